@@ -1,0 +1,56 @@
+# tavlo_add_autotests(LINKS <targets>...)
+# Every tst_*.cpp in the calling folder becomes one Qt Test program and one CTest
+# test, run headless through run-test.sh with its own scratch HOME, config and
+# temporary folders, TZ=UTC and LANG=C.UTF-8. Test programs land in build/tests,
+# so their application folder (the parent of the executable's folder) is build/,
+# exactly as for the program.
+set(TAVLO_TEST_RUNNER ${CMAKE_CURRENT_LIST_DIR}/run-test.sh)
+
+if(TAVLO_BUILD_TESTS)
+    add_library(tavlo_test_pch OBJECT ${CMAKE_CURRENT_LIST_DIR}/tavlo_pch.cpp)
+    target_link_libraries(tavlo_test_pch PUBLIC Qt5::Core Qt5::Gui Qt5::Widgets Qt5::Xml Qt5::Test)
+    target_precompile_headers(tavlo_test_pch PUBLIC ${CMAKE_CURRENT_LIST_DIR}/tavlo_pch.h <QtTest/QtTest>)
+endif()
+
+function(tavlo_add_autotests)
+    if(NOT TAVLO_BUILD_TESTS)
+        return()
+    endif()
+    cmake_parse_arguments(ARG "" "LABEL;TIMEOUT" "LINKS;EXTRA_SOURCES" ${ARGN})
+    if(NOT ARG_TIMEOUT)
+        set(ARG_TIMEOUT 300)
+    endif()
+    file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tst_*.cpp)
+    foreach(src ${tests})
+        get_filename_component(name ${src} NAME_WE)
+        add_executable(${name} ${src} ${ARG_EXTRA_SOURCES})
+        target_link_libraries(${name} PRIVATE Qt5::Test ${ARG_LINKS})
+        target_precompile_headers(${name} REUSE_FROM tavlo_test_pch)
+        target_compile_definitions(${name} PRIVATE
+            TAVLO_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
+            TAVLO_TEST_DIR="${CMAKE_CURRENT_SOURCE_DIR}"
+            TAVLO_CORPUS_DIR="${CMAKE_SOURCE_DIR}/../shared/corpus")
+        set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+        add_test(NAME ${name} COMMAND sh ${TAVLO_TEST_RUNNER} $<TARGET_FILE:${name}>)
+        set_tests_properties(${name} PROPERTIES TIMEOUT ${ARG_TIMEOUT})
+        if(ARG_LABEL)
+            set_tests_properties(${name} PROPERTIES LABELS ${ARG_LABEL})
+        endif()
+    endforeach()
+endfunction()
+
+# Google Benchmark programs: every bench_*.cpp under <library>/benchmarks.
+function(tavlo_add_benchmarks)
+    if(NOT TAVLO_BUILD_BENCHMARKS)
+        return()
+    endif()
+    cmake_parse_arguments(ARG "" "" "LINKS;EXTRA_SOURCES" ${ARGN})
+    find_package(benchmark REQUIRED)
+    file(GLOB benches CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/bench_*.cpp)
+    foreach(src ${benches})
+        get_filename_component(name ${src} NAME_WE)
+        add_executable(${name} ${src} ${ARG_EXTRA_SOURCES})
+        target_link_libraries(${name} PRIVATE benchmark::benchmark ${ARG_LINKS})
+        set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/benchmarks)
+    endforeach()
+endfunction()

@@ -1,0 +1,9 @@
+#!/bin/sh
+# Runs one test program headless in a scratch home of its own.
+scratch=$(mktemp -d "${TMPDIR:-/tmp}/tavlotest.XXXXXX") || exit 1
+trap 'rm -rf "$scratch"' EXIT INT TERM
+mkdir -p "$scratch/home" "$scratch/config" "$scratch/runtime" "$scratch/tmp"
+chmod 700 "$scratch/runtime"
+HOME="$scratch/home" XDG_CONFIG_HOME="$scratch/config" XDG_RUNTIME_DIR="$scratch/runtime" \
+TMPDIR="$scratch/tmp" TZ=UTC LANG=C.UTF-8 LC_ALL=C.UTF-8 QT_QPA_PLATFORM=offscreen \
+    "$@"
