@@ -5,6 +5,8 @@
 #include "unitutil.h"
 
 #include <climits>
+#include <clocale>
+#include <cstdio>
 #include <cmath>
 
 using namespace DataFormatPatterns;
@@ -27,6 +29,23 @@ const QRegularExpression &quotedUnit()
 {
     static const QRegularExpression re(QStringLiteral("[\"'][^\\s]+[\"']"));
     return re;
+}
+
+// The C library's "%.Nf", whose digits (ties to even on exact halves) the code
+// promises, with the point kept as "." whatever locale the process runs in.
+QByteArray printfFixed(double value, int decimals)
+{
+    char buffer[400];
+    const int length = std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
+    if (length < 0)
+        return QByteArray();
+    if (length >= int(sizeof buffer)) // beyond 1e300 or so: no printf digits fit; Qt's are as good
+        return QByteArray::number(value, 'f', decimals);
+    QByteArray text(buffer, length);
+    const char *point = std::localeconv()->decimal_point;
+    if (point && qstrcmp(point, ".") != 0 && *point)
+        text.replace(point, ".");
+    return text;
 }
 
 const QString kAbbreviate = QStringLiteral("[br]");
@@ -116,11 +135,10 @@ QByteArray DataFormat::fmlFormat(const QByteArray &format, double value, QByteAr
         for (int i = point + 1; i < format.size() && format.at(i) == '0'; ++i)
             ++count;
     }
-    // printf's "%f" stands for six decimals; Qt's conversion keeps the C notation
-    // whatever locale the process runs in.
+    // printf's "%f" stands for six decimals.
     if (count > 5)
         count = 6;
-    QByteArray text = QByteArray::number(value, 'f', count);
+    QByteArray text = printfFixed(value, count);
     if (format.contains('u') || format.contains('U'))
         text += ' ' + unit;
     return text;
