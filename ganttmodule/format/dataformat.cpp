@@ -28,15 +28,9 @@ const char kDateTableKey[] = "TLDATEFORMAT";
 const char kFallbackDateFormat[] = "MM/dd/yyyy";
 
 // A "Default" attribute: a decimal integer, 0 when it is none.
-int defaultIndex(const QDomElement &section)
-{
-    return section.attribute(QStringLiteral("Default")).toInt(nullptr, 10);
-}
+int defaultIndex(const QDomElement &section) { return section.attribute(QStringLiteral("Default")).toInt(nullptr, 10); }
 
-bool hasDefault(const QDomElement &section)
-{
-    return !section.attribute(QStringLiteral("Default")).isEmpty();
-}
+bool hasDefault(const QDomElement &section) { return !section.attribute(QStringLiteral("Default")).isEmpty(); }
 } // namespace
 
 QString DataFormat::FmtUnit::displayString() const
@@ -69,8 +63,7 @@ void DataFormat::loadLocalize()
 
     const QString local = QStringLiteral("Local");
     const QDomElement root = doc.documentElement();
-    for (QDomElement section = root.firstChildElement(); !section.isNull();
-         section = section.nextSiblingElement()) {
+    for (QDomElement section = root.firstChildElement(); !section.isNull(); section = section.nextSiblingElement()) {
         const QString name = section.tagName();
         if (name == QLatin1String("Dates")) {
             s_dateFormats.clear();
@@ -153,10 +146,7 @@ QString DataFormat::dateFormatAt(int index)
     return s_dateFormats.at(index);
 }
 
-QString DataFormat::deftDateFormat()
-{
-    return dateFormatAt(s_deftDateFmt);
-}
+QString DataFormat::deftDateFormat() { return dateFormatAt(s_deftDateFmt); }
 
 DataFormat::FmtUnit DataFormat::currencyUnitAt(int index)
 {
@@ -165,15 +155,9 @@ DataFormat::FmtUnit DataFormat::currencyUnitAt(int index)
     return s_currencyUnits.at(index);
 }
 
-DataFormat::FmtUnit DataFormat::deftCurrencyUnit()
-{
-    return currencyUnitAt(s_deftCurrencyFmt);
-}
+DataFormat::FmtUnit DataFormat::deftCurrencyUnit() { return currencyUnitAt(s_deftCurrencyFmt); }
 
-QString DataFormat::deftCurrencySign()
-{
-    return deftCurrencyUnit().sign;
-}
+QString DataFormat::deftCurrencySign() { return deftCurrencyUnit().sign; }
 
 QString DataFormat::toLocalDateString(const QDateTime &dateTime, const QString &pattern)
 {
@@ -246,7 +230,4 @@ int DataFormat::currencyUnitIndex(const QString &text)
     return -1;
 }
 
-int DataFormat::numberUnitIndex(const QString &)
-{
-    return -1;
-}
+int DataFormat::numberUnitIndex(const QString &) { return -1; }

@@ -17,7 +17,8 @@ class TLGANTTMODULE_EXPORT DataFormat
 {
 public:
     // The data type of a formatted value, as a format code describes it.
-    enum eDataType : unsigned int {
+    enum eDataType : unsigned int
+    {
         Text = 0,
         Number = 1,
         Date = 2,
@@ -35,8 +36,8 @@ public:
     struct TLGANTTMODULE_EXPORT FmtUnit
     {
         QString local; // the name shown to the user
-        QString code;  // abbreviation of a unit, code of a currency (what the settings store)
-        QString sign;  // symbol of a currency, written before amounts; empty for a unit
+        QString code; // abbreviation of a unit, code of a currency (what the settings store)
+        QString sign; // symbol of a currency, written before amounts; empty for a unit
         QString displayString() const;
     };
 
@@ -100,8 +101,8 @@ public:
     static double numberFromString(const QString &text, const QString &format, unsigned int type);
     static QString stringToString(QString text, QString format, eDataType type);
     static QString stringFromString(const QString &text, const QString &table, unsigned int type);
-    static void generateFormats(QList<QString> &formats, eDataType type, bool grouping, int decimals, int unitIndex,
-                                const QString &unitText);
+    static void generateFormats(
+        QList<QString> &formats, eDataType type, bool grouping, int decimals, int unitIndex, const QString &unitText);
     static void parseFromFormula(QString formula, QByteArray &format, QVariant &value, QVariant input);
 
     // ---- tables (written only by loadLocalize) ----

@@ -44,10 +44,7 @@ inline const QRegularExpression &durationToken()
 
 // A whole number as text without the undefined behaviour of casting a huge or
 // NaN double to an integer; -0 is written 0.
-inline QString wholeText(double value)
-{
-    return QString::number(std::trunc(value) + 0.0, 'f', 0);
-}
+inline QString wholeText(double value) { return QString::number(std::trunc(value) + 0.0, 'f', 0); }
 
 } // namespace DataFormatPatterns
 

@@ -6,8 +6,8 @@
 
 #include <climits>
 #include <clocale>
-#include <cstdio>
 #include <cmath>
+#include <cstdio>
 
 using namespace DataFormatPatterns;
 
@@ -68,10 +68,7 @@ void segmentInfo(const QString &segment, int &group, int &decimals)
     }
 }
 
-QString quoted(const QString &text)
-{
-    return QLatin1Char('"') + text + QLatin1Char('"');
-}
+QString quoted(const QString &text) { return QLatin1Char('"') + text + QLatin1Char('"'); }
 
 double applyOperation(double value, int operation, double operand, int subtractCode)
 {
@@ -173,7 +170,7 @@ QString DataFormat::numberToString(double value, const QString &format, eDataTyp
             value = UnitUtil::pixelToUnit(value, units.at(0));
         QString letter;
         if (abbreviate) {
-            static const char *const kLetters[] = {"K", "M", "G", "T"};
+            static const char *const kLetters[] = { "K", "M", "G", "T" };
             int times = 0;
             while (times < 4 && value > 1000) {
                 value *= 0.001;
@@ -342,8 +339,8 @@ QString DataFormat::stringFromString(const QString &text, const QString &table, 
     return result;
 }
 
-void DataFormat::generateFormats(QList<QString> &formats, eDataType type, bool grouping, int decimals, int unitIndex,
-                                 const QString &unitText)
+void DataFormat::generateFormats(
+    QList<QString> &formats, eDataType type, bool grouping, int decimals, int unitIndex, const QString &unitText)
 {
     if (!s_inited)
         loadLocalize();
@@ -382,7 +379,8 @@ void DataFormat::generateFormats(QList<QString> &formats, eDataType type, bool g
         formats << QLatin1Char('0') + places + QLatin1Char('%');
         break;
     case Scientific:
-        formats << QLatin1Char('0') + places + QLatin1String("E+00") << QLatin1Char('0') + places + QLatin1String("E+0");
+        formats << QLatin1Char('0') + places + QLatin1String("E+00")
+                << QLatin1Char('0') + places + QLatin1String("E+0");
         break;
     default:
         break;

@@ -13,10 +13,7 @@ const double kSecsPerDay = 86400.0;
 // serials (and NaN) are written as no date rather than overflowing a cast.
 const double kMaxSerialSecs = 1.0e14;
 
-QDateTime serialBase()
-{
-    return QDate(1899, 12, 30).startOfDay();
-}
+QDateTime serialBase() { return QDate(1899, 12, 30).startOfDay(); }
 
 // The text parsed by the format, or by the format with a time appended.
 QDateTime parseWithTimeRetries(const QString &text, const QString &format)
@@ -24,7 +21,7 @@ QDateTime parseWithTimeRetries(const QString &text, const QString &format)
     QDateTime dt = QDateTime::fromString(text, format);
     if (dt.isValid())
         return dt;
-    for (const char *suffix : {" hh:mm", " hh:mm:ss", " hh"}) {
+    for (const char *suffix : { " hh:mm", " hh:mm:ss", " hh" }) {
         dt = QDateTime::fromString(text, format + QLatin1String(suffix));
         if (dt.isValid())
             return dt;
@@ -44,10 +41,7 @@ QStringList unitTokens(const QString &format)
 }
 } // namespace
 
-double DataFormat::dateTimeToDouble(QDateTime dateTime)
-{
-    return serialBase().secsTo(dateTime) / kSecsPerDay;
-}
+double DataFormat::dateTimeToDouble(QDateTime dateTime) { return serialBase().secsTo(dateTime) / kSecsPerDay; }
 
 bool DataFormat::daysFromDateString(const QString &text, const QString &format, double &days)
 {

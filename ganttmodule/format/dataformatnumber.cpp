@@ -101,8 +101,8 @@ double DataFormat::numberFromStringMU(const QString &text, const QVector<QString
             break;
     }
 
-    static const QRegularExpression wholeNumber(QLatin1String("^(?:") + numberWithExponent().pattern()
-                                                + QLatin1String(")$"));
+    static const QRegularExpression wholeNumber(
+        QLatin1String("^(?:") + numberWithExponent().pattern() + QLatin1String(")$"));
     static const QRegularExpression wholeWord(QStringLiteral("^[a-zA-Z]+$"));
     double sum = 0;
     int used = 0;
@@ -125,7 +125,7 @@ double DataFormat::numberFromStringMU(const QString &text, const QVector<QString
 
 double DataFormat::numberFromStringSU(const QString &text, const QString &unit)
 {
-    return numberFromStringMU(text, QVector<QString>{unit});
+    return numberFromStringMU(text, QVector<QString> { unit });
 }
 
 // `chars` goes into the character class as given (ranges and escapes work), so
@@ -193,13 +193,26 @@ QString DataFormat::formatFraction(double value)
         return wholeText(whole + 1);
 
     // Odd multiples of 1/32: each sixteenth takes the values nearest to it.
-    static const struct {
+    static const struct
+    {
         double below;
         const char *text;
     } kSixteenths[] = {
-        {0.09375, "1/16"}, {0.15625, "1/8"},  {0.21875, "3/16"}, {0.28125, "1/4"},  {0.34375, "5/16"},
-        {0.40625, "3/8"},  {0.46875, "7/16"}, {0.53125, "1/2"},  {0.59375, "9/16"}, {0.65625, "5/8"},
-        {0.71875, "11/16"}, {0.78125, "3/4"}, {0.84375, "13/16"}, {0.90625, "7/8"}, {0.96875, "15/16"},
+        { 0.09375, "1/16" },
+        { 0.15625, "1/8" },
+        { 0.21875, "3/16" },
+        { 0.28125, "1/4" },
+        { 0.34375, "5/16" },
+        { 0.40625, "3/8" },
+        { 0.46875, "7/16" },
+        { 0.53125, "1/2" },
+        { 0.59375, "9/16" },
+        { 0.65625, "5/8" },
+        { 0.71875, "11/16" },
+        { 0.78125, "3/4" },
+        { 0.84375, "13/16" },
+        { 0.90625, "7/8" },
+        { 0.96875, "15/16" },
     };
     QString text;
     if (whole != 0)

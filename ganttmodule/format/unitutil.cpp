@@ -134,10 +134,7 @@ QString UnitUtil::incheValtoFeetIncheStr(double inches)
     return text;
 }
 
-QString UnitUtil::feetValtoFeetIncheStr(double feet)
-{
-    return incheValtoFeetIncheStr(feet * 12);
-}
+QString UnitUtil::feetValtoFeetIncheStr(double feet) { return incheValtoFeetIncheStr(feet * 12); }
 
 namespace {
 struct PageSize
@@ -149,45 +146,84 @@ struct PageSize
 
 // Portrait sizes by page id; ids 13 and 23 and every id outside 0..60 are A4.
 const PageSize kPages[61] = {
-    {8.5, 11, true},      {8.5, 13, true},      {8.5, 14, true},      {7.5, 10.5, true},    {5.5, 8.5, true},
-    {4.125, 9.5, true},   {3.875, 7.5, true},   {11, 17, true},       {8.5, 11, true},      {17, 22, true},
-    {22, 34, true},       {34, 44, true},       {297, 420, false},    {210, 297, false},    {148, 210, false},
-    {250, 354, false},    {182, 257, false},    {110, 220, false},    {162, 229, false},    {215, 275, false},
-    {162, 229, false},    {176, 250, false},    {110, 230, false},    {210, 297, false},    {8.5, 12, true},
-    {8, 13, true},        {146, 215, false},    {97, 151, false},     {100, 148, false},    {148, 200, false},
-    {22, 36, true},       {24, 48, true},       {24, 60, true},       {24, 72, true},       {24, 84, true},
-    {24, 96, true},       {24, 108, true},      {36, 42, true},       {36, 60, true},       {36, 72, true},
-    {36, 84, true},       {36, 96, true},       {36, 108, true},      {8.5, 10, true},      {228.6, 304.8, false},
-    {304.8, 457.2, false}, {457.2, 609.6, false}, {609.6, 914.4, false}, {914.4, 1219.2, false},
-    {762, 1066.8, false}, {841, 1189, false},   {594, 841, false},    {420, 594, false},    {707, 1000, false},
-    {728.1, 1030.1, false}, {515, 728.1, false}, {364, 515, false},   {257.1, 364, false},  {182, 257.1, false},
-    {1189, 1682, false},  {1682, 2378, false},
+    { 8.5, 11, true },
+    { 8.5, 13, true },
+    { 8.5, 14, true },
+    { 7.5, 10.5, true },
+    { 5.5, 8.5, true },
+    { 4.125, 9.5, true },
+    { 3.875, 7.5, true },
+    { 11, 17, true },
+    { 8.5, 11, true },
+    { 17, 22, true },
+    { 22, 34, true },
+    { 34, 44, true },
+    { 297, 420, false },
+    { 210, 297, false },
+    { 148, 210, false },
+    { 250, 354, false },
+    { 182, 257, false },
+    { 110, 220, false },
+    { 162, 229, false },
+    { 215, 275, false },
+    { 162, 229, false },
+    { 176, 250, false },
+    { 110, 230, false },
+    { 210, 297, false },
+    { 8.5, 12, true },
+    { 8, 13, true },
+    { 146, 215, false },
+    { 97, 151, false },
+    { 100, 148, false },
+    { 148, 200, false },
+    { 22, 36, true },
+    { 24, 48, true },
+    { 24, 60, true },
+    { 24, 72, true },
+    { 24, 84, true },
+    { 24, 96, true },
+    { 24, 108, true },
+    { 36, 42, true },
+    { 36, 60, true },
+    { 36, 72, true },
+    { 36, 84, true },
+    { 36, 96, true },
+    { 36, 108, true },
+    { 8.5, 10, true },
+    { 228.6, 304.8, false },
+    { 304.8, 457.2, false },
+    { 457.2, 609.6, false },
+    { 609.6, 914.4, false },
+    { 914.4, 1219.2, false },
+    { 762, 1066.8, false },
+    { 841, 1189, false },
+    { 594, 841, false },
+    { 420, 594, false },
+    { 707, 1000, false },
+    { 728.1, 1030.1, false },
+    { 515, 728.1, false },
+    { 364, 515, false },
+    { 257.1, 364, false },
+    { 182, 257.1, false },
+    { 1189, 1682, false },
+    { 1682, 2378, false },
 };
 } // namespace
 
 int UnitUtil::preDefinedPage(int pageId, QSizeF &pixelSize, QSizeF &pageSize)
 {
-    const PageSize page = (pageId >= 0 && pageId <= 60) ? kPages[pageId] : PageSize{210, 297, false};
+    const PageSize page = (pageId >= 0 && pageId <= 60) ? kPages[pageId] : PageSize { 210, 297, false };
     pageSize = QSizeF(page.width, page.height);
     const double scale = page.inches ? s_logicalDpi : s_pixPerMM;
     pixelSize = QSizeF(page.width * scale, page.height * scale);
     return page.inches ? IN : MM;
 }
 
-double UnitUtil::dpiScale96()
-{
-    return 1.0;
-}
+double UnitUtil::dpiScale96() { return 1.0; }
 
-double UnitUtil::dpiScale()
-{
-    return 1.0;
-}
+double UnitUtil::dpiScale() { return 1.0; }
 
-bool UnitUtil::isSmallImgReal()
-{
-    return s_pixelRatio < 1.1;
-}
+bool UnitUtil::isSmallImgReal() { return s_pixelRatio < 1.1; }
 
 void UnitUtil::initScreen(double, double pixelRatio, QSize screenSize)
 {
@@ -206,10 +242,7 @@ void UnitUtil::initScreen(double, double pixelRatio, QSize screenSize)
     s_pixPerDidot = 0.375 * 96.0 / 25.4;
 }
 
-double UnitUtil::from7Val(double value)
-{
-    return value * s_pixPerMM * 0.25;
-}
+double UnitUtil::from7Val(double value) { return value * s_pixPerMM * 0.25; }
 
 void UnitUtil::timeDelay(int milliseconds)
 {

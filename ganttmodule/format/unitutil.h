@@ -13,7 +13,8 @@ class TLGANTTMODULE_EXPORT UnitUtil
 {
 public:
     // Unit codes equal the XML name ids of the units' names.
-    enum eMeasureUnit : unsigned int {
+    enum eMeasureUnit : unsigned int
+    {
         MM = 1,
         CM = 2,
         M = 3,
