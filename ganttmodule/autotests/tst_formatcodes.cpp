@@ -36,6 +36,9 @@ private slots:
     void parseFromFormulaDateKind();
     void malformedFormulaRecords_data();
     void malformedFormulaRecords();
+    void malformedCodes_data();
+    void malformedCodes();
+    void fmlFormatBoundedByItsData();
 };
 
 void TestFormatCodes::initTestCase()
@@ -405,6 +408,49 @@ void TestFormatCodes::malformedFormulaRecords()
     DataFormat::parseFromFormula(formula, format, value, QVariant(QStringLiteral("input")));
     QCOMPARE(value, QVariant(QStringLiteral("old")));
     QCOMPARE(format, QByteArray("yyyy-MM-dd"));
+}
+
+void TestFormatCodes::malformedCodes_data()
+{
+    // Damaged codes read what they hold and nothing more: a broken unit is no unit.
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<DataFormat::eDataType>("type");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("unterminated unit") << "0.00 \"in" << DataFormat::Number << "96";
+    QTest::newRow("lone quote") << "\"" << DataFormat::Number << "96";
+    QTest::newRow("empty quotes") << "0 \"\"" << DataFormat::Number << "96";
+    QTest::newRow("abbreviation only") << "[br]" << DataFormat::Number << "96";
+    QTest::newRow("broken abbreviation") << "0[br" << DataFormat::Number << "96";
+    QTest::newRow("comma without group") << "#,0" << DataFormat::Number << "96";
+    QTest::newRow("point without zeros") << "0." << DataFormat::Number << "96";
+    QTest::newRow("unit without number code") << "\"in\"" << DataFormat::Number << "1 in";
+    QTest::newRow("amount unterminated") << "\"$0.0" << DataFormat::Amount << "96";
+    QTest::newRow("percentage without zero") << "%" << DataFormat::Percentage << "9600%";
+    QTest::newRow("unclosed duration token") << "[d" << DataFormat::Duration << "[d";
+    QTest::newRow("empty duration token") << "[]" << DataFormat::Duration << "[]";
+    QTest::newRow("date code of quotes") << "'" << DataFormat::Date << "";
+}
+
+void TestFormatCodes::malformedCodes()
+{
+    QFETCH(QString, format);
+    QFETCH(DataFormat::eDataType, type);
+    QFETCH(QString, text);
+    QCOMPARE(DataFormat::numberToString(96.0, format, type), text);
+    // Reading back with the same code never fails hard either.
+    const double back = DataFormat::numberFromString(text, format, type);
+    Q_UNUSED(back);
+}
+
+void TestFormatCodes::fmlFormatBoundedByItsData()
+{
+    // The decimal count stops at the end of the code, also when the code ends in the point.
+    QCOMPARE(DataFormat::fmlFormat(QByteArray("0."), 1.5, "mm"), QByteArray("2"));
+    QCOMPARE(DataFormat::fmlFormat(QByteArray(), 1.25, "mm"), QByteArray("1"));
+    const QByteArray zeros = "0." + QByteArray(100000, '0');
+    QCOMPARE(DataFormat::fmlFormat(zeros, 1.0, "mm"), QByteArray("1.000000"));
+    QCOMPARE(DataFormat::fmlFormat(QByteArray("0.0\0u", 5), 1.0, "mm"), QByteArray("1.0 mm"));
+    QCOMPARE(DataFormat::fmlFormat(QByteArray("0.00"), 1e300, QByteArray()).size(), 304);
 }
 
 QTEST_GUILESS_MAIN(TestFormatCodes)

@@ -64,4 +64,7 @@ private:
     static unsigned int unitFromName(const QString &unitName);
 };
 
+// The measuring-unit code as the rest of the program names it.
+using eMeasureUnit = UnitUtil::eMeasureUnit;
+
 #endif
