@@ -100,7 +100,10 @@ void TLPaint::getBrush(QBrush &brush, QRectF rect, const QTransform *transform, 
         const QPointF centre = rect.center();
         const double l = -w / 2.0;
         const double t = -h / 2.0;
+        // The corner choice reads the angle as unsigned, so -45 picks the
+        // corners of 315 and, rotated by -45, runs the same way.
         const quint16 d = static_cast<quint16>(m_direction);
+        const double angle = m_direction;
         // start and end at the corners the axis leaves and enters by
         QPointF s, e;
         if (d <= 90) {
@@ -116,12 +119,12 @@ void TLPaint::getBrush(QBrush &brush, QRectF rect, const QTransform *transform, 
             s = QPointF(l, t + h);
             e = QPointF(l + w, t);
         }
-        const QTransform back = QTransform().rotate(-d);
+        const QTransform back = QTransform().rotate(-angle);
         const QPointF s0(back.map(s).x(), 0.0);
         const QPointF e0(back.map(e).x(), 0.0);
         QTransform place;
         place.translate(centre.x(), centre.y());
-        place.rotate(d);
+        place.rotate(angle);
         QGradientStops stops;
         toGradientStops(m_stops, stops);
         brush = QBrush(linearGradient(place.map(s0), place.map(e0), stops));
