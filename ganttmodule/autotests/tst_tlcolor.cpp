@@ -52,6 +52,7 @@ private slots:
     void streamRoundTrip_data();
     void streamRoundTrip();
     void truncatedStream();
+    void unknownColourModel();
 };
 
 void TestTLColor::normalizeTint_data()
@@ -268,6 +269,21 @@ void TestTLColor::truncatedStream()
     TLColor back = TLColor::defaultColor();
     back.read(in);
     QCOMPARE(in.status(), QDataStream::ReadPastEnd);
+}
+
+void TestTLColor::unknownColourModel()
+{
+    QByteArray bytes;
+    {
+        QDataStream out(&bytes, QIODevice::WriteOnly);
+        make(QColor(1, 2, 3), 0x010203, 2, 10).write(out);
+    }
+    bytes[4] = 77; // the colour model code follows the two 16-bit codes
+    QDataStream in(bytes);
+    TLColor back = TLColor::defaultColor();
+    back.read(in);
+    QCOMPARE(in.status(), QDataStream::ReadCorruptData);
+    QVERIFY(!back.m_color.isValid());
 }
 
 QTEST_GUILESS_MAIN(TestTLColor)

@@ -153,4 +153,19 @@ void TLColor::write(QDataStream &stream) const
 void TLColor::read(QDataStream &stream)
 {
     stream >> m_themeIndex >> m_tint >> m_color >> m_rgb;
+    // The toolkit takes the colour model code as it comes; an unknown one
+    // would be carried into every later copy and file.
+    switch (m_color.spec()) {
+    case QColor::Invalid:
+    case QColor::Rgb:
+    case QColor::Hsv:
+    case QColor::Cmyk:
+    case QColor::Hsl:
+    case QColor::ExtendedRgb:
+        break;
+    default:
+        m_color = QColor();
+        stream.setStatus(QDataStream::ReadCorruptData);
+        break;
+    }
 }
