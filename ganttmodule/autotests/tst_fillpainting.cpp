@@ -50,6 +50,7 @@ private slots:
     void radial_data();
     void radial();
     void radialNeedsTwoStops();
+    void gradientsWithoutStops();
     void solidAndNone();
     void hatchPixels();
     void customPattern();
@@ -197,6 +198,22 @@ void TestFillPainting::radialNeedsTwoStops()
     p.fillRect(QRectF(0, 0, 10, 10), painter);
     painter.end();
     QCOMPARE(img.pixelColor(5, 5).alpha(), 0);
+}
+
+void TestFillPainting::gradientsWithoutStops()
+{
+    // A damaged file can hold a gradient without stops: it paints nothing
+    // rather than the toolkit's black-to-white default.
+    for (unsigned int type : { 2u, 3u, 4u }) {
+        TLPaint p;
+        p.setGradient(type, {}, 0, 2);
+        QImage img = blank(10, 10);
+        QPainter painter(&img);
+        p.fillRect(QRectF(0, 0, 10, 10), painter);
+        painter.end();
+        QCOMPARE(img.pixelColor(5, 5).alpha(), 0);
+        QCOMPARE(img.pixelColor(0, 0).alpha(), 0);
+    }
 }
 
 void TestFillPainting::solidAndNone()

@@ -95,6 +95,9 @@ void TLPaint::getBrush(QBrush &brush, QRectF rect, const QTransform *transform, 
             brush.setColor(m_stops.first().second.m_color);
         return;
     case LinearFill: {
+        // without stops the toolkit would invent a black-to-white gradient
+        if (m_stops.isEmpty())
+            return;
         const double w = rect.width();
         const double h = rect.height();
         const QPointF centre = rect.center();
@@ -236,6 +239,8 @@ void TLPaint::fillRect(QRectF rect, QPainter &painter, QTransform *transform) co
 
 void TLPaint::rectFillPath(QPainterPath &path, QPainter &painter, QRectF rect, QTransform *transform) const
 {
+    if (m_stops.isEmpty())
+        return;
     painter.save();
     painter.setClipPath(path, Qt::IntersectClip);
     painter.setClipping(true);
