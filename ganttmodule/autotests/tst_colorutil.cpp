@@ -89,8 +89,8 @@ void TestColorUtil::shadeInverse()
         const QColor c(v, 255 - v, (v * 7) % 256);
         const QColor back = ColorUtil::invertShade(ColorUtil::shaded(c, 0.25), 0.25);
         QVERIFY2(std::abs(back.red() - c.red()) <= 1 && std::abs(back.green() - c.green()) <= 1
-                     && std::abs(back.blue() - c.blue()) <= 1,
-                 qPrintable(QStringLiteral("channel %1").arg(v)));
+                && std::abs(back.blue() - c.blue()) <= 1,
+            qPrintable(QStringLiteral("channel %1").arg(v)));
     }
 }
 

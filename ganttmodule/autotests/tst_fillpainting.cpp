@@ -91,7 +91,7 @@ void TestFillPainting::linearEnds()
     const auto *g = static_cast<const QLinearGradient *>(brush.gradient());
     QVERIFY2(samePoint(g->start(), start), qPrintable(QStringLiteral("%1,%2").arg(g->start().x()).arg(g->start().y())));
     QVERIFY2(samePoint(g->finalStop(), end),
-             qPrintable(QStringLiteral("%1,%2").arg(g->finalStop().x()).arg(g->finalStop().y())));
+        qPrintable(QStringLiteral("%1,%2").arg(g->finalStop().x()).arg(g->finalStop().y())));
 }
 
 void TestFillPainting::linearPixels()
@@ -117,8 +117,8 @@ void TestFillPainting::gradientStops_data()
         << QVector<float> { 0.3f, 0.8f } << QVector<double> { 0.0, 0.3, 0.8, 1.0 } << QVector<int> { 0, 0, 1, 1 };
     QTest::newRow("equal offsets spread")
         << QVector<float> { 0.5f, 0.5f } << QVector<double> { 0.0, 0.5, 0.501, 1.0 } << QVector<int> { 0, 0, 1, 1 };
-    QTest::newRow("kept in range")
-        << QVector<float> { 0.0f, 1.0f, 1.0f } << QVector<double> { 0.001, 1.0, 1.0 } << QVector<int> { 0, 1, 2 };
+    QTest::newRow("kept in range") << QVector<float> { 0.0f, 1.0f, 1.0f } << QVector<double> { 0.001, 1.0, 1.0 }
+                                   << QVector<int> { 0, 1, 2 };
 }
 
 void TestFillPainting::gradientStops()

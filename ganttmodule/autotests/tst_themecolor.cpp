@@ -4,15 +4,12 @@
 #include "tltextformat.h"
 #include "tlversion.h"
 
-#include <QtTest>
 #include <QXmlStreamReader>
+#include <QtTest>
 
 namespace {
 
-int s_fiveRecent()
-{
-    return 5;
-}
+int s_fiveRecent() { return 5; }
 
 QDomElement fromXml(QDomDocument &doc, const QString &xml)
 {
@@ -20,10 +17,7 @@ QDomElement fromXml(QDomDocument &doc, const QString &xml)
     return doc.documentElement();
 }
 
-QColor grey(int v)
-{
-    return QColor(v, v, v);
-}
+QColor grey(int v) { return QColor(v, v, v); }
 
 } // namespace
 
@@ -64,17 +58,15 @@ void TestThemeColor::defaultGallery_data()
                            << QVector<int> { 0, 21, 14, 10, 6, 3, 1 };
     QTest::newRow("white") << 0
                            << QVector<QColor> { grey(255), grey(235), grey(215), grey(194), grey(175), grey(155),
-                                                grey(134) }
+                                  grey(134) }
                            << QVector<int> { 0, -17, -31, -46, -57, -67, -76 };
     QTest::newRow("blue") << 3
-                          << QVector<QColor> { QColor(0, 0, 255),     QColor(231, 231, 255), QColor(203, 203, 255),
-                                               QColor(170, 170, 255), QColor(124, 124, 255), QColor(0, 0, 225),
-                                               QColor(0, 0, 188) }
+                          << QVector<QColor> { QColor(0, 0, 255), QColor(231, 231, 255), QColor(203, 203, 255),
+                                 QColor(170, 170, 255), QColor(124, 124, 255), QColor(0, 0, 225), QColor(0, 0, 188) }
                           << QVector<int> { 0, 80, 60, 40, 20, -25, -50 };
-    QTest::newRow("unset base colour is black") << 12
-                                                << QVector<QColor> { QColor(), grey(126), grey(105), grey(89),
-                                                                     grey(69), grey(48), grey(25) }
-                                                << QVector<int> { 0, 21, 14, 10, 6, 3, 1 };
+    QTest::newRow("unset base colour is black")
+        << 12 << QVector<QColor> { QColor(), grey(126), grey(105), grey(89), grey(69), grey(48), grey(25) }
+        << QVector<int> { 0, 21, 14, 10, 6, 3, 1 };
 }
 
 void TestThemeColor::defaultGallery()
@@ -111,7 +103,7 @@ void TestThemeColor::outOfRange()
 {
     const ThemeColor theme;
     for (const TLColor &c : { theme.getColorByPos(18, 0), theme.getColorByPos(0, 7), theme.getColorByPos(-1, 0),
-                              theme.getColorByIdx(126), theme.getColorByIdx(-1) })
+             theme.getColorByIdx(126), theme.getColorByIdx(-1) })
         QCOMPARE(c, TLColor::defaultColor());
     QCOMPARE(theme.getColorByPos2(0, -1), QColor(255, 255, 255));
     QCOMPARE(theme.getColorByIdx(125).m_themeIndex, qint16(18));
@@ -297,9 +289,10 @@ void TestThemeColor::parseDom()
     TLVersion::s_langID = lang;
     QDomDocument doc;
     ThemeColor theme;
-    QVERIFY(theme.parse(fromXml(doc, QStringLiteral("<ThemeColor ID=\"7\" Name=\"Plain\" CN=\"Zhong\" US=\"English\""
-                                                    " DE=\"Deutsch\" ES=\"\" Custom=\"true\"/>")),
-                        version));
+    QVERIFY(theme.parse(fromXml(doc,
+                            QStringLiteral("<ThemeColor ID=\"7\" Name=\"Plain\" CN=\"Zhong\" US=\"English\""
+                                           " DE=\"Deutsch\" ES=\"\" Custom=\"true\"/>")),
+        version));
     QCOMPARE(theme.m_name, name);
     QCOMPARE(theme.m_id, qint16(7));
     QVERIFY(theme.m_custom);

@@ -144,14 +144,13 @@ void TestTLColor::saveTo_data()
     QTest::addColumn<TLColor>("colour");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QStringList>("attributes"); // name=value, all of them
-    QTest::newRow("plain red") << make(QColor(255, 0, 0), 0xff0000, 0, 0) << "Color"
-                               << QStringList { "V=#ffff0000" };
+    QTest::newRow("plain red") << make(QColor(255, 0, 0), 0xff0000, 0, 0) << "Color" << QStringList { "V=#ffff0000" };
     QTest::newRow("theme tint") << make(QColor(255, 150, 128), 0xff0800, 5, 40) << "Color"
                                 << QStringList { "V=#ffff9680", "ThemeColor=5", "Tint=40", "Ref=#ff0800" };
     QTest::newRow("shade") << make(QColor(10, 10, 10), 0x202020, 0, 125) << "Color"
                            << QStringList { "V=#ff0a0a0a", "Shade=25", "Ref=#202020" };
-    QTest::newRow("half transparent, named") << make(QColor(255, 0, 0, 128), 0xff0000, 0, 0) << "ForeColor"
-                                             << QStringList { "V=#80ff0000" };
+    QTest::newRow("half transparent, named")
+        << make(QColor(255, 0, 0, 128), 0xff0000, 0, 0) << "ForeColor" << QStringList { "V=#80ff0000" };
 }
 
 void TestTLColor::saveTo()

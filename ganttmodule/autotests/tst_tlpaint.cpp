@@ -95,6 +95,8 @@ private slots:
     void offsetsInFloat();
     void malformedStream_data();
     void malformedStream();
+    void streamWithoutDevice();
+    void sequentialStream();
 };
 
 void TestTLPaint::defaultFill()
@@ -317,12 +319,11 @@ void TestTLPaint::equality_data()
                                          << false << true;
     QTest::newRow("direction differs") << gradient(2, twoStops(), 10, 0) << gradient(2, twoStops(), 20, 0) << false
                                        << false;
-    QTest::newRow("direction ignored for radial") << gradient(3, twoStops(), 10, 1) << gradient(3, twoStops(), 20, 1)
-                                                  << true << true;
+    QTest::newRow("direction ignored for radial")
+        << gradient(3, twoStops(), 10, 1) << gradient(3, twoStops(), 20, 1) << true << true;
     QTest::newRow("focus differs") << gradient(4, twoStops(), 0, 1) << gradient(4, twoStops(), 0, 3) << false << false;
-    QTest::newRow("stop count differs") << gradient(2, twoStops(), 0, 0)
-                                        << gradient(2, twoStops() + TLPaint::ColorStops { { 1.0f, plain(Qt::red) } },
-                                                    0, 0)
+    QTest::newRow("stop count differs") << gradient(
+        2, twoStops(), 0, 0) << gradient(2, twoStops() + TLPaint::ColorStops { { 1.0f, plain(Qt::red) } }, 0, 0)
                                         << false << false;
     QTest::newRow("type differs") << gradient(2, twoStops(), 0, 0) << gradient(3, twoStops(), 0, 0) << false << false;
     QTest::newRow("plain colours differ") << solid(Qt::red) << solid(Qt::blue) << false << true;
@@ -444,10 +445,10 @@ void TestTLPaint::hatchXml()
     QCOMPARE(e.tagName(), QStringLiteral("Fill"));
     QCOMPARE(e.attribute(QStringLiteral("Type")), QStringLiteral("Hatch"));
     QCOMPARE(e.attribute(QStringLiteral("Style")), QStringLiteral("12"));
-    QCOMPARE(e.firstChildElement(QStringLiteral("ForeColor")).attribute(QStringLiteral("V")),
-             QStringLiteral("#ffff0000"));
-    QCOMPARE(e.firstChildElement(QStringLiteral("BackColor")).attribute(QStringLiteral("V")),
-             QStringLiteral("#ffffffff"));
+    QCOMPARE(
+        e.firstChildElement(QStringLiteral("ForeColor")).attribute(QStringLiteral("V")), QStringLiteral("#ffff0000"));
+    QCOMPARE(
+        e.firstChildElement(QStringLiteral("BackColor")).attribute(QStringLiteral("V")), QStringLiteral("#ffffffff"));
     TLPaint back;
     back.parse(e);
     QVERIFY(back == p);
@@ -455,9 +456,10 @@ void TestTLPaint::hatchXml()
     // a themed fore colour does not leak into a plain back colour
     QDomDocument doc2;
     TLPaint mixed;
-    mixed.parse(fromXml(doc2, QStringLiteral("<Fill Type=\"Hatch\" Style=\"9\">"
-                                             "<ForeColor V=\"#ff102030\" ThemeColor=\"3\" Tint=\"40\" Ref=\"#000000\"/>"
-                                             "<BackColor V=\"#ff00ff00\"/></Fill>")));
+    mixed.parse(fromXml(doc2,
+        QStringLiteral("<Fill Type=\"Hatch\" Style=\"9\">"
+                       "<ForeColor V=\"#ff102030\" ThemeColor=\"3\" Tint=\"40\" Ref=\"#000000\"/>"
+                       "<BackColor V=\"#ff00ff00\"/></Fill>")));
     QCOMPARE(mixed.m_stops.size(), 2);
     QCOMPARE(mixed.m_stops.at(0).second.m_themeIndex, qint16(3));
     QCOMPARE(mixed.m_stops.at(1).second.m_themeIndex, qint16(0));
@@ -470,10 +472,11 @@ void TestTLPaint::readingXml()
 {
     QDomDocument doc;
     TLPaint p;
-    p.parse(fromXml(doc, QStringLiteral("<Fill Type=\"Linear\" Direction=\"135\">"
-                                        "<Stop Offset=\"35\"><Color V=\"#ff0000ff\"/></Stop>"
-                                        "<Other><Color V=\"#ff00ff00\"/></Other>"
-                                        "<Stop/></Fill>")));
+    p.parse(fromXml(doc,
+        QStringLiteral("<Fill Type=\"Linear\" Direction=\"135\">"
+                       "<Stop Offset=\"35\"><Color V=\"#ff0000ff\"/></Stop>"
+                       "<Other><Color V=\"#ff00ff00\"/></Other>"
+                       "<Stop/></Fill>")));
     QCOMPARE(p.m_type, quint16(TLPaint::LinearFill));
     QCOMPARE(p.m_direction, qint16(135));
     QCOMPARE(p.m_stops.size(), 3);
@@ -483,7 +486,8 @@ void TestTLPaint::readingXml()
     QCOMPARE(p.m_stops.at(2).second, TLColor::defaultColor()); // no colour child
 
     TLPaint wins;
-    wins.parse(fromXml(doc, QStringLiteral("<Fill GradientType=\"Radial\" Type=\"Solid\" FocusX=\"0\" FocusY=\"100\"/>")));
+    wins.parse(
+        fromXml(doc, QStringLiteral("<Fill GradientType=\"Radial\" Type=\"Solid\" FocusX=\"0\" FocusY=\"100\"/>")));
     QCOMPARE(wins.m_type, quint16(TLPaint::RadialFill));
     QCOMPARE(wins.radialIndex(), 1);
 
@@ -544,6 +548,66 @@ void TestTLPaint::malformedStream()
     QVERIFY(p == TLPaint());
     QVERIFY(p.m_stops.isEmpty());
     QCOMPARE(p.m_direction, qint16(0));
+}
+
+namespace {
+// A pipe-like device: its size is unknown, so counts cannot be checked against it.
+class SequentialBuffer : public QIODevice
+{
+public:
+    explicit SequentialBuffer(const QByteArray *bytes)
+        : m_bytes(*bytes)
+    {
+    }
+    bool isSequential() const override { return true; }
+
+protected:
+    qint64 readData(char *data, qint64 max) override
+    {
+        const qint64 n = std::min<qint64>(max, m_bytes.size() - m_offset);
+        memcpy(data, m_bytes.constData() + m_offset, size_t(n));
+        m_offset += n;
+        return n;
+    }
+    qint64 writeData(const char *, qint64) override { return -1; }
+
+private:
+    QByteArray m_bytes;
+    qint64 m_offset = 0;
+};
+} // namespace
+
+void TestTLPaint::sequentialStream()
+{
+    QByteArray good = streamed(gradient(4, twoStops(), 0, 1), QDataStream::DoublePrecision);
+    SequentialBuffer buffer(&good);
+    buffer.open(QIODevice::ReadOnly);
+    QDataStream in(&buffer);
+    TLPaint p;
+    p.read(in);
+    QCOMPARE(in.status(), QDataStream::Ok);
+    QVERIFY(p == gradient(4, twoStops(), 0, 1));
+
+    QByteArray huge;
+    {
+        QDataStream out(&huge, QIODevice::WriteOnly);
+        out << qint16(2) << qint16(0) << qint16(0) << qint16(50) << qint16(50) << qint32(50000000);
+    }
+    SequentialBuffer hugeBuffer(&huge);
+    hugeBuffer.open(QIODevice::ReadOnly);
+    QDataStream hugeIn(&hugeBuffer);
+    p.read(hugeIn);
+    QCOMPARE(hugeIn.status(), QDataStream::ReadCorruptData);
+    QVERIFY(p == TLPaint());
+}
+
+void TestTLPaint::streamWithoutDevice()
+{
+    QDataStream in;
+    TLPaint p = hatch(4);
+    p.read(in);
+    QVERIFY(in.status() != QDataStream::Ok);
+    QVERIFY(p == TLPaint());
 }
 
 QTEST_GUILESS_MAIN(TestTLPaint)

@@ -83,9 +83,9 @@ void TestTLTextFormat::freshFormatXml()
     QCOMPARE(attributesOf(e), QStringList { QStringLiteral("TextFormatMask=0") });
     QCOMPARE(e.firstChildElement(QStringLiteral("Color")).attribute(QStringLiteral("V")), QStringLiteral("#ff000000"));
     QCOMPARE(attributesOf(e.firstChildElement(QStringLiteral("Character"))),
-             (QStringList { "Family=Arial", "IX=0", "Size=10" }));
+        (QStringList { "Family=Arial", "IX=0", "Size=10" }));
     QCOMPARE(attributesOf(e.firstChildElement(QStringLiteral("Paragraph"))),
-             (QStringList { "Align=1", "IX=0", "SpLine=100" }));
+        (QStringList { "Align=1", "IX=0", "SpLine=100" }));
     QVERIFY(e.firstChildElement(QStringLiteral("List")).isNull());
     QCOMPARE(e.childNodes().count(), 3);
 }
@@ -130,8 +130,7 @@ void TestTLTextFormat::bullets_data()
     QTest::addColumn<QString>("prefix");
     QTest::addColumn<QString>("suffix");
     const int styles[5] = { QTextListFormat::ListDecimal, QTextListFormat::ListUpperRoman,
-                            QTextListFormat::ListLowerRoman, QTextListFormat::ListUpperAlpha,
-                            QTextListFormat::ListLowerAlpha };
+        QTextListFormat::ListLowerRoman, QTextListFormat::ListUpperAlpha, QTextListFormat::ListLowerAlpha };
     QTest::newRow("disc") << 1 << int(QTextListFormat::ListDisc) << QString() << QString();
     QTest::newRow("circle") << 2 << int(QTextListFormat::ListCircle) << QString() << QString();
     QTest::newRow("square") << 3 << int(QTextListFormat::ListSquare) << QString() << QString();
@@ -351,9 +350,8 @@ void TestTLTextFormat::listAndImageElements()
     image.setName(QStringLiteral("pic-1"));
     image.setProperty(QTextFormat::FontFamily, QStringLiteral("Arial"));
     image.setProperty(QTextFormat::FontPointSize, 9.0);
-    TLTextFormat::saveImageFormat(image, root, 5, [](const QTextImageFormat &f, QDomElement &e) {
-        e.setAttribute(QStringLiteral("Name"), f.name());
-    });
+    TLTextFormat::saveImageFormat(image, root, 5,
+        [](const QTextImageFormat &f, QDomElement &e) { e.setAttribute(QStringLiteral("Name"), f.name()); });
     const QDomElement img = root.firstChildElement(QStringLiteral("Image"));
     QCOMPARE(img.attribute(QStringLiteral("Width")), QStringLiteral("120.5"));
     QTextImageFormat read;

@@ -28,10 +28,7 @@ int truncated(double v)
     return static_cast<int>(v);
 }
 
-int clamp255(int v)
-{
-    return qBound(0, v, 255);
-}
+int clamp255(int v) { return qBound(0, v, 255); }
 
 double clampUnit(double v)
 {
@@ -40,7 +37,12 @@ double clampUnit(double v)
     return qBound(0.0, v, 1.0);
 }
 
-enum class Channel { Red, Green, Blue };
+enum class Channel
+{
+    Red,
+    Green,
+    Blue
+};
 
 int channelOf(const QColor &c, Channel ch)
 {
@@ -84,7 +86,12 @@ void setHsl(QColor &colour, double h, double s, double l, double a)
         colour.setHslF(h, s, l, a);
 }
 
-enum class Hsl { Hue, Sat, Lum };
+enum class Hsl
+{
+    Hue,
+    Sat,
+    Lum
+};
 
 void changeHsl(QColor &colour, Hsl which, double value, int mode)
 {
@@ -150,10 +157,7 @@ void ColorUtil::SCRGB::toSRGB(QColor &colour) const
     colour.setRgb(conv(r), conv(g), conv(b), colour.isValid() ? colour.alpha() : 255);
 }
 
-void ColorUtil::SCRGB::toColor(QColor &colour) const
-{
-    toSRGB(colour);
-}
+void ColorUtil::SCRGB::toColor(QColor &colour) const { toSRGB(colour); }
 
 QString ColorUtil::RGBToString(const QColor &colour)
 {
@@ -261,10 +265,7 @@ void ColorUtil::inv(QColor &colour, double)
     colour.setRgb(255 - colour.red(), 255 - colour.green(), 255 - colour.blue(), colour.alpha());
 }
 
-void ColorUtil::gray(QColor &colour, double)
-{
-    colour = toGray(colour);
-}
+void ColorUtil::gray(QColor &colour, double) { colour = toGray(colour); }
 
 void ColorUtil::alpha(QColor &colour, double value)
 {
@@ -282,116 +283,52 @@ void ColorUtil::alphaMod(QColor &colour, double value)
     colour.setAlpha(clamp255(roundHalfUp(colour.alpha() * value)));
 }
 
-void ColorUtil::hue(QColor &colour, double value)
-{
-    changeHsl(colour, Hsl::Hue, value, 0);
-}
+void ColorUtil::hue(QColor &colour, double value) { changeHsl(colour, Hsl::Hue, value, 0); }
 
-void ColorUtil::hueOff(QColor &colour, double value)
-{
-    changeHsl(colour, Hsl::Hue, value, 1);
-}
+void ColorUtil::hueOff(QColor &colour, double value) { changeHsl(colour, Hsl::Hue, value, 1); }
 
-void ColorUtil::hueMod(QColor &colour, double value)
-{
-    changeHsl(colour, Hsl::Hue, value, 2);
-}
+void ColorUtil::hueMod(QColor &colour, double value) { changeHsl(colour, Hsl::Hue, value, 2); }
 
-void ColorUtil::sat(QColor &colour, double value)
-{
-    changeHsl(colour, Hsl::Sat, value, 0);
-}
+void ColorUtil::sat(QColor &colour, double value) { changeHsl(colour, Hsl::Sat, value, 0); }
 
-void ColorUtil::satOff(QColor &colour, double value)
-{
-    changeHsl(colour, Hsl::Sat, value, 1);
-}
+void ColorUtil::satOff(QColor &colour, double value) { changeHsl(colour, Hsl::Sat, value, 1); }
 
-void ColorUtil::satMod(QColor &colour, double value)
-{
-    changeHsl(colour, Hsl::Sat, value, 2);
-}
+void ColorUtil::satMod(QColor &colour, double value) { changeHsl(colour, Hsl::Sat, value, 2); }
 
-void ColorUtil::lum(QColor &colour, double value)
-{
-    changeHsl(colour, Hsl::Lum, value, 0);
-}
+void ColorUtil::lum(QColor &colour, double value) { changeHsl(colour, Hsl::Lum, value, 0); }
 
-void ColorUtil::lumOff(QColor &colour, double value)
-{
-    changeHsl(colour, Hsl::Lum, value, 1);
-}
+void ColorUtil::lumOff(QColor &colour, double value) { changeHsl(colour, Hsl::Lum, value, 1); }
 
-void ColorUtil::lumMod(QColor &colour, double value)
-{
-    changeHsl(colour, Hsl::Lum, value, 2);
-}
+void ColorUtil::lumMod(QColor &colour, double value) { changeHsl(colour, Hsl::Lum, value, 2); }
 
-static void channelSet(QColor &c, Channel ch, double value)
-{
-    setChannel(c, ch, truncated(value * 255.0));
-}
+static void channelSet(QColor &c, Channel ch, double value) { setChannel(c, ch, truncated(value * 255.0)); }
 
 static void channelOff(QColor &c, Channel ch, double value)
 {
     setChannel(c, ch, truncated(channelOf(c, ch) + value * 255.0));
 }
 
-static void channelMod(QColor &c, Channel ch, double value)
-{
-    setChannel(c, ch, truncated(channelOf(c, ch) * value));
-}
+static void channelMod(QColor &c, Channel ch, double value) { setChannel(c, ch, truncated(channelOf(c, ch) * value)); }
 
-void ColorUtil::red(QColor &colour, double value)
-{
-    channelSet(colour, Channel::Red, value);
-}
+void ColorUtil::red(QColor &colour, double value) { channelSet(colour, Channel::Red, value); }
 
-void ColorUtil::redOff(QColor &colour, double value)
-{
-    channelOff(colour, Channel::Red, value);
-}
+void ColorUtil::redOff(QColor &colour, double value) { channelOff(colour, Channel::Red, value); }
 
-void ColorUtil::redMod(QColor &colour, double value)
-{
-    channelMod(colour, Channel::Red, value);
-}
+void ColorUtil::redMod(QColor &colour, double value) { channelMod(colour, Channel::Red, value); }
 
-void ColorUtil::green(QColor &colour, double value)
-{
-    channelSet(colour, Channel::Green, value);
-}
+void ColorUtil::green(QColor &colour, double value) { channelSet(colour, Channel::Green, value); }
 
-void ColorUtil::greenOff(QColor &colour, double value)
-{
-    channelOff(colour, Channel::Green, value);
-}
+void ColorUtil::greenOff(QColor &colour, double value) { channelOff(colour, Channel::Green, value); }
 
-void ColorUtil::greenMod(QColor &colour, double value)
-{
-    channelMod(colour, Channel::Green, value);
-}
+void ColorUtil::greenMod(QColor &colour, double value) { channelMod(colour, Channel::Green, value); }
 
-void ColorUtil::blue(QColor &colour, double value)
-{
-    channelSet(colour, Channel::Blue, value);
-}
+void ColorUtil::blue(QColor &colour, double value) { channelSet(colour, Channel::Blue, value); }
 
-void ColorUtil::blueOff(QColor &colour, double value)
-{
-    channelOff(colour, Channel::Blue, value);
-}
+void ColorUtil::blueOff(QColor &colour, double value) { channelOff(colour, Channel::Blue, value); }
 
-void ColorUtil::blueMod(QColor &colour, double value)
-{
-    channelMod(colour, Channel::Blue, value);
-}
+void ColorUtil::blueMod(QColor &colour, double value) { channelMod(colour, Channel::Blue, value); }
 
 // Nothing in the program asks for gamma; the transforms are kept as no-ops.
-void ColorUtil::gamma(QColor &, double)
-{
-}
+void ColorUtil::gamma(QColor &, double) { }
 
-void ColorUtil::invGamma(QColor &, double)
-{
-}
+void ColorUtil::invGamma(QColor &, double) { }

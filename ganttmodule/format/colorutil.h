@@ -12,7 +12,8 @@ class TLGANTTMODULE_EXPORT ColorUtil
 {
 public:
     // A colour in linear light (scRGB); components 0.0 to 1.0, no alpha.
-    struct TLGANTTMODULE_EXPORT SCRGB {
+    struct TLGANTTMODULE_EXPORT SCRGB
+    {
         SCRGB() = default;
         explicit SCRGB(const QColor &colour);
         void toSRGB(QColor &colour) const;

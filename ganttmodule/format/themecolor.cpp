@@ -9,16 +9,21 @@
 #include <QXmlStreamReader>
 
 const QColor ThemeColor::s_stdColors[10] = {
-    QColor(192, 0, 0),    QColor(255, 0, 0),   QColor(255, 192, 0), QColor(255, 255, 0), QColor(146, 208, 80),
-    QColor(0, 176, 80),   QColor(0, 176, 240), QColor(0, 112, 192), QColor(0, 32, 96),   QColor(112, 48, 160),
+    QColor(192, 0, 0),
+    QColor(255, 0, 0),
+    QColor(255, 192, 0),
+    QColor(255, 255, 0),
+    QColor(146, 208, 80),
+    QColor(0, 176, 80),
+    QColor(0, 176, 240),
+    QColor(0, 112, 192),
+    QColor(0, 32, 96),
+    QColor(112, 48, 160),
 };
 
 namespace {
 
-int noRecentColors()
-{
-    return 0;
-}
+int noRecentColors() { return 0; }
 
 // The settings' boolean texts: "TRUE" in any case, or "1".
 bool stringToBool(const QString &text)
@@ -26,10 +31,7 @@ bool stringToBool(const QString &text)
     return text.compare(QLatin1String("TRUE"), Qt::CaseInsensitive) == 0 || text == QLatin1String("1");
 }
 
-TLColor plainWhite()
-{
-    return TLColor::defaultColor();
-}
+TLColor plainWhite() { return TLColor::defaultColor(); }
 
 bool sameRgb(const QColor &a, const QColor &b)
 {
@@ -38,19 +40,20 @@ bool sameRgb(const QColor &a, const QColor &b)
 
 const char *const kLangNameAttributes[8] = { "CN", "US", "FR", "DE", "JP", "CT", "ES", "RU" };
 
-struct Derivation {
+struct Derivation
+{
     bool tint;
     double fraction;
     int percent;
 };
 
-const Derivation kDark[6] = { { true, 0.21, 21 }, { true, 0.14, 14 }, { true, 0.10, 10 },
-                              { true, 0.06, 6 },  { true, 0.03, 3 },  { true, 0.01, 1 } };
-const Derivation kMiddle[6] = { { true, 0.8, 80 },  { true, 0.6, 60 },    { true, 0.4, 40 },
-                                { true, 0.2, 20 },  { false, 0.25, -25 }, { false, 0.5, -50 } };
+const Derivation kDark[6] = { { true, 0.21, 21 }, { true, 0.14, 14 }, { true, 0.10, 10 }, { true, 0.06, 6 },
+    { true, 0.03, 3 }, { true, 0.01, 1 } };
+const Derivation kMiddle[6] = { { true, 0.8, 80 }, { true, 0.6, 60 }, { true, 0.4, 40 }, { true, 0.2, 20 },
+    { false, 0.25, -25 }, { false, 0.5, -50 } };
 // The 0.32 shade is labelled 31 per cent, as the galleries have always shown it.
-const Derivation kLight[6] = { { false, 0.17, -17 }, { false, 0.32, -31 }, { false, 0.46, -46 },
-                               { false, 0.57, -57 }, { false, 0.67, -67 }, { false, 0.76, -76 } };
+const Derivation kLight[6] = { { false, 0.17, -17 }, { false, 0.32, -31 }, { false, 0.46, -46 }, { false, 0.57, -57 },
+    { false, 0.67, -67 }, { false, 0.76, -76 } };
 
 } // namespace
 
@@ -58,8 +61,8 @@ int (*ThemeColor::s_recentColorCount)() = noRecentColors;
 
 ThemeColor::ThemeColor()
 {
-    static const QRgb kBase[10] = { 0xffffff, 0x000000, 0x00ff00, 0x0000ff, 0xa0a0a4,
-                                    0x800080, 0xffff00, 0x800000, 0xff00ff, 0x00ffff };
+    static const QRgb kBase[10]
+        = { 0xffffff, 0x000000, 0x00ff00, 0x0000ff, 0xa0a0a4, 0x800080, 0xffff00, 0x800000, 0xff00ff, 0x00ffff };
     for (int r = 0; r < 10; ++r)
         m_colors[r][0] = QColor(kBase[r]);
     initColors();
@@ -71,10 +74,7 @@ ThemeColor::ThemeColor(const QString &name, const QColor *colours, int count)
     setColors(colours, count);
 }
 
-ThemeColor::ThemeColor(const ThemeColor &other)
-{
-    copyBase(other);
-}
+ThemeColor::ThemeColor(const ThemeColor &other) { copyBase(other); }
 
 ThemeColor &ThemeColor::operator=(const ThemeColor &other)
 {

@@ -7,10 +7,7 @@
 
 namespace {
 
-QRgb rgbOf(const QColor &c)
-{
-    return c.rgb() & 0xFFFFFFu;
-}
+QRgb rgbOf(const QColor &c) { return c.rgb() & 0xFFFFFFu; }
 
 } // namespace
 
@@ -51,10 +48,7 @@ void TLColor::setRefColor(const QColor &reference, int themeIndex)
         m_themeIndex = static_cast<qint16>(std::max(themeIndex, 0));
 }
 
-QColor TLColor::refColor() const
-{
-    return QColor(static_cast<QRgb>(m_rgb) & 0xFFFFFFu);
-}
+QColor TLColor::refColor() const { return QColor(static_cast<QRgb>(m_rgb) & 0xFFFFFFu); }
 
 void TLColor::setColorValues(const QColor &reference, const QColor &shown, int tintPercent, int themeIndex)
 {
@@ -145,10 +139,7 @@ void TLColor::parse(const QDomElement &element)
     }
 }
 
-void TLColor::write(QDataStream &stream) const
-{
-    stream << m_themeIndex << m_tint << m_color << m_rgb;
-}
+void TLColor::write(QDataStream &stream) const { stream << m_themeIndex << m_tint << m_color << m_rgb; }
 
 void TLColor::read(QDataStream &stream)
 {

@@ -36,10 +36,10 @@ public:
     void write(QDataStream &stream) const;
     void read(QDataStream &stream);
 
-    QColor m_color;      // as shown: the reference with the tint or shade applied, with alpha
-    qint32 m_rgb = 0;    // reference colour 0xRRGGBB
+    QColor m_color; // as shown: the reference with the tint or shade applied, with alpha
+    qint32 m_rgb = 0; // reference colour 0xRRGGBB
     qint16 m_themeIndex = 0; // 0 plain, 1..18 base colour index + 1
-    qint16 m_tint = 0;   // 0 none, 1..100 tint %, 101..200 shade % + 100
+    qint16 m_tint = 0; // 0 none, 1..100 tint %, 101..200 shade % + 100
 
 private:
     QColor derived(const QColor &reference) const;

@@ -13,7 +13,8 @@ QList<TLPaint::Pattern> TLPaint::s_patterns;
 
 namespace {
 
-struct FocusPreset {
+struct FocusPreset
+{
     qint16 x;
     qint16 y;
 };
@@ -27,16 +28,12 @@ const qint64 kMinStreamStopBytes = 4 + 2 + 2 + 4 + 4;
 // Without a known size (a pipe) stops are still read one by one, to this many.
 const qint32 kMaxSequentialStops = 1 << 16;
 
-bool offsetsEqual(float a, float b)
-{
-    return std::fabs(static_cast<double>(a) - static_cast<double>(b)) <= 1e-10;
-}
+bool offsetsEqual(float a, float b) { return std::fabs(static_cast<double>(a) - static_cast<double>(b)) <= 1e-10; }
 
 bool stopsEqual(const TLPaint::ColorStop &a, const TLPaint::ColorStop &b, bool inTheme, bool compareOffsets)
 {
     if (compareOffsets) {
-        const bool same = inTheme ? qFuzzyCompare(a.first, b.first)
-                                  : offsetsEqual(a.first, b.first);
+        const bool same = inTheme ? qFuzzyCompare(a.first, b.first) : offsetsEqual(a.first, b.first);
         if (!same)
             return false;
     }
@@ -45,8 +42,8 @@ bool stopsEqual(const TLPaint::ColorStop &a, const TLPaint::ColorStop &b, bool i
 
 // Compares the first `limit` stops of both fills; a fill holding fewer stops
 // than the other in that range differs from it.
-bool leadingStopsEqual(const TLPaint::ColorStops &a, const TLPaint::ColorStops &b, int limit, bool inTheme,
-                       bool compareOffsets)
+bool leadingStopsEqual(
+    const TLPaint::ColorStops &a, const TLPaint::ColorStops &b, int limit, bool inTheme, bool compareOffsets)
 {
     const int na = std::min(a.size(), limit);
     const int nb = std::min(b.size(), limit);
@@ -71,10 +68,7 @@ int roundHalfUp(float v)
 
 TLPaint::TLPaint() = default;
 
-TLPaint::TLPaint(const TLPaint &other)
-{
-    assign(other);
-}
+TLPaint::TLPaint(const TLPaint &other) { assign(other); }
 
 TLPaint &TLPaint::operator=(const TLPaint &other)
 {
@@ -118,10 +112,7 @@ void TLPaint::clear()
     m_stops.clear();
 }
 
-void TLPaint::setNone()
-{
-    clear();
-}
+void TLPaint::setNone() { clear(); }
 
 void TLPaint::setSolidColor(const TLColor &colour)
 {
@@ -178,8 +169,8 @@ void TLPaint::setGradient(unsigned int type, const ColorStops &stops, short dire
     m_stops += copy;
 }
 
-void TLPaint::setGradient(unsigned int type, const TLColor *colours, const float *offsets, int count,
-                          short direction, short index)
+void TLPaint::setGradient(
+    unsigned int type, const TLColor *colours, const float *offsets, int count, short direction, short index)
 {
     ColorStops stops;
     if (colours && offsets && count > 0) {
@@ -230,15 +221,9 @@ int TLPaint::convertHatchStyle(int style)
     return kMap[style];
 }
 
-void TLPaint::setColors(const ColorStops &stops)
-{
-    m_stops = stops;
-}
+void TLPaint::setColors(const ColorStops &stops) { m_stops = stops; }
 
-void TLPaint::assignColors(const TLPaint &other)
-{
-    m_stops = other.m_stops;
-}
+void TLPaint::assignColors(const TLPaint &other) { m_stops = other.m_stops; }
 
 bool TLPaint::removeColorAt(int i)
 {
@@ -355,22 +340,15 @@ bool TLPaint::compare(const TLPaint &other, bool inTheme) const
         return leadingStopsEqual(m_stops, other.m_stops, 1, inTheme, true);
     case HatchFill:
         // a hatch's offsets are fixed (0 and 1); the theme comparison ignores them
-        return m_hatchStyle == other.m_hatchStyle
-            && leadingStopsEqual(m_stops, other.m_stops, 2, inTheme, !inTheme);
+        return m_hatchStyle == other.m_hatchStyle && leadingStopsEqual(m_stops, other.m_stops, 2, inTheme, !inTheme);
     default:
         return true;
     }
 }
 
-bool TLPaint::operator==(const TLPaint &other) const
-{
-    return compare(other, false);
-}
+bool TLPaint::operator==(const TLPaint &other) const { return compare(other, false); }
 
-bool TLPaint::isSameInTheme(const TLPaint &other) const
-{
-    return compare(other, true);
-}
+bool TLPaint::isSameInTheme(const TLPaint &other) const { return compare(other, true); }
 
 void TLPaint::saveTo(QDomElement &parent, const QString &name) const
 {
@@ -400,8 +378,8 @@ void TLPaint::saveTo(QDomElement &parent, const QString &name) const
         break;
     case RadialFill:
     case RectangleFill:
-        e.setAttribute(QStringLiteral("Type"),
-                       m_type == RadialFill ? QStringLiteral("Radial") : QStringLiteral("Rectangle"));
+        e.setAttribute(
+            QStringLiteral("Type"), m_type == RadialFill ? QStringLiteral("Radial") : QStringLiteral("Rectangle"));
         e.setAttribute(QStringLiteral("FocusX"), QString::number(m_focusX));
         e.setAttribute(QStringLiteral("FocusY"), QString::number(m_focusY));
         saveStops();
@@ -492,25 +470,28 @@ void TLPaint::read(QDataStream &stream)
     clear();
     qint16 type = 0, direction = 0, hatch = 0, fx = 50, fy = 50;
     qint32 count = 0;
+    QIODevice *device = stream.device();
+    if (!device) {
+        stream.setStatus(QDataStream::ReadPastEnd);
+        return;
+    }
     stream >> type >> direction >> hatch >> fx >> fy >> count;
     if (stream.status() != QDataStream::Ok)
         return;
 
     // The count comes from outside: it may not ask for more stops than the
     // remaining bytes can hold.
-    QIODevice *device = stream.device();
-    qint32 limit = 0;
-    if (device && !device->isSequential())
-        limit = static_cast<qint32>(std::min<qint64>(device->bytesAvailable() / kMinStreamStopBytes, INT_MAX));
-    else if (device)
-        limit = kMaxSequentialStops;
+    const qint32 limit = device->isSequential()
+        ? kMaxSequentialStops
+        : static_cast<qint32>(std::min<qint64>(device->bytesAvailable() / kMinStreamStopBytes, INT_MAX));
     if (count < 0 || count > limit) {
         stream.setStatus(QDataStream::ReadCorruptData);
         return;
     }
 
     ColorStops stops;
-    stops.reserve(count);
+    if (!device->isSequential())
+        stops.reserve(count); // bounded by the bytes that are there
     for (qint32 i = 0; i < count; ++i) {
         ColorStop stop(0.0f, TLColor::defaultColor());
         stream >> stop.first;

@@ -42,7 +42,8 @@ private:
 class TLGANTTMODULE_EXPORT TLPaint
 {
 public:
-    enum Type : quint16 {
+    enum Type : quint16
+    {
         NoFill = 0,
         SolidFill = 1,
         LinearFill = 2,
@@ -55,7 +56,8 @@ public:
     using ColorStops = QVector<ColorStop>;
 
     // A custom hatch tile (hatch styles from 101 select s_patterns[style - 101]).
-    struct Pattern {
+    struct Pattern
+    {
         qint32 m_reserved = 0; // kept with the pattern, never painted
         qint32 m_width = 0;
         qint32 m_height = 0;
@@ -80,8 +82,8 @@ public:
     void setHatch(int style, const TLColor &fore, const TLColor &back);
     void getHatch(int &style, TLColor &fore, TLColor &back) const;
     void setGradient(unsigned int type, const ColorStops &stops, short direction, short index);
-    void setGradient(unsigned int type, const TLColor *colours, const float *offsets, int count, short direction,
-                     short index);
+    void setGradient(
+        unsigned int type, const TLColor *colours, const float *offsets, int count, short direction, short index);
     void getGradient(ColorStops &stops, short &direction, short &index) const;
     void setRadialIndex(int index);
     int radialIndex() const;

@@ -13,10 +13,7 @@ int weightOf(const QTextFormat &f)
     return f.hasProperty(QTextFormat::FontWeight) ? f.intProperty(QTextFormat::FontWeight) : kNormalWeight;
 }
 
-bool underlined(const QTextCharFormat &f)
-{
-    return f.fontUnderline();
-}
+bool underlined(const QTextCharFormat &f) { return f.fontUnderline(); }
 
 QDomElement appendElement(QDomElement &parent, const QString &name)
 {
@@ -25,10 +22,7 @@ QDomElement appendElement(QDomElement &parent, const QString &name)
     return e;
 }
 
-QString colorName(const QBrush &brush)
-{
-    return brush.color().name(QColor::HexRgb);
-}
+QString colorName(const QBrush &brush) { return brush.color().name(QColor::HexRgb); }
 
 // "Family" to "BkColor": the character attributes shared by text and image runs.
 void saveCharAttributes(const QTextCharFormat &f, QDomElement &e)
@@ -84,17 +78,11 @@ void parseCharAttributes(QTextCharFormat &f, const QDomElement &e)
         f.setBackground(QBrush(QColor(back)));
 }
 
-int ixOf(const QDomElement &e)
-{
-    return e.attribute(QStringLiteral("IX")).toInt();
-}
+int ixOf(const QDomElement &e) { return e.attribute(QStringLiteral("IX")).toInt(); }
 
 } // namespace
 
-TLTextFormat::TLTextFormat()
-{
-    reset();
-}
+TLTextFormat::TLTextFormat() { reset(); }
 
 void TLTextFormat::reset()
 {
@@ -224,11 +212,8 @@ void TLTextFormat::listFormatFromBullet(QTextListFormat &format, int bullet)
         return;
     }
     // numbered styles in groups of three: plain, "1)", "(1)"
-    static const QTextListFormat::Style kStyles[5] = { QTextListFormat::ListDecimal,
-                                                       QTextListFormat::ListUpperRoman,
-                                                       QTextListFormat::ListLowerRoman,
-                                                       QTextListFormat::ListUpperAlpha,
-                                                       QTextListFormat::ListLowerAlpha };
+    static const QTextListFormat::Style kStyles[5] = { QTextListFormat::ListDecimal, QTextListFormat::ListUpperRoman,
+        QTextListFormat::ListLowerRoman, QTextListFormat::ListUpperAlpha, QTextListFormat::ListLowerAlpha };
     const int group = (bullet - 4) / 3;
     const int variant = (bullet - 4) % 3;
     format.setStyle(kStyles[group]);
@@ -291,10 +276,9 @@ bool TLTextFormat::eqCharFormat(const QTextFormat &a, const QTextFormat &b)
         const QTextCharFormat cb = b.toCharFormat();
         return ca.stringProperty(QTextFormat::FontFamily) == cb.stringProperty(QTextFormat::FontFamily)
             && ca.doubleProperty(QTextFormat::FontPointSize) == cb.doubleProperty(QTextFormat::FontPointSize)
-            && weightOf(ca) == weightOf(cb) && ca.fontItalic() == cb.fontItalic()
-            && underlined(ca) == underlined(cb) && ca.fontStrikeOut() == cb.fontStrikeOut()
-            && ca.intProperty(QTextFormat::TextVerticalAlignment)
-                   == cb.intProperty(QTextFormat::TextVerticalAlignment)
+            && weightOf(ca) == weightOf(cb) && ca.fontItalic() == cb.fontItalic() && underlined(ca) == underlined(cb)
+            && ca.fontStrikeOut() == cb.fontStrikeOut()
+            && ca.intProperty(QTextFormat::TextVerticalAlignment) == cb.intProperty(QTextFormat::TextVerticalAlignment)
             && ca.foreground().color() == cb.foreground().color();
     }
     case QTextFormat::BlockFormat:
@@ -360,8 +344,8 @@ void TLTextFormat::saveListFormat(const QTextListFormat &format, QDomElement &pa
     e.setAttribute(QStringLiteral("Indent"), QString::number(format.intProperty(QTextFormat::ListIndent)));
 }
 
-void TLTextFormat::saveImageFormat(const QTextImageFormat &format, QDomElement &parent, int ix,
-                                   const ImageWriter &writer)
+void TLTextFormat::saveImageFormat(
+    const QTextImageFormat &format, QDomElement &parent, int ix, const ImageWriter &writer)
 {
     QDomElement e = appendElement(parent, QStringLiteral("Image"));
     e.setAttribute(QStringLiteral("IX"), QString::number(ix));

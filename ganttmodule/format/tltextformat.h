@@ -45,8 +45,7 @@ public:
     static void saveCharFormat(const QTextCharFormat &format, QDomElement &parent, int ix);
     static void saveBlockFormat(const QTextBlockFormat &format, QDomElement &parent, int ix);
     static void saveListFormat(const QTextListFormat &format, QDomElement &parent, int ix);
-    static void saveImageFormat(const QTextImageFormat &format, QDomElement &parent, int ix,
-                                const ImageWriter &writer);
+    static void saveImageFormat(const QTextImageFormat &format, QDomElement &parent, int ix, const ImageWriter &writer);
     static int parseCharFormat(QTextCharFormat &format, const QDomElement &element);
     static int parseBlockFormat(QTextBlockFormat &format, const QDomElement &element);
     static int parseListFormat(QTextListFormat &format, const QDomElement &element);
