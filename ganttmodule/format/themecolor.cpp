@@ -158,7 +158,7 @@ int ThemeColor::colorIndex(const QColor &colour) const
 {
     for (int r = 0; r < s_rowCount; ++r) {
         for (int c = 0; c < s_columnCount; ++c) {
-            if (m_colors[r][c].isValid() && sameRgb(m_colors[r][c], colour))
+            if (sameRgb(m_colors[r][c], colour))
                 return r * s_columnCount + c;
         }
     }
@@ -176,7 +176,7 @@ int ThemeColor::panelColorIndex(const QColor &colour, int recentCount) const
     const int k = recentCount > 0 ? recentCount + 2 : 0;
     for (int r = 0; r < s_rowCount; ++r) {
         for (int c = 0; c < s_columnCount; ++c) {
-            if (m_colors[r][c].isValid() && sameRgb(m_colors[r][c], colour))
+            if (sameRgb(m_colors[r][c], colour))
                 return r < 10 ? k + 10 * c + r : k + 10 * c + r - 8;
         }
     }
