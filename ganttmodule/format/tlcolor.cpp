@@ -24,7 +24,7 @@ TLColor TLColor::defaultColor()
 int TLColor::normalizeTint(int percent)
 {
     if (percent < 0)
-        return 100 + std::min(-static_cast<long long>(percent), 100LL);
+        return percent < -100 ? 200 : 100 - percent; // no negation overflow for the most negative int
     return std::min(percent, 100);
 }
 
