@@ -1,5 +1,7 @@
 #include "themecolor.h"
 
+#include "dataformat.h"
+
 #include "colorutil.h"
 #include "tlpaint.h"
 #include "tltextformat.h"
@@ -24,12 +26,6 @@ const QColor ThemeColor::s_stdColors[10] = {
 namespace {
 
 int noRecentColors() { return 0; }
-
-// The settings' boolean texts: "TRUE" in any case, or "1".
-bool stringToBool(const QString &text)
-{
-    return text.compare(QLatin1String("TRUE"), Qt::CaseInsensitive) == 0 || text == QLatin1String("1");
-}
 
 TLColor plainWhite() { return TLColor::defaultColor(); }
 
@@ -264,7 +260,7 @@ bool ThemeColor::parse(const QDomElement &element, unsigned int version)
         m_id = static_cast<qint16>(id.toInt());
     const QString custom = element.attribute(QStringLiteral("Custom"));
     if (!custom.isEmpty())
-        m_custom = stringToBool(custom);
+        m_custom = DataFormat::stringToBool(custom);
     if (major <= 7) {
         for (int r = 10; r < s_rowCount; ++r)
             m_colors[r][0] = m_colors[r - 8][0];
