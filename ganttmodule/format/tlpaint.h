@@ -18,23 +18,10 @@ class QDomElement;
 class QPainter;
 class QTransform;
 
-#if __has_include("tlpath.h")
 #include "tlpath.h"
-using TLPaintOutline = TLPath;
-#else
-// Outline of a custom hatch tile until the shape-path library is linked:
-// the same two conversions the shape path offers, over a painter path.
-class TLGANTTMODULE_EXPORT TLPaintOutline
-{
-public:
-    void toPainterPath(QPainterPath &path) const { path = m_path; }
-    void fromPainterPath(const QPainterPath &path) { m_path.addPath(path); }
-    bool isEmpty() const { return m_path.isEmpty(); }
 
-private:
-    QPainterPath m_path;
-};
-#endif
+// The outline of a custom hatch tile is a shape path.
+using TLPaintOutline = TLPath;
 
 // How an area or a line is filled: nothing, one colour, a linear, radial or
 // rectangle gradient through colour stops, or a two-colour hatch. All colours
