@@ -4,6 +4,7 @@
 
 namespace {
 // The substitution tables and round constants of the standard.
+// clang-format off
 const unsigned char s_sbox[256] = {
     0x63, 0x7c, 0x77, 0x7b, 0xf2, 0x6b, 0x6f, 0xc5, 0x30, 0x01, 0x67, 0x2b, 0xfe, 0xd7, 0xab, 0x76,
     0xca, 0x82, 0xc9, 0x7d, 0xfa, 0x59, 0x47, 0xf0, 0xad, 0xd4, 0xa2, 0xaf, 0x9c, 0xa4, 0x72, 0xc0,
@@ -46,6 +47,8 @@ const unsigned char s_rcon[11][4] = {
     {0x00, 0, 0, 0}, {0x01, 0, 0, 0}, {0x02, 0, 0, 0}, {0x04, 0, 0, 0}, {0x08, 0, 0, 0}, {0x10, 0, 0, 0},
     {0x20, 0, 0, 0}, {0x40, 0, 0, 0}, {0x80, 0, 0, 0}, {0x1b, 0, 0, 0}, {0x36, 0, 0, 0},
 };
+
+// clang-format on
 
 const int BlockSize = 16;
 } // namespace
@@ -248,10 +251,7 @@ void Aes::InvMixColumns()
     }
 }
 
-unsigned char Aes::gfmultby01(unsigned char b)
-{
-    return b;
-}
+unsigned char Aes::gfmultby01(unsigned char b) { return b; }
 
 unsigned char Aes::gfmultby02(unsigned char b)
 {
@@ -259,20 +259,11 @@ unsigned char Aes::gfmultby02(unsigned char b)
     return (b & 0x80) ? static_cast<unsigned char>(shifted ^ 0x1b) : shifted;
 }
 
-unsigned char Aes::gfmultby03(unsigned char b)
-{
-    return gfmultby02(b) ^ b;
-}
+unsigned char Aes::gfmultby03(unsigned char b) { return gfmultby02(b) ^ b; }
 
-unsigned char Aes::gfmultby09(unsigned char b)
-{
-    return gfmultby02(gfmultby02(gfmultby02(b))) ^ b;
-}
+unsigned char Aes::gfmultby09(unsigned char b) { return gfmultby02(gfmultby02(gfmultby02(b))) ^ b; }
 
-unsigned char Aes::gfmultby0b(unsigned char b)
-{
-    return gfmultby02(gfmultby02(gfmultby02(b))) ^ gfmultby02(b) ^ b;
-}
+unsigned char Aes::gfmultby0b(unsigned char b) { return gfmultby02(gfmultby02(gfmultby02(b))) ^ gfmultby02(b) ^ b; }
 
 unsigned char Aes::gfmultby0d(unsigned char b)
 {
@@ -287,13 +278,11 @@ unsigned char Aes::gfmultby0e(unsigned char b)
 TAesClass::TAesClass()
 {
     QByteArray keyBytes = defaultKey();
-    InitializePrivateKey(static_cast<unsigned long>(keyBytes.size()), reinterpret_cast<unsigned char *>(keyBytes.data()));
+    InitializePrivateKey(
+        static_cast<unsigned long>(keyBytes.size()), reinterpret_cast<unsigned char *>(keyBytes.data()));
 }
 
-TAesClass::~TAesClass()
-{
-    delete m_aes;
-}
+TAesClass::~TAesClass() { delete m_aes; }
 
 void TAesClass::InitializePrivateKey(unsigned long keyLength, unsigned char *key)
 {
@@ -363,10 +352,7 @@ unsigned long TAesClass::OnAesUncrypt(void *input, unsigned long length, void *o
     return length - static_cast<unsigned long>(drop);
 }
 
-QByteArray TAesClass::defaultKey()
-{
-    return s_defaultKey;
-}
+QByteArray TAesClass::defaultKey() { return s_defaultKey; }
 
 bool TAesClass::setDefaultKey(const QByteArray &key)
 {

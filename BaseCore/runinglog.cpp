@@ -47,8 +47,8 @@ void RuningLog::errorLog(const QString &text)
     init();
     if (!s_log || text.isEmpty())
         return;
-    save(QDateTime::currentDateTime().toString(QStringLiteral("yyyy-M-d hh:mm:ss ")) + QLatin1String("[error] ")
-         + text);
+    save(
+        QDateTime::currentDateTime().toString(QStringLiteral("yyyy-M-d hh:mm:ss ")) + QLatin1String("[error] ") + text);
 }
 
 void RuningLog::save(const QString &line)

@@ -15,10 +15,7 @@ TLPerformance::TLPerformance(const QString &name)
     m_timer.start();
 }
 
-TLPerformance::~TLPerformance()
-{
-    record(m_name, m_timer.nsecsElapsed());
-}
+TLPerformance::~TLPerformance() { record(m_name, m_timer.nsecsElapsed()); }
 
 void TLPerformance::record(const QString &name, qint64 nanoseconds)
 {
@@ -32,10 +29,7 @@ void TLPerformance::record(const QString &name, qint64 nanoseconds)
         ++data.count;
 }
 
-TLPerformance::TimerData TLPerformance::timerData(const QString &name)
-{
-    return s_dataMap.value(name);
-}
+TLPerformance::TimerData TLPerformance::timerData(const QString &name) { return s_dataMap.value(name); }
 
 double TLPerformance::getAverageDuration(QString name)
 {
@@ -51,8 +45,8 @@ QString TLPerformance::allToString()
     for (auto it = s_dataMap.constBegin(); it != s_dataMap.constEnd(); ++it) {
         text += QStringLiteral("Name = %1 : \r\n\tTotal Time = %2\r\n\tCount Number = %3\r\n\tAverage Time = %4\r\n\n")
                     // One pass, so a "%1" inside a name is never filled in turn.
-                    .arg(it.key(), QString::number(double(it->totalTime) * 1e-6, 'g', 6),
-                         QString::number(it->count), QString::number(getAverageDuration(it.key()), 'g', 6));
+                    .arg(it.key(), QString::number(double(it->totalTime) * 1e-6, 'g', 6), QString::number(it->count),
+                        QString::number(getAverageDuration(it.key()), 'g', 6));
     }
     return text;
 }

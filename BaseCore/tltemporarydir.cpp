@@ -14,10 +14,7 @@
 namespace {
 const char FailedRemoval[] = "TemplateDir: Failed to remove tavlo temporary files.";
 
-bool lstatPath(const QString &path, struct stat &st)
-{
-    return ::lstat(QFile::encodeName(path).constData(), &st) == 0;
-}
+bool lstatPath(const QString &path, struct stat &st) { return ::lstat(QFile::encodeName(path).constData(), &st) == 0; }
 
 QStringList folderEntries(const QString &folder)
 {
@@ -79,7 +76,7 @@ bool TLTemporaryDir::removeTree(const QString &path)
 
     // A work list instead of recursion: outside archives may nest folders deeply.
     bool ok = true;
-    QStringList folders{path};
+    QStringList folders { path };
     for (int i = 0; i < folders.size(); ++i) {
         const QString folder = folders.at(i);
         for (const QString &name : folderEntries(folder)) {

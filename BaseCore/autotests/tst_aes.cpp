@@ -105,7 +105,8 @@ void TestAes::matchesOpenssl()
     QFETCH(int, length);
     if (QStandardPaths::findExecutable(QStringLiteral("openssl")).isEmpty())
         QSKIP("openssl is not installed");
-    QByteArray key = QByteArray::fromHex("2b7e151628aed2a6abf7158809cf4f3c762e7160f3d1b23e1a2b3c4d5e6f7081").left(keySize);
+    QByteArray key
+        = QByteArray::fromHex("2b7e151628aed2a6abf7158809cf4f3c762e7160f3d1b23e1a2b3c4d5e6f7081").left(keySize);
     QByteArray data;
     for (int i = 0; i < length; ++i)
         data.append(char(i * 7 + 3));
@@ -115,13 +116,13 @@ void TestAes::matchesOpenssl()
     const int padded = (length + 15) / 16 * 16;
     QByteArray out(padded + 16, '\0');
     QCOMPARE(cipher.OnAesEncrypt(data.data(), static_cast<unsigned long>(length), out.data()),
-             static_cast<unsigned long>(padded + 16));
+        static_cast<unsigned long>(padded + 16));
 
     const QByteArray plain = data + QByteArray(padded - length, '\0') + closingBlock(16 + padded - length);
     QProcess openssl;
     openssl.start(QStringLiteral("openssl"),
-                  {QStringLiteral("enc"), QStringLiteral("-aes-%1-ecb").arg(keySize * 8), QStringLiteral("-nopad"),
-                   QStringLiteral("-K"), QString::fromLatin1(key.toHex())});
+        { QStringLiteral("enc"), QStringLiteral("-aes-%1-ecb").arg(keySize * 8), QStringLiteral("-nopad"),
+            QStringLiteral("-K"), QString::fromLatin1(key.toHex()) });
     QVERIFY(openssl.waitForStarted());
     openssl.write(plain);
     openssl.closeWriteChannel();
@@ -152,14 +153,14 @@ void TestAes::bufferLengths()
     // A guard after the expected output catches a write past its end.
     QByteArray out(written + 16, '\x5a');
     QCOMPARE(cipher.OnAesEncrypt(data.data(), static_cast<unsigned long>(length), out.data()),
-             static_cast<unsigned long>(written));
+        static_cast<unsigned long>(written));
     QCOMPARE(out.mid(written), QByteArray(16, '\x5a'));
 
     QByteArray key = TAesClass::defaultKey();
     Aes aes(16, reinterpret_cast<unsigned char *>(key.data()));
     QByteArray last(16, '\0');
-    aes.InvCipher(reinterpret_cast<unsigned char *>(out.data() + written - 16),
-                  reinterpret_cast<unsigned char *>(last.data()));
+    aes.InvCipher(
+        reinterpret_cast<unsigned char *>(out.data() + written - 16), reinterpret_cast<unsigned char *>(last.data()));
     QCOMPARE(last, closingBlock(quint64(drop)));
 }
 
@@ -167,8 +168,8 @@ void TestAes::roundTrip_data()
 {
     QTest::addColumn<int>("keySize");
     QTest::addColumn<int>("length");
-    for (int keySize : {16, 24, 32}) {
-        for (int length : {0, 1, 15, 16, 17, 100}) {
+    for (int keySize : { 16, 24, 32 }) {
+        for (int length : { 0, 1, 15, 16, 17, 100 }) {
             QTest::addRow("key %d, %d bytes", keySize, length) << keySize << length;
         }
     }
@@ -235,7 +236,7 @@ void TestAes::damagedClosingBlock()
     QByteArray sealed(plain.size(), '\0');
     for (int offset = 0; offset < plain.size(); offset += 16)
         aes.Cipher(reinterpret_cast<unsigned char *>(plain.data() + offset),
-                   reinterpret_cast<unsigned char *>(sealed.data() + offset));
+            reinterpret_cast<unsigned char *>(sealed.data() + offset));
     TAesClass cipher;
     QByteArray out(sealed.size(), '\0');
     QCOMPARE(cipher.OnAesUncrypt(sealed.data(), static_cast<unsigned long>(sealed.size()), out.data()), 0ul);
@@ -244,7 +245,7 @@ void TestAes::damagedClosingBlock()
     QByteArray fill = QByteArray(16, 'q') + closingBlock(20);
     for (int offset = 0; offset < fill.size(); offset += 16)
         aes.Cipher(reinterpret_cast<unsigned char *>(fill.data() + offset),
-                   reinterpret_cast<unsigned char *>(sealed.data() + offset));
+            reinterpret_cast<unsigned char *>(sealed.data() + offset));
     QCOMPARE(cipher.OnAesUncrypt(sealed.data(), 32, out.data()), 0ul);
 }
 

@@ -82,8 +82,8 @@ void TestTLPerformance::reportText()
     TLPerformance::record(QStringLiteral("a"), 2000000);
     const QString report = TLPerformance::allToString();
     QVERIFY(report.indexOf(QStringLiteral("Name = a : ")) < report.indexOf(QStringLiteral("Name = b%1 : ")));
-    QVERIFY(report.contains(QStringLiteral(
-        "Name = a : \r\n\tTotal Time = 3\r\n\tCount Number = 2\r\n\tAverage Time = 1.5\r\n\n")));
+    QVERIFY(report.contains(
+        QStringLiteral("Name = a : \r\n\tTotal Time = 3\r\n\tCount Number = 2\r\n\tAverage Time = 1.5\r\n\n")));
     QVERIFY(report.contains(QStringLiteral(
         "Name = b%1 : \r\n\tTotal Time = 1.23457\r\n\tCount Number = 1\r\n\tAverage Time = 1.23457\r\n\n")));
 }

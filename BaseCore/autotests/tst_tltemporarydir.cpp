@@ -38,10 +38,7 @@ void TestTLTemporaryDir::initTestCase()
     QVERIFY(RuningLog::isOn());
 }
 
-void TestTLTemporaryDir::init()
-{
-    QFile::remove(logPath());
-}
+void TestTLTemporaryDir::init() { QFile::remove(logPath()); }
 
 QStringList TestTLTemporaryDir::areaEntries()
 {
@@ -147,15 +144,15 @@ void TestTLTemporaryDir::replacedFolderLeftAndLogged()
         folder.chop(1);
         QVERIFY(QDir().rename(folder, folder + QStringLiteral(".moved")));
         QVERIFY(QFile::link(outside.path(), folder));
-        QTest::ignoreMessage(QtDebugMsg,
-                             QRegularExpression(QStringLiteral("^TemplateDir: Failed to remove tavlo temporary files\\.")));
+        QTest::ignoreMessage(
+            QtDebugMsg, QRegularExpression(QStringLiteral("^TemplateDir: Failed to remove tavlo temporary files\\.")));
     }
     QVERIFY(QFileInfo(folder).isSymLink());
     QVERIFY(QFileInfo::exists(outside.filePath(QStringLiteral("keep.txt"))));
     const QStringList lines = logLines();
     QCOMPARE(lines.size(), 1);
     QVERIFY2(lines.at(0).endsWith(QStringLiteral(" [error] TemplateDir: Failed to remove tavlo temporary files.")),
-             qPrintable(lines.at(0)));
+        qPrintable(lines.at(0)));
     QFile::remove(folder);
     QVERIFY(TLTemporaryDir::removeTree(folder + QStringLiteral(".moved")));
 }
@@ -171,8 +168,8 @@ void TestTLTemporaryDir::unremovableContentLogged()
         QVERIFY(QDir().mkpath(locked));
         writeFile(locked + QStringLiteral("/part.xml"));
         QFile::setPermissions(locked, QFile::ReadOwner | QFile::ExeOwner);
-        QTest::ignoreMessage(QtDebugMsg,
-                             QRegularExpression(QStringLiteral("^TemplateDir: Failed to remove tavlo temporary files\\.")));
+        QTest::ignoreMessage(
+            QtDebugMsg, QRegularExpression(QStringLiteral("^TemplateDir: Failed to remove tavlo temporary files\\.")));
     }
     QCOMPARE(logLines().size(), 1);
     QFile::setPermissions(locked, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
@@ -214,8 +211,8 @@ void TestTLTemporaryDir::staleItemsRemoved()
     QVERIFY(QFile::link(outside.path(), area + QStringLiteral("/link")));
     QVERIFY(!TLFilePathManager::templateFolder().isEmpty());
 
-    QVERIFY(TLTemporaryDir::removeStaleTemporaryItems({lock, area + QStringLiteral("/keep-too")}));
-    QCOMPARE(areaEntries(), QStringList({lock, QStringLiteral("keep-too")}));
+    QVERIFY(TLTemporaryDir::removeStaleTemporaryItems({ lock, area + QStringLiteral("/keep-too") }));
+    QCOMPARE(areaEntries(), QStringList({ lock, QStringLiteral("keep-too") }));
     QVERIFY(QFileInfo::exists(outside.filePath(QStringLiteral("keep.txt"))));
 }
 
