@@ -35,6 +35,23 @@ QDateTime fileTime(time_t seconds) { return QDateTime::fromSecsSinceEpoch(qint64
 
 // ---- packing ----
 
+// Read without setting it: umask(2) would change it for every thread for a moment.
+mode_t currentUmask()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (status.open(QIODevice::ReadOnly)) {
+        for (const QByteArray &line : status.readAll().split('\n')) {
+            if (line.startsWith("Umask:")) {
+                bool ok = false;
+                const uint mask = line.mid(6).trimmed().toUInt(&ok, 8);
+                if (ok)
+                    return mode_t(mask & 0777);
+            }
+        }
+    }
+    return 022;
+}
+
 bool addFile(KZip &archive, const QString &path, const QString &name)
 {
     // No link is followed and nothing but a plain file is read (a pipe would block).
@@ -280,14 +297,18 @@ private:
 
 bool TLZip::zip(const QString &zipPath, const QDir &folder)
 {
-    const QFileInfo target(zipPath);
-    const QString root = QDir::cleanPath(folder.absolutePath());
-    if (zipPath.isEmpty() || target.isDir()) {
+    // A link at the target is kept: the archive replaces the file it points to.
+    QFileInfo target(zipPath);
+    if (target.isSymLink() && !target.canonicalFilePath().isEmpty())
+        target = QFileInfo(target.canonicalFilePath());
+    const QString finalPath = target.absoluteFilePath();
+    if (zipPath.isEmpty() || target.isDir() || (target.exists() && !target.isWritable())) {
         warn(QStringLiteral("Cannot create ") + zipPath);
         return false;
     }
+    const QString root = QDir::cleanPath(folder.absolutePath());
     struct stat st;
-    if (!lstatPath(root, st) || !S_ISDIR(st.st_mode)) {
+    if (::stat(native(root).constData(), &st) != 0 || !S_ISDIR(st.st_mode)) {
         warn(QStringLiteral("Cannot open ") + root);
         return false;
     }
@@ -312,16 +333,14 @@ bool TLZip::zip(const QString &zipPath, const QDir &folder)
     }
     ok = ok && saveFile.error() == QFileDevice::NoError;
     if (ok) {
-        // Durable before it takes the target's name; the target keeps its permissions.
-        const mode_t mask = ::umask(0);
-        ::umask(mask);
-        mode_t mode = 0666 & ~mask;
-        if (::stat(native(zipPath).constData(), &st) == 0 && S_ISREG(st.st_mode))
+        // Durable before it takes the target's name; a replaced target keeps its permissions.
+        mode_t mode = 0666 & ~currentUmask();
+        if (::stat(native(finalPath).constData(), &st) == 0 && S_ISREG(st.st_mode))
             mode = st.st_mode & 07777;
         ok = saveFile.open() && ::fsync(saveFile.handle()) == 0 && ::fchmod(saveFile.handle(), mode) == 0;
         saveFile.close();
     }
-    if (!ok || ::rename(native(savePath).constData(), native(zipPath).constData()) != 0) {
+    if (!ok || ::rename(native(savePath).constData(), native(finalPath).constData()) != 0) {
         warn(QStringLiteral("Cannot create ") + zipPath);
         return false;
     }

@@ -107,6 +107,7 @@ private slots:
     void zipFailures();
     void failedZipKeepsTarget();
     void zipReplacesTarget();
+    void zipThroughLinkAndPermissions();
     void unzipsZipTool();
     void hostileArchives_data();
     void hostileArchives();
@@ -344,6 +345,37 @@ void TestTLZip::zipReplacesTarget()
     QVERIFY(TLZip::unZip(package, target));
     QCOMPARE(tree(target), tree(folder));
     QCOMPARE(QDir(scratch.path()).entryList(QDir::Files | QDir::Hidden), QStringList({ QStringLiteral("plan.tlpx") }));
+}
+
+void TestTLZip::zipThroughLinkAndPermissions()
+{
+    QTemporaryDir scratch;
+    const QString folder = scratch.filePath(QStringLiteral("parts"));
+    makePackage(folder);
+    const QString real = scratch.filePath(QStringLiteral("store/plan.tlpx"));
+    writeFile(real, "older");
+    const QString link = scratch.filePath(QStringLiteral("plan.tlpx"));
+    QVERIFY(QFile::link(real, link));
+    QVERIFY(TLZip::zip(link, QDir(folder)));
+    QVERIFY(QFileInfo(link).isSymLink());
+    QString target = scratch.filePath(QStringLiteral("out"));
+    QVERIFY(TLZip::unZip(real, target));
+    QCOMPARE(tree(target), tree(folder));
+
+    // A new archive gets the usual permissions of a new file, not a private save file's.
+    const mode_t mask = ::umask(027);
+    const QString fresh = scratch.filePath(QStringLiteral("fresh.tlpx"));
+    const bool made = TLZip::zip(fresh, QDir(folder));
+    ::umask(mask);
+    QVERIFY(made);
+    struct stat st;
+    QCOMPARE(::stat(QFile::encodeName(fresh).constData(), &st), 0);
+    QCOMPARE(int(st.st_mode & 07777), 0640);
+
+    if (::getuid() == 0)
+        QSKIP("root writes into read-only files");
+    QCOMPARE(::chmod(QFile::encodeName(fresh).constData(), 0444), 0);
+    QVERIFY(!TLZip::zip(fresh, QDir(scratch.path())));
 }
 
 void TestTLZip::unzipsZipTool()
