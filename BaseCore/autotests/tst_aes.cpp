@@ -243,10 +243,12 @@ void TestAes::damagedClosingBlock()
 
     // Fill bytes that are not zero mean the data was not made by encryption either.
     QByteArray fill = QByteArray(16, 'q') + closingBlock(20);
+    QByteArray sealedFill(fill.size(), '\0');
     for (int offset = 0; offset < fill.size(); offset += 16)
         aes.Cipher(reinterpret_cast<unsigned char *>(fill.data() + offset),
-            reinterpret_cast<unsigned char *>(sealed.data() + offset));
-    QCOMPARE(cipher.OnAesUncrypt(sealed.data(), 32, out.data()), 0ul);
+            reinterpret_cast<unsigned char *>(sealedFill.data() + offset));
+    QByteArray fillOut(fill.size(), '\0');
+    QCOMPARE(cipher.OnAesUncrypt(sealedFill.data(), 32, fillOut.data()), 0ul);
 }
 
 void TestAes::codebookOrder()
