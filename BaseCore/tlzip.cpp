@@ -14,6 +14,7 @@
 #include <QTemporaryFile>
 #include <QVector>
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -84,6 +85,57 @@ bool addFile(KZip &archive, const QString &path, const QString &name)
     }
     // A file that changed size while read is not what the folder held.
     return archive.finishWriting(written) && ok && written == size;
+}
+
+// KZip stores names as UTF-8 but leaves the general-purpose flag that says so unset, so
+// other readers would take a non-ASCII name for code page 437. Sets the flag in the
+// central directory and the local headers of our own, just written archive.
+bool markUtf8Names(QFile &file)
+{
+    const qint64 size = file.size();
+    const qint64 tailStart = qMax<qint64>(0, size - (22 + 0xFFFF));
+    if (!file.seek(tailStart))
+        return false;
+    const QByteArray tail = file.read(size - tailStart);
+    const int end = tail.lastIndexOf(QByteArray("PK\x05\x06", 4));
+    if (end < 0 || end + 22 > tail.size())
+        return false;
+    const auto u16
+        = [](const QByteArray &b, int at) { return quint32(quint8(b[at])) | quint32(quint8(b[at + 1])) << 8; };
+    const auto u32 = [&u16](const QByteArray &b, int at) { return u16(b, at) | u16(b, at + 2) << 16; };
+    const qint64 directorySize = u32(tail, end + 12);
+    const qint64 directoryStart = u32(tail, end + 16);
+    if (directoryStart + directorySize > tailStart + end || !file.seek(directoryStart))
+        return false;
+    QByteArray directory = file.read(directorySize);
+    if (directory.size() != directorySize)
+        return false;
+    bool changed = false;
+    for (int at = 0; at + 46 <= directory.size();) {
+        if (!directory.mid(at, 4).startsWith(QByteArray("PK\x01\x02", 4)))
+            return false;
+        const int nameLength = int(u16(directory, at + 28));
+        const int recordLength = 46 + nameLength + int(u16(directory, at + 30)) + int(u16(directory, at + 32));
+        if (at + recordLength > directory.size())
+            return false;
+        const QByteArray name = directory.mid(at + 46, nameLength);
+        const bool ascii = std::all_of(name.cbegin(), name.cend(), [](char c) { return quint8(c) < 0x80; });
+        if (!ascii) {
+            directory[at + 9] = char(quint8(directory[at + 9]) | 0x08);
+            const qint64 local = u32(directory, at + 42);
+            char flags[2];
+            if (!file.seek(local + 7) || file.read(flags, 1) != 1)
+                return false;
+            flags[0] = char(quint8(flags[0]) | 0x08);
+            if (!file.seek(local + 7) || file.write(flags, 1) != 1)
+                return false;
+            changed = true;
+        }
+        at += recordLength;
+    }
+    if (changed && (!file.seek(directoryStart) || file.write(directory) != directory.size()))
+        return false;
+    return file.flush();
 }
 
 bool addFolderContent(KZip &archive, const QString &root, const QString &skipped)
@@ -337,7 +389,8 @@ bool TLZip::zip(const QString &zipPath, const QDir &folder)
         mode_t mode = 0666 & ~currentUmask();
         if (::stat(native(finalPath).constData(), &st) == 0 && S_ISREG(st.st_mode))
             mode = st.st_mode & 07777;
-        ok = saveFile.open() && ::fsync(saveFile.handle()) == 0 && ::fchmod(saveFile.handle(), mode) == 0;
+        ok = saveFile.open() && markUtf8Names(saveFile) && ::fsync(saveFile.handle()) == 0
+            && ::fchmod(saveFile.handle(), mode) == 0;
         saveFile.close();
     }
     if (!ok || ::rename(native(savePath).constData(), native(finalPath).constData()) != 0) {

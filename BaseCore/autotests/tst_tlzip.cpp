@@ -101,6 +101,7 @@ class TestTLZip : public QObject
 private slots:
     void initTestCase();
     void packageAcceptedByOthers();
+    void nonAsciiNamesReadByOthers();
     void packageRoundTrip();
     void emptyFolder();
     void zipFailures_data();
@@ -234,6 +235,25 @@ void TestTLZip::packageAcceptedByOthers()
         QSKIP("unzip is not installed");
     run(QStringLiteral("unzip"), { QStringLiteral("-tq"), package }, &exitCode);
     QCOMPARE(exitCode, 0);
+}
+
+// Other readers take names without the UTF-8 mark for code page 437.
+void TestTLZip::nonAsciiNamesReadByOthers()
+{
+    if (!hasPython())
+        QSKIP("python3 is not installed");
+    QTemporaryDir scratch;
+    const QString folder = scratch.filePath(QStringLiteral("parts"));
+    writeFile(folder + QStringLiteral("/media/Übersicht ß.png"), "png");
+    writeFile(folder + QStringLiteral("/document.xml"), "<Document/>");
+    const QString package = scratch.filePath(QStringLiteral("plan.tlpx"));
+    QVERIFY(TLZip::zip(package, QDir(folder)));
+    int exitCode = 0;
+    const QByteArray listing = run(
+        QStringLiteral("python3"), { QStringLiteral("-c"), QString::fromUtf8(InspectScript), package }, &exitCode);
+    QCOMPARE(exitCode, 0);
+    QVERIFY2(listing.contains("media/Übersicht ß.png 3 " + QByteArray("png").toHex()), listing.constData());
+    QVERIFY(listing.contains("document.xml 11 "));
 }
 
 void TestTLZip::packageRoundTrip()
