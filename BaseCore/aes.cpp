@@ -3,7 +3,7 @@
 #include <cstring>
 
 namespace {
-// The substitution tables and round constants of the standard.
+// The substitution tables and round constants of FIPS-197.
 // clang-format off
 const unsigned char s_sbox[256] = {
     0x63, 0x7c, 0x77, 0x7b, 0xf2, 0x6b, 0x6f, 0xc5, 0x30, 0x01, 0x67, 0x2b, 0xfe, 0xd7, 0xab, 0x76,

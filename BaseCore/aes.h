@@ -6,7 +6,7 @@
 #include <QByteArray>
 
 // The AES block cipher (Rijndael with 16-byte blocks) for 16-, 24- and 32-byte keys,
-// one block at a time, written in the standard's own steps.
+// one block at a time, written in the steps of FIPS-197.
 class TLBASECORE_EXPORT Aes
 {
 public:

@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -138,6 +139,25 @@ bool markUtf8Names(QFile &file)
     return file.flush();
 }
 
+// Unlike a QDir listing, tells an unreadable folder from an empty one.
+bool listFolder(const QString &folder, QStringList &names)
+{
+    DIR *dir = ::opendir(native(folder).constData());
+    if (!dir)
+        return false;
+    errno = 0;
+    while (const dirent *item = ::readdir(dir)) {
+        const QString name = QFile::decodeName(item->d_name);
+        if (name != QLatin1String(".") && name != QLatin1String(".."))
+            names.append(name);
+        errno = 0;
+    }
+    const bool ok = errno == 0;
+    ::closedir(dir);
+    std::sort(names.begin(), names.end());
+    return ok;
+}
+
 bool addFolderContent(KZip &archive, const QString &root, const QString &skipped)
 {
     // Folders in breadth-first order, each one's items by name, for a stable archive.
@@ -145,13 +165,11 @@ bool addFolderContent(KZip &archive, const QString &root, const QString &skipped
     for (int i = 0; i < folders.size(); ++i) {
         const QString relative = folders.at(i);
         const QString folder = relative.isEmpty() ? root : root + QLatin1Char('/') + relative;
-        QDir dir(folder);
-        if (!dir.isReadable()) {
+        QStringList names;
+        if (!listFolder(folder, names)) {
             warn(QStringLiteral("Cannot open ") + folder);
             return false;
         }
-        const QStringList names
-            = dir.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name);
         if (names.isEmpty() && !relative.isEmpty() && !archive.writeDir(relative, QString(), QString(), 040755)) {
             warn(QStringLiteral("Cannot add ") + folder);
             return false;

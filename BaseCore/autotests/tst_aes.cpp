@@ -43,6 +43,7 @@ QByteArray TestAes::closingBlock(quint64 drop)
     return block;
 }
 
+// The example vectors of FIPS-197, appendix C.
 void TestAes::standardVectors_data()
 {
     QTest::addColumn<int>("keySize");

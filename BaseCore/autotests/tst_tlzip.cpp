@@ -75,6 +75,7 @@ for case in sys.argv[3:]:
     elif case == 'truncated':
         data = open(path, 'rb').read()
         open(path, 'wb').write(data[:len(data) * 2 // 3])
+print(sys.executable)
 )PY";
 
 // Archives that open but may not be extracted, then archives made from python that
@@ -128,6 +129,7 @@ private:
 
     QTemporaryDir m_fixtures;
     bool m_haveFixtures = false;
+    QString m_python = QStringLiteral("python3");
 };
 
 bool TestTLZip::hasPython() { return !QStandardPaths::findExecutable(QStringLiteral("python3")).isEmpty(); }
@@ -198,12 +200,16 @@ void TestTLZip::initTestCase()
     if (!hasPython())
         return;
     int exitCode = 0;
-    run(QStringLiteral("python3"),
+    const QByteArray executable = run(QStringLiteral("python3"),
         QStringList({ QStringLiteral("-c"), QString::fromUtf8(BuilderScript), m_fixtures.path(), outside() })
             + HostileKinds + BrokenKinds,
         &exitCode);
     QCOMPARE(exitCode, 0);
     m_haveFixtures = true;
+    // Later runs skip any launcher script in front of the interpreter.
+    const QString direct = QString::fromLocal8Bit(executable).trimmed();
+    if (QFileInfo(direct).isExecutable())
+        m_python = direct;
 }
 
 void TestTLZip::packageAcceptedByOthers()
@@ -217,8 +223,8 @@ void TestTLZip::packageAcceptedByOthers()
     QVERIFY(TLZip::zip(package, QDir(folder)));
 
     int exitCode = 0;
-    const QByteArray listing = run(
-        QStringLiteral("python3"), { QStringLiteral("-c"), QString::fromUtf8(InspectScript), package }, &exitCode);
+    const QByteArray listing
+        = run(m_python, { QStringLiteral("-c"), QString::fromUtf8(InspectScript), package }, &exitCode);
     QCOMPARE(exitCode, 0);
     QStringList names;
     for (const QByteArray &line : listing.split('\n')) {
@@ -249,8 +255,8 @@ void TestTLZip::nonAsciiNamesReadByOthers()
     const QString package = scratch.filePath(QStringLiteral("plan.tlpx"));
     QVERIFY(TLZip::zip(package, QDir(folder)));
     int exitCode = 0;
-    const QByteArray listing = run(
-        QStringLiteral("python3"), { QStringLiteral("-c"), QString::fromUtf8(InspectScript), package }, &exitCode);
+    const QByteArray listing
+        = run(m_python, { QStringLiteral("-c"), QString::fromUtf8(InspectScript), package }, &exitCode);
     QCOMPARE(exitCode, 0);
     QVERIFY2(listing.contains("media/Übersicht ß.png 3 " + QByteArray("png").toHex()), listing.constData());
     QVERIFY(listing.contains("document.xml 11 "));
@@ -285,8 +291,8 @@ void TestTLZip::emptyFolder()
     QVERIFY(TLZip::zip(package, QDir(scratch.filePath(QStringLiteral("empty")))));
     if (hasPython()) {
         int exitCode = 0;
-        const QByteArray listing = run(
-            QStringLiteral("python3"), { QStringLiteral("-c"), QString::fromUtf8(InspectScript), package }, &exitCode);
+        const QByteArray listing
+            = run(m_python, { QStringLiteral("-c"), QString::fromUtf8(InspectScript), package }, &exitCode);
         QCOMPARE(exitCode, 0);
         QCOMPARE(listing, QByteArray());
     }
@@ -303,6 +309,7 @@ void TestTLZip::zipFailures_data()
     QTest::newRow("link in the folder") << "link";
     QTest::newRow("pipe in the folder") << "pipe";
     QTest::newRow("unreadable file") << "unreadable";
+    QTest::newRow("unreadable folder") << "unreadable folder";
 }
 
 void TestTLZip::zipFailures()
@@ -322,10 +329,14 @@ void TestTLZip::zipFailures()
             QFile::link(scratch.filePath(QStringLiteral("parts/document.xml")), folder + QStringLiteral("/page/x")));
     } else if (kind == QLatin1String("pipe")) {
         QCOMPARE(::mkfifo(QFile::encodeName(folder + QStringLiteral("/page/fifo")).constData(), 0600), 0);
-    } else {
+    } else if (kind == QLatin1String("unreadable")) {
         if (::getuid() == 0)
             QSKIP("root reads every file");
         QFile::setPermissions(folder + QStringLiteral("/page/page.xml"), QFileDevice::WriteOwner);
+    } else {
+        if (::getuid() == 0)
+            QSKIP("root reads every folder");
+        QFile::setPermissions(folder + QStringLiteral("/page"), QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     }
     QVERIFY(!TLZip::zip(package, QDir(folder)));
     QVERIFY(!QFileInfo::exists(package));
