@@ -338,6 +338,10 @@ void TestTLZip::zipFailures()
             QSKIP("root reads every folder");
         QFile::setPermissions(folder + QStringLiteral("/page"), QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     }
+    const auto restore = qScopeGuard([&folder] {
+        QFile::setPermissions(
+            folder + QStringLiteral("/page"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    });
     QVERIFY(!TLZip::zip(package, QDir(folder)));
     QVERIFY(!QFileInfo::exists(package));
     // No save file is left beside the target.
