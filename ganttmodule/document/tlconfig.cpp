@@ -51,6 +51,15 @@ void readList(const QString &value, QStringList &list)
     list = text.split(QLatin1Char(';'), Qt::KeepEmptyParts);
 }
 
+// Written unsigned, read so that every written value comes back; a negative text
+// keeps the 32 bits it had in earlier files.
+unsigned int unsignedValue(const QString &text)
+{
+    bool ok = false;
+    const unsigned int value = text.toUInt(&ok);
+    return ok ? value : unsigned(text.toInt());
+}
+
 int nonNegative(const QString &text)
 {
     return qMax(0, text.toInt());
@@ -220,7 +229,7 @@ bool TLConfig::loadFrom(const QDomElement &settings, const QString &version)
         else if (is("HideCptsMinSize"))
             m_hideCptsMinSize = float(v.toDouble());
         else if (is("AutoSaveElapse"))
-            m_autoSaveElapse = unsigned(v.toInt());
+            m_autoSaveElapse = unsignedValue(v);
         else if (is("UndoLevel"))
             m_undoLevel = v.toInt();
         else if (is("RecentTemplates"))
@@ -256,9 +265,9 @@ bool TLConfig::loadFrom(const QDomElement &settings, const QString &version)
         else if (is("VSpacing"))
             m_vSpacing = v.toInt();
         else if (is("ApplyTheme"))
-            m_applyTheme = unsigned(v.toInt());
+            m_applyTheme = unsignedValue(v);
         else if (is("ExportFlag"))
-            m_exportFlag = unsigned(v.toInt());
+            m_exportFlag = unsignedValue(v);
         else if (is("DefaultFont"))
             m_defaultFont = v;
         else if (is("DefaultFontClr"))
