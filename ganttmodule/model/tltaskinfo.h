@@ -6,6 +6,7 @@
 #include "tlmsretained.h"
 
 #include <QColor>
+#include <QDateTime>
 #include <QFont>
 #include <QList>
 #include <QPointF>
@@ -89,6 +90,40 @@ public:
     QColor getBetextColor() const { return m_BestyletextCol; }
     void setBetextColor(const QColor &color) { m_BestyletextCol = color; }
     int getBetextsize() const { return m_Bestyletextsize > 0 ? m_Bestyletextsize : 10; }
+
+    // Task time and working days. Task time stretches each date's working window
+    // (window start hour to window finish hour) over the whole date; clock time is
+    // the same kind of number read as an ordinary local date-time.
+    static bool hasWorkingTime(TLDocument *doc);
+    static bool isHaveWorkDay(TLDocument *doc);
+    static int isWorkday(TLDocument *doc, const QDateTime &date);
+    static bool isWorkTime(TLDocument *doc, const QDateTime &clock);
+    static int startOrFinishHour(TLDocument *doc, bool start);
+    static void onWeekWorkDays(TLDocument *doc, QList<unsigned int> &days, bool work);
+    static unsigned int secsHourTransDay(TLDocument *doc, unsigned int clock);
+    static unsigned int secsDayTransHour(TLDocument *doc, unsigned int taskTime);
+    static QTime secsToTime(unsigned int secs, bool unused = false);
+    static int timeToSecs(const QTime &time, bool start);
+    static QDateTime editTimeTransDayTime(TLDocument *doc, const QDateTime &clock, bool isStart);
+    static QDateTime showDateTime(TLDocument *doc, unsigned int taskTime, bool isStart);
+    static int totalDayOff(TLDocument *doc, unsigned int from, unsigned int to);
+    static double stretchDayOff(TLDocument *doc, unsigned int from, unsigned int to);
+    static double totalWorkDays(TLDocument *doc, unsigned int start, unsigned int finish, unsigned int unit = Day);
+    static int dayWorkTime(TLDocument *doc, const QDateTime &date = QDateTime());
+    static double dayTimeStartToFinishOff(TLDocument *doc, const QDateTime &a, const QDateTime &b);
+    static int dayTimeOff(TLDocument *doc, const QDateTime &date);
+    static double dayTimeStartToFinishWorkTime(TLDocument *doc, const QDateTime &a, const QDateTime &b);
+    static QDateTime removeLastDayOff(TLDocument *doc, const QDateTime &date);
+    static QDateTime dateOnDayOff(TLDocument *doc, const QDateTime &date, bool isStart, bool forward);
+    static QDateTime getDateTime(const QDateTime &date);
+
+    // Durations: seconds whose meaning follows the unit (elapsed task time for year to
+    // month, working days x 86,400 for week and day, working hours x 3,600 below).
+    static unsigned int durationSecs(TLDocument *doc, unsigned int start, unsigned int finish, unsigned int unit);
+    static double getDurationValue(TLDocument *doc, unsigned int secs, int unit);
+    static double getDurValueByTaskInfo(TLDocument *doc, const TLTaskInfo *task);
+    static unsigned int backwardsDateTime(TLDocument *doc, unsigned int taskTime, double amount, unsigned int unit);
+    void setDurationSecs(unsigned int secs) { DurationSecs = secs; }
 
     // The "Task" element.
     void saveTo(QDomElement &parent, unsigned int version) const;
