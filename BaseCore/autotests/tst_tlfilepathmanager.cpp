@@ -95,7 +95,7 @@ void TestTLFilePathManager::fileRandNameFields_data()
     QTest::addColumn<QString>("prefix");
     QTest::newRow("last millisecond") << QTime(23, 59, 59, 999) << "173b3b3e7";
     QTest::newRow("midnight") << QTime(0, 0, 0, 0) << "0000";
-    QTest::newRow("spec example") << QTime(9, 5, 7, 45) << "9572d";
+    QTest::newRow("morning") << QTime(9, 5, 7, 45) << "9572d";
 }
 
 void TestTLFilePathManager::fileRandNameFields()
