@@ -3,7 +3,9 @@
 #include "tldocument.h"
 #include "tlfilepathmanager.h"
 #include "tlversion.h"
+#include "unitutil.h"
 #include "xmlparser.h"
+#include "dataformat.h"
 
 #include <QDomDocument>
 #include <QDomElement>
@@ -16,7 +18,7 @@ const char *const languageCodes[] = {"cn", "en", "fr", "de", "jp", "ch", "es", "
 // The top edge below which a stored window would hide its title bar.
 int minimumWindowTop()
 {
-    return 24; // × the display scale, which is 1 on this platform
+    return int(24 * UnitUtil::dpiScale());
 }
 
 QString boolText(bool value)
@@ -347,6 +349,8 @@ bool TLConfig::loadFrom(const QDomElement &settings, const QString &version)
         }
     }
     m_recentFiles.m_maxCount = qMax(0, m_recentFileNum);
+    DataFormat::setUserDateFormat(m_dateFormat, m_formatSetFlags & DateFormatSet);
+    DataFormat::setUserCurrencyUnit(m_currencyUnit, m_formatSetFlags & CurrencyUnitSet);
     return true;
 }
 

@@ -1,5 +1,6 @@
 #include "tldocument.h"
 
+#include "dataformat.h"
 #include "resource.h"
 #include "resourceinfodata.h"
 #include "rowcolumndata.h"
@@ -220,7 +221,7 @@ bool TLDocument::savePixmapToFile(const QPixmap &picture, const QString &path)
 
 bool TLDocument::stringToBool(const QString &text)
 {
-    return text.compare(QLatin1String("TRUE"), Qt::CaseInsensitive) == 0 || text == QLatin1String("1");
+    return DataFormat::stringToBool(text);
 }
 
 int TLDocument::getMinorUnit() const

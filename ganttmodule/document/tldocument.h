@@ -119,6 +119,8 @@ public:
     int getRowByPtY(double y, bool belowLastIsLast = false) const;
     TLTaskInfo *getTaskInfoByToScenePoint(const QPointF &point, bool onBar) const;
 
+    double getDurationValue(unsigned int start, unsigned int finish, unsigned int unit, bool forDisplay);
+
     // Timescale units.
     int getMinorUnit() const;
     static QString getNameByMinorUnit(unsigned int unit, bool fullName);

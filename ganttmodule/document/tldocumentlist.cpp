@@ -1,9 +1,11 @@
 // The task list of a document: positions, rows, tags, look-ups and row geometry.
 #include "tldocument.h"
 
+#include "dataformat.h"
 #include "resource.h"
 #include "rowcolumndata.h"
 #include "tltaskinfo.h"
+#include "unitutil.h"
 
 #include <QTextCursor>
 #include <QTextDocument>
@@ -14,10 +16,10 @@ namespace {
 constexpr double headerHeight = 40.0; // the grid's and the chart's column header
 constexpr double itemHeight = 16.0;   // a bar centred in its row
 
-// Pixel sizes are given at 96 dpi; the display factor is 1 on this platform.
+// Pixel sizes are given at 96 dpi.
 double displayScaleForRows()
 {
-    return 1.0;
+    return UnitUtil::dpiScale96();
 }
 } // namespace
 
@@ -387,6 +389,18 @@ TLTaskInfo *TLDocument::getTaskInfoByToScenePoint(const QPointF &point, bool onB
         right = left + 15.0;
     }
     return (point.x() >= left && point.x() <= right) ? task : nullptr;
+}
+
+double TLDocument::getDurationValue(unsigned int start, unsigned int finish, unsigned int unit, bool forDisplay)
+{
+    if (start >= finish)
+        return 0.0;
+    const double value =
+        TLTaskInfo::getDurationValue(this, TLTaskInfo::durationSecs(this, start, finish, unit), int(unit));
+    if (!forDisplay)
+        return value;
+    const int decimals = unit == TLTaskInfo::Minute ? 0 : (unit <= TLTaskInfo::Quarter ? 3 : 1);
+    return DataFormat::formatNumber(value, 0, decimals, 1).toDouble();
 }
 
 void TLDocument::updateDependTask(bool fromPredecessors)

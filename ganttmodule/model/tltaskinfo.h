@@ -15,6 +15,7 @@
 class QDomElement;
 class Resource;
 class TLDocument;
+class UndoItemData;
 
 // One task, one row of a project. All dates are task time: unsigned seconds since
 // 1970 on a scale where each day's working window fills the whole day; a finish
@@ -124,6 +125,10 @@ public:
     static double getDurValueByTaskInfo(TLDocument *doc, const TLTaskInfo *task);
     static unsigned int backwardsDateTime(TLDocument *doc, unsigned int taskTime, double amount, unsigned int unit);
     void setDurationSecs(unsigned int secs) { DurationSecs = secs; }
+
+    // Undo snapshots: the values an undo step swaps, as plain lists.
+    void getUndoVal(UndoItemData *record) const;
+    int setUndoVal(UndoItemData *record);
 
     // The "Task" element.
     void saveTo(QDomElement &parent, unsigned int version) const;

@@ -3,16 +3,17 @@
 
 #include "resource.h"
 #include "tlxmlvalue.h"
+#include "unitutil.h"
 
 #include <QDomDocument>
 #include <QDomElement>
 
 namespace {
-// Pixel sizes in files are at 96 dpi. The display factor is 1 on this platform;
-// it comes from the unit utilities once they are part of the library.
+// Pixel sizes in files are at 96 dpi.
 double fileScale()
 {
-    return 1.0;
+    const double scale = UnitUtil::dpiScale96();
+    return scale > 0.0 ? scale : 1.0;
 }
 
 QString flag(bool value)
