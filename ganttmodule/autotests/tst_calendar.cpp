@@ -39,14 +39,15 @@ void TestCalendar::periods_data()
     QTest::addColumn<QString>("attributes");
     QTest::addColumn<QList<unsigned int>>("starts");
     QTest::addColumn<QList<unsigned int>>("finishes");
-    QTest::newRow("no finishes") << "CdStartTime=\"28800;46800\"" << QList<unsigned int> {28800, 46800}
-                                 << QList<unsigned int> {43200, 43200};
+    QTest::newRow("no finishes") << "CdStartTime=\"28800;46800\"" << QList<unsigned int> { 28800, 46800 }
+                                 << QList<unsigned int> { 43200, 43200 };
     QTest::newRow("one finish") << "CdStartTime=\"28800;46800\" CdFinishTime=\"43200\""
-                                << QList<unsigned int> {28800, 46800} << QList<unsigned int> {43200, 43200};
-    QTest::newRow("extra finish ignored") << "CdStartTime=\"28800;46800\" CdFinishTime=\"43200;61200;72000\""
-                                          << QList<unsigned int> {28800, 46800} << QList<unsigned int> {43200, 61200};
+                                << QList<unsigned int> { 28800, 46800 } << QList<unsigned int> { 43200, 43200 };
+    QTest::newRow("extra finish ignored")
+        << "CdStartTime=\"28800;46800\" CdFinishTime=\"43200;61200;72000\"" << QList<unsigned int> { 28800, 46800 }
+        << QList<unsigned int> { 43200, 61200 };
     QTest::newRow("damaged pieces") << "CdStartTime=\"x;;3600\" CdFinishTime=\";7200\""
-                                    << QList<unsigned int> {0, 0, 3600} << QList<unsigned int> {0, 7200, 43200};
+                                    << QList<unsigned int> { 0, 0, 3600 } << QList<unsigned int> { 0, 7200, 43200 };
 }
 
 void TestCalendar::periods()

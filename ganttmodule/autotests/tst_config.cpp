@@ -34,14 +34,13 @@ private:
     QTemporaryDir m_data;
 };
 
-static const char *const orderedKeys[] = {
-    "MouseSensitive", "MinValidDist", "MinValidSize", "HideCptsMinSize", "AutoSaveElapse", "UndoLevel",
-    "RecentTemplates", "RecentFileNum", "DefaultTheme", "ExportFilename", "m_isShowSpecificTime",
-    "m_isChangDelaytime", "m_isKeepTimeFromtask", "ExpSize", "ExpZoom", "ExpShapes", "ExpSolution", "ExpSolutionX",
-    "ExpSolutionY", "ExpUnit", "HSpacing", "VSpacing", "ApplyTheme", "ExportFlag", "DefaultFont", "DefaultFontClr",
-    "DefaultFillClr", "Language", "WorkDay", "MajorUnit", "MinorUnit", "StartDate", "FinishDate", "StartTime",
-    "FinishTime", "DateFormat", "TimeFormat", "CurrencyUnit", "WindowPos", "Lib", "OpenLibIdx", "ShapeColors",
-    "ShapeFonts", "LastCrashTime"};
+static const char *const orderedKeys[] = { "MouseSensitive", "MinValidDist", "MinValidSize", "HideCptsMinSize",
+    "AutoSaveElapse", "UndoLevel", "RecentTemplates", "RecentFileNum", "DefaultTheme", "ExportFilename",
+    "m_isShowSpecificTime", "m_isChangDelaytime", "m_isKeepTimeFromtask", "ExpSize", "ExpZoom", "ExpShapes",
+    "ExpSolution", "ExpSolutionX", "ExpSolutionY", "ExpUnit", "HSpacing", "VSpacing", "ApplyTheme", "ExportFlag",
+    "DefaultFont", "DefaultFontClr", "DefaultFillClr", "Language", "WorkDay", "MajorUnit", "MinorUnit", "StartDate",
+    "FinishDate", "StartTime", "FinishTime", "DateFormat", "TimeFormat", "CurrencyUnit", "WindowPos", "Lib",
+    "OpenLibIdx", "ShapeColors", "ShapeFonts", "LastCrashTime" };
 
 void TestConfig::init()
 {
@@ -50,10 +49,7 @@ void TestConfig::init()
     TLVersion::s_langID = 1;
 }
 
-void TestConfig::cleanup()
-{
-    qunsetenv("TAVLOPLAN_DATA_DIR");
-}
+void TestConfig::cleanup() { qunsetenv("TAVLOPLAN_DATA_DIR"); }
 
 void TestConfig::writeUserFile(const QByteArray &bytes)
 {
@@ -130,8 +126,8 @@ void TestConfig::roundTrip()
     config.m_currencyUnit = QStringLiteral("EUR");
     config.m_formatSetFlags = TLConfig::DateFormatSet | TLConfig::CurrencyUnitSet;
     config.m_windowRect = QRect(100, 200, 800, 600);
-    config.m_libs = QStringList {QStringLiteral("a"), QStringLiteral("b")};
-    config.m_shapeColors = QStringList {QStringLiteral("#ff0000"), QStringLiteral("#00ff00")};
+    config.m_libs = QStringList { QStringLiteral("a"), QStringLiteral("b") };
+    config.m_shapeColors = QStringList { QStringLiteral("#ff0000"), QStringLiteral("#00ff00") };
     config.m_lastCrashTime = 4000000000u;
     QVERIFY(config.save(QStringLiteral("settings.xml")));
 
@@ -178,8 +174,8 @@ void TestConfig::shippedDefaultUsedWhenUserFileUnreadable_data()
     QTest::addColumn<QByteArray>("userBytes");
     QTest::newRow("missing") << QByteArray();
     QTest::newRow("not xml") << QByteArray("<Settings><UndoLevel V=\"3\">");
-    QTest::newRow("declares entities")
-        << QByteArray("<!DOCTYPE Settings [<!ENTITY a \"aaaa\">]><Settings><UndoLevel V=\"3\"/></Settings>");
+    QTest::newRow("declares entities") << QByteArray(
+        "<!DOCTYPE Settings [<!ENTITY a \"aaaa\">]><Settings><UndoLevel V=\"3\"/></Settings>");
 }
 
 void TestConfig::shippedDefaultUsedWhenUserFileUnreadable()
@@ -270,7 +266,7 @@ void TestConfig::lists()
 {
     TLConfig config = loadKeys(QStringLiteral("<ShapeColors V=\"#ff0000;#00ff00;\"/><ShapeFonts V=\"A;;B\"/>"));
     QCOMPARE(config.m_shapeColors.size(), 2);
-    QCOMPARE(config.m_shapeFonts, (QStringList {"A", "", "B"}));
+    QCOMPARE(config.m_shapeFonts, (QStringList { "A", "", "B" }));
     config = loadKeys(QStringLiteral("<ShapeColors V=\"\"/>"));
     QVERIFY(config.m_shapeColors.isEmpty());
 }

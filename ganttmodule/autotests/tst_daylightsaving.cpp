@@ -91,8 +91,8 @@ void TestDaylightSaving::durationsAcrossTheChange()
     QCOMPARE(TLTaskInfo::durationSecs(&doc, at(friday, 0), at(tuesday, 0), TLTaskInfo::Day), 259200u);
     const QDate autumnSunday(2026, 10, 25);
     sunday->CdStartDate = sunday->CdFinishDate = autumnSunday;
-    QCOMPARE(TLTaskInfo::durationSecs(&doc, at(autumnSunday, 0), at(autumnSunday.addDays(1), 0), TLTaskInfo::Day),
-             86400u);
+    QCOMPARE(
+        TLTaskInfo::durationSecs(&doc, at(autumnSunday, 0), at(autumnSunday.addDays(1), 0), TLTaskInfo::Day), 86400u);
 }
 
 void TestDaylightSaving::walkAcrossTheChange()
@@ -102,8 +102,8 @@ void TestDaylightSaving::walkAcrossTheChange()
     QCOMPARE(TLTaskInfo::backwardsDateTime(&doc, at(friday, 0), 2.0, TLTaskInfo::Day), at(QDate(2026, 3, 31), 0));
     QCOMPARE(TLTaskInfo::backwardsDateTime(&doc, at(QDate(2026, 3, 31), 0), -2.0, TLTaskInfo::Day), at(friday, 0));
     const QDate autumnFriday(2026, 10, 23);
-    QCOMPARE(TLTaskInfo::backwardsDateTime(&doc, at(autumnFriday, 0), 2.0, TLTaskInfo::Day),
-             at(QDate(2026, 10, 27), 0));
+    QCOMPARE(
+        TLTaskInfo::backwardsDateTime(&doc, at(autumnFriday, 0), 2.0, TLTaskInfo::Day), at(QDate(2026, 10, 27), 0));
 }
 
 void TestDaylightSaving::calendarDatesKept()

@@ -184,16 +184,16 @@ void TestDocument::listChanges()
     doc.insertTaskInfoList(40, last);
     QCOMPARE(doc.getPosByID(6), doc.taskCount() - 1);
 
-    doc.m_rowColumn->m_rowHeights = {10, 20, 30, 40, 50, 60};
+    doc.m_rowColumn->m_rowHeights = { 10, 20, 30, 40, 50, 60 };
     doc.removeTaskInfoByID(4);
     QCOMPARE(doc.getPosByID(4), -1);
     QCOMPARE(doc.getPosByID(3), 3);
-    QCOMPARE(doc.m_rowColumn->m_rowHeights, (QList<double> {10, 20, 30, 50, 60}));
+    QCOMPARE(doc.m_rowColumn->m_rowHeights, (QList<double> { 10, 20, 30, 50, 60 }));
     doc.removeTaskInfoByID(77);
     QCOMPARE(doc.taskCount(), 5);
     QList<unsigned int> top;
     doc.taskParentZeroIDList(top);
-    QCOMPARE(top, (QList<unsigned int> {5, 1, 2, 3, 6}));
+    QCOMPARE(top, (QList<unsigned int> { 5, 1, 2, 3, 6 }));
     doc.clearTaskInfoList();
     QCOMPARE(doc.taskCount(), 0);
     QVERIFY(!doc.getTaskInfoByID(3));
@@ -316,13 +316,13 @@ void TestDocument::dependRebuild()
     TLTaskInfo *c = addTask(doc, 3);
     a->Depends << 3 << 2 << 0 << 9;
     doc.updateDependTask(false);
-    QCOMPARE(a->Depends, (QList<unsigned int> {0, 2, 3, 9}));
-    QCOMPARE(b->Predecessors, (QList<unsigned int> {1}));
-    QCOMPARE(c->Predecessors, (QList<unsigned int> {1}));
+    QCOMPARE(a->Depends, (QList<unsigned int> { 0, 2, 3, 9 }));
+    QCOMPARE(b->Predecessors, (QList<unsigned int> { 1 }));
+    QCOMPARE(c->Predecessors, (QList<unsigned int> { 1 }));
     c->Predecessors << 2;
     doc.updateDependTask(true);
-    QCOMPARE(b->Depends, (QList<unsigned int> {3}));
-    QCOMPARE(a->Depends, (QList<unsigned int> {0, 2, 3, 9}));
+    QCOMPARE(b->Depends, (QList<unsigned int> { 3 }));
+    QCOMPARE(a->Depends, (QList<unsigned int> { 0, 2, 3, 9 }));
 }
 
 void TestDocument::findAndReplace()
@@ -334,8 +334,8 @@ void TestDocument::findAndReplace()
     QVERIFY(!TLDocument::findTextStr(QString(), QStringLiteral("x"), false, false));
 
     QString text = rich;
-    QVERIFY(!TLDocument::replaceTextStr(text, QStringLiteral("concrete"), QStringLiteral("concrete"), false, false,
-                                        false));
+    QVERIFY(
+        !TLDocument::replaceTextStr(text, QStringLiteral("concrete"), QStringLiteral("concrete"), false, false, false));
     QCOMPARE(text, rich);
     QVERIFY(TLDocument::replaceTextStr(text, QStringLiteral("concrete"), QStringLiteral("steel"), false, false, true));
     QCOMPARE(text, QStringLiteral("Pour steel then concrete again"));
@@ -369,7 +369,7 @@ void TestDocument::autosaveRemovedOnClose()
     QVERIFY(!folder.isEmpty());
     const QString mine = folder + QStringLiteral("/plan_backup_1a2b3c4d.tlpx");
     const QString other = folder + QStringLiteral("/other_backup_99999999.tlpx");
-    for (const QString &path : {mine, other}) {
+    for (const QString &path : { mine, other }) {
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
     }

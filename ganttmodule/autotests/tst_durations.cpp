@@ -14,6 +14,7 @@ private slots:
     void durationValue();
     void splitGapsLeftOut();
     void documentDuration();
+    void slackTexts();
     void walkByCalendarUnits();
     void walkForwardMatchesWorkingHours_data();
     void walkForwardMatchesWorkingHours();
@@ -81,7 +82,7 @@ void TestDurations::splitGapsLeftOut()
     // An odd count leaves the first point unpaired.
     task.SplitPointList.prepend(clock(1, 0));
     QCOMPARE(TLTaskInfo::getDurValueByTaskInfo(&doc, &task), 4.0);
-    task.SplitPointList = {0, clock(3, 0)};
+    task.SplitPointList = { 0, clock(3, 0) };
     QCOMPARE(TLTaskInfo::getDurValueByTaskInfo(&doc, &task), 5.0);
     QCOMPARE(TLTaskInfo::getDurValueByTaskInfo(&doc, nullptr), 0.0);
 }
@@ -94,6 +95,28 @@ void TestDurations::documentDuration()
     // One task hour is 22.5 clock minutes, and the clock side is taken to whole minutes.
     QCOMPARE(doc.getDurationValue(clock(0, 0), clock(0, 1), TLTaskInfo::Minute, true), 23.0);
     QCOMPARE(doc.getDurationValue(clock(0, 0), clock(3, 0), TLTaskInfo::Day, false), 3.0);
+}
+
+void TestDurations::slackTexts()
+{
+    TLDocument doc;
+    auto *task = new TLTaskInfo;
+    task->Start = clock(0, 0);
+    task->LateStart = clock(2, 12);
+    task->Finish = clock(1, 0);
+    task->LateFinish = clock(1, 6);
+    task->EarlySlack = QStringLiteral("kept");
+    doc.appendTaskInfoList(task);
+    doc.m_majorUnit = 2; // Month over Week: neither side is hours or minutes
+    doc.updateSlackAndUnit(TLTaskInfo::Day);
+    QCOMPARE(task->EarlySlack, QStringLiteral("kept"));
+    doc.m_majorUnit = 4; // Day over Hour
+    doc.updateSlackAndUnit(TLTaskInfo::Day);
+    QCOMPARE(task->EarlySlack, QStringLiteral("20 h"));
+    QCOMPARE(task->LateSlack, QStringLiteral("2.3 h")); // 2.25 clock hours, one decimal
+    task->Percent = 0.5;
+    doc.updateSlackAndUnit(TLTaskInfo::Day);
+    QCOMPARE(task->EarlySlack, QStringLiteral("0 h"));
 }
 
 void TestDurations::walkByCalendarUnits()
@@ -143,12 +166,12 @@ void TestDurations::walkBackOverLunchAndNight()
 {
     TLDocument doc;
     const unsigned int mondayAt16 = TLTaskInfo::secsHourTransDay(&doc, clock(0, 16));
-    QCOMPARE(TLTaskInfo::backwardsDateTime(&doc, TLTaskInfo::secsHourTransDay(&doc, clock(1, 9)), -2.0,
-                                           TLTaskInfo::Hour),
-             mondayAt16);
-    QCOMPARE(TLTaskInfo::backwardsDateTime(&doc, TLTaskInfo::secsHourTransDay(&doc, clock(1, 14)), -6.0,
-                                           TLTaskInfo::Hour),
-             mondayAt16);
+    QCOMPARE(
+        TLTaskInfo::backwardsDateTime(&doc, TLTaskInfo::secsHourTransDay(&doc, clock(1, 9)), -2.0, TLTaskInfo::Hour),
+        mondayAt16);
+    QCOMPARE(
+        TLTaskInfo::backwardsDateTime(&doc, TLTaskInfo::secsHourTransDay(&doc, clock(1, 14)), -6.0, TLTaskInfo::Hour),
+        mondayAt16);
 }
 
 void TestDurations::walkSkipsCalendarException()

@@ -50,13 +50,19 @@ void TestHyperlink::webPageUrl_data()
     QTest::addColumn<int>("type");
     QTest::addColumn<QString>("address");
     QTest::addColumn<QString>("url");
-    QTest::newRow("bare host gets a scheme") << 3 << "example.com/a" << "http://example.com/a";
-    QTest::newRow("https kept") << 3 << "https://example.com" << "https://example.com";
-    QTest::newRow("ftp kept") << 3 << "ftp://example.com/f" << "ftp://example.com/f";
+    QTest::newRow("bare host gets a scheme") << 3 << "example.com/a"
+                                             << "http://example.com/a";
+    QTest::newRow("https kept") << 3 << "https://example.com"
+                                << "https://example.com";
+    QTest::newRow("ftp kept") << 3 << "ftp://example.com/f"
+                              << "ftp://example.com/f";
     // The scheme decides; a scheme-like text further on is no scheme.
-    QTest::newRow("https inside path") << 3 << "example.com/https:x" << "http://example.com/https:x";
-    QTest::newRow("host with port") << 3 << "example.com:8080" << "http://example.com:8080";
-    QTest::newRow("other kind") << 2 << "https://example.com" << "";
+    QTest::newRow("https inside path") << 3 << "example.com/https:x"
+                                       << "http://example.com/https:x";
+    QTest::newRow("host with port") << 3 << "example.com:8080"
+                                    << "http://example.com:8080";
+    QTest::newRow("other kind") << 2 << "https://example.com"
+                                << "";
 }
 
 void TestHyperlink::webPageUrl()
@@ -169,8 +175,7 @@ void TestHyperlink::xmlRoundTrip()
     QVERIFY(task.firstChildElement().isNull());
     sheet.saveTo(task, 0);
     const QDomElement list = task.firstChildElement(QStringLiteral("Hyperlinks"));
-    QCOMPARE(list.firstChildElement().firstChildElement(QStringLiteral("Default")).attribute("V"),
-             QStringLiteral("1"));
+    QCOMPARE(list.firstChildElement().firstChildElement(QStringLiteral("Default")).attribute("V"), QStringLiteral("1"));
 
     TLHyperlinkSheet read;
     read.parse(list, 0);

@@ -31,10 +31,7 @@ private:
     static QString documents() { return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation); }
 };
 
-void TestRecentFiles::init()
-{
-    QFile::remove(recentPath());
-}
+void TestRecentFiles::init() { QFile::remove(recentPath()); }
 
 void TestRecentFiles::initialFolders()
 {
@@ -102,16 +99,29 @@ void TestRecentFiles::locations_data()
     QTest::addColumn<QString>("location");
     const QString docs = documents();
     const QString docsName = docs.mid(docs.lastIndexOf(QLatin1Char('/')) + 1);
-    QTest::newRow("below documents") << docs + "/Plans/a.tlpx" << 1u << "" << "a.tlpx" << docsName + ">Plans";
+    QTest::newRow("below documents") << docs + "/Plans/a.tlpx" << 1u << ""
+                                     << "a.tlpx" << docsName + ">Plans";
     // Whole path components: a sibling folder that only starts like home is not home.
     QTest::newRow("home prefix is no component") << home() + "ing/x/a.tlpx" << 1u << ""
                                                  << "a.tlpx" << QString(home() + "ing/x").replace('/', '>');
-    QTest::newRow("outside known folders") << "/srv/p/a.tlpx" << 1u << "" << "a.tlpx" << ">srv>p";
-    QTest::newRow("team with name") << "/c/Team/x/a.tlpx" << 4u << "Design" << "a.tlpx" << ">Design";
-    QTest::newRow("team without name") << "/c/Team/x/a.tlpx" << 4u << "" << "a.tlpx" << ">x";
-    QTest::newRow("personal") << "/c/Personal/Plans/a.tlpx" << 2u << "" << "a.tlpx" << ">Plans";
-    QTest::newRow("personal lookalike") << "/c/Personally/a.tlpx" << 2u << "" << "a.tlpx" << ">c>Personally";
-    QTest::newRow("no type") << "/c/a.tlpx" << 0u << "" << "a.tlpx" << "";
+    QTest::newRow("outside known folders") << "/srv/p/a.tlpx" << 1u << ""
+                                           << "a.tlpx"
+                                           << ">srv>p";
+    QTest::newRow("team with name") << "/c/Team/x/a.tlpx" << 4u << "Design"
+                                    << "a.tlpx"
+                                    << ">Design";
+    QTest::newRow("team without name") << "/c/Team/x/a.tlpx" << 4u << ""
+                                       << "a.tlpx"
+                                       << ">x";
+    QTest::newRow("personal") << "/c/Personal/Plans/a.tlpx" << 2u << ""
+                              << "a.tlpx"
+                              << ">Plans";
+    QTest::newRow("personal lookalike") << "/c/Personally/a.tlpx" << 2u << ""
+                                        << "a.tlpx"
+                                        << ">c>Personally";
+    QTest::newRow("no type") << "/c/a.tlpx" << 0u << ""
+                             << "a.tlpx"
+                             << "";
 }
 
 void TestRecentFiles::locations()
@@ -122,7 +132,7 @@ void TestRecentFiles::locations()
     QFETCH(QString, name);
     QFETCH(QString, location);
     TLRecentFileManager manager;
-    manager.m_files.append(TLRecentFileManager::RecFile {type, path, team});
+    manager.m_files.append(TLRecentFileManager::RecFile { type, path, team });
     Items items;
     manager.getRecentFiles(items);
     QCOMPARE(items.size(), 1);
@@ -134,9 +144,9 @@ void TestRecentFiles::locations()
 void TestRecentFiles::folderItems()
 {
     TLRecentFileManager manager;
-    manager.m_folders.append(TLRecentFileManager::RecFile {2, QStringLiteral("/c/Personal/Plans"), QString()});
-    manager.m_folders.append(TLRecentFileManager::RecFile {2, QStringLiteral("/c/Personal"), QString()});
-    manager.m_folders.append(TLRecentFileManager::RecFile {1, documents() + QStringLiteral("/Plans"), QString()});
+    manager.m_folders.append(TLRecentFileManager::RecFile { 2, QStringLiteral("/c/Personal/Plans"), QString() });
+    manager.m_folders.append(TLRecentFileManager::RecFile { 2, QStringLiteral("/c/Personal"), QString() });
+    manager.m_folders.append(TLRecentFileManager::RecFile { 1, documents() + QStringLiteral("/Plans"), QString() });
     Items items;
     manager.getRecentFolder(items);
     QCOMPARE(items.size(), 3);
@@ -152,7 +162,7 @@ void TestRecentFiles::folderItems()
 void TestRecentFiles::moveAndDelete()
 {
     TLRecentFileManager manager;
-    for (const char *path : {"/a/1.tlpx", "/b/2.tlpx", "/c/3.tlpx"})
+    for (const char *path : { "/a/1.tlpx", "/b/2.tlpx", "/c/3.tlpx" })
         manager.addRecentFile(QLatin1String(path), 1, QString());
     manager.moveRecentFileTop(2);
     QCOMPARE(manager.m_files.first().m_path, QStringLiteral("/a/1.tlpx"));
@@ -191,7 +201,7 @@ void TestRecentFiles::fileRoundTrip()
     QStringList order;
     for (QDomElement e = doc.documentElement().firstChildElement(); !e.isNull(); e = e.nextSiblingElement())
         order << e.tagName();
-    QCOMPARE(order, (QStringList {"RecentFile", "RecentSymbol", "RecentLibrary", "RecentFiles", "RecentFolders"}));
+    QCOMPARE(order, (QStringList { "RecentFile", "RecentSymbol", "RecentLibrary", "RecentFiles", "RecentFolders" }));
     const QDomElement first = doc.documentElement().firstChildElement("RecentFiles").firstChildElement();
     QCOMPARE(first.attribute("TeamName"), QStringLiteral("Design"));
     QVERIFY(!first.nextSiblingElement().hasAttribute("TeamName"));

@@ -30,10 +30,10 @@ private:
 
 void TestRowColumn::fillTitles()
 {
-    const char *const titles[] = {"ID", "Task", "Start", "Finish", "Duration", "Progress", "Priority", "Resources",
-                                  "Hyperlinks", "Cost", "Work", "Remaining Cost", "Early Start", "Early Finish",
-                                  "Late Start", "Late Finish", "Early Slack", "Late Slack", "Critical Path", "Notes",
-                                  "Baseline Start", "Baseline Finish", "Baseline Cost", "Outline Level"};
+    const char *const titles[] = { "ID", "Task", "Start", "Finish", "Duration", "Progress", "Priority", "Resources",
+        "Hyperlinks", "Cost", "Work", "Remaining Cost", "Early Start", "Early Finish", "Late Start", "Late Finish",
+        "Early Slack", "Late Slack", "Critical Path", "Notes", "Baseline Start", "Baseline Finish", "Baseline Cost",
+        "Outline Level" };
     for (int id = 0; id < 24; ++id)
         RowColumnData::s_columnNames.insert(id, QLatin1String(titles[id]));
     RowColumnData::s_columnNames.insert(25, QStringLiteral("Customize"));
@@ -69,7 +69,7 @@ void TestRowColumn::saveAndParse()
     grid->getColumnDataByPos(2)->IsHide = true;
     grid->getColumnDataByPos(3)->Width = 150.5;
     grid->m_colDataList.move(0, 5);
-    grid->m_rowHeights = {30, 42.5};
+    grid->m_rowHeights = { 30, 42.5 };
     QDomDocument xml;
     QDomElement rowColumn = xml.createElement(QStringLiteral("RowColumn"));
     xml.appendChild(rowColumn);
@@ -92,13 +92,13 @@ void TestRowColumn::saveAndParse()
     }
 
     // The clipboard keeps its own heights; an empty or damaged list is read leniently.
-    other.m_rowColumn->m_rowHeights = {1};
+    other.m_rowColumn->m_rowHeights = { 1 };
     other.m_rowColumn->parse(rowColumn, true);
-    QCOMPARE(other.m_rowColumn->m_rowHeights, (QList<double> {1}));
+    QCOMPARE(other.m_rowColumn->m_rowHeights, (QList<double> { 1 }));
     QDomDocument damaged;
     damaged.setContent(QStringLiteral("<RowColumn><RowHeightList RowHeight=\"30;;45;x\"/></RowColumn>"));
     other.m_rowColumn->parse(damaged.documentElement(), false);
-    QCOMPARE(other.m_rowColumn->m_rowHeights, (QList<double> {30, 0, 45, 0}));
+    QCOMPARE(other.m_rowColumn->m_rowHeights, (QList<double> { 30, 0, 45, 0 }));
     damaged.setContent(QStringLiteral("<RowColumn><RowHeightList RowHeight=\"\"/></RowColumn>"));
     other.m_rowColumn->parse(damaged.documentElement(), false);
     QCOMPARE(other.m_rowColumn->m_rowHeights.size(), 4);
@@ -144,7 +144,7 @@ void TestRowColumn::rowHeights()
         grid->m_rowHeights.append(10.0 * id);
     }
     grid->insertRowHeightByRow(1, 99); // row 1 is the task at position 2
-    QCOMPARE(grid->m_rowHeights, (QList<double> {10, 20, 99, 30}));
+    QCOMPARE(grid->m_rowHeights, (QList<double> { 10, 20, 99, 30 }));
     grid->removeRowHeightAt(2);
     grid->removeRowHeightAt(9);
     QCOMPARE(grid->getRowHeightByRow(1), 30.0);
@@ -152,10 +152,10 @@ void TestRowColumn::rowHeights()
     QCOMPARE(grid->getRowHeightByRow(-1), 0.0);
     grid->replaceRowHeightByRow(1, 35);
     grid->replaceRowHeight(7, 1);
-    QCOMPARE(grid->m_rowHeights, (QList<double> {10, 20, 35}));
+    QCOMPARE(grid->m_rowHeights, (QList<double> { 10, 20, 35 }));
     grid->insertRowHeightByPos(50, 5);
     grid->insertRowHeightByPos(-3, 6);
-    QCOMPARE(grid->m_rowHeights, (QList<double> {6, 10, 20, 35, 5}));
+    QCOMPARE(grid->m_rowHeights, (QList<double> { 6, 10, 20, 35, 5 }));
     QCOMPARE(grid->rowCount(), 2);
 }
 
@@ -179,7 +179,7 @@ void TestRowColumn::moveColumn()
     TLDocument doc;
     RowColumnData *grid = doc.m_rowColumn;
     grid->clearColDataList();
-    for (const char *key : {"A", "B", "C", "D"}) {
+    for (const char *key : { "A", "B", "C", "D" }) {
         auto *entry = new RowColumnData::ColumnData;
         entry->Key = QLatin1String(key);
         entry->IsHide = QLatin1String(key) == QLatin1String("B");
@@ -189,7 +189,7 @@ void TestRowColumn::moveColumn()
     QStringList order;
     for (const RowColumnData::ColumnData *entry : grid->m_colDataList)
         order << entry->Key;
-    QCOMPARE(order, (QStringList {"B", "C", "D", "A"}));
+    QCOMPARE(order, (QStringList { "B", "C", "D", "A" }));
     grid->moveColumnDataList(0, 7);
     QCOMPARE(grid->m_colDataList.first()->Key, QStringLiteral("B"));
 }
@@ -217,9 +217,8 @@ void TestRowColumn::cellTexts()
     RowColumnData *grid = doc.m_rowColumn;
     for (RowColumnData::ColumnData *entry : qAsConst(grid->m_colDataList))
         entry->IsHide = false;
-    auto text = [&](int row, const char *title) {
-        return grid->itemText(row, grid->getColumnByName(QLatin1String(title)));
-    };
+    auto text
+        = [&](int row, const char *title) { return grid->itemText(row, grid->getColumnByName(QLatin1String(title))); };
     QCOMPARE(text(1, "ID"), QStringLiteral("2"));
     QCOMPARE(text(1, "Duration"), QStringLiteral("2.5 d"));
     QCOMPARE(text(1, "Progress"), QStringLiteral("37.5%"));
@@ -269,13 +268,13 @@ void TestRowColumn::columnAndRowSnapshots()
     restored.setUndoColVal(nullptr);
 
     TLDocument doc;
-    doc.m_rowColumn->m_rowHeights = {30.75, 40};
+    doc.m_rowColumn->m_rowHeights = { 30.75, 40 };
     UndoItemData rows;
     doc.m_rowColumn->getUndoRowVal(&rows);
-    QCOMPARE(rows.m_intList, (QVector<int> {30, 40}));
-    doc.m_rowColumn->m_rowHeights = {1, 2, 3};
+    QCOMPARE(rows.m_intList, (QVector<int> { 30, 40 }));
+    doc.m_rowColumn->m_rowHeights = { 1, 2, 3 };
     doc.m_rowColumn->setUndoRowVal(&rows);
-    QCOMPARE(doc.m_rowColumn->m_rowHeights, (QList<double> {30, 40, 3}));
+    QCOMPARE(doc.m_rowColumn->m_rowHeights, (QList<double> { 30, 40, 3 }));
 }
 
 QTEST_MAIN(TestRowColumn)

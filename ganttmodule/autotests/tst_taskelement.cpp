@@ -226,15 +226,14 @@ void TestTaskElement::attributeNames()
     QScopedPointer<TLTaskInfo> task(fullTask());
     QDomDocument doc;
     const QDomElement e = write(*task, doc);
-    const QStringList names = {
-        "Resources", "Name", "Priority", "Progress", "Percent", "Start", "Finish", "LateStart", "LateFinish",
-        "BaseStart", "BaseFinish", "EarlySlack", "LateSlack", "DurationSecs", "DurationUnits", "Work", "Cost",
-        "RemainingCost", "BaselineCost", "Notes", "CriticalPath", "CountWidth", "FirstWidth", "Milestone",
+    const QStringList names = { "Resources", "Name", "Priority", "Progress", "Percent", "Start", "Finish", "LateStart",
+        "LateFinish", "BaseStart", "BaseFinish", "EarlySlack", "LateSlack", "DurationSecs", "DurationUnits", "Work",
+        "Cost", "RemainingCost", "BaselineCost", "Notes", "CriticalPath", "CountWidth", "FirstWidth", "Milestone",
         "MilestoneBar", "BaseLineNumber", "FontColor", "BackGroundColor", "LastSaveDate", "BaseLinePointxBegin",
         "BaseLinePointxEnd", "IsToggler", "Level", "ID", "ParentID", "HideID", "m_Istyletext", "m_Ifontdesign",
         "m_Istylefontname", "m_Istyletextsize", "m_IstyletextCol", "m_Bestyletext", "m_Befontdesign",
-        "m_Bestylefontname", "m_Bestyletextsize", "m_BestyletextCol", "CustomizeColunmName", "Depends",
-        "Predecessors", "SplitPointList", "SplitOffsetDuration", "Childs"};
+        "m_Bestylefontname", "m_Bestyletextsize", "m_BestyletextCol", "CustomizeColunmName", "Depends", "Predecessors",
+        "SplitPointList", "SplitOffsetDuration", "Childs" };
     QCOMPARE(e.attributes().count(), names.size());
     for (const QString &name : names)
         QVERIFY2(e.hasAttribute(name), qPrintable(name));
@@ -254,8 +253,8 @@ void TestTaskElement::attributeNames()
     QCOMPARE(resources.tagName(), QStringLiteral("ResourceList"));
     const QDomElement resource = resources.firstChildElement();
     QCOMPARE(resource.tagName(), QStringLiteral("Resource"));
-    for (const char *name : {"ID", "Name", "Percent", "WorkSecs", "Type", "CostUnit", "Cost", "OvertimeUnit",
-                             "OvertimeCost", "CostPer"})
+    for (const char *name :
+        { "ID", "Name", "Percent", "WorkSecs", "Type", "CostUnit", "Cost", "OvertimeUnit", "OvertimeCost", "CostPer" })
         QVERIFY2(resource.hasAttribute(QLatin1String(name)), name);
 }
 
@@ -275,12 +274,12 @@ void TestTaskElement::idLists_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QList<unsigned int>>("ids");
-    QTest::newRow("two ids") << "4;9" << QList<unsigned int> {4, 9};
+    QTest::newRow("two ids") << "4;9" << QList<unsigned int> { 4, 9 };
     // Damaged pieces are skipped instead of inventing a link to id 0.
-    QTest::newRow("empty piece skipped") << "4;;9" << QList<unsigned int> {4, 9};
-    QTest::newRow("word skipped") << "4;x" << QList<unsigned int> {4};
-    QTest::newRow("negative skipped") << "-3;5" << QList<unsigned int> {5};
-    QTest::newRow("trailing separator") << "6;" << QList<unsigned int> {6};
+    QTest::newRow("empty piece skipped") << "4;;9" << QList<unsigned int> { 4, 9 };
+    QTest::newRow("word skipped") << "4;x" << QList<unsigned int> { 4 };
+    QTest::newRow("negative skipped") << "-3;5" << QList<unsigned int> { 5 };
+    QTest::newRow("trailing separator") << "6;" << QList<unsigned int> { 6 };
     QTest::newRow("only separators") << ";;;" << QList<unsigned int> {};
     QTest::newRow("empty") << "" << QList<unsigned int> {};
 }
@@ -304,17 +303,27 @@ void TestTaskElement::numbers_data()
     QTest::addColumn<QString>("attribute");
     QTest::addColumn<QString>("text");
     QTest::addColumn<double>("value");
-    QTest::newRow("negative start") << "Start" << "-5" << 0.0;
-    QTest::newRow("word start") << "Start" << "abc" << 0.0;
-    QTest::newRow("start beyond 32 bits") << "Start" << "4294967296" << 0.0;
+    QTest::newRow("negative start") << "Start"
+                                    << "-5" << 0.0;
+    QTest::newRow("word start") << "Start"
+                                << "abc" << 0.0;
+    QTest::newRow("start beyond 32 bits") << "Start"
+                                          << "4294967296" << 0.0;
     // Task time and ids are unsigned: a large duration stays what was written.
-    QTest::newRow("large duration") << "DurationSecs" << "3000000000" << 3000000000.0;
-    QTest::newRow("large id") << "ID" << "4000000000" << 4000000000.0;
-    QTest::newRow("word cost") << "Cost" << "ten" << 0.0;
-    QTest::newRow("infinite cost") << "Cost" << "inf" << 0.0;
-    QTest::newRow("level") << "Level" << "3" << 3.0;
-    QTest::newRow("priority above eight") << "Priority" << "12" << 8.0;
-    QTest::newRow("negative priority") << "Priority" << "-2" << 0.0;
+    QTest::newRow("large duration") << "DurationSecs"
+                                    << "3000000000" << 3000000000.0;
+    QTest::newRow("large id") << "ID"
+                              << "4000000000" << 4000000000.0;
+    QTest::newRow("word cost") << "Cost"
+                               << "ten" << 0.0;
+    QTest::newRow("infinite cost") << "Cost"
+                                   << "inf" << 0.0;
+    QTest::newRow("level") << "Level"
+                           << "3" << 3.0;
+    QTest::newRow("priority above eight") << "Priority"
+                                          << "12" << 8.0;
+    QTest::newRow("negative priority") << "Priority"
+                                       << "-2" << 0.0;
 }
 
 static double numberOf(const TLTaskInfo &task, const QString &attribute)
@@ -353,7 +362,8 @@ void TestTaskElement::labelStylesAndColours()
 {
     QDomDocument doc;
     const QDomElement e = element(
-        QStringLiteral("<Task m_Ifontdesign=\"\" m_Istylefontname=\"\" m_IstyletextCol=\"red\" m_BestyletextCol=\"zz\"/>"),
+        QStringLiteral(
+            "<Task m_Ifontdesign=\"\" m_Istylefontname=\"\" m_IstyletextCol=\"red\" m_BestyletextCol=\"zz\"/>"),
         doc);
     TLTaskInfo task;
     task.parse(e, 0);
@@ -397,7 +407,7 @@ void TestTaskElement::secondResourceListReplacesFirst()
     const QDomElement e = element(QStringLiteral("<Task><ResourceList><Resource Name=\"A\"/><Resource Name=\"B\"/>"
                                                  "</ResourceList><Unknown/><ResourceList><Anything Name=\"C\"/>"
                                                  "</ResourceList></Task>"),
-                                  doc);
+        doc);
     TLTaskInfo task;
     task.parse(e, 0);
     QCOMPARE(task.ResourceList.size(), 1);
@@ -411,7 +421,7 @@ void TestTaskElement::parseAppendsToLists()
     TLTaskInfo task;
     task.Depends << 2;
     task.parse(e, 0);
-    QCOMPARE(task.Depends, (QList<unsigned int> {2, 5}));
+    QCOMPARE(task.Depends, (QList<unsigned int> { 2, 5 }));
 }
 
 void TestTaskElement::resourceDefaultsAndDamage()
@@ -445,7 +455,7 @@ void TestTaskElement::damagedElementNeverFails()
                                                  "<Format PointSize=\"-4\" Bold=\"x\" Family=\"\"/>"
                                                  "<Hyperlinks><Hyperlink/><Link ID=\"q\"><Default V=\"TRUE\"/></Link>"
                                                  "</Hyperlinks></Task>"),
-                                  doc);
+        doc);
     TLTaskInfo task;
     task.Name = QStringLiteral("kept");
     task.Start = 9;

@@ -97,7 +97,7 @@ void TestTaskRecord::idLists()
     TLTaskInfo task;
     task.Depends << 3 << 7;
     task.insertDependID(5, 12);
-    QCOMPARE(task.Depends, (QList<unsigned int> {3, 7, 12}));
+    QCOMPARE(task.Depends, (QList<unsigned int> { 3, 7, 12 }));
     task.insertDependID(0, 12);
     QCOMPARE(task.Depends.size(), 3);
     task.insertDependID(-4, 1);
@@ -106,14 +106,14 @@ void TestTaskRecord::idLists()
     QCOMPARE(task.getDependIDAt(task.Depends.size()), 0u);
     task.replaceDependIDAt(9, 44);
     task.removeDependIDByID(99);
-    QCOMPARE(task.Depends, (QList<unsigned int> {1, 3, 7, 12}));
+    QCOMPARE(task.Depends, (QList<unsigned int> { 1, 3, 7, 12 }));
     task.Childs << 5 << 6;
     task.replaceChlidIDByID(6, 8);
     QCOMPARE(task.getTaskChildIDByID(8), 8u);
     QCOMPARE(task.getTaskChildIDByID(6), 0u);
     task.removeTaskChildIDAt(5);
     task.removeTaskChildIDAt(0);
-    QCOMPARE(task.Childs, (QList<unsigned int> {8}));
+    QCOMPARE(task.Childs, (QList<unsigned int> { 8 }));
 }
 
 void TestTaskRecord::copiesTakeTheirFieldSets()
@@ -190,7 +190,7 @@ void TestTaskRecord::addChildInDocumentOrder()
     summary->addTaskInfoChildID(&doc, 4);
     summary->addTaskInfoChildID(&doc, 99);
     summary->addTaskInfoChildID(nullptr, 5);
-    QCOMPARE(summary->Childs, (QList<unsigned int> {2, 3, 4}));
+    QCOMPARE(summary->Childs, (QList<unsigned int> { 2, 3, 4 }));
 }
 
 void TestTaskRecord::hideInsideCollapsedSummary()

@@ -172,7 +172,7 @@ void TestTaskTime::secsAndTimes()
     TLDocument doc;
     QCOMPARE(TLTaskInfo::dayWorkTime(&doc), 8);
     QCOMPARE(TLTaskInfo::getDateTime(QDateTime(QDate(2026, 3, 2), QTime(0, 0))),
-             QDateTime(QDate(2026, 3, 1), QTime(23, 59, 59)));
+        QDateTime(QDate(2026, 3, 1), QTime(23, 59, 59)));
 }
 
 void TestTaskTime::weekDays()
@@ -180,9 +180,9 @@ void TestTaskTime::weekDays()
     TLDocument doc;
     QList<unsigned int> days;
     TLTaskInfo::onWeekWorkDays(&doc, days, true);
-    QCOMPARE(days, (QList<unsigned int> {0, 1, 2, 3, 4}));
+    QCOMPARE(days, (QList<unsigned int> { 0, 1, 2, 3, 4 }));
     TLTaskInfo::onWeekWorkDays(&doc, days, false);
-    QCOMPARE(days, (QList<unsigned int> {0, 1, 2, 3, 4, 5, 6}));
+    QCOMPARE(days, (QList<unsigned int> { 0, 1, 2, 3, 4, 5, 6 }));
 }
 
 void TestTaskTime::daysOff()
@@ -236,11 +236,10 @@ void TestTaskTime::hoursOffAndWorkHours()
     QCOMPARE(TLTaskInfo::dayTimeOff(&doc, monday8), 1);
     QCOMPARE(TLTaskInfo::dayTimeStartToFinishOff(&doc, monday8, monday17), 1.0);
     QCOMPARE(TLTaskInfo::dayTimeStartToFinishWorkTime(&doc, monday8, monday17), 8.0);
-    QCOMPARE(TLTaskInfo::dayTimeStartToFinishWorkTime(&doc, monday8, QDateTime(QDate(2026, 3, 3), QTime(17, 0))),
-             16.0);
-    QCOMPARE(TLTaskInfo::dayTimeStartToFinishWorkTime(&doc, QDateTime(QDate(2026, 3, 6), QTime(13, 0)),
-                                                      QDateTime(QDate(2026, 3, 9), QTime(10, 0))),
-             6.0);
+    QCOMPARE(TLTaskInfo::dayTimeStartToFinishWorkTime(&doc, monday8, QDateTime(QDate(2026, 3, 3), QTime(17, 0))), 16.0);
+    QCOMPARE(TLTaskInfo::dayTimeStartToFinishWorkTime(
+                 &doc, QDateTime(QDate(2026, 3, 6), QTime(13, 0)), QDateTime(QDate(2026, 3, 9), QTime(10, 0))),
+        6.0);
 
     // An exception with its own periods changes the hours off of its dates only.
     auto *shortDay = new TLCalendar;
@@ -258,15 +257,16 @@ void TestTaskTime::editedTimes()
 {
     TLDocument doc;
     const QDate monday(2026, 3, 2);
-    QCOMPARE(TLTaskInfo::editTimeTransDayTime(&doc, QDateTime(monday, QTime(6, 0)), true), QDateTime(monday, QTime(0, 0)));
+    QCOMPARE(
+        TLTaskInfo::editTimeTransDayTime(&doc, QDateTime(monday, QTime(6, 0)), true), QDateTime(monday, QTime(0, 0)));
     QCOMPARE(TLTaskInfo::editTimeTransDayTime(&doc, QDateTime(monday, QTime(12, 30)), true),
-             QDateTime(monday, QTime(12, 0)));
+        QDateTime(monday, QTime(12, 0)));
     QCOMPARE(TLTaskInfo::editTimeTransDayTime(&doc, QDateTime(monday, QTime(12, 30)), false),
-             QDateTime(monday.addDays(-1), QTime(12, 0)));
+        QDateTime(monday.addDays(-1), QTime(12, 0)));
     QCOMPARE(TLTaskInfo::editTimeTransDayTime(&doc, QDateTime(monday, QTime(19, 0)), true),
-             QDateTime(monday.addDays(1), QTime(0, 0)));
-    QCOMPARE(TLTaskInfo::editTimeTransDayTime(&doc, QDateTime(monday, QTime(19, 0)), false),
-             QDateTime(monday, QTime(0, 0)));
+        QDateTime(monday.addDays(1), QTime(0, 0)));
+    QCOMPARE(
+        TLTaskInfo::editTimeTransDayTime(&doc, QDateTime(monday, QTime(19, 0)), false), QDateTime(monday, QTime(0, 0)));
 }
 
 void TestTaskTime::noWorkingPeriodReturnsAtOnce()
@@ -279,9 +279,9 @@ void TestTaskTime::noWorkingPeriodReturnsAtOnce()
     QCOMPARE(TLTaskInfo::secsHourTransDay(&doc, clock(0, 10)), 0u);
     QCOMPARE(TLTaskInfo::secsDayTransHour(&doc, clock(0, 10)), clock(0, 0));
     QCOMPARE(TLTaskInfo::totalWorkDays(&doc, clock(0, 0), clock(300, 0)), 0.0);
-    QCOMPARE(TLTaskInfo::dayTimeStartToFinishWorkTime(&doc, QDateTime::fromSecsSinceEpoch(clock(0, 0)),
-                                                      QDateTime::fromSecsSinceEpoch(clock(300, 0))),
-             0.0);
+    QCOMPARE(TLTaskInfo::dayTimeStartToFinishWorkTime(
+                 &doc, QDateTime::fromSecsSinceEpoch(clock(0, 0)), QDateTime::fromSecsSinceEpoch(clock(300, 0))),
+        0.0);
     QCOMPARE(TLTaskInfo::backwardsDateTime(&doc, t, 3.0, TLTaskInfo::Day), t);
     QCOMPARE(TLTaskInfo::backwardsDateTime(&doc, t, -3.0, TLTaskInfo::Hour), t);
     QCOMPARE(TLTaskCollection::moveForwarstartOnDayOff(&doc, t, true), t);

@@ -167,8 +167,8 @@ void TestUndoSnapshot::listsComeBackAsStored()
     TLTaskInfo other;
     other.Childs << 99;
     other.setUndoVal(&record);
-    QCOMPARE(other.Depends, (QList<unsigned int> {4, 7}));
-    QCOMPARE(other.Predecessors, (QList<unsigned int> {4, 4}));
+    QCOMPARE(other.Depends, (QList<unsigned int> { 4, 7 }));
+    QCOMPARE(other.Predecessors, (QList<unsigned int> { 4, 4 }));
     QVERIFY(other.Childs.isEmpty());
 }
 

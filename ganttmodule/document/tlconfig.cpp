@@ -1,11 +1,11 @@
 #include "tlconfig.h"
 
+#include "dataformat.h"
 #include "tldocument.h"
 #include "tlfilepathmanager.h"
 #include "tlversion.h"
 #include "unitutil.h"
 #include "xmlparser.h"
-#include "dataformat.h"
 
 #include <QDomDocument>
 #include <QDomElement>
@@ -13,23 +13,14 @@
 #include <QUrl>
 
 namespace {
-const char *const languageCodes[] = {"cn", "en", "fr", "de", "jp", "ch", "es", "ru"};
+const char *const languageCodes[] = { "cn", "en", "fr", "de", "jp", "ch", "es", "ru" };
 
 // The top edge below which a stored window would hide its title bar.
-int minimumWindowTop()
-{
-    return int(24 * UnitUtil::dpiScale());
-}
+int minimumWindowTop() { return int(24 * UnitUtil::dpiScale()); }
 
-QString boolText(bool value)
-{
-    return value ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
-}
+QString boolText(bool value) { return value ? QStringLiteral("TRUE") : QStringLiteral("FALSE"); }
 
-QString floatText(float value)
-{
-    return QString::number(double(value));
-}
+QString floatText(float value) { return QString::number(double(value)); }
 
 QDomElement addKey(QDomElement &parent, const QString &key)
 {
@@ -62,10 +53,7 @@ unsigned int unsignedValue(const QString &text)
     return ok ? value : unsigned(text.toInt());
 }
 
-int nonNegative(const QString &text)
-{
-    return qMax(0, text.toInt());
-}
+int nonNegative(const QString &text) { return qMax(0, text.toInt()); }
 
 // Only secure addresses are taken for the network settings.
 bool isHttpsUrl(const QString &text)
@@ -86,9 +74,8 @@ QString TLConfig::languageCode(int language)
 
 void TLConfig::setLocaleFromLanguage()
 {
-    static const QLocale::Language languages[] = {QLocale::Chinese, QLocale::English, QLocale::French,
-                                                  QLocale::German,  QLocale::Japanese, QLocale::Chinese,
-                                                  QLocale::English, QLocale::Russian};
+    static const QLocale::Language languages[] = { QLocale::Chinese, QLocale::English, QLocale::French, QLocale::German,
+        QLocale::Japanese, QLocale::Chinese, QLocale::English, QLocale::Russian };
     const int id = TLVersion::s_langID;
     if (id >= 0 && id < 8)
         TLVersion::s_locale = QLocale(languages[id], QLocale::AnyCountry);
@@ -100,8 +87,8 @@ bool TLConfig::save(const QString &fileName) const
     if (path.isEmpty())
         return false;
     QDomDocument doc;
-    doc.appendChild(doc.createProcessingInstruction(QStringLiteral("xml"),
-                                                    QStringLiteral("version=\"1.0\" encoding=\"utf-8\"")));
+    doc.appendChild(
+        doc.createProcessingInstruction(QStringLiteral("xml"), QStringLiteral("version=\"1.0\" encoding=\"utf-8\"")));
     QDomElement root = doc.createElement(QStringLiteral("Settings"));
     root.setAttribute(QStringLiteral("Version"), QStringLiteral("2.1"));
     doc.appendChild(root);
@@ -131,9 +118,9 @@ void TLConfig::saveTo(QDomElement &settings) const
     addValue(settings, QStringLiteral("ExpSolution"), QString::number(m_expSolution));
     addValue(settings, QStringLiteral("ExpSolutionX"), QString::number(m_expSolutionX));
     addValue(settings, QStringLiteral("ExpSolutionY"), QString::number(m_expSolutionY));
-    static const char *const units[] = {"pixel", "mm", "cm", "in"};
+    static const char *const units[] = { "pixel", "mm", "cm", "in" };
     addValue(settings, QStringLiteral("ExpUnit"),
-             QString::fromLatin1(m_expUnit >= 1 && m_expUnit <= 3 ? units[m_expUnit] : units[0]));
+        QString::fromLatin1(m_expUnit >= 1 && m_expUnit <= 3 ? units[m_expUnit] : units[0]));
     addValue(settings, QStringLiteral("HSpacing"), QString::number(m_hSpacing));
     addValue(settings, QStringLiteral("VSpacing"), QString::number(m_vSpacing));
     addValue(settings, QStringLiteral("ApplyTheme"), QString::number(m_applyTheme));
@@ -183,8 +170,8 @@ bool TLConfig::load(const QString &fileName)
     bool loaded = !primary.isEmpty() && TLFilePathManager::loadXmlFile(doc, primary);
     if (!loaded) {
         doc.clear();
-        loaded = TLFilePathManager::loadXmlFile(doc, TLFilePathManager::macAppPath() + QLatin1String("/Config/")
-                                                         + fileName);
+        loaded = TLFilePathManager::loadXmlFile(
+            doc, TLFilePathManager::macAppPath() + QLatin1String("/Config/") + fileName);
     }
     if (!loaded)
         return false;

@@ -15,9 +15,19 @@ class TLGANTTMODULE_EXPORT TLConfig
 {
 public:
     // Bits of m_formatSetFlags: the user chose that default format.
-    enum FormatFlag : unsigned int { DateFormatSet = 0x1, CurrencyUnitSet = 0x2, TimeFormatSet = 0x4 };
+    enum FormatFlag : unsigned int
+    {
+        DateFormatSet = 0x1,
+        CurrencyUnitSet = 0x2,
+        TimeFormatSet = 0x4
+    };
     // Bits of m_optionFlags, read from keys that are never written.
-    enum OptionFlag : unsigned int { AntiAliasOn = 0x2, CheckUpdateOn = 0x4, RecoveryOn = 0x8 };
+    enum OptionFlag : unsigned int
+    {
+        AntiAliasOn = 0x2,
+        CheckUpdateOn = 0x4,
+        RecoveryOn = 0x8
+    };
 
     TLConfig();
 
@@ -59,7 +69,7 @@ public:
     QString m_defaultFontColor = QStringLiteral("#000000");
     QString m_defaultFillColor = QStringLiteral("#ffffff");
     int m_language = 0; // no default of its own: 0 until a file or the options page sets it
-    bool m_workDays[7] = {true, true, true, true, true, false, false};
+    bool m_workDays[7] = { true, true, true, true, true, false, false };
     unsigned int m_majorUnit = 3;
     unsigned int m_minorUnit = 0;
     int m_startDate = 0;

@@ -111,14 +111,14 @@ void TLDocument::clearCalendar()
 void TLDocument::initThemeColor()
 {
     static const char *const themes[8][8] = {
-        {"#3c3c3c", "#ffe6cd", "#6eb7ff", "#ff0000", "#68da68", "#e0f0ff", "#1e1e1e", "#ffd838"},
-        {"#2e2e2e", "#fff8f2", "#956456", "#3c3c3c", "#fbe1b0", "#f6fffb", "#1e1e1e", "#8fc31f"},
-        {"#2e2e2e", "#e0f2ff", "#7073ce", "#3c3c3c", "#f7c8e7", "#fff9fc", "#1e1e1e", "#ffd838"},
-        {"#2e2e2e", "#ecf5ff", "#f29f96", "#3c3c3c", "#5272ac", "#fff9fc", "#1e1e1e", "#ffde35"},
-        {"#2e2e2e", "#f6fbff", "#0ab5cb", "#3c3c3c", "#436793", "#f4fffb", "#1e1e1e", "#f39800"},
-        {"#2e2e2e", "#f2fffa", "#d4adbf", "#3c3c3c", "#4f727a", "#fffbef", "#1e1e1e", "#facd89"},
-        {"#2e2e2e", "#f0f5fb", "#f9bf7a", "#3c3c3c", "#4259a5", "#fffbef", "#1e1e1e", "#03e6ff"},
-        {"#2e2e2e", "#f5ffe2", "#209090", "#3c3c3c", "#57d0d0", "#eafcff", "#1e1e1e", "#f9bf7a"},
+        { "#3c3c3c", "#ffe6cd", "#6eb7ff", "#ff0000", "#68da68", "#e0f0ff", "#1e1e1e", "#ffd838" },
+        { "#2e2e2e", "#fff8f2", "#956456", "#3c3c3c", "#fbe1b0", "#f6fffb", "#1e1e1e", "#8fc31f" },
+        { "#2e2e2e", "#e0f2ff", "#7073ce", "#3c3c3c", "#f7c8e7", "#fff9fc", "#1e1e1e", "#ffd838" },
+        { "#2e2e2e", "#ecf5ff", "#f29f96", "#3c3c3c", "#5272ac", "#fff9fc", "#1e1e1e", "#ffde35" },
+        { "#2e2e2e", "#f6fbff", "#0ab5cb", "#3c3c3c", "#436793", "#f4fffb", "#1e1e1e", "#f39800" },
+        { "#2e2e2e", "#f2fffa", "#d4adbf", "#3c3c3c", "#4f727a", "#fffbef", "#1e1e1e", "#facd89" },
+        { "#2e2e2e", "#f0f5fb", "#f9bf7a", "#3c3c3c", "#4259a5", "#fffbef", "#1e1e1e", "#03e6ff" },
+        { "#2e2e2e", "#f5ffe2", "#209090", "#3c3c3c", "#57d0d0", "#eafcff", "#1e1e1e", "#f9bf7a" },
     };
     m_themeColors.clear();
     for (int t = 0; t < 8; ++t) {
@@ -194,7 +194,7 @@ QString TLDocument::suffixToFormat(const QString &suffix)
 QString TLDocument::formatToSuffix(const QString &format)
 {
     const QString f = format.toUpper();
-    static const char *const known[] = {"BMP", "JPG", "JPEG", "PPM", "XBM", "XPM", "TIF", "TIFF", "ICO"};
+    static const char *const known[] = { "BMP", "JPG", "JPEG", "PPM", "XBM", "XPM", "TIF", "TIFF", "ICO" };
     for (const char *name : known) {
         if (f == QLatin1String(name))
             return f.toLower();
@@ -219,23 +219,17 @@ bool TLDocument::savePixmapToFile(const QPixmap &picture, const QString &path)
     return true;
 }
 
-bool TLDocument::stringToBool(const QString &text)
-{
-    return DataFormat::stringToBool(text);
-}
+bool TLDocument::stringToBool(const QString &text) { return DataFormat::stringToBool(text); }
 
-int TLDocument::getMinorUnit() const
-{
-    return m_minorUnit + (m_majorUnit == 0 ? 0 : m_majorUnit + 1);
-}
+int TLDocument::getMinorUnit() const { return m_minorUnit + (m_majorUnit == 0 ? 0 : m_majorUnit + 1); }
 
 QString TLDocument::getNameByMinorUnit(unsigned int unit, bool fullName)
 {
-    static const char *const shortNames[] = {"y", "q", "mon", "w", "d", "h", "min"};
-    static const char *const fullNames[] = {QT_TRANSLATE_NOOP("QObject", "Year"),    QT_TRANSLATE_NOOP("QObject", "Quarter"),
-                                            QT_TRANSLATE_NOOP("QObject", "Month"),   QT_TRANSLATE_NOOP("QObject", "Week"),
-                                            QT_TRANSLATE_NOOP("QObject", "Workday"), QT_TRANSLATE_NOOP("QObject", "Hour"),
-                                            QT_TRANSLATE_NOOP("QObject", "Minute")};
+    static const char *const shortNames[] = { "y", "q", "mon", "w", "d", "h", "min" };
+    static const char *const fullNames[] = { QT_TRANSLATE_NOOP("QObject", "Year"),
+        QT_TRANSLATE_NOOP("QObject", "Quarter"), QT_TRANSLATE_NOOP("QObject", "Month"),
+        QT_TRANSLATE_NOOP("QObject", "Week"), QT_TRANSLATE_NOOP("QObject", "Workday"),
+        QT_TRANSLATE_NOOP("QObject", "Hour"), QT_TRANSLATE_NOOP("QObject", "Minute") };
     if (unit > 6)
         return QString();
     if (fullName)

@@ -121,6 +121,8 @@ public:
 
     double getDurationValue(unsigned int start, unsigned int finish, unsigned int unit, bool forDisplay);
 
+    void updateSlackAndUnit(unsigned int previousMinorUnit);
+
     // Timescale units.
     int getMinorUnit() const;
     static QString getNameByMinorUnit(unsigned int unit, bool fullName);
@@ -129,7 +131,7 @@ public:
     static void assignPartValue(TLTaskInfo *source, TLTaskInfo *target);
     static bool findTextStr(const QString &richText, const QString &text, bool caseSensitive, bool wholeWords);
     static bool replaceTextStr(QString &richText, const QString &text, const QString &replacement, bool caseSensitive,
-                               bool wholeWords, bool firstOnly);
+        bool wholeWords, bool firstOnly);
 
     static TLConfig s_config;
     static bool isMPPXML;
@@ -149,7 +151,7 @@ public:
     RowColumnData *m_rowColumn = nullptr;
     QString m_projectName;
     bool m_durationEdited = false;
-    bool m_workDays[7] = {true, true, true, true, true, false, false};
+    bool m_workDays[7] = { true, true, true, true, true, false, false };
     int m_majorUnit = 3;
     int m_minorUnit = 0;
     unsigned int m_startDate = 0;
@@ -194,7 +196,7 @@ private:
     mutable QHash<unsigned int, int> m_idIndex;
     mutable bool m_idIndexValid = false;
     mutable QVector<int> m_rowPositions; // position of each shown row
-    mutable QVector<int> m_shownUpTo;    // shown tasks at positions 0..pos
+    mutable QVector<int> m_shownUpTo; // shown tasks at positions 0..pos
     mutable bool m_rowsValid = false;
 };
 

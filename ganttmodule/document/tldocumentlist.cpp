@@ -14,13 +14,10 @@
 
 namespace {
 constexpr double headerHeight = 40.0; // the grid's and the chart's column header
-constexpr double itemHeight = 16.0;   // a bar centred in its row
+constexpr double itemHeight = 16.0; // a bar centred in its row
 
 // Pixel sizes are given at 96 dpi.
-double displayScaleForRows()
-{
-    return UnitUtil::dpiScale96();
-}
+double displayScaleForRows() { return UnitUtil::dpiScale96(); }
 } // namespace
 
 void TLDocument::listChanged()
@@ -29,10 +26,7 @@ void TLDocument::listChanged()
     m_rowsValid = false;
 }
 
-void TLDocument::invalidateRows()
-{
-    m_rowsValid = false;
-}
+void TLDocument::invalidateRows() { m_rowsValid = false; }
 
 void TLDocument::rebuildIdIndex() const
 {
@@ -139,10 +133,7 @@ int TLDocument::getPosByID(unsigned int id) const
     return m_idIndex.value(id, -1);
 }
 
-TLTaskInfo *TLDocument::getTaskInfoByID(unsigned int id) const
-{
-    return getTaskInfoAt(getPosByID(id));
-}
+TLTaskInfo *TLDocument::getTaskInfoByID(unsigned int id) const { return getTaskInfoAt(getPosByID(id)); }
 
 int TLDocument::visibleRowCount() const
 {
@@ -158,10 +149,7 @@ int TLDocument::getPosByRow(int row) const
     return (row >= 0 && row < m_rowPositions.size()) ? m_rowPositions.at(row) : -1;
 }
 
-TLTaskInfo *TLDocument::getTaskInfoByRow(int row) const
-{
-    return getTaskInfoAt(getPosByRow(row));
-}
+TLTaskInfo *TLDocument::getTaskInfoByRow(int row) const { return getTaskInfoAt(getPosByRow(row)); }
 
 int TLDocument::getRowByPos(int pos) const
 {
@@ -172,10 +160,7 @@ int TLDocument::getRowByPos(int pos) const
     return m_shownUpTo.at(pos) - 1;
 }
 
-int TLDocument::getRowByTaskID(unsigned int id) const
-{
-    return getRowByPos(getPosByID(id));
-}
+int TLDocument::getRowByTaskID(unsigned int id) const { return getRowByPos(getPosByID(id)); }
 
 int TLDocument::getTagByRow(int row) const
 {
@@ -183,10 +168,7 @@ int TLDocument::getTagByRow(int row) const
     return pos < 0 ? 0 : pos + 1;
 }
 
-int TLDocument::getTagByTaskID(unsigned int id) const
-{
-    return getTagByRow(getRowByTaskID(id));
-}
+int TLDocument::getTagByTaskID(unsigned int id) const { return getTagByRow(getRowByTaskID(id)); }
 
 TLTaskInfo *TLDocument::getTaskByTag(unsigned int tag) const
 {
@@ -235,15 +217,9 @@ unsigned int TLDocument::maxTaskID() const
     return maxId;
 }
 
-bool TLDocument::isHaveSameTaskID(unsigned int id) const
-{
-    return getPosByID(id) >= 0;
-}
+bool TLDocument::isHaveSameTaskID(unsigned int id) const { return getPosByID(id) >= 0; }
 
-bool TLDocument::isHaveSameTaskName(const QString &name) const
-{
-    return getTaskInfoByName(name) != nullptr;
-}
+bool TLDocument::isHaveSameTaskName(const QString &name) const { return getTaskInfoByName(name) != nullptr; }
 
 QString TLDocument::differentSuffixTaskName(QString text, bool fromColumnTitle) const
 {
@@ -395,12 +371,31 @@ double TLDocument::getDurationValue(unsigned int start, unsigned int finish, uns
 {
     if (start >= finish)
         return 0.0;
-    const double value =
-        TLTaskInfo::getDurationValue(this, TLTaskInfo::durationSecs(this, start, finish, unit), int(unit));
+    const double value
+        = TLTaskInfo::getDurationValue(this, TLTaskInfo::durationSecs(this, start, finish, unit), int(unit));
     if (!forDisplay)
         return value;
     const int decimals = unit == TLTaskInfo::Minute ? 0 : (unit <= TLTaskInfo::Quarter ? 3 : 1);
     return DataFormat::formatNumber(value, 0, decimals, 1).toDouble();
+}
+
+void TLDocument::updateSlackAndUnit(unsigned int previousMinorUnit)
+{
+    // The texts change only when the lower scale moves to or from hours or minutes.
+    const unsigned int minor = unsigned(getMinorUnit());
+    if (minor == previousMinorUnit || (minor <= TLTaskInfo::Day && previousMinorUnit <= TLTaskInfo::Day))
+        return;
+    const QString unitName = QLatin1Char(' ') + getNameByMinorUnit(minor, false);
+    for (TLTaskInfo *task : qAsConst(m_taskList)) {
+        if (!task)
+            continue;
+        double early = getDurationValue(task->Start, task->LateStart, minor, true);
+        const double late = getDurationValue(task->Finish, task->LateFinish, minor, true);
+        if (task->Percent != 0.0)
+            early = 0.0;
+        task->EarlySlack = DataFormat::formatNumber(early, 3, 2, 1) + unitName;
+        task->LateSlack = DataFormat::formatNumber(late, 3, 2, 1) + unitName;
+    }
 }
 
 void TLDocument::updateDependTask(bool fromPredecessors)
@@ -519,7 +514,7 @@ bool TLDocument::findTextStr(const QString &richText, const QString &text, bool 
 }
 
 bool TLDocument::replaceTextStr(QString &richText, const QString &text, const QString &replacement, bool caseSensitive,
-                                bool wholeWords, bool firstOnly)
+    bool wholeWords, bool firstOnly)
 {
     if (richText.isEmpty() || text.isEmpty() || replacement == text)
         return false;

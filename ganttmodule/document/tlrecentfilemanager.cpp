@@ -9,15 +9,9 @@
 #include <QStandardPaths>
 
 namespace {
-QString documentsFolder()
-{
-    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-}
+QString documentsFolder() { return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation); }
 
-QString folderOf(const QString &path)
-{
-    return QFileInfo(path).path();
-}
+QString folderOf(const QString &path) { return QFileInfo(path).path(); }
 
 QString lastComponent(const QString &path)
 {
@@ -39,9 +33,8 @@ bool isInside(const QString &path, const QString &folder)
 
 QString reduceKnownFolder(const QString &path)
 {
-    const QString known[] = {documentsFolder(),
-                             QStandardPaths::writableLocation(QStandardPaths::DesktopLocation),
-                             QStandardPaths::writableLocation(QStandardPaths::HomeLocation)};
+    const QString known[] = { documentsFolder(), QStandardPaths::writableLocation(QStandardPaths::DesktopLocation),
+        QStandardPaths::writableLocation(QStandardPaths::HomeLocation) };
     for (const QString &folder : known) {
         if (isInside(path, folder)) {
             QString base = folder;
@@ -92,7 +85,7 @@ void appendEntries(const QDomElement &list, QList<TLRecentFileManager::RecFile> 
 }
 
 void writeEntries(QDomDocument &doc, QDomElement &parent, const QString &listName, const QString &entryName,
-                  const QList<TLRecentFileManager::RecFile> &entries)
+    const QList<TLRecentFileManager::RecFile> &entries)
 {
     QDomElement list = doc.createElement(listName);
     for (const TLRecentFileManager::RecFile &entry : entries) {
@@ -117,7 +110,7 @@ TLRecentFileManager::TLRecentFileManager()
 void TLRecentFileManager::addRecentFile(const QString &path, unsigned int type, const QString &teamName)
 {
     removeFirst(m_files, path, type);
-    m_files.prepend(RecFile {type, path, teamName});
+    m_files.prepend(RecFile { type, path, teamName });
     addRecentFolder(path, type, teamName);
 }
 
@@ -127,7 +120,7 @@ void TLRecentFileManager::addRecentFolder(const QString &path, unsigned int type
         return;
     const QString folder = folderOf(path);
     removeFirst(m_folders, folder, 1);
-    m_folders.prepend(RecFile {1, folder, teamName});
+    m_folders.prepend(RecFile { 1, folder, teamName });
 }
 
 void TLRecentFileManager::addSaveFileInfo(const QString &path, unsigned int type, const QString &teamName)
@@ -193,8 +186,8 @@ void TLRecentFileManager::shorten(QList<RecFile> &list) const
         list.removeLast();
 }
 
-QString TLRecentFileManager::shownLocation(const QString &folder, unsigned int type, const QString &teamName,
-                                           bool isFolder)
+QString TLRecentFileManager::shownLocation(
+    const QString &folder, unsigned int type, const QString &teamName, bool isFolder)
 {
     Q_UNUSED(isFolder) // files and folders are shown alike: whole components, nothing cut
     QString shown;
@@ -254,20 +247,11 @@ void TLRecentFileManager::getRecentFolder(QVector<RecFileInfo> &items)
     }
 }
 
-void TLRecentFileManager::setRecentFileFolder(const QString &path)
-{
-    m_recentFileFolder = folderOf(path);
-}
+void TLRecentFileManager::setRecentFileFolder(const QString &path) { m_recentFileFolder = folderOf(path); }
 
-void TLRecentFileManager::setLibraryFolder(const QString &path)
-{
-    m_libraryFolder = folderOf(path);
-}
+void TLRecentFileManager::setLibraryFolder(const QString &path) { m_libraryFolder = folderOf(path); }
 
-void TLRecentFileManager::setSymbolFolder(const QString &path)
-{
-    m_symbolFolder = folderOf(path);
-}
+void TLRecentFileManager::setSymbolFolder(const QString &path) { m_symbolFolder = folderOf(path); }
 
 bool TLRecentFileManager::save() const
 {
@@ -275,8 +259,8 @@ bool TLRecentFileManager::save() const
     if (path.isEmpty())
         return false;
     QDomDocument doc;
-    doc.appendChild(doc.createProcessingInstruction(QStringLiteral("xml"),
-                                                    QStringLiteral("version=\"1.0\" encoding=\"utf-8\"")));
+    doc.appendChild(
+        doc.createProcessingInstruction(QStringLiteral("xml"), QStringLiteral("version=\"1.0\" encoding=\"utf-8\"")));
     QDomElement root = doc.createElement(QStringLiteral("RecentFiles"));
     doc.appendChild(root);
     auto addFolder = [&](const QString &name, const QString &value) {

@@ -14,12 +14,14 @@ class QDomElement;
 class TLGANTTMODULE_EXPORT TLRecentFileManager
 {
 public:
-    struct RecFile {
+    struct RecFile
+    {
         unsigned int m_type = 1; // 1 local, 2 personal cloud, 3 public cloud, 4 team cloud
         QString m_path;
         QString m_teamName;
     };
-    struct RecFileInfo {
+    struct RecFileInfo
+    {
         int m_type = 0;
         QString m_name;
         QString m_folder;

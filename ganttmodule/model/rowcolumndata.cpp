@@ -19,19 +19,19 @@ QMap<int, QString> RowColumnData::s_columnNames;
 QMap<int, QString> TranslateText::s_translateText;
 
 namespace {
-struct DefaultColumn {
+struct DefaultColumn
+{
     int id;
     double width;
     bool hidden;
 };
 
 // The default columns in their order; id 24 has no column.
-const DefaultColumn defaultColumns[] = {
-    {0, 30, false},   {1, 240, false},  {2, 128, false},  {3, 128, false},  {4, 80, false},   {5, 80, false},
-    {6, 80, false},   {7, 200, false},  {8, 80, true},    {9, 80, true},    {10, 80, true},   {11, 80, true},
-    {12, 128, true},  {13, 128, true},  {14, 128, true},  {15, 128, true},  {16, 80, true},   {17, 80, true},
-    {18, 80, true},   {19, 80, true},   {20, 128, true},  {21, 128, true},  {22, 80, true},   {23, 80, true},
-    {25, 80, false}};
+const DefaultColumn defaultColumns[] = { { 0, 30, false }, { 1, 240, false }, { 2, 128, false }, { 3, 128, false },
+    { 4, 80, false }, { 5, 80, false }, { 6, 80, false }, { 7, 200, false }, { 8, 80, true }, { 9, 80, true },
+    { 10, 80, true }, { 11, 80, true }, { 12, 128, true }, { 13, 128, true }, { 14, 128, true }, { 15, 128, true },
+    { 16, 80, true }, { 17, 80, true }, { 18, 80, true }, { 19, 80, true }, { 20, 128, true }, { 21, 128, true },
+    { 22, 80, true }, { 23, 80, true }, { 25, 80, false } };
 
 double scale96()
 {
@@ -61,8 +61,8 @@ bool subHasResource(TLDocument *doc, const TLTaskInfo *task)
 
 QString dateText(TLDocument *doc, unsigned int taskTime, bool isStart)
 {
-    return DataFormat::toLocalDateString(TLTaskInfo::showDateTime(doc, taskTime, isStart),
-                                         DataFormat::deftDateFormat() + QLatin1String(" hh:mm"));
+    return DataFormat::toLocalDateString(
+        TLTaskInfo::showDateTime(doc, taskTime, isStart), DataFormat::deftDateFormat() + QLatin1String(" hh:mm"));
 }
 } // namespace
 
@@ -175,10 +175,7 @@ int RowColumnData::columnIdOfTitle(const QString &title)
     return -1;
 }
 
-int RowColumnData::rowCount() const
-{
-    return m_document ? m_document->visibleRowCount() : 0;
-}
+int RowColumnData::rowCount() const { return m_document ? m_document->visibleRowCount() : 0; }
 
 int RowColumnData::columnCount() const
 {
@@ -253,7 +250,7 @@ bool RowColumnData::isReplaceColumn(int column) const
     const ColumnData *entry = getColumnDataByColumn(column);
     if (!entry)
         return false;
-    for (int id : {1, 4, 5, 6, 19, 22}) {
+    for (int id : { 1, 4, 5, 6, 19, 22 }) {
         if (isColumn(entry, id))
             return true;
     }
@@ -269,7 +266,7 @@ QString RowColumnData::itemText(int row, int column) const
     if (!task || !entry)
         return QString();
     TLDocument *doc = m_document;
-    static const int order[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 22, 12, 13, 14, 15, 16, 17, 19, 20, 21, 18, 11, 25};
+    static const int order[] = { 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 22, 12, 13, 14, 15, 16, 17, 19, 20, 21, 18, 11, 25 };
     int id = -1;
     for (int candidate : order) {
         if (isColumn(entry, candidate)) {
@@ -466,8 +463,8 @@ void RowColumnData::getUndoRowVal(UndoItemData *record) const
     if (!record)
         return;
     for (double height : m_rowHeights)
-        record->m_intList.append(int(qBound(-2147483648.0, std::isfinite(height) ? std::trunc(height) : 0.0,
-                                            2147483647.0)));
+        record->m_intList.append(
+            int(qBound(-2147483648.0, std::isfinite(height) ? std::trunc(height) : 0.0, 2147483647.0)));
 }
 
 void RowColumnData::setUndoRowVal(UndoItemData *record)

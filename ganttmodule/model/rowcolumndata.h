@@ -19,7 +19,8 @@ class TLGANTTMODULE_EXPORT RowColumnData
 public:
     // One grid column. It is known by its translated title; the id it was made or
     // read with is kept so that a title the table lacks is still saved as itself.
-    struct TLGANTTMODULE_EXPORT ColumnData {
+    struct TLGANTTMODULE_EXPORT ColumnData
+    {
         bool IsHide = false;
         QString Key;
         double Width = 0.0;

@@ -16,10 +16,7 @@ QString joinValues(const QList<TLDayTime *> &periods, bool starts)
     return parts.join(QLatin1Char(';'));
 }
 
-QDate dateFromSeconds(const QString &text)
-{
-    return QDateTime::fromSecsSinceEpoch(qint64(text.toUInt())).date();
-}
+QDate dateFromSeconds(const QString &text) { return QDateTime::fromSecsSinceEpoch(qint64(text.toUInt())).date(); }
 } // namespace
 
 TLCalendar::TLCalendar()
@@ -28,15 +25,9 @@ TLCalendar::TLCalendar()
 {
 }
 
-TLCalendar::TLCalendar(const TLCalendar &other)
-{
-    *this = other;
-}
+TLCalendar::TLCalendar(const TLCalendar &other) { *this = other; }
 
-TLCalendar::~TLCalendar()
-{
-    clear();
-}
+TLCalendar::~TLCalendar() { clear(); }
 
 TLCalendar &TLCalendar::operator=(const TLCalendar &other)
 {
@@ -76,10 +67,10 @@ void TLCalendar::saveTo(QDomElement &list, unsigned int version) const
     QDomElement element = list.ownerDocument().createElement(QStringLiteral("CdCalendar"));
     element.setAttribute(QStringLiteral("CdExceptionName"), CdExceptionName);
     // Dates travel as the instant of their local midnight.
-    element.setAttribute(QStringLiteral("CdStartDate"),
-                         QString::number(uint(QDateTime(CdStartDate, QTime(0, 0)).toSecsSinceEpoch())));
-    element.setAttribute(QStringLiteral("CdFinishDate"),
-                         QString::number(uint(QDateTime(CdFinishDate, QTime(0, 0)).toSecsSinceEpoch())));
+    element.setAttribute(
+        QStringLiteral("CdStartDate"), QString::number(uint(QDateTime(CdStartDate, QTime(0, 0)).toSecsSinceEpoch())));
+    element.setAttribute(
+        QStringLiteral("CdFinishDate"), QString::number(uint(QDateTime(CdFinishDate, QTime(0, 0)).toSecsSinceEpoch())));
     element.setAttribute(QStringLiteral("CdIsException"), CdIsException ? QStringLiteral("1") : QStringLiteral("0"));
     element.setAttribute(QStringLiteral("CdIsWork"), CdIsWork ? QStringLiteral("1") : QStringLiteral("0"));
     element.setAttribute(QStringLiteral("CdStartTime"), joinValues(m_dayTimes, true));

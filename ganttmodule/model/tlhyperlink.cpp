@@ -38,8 +38,8 @@ void readLink(QDataStream &stream, TLHyperlink *link)
 
 int TLHyperlink::hyperlinkType(const QString &address)
 {
-    static const char *const webSuffixes[] = {".com", ".xyz", ".net", ".top", ".tech", ".org", ".gov", ".edu", ".ink",
-                                              ".red", ".int", ".mil", ".pub", ".cn",  ".cc",  ".tv",  ".biz"};
+    static const char *const webSuffixes[] = { ".com", ".xyz", ".net", ".top", ".tech", ".org", ".gov", ".edu", ".ink",
+        ".red", ".int", ".mil", ".pub", ".cn", ".cc", ".tv", ".biz" };
     for (const char *suffix : webSuffixes) {
         if (address.endsWith(QLatin1String(suffix)))
             return Internet;
@@ -106,10 +106,7 @@ QString TLHyperlink::addressReal(TLDocument *doc, bool absolute) const
     return Address;
 }
 
-TLHyperlinkSheet::TLHyperlinkSheet(const TLHyperlinkSheet &other)
-{
-    assign(other);
-}
+TLHyperlinkSheet::TLHyperlinkSheet(const TLHyperlinkSheet &other) { assign(other); }
 
 TLHyperlinkSheet &TLHyperlinkSheet::operator=(const TLHyperlinkSheet &other)
 {
@@ -118,10 +115,7 @@ TLHyperlinkSheet &TLHyperlinkSheet::operator=(const TLHyperlinkSheet &other)
     return *this;
 }
 
-TLHyperlinkSheet::~TLHyperlinkSheet()
-{
-    clear();
-}
+TLHyperlinkSheet::~TLHyperlinkSheet() { clear(); }
 
 void TLHyperlinkSheet::clear()
 {

@@ -16,7 +16,14 @@ class TLDocument;
 class TLGANTTMODULE_EXPORT TLHyperlink
 {
 public:
-    enum Kind { NoKind = 0, ThisProject = 1, File = 2, Internet = 3, Folder = 4 };
+    enum Kind
+    {
+        NoKind = 0,
+        ThisProject = 1,
+        File = 2,
+        Internet = 3,
+        Folder = 4
+    };
 
     TLHyperlink() = default;
 

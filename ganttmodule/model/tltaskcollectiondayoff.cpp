@@ -13,25 +13,13 @@ constexpr qint64 maxTime = std::numeric_limits<unsigned int>::max();
 constexpr int maxDaySteps = 60000;
 constexpr int maxHourSteps = 24 * 8;
 
-QDateTime clockOf(qint64 secs)
-{
-    return QDateTime::fromSecsSinceEpoch(qBound<qint64>(0, secs, maxTime));
-}
+QDateTime clockOf(qint64 secs) { return QDateTime::fromSecsSinceEpoch(qBound<qint64>(0, secs, maxTime)); }
 
-unsigned int secsOf(const QDateTime &dt)
-{
-    return unsigned(qBound<qint64>(0, dt.toSecsSinceEpoch(), maxTime));
-}
+unsigned int secsOf(const QDateTime &dt) { return unsigned(qBound<qint64>(0, dt.toSecsSinceEpoch(), maxTime)); }
 
-bool isDayOff(TLDocument *doc, qint64 secs)
-{
-    return TLTaskInfo::isWorkday(doc, clockOf(secs)) == 0;
-}
+bool isDayOff(TLDocument *doc, qint64 secs) { return TLTaskInfo::isWorkday(doc, clockOf(secs)) == 0; }
 
-bool usable(TLDocument *doc)
-{
-    return TLTaskInfo::isHaveWorkDay(doc) && TLTaskInfo::hasWorkingTime(doc);
-}
+bool usable(TLDocument *doc) { return TLTaskInfo::isHaveWorkDay(doc) && TLTaskInfo::hasWorkingTime(doc); }
 
 bool atWindowStart(TLDocument *doc, const QDateTime &c)
 {

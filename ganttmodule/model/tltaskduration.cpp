@@ -14,20 +14,11 @@ constexpr double oneMinute = 1.0 / 60.0;
 // guards against working time that the error can never reach.
 constexpr int maxPasses = 64;
 
-QDateTime clockOf(qint64 secs)
-{
-    return QDateTime::fromSecsSinceEpoch(qBound<qint64>(0, secs, maxTime));
-}
+QDateTime clockOf(qint64 secs) { return QDateTime::fromSecsSinceEpoch(qBound<qint64>(0, secs, maxTime)); }
 
-unsigned int secsOf(const QDateTime &dt)
-{
-    return unsigned(qBound<qint64>(0, dt.toSecsSinceEpoch(), maxTime));
-}
+unsigned int secsOf(const QDateTime &dt) { return unsigned(qBound<qint64>(0, dt.toSecsSinceEpoch(), maxTime)); }
 
-qint64 roundHalfAway(double value)
-{
-    return std::isfinite(value) ? qint64(std::round(value)) : 0;
-}
+qint64 roundHalfAway(double value) { return std::isfinite(value) ? qint64(std::round(value)) : 0; }
 
 int weekWorkDays(TLDocument *doc)
 {
@@ -120,8 +111,7 @@ double TLTaskInfo::getDurValueByTaskInfo(TLDocument *doc, const TLTaskInfo *task
 unsigned int TLTaskInfo::backwardsDateTime(TLDocument *doc, unsigned int taskTime, double v, unsigned int unit)
 {
     // Without working time there is nothing to walk: the time stays where it is.
-    if (!doc || v == 0.0 || !std::isfinite(v) || !doc->m_taskCollection || !hasWorkingTime(doc)
-        || unit > Minute)
+    if (!doc || v == 0.0 || !std::isfinite(v) || !doc->m_taskCollection || !hasWorkingTime(doc) || unit > Minute)
         return taskTime;
     const int sh = startOrFinishHour(doc, true);
     const int fh = startOrFinishHour(doc, false);
@@ -177,9 +167,8 @@ unsigned int TLTaskInfo::backwardsDateTime(TLDocument *doc, unsigned int taskTim
     target = std::fabs(target);
     const QDateTime a = clockOf(secsDayTransHour(doc, taskTime));
     c = clockOf(secsDayTransHour(doc, secsOf(c)));
-    auto measure = [doc](const QDateTime &from, const QDateTime &to) {
-        return dayTimeStartToFinishWorkTime(doc, from, to);
-    };
+    auto measure
+        = [doc](const QDateTime &from, const QDateTime &to) { return dayTimeStartToFinishWorkTime(doc, from, to); };
     auto advance = [&](QDateTime from, double d) {
         if (from.time().hour() == fh)
             from = withHour(from, from.date().addDays(1), sh);

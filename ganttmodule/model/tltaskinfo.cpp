@@ -20,10 +20,7 @@ void insertUnique(QList<unsigned int> &list, int pos, unsigned int id)
     list.insert(pos, id);
 }
 
-unsigned int idAt(const QList<unsigned int> &list, int i)
-{
-    return (i >= 0 && i < list.size()) ? list.at(i) : 0u;
-}
+unsigned int idAt(const QList<unsigned int> &list, int i) { return (i >= 0 && i < list.size()) ? list.at(i) : 0u; }
 
 void replaceAt(QList<unsigned int> &list, int i, unsigned int id)
 {
@@ -31,10 +28,7 @@ void replaceAt(QList<unsigned int> &list, int i, unsigned int id)
         list[i] = id;
 }
 
-QString retainedDefault(const char *text)
-{
-    return text ? QString::fromLatin1(text) : QString();
-}
+QString retainedDefault(const char *text) { return text ? QString::fromLatin1(text) : QString(); }
 } // namespace
 
 TLTaskInfo::TLTaskInfo()
@@ -64,10 +58,7 @@ TLTaskInfo::TLTaskInfo(const TLTaskInfo &other)
     *this = other;
 }
 
-TLTaskInfo::~TLTaskInfo()
-{
-    clearResources();
-}
+TLTaskInfo::~TLTaskInfo() { clearResources(); }
 
 void TLTaskInfo::resetRetainedTexts()
 {
@@ -209,65 +200,29 @@ void TLTaskInfo::clearResources()
     ResourceList.clear();
 }
 
-void TLTaskInfo::insertDependID(int pos, unsigned int id)
-{
-    insertUnique(Depends, pos, id);
-}
+void TLTaskInfo::insertDependID(int pos, unsigned int id) { insertUnique(Depends, pos, id); }
 
-void TLTaskInfo::insertDependOnID(int pos, unsigned int id)
-{
-    insertUnique(Predecessors, pos, id);
-}
+void TLTaskInfo::insertDependOnID(int pos, unsigned int id) { insertUnique(Predecessors, pos, id); }
 
-void TLTaskInfo::insertTaskChildID(int pos, unsigned int id)
-{
-    insertUnique(Childs, pos, id);
-}
+void TLTaskInfo::insertTaskChildID(int pos, unsigned int id) { insertUnique(Childs, pos, id); }
 
-unsigned int TLTaskInfo::getDependIDAt(int i) const
-{
-    return idAt(Depends, i);
-}
+unsigned int TLTaskInfo::getDependIDAt(int i) const { return idAt(Depends, i); }
 
-unsigned int TLTaskInfo::getDependOnIDAt(int i) const
-{
-    return idAt(Predecessors, i);
-}
+unsigned int TLTaskInfo::getDependOnIDAt(int i) const { return idAt(Predecessors, i); }
 
-unsigned int TLTaskInfo::getTaskChildIDAt(int i) const
-{
-    return idAt(Childs, i);
-}
+unsigned int TLTaskInfo::getTaskChildIDAt(int i) const { return idAt(Childs, i); }
 
-void TLTaskInfo::replaceDependIDAt(int i, unsigned int id)
-{
-    replaceAt(Depends, i, id);
-}
+void TLTaskInfo::replaceDependIDAt(int i, unsigned int id) { replaceAt(Depends, i, id); }
 
-void TLTaskInfo::replaceDependOnIDAt(int i, unsigned int id)
-{
-    replaceAt(Predecessors, i, id);
-}
+void TLTaskInfo::replaceDependOnIDAt(int i, unsigned int id) { replaceAt(Predecessors, i, id); }
 
-void TLTaskInfo::replaceChlidIDAt(int i, unsigned int id)
-{
-    replaceAt(Childs, i, id);
-}
+void TLTaskInfo::replaceChlidIDAt(int i, unsigned int id) { replaceAt(Childs, i, id); }
 
-void TLTaskInfo::removeDependIDByID(unsigned int id)
-{
-    Depends.removeOne(id);
-}
+void TLTaskInfo::removeDependIDByID(unsigned int id) { Depends.removeOne(id); }
 
-void TLTaskInfo::removeDependOnIDByID(unsigned int id)
-{
-    Predecessors.removeOne(id);
-}
+void TLTaskInfo::removeDependOnIDByID(unsigned int id) { Predecessors.removeOne(id); }
 
-void TLTaskInfo::removeTaskChildIDByID(unsigned int id)
-{
-    Childs.removeOne(id);
-}
+void TLTaskInfo::removeTaskChildIDByID(unsigned int id) { Childs.removeOne(id); }
 
 void TLTaskInfo::removeTaskChildIDAt(int i)
 {
@@ -275,10 +230,7 @@ void TLTaskInfo::removeTaskChildIDAt(int i)
         Childs.removeAt(i);
 }
 
-unsigned int TLTaskInfo::getTaskChildIDByID(unsigned int id) const
-{
-    return Childs.contains(id) ? id : 0u;
-}
+unsigned int TLTaskInfo::getTaskChildIDByID(unsigned int id) const { return Childs.contains(id) ? id : 0u; }
 
 void TLTaskInfo::replaceChlidIDByID(unsigned int oldId, unsigned int newId)
 {
@@ -303,14 +255,11 @@ void TLTaskInfo::addTaskInfoChildID(TLDocument *doc, unsigned int id)
     Childs.append(id);
 }
 
-double TLTaskInfo::percentOfIndex(int index)
-{
-    return (index >= 1 && index <= 8) ? index * 0.125 : 0.0;
-}
+double TLTaskInfo::percentOfIndex(int index) { return (index >= 1 && index <= 8) ? index * 0.125 : 0.0; }
 
 double TLTaskInfo::percentOfIndex(const QString &text)
 {
-    static const char *const texts[] = {"nostart", "12.5%", "25%", "37.5%", "50%", "62.5%", "75%", "87.5%", "100%"};
+    static const char *const texts[] = { "nostart", "12.5%", "25%", "37.5%", "50%", "62.5%", "75%", "87.5%", "100%" };
     for (int i = 0; i < 9; ++i) {
         if (text == QLatin1String(texts[i]))
             return i * 0.125;
@@ -343,7 +292,7 @@ bool TLTaskInfo::isPercentOfIndex(double fraction)
 
 QString TLTaskInfo::unitString(unsigned int unit)
 {
-    static const char *const names[] = {"year", "quarter", "month", "week", "day", "hour", "minute"};
+    static const char *const names[] = { "year", "quarter", "month", "week", "day", "hour", "minute" };
     return QString::fromLatin1(unit <= Minute ? names[unit] : "day");
 }
 

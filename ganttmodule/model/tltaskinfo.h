@@ -24,7 +24,16 @@ class UndoItemData;
 class TLGANTTMODULE_EXPORT TLTaskInfo
 {
 public:
-    enum DurationUnit { Year = 0, Quarter = 1, Month = 2, Week = 3, Day = 4, Hour = 5, Minute = 6 };
+    enum DurationUnit
+    {
+        Year = 0,
+        Quarter = 1,
+        Month = 2,
+        Week = 3,
+        Day = 4,
+        Hour = 5,
+        Minute = 6
+    };
 
     TLTaskInfo();
     TLTaskInfo(const TLTaskInfo &other);
@@ -214,7 +223,9 @@ public:
     QString BackGroundColor;
 
 private:
-    struct Blank {};
+    struct Blank
+    {
+    };
     explicit TLTaskInfo(Blank);
     void copyShared(const TLTaskInfo &other);
     void copyResources(const TLTaskInfo &other);

@@ -16,15 +16,9 @@ double fileScale()
     return scale > 0.0 ? scale : 1.0;
 }
 
-QString flag(bool value)
-{
-    return value ? QStringLiteral("1") : QStringLiteral("0");
-}
+QString flag(bool value) { return value ? QStringLiteral("1") : QStringLiteral("0"); }
 
-QString colorText(const QColor &color)
-{
-    return color.name(QColor::HexRgb);
-}
+QString colorText(const QColor &color) { return color.name(QColor::HexRgb); }
 
 void readColor(const QDomElement &e, const QString &name, QColor &field)
 {

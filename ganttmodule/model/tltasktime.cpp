@@ -11,15 +11,9 @@
 namespace {
 constexpr qint64 maxTime = std::numeric_limits<unsigned int>::max();
 
-QDateTime clockOf(unsigned int secs)
-{
-    return QDateTime::fromSecsSinceEpoch(qint64(secs));
-}
+QDateTime clockOf(unsigned int secs) { return QDateTime::fromSecsSinceEpoch(qint64(secs)); }
 
-unsigned int secsOf(const QDateTime &dt)
-{
-    return unsigned(qBound<qint64>(0, dt.toSecsSinceEpoch(), maxTime));
-}
+unsigned int secsOf(const QDateTime &dt) { return unsigned(qBound<qint64>(0, dt.toSecsSinceEpoch(), maxTime)); }
 
 // A date at a whole hour; hour 24 is the next midnight.
 QDateTime atHour(const QDate &date, int hour)
@@ -419,8 +413,8 @@ double TLTaskInfo::dayTimeStartToFinishWorkTime(TLDocument *doc, const QDateTime
         const unsigned int bTask = secsHourTransDay(doc, secsOf(b));
         const int dayOff = totalDayOff(doc, secsHourTransDay(doc, secsOf(a)), bTask > 0 ? bTask - 1 : 0);
         const qint64 wholeDays = qMax<qint64>(n - 1 - dayOff, 0);
-        const unsigned int sum =
-            unsigned(e.secsTo(b) + wholeDays * wh * 3600 + truncated(double(unsigned(first)) - 3600.0 * off1));
+        const unsigned int sum
+            = unsigned(e.secsTo(b) + wholeDays * wh * 3600 + truncated(double(unsigned(first)) - 3600.0 * off1));
         total = truncated(double(sum) - 3600.0 * dayTimeStartToFinishOff(doc, e, b));
     } else {
         total = truncated(double(a.secsTo(b)) - 3600.0 * dayTimeStartToFinishOff(doc, a, b));
@@ -452,7 +446,4 @@ QDateTime TLTaskInfo::dateOnDayOff(TLDocument *doc, const QDateTime &date, bool 
     return c;
 }
 
-QDateTime TLTaskInfo::getDateTime(const QDateTime &date)
-{
-    return date.addSecs(-1);
-}
+QDateTime TLTaskInfo::getDateTime(const QDateTime &date) { return date.addSecs(-1); }
