@@ -24,7 +24,8 @@ function(tavlo_add_autotests)
     foreach(src ${tests})
         get_filename_component(name ${src} NAME_WE)
         add_executable(${name} ${src} ${ARG_EXTRA_SOURCES})
-        target_link_libraries(${name} PRIVATE Qt5::Test ${ARG_LINKS})
+        # Widgets for every test keeps the shared precompiled header valid for all.
+        target_link_libraries(${name} PRIVATE Qt5::Test Qt5::Widgets ${ARG_LINKS})
         target_precompile_headers(${name} REUSE_FROM tavlo_test_pch)
         target_compile_definitions(${name} PRIVATE
             TAVLO_SOURCE_DIR="${CMAKE_SOURCE_DIR}"

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "pqpoint.h"
+#include "tlgraphics_export.h"
+
+#include <QList>
+
+class pqCurve;
+class pqPath;
+class pqSegment;
+
+// One place on a curve of a path: curve, time, point and, for an intersection, the
+// matching place on the other curve. Holds no counted references itself.
+class TLGRAPHICS_EXPORT pqCurveLocation
+{
+public:
+    pqCurveLocation(pqCurve *curve, double time, const pqPoint &point, bool overlap, double distance);
+    ~pqCurveLocation() = default;
+    pqCurveLocation(const pqCurveLocation &) = delete;
+    pqCurveLocation &operator=(const pqCurveLocation &) = delete;
+
+    void addRef() { ++m_refCount; }
+    void release();
+    int refCount() const { return m_refCount; }
+
+    void setCurve(pqCurve *curve);
+    pqCurve *getCurve();
+    double getTime();
+    double getOffset();
+    double getCurveOffset();
+    pqPoint getPoint() const { return m_point; }
+    pqSegment *getSegment();
+    pqSegment *segmentM() const { return m_segment; }
+    void setSegment(pqSegment *segment);
+    void setSegmentPrev(pqSegment *segment);
+    pqCurve *divide();
+    bool equals(pqCurveLocation *other, bool ignoreOther);
+    bool isTouching();
+    bool isCrossing();
+    QString toString();
+
+    static pqCurveLocation *insert(QList<pqCurveLocation *> &locations, pqCurveLocation *location, bool merge);
+    static QList<pqCurveLocation *> expand(QList<pqCurveLocation *> locations);
+
+    pqPath *path() const { return m_path; }
+    double distance() const { return m_distance; }
+    double storedTime() const { return m_time; }
+
+    bool overlap = false;
+    pqCurveLocation *intersection = nullptr;
+    pqCurveLocation *next = nullptr;
+    pqCurveLocation *previous = nullptr;
+
+private:
+    void placeOn(pqCurve *curve);
+
+    int m_refCount = 0;
+    int m_pathVersion = 0;
+    pqPath *m_path = nullptr;
+    pqCurve *m_curve = nullptr;
+    double m_offset = -1;
+    double m_time = -100;
+    double m_distance = 0;
+    pqPoint m_point;
+    pqSegment *m_segment = nullptr;
+    pqSegment *m_segment1 = nullptr;
+    pqSegment *m_segment2 = nullptr;
+};
