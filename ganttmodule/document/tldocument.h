@@ -128,6 +128,12 @@ public:
     static QString getNameByMinorUnit(unsigned int unit, bool fullName);
 
     void updateDependTask(bool fromPredecessors);
+
+    // --- Scheduling ------------------------------------------------------------------
+    // The completed part of every bar, after the bars were laid out.
+    void updateAllTaskFirstWidth();
+    // --- end of scheduling -------------------------------------------------------------
+
     static void assignPartValue(TLTaskInfo *source, TLTaskInfo *target);
     static bool findTextStr(const QString &richText, const QString &text, bool caseSensitive, bool wholeWords);
     static bool replaceTextStr(QString &richText, const QString &text, const QString &replacement, bool caseSensitive,

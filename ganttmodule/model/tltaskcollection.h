@@ -3,11 +3,17 @@
 
 #include "tlganttmodule_export.h"
 
-class TLDocument;
+#include <QDateTime>
+#include <QHash>
+#include <QList>
+#include <QVector>
 
-// The document's time axis, bar geometry and moves of dependent tasks. For now its
-// bond to the document and the shifts of starts and finishes out of non-working
-// time; the axis and the bars come later.
+class TLDocument;
+class TLTaskInfo;
+
+// The document's time axis, bar geometry and moves of dependent tasks: the range the
+// chart shows, the mapping between task time and chart x, the bars, the link rules
+// and the shifts of starts and finishes out of non-working time.
 class TLGANTTMODULE_EXPORT TLTaskCollection
 {
 public:
@@ -23,6 +29,114 @@ public:
     static unsigned int addFinishOnDayOff(TLDocument *doc, unsigned int f, bool isTaskTime);
     static unsigned int reduceFinishOnDayOff(TLDocument *doc, unsigned int f, bool isTaskTime);
     static int continuousDayOff(TLDocument *doc, unsigned int t);
+
+    // --- Scheduling: time axis, bar geometry, links and split bars ---------------
+
+    // Refreshes of the axis: the range, the five date lists, the width, auto zoom.
+    void updateTaskCollection();
+    void updateOptionTaskTime();
+    void updateRageAndTaskPoint();
+    void updateRange();
+    double updateMinDateStartSecs(unsigned int secs, int unit) const;
+    double updateMaxDateFinishSecs(unsigned int secs, int unit) const;
+    static unsigned int getQuarterMinDateStartSecs(unsigned int secs);
+    static unsigned int getMonthMinDateStartSecs(unsigned int secs);
+    static unsigned int getWeekMinDateStartSecs(unsigned int secs);
+    void appendMinorTypeDateTime();
+    void setStDateToFiDate(const QDateTime &start, const QDateTime &finish);
+    QDateTime getYearDateListAt(int i) const;
+    QDateTime getQuarterDateListAt(int i) const;
+    QDateTime getMonthDateListAt(int i) const;
+    QDateTime getWeekDateListAt(int i) const;
+    QDateTime getDayDateListAt(int i) const;
+    void updateTotalWidth();
+    void updateTooSmallTotalWidth(int width, int unit);
+    void firstOpenFitWidth();
+    unsigned int getMaxTaskFinishSecs() const;
+    unsigned int getMinTaskStartSecs() const;
+
+    // Time and chart position (pixels from the axis start, screen scale included).
+    double positionFromSecs(unsigned int secs) const;
+    double dayPositionFromSecs(unsigned int secs) const;
+    double hourPositionFromSecs(unsigned int clockSecs) const;
+    double minutePositionFromSecs(unsigned int clockSecs) const;
+    unsigned int secsFromPosition(double x) const;
+    static unsigned int lessThanMaximum(unsigned int start, unsigned int finish);
+    double getTaskPtBeginX(TLTaskInfo *task) const;
+    double getTaskPtEndX(TLTaskInfo *task) const;
+    void updateTaskPoint();
+
+    // Summary spans, sub-tasks following their summary, outline walks.
+    void updateTaskTimeToChildsTask(TLTaskInfo *summary, bool checkLinks);
+    void updateTaskInfoParentTime(TLTaskInfo *task);
+    void moveAllSubTask(TLTaskInfo *summary, unsigned int oldStart);
+    void recalculateTask(TLTaskInfo *task, unsigned int oldStart);
+    void subIDListByTask(TLTaskInfo *task, QList<unsigned int> &ids) const;
+    void parentIDListByTask(TLTaskInfo *task, QList<TLTaskInfo *> &out) const;
+    TLTaskInfo *sameParentTask(TLTaskInfo *a, TLTaskInfo *b) const;
+    void setTaskInfoActive(TLTaskInfo *task) { activeTask = task; }
+    void clearDependOrDependOnActive();
+
+    // Finish-to-start links: the rules for adding one and how successors follow.
+    bool taskDependTask(TLTaskInfo *pred, TLTaskInfo *succ);
+    bool taskEqualDependTask(TLTaskInfo *a, TLTaskInfo *b) const;
+    void deleteDependOrDependOnID(TLTaskInfo *summary);
+    void deleteDependIDFromParent(TLTaskInfo *task, TLTaskInfo *parent);
+    void deleteDependOnIDFromParent(TLTaskInfo *task, TLTaskInfo *parent);
+    bool compareTaskAndDepenTask(TLTaskInfo *pred, TLTaskInfo *succ, unsigned int oldFinish, unsigned int = 0);
+    void updateDependonTask(TLTaskInfo *task, TLDocument *doc, unsigned int oldStart);
+    void moveBackDependOnTask(TLTaskInfo *task, TLDocument *doc, unsigned int oldStart, unsigned int = 0);
+    bool isStrechOrMoveToChange(TLDocument *doc, TLTaskInfo *task, int x, bool isFinish);
+    // The lag of a link in the minor unit, rounded to one decimal as the link page shows it.
+    static double linkLag(TLDocument *doc, unsigned int predFinish, unsigned int succStart);
+
+    // Damaged files may hold parent ids or links that loop: those are made top level or
+    // dropped, so that every walk and every propagation ends. Returns the number of repairs.
+    int repairOutlineAndLinks();
+
+    // Split bars.
+    void moveSplitPoint(TLTaskInfo *task, double dx);
+    void moveSplitAbscissaPoint(TLTaskInfo *task, double dx);
+    void assignmentsplitlist(TLTaskInfo *task);
+    void assignmentsplitxpointlist(TLTaskInfo *task);
+    void ishalfmoveSplitPoint(TLDocument *doc, TLTaskInfo *task, double dx);
+
+    // A propagation moves many tasks; while one runs, a moved task refreshes only its own
+    // bar unless it leaves the axis, and the full layout runs once when the outermost ends.
+    void beginDeferredLayout();
+    void endDeferredLayout();
+    void taskMoved(TLTaskInfo *task);
+    // True once a running propagation met a task moved again and again along links
+    // that loop (damaged data): the rest of that propagation is dropped.
+    bool propagationStopped() const { return m_stopPropagation; }
+
+    TLTaskInfo *activeTask = nullptr;
+    QVector<QDateTime> yearDateList;
+    QVector<QDateTime> quarterDateList;
+    QVector<QDateTime> monthDateList;
+    QVector<QDateTime> weekDateList;
+    QVector<QDateTime> dayDateList;
+    unsigned int rangeStart = 0;
+    unsigned int rangeFinish = 0;
+    int unitWidth = 100;
+    unsigned int totalWidth = 0;
+
+private:
+    void layoutNow();
+    void updateTaskBar(TLTaskInfo *task);
+
+    bool hasMoveLoop() const;
+
+    int m_deferDepth = 0;
+    QHash<const TLTaskInfo *, int> m_movesInRun;
+    bool m_loopChecked = false;
+    bool m_stopPropagation = false;
+    bool m_layoutPending = false;
+    unsigned int m_laidRangeStart = 0;
+    bool m_haveTaskSpan = false;
+    unsigned int m_taskSpanStart = 0;
+    unsigned int m_taskSpanFinish = 0;
+    // --- end of scheduling ---------------------------------------------------------
 
 private:
     TLDocument *m_document;

@@ -15,6 +15,7 @@
 class QDomElement;
 class Resource;
 class TLDocument;
+class TLTaskCollection;
 class UndoItemData;
 
 // One task, one row of a project. All dates are task time: unsigned seconds since
@@ -134,6 +135,46 @@ public:
     static double getDurValueByTaskInfo(TLDocument *doc, const TLTaskInfo *task);
     static unsigned int backwardsDateTime(TLDocument *doc, unsigned int taskTime, double amount, unsigned int unit);
     void setDurationSecs(unsigned int secs) { DurationSecs = secs; }
+
+    // --- Scheduling: moves on the chart and split bars ----------------------------
+    // x is a chart position of the document's axis. Times are task time except where
+    // the hour and minute scales give clock time.
+    unsigned int onHalfOrOneDaySecs(TLDocument *doc, unsigned int secs);
+    void moveToStop(TLDocument *doc, double x, TLTaskInfo *summary, bool snap);
+    void stretch(TLDocument *doc, double x, bool snap);
+    void updateMoveAfter(TLDocument *doc, double x);
+    void milestoneSecs(TLDocument *doc, unsigned int secs);
+    double taskDayPoint(TLDocument *doc, bool start) const;
+    double taskHourPoint(TLDocument *doc, bool start) const;
+    unsigned int taskMinutePoint(TLDocument *doc, bool start) const;
+    void projectMove(TLDocument *doc, unsigned int secs);
+    static unsigned int getTaskPercentFinishSecs(TLDocument *doc, TLTaskInfo *task);
+    static void updateOneTaskFirstWidth(TLDocument *doc, TLTaskInfo *task);
+
+    unsigned int getSplitPointListAt(int i) const;
+    void setSplitPointList(unsigned int t) { SplitPointList.append(t); }
+    void setSplitPointListAt(int i, unsigned int t);
+    double getSplitAbscissaPointListAt(int i) const;
+    void setSplitAbscissaPointList(double x) { SplitAbscissaList.append(x); }
+    void setSplitAbscissaPointListAt(int i, double x);
+    void setSplitOffsetList(unsigned int secs) { SplitOffsetDuration.append(secs); }
+    unsigned int getSplitOffsetListAT(int i) const;
+    void move(int dx);
+    void splitEndMove(double dx);
+    void SplitPointMove(unsigned int after, int dt, double dx);
+    void SplitPointAbscissaMove(double afterX, double dx);
+    void allSplitPointMove(int dt);
+    void SplitPointAddOffset(int dt);
+    void spltAbscissaAddOffset(double dx);
+    void Splitmovewhenreless(double dx, int dt);
+    void initpreSplitpointlis();
+    void setmaxpoint(int dt, TLTaskCollection *collection);
+    unsigned int getmaxpoint() const;
+    void addSplitOffset(TLDocument *doc, unsigned int unit);
+    void makeMinumisAllDaywithSplit(TLDocument *doc, unsigned int unit);
+    void makeMinumisAllDay(TLDocument *doc, unsigned int unit);
+    void reduceSplitpointAt(TLDocument *doc, unsigned int unit);
+    // --- end of scheduling ---------------------------------------------------------
 
     // Undo snapshots: the values an undo step swaps, as plain lists.
     void getUndoVal(UndoItemData *record) const;

@@ -1,0 +1,240 @@
+#include "schedulefixture.h"
+#include "tlcalendar.h"
+
+#include <QtTest>
+
+using namespace ScheduleFixture;
+
+// Split bars: the gaps of a task, their chart positions and how they follow moves.
+class TestSplitBars : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { fillVocabulary(); }
+    void accessors();
+    void shifts();
+    void drawingCopy_data();
+    void drawingCopy();
+    void gapDurations();
+    void snapGapsToHalfDays_data();
+    void snapGapsToHalfDays();
+    void gapReachingFinishPushesIt();
+    void rebuildGapEnds();
+    void pushedSuccessorKeepsGap();
+    void chartDrags();
+
+private:
+    // One working period of nine hours, so that task time and working time run alike.
+    static void plainDay(TLDocument &doc)
+    {
+        doc.clearDayTimes();
+        doc.m_dayTimes.append(new TLDayTime(8 * 3600, 17 * 3600));
+        doc.m_autoZoom = false;
+    }
+};
+
+void TestSplitBars::accessors()
+{
+    TLTaskInfo task;
+    task.setSplitPointList(100);
+    task.setSplitPointList(0);
+    task.setSplitAbscissaPointList(5.0);
+    task.setSplitAbscissaPointList(0.0);
+    task.setSplitOffsetList(7);
+    QCOMPARE(task.getSplitPointListAt(-1), 0u);
+    QCOMPARE(task.getSplitPointListAt(2), 0u);
+    QCOMPARE(task.getSplitPointListAt(0), 100u);
+    QCOMPARE(task.getSplitAbscissaPointListAt(2), 0.0);
+    QCOMPARE(task.getSplitOffsetListAT(0), 7u);
+    QCOMPARE(task.getSplitOffsetListAT(1), 0u);
+    // An unset point or x stays unset.
+    task.setSplitPointListAt(1, 55);
+    task.setSplitPointListAt(0, 200);
+    task.setSplitPointListAt(5, 1);
+    QCOMPARE(task.SplitPointList, QList<unsigned int>({ 200, 0 }));
+    task.setSplitAbscissaPointListAt(1, 9.0);
+    task.setSplitAbscissaPointListAt(0, 6.0);
+    QCOMPARE(task.SplitAbscissaList, QList<double>({ 6.0, 0.0 }));
+}
+
+void TestSplitBars::shifts()
+{
+    TLTaskInfo one;
+    one.SplitPointList = { 1000 };
+    one.allSplitPointMove(50);
+    QCOMPARE(one.SplitPointList, QList<unsigned int>({ 1000 }));
+    one.SplitPointAddOffset(50);
+    QCOMPARE(one.SplitPointList, QList<unsigned int>({ 1050 }));
+    QCOMPARE(one.getmaxpoint(), 0u);
+
+    TLTaskInfo task;
+    task.SplitPointList = { 1000, 0, 3000, 4000 };
+    task.SplitAbscissaList = { 10.0, 0.0, 30.0, 40.0 };
+    task.SplitPointMove(2000, 100, 1.0);
+    QCOMPARE(task.SplitPointList, QList<unsigned int>({ 1000, 0, 3100, 4100 }));
+    QCOMPARE(task.SplitAbscissaList, QList<double>({ 10.0, 0.0, 31.0, 41.0 }));
+    task.SplitPointAbscissaMove(35.0, 2.0);
+    QCOMPARE(task.SplitAbscissaList, QList<double>({ 10.0, 0.0, 31.0, 43.0 }));
+    task.spltAbscissaAddOffset(1.0);
+    QCOMPARE(task.SplitAbscissaList, QList<double>({ 11.0, 0.0, 32.0, 44.0 }));
+    task.allSplitPointMove(-100);
+    QCOMPARE(task.SplitPointList, QList<unsigned int>({ 900, 0, 3000, 4000 }));
+    QCOMPARE(task.getmaxpoint(), 4000u);
+    task.Splitmovewhenreless(1.0, 10);
+    QCOMPARE(task.SplitPointList, QList<unsigned int>({ 910, 10, 3010, 4010 }));
+    QCOMPARE(task.SplitAbscissaList, QList<double>({ 12.0, 1.0, 33.0, 45.0 }));
+    task.SplitAbscissaList.removeLast();
+    task.Splitmovewhenreless(1.0, 10);
+    QCOMPARE(task.SplitPointList.first(), 910u);
+    task.BarBegin = QPointF(5, 3);
+    task.BarEnd = QPointF(50, 3);
+    task.move(10);
+    task.splitEndMove(2.5);
+    QCOMPARE(task.BarBegin, QPointF(15, 3));
+    QCOMPARE(task.BarEnd, QPointF(62.5, 3));
+}
+
+void TestSplitBars::drawingCopy_data()
+{
+    QTest::addColumn<QList<unsigned int>>("points");
+    QTest::addColumn<QList<unsigned int>>("drawn");
+    QTest::newRow("one point") << QList<unsigned int>({ 5 }) << QList<unsigned int>({ 5 });
+    QTest::newRow("unpaired last dropped") << QList<unsigned int>({ 9, 3, 7 }) << QList<unsigned int>({ 3, 9 });
+    QTest::newRow("pairs sorted") << QList<unsigned int>({ 8, 9, 1, 2 }) << QList<unsigned int>({ 1, 2, 8, 9 });
+}
+
+void TestSplitBars::drawingCopy()
+{
+    QFETCH(QList<unsigned int>, points);
+    QFETCH(QList<unsigned int>, drawn);
+    TLTaskInfo task;
+    task.SplitPointList = points;
+    task.initpreSplitpointlis();
+    QCOMPARE(task.PreSplitPointList, drawn);
+}
+
+void TestSplitBars::gapDurations()
+{
+    TLDocument doc;
+    TLTaskInfo task;
+    task.SplitPointList = { day(10) };
+    task.SplitOffsetDuration = { 5 };
+    task.addSplitOffset(&doc, TLTaskInfo::Day);
+    QCOMPARE(task.SplitOffsetDuration, QList<unsigned int>({ 5 }));
+    task.SplitPointList = { day(10), day(12), day(15) };
+    task.addSplitOffset(&doc, TLTaskInfo::Day);
+    QCOMPARE(task.SplitOffsetDuration, QList<unsigned int>({ 2 * 86400 }));
+}
+
+void TestSplitBars::snapGapsToHalfDays_data()
+{
+    QTest::addColumn<unsigned int>("gapEnd");
+    QTest::addColumn<int>("points");
+    QTest::addColumn<unsigned int>("snappedEnd");
+    QTest::newRow("short gap removed") << day(10) + 20000 << 0 << 0u;
+    QTest::newRow("two and a half halves grow to three") << day(11) + 21600 << 2 << day(11, 12);
+    QTest::newRow("two halves and two hours shrink") << day(11) + 7200 << 2 << day(11);
+    QTest::newRow("whole days stay") << day(12) << 2 << day(12);
+}
+
+void TestSplitBars::snapGapsToHalfDays()
+{
+    QFETCH(unsigned int, gapEnd);
+    QFETCH(int, points);
+    QFETCH(unsigned int, snappedEnd);
+    TLDocument doc;
+    plainDay(doc);
+    TLTaskInfo *task = addTask(doc, 1, day(8), day(19));
+    task->SplitPointList = { day(10), gapEnd };
+    task->SplitAbscissaList = { 200.0, 250.0 };
+    task->makeMinumisAllDaywithSplit(&doc, TLTaskInfo::Day);
+    QCOMPARE(task->SplitPointList.size(), points);
+    QCOMPARE(task->SplitAbscissaList.size(), points);
+    if (points > 0) {
+        // Working-time walks end on the last working second before a finish: a gap end
+        // lands within seconds of the half day.
+        const qint64 off = qint64(task->SplitPointList.at(1)) - qint64(snappedEnd);
+        QVERIFY2(qAbs(off) <= 10, qPrintable(text(task->SplitPointList.at(1))));
+        QCOMPARE(task->SplitPointList.at(0), day(10));
+    }
+    QCOMPARE(task->Finish, day(19));
+}
+
+void TestSplitBars::gapReachingFinishPushesIt()
+{
+    TLDocument doc;
+    plainDay(doc);
+    TLTaskInfo *task = addTask(doc, 1, day(8), day(12));
+    task->SplitPointList = { day(10), day(12) };
+    task->makeMinumisAllDaywithSplit(&doc, TLTaskInfo::Day);
+    // 43,600 s of working time: a little more than half a day (to the working-time
+    // walk's precision of a clock minute).
+    const unsigned int pushed = TLTaskInfo::durationSecs(&doc, day(12), task->Finish, TLTaskInfo::Day);
+    QVERIFY2(qAbs(int(pushed) - 43600) <= 200, qPrintable(text(task->Finish)));
+    QVERIFY(task->Finish > day(12, 12));
+}
+
+void TestSplitBars::rebuildGapEnds()
+{
+    TLDocument doc;
+    plainDay(doc);
+    TLTaskInfo task;
+    task.SplitPointList = { day(8), day(9), day(10), day(15) };
+    task.SplitOffsetDuration = { 86400, 0 };
+    task.makeMinumisAllDay(&doc, TLTaskInfo::Day);
+    QCOMPARE(task.SplitPointList, QList<unsigned int>({ day(8), day(9), day(10), day(15) }));
+    task.SplitOffsetDuration = { 2 * 86400, 86400 };
+    task.makeMinumisAllDay(&doc, TLTaskInfo::Day);
+    QCOMPARE(text(task.SplitPointList.at(3)), text(day(11)));
+    QCOMPARE(text(task.SplitPointList.at(1)), text(day(10)));
+}
+
+void TestSplitBars::pushedSuccessorKeepsGap()
+{
+    TLDocument doc;
+    doc.m_autoZoom = false;
+    TLTaskInfo *p = addTask(doc, 1, day(8), day(10));
+    TLTaskInfo *s = addTask(doc, 2, day(10), day(16));
+    link(p, s);
+    // A gap of one working day on Thursday.
+    s->SplitPointList = { day(11), day(12) };
+    s->addSplitOffset(&doc, TLTaskInfo::Day);
+    doc.m_taskCollection->updateRageAndTaskPoint();
+    doc.m_taskCollection->assignmentsplitxpointlist(s);
+    const double oldX = s->SplitAbscissaList.at(0);
+    p->stretch(&doc, doc.m_taskCollection->positionFromSecs(day(12)), true);
+    QCOMPARE(text(s->Start), text(day(12)));
+    // The gap moves with the start and is re-derived to stay one working day long.
+    QCOMPARE(text(s->SplitPointList.at(0)), text(day(13)));
+    QCOMPARE(TLTaskInfo::durationSecs(&doc, s->SplitPointList.at(0), s->SplitPointList.at(1), TLTaskInfo::Day), 86400u);
+    QCOMPARE(s->SplitAbscissaList.at(0), oldX + 200.0);
+}
+
+void TestSplitBars::chartDrags()
+{
+    TLDocument doc;
+    doc.m_autoZoom = false;
+    TLTaskInfo *t = addTask(doc, 1, day(8), day(16));
+    TLTaskCollection *c = doc.m_taskCollection;
+    c->updateRageAndTaskPoint();
+    t->SplitPointList = { day(10), day(11) };
+    c->assignmentsplitxpointlist(t);
+    QCOMPARE(t->SplitAbscissaList, QList<double>({ c->positionFromSecs(day(10)), c->positionFromSecs(day(11)) }));
+    c->moveSplitPoint(t, 100.0); // one day on the day scale
+    QCOMPARE(t->SplitPointList, QList<unsigned int>({ day(11), day(12) }));
+    // Gap starts snap to half days; gap ends stay where they were dropped, to the minute.
+    c->ishalfmoveSplitPoint(&doc, t, 130.0);
+    QCOMPARE(text(t->SplitPointList.at(0)), text(day(12, 12)));
+    QCOMPARE(text(t->SplitPointList.at(1)), text(day(13) + 25920));
+    QCOMPARE(t->PreSplitPointList, t->SplitPointList);
+    c->moveSplitAbscissaPoint(t, 10.0);
+    c->assignmentsplitlist(t);
+    // The x values were not moved by the drags above: the points follow them back.
+    QCOMPARE(text(t->SplitPointList.at(0)), text(day(10) + 8640));
+    QCOMPARE(text(t->SplitPointList.at(1)), text(day(11) + 8640));
+    t->setmaxpoint(3600, c);
+    QCOMPARE(text(t->SplitPointList.at(0)), text(day(10) + 8640 + 3600));
+}
+
+QTEST_GUILESS_MAIN(TestSplitBars)
+#include "tst_splitbars.moc"

@@ -1,0 +1,357 @@
+#include "schedulefixture.h"
+#include "unitutil.h"
+
+#include <QtTest>
+
+using namespace ScheduleFixture;
+
+// The chart's time axis: range, date lists, width, auto zoom and the time/x mapping.
+class TestTimeAxis : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { fillVocabulary(); }
+    void emptyDocument();
+    void rangeByUnit_data();
+    void rangeByUnit();
+    void axisStartNeverBefore1970();
+    void dateLists();
+    void autoZoom_data();
+    void autoZoom();
+    void autoZoomLeavesAlone();
+    void dayMappingEnds();
+    void mappingIsInverse_data();
+    void mappingIsInverse();
+    void roundsToNearestMinute_data();
+    void roundsToNearestMinute();
+    void hourScaleCountsWindowOnly();
+    void durationLimit();
+    void barsFollowRows();
+    void summarySpans();
+
+private:
+    static void setScale(TLDocument &doc, int major, int minor)
+    {
+        doc.m_majorUnit = major;
+        doc.m_minorUnit = minor;
+        doc.m_autoZoom = false;
+    }
+};
+
+void TestTimeAxis::emptyDocument()
+{
+    TLDocument doc;
+    TLTaskCollection *axis = doc.m_taskCollection;
+    axis->updateRageAndTaskPoint();
+    const QDate today = QDate::currentDate();
+    QCOMPARE(QDateTime::fromSecsSinceEpoch(axis->rangeStart), QDateTime(today.addDays(-1), QTime(0, 0)));
+    QCOMPARE(QDateTime::fromSecsSinceEpoch(axis->rangeFinish), QDateTime(today.addDays(9), QTime(0, 0)));
+    QCOMPARE(axis->dayDateList.size(), 11);
+    QCOMPARE(axis->totalWidth, unsigned(11 * doc.m_unitWidth * UnitUtil::dpiScale96()));
+}
+
+void TestTimeAxis::rangeByUnit_data()
+{
+    QTest::addColumn<int>("major");
+    QTest::addColumn<int>("minor");
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("finish");
+    QTest::addColumn<int>("days");
+    QTest::addColumn<int>("weeks");
+    QTest::addColumn<unsigned int>("width");
+    // Tasks from Wednesday 10 January 2024 to the end of Friday 12.
+    QTest::newRow("day under week") << 3 << 0 << "2024-01-09"
+                                    << "2024-01-19" << 11 << 1 << 1100u;
+    QTest::newRow("hour under week") << 3 << 1 << "2024-01-09"
+                                     << "2024-01-13" << 5 << 0 << 4500u;
+    QTest::newRow("minute under week") << 3 << 2 << "2024-01-09"
+                                       << "2024-01-13" << 5 << 0 << 270000u;
+    QTest::newRow("week under month") << 2 << 0 << "2024-01-01"
+                                      << "2024-03-11" << 71 << 11 << 1100u;
+    QTest::newRow("month under quarter") << 1 << 0 << "2023-12-01"
+                                         << "2024-10-01" << 306 << 44 << 1100u;
+    QTest::newRow("quarter under year") << 0 << 1 << "2023-10-01"
+                                        << "2026-10-01" << 1097 << 157 << 1300u;
+    QTest::newRow("year under year: ten years") << 0 << 0 << "2023-01-01"
+                                                << "2033-01-01" << 3654 << 522 << 1100u;
+}
+
+void TestTimeAxis::rangeByUnit()
+{
+    QFETCH(int, major);
+    QFETCH(int, minor);
+    QFETCH(QString, start);
+    QFETCH(QString, finish);
+    QFETCH(int, days);
+    QFETCH(int, weeks);
+    QFETCH(unsigned int, width);
+    TLDocument doc;
+    setScale(doc, major, minor);
+    addTask(doc, 1, day(10), day(13));
+    addTask(doc, 2, day(11), day(12));
+    TLTaskCollection *axis = doc.m_taskCollection;
+    axis->updateRageAndTaskPoint();
+    QCOMPARE(text(axis->rangeStart), start + QLatin1String(" 00:00:00"));
+    QCOMPARE(text(axis->rangeFinish), finish + QLatin1String(" 00:00:00"));
+    QCOMPARE(axis->dayDateList.size(), days);
+    QCOMPARE(axis->weekDateList.size(), weeks);
+    QCOMPARE(axis->totalWidth, width);
+    if (major == 3 && minor == 0)
+        QCOMPARE(axis->getWeekDateListAt(0), QDateTime(QDate(2024, 1, 15), QTime(0, 0)));
+}
+
+void TestTimeAxis::axisStartNeverBefore1970()
+{
+    TLDocument doc;
+    setScale(doc, 3, 0);
+    addTask(doc, 1, 3600, 3 * 86400);
+    doc.m_taskCollection->updateRageAndTaskPoint();
+    QCOMPARE(doc.m_taskCollection->rangeStart, 0u);
+    QCOMPARE(doc.m_taskCollection->updateMinDateStartSecs(86400 + 3600, TLTaskInfo::Day), 0.0);
+    QCOMPARE(doc.m_taskCollection->updateMinDateStartSecs(86400, TLTaskInfo::Day), 86400.0);
+    QCOMPARE(doc.m_taskCollection->updateMinDateStartSecs(604800, TLTaskInfo::Week), 604800.0);
+}
+
+void TestTimeAxis::dateLists()
+{
+    TLDocument doc;
+    TLTaskCollection *axis = doc.m_taskCollection;
+    axis->setStDateToFiDate(QDateTime(QDate(2023, 12, 30), QTime(0, 0)), QDateTime(QDate(2024, 4, 2), QTime(0, 0)));
+    const QDateTime jan1(QDate(2024, 1, 1), QTime(0, 0));
+    QCOMPARE(axis->yearDateList, QVector<QDateTime>({ jan1 }));
+    QCOMPARE(axis->quarterDateList, QVector<QDateTime>({ jan1, QDateTime(QDate(2024, 4, 1), QTime(0, 0)) }));
+    QCOMPARE(axis->monthDateList.size(), 4);
+    QCOMPARE(axis->weekDateList.first(), jan1);
+    QCOMPARE(axis->weekDateList.size(), 14);
+    QCOMPARE(axis->dayDateList.size(), 95);
+    QCOMPARE(axis->dayDateList.last(), QDateTime(QDate(2024, 4, 2), QTime(0, 0)));
+    QVERIFY(!axis->getDayDateListAt(-1).isValid());
+    QVERIFY(!axis->getDayDateListAt(axis->dayDateList.size()).isValid());
+    QVERIFY(!axis->getYearDateListAt(1).isValid());
+
+    // A finish in an earlier year gives nothing at all.
+    axis->setStDateToFiDate(QDateTime(QDate(2024, 1, 5), QTime(0, 0)), QDateTime(QDate(2023, 12, 30), QTime(0, 0)));
+    QVERIFY(axis->dayDateList.isEmpty());
+}
+
+void TestTimeAxis::autoZoom_data()
+{
+    QTest::addColumn<int>("major");
+    QTest::addColumn<int>("minor");
+    QTest::addColumn<int>("spanDays");
+    QTest::addColumn<int>("newMajor");
+    QTest::addColumn<int>("newMinor");
+    QTest::addColumn<int>("unitWidth");
+    QTest::newRow("40 days under years: weeks, not days") << 0 << 0 << 40 << 0 << 3 << 100;
+    QTest::newRow("400 days under years: quarters") << 0 << 0 << 400 << 0 << 1 << 100;
+    QTest::newRow("1200 days under years: years") << 0 << 3 << 1200 << 0 << 0 << 100;
+    QTest::newRow("100 days under quarters: weeks, narrowed") << 1 << 0 << 100 << 1 << 1 << 60;
+    QTest::newRow("40 days under weeks: days, narrowed") << 3 << 1 << 40 << 3 << 0 << 20;
+    // Too wide even at 20 pixels a day: the next coarser upper row starts with minutes
+    // and narrows again from there until weeks fit.
+    QTest::newRow("200 days under weeks: jump through minutes") << 3 << 0 << 200 << 2 << 0 << 20;
+}
+
+void TestTimeAxis::autoZoom()
+{
+    QFETCH(int, major);
+    QFETCH(int, minor);
+    QFETCH(int, spanDays);
+    QFETCH(int, newMajor);
+    QFETCH(int, newMinor);
+    QFETCH(int, unitWidth);
+    TLDocument doc;
+    doc.m_majorUnit = major;
+    doc.m_minorUnit = minor;
+    doc.m_autoZoom = true;
+    addTask(doc, 1, day(8), unsigned(QDateTime::fromSecsSinceEpoch(day(8)).addDays(spanDays).toSecsSinceEpoch()));
+    TLTaskCollection *axis = doc.m_taskCollection;
+    axis->updateTaskCollection();
+    QCOMPARE(doc.m_majorUnit, newMajor);
+    QCOMPARE(doc.m_minorUnit, newMinor);
+    QCOMPARE(doc.m_unitWidth, unitWidth);
+    QVERIFY(axis->totalWidth <= 1300 * UnitUtil::dpiScale96() || doc.getMinorUnit() < TLTaskInfo::Month);
+}
+
+void TestTimeAxis::autoZoomLeavesAlone()
+{
+    TLDocument doc;
+    doc.m_majorUnit = 3;
+    doc.m_minorUnit = 1;
+    doc.m_unitWidth = 100;
+    addTask(doc, 1, day(8), day(8 + 40));
+    TLTaskCollection *axis = doc.m_taskCollection;
+
+    doc.m_autoZoom = false;
+    axis->updateTaskCollection();
+    QCOMPARE(doc.m_minorUnit, 1);
+    QCOMPARE(doc.m_unitWidth, 100);
+
+    // The stored range equal to the tasks' span: not even the width is checked.
+    doc.m_autoZoom = true;
+    axis->rangeStart = day(8);
+    axis->rangeFinish = day(48);
+    axis->totalWidth = 999999;
+    axis->firstOpenFitWidth();
+    QCOMPARE(doc.m_minorUnit, 1);
+    QCOMPARE(doc.m_unitWidth, 100);
+    QCOMPARE(axis->totalWidth, 999999u);
+}
+
+void TestTimeAxis::dayMappingEnds()
+{
+    TLDocument doc;
+    setScale(doc, 3, 0);
+    addTask(doc, 1, day(10), day(13));
+    TLTaskCollection *axis = doc.m_taskCollection;
+    axis->updateRageAndTaskPoint();
+    QCOMPARE(axis->dayPositionFromSecs(axis->rangeStart), 0.0);
+    QCOMPARE(axis->dayPositionFromSecs(axis->rangeFinish + 86400), double(axis->totalWidth));
+    QCOMPARE(axis->dayPositionFromSecs(axis->rangeStart - 60), 0.0);
+    QCOMPARE(axis->positionFromSecs(day(10)), 100.0);
+
+    // Without a width there is no time to find: the axis start stands for every x.
+    axis->totalWidth = 0;
+    QCOMPARE(axis->secsFromPosition(250.0), axis->rangeStart);
+}
+
+void TestTimeAxis::mappingIsInverse_data()
+{
+    QTest::addColumn<int>("major");
+    QTest::addColumn<int>("minor");
+    QTest::newRow("year") << 0 << 0;
+    QTest::newRow("quarter") << 0 << 1;
+    QTest::newRow("month") << 1 << 0;
+    QTest::newRow("week") << 2 << 0;
+    QTest::newRow("day") << 3 << 0;
+    QTest::newRow("hour") << 3 << 1;
+    QTest::newRow("minute") << 3 << 2;
+}
+
+void TestTimeAxis::mappingIsInverse()
+{
+    QFETCH(int, major);
+    QFETCH(int, minor);
+    TLDocument doc;
+    setScale(doc, major, minor);
+    addTask(doc, 1, day(10), day(40));
+    TLTaskCollection *axis = doc.m_taskCollection;
+    axis->updateRageAndTaskPoint();
+    const bool clockScale = doc.getMinorUnit() >= TLTaskInfo::Hour;
+    for (int d = 10; d < 40; d += 3) {
+        for (int minutes : { 0, 1, 59, 8 * 60, 12 * 60 + 30, 23 * 60 + 59 }) {
+            // On the hour and minute scales a position holds clock minutes: take task
+            // times that are whole clock minutes.
+            unsigned int t = day(d) + unsigned(minutes) * 60;
+            if (clockScale)
+                t = TLTaskInfo::secsHourTransDay(&doc, day(d, 8) + unsigned(minutes % (9 * 60)) * 60);
+            const unsigned int back = axis->secsFromPosition(axis->positionFromSecs(t));
+            const qint64 diff = qint64(back) - qint64(t);
+            if (clockScale)
+                QVERIFY2(qAbs(diff) <= 60, qPrintable(text(t) + QLatin1String(" -> ") + text(back)));
+            else
+                QCOMPARE(text(back), text(t));
+        }
+    }
+}
+
+void TestTimeAxis::roundsToNearestMinute_data()
+{
+    QTest::addColumn<double>("x");
+    QTest::addColumn<QString>("time");
+    QTest::newRow("30 s up") << 43230.0 << "2024-01-10 12:01:00";
+    QTest::newRow("29 s down") << 43229.0 << "2024-01-10 12:00:00";
+    QTest::newRow("axis start") << 0.0 << "2024-01-10 00:00:00";
+    QTest::newRow("left of the axis") << -50000.0 << "2024-01-09 10:07:00";
+}
+
+void TestTimeAxis::roundsToNearestMinute()
+{
+    QFETCH(double, x);
+    QFETCH(QString, time);
+    TLDocument doc;
+    setScale(doc, 3, 0);
+    TLTaskCollection *axis = doc.m_taskCollection;
+    // One pixel per second: two days of axis, 172,800 pixels wide.
+    axis->rangeStart = day(10);
+    axis->rangeFinish = day(11);
+    axis->totalWidth = 172800;
+    QCOMPARE(text(axis->secsFromPosition(x)), time);
+}
+
+void TestTimeAxis::hourScaleCountsWindowOnly()
+{
+    TLDocument doc;
+    setScale(doc, 3, 1);
+    TLTaskCollection *axis = doc.m_taskCollection;
+    axis->rangeStart = day(10);
+    const double w = doc.m_unitWidth * UnitUtil::dpiScale96();
+    QCOMPARE(axis->hourPositionFromSecs(day(10) + 7 * 3600 + 1800), 0.5 * w);
+    QCOMPARE(axis->hourPositionFromSecs(day(10) + 8 * 3600 + 1800), 0.5 * w);
+    QCOMPARE(axis->hourPositionFromSecs(day(11, 9)), 10 * w);
+    QCOMPARE(axis->minutePositionFromSecs(day(11, 9)), 600 * w);
+}
+
+void TestTimeAxis::durationLimit()
+{
+    const QDateTime start(QDate(2024, 1, 10), QTime(9, 0));
+    const unsigned int s = unsigned(start.toSecsSinceEpoch());
+    const unsigned int ok = unsigned(start.addDays(24000).toSecsSinceEpoch());
+    const unsigned int over = unsigned(start.addDays(24001).toSecsSinceEpoch());
+    QCOMPARE(TLTaskCollection::lessThanMaximum(s, ok), ok);
+    QCOMPARE(TLTaskCollection::lessThanMaximum(s, over), ok);
+}
+
+void TestTimeAxis::barsFollowRows()
+{
+    TLDocument doc;
+    setScale(doc, 3, 0);
+    TLTaskInfo *a = addTask(doc, 1, day(10), day(12), 0, 30.0);
+    TLTaskInfo *hidden = addTask(doc, 2, day(10), day(11), 0, 50.0);
+    TLTaskInfo *c = addTask(doc, 3, day(11), day(13), 0, 21.0);
+    hidden->HideID = 1;
+    hidden->BarBegin = QPointF(-7, -7);
+    doc.invalidateRows();
+    c->Percent = 0.5;
+    doc.m_taskCollection->updateRageAndTaskPoint();
+    for (int pos : { 0, 2 }) {
+        const TLTaskInfo *t = doc.getTaskInfoAt(pos);
+        QCOMPARE(t->BarBegin.y(), std::trunc(doc.getRowYByPos(pos, true)));
+        QCOMPARE(t->BarEnd.y(), t->BarBegin.y());
+    }
+    QCOMPARE(a->BarBegin.x(), 100.0);
+    QCOMPARE(a->BarEnd.x(), 300.0);
+    QCOMPARE(a->CountWidth, 200.0);
+    QCOMPARE(c->BarBegin.x(), 200.0);
+    QCOMPARE(hidden->BarBegin, QPointF(-7, -7));
+    QCOMPARE(c->FirstWidth, 100.0);
+    QCOMPARE(a->FirstWidth, 0.0);
+}
+
+void TestTimeAxis::summarySpans()
+{
+    TLDocument doc;
+    setScale(doc, 3, 0);
+    TLTaskInfo *s = addTask(doc, 1, day(1), day(2));
+    addTask(doc, 2, day(10), day(12), 1);
+    addTask(doc, 3, day(11), day(17), 1);
+    TLTaskInfo *empty = addTask(doc, 4, day(3), day(4));
+    empty->Childs = { 99 };
+    TLTaskInfo *zero = addTask(doc, 5, day(3), day(4));
+    TLTaskInfo *z = addTask(doc, 6, 0, 0, 5);
+    Q_UNUSED(z)
+    doc.m_taskCollection->updateTaskCollection();
+    QCOMPARE(text(s->Start), text(day(10)));
+    QCOMPARE(text(s->Finish), text(day(17)));
+    QCOMPARE(s->DurationSecs, 5u * 86400u);
+    QCOMPARE(s->BarBegin.x(), doc.m_taskCollection->positionFromSecs(day(10)));
+    // A summary whose only child is gone, or whose children have no dates, keeps its own.
+    QCOMPARE(empty->Start, day(3));
+    QCOMPARE(zero->Start, day(3));
+    QCOMPARE(doc.m_taskCollection->sameParentTask(doc.getTaskInfoByID(2), doc.getTaskInfoByID(3)), s);
+    QVERIFY(!doc.m_taskCollection->sameParentTask(s, empty));
+    QVERIFY(!doc.m_taskCollection->sameParentTask(s, doc.getTaskInfoByID(2)));
+}
+
+QTEST_GUILESS_MAIN(TestTimeAxis)
+#include "tst_timeaxis.moc"

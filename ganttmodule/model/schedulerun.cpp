@@ -1,0 +1,360 @@
+// How a change of one task's dates travels: successors pushed, pulled back or kept at
+// their lag, sub-tasks following a moved summary, summaries spanning their children,
+// predecessors following a dragged task.
+#include "schedulerun_p.h"
+
+#include "scheduletime_p.h"
+#include "tldocument.h"
+#include "tltaskcollection.h"
+#include "tltaskinfo.h"
+
+#include <QSet>
+
+#include <climits>
+#include <cmath>
+#include <limits>
+
+using namespace ScheduleTime;
+
+ScheduleRun::ScheduleRun(TLTaskCollection *collection)
+    : m_collection(collection)
+    , m_document(collection ? collection->document() : nullptr)
+{
+    const qint64 tasks = m_document ? m_document->taskCount() : 0;
+    // Every step of an acyclic plan belongs to a move of some task along some link; a
+    // few dozen steps per task is far more than the deepest plan needs.
+    m_budget = 64 * (tasks + 16);
+    if (m_collection)
+        m_collection->beginDeferredLayout();
+}
+
+ScheduleRun::~ScheduleRun()
+{
+    if (m_collection)
+        m_collection->endDeferredLayout();
+}
+
+void ScheduleRun::flushPending()
+{
+    for (auto it = m_pending.rbegin(); it != m_pending.rend(); ++it)
+        m_stack.push_back(std::move(*it));
+    m_pending.clear();
+}
+
+void ScheduleRun::drain()
+{
+    flushPending();
+    while (!m_stack.empty()) {
+        if (m_budget <= 0 || (m_collection && m_collection->propagationStopped())) {
+            m_stack.clear();
+            m_pending.clear();
+            return;
+        }
+        --m_budget;
+        std::function<void()> step = std::move(m_stack.back());
+        m_stack.pop_back();
+        step();
+        flushPending();
+    }
+}
+
+namespace {
+TLTaskInfo *byId(TLDocument *doc, unsigned int id) { return doc->getTaskInfoByID(id); }
+
+// A moved task's split points move with its start; each gap then keeps its working length.
+void followSplits(ScheduleRun &run, TLTaskInfo *task, unsigned int oldStart)
+{
+    if (task->SplitPointList.isEmpty())
+        return;
+    TLTaskCollection *c = run.collection();
+    task->SplitPointAddOffset(int(qBound<qint64>(INT_MIN, qint64(task->Start) - oldStart, INT_MAX)));
+    task->spltAbscissaAddOffset(c->positionFromSecs(task->Start) - c->positionFromSecs(oldStart));
+    task->makeMinumisAllDay(run.document(), task->DurationUnits);
+}
+
+// The end of a predecessor's bar; a milestone's bar may be drawn off its finish.
+double predecessorEndX(TLTaskCollection *c, const TLTaskInfo *pred)
+{
+    return pred->Milestone ? c->positionFromSecs(pred->Finish) : pred->BarEnd.x();
+}
+
+int pixel(double x) { return std::isfinite(x) ? int(qBound(double(INT_MIN), std::trunc(x), double(INT_MAX))) : 0; }
+
+// A successor moved to its predecessor's finish takes its splits, sub-tasks and
+// summaries along, then its own successors are checked (with the finish it had, when
+// it was pulled back, so that its own lag-free successors follow).
+void moveToPredecessor(ScheduleRun &run, TLTaskInfo *pred, TLTaskInfo *succ, bool pulled)
+{
+    TLDocument *doc = run.document();
+    const unsigned int s0 = succ->Start;
+    const unsigned int f0 = succ->Finish;
+    succ->moveToStop(doc, predecessorEndX(run.collection(), pred), nullptr, false);
+    followSplits(run, succ, s0);
+    if (succ->isParent())
+        run.call([&run, succ, s0] { Schedule::moveAllSubTask(run, succ, s0); });
+    run.call([&run, succ] { Schedule::spanAncestors(run, succ); });
+    const unsigned int oldFinish = pulled ? f0 : 0u;
+    for (unsigned int id : qAsConst(succ->Depends)) {
+        if (TLTaskInfo *next = byId(doc, id))
+            run.call([&run, succ, next, oldFinish] { Schedule::compare(run, succ, next, oldFinish, nullptr); });
+    }
+}
+
+// lag is NaN when it was not measured yet: measuring walks the working days from the
+// old finish, so it is done only when the pull-back needs it.
+void pushOrPull(ScheduleRun &run, TLTaskInfo *pred, TLTaskInfo *succ, unsigned int oldFinish, double lag, bool *pushed)
+{
+    if (succ->Start < pred->Finish) {
+        moveToPredecessor(run, pred, succ, false);
+        if (pushed)
+            *pushed = true;
+        return;
+    }
+    if (!TLDocument::s_config.m_isChangDelaytime)
+        return;
+    if (std::isnan(lag))
+        lag = TLTaskCollection::linkLag(run.document(), oldFinish, succ->Start);
+    if (lag == 0.0)
+        moveToPredecessor(run, pred, succ, true);
+}
+} // namespace
+
+void Schedule::compare(ScheduleRun &run, TLTaskInfo *pred, TLTaskInfo *succ, unsigned int oldFinish, bool *pushed)
+{
+    TLDocument *doc = run.document();
+    TLTaskCollection *c = run.collection();
+    if (!pred || !succ || !doc || !c || pred->Depends.isEmpty())
+        return;
+    const unsigned int unit = unsigned(doc->getMinorUnit());
+    // The lag is that of the successor's start before anything moves.
+    double lag = std::numeric_limits<double>::quiet_NaN();
+    if (oldFinish != 0 && TLDocument::s_config.m_isKeepTimeFromtask && pred->Finish != oldFinish) {
+        lag = TLTaskCollection::linkLag(doc, oldFinish, succ->Start);
+        unsigned int start = 0;
+        if (pred->Finish > oldFinish) {
+            const unsigned int after = TLTaskInfo::backwardsDateTime(doc, pred->Finish, lag, unit);
+            start = TLTaskCollection::moveForwarstartOnDayOff(doc, after, false);
+        } else {
+            const qint64 shifted = qint64(succ->Start) - (qint64(oldFinish) - pred->Finish);
+            start = TLTaskCollection::moveBackOneDayStartOnDayOff(doc, bounded(shifted), false);
+        }
+        const double x = std::trunc(c->positionFromSecs(start));
+        run.call([&run, succ, x] { updateMoveAfter(run, succ, x); });
+    }
+    run.call([&run, pred, succ, oldFinish, lag, pushed] { pushOrPull(run, pred, succ, oldFinish, lag, pushed); });
+}
+
+void Schedule::updateMoveAfter(ScheduleRun &run, TLTaskInfo *task, double x)
+{
+    TLDocument *doc = run.document();
+    TLTaskCollection *c = run.collection();
+    if (!task || !doc || !c)
+        return;
+    const unsigned int oldStart = task->Start;
+    const unsigned int oldFinish = task->Finish;
+    const bool moved = c->isStrechOrMoveToChange(doc, task, pixel(x), false) || TLTaskInfo::s_isSetTime
+        || !task->SplitPointList.isEmpty();
+    if (moved)
+        task->moveToStop(doc, x, nullptr, true);
+    for (unsigned int id : qAsConst(task->Depends)) {
+        if (TLTaskInfo *next = byId(doc, id))
+            run.call([&run, task, next, oldFinish] { compare(run, task, next, oldFinish, nullptr); });
+    }
+    if (moved)
+        run.call([&run, task, oldStart] { recalculateTask(run, task, oldStart); });
+    if (task->isParent()) {
+        // Sub-tasks held back by predecessors outside the summary may have moved apart
+        // from it: their summaries span them again.
+        run.call([&run, task] {
+            TLDocument *doc = run.document();
+            QList<unsigned int> ids;
+            run.collection()->subIDListByTask(task, ids);
+            const QSet<unsigned int> inside(ids.cbegin(), ids.cend());
+            for (unsigned int id : qAsConst(ids)) {
+                TLTaskInfo *d = byId(doc, id);
+                if (!d)
+                    continue;
+                bool outside = false;
+                for (unsigned int p : qAsConst(d->Predecessors)) {
+                    if (!inside.contains(p) && byId(doc, p)) {
+                        outside = true;
+                        break;
+                    }
+                }
+                if (!outside)
+                    continue;
+                QList<TLTaskInfo *> up;
+                run.collection()->parentIDListByTask(d, up);
+                for (TLTaskInfo *ancestor : qAsConst(up))
+                    run.call([&run, ancestor] { spanChildren(run, ancestor, true); });
+            }
+        });
+    }
+    if (TLDocument::s_config.m_isChangDelaytime && !TLDocument::s_config.m_isKeepTimeFromtask)
+        run.call([&run, task, oldStart] { moveBackDependOnTask(run, task, oldStart); });
+}
+
+void Schedule::recalculateTask(ScheduleRun &run, TLTaskInfo *task, unsigned int oldStart)
+{
+    if (!task || !run.document())
+        return;
+    if (task->isParent())
+        run.call([&run, task, oldStart] { moveAllSubTask(run, task, oldStart); });
+    run.call([&run, task] { spanAncestors(run, task); });
+}
+
+void Schedule::moveAllSubTask(ScheduleRun &run, TLTaskInfo *summary, unsigned int oldStart)
+{
+    TLDocument *doc = run.document();
+    TLTaskCollection *c = run.collection();
+    // Without an old start there is no move to follow: measuring from 1970 would send
+    // every sub-task decades ahead.
+    if (!summary || !doc || !c || oldStart == 0)
+        return;
+    const unsigned int unit = unsigned(doc->getMinorUnit());
+    QList<unsigned int> ids;
+    c->subIDListByTask(summary, ids);
+    for (unsigned int id : qAsConst(ids)) {
+        TLTaskInfo *d = byId(doc, id);
+        if (!d)
+            continue;
+        const unsigned int s0 = d->Start;
+        const unsigned int f0 = d->Finish;
+        const double v = doc->getDurationValue(qMin(oldStart, s0), qMax(oldStart, s0), unit, false);
+        const unsigned int t = TLTaskInfo::backwardsDateTime(doc, summary->Start, v, unit);
+        d->moveToStop(doc, c->positionFromSecs(t), summary, false);
+        if (!d->SplitPointList.isEmpty() && d->Start != s0) {
+            const qint64 shift = qint64(d->Start) - s0;
+            const qint64 finishShift = qint64(d->Finish) - f0;
+            const int dt = int(qBound<qint64>(INT_MIN, shift, INT_MAX));
+            if (shift == finishShift)
+                d->allSplitPointMove(dt);
+            else
+                d->Splitmovewhenreless(double(finishShift), dt);
+        }
+    }
+    for (unsigned int id : qAsConst(ids)) {
+        TLTaskInfo *d = byId(doc, id);
+        if (!d)
+            continue;
+        for (unsigned int sid : qAsConst(d->Depends)) {
+            TLTaskInfo *s = byId(doc, sid);
+            if (!s)
+                continue;
+            run.call([&run, d, s] {
+                if (d->Finish > s->Start)
+                    updateMoveAfter(run, s, d->BarEnd.x());
+            });
+        }
+    }
+}
+
+void Schedule::spanChildren(ScheduleRun &run, TLTaskInfo *summary, bool checkLinks)
+{
+    TLDocument *doc = run.document();
+    TLTaskCollection *c = run.collection();
+    if (!summary || !doc || !c || summary->Childs.isEmpty())
+        return;
+    bool found = false;
+    unsigned int s = 0;
+    unsigned int f = 0;
+    for (unsigned int id : qAsConst(summary->Childs)) {
+        const TLTaskInfo *child = byId(doc, id);
+        if (!child)
+            continue;
+        if (!found) {
+            s = child->Start;
+            f = child->Finish;
+            found = true;
+        } else {
+            s = qMin(s, child->Start);
+            f = qMax(f, child->Finish);
+        }
+    }
+    if (!found || s == 0 || f == 0)
+        return;
+    summary->Start = s;
+    summary->Finish = f;
+    summary->setDurationSecs(TLTaskInfo::durationSecs(doc, s, f, summary->DurationUnits));
+    const unsigned int bx = bounded(qint64(std::trunc(c->positionFromSecs(s))));
+    const unsigned int ex = bounded(qint64(std::trunc(c->positionFromSecs(f))));
+    summary->BarBegin.setX(bx);
+    summary->BarEnd.setX(ex);
+    summary->CountWidth = double(ex) - double(bx);
+    if (!checkLinks)
+        return;
+    for (unsigned int id : qAsConst(summary->Depends)) {
+        if (TLTaskInfo *next = byId(doc, id))
+            run.call([&run, summary, next] { compare(run, summary, next, 0, nullptr); });
+    }
+}
+
+void Schedule::spanAncestors(ScheduleRun &run, TLTaskInfo *task)
+{
+    if (!task || !run.collection())
+        return;
+    QList<TLTaskInfo *> up;
+    run.collection()->parentIDListByTask(task, up);
+    for (TLTaskInfo *ancestor : qAsConst(up))
+        run.call([&run, ancestor] { spanChildren(run, ancestor, true); });
+}
+
+void Schedule::moveBackDependOnTask(ScheduleRun &run, TLTaskInfo *task, unsigned int oldStart)
+{
+    TLDocument *doc = run.document();
+    if (!task || !doc || !run.collection() || task->Predecessors.isEmpty())
+        return;
+    for (unsigned int id : qAsConst(task->Predecessors)) {
+        TLTaskInfo *p = byId(doc, id);
+        if (!p)
+            break;
+        run.call([&run, p, oldStart] {
+            TLDocument *doc = run.document();
+            if (TLTaskCollection::linkLag(doc, p->Finish, oldStart) != 0.0)
+                return;
+            const unsigned int unit = unsigned(doc->getMinorUnit());
+            const unsigned int at = TLTaskInfo::backwardsDateTime(doc, p->Finish, 0.0, unit);
+            updateMoveAfter(run, p, std::trunc(run.collection()->positionFromSecs(at)));
+        });
+    }
+}
+
+void Schedule::updateDependonTask(ScheduleRun &run, TLTaskInfo *task, unsigned int oldStart)
+{
+    TLDocument *doc = run.document();
+    if (!task || !doc || !run.collection() || !TLDocument::s_config.m_isKeepTimeFromtask)
+        return;
+    for (unsigned int id : qAsConst(task->Predecessors)) {
+        TLTaskInfo *p = byId(doc, id);
+        if (!p)
+            continue;
+        run.call([&run, task, p, oldStart] {
+            TLDocument *doc = run.document();
+            TLTaskCollection *c = run.collection();
+            // Only an unstarted predecessor that ended right where the task started.
+            if (TLTaskCollection::linkLag(doc, p->Finish, oldStart) != 0.0 || p->Percent != 0.0)
+                return;
+            const unsigned int ps = p->Start;
+            const unsigned int before = bounded(qint64(task->Start) - qint64(p->DurationSecs));
+            p->moveToStop(doc, std::trunc(c->positionFromSecs(before)), nullptr, false);
+            if (p->Finish > task->Start)
+                task->moveToStop(doc, p->BarEnd.x(), nullptr, false);
+            if (!p->Predecessors.isEmpty())
+                run.call([&run, p, ps] { updateDependonTask(run, p, ps); });
+            if (p->isParent()) {
+                run.call([&run, p] {
+                    QList<unsigned int> ids;
+                    run.collection()->subIDListByTask(p, ids);
+                    for (unsigned int sub : qAsConst(ids)) {
+                        if (TLTaskInfo *d = run.document()->getTaskInfoByID(sub))
+                            d->moveToStop(run.document(), p->BarBegin.x(), nullptr, false);
+                    }
+                });
+            }
+            for (unsigned int sid : qAsConst(p->Depends)) {
+                if (TLTaskInfo *next = byId(doc, sid))
+                    run.call([&run, p, next] { compare(run, p, next, 0, nullptr); });
+            }
+        });
+    }
+}

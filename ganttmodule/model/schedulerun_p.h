@@ -1,0 +1,57 @@
+#ifndef SCHEDULERUN_P_H
+#define SCHEDULERUN_P_H
+
+#include <QtGlobal>
+
+#include <functional>
+#include <vector>
+
+class TLDocument;
+class TLTaskCollection;
+class TLTaskInfo;
+
+// One propagation of task moves. Its steps run depth first from a stack on the heap,
+// so that a chain of a hundred thousand successors costs memory, not call stack. A step
+// that would call another operation and then go on schedules both with call(): they run
+// in that order once the step returns, before anything scheduled earlier — the order of
+// plain nested calls. While a run lives, moved tasks defer the full chart layout.
+class ScheduleRun
+{
+public:
+    explicit ScheduleRun(TLTaskCollection *collection);
+    ~ScheduleRun();
+    ScheduleRun(const ScheduleRun &) = delete;
+    ScheduleRun &operator=(const ScheduleRun &) = delete;
+
+    void call(std::function<void()> step) { m_pending.push_back(std::move(step)); }
+    void drain();
+
+    TLTaskCollection *collection() const { return m_collection; }
+    TLDocument *document() const { return m_document; }
+    // Links and parents checked on loading never loop, but a propagation must end even
+    // on data that does: it stops after a number of steps no acyclic plan comes near.
+    bool exhausted() const { return m_budget <= 0; }
+
+private:
+    void flushPending();
+
+    TLTaskCollection *m_collection;
+    TLDocument *m_document;
+    std::vector<std::function<void()>> m_stack;
+    std::vector<std::function<void()>> m_pending;
+    qint64 m_budget;
+};
+
+// The steps of the propagation; each schedules the work that follows its own moves.
+namespace Schedule {
+void compare(ScheduleRun &run, TLTaskInfo *pred, TLTaskInfo *succ, unsigned int oldFinish, bool *pushed);
+void updateMoveAfter(ScheduleRun &run, TLTaskInfo *task, double x);
+void recalculateTask(ScheduleRun &run, TLTaskInfo *task, unsigned int oldStart);
+void moveAllSubTask(ScheduleRun &run, TLTaskInfo *summary, unsigned int oldStart);
+void spanChildren(ScheduleRun &run, TLTaskInfo *summary, bool checkLinks);
+void spanAncestors(ScheduleRun &run, TLTaskInfo *task);
+void moveBackDependOnTask(ScheduleRun &run, TLTaskInfo *task, unsigned int oldStart);
+void updateDependonTask(ScheduleRun &run, TLTaskInfo *task, unsigned int oldStart);
+} // namespace Schedule
+
+#endif

@@ -1,0 +1,414 @@
+// The time axis: the range the chart shows, the date lists of its five calendar units,
+// the chart's width and the automatic choice of time-scale units.
+#include "tltaskcollection.h"
+
+#include "schedulerun_p.h"
+#include "scheduletime_p.h"
+#include "tldocument.h"
+#include "tltaskinfo.h"
+#include "unitutil.h"
+
+#include <cmath>
+
+using namespace ScheduleTime;
+
+namespace {
+QDate quarterStart(const QDate &d) { return QDate(d.year(), ((d.month() - 1) / 3) * 3 + 1, 1); }
+
+QDate mondayOnOrBefore(const QDate &d) { return d.addDays(1 - d.dayOfWeek()); }
+
+QDateTime atDate(const QDate &date, const QDateTime &timeOf) { return QDateTime(date, timeOf.time()); }
+
+QDateTime dateAt(const QVector<QDateTime> &list, int i)
+{
+    return (i >= 0 && i < list.size()) ? list.at(i) : QDateTime();
+}
+
+// Auto zoom never narrows more often than the unit pairs allow; the bound only stops
+// damaged timescale values from looping.
+constexpr int maxZoomSteps = 64;
+} // namespace
+
+void TLTaskCollection::updateTaskCollection()
+{
+    if (!m_document)
+        return;
+    {
+        // Children before parents: the list is in outline order, so from the end.
+        ScheduleRun run(this);
+        for (int pos = m_document->taskCount() - 1; pos >= 0; --pos) {
+            TLTaskInfo *task = m_document->getTaskInfoAt(pos);
+            if (task && task->isParent())
+                Schedule::spanChildren(run, task, true);
+            run.drain();
+        }
+    }
+    updateRange();
+    updateTotalWidth();
+    updateTaskPoint();
+    firstOpenFitWidth();
+}
+
+void TLTaskCollection::updateOptionTaskTime()
+{
+    if (!m_document)
+        return;
+    ScheduleRun run(this);
+    for (int pos = m_document->taskCount() - 1; pos >= 0; --pos) {
+        TLTaskInfo *task = m_document->getTaskInfoAt(pos);
+        if (task && task->isParent())
+            Schedule::spanChildren(run, task, true);
+        run.drain();
+    }
+}
+
+void TLTaskCollection::updateRageAndTaskPoint()
+{
+    if (!m_document)
+        return;
+    if (m_deferDepth > 0) {
+        m_layoutPending = true;
+        return;
+    }
+    layoutNow();
+}
+
+void TLTaskCollection::layoutNow()
+{
+    updateRange();
+    updateTotalWidth();
+    updateTaskPoint();
+}
+
+void TLTaskCollection::updateRange()
+{
+    if (!m_document)
+        return;
+    const QList<TLTaskInfo *> &tasks = m_document->taskList();
+    if (tasks.isEmpty()) {
+        rangeStart = midnightOf(secsOf(QDateTime::currentDateTime()));
+        rangeFinish = rangeStart;
+    } else {
+        bool first = true;
+        for (const TLTaskInfo *task : tasks) {
+            if (!task)
+                continue;
+            if (first) {
+                rangeStart = task->Start;
+                rangeFinish = task->Finish;
+                first = false;
+            } else {
+                rangeStart = qMin(rangeStart, task->Start);
+                rangeFinish = qMax(rangeFinish, task->Finish);
+            }
+        }
+    }
+    m_taskSpanStart = rangeStart;
+    m_taskSpanFinish = rangeFinish;
+    m_haveTaskSpan = !tasks.isEmpty();
+    const int unit = m_document->getMinorUnit();
+    rangeStart = bounded(qint64(updateMinDateStartSecs(rangeStart, unit)));
+    rangeFinish = bounded(qint64(updateMaxDateFinishSecs(rangeFinish, unit)));
+}
+
+double TLTaskCollection::updateMinDateStartSecs(unsigned int secs, int unit) const
+{
+    if (!m_document)
+        return 0.0;
+    QDateTime d = clockOf(secs);
+    switch (unit) {
+    case TLTaskInfo::Year:
+        if (secs >= 31536001u) {
+            d = d.addMonths(-12);
+            d = midnight(QDate(d.date().year(), 1, 1));
+        }
+        break;
+    case TLTaskInfo::Quarter:
+        if (secs >= 7948801u)
+            d = midnight(quarterStart(d.addMonths(-3).date()));
+        break;
+    case TLTaskInfo::Month:
+        if (secs >= 2678401u) {
+            d = d.addMonths(-1);
+            d = midnight(QDate(d.date().year(), d.date().month(), 1));
+        }
+        break;
+    case TLTaskInfo::Week:
+        if (secs >= 604801u)
+            d = midnight(mondayOnOrBefore(d.addDays(-7).date()));
+        break;
+    case TLTaskInfo::Day:
+    case TLTaskInfo::Hour:
+    case TLTaskInfo::Minute:
+        if (secs >= 86401u)
+            d = d.addDays(-1);
+        break;
+    default:
+        break;
+    }
+    const unsigned int value = secsOf(d);
+    if (value < 86400u)
+        return 0.0;
+    return double(secsOf(midnight(d.date())));
+}
+
+double TLTaskCollection::updateMaxDateFinishSecs(unsigned int finish, int unit) const
+{
+    if (!m_document)
+        return 0.0;
+    // The last second of the exclusive finish.
+    const QDateTime t = clockOf(finish > 0 ? qint64(finish) - 1 : 0);
+    const QDateTime start = clockOf(rangeStart);
+    QDateTime r;
+    switch (unit) {
+    case TLTaskInfo::Year: {
+        const QDateTime m = start.addYears(10);
+        r = finish < secsOf(m) ? m : t.addYears(1);
+        r = midnight(QDate(r.date().year(), 1, 1));
+        break;
+    }
+    case TLTaskInfo::Quarter: {
+        const QDateTime m = start.addYears(3);
+        r = finish < secsOf(m) ? m : t.addMonths(3);
+        r = midnight(quarterStart(r.date()));
+        break;
+    }
+    case TLTaskInfo::Month: {
+        const QDateTime m = start.addMonths(10);
+        r = finish < secsOf(m) ? m : t.addMonths(1);
+        r = midnight(QDate(r.date().year(), r.date().month(), 1));
+        break;
+    }
+    case TLTaskInfo::Week: {
+        const QDateTime m = start.addDays(70);
+        r = finish < secsOf(m) ? m : t.addDays(7);
+        r = midnight(mondayOnOrBefore(r.date()));
+        break;
+    }
+    case TLTaskInfo::Day: {
+        const QDateTime m = start.addDays(10);
+        r = finish < secsOf(m) ? m : t.addDays(1);
+        break;
+    }
+    case TLTaskInfo::Hour: {
+        const QDateTime m = start.addDays(2);
+        r = finish < secsOf(m) ? m : t.addDays(1);
+        break;
+    }
+    case TLTaskInfo::Minute:
+        r = t.addDays(1);
+        break;
+    default:
+        r = clockOf(finish);
+        break;
+    }
+    return double(secsOf(midnight(r.date())));
+}
+
+unsigned int TLTaskCollection::getQuarterMinDateStartSecs(unsigned int secs)
+{
+    const QDateTime d = clockOf(secs);
+    return secsOf(atDate(quarterStart(d.date()), d));
+}
+
+unsigned int TLTaskCollection::getMonthMinDateStartSecs(unsigned int secs)
+{
+    const QDateTime d = clockOf(secs);
+    return secsOf(atDate(QDate(d.date().year(), d.date().month(), 1), d));
+}
+
+unsigned int TLTaskCollection::getWeekMinDateStartSecs(unsigned int secs)
+{
+    const QDateTime d = clockOf(secs);
+    return secsOf(atDate(mondayOnOrBefore(d.date()), d));
+}
+
+void TLTaskCollection::appendMinorTypeDateTime() { setStDateToFiDate(clockOf(rangeStart), clockOf(rangeFinish)); }
+
+void TLTaskCollection::setStDateToFiDate(const QDateTime &start, const QDateTime &finish)
+{
+    yearDateList.resize(0);
+    quarterDateList.resize(0);
+    monthDateList.resize(0);
+    weekDateList.resize(0);
+    dayDateList.resize(0);
+    if (!start.isValid() || !finish.isValid() || finish.date().year() < start.date().year())
+        return;
+    QDate first = start.date();
+    QDate last = finish.date();
+    // A finish before the start in the same year: the walk through that year's days
+    // never meets it and ends with the year.
+    if (last < first)
+        last = QDate(first.year(), 12, 31);
+    dayDateList.reserve(int(first.daysTo(last)) + 1);
+    for (QDate d = first; d <= last; d = d.addDays(1)) {
+        const QDateTime m = midnight(d);
+        if (d.day() == 1) {
+            if (d.month() == 1)
+                yearDateList.append(m);
+            if ((d.month() - 1) % 3 == 0)
+                quarterDateList.append(m);
+            monthDateList.append(m);
+        }
+        if (d.dayOfWeek() == 1)
+            weekDateList.append(m);
+        dayDateList.append(m);
+    }
+}
+
+QDateTime TLTaskCollection::getYearDateListAt(int i) const { return dateAt(yearDateList, i); }
+QDateTime TLTaskCollection::getQuarterDateListAt(int i) const { return dateAt(quarterDateList, i); }
+QDateTime TLTaskCollection::getMonthDateListAt(int i) const { return dateAt(monthDateList, i); }
+QDateTime TLTaskCollection::getWeekDateListAt(int i) const { return dateAt(weekDateList, i); }
+QDateTime TLTaskCollection::getDayDateListAt(int i) const { return dateAt(dayDateList, i); }
+
+void TLTaskCollection::updateTotalWidth()
+{
+    if (!m_document)
+        return;
+    appendMinorTypeDateTime();
+    const qint64 window
+        = qMax(0, TLTaskInfo::startOrFinishHour(m_document, false) - TLTaskInfo::startOrFinishHour(m_document, true));
+    qint64 count = 0;
+    switch (m_document->getMinorUnit()) {
+    case TLTaskInfo::Year:
+        count = yearDateList.size();
+        break;
+    case TLTaskInfo::Quarter:
+        count = quarterDateList.size();
+        break;
+    case TLTaskInfo::Month:
+        count = monthDateList.size();
+        break;
+    case TLTaskInfo::Week:
+        count = weekDateList.size();
+        break;
+    case TLTaskInfo::Day:
+        count = dayDateList.size();
+        break;
+    case TLTaskInfo::Hour:
+        count = window * dayDateList.size();
+        break;
+    case TLTaskInfo::Minute:
+        count = window * dayDateList.size() * 60;
+        break;
+    default:
+        break;
+    }
+    const qint64 cells = bounded(count * qMax(0, m_document->m_unitWidth));
+    totalWidth = bounded(qint64(std::trunc(double(cells) * UnitUtil::dpiScale96())));
+}
+
+void TLTaskCollection::updateTooSmallTotalWidth(int width, int unit)
+{
+    if (!m_document || totalWidth == 0 || rangeFinish < rangeStart)
+        return;
+    const double span = double(rangeFinish - rangeStart);
+    const double grown = span * (UnitUtil::dpiScale96() * 200.0 + width) / double(totalWidth);
+    rangeFinish = bounded(qint64(rangeStart) + qint64(std::trunc(grown)));
+    rangeFinish = bounded(qint64(updateMaxDateFinishSecs(rangeFinish, unit)));
+    updateTotalWidth();
+    updateTaskPoint();
+}
+
+void TLTaskCollection::firstOpenFitWidth()
+{
+    if (!m_document || !m_document->m_autoZoom)
+        return;
+    const unsigned int oldStart = rangeStart;
+    const unsigned int oldFinish = rangeFinish;
+    bool first = true;
+    for (const TLTaskInfo *task : m_document->taskList()) {
+        if (!task)
+            continue;
+        if (first) {
+            rangeStart = task->Start;
+            rangeFinish = task->Finish;
+            first = false;
+        } else {
+            rangeStart = qMin(rangeStart, task->Start);
+            rangeFinish = qMax(rangeFinish, task->Finish);
+        }
+    }
+    if (rangeStart == oldStart && rangeFinish == oldFinish)
+        return;
+    const qint64 n = clockOf(rangeStart).date().daysTo(clockOf(rangeFinish).date());
+    int &minor = m_document->m_minorUnit;
+    switch (m_document->m_majorUnit) {
+    case TLTaskInfo::Year:
+        minor = n >= 1096 ? 0 : (n >= 304 ? 1 : (n >= 70 ? 2 : 3));
+        break;
+    case TLTaskInfo::Quarter:
+        if (n < 1096)
+            minor = n >= 304 ? 0 : (n >= 70 ? 1 : 2);
+        break;
+    case TLTaskInfo::Month:
+        if (n < 304)
+            minor = n >= 70 ? 0 : 1;
+        break;
+    case TLTaskInfo::Week:
+        if (n < 70)
+            minor = 0;
+        break;
+    default:
+        break;
+    }
+    m_document->m_unitWidth = 100;
+    updateRange();
+    updateTotalWidth();
+    updateTaskPoint();
+
+    const double limit = 1300.0 * UnitUtil::dpiScale96();
+    for (int step = 0; step < maxZoomSteps && m_document->m_autoZoom && totalWidth > limit; ++step) {
+        int &width = m_document->m_unitWidth;
+        if (width == 100) {
+            width = 60;
+        } else if (width == 60) {
+            width = 20;
+        } else if (width == 20) {
+            if (m_document->getMinorUnit() < TLTaskInfo::Month)
+                break;
+            if (minor - 1 < 0) {
+                // From the finest unit under the next coarser upper row: minutes, or
+                // hours under years.
+                const int oldMajor = m_document->m_majorUnit;
+                m_document->m_majorUnit = oldMajor - 1;
+                minor = 6 - oldMajor;
+            } else {
+                --minor;
+            }
+            width = 100;
+        } else {
+            break;
+        }
+        updateRange();
+        updateTotalWidth();
+        updateTaskPoint();
+    }
+}
+
+unsigned int TLTaskCollection::getMaxTaskFinishSecs() const
+{
+    if (!m_document)
+        return 0;
+    unsigned int value = 0;
+    for (const TLTaskInfo *task : m_document->taskList()) {
+        if (task && task->HideID == 0)
+            value = qMax(value, task->Finish);
+    }
+    return value;
+}
+
+unsigned int TLTaskCollection::getMinTaskStartSecs() const
+{
+    if (!m_document || m_document->taskCount() == 0)
+        return 0;
+    const TLTaskInfo *first = m_document->getTaskInfoAt(0);
+    unsigned int value = first ? first->Start : 0;
+    for (int pos = 1; pos < m_document->taskCount(); ++pos) {
+        const TLTaskInfo *task = m_document->getTaskInfoAt(pos);
+        if (task && task->HideID == 0)
+            value = qMin(value, task->Start);
+    }
+    return value;
+}

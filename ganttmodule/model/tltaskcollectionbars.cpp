@@ -1,0 +1,331 @@
+// Chart positions of task times, the bars of the tasks, summary spans and the outline walks.
+#include "tltaskcollection.h"
+
+#include "rowcolumndata.h"
+#include "schedulerun_p.h"
+#include "scheduletime_p.h"
+#include "tldocument.h"
+#include "tltaskinfo.h"
+#include "unitutil.h"
+
+#include <QSet>
+
+#include <cmath>
+
+using namespace ScheduleTime;
+
+namespace {
+constexpr double headerHeight = 40.0; // the chart's column header, at 96 dpi
+constexpr double barHeight = 16.0;
+constexpr qint64 maxSpanDays = 24000;
+
+// The end of the axis: the start of the period after the last cell.
+qint64 axisEnd(unsigned int rangeFinish, int unit, bool forTime)
+{
+    const QDateTime f = clockOf(rangeFinish);
+    switch (unit) {
+    case TLTaskInfo::Year:
+        return secsOf(f.addYears(1));
+    case TLTaskInfo::Quarter:
+        return secsOf(f.addMonths(3));
+    case TLTaskInfo::Month:
+        return secsOf(f.addMonths(1));
+    case TLTaskInfo::Week:
+        return secsOf(f.addDays(7));
+    case TLTaskInfo::Day:
+        return secsOf(f.addDays(1));
+    case TLTaskInfo::Hour:
+    case TLTaskInfo::Minute:
+        return forTime ? secsOf(f.addDays(1)) : 0;
+    default:
+        return 0;
+    }
+}
+} // namespace
+
+double TLTaskCollection::positionFromSecs(unsigned int secs) const
+{
+    if (!m_document)
+        return 0.0;
+    const int unit = m_document->getMinorUnit();
+    if (unit == TLTaskInfo::Hour)
+        return hourPositionFromSecs(TLTaskInfo::secsDayTransHour(m_document, secs));
+    if (unit == TLTaskInfo::Minute)
+        return minutePositionFromSecs(TLTaskInfo::secsDayTransHour(m_document, secs));
+    return dayPositionFromSecs(secs);
+}
+
+double TLTaskCollection::dayPositionFromSecs(unsigned int secs) const
+{
+    if (!m_document)
+        return 0.0;
+    const qint64 e = axisEnd(rangeFinish, m_document->getMinorUnit(), false);
+    if (e <= qint64(rangeStart) || secs < rangeStart)
+        return 0.0;
+    return double(secs - rangeStart) * double(totalWidth) / double(e - qint64(rangeStart));
+}
+
+double TLTaskCollection::hourPositionFromSecs(unsigned int clockSecs) const
+{
+    if (!m_document)
+        return 0.0;
+    const int sh = TLTaskInfo::startOrFinishHour(m_document, true);
+    const int fh = TLTaskInfo::startOrFinishHour(m_document, false);
+    const QDateTime c = clockOf(clockSecs);
+    const qint64 d = clockOf(rangeStart).daysTo(c);
+    const int h = c.time().hour();
+    const double cells = double(fh - sh) * double(d) + (h > sh ? h - sh : 0) + c.time().minute() / 60.0;
+    return UnitUtil::dpiScale96() * m_document->m_unitWidth * cells;
+}
+
+double TLTaskCollection::minutePositionFromSecs(unsigned int clockSecs) const
+{
+    if (!m_document)
+        return 0.0;
+    const int sh = TLTaskInfo::startOrFinishHour(m_document, true);
+    const int fh = TLTaskInfo::startOrFinishHour(m_document, false);
+    const QDateTime c = clockOf(clockSecs);
+    const qint64 d = clockOf(rangeStart).daysTo(c);
+    const int h = c.time().hour();
+    const double cells = c.time().minute() + 60.0 * (double(fh - sh) * double(d) + (h > sh ? h - sh : 0));
+    return UnitUtil::dpiScale96() * m_document->m_unitWidth * cells;
+}
+
+unsigned int TLTaskCollection::secsFromPosition(double x) const
+{
+    if (!m_document)
+        return 0;
+    const qint64 e = axisEnd(rangeFinish, m_document->getMinorUnit(), true);
+    // Without a width or an axis there is no time to find: the axis start stands for it.
+    if (totalWidth == 0 || e <= qint64(rangeStart) || !std::isfinite(x))
+        return rangeStart;
+    const double offset = std::trunc(x / double(totalWidth) * double(e - qint64(rangeStart)));
+    const qint64 t = qint64(rangeStart) + qint64(qBound(-double(maxTime), offset, double(maxTime)));
+    const QDateTime at = clockOf(t);
+    const qint64 s = at.time().second();
+    return bounded(secsOf(at) - s + (s > 29 ? 60 : 0));
+}
+
+unsigned int TLTaskCollection::lessThanMaximum(unsigned int start, unsigned int finish)
+{
+    const QDateTime s = clockOf(start);
+    if (s.date().daysTo(clockOf(finish).date()) > maxSpanDays)
+        return secsOf(s.addDays(maxSpanDays));
+    return finish;
+}
+
+double TLTaskCollection::getTaskPtBeginX(TLTaskInfo *task) const
+{
+    if (!m_document || !task)
+        return 0.0;
+    switch (m_document->getMinorUnit()) {
+    case TLTaskInfo::Hour:
+        return task->taskHourPoint(m_document, true);
+    case TLTaskInfo::Minute:
+        return double(task->taskMinutePoint(m_document, true));
+    default:
+        return task->taskDayPoint(m_document, true);
+    }
+}
+
+double TLTaskCollection::getTaskPtEndX(TLTaskInfo *task) const
+{
+    if (!m_document || !task)
+        return 0.0;
+    switch (m_document->getMinorUnit()) {
+    case TLTaskInfo::Hour:
+        return task->taskHourPoint(m_document, false);
+    case TLTaskInfo::Minute:
+        return double(task->taskMinutePoint(m_document, false));
+    default:
+        return task->taskDayPoint(m_document, false);
+    }
+}
+
+void TLTaskCollection::updateTaskPoint()
+{
+    if (!m_document)
+        return;
+    const double scale = UnitUtil::dpiScale96();
+    const RowColumnData *grid = m_document->m_rowColumn;
+    // The rows' y by a running sum: the bar of each shown row is centred in it.
+    double bottom = headerHeight * scale;
+    const int count = m_document->taskCount();
+    for (int pos = 0; pos < count; ++pos) {
+        TLTaskInfo *task = m_document->getTaskInfoAt(pos);
+        if (!task || task->HideID != 0)
+            continue;
+        double y = headerHeight * scale;
+        if (grid) {
+            const double height = grid->getRowHeightByPos(pos, true);
+            bottom += height;
+            y = bottom - height + (height - barHeight * scale) / 2.0;
+        }
+        const double top = std::trunc(y);
+        const double bx = getTaskPtBeginX(task);
+        const double ex = getTaskPtEndX(task);
+        task->BarBegin = QPointF(bx, top);
+        task->BarEnd = QPointF(ex, top);
+        task->CountWidth = ex - bx;
+    }
+    m_laidRangeStart = rangeStart;
+    m_document->updateAllTaskFirstWidth();
+}
+
+void TLTaskCollection::updateTaskBar(TLTaskInfo *task)
+{
+    if (!task || task->HideID != 0)
+        return;
+    const double bx = getTaskPtBeginX(task);
+    const double ex = getTaskPtEndX(task);
+    task->BarBegin.setX(bx);
+    task->BarEnd.setX(ex);
+    task->CountWidth = ex - bx;
+    TLTaskInfo::updateOneTaskFirstWidth(m_document, task);
+}
+
+void TLTaskCollection::beginDeferredLayout() { ++m_deferDepth; }
+
+void TLTaskCollection::endDeferredLayout()
+{
+    if (m_deferDepth > 0)
+        --m_deferDepth;
+    if (m_deferDepth > 0)
+        return;
+    m_movesInRun.clear();
+    m_loopChecked = false;
+    m_stopPropagation = false;
+    if (m_layoutPending) {
+        m_layoutPending = false;
+        layoutNow();
+    }
+}
+
+void TLTaskCollection::taskMoved(TLTaskInfo *task)
+{
+    if (!m_document)
+        return;
+    if (m_deferDepth == 0) {
+        layoutNow();
+        return;
+    }
+    m_layoutPending = true;
+    // A plan without loops moves a task a few times at most in one propagation; a task
+    // moved again and again has the plan checked for a loop once.
+    if (task && ++m_movesInRun[task] == 8 && !m_loopChecked) {
+        m_loopChecked = true;
+        m_stopPropagation = hasMoveLoop();
+    }
+    // Inside the axis the mapping stays as it is, so the other bars stay right; a task
+    // leaving it, or an axis start moved by snapping, needs the whole layout now.
+    if (!task || !m_haveTaskSpan || rangeStart != m_laidRangeStart || task->Start < m_taskSpanStart
+        || task->Finish > m_taskSpanFinish) {
+        layoutNow();
+        return;
+    }
+    updateTaskBar(task);
+}
+
+void TLTaskCollection::updateTaskTimeToChildsTask(TLTaskInfo *summary, bool checkLinks)
+{
+    ScheduleRun run(this);
+    Schedule::spanChildren(run, summary, checkLinks);
+    run.drain();
+}
+
+void TLTaskCollection::updateTaskInfoParentTime(TLTaskInfo *task)
+{
+    if (!m_document || !task)
+        return;
+    ScheduleRun run(this);
+    Schedule::spanAncestors(run, task);
+    run.drain();
+}
+
+void TLTaskCollection::moveAllSubTask(TLTaskInfo *summary, unsigned int oldStart)
+{
+    ScheduleRun run(this);
+    Schedule::moveAllSubTask(run, summary, oldStart);
+    run.drain();
+}
+
+void TLTaskCollection::recalculateTask(TLTaskInfo *task, unsigned int oldStart)
+{
+    ScheduleRun run(this);
+    Schedule::recalculateTask(run, task, oldStart);
+    run.drain();
+}
+
+void TLTaskCollection::subIDListByTask(TLTaskInfo *task, QList<unsigned int> &ids) const
+{
+    if (!m_document || !task)
+        return;
+    // Depth first, children in order; a child that loops back into the walk is not
+    // entered again.
+    QSet<const TLTaskInfo *> seen;
+    seen.insert(task);
+    QVector<const TLTaskInfo *> stack;
+    for (int i = task->Childs.size() - 1; i >= 0; --i) {
+        if (const TLTaskInfo *child = m_document->getTaskInfoByID(task->Childs.at(i)))
+            stack.append(child);
+    }
+    while (!stack.isEmpty()) {
+        const TLTaskInfo *current = stack.takeLast();
+        if (seen.contains(current))
+            continue;
+        seen.insert(current);
+        ids.append(current->ID);
+        for (int i = current->Childs.size() - 1; i >= 0; --i) {
+            const TLTaskInfo *child = m_document->getTaskInfoByID(current->Childs.at(i));
+            if (child && !seen.contains(child))
+                stack.append(child);
+        }
+    }
+}
+
+void TLTaskCollection::parentIDListByTask(TLTaskInfo *task, QList<TLTaskInfo *> &out) const
+{
+    out.clear();
+    if (!m_document || !task)
+        return;
+    QSet<const TLTaskInfo *> seen;
+    seen.insert(task);
+    TLTaskInfo *parent = task->ParentID ? m_document->getTaskInfoByID(task->ParentID) : nullptr;
+    while (parent && !seen.contains(parent)) {
+        seen.insert(parent);
+        out.append(parent);
+        parent = parent->ParentID ? m_document->getTaskInfoByID(parent->ParentID) : nullptr;
+    }
+}
+
+TLTaskInfo *TLTaskCollection::sameParentTask(TLTaskInfo *a, TLTaskInfo *b) const
+{
+    if (!m_document || !a || !b)
+        return nullptr;
+    QList<TLTaskInfo *> aUp;
+    QList<TLTaskInfo *> bUp;
+    parentIDListByTask(a, aUp);
+    parentIDListByTask(b, bUp);
+    QSet<unsigned int> bIds;
+    for (const TLTaskInfo *t : qAsConst(bUp))
+        bIds.insert(t->ID);
+    for (TLTaskInfo *t : qAsConst(aUp)) {
+        if (bIds.contains(t->ID))
+            return t;
+    }
+    return nullptr;
+}
+
+void TLTaskCollection::clearDependOrDependOnActive()
+{
+    if (!m_document || !activeTask)
+        return;
+    for (unsigned int id : qAsConst(activeTask->Depends)) {
+        if (TLTaskInfo *t = m_document->getTaskInfoByID(id))
+            t->Highlighted = false;
+    }
+    for (unsigned int id : qAsConst(activeTask->Predecessors)) {
+        if (TLTaskInfo *t = m_document->getTaskInfoByID(id))
+            t->Highlighted = false;
+    }
+}

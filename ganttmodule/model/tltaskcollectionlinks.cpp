@@ -1,0 +1,246 @@
+// Finish-to-start links: which may be added, which are dropped when a task becomes a
+// summary, and the entry points of the propagation that keeps successors behind their
+// predecessors.
+#include "tltaskcollection.h"
+
+#include "dataformat.h"
+#include "schedulerun_p.h"
+#include "tldocument.h"
+#include "tltaskinfo.h"
+
+#include <QSet>
+
+#include <climits>
+
+namespace {
+// Ancestors of a task, nearest first, up to (not including) a stop task.
+QList<TLTaskInfo *> ancestorsBelow(const TLTaskCollection *c, TLTaskInfo *task, const TLTaskInfo *stop)
+{
+    QList<TLTaskInfo *> up;
+    c->parentIDListByTask(task, up);
+    QList<TLTaskInfo *> below;
+    for (TLTaskInfo *t : qAsConst(up)) {
+        if (t == stop)
+            break;
+        below.append(t);
+    }
+    return below;
+}
+
+// Inserts an id before the first partner whose row lies lower, so the list keeps row order.
+void insertByRow(TLDocument *doc, QList<unsigned int> &ids, unsigned int id, double y)
+{
+    for (int i = 0; i < ids.size(); ++i) {
+        const TLTaskInfo *other = doc->getTaskInfoByID(ids.at(i));
+        if (other && other->BarBegin.y() > y) {
+            ids.insert(i, id);
+            return;
+        }
+    }
+    ids.append(id);
+}
+} // namespace
+
+double TLTaskCollection::linkLag(TLDocument *doc, unsigned int predFinish, unsigned int succStart)
+{
+    if (!doc || succStart <= predFinish)
+        return 0.0;
+    const int unit = doc->getMinorUnit();
+    const double value
+        = TLTaskInfo::getDurationValue(doc, TLTaskInfo::durationSecs(doc, predFinish, succStart, unsigned(unit)), unit);
+    return DataFormat::formatNumber(value, 0, 1, 1).toDouble();
+}
+
+bool TLTaskCollection::taskEqualDependTask(TLTaskInfo *a, TLTaskInfo *b) const
+{
+    if (!a || !b || !m_document || b->Depends.isEmpty())
+        return false;
+    // Reachability from b along links, where a link into a summary reaches the tasks
+    // under it and a link into a sub-task the summaries above it. A visited set keeps
+    // the search finite on links that loop.
+    QList<unsigned int> below;
+    subIDListByTask(a, below);
+    const QSet<unsigned int> aDescendants(below.cbegin(), below.cend());
+    QSet<const TLTaskInfo *> seen;
+    QVector<TLTaskInfo *> work;
+    work.append(b);
+    seen.insert(b);
+    while (!work.isEmpty()) {
+        TLTaskInfo *x = work.takeLast();
+        if (x->Depends.isEmpty())
+            continue;
+        TLTaskInfo *common = sameParentTask(a, x);
+        QSet<unsigned int> aUp;
+        for (const TLTaskInfo *t : ancestorsBelow(this, a, common))
+            aUp.insert(t->ID);
+        for (unsigned int s : qAsConst(x->Depends)) {
+            if (s == a->ID || aUp.contains(s) || aDescendants.contains(s))
+                return true;
+        }
+        for (unsigned int s : qAsConst(x->Depends)) {
+            TLTaskInfo *r = m_document->getTaskInfoByID(s);
+            if (!r)
+                continue;
+            QList<TLTaskInfo *> next = ancestorsBelow(this, r, sameParentTask(x, r));
+            next.append(r);
+            QList<unsigned int> sub;
+            subIDListByTask(r, sub);
+            for (unsigned int id : qAsConst(sub)) {
+                if (TLTaskInfo *t = m_document->getTaskInfoByID(id))
+                    next.append(t);
+            }
+            for (TLTaskInfo *t : qAsConst(next)) {
+                if (!seen.contains(t)) {
+                    seen.insert(t);
+                    work.append(t);
+                }
+            }
+        }
+    }
+    return false;
+}
+
+bool TLTaskCollection::taskDependTask(TLTaskInfo *pred, TLTaskInfo *succ)
+{
+    if (!pred || !succ || !m_document || pred->ID == succ->ID || pred->Depends.contains(succ->ID))
+        return false;
+    // No link may close a loop, counting the summaries above and the tasks below succ.
+    for (TLTaskInfo *ancestor : ancestorsBelow(this, succ, sameParentTask(pred, succ))) {
+        if (taskEqualDependTask(pred, ancestor))
+            return false;
+    }
+    QList<unsigned int> below;
+    subIDListByTask(succ, below);
+    for (unsigned int id : qAsConst(below)) {
+        if (taskEqualDependTask(pred, m_document->getTaskInfoByID(id)))
+            return false;
+    }
+    if (!succ->Depends.isEmpty() && taskEqualDependTask(pred, succ))
+        return false;
+    // Nor join a task and its own summary.
+    QList<TLTaskInfo *> predUp;
+    parentIDListByTask(pred, predUp);
+    if (predUp.contains(succ) || below.contains(pred->ID))
+        return false;
+    QList<unsigned int> predBelow;
+    subIDListByTask(pred, predBelow);
+    if (predBelow.contains(succ->ID))
+        return false;
+
+    insertByRow(m_document, pred->Depends, succ->ID, succ->BarBegin.y());
+    // A task whose predecessor is unfinished has no progress.
+    if (pred->Percent != 1.0) {
+        for (unsigned int id : qAsConst(pred->Depends)) {
+            if (TLTaskInfo *t = m_document->getTaskInfoByID(id))
+                t->setPercent(0.0);
+        }
+    }
+    insertByRow(m_document, succ->Predecessors, pred->ID, pred->BarBegin.y());
+    return true;
+}
+
+void TLTaskCollection::deleteDependOrDependOnID(TLTaskInfo *summary)
+{
+    if (!m_document || !summary)
+        return;
+    QList<unsigned int> ids;
+    subIDListByTask(summary, ids);
+    for (unsigned int id : qAsConst(ids)) {
+        if (TLTaskInfo *d = m_document->getTaskInfoByID(id)) {
+            deleteDependIDFromParent(d, summary);
+            deleteDependOnIDFromParent(d, summary);
+        }
+    }
+}
+
+void TLTaskCollection::deleteDependIDFromParent(TLTaskInfo *task, TLTaskInfo *parent)
+{
+    if (!m_document || !task || !parent)
+        return;
+    // The link into parent goes from task and from every task downstream of it.
+    QSet<const TLTaskInfo *> seen;
+    QVector<TLTaskInfo *> work;
+    work.append(task);
+    seen.insert(task);
+    while (!work.isEmpty()) {
+        TLTaskInfo *t = work.takeLast();
+        if (t->Depends.contains(parent->ID)) {
+            t->Depends.removeAll(parent->ID);
+            parent->removeDependOnIDByID(t->ID);
+        }
+        for (int i = t->Depends.size() - 1; i >= 0; --i) {
+            TLTaskInfo *next = m_document->getTaskInfoByID(t->Depends.at(i));
+            if (next && !seen.contains(next)) {
+                seen.insert(next);
+                work.append(next);
+            }
+        }
+    }
+}
+
+void TLTaskCollection::deleteDependOnIDFromParent(TLTaskInfo *task, TLTaskInfo *parent)
+{
+    if (!m_document || !task || !parent)
+        return;
+    // The link from parent goes into task and into every task upstream of it.
+    QSet<const TLTaskInfo *> seen;
+    QVector<TLTaskInfo *> work;
+    work.append(task);
+    seen.insert(task);
+    while (!work.isEmpty()) {
+        TLTaskInfo *t = work.takeLast();
+        if (t->Predecessors.contains(parent->ID)) {
+            t->Predecessors.removeAll(parent->ID);
+            parent->removeDependIDByID(t->ID);
+        }
+        for (int i = t->Predecessors.size() - 1; i >= 0; --i) {
+            TLTaskInfo *next = m_document->getTaskInfoByID(t->Predecessors.at(i));
+            if (next && !seen.contains(next)) {
+                seen.insert(next);
+                work.append(next);
+            }
+        }
+    }
+}
+
+bool TLTaskCollection::compareTaskAndDepenTask(TLTaskInfo *pred, TLTaskInfo *succ, unsigned int oldFinish, unsigned int)
+{
+    if (!m_document)
+        return false;
+    bool pushed = false;
+    ScheduleRun run(this);
+    Schedule::compare(run, pred, succ, oldFinish, &pushed);
+    run.drain();
+    return pushed;
+}
+
+void TLTaskCollection::updateDependonTask(TLTaskInfo *task, TLDocument *doc, unsigned int oldStart)
+{
+    if (!doc || doc != m_document)
+        return;
+    ScheduleRun run(this);
+    Schedule::updateDependonTask(run, task, oldStart);
+    run.drain();
+}
+
+void TLTaskCollection::moveBackDependOnTask(TLTaskInfo *task, TLDocument *doc, unsigned int oldStart, unsigned int)
+{
+    if (!doc || doc != m_document)
+        return;
+    ScheduleRun run(this);
+    Schedule::moveBackDependOnTask(run, task, oldStart);
+    run.drain();
+}
+
+bool TLTaskCollection::isStrechOrMoveToChange(TLDocument *doc, TLTaskInfo *task, int x, bool isFinish)
+{
+    if (!doc || !task)
+        return false;
+    const unsigned int s = task->onHalfOrOneDaySecs(doc, secsFromPosition(x));
+    const unsigned int r = isFinish ? reduceFinishOnDayOff(doc, s, false) : moveForwarstartOnDayOff(doc, s, false);
+    unsigned int stored = isFinish ? task->Finish : task->Start;
+    const int unit = doc->getMinorUnit();
+    if (unit == TLTaskInfo::Hour || unit == TLTaskInfo::Minute)
+        stored = TLTaskInfo::secsDayTransHour(doc, stored);
+    return r != stored;
+}

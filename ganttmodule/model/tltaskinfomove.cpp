@@ -1,0 +1,273 @@
+// Moving and stretching one task on the chart: snapping a dragged time, a new start at
+// a chart position, a new finish, a milestone's place, the bar's ends and its completed part.
+#include "tltaskinfo.h"
+
+#include "resource.h"
+#include "schedulerun_p.h"
+#include "scheduletime_p.h"
+#include "tldocument.h"
+#include "tltaskcollection.h"
+
+#include <QSet>
+
+#include <cmath>
+
+using namespace ScheduleTime;
+
+namespace {
+bool isClockScale(int unit) { return unit == TLTaskInfo::Hour || unit == TLTaskInfo::Minute; }
+
+// Whether a task lies under a summary, following parent ids; a loop ends the walk.
+bool isInside(TLDocument *doc, const TLTaskInfo *task, const TLTaskInfo *summary)
+{
+    if (!summary)
+        return false;
+    QSet<const TLTaskInfo *> seen;
+    const TLTaskInfo *t = task;
+    while (t && t->ParentID != 0 && !seen.contains(t)) {
+        seen.insert(t);
+        if (t->ParentID == summary->ID)
+            return true;
+        t = doc->getTaskInfoByID(t->ParentID);
+    }
+    return false;
+}
+
+// Snaps a time relative to a boundary: below the first limit down, below the second to
+// the middle, else up to the next boundary.
+qint64 snapWithin(qint64 offset, qint64 length)
+{
+    if (offset < length / 4)
+        return 0;
+    if (offset < length * 3 / 4)
+        return length / 2;
+    return length;
+}
+} // namespace
+
+unsigned int TLTaskInfo::onHalfOrOneDaySecs(TLDocument *doc, unsigned int t)
+{
+    if (!doc || !doc->m_taskCollection)
+        return t;
+    TLTaskCollection *c = doc->m_taskCollection;
+    const int unit = doc->getMinorUnit();
+    if (unit <= Day && s_isSetTime)
+        return t;
+    bool rangeMoved = false;
+    if (t < c->rangeStart) {
+        c->rangeStart = midnightOf(t);
+        rangeMoved = true;
+    }
+    unsigned int result = t;
+    if (unit >= Year && unit <= Day) {
+        // Task days run from one local midnight to the next.
+        const QDateTime at = clockOf(t);
+        const QDateTime dayStart = midnight(at.date());
+        const QDateTime next = midnight(at.date().addDays(1));
+        const qint64 length = dayStart.secsTo(next);
+        const qint64 g = dayStart.secsTo(at);
+        const qint64 snapped = snapWithin(g, length);
+        result = snapped == length ? secsOf(next) : secsOf(dayStart.addSecs(snapped));
+    } else if (unit == Hour || unit == Minute) {
+        const QDateTime c0 = clockOf(secsDayTransHour(doc, t));
+        const QDateTime hourStart(c0.date(), QTime(c0.time().hour(), 0));
+        const qint64 h = hourStart.secsTo(c0);
+        if (unit == Hour && !s_isSetTime) {
+            result = secsOf(hourStart.addSecs(snapWithin(h, 3600)));
+        } else if (unit == Minute) {
+            const qint64 s = c0.time().second();
+            result = secsOf(c0.addSecs(s <= 29 ? -s : 60 - s));
+        } else {
+            result = secsOf(c0);
+        }
+    }
+    if (rangeMoved && Finish > Start) {
+        const qint64 span = qint64(Finish) - Start;
+        const int offAfter = totalDayOff(doc, result, bounded(qint64(result) + span - 1));
+        const int offBefore = totalDayOff(doc, Start, Finish - 1);
+        result = addDays(result, -(offAfter - offBefore));
+    }
+    return result;
+}
+
+void TLTaskInfo::moveToStop(TLDocument *doc, double x, TLTaskInfo *summary, bool snap)
+{
+    if (!doc || !doc->m_taskCollection)
+        return;
+    TLTaskCollection *c = doc->m_taskCollection;
+    unsigned int t = c->secsFromPosition(x);
+    if (t == 0)
+        return;
+    const int unit = doc->getMinorUnit();
+    if (snap)
+        t = onHalfOrOneDaySecs(doc, t);
+    else if (isClockScale(unit))
+        t = secsDayTransHour(doc, t);
+    if (t == 0)
+        return;
+    unsigned int candidate = isClockScale(unit) ? secsHourTransDay(doc, t) : t;
+    if (!s_isSetTime && candidate == Start && SplitPointList.isEmpty())
+        return;
+    // A milestone without a bar is placed by its end.
+    if (Milestone && !MilestoneBar && DurationSecs != 0) {
+        const double v = doc->getDurationValue(Start, Finish, unsigned(unit), false);
+        candidate = backwardsDateTime(doc, candidate, -v, unsigned(unit));
+        candidate = TLTaskCollection::moveBackOneDayStartOnDayOff(doc, candidate, true);
+    }
+    for (unsigned int id : qAsConst(Predecessors)) {
+        const TLTaskInfo *p = doc->getTaskInfoByID(id);
+        if (p && candidate < p->Finish && (snap || !isInside(doc, p, summary)))
+            candidate = p->Finish;
+    }
+    // Predecessors of the summaries above hold the task back as well.
+    unsigned int latest = 0;
+    QList<TLTaskInfo *> ancestors;
+    c->parentIDListByTask(this, ancestors);
+    for (const TLTaskInfo *ancestor : qAsConst(ancestors)) {
+        for (unsigned int id : ancestor->Predecessors) {
+            if (const TLTaskInfo *p = doc->getTaskInfoByID(id))
+                latest = qMax(latest, p->Finish);
+        }
+    }
+    unsigned int start = qMax(candidate, latest);
+    start = TLTaskCollection::moveForwarstartOnDayOff(doc, start, true);
+    // At the very end of task time there must still be room for the finish.
+    start = qMin<unsigned int>(start, unsigned(maxTime) - 1);
+    // The working span stays, measured on the chart's scale.
+    const double v = doc->getDurationValue(Start, Finish, unsigned(unit), false);
+    unsigned int finish = backwardsDateTime(doc, start, v, unsigned(unit));
+    // A task never ends where (or before) it starts.
+    if (finish <= start)
+        finish = bounded(qint64(start) + 1);
+    Start = start;
+    Finish = finish;
+    DurationSecs = durationSecs(doc, Start, Finish, DurationUnits);
+    c->taskMoved(this);
+}
+
+void TLTaskInfo::stretch(TLDocument *doc, double x, bool snap)
+{
+    if (!doc || !doc->m_taskCollection)
+        return;
+    TLTaskCollection *c = doc->m_taskCollection;
+    unsigned int b = c->secsFromPosition(x);
+    if (b == 0)
+        return;
+    const unsigned int oldFinish = Finish;
+    const int unit = doc->getMinorUnit();
+    if (snap)
+        b = onHalfOrOneDaySecs(doc, b);
+    else if (isClockScale(unit))
+        b = secsDayTransHour(doc, b);
+    if (b == 0)
+        return;
+    const unsigned int candidate = isClockScale(unit) ? secsHourTransDay(doc, b) : b;
+    const unsigned int m = TLTaskCollection::lessThanMaximum(Start, b);
+    unsigned int finish = 0;
+    if (candidate > Start) {
+        if (snap && candidate == Finish)
+            return;
+        finish = isClockScale(unit) ? secsHourTransDay(doc, m) : m;
+    } else if (unit <= Day) {
+        // The shortest span the unit can show.
+        finish = DurationUnits <= Week ? secsHourTransDay(doc, secsDayTransHour(doc, Start) + 60)
+                                       : bounded(qint64(Start) + 43200);
+    } else if (unit == Hour) {
+        finish = secsHourTransDay(doc, secsDayTransHour(doc, Start) + 1800);
+    } else {
+        finish = secsHourTransDay(doc, secsDayTransHour(doc, Start) + 60);
+    }
+    finish = TLTaskCollection::reduceFinishOnDayOff(doc, finish, true);
+    Finish = finish > Start ? finish : bounded(qint64(Start) + 1);
+    DurationSecs = durationSecs(doc, Start, Finish, DurationUnits);
+    for (Resource *resource : qAsConst(ResourceList)) {
+        if (resource)
+            resource->WorkSecs = resource->Type != 0 ? 0u : unsigned(std::trunc(DurationSecs * resource->Percent));
+    }
+
+    BarEnd.setX(c->positionFromSecs(Finish));
+    CountWidth = BarEnd.x() - BarBegin.x();
+    {
+        ScheduleRun run(c);
+        for (unsigned int id : qAsConst(Depends)) {
+            if (TLTaskInfo *next = doc->getTaskInfoByID(id))
+                run.call([&run, this, next, oldFinish] { Schedule::compare(run, this, next, oldFinish, nullptr); });
+        }
+        run.call([&run, this] { Schedule::recalculateTask(run, this, 0); });
+        run.drain();
+        // Inside the run the refresh waits for its end, so it happens once.
+        c->updateRageAndTaskPoint();
+    }
+}
+
+void TLTaskInfo::updateMoveAfter(TLDocument *doc, double x)
+{
+    if (!doc || !doc->m_taskCollection)
+        return;
+    ScheduleRun run(doc->m_taskCollection);
+    Schedule::updateMoveAfter(run, this, x);
+    run.drain();
+}
+
+void TLTaskInfo::milestoneSecs(TLDocument *doc, unsigned int t)
+{
+    if (!doc || !doc->m_taskCollection || !Milestone || MilestoneBar)
+        return;
+    const double w0 = totalWorkDays(doc, Start, Finish, DurationUnits);
+    const qint64 span = qint64(Finish) - qint64(Start);
+    const unsigned int s = TLTaskCollection::moveForwarstartOnDayOff(doc, t, true);
+    const unsigned int f = TLTaskCollection::addFinishOnDayOff(doc, bounded(s + span), true);
+    const double w1 = totalWorkDays(doc, s, f, DurationUnits);
+    double extra = w1 - w0;
+    if (extra > 0 && isWorkday(doc, clockOf(s + span - 1)) == 0)
+        extra += TLTaskCollection::continuousDayOff(doc, bounded(s + span - 1));
+    Start = s;
+    Finish = bounded(qint64(f) - qint64(std::trunc(extra * 86400.0)));
+}
+
+double TLTaskInfo::taskDayPoint(TLDocument *doc, bool start) const
+{
+    if (!doc || !doc->m_taskCollection)
+        return 0.0;
+    return doc->m_taskCollection->dayPositionFromSecs(start ? Start : Finish);
+}
+
+double TLTaskInfo::taskHourPoint(TLDocument *doc, bool start) const
+{
+    if (!doc || !doc->m_taskCollection)
+        return 0.0;
+    return doc->m_taskCollection->hourPositionFromSecs(secsDayTransHour(doc, start ? Start : Finish));
+}
+
+unsigned int TLTaskInfo::taskMinutePoint(TLDocument *doc, bool start) const
+{
+    if (!doc || !doc->m_taskCollection)
+        return 0;
+    const double x = doc->m_taskCollection->minutePositionFromSecs(secsDayTransHour(doc, start ? Start : Finish));
+    return bounded(qint64(std::trunc(x)));
+}
+
+void TLTaskInfo::projectMove(TLDocument *doc, unsigned int secs)
+{
+    Q_UNUSED(doc)
+    Q_UNUSED(secs)
+}
+
+unsigned int TLTaskInfo::getTaskPercentFinishSecs(TLDocument *doc, TLTaskInfo *task)
+{
+    if (!doc || !task)
+        return 0;
+    // Nothing done yet: no working time to walk (and no need to measure the span).
+    if (task->Percent == 0.0)
+        return task->Start;
+    const double v = doc->getDurationValue(task->Start, task->Finish, task->DurationUnits, false) * task->Percent;
+    return backwardsDateTime(doc, task->Start, v, task->DurationUnits);
+}
+
+void TLTaskInfo::updateOneTaskFirstWidth(TLDocument *doc, TLTaskInfo *task)
+{
+    if (!doc || !task || !doc->m_taskCollection)
+        return;
+    const double x = doc->m_taskCollection->positionFromSecs(getTaskPercentFinishSecs(doc, task));
+    task->FirstWidth = qMax(x - task->BarBegin.x(), 0.0);
+}

@@ -1,0 +1,202 @@
+// Split bars: the gaps of a task, as pairs of task times with their chart x values and
+// their working lengths. A point or x of 0 is unset and is left alone by the shifts.
+#include "tltaskinfo.h"
+
+#include "scheduletime_p.h"
+#include "tldocument.h"
+#include "tltaskcollection.h"
+
+#include <algorithm>
+
+using namespace ScheduleTime;
+
+namespace {
+// Gaps are snapped in half task days; a gap shorter than a quarter day is dropped.
+constexpr unsigned int halfDay = 43200;
+constexpr unsigned int quarterDay = 21600;
+// The finish pushed past a gap that reaches it: 43,600 s, as the chart always did.
+constexpr unsigned int finishPush = 43600;
+// Each pass moves a gap's end by its distance to the nearest half day; when working
+// time cannot express that distance exactly the passes stop here.
+constexpr int maxSnapPasses = 16;
+
+unsigned int shifted(unsigned int t, qint64 dt) { return bounded(qint64(t) + dt); }
+
+// Index of the last point of the last complete pair; an unpaired last point is left out.
+int lastPairEnd(int count) { return (count % 2 == 0) ? count - 1 : count - 2; }
+} // namespace
+
+unsigned int TLTaskInfo::getSplitPointListAt(int i) const
+{
+    return (i >= 0 && i < SplitPointList.size()) ? SplitPointList.at(i) : 0u;
+}
+
+void TLTaskInfo::setSplitPointListAt(int i, unsigned int t)
+{
+    if (i >= 0 && i < SplitPointList.size() && SplitPointList.at(i) != 0)
+        SplitPointList[i] = t;
+}
+
+double TLTaskInfo::getSplitAbscissaPointListAt(int i) const
+{
+    return (i >= 0 && i < SplitAbscissaList.size()) ? SplitAbscissaList.at(i) : 0.0;
+}
+
+void TLTaskInfo::setSplitAbscissaPointListAt(int i, double x)
+{
+    if (i >= 0 && i < SplitAbscissaList.size() && SplitAbscissaList.at(i) != 0.0)
+        SplitAbscissaList[i] = x;
+}
+
+unsigned int TLTaskInfo::getSplitOffsetListAT(int i) const
+{
+    return (i >= 0 && i < SplitOffsetDuration.size()) ? SplitOffsetDuration.at(i) : 0u;
+}
+
+void TLTaskInfo::move(int dx)
+{
+    BarBegin.rx() += dx;
+    BarEnd.rx() += dx;
+}
+
+void TLTaskInfo::splitEndMove(double dx) { BarEnd.rx() += dx; }
+
+void TLTaskInfo::SplitPointMove(unsigned int after, int dt, double dx)
+{
+    if (SplitPointList.size() < 2)
+        return;
+    for (int i = 0; i < SplitPointList.size(); ++i) {
+        if (SplitPointList.at(i) <= after)
+            continue;
+        SplitPointList[i] = shifted(SplitPointList.at(i), dt);
+        if (i < SplitAbscissaList.size())
+            SplitAbscissaList[i] += dx;
+    }
+}
+
+void TLTaskInfo::SplitPointAbscissaMove(double afterX, double dx)
+{
+    if (SplitAbscissaList.size() < 2)
+        return;
+    for (double &x : SplitAbscissaList) {
+        if (x > afterX)
+            x += dx;
+    }
+}
+
+void TLTaskInfo::allSplitPointMove(int dt)
+{
+    if (SplitPointList.size() >= 2)
+        SplitPointAddOffset(dt);
+}
+
+void TLTaskInfo::SplitPointAddOffset(int dt)
+{
+    for (unsigned int &t : SplitPointList) {
+        if (t != 0)
+            t = shifted(t, dt);
+    }
+}
+
+void TLTaskInfo::spltAbscissaAddOffset(double dx)
+{
+    for (double &x : SplitAbscissaList) {
+        if (x != 0.0)
+            x += dx;
+    }
+}
+
+void TLTaskInfo::Splitmovewhenreless(double dx, int dt)
+{
+    if (SplitPointList.isEmpty() || SplitPointList.size() != SplitAbscissaList.size())
+        return;
+    for (unsigned int &t : SplitPointList)
+        t = shifted(t, dt);
+    for (double &x : SplitAbscissaList)
+        x += dx;
+}
+
+void TLTaskInfo::initpreSplitpointlis()
+{
+    PreSplitPointList = SplitPointList;
+    if (PreSplitPointList.size() > 1 && PreSplitPointList.size() % 2 == 1)
+        PreSplitPointList.removeLast();
+    std::sort(PreSplitPointList.begin(), PreSplitPointList.end());
+}
+
+void TLTaskInfo::setmaxpoint(int dt, TLTaskCollection *collection)
+{
+    if (SplitPointList.size() < 2)
+        return;
+    for (unsigned int &t : SplitPointList)
+        t = shifted(t, dt);
+    if (!collection)
+        return;
+    const double dx = collection->positionFromSecs(bounded(dt));
+    for (double &x : SplitAbscissaList) {
+        if (x != 0.0)
+            x += dx;
+    }
+}
+
+unsigned int TLTaskInfo::getmaxpoint() const
+{
+    if (SplitPointList.size() < 2)
+        return 0;
+    return *std::max_element(SplitPointList.cbegin(), SplitPointList.cend());
+}
+
+void TLTaskInfo::addSplitOffset(TLDocument *doc, unsigned int unit)
+{
+    if (SplitPointList.size() < 2)
+        return;
+    SplitOffsetDuration.clear();
+    for (int i = 1; i < SplitPointList.size(); i += 2)
+        SplitOffsetDuration.append(durationSecs(doc, SplitPointList.at(i - 1), SplitPointList.at(i), unit));
+}
+
+void TLTaskInfo::makeMinumisAllDaywithSplit(TLDocument *doc, unsigned int unit)
+{
+    for (int i = lastPairEnd(SplitPointList.size()); i >= 1; i -= 2) {
+        unsigned int d = durationSecs(doc, SplitPointList.at(i - 1), SplitPointList.at(i), unit);
+        if (d < quarterDay) {
+            const bool bothX
+                = i < SplitAbscissaList.size() && SplitAbscissaList.at(i) != 0.0 && SplitAbscissaList.at(i - 1) != 0.0;
+            SplitPointList.removeAt(i);
+            SplitPointList.removeAt(i - 1);
+            if (bothX) {
+                SplitAbscissaList.removeAt(i);
+                SplitAbscissaList.removeAt(i - 1);
+            }
+            continue;
+        }
+        for (int pass = 0; pass < maxSnapPasses && d % halfDay != 0; ++pass) {
+            const unsigned int r = d % halfDay;
+            const double a = r >= quarterDay ? getDurationValue(doc, halfDay - r, int(unit))
+                                             : -getDurationValue(doc, r, int(unit));
+            SplitPointList[i] = backwardsDateTime(doc, SplitPointList.at(i), a, unit);
+            d = durationSecs(doc, SplitPointList.at(i - 1), SplitPointList.at(i), unit);
+        }
+        if (getmaxpoint() >= Finish)
+            Finish = backwardsDateTime(doc, Finish, getDurationValue(doc, finishPush, int(unit)), unit);
+    }
+}
+
+void TLTaskInfo::makeMinumisAllDay(TLDocument *doc, unsigned int unit)
+{
+    if (SplitPointList.size() < 2 || SplitOffsetDuration.isEmpty() || SplitOffsetDuration.last() == 0)
+        return;
+    int k = SplitOffsetDuration.size() - 1;
+    for (int i = lastPairEnd(SplitPointList.size()); i >= 1 && k >= 0; i -= 2, --k) {
+        const unsigned int gap = SplitOffsetDuration.at(k);
+        if (gap == 0)
+            break;
+        SplitPointList[i]
+            = backwardsDateTime(doc, SplitPointList.at(i - 1), getDurationValue(doc, gap, int(unit)), unit);
+    }
+}
+
+void TLTaskInfo::reduceSplitpointAt(TLDocument *doc, unsigned int unit)
+{
+    Finish = backwardsDateTime(doc, Finish, getDurationValue(doc, finishPush, int(unit)), unit);
+}
