@@ -384,6 +384,18 @@ void TestDocument::autosaveRemovedOnClose()
     delete doc;
     QVERIFY(!QFile::exists(mine));
     QVERIFY(QFile::exists(other));
+
+    // A name that climbs out of the autosave folder never removes anything.
+    const QString outside = TLFilePathManager::configPath(QStringLiteral("victim.tlpx"));
+    {
+        QFile file(outside);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    {
+        TLDocument climbing;
+        climbing.m_autosaveName = QStringLiteral("../victim");
+    }
+    QVERIFY(QFile::exists(outside));
 }
 
 void TestDocument::manyTasksLookUp()

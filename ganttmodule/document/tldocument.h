@@ -186,6 +186,7 @@ public:
 private:
     void listChanged();
     void rebuildIdIndex() const;
+    bool idsUnchanged() const;
     void rebuildRows() const;
     int rowBandAt(double y, double *lastBottom) const;
 
@@ -195,6 +196,7 @@ private:
     // wrong answer. The row index is rebuilt after list changes and invalidateRows().
     mutable QHash<unsigned int, int> m_idIndex;
     mutable bool m_idIndexValid = false;
+    mutable QVector<unsigned int> m_indexedIds; // the id of each position when the index was built
     mutable QVector<int> m_rowPositions; // position of each shown row
     mutable QVector<int> m_shownUpTo; // shown tasks at positions 0..pos
     mutable bool m_rowsValid = false;

@@ -32,12 +32,26 @@ void TLDocument::rebuildIdIndex() const
 {
     m_idIndex.clear();
     m_idIndex.reserve(m_taskList.size());
+    m_indexedIds.resize(m_taskList.size());
+    for (int pos = 0; pos < m_taskList.size(); ++pos)
+        m_indexedIds[pos] = m_taskList.at(pos) ? m_taskList.at(pos)->ID : 0u;
     // Walk from the end so that the first task with an id wins.
     for (int pos = m_taskList.size() - 1; pos >= 0; --pos) {
         if (const TLTaskInfo *task = m_taskList.at(pos))
             m_idIndex.insert(task->ID, pos);
     }
     m_idIndexValid = true;
+}
+
+bool TLDocument::idsUnchanged() const
+{
+    if (m_indexedIds.size() != m_taskList.size())
+        return false;
+    for (int pos = 0; pos < m_taskList.size(); ++pos) {
+        if ((m_taskList.at(pos) ? m_taskList.at(pos)->ID : 0u) != m_indexedIds.at(pos))
+            return false;
+    }
+    return true;
 }
 
 void TLDocument::rebuildRows() const
@@ -126,9 +140,11 @@ int TLDocument::getPosByID(unsigned int id) const
             const int pos = it.value();
             if (pos < m_taskList.size() && m_taskList.at(pos) && m_taskList.at(pos)->ID == id)
                 return pos;
+        } else if (idsUnchanged()) {
+            return -1; // a true miss: no id was written since the index was built
         }
     }
-    // A miss or a stale hit: task ids may have been written since the index was built.
+    // A stale entry: task ids were written since the index was built.
     rebuildIdIndex();
     return m_idIndex.value(id, -1);
 }
