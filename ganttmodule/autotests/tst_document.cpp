@@ -267,6 +267,16 @@ void TestDocument::uniqueNames()
     doc.getTaskInfoAt(2)->Name = QStringLiteral("Task Name5");
     QCOMPARE(doc.differentSuffixTaskName(QStringLiteral("Design"), true), QStringLiteral("Task Name6"));
     QVERIFY(doc.isHaveSameTaskName(QStringLiteral(" Design5 ")));
+
+    // Renaming through the field is seen by the next look-up; the first task with a name wins.
+    doc.getTaskInfoAt(3)->Name = QStringLiteral("Design");
+    QCOMPARE(doc.getTaskInfoByName(QStringLiteral("Design")), doc.getTaskInfoAt(0));
+    doc.getTaskInfoAt(0)->Name = QStringLiteral("Renamed");
+    QCOMPARE(doc.getTaskInfoByName(QStringLiteral("Design")), doc.getTaskInfoAt(3));
+    QCOMPARE(doc.getTaskInfoByName(QStringLiteral("Renamed ")), doc.getTaskInfoAt(0));
+    doc.getTaskInfoAt(1)->Name.append(QStringLiteral("x"));
+    QCOMPARE(doc.getTaskInfoByName(QStringLiteral("Design5x")), doc.getTaskInfoAt(1));
+    QVERIFY(!doc.getTaskInfoByName(QStringLiteral("Design5")));
 }
 
 void TestDocument::totalsAndExtremes()

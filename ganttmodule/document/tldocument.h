@@ -187,6 +187,7 @@ private:
     void listChanged();
     void rebuildIdIndex() const;
     bool idsUnchanged() const;
+    bool namesUnchanged() const;
     void rebuildRows() const;
     int rowBandAt(double y, double *lastBottom) const;
 
@@ -197,6 +198,9 @@ private:
     mutable QHash<unsigned int, int> m_idIndex;
     mutable bool m_idIndexValid = false;
     mutable QVector<unsigned int> m_indexedIds; // the id of each position when the index was built
+    mutable QHash<QString, int> m_nameIndex; // trimmed name to its first position
+    mutable QVector<QString> m_indexedNames;
+    mutable bool m_nameIndexValid = false;
     mutable QVector<int> m_rowPositions; // position of each shown row
     mutable QVector<int> m_shownUpTo; // shown tasks at positions 0..pos
     mutable bool m_rowsValid = false;

@@ -23,6 +23,7 @@ double displayScaleForRows() { return UnitUtil::dpiScale96(); }
 void TLDocument::listChanged()
 {
     m_idIndexValid = false;
+    m_nameIndexValid = false;
     m_rowsValid = false;
 }
 
@@ -205,14 +206,39 @@ TLTaskInfo *TLDocument::getPreTaskInfoByTaskInfo(TLTaskInfo *task) const
     return nullptr;
 }
 
+bool TLDocument::namesUnchanged() const
+{
+    if (!m_nameIndexValid || m_indexedNames.size() != m_taskList.size())
+        return false;
+    // Names are implicitly shared: an unchanged name still shares the indexed text,
+    // so this check costs a pointer comparison per task.
+    for (int pos = 0; pos < m_taskList.size(); ++pos) {
+        const TLTaskInfo *task = m_taskList.at(pos);
+        const QString &indexed = m_indexedNames.at(pos);
+        if (!task) {
+            if (!indexed.isNull())
+                return false;
+        } else if (!task->Name.isSharedWith(indexed) && task->Name != indexed) {
+            return false;
+        }
+    }
+    return true;
+}
+
 TLTaskInfo *TLDocument::getTaskInfoByName(const QString &name) const
 {
-    const QString wanted = name.trimmed();
-    for (TLTaskInfo *task : m_taskList) {
-        if (task && task->Name.trimmed() == wanted)
-            return task;
+    if (!namesUnchanged()) {
+        m_nameIndex.clear();
+        m_indexedNames.resize(m_taskList.size());
+        for (int pos = m_taskList.size() - 1; pos >= 0; --pos) {
+            const TLTaskInfo *task = m_taskList.at(pos);
+            m_indexedNames[pos] = task ? task->Name : QString();
+            if (task)
+                m_nameIndex.insert(task->Name.trimmed(), pos); // from the end: the first task wins
+        }
+        m_nameIndexValid = true;
     }
-    return nullptr;
+    return getTaskInfoAt(m_nameIndex.value(name.trimmed(), -1));
 }
 
 void TLDocument::taskParentZeroIDList(QList<unsigned int> &ids) const
