@@ -190,6 +190,7 @@ private:
     bool namesUnchanged() const;
     void rebuildRows() const;
     int rowBandAt(double y, double *lastBottom) const;
+    void ensureRowBottoms() const;
 
     QList<TLTaskInfo *> m_taskList;
     // Look-up indexes beside the list. The id index checks every hit against the
@@ -204,6 +205,14 @@ private:
     mutable QVector<int> m_rowPositions; // position of each shown row
     mutable QVector<int> m_shownUpTo; // shown tasks at positions 0..pos
     mutable bool m_rowsValid = false;
+    // Bottom of each shown row (header included), as running sums of the heights.
+    mutable QVector<double> m_rowBottoms;
+    mutable QVector<double> m_shownHeights;
+    mutable QList<double> m_heightsSnapshot;
+    mutable const RowColumnData *m_rowBottomsOwner = nullptr;
+    mutable double m_rowBottomsScale = 0.0;
+    mutable bool m_rowBottomsRising = true;
+    mutable bool m_rowBottomsValid = false;
 };
 
 #endif

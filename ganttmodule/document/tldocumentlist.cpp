@@ -66,6 +66,7 @@ void TLDocument::rebuildRows() const
         m_shownUpTo[pos] = m_rowPositions.size();
     }
     m_rowsValid = true;
+    m_rowBottomsValid = false;
 }
 
 void TLDocument::appendTaskInfoList(TLTaskInfo *task)
@@ -319,22 +320,45 @@ double TLDocument::getCostToCompletion() const
     return total;
 }
 
+void TLDocument::ensureRowBottoms() const
+{
+    if (!m_rowsValid)
+        rebuildRows();
+    const double scale = displayScaleForRows();
+    // The heights are an implicitly shared list: any change to them since the sums
+    // were taken detaches it from the copy kept here.
+    if (m_rowBottomsValid && m_rowBottomsOwner == m_rowColumn && m_rowBottomsScale == scale
+        && m_rowColumn->m_rowHeights.isSharedWith(m_heightsSnapshot))
+        return;
+    m_heightsSnapshot = m_rowColumn->m_rowHeights;
+    m_rowBottomsOwner = m_rowColumn;
+    m_rowBottomsScale = scale;
+    m_rowBottoms.resize(m_rowPositions.size());
+    m_shownHeights.resize(m_rowPositions.size());
+    m_rowBottomsRising = true;
+    double bottom = headerHeight * scale;
+    for (int row = 0; row < m_rowPositions.size(); ++row) {
+        const double height = m_rowColumn->getRowHeightByPos(m_rowPositions.at(row), true);
+        bottom += height;
+        m_shownHeights[row] = height;
+        m_rowBottoms[row] = bottom;
+        if (!(height >= 0.0))
+            m_rowBottomsRising = false;
+    }
+    m_rowBottomsValid = true;
+}
+
 double TLDocument::getRowYByPos(int pos, bool centredItem) const
 {
     const double scale = displayScaleForRows();
     if (pos < 0 || !m_rowColumn)
         return headerHeight * scale;
-    if (!m_rowsValid)
-        rebuildRows();
-    double bottom = headerHeight * scale;
-    double height = 0.0;
+    ensureRowBottoms();
     const bool shown = pos < m_taskList.size() && m_taskList.at(pos) && m_taskList.at(pos)->HideID == 0;
-    for (int p : qAsConst(m_rowPositions)) {
-        if (shown && p > pos)
-            break;
-        height = m_rowColumn->getRowHeightByPos(p, true);
-        bottom += height;
-    }
+    // A position that is not shown gives the bottom of the last row.
+    const int row = shown ? m_shownUpTo.at(pos) - 1 : m_rowBottoms.size() - 1;
+    const double bottom = row >= 0 ? m_rowBottoms.at(row) : headerHeight * scale;
+    const double height = row >= 0 ? m_shownHeights.at(row) : 0.0;
     if (!centredItem)
         return bottom;
     return bottom - height + (height - itemHeight * scale) / 2.0;
@@ -350,17 +374,21 @@ double TLDocument::getRowYByRow(int row, bool centredItem) const
 
 int TLDocument::rowBandAt(double y, double *lastBottom) const
 {
-    if (!m_rowsValid)
-        rebuildRows();
-    double bottom = headerHeight * displayScaleForRows();
-    for (int row = 0; row < m_rowPositions.size(); ++row) {
-        const double height = m_rowColumn->getRowHeightByPos(m_rowPositions.at(row), true);
-        bottom += height;
-        if (y > bottom - height && y <= bottom)
+    ensureRowBottoms();
+    if (lastBottom)
+        *lastBottom = m_rowBottoms.isEmpty() ? headerHeight * displayScaleForRows() : m_rowBottoms.last();
+    if (m_rowBottomsRising) {
+        // Bottoms only grow: the first row whose bottom reaches y is the only candidate.
+        const auto it = std::lower_bound(m_rowBottoms.cbegin(), m_rowBottoms.cend(), y);
+        if (it == m_rowBottoms.cend())
+            return -1;
+        const int row = int(it - m_rowBottoms.cbegin());
+        return y > m_rowBottoms.at(row) - m_shownHeights.at(row) ? row : -1;
+    }
+    for (int row = 0; row < m_rowBottoms.size(); ++row) {
+        if (y > m_rowBottoms.at(row) - m_shownHeights.at(row) && y <= m_rowBottoms.at(row))
             return row;
     }
-    if (lastBottom)
-        *lastBottom = bottom;
     return -1;
 }
 
