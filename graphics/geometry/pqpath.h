@@ -1,5 +1,6 @@
 #pragma once
 
+#include "pqhitresult.h"
 #include "pqmatrix.h"
 #include "pqmono.h"
 #include "pqpoint.h"
@@ -10,6 +11,7 @@
 
 #include <QList>
 #include <QVector>
+#include <functional>
 
 class XPath;
 class pqCurve;
@@ -121,6 +123,15 @@ public:
 
     // Editing.
     void reverse();
+    pqPath *splitAt(pqCurveLocation *location);
+    pqPath *splitAt(double offset);
+    pqPath *split(int index, double t);
+    pqPath *join(pqPath *other, double tolerance);
+    pqPath *reduce(bool simplify);
+    void flatten(double flatness);
+    void smooth(int type, double factor, int from, int to);
+    void interpolate(pqPath *from, pqPath *to, double factor);
+    bool transformContent(const pqMatrix *matrix);
 
     // Bounds.
     pqRect getBounds(const pqBoundOpt &opt, const pqStyle &style, const pqMatrix *matrix) const;
@@ -128,7 +139,16 @@ public:
                             const pqMatrix *matrix);
     static pqRect getHandleBounds(const QList<pqSegment *> &segments, const pqStyle &style, const pqBoundOpt &opt,
                                   const pqMatrix *matrix);
+    static pqRect getStrokeBounds(const QList<pqSegment *> &segments, bool closed, const pqStyle &style,
+                                  const pqMatrix *matrix);
     static QVector<double> getStrokePadding(double radius, const pqMatrix *matrix);
+    static void addBevelJoin(pqSegment *segment, int join, double radius, double miterLimit, const pqMatrix *matrix,
+                             const pqMatrix *shiftless, const std::function<void(const pqPoint &)> &addPoint,
+                             bool area);
+    static void addSquareCap(pqSegment *segment, int cap, double radius, const pqMatrix *matrix,
+                             const pqMatrix *shiftless, const std::function<void(const pqPoint &)> &addPoint,
+                             bool area);
+    pqHitResult _hitTestSelf(const pqPoint &point, const pqHitOpt &opt, const pqStyle &style);
 
 private:
     // Drops what was measured on the outline: it no longer matches the segments.

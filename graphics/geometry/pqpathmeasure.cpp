@@ -323,6 +323,8 @@ pqRect pqPath::getBounds(const pqBoundOpt &opt, const pqStyle &style, const pqMa
 {
     if (opt.handle)
         return getHandleBounds(m_segments, style, opt, matrix);
+    if (opt.stroke)
+        return getStrokeBounds(m_segments, m_closed, style, matrix);
     pqRect r = getBounds(m_segments, m_closed, QVector<double> {0, 0}, matrix);
     // a flat outline still covers one unit across
     if (r.width > 0 && r.height == 0)

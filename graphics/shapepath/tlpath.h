@@ -106,8 +106,13 @@ public:
     void tlpathFromSvgPath(QString text);
     void tlpathFromSvgPath2(QString text);
 
+    void toXPath(XPath &xpath, int start);
+    void fromXPath(XPath &xpath, int firstIndex, int endIndex);
+
     int getOpenedStart(QPointF &first, QPointF &second, int &pos) const;
     int getOpenedEnd(QPointF &before, QPointF &last, int &pos, int &subpathStart) const;
+    double getTangent(int index, bool atStart) const;
+    bool setLineHead(double startCut, double endCut);
 
 private:
     void append(double x, double y, int type)
@@ -120,6 +125,9 @@ private:
     }
     // Continues an open subpath with a line to p, or starts a new subpath at p.
     void joinStart(QPointF p);
+    // Cuts one open subpath (its elements alone) back at its start and end; returns the uncut
+    // start and end through the flags and points.
+    static void cutSubpath(QVector<TLElement> &sub, double startCut, double endCut);
 
     QVector<TLElement> m_elements;
 };
