@@ -21,7 +21,7 @@ private slots:
 static void compareRect(const pqRect &r, double x, double y, double w, double h, double tol = 1e-9)
 {
     QVERIFY2(qAbs(r.x - x) <= tol && qAbs(r.y - y) <= tol && qAbs(r.width - w) <= tol && qAbs(r.height - h) <= tol,
-             qPrintable(r.toString()));
+        qPrintable(r.toString()));
 }
 
 void TestPqPathBounds::plainBoundsClosedVsOpen()
@@ -64,7 +64,7 @@ void TestPqPathBounds::handleBoundsPadding()
     pqBoundOpt opt;
     opt.handle = true;
     opt.stroke = strokeOption;
-    const pqRect r = pqPath::getHandleBounds({s}, style, opt, nullptr);
+    const pqRect r = pqPath::getHandleBounds({ s }, style, opt, nullptr);
     const double handlePad = strokeOption ? 2 : 0;
     QVERIFY(qAbs(r.x + pointPad) < 1e-12);
     QVERIFY(qAbs(r.right() - (100 + handlePad)) < 1e-12);
@@ -92,7 +92,7 @@ void TestPqPathBounds::strokeBoundsCaps()
 {
     QFETCH(int, cap);
     QFETCH(QRectF, bounds);
-    PathHolder p(polyline({{0, 0}, {10, 0}}, false));
+    PathHolder p(polyline({ { 0, 0 }, { 10, 0 } }, false));
     pqStyle style;
     style.strokeWidth = 2;
     style.cap = cap;
@@ -104,7 +104,7 @@ void TestPqPathBounds::strokeBoundsCaps()
 void TestPqPathBounds::miterFallsBackToBevel()
 {
     // a very sharp corner: its miter tip lies far beyond a limit of 2
-    PathHolder p(polyline({{0, 0}, {100, 1}, {0, 2}}, false));
+    PathHolder p(polyline({ { 0, 0 }, { 100, 1 }, { 0, 2 } }, false));
     pqStyle style;
     style.strokeWidth = 2;
     style.join = pqJoinMiter;
@@ -133,7 +133,7 @@ void TestPqPathBounds::hitTest()
     QFETCH(bool, stroke);
     QFETCH(double, y);
     QFETCH(int, type);
-    PathHolder p(polyline({{0, 0}, {10, 0}}, false));
+    PathHolder p(polyline({ { 0, 0 }, { 10, 0 } }, false));
     pqHitOpt opt;
     opt.tolerance = 1;
     opt.curves = !stroke;
@@ -150,7 +150,7 @@ void TestPqPathBounds::hitTest()
 
 void TestPqPathBounds::hitTestSkipsOutline()
 {
-    PathHolder square(polyline({{0, 0}, {10, 0}, {10, 10}, {0, 10}}, true));
+    PathHolder square(polyline({ { 0, 0 }, { 10, 0 }, { 10, 10 }, { 0, 10 } }, true));
     pqHitOpt fill;
     fill.fill = true;
     QCOMPARE(square->_hitTestSelf(pqPoint(5, 5), fill, pqStyle()).type, 2);
@@ -158,7 +158,7 @@ void TestPqPathBounds::hitTestSkipsOutline()
     // no stroke, no curves and no tolerance: the outline itself is never tested
     QCOMPARE(square->_hitTestSelf(pqPoint(10, 5), pqHitOpt(), pqStyle()).type, 0);
     // a butt end of a thick line: the cap area decides
-    PathHolder line(polyline({{0, 0}, {10, 0}}, false));
+    PathHolder line(polyline({ { 0, 0 }, { 10, 0 } }, false));
     pqHitOpt stroke;
     stroke.stroke = true;
     pqStyle style;

@@ -54,12 +54,12 @@ private slots:
 
 void TestPqPathEdit::splitOpen()
 {
-    PathHolder p(polyline({{0, 0}, {10, 0}}, false));
+    PathHolder p(polyline({ { 0, 0 }, { 10, 0 } }, false));
     pqPath *after = p->splitAt(5);
     QVERIFY(after && after != p.path);
     PathHolder held(after);
-    QVERIFY(samePoints(p.path, {{0, 0}, {5, 0}}));
-    QVERIFY(samePoints(after, {{5, 0}, {10, 0}}));
+    QVERIFY(samePoints(p.path, { { 0, 0 }, { 5, 0 } }));
+    QVERIFY(samePoints(after, { { 5, 0 }, { 10, 0 } }));
     QCOMPARE(p->getLength(), 5.0);
     QCOMPARE(after->getLength(), 5.0);
     QVERIFY(!after->owner());
@@ -68,8 +68,8 @@ void TestPqPathEdit::splitOpen()
 void TestPqPathEdit::splitOwned()
 {
     XPath x;
-    pqPath *p = polyline({{0, 0}, {10, 0}}, false);
-    pqPath *other = polyline({{0, 5}, {10, 5}}, false);
+    pqPath *p = polyline({ { 0, 0 }, { 10, 0 } }, false);
+    pqPath *other = polyline({ { 0, 5 }, { 10, 5 } }, false);
     x.addChild(p, -1);
     x.addChild(other, -1);
     pqPath *after = p->splitAt(5);
@@ -82,22 +82,22 @@ void TestPqPathEdit::splitOwned()
 
 void TestPqPathEdit::splitClosed()
 {
-    PathHolder p(polyline({{0, 0}, {10, 0}, {10, 10}, {0, 10}}, true));
+    PathHolder p(polyline({ { 0, 0 }, { 10, 0 }, { 10, 10 }, { 0, 10 } }, true));
     QCOMPARE(p->splitAt(5), p.path);
     QVERIFY(!p->isClosed());
-    QVERIFY(samePoints(p.path, {{5, 0}, {10, 0}, {10, 10}, {0, 10}, {0, 0}, {5, 0}}));
+    QVERIFY(samePoints(p.path, { { 5, 0 }, { 10, 0 }, { 10, 10 }, { 0, 10 }, { 0, 0 }, { 5, 0 } }));
     QCOMPARE(p->getLength(), 40.0);
     QVERIFY(!p->splitAt(100));
 }
 
 void TestPqPathEdit::splitByIndex()
 {
-    PathHolder p(polyline({{0, 0}, {10, 0}, {10, 10}}, false));
+    PathHolder p(polyline({ { 0, 0 }, { 10, 0 }, { 10, 10 } }, false));
     pqPath *after = p->split(0, 1);
     QVERIFY(after);
     PathHolder held(after);
-    QVERIFY(samePoints(p.path, {{0, 0}, {10, 0}}));
-    QVERIFY(samePoints(after, {{10, 0}, {10, 10}}));
+    QVERIFY(samePoints(p.path, { { 0, 0 }, { 10, 0 } }));
+    QVERIFY(samePoints(after, { { 10, 0 }, { 10, 10 } }));
     QVERIFY(!p->split(0, 1.5));
     QVERIFY(!p->split(5, 0.5));
 }
@@ -117,8 +117,9 @@ void TestPqPathEdit::join()
     QFETCH(bool, reversedOther);
     QFETCH(double, tolerance);
     QFETCH(int, segments);
-    PathHolder p(polyline({{0, 0}, {10, 0}}, false));
-    PathHolder other(reversedOther ? polyline({{20, 0}, {10, 0.05}}, false) : polyline({{10, 0.05}, {20, 0}}, false));
+    PathHolder p(polyline({ { 0, 0 }, { 10, 0 } }, false));
+    PathHolder other(
+        reversedOther ? polyline({ { 20, 0 }, { 10, 0.05 } }, false) : polyline({ { 10, 0.05 }, { 20, 0 } }, false));
     QCOMPARE(p->join(other.path, tolerance), p.path);
     QCOMPARE(p->getSegments().size(), segments);
     QVERIFY(near(p->getSegments().last()->getPoint(), 20, 0));
@@ -129,7 +130,7 @@ void TestPqPathEdit::join()
 
 void TestPqPathEdit::joinClosesItself()
 {
-    PathHolder p(polyline({{0, 0}, {10, 0}, {10, 10}, {0.05, 0}}, false));
+    PathHolder p(polyline({ { 0, 0 }, { 10, 0 }, { 10, 10 }, { 0.05, 0 } }, false));
     p->join(nullptr, 0.1);
     QVERIFY(p->isClosed());
     QCOMPARE(p->getSegments().size(), 3);
@@ -147,7 +148,7 @@ void TestPqPathEdit::joinSelfOnClosedPath()
 {
     QFETCH(double, lastX);
     QFETCH(int, segments);
-    PathHolder p(polyline({{0, 0}, {10, 0}, {10, 10}, {lastX, 0}}, true));
+    PathHolder p(polyline({ { 0, 0 }, { 10, 0 }, { 10, 10 }, { lastX, 0 } }, true));
     p->getSegments().last()->setHandleIn(pqPoint(1, 2));
     p->join(p.path, 1);
     QVERIFY(p->isClosed());
@@ -158,12 +159,12 @@ void TestPqPathEdit::joinSelfOnClosedPath()
 
 void TestPqPathEdit::reduce()
 {
-    PathHolder p(polyline({{0, 0}, {5, 0}, {10, 0}}, false));
+    PathHolder p(polyline({ { 0, 0 }, { 5, 0 }, { 10, 0 } }, false));
     p->reduce(false);
     QCOMPARE(p->getSegments().size(), 3);
     p->reduce(true);
-    QVERIFY(samePoints(p.path, {{0, 0}, {10, 0}}));
-    PathHolder bent(polyline({{0, 0}, {5, 0}, {5, 5}}, false));
+    QVERIFY(samePoints(p.path, { { 0, 0 }, { 10, 0 } }));
+    PathHolder bent(polyline({ { 0, 0 }, { 5, 0 }, { 5, 5 } }, false));
     bent->reduce(true);
     QCOMPARE(bent->getSegments().size(), 3);
 }
@@ -180,14 +181,14 @@ void TestPqPathEdit::flatten()
     QVERIFY(closed->getSegments().size() > 8);
     QVERIFY(qAbs(closed->getLength() - length) < length * 0.01);
 
-    PathHolder open(polyline({{0, 0}, {10, 0}, {10, 10}}, false));
+    PathHolder open(polyline({ { 0, 0 }, { 10, 0 }, { 10, 10 } }, false));
     open->flatten(0.25);
-    QVERIFY(samePoints(open.path, {{0, 0}, {10, 0}, {10, 10}}));
+    QVERIFY(samePoints(open.path, { { 0, 0 }, { 10, 0 }, { 10, 10 } }));
 }
 
 void TestPqPathEdit::smoothTypes()
 {
-    PathHolder p(polyline({{0, 0}, {1, 1}, {2, 0}}, false));
+    PathHolder p(polyline({ { 0, 0 }, { 1, 1 }, { 2, 0 } }, false));
     p->smooth(9, -1, 0, -1);
     QVERIFY(!p->hasHandles());
     p->smooth(2, -1, 0, -1);
@@ -198,7 +199,7 @@ void TestPqPathEdit::smoothTypes()
 
 void TestPqPathEdit::smoothType3()
 {
-    PathHolder p(polyline({{0, 0}, {1, 1}, {2, 0}}, false));
+    PathHolder p(polyline({ { 0, 0 }, { 1, 1 }, { 2, 0 } }, false));
     p->smooth(3, -1, 0, -1);
     const QList<pqSegment *> &s = p->getSegments();
     QVERIFY(!s[0]->getHandleOut().isZero());
@@ -216,37 +217,37 @@ void TestPqPathEdit::smoothType3()
 
 void TestPqPathEdit::interpolate()
 {
-    PathHolder a(polyline({{0, 0}, {10, 0}}, false));
-    PathHolder b(polyline({{0, 10}, {10, 10}}, false));
-    PathHolder c(polyline({{0, 10}, {10, 10}, {20, 20}}, false));
-    PathHolder p(polyline({{7, 7}}, false));
+    PathHolder a(polyline({ { 0, 0 }, { 10, 0 } }, false));
+    PathHolder b(polyline({ { 0, 10 }, { 10, 10 } }, false));
+    PathHolder c(polyline({ { 0, 10 }, { 10, 10 }, { 20, 20 } }, false));
+    PathHolder p(polyline({ { 7, 7 } }, false));
     p->interpolate(a.path, c.path, 0.5);
-    QVERIFY(samePoints(p.path, {{7, 7}}));
+    QVERIFY(samePoints(p.path, { { 7, 7 } }));
     p->interpolate(a.path, b.path, 0.5);
-    QVERIFY(samePoints(p.path, {{0, 5}, {10, 5}}));
+    QVERIFY(samePoints(p.path, { { 0, 5 }, { 10, 5 } }));
     QCOMPARE(p->getLength(), 10.0);
 }
 
 void TestPqPathEdit::transformContent()
 {
-    PathHolder p(polyline({{0, 0}, {10, 0}}, false));
+    PathHolder p(polyline({ { 0, 0 }, { 10, 0 } }, false));
     QCOMPARE(p->getLength(), 10.0);
     pqMatrix twice(2, 0, 0, 2, 1, 1);
     QVERIFY(p->transformContent(&twice));
-    QVERIFY(samePoints(p.path, {{1, 1}, {21, 1}}));
+    QVERIFY(samePoints(p.path, { { 1, 1 }, { 21, 1 } }));
     QCOMPARE(p->getLength(), 20.0);
     QVERIFY(p->transformContent(nullptr));
 }
 
 void TestPqPathEdit::pathItCounts()
 {
-    PathHolder open(polyline({{0, 0}, {10, 0}, {10, 10}}, false));
+    PathHolder open(polyline({ { 0, 0 }, { 10, 0 }, { 10, 10 } }, false));
     QCOMPARE(pqPathIt(open.path, 0.25, 256, true, nullptr).curves.size(), 2);
-    PathHolder closed(polyline({{0, 0}, {10, 0}, {10, 10}}, true));
+    PathHolder closed(polyline({ { 0, 0 }, { 10, 0 }, { 10, 10 } }, true));
     const pqPathIt it(closed.path, 0.25, 256, true, nullptr);
     QCOMPARE(it.curves.size(), 3);
     QCOMPARE(it.parts.last().index, 2);
-    PathHolder single(polyline({{0, 0}}, false));
+    PathHolder single(polyline({ { 0, 0 } }, false));
     const pqPathIt none(single.path, 0.25, 256, true, nullptr);
     QVERIFY(none.curves.isEmpty() && none.parts.isEmpty());
 }
@@ -294,7 +295,7 @@ void TestPqPathEdit::pathItOrder()
 
 void TestPqPathEdit::pathItMatrix()
 {
-    PathHolder p(polyline({{0, 0}, {10, 0}, {10, 10}}, true));
+    PathHolder p(polyline({ { 0, 0 }, { 10, 0 }, { 10, 10 } }, true));
     pqMatrix twice(2, 0, 0, 2, 0, 0);
     const pqPathIt a(p.path, 0.25, 256, true, nullptr);
     const pqPathIt b(p.path, 0.25, 256, true, &twice);

@@ -16,7 +16,7 @@ static TLPath fromText(const QString &text)
 
 static QString dump(const TLPath &p)
 {
-    static const char *names[] = {"M", "L", "C", "D", "Z"};
+    static const char *names[] = { "M", "L", "C", "D", "Z" };
     QStringList out;
     for (const TLPath::TLElement &e : p.elements())
         out << QStringLiteral("%1%2,%3").arg(QLatin1String(names[e.type])).arg(e.x).arg(e.y);

@@ -6,8 +6,8 @@
 
 static pqPath *square(double x, double y, double size, bool clockwise)
 {
-    pqPath *p = clockwise ? polyline({{x, y}, {x + size, y}, {x + size, y + size}, {x, y + size}}, true)
-                          : polyline({{x, y}, {x, y + size}, {x + size, y + size}, {x + size, y}}, true);
+    pqPath *p = clockwise ? polyline({ { x, y }, { x + size, y }, { x + size, y + size }, { x, y + size } }, true)
+                          : polyline({ { x, y }, { x, y + size }, { x + size, y + size }, { x + size, y } }, true);
     return p;
 }
 
@@ -56,7 +56,7 @@ void TestXPath::orientationOnAdd()
     x.addChild(second, -1);
     QVERIFY(!second->isClockwise());
     QVERIFY(second->getArea(false, true) < 0);
-    pqPath *open = polyline({{0, 0}, {0, 5}, {5, 5}}, false);
+    pqPath *open = polyline({ { 0, 0 }, { 0, 5 }, { 5, 5 } }, false);
     x.addChild(open, -1);
     QVERIFY(near(open->getSegments()[1]->getPoint(), 0, 5));
     QCOMPARE(open->index(), 2);
@@ -110,19 +110,19 @@ void TestXPath::holes()
 void TestXPath::interpolate()
 {
     XPath a, b, three, target;
-    a.addChild(polyline({{0, 0}, {10, 0}}, false), -1);
-    a.addChild(polyline({{0, 20}, {10, 20}}, false), -1);
-    b.addChild(polyline({{0, 10}, {10, 10}}, false), -1);
-    b.addChild(polyline({{0, 30}, {10, 30}}, false), -1);
-    three.addChild(polyline({{0, 0}, {1, 0}}, false), -1);
-    three.addChild(polyline({{0, 0}, {1, 0}}, false), -1);
-    three.addChild(polyline({{0, 0}, {1, 0}}, false), -1);
+    a.addChild(polyline({ { 0, 0 }, { 10, 0 } }, false), -1);
+    a.addChild(polyline({ { 0, 20 }, { 10, 20 } }, false), -1);
+    b.addChild(polyline({ { 0, 10 }, { 10, 10 } }, false), -1);
+    b.addChild(polyline({ { 0, 30 }, { 10, 30 } }, false), -1);
+    three.addChild(polyline({ { 0, 0 }, { 1, 0 } }, false), -1);
+    three.addChild(polyline({ { 0, 0 }, { 1, 0 } }, false), -1);
+    three.addChild(polyline({ { 0, 0 }, { 1, 0 } }, false), -1);
     target.interpolate(&a, &three, 0.5);
     QCOMPARE(target.childCount(), 0);
     XPath big;
-    big.addChild(polyline({{0, 0}, {1, 0}}, false), -1);
-    big.addChild(polyline({{0, 0}, {1, 0}}, false), -1);
-    big.addChild(polyline({{0, 0}, {1, 0}}, false), -1);
+    big.addChild(polyline({ { 0, 0 }, { 1, 0 } }, false), -1);
+    big.addChild(polyline({ { 0, 0 }, { 1, 0 } }, false), -1);
+    big.addChild(polyline({ { 0, 0 }, { 1, 0 } }, false), -1);
     big.interpolate(&a, &b, 0.5);
     QCOMPARE(big.childCount(), 2);
     QVERIFY(near(big.children()[0]->getSegments()[0]->getPoint(), 0, 5));
@@ -132,8 +132,8 @@ void TestXPath::interpolate()
 void TestXPath::splitAt()
 {
     XPath x;
-    x.addChild(polyline({{0, 0}, {10, 0}}, false), -1);
-    x.addChild(polyline({{0, 5}, {10, 5}}, false), -1);
+    x.addChild(polyline({ { 0, 0 }, { 10, 0 } }, false), -1);
+    x.addChild(polyline({ { 0, 5 }, { 10, 5 } }, false), -1);
     pqPath *after = x.splitAt(-1);
     QVERIFY(after);
     QCOMPARE(x.childCount(), 3);
@@ -147,8 +147,8 @@ void TestXPath::splitAt()
 void TestXPath::nearestTieKeepsFirst()
 {
     XPath x;
-    x.addChild(polyline({{0, 0}, {10, 0}}, false), -1);
-    x.addChild(polyline({{0, 10}, {10, 10}}, false), -1);
+    x.addChild(polyline({ { 0, 0 }, { 10, 0 } }, false), -1);
+    x.addChild(polyline({ { 0, 10 }, { 10, 10 } }, false), -1);
     pqCurveLocation *loc = x.getNearestLocation(pqPoint(5, 5));
     QVERIFY(loc);
     QCOMPARE(loc->getCurve(), x.children()[0]->getCurves()[0]);
@@ -175,7 +175,7 @@ void TestXPath::cloneAndSort()
 void TestXPath::reduceRemovesEmptyChildren()
 {
     XPath x;
-    x.addChild(polyline({{0, 0}, {5, 0}, {10, 0}}, false), -1);
+    x.addChild(polyline({ { 0, 0 }, { 5, 0 }, { 10, 0 } }, false), -1);
     x.reduce(true);
     QCOMPARE(x.children()[0]->getSegments().size(), 2);
 }

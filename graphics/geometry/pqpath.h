@@ -24,7 +24,11 @@ class pqSegment;
 class TLGRAPHICS_EXPORT pqPath
 {
 public:
-    enum Flags : unsigned { Clockwise = 1, AntiClockwise = 2 };
+    enum Flags : unsigned
+    {
+        Clockwise = 1,
+        AntiClockwise = 2
+    };
 
     explicit pqPath(XPath *owner = nullptr, bool closed = false);
     ~pqPath();
@@ -62,8 +66,7 @@ public:
     QList<pqSegment *> addSegments(QList<pqSegment *> &segments, int index, const QList<pqCurve *> &curves);
     bool removeSegment(int index);
     bool removeSegments(int from, int to);
-    int removeSegments(QList<pqSegment *> &removed, QList<pqCurve *> &removedCurves, int from, int to,
-                       bool release);
+    int removeSegments(QList<pqSegment *> &removed, QList<pqCurve *> &removedCurves, int from, int to, bool release);
     pqSegment *getFirstSegment() const { return m_segments.first(); }
     pqSegment *getLastSegment() const { return m_segments.last(); }
     pqSegment *getCurrentSegment() const { return m_segments.isEmpty() ? nullptr : m_segments.last(); }
@@ -135,19 +138,17 @@ public:
 
     // Bounds.
     pqRect getBounds(const pqBoundOpt &opt, const pqStyle &style, const pqMatrix *matrix) const;
-    static pqRect getBounds(const QList<pqSegment *> &segments, bool closed, QVector<double> padding,
-                            const pqMatrix *matrix);
-    static pqRect getHandleBounds(const QList<pqSegment *> &segments, const pqStyle &style, const pqBoundOpt &opt,
-                                  const pqMatrix *matrix);
-    static pqRect getStrokeBounds(const QList<pqSegment *> &segments, bool closed, const pqStyle &style,
-                                  const pqMatrix *matrix);
+    static pqRect getBounds(
+        const QList<pqSegment *> &segments, bool closed, QVector<double> padding, const pqMatrix *matrix);
+    static pqRect getHandleBounds(
+        const QList<pqSegment *> &segments, const pqStyle &style, const pqBoundOpt &opt, const pqMatrix *matrix);
+    static pqRect getStrokeBounds(
+        const QList<pqSegment *> &segments, bool closed, const pqStyle &style, const pqMatrix *matrix);
     static QVector<double> getStrokePadding(double radius, const pqMatrix *matrix);
     static void addBevelJoin(pqSegment *segment, int join, double radius, double miterLimit, const pqMatrix *matrix,
-                             const pqMatrix *shiftless, const std::function<void(const pqPoint &)> &addPoint,
-                             bool area);
+        const pqMatrix *shiftless, const std::function<void(const pqPoint &)> &addPoint, bool area);
     static void addSquareCap(pqSegment *segment, int cap, double radius, const pqMatrix *matrix,
-                             const pqMatrix *shiftless, const std::function<void(const pqPoint &)> &addPoint,
-                             bool area);
+        const pqMatrix *shiftless, const std::function<void(const pqPoint &)> &addPoint, bool area);
     pqHitResult _hitTestSelf(const pqPoint &point, const pqHitOpt &opt, const pqStyle &style);
 
 private:

@@ -5,10 +5,10 @@
 #include "pqpath.h"
 #include "pqsegment.h"
 
-pqRect pqPath::getStrokeBounds(const QList<pqSegment *> &segments, bool closed, const pqStyle &style,
-                               const pqMatrix *matrix)
+pqRect pqPath::getStrokeBounds(
+    const QList<pqSegment *> &segments, bool closed, const pqStyle &style, const pqMatrix *matrix)
 {
-    QVector<double> padding {0, 0};
+    QVector<double> padding { 0, 0 };
     pqMatrix shiftless;
     if (style.stroke) {
         if (matrix) {
@@ -16,7 +16,7 @@ pqRect pqPath::getStrokeBounds(const QList<pqSegment *> &segments, bool closed, 
             shiftless._shiftless();
             padding = getStrokePadding(style.strokeWidth, &shiftless);
         } else {
-            padding = {style.strokeWidth, style.strokeWidth};
+            padding = { style.strokeWidth, style.strokeWidth };
         }
     }
     pqRect bounds = getBounds(segments, closed, padding, matrix);
@@ -46,7 +46,7 @@ pqRect pqPath::getStrokeBounds(const QList<pqSegment *> &segments, bool closed, 
     if (closed && n > 0)
         corner(segments.at(0));
     if (!closed && count > 0) {
-        for (pqSegment *s : {segments.first(), segments.last()}) {
+        for (pqSegment *s : { segments.first(), segments.last() }) {
             if (style.cap == pqCapRound)
                 centreBox(s);
             else
@@ -57,7 +57,7 @@ pqRect pqPath::getStrokeBounds(const QList<pqSegment *> &segments, bool closed, 
 }
 
 void pqPath::addBevelJoin(pqSegment *segment, int join, double radius, double miterLimit, const pqMatrix *matrix,
-                          const pqMatrix *shiftless, const std::function<void(const pqPoint &)> &addPoint, bool area)
+    const pqMatrix *shiftless, const std::function<void(const pqPoint &)> &addPoint, bool area)
 {
     pqCurve *curve = segment->getCurve();
     pqCurve *previous = curve ? curve->getPrevious() : nullptr;
@@ -96,8 +96,8 @@ void pqPath::addBevelJoin(pqSegment *segment, int join, double radius, double mi
     addPoint(p.add(nOut));
 }
 
-void pqPath::addSquareCap(pqSegment *segment, int cap, double radius, const pqMatrix *matrix,
-                          const pqMatrix *shiftless, const std::function<void(const pqPoint &)> &addPoint, bool area)
+void pqPath::addSquareCap(pqSegment *segment, int cap, double radius, const pqMatrix *matrix, const pqMatrix *shiftless,
+    const std::function<void(const pqPoint &)> &addPoint, bool area)
 {
     pqPoint p = segment->getPoint();
     pqCurveLocation *loc = segment->getLocation();

@@ -20,8 +20,8 @@ pqPathIt::pqPathIt(pqPath *path, double flatness, int maxRecursion, bool ignoreS
     position = 0;
 }
 
-void pqPathIt::computeParts(QVector<double> curve, int index, double minT, double maxT, double flatness,
-                            double minSpan, bool ignoreStraight)
+void pqPathIt::computeParts(
+    QVector<double> curve, int index, double minT, double maxT, double flatness, double minSpan, bool ignoreStraight)
 {
     // halving stops at the flatness or at the smallest time span: at most 1 / minSpan parts per curve
     struct Piece
@@ -30,17 +30,18 @@ void pqPathIt::computeParts(QVector<double> curve, int index, double minT, doubl
         double minT;
         double maxT;
     };
-    QVector<Piece> stack {{curve, minT, maxT}};
+    QVector<Piece> stack { { curve, minT, maxT } };
     while (!stack.isEmpty()) {
         const Piece p = stack.takeLast();
         if (p.maxT - p.minT > minSpan) {
-            const bool divide = !(ignoreStraight && pqCurve::isStraight(p.curve)) && !pqCurve::isFlatEnough(p.curve, flatness);
+            const bool divide
+                = !(ignoreStraight && pqCurve::isStraight(p.curve)) && !pqCurve::isFlatEnough(p.curve, flatness);
             if (divide) {
                 const QVector<QVector<double>> halves = pqCurve::subdivide(p.curve, 0.5);
                 const double mid = (p.minT + p.maxT) * 0.5;
                 // the second half is pushed first so that the first half comes out first
-                stack.append({halves[1], mid, p.maxT});
-                stack.append({halves[0], p.minT, mid});
+                stack.append({ halves[1], mid, p.maxT });
+                stack.append({ halves[0], p.minT, mid });
                 continue;
             }
         }

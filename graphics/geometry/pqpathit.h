@@ -24,7 +24,7 @@ public:
     ~pqPathIt() = default;
 
     void computeParts(QVector<double> curve, int index, double minT, double maxT, double flatness, double minSpan,
-                      bool ignoreStraight);
+        bool ignoreStraight);
 
     QVector<QVector<double>> curves;
     QVector<part> parts;

@@ -6,10 +6,7 @@
 
 #include <limits>
 
-XPath::~XPath()
-{
-    clearPath();
-}
+XPath::~XPath() { clearPath(); }
 
 void XPath::clearPath()
 {

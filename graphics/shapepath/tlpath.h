@@ -18,8 +18,14 @@ class XPath;
 class TLGRAPHICS_EXPORT TLPath
 {
 public:
-    enum ElementType { MoveToElement = 0, LineToElement = 1, CurveToElement = 2, CurveToDataElement = 3,
-                       CloseElement = 4 };
+    enum ElementType
+    {
+        MoveToElement = 0,
+        LineToElement = 1,
+        CurveToElement = 2,
+        CurveToDataElement = 3,
+        CloseElement = 4
+    };
 
     struct TLElement
     {
@@ -131,4 +137,3 @@ private:
 
     QVector<TLElement> m_elements;
 };
-

@@ -138,10 +138,7 @@ QPointF moveToward(const QPointF &p, const QPointF &q, double cut)
     return QPointF(p.x() + dx, p.y() + dy);
 }
 
-QPointF pointOf(const TLPath::TLElement &e)
-{
-    return QPointF(e.x, e.y);
-}
+QPointF pointOf(const TLPath::TLElement &e) { return QPointF(e.x, e.y); }
 
 double firstOrLastCurveLength(TLPath &sub, bool first)
 {
