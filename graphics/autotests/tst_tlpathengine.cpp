@@ -183,10 +183,10 @@ void TestTLPathEngine::lineHeadStart_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<double>("cut");
     QTest::addColumn<QString>("result");
-    QTest::newRow("moved along the line") << "M 0 0 L 10 0" << 3.0 << "M3,0 L10,0";
-    QTest::newRow("tiny offsets dropped") << "M 0 0 L 10 0.005" << 3.0 << "M3,0 L10,0.005";
-    QTest::newRow("short first line dropped") << "M 0 0 L 2 0 L 10 0" << 3.0 << "M2,0 L10,0";
-    QTest::newRow("equal length removes the subpath") << "M 0 0 L 2 0" << 2.0 << "";
+    QTest::newRow("moved along the line") << "M 1 0 L 10 0" << 3.0 << "M4,0 L10,0";
+    QTest::newRow("tiny offsets dropped") << "M 1 0 L 10 0.005" << 3.0 << "M4,0 L10,0.005";
+    QTest::newRow("short first line dropped") << "M 1 0 L 3 0 L 10 0" << 3.0 << "M3,0 L10,0";
+    QTest::newRow("equal length removes the subpath") << "M 1 0 L 3 0" << 2.0 << "";
 }
 
 void TestTLPathEngine::lineHeadStart()
@@ -198,11 +198,9 @@ void TestTLPathEngine::lineHeadStart()
     QVERIFY(p.setLineHead(cut, 0));
     QCOMPARE(dump(p), result);
     if (!p.isEmpty()) {
-        QCOMPARE(p.elementAt(0).tipX, 0.0);
+        // the uncut start is kept on the subpath's move element for the head to aim from
+        QCOMPARE(p.elementAt(0).tipX, 1.0);
         QCOMPARE(p.elementAt(0).tipY, 0.0);
-    }
-    if (result == QLatin1String("M3,0 L10,0")) {
-        // the uncut start is kept where the head will aim from
         QCOMPARE(p.elementAt(1).tipX, 0.0);
     }
 }

@@ -131,8 +131,8 @@ private:
     }
     // Continues an open subpath with a line to p, or starts a new subpath at p.
     void joinStart(QPointF p);
-    // Cuts one open subpath (its elements alone) back at its start and end; returns the uncut
-    // start and end through the flags and points.
+    // Cuts one open subpath (its elements alone) back at its start and end and keeps its uncut
+    // ends in tipX and tipY of its first and last elements.
     static void cutSubpath(QVector<TLElement> &sub, double startCut, double endCut);
 
     QVector<TLElement> m_elements;
