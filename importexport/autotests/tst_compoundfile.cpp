@@ -68,6 +68,7 @@ private slots:
     void streamLayout();
     void secondBatSector();
     void rewriteMovesBetweenKinds();
+    void batExtensionSectors();
     void manySmallStreamsAndRemoval();
     void readByOlefile();
     void readLibreOfficeContainers_data();
@@ -303,6 +304,49 @@ void TestCompoundFile::rewriteMovesBetweenKinds()
     std::vector<char> read;
     QCOMPARE(back.ReadFile("Workbook", read), 1);
     QCOMPARE(read.size(), size_t(1));
+}
+
+void TestCompoundFile::batExtensionSectors()
+{
+    // More than 109 BAT sectors: the further ones are listed in extension sectors,
+    // which outside readers must be able to follow; shrinking gives them up again.
+    const QString file = path("difat.cfb");
+    const std::vector<char> data = pattern(512 * 128 * 112, 5);
+    {
+        CompoundFile cf;
+        QVERIFY(cf.Create(wide(file).c_str()));
+        QCOMPARE(cf.MakeFile("Workbook"), 1);
+        QCOMPARE(cf.WriteFile("Workbook", data, data.size()), 1);
+        QVERIFY(cf.GetHeader().batSectorCount > 109);
+        QCOMPARE(cf.GetHeader().batExtensionCount, 1);
+    }
+    {
+        CompoundFile back;
+        QVERIFY(back.Open(wide(file).c_str(), Block::ReadMode));
+        std::vector<char> read;
+        QCOMPARE(back.ReadFile("Workbook", read), 1);
+        QVERIFY(read == data);
+    }
+    const QString python = OutsideTools::pythonWith(QStringLiteral("olefile"));
+    if (!python.isEmpty()) {
+        const QString script = QStringLiteral("import hashlib, olefile, sys\n"
+                                              "ole = olefile.OleFileIO(sys.argv[1], raise_defects=olefile.DEFECT_INCORRECT)\n"
+                                              "print(hashlib.sha1(ole.openstream('Workbook').read()).hexdigest())\n");
+        const QString out = OutsideTools::runPython(python, script, {file}).trimmed();
+        const QByteArray hash = QCryptographicHash::hash(QByteArray(data.data(), int(data.size())),
+                                                         QCryptographicHash::Sha1).toHex();
+        QCOMPARE(out, QString::fromLatin1(hash));
+    }
+    CompoundFile cf;
+    QVERIFY(cf.Open(wide(file).c_str()));
+    const std::vector<char> smaller = pattern(20000, 6);
+    QCOMPARE(cf.WriteFile("Workbook", smaller, smaller.size()), 1);
+    QCOMPARE(cf.GetHeader().batSectorCount, 1);
+    QCOMPARE(cf.GetHeader().batExtensionCount, 0);
+    QCOMPARE(QFileInfo(file).size(), qint64(512 * (1 + 2 + 40)));
+    std::vector<char> read;
+    QCOMPARE(cf.ReadFile("Workbook", read), 1);
+    QVERIFY(read == smaller);
 }
 
 void TestCompoundFile::manySmallStreamsAndRemoval()
