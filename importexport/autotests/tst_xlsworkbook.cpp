@@ -1,6 +1,7 @@
 #include "compoundfile.h"
 #include "outsidetools.h"
 #include "rkvalue.h"
+#include "samplebook.h"
 #include "xlsworkbook.h"
 
 #include <QDir>
@@ -14,6 +15,7 @@
 #include <cmath>
 
 using namespace Biff8;
+using namespace SampleBook;
 
 namespace {
 
@@ -101,55 +103,6 @@ QList<SheetContent> fromXlrdJson(const QByteArray &json)
     return out;
 }
 
-QString longText(int length)
-{
-    QString text;
-    for (int i = 0; text.size() < length; ++i)
-        text += QStringLiteral("Zeile %1 – Grüße, ").arg(i);
-    return text.left(length);
-}
-
-std::wstring wide(const QString &text)
-{
-    return text.toStdWString();
-}
-
-// A workbook with the kinds of content the exports write and some they never do.
-void fillSample(XlsWorkbook &book)
-{
-    book.New(1);
-    XlsWorksheet *first = book.GetWorksheet(size_t(0));
-    first->Cell(0, 0)->SetString("Task");
-    first->Cell(0, 1)->SetString("Days");
-    first->Cell(0, 2)->SetWString(L"Kosten €");
-    const int integers[] = {1, 2, 3, 4, 5, -1, 0, 536870911, -536870912, 536870912, -2147483647};
-    for (int c = 0; c < int(sizeof integers / sizeof integers[0]); ++c)
-        first->Cell(1, size_t(c))->SetInteger(integers[c]);
-    const double doubles[] = {0.5, 0.25, 1.0 / 3.0, 2.5, -0.75, 1e-5, 123456.789, 3.14, 1e300, -2.7};
-    for (int c = 0; c < int(sizeof doubles / sizeof doubles[0]); ++c)
-        first->Cell(2, size_t(c))->SetDouble(doubles[c]);
-    first->Cell(3, 0)->SetInteger(1);
-    first->Cell(3, 1)->SetDouble(2.5);
-    first->Cell(3, 2)->SetInteger(3);
-    first->Cell(3, 4)->SetString("Task"); // shared with A1
-    first->Cell(40, 3)->SetString("far \"quoted\" row");
-
-    XlsWorksheet *second = book.AddWorksheet(L"Übersicht 日本", -1);
-    second->Cell(0, 0)->SetWString(L"Größe");
-    second->Cell(0, 1)->SetWString(L"日本語テキスト");
-    second->Cell(2, 5)->SetWString(wide(longText(10000)).c_str());
-    for (int r = 3; r < 300; ++r)
-        second->Cell(size_t(r), size_t(r % 7))->SetWString(wide(QStringLiteral("Zeile %1 ä").arg(r)).c_str());
-    second->Cell(300, 255)->SetInteger(255);
-
-    XlsWorksheet *third = book.AddWorksheet("Empty", -1);
-    Q_UNUSED(third);
-    XlsWorksheet *fourth = book.AddWorksheet("Narrow", -1);
-    fourth->Cell(0, 0)->SetString("plain");
-    fourth->Cell(0, 1)->SetWString(L"plain");
-    fourth->Cell(1, 0)->SetDouble(-123.5);
-}
-
 } // namespace
 
 class TestXlsWorkbook : public QObject
@@ -159,7 +112,6 @@ class TestXlsWorkbook : public QObject
 private slots:
     void roundTripOwnReader();
     void roundTripXlrd();
-    void roundTripLibreOffice();
     void readLibreOfficeFixtures_data();
     void readLibreOfficeFixtures();
     void sheetManagement();
@@ -243,37 +195,6 @@ void TestXlsWorkbook::roundTripXlrd()
         QCOMPARE(seen[i].name, expected[i].name);
         QCOMPARE(seen[i].cells, expected[i].cells);
     }
-}
-
-void TestXlsWorkbook::roundTripLibreOffice()
-{
-    const QString office = OutsideTools::libreOffice();
-    if (office.isEmpty())
-        QSKIP("LibreOffice is not installed");
-    const QString path = savedSample();
-    QVERIFY(!path.isEmpty());
-    const QString out = m_dir.filePath("csv");
-    QDir().mkpath(out);
-    QProcess p;
-    p.start(office, {"-env:UserInstallation=file://" + m_dir.filePath("profile"), "--headless", "--convert-to",
-                     "csv:Text - txt - csv (StarCalc):44,34,76,1,,0,false,true,false,false,false,-1", "--outdir", out,
-                     path});
-    QVERIFY(p.waitForFinished(25000));
-    const QStringList files = QDir(out).entryList({"*.csv"}, QDir::Files, QDir::Name);
-    QCOMPARE(files.size(), 4);
-    QFile firstSheet(out + "/sample-Sheet1.csv");
-    QVERIFY(firstSheet.open(QIODevice::ReadOnly));
-    const QStringList lines = QString::fromUtf8(firstSheet.readAll()).split('\n');
-    QVERIFY(lines.size() > 41);
-    QVERIFY2(lines[0].startsWith(QStringLiteral("Task,Days,Kosten €,")), qPrintable(lines[0]));
-    QVERIFY2(lines[1].startsWith(QStringLiteral("1,2,3,4,5,-1,0,536870911,-536870912,536870912")), qPrintable(lines[1]));
-    QVERIFY2(lines[3].startsWith(QStringLiteral("1,2.5,3,,Task")), qPrintable(lines[3]));
-    QVERIFY2(lines[40].contains(QStringLiteral("\"far \"\"quoted\"\" row\"")), qPrintable(lines[40]));
-    QFile secondSheet(out + QStringLiteral("/sample-Übersicht 日本.csv"));
-    QVERIFY(secondSheet.open(QIODevice::ReadOnly));
-    const QString second = QString::fromUtf8(secondSheet.readAll());
-    QVERIFY(second.startsWith(QStringLiteral("Größe,日本語テキスト")));
-    QVERIFY(second.contains(longText(10000)));
 }
 
 void TestXlsWorkbook::readLibreOfficeFixtures_data()

@@ -141,6 +141,7 @@ size_t BOF::Read(const char *p, size_t available)
     buildYearNumber = field16(6);
     historyFlags = field32(8);
     lowestVersion = field32(12);
+    setFixedSize(0x0809, 16); // written back in its BIFF8 size
     return n;
 }
 
@@ -231,7 +232,8 @@ size_t SmallString::Write(char *p) const
             put16(p + 2 + 2 * i, uint16_t(uint32_t(wideText[i]) & 0xFFFF));
         return 2 + 2 * count;
     }
-    std::memcpy(p + 2, narrowText.data(), count);
+    if (count)
+        std::memcpy(p + 2, narrowText.data(), count);
     return 2 + count;
 }
 
@@ -404,7 +406,8 @@ size_t LargeString::Write(char *p) const
             put16(p + 3 + 2 * i, uint16_t(uint32_t(wideText[i]) & 0xFFFF));
         return 3 + 2 * count;
     }
-    std::memcpy(p + 3, narrowText.data(), count);
+    if (count)
+        std::memcpy(p + 3, narrowText.data(), count);
     return 3 + count;
 }
 

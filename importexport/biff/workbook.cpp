@@ -30,6 +30,7 @@ size_t Workbook::Window1::Read(const char *p, size_t available)
     firstTab = field16(12);
     selectedCount = field16(14);
     tabRatio = field16(16);
+    setFixedSize(0x003D, 18);
     return n;
 }
 
@@ -130,6 +131,7 @@ size_t Workbook::XF::Read(const char *p, size_t available)
     borderStyles = field32(10);
     borderColours = field32(14);
     fillPattern = field16(18);
+    setFixedSize(0x00E0, 20);
     return n;
 }
 

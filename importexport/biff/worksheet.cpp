@@ -94,6 +94,7 @@ size_t Worksheet::Dimensions::Read(const char *p, size_t available)
     firstUsedColumn = field16(8);
     lastUsedColumnPlusOne = field16(10);
     reserved = field16(12);
+    setFixedSize(kDimensions, 14);
     return n;
 }
 
@@ -128,6 +129,7 @@ size_t Worksheet::Window2::Read(const char *p, size_t available)
     pageBreakMagnification = field16(10);
     normalMagnification = field16(12);
     reserved2 = field32(14);
+    setFixedSize(kWindow2, 18);
     return n;
 }
 
@@ -166,6 +168,7 @@ size_t RowBlock::Row::Read(const char *p, size_t available)
     reserved1 = field16(8);
     reserved2 = field16(10);
     flags = field32(12);
+    setFixedSize(kRow, 16);
     return n;
 }
 
@@ -251,7 +254,10 @@ CellBlock::Blank::Blank()
 size_t CellBlock::Blank::Read(const char *p, size_t available)
 {
     const size_t n = Record::Read(p, available);
-    return n && readPosition() ? n : 0;
+    if (!n || !readPosition())
+        return 0;
+    setFixedSize(0x0201, 6);
+    return n;
 }
 
 size_t CellBlock::Blank::Write(char *p)
@@ -275,6 +281,7 @@ size_t CellBlock::BoolErr::Read(const char *p, size_t available)
         return 0;
     value = field8(6);
     error = field8(7);
+    setFixedSize(0x0205, 8);
     return n;
 }
 
@@ -300,6 +307,7 @@ size_t CellBlock::LabelSST::Read(const char *p, size_t available)
     if (!n || !readPosition() || data.size() < 10)
         return 0;
     sstIndex = field32(6);
+    setFixedSize(0x00FD, 10);
     return n;
 }
 
@@ -432,6 +440,7 @@ size_t CellBlock::Number::Read(const char *p, size_t available)
         return 0;
     uint64_t bits = uint64_t(field32(6)) | (uint64_t(field32(10)) << 32);
     std::memcpy(&value, &bits, sizeof value);
+    setFixedSize(0x0203, 14);
     return n;
 }
 
@@ -459,6 +468,7 @@ size_t CellBlock::RK::Read(const char *p, size_t available)
     if (!n || !readPosition() || data.size() < 10)
         return 0;
     value = int32_t(field32(6));
+    setFixedSize(0x027E, 10);
     return n;
 }
 
@@ -525,7 +535,7 @@ size_t CellBlock::Formula::RecordSize()
 {
     size_t size = WireSize(DataSize());
     if (follower == 0x0036)
-        size += table.RecordSize();
+        size += WireSize(table.bodySize);
     else if (follower == 0x00BC)
         size += WireSize(shrFmla.bodySize);
     else if (follower == 0x0221)

@@ -73,7 +73,8 @@ bool XlsCell::Get(char *text) const
 {
     if (type != String || !text)
         return false;
-    std::memcpy(text, narrowText.data(), narrowText.size());
+    if (!narrowText.empty())
+        std::memcpy(text, narrowText.data(), narrowText.size());
     return true;
 }
 
