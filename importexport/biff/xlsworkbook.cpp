@@ -449,16 +449,22 @@ void XlsWorkbook::UpdateWorksheets()
         auto &blocks = sheet.cellTable.rowBlocks;
         blocks.resize((rows + 31) / 32);
 
-        for (size_t r = 0; r < rows; ++r) {
+        for (const auto &rowEntry : grid.Rows()) {
+            const size_t r = rowEntry.first;
+            // The row's cells that hold anything, in column order.
+            std::vector<std::pair<size_t, const XlsCell *>> present;
+            for (const auto &cellEntry : rowEntry.second) {
+                if (cellEntry.second.Type() != XlsCell::Undefined)
+                    present.emplace_back(cellEntry.first, &cellEntry.second);
+            }
+            if (present.empty() || r >= rows)
+                continue;
             RowBlock &block = blocks[r / 32];
             bool rowStarted = false;
-            size_t c = 0;
-            while (c < cols) {
-                const XlsCell *cell = grid.PeekCell(r, c);
-                if (!cell) {
-                    ++c;
-                    continue;
-                }
+            size_t i = 0;
+            while (i < present.size()) {
+                const size_t c = present[i].first;
+                const XlsCell *cell = present[i].second;
                 if (!rowFound) {
                     rowFound = true;
                     sheet.index.firstUsedRow = r;
@@ -482,36 +488,33 @@ void XlsWorkbook::UpdateWorksheets()
 
                 const int type = cell->Type();
                 if (type == XlsCell::Integer || type == XlsCell::Double) {
-                    // Runs of numbers of one kind that all fit an RK value share a MULRK record.
+                    // Runs of neighbouring numbers of one kind that all fit an RK value share a MULRK record.
                     auto fitsRK = [type](const XlsCell *x) {
                         return type == XlsCell::Integer ? CanStoreIntegerAsRKValue(x->GetInteger())
                                                         : CanStoreAsRKValue(x->GetDouble());
                     };
                     const bool firstFits = fitsRK(cell);
-                    size_t end = c + 1;
-                    while (end < cols) {
-                        const XlsCell *next = grid.PeekCell(r, end);
-                        if (!next || next->Type() != type || fitsRK(next) != firstFits)
-                            break;
+                    size_t end = i + 1;
+                    while (end < present.size() && present[end].first == present[end - 1].first + 1
+                           && present[end].second->Type() == type && fitsRK(present[end].second) == firstFits)
                         ++end;
-                    }
                     auto rkOf = [type](const XlsCell *x) {
                         return type == XlsCell::Integer ? GetRKValueFromInteger(x->GetInteger())
                                                         : GetRKValueFromDouble(x->GetDouble());
                     };
-                    if (firstFits && end - c >= 2) {
+                    if (firstFits && end - i >= 2) {
                         CellBlock cellBlock(0x00BD);
                         auto *mulRK = cellBlock.as<CellBlock::MulRK>();
                         mulRK->row = uint16_t(r);
                         mulRK->column = uint16_t(c);
-                        mulRK->lastColumn = uint16_t(end - 1);
-                        for (size_t k = c; k < end; ++k) {
+                        mulRK->lastColumn = uint16_t(present[end - 1].first);
+                        for (size_t k = i; k < end; ++k) {
                             CellBlock::MulRK::XFRK pair;
-                            pair.rk = rkOf(grid.PeekCell(r, k));
+                            pair.rk = rkOf(present[k].second);
                             mulRK->XFRKs.push_back(pair);
                         }
                         block.cellBlocks.push_back(std::move(cellBlock));
-                        c = end;
+                        i = end;
                         continue;
                     }
                     if (firstFits) {
@@ -530,7 +533,7 @@ void XlsWorkbook::UpdateWorksheets()
                         number->value = cell->GetDouble();
                         block.cellBlocks.push_back(std::move(cellBlock));
                     }
-                    ++c;
+                    ++i;
                     continue;
                 }
 
@@ -564,7 +567,7 @@ void XlsWorkbook::UpdateWorksheets()
                     label->sstIndex = found->second;
                 }
                 block.cellBlocks.push_back(std::move(cellBlock));
-                ++c;
+                ++i;
             }
         }
         if (!rowFound) {

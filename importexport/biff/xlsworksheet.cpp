@@ -22,30 +22,32 @@ XlsCell *XlsWorksheet::Cell(size_t row, size_t col)
         return nullptr;
     if (col >= colCount)
         colCount = col + 1;
-    if (row >= rowCount) {
+    if (row >= rowCount)
         rowCount = row + 1;
-        grid.resize(rowCount);
-    }
-    std::vector<XlsCell> &cells = grid[row];
-    if (cells.size() < colCount)
-        cells.resize(colCount);
-    return &cells[col];
+    return &grid[row][col];
 }
 
 const XlsCell *XlsWorksheet::PeekCell(size_t row, size_t col) const
 {
-    if (row >= grid.size() || col >= grid[row].size())
+    const auto r = grid.find(row);
+    if (r == grid.end())
         return nullptr;
-    const XlsCell &cell = grid[row][col];
-    return cell.Type() == XlsCell::Undefined ? nullptr : &cell;
+    const auto c = r->second.find(col);
+    if (c == r->second.end() || c->second.Type() == XlsCell::Undefined)
+        return nullptr;
+    return &c->second;
 }
 
 bool XlsWorksheet::EraseCell(size_t row, size_t col)
 {
     if (row >= rowCount || col >= colCount)
         return false;
-    if (row < grid.size() && col < grid[row].size())
-        grid[row][col].EraseContents();
+    const auto r = grid.find(row);
+    if (r != grid.end()) {
+        const auto c = r->second.find(col);
+        if (c != r->second.end())
+            c->second.EraseContents();
+    }
     return true;
 }
 

@@ -4,16 +4,17 @@
 #include "tlimportexport_export.h"
 #include "xlscell.h"
 
+#include <map>
 #include <ostream>
-#include <vector>
 
 namespace Biff8 {
 
 class XlsWorkbook;
 
 // One sheet seen as a rectangular grid of typed cells (at most 65536 rows by 256
-// columns), addressed from 0. Rows that were never touched take no room until a
-// cell of theirs is asked for.
+// columns), addressed from 0. Only cells that were asked for take room, so a file
+// naming a far corner of the sheet costs no more than the cells it holds; a cell
+// pointer stays valid while the cell exists.
 class TLIMPORTEXPORT_EXPORT XlsWorksheet
 {
 public:
@@ -28,6 +29,9 @@ public:
     // The cell if it holds anything, without growing the grid; null otherwise.
     const XlsCell *PeekCell(size_t row, size_t col) const;
     bool EraseCell(size_t row, size_t col);
+    // The cells that hold anything, by row and then by column.
+    using Row = std::map<size_t, XlsCell>;
+    const std::map<size_t, Row> &Rows() const { return grid; }
 
     const char *GetAnsiSheetName() const;
     const wchar_t *GetUnicodeSheetName() const;
@@ -45,7 +49,7 @@ public:
 private:
     size_t rowCount = 0;
     size_t colCount = 0;
-    std::vector<std::vector<XlsCell>> grid;
+    std::map<size_t, Row> grid;
 };
 
 } // namespace Biff8
