@@ -13,13 +13,13 @@ namespace OutsideTools {
 // The first Python that can import `module`, or an empty text.
 inline QString pythonWith(const QString &module)
 {
-    QStringList candidates{QStringLiteral("/usr/bin/python3")};
+    QStringList candidates { QStringLiteral("/usr/bin/python3") };
     const QString found = QStandardPaths::findExecutable(QStringLiteral("python3"));
     if (!found.isEmpty())
         candidates << found;
     for (const QString &python : candidates) {
         QProcess p;
-        p.start(python, {QStringLiteral("-c"), QStringLiteral("import ") + module});
+        p.start(python, { QStringLiteral("-c"), QStringLiteral("import ") + module });
         if (p.waitForFinished(20000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0)
             return python;
     }
@@ -28,10 +28,10 @@ inline QString pythonWith(const QString &module)
 
 // Runs a script with arguments; the standard output, or a null text on failure.
 inline QString runPython(const QString &python, const QString &script, const QStringList &args,
-                         QString *errors = nullptr, int timeoutMs = 20000)
+    QString *errors = nullptr, int timeoutMs = 20000)
 {
     QProcess p;
-    p.start(python, QStringList{QStringLiteral("-c"), script} + args);
+    p.start(python, QStringList { QStringLiteral("-c"), script } + args);
     if (!p.waitForFinished(timeoutMs)) {
         p.kill();
         p.waitForFinished();
@@ -46,7 +46,7 @@ inline QString runPython(const QString &python, const QString &script, const QSt
 
 inline QString libreOffice()
 {
-    for (const char *name : {"libreoffice", "soffice"}) {
+    for (const char *name : { "libreoffice", "soffice" }) {
         const QString found = QStandardPaths::findExecutable(QLatin1String(name));
         if (!found.isEmpty())
             return found;

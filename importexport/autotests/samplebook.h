@@ -20,10 +20,7 @@ inline QString longText(int length)
     return text.left(length);
 }
 
-inline std::wstring wide(const QString &text)
-{
-    return text.toStdWString();
-}
+inline std::wstring wide(const QString &text) { return text.toStdWString(); }
 
 // A workbook with the kinds of content the exports write and some they never do.
 inline void fillSample(XlsWorkbook &book)
@@ -33,10 +30,10 @@ inline void fillSample(XlsWorkbook &book)
     first->Cell(0, 0)->SetString("Task");
     first->Cell(0, 1)->SetString("Days");
     first->Cell(0, 2)->SetWString(L"Kosten €");
-    const int integers[] = {1, 2, 3, 4, 5, -1, 0, 536870911, -536870912, 536870912, -2147483647};
+    const int integers[] = { 1, 2, 3, 4, 5, -1, 0, 536870911, -536870912, 536870912, -2147483647 };
     for (int c = 0; c < int(sizeof integers / sizeof integers[0]); ++c)
         first->Cell(1, size_t(c))->SetInteger(integers[c]);
-    const double doubles[] = {0.5, 0.25, 1.0 / 3.0, 2.5, -0.75, 1e-5, 123456.789, 3.14, 1e300, -2.7};
+    const double doubles[] = { 0.5, 0.25, 1.0 / 3.0, 2.5, -0.75, 1e-5, 123456.789, 3.14, 1e300, -2.7 };
     for (int c = 0; c < int(sizeof doubles / sizeof doubles[0]); ++c)
         first->Cell(2, size_t(c))->SetDouble(doubles[c]);
     first->Cell(3, 0)->SetInteger(1);

@@ -83,7 +83,7 @@ void TestBiffRecords::continueRecordsJoin()
     Record r;
     QCOMPARE(r.Read(s.bytes.constData(), size_t(s.bytes.size())), size_t(30 + 42));
     QCOMPARE(r.bodySize, size_t(60));
-    QCOMPARE(r.pieceOffsets, (std::vector<size_t>{30, 40}));
+    QCOMPARE(r.pieceOffsets, (std::vector<size_t> { 30, 40 }));
     // Written back, the CONTINUE records are cut where they were.
     QCOMPARE(written(r), s.bytes.left(72));
 }
@@ -169,10 +169,10 @@ void TestBiffRecords::sharedStringLayout_data()
     QTest::addColumn<int>("length");
     QTest::addColumn<QList<int>>("pieces");
     // 8 bytes of counts, then strings of 3 + n bytes.
-    QTest::newRow("fits exactly") << 8216 - 3 << false << 0 << QList<int>{};
-    QTest::newRow("5 bytes left: whole string moves") << 8211 - 3 << false << 10 << QList<int>{8219};
+    QTest::newRow("fits exactly") << 8216 - 3 << false << 0 << QList<int> {};
+    QTest::newRow("5 bytes left: whole string moves") << 8211 - 3 << false << 10 << QList<int> { 8219 };
     QTest::newRow("20 bytes left: wide string cut after 8 characters")
-        << 8196 - 3 << true << 100 << QList<int>{8223};
+        << 8196 - 3 << true << 100 << QList<int> { 8223 };
 }
 
 void TestBiffRecords::sharedStringLayout()
@@ -227,7 +227,7 @@ void TestBiffRecords::sharedStringsAcrossContinue()
     QCOMPARE(sst.strings.size(), size_t(1));
     QVERIFY(sst.strings[0].IsWide());
     QCOMPARE(QString::fromWCharArray(sst.strings[0].wideText.data(), int(sst.strings[0].wideText.size())),
-             QStringLiteral("abcü€z"));
+        QStringLiteral("abcü€z"));
 }
 
 void TestBiffRecords::truncatedSharedString()
@@ -277,7 +277,8 @@ void TestBiffRecords::globalsRecords()
     QCOMPARE(QString::fromStdString(read.boundSheets[0].name.narrowText), QStringLiteral("S1"));
     // A BOUNDSHEET whose name runs past its body is damage.
     Stream bad;
-    bad.add(0x0809, bof).add(0x0085, le32(0) + QByteArray(2, '\0') + QByteArray(1, char(9)) + QByteArray(1, '\0') + "S1");
+    bad.add(0x0809, bof)
+        .add(0x0085, le32(0) + QByteArray(2, '\0') + QByteArray(1, char(9)) + QByteArray(1, '\0') + "S1");
     QCOMPARE(read.Read(bad.bytes.constData(), size_t(bad.bytes.size())), size_t(0));
 }
 

@@ -7,10 +7,7 @@
 using OleStorage::Block;
 
 namespace {
-std::vector<char> filled(char c, size_t n = 512)
-{
-    return std::vector<char>(n, c);
-}
+std::vector<char> filled(char c, size_t n = 512) { return std::vector<char>(n, c); }
 
 QByteArray contents(const QString &path)
 {

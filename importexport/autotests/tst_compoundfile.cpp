@@ -1,4 +1,5 @@
 #include "compoundfile.h"
+#include "littleendian.h"
 #include "outsidetools.h"
 
 #include <QCryptographicHash>
@@ -48,10 +49,7 @@ std::vector<char> pattern(size_t size, int seed)
     return data;
 }
 
-std::wstring wide(const QString &text)
-{
-    return text.toStdWString();
-}
+std::wstring wide(const QString &text) { return text.toStdWString(); }
 
 } // namespace
 
@@ -76,6 +74,9 @@ private slots:
     void openIsReadOnly();
     void damagedContainers_data();
     void damagedContainers();
+    void littleEndianFields();
+    void emptyNamedSlotKeepsTheRest();
+    void version4Sectors();
 
 private:
     QTemporaryDir m_dir;
@@ -93,10 +94,20 @@ void TestCompoundFile::newFileLayout()
     }
     const QByteArray bytes = readAll(file);
     QCOMPARE(bytes.size(), 1536);
-    const QByteArray expected = QByteArray::fromHex("D0CF11E0A1B11AE1" "00000000000000000000000000000000"
-                                                    "3B000300FEFF0900" "06000000" "0000000000000000"
-                                                    "01000000" "01000000" "00000000" "00100000"
-                                                    "FEFFFFFF" "00000000" "FEFFFFFF" "00000000" "00000000");
+    const QByteArray expected = QByteArray::fromHex("D0CF11E0A1B11AE1"
+                                                    "00000000000000000000000000000000"
+                                                    "3B000300FEFF0900"
+                                                    "06000000"
+                                                    "0000000000000000"
+                                                    "01000000"
+                                                    "01000000"
+                                                    "00000000"
+                                                    "00100000"
+                                                    "FEFFFFFF"
+                                                    "00000000"
+                                                    "FEFFFFFF"
+                                                    "00000000"
+                                                    "00000000");
     QCOMPARE(bytes.left(80).toHex(), expected.toHex());
     for (int i = 1; i < 109; ++i)
         QCOMPARE(get32(bytes, 76 + 4 * i), 0xFFFFFFFFu);
@@ -107,11 +118,11 @@ void TestCompoundFile::newFileLayout()
     // Directory: root entry, then "Workbook"; the other two slots stay zero.
     const int rootEntry = 1024, workbook = 1024 + 128;
     QCOMPARE(QString::fromUtf16(reinterpret_cast<const ushort *>(bytes.constData() + rootEntry), 10),
-             QStringLiteral("Root Entry"));
+        QStringLiteral("Root Entry"));
     QCOMPARE(quint8(bytes[rootEntry + 66]), quint8(5));
     QCOMPARE(get32(bytes, rootEntry + 76), 1u);
     QCOMPARE(QString::fromUtf16(reinterpret_cast<const ushort *>(bytes.constData() + workbook), 8),
-             QStringLiteral("Workbook"));
+        QStringLiteral("Workbook"));
     QCOMPARE(quint8(bytes[workbook + 64]), quint8(18));
     QCOMPARE(quint8(bytes[workbook + 66]), quint8(2));
     QCOMPARE(get32(bytes, workbook + 68), 0xFFFFFFFFu);
@@ -193,13 +204,14 @@ void TestCompoundFile::streamLayout_data()
     QTest::addColumn<int>("rootSize");
     QTest::addColumn<int>("streamStart");
     QTest::addColumn<int>("fileSize");
-    QTest::newRow("small stream in the mini stream") << 1000 << QList<int>{-3, -2, 4, -2, -2} << 2 << 1024 << 0 << 3072;
-    QList<int> big{-3, -2};
+    QTest::newRow("small stream in the mini stream")
+        << 1000 << QList<int> { -3, -2, 4, -2, -2 } << 2 << 1024 << 0 << 3072;
+    QList<int> big { -3, -2 };
     for (int s = 2; s < 11; ++s)
         big << s + 1;
     big << -2;
     QTest::newRow("big stream in sectors") << 5000 << big << -2 << 0 << 2 << 512 * 13;
-    QList<int> edge{-3, -2};
+    QList<int> edge { -3, -2 };
     for (int s = 2; s < 9; ++s)
         edge << s + 1;
     edge << -2;
@@ -282,7 +294,7 @@ void TestCompoundFile::rewriteMovesBetweenKinds()
     QCOMPARE(cf.MakeFile("Other"), 1);
     const std::vector<char> other = pattern(300, 9);
     QCOMPARE(cf.WriteFile("Other", other, other.size()), 1);
-    const QList<int> sizes{20000, 9000, 4095, 100, 0, 70000, 4096, 1};
+    const QList<int> sizes { 20000, 9000, 4095, 100, 0, 70000, 4096, 1 };
     for (int size : sizes) {
         const std::vector<char> data = pattern(size_t(size), size);
         QCOMPARE(cf.WriteFile("Workbook", data, data.size()), 1);
@@ -329,12 +341,13 @@ void TestCompoundFile::batExtensionSectors()
     }
     const QString python = OutsideTools::pythonWith(QStringLiteral("olefile"));
     if (!python.isEmpty()) {
-        const QString script = QStringLiteral("import hashlib, olefile, sys\n"
-                                              "ole = olefile.OleFileIO(sys.argv[1], raise_defects=olefile.DEFECT_INCORRECT)\n"
-                                              "print(hashlib.sha1(ole.openstream('Workbook').read()).hexdigest())\n");
-        const QString out = OutsideTools::runPython(python, script, {file}).trimmed();
-        const QByteArray hash = QCryptographicHash::hash(QByteArray(data.data(), int(data.size())),
-                                                         QCryptographicHash::Sha1).toHex();
+        const QString script
+            = QStringLiteral("import hashlib, olefile, sys\n"
+                             "ole = olefile.OleFileIO(sys.argv[1], raise_defects=olefile.DEFECT_INCORRECT)\n"
+                             "print(hashlib.sha1(ole.openstream('Workbook').read()).hexdigest())\n");
+        const QString out = OutsideTools::runPython(python, script, { file }).trimmed();
+        const QByteArray hash
+            = QCryptographicHash::hash(QByteArray(data.data(), int(data.size())), QCryptographicHash::Sha1).toHex();
         QCOMPARE(out, QString::fromLatin1(hash));
     }
     CompoundFile cf;
@@ -388,12 +401,13 @@ void TestCompoundFile::readByOlefile()
         QSKIP("python3 with olefile is not installed");
     // A non-ASCII file name reaches the file system as it is spelled.
     const QString file = path(QStringLiteral("Übersicht ü.xls"));
-    struct Stream {
+    struct Stream
+    {
         QString path;
         int size;
     };
-    const QList<Stream> streams{{"Workbook", 70000}, {"\\store\\inner", 5000}, {"\\store\\tiny", 10},
-                                {"small", 100},      {"empty", 0},            {"m1", 3000}};
+    const QList<Stream> streams { { "Workbook", 70000 }, { "\\store\\inner", 5000 }, { "\\store\\tiny", 10 },
+        { "small", 100 }, { "empty", 0 }, { "m1", 3000 } };
     QStringList expected;
     {
         CompoundFile cf;
@@ -410,23 +424,23 @@ void TestCompoundFile::readByOlefile()
         }
         for (const Stream &s : streams) {
             const std::vector<char> data = pattern(size_t(s.size), s.size);
-            const QByteArray hash = QCryptographicHash::hash(QByteArray(data.data(), int(data.size())),
-                                                             QCryptographicHash::Sha1)
-                                        .toHex();
+            const QByteArray hash
+                = QCryptographicHash::hash(QByteArray(data.data(), int(data.size())), QCryptographicHash::Sha1).toHex();
             QString name = s.path;
             if (name.startsWith('\\'))
                 name = name.mid(1);
-            expected << QStringLiteral("%1 %2 %3").arg(name.replace('\\', '/')).arg(s.size).arg(QString::fromLatin1(hash));
+            expected
+                << QStringLiteral("%1 %2 %3").arg(name.replace('\\', '/')).arg(s.size).arg(QString::fromLatin1(hash));
         }
     }
-    const QString script = QStringLiteral(
-        "import hashlib, olefile, sys\n"
-        "ole = olefile.OleFileIO(sys.argv[1], raise_defects=olefile.DEFECT_INCORRECT)\n"
-        "for e in sorted(ole.listdir(streams=True, storages=False)):\n"
-        "    data = ole.openstream(e).read()\n"
-        "    print('/'.join(e), len(data), hashlib.sha1(data).hexdigest())\n");
+    const QString script
+        = QStringLiteral("import hashlib, olefile, sys\n"
+                         "ole = olefile.OleFileIO(sys.argv[1], raise_defects=olefile.DEFECT_INCORRECT)\n"
+                         "for e in sorted(ole.listdir(streams=True, storages=False)):\n"
+                         "    data = ole.openstream(e).read()\n"
+                         "    print('/'.join(e), len(data), hashlib.sha1(data).hexdigest())\n");
     QString errors;
-    const QString out = OutsideTools::runPython(python, script, {file}, &errors);
+    const QString out = OutsideTools::runPython(python, script, { file }, &errors);
     QVERIFY2(!out.isNull(), qPrintable(errors));
     QStringList lines = out.split('\n', Qt::SkipEmptyParts);
     expected.sort();
@@ -464,23 +478,23 @@ void TestCompoundFile::readLibreOfficeContainers()
     const QString python = OutsideTools::pythonWith(QStringLiteral("olefile"));
     if (python.isEmpty())
         QSKIP("python3 with olefile is not installed");
-    const QString script = QStringLiteral(
-        "import hashlib, olefile, sys\n"
-        "ole = olefile.OleFileIO(sys.argv[1])\n"
-        "for e in sorted(ole.listdir()):\n"
-        "    data = ole.openstream(e).read()\n"
-        "    print(repr('/'.join(e)), hashlib.sha1(data).hexdigest())\n");
-    const QString out = OutsideTools::runPython(python, script, {file});
+    const QString script = QStringLiteral("import hashlib, olefile, sys\n"
+                                          "ole = olefile.OleFileIO(sys.argv[1])\n"
+                                          "for e in sorted(ole.listdir()):\n"
+                                          "    data = ole.openstream(e).read()\n"
+                                          "    print(repr('/'.join(e)), hashlib.sha1(data).hexdigest())\n");
+    const QString out = OutsideTools::runPython(python, script, { file });
     QVERIFY(!out.isNull());
     for (const QString &line : out.split('\n', Qt::SkipEmptyParts)) {
         const int space = line.lastIndexOf(' ');
         QString name = line.left(space);
-        name = name.mid(1, name.size() - 2).replace(QStringLiteral("\\x01"), QStringLiteral("\x01"))
+        name = name.mid(1, name.size() - 2)
+                   .replace(QStringLiteral("\\x01"), QStringLiteral("\x01"))
                    .replace(QStringLiteral("\\x05"), QStringLiteral("\x05"));
         std::vector<char> bytes;
         QCOMPARE(cf.ReadFile(wide(name).c_str(), bytes), 1);
-        const QByteArray hash = QCryptographicHash::hash(QByteArray(bytes.data(), int(bytes.size())),
-                                                         QCryptographicHash::Sha1).toHex();
+        const QByteArray hash
+            = QCryptographicHash::hash(QByteArray(bytes.data(), int(bytes.size())), QCryptographicHash::Sha1).toHex();
         QCOMPARE(QString::fromLatin1(hash), line.mid(space + 1));
     }
 }
@@ -591,6 +605,94 @@ void TestCompoundFile::damagedContainers()
         QVERIFY(data.empty());
     }
     QVERIFY(timer.elapsed() < 5000);
+}
+
+void TestCompoundFile::littleEndianFields()
+{
+    const char bytes[4] = { char(0xFF), char(0xFF), char(0xFF), char(0xFF) };
+    int value = 0;
+    OleStorage::LittleEndian::Read(bytes, value, 0, 2);
+    QCOMPARE(value, 65535);
+    OleStorage::LittleEndian::Read(bytes, value, 0, 4);
+    QCOMPARE(value, -1);
+    OleStorage::LittleEndian::Read(static_cast<const char *>(nullptr), value, 0, 4);
+    QCOMPARE(value, 0);
+}
+
+void TestCompoundFile::emptyNamedSlotKeepsTheRest()
+{
+    // An entry with an empty name in the middle of a directory sector: the entries
+    // behind it in the same sector are still read.
+    const QString file = path("emptyslot.cfb");
+    {
+        CompoundFile cf;
+        QVERIFY(cf.Create(wide(file).c_str()));
+        for (const char *name : { "b", "a", "ccc" }) {
+            QCOMPARE(cf.MakeFile(name), 1);
+            const std::vector<char> data = pattern(100, int(name[0]));
+            QCOMPARE(cf.WriteFile(name, data, data.size()), 1);
+        }
+    }
+    QByteArray bytes = readAll(file);
+    const int dirAt = 512 * 2; // the directory is sector 1
+    QCOMPARE(
+        QString::fromUtf16(reinterpret_cast<const ushort *>(bytes.constData() + dirAt + 128), 1), QStringLiteral("a"));
+    bytes[dirAt + 128] = 0;
+    bytes[dirAt + 129] = 0;
+    QVERIFY(writeAll(file, bytes));
+    CompoundFile back;
+    QVERIFY(back.Open(wide(file).c_str(), Block::ReadMode));
+    std::vector<char> read;
+    QCOMPARE(back.ReadFile("ccc", read), 1);
+    QVERIFY(read == pattern(100, 'c'));
+    QCOMPARE(back.ReadFile("b", read), 1);
+    QVERIFY(read == pattern(100, 'b'));
+}
+
+void TestCompoundFile::version4Sectors()
+{
+    // A container with 4096-byte sectors, as version 4 writers make them.
+    const int sector = 4096;
+    QByteArray bytes(sector * 5, '\0');
+    CompoundFile::Header header;
+    header.majorVersion = 4;
+    header.sectorShift = 12;
+    header.Write(bytes.data());
+    auto sectorAt = [&](int s) { return sector * (s + 1); };
+    for (int i = 0; i < sector / 4; ++i)
+        put32(bytes, sectorAt(0) + 4 * i, 0xFFFFFFFF);
+    put32(bytes, sectorAt(0), 0xFFFFFFFD);
+    put32(bytes, sectorAt(0) + 4, 0xFFFFFFFE);
+    put32(bytes, sectorAt(0) + 8, 3);
+    put32(bytes, sectorAt(0) + 12, 0xFFFFFFFE);
+    CompoundFile::Property rootEntry;
+    rootEntry.SetName(L"Root Entry");
+    rootEntry.type = 5;
+    rootEntry.child = 1;
+    rootEntry.Write(bytes.data() + sectorAt(1));
+    CompoundFile::Property stream;
+    stream.SetName(L"Workbook");
+    stream.type = 2;
+    stream.firstBlock = 2;
+    stream.size = 5000;
+    stream.Write(bytes.data() + sectorAt(1) + 128);
+    const std::vector<char> data = pattern(5000, 4);
+    memcpy(bytes.data() + sectorAt(2), data.data(), data.size());
+    const QString file = path("v4.cfb");
+    QVERIFY(writeAll(file, bytes));
+    CompoundFile cf;
+    QVERIFY(cf.Open(wide(file).c_str(), Block::ReadMode));
+    std::vector<char> read;
+    QCOMPARE(cf.ReadFile("Workbook", read), 1);
+    QVERIFY(read == data);
+    const QString python = OutsideTools::pythonWith(QStringLiteral("olefile"));
+    if (python.isEmpty())
+        return;
+    const QString out = OutsideTools::runPython(python,
+        QStringLiteral(
+            "import olefile, sys\nprint(len(olefile.OleFileIO(sys.argv[1]).openstream('Workbook').read()))\n"),
+        { file });
+    QCOMPARE(out.trimmed(), QStringLiteral("5000"));
 }
 
 QTEST_GUILESS_MAIN(TestCompoundFile)

@@ -31,10 +31,7 @@ void TestFuzzRegressions::addInputs(const QString &target)
         QTest::newRow("none yet") << QString();
 }
 
-void TestFuzzRegressions::biffRecords_data()
-{
-    addInputs(QStringLiteral("biffrecords"));
-}
+void TestFuzzRegressions::biffRecords_data() { addInputs(QStringLiteral("biffrecords")); }
 
 void TestFuzzRegressions::biffRecords()
 {
@@ -60,10 +57,7 @@ void TestFuzzRegressions::biffRecords()
     QCOMPARE(book.Write(out.data()), out.size());
 }
 
-void TestFuzzRegressions::compoundFile_data()
-{
-    addInputs(QStringLiteral("compoundfile"));
-}
+void TestFuzzRegressions::compoundFile_data() { addInputs(QStringLiteral("compoundfile")); }
 
 void TestFuzzRegressions::compoundFile()
 {

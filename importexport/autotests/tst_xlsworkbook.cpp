@@ -38,7 +38,8 @@ QString describe(const XlsCell *cell)
     }
 }
 
-struct SheetContent {
+struct SheetContent
+{
     QString name;
     QMap<QPair<int, int>, QString> cells; // (row, column) -> describe()
 };
@@ -184,7 +185,7 @@ void TestXlsWorkbook::roundTripXlrd()
     QFile script(QStringLiteral(TAVLO_TEST_DIR "/xlsdump.py"));
     QVERIFY(script.open(QIODevice::ReadOnly));
     QString errors;
-    const QString out = OutsideTools::runPython(python, QString::fromUtf8(script.readAll()), {path}, &errors);
+    const QString out = OutsideTools::runPython(python, QString::fromUtf8(script.readAll()), { path }, &errors);
     QVERIFY2(!out.isNull(), qPrintable(errors));
     const QList<SheetContent> seen = fromXlrdJson(out.toUtf8());
     XlsWorkbook book;
@@ -224,7 +225,7 @@ void TestXlsWorkbook::readLibreOfficeFixtures()
         QSKIP("python3 with xlrd is not installed; compared with the recorded values only");
     QFile script(QStringLiteral(TAVLO_TEST_DIR "/xlsdump.py"));
     QVERIFY(script.open(QIODevice::ReadOnly));
-    const QString out = OutsideTools::runPython(python, QString::fromUtf8(script.readAll()), {base + ".xls"});
+    const QString out = OutsideTools::runPython(python, QString::fromUtf8(script.readAll()), { base + ".xls" });
     const QList<SheetContent> live = fromXlrdJson(out.toUtf8());
     QCOMPARE(live.size(), ours.size());
     for (int i = 0; i < ours.size(); ++i)

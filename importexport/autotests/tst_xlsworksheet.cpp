@@ -23,7 +23,8 @@ QByteArray workbookStream(const QList<QByteArray> &names, const QByteArray &sstB
     Stream globals;
     globals.bof(5);
     for (const QByteArray &name : names)
-        globals.add(0x0085, le32(0) + QByteArray(2, '\0') + QByteArray(1, char(name.size())) + QByteArray(1, '\0') + name);
+        globals.add(
+            0x0085, le32(0) + QByteArray(2, '\0') + QByteArray(1, char(name.size())) + QByteArray(1, '\0') + name);
     if (!sstBody.isEmpty())
         globals.add(0x00FC, sstBody);
     globals.eof();
@@ -46,10 +47,7 @@ QByteArray sstOf(const QList<QByteArray> &strings)
     return body;
 }
 
-QByteArray cell(uint16_t row, uint16_t col)
-{
-    return le16(row) + le16(col) + le16(0);
-}
+QByteArray cell(uint16_t row, uint16_t col) { return le16(row) + le16(col) + le16(0); }
 
 QByteArray savedStream(XlsWorkbook &book)
 {
@@ -171,7 +169,7 @@ void TestXlsWorksheet::loadedCells()
               .add(0x00BE, le16(3) + le16(1) + le16(0) + le16(0) + le16(2))
               .add(0x00BD, le16(4) + le16(3) + le16(0) + le32(22) + le16(0) + le32(0x406F4001) + le16(4))
               .bytes;
-    const QByteArray stream = workbookStream({"One"}, sstOf({"text", ""}), {sheet});
+    const QByteArray stream = workbookStream({ "One" }, sstOf({ "text", "" }), { sheet });
     XlsWorkbook book;
     bool ok = false;
     QCOMPARE(book.Read(stream.constData(), size_t(stream.size()), &ok), size_t(stream.size()));
@@ -207,7 +205,7 @@ void TestXlsWorksheet::gridFromCellsPresent()
                                  .add(0x0200, le32(0) + le32(1) + le16(0) + le16(1) + le16(0))
                                  .add(0x027E, cell(9, 9) + le32(22))
                                  .bytes;
-    const QByteArray stream = workbookStream({"Big", "Small"}, QByteArray(), {sheet, small});
+    const QByteArray stream = workbookStream({ "Big", "Small" }, QByteArray(), { sheet, small });
     XlsWorkbook book;
     bool ok = false;
     book.Read(stream.constData(), size_t(stream.size()), &ok);
@@ -223,17 +221,15 @@ void TestXlsWorksheet::writtenNumberRecords_data()
 {
     QTest::addColumn<QVariantList>("values");
     QTest::addColumn<QStringList>("records");
-    QTest::newRow("run of integers") << QVariantList{1, 2, 3, 4, 5} << QStringList{"MULRK 0-4: 6 10 14 18 22"};
+    QTest::newRow("run of integers") << QVariantList { 1, 2, 3, 4, 5 } << QStringList { "MULRK 0-4: 6 10 14 18 22" };
     QTest::newRow("integer, double, integer")
-        << QVariantList{1, 2.5, 3} << QStringList{"RK 0: 6", "RK 1: 1081032705", "RK 2: 14"};
-    QTest::newRow("doubles, the last not storable")
-        << QVariantList{0.5, 0.25, 1.0 / 3.0}
-        << QStringList{"MULRK 0-1: 1078525953 1077477377", "NUMBER 2: 0.333333333333333"};
-    QTest::newRow("integers beyond the RK range")
-        << QVariantList{536870911, 536870912, -536870913}
-        << QStringList{"RK 0: 2147483646", "NUMBER 1: 536870912", "NUMBER 2: -536870913"};
-    QTest::newRow("doubles an RK value would change") << QVariantList{1e-5, 2.0}
-                                                      << QStringList{"NUMBER 0: 1e-05", "RK 1: 1073741824"};
+        << QVariantList { 1, 2.5, 3 } << QStringList { "RK 0: 6", "RK 1: 1081032705", "RK 2: 14" };
+    QTest::newRow("doubles, the last not storable") << QVariantList { 0.5, 0.25,
+        1.0 / 3.0 } << QStringList { "MULRK 0-1: 1078525953 1077477377", "NUMBER 2: 0.333333333333333" };
+    QTest::newRow("integers beyond the RK range") << QVariantList { 536870911, 536870912,
+        -536870913 } << QStringList { "RK 0: 2147483646", "NUMBER 1: 536870912", "NUMBER 2: -536870913" };
+    QTest::newRow("doubles an RK value would change")
+        << QVariantList { 1e-5, 2.0 } << QStringList { "NUMBER 0: 1e-05", "RK 1: 1073741824" };
 }
 
 void TestXlsWorksheet::writtenNumberRecords()
@@ -342,7 +338,7 @@ void TestXlsWorksheet::emptySheet()
     book.UpdateWorksheets();
     Worksheet *sheet = book.GetWorksheetRecords(0);
     QVERIFY(sheet->cellTable.rowBlocks.empty());
-    QCOMPARE(sheet->index.dbCellPositions, std::vector<size_t>{0});
+    QCOMPARE(sheet->index.dbCellPositions, std::vector<size_t> { 0 });
     QCOMPARE(sheet->dimensions.lastUsedRowPlusOne, size_t(0));
     QCOMPARE(sheet->dimensions.lastUsedColumnPlusOne, uint16_t(0));
     QCOMPARE(sheet->RecordSize(), size_t(88));
@@ -408,7 +404,7 @@ void TestXlsWorksheet::damagedStreams()
                                  .add(0x00FD, cell(0, 0) + le32(0))
                                  .add(0x00BD, le16(1) + le16(0) + le16(0) + le32(6) + le16(0) + le32(10) + le16(1))
                                  .bytes;
-    QByteArray stream = workbookStream({"S"}, sstOf({"hello"}), {sheet});
+    QByteArray stream = workbookStream({ "S" }, sstOf({ "hello" }), { sheet });
     if (damage == "length") {
         stream.truncate(stream.size() - 6);
         stream += le16(0x0203) + le16(200) + QByteArray(10, 'x');

@@ -8,10 +8,7 @@ namespace OleStorage {
 
 Block::Block() = default;
 
-Block::~Block()
-{
-    Close();
-}
+Block::~Block() { Close(); }
 
 bool Block::Create(const wchar_t *filename)
 {
@@ -73,15 +70,9 @@ bool Block::Close()
     return !file.isOpen();
 }
 
-bool Block::IsOpen() const
-{
-    return file.isOpen();
-}
+bool Block::IsOpen() const { return file.isOpen(); }
 
-void Block::recount()
-{
-    blockCount = blockSize ? (fileSize / blockSize + (fileSize % blockSize ? 1 : 0)) : 0;
-}
+void Block::recount() { blockCount = blockSize ? (fileSize / blockSize + (fileSize % blockSize ? 1 : 0)) : 0; }
 
 void Block::UseBlockSize(size_t size)
 {

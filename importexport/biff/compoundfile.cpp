@@ -14,14 +14,11 @@ namespace OleStorage {
 using namespace LittleEndian;
 
 namespace {
-const unsigned char kSignature[8] = {0xD0, 0xCF, 0x11, 0xE0, 0xA1, 0xB1, 0x1A, 0xE1};
-const size_t kEntryBytes = 128;
-const size_t kMaxNameLength = 31;
+    const unsigned char kSignature[8] = { 0xD0, 0xCF, 0x11, 0xE0, 0xA1, 0xB1, 0x1A, 0xE1 };
+    const size_t kEntryBytes = 128;
+    const size_t kMaxNameLength = 31;
 
-bool hasLeadingSeparator(const std::wstring &path)
-{
-    return !path.empty() && path[0] == L'\\';
-}
+    bool hasLeadingSeparator(const std::wstring &path) { return !path.empty() && path[0] == L'\\'; }
 } // namespace
 
 std::wstring wideFromNarrow(const char *text)
@@ -64,10 +61,7 @@ void CompoundFile::Header::Initialize()
     smallBlockBytes = (smallBlockShift >= 2 && smallBlockShift <= 12) ? (size_t(1) << smallBlockShift) : 64;
 }
 
-bool CompoundFile::Header::HasSignature() const
-{
-    return std::memcmp(signature, kSignature, 8) == 0;
-}
+bool CompoundFile::Header::HasSignature() const { return std::memcmp(signature, kSignature, 8) == 0; }
 
 void CompoundFile::Header::Write(char *p) const
 {
@@ -227,20 +221,11 @@ CompoundFile::CompoundFile()
 {
 }
 
-CompoundFile::~CompoundFile()
-{
-    Close();
-}
+CompoundFile::~CompoundFile() { Close(); }
 
-bool CompoundFile::IsOpen() const
-{
-    return file.IsOpen() && root;
-}
+bool CompoundFile::IsOpen() const { return file.IsOpen() && root; }
 
-bool CompoundFile::IsWritable() const
-{
-    return IsOpen() && file.CanWrite();
-}
+bool CompoundFile::IsWritable() const { return IsOpen() && file.CanWrite(); }
 
 bool CompoundFile::Create(const char *filename)
 {
@@ -604,7 +589,7 @@ bool CompoundFile::FreeBlocks(std::vector<size_t> &indices, bool isBig)
         bool ok = file.Erase(blocks);
         // A BAT sector whose entries are all free is given up, the last one first.
         while (batSectorList.size() > 1 && bat.size() >= perSector
-               && std::all_of(bat.end() - long(perSector), bat.end(), [](int32_t v) { return v == FreeSector; })) {
+            && std::all_of(bat.end() - long(perSector), bat.end(), [](int32_t v) { return v == FreeSector; })) {
             std::vector<size_t> gone;
             gone.push_back(size_t(batSectorList.back()));
             batSectorList.pop_back();
@@ -691,7 +676,7 @@ bool CompoundFile::FreeBlocks(std::vector<size_t> &indices, bool isBig)
 
     bool ok = true;
     while (!sbatSectors.empty() && sbat.size() >= perSector
-           && std::all_of(sbat.end() - long(perSector), sbat.end(), [](int32_t v) { return v == FreeSector; })) {
+        && std::all_of(sbat.end() - long(perSector), sbat.end(), [](int32_t v) { return v == FreeSector; })) {
         sbat.resize(sbat.size() - perSector);
         std::vector<size_t> gone(1, size_t(sbatSectors.back()));
         sbatSectors.pop_back();
@@ -758,10 +743,11 @@ int32_t CompoundFile::WriteData(const char *data, size_t count, int32_t start, b
     const size_t unit = isBig ? header.sectorBytes : 64;
     std::vector<int32_t *> &tracked = isBig ? trackedStarts : trackedSmallStarts;
     tracked.push_back(&start);
-    struct Untrack {
+    struct Untrack
+    {
         std::vector<int32_t *> &list;
         ~Untrack() { list.pop_back(); }
-    } untrack{tracked};
+    } untrack { tracked };
 
     if (isBig) {
         std::vector<size_t> chain;
@@ -967,7 +953,7 @@ bool CompoundFile::SaveAll()
 void CompoundFile::InsertChild(PropertyTree *parent, PropertyTree *node)
 {
     auto it = std::upper_bound(parent->children.begin(), parent->children.end(), node,
-                               [](PropertyTree *a, PropertyTree *b) { return a->index < b->index; });
+        [](PropertyTree *a, PropertyTree *b) { return a->index < b->index; });
     parent->children.insert(it, node);
 }
 

@@ -18,7 +18,8 @@ namespace OleStorage {
 class TLIMPORTEXPORT_EXPORT CompoundFile
 {
 public:
-    enum Result {
+    enum Result
+    {
         Success = 1,
         DirectoryNotFound = -2,
         DirectoryNotEmpty = -3,
@@ -30,7 +31,8 @@ public:
         DamagedFile = -7
     };
 
-    enum : int32_t {
+    enum : int32_t
+    {
         FreeSector = -1,
         EndOfChain = -2,
         BatSector = -3,

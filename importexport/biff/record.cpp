@@ -20,10 +20,7 @@ size_t Record::WireSize(size_t bodyBytes)
     return bodyBytes + 4 * pieces;
 }
 
-uint16_t Record::PeekCode(const char *p, size_t available)
-{
-    return available >= 2 ? u16(p) : 0;
-}
+uint16_t Record::PeekCode(const char *p, size_t available) { return available >= 2 ? u16(p) : 0; }
 
 size_t Record::Read(const char *p, size_t available)
 {
@@ -79,30 +76,15 @@ size_t Record::Write(char *p)
     return out;
 }
 
-size_t Record::DataSize()
-{
-    return bodySize;
-}
+size_t Record::DataSize() { return bodySize; }
 
-size_t Record::RecordSize()
-{
-    return totalSize;
-}
+size_t Record::RecordSize() { return totalSize; }
 
-uint8_t Record::field8(size_t offset) const
-{
-    return offset < data.size() ? uint8_t(data[offset]) : 0;
-}
+uint8_t Record::field8(size_t offset) const { return offset < data.size() ? uint8_t(data[offset]) : 0; }
 
-uint16_t Record::field16(size_t offset) const
-{
-    return offset + 2 <= data.size() ? u16(data.data() + offset) : 0;
-}
+uint16_t Record::field16(size_t offset) const { return offset + 2 <= data.size() ? u16(data.data() + offset) : 0; }
 
-uint32_t Record::field32(size_t offset) const
-{
-    return offset + 4 <= data.size() ? u32(data.data() + offset) : 0;
-}
+uint32_t Record::field32(size_t offset) const { return offset + 4 <= data.size() ? u32(data.data() + offset) : 0; }
 
 void Record::set16(size_t offset, uint16_t value)
 {
@@ -125,10 +107,7 @@ void Record::setFixedSize(uint16_t code, size_t body)
 
 // ---------------------------------------------------------------- BOF and EOF
 
-BOF::BOF()
-{
-    setFixedSize(0x0809, 16);
-}
+BOF::BOF() { setFixedSize(0x0809, 16); }
 
 size_t BOF::Read(const char *p, size_t available)
 {
@@ -159,10 +138,7 @@ size_t BOF::Write(char *p)
     return Record::Write(p);
 }
 
-BiffEOF::BiffEOF()
-{
-    setFixedSize(0x000A, 0);
-}
+BiffEOF::BiffEOF() { setFixedSize(0x000A, 0); }
 
 // ---------------------------------------------------------------- SmallString
 
@@ -193,15 +169,9 @@ void SmallString::Reset()
     wideText.clear();
 }
 
-size_t SmallString::StringSize() const
-{
-    return std::min<size_t>(IsWide() ? wideText.size() : narrowText.size(), 255);
-}
+size_t SmallString::StringSize() const { return std::min<size_t>(IsWide() ? wideText.size() : narrowText.size(), 255); }
 
-size_t SmallString::DataSize() const
-{
-    return 2 + StringSize() * (IsWide() ? 2 : 1);
-}
+size_t SmallString::DataSize() const { return 2 + StringSize() * (IsWide() ? 2 : 1); }
 
 size_t SmallString::Read(const char *p, size_t available)
 {

@@ -8,48 +8,36 @@ namespace Biff8 {
 
 namespace {
 
-int32_t trunc32(double x)
-{
-    if (std::isnan(x) || x >= 2147483648.0 || x <= -2147483649.0)
-        return INT32_MIN;
-    return int32_t(x);
-}
+    int32_t trunc32(double x)
+    {
+        if (std::isnan(x) || x >= 2147483648.0 || x <= -2147483649.0)
+            return INT32_MIN;
+        return int32_t(x);
+    }
 
-int32_t wrapMul(int32_t a, int32_t b)
-{
-    return int32_t(uint32_t(a) * uint32_t(b));
-}
+    int32_t wrapMul(int32_t a, int32_t b) { return int32_t(uint32_t(a) * uint32_t(b)); }
 
-uint64_t bitsOf(double x)
-{
-    uint64_t bits;
-    std::memcpy(&bits, &x, sizeof bits);
-    return bits;
-}
+    uint64_t bitsOf(double x)
+    {
+        uint64_t bits;
+        std::memcpy(&bits, &x, sizeof bits);
+        return bits;
+    }
 
-double doubleOf(uint64_t bits)
-{
-    double x;
-    std::memcpy(&x, &bits, sizeof x);
-    return x;
-}
+    double doubleOf(uint64_t bits)
+    {
+        double x;
+        std::memcpy(&x, &bits, sizeof x);
+        return x;
+    }
 
-double unscaled(int rk)
-{
-    return doubleOf(uint64_t(uint32_t(rk) & ~3u) << 32);
-}
+    double unscaled(int rk) { return doubleOf(uint64_t(uint32_t(rk) & ~3u) << 32); }
 
 } // namespace
 
-int IsRKValueAnInteger(int rk)
-{
-    return (rk >> 1) & 1;
-}
+int IsRKValueAnInteger(int rk) { return (rk >> 1) & 1; }
 
-bool IsRKValueADouble(int rk)
-{
-    return !IsRKValueAnInteger(rk);
-}
+bool IsRKValueADouble(int rk) { return !IsRKValueAnInteger(rk); }
 
 double GetDoubleFromRKValue(int rk)
 {
@@ -65,10 +53,7 @@ int GetIntegerFromRKValue(int rk)
     return v;
 }
 
-int GetRKValueFromInteger(int value)
-{
-    return int(uint32_t(value) * 4u + 2u);
-}
+int GetRKValueFromInteger(int value) { return int(uint32_t(value) * 4u + 2u); }
 
 int GetRKValueFromDouble(double x)
 {
@@ -96,9 +81,6 @@ bool CanStoreAsRKValue(double x)
     return v == x;
 }
 
-bool CanStoreIntegerAsRKValue(int value)
-{
-    return value >= -536870912 && value <= 536870911;
-}
+bool CanStoreIntegerAsRKValue(int value) { return value >= -536870912 && value <= 536870911; }
 
 } // namespace Biff8

@@ -11,10 +11,7 @@ using namespace OleStorage::LittleEndian;
 
 // ---------------------------------------------------------------- Window1
 
-Workbook::Window1::Window1()
-{
-    setFixedSize(0x003D, 18);
-}
+Workbook::Window1::Window1() { setFixedSize(0x003D, 18); }
 
 size_t Workbook::Window1::Read(const char *p, size_t available)
 {
@@ -111,10 +108,7 @@ size_t Workbook::Font::Write(char *p)
 
 // ---------------------------------------------------------------- XF
 
-Workbook::XF::XF()
-{
-    setFixedSize(0x00E0, 20);
-}
+Workbook::XF::XF() { setFixedSize(0x00E0, 20); }
 
 size_t Workbook::XF::Read(const char *p, size_t available)
 {
@@ -347,10 +341,7 @@ size_t Workbook::SharedStringTable::layout(char *out)
     return pos;
 }
 
-size_t Workbook::SharedStringTable::DataSize()
-{
-    return layout(nullptr);
-}
+size_t Workbook::SharedStringTable::DataSize() { return layout(nullptr); }
 
 size_t Workbook::SharedStringTable::RecordSize()
 {

@@ -14,19 +14,19 @@ using RowBlock = CellTable::RowBlock;
 using CellBlock = RowBlock::CellBlock;
 
 namespace {
-const uint16_t kEOF = 0x000A;
-const uint16_t kBOF = 0x0809;
-const uint16_t kRow = 0x0208;
-const uint16_t kDBCell = 0x00D7;
-const uint16_t kIndex = 0x020B;
-const uint16_t kDimensions = 0x0200;
-const uint16_t kWindow2 = 0x023E;
+    const uint16_t kEOF = 0x000A;
+    const uint16_t kBOF = 0x0809;
+    const uint16_t kRow = 0x0208;
+    const uint16_t kDBCell = 0x00D7;
+    const uint16_t kIndex = 0x020B;
+    const uint16_t kDimensions = 0x0200;
+    const uint16_t kWindow2 = 0x023E;
 
-size_t skipRecord(const char *p, size_t available)
-{
-    Record skipped;
-    return skipped.Read(p, available);
-}
+    size_t skipRecord(const char *p, size_t available)
+    {
+        Record skipped;
+        return skipped.Read(p, available);
+    }
 } // namespace
 
 // ---------------------------------------------------------------- Index, Dimensions, Window2
@@ -79,10 +79,7 @@ size_t Worksheet::Index::Write(char *p)
     return Record::Write(p);
 }
 
-Worksheet::Dimensions::Dimensions()
-{
-    setFixedSize(kDimensions, 14);
-}
+Worksheet::Dimensions::Dimensions() { setFixedSize(kDimensions, 14); }
 
 size_t Worksheet::Dimensions::Read(const char *p, size_t available)
 {
@@ -111,10 +108,7 @@ size_t Worksheet::Dimensions::Write(char *p)
     return Record::Write(p);
 }
 
-Worksheet::Window2::Window2()
-{
-    setFixedSize(kWindow2, 18);
-}
+Worksheet::Window2::Window2() { setFixedSize(kWindow2, 18); }
 
 size_t Worksheet::Window2::Read(const char *p, size_t available)
 {
@@ -151,10 +145,7 @@ size_t Worksheet::Window2::Write(char *p)
 
 // ---------------------------------------------------------------- Row and DBCell
 
-RowBlock::Row::Row()
-{
-    setFixedSize(kRow, 16);
-}
+RowBlock::Row::Row() { setFixedSize(kRow, 16); }
 
 size_t RowBlock::Row::Read(const char *p, size_t available)
 {
@@ -246,10 +237,7 @@ void CellBlock::CellRecord::writePosition()
     set16(4, xf);
 }
 
-CellBlock::Blank::Blank()
-{
-    setFixedSize(0x0201, 6);
-}
+CellBlock::Blank::Blank() { setFixedSize(0x0201, 6); }
 
 size_t CellBlock::Blank::Read(const char *p, size_t available)
 {
@@ -269,10 +257,7 @@ size_t CellBlock::Blank::Write(char *p)
     return Record::Write(p);
 }
 
-CellBlock::BoolErr::BoolErr()
-{
-    setFixedSize(0x0205, 8);
-}
+CellBlock::BoolErr::BoolErr() { setFixedSize(0x0205, 8); }
 
 size_t CellBlock::BoolErr::Read(const char *p, size_t available)
 {
@@ -296,10 +281,7 @@ size_t CellBlock::BoolErr::Write(char *p)
     return Record::Write(p);
 }
 
-CellBlock::LabelSST::LabelSST()
-{
-    setFixedSize(0x00FD, 10);
-}
+CellBlock::LabelSST::LabelSST() { setFixedSize(0x00FD, 10); }
 
 size_t CellBlock::LabelSST::Read(const char *p, size_t available)
 {
@@ -428,10 +410,7 @@ size_t CellBlock::MulRK::Write(char *p)
     return Record::Write(p);
 }
 
-CellBlock::Number::Number()
-{
-    setFixedSize(0x0203, 14);
-}
+CellBlock::Number::Number() { setFixedSize(0x0203, 14); }
 
 size_t CellBlock::Number::Read(const char *p, size_t available)
 {
@@ -457,10 +436,7 @@ size_t CellBlock::Number::Write(char *p)
     return Record::Write(p);
 }
 
-CellBlock::RK::RK()
-{
-    setFixedSize(0x027E, 10);
-}
+CellBlock::RK::RK() { setFixedSize(0x027E, 10); }
 
 size_t CellBlock::RK::Read(const char *p, size_t available)
 {
@@ -639,30 +615,15 @@ size_t CellBlock::Read(const char *p, size_t available)
     return record->Read(p, available);
 }
 
-size_t CellBlock::Write(char *p)
-{
-    return record ? record->Write(p) : 0;
-}
+size_t CellBlock::Write(char *p) { return record ? record->Write(p) : 0; }
 
-size_t CellBlock::DataSize()
-{
-    return record ? record->DataSize() : 0;
-}
+size_t CellBlock::DataSize() { return record ? record->DataSize() : 0; }
 
-size_t CellBlock::RecordSize()
-{
-    return record ? record->RecordSize() : 0;
-}
+size_t CellBlock::RecordSize() { return record ? record->RecordSize() : 0; }
 
-size_t CellBlock::RowIndex() const
-{
-    return record ? record->row : 0;
-}
+size_t CellBlock::RowIndex() const { return record ? record->row : 0; }
 
-size_t CellBlock::ColIndex() const
-{
-    return record ? record->column : 0;
-}
+size_t CellBlock::ColIndex() const { return record ? record->column : 0; }
 
 // ---------------------------------------------------------------- RowBlock and CellTable
 
@@ -722,10 +683,7 @@ size_t RowBlock::RecordSize()
     return size;
 }
 
-size_t RowBlock::DataSize()
-{
-    return RecordSize();
-}
+size_t RowBlock::DataSize() { return RecordSize(); }
 
 size_t CellTable::Read(const char *p, size_t available)
 {
@@ -759,10 +717,7 @@ size_t CellTable::RecordSize()
     return size;
 }
 
-size_t CellTable::DataSize()
-{
-    return RecordSize();
-}
+size_t CellTable::DataSize() { return RecordSize(); }
 
 // ---------------------------------------------------------------- Worksheet
 
@@ -850,9 +805,6 @@ size_t Worksheet::RecordSize()
         + window2.RecordSize() + eof.RecordSize();
 }
 
-size_t Worksheet::DataSize()
-{
-    return RecordSize();
-}
+size_t Worksheet::DataSize() { return RecordSize(); }
 
 } // namespace Biff8

@@ -234,7 +234,7 @@ public:
                     size_t DataSize() override;
                     size_t RecordSize() override;
 
-                    char result[8] = {0, 0, 0, 0, 0, 0, 0, 0};
+                    char result[8] = { 0, 0, 0, 0, 0, 0, 0, 0 };
                     uint16_t options = 0;
                     uint16_t heldField = 0;
                     std::vector<char> tokens;
@@ -264,11 +264,7 @@ public:
                 // The one record the block holds, of the kind its identifier names.
                 std::unique_ptr<CellRecord> record;
 
-                template <typename T>
-                T *as() const
-                {
-                    return static_cast<T *>(record.get());
-                }
+                template <typename T> T *as() const { return static_cast<T *>(record.get()); }
             };
 
             size_t Read(const char *p, size_t available);

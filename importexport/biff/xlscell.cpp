@@ -59,15 +59,9 @@ size_t XlsCell::GetStringLength() const
     return 0;
 }
 
-const char *XlsCell::GetString() const
-{
-    return type == String && !narrowText.empty() ? narrowText.data() : nullptr;
-}
+const char *XlsCell::GetString() const { return type == String && !narrowText.empty() ? narrowText.data() : nullptr; }
 
-const wchar_t *XlsCell::GetWString() const
-{
-    return type == WString && !wideText.empty() ? wideText.data() : nullptr;
-}
+const wchar_t *XlsCell::GetWString() const { return type == WString && !wideText.empty() ? wideText.data() : nullptr; }
 
 bool XlsCell::Get(char *text) const
 {

@@ -16,7 +16,14 @@ namespace Biff8 {
 class TLIMPORTEXPORT_EXPORT XlsCell
 {
 public:
-    enum CellType { Undefined = 0, Integer = 1, Double = 2, String = 3, WString = 4 };
+    enum CellType
+    {
+        Undefined = 0,
+        Integer = 1,
+        Double = 2,
+        String = 3,
+        WString = 4
+    };
 
     XlsCell();
 

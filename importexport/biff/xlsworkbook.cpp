@@ -17,47 +17,44 @@ using RowBlock = Worksheet::CellTable::RowBlock;
 using CellBlock = RowBlock::CellBlock;
 
 namespace {
-const uint16_t kBOF = 0x0809;
-const uint16_t kEOF = 0x000A;
-const uint16_t kSheetTabSelected = 0x0200;
+    const uint16_t kBOF = 0x0809;
+    const uint16_t kEOF = 0x000A;
+    const uint16_t kSheetTabSelected = 0x0200;
 
-bool sameName(const SmallString &name, const char *text)
-{
-    return !name.IsWide() && text && name.narrowText == text;
-}
+    bool sameName(const SmallString &name, const char *text)
+    {
+        return !name.IsWide() && text && name.narrowText == text;
+    }
 
-bool sameName(const SmallString &name, const wchar_t *text)
-{
-    return name.IsWide() && text && name.wideText == text;
-}
+    bool sameName(const SmallString &name, const wchar_t *text)
+    {
+        return name.IsWide() && text && name.wideText == text;
+    }
 
-// Reads over a substream of a kind this system does not keep, up to its own EOF.
-size_t skipSubstream(const char *p, size_t available)
-{
-    size_t offset = 0;
-    size_t depth = 0;
-    do {
-        Record r;
-        const uint16_t code = Record::PeekCode(p + offset, available - offset);
-        const size_t n = r.Read(p + offset, available - offset);
-        if (!n)
-            return 0;
-        if (code == kBOF)
-            ++depth;
-        else if (code == kEOF)
-            --depth;
-        offset += n;
-    } while (depth > 0 && offset + 4 <= available);
-    return offset;
-}
+    // Reads over a substream of a kind this system does not keep, up to its own EOF.
+    size_t skipSubstream(const char *p, size_t available)
+    {
+        size_t offset = 0;
+        size_t depth = 0;
+        do {
+            Record r;
+            const uint16_t code = Record::PeekCode(p + offset, available - offset);
+            const size_t n = r.Read(p + offset, available - offset);
+            if (!n)
+                return 0;
+            if (code == kBOF)
+                ++depth;
+            else if (code == kEOF)
+                --depth;
+            offset += n;
+        } while (depth > 0 && offset + 4 <= available);
+        return offset;
+    }
 } // namespace
 
 XlsWorkbook::XlsWorkbook() = default;
 
-XlsWorkbook::XlsWorkbook(const char *path)
-{
-    Load(path);
-}
+XlsWorkbook::XlsWorkbook(const char *path) { Load(path); }
 
 XlsWorkbook::~XlsWorkbook()
 {
@@ -240,10 +237,7 @@ bool XlsWorkbook::SaveAs(const char *path)
 
 // ---------------------------------------------------------------- sheets
 
-size_t XlsWorkbook::GetTotalWorkSheets() const
-{
-    return worksheets.size();
-}
+size_t XlsWorkbook::GetTotalWorkSheets() const { return worksheets.size(); }
 
 Worksheet *XlsWorkbook::GetWorksheetRecords(size_t index)
 {
@@ -290,8 +284,8 @@ XlsWorksheet *XlsWorkbook::InsertSheet(const Workbook::BoundSheet &boundSheet, i
     const size_t count = worksheets.size();
     // A position past the end appends.
     const size_t at = (position < 0 || size_t(position) > count) ? count : size_t(position);
-    workbook.boundSheets.insert(workbook.boundSheets.begin() + long(std::min(at, workbook.boundSheets.size())),
-                                boundSheet);
+    workbook.boundSheets.insert(
+        workbook.boundSheets.begin() + long(std::min(at, workbook.boundSheets.size())), boundSheet);
     Worksheet sheet;
     sheet.window2.options &= uint16_t(~kSheetTabSelected);
     worksheets.insert(worksheets.begin() + long(at), std::move(sheet));
@@ -496,7 +490,7 @@ void XlsWorkbook::UpdateWorksheets()
                     const bool firstFits = fitsRK(cell);
                     size_t end = i + 1;
                     while (end < present.size() && present[end].first == present[end - 1].first + 1
-                           && present[end].second->Type() == type && fitsRK(present[end].second) == firstFits)
+                        && present[end].second->Type() == type && fitsRK(present[end].second) == firstFits)
                         ++end;
                     auto rkOf = [type](const XlsCell *x) {
                         return type == XlsCell::Integer ? GetRKValueFromInteger(x->GetInteger())

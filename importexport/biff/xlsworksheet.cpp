@@ -51,35 +51,17 @@ bool XlsWorksheet::EraseCell(size_t row, size_t col)
     return true;
 }
 
-const char *XlsWorksheet::GetAnsiSheetName() const
-{
-    return owner->GetAnsiSheetName(index);
-}
+const char *XlsWorksheet::GetAnsiSheetName() const { return owner->GetAnsiSheetName(index); }
 
-const wchar_t *XlsWorksheet::GetUnicodeSheetName() const
-{
-    return owner->GetUnicodeSheetName(index);
-}
+const wchar_t *XlsWorksheet::GetUnicodeSheetName() const { return owner->GetUnicodeSheetName(index); }
 
-bool XlsWorksheet::GetSheetName(char *name) const
-{
-    return owner->GetSheetName(index, name);
-}
+bool XlsWorksheet::GetSheetName(char *name) const { return owner->GetSheetName(index, name); }
 
-bool XlsWorksheet::GetSheetName(wchar_t *name) const
-{
-    return owner->GetSheetName(index, name);
-}
+bool XlsWorksheet::GetSheetName(wchar_t *name) const { return owner->GetSheetName(index, name); }
 
-bool XlsWorksheet::Rename(const char *name)
-{
-    return owner->RenameWorksheet(index, name);
-}
+bool XlsWorksheet::Rename(const char *name) { return owner->RenameWorksheet(index, name); }
 
-bool XlsWorksheet::Rename(const wchar_t *name)
-{
-    return owner->RenameWorksheet(index, name);
-}
+bool XlsWorksheet::Rename(const wchar_t *name) { return owner->RenameWorksheet(index, name); }
 
 void XlsWorksheet::Print(std::ostream &out, char separator, char quote)
 {
