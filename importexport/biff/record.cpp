@@ -103,6 +103,9 @@ void Record::setFixedSize(uint16_t code, size_t body)
     recordCode = code;
     bodySize = body;
     totalSize = WireSize(body);
+    // A fixed-size record keeps its fields, not its body: Write lays the body out anew.
+    std::vector<char>().swap(data);
+    pieceOffsets.clear();
 }
 
 // ---------------------------------------------------------------- BOF and EOF
@@ -331,6 +334,11 @@ size_t LargeString::Read(const char *body, size_t bodyBytes, size_t position, co
     }
     optionByte = option;
     bool pieceWide = option & 1;
+    // Room for the characters, never more than the body could hold.
+    if (pieceWide)
+        wideText.reserve(std::min(remaining, bodyBytes - pos));
+    else
+        narrowText.reserve(std::min(remaining, bodyBytes - pos));
     auto next = std::upper_bound(pieceStarts.begin(), pieceStarts.end(), pos);
     while (remaining > 0) {
         const size_t pieceEnd = next == pieceStarts.end() ? bodyBytes : *next;
