@@ -115,6 +115,7 @@ private slots:
     void roundTripXlrd();
     void readLibreOfficeFixtures_data();
     void readLibreOfficeFixtures();
+    void loadAndSaveAgain();
     void sheetManagement();
     void saveAndLoadFailures();
     void loadDoesNotWrite();
@@ -230,6 +231,40 @@ void TestXlsWorkbook::readLibreOfficeFixtures()
     QCOMPARE(live.size(), ours.size());
     for (int i = 0; i < ours.size(); ++i)
         QCOMPARE(ours[i].cells, live[i].cells);
+}
+
+void TestXlsWorkbook::loadAndSaveAgain()
+{
+    // A workbook of another program saved again: the cell values stay, and only the
+    // records this system keeps are written.
+    const QString source = QStringLiteral(TAVLO_TEST_DIR "/data/lo-sheets.xls");
+    XlsWorkbook book;
+    QVERIFY(book.Load(QFile::encodeName(source).constData()));
+    const QList<SheetContent> before = contentOf(book);
+    const QString path = m_dir.filePath("resaved.xls");
+    QVERIFY(book.SaveAs(QFile::encodeName(path).constData()));
+    XlsWorkbook back;
+    QVERIFY(back.Load(QFile::encodeName(path).constData()));
+    const QList<SheetContent> after = contentOf(back);
+    QCOMPARE(after.size(), before.size());
+    for (int i = 0; i < after.size(); ++i) {
+        QCOMPARE(after[i].name, before[i].name);
+        QCOMPARE(after[i].cells, before[i].cells);
+    }
+    OleStorage::CompoundFile cf;
+    QVERIFY(cf.Open(QFile::encodeName(path).constData(), OleStorage::Block::ReadMode));
+    std::vector<char> stream;
+    QCOMPARE(cf.ReadFile("Workbook", stream), 1);
+    const QSet<int> kept { 0x0809, 0x003D, 0x0031, 0x00E0, 0x0293, 0x0085, 0x00FC, 0x003C, 0x000A, 0x020B, 0x0200,
+        0x0208, 0x00BD, 0x00FD, 0x0203, 0x027E, 0x00D7, 0x023E };
+    size_t at = 0;
+    while (at + 4 <= stream.size()) {
+        const int code = quint8(stream[at]) | (quint8(stream[at + 1]) << 8);
+        const size_t length = quint8(stream[at + 2]) | (quint8(stream[at + 3]) << 8);
+        QVERIFY2(kept.contains(code), qPrintable(QString::number(code, 16)));
+        at += 4 + length;
+    }
+    QCOMPARE(at, stream.size());
 }
 
 void TestXlsWorkbook::sheetManagement()
