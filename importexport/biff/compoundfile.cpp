@@ -633,7 +633,6 @@ bool CompoundFile::FreeBlocks(std::vector<size_t> &indices, bool isBig)
             continue;
         rebuilt.insert(rebuilt.end(), mini.begin() + long(64 * k), mini.begin() + long(64 * k + 64));
     }
-    const size_t removedCount = blocks - rebuilt.size() / 64;
     rootEntry->firstBlock = WriteData(rebuilt.data(), rebuilt.size(), rootEntry->firstBlock, true);
     rootEntry->size = int32_t(rebuilt.size());
 
@@ -672,7 +671,6 @@ bool CompoundFile::FreeBlocks(std::vector<size_t> &indices, bool isBig)
     }
     for (int32_t *r : trackedSmallStarts)
         *r = shift(*r);
-    Q_UNUSED(removedCount);
 
     bool ok = true;
     while (!sbatSectors.empty() && sbat.size() >= perSector
