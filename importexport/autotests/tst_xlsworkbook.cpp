@@ -116,6 +116,7 @@ private slots:
     void readLibreOfficeFixtures_data();
     void readLibreOfficeFixtures();
     void loadAndSaveAgain();
+    void saveIntoTheSameFile();
     void sheetManagement();
     void saveAndLoadFailures();
     void loadDoesNotWrite();
@@ -265,6 +266,40 @@ void TestXlsWorkbook::loadAndSaveAgain()
         at += 4 + length;
     }
     QCOMPARE(at, stream.size());
+}
+
+void TestXlsWorkbook::saveIntoTheSameFile()
+{
+    // Save after SaveAs rewrites the stream in place: larger, then small enough for
+    // the mini stream; the file keeps no sectors it no longer needs.
+    const QString path = m_dir.filePath("same.xls");
+    XlsWorkbook book;
+    book.New(1);
+    XlsWorksheet *sheet = book.GetWorksheet(size_t(0));
+    sheet->Cell(0, 0)->SetString("first");
+    QVERIFY(book.SaveAs(QFile::encodeName(path).constData()));
+    for (size_t r = 0; r < 2000; ++r)
+        book.GetWorksheet(size_t(0))->Cell(r, 1)->SetDouble(double(r) + 0.5);
+    QVERIFY(book.Save());
+    const qint64 large = QFileInfo(path).size();
+    for (size_t r = 1; r < 2000; ++r)
+        book.GetWorksheet(size_t(0))->EraseCell(r, 1);
+    QVERIFY(book.Save());
+    QVERIFY(QFileInfo(path).size() < large / 4);
+    XlsWorkbook back;
+    QVERIFY(back.Load(QFile::encodeName(path).constData()));
+    QCOMPARE(QByteArray(back.GetWorksheet(size_t(0))->Cell(0, 0)->GetString()), QByteArray("first"));
+    QCOMPARE(back.GetWorksheet(size_t(0))->Cell(0, 1)->GetDouble(), 0.5);
+    QCOMPARE(back.GetWorksheet(size_t(0))->GetTotalRows(), size_t(1));
+    const QString python = OutsideTools::pythonWith(QStringLiteral("olefile"));
+    if (python.isEmpty())
+        return;
+    const QString out = OutsideTools::runPython(python,
+        QStringLiteral("import olefile, sys\n"
+                       "ole = olefile.OleFileIO(sys.argv[1], raise_defects=olefile.DEFECT_INCORRECT)\n"
+                       "print(ole.get_size('Workbook'))\n"),
+        { path });
+    QVERIFY(out.trimmed().toInt() > 0);
 }
 
 void TestXlsWorkbook::sheetManagement()
