@@ -8,7 +8,10 @@
 #include <QtTest>
 
 namespace {
-unsigned int midnight(int y, int m, int d) { return unsigned(QDateTime(QDate(y, m, d), QTime(0, 0)).toSecsSinceEpoch()); }
+unsigned int midnight(int y, int m, int d)
+{
+    return unsigned(QDateTime(QDate(y, m, d), QTime(0, 0)).toSecsSinceEpoch());
+}
 
 const char Summary[] = "<Task><UID>0</UID><ID>0</ID><Name>Summary</Name><Type>1</Type><IsNull>0</IsNull>"
                        "<WBS>0</WBS><OutlineNumber>0</OutlineNumber><OutlineLevel>0</OutlineLevel>"
@@ -145,7 +148,11 @@ void TestMspdiExport::unwritablePathFails()
 {
     TLDocument doc;
     QVERIFY(doc.loadFromXml(write(project(task(1, 1)))));
+    doc.m_modified = true;
     QVERIFY(!doc.saveXml(m_dir.filePath(QStringLiteral("no/such/folder/x.xml")), false, false));
+    QVERIFY(doc.m_modified);
+    // A successful save leaves nothing unsaved.
+    QVERIFY(doc.saveXml(m_dir.filePath(QStringLiteral("saved.xml")), false, false));
     QVERIFY(!doc.m_modified);
 }
 
@@ -171,7 +178,8 @@ void TestMspdiExport::keepsTheFileStructure()
     QCOMPARE(calendar.firstChildElement(QStringLiteral("WeekDays")).text(), QStringLiteral("1"));
     const QDomElement tasks = root.firstChildElement(QStringLiteral("Tasks"));
     QCOMPARE(childElements(tasks, QStringLiteral("Task")).size(), 3);
-    QCOMPARE(childElements(root.firstChildElement(QStringLiteral("Assignments")), QStringLiteral("Assignment")).size(), 2);
+    QCOMPARE(
+        childElements(root.firstChildElement(QStringLiteral("Assignments")), QStringLiteral("Assignment")).size(), 2);
 
     // A second export gives the same file but for the time of saving.
     auto withoutSaved = [](const QString &path) {
@@ -186,8 +194,10 @@ void TestMspdiExport::keepsTheFileStructure()
 void TestMspdiExport::taskElementsFromTemplate()
 {
     TLDocument doc;
-    QVERIFY(doc.loadFromXml(write(project(task(1, 1) + task(2, 1, QStringLiteral("<PredecessorLink><PredecessorUID>1"
-                                                                                  "</PredecessorUID></PredecessorLink>"))))));
+    QVERIFY(doc.loadFromXml(write(project(task(1, 1)
+        + task(2, 1,
+            QStringLiteral("<PredecessorLink><PredecessorUID>1"
+                           "</PredecessorUID></PredecessorLink>"))))));
     const QDomElement tasks = readDom(exported(doc)).documentElement().firstChildElement(QStringLiteral("Tasks"));
     const QList<QDomElement> list = childElements(tasks, QStringLiteral("Task"));
     QCOMPARE(list.size(), 3);
@@ -205,8 +215,7 @@ void TestMspdiExport::taskElementsFromTemplate()
     QCOMPARE(value(list.at(2), "Name"), QStringLiteral("T2"));
     QCOMPARE(value(list.at(2), "Priority"), QStringLiteral("502"));
     const QDomElement link = list.at(2).firstChildElement(QStringLiteral("PredecessorLink"));
-    QCOMPARE(childNames(link),
-        QStringList({ "PredecessorUID", "Type", "CrossProject", "LinkLag", "LagFormat" }));
+    QCOMPARE(childNames(link), QStringList({ "PredecessorUID", "Type", "CrossProject", "LinkLag", "LagFormat" }));
     QCOMPARE(value(link, "PredecessorUID"), QStringLiteral("1"));
     QCOMPARE(list.at(1).firstChildElement(QStringLiteral("PredecessorLink")).isNull(), true);
 }
@@ -214,9 +223,10 @@ void TestMspdiExport::taskElementsFromTemplate()
 void TestMspdiExport::editsAfterImport()
 {
     TLDocument doc;
-    QVERIFY(doc.loadFromXml(write(project(
-        task(1, 1) + task(2, 1) + task(3, 1, QStringLiteral("<PredecessorLink><PredecessorUID>2</PredecessorUID>"
-                                                             "</PredecessorLink>"))))));
+    QVERIFY(doc.loadFromXml(write(project(task(1, 1) + task(2, 1)
+        + task(3, 1,
+            QStringLiteral("<PredecessorLink><PredecessorUID>2</PredecessorUID>"
+                           "</PredecessorLink>"))))));
     TLTaskInfo *a = doc.getTaskInfoAt(0);
     TLTaskInfo *b = doc.getTaskInfoAt(1);
     TLTaskInfo *c = doc.getTaskInfoAt(2);
@@ -247,7 +257,8 @@ void TestMspdiExport::editsAfterImport()
     const QString out = exported(doc);
     QVERIFY(wellFormed(out));
     const QDomElement root = readDom(out).documentElement();
-    const QList<QDomElement> list = childElements(root.firstChildElement(QStringLiteral("Tasks")), QStringLiteral("Task"));
+    const QList<QDomElement> list
+        = childElements(root.firstChildElement(QStringLiteral("Tasks")), QStringLiteral("Task"));
     QCOMPARE(list.size(), 6);
     QHash<QString, QString> uidByName;
     QSet<QString> uids { value(list.at(0), "UID") };
@@ -317,11 +328,10 @@ void TestMspdiExport::timephasedWork_data()
     QTest::newRow("half of a day") << 86400u << 0.5
                                    << QStringList { "2 2026-03-02T08:00:00 2026-03-02T12:30:00 PT3H30M0S",
                                           "1 2026-03-02T12:30:00 2026-03-02T17:00:00 PT4H30M0S" };
-    QTest::newRow("two and a half days at 40 %")
-        << 216000u << 0.4
-        << QStringList { "2 2026-03-02T08:00:00 2026-03-03T08:00:00 PT8H0M0S",
-               "1 2026-03-03T08:00:00 2026-03-04T08:00:00 PT8H0M0S",
-               "1 2026-03-04T08:00:00 2026-03-04T12:00:00 PT3H0M0S" };
+    QTest::newRow("two and a half days at 40 %") << 216000u << 0.4
+                                                 << QStringList { "2 2026-03-02T08:00:00 2026-03-03T08:00:00 PT8H0M0S",
+                                                        "1 2026-03-03T08:00:00 2026-03-04T08:00:00 PT8H0M0S",
+                                                        "1 2026-03-04T08:00:00 2026-03-04T12:00:00 PT3H0M0S" };
     QTest::newRow("not started") << 259200u << 0.0
                                  << QStringList { "1 2026-03-02T08:00:00 2026-03-03T08:00:00 PT8H0M0S",
                                         "1 2026-03-03T08:00:00 2026-03-04T08:00:00 PT8H0M0S",
@@ -330,8 +340,8 @@ void TestMspdiExport::timephasedWork_data()
                               << QStringList { "2 2026-03-02T08:00:00 2026-03-03T08:00:00 PT8H0M0S",
                                      "2 2026-03-03T08:00:00 2026-03-04T08:00:00 PT8H0M0S" };
     QTest::newRow("milestone") << 0u << 0.0 << QStringList {};
-    QTest::newRow("percent over 100 held") << 86400u << 3.0
-                                           << QStringList { "2 2026-03-02T08:00:00 2026-03-03T08:00:00 PT8H0M0S" };
+    QTest::newRow("percent over 100 held")
+        << 86400u << 3.0 << QStringList { "2 2026-03-02T08:00:00 2026-03-03T08:00:00 PT8H0M0S" };
 }
 
 void TestMspdiExport::timephasedWork()
@@ -345,10 +355,8 @@ void TestMspdiExport::timephasedWork()
     t->Start = midnight(2026, 3, 2);
     t->Finish = t->Start + length;
     t->Percent = percent;
-    const QDomElement assignment = readDom(exported(doc))
-                                       .documentElement()
-                                       .firstChildElement(QStringLiteral("Assignments"))
-                                       .firstChildElement();
+    const QDomElement assignment
+        = readDom(exported(doc)).documentElement().firstChildElement(QStringLiteral("Assignments")).firstChildElement();
     QStringList got;
     for (const QDomElement &e : childElements(assignment, QStringLiteral("TimephasedData"))) {
         QCOMPARE(childNames(e), QStringList({ "Type", "UID", "Start", "Finish", "Unit", "Value" }));
@@ -381,8 +389,8 @@ void TestMspdiExport::assignmentValues()
     // The template's leaves in order; ActualStart has no value of the task, TimephasedData
     // of the template is not copied.
     QCOMPARE(childNames(list.at(0)).mid(0, 9),
-        QStringList({ "UID", "TaskUID", "ResourceUID", "PercentWorkComplete", "Start", "Finish", "Milestone",
-            "Units", "Work" }));
+        QStringList({ "UID", "TaskUID", "ResourceUID", "PercentWorkComplete", "Start", "Finish", "Milestone", "Units",
+            "Work" }));
     QCOMPARE(value(list.at(0), "ResourceUID"), QStringLiteral("4"));
     QCOMPARE(value(list.at(0), "PercentWorkComplete"), QStringLiteral("13"));
     QCOMPARE(value(list.at(0), "Finish"), QStringLiteral("2026-03-02T17:00:00"));
@@ -392,7 +400,8 @@ void TestMspdiExport::assignmentValues()
     QCOMPARE(value(list.at(1), "Finish"), QStringLiteral("2026-03-02T08:00:00"));
     QVERIFY(value(list.at(1), "UID") != QLatin1String("0"));
 
-    const QList<QDomElement> tasks = childElements(root.firstChildElement(QStringLiteral("Tasks")), QStringLiteral("Task"));
+    const QList<QDomElement> tasks
+        = childElements(root.firstChildElement(QStringLiteral("Tasks")), QStringLiteral("Task"));
     QCOMPARE(value(tasks.at(1), "PercentComplete"), QStringLiteral("13"));
     QCOMPARE(value(tasks.at(1), "RemainingDuration"), QStringLiteral("PT7H0M0S"));
     QCOMPARE(value(tasks.at(2), "Finish"), value(tasks.at(2), "Start"));

@@ -9,7 +9,10 @@
 #include <QtTest>
 
 namespace {
-unsigned int midnight(int y, int m, int d) { return unsigned(QDateTime(QDate(y, m, d), QTime(0, 0)).toSecsSinceEpoch()); }
+unsigned int midnight(int y, int m, int d)
+{
+    return unsigned(QDateTime(QDate(y, m, d), QTime(0, 0)).toSecsSinceEpoch());
+}
 
 QString task(int uid, const QString &inner)
 {
@@ -94,9 +97,10 @@ void TestMspdiImport::readsTasks()
                            "<Duration>PT16H0M0S</Duration><PercentComplete>50</PercentComplete>"
                            "<Notes>a note</Notes><LateStart>2026-03-04T13:00:00</LateStart>"
                            "<LateFinish>2026-03-05T17:00:00</LateFinish><RemainingWork>PT3H0M0S</RemainingWork>"))
-            + task(9, QStringLiteral("<Name>Ship</Name><Milestone>1</Milestone><Start>2026-03-04T08:00:00</Start>"
-                                     "<Finish>2026-03-04T08:00:00</Finish>")
-                          + linkElements({ 7 })),
+            + task(9,
+                QStringLiteral("<Name>Ship</Name><Milestone>1</Milestone><Start>2026-03-04T08:00:00</Start>"
+                               "<Finish>2026-03-04T08:00:00</Finish>")
+                    + linkElements({ 7 })),
         QStringLiteral("<StartDate>2026-03-02T08:00:00</StartDate><FinishDate>2026-03-04T17:00:00</FinishDate>")));
     TLDocument doc;
     QVERIFY(doc.loadFromXml(path));
@@ -209,26 +213,58 @@ void TestMspdiImport::taskReader_data()
     QTest::addColumn<QString>("inner");
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("value");
-    QTest::newRow("percent 100") << "<PercentComplete>100</PercentComplete>" << "percent" << "1";
-    QTest::newRow("percent 12.5") << "<PercentComplete>12.5</PercentComplete>" << "percent" << "0.125";
-    QTest::newRow("percent over 100 held") << "<PercentComplete>250</PercentComplete>" << "percent" << "1";
-    QTest::newRow("negative percent held") << "<PercentComplete>-5</PercentComplete>" << "percent" << "0";
-    QTest::newRow("milestone") << "<Milestone>1</Milestone>" << "milestone" << "1";
-    QTest::newRow("no milestone") << "<Milestone>0</Milestone>" << "milestone" << "0";
-    QTest::newRow("start without time kept") << "<Start>2026-03-09</Start>" << "start" << "2026-03-02";
-    QTest::newRow("name case matters") << "<name>lower</name><Name>Upper</Name>" << "name" << "Upper";
-    QTest::newRow("nested uid ignored") << "<Notes><UID>99</UID></Notes>" << "uid" << "5";
-    QTest::newRow("bad uid is 0") << "<UID>x</UID>" << "uid" << "0";
-    QTest::newRow("later wins") << "<Name>a</Name><Name>b</Name>" << "name" << "b";
-    QTest::newRow("level text kept") << "<OutlineLevel>03</OutlineLevel>" << "level" << "3/03";
-    QTest::newRow("negative level") << "<OutlineLevel>-4</OutlineLevel>" << "level" << "0/-4";
-    QTest::newRow("empty kept text") << "<WBS></WBS>" << "wbs" << "";
-    QTest::newRow("link without uid") << "<PredecessorLink><Type>1</Type></PredecessorLink>" << "preds" << "";
-    QTest::newRow("link uids in order")
-        << "<PredecessorLink><PredecessorUID>3</PredecessorUID></PredecessorLink>"
-           "<PredecessorLink><PredecessorUID>5</PredecessorUID></PredecessorLink>"
-        << "preds" << "3,5";
-    QTest::newRow("custom column") << "<CustomizeColunmName>c</CustomizeColunmName>" << "custom" << "c";
+    QTest::newRow("percent 100") << "<PercentComplete>100</PercentComplete>"
+                                 << "percent"
+                                 << "1";
+    QTest::newRow("percent 12.5") << "<PercentComplete>12.5</PercentComplete>"
+                                  << "percent"
+                                  << "0.125";
+    QTest::newRow("percent over 100 held") << "<PercentComplete>250</PercentComplete>"
+                                           << "percent"
+                                           << "1";
+    QTest::newRow("negative percent held") << "<PercentComplete>-5</PercentComplete>"
+                                           << "percent"
+                                           << "0";
+    QTest::newRow("milestone") << "<Milestone>1</Milestone>"
+                               << "milestone"
+                               << "1";
+    QTest::newRow("no milestone") << "<Milestone>0</Milestone>"
+                                  << "milestone"
+                                  << "0";
+    QTest::newRow("start without time kept") << "<Start>2026-03-09</Start>"
+                                             << "start"
+                                             << "2026-03-02";
+    QTest::newRow("name case matters") << "<name>lower</name><Name>Upper</Name>"
+                                       << "name"
+                                       << "Upper";
+    QTest::newRow("nested uid ignored") << "<Notes><UID>99</UID></Notes>"
+                                        << "uid"
+                                        << "5";
+    QTest::newRow("bad uid is 0") << "<UID>x</UID>"
+                                  << "uid"
+                                  << "0";
+    QTest::newRow("later wins") << "<Name>a</Name><Name>b</Name>"
+                                << "name"
+                                << "b";
+    QTest::newRow("level text kept") << "<OutlineLevel>03</OutlineLevel>"
+                                     << "level"
+                                     << "3/03";
+    QTest::newRow("negative level") << "<OutlineLevel>-4</OutlineLevel>"
+                                    << "level"
+                                    << "0/-4";
+    QTest::newRow("empty kept text") << "<WBS></WBS>"
+                                     << "wbs"
+                                     << "";
+    QTest::newRow("link without uid") << "<PredecessorLink><Type>1</Type></PredecessorLink>"
+                                      << "preds"
+                                      << "";
+    QTest::newRow("link uids in order") << "<PredecessorLink><PredecessorUID>3</PredecessorUID></PredecessorLink>"
+                                           "<PredecessorLink><PredecessorUID>5</PredecessorUID></PredecessorLink>"
+                                        << "preds"
+                                        << "3,5";
+    QTest::newRow("custom column") << "<CustomizeColunmName>c</CustomizeColunmName>"
+                                   << "custom"
+                                   << "c";
 }
 
 void TestMspdiImport::taskReader()
@@ -337,8 +373,8 @@ void TestMspdiImport::workingPeriods_data()
                                    "<DefaultStartTime>09:00:00</DefaultStartTime>"
                                    "<DefaultFinishTime>17:00:00</DefaultFinishTime>"
                                 << QList<uint> { 28800, 61200, 32400, 61200 };
-    QTest::newRow("afternoon start without finish") << "<DefaultStartTime>14:00:00</DefaultStartTime>"
-                                                    << QList<uint> { 28800, 43200, 46800, 61200 };
+    QTest::newRow("afternoon start without finish")
+        << "<DefaultStartTime>14:00:00</DefaultStartTime>" << QList<uint> { 28800, 43200, 46800, 61200 };
     QTest::newRow("short text") << "<DefaultStartTime>8</DefaultStartTime><DefaultFinishTime>17</DefaultFinishTime>"
                                 << QList<uint> { 28800, 61200 };
 }
@@ -401,8 +437,7 @@ void TestMspdiImport::newTaskValues()
         QCOMPARE(t.m_microFreeSlack, QStringLiteral("16800"));
         QCOMPARE(t.m_assignResourceUID, QStringLiteral("-65535"));
         QCOMPARE(t.m_assignUnits, QStringLiteral("1"));
-        const QDateTime created
-            = QDateTime::fromString(t.m_microCreateDate, QStringLiteral("yyyy-MM-dd'T'hh:mm:ss"));
+        const QDateTime created = QDateTime::fromString(t.m_microCreateDate, QStringLiteral("yyyy-MM-dd'T'hh:mm:ss"));
         QVERIFY(created.isValid());
         QVERIFY(created >= before && created <= QDateTime::currentDateTime().addSecs(1));
     }
@@ -454,22 +489,30 @@ void TestMspdiImport::damagedFiles_data()
            "<!ENTITY c \"&b;&b;&b;&b;&b;&b;&b;\">]><Project><Tasks><Task/><Task><Name>&c;</Name></Task></Tasks>"
            "</Project>"
         << false << 0;
+    QTest::newRow("deep nesting") << QStringLiteral("<Project><Name>") + QStringLiteral("<a>").repeated(100000)
+            + QStringLiteral("</a>").repeated(100000) + QStringLiteral("</Name></Project>")
+                                  << false << 0;
+    QTest::newRow("moderate nesting kept") << project(levelTask(1, 1),
+        QStringLiteral("<X>") + QStringLiteral("<a>").repeated(200) + QStringLiteral("</a>").repeated(200)
+            + QStringLiteral("</X>")) << true
+                                           << 1;
     QTest::newRow("only the summary") << project(QString()) << true << 0;
     QTest::newRow("no tasks element") << "<Project><Name>x</Name></Project>" << true << 0;
     QTest::newRow("other root") << "<Something><Tasks><A/><B/></Tasks></Something>" << true << 1;
-    QTest::newRow("numbers that are words")
-        << project(task(1, QStringLiteral("<ID>x</ID><OutlineLevel>y</OutlineLevel><Duration>z</Duration>"
-                                          "<PercentComplete>q</PercentComplete>")))
-        << true << 1;
-    QTest::newRow("duplicate uids")
-        << project(levelTask(1, 1) + levelTask(1, 1, linkElements({ 1 })) + levelTask(2, 1, linkElements({ 1 }))) << true << 3;
-    QTest::newRow("finish before start")
-        << project(task(1, QStringLiteral("<Start>2026-03-05T08:00:00</Start><Finish>2026-03-02T08:00:00</Finish>")))
-        << true << 1;
-    QTest::newRow("dates out of range")
-        << project(task(1, QStringLiteral("<Start>1900-01-01T08:00:00</Start><Finish>9999-12-31T17:00:00</Finish>"
-                                          "<Duration>PT99999999999H0M0S</Duration>")))
-        << true << 1;
+    QTest::newRow("numbers that are words") << project(task(1,
+        QStringLiteral("<ID>x</ID><OutlineLevel>y</OutlineLevel><Duration>z</Duration>"
+                       "<PercentComplete>q</PercentComplete>")))
+                                            << true << 1;
+    QTest::newRow("duplicate uids") << project(
+        levelTask(1, 1) + levelTask(1, 1, linkElements({ 1 })) + levelTask(2, 1, linkElements({ 1 })))
+                                    << true << 3;
+    QTest::newRow("finish before start") << project(
+        task(1, QStringLiteral("<Start>2026-03-05T08:00:00</Start><Finish>2026-03-02T08:00:00</Finish>")))
+                                         << true << 1;
+    QTest::newRow("dates out of range") << project(task(1,
+        QStringLiteral("<Start>1900-01-01T08:00:00</Start><Finish>9999-12-31T17:00:00</Finish>"
+                       "<Duration>PT99999999999H0M0S</Duration>")))
+                                        << true << 1;
 }
 
 void TestMspdiImport::damagedFiles()

@@ -6,7 +6,10 @@
 #include <QtTest>
 
 namespace {
-unsigned int midnight(int y, int m, int d) { return unsigned(QDateTime(QDate(y, m, d), QTime(0, 0)).toSecsSinceEpoch()); }
+unsigned int midnight(int y, int m, int d)
+{
+    return unsigned(QDateTime(QDate(y, m, d), QTime(0, 0)).toSecsSinceEpoch());
+}
 } // namespace
 
 class TestMspdiTime : public QObject
@@ -96,20 +99,29 @@ void TestMspdiTime::startAndFinishRules_data()
     QTest::addColumn<QString>("start");
     QTest::addColumn<QString>("finish");
     const unsigned int m1 = midnight(2021, 3, 1);
-    QTest::newRow("midnight") << "08:00:00" << "17:00:00" << m1 << "2021-03-01T08:00:00" << "2021-02-28T17:00:00";
-    QTest::newRow("next midnight") << "08:00:00" << "17:00:00" << m1 + 86400 << "2021-03-02T08:00:00"
+    QTest::newRow("midnight") << "08:00:00"
+                              << "17:00:00" << m1 << "2021-03-01T08:00:00"
+                              << "2021-02-28T17:00:00";
+    QTest::newRow("next midnight") << "08:00:00"
+                                   << "17:00:00" << m1 + 86400 << "2021-03-02T08:00:00"
                                    << "2021-03-01T17:00:00";
-    QTest::newRow("quarter") << "08:00:00" << "17:00:00" << m1 + 21600 << "2021-03-01T10:15:00"
+    QTest::newRow("quarter") << "08:00:00"
+                             << "17:00:00" << m1 + 21600 << "2021-03-01T10:15:00"
                              << "2021-03-01T10:15:00";
-    QTest::newRow("noon hour snapped") << "08:00:00" << "17:00:00" << m1 + 43200 << "2021-03-01T12:30:00"
+    QTest::newRow("noon hour snapped") << "08:00:00"
+                                       << "17:00:00" << m1 + 43200 << "2021-03-01T12:30:00"
                                        << "2021-03-01T12:00:00";
-    QTest::newRow("noon kept") << "08:00:00" << "17:00:00" << m1 + 38400 << "2021-03-01T12:00:00"
+    QTest::newRow("noon kept") << "08:00:00"
+                               << "17:00:00" << m1 + 38400 << "2021-03-01T12:00:00"
                                << "2021-03-01T12:00:00";
-    QTest::newRow("one o'clock kept") << "08:00:00" << "17:00:00" << m1 + 48000 << "2021-03-01T13:00:00"
+    QTest::newRow("one o'clock kept") << "08:00:00"
+                                      << "17:00:00" << m1 + 48000 << "2021-03-01T13:00:00"
                                       << "2021-03-01T13:00:00";
-    QTest::newRow("last second") << "08:00:00" << "17:00:00" << m1 + 86399 << "2021-03-01T16:59:59"
+    QTest::newRow("last second") << "08:00:00"
+                                 << "17:00:00" << m1 + 86399 << "2021-03-01T16:59:59"
                                  << "2021-03-01T16:59:59";
-    QTest::newRow("long window") << "00:30:00" << "23:30:00" << m1 + 86399 << "2021-03-01T23:29:59"
+    QTest::newRow("long window") << "00:30:00"
+                                 << "23:30:00" << m1 + 86399 << "2021-03-01T23:29:59"
                                  << "2021-03-01T23:29:59";
 }
 
@@ -160,9 +172,12 @@ void TestMspdiTime::clockTimesSurviveRoundTrip_data()
 {
     QTest::addColumn<QString>("dayStart");
     QTest::addColumn<QString>("dayFinish");
-    QTest::newRow("eight to five") << "08:00:00" << "17:00:00";
-    QTest::newRow("nine to half past five") << "09:00:00" << "17:30:00";
-    QTest::newRow("almost all day") << "00:30:00" << "23:30:00";
+    QTest::newRow("eight to five") << "08:00:00"
+                                   << "17:00:00";
+    QTest::newRow("nine to half past five") << "09:00:00"
+                                            << "17:30:00";
+    QTest::newRow("almost all day") << "00:30:00"
+                                    << "23:30:00";
 }
 
 void TestMspdiTime::clockTimesSurviveRoundTrip()
@@ -184,10 +199,14 @@ void TestMspdiTime::windowWithoutLength_data()
 {
     QTest::addColumn<QString>("dayStart");
     QTest::addColumn<QString>("dayFinish");
-    QTest::newRow("missing") << "" << "";
-    QTest::newRow("equal") << "09:00:00" << "09:00:00";
-    QTest::newRow("reversed") << "17:00:00" << "08:00:00";
-    QTest::newRow("past the day") << "08:00:00" << "30:00:00";
+    QTest::newRow("missing") << ""
+                             << "";
+    QTest::newRow("equal") << "09:00:00"
+                           << "09:00:00";
+    QTest::newRow("reversed") << "17:00:00"
+                              << "08:00:00";
+    QTest::newRow("past the day") << "08:00:00"
+                                  << "30:00:00";
 }
 
 void TestMspdiTime::windowWithoutLength()
@@ -211,8 +230,8 @@ void TestMspdiTime::textsIgnoreLocale()
     const TLMsTime window(QStringLiteral("08:00:00"), QStringLiteral("17:00:00"));
     const unsigned int t = midnight(2026, 3, 5) + 21600;
     QCOMPARE(window.startText(t), QStringLiteral("2026-03-05T10:15:00"));
-    QCOMPARE(TLDocument::uintToMicroTimeFormat(t, QStringLiteral("17:00:00"), true),
-        QStringLiteral("2026-03-05T17:00:00"));
+    QCOMPARE(
+        TLDocument::uintToMicroTimeFormat(t, QStringLiteral("17:00:00"), true), QStringLiteral("2026-03-05T17:00:00"));
     QCOMPARE(TLDocument::uintToMicroTimeFormat(t, QString(), false), QStringLiteral("2026-03-05T06:00:00"));
     QVERIFY(QRegularExpression(QStringLiteral("^\\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\d$"))
                 .match(TLMsTime::nowText())

@@ -4,23 +4,43 @@
 
 #include "rowcolumndata.h"
 #include "tlcalendar.h"
-#include "tlfilepathmanager.h"
 #include "tlmsexport.h"
 #include "tlmstime.h"
 #include "tlmsxmlsink.h"
 #include "tltaskinfo.h"
+#include "xmlparser.h"
 
 #include <QDate>
 #include <QDateTime>
 #include <QDomDocument>
 #include <QDomElement>
+#include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QSet>
 #include <QStringList>
 #include <QTextStream>
+#include <QXmlStreamReader>
 
 namespace {
+// Microsoft Project files nest a handful of levels; thousands only come from hostile input.
+constexpr int maxNesting = 256;
+
+bool nestingWithin(const QByteArray &bytes, int limit)
+{
+    QXmlStreamReader reader(bytes);
+    int depth = 0;
+    while (!reader.atEnd()) {
+        const QXmlStreamReader::TokenType token = reader.readNext();
+        if (token == QXmlStreamReader::StartElement && ++depth > limit)
+            return false;
+        if (token == QXmlStreamReader::EndElement)
+            --depth;
+    }
+    // Other errors are the DOM parser's to report.
+    return true;
+}
+
 const QString projectNamespace = QStringLiteral("http://schemas.microsoft.com/project");
 constexpr unsigned int daySecs = 86400;
 constexpr double newRowHeight = 30.0;
@@ -142,8 +162,7 @@ void importTasks(TLDocument *doc, const QDomElement &tasksElement)
     byId.reserve(tasks.size());
     for (TLTaskInfo *task : qAsConst(tasks)) {
         if (task->ID == 0 || byId.contains(task->ID)) {
-            while (byId.contains(++highest) || highest == 0) {
-            }
+            while (byId.contains(++highest) || highest == 0) { }
             task->ID = highest;
         }
         byId.insert(task->ID, task);
@@ -211,7 +230,6 @@ void importAssignments(TLDocument *doc, const QDomElement &assignmentsElement)
     }
 }
 
-
 // Project dates of a document with tasks are task time and go through the rules of
 // the tasks' own dates; the clock dates imported for a project without tasks keep
 // their dates with the working day's times.
@@ -278,9 +296,16 @@ bool TLDocument::loadFromXml(const QString &path)
 
 bool TLDocument::loadXmlDocument(const QString &path, unsigned int)
 {
-    // Refuses files that are not well-formed or that declare entities.
+    QFile source(path);
+    if (!source.open(QIODevice::ReadOnly | QIODevice::Text))
+        return false;
+    const QByteArray bytes = source.readAll();
+    source.close();
+    // Refuses files that are not well-formed, that declare entities or that nest
+    // deeper than the tree can be built and freed without exhausting the stack.
     QDomDocument file;
-    if (!TLFilePathManager::loadXmlFile(file, path))
+    if (XmlParser::declaresEntities(bytes) || !nestingWithin(bytes, maxNesting)
+        || !XmlParser::setContentSafe(file, bytes))
         return false;
     // Kept for the export, which only reads it; the walk below only reads it too.
     *m_projectXml = file;
@@ -420,5 +445,9 @@ bool TLDocument::saveXml(const QString &path, bool, bool)
         file.cancelWriting();
         return false;
     }
-    return file.commit();
+    // The file is replaced only once all of it was written; then the work is saved.
+    if (!file.commit())
+        return false;
+    m_modified = false;
+    return true;
 }

@@ -115,8 +115,8 @@ QString dateAt(qint64 instant, const QString &timeText)
     return TLDocument::uintToMicroTimeFormat(unsigned(qBound<qint64>(0, instant, 0xFFFFFFFFLL)), timeText, true);
 }
 
-void timephased(TLMsXmlSink &sink, bool done, unsigned int uid, const QString &start, const QString &finish,
-    const QString &value)
+void timephased(
+    TLMsXmlSink &sink, bool done, unsigned int uid, const QString &start, const QString &finish, const QString &value)
 {
     sink.open(QStringLiteral("TimephasedData"));
     sink.leaf(QStringLiteral("Type"), done ? QStringLiteral("2") : QStringLiteral("1"));
@@ -196,7 +196,7 @@ bool TLTaskInfo::parseAssign(const QDomElement &assignment)
     return true;
 }
 
-void TLTaskInfo::parseResources(QDomElement &) {}
+void TLTaskInfo::parseResources(QDomElement &) { }
 
 TLMsTemplate TLMsTemplate::forAssignment(const QDomElement &templ)
 {
@@ -259,8 +259,8 @@ void TLMsWriter::writeAssignment(
     timephasedWork(sink, task, window, uid);
 }
 
-bool TLTaskInfo::saveAssign(QDomElement &assignment, QDomElement &templ, QDomDocument &doc, QString startText,
-    QString finishText) const
+bool TLTaskInfo::saveAssign(
+    QDomElement &assignment, QDomElement &templ, QDomDocument &doc, QString startText, QString finishText) const
 {
     TLMsDomSink sink(doc, assignment);
     TLMsWriter::writeAssignment(

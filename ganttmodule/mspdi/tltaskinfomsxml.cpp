@@ -129,15 +129,15 @@ const QHash<QString, int> &writeRules()
         const QStringList &names = retainedNames();
         for (int i = 0; i < names.size(); ++i)
             h.insert(names.at(i), CopiedBase + i);
-        const QPair<const char *, int> computed[] = { { "UID", WriteUID }, { "ID", WriteID }, { "Type", WriteType },
-            { "Start", WriteStart }, { "EarlyStart", WriteStart }, { "Finish", WriteFinish },
-            { "EarlyFinish", WriteFinish }, { "LateStart", WriteLateStart }, { "LateFinish", WriteLateFinish },
-            { "Stop", WriteStopResume }, { "Resume", WriteStopResume }, { "Milestone", WriteMilestone },
-            { "PercentComplete", WritePercent }, { "Duration", WriteDuration },
-            { "RemainingDuration", WriteRemainingDuration }, { "Notes", WriteNotes },
-            { "CustomizeColunmName", WriteCustomColumn }, { "LevelAssignments", WriteLevelAssignments },
-            { "OutlineLevel", WriteOutlineLevel }, { "OutlineNumber", WriteOutlineNumber },
-            { "Summary", WriteSummary } };
+        const QPair<const char *, int> computed[]
+            = { { "UID", WriteUID }, { "ID", WriteID }, { "Type", WriteType }, { "Start", WriteStart },
+                  { "EarlyStart", WriteStart }, { "Finish", WriteFinish }, { "EarlyFinish", WriteFinish },
+                  { "LateStart", WriteLateStart }, { "LateFinish", WriteLateFinish }, { "Stop", WriteStopResume },
+                  { "Resume", WriteStopResume }, { "Milestone", WriteMilestone }, { "PercentComplete", WritePercent },
+                  { "Duration", WriteDuration }, { "RemainingDuration", WriteRemainingDuration },
+                  { "Notes", WriteNotes }, { "CustomizeColunmName", WriteCustomColumn },
+                  { "LevelAssignments", WriteLevelAssignments }, { "OutlineLevel", WriteOutlineLevel },
+                  { "OutlineNumber", WriteOutlineNumber }, { "Summary", WriteSummary } };
         for (const auto &c : computed)
             h.insert(QLatin1String(c.first), c.second);
         return h;
@@ -187,7 +187,8 @@ unsigned int TLTaskInfo::stringTimeToUint(const QString &text)
     const QStringList parts = text.split(QLatin1Char(':'));
     if (parts.size() != 3)
         return 0;
-    const quint64 secs = quint64(parts.at(0).toUInt()) * 3600 + quint64(parts.at(1).toUInt()) * 60 + parts.at(2).toUInt();
+    const quint64 secs
+        = quint64(parts.at(0).toUInt()) * 3600 + quint64(parts.at(1).toUInt()) * 60 + parts.at(2).toUInt();
     return unsigned(qMin<quint64>(secs, 0xFFFFFFFFULL));
 }
 
@@ -309,8 +310,8 @@ TLMsTemplate TLMsTemplate::forTask(const QDomElement &templ)
     return result;
 }
 
-void TLMsWriter::writeTask(TLMsXmlSink &sink, const TLTaskInfo &task, const TLMsTemplate &templ,
-    const TLMsTime &window, const TLMsExportContext *context, TLDocument *doc)
+void TLMsWriter::writeTask(TLMsXmlSink &sink, const TLTaskInfo &task, const TLMsTemplate &templ, const TLMsTime &window,
+    const TLMsExportContext *context, TLDocument *doc)
 {
     const QVector<TextMember> &members = retainedMembers();
     // Imported tasks count by working days; other units are measured over the working time.
@@ -413,7 +414,8 @@ bool TLTaskInfo::saveXml(QDomElement &task, QDomElement &templ, QDomDocument &do
     QString finishText, TLDocument *document) const
 {
     TLMsDomSink sink(doc, task);
-    TLMsWriter::writeTask(sink, *this, TLMsTemplate::forTask(templ), TLMsTime(startText, finishText), nullptr, document);
+    TLMsWriter::writeTask(
+        sink, *this, TLMsTemplate::forTask(templ), TLMsTime(startText, finishText), nullptr, document);
     return true;
 }
 
@@ -438,8 +440,7 @@ void TLMsExportContext::build(const TLDocument *doc, unsigned int reservedUid)
             continue;
         unsigned int uid = task->m_uid;
         if (uid == 0 || used.contains(uid)) {
-            while (used.contains(++highest) || highest == 0) {
-            }
+            while (used.contains(++highest) || highest == 0) { }
             uid = highest;
         }
         used.insert(uid);
