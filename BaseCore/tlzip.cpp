@@ -1,0 +1,462 @@
+#include "tlzip.h"
+
+#include <KArchive>
+#include <KArchiveDirectory>
+#include <KArchiveFile>
+#include <KZip>
+#include <KZipFileEntry>
+
+#include <QDateTime>
+#include <QDebug>
+#include <QFile>
+#include <QFileInfo>
+#include <QScopedPointer>
+#include <QTemporaryFile>
+#include <QVector>
+
+#include <algorithm>
+#include <cerrno>
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <zlib.h>
+
+namespace {
+const qint64 ChunkSize = 64 * 1024;
+// The archive is written without zip64 records, so no member may reach 4 GiB.
+const qint64 MaxMemberSize = qint64(0xFFFFFFFEu);
+
+void warn(const QString &text) { qWarning().noquote() << text; }
+
+QByteArray native(const QString &path) { return QFile::encodeName(path); }
+
+bool lstatPath(const QString &path, struct stat &st) { return ::lstat(native(path).constData(), &st) == 0; }
+
+QDateTime fileTime(time_t seconds) { return QDateTime::fromSecsSinceEpoch(qint64(seconds)); }
+
+// ---- packing ----
+
+// Read without setting it: umask(2) would change it for every thread for a moment.
+mode_t currentUmask()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (status.open(QIODevice::ReadOnly)) {
+        for (const QByteArray &line : status.readAll().split('\n')) {
+            if (line.startsWith("Umask:")) {
+                bool ok = false;
+                const uint mask = line.mid(6).trimmed().toUInt(&ok, 8);
+                if (ok)
+                    return mode_t(mask & 0777);
+            }
+        }
+    }
+    return 022;
+}
+
+bool addFile(KZip &archive, const QString &path, const QString &name)
+{
+    // No link is followed and nothing but a plain file is read (a pipe would block).
+    const int fd = ::open(native(path).constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+    if (fd < 0)
+        return false;
+    QFile file;
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return false;
+    }
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > MaxMemberSize)
+        return false;
+    const qint64 size = qint64(st.st_size);
+    const QDateTime mtime = fileTime(st.st_mtime);
+    if (!archive.prepareWriting(name, QString(), QString(), size, 0100644, fileTime(st.st_atime), mtime, mtime))
+        return false;
+    QByteArray buffer(int(ChunkSize), Qt::Uninitialized);
+    qint64 written = 0;
+    bool ok = true;
+    while (ok) {
+        const qint64 n = file.read(buffer.data(), ChunkSize);
+        if (n <= 0) {
+            ok = n == 0;
+            break;
+        }
+        written += n;
+        ok = written <= size && archive.writeData(buffer.constData(), n);
+    }
+    // A file that changed size while read is not what the folder held.
+    return archive.finishWriting(written) && ok && written == size;
+}
+
+// KZip stores names as UTF-8 but leaves the general-purpose flag that says so unset, so
+// other readers would take a non-ASCII name for code page 437. Sets the flag in the
+// central directory and the local headers of our own, just written archive.
+bool markUtf8Names(QFile &file)
+{
+    const qint64 size = file.size();
+    const qint64 tailStart = qMax<qint64>(0, size - (22 + 0xFFFF));
+    if (!file.seek(tailStart))
+        return false;
+    const QByteArray tail = file.read(size - tailStart);
+    const int end = tail.lastIndexOf(QByteArray("PK\x05\x06", 4));
+    if (end < 0 || end + 22 > tail.size())
+        return false;
+    const auto u16
+        = [](const QByteArray &b, int at) { return quint32(quint8(b[at])) | quint32(quint8(b[at + 1])) << 8; };
+    const auto u32 = [&u16](const QByteArray &b, int at) { return u16(b, at) | u16(b, at + 2) << 16; };
+    const qint64 directorySize = u32(tail, end + 12);
+    const qint64 directoryStart = u32(tail, end + 16);
+    if (directoryStart + directorySize > tailStart + end || !file.seek(directoryStart))
+        return false;
+    QByteArray directory = file.read(directorySize);
+    if (directory.size() != directorySize)
+        return false;
+    bool changed = false;
+    for (int at = 0; at + 46 <= directory.size();) {
+        if (!directory.mid(at, 4).startsWith(QByteArray("PK\x01\x02", 4)))
+            return false;
+        const int nameLength = int(u16(directory, at + 28));
+        const int recordLength = 46 + nameLength + int(u16(directory, at + 30)) + int(u16(directory, at + 32));
+        if (at + recordLength > directory.size())
+            return false;
+        const QByteArray name = directory.mid(at + 46, nameLength);
+        const bool ascii = std::all_of(name.cbegin(), name.cend(), [](char c) { return quint8(c) < 0x80; });
+        if (!ascii) {
+            directory[at + 9] = char(quint8(directory[at + 9]) | 0x08);
+            const qint64 local = u32(directory, at + 42);
+            char flags[2];
+            if (!file.seek(local + 7) || file.read(flags, 1) != 1)
+                return false;
+            flags[0] = char(quint8(flags[0]) | 0x08);
+            if (!file.seek(local + 7) || file.write(flags, 1) != 1)
+                return false;
+            changed = true;
+        }
+        at += recordLength;
+    }
+    if (changed && (!file.seek(directoryStart) || file.write(directory) != directory.size()))
+        return false;
+    return file.flush();
+}
+
+// Unlike a QDir listing, tells an unreadable folder from an empty one.
+bool listFolder(const QString &folder, QStringList &names)
+{
+    DIR *dir = ::opendir(native(folder).constData());
+    if (!dir)
+        return false;
+    errno = 0;
+    while (const dirent *item = ::readdir(dir)) {
+        const QString name = QFile::decodeName(item->d_name);
+        if (name != QLatin1String(".") && name != QLatin1String(".."))
+            names.append(name);
+        errno = 0;
+    }
+    const bool ok = errno == 0;
+    ::closedir(dir);
+    std::sort(names.begin(), names.end());
+    return ok;
+}
+
+bool addFolderContent(KZip &archive, const QString &root, const QString &skipped)
+{
+    // Folders in breadth-first order, each one's items by name, for a stable archive.
+    QStringList folders { QString() };
+    for (int i = 0; i < folders.size(); ++i) {
+        const QString relative = folders.at(i);
+        const QString folder = relative.isEmpty() ? root : root + QLatin1Char('/') + relative;
+        QStringList names;
+        if (!listFolder(folder, names)) {
+            warn(QStringLiteral("Cannot open ") + folder);
+            return false;
+        }
+        if (names.isEmpty() && !relative.isEmpty() && !archive.writeDir(relative, QString(), QString(), 040755)) {
+            warn(QStringLiteral("Cannot add ") + folder);
+            return false;
+        }
+        for (const QString &name : names) {
+            const QString path = folder + QLatin1Char('/') + name;
+            const QString entry = relative.isEmpty() ? name : relative + QLatin1Char('/') + name;
+            if (path == skipped)
+                continue;
+            struct stat st;
+            if (!lstatPath(path, st)) {
+                warn(QStringLiteral("Cannot add ") + path);
+                return false;
+            }
+            if (S_ISDIR(st.st_mode)) {
+                folders.append(entry);
+            } else if (!addFile(archive, path, entry)) {
+                warn(QStringLiteral("Cannot add ") + path);
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+// ---- unpacking ----
+
+struct Planned
+{
+    QString path; // relative to the target, '/'-separated
+    const KArchiveFile *file = nullptr; // null for a folder
+};
+
+bool safeName(const QString &name)
+{
+    return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..")
+        && !name.contains(QLatin1Char('/')) && !name.contains(QChar(0));
+}
+
+bool plainFile(const KArchiveFile *file, const QString &path)
+{
+    if (!file->symLinkTarget().isEmpty())
+        return false;
+    const mode_t type = file->permissions() & S_IFMT;
+    if (type != 0 && type != S_IFREG)
+        return false;
+    if (file->size() < 0)
+        return false;
+    // The tree drops a leading "/" and folds "a/../"; the stored name must need neither.
+    if (const auto *zipEntry = dynamic_cast<const KZipFileEntry *>(file)) {
+        if (QDir::cleanPath(zipEntry->path()) != path)
+            return false;
+    }
+    return true;
+}
+
+// Checks the whole archive before anything is written.
+bool plan(const KArchiveDirectory *root, QVector<Planned> &items)
+{
+    struct Pending
+    {
+        const KArchiveDirectory *dir;
+        QString path;
+    };
+    QVector<Pending> pending { { root, QString() } };
+    qint64 total = 0;
+    for (int i = 0; i < pending.size(); ++i) {
+        const Pending current = pending.at(i);
+        const QStringList names = current.dir->entries();
+        for (const QString &name : names) {
+            if (!safeName(name))
+                return false;
+            if (items.size() >= TLZip::MaxEntries)
+                return false;
+            const KArchiveEntry *entry = current.dir->entry(name);
+            if (!entry)
+                return false;
+            const QString path = current.path.isEmpty() ? name : current.path + QLatin1Char('/') + name;
+            if (entry->isDirectory()) {
+                if (!entry->symLinkTarget().isEmpty())
+                    return false;
+                pending.append({ static_cast<const KArchiveDirectory *>(entry), path });
+                items.append({ path, nullptr });
+            } else if (entry->isFile()) {
+                const auto *file = static_cast<const KArchiveFile *>(entry);
+                if (!plainFile(file, path))
+                    return false;
+                total += file->size();
+                if (total > TLZip::MaxTotalSize)
+                    return false;
+                items.append({ path, file });
+            } else {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+bool writeMember(const KArchiveFile *member, int fd)
+{
+    QFile out;
+    if (!out.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return false;
+    }
+    QScopedPointer<QIODevice> in(member->createDevice());
+    if (!in || !in->isOpen())
+        return false;
+    const qint64 size = member->size();
+    QByteArray buffer(int(ChunkSize), Qt::Uninitialized);
+    qint64 written = 0;
+    uLong crc = crc32(0L, Z_NULL, 0);
+    for (;;) {
+        // Ask for one byte more than is left, so data beyond the stated size shows.
+        const qint64 n = in->read(buffer.data(), qMin(ChunkSize, size - written + 1));
+        if (n < 0)
+            return false;
+        if (n == 0)
+            break;
+        written += n;
+        if (written > size || out.write(buffer.constData(), n) != n)
+            return false;
+        crc = crc32(crc, reinterpret_cast<const Bytef *>(buffer.constData()), uInt(n));
+    }
+    if (written != size)
+        return false;
+    if (const auto *zipEntry = dynamic_cast<const KZipFileEntry *>(member)) {
+        if ((crc & 0xffffffffUL) != (zipEntry->crc32() & 0xffffffffUL))
+            return false;
+    }
+    if (!out.flush())
+        return false;
+    out.close();
+    return out.error() == QFileDevice::NoError;
+}
+
+class Extraction
+{
+public:
+    explicit Extraction(const QString &base)
+        : m_base(base)
+    {
+    }
+
+    bool makeFolder(const QString &relative)
+    {
+        const QString path = m_base + QLatin1Char('/') + relative;
+        struct stat st;
+        if (lstatPath(path, st))
+            return S_ISDIR(st.st_mode); // a link standing there could lead anywhere
+        if (errno != ENOENT || ::mkdir(native(path).constData(), 0777) != 0)
+            return false;
+        m_folders.append(path);
+        return true;
+    }
+
+    bool makeFile(const QString &relative, const KArchiveFile *member)
+    {
+        const QString path = m_base + QLatin1Char('/') + relative;
+        struct stat st;
+        const bool existed = lstatPath(path, st);
+        if (existed && !S_ISREG(st.st_mode))
+            return false;
+        if (!existed && errno != ENOENT)
+            return false;
+        const int fd = ::open(
+            native(path).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0666);
+        if (fd < 0)
+            return false;
+        if (!existed)
+            m_files.append(path);
+        if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+            ::close(fd);
+            return false;
+        }
+        return writeMember(member, fd);
+    }
+
+    // Takes away what this extraction made, newest first.
+    void undo()
+    {
+        for (const QString &file : qAsConst(m_files))
+            ::unlink(native(file).constData());
+        for (int i = m_folders.size() - 1; i >= 0; --i)
+            ::rmdir(native(m_folders.at(i)).constData());
+    }
+
+private:
+    QString m_base;
+    QStringList m_files;
+    QStringList m_folders;
+};
+} // namespace
+
+bool TLZip::zip(const QString &zipPath, const QDir &folder)
+{
+    // A link at the target is kept: the archive replaces the file it points to.
+    QFileInfo target(zipPath);
+    if (target.isSymLink() && !target.canonicalFilePath().isEmpty())
+        target = QFileInfo(target.canonicalFilePath());
+    const QString finalPath = target.absoluteFilePath();
+    if (zipPath.isEmpty() || target.isDir() || (target.exists() && !target.isWritable())) {
+        warn(QStringLiteral("Cannot create ") + zipPath);
+        return false;
+    }
+    const QString root = QDir::cleanPath(folder.absolutePath());
+    struct stat st;
+    if (::stat(native(root).constData(), &st) != 0 || !S_ISDIR(st.st_mode)) {
+        warn(QStringLiteral("Cannot open ") + root);
+        return false;
+    }
+
+    // The archive grows in a save file beside the target and replaces it only when complete.
+    QTemporaryFile saveFile(
+        target.absolutePath() + QStringLiteral("/.") + target.fileName() + QStringLiteral(".XXXXXX"));
+    if (!saveFile.open()) {
+        warn(QStringLiteral("Cannot create ") + zipPath);
+        return false;
+    }
+    const QString savePath = saveFile.fileName();
+    bool ok = false;
+    {
+        KZip archive(&saveFile);
+        if (!archive.open(QIODevice::WriteOnly)) {
+            warn(QStringLiteral("Cannot create ") + zipPath);
+            return false;
+        }
+        ok = addFolderContent(archive, root, QFileInfo(savePath).absoluteFilePath());
+        ok = archive.close() && ok;
+    }
+    ok = ok && saveFile.error() == QFileDevice::NoError;
+    if (ok) {
+        // Durable before it takes the target's name; a replaced target keeps its permissions.
+        mode_t mode = 0666 & ~currentUmask();
+        if (::stat(native(finalPath).constData(), &st) == 0 && S_ISREG(st.st_mode))
+            mode = st.st_mode & 07777;
+        ok = saveFile.open() && markUtf8Names(saveFile) && ::fsync(saveFile.handle()) == 0
+            && ::fchmod(saveFile.handle(), mode) == 0;
+        saveFile.close();
+    }
+    if (!ok || ::rename(native(savePath).constData(), native(finalPath).constData()) != 0) {
+        warn(QStringLiteral("Cannot create ") + zipPath);
+        return false;
+    }
+    saveFile.setAutoRemove(false);
+    return true;
+}
+
+bool TLZip::unZip(const QString &zipPath, QString &folder)
+{
+    // Only a plain file is handed to the archive reader: a pipe would block it for ever.
+    const QFileInfo source(zipPath);
+    KZip archive(zipPath);
+    if (!source.isFile() || !archive.open(QIODevice::ReadOnly)) {
+        warn(QStringLiteral("Cannot open ") + zipPath);
+        warn(QStringLiteral("Is it a valid zip file?"));
+        return false;
+    }
+    QVector<Planned> items;
+    if (folder.isEmpty() || !plan(archive.directory(), items)) {
+        warn(QStringLiteral("Cannot extract ") + zipPath);
+        return false;
+    }
+    // Folders made here for the target go again on failure, deepest first.
+    QStringList madeFolders;
+    for (QString missing = QDir::cleanPath(QFileInfo(folder).absoluteFilePath()); !QFileInfo::exists(missing);
+         missing = QFileInfo(missing).path())
+        madeFolders.append(missing);
+    if (!QDir().mkpath(folder)) {
+        warn(QStringLiteral("Cannot create ") + folder);
+        return false;
+    }
+    const QString base = QFileInfo(folder).canonicalFilePath();
+    Extraction extraction(base);
+    bool ok = !base.isEmpty();
+    for (const Planned &item : qAsConst(items)) {
+        ok = ok && (item.file ? extraction.makeFile(item.path, item.file) : extraction.makeFolder(item.path));
+        if (!ok)
+            break;
+    }
+    archive.close();
+    if (!ok) {
+        extraction.undo();
+        for (const QString &made : qAsConst(madeFolders))
+            ::rmdir(native(made).constData());
+        warn(QStringLiteral("Cannot extract ") + zipPath);
+    }
+    return ok;
+}

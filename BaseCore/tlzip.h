@@ -1,0 +1,28 @@
+#ifndef TLZIP_H
+#define TLZIP_H
+
+#include "tlbasecore_export.h"
+
+#include <QDir>
+#include <QString>
+
+// Packs a folder into a zip archive and unpacks one into a folder: the program's
+// packages (.tlpx) and the Office parts (.xlsx, .docx).
+class TLBASECORE_EXPORT TLZip
+{
+public:
+    // Writes the whole content of `folder` (not the folder itself) to a new archive at
+    // `zipPath`. False when the archive cannot be made or any item cannot be added; a file
+    // already at `zipPath` is replaced only by a complete archive.
+    static bool zip(const QString &zipPath, const QDir &folder);
+    // Extracts the archive into `folder` (made when missing; the text is not changed).
+    // Archives come from anywhere: only plain files and folders are made, all inside
+    // `folder`, within the limits below; false on any failure, and what this call made
+    // is taken away again.
+    static bool unZip(const QString &zipPath, QString &folder);
+
+    static const int MaxEntries = 65536;
+    static const qint64 MaxTotalSize = qint64(2) * 1024 * 1024 * 1024;
+};
+
+#endif

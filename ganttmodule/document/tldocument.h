@@ -1,0 +1,203 @@
+#ifndef TLDOCUMENT_H
+#define TLDOCUMENT_H
+
+#include "actionmanager.h"
+#include "clipbdmanager.h"
+#include "tlconfig.h"
+#include "tlganttmodule_export.h"
+
+#include <QColor>
+#include <QFont>
+#include <QHash>
+#include <QList>
+#include <QMap>
+#include <QPointF>
+#include <QString>
+#include <QVector>
+
+class QDomDocument;
+class QPixmap;
+class ResourceInfoData;
+class RowColumnData;
+class TLCalendar;
+class TLDayTime;
+class TLTaskCollection;
+class TLTaskInfo;
+
+// One open project: the flat task list in outline order and every per-project part.
+// A position indexes the list (hidden tasks included), a row counts only the
+// shown tasks, a tag is a position plus 1 (0: no task).
+class TLGANTTMODULE_EXPORT TLDocument
+{
+public:
+    // The eight colours of one Gantt colour theme.
+    class TLGANTTMODULE_EXPORT GanttThemeColor
+    {
+    public:
+        GanttThemeColor();
+        QColor colors[8];
+    };
+
+    TLDocument();
+    virtual ~TLDocument();
+    TLDocument(const TLDocument &) = delete;
+    TLDocument &operator=(const TLDocument &) = delete;
+
+    void clearTaskInfoList();
+    void clearDayTimes();
+    void clearCalendar();
+    void initThemeColor();
+    QColor themeColor(int number) const;
+    void setThemeIndexBodyColor(int index, const QColor &color);
+
+    void setLineindex(int index) { m_lineIndex = index; }
+    int getLineindex() const { return (m_lineIndex >= 0 && m_lineIndex <= 23) ? m_lineIndex : 0; }
+    void setlinewidth(double width) { m_lineWidth = width; }
+    double getlinewidth() const { return m_lineWidth > 0.0 ? m_lineWidth : 1.0; }
+    void setlineroudingsize(double size) { m_lineRoundSize = size; }
+    double getlineroundingsize() const { return m_lineRoundSize > 0.0 ? m_lineRoundSize : 0.0; }
+    void setLineCol(const QColor &color) { m_lineColor = color; }
+    QColor getlineCol() const { return m_lineColor; }
+    void setShowCritical() { m_showCritical = true; }
+    void clearShowCritical() { m_showCritical = false; }
+    void setShowDelayed() { m_showDelayed = true; }
+    void clearShowDelayed() { m_showDelayed = false; }
+
+    // Working weekdays by QDate::dayOfWeek (1 Monday ... 7 Sunday).
+    bool isWorkDayOfWeek(int dayOfWeek) const;
+    void setWorkDayOfWeek(int dayOfWeek, bool working);
+
+    static int getTextWidth(const QString &text, const QFont &font);
+    static QString getElidedText(const QString &text, int width, const QFont &font);
+    static bool savePixmapToFile(const QPixmap &picture, const QString &path);
+    static QString suffixToFormat(const QString &suffix);
+    static QString formatToSuffix(const QString &format);
+    // "TRUE" in any case or "1".
+    static bool stringToBool(const QString &text);
+
+    // The task list. Change it only through the operations below, so that the
+    // look-up indexes stay right.
+    const QList<TLTaskInfo *> &taskList() const { return m_taskList; }
+    int taskCount() const { return m_taskList.size(); }
+    void appendTaskInfoList(TLTaskInfo *task);
+    void insertTaskInfoList(int row, TLTaskInfo *task);
+    void insertTaskInfoAt(int pos, TLTaskInfo *task);
+    TLTaskInfo *takeTaskInfoAt(int pos);
+    void moveTaskInfo(int from, int to);
+    void removeTaskInfoByID(unsigned int id);
+    // Must be called after writing a task's HideID (collapse, expand, outline edits)
+    // so that the row index is rebuilt; list changes through this class do it themselves.
+    void invalidateRows();
+
+    // Look-ups.
+    TLTaskInfo *getTaskInfoAt(int pos) const;
+    TLTaskInfo *getTaskInfoByID(unsigned int id) const;
+    int getPosByID(unsigned int id) const;
+    TLTaskInfo *getTaskInfoByRow(int row) const;
+    int getPosByRow(int row) const;
+    int getRowByTaskID(unsigned int id) const;
+    int getRowByPos(int pos) const;
+    int getTagByRow(int row) const;
+    int getTagByTaskID(unsigned int id) const;
+    TLTaskInfo *getTaskByTag(unsigned int tag) const;
+    TLTaskInfo *getPreTaskInfoByTaskInfo(TLTaskInfo *task) const;
+    TLTaskInfo *getTaskInfoByName(const QString &name) const;
+    void taskParentZeroIDList(QList<unsigned int> &ids) const;
+    unsigned int maxTaskID() const;
+    bool isHaveSameTaskID(unsigned int id) const;
+    bool isHaveSameTaskName(const QString &name) const;
+    QString differentSuffixTaskName(QString text, bool fromColumnTitle) const;
+    unsigned int getMinStartSecs() const;
+    unsigned int getMaxFinishSecs() const;
+    double getToltalCost() const;
+    double getCostToCompletion() const;
+    int visibleRowCount() const;
+
+    // Row geometry and hit tests.
+    double getRowYByPos(int pos, bool centredItem) const;
+    double getRowYByRow(int row, bool centredItem) const;
+    int getRowByPtY(double y, bool belowLastIsLast = false) const;
+    TLTaskInfo *getTaskInfoByToScenePoint(const QPointF &point, bool onBar) const;
+
+    double getDurationValue(unsigned int start, unsigned int finish, unsigned int unit, bool forDisplay);
+
+    void updateSlackAndUnit(unsigned int previousMinorUnit);
+
+    // Timescale units.
+    int getMinorUnit() const;
+    static QString getNameByMinorUnit(unsigned int unit, bool fullName);
+
+    void updateDependTask(bool fromPredecessors);
+    static void assignPartValue(TLTaskInfo *source, TLTaskInfo *target);
+    static bool findTextStr(const QString &richText, const QString &text, bool caseSensitive, bool wholeWords);
+    static bool replaceTextStr(QString &richText, const QString &text, const QString &replacement, bool caseSensitive,
+        bool wholeWords, bool firstOnly);
+
+    static TLConfig s_config;
+    static bool isMPPXML;
+    // Package relationship id to target path; never filled, pictures travel inside document.xml.
+    static QMap<QString, QString> s_relsMap;
+    static bool AddfilenamePDF_flag;
+
+    QList<GanttThemeColor> m_themeColors;
+    int m_themeIndex = 0;
+    bool m_autoPercent = false;
+    bool m_modified = false;
+    ActionManager m_actionManager;
+    QString m_docGuid;
+    ClipbdManager m_clipboard;
+    TLTaskCollection *m_taskCollection = nullptr;
+    ResourceInfoData *m_resourceInfo = nullptr;
+    RowColumnData *m_rowColumn = nullptr;
+    QString m_projectName;
+    bool m_durationEdited = false;
+    bool m_workDays[7] = { true, true, true, true, true, false, false };
+    int m_majorUnit = 3;
+    int m_minorUnit = 0;
+    unsigned int m_startDate = 0;
+    unsigned int m_finishDate = 0;
+    int m_unitWidth = 100;
+    bool m_autoZoom = true;
+    int m_projectUnit = 4;
+    double m_baselineCost = 0.0;
+    QString m_filePath;
+    QString m_fileName;
+    QString m_sourcePath;
+    QString m_autosaveName;
+    bool m_watermarkHover = false;
+    QString m_customizeTitle;
+    bool m_showCritical = false;
+    bool m_showDelayed = false;
+    QList<TLCalendar *> m_calendars;
+    QList<TLDayTime *> m_dayTimes;
+    QDomDocument *m_projectXml = nullptr;
+    unsigned int m_projectStart = 0;
+    unsigned int m_projectFinish = 0;
+    unsigned int m_projectLateStart = 0;
+    unsigned int m_projectLateFinish = 0;
+    QString m_defaultStartTime;
+    QString m_defaultFinishTime;
+    bool m_importedFromMpp = false;
+    int m_lineIndex = 0;
+    QColor m_lineColor = QColor(0, 0, 0, 255);
+    double m_lineWidth = 1.0;
+    double m_lineRoundSize = 0.0;
+
+private:
+    void listChanged();
+    void rebuildIdIndex() const;
+    void rebuildRows() const;
+    int rowBandAt(double y, double *lastBottom) const;
+
+    QList<TLTaskInfo *> m_taskList;
+    // Look-up indexes beside the list. The id index checks every hit against the
+    // list and is rebuilt on a miss, so writing a task's ID can never give a
+    // wrong answer. The row index is rebuilt after list changes and invalidateRows().
+    mutable QHash<unsigned int, int> m_idIndex;
+    mutable bool m_idIndexValid = false;
+    mutable QVector<int> m_rowPositions; // position of each shown row
+    mutable QVector<int> m_shownUpTo; // shown tasks at positions 0..pos
+    mutable bool m_rowsValid = false;
+};
+
+#endif

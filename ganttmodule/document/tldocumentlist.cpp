@@ -1,0 +1,537 @@
+// The task list of a document: positions, rows, tags, look-ups and row geometry.
+#include "tldocument.h"
+
+#include "dataformat.h"
+#include "resource.h"
+#include "rowcolumndata.h"
+#include "tltaskinfo.h"
+#include "unitutil.h"
+
+#include <QTextCursor>
+#include <QTextDocument>
+
+#include <algorithm>
+
+namespace {
+constexpr double headerHeight = 40.0; // the grid's and the chart's column header
+constexpr double itemHeight = 16.0; // a bar centred in its row
+
+// Pixel sizes are given at 96 dpi.
+double displayScaleForRows() { return UnitUtil::dpiScale96(); }
+} // namespace
+
+void TLDocument::listChanged()
+{
+    m_idIndexValid = false;
+    m_rowsValid = false;
+}
+
+void TLDocument::invalidateRows() { m_rowsValid = false; }
+
+void TLDocument::rebuildIdIndex() const
+{
+    m_idIndex.clear();
+    m_idIndex.reserve(m_taskList.size());
+    // Walk from the end so that the first task with an id wins.
+    for (int pos = m_taskList.size() - 1; pos >= 0; --pos) {
+        if (const TLTaskInfo *task = m_taskList.at(pos))
+            m_idIndex.insert(task->ID, pos);
+    }
+    m_idIndexValid = true;
+}
+
+void TLDocument::rebuildRows() const
+{
+    m_rowPositions.clear();
+    m_shownUpTo.resize(m_taskList.size());
+    for (int pos = 0; pos < m_taskList.size(); ++pos) {
+        const TLTaskInfo *task = m_taskList.at(pos);
+        if (task && task->HideID == 0)
+            m_rowPositions.append(pos);
+        m_shownUpTo[pos] = m_rowPositions.size();
+    }
+    m_rowsValid = true;
+}
+
+void TLDocument::appendTaskInfoList(TLTaskInfo *task)
+{
+    if (!task)
+        return;
+    m_taskList.append(task);
+    listChanged();
+}
+
+void TLDocument::insertTaskInfoList(int row, TLTaskInfo *task)
+{
+    if (!task)
+        return;
+    const int r = row < 0 ? 0 : qMin(row, m_taskList.size());
+    const int pos = getPosByRow(r);
+    insertTaskInfoAt(pos < 0 ? m_taskList.size() : pos, task);
+}
+
+void TLDocument::insertTaskInfoAt(int pos, TLTaskInfo *task)
+{
+    if (!task)
+        return;
+    m_taskList.insert(qBound(0, pos, m_taskList.size()), task);
+    listChanged();
+}
+
+TLTaskInfo *TLDocument::takeTaskInfoAt(int pos)
+{
+    if (pos < 0 || pos >= m_taskList.size())
+        return nullptr;
+    TLTaskInfo *task = m_taskList.takeAt(pos);
+    listChanged();
+    return task;
+}
+
+void TLDocument::moveTaskInfo(int from, int to)
+{
+    if (from < 0 || from >= m_taskList.size() || to < 0 || to >= m_taskList.size())
+        return;
+    m_taskList.move(from, to);
+    listChanged();
+}
+
+void TLDocument::removeTaskInfoByID(unsigned int id)
+{
+    const int first = getPosByID(id);
+    if (first < 0)
+        return;
+    int last = first;
+    for (int pos = m_taskList.size() - 1; pos > first; --pos) {
+        if (m_taskList.at(pos) && m_taskList.at(pos)->ID == id) {
+            last = pos;
+            break;
+        }
+    }
+    delete m_taskList.takeAt(last);
+    if (m_rowColumn && first < m_rowColumn->m_rowHeights.size())
+        m_rowColumn->m_rowHeights.removeAt(first);
+    listChanged();
+}
+
+TLTaskInfo *TLDocument::getTaskInfoAt(int pos) const
+{
+    return (pos >= 0 && pos < m_taskList.size()) ? m_taskList.at(pos) : nullptr;
+}
+
+int TLDocument::getPosByID(unsigned int id) const
+{
+    if (m_idIndexValid) {
+        const auto it = m_idIndex.constFind(id);
+        if (it != m_idIndex.constEnd()) {
+            const int pos = it.value();
+            if (pos < m_taskList.size() && m_taskList.at(pos) && m_taskList.at(pos)->ID == id)
+                return pos;
+        }
+    }
+    // A miss or a stale hit: task ids may have been written since the index was built.
+    rebuildIdIndex();
+    return m_idIndex.value(id, -1);
+}
+
+TLTaskInfo *TLDocument::getTaskInfoByID(unsigned int id) const { return getTaskInfoAt(getPosByID(id)); }
+
+int TLDocument::visibleRowCount() const
+{
+    if (!m_rowsValid)
+        rebuildRows();
+    return m_rowPositions.size();
+}
+
+int TLDocument::getPosByRow(int row) const
+{
+    if (!m_rowsValid)
+        rebuildRows();
+    return (row >= 0 && row < m_rowPositions.size()) ? m_rowPositions.at(row) : -1;
+}
+
+TLTaskInfo *TLDocument::getTaskInfoByRow(int row) const { return getTaskInfoAt(getPosByRow(row)); }
+
+int TLDocument::getRowByPos(int pos) const
+{
+    if (pos < 0 || pos >= m_taskList.size())
+        return -1;
+    if (!m_rowsValid)
+        rebuildRows();
+    return m_shownUpTo.at(pos) - 1;
+}
+
+int TLDocument::getRowByTaskID(unsigned int id) const { return getRowByPos(getPosByID(id)); }
+
+int TLDocument::getTagByRow(int row) const
+{
+    const int pos = getPosByRow(row);
+    return pos < 0 ? 0 : pos + 1;
+}
+
+int TLDocument::getTagByTaskID(unsigned int id) const { return getTagByRow(getRowByTaskID(id)); }
+
+TLTaskInfo *TLDocument::getTaskByTag(unsigned int tag) const
+{
+    if (tag == 0 || tag > unsigned(m_taskList.size()))
+        return nullptr;
+    TLTaskInfo *task = m_taskList.at(int(tag - 1));
+    return (task && task->HideID == 0) ? task : nullptr;
+}
+
+TLTaskInfo *TLDocument::getPreTaskInfoByTaskInfo(TLTaskInfo *task) const
+{
+    if (!task)
+        return nullptr;
+    for (int pos = 1; pos < m_taskList.size(); ++pos) {
+        if (m_taskList.at(pos) && m_taskList.at(pos)->ID == task->ID)
+            return m_taskList.at(pos - 1);
+    }
+    return nullptr;
+}
+
+TLTaskInfo *TLDocument::getTaskInfoByName(const QString &name) const
+{
+    const QString wanted = name.trimmed();
+    for (TLTaskInfo *task : m_taskList) {
+        if (task && task->Name.trimmed() == wanted)
+            return task;
+    }
+    return nullptr;
+}
+
+void TLDocument::taskParentZeroIDList(QList<unsigned int> &ids) const
+{
+    for (const TLTaskInfo *task : m_taskList) {
+        if (task && task->ParentID == 0)
+            ids.append(task->ID);
+    }
+}
+
+unsigned int TLDocument::maxTaskID() const
+{
+    unsigned int maxId = 0;
+    for (const TLTaskInfo *task : m_taskList) {
+        if (task)
+            maxId = qMax(maxId, task->ID);
+    }
+    return maxId;
+}
+
+bool TLDocument::isHaveSameTaskID(unsigned int id) const { return getPosByID(id) >= 0; }
+
+bool TLDocument::isHaveSameTaskName(const QString &name) const { return getTaskInfoByName(name) != nullptr; }
+
+QString TLDocument::differentSuffixTaskName(QString text, bool fromColumnTitle) const
+{
+    qint64 n = m_taskList.size() + 1;
+    // Each attempt changes the text, and there are fewer tasks than attempts can
+    // clash with, so this ends after at most one pass per task.
+    while (isHaveSameTaskName(text)) {
+        const QString base = fromColumnTitle ? RowColumnData::s_columnNames.value(1) : text;
+        text = QStringLiteral("%1%2").arg(base).arg(n);
+        ++n;
+    }
+    return text;
+}
+
+unsigned int TLDocument::getMinStartSecs() const
+{
+    bool any = false;
+    unsigned int value = 0;
+    for (const TLTaskInfo *task : m_taskList) {
+        if (!task)
+            continue;
+        value = any ? qMin(value, task->Start) : task->Start;
+        any = true;
+    }
+    return value;
+}
+
+unsigned int TLDocument::getMaxFinishSecs() const
+{
+    unsigned int value = 0;
+    for (const TLTaskInfo *task : m_taskList) {
+        if (task)
+            value = qMax(value, task->Finish);
+    }
+    return value;
+}
+
+double TLDocument::getToltalCost() const
+{
+    double total = 0.0;
+    for (const TLTaskInfo *task : m_taskList) {
+        if (task && task->ParentID == 0)
+            total += task->Cost;
+    }
+    return total;
+}
+
+double TLDocument::getCostToCompletion() const
+{
+    double total = 0.0;
+    for (const TLTaskInfo *task : m_taskList) {
+        if (task && task->ParentID == 0)
+            total += task->RemainingCost;
+    }
+    return total;
+}
+
+double TLDocument::getRowYByPos(int pos, bool centredItem) const
+{
+    const double scale = displayScaleForRows();
+    if (pos < 0 || !m_rowColumn)
+        return headerHeight * scale;
+    if (!m_rowsValid)
+        rebuildRows();
+    double bottom = headerHeight * scale;
+    double height = 0.0;
+    const bool shown = pos < m_taskList.size() && m_taskList.at(pos) && m_taskList.at(pos)->HideID == 0;
+    for (int p : qAsConst(m_rowPositions)) {
+        if (shown && p > pos)
+            break;
+        height = m_rowColumn->getRowHeightByPos(p, true);
+        bottom += height;
+    }
+    if (!centredItem)
+        return bottom;
+    return bottom - height + (height - itemHeight * scale) / 2.0;
+}
+
+double TLDocument::getRowYByRow(int row, bool centredItem) const
+{
+    if (row < 0)
+        return headerHeight * displayScaleForRows();
+    const int pos = getPosByRow(row);
+    return getRowYByPos(pos, centredItem);
+}
+
+int TLDocument::rowBandAt(double y, double *lastBottom) const
+{
+    if (!m_rowsValid)
+        rebuildRows();
+    double bottom = headerHeight * displayScaleForRows();
+    for (int row = 0; row < m_rowPositions.size(); ++row) {
+        const double height = m_rowColumn->getRowHeightByPos(m_rowPositions.at(row), true);
+        bottom += height;
+        if (y > bottom - height && y <= bottom)
+            return row;
+    }
+    if (lastBottom)
+        *lastBottom = bottom;
+    return -1;
+}
+
+int TLDocument::getRowByPtY(double y, bool belowLastIsLast) const
+{
+    if (!m_rowColumn)
+        return -1;
+    double lastBottom = headerHeight * displayScaleForRows();
+    const int row = rowBandAt(y, &lastBottom);
+    if (row >= 0 || !belowLastIsLast)
+        return row;
+    const int n = m_rowColumn->rowCount();
+    if (n < 1)
+        return -1;
+    return y > lastBottom ? n - 1 : -1;
+}
+
+TLTaskInfo *TLDocument::getTaskInfoByToScenePoint(const QPointF &point, bool onBar) const
+{
+    if (!m_rowColumn)
+        return nullptr;
+    const int row = rowBandAt(point.y(), nullptr);
+    TLTaskInfo *task = getTaskInfoByRow(row);
+    if (!task || !onBar)
+        return task;
+    double left = task->BarBegin.x() - 2.0;
+    double right = task->BarEnd.x() + 2.0;
+    if (task->Milestone && !task->MilestoneBar) {
+        const double b = task->BarBegin.x();
+        switch (m_unitWidth) {
+        case 20:
+            left = b + 2.5;
+            break;
+        case 60:
+            left = b + 22.5;
+            break;
+        case 100:
+            left = b + 42.5;
+            break;
+        default:
+            left = b;
+            break;
+        }
+        right = left + 15.0;
+    }
+    return (point.x() >= left && point.x() <= right) ? task : nullptr;
+}
+
+double TLDocument::getDurationValue(unsigned int start, unsigned int finish, unsigned int unit, bool forDisplay)
+{
+    if (start >= finish)
+        return 0.0;
+    const double value
+        = TLTaskInfo::getDurationValue(this, TLTaskInfo::durationSecs(this, start, finish, unit), int(unit));
+    if (!forDisplay)
+        return value;
+    const int decimals = unit == TLTaskInfo::Minute ? 0 : (unit <= TLTaskInfo::Quarter ? 3 : 1);
+    return DataFormat::formatNumber(value, 0, decimals, 1).toDouble();
+}
+
+void TLDocument::updateSlackAndUnit(unsigned int previousMinorUnit)
+{
+    // The texts change only when the lower scale moves to or from hours or minutes.
+    const unsigned int minor = unsigned(getMinorUnit());
+    if (minor == previousMinorUnit || (minor <= TLTaskInfo::Day && previousMinorUnit <= TLTaskInfo::Day))
+        return;
+    const QString unitName = QLatin1Char(' ') + getNameByMinorUnit(minor, false);
+    for (TLTaskInfo *task : qAsConst(m_taskList)) {
+        if (!task)
+            continue;
+        double early = getDurationValue(task->Start, task->LateStart, minor, true);
+        const double late = getDurationValue(task->Finish, task->LateFinish, minor, true);
+        if (task->Percent != 0.0)
+            early = 0.0;
+        task->EarlySlack = DataFormat::formatNumber(early, 3, 2, 1) + unitName;
+        task->LateSlack = DataFormat::formatNumber(late, 3, 2, 1) + unitName;
+    }
+}
+
+void TLDocument::updateDependTask(bool fromPredecessors)
+{
+    // The other end of a link is found by id: the lists hold ids everywhere else, and
+    // the importers call this with tasks numbered 1 to n in list order, where the two agree.
+    for (TLTaskInfo *task : qAsConst(m_taskList)) {
+        if (!task)
+            continue;
+        QList<unsigned int> &from = fromPredecessors ? task->Predecessors : task->Depends;
+        std::sort(from.begin(), from.end());
+        for (unsigned int id : qAsConst(from)) {
+            if (id == 0)
+                continue;
+            TLTaskInfo *other = getTaskInfoByID(id);
+            if (!other)
+                continue;
+            QList<unsigned int> &to = fromPredecessors ? other->Depends : other->Predecessors;
+            if (!to.contains(task->ID))
+                to.append(task->ID);
+        }
+    }
+    for (TLTaskInfo *task : qAsConst(m_taskList)) {
+        if (!task)
+            continue;
+        QList<unsigned int> &to = fromPredecessors ? task->Depends : task->Predecessors;
+        std::sort(to.begin(), to.end());
+    }
+}
+
+void TLDocument::assignPartValue(TLTaskInfo *source, TLTaskInfo *target)
+{
+    if (!source || !target || source == target)
+        return;
+    target->Name = source->Name;
+    target->Level = source->Level;
+    target->ID = source->ID;
+    target->ParentID = source->ParentID;
+    target->Start = source->Start;
+    target->Finish = source->Finish;
+    if (source->Priority > 8)
+        source->Priority = 8;
+    target->Priority = source->Priority;
+    target->CountWidth = source->CountWidth;
+    target->DurationSecs = source->DurationSecs;
+    target->DurationUnits = source->DurationUnits;
+    target->FirstWidth = source->FirstWidth;
+    target->HideID = source->HideID;
+    target->Milestone = source->Milestone;
+    target->MilestoneBar = source->MilestoneBar;
+    target->BarBegin = source->BarBegin;
+    target->BarEnd = source->BarEnd;
+    target->IsToggler = source->IsToggler;
+    target->setPercent(source->Percent);
+    target->Childs = source->Childs;
+    target->Depends = source->Depends;
+    target->Predecessors = source->Predecessors;
+    target->Font = source->Font;
+    target->Hyperlinks.assign(source->Hyperlinks);
+    // Each task owns its own assignments: the target gets copies.
+    target->clearResources();
+    for (const Resource *resource : qAsConst(source->ResourceList))
+        target->ResourceList.append(new Resource(*resource));
+    target->LateStart = source->LateStart;
+    target->LateFinish = source->LateFinish;
+    target->EarlySlack = source->EarlySlack;
+    target->LateSlack = source->LateSlack;
+    target->Cost = source->Cost;
+    target->Work = source->Work;
+    target->RemainingCost = source->RemainingCost;
+    target->BaselineCost = source->BaselineCost;
+    target->BaseStart = source->BaseStart;
+    target->BaseFinish = source->BaseFinish;
+    target->Notes = source->Notes;
+    target->CriticalPath = source->CriticalPath;
+    target->SplitPointList = source->SplitPointList;
+    target->SplitOffsetDuration = source->SplitOffsetDuration;
+    target->BaseLineNumber = source->BaseLineNumber;
+    target->LastSaveDate = source->LastSaveDate;
+    target->BaseLinePointxBegin = source->BaseLinePointxBegin;
+    target->BaseLinePointxEnd = source->BaseLinePointxEnd;
+    target->CustomizeColunmName = source->CustomizeColunmName;
+    target->m_Istyletext = source->m_Istyletext;
+    target->m_Istyletextsize = source->m_Istyletextsize;
+    target->m_Istylefontname = source->m_Istylefontname;
+    target->m_IstyletextCol = source->m_IstyletextCol;
+    target->m_Ifontdesign = source->m_Ifontdesign;
+    target->m_Bestyletext = source->m_Bestyletext;
+    target->m_Bestyletextsize = source->m_Bestyletextsize;
+    target->m_Bestylefontname = source->m_Bestylefontname;
+    target->m_BestyletextCol = source->m_BestyletextCol;
+    target->m_Befontdesign = source->m_Befontdesign;
+}
+
+namespace {
+QTextDocument::FindFlags findFlags(bool caseSensitive, bool wholeWords)
+{
+    QTextDocument::FindFlags flags;
+    if (caseSensitive)
+        flags |= QTextDocument::FindCaseSensitively;
+    if (wholeWords)
+        flags |= QTextDocument::FindWholeWords;
+    return flags;
+}
+} // namespace
+
+bool TLDocument::findTextStr(const QString &richText, const QString &text, bool caseSensitive, bool wholeWords)
+{
+    if (richText.isEmpty())
+        return false;
+    QTextDocument doc;
+    doc.setIndentWidth(40);
+    doc.setHtml(richText);
+    const QTextCursor found = doc.find(text, 0, findFlags(caseSensitive, wholeWords));
+    return !found.isNull() && found.hasSelection();
+}
+
+bool TLDocument::replaceTextStr(QString &richText, const QString &text, const QString &replacement, bool caseSensitive,
+    bool wholeWords, bool firstOnly)
+{
+    if (richText.isEmpty() || text.isEmpty() || replacement == text)
+        return false;
+    QTextDocument doc;
+    doc.setIndentWidth(40);
+    doc.setHtml(richText);
+    const QTextDocument::FindFlags flags = findFlags(caseSensitive, wholeWords);
+    QTextCursor cursor = doc.find(text, 0, flags);
+    if (cursor.isNull())
+        return false;
+    while (!cursor.isNull()) {
+        cursor.insertText(replacement);
+        if (firstOnly)
+            break;
+        // Search on after the replacement, so a replacement containing the text cannot loop.
+        cursor = doc.find(text, cursor, flags);
+    }
+    richText = doc.toPlainText();
+    return true;
+}

@@ -1,0 +1,124 @@
+// Shifting starts and finishes out of non-working days and hours.
+#include "tltaskcollection.h"
+
+#include "tldocument.h"
+#include "tltaskinfo.h"
+
+#include <limits>
+
+namespace {
+constexpr qint64 maxTime = std::numeric_limits<unsigned int>::max();
+// Runs of days off are finite (the week has a working day, exceptions end); the
+// bound only keeps damaged data from walking past the end of task time.
+constexpr int maxDaySteps = 60000;
+constexpr int maxHourSteps = 24 * 8;
+
+QDateTime clockOf(qint64 secs) { return QDateTime::fromSecsSinceEpoch(qBound<qint64>(0, secs, maxTime)); }
+
+unsigned int secsOf(const QDateTime &dt) { return unsigned(qBound<qint64>(0, dt.toSecsSinceEpoch(), maxTime)); }
+
+bool isDayOff(TLDocument *doc, qint64 secs) { return TLTaskInfo::isWorkday(doc, clockOf(secs)) == 0; }
+
+bool usable(TLDocument *doc) { return TLTaskInfo::isHaveWorkDay(doc) && TLTaskInfo::hasWorkingTime(doc); }
+
+bool atWindowStart(TLDocument *doc, const QDateTime &c)
+{
+    return c.time() == QTime(TLTaskInfo::startOrFinishHour(doc, true) % 24, 0)
+        && TLTaskInfo::startOrFinishHour(doc, true) < 24;
+}
+} // namespace
+
+unsigned int TLTaskCollection::moveForwarstartOnDayOff(TLDocument *doc, unsigned int t, bool isTaskTime)
+{
+    if (!doc)
+        return 0;
+    if (!usable(doc))
+        return t;
+    QDateTime c = clockOf(t);
+    for (int i = 0; i < maxDaySteps && TLTaskInfo::isWorkday(doc, c) == 0; ++i)
+        c = QDateTime(c.date().addDays(1), QTime(0, 0));
+    if (isTaskTime)
+        c = clockOf(TLTaskInfo::secsDayTransHour(doc, secsOf(c)));
+    for (int i = 0; i < maxHourSteps && !TLTaskInfo::isWorkTime(doc, c); ++i)
+        c = QDateTime(c.date(), QTime(c.time().hour(), 0)).addSecs(3600);
+    return isTaskTime ? TLTaskInfo::secsHourTransDay(doc, secsOf(c)) : secsOf(c);
+}
+
+unsigned int TLTaskCollection::moveBackOneDayStartOnDayOff(TLDocument *doc, unsigned int t, bool isTaskTime)
+{
+    if (!doc)
+        return 0;
+    if (!usable(doc))
+        return t;
+    QDateTime c = clockOf(t);
+    for (int i = 0; i < maxDaySteps && TLTaskInfo::isWorkday(doc, c) == 0 && c.toSecsSinceEpoch() > 0; ++i)
+        c = c.addDays(-1);
+    if (!isTaskTime)
+        return secsOf(c);
+    c = clockOf(TLTaskInfo::secsDayTransHour(doc, secsOf(c)));
+    for (int i = 0; i < maxHourSteps && !TLTaskInfo::isWorkTime(doc, c); ++i)
+        c = c.addSecs(-3600);
+    return TLTaskInfo::secsHourTransDay(doc, secsOf(c));
+}
+
+unsigned int TLTaskCollection::addFinishOnDayOff(TLDocument *doc, unsigned int f, bool isTaskTime)
+{
+    if (!doc)
+        return 0;
+    if (!usable(doc))
+        return f;
+    qint64 task = isTaskTime ? f : TLTaskInfo::secsHourTransDay(doc, f);
+    QDateTime day = clockOf(task);
+    for (int i = 0; i < maxDaySteps && isDayOff(doc, day.toSecsSinceEpoch() - 1); ++i)
+        day = day.addDays(1);
+    task = secsOf(day);
+    const QDateTime c = clockOf(TLTaskInfo::secsDayTransHour(doc, unsigned(task)));
+    QDateTime r = c;
+    if (!atWindowStart(doc, c)) {
+        r = c.addSecs(-1);
+        for (int i = 0; i < maxHourSteps && !TLTaskInfo::isWorkTime(doc, r); ++i)
+            r = r.addSecs(3600);
+    }
+    return isTaskTime ? TLTaskInfo::secsHourTransDay(doc, secsOf(r)) : secsOf(r);
+}
+
+unsigned int TLTaskCollection::reduceFinishOnDayOff(TLDocument *doc, unsigned int f, bool isTaskTime)
+{
+    if (!doc)
+        return 0;
+    if (!usable(doc))
+        return f;
+    qint64 t = isTaskTime ? qint64(f) : qint64(TLTaskInfo::secsHourTransDay(doc, f));
+    t -= 1;
+    QDateTime day = clockOf(t);
+    for (int i = 0; i < maxDaySteps && TLTaskInfo::isWorkday(doc, day) == 0 && day.toSecsSinceEpoch() > 0; ++i)
+        day = QDateTime(day.date().addDays(-1), QTime(23, 59, 59));
+    t = day.toSecsSinceEpoch();
+    const QDateTime c = clockOf(TLTaskInfo::secsDayTransHour(doc, unsigned(qBound<qint64>(0, t + 1, maxTime))));
+    if (atWindowStart(doc, c))
+        return isTaskTime ? TLTaskInfo::secsHourTransDay(doc, secsOf(c)) : secsOf(c);
+    QDateTime b = c;
+    QDateTime d = b.addSecs(-1);
+    for (int i = 0; i < maxHourSteps && !TLTaskInfo::isWorkTime(doc, d); ++i) {
+        const QDateTime hourStart(d.date(), QTime(d.time().hour(), 0));
+        b = (d == hourStart) ? d.addSecs(-3600) : hourStart;
+        d = b.addSecs(-1);
+    }
+    return isTaskTime ? TLTaskInfo::secsHourTransDay(doc, secsOf(d)) : secsOf(b);
+}
+
+int TLTaskCollection::continuousDayOff(TLDocument *doc, unsigned int t)
+{
+    if (!doc || !TLTaskInfo::isHaveWorkDay(doc))
+        return 0;
+    const QDate date = clockOf(t).date();
+    auto off = [doc](const QDate &d) { return TLTaskInfo::isWorkday(doc, QDateTime(d, QTime(0, 0))) == 0; };
+    if (!off(date))
+        return 0;
+    int run = 1;
+    for (QDate d = date.addDays(1); run < maxDaySteps && off(d); d = d.addDays(1))
+        ++run;
+    for (QDate d = date.addDays(-1); run < maxDaySteps && off(d); d = d.addDays(-1))
+        ++run;
+    return run;
+}

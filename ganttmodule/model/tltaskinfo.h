@@ -1,0 +1,235 @@
+#ifndef TLTASKINFO_H
+#define TLTASKINFO_H
+
+#include "tlganttmodule_export.h"
+#include "tlhyperlink.h"
+#include "tlmsretained.h"
+
+#include <QColor>
+#include <QDateTime>
+#include <QFont>
+#include <QList>
+#include <QPointF>
+#include <QString>
+
+class QDomElement;
+class Resource;
+class TLDocument;
+class UndoItemData;
+
+// One task, one row of a project. All dates are task time: unsigned seconds since
+// 1970 on a scale where each day's working window fills the whole day; a finish
+// is exclusive. Containers and texts are Qt's implicitly shared values, so a copy
+// of a task costs little more than its resource assignments, which each copy owns.
+class TLGANTTMODULE_EXPORT TLTaskInfo
+{
+public:
+    enum DurationUnit
+    {
+        Year = 0,
+        Quarter = 1,
+        Month = 2,
+        Week = 3,
+        Day = 4,
+        Hour = 5,
+        Minute = 6
+    };
+
+    TLTaskInfo();
+    TLTaskInfo(const TLTaskInfo &other);
+    ~TLTaskInfo();
+    TLTaskInfo &operator=(const TLTaskInfo &other);
+    TLTaskInfo &assign(const TLTaskInfo &other);
+
+    void clear();
+    bool isEmpty() const;
+    void clearResources();
+    bool isHaveResource() const { return !ResourceList.isEmpty(); }
+
+    // Id lists.
+    void insertDependID(int pos, unsigned int id);
+    void insertDependOnID(int pos, unsigned int id);
+    void insertTaskChildID(int pos, unsigned int id);
+    unsigned int getDependIDAt(int i) const;
+    unsigned int getDependOnIDAt(int i) const;
+    unsigned int getTaskChildIDAt(int i) const;
+    void replaceDependIDAt(int i, unsigned int id);
+    void replaceDependOnIDAt(int i, unsigned int id);
+    void replaceChlidIDAt(int i, unsigned int id);
+    void removeDependIDByID(unsigned int id);
+    void removeDependOnIDByID(unsigned int id);
+    void removeTaskChildIDByID(unsigned int id);
+    void removeTaskChildIDAt(int i);
+    unsigned int getTaskChildIDByID(unsigned int id) const;
+    void replaceChlidIDByID(unsigned int oldId, unsigned int newId);
+    void addTaskInfoChildID(TLDocument *doc, unsigned int id);
+    bool isParent() const { return !Childs.isEmpty(); }
+
+    // Progress steps and units.
+    static double percentOfIndex(int index);
+    static double percentOfIndex(const QString &text);
+    static int indexFromPercent(double fraction);
+    static bool isPercentOfIndex(double fraction);
+    static QString unitString(unsigned int unit);
+    void setPercent(double percent) { Percent = percent; }
+
+    // Outline display.
+    static bool recurveShowOrHide(TLDocument *doc, TLTaskInfo *summary, TLTaskInfo *from, bool hide);
+    void initFont();
+
+    // Row colours and bar labels.
+    QString getFontColor() const { return FontColor; }
+    void setFontColor(const QString &color) { FontColor = color; }
+    QString getBackgroundColor() const { return BackGroundColor; }
+    void setBackgroundColor(const QString &color) { BackGroundColor = color; }
+    QString getItext() const { return m_Istyletext; }
+    void setIText(const QString &text) { m_Istyletext = text; }
+    QString getIfontName() const { return m_Istylefontname; }
+    void setIfontName(const QString &name) { m_Istylefontname = name; }
+    QString getIfontDesign() const { return m_Ifontdesign; }
+    void setIfontDesign(const QString &design) { m_Ifontdesign = design; }
+    QColor getItextColor() const { return m_IstyletextCol; }
+    void setItextColor(const QColor &color) { m_IstyletextCol = color; }
+    int getItextsize() const { return m_Istyletextsize > 0 ? m_Istyletextsize : 10; }
+    QString getBetext() const { return m_Bestyletext; }
+    void setBeText(const QString &text) { m_Bestyletext = text; }
+    QString getBefontName() const { return m_Bestylefontname; }
+    void setBefontName(const QString &name) { m_Bestylefontname = name; }
+    QString getBefontDesign() const { return m_Befontdesign; }
+    void setBefontDesign(const QString &design) { m_Befontdesign = design; }
+    QColor getBetextColor() const { return m_BestyletextCol; }
+    void setBetextColor(const QColor &color) { m_BestyletextCol = color; }
+    int getBetextsize() const { return m_Bestyletextsize > 0 ? m_Bestyletextsize : 10; }
+
+    // Task time and working days. Task time stretches each date's working window
+    // (window start hour to window finish hour) over the whole date; clock time is
+    // the same kind of number read as an ordinary local date-time.
+    static bool hasWorkingTime(TLDocument *doc);
+    static bool isHaveWorkDay(TLDocument *doc);
+    static int isWorkday(TLDocument *doc, const QDateTime &date);
+    static bool isWorkTime(TLDocument *doc, const QDateTime &clock);
+    static int startOrFinishHour(TLDocument *doc, bool start);
+    static void onWeekWorkDays(TLDocument *doc, QList<unsigned int> &days, bool work);
+    static unsigned int secsHourTransDay(TLDocument *doc, unsigned int clock);
+    static unsigned int secsDayTransHour(TLDocument *doc, unsigned int taskTime);
+    static QTime secsToTime(unsigned int secs, bool unused = false);
+    static int timeToSecs(const QTime &time, bool start);
+    static QDateTime editTimeTransDayTime(TLDocument *doc, const QDateTime &clock, bool isStart);
+    static QDateTime showDateTime(TLDocument *doc, unsigned int taskTime, bool isStart);
+    static int totalDayOff(TLDocument *doc, unsigned int from, unsigned int to);
+    static double stretchDayOff(TLDocument *doc, unsigned int from, unsigned int to);
+    static double totalWorkDays(TLDocument *doc, unsigned int start, unsigned int finish, unsigned int unit = Day);
+    static int dayWorkTime(TLDocument *doc, const QDateTime &date = QDateTime());
+    static double dayTimeStartToFinishOff(TLDocument *doc, const QDateTime &a, const QDateTime &b);
+    static int dayTimeOff(TLDocument *doc, const QDateTime &date);
+    static double dayTimeStartToFinishWorkTime(TLDocument *doc, const QDateTime &a, const QDateTime &b);
+    static QDateTime removeLastDayOff(TLDocument *doc, const QDateTime &date);
+    static QDateTime dateOnDayOff(TLDocument *doc, const QDateTime &date, bool isStart, bool forward);
+    static QDateTime getDateTime(const QDateTime &date);
+
+    // Durations: seconds whose meaning follows the unit (elapsed task time for year to
+    // month, working days x 86,400 for week and day, working hours x 3,600 below).
+    static unsigned int durationSecs(TLDocument *doc, unsigned int start, unsigned int finish, unsigned int unit);
+    static double getDurationValue(TLDocument *doc, unsigned int secs, int unit);
+    static double getDurValueByTaskInfo(TLDocument *doc, const TLTaskInfo *task);
+    static unsigned int backwardsDateTime(TLDocument *doc, unsigned int taskTime, double amount, unsigned int unit);
+    void setDurationSecs(unsigned int secs) { DurationSecs = secs; }
+
+    // Undo snapshots: the values an undo step swaps, as plain lists.
+    void getUndoVal(UndoItemData *record) const;
+    int setUndoVal(UndoItemData *record);
+
+    // The "Task" element.
+    void saveTo(QDomElement &parent, unsigned int version) const;
+    bool parse(const QDomElement &task, unsigned int version);
+
+    static bool s_isSetTime;
+
+    int Priority = 0;
+    int Progress = 0;
+    double Percent = 0.0;
+    unsigned int Start = 0;
+    unsigned int Finish = 0;
+    QList<unsigned int> SplitOffsetDuration;
+    QList<unsigned int> SplitPointList;
+    QList<double> SplitAbscissaList;
+    QList<unsigned int> PreSplitPointList;
+    unsigned int BaseLinePointxBegin = 0;
+    unsigned int BaseLinePointxEnd = 0;
+    int BaseLineNumber = -1;
+    QString LastSaveDate;
+    unsigned int LateStart = 0;
+    unsigned int LateFinish = 0;
+    QString EarlySlack;
+    QString LateSlack;
+    unsigned int DurationSecs = 0;
+    unsigned int DurationUnits = Day;
+    bool Milestone = false;
+    bool MilestoneBar = false;
+    unsigned int ID = 0;
+    unsigned int ParentID = 0;
+    unsigned int HideID = 0;
+    bool IsToggler = false;
+    QString Resources;
+    QString Name;
+    int Level = 1;
+    QPointF BarBegin;
+    QPointF BarEnd;
+    double CountWidth = 0.0;
+    double FirstWidth = 0.0;
+    bool Highlighted = false;
+    QList<unsigned int> Childs;
+    QList<unsigned int> Depends;
+    unsigned int LinkMarkFinish = 0;
+    unsigned int LinkMarkStart = 0;
+    QList<unsigned int> Predecessors;
+    QFont Font;
+    TLHyperlinkSheet Hyperlinks;
+    QList<Resource *> ResourceList;
+    double Cost = 0.0;
+    double Work = 0.0;
+    double RemainingCost = 0.0;
+    QString BaselineCost;
+    QString Notes;
+    QString CustomizeColunmName;
+    unsigned int BaseStart = 0;
+    unsigned int BaseFinish = 0;
+    bool CriticalPath = false;
+    int m_Istyletextsize = 10;
+    QString m_Ifontdesign;
+    QString m_Istyletext;
+    QString m_Istylefontname;
+    QColor m_IstyletextCol;
+    int m_Bestyletextsize = 10;
+    QString m_Befontdesign;
+    QString m_Bestyletext;
+    QString m_Bestylefontname;
+    QColor m_BestyletextCol;
+    unsigned int msStop = 0;
+    unsigned int msResume = 0;
+    unsigned int msUID = 0;
+    QList<unsigned int> msPredecessorUIDs;
+    QString msStartTime;
+    QString msFinishTime;
+    QString msLateStartTime;
+    QString msLateFinishTime;
+#define TL_DECLARE_MS_TASK(name, value) QString ms##name;
+    TL_MS_TASK_TEXTS(TL_DECLARE_MS_TASK)
+#undef TL_DECLARE_MS_TASK
+#define TL_DECLARE_MS_ASSIGN(name) QString ms##name;
+    TL_MS_ASSIGN_TEXTS(TL_DECLARE_MS_ASSIGN)
+#undef TL_DECLARE_MS_ASSIGN
+    QString FontColor;
+    QString BackGroundColor;
+
+private:
+    struct Blank
+    {
+    };
+    explicit TLTaskInfo(Blank);
+    void copyShared(const TLTaskInfo &other);
+    void copyResources(const TLTaskInfo &other);
+    void resetRetainedTexts();
+};
+
+#endif

@@ -1,0 +1,27 @@
+#ifndef TLXMLVALUE_H
+#define TLXMLVALUE_H
+
+#include "tlganttmodule_export.h"
+
+#include <QList>
+#include <QString>
+
+class QDomElement;
+
+// The lenient attribute readers of the task-model elements: a missing or empty
+// attribute leaves the field as it is, a text that does not convert gives 0.
+namespace TLXmlValue {
+TLGANTTMODULE_EXPORT void readText(const QDomElement &e, const QString &name, QString &field);
+TLGANTTMODULE_EXPORT void readInt(const QDomElement &e, const QString &name, int &field);
+TLGANTTMODULE_EXPORT void readUInt(const QDomElement &e, const QString &name, unsigned int &field);
+TLGANTTMODULE_EXPORT void readDouble(const QDomElement &e, const QString &name, double &field);
+// A flag is true for any integer other than 0.
+TLGANTTMODULE_EXPORT void readFlag(const QDomElement &e, const QString &name, bool &field);
+// Unsigned numbers joined by ";"; empty or unreadable pieces are skipped, so a
+// damaged list never invents the id 0.
+TLGANTTMODULE_EXPORT void readIdList(const QDomElement &e, const QString &name, QList<unsigned int> &list);
+TLGANTTMODULE_EXPORT QString joinIdList(const QList<unsigned int> &list);
+TLGANTTMODULE_EXPORT QList<unsigned int> splitIdList(const QString &text);
+} // namespace TLXmlValue
+
+#endif
