@@ -84,6 +84,8 @@ private slots:
     void curvedEndFollowsCurve();
     void recordedTipIsUsed();
     void headsOnOpenSubpathsOnly();
+    void endAfterClosedSubpath();
+    void tooShortForHeads();
     void penWidths();
     void noFillDrawsNothing();
     void dashedLineHasSolidHead();
@@ -213,6 +215,34 @@ void TestTLLineFormat::headsOnOpenSubpathsOnly()
     const QImage plainBox = drawn(lineWith(0, 0, 4), box);
     const QImage headedBox = drawn(lineWith(3, 3, 4), box);
     QCOMPARE(headedBox, plainBox);
+}
+
+void TestTLLineFormat::endAfterClosedSubpath()
+{
+    // the end head of an open line that follows a closed box is aimed along that line
+    TLPath path;
+    path.addRect(QRectF(20, 20, 60, 40));
+    TLPath line = straight(QPointF(150, 20), QPointF(150, 170));
+    path.addPath(line, false);
+    const QImage img = drawn(lineWith(0, 2, 4), path);
+    QVERIFY(inked(img, 152, 167));
+    QVERIFY(inked(img, 148, 167));
+    QVERIFY(!inked(img, 150, 174));
+    QVERIFY(!inked(img, 146, 171)); // inside a head aimed across
+}
+
+void TestTLLineFormat::tooShortForHeads()
+{
+    // the shape path drops a point within 1 of the last: a lone move has no direction and no head
+    QImage img = blank();
+    QPainter p(&img);
+    lineWith(2, 2, 4, 3).drawLine(p, QPointF(50, 50), QPointF(50.5, 50.5), QRectF(), 1, nullptr);
+    p.end();
+    QCOMPARE(img, blank());
+    TLPath moves;
+    moves.moveTo(QPointF(10, 10));
+    moves.moveTo(QPointF(40, 40));
+    QCOMPARE(drawn(lineWith(2, 2, 4), moves), blank());
 }
 
 void TestTLLineFormat::penWidths()

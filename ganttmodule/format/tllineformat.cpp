@@ -38,30 +38,6 @@ double degreesOf(const QPointF &from, const QPointF &to)
 
 bool hasTip(const TLPath::TLElement &e) { return e.tipX != 0 || e.tipY != 0; }
 
-// The direction in which the outline leaves its first point (atStart) or reaches its last
-// one. The neighbouring point is the chord of a straight end and the control point of a
-// curved one, whose direction is the curve's own there; points on top of the end are passed
-// over.
-double endDirection(const TLPath &path, int first, int last, bool atStart)
-{
-    if (atStart) {
-        const QPointF p = pointOf(path.elementAt(first));
-        for (int i = first + 1; i <= last; ++i) {
-            const QPointF q = pointOf(path.elementAt(i));
-            if (q != p)
-                return degreesOf(p, q);
-        }
-        return 0;
-    }
-    const QPointF p = pointOf(path.elementAt(last));
-    for (int i = last - 1; i >= first; --i) {
-        const QPointF q = pointOf(path.elementAt(i));
-        if (q != p)
-            return degreesOf(q, p);
-    }
-    return 0;
-}
-
 QPointF lerp(const QPointF &a, const QPointF &b, double t) { return a + (b - a) * t; }
 
 // The parameter at which a cubic is `length` away from its end `fromEnd`, or from its start;
@@ -175,7 +151,9 @@ QVector<HeadPlace> headPlaces(const TLPath &path, bool atStart, double miter, El
                 h.angle = degreesOf(pointOf(end), h.tip);
             } else {
                 h.tip = pointOf(end);
-                h.angle = endDirection(path, first, last, atStart);
+                // the chord of a straight end, the curve's own direction at a curved one; taken
+                // from the subpath found, not from where the scan began
+                h.angle = path.getTangent(first, atStart);
                 if (atStart) // point away from the line
                     h.angle += h.angle < 0 ? 180 : -180;
                 if (miter != 0 && cut) {
