@@ -161,6 +161,8 @@ void TestMspdiCorpus::addRows()
     const QStringList files = QDir(corpusDir()).entryList({ QStringLiteral("*.xml") }, QDir::Files, QDir::Name);
     for (const QString &name : files)
         QTest::newRow(qPrintable(name)) << QDir(corpusDir()).filePath(name);
+    if (files.isEmpty())
+        QTest::newRow("no corpus") << QString();
 }
 
 void TestMspdiCorpus::importMatchesFile_data() { addRows(); }
@@ -168,6 +170,8 @@ void TestMspdiCorpus::importMatchesFile_data() { addRows(); }
 void TestMspdiCorpus::importMatchesFile()
 {
     QFETCH(QString, path);
+    if (path.isEmpty())
+        QSKIP("the corpus of Microsoft Project files is missing");
     if (!m_havePython)
         QSKIP("python3 or the corpus is missing");
     TLDocument doc;

@@ -76,6 +76,8 @@ void TestMspdiRoundTrip::addRows()
     const QStringList files = QDir(corpusDir()).entryList({ QStringLiteral("*.xml") }, QDir::Files, QDir::Name);
     for (const QString &name : files)
         QTest::newRow(qPrintable(name)) << QDir(corpusDir()).filePath(name);
+    if (files.isEmpty())
+        QTest::newRow("no corpus") << QString();
 }
 
 void TestMspdiRoundTrip::roundTrip_data() { addRows(); }
@@ -83,6 +85,8 @@ void TestMspdiRoundTrip::roundTrip_data() { addRows(); }
 void TestMspdiRoundTrip::roundTrip()
 {
     QFETCH(QString, path);
+    if (path.isEmpty())
+        QSKIP("the corpus of Microsoft Project files is missing");
     TLDocument first;
     QVERIFY(first.loadFromXml(path));
     const QString exported = m_dir.filePath(QFileInfo(path).fileName());
