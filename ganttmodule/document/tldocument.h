@@ -16,6 +16,7 @@
 #include <QVector>
 
 class QDomDocument;
+class QDomElement;
 class QPixmap;
 class ResourceInfoData;
 class RowColumnData;
@@ -139,6 +140,20 @@ public:
     static bool replaceTextStr(QString &richText, const QString &text, const QString &replacement, bool caseSensitive,
         bool wholeWords, bool firstOnly);
 
+    // Microsoft Project XML exchange (ganttmodule/mspdi).
+    // Imports an MSPDI file into this fresh document; false when it cannot be read.
+    bool loadFromXml(const QString &path);
+    bool loadXmlDocument(const QString &path, unsigned int flags = 0);
+    // Writes the document by refilling the imported file; false for a document that
+    // was never imported (nothing is created) and when the file cannot be written.
+    bool saveXml(const QString &path, bool asCopy = false, bool adoptPath = false);
+    static bool syncXml(QDomElement &target, QDomElement &source, QDomDocument &document);
+    // Whether an imported file is kept, so that the document can be saved as MSPDI.
+    bool hasProjectXml() const;
+    static unsigned int getUintTime(unsigned int instant);
+    static QString uintToMicroTimeFormat(unsigned int instant, const QString &timeText, bool useText);
+    static QString uintToMicroTimeFormat(unsigned int midnight, unsigned int clockSecs);
+
     static TLConfig s_config;
     static bool isMPPXML;
     // Package relationship id to target path; never filled, pictures travel inside document.xml.
@@ -192,8 +207,11 @@ public:
 private:
     void listChanged();
     void rebuildIdIndex() const;
+    bool idsUnchanged() const;
+    bool namesUnchanged() const;
     void rebuildRows() const;
     int rowBandAt(double y, double *lastBottom) const;
+    void ensureRowBottoms() const;
 
     QList<TLTaskInfo *> m_taskList;
     // Look-up indexes beside the list. The id index checks every hit against the
@@ -201,9 +219,21 @@ private:
     // wrong answer. The row index is rebuilt after list changes and invalidateRows().
     mutable QHash<unsigned int, int> m_idIndex;
     mutable bool m_idIndexValid = false;
+    mutable QVector<unsigned int> m_indexedIds; // the id of each position when the index was built
+    mutable QHash<QString, int> m_nameIndex; // trimmed name to its first position
+    mutable QVector<QString> m_indexedNames;
+    mutable bool m_nameIndexValid = false;
     mutable QVector<int> m_rowPositions; // position of each shown row
     mutable QVector<int> m_shownUpTo; // shown tasks at positions 0..pos
     mutable bool m_rowsValid = false;
+    // Bottom of each shown row (header included), as running sums of the heights.
+    mutable QVector<double> m_rowBottoms;
+    mutable QVector<double> m_shownHeights;
+    mutable QList<double> m_heightsSnapshot;
+    mutable const RowColumnData *m_rowBottomsOwner = nullptr;
+    mutable double m_rowBottomsScale = 0.0;
+    mutable bool m_rowBottomsRising = true;
+    mutable bool m_rowBottomsValid = false;
 };
 
 #endif
