@@ -22,6 +22,7 @@ private slots:
     void namesAfterOutdent();
     void joinAndLeave();
     void fullRebuild();
+    void namesOfWholeDocument();
     void loopedOutlineEnds();
     void withoutDocument();
 };
@@ -299,6 +300,39 @@ void TestRollups::fullRebuild()
 
     doc.replaceTaskResourceName(QStringLiteral("Ann"), QStringLiteral("Joanna"));
     QCOMPARE(top->Resources, QStringLiteral("Joanna; Crane"));
+}
+
+void TestRollups::namesOfWholeDocument()
+{
+    // The document's refresh gives the texts that refreshing each task in turn gives.
+    TLDocument doc;
+    TLTaskInfo *top = addTask(doc, 0, 5);
+    TLTaskInfo *summary = addTask(doc, 0, 5, top);
+    TLTaskInfo *a = addTask(doc, 0, 2, summary);
+    TLTaskInfo *b = addTask(doc, 0, 2, summary);
+    TLTaskInfo *c = addTask(doc, 2, 5, top);
+    TLTaskInfo *alone = addTask(doc, 2, 5);
+    assign(top, QStringLiteral("Stray"));
+    assign(a, QStringLiteral(" Ann"));
+    assign(a, QStringLiteral("Joanna"));
+    assign(b, QStringLiteral("Ann "));
+    assign(c, QStringLiteral("Bob"));
+    assign(alone, QStringLiteral("Cy"));
+    assign(alone, QStringLiteral("Cy"));
+    for (TLTaskInfo *task : doc.taskList())
+        task->updateResourceName(&doc);
+    QStringList expected;
+    for (TLTaskInfo *task : doc.taskList()) {
+        expected << task->Resources;
+        task->Resources = QStringLiteral("stale");
+    }
+    QCOMPARE(expected.at(0), QStringLiteral(" Ann; Joanna; Bob"));
+    doc.updateResourcesName();
+    QStringList texts;
+    for (TLTaskInfo *task : doc.taskList())
+        texts << task->Resources;
+    QCOMPARE(texts, expected);
+    QVERIFY(top->ResourceList.isEmpty());
 }
 
 void TestRollups::loopedOutlineEnds()

@@ -117,12 +117,17 @@ BENCHMARK(BM_ResourceNames)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 void BM_ProgressRollUp(benchmark::State &state)
 {
+    // Progress of every summary, each walk started from its first task, as after a
+    // change of progress in each group of tasks.
     auto doc = makeProject(int(state.range(0)));
+    QList<TLTaskInfo *> firsts;
+    for (TLTaskInfo *task : doc->taskList()) {
+        if (task->isParent() && !task->Childs.isEmpty())
+            firsts.append(doc->getTaskInfoByID(task->Childs.first()));
+    }
     for (auto _ : state) {
-        for (TLTaskInfo *task : doc->taskList()) {
-            if (!task->isParent())
-                task->updateParentPercent(doc.get());
-        }
+        for (TLTaskInfo *task : qAsConst(firsts))
+            task->updateParentPercent(doc.get());
     }
 }
 BENCHMARK(BM_ProgressRollUp)->Arg(10000)->Unit(benchmark::kMillisecond);

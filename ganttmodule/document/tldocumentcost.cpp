@@ -2,8 +2,11 @@
 // costs and summary roll-ups.
 #include "tldocument.h"
 
+#include "resource.h"
 #include "tllatedates.h"
 #include "tltaskinfo.h"
+
+#include <QStringList>
 
 void TLDocument::updateAllTaskEarlyLate()
 {
@@ -25,9 +28,26 @@ void TLDocument::updateAllTaskEarlyLate()
 
 void TLDocument::updateResourcesName()
 {
+    // The same texts as updateResourceName on every task in list order, which would
+    // rebuild each summary once per task below it: here the tasks without sub-tasks
+    // join their own names, then each summary is rebuilt once.
     for (TLTaskInfo *task : qAsConst(m_taskList)) {
-        if (task)
-            task->updateResourceName(this);
+        if (!task)
+            continue;
+        if (!task->isParent()) {
+            QStringList names;
+            for (const Resource *assignment : qAsConst(task->ResourceList)) {
+                if (assignment)
+                    names.append(assignment->Name.trimmed());
+            }
+            task->Resources = names.join(QLatin1String("; "));
+        } else if (!m_taskCollection) {
+            task->Resources.clear();
+        }
+    }
+    for (TLTaskInfo *task : qAsConst(m_taskList)) {
+        if (task && task->isParent())
+            task->basisSubUpdateResourceName(this);
     }
 }
 

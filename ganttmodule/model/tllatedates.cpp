@@ -84,3 +84,14 @@ double TLLateDates::longestTail(const TLTaskInfo *task)
     }
     return qMax(0.0, m_tails.value(task, 0.0));
 }
+
+unsigned int TLLateDates::countBack(unsigned int from, double amount)
+{
+    const QPair<unsigned int, double> key(from, amount);
+    auto it = m_countedBack.constFind(key);
+    if (it != m_countedBack.constEnd())
+        return it.value();
+    const unsigned int t = TLTaskInfo::backwardsDateTime(m_doc, from, -amount, m_unit);
+    m_countedBack.insert(key, t);
+    return t;
+}

@@ -4,6 +4,7 @@
 #include "tlganttmodule_export.h"
 
 #include <QHash>
+#include <QPair>
 
 class TLDocument;
 class TLTaskInfo;
@@ -24,6 +25,9 @@ public:
     // The summed durations of the longest chain of successors after task; 0 when no
     // chain reaches a task without successors.
     double longestTail(const TLTaskInfo *task);
+    // The task time `amount` units of working time before `from`; most tasks count
+    // back the same few amounts from the same project finish.
+    unsigned int countBack(unsigned int from, double amount);
 
 private:
     TLDocument *m_doc;
@@ -32,6 +36,7 @@ private:
     // The longest chain, or a negative value when every successor of the task ends
     // in missing tasks, so that the task adds no chain to those before it.
     QHash<const TLTaskInfo *, double> m_tails;
+    QHash<QPair<unsigned int, double>, unsigned int> m_countedBack;
 };
 
 #endif

@@ -36,11 +36,11 @@ void TLTaskInfo::updateEarlyLate(TLDocument *doc, unsigned int projectFinish, TL
     const double dur = chains.duration(this);
     if (!Depends.isEmpty()) {
         const double tail = chains.longestTail(this);
-        LateStart = backwardsDateTime(doc, projectFinish, -(dur + tail), u);
-        LateFinish = backwardsDateTime(doc, projectFinish, -tail, u);
+        LateStart = chains.countBack(projectFinish, dur + tail);
+        LateFinish = chains.countBack(projectFinish, tail);
     } else {
         LateFinish = projectFinish;
-        LateStart = Finish == projectFinish ? Start : backwardsDateTime(doc, projectFinish, -dur, u);
+        LateStart = Finish == projectFinish ? Start : chains.countBack(projectFinish, dur);
     }
     const double startSlack = doc->getDurationValue(Start, LateStart, u, true);
     const double finishSlack = doc->getDurationValue(Finish, LateFinish, u, true);
