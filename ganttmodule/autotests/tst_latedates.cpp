@@ -1,5 +1,6 @@
 #include "costfixture.h"
 #include "tlhyperlink.h"
+#include "tllatedates.h"
 
 #include <QRandomGenerator>
 #include <QtTest>
@@ -20,6 +21,7 @@ private slots:
     void sameAsEveryChain();
     void diamondOfThirtyLayers();
     void loopedLinksEnd();
+    void longChainKeepsTheStack();
     void withoutCollection();
     void linkTags();
     void hyperlinksText();
@@ -219,6 +221,39 @@ void TestLateDates::loopedLinksEnd()
     double sum = 0;
     a->recurDependTaskMaxDurValue(&doc, a, sum, chains);
     QVERIFY(chains.isEmpty());
+}
+
+void TestLateDates::longChainKeepsTheStack()
+{
+    // 100,000 linked tasks, and as deep an outline: the walks use work lists, not the
+    // call stack. Zero-length tasks keep the duration arithmetic out of the way.
+    TLDocument doc;
+    const int count = 100000;
+    TLTaskInfo *previous = nullptr;
+    for (int i = 0; i < count; ++i) {
+        auto *task = new TLTaskInfo;
+        task->ID = unsigned(i + 1);
+        task->Start = task->Finish = day(0);
+        if (previous) {
+            previous->Depends.append(task->ID);
+            previous->Childs.append(task->ID);
+            task->ParentID = previous->ID;
+        }
+        doc.appendTaskInfoList(task);
+        previous = task;
+    }
+    TLTaskInfo *first = doc.getTaskInfoAt(0);
+    TLLateDates chains(&doc);
+    QCOMPARE(chains.longestTail(first), 0.0);
+    QList<double> all;
+    double sum = 0;
+    first->recurDependTaskMaxDurValue(&doc, first, sum, all);
+    QCOMPARE(all, QList<double> { 0.0 });
+    previous->Cost = 2;
+    previous->updateParentCostAndWork(&doc, 2, 0, false);
+    QCOMPARE(first->Cost, 2.0);
+    first->basisSubUpdateCostAndWork(&doc);
+    QCOMPARE(first->Cost, 2.0);
 }
 
 void TestLateDates::withoutCollection()
