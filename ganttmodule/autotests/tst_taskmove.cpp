@@ -227,6 +227,8 @@ void TestTaskMove::stretchUpdatesWork()
     QCOMPARE(t->DurationSecs, 4u * 86400u);
     QCOMPARE(worker->WorkSecs, 2u * 86400u);
     QCOMPARE(material->WorkSecs, 0u);
+    // The task's work follows, in its own unit.
+    QCOMPARE(t->Work, 2.0);
 }
 
 void TestTaskMove::chainFollowsStretch()

@@ -128,6 +128,13 @@ public:
     int getMinorUnit() const;
     static QString getNameByMinorUnit(unsigned int unit, bool fullName);
 
+    // Refreshes of costs, resource names, roll-ups and late dates over every task.
+    void updateAllTaskEarlyLate();
+    void updateResourcesName();
+    void updateCostCompletCostWork();
+    void basisSubUpdateFromSomeColumn();
+    void replaceTaskResourceName(QString oldName, QString newName);
+
     void updateDependTask(bool fromPredecessors);
 
     // --- Scheduling ------------------------------------------------------------------

@@ -184,6 +184,7 @@ void TLTaskInfo::stretch(TLDocument *doc, double x, bool snap)
         if (resource)
             resource->WorkSecs = resource->Type != 0 ? 0u : unsigned(std::trunc(DurationSecs * resource->Percent));
     }
+    updateCostAndWork(doc);
 
     BarEnd.setX(c->positionFromSecs(Finish));
     CountWidth = BarEnd.x() - BarBegin.x();
