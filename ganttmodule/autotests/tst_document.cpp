@@ -19,6 +19,7 @@ private slots:
     void listChanges();
     void rowGeometry();
     void rowByPointY();
+    void rowGeometryAgreesWithWalk();
     void milestoneHit();
     void uniqueNames();
     void totalsAndExtremes();
@@ -231,6 +232,61 @@ void TestDocument::rowByPointY()
     QCOMPARE(doc.getRowByPtY(10, true), -1);
 }
 
+// The row geometry as a plain walk over the list, to compare the indexed answers with.
+static double walkedBottom(const TLDocument &doc, int pos)
+{
+    double bottom = 40.0;
+    const bool shown = pos < doc.taskCount() && doc.getTaskInfoAt(pos)->HideID == 0;
+    for (int p = 0; p < doc.taskCount(); ++p) {
+        if (doc.getTaskInfoAt(p)->HideID != 0)
+            continue;
+        if (shown && p > pos)
+            break;
+        bottom += doc.m_rowColumn->getRowHeightByPos(p, true);
+    }
+    return bottom;
+}
+
+static int walkedRow(const TLDocument &doc, double y)
+{
+    double bottom = 40.0;
+    int row = 0;
+    for (int p = 0; p < doc.taskCount(); ++p) {
+        if (doc.getTaskInfoAt(p)->HideID != 0)
+            continue;
+        const double height = doc.m_rowColumn->getRowHeightByPos(p, true);
+        bottom += height;
+        if (y > bottom - height && y <= bottom)
+            return row;
+        ++row;
+    }
+    return -1;
+}
+
+void TestDocument::rowGeometryAgreesWithWalk()
+{
+    TLDocument doc;
+    const double heights[] = { 30, 0, 45.5, 30, 0, 60, 12, 30 };
+    for (int i = 0; i < 8; ++i)
+        addTask(doc, unsigned(i + 1), i == 3 ? 1u : 0u, heights[i]);
+    auto compareAll = [&doc]() {
+        for (int pos = -1; pos <= doc.taskCount(); ++pos)
+            QCOMPARE(doc.getRowYByPos(pos, false), pos < 0 ? 40.0 : walkedBottom(doc, pos));
+        for (double y = 0; y < 300; y += 2.5)
+            QCOMPARE(doc.getRowByPtY(y), walkedRow(doc, y));
+    };
+    compareAll();
+    doc.m_rowColumn->replaceRowHeight(2, 10); // through the grid model
+    compareAll();
+    doc.m_rowColumn->m_rowHeights[5] = 5; // written directly
+    compareAll();
+    doc.m_rowColumn->m_rowHeights[6] = -20; // damaged: heights no longer only grow
+    compareAll();
+    doc.getTaskInfoAt(3)->HideID = 0;
+    doc.invalidateRows();
+    compareAll();
+}
+
 void TestDocument::milestoneHit()
 {
     TLDocument doc;
@@ -267,6 +323,16 @@ void TestDocument::uniqueNames()
     doc.getTaskInfoAt(2)->Name = QStringLiteral("Task Name5");
     QCOMPARE(doc.differentSuffixTaskName(QStringLiteral("Design"), true), QStringLiteral("Task Name6"));
     QVERIFY(doc.isHaveSameTaskName(QStringLiteral(" Design5 ")));
+
+    // Renaming through the field is seen by the next look-up; the first task with a name wins.
+    doc.getTaskInfoAt(3)->Name = QStringLiteral("Design");
+    QCOMPARE(doc.getTaskInfoByName(QStringLiteral("Design")), doc.getTaskInfoAt(0));
+    doc.getTaskInfoAt(0)->Name = QStringLiteral("Renamed");
+    QCOMPARE(doc.getTaskInfoByName(QStringLiteral("Design")), doc.getTaskInfoAt(3));
+    QCOMPARE(doc.getTaskInfoByName(QStringLiteral("Renamed ")), doc.getTaskInfoAt(0));
+    doc.getTaskInfoAt(1)->Name.append(QStringLiteral("x"));
+    QCOMPARE(doc.getTaskInfoByName(QStringLiteral("Design5x")), doc.getTaskInfoAt(1));
+    QVERIFY(!doc.getTaskInfoByName(QStringLiteral("Design5")));
 }
 
 void TestDocument::totalsAndExtremes()
@@ -384,6 +450,18 @@ void TestDocument::autosaveRemovedOnClose()
     delete doc;
     QVERIFY(!QFile::exists(mine));
     QVERIFY(QFile::exists(other));
+
+    // A name that climbs out of the autosave folder never removes anything.
+    const QString outside = TLFilePathManager::configPath(QStringLiteral("victim.tlpx"));
+    {
+        QFile file(outside);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    {
+        TLDocument climbing;
+        climbing.m_autosaveName = QStringLiteral("../victim");
+    }
+    QVERIFY(QFile::exists(outside));
 }
 
 void TestDocument::manyTasksLookUp()

@@ -115,9 +115,9 @@ void TestHyperlink::renameAndDelete()
     sheet.autoAddHyperlink();
     QVERIFY(sheet.reNameHyperlink(7, QStringLiteral("H1")));
     QVERIFY(!sheet.reNameHyperlink(1, QStringLiteral("H1")));
-    QVERIFY(sheet.reNameHyperlink(1, QStringLiteral("Spec")));
-    QVERIFY(sheet.getByName(QStringLiteral("spec"), false));
-    QVERIFY(!sheet.getByName(QStringLiteral("spec"), true));
+    QVERIFY(sheet.reNameHyperlink(1, QStringLiteral("Drawing")));
+    QVERIFY(sheet.getByName(QStringLiteral("drawing"), false));
+    QVERIFY(!sheet.getByName(QStringLiteral("drawing"), true));
     QVERIFY(!sheet.deleteHyperlink(2));
     QVERIFY(sheet.deleteHyperlink(0));
     QCOMPARE(sheet.count(), 1);
@@ -127,30 +127,30 @@ void TestHyperlink::renameAndDelete()
     TLHyperlinkSheet copy;
     copy.assign(sheet);
     sheet.clear();
-    QCOMPARE(copy.at(0)->Name, QStringLiteral("Spec"));
+    QCOMPARE(copy.at(0)->Name, QStringLiteral("Drawing"));
 }
 
 void TestHyperlink::addressReal()
 {
     QTemporaryDir dir;
     QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("docs")));
-    QFile file(dir.path() + QStringLiteral("/docs/spec.txt"));
+    QFile file(dir.path() + QStringLiteral("/docs/drawing.txt"));
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.close();
 
     TLDocument doc;
     TLHyperlink link;
-    link.Address = QStringLiteral("/elsewhere/spec.txt");
-    link.RelatAddress = QStringLiteral("../docs/spec.txt");
+    link.Address = QStringLiteral("/elsewhere/drawing.txt");
+    link.RelatAddress = QStringLiteral("../docs/drawing.txt");
     QCOMPARE(link.addressReal(&doc, true), link.Address); // never saved: no folder to resolve against
     doc.m_filePath = dir.path() + QStringLiteral("/plan.tlpx");
-    QCOMPARE(link.addressReal(&doc, true), dir.path() + QStringLiteral("/docs/spec.txt"));
+    QCOMPARE(link.addressReal(&doc, true), dir.path() + QStringLiteral("/docs/drawing.txt"));
     QCOMPARE(link.addressReal(&doc, false), link.RelatAddress);
     // Climbing steps that only appear once an inner one is removed are removed too.
-    link.RelatAddress = QStringLiteral("....//docs/spec.txt");
-    QCOMPARE(link.addressReal(&doc, true), dir.path() + QStringLiteral("/docs/spec.txt"));
-    link.RelatAddress = QStringLiteral("..\\docs/spec.txt");
-    QCOMPARE(link.addressReal(&doc, true), dir.path() + QStringLiteral("/docs/spec.txt"));
+    link.RelatAddress = QStringLiteral("....//docs/drawing.txt");
+    QCOMPARE(link.addressReal(&doc, true), dir.path() + QStringLiteral("/docs/drawing.txt"));
+    link.RelatAddress = QStringLiteral("..\\docs/drawing.txt");
+    QCOMPARE(link.addressReal(&doc, true), dir.path() + QStringLiteral("/docs/drawing.txt"));
     link.RelatAddress = QStringLiteral("missing.txt");
     QCOMPARE(link.addressReal(&doc, true), link.Address);
     QCOMPARE(link.addressReal(nullptr, true), link.Address);

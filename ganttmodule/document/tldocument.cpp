@@ -75,8 +75,11 @@ TLDocument::~TLDocument()
     clearTaskInfoList();
     m_themeColors.clear();
     // A document closed normally leaves no backup behind. Without an autosave name
-    // there is no backup of ours, so nothing else in the folder is touched.
-    if (!m_autosaveName.isEmpty()) {
+    // there is no backup of ours, and a name that could climb out of the autosave
+    // folder is never ours either: nothing else is touched.
+    const bool plainName = !m_autosaveName.contains(QLatin1Char('/')) && !m_autosaveName.contains(QLatin1Char('\\'))
+        && !m_autosaveName.contains(QLatin1String(".."));
+    if (!m_autosaveName.isEmpty() && plainName) {
         const QString folder = TLFilePathManager::configDir(QStringLiteral("autosave"));
         if (!folder.isEmpty()) {
             const QString path = folder + QLatin1Char('/') + m_autosaveName + QLatin1String(".tlpx");

@@ -239,8 +239,11 @@ public:
 private:
     void listChanged();
     void rebuildIdIndex() const;
+    bool idsUnchanged() const;
+    bool namesUnchanged() const;
     void rebuildRows() const;
     int rowBandAt(double y, double *lastBottom) const;
+    void ensureRowBottoms() const;
 
     QList<TLTaskInfo *> m_taskList;
     // Look-up indexes beside the list. The id index checks every hit against the
@@ -248,9 +251,21 @@ private:
     // wrong answer. The row index is rebuilt after list changes and invalidateRows().
     mutable QHash<unsigned int, int> m_idIndex;
     mutable bool m_idIndexValid = false;
+    mutable QVector<unsigned int> m_indexedIds; // the id of each position when the index was built
+    mutable QHash<QString, int> m_nameIndex; // trimmed name to its first position
+    mutable QVector<QString> m_indexedNames;
+    mutable bool m_nameIndexValid = false;
     mutable QVector<int> m_rowPositions; // position of each shown row
     mutable QVector<int> m_shownUpTo; // shown tasks at positions 0..pos
     mutable bool m_rowsValid = false;
+    // Bottom of each shown row (header included), as running sums of the heights.
+    mutable QVector<double> m_rowBottoms;
+    mutable QVector<double> m_shownHeights;
+    mutable QList<double> m_heightsSnapshot;
+    mutable const RowColumnData *m_rowBottomsOwner = nullptr;
+    mutable double m_rowBottomsScale = 0.0;
+    mutable bool m_rowBottomsRising = true;
+    mutable bool m_rowBottomsValid = false;
 };
 
 #endif

@@ -23,6 +23,7 @@ double displayScaleForRows() { return UnitUtil::dpiScale96(); }
 void TLDocument::listChanged()
 {
     m_idIndexValid = false;
+    m_nameIndexValid = false;
     m_rowsValid = false;
 }
 
@@ -32,12 +33,26 @@ void TLDocument::rebuildIdIndex() const
 {
     m_idIndex.clear();
     m_idIndex.reserve(m_taskList.size());
+    m_indexedIds.resize(m_taskList.size());
+    for (int pos = 0; pos < m_taskList.size(); ++pos)
+        m_indexedIds[pos] = m_taskList.at(pos) ? m_taskList.at(pos)->ID : 0u;
     // Walk from the end so that the first task with an id wins.
     for (int pos = m_taskList.size() - 1; pos >= 0; --pos) {
         if (const TLTaskInfo *task = m_taskList.at(pos))
             m_idIndex.insert(task->ID, pos);
     }
     m_idIndexValid = true;
+}
+
+bool TLDocument::idsUnchanged() const
+{
+    if (m_indexedIds.size() != m_taskList.size())
+        return false;
+    for (int pos = 0; pos < m_taskList.size(); ++pos) {
+        if ((m_taskList.at(pos) ? m_taskList.at(pos)->ID : 0u) != m_indexedIds.at(pos))
+            return false;
+    }
+    return true;
 }
 
 void TLDocument::rebuildRows() const
@@ -51,6 +66,7 @@ void TLDocument::rebuildRows() const
         m_shownUpTo[pos] = m_rowPositions.size();
     }
     m_rowsValid = true;
+    m_rowBottomsValid = false;
 }
 
 void TLDocument::appendTaskInfoList(TLTaskInfo *task)
@@ -126,9 +142,11 @@ int TLDocument::getPosByID(unsigned int id) const
             const int pos = it.value();
             if (pos < m_taskList.size() && m_taskList.at(pos) && m_taskList.at(pos)->ID == id)
                 return pos;
+        } else if (idsUnchanged()) {
+            return -1; // a true miss: no id was written since the index was built
         }
     }
-    // A miss or a stale hit: task ids may have been written since the index was built.
+    // A stale entry: task ids were written since the index was built.
     rebuildIdIndex();
     return m_idIndex.value(id, -1);
 }
@@ -189,14 +207,39 @@ TLTaskInfo *TLDocument::getPreTaskInfoByTaskInfo(TLTaskInfo *task) const
     return nullptr;
 }
 
+bool TLDocument::namesUnchanged() const
+{
+    if (!m_nameIndexValid || m_indexedNames.size() != m_taskList.size())
+        return false;
+    // Names are implicitly shared: an unchanged name still shares the indexed text,
+    // so this check costs a pointer comparison per task.
+    for (int pos = 0; pos < m_taskList.size(); ++pos) {
+        const TLTaskInfo *task = m_taskList.at(pos);
+        const QString &indexed = m_indexedNames.at(pos);
+        if (!task) {
+            if (!indexed.isNull())
+                return false;
+        } else if (!task->Name.isSharedWith(indexed) && task->Name != indexed) {
+            return false;
+        }
+    }
+    return true;
+}
+
 TLTaskInfo *TLDocument::getTaskInfoByName(const QString &name) const
 {
-    const QString wanted = name.trimmed();
-    for (TLTaskInfo *task : m_taskList) {
-        if (task && task->Name.trimmed() == wanted)
-            return task;
+    if (!namesUnchanged()) {
+        m_nameIndex.clear();
+        m_indexedNames.resize(m_taskList.size());
+        for (int pos = m_taskList.size() - 1; pos >= 0; --pos) {
+            const TLTaskInfo *task = m_taskList.at(pos);
+            m_indexedNames[pos] = task ? task->Name : QString();
+            if (task)
+                m_nameIndex.insert(task->Name.trimmed(), pos); // from the end: the first task wins
+        }
+        m_nameIndexValid = true;
     }
-    return nullptr;
+    return getTaskInfoAt(m_nameIndex.value(name.trimmed(), -1));
 }
 
 void TLDocument::taskParentZeroIDList(QList<unsigned int> &ids) const
@@ -277,22 +320,45 @@ double TLDocument::getCostToCompletion() const
     return total;
 }
 
+void TLDocument::ensureRowBottoms() const
+{
+    if (!m_rowsValid)
+        rebuildRows();
+    const double scale = displayScaleForRows();
+    // The heights are an implicitly shared list: any change to them since the sums
+    // were taken detaches it from the copy kept here.
+    if (m_rowBottomsValid && m_rowBottomsOwner == m_rowColumn && m_rowBottomsScale == scale
+        && m_rowColumn->m_rowHeights.isSharedWith(m_heightsSnapshot))
+        return;
+    m_heightsSnapshot = m_rowColumn->m_rowHeights;
+    m_rowBottomsOwner = m_rowColumn;
+    m_rowBottomsScale = scale;
+    m_rowBottoms.resize(m_rowPositions.size());
+    m_shownHeights.resize(m_rowPositions.size());
+    m_rowBottomsRising = true;
+    double bottom = headerHeight * scale;
+    for (int row = 0; row < m_rowPositions.size(); ++row) {
+        const double height = m_rowColumn->getRowHeightByPos(m_rowPositions.at(row), true);
+        bottom += height;
+        m_shownHeights[row] = height;
+        m_rowBottoms[row] = bottom;
+        if (!(height >= 0.0))
+            m_rowBottomsRising = false;
+    }
+    m_rowBottomsValid = true;
+}
+
 double TLDocument::getRowYByPos(int pos, bool centredItem) const
 {
     const double scale = displayScaleForRows();
     if (pos < 0 || !m_rowColumn)
         return headerHeight * scale;
-    if (!m_rowsValid)
-        rebuildRows();
-    double bottom = headerHeight * scale;
-    double height = 0.0;
+    ensureRowBottoms();
     const bool shown = pos < m_taskList.size() && m_taskList.at(pos) && m_taskList.at(pos)->HideID == 0;
-    for (int p : qAsConst(m_rowPositions)) {
-        if (shown && p > pos)
-            break;
-        height = m_rowColumn->getRowHeightByPos(p, true);
-        bottom += height;
-    }
+    // A position that is not shown gives the bottom of the last row.
+    const int row = shown ? m_shownUpTo.at(pos) - 1 : m_rowBottoms.size() - 1;
+    const double bottom = row >= 0 ? m_rowBottoms.at(row) : headerHeight * scale;
+    const double height = row >= 0 ? m_shownHeights.at(row) : 0.0;
     if (!centredItem)
         return bottom;
     return bottom - height + (height - itemHeight * scale) / 2.0;
@@ -308,17 +374,21 @@ double TLDocument::getRowYByRow(int row, bool centredItem) const
 
 int TLDocument::rowBandAt(double y, double *lastBottom) const
 {
-    if (!m_rowsValid)
-        rebuildRows();
-    double bottom = headerHeight * displayScaleForRows();
-    for (int row = 0; row < m_rowPositions.size(); ++row) {
-        const double height = m_rowColumn->getRowHeightByPos(m_rowPositions.at(row), true);
-        bottom += height;
-        if (y > bottom - height && y <= bottom)
+    ensureRowBottoms();
+    if (lastBottom)
+        *lastBottom = m_rowBottoms.isEmpty() ? headerHeight * displayScaleForRows() : m_rowBottoms.last();
+    if (m_rowBottomsRising) {
+        // Bottoms only grow: the first row whose bottom reaches y is the only candidate.
+        const auto it = std::lower_bound(m_rowBottoms.cbegin(), m_rowBottoms.cend(), y);
+        if (it == m_rowBottoms.cend())
+            return -1;
+        const int row = int(it - m_rowBottoms.cbegin());
+        return y > m_rowBottoms.at(row) - m_shownHeights.at(row) ? row : -1;
+    }
+    for (int row = 0; row < m_rowBottoms.size(); ++row) {
+        if (y > m_rowBottoms.at(row) - m_shownHeights.at(row) && y <= m_rowBottoms.at(row))
             return row;
     }
-    if (lastBottom)
-        *lastBottom = bottom;
     return -1;
 }
 

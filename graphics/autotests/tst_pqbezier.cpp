@@ -94,7 +94,7 @@ void TestPqBezier::fullEllipse()
 {
     QFETCH(double, sweep);
     QFETCH(double, firstY);
-    QVector<pqPoint> out {pqPoint(-1, -1)};
+    QVector<pqPoint> out { pqPoint(-1, -1) };
     const pqPoint start = pqBezier::arcToBezier(kRect, 0, sweep, out);
     QVERIFY(near(start, 200, 50));
     QCOMPARE(out.size(), 13);
@@ -161,11 +161,17 @@ void TestPqBezier::badInput()
     QVERIFY(out.isEmpty() && p.x == 0 && p.y == 0);
     const pqPoint q = pqBezier::arcToBezier(pqRect(0, 0, -5, 10), 0, 90, out);
     QVERIFY(out.isEmpty() && q.x == 0 && q.y == 0);
+    // infinite angles have no direction; a huge one still gives one quarter arc
+    const pqPoint inf = pqBezier::arcToBezier(kRect, qInf(), 90, out);
+    QVERIFY(out.isEmpty() && inf.x == 0 && inf.y == 0);
+    pqBezier::arcToBezier(kRect, 360.0 * 1e12, 90, out);
+    QCOMPARE(out.size(), 3);
+    QVERIFY(near(out.last(), 100, 0, 1e-3));
 }
 
 void TestPqBezier::qtRectForm()
 {
-    QVector<QPointF> out {QPointF(7, 7)};
+    QVector<QPointF> out { QPointF(7, 7) };
     const QPointF start = pqBezier::arcToBezier(QRectF(0, 0, 200, 100), 0, 90, out);
     QCOMPARE(start, QPointF(200, 50));
     QCOMPARE(out.size(), 4);

@@ -47,11 +47,11 @@ private slots:
 
 void TestPqCurve::evaluation()
 {
-    const V v {0, 0, 0, 0, 10, 0, 10, 0};
+    const V v { 0, 0, 0, 0, 10, 0, 10, 0 };
     QVERIFY(near(pqCurve::getPoint(v, 0.5), 5, 0));
     QVERIFY(near(pqCurve::getTangent(v, 0), 1, 0));
     QVERIFY(near(pqCurve::getWeightedTangent(v, 0), 0, 0));
-    const V c {1, 2, 3, 4, 5, 6, 7, 9};
+    const V c { 1, 2, 3, 4, 5, 6, 7, 9 };
     QCOMPARE(pqCurve::getPoint(c, 0).x, 1.0);
     QCOMPARE(pqCurve::getPoint(c, 1).y, 9.0);
 }
@@ -59,14 +59,14 @@ void TestPqCurve::evaluation()
 void TestPqCurve::normalAndShortHandle()
 {
     const double r = std::sqrt(0.5);
-    QVERIFY(near(pqCurve::getNormal({0, 0, 1, 1, 2, 1, 3, 0}, 0), r, -r, 1e-15));
-    const pqPoint t = pqCurve::getTangent({0, 0, 5e-13, 0, 10, 5, 10, 10}, 0);
+    QVERIFY(near(pqCurve::getNormal({ 0, 0, 1, 1, 2, 1, 3, 0 }, 0), r, -r, 1e-15));
+    const pqPoint t = pqCurve::getTangent({ 0, 0, 5e-13, 0, 10, 5, 10, 10 }, 0);
     QVERIFY(near(t, 2 / std::sqrt(5.0), 1 / std::sqrt(5.0), 1e-12));
 }
 
 void TestPqCurve::outsideTime()
 {
-    const V v {0, 0, 1, 1, 2, 1, 3, 0};
+    const V v { 0, 0, 1, 1, 2, 1, 3, 0 };
     QVERIFY(pqCurve::getPoint(v, -0.1).isNaN());
     QVERIFY(pqCurve::getPoint(v, 1.1).isNaN());
     QVERIFY(qIsNaN(pqCurve::getCurvature(v, 2)));
@@ -74,16 +74,16 @@ void TestPqCurve::outsideTime()
 
 void TestPqCurve::curvature()
 {
-    QCOMPARE(pqCurve::getCurvature({0, 0, 1, 0, 2, 0, 3, 0}, 0.3), 0.0);
-    QVERIFY(qAbs(pqCurve::getCurvature({0, 0, 0, 1, 1, 1, 1, 0}, 0.5) + 8.0 / 3) < 1e-12);
+    QCOMPARE(pqCurve::getCurvature({ 0, 0, 1, 0, 2, 0, 3, 0 }, 0.3), 0.0);
+    QVERIFY(qAbs(pqCurve::getCurvature({ 0, 0, 0, 1, 1, 1, 1, 0 }, 0.5) + 8.0 / 3) < 1e-12);
 }
 
 void TestPqCurve::area_data()
 {
     QTest::addColumn<V>("values");
     QTest::addColumn<double>("area");
-    QTest::newRow("vertical edge at x = 1") << V {1, 0, 1, 1.0 / 3, 1, 2.0 / 3, 1, 1} << 0.5;
-    QTest::newRow("along the x axis") << V {0, 0, 1, 0, 2, 0, 3, 0} << 0.0;
+    QTest::newRow("vertical edge at x = 1") << V { 1, 0, 1, 1.0 / 3, 1, 2.0 / 3, 1, 1 } << 0.5;
+    QTest::newRow("along the x axis") << V { 0, 0, 1, 0, 2, 0, 3, 0 } << 0.0;
 }
 
 void TestPqCurve::area()
@@ -98,13 +98,13 @@ void TestPqCurve::straightness_data()
     QTest::addColumn<V>("values");
     QTest::addColumn<bool>("straight");
     QTest::addColumn<bool>("linear");
-    QTest::newRow("thirds") << V {0, 0, 1, 0, 2, 0, 3, 0} << true << true;
-    QTest::newRow("handle passes the far end") << V {0, 0, 4, 0, 2, 0, 3, 0} << false << false;
-    QTest::newRow("1e-7 off the chord") << V {0, 0, 1, 1e-7, 2, 0, 3, 0} << true << false;
-    QTest::newRow("3e-7 off the chord") << V {0, 0, 1, 3e-7, 2, 0, 3, 0} << false << false;
-    QTest::newRow("straight, uneven time") << V {0, 0, 1.5, 0, 2, 0, 3, 0} << true << false;
-    QTest::newRow("no handles") << V {0, 0, 0, 0, 3, 0, 3, 0} << true << false;
-    QTest::newRow("zero chord with a handle") << V {0, 0, 1, 0, 0, 0, 0, 0} << false << false;
+    QTest::newRow("thirds") << V { 0, 0, 1, 0, 2, 0, 3, 0 } << true << true;
+    QTest::newRow("handle passes the far end") << V { 0, 0, 4, 0, 2, 0, 3, 0 } << false << false;
+    QTest::newRow("1e-7 off the chord") << V { 0, 0, 1, 1e-7, 2, 0, 3, 0 } << true << false;
+    QTest::newRow("3e-7 off the chord") << V { 0, 0, 1, 3e-7, 2, 0, 3, 0 } << false << false;
+    QTest::newRow("straight, uneven time") << V { 0, 0, 1.5, 0, 2, 0, 3, 0 } << true << false;
+    QTest::newRow("no handles") << V { 0, 0, 0, 0, 3, 0, 3, 0 } << true << false;
+    QTest::newRow("zero chord with a handle") << V { 0, 0, 1, 0, 0, 0, 0, 0 } << false << false;
 }
 
 void TestPqCurve::straightness()
@@ -118,17 +118,17 @@ void TestPqCurve::straightness()
 
 void TestPqCurve::flatEnough()
 {
-    QVERIFY(pqCurve::isFlatEnough({0, 0, 1, 0, 2, 0, 3, 0}, 0));
-    QVERIFY(!pqCurve::isFlatEnough({0, 0, 0, 10, 10, 10, 10, 0}, 1));
-    QVERIFY(pqCurve::isFlatEnough({0, 0, 0, 10, 10, 10, 10, 0}, 10));
+    QVERIFY(pqCurve::isFlatEnough({ 0, 0, 1, 0, 2, 0, 3, 0 }, 0));
+    QVERIFY(!pqCurve::isFlatEnough({ 0, 0, 0, 10, 10, 10, 10, 0 }, 1));
+    QVERIFY(pqCurve::isFlatEnough({ 0, 0, 0, 10, 10, 10, 10, 0 }, 10));
 }
 
 void TestPqCurve::bounds_data()
 {
     QTest::addColumn<V>("values");
     QTest::addColumn<QRectF>("bounds");
-    QTest::newRow("arch") << V {0, 0, 0, 10, 10, 10, 10, 0} << QRectF(0, 0, 10, 7.5);
-    QTest::newRow("monotone") << V {0, 0, 1, 1, 2, 2, 3, 3} << QRectF(0, 0, 3, 3);
+    QTest::newRow("arch") << V { 0, 0, 0, 10, 10, 10, 10, 0 } << QRectF(0, 0, 10, 7.5);
+    QTest::newRow("monotone") << V { 0, 0, 1, 1, 2, 2, 3, 3 } << QRectF(0, 0, 3, 3);
 }
 
 void TestPqCurve::bounds()
@@ -137,14 +137,15 @@ void TestPqCurve::bounds()
     QFETCH(QRectF, bounds);
     const pqRect r = pqCurve::getBounds(values);
     QVERIFY2(qAbs(r.x - bounds.x()) < 1e-9 && qAbs(r.y - bounds.y()) < 1e-9 && qAbs(r.width - bounds.width()) < 1e-9
-                 && qAbs(r.height - bounds.height()) < 1e-9,
-             qPrintable(r.toString()));
+            && qAbs(r.height - bounds.height()) < 1e-9,
+        qPrintable(r.toString()));
 }
 
 void TestPqCurve::boundsAgainstPainterPath()
 {
     // Qt computes exact bounds of cubics independently
-    const QVector<V> cases {{0, 0, 50, -80, 120, 90, 30, 10}, {5, 5, -40, 0, 0, 60, 80, 80}, {1, 2, 3, 4, 5, 6, 7, 8}};
+    const QVector<V> cases { { 0, 0, 50, -80, 120, 90, 30, 10 }, { 5, 5, -40, 0, 0, 60, 80, 80 },
+        { 1, 2, 3, 4, 5, 6, 7, 8 } };
     for (const V &v : cases) {
         QPainterPath qp(QPointF(v[0], v[1]));
         qp.cubicTo(v[2], v[3], v[4], v[5], v[6], v[7]);
@@ -157,12 +158,12 @@ void TestPqCurve::boundsAgainstPainterPath()
 
 void TestPqCurve::neighbours()
 {
-    PathHolder closed(polyline({{0, 0}, {10, 0}, {10, 10}}, true));
+    PathHolder closed(polyline({ { 0, 0 }, { 10, 0 }, { 10, 10 } }, true));
     const QList<pqCurve *> c = closed->getCurves();
     QCOMPARE(c[2]->getNext(), c[0]);
     QCOMPARE(c[0]->getPrevious(), c[2]);
     QVERIFY(c[0]->isFirst() && c[2]->isLast());
-    PathHolder open(polyline({{0, 0}, {10, 0}, {10, 10}}, false));
+    PathHolder open(polyline({ { 0, 0 }, { 10, 0 }, { 10, 10 } }, false));
     QVERIFY(!open->getCurves()[1]->getNext());
     QVERIFY(open->getCurves()[0]->isCollinear(open->getCurves()[0]));
     QVERIFY(!open->getCurves()[0]->isCollinear(open->getCurves()[1]));
@@ -171,18 +172,18 @@ void TestPqCurve::neighbours()
 
 void TestPqCurve::freeCurveOwnsSegments()
 {
-    pqCurve *c = new pqCurve(V {0, 0, 1, 1, 2, 1, 3, 0}, nullptr);
+    pqCurve *c = new pqCurve(V { 0, 0, 1, 1, 2, 1, 3, 0 }, nullptr);
     QCOMPARE(c->segment1()->refCount(), 1);
     QCOMPARE(c->segment2()->refCount(), 1);
     QVERIFY(near(c->segment1()->getHandleOut(), 1, 1));
     QVERIFY(near(c->segment2()->getHandleIn(), -1, 1));
-    QVERIFY(sameValues(c->values(), V {0, 0, 1, 1, 2, 1, 3, 0}, 0));
+    QVERIFY(sameValues(c->values(), V { 0, 0, 1, 1, 2, 1, 3, 0 }, 0));
     c->release(); // frees both segments with it
 }
 
 void TestPqCurve::referenceCounting()
 {
-    pqCurve *c = new pqCurve(V {0, 0, 1, 1, 2, 1, 3, 0}, nullptr);
+    pqCurve *c = new pqCurve(V { 0, 0, 1, 1, 2, 1, 3, 0 }, nullptr);
     c->addRef();
     c->addRef();
     c->release();
@@ -192,7 +193,7 @@ void TestPqCurve::referenceCounting()
 
 void TestPqCurve::text()
 {
-    pqCurve *c = new pqCurve(V {0, 0, 0, 0, 3, 0, 3, 0}, nullptr);
+    pqCurve *c = new pqCurve(V { 0, 0, 0, 0, 3, 0, 3, 0 }, nullptr);
     QVERIFY(!c->toString().contains(QLatin1String("handle")));
     QVERIFY(c->toString().startsWith(QLatin1String("point1: ")));
     c->release();
@@ -204,11 +205,11 @@ void TestPqCurve::length_data()
     QTest::addColumn<double>("a");
     QTest::addColumn<double>("b");
     QTest::addColumn<double>("length");
-    QTest::newRow("straight, whole") << V {0, 0, 1, 0, 2, 0, 3, 0} << 0.0 << 1.0 << 3.0;
-    QTest::newRow("straight, half") << V {0, 0, 1, 0, 2, 0, 3, 0} << 0.0 << 0.5 << 1.5;
-    QTest::newRow("straight, uneven time") << V {0, 0, 2, 0, 2.5, 0, 3, 0} << 0.0 << 0.5 << 2.0625;
-    QTest::newRow("straight, middle part") << V {0, 0, 1, 0, 2, 0, 3, 0} << 0.25 << 0.75 << 1.5;
-    QTest::newRow("empty interval") << V {0, 0, 0, 10, 10, 10, 10, 0} << 0.4 << 0.4 << 0.0;
+    QTest::newRow("straight, whole") << V { 0, 0, 1, 0, 2, 0, 3, 0 } << 0.0 << 1.0 << 3.0;
+    QTest::newRow("straight, half") << V { 0, 0, 1, 0, 2, 0, 3, 0 } << 0.0 << 0.5 << 1.5;
+    QTest::newRow("straight, uneven time") << V { 0, 0, 2, 0, 2.5, 0, 3, 0 } << 0.0 << 0.5 << 2.0625;
+    QTest::newRow("straight, middle part") << V { 0, 0, 1, 0, 2, 0, 3, 0 } << 0.25 << 0.75 << 1.5;
+    QTest::newRow("empty interval") << V { 0, 0, 0, 10, 10, 10, 10, 0 } << 0.4 << 0.4 << 0.0;
 }
 
 void TestPqCurve::length()
@@ -222,7 +223,7 @@ void TestPqCurve::length()
 
 void TestPqCurve::lengthAgainstPainterPath()
 {
-    const V v {0, 0, 0, 100, 100, 100, 100, 0};
+    const V v { 0, 0, 0, 100, 100, 100, 100, 0 };
     QPainterPath qp(QPointF(0, 0));
     qp.cubicTo(0, 100, 100, 100, 100, 0);
     // Qt flattens coarsely (about 200.08); a fine polyline gives the true length
@@ -262,14 +263,14 @@ void TestPqCurve::timeAt()
 {
     QFETCH(double, offset);
     QFETCH(double, time);
-    QVERIFY(qAbs(pqCurve::getTimeAt({0, 0, 1, 0, 2, 0, 3, 0}, offset, -100) - time) < 1e-12);
+    QVERIFY(qAbs(pqCurve::getTimeAt({ 0, 0, 1, 0, 2, 0, 3, 0 }, offset, -100) - time) < 1e-12);
 }
 
 void TestPqCurve::timeAtOnCurvedShape()
 {
-    const V v {0, 0, 0, 10, 10, 10, 10, 0};
+    const V v { 0, 0, 0, 10, 10, 10, 10, 0 };
     const double whole = pqCurve::getLength(v, 0, 1);
-    for (double f : {0.1, 0.37, 0.5, 0.9}) {
+    for (double f : { 0.1, 0.37, 0.5, 0.9 }) {
         const double t = pqCurve::getTimeAt(v, whole * f, -100);
         QVERIFY(qAbs(pqCurve::getLength(v, 0, t) - whole * f) < 1e-9);
         const double back = pqCurve::getTimeAt(v, -whole * f, -100);
@@ -282,48 +283,47 @@ void TestPqCurve::timeAtOnCurvedShape()
 
 void TestPqCurve::timeOf()
 {
-    const V v {0, 0, 0, 10, 10, 10, 10, 0};
+    const V v { 0, 0, 0, 10, 10, 10, 10, 0 };
     QCOMPARE(pqCurve::getTimeOf(v, pqPoint(0, 0)), 0.0);
     QCOMPARE(pqCurve::getTimeOf(v, pqPoint(10, 0)), 1.0);
     const pqPoint p = pqCurve::getPoint(v, 0.3);
     QVERIFY(qAbs(pqCurve::getTimeOf(v, p) - 0.3) < 1e-9);
     QCOMPARE(pqCurve::getTimeOf(v, p.add(pqPoint(0, 1e-3))), -100.0);
-    const V straight {0, 0, 1, 0, 2, 0, 3, 0};
+    const V straight { 0, 0, 1, 0, 2, 0, 3, 0 };
     QVERIFY(qAbs(pqCurve::getTimeOf(straight, pqPoint(1.5, 1e-7)) - 0.5) < 1e-9);
 }
 
 void TestPqCurve::nearestTime()
 {
-    const V straight {0, 0, 1, 0, 2, 0, 3, 0};
+    const V straight { 0, 0, 1, 0, 2, 0, 3, 0 };
     QCOMPARE(pqCurve::getNearestTime(straight, pqPoint(5, 0)), 1.0);
     QCOMPARE(pqCurve::getNearestTime(straight, pqPoint(-5, 3)), 0.0);
     QVERIFY(qAbs(pqCurve::getNearestTime(straight, pqPoint(1.5, 4)) - 0.5) < 1e-9);
-    const V arch {0, 0, 0, 10, 10, 10, 10, 0};
+    const V arch { 0, 0, 0, 10, 10, 10, 10, 0 };
     QVERIFY(qAbs(pqCurve::getNearestTime(arch, pqPoint(5, 20)) - 0.5) < 1e-6);
 }
 
 void TestPqCurve::subdivide()
 {
-    const QVector<V> halves = pqCurve::subdivide({0, 0, 0, 1, 1, 1, 1, 0}, 0.5);
-    QVERIFY(sameValues(halves[0], {0, 0, 0, 0.5, 0.25, 0.75, 0.5, 0.75}, 1e-15));
-    QVERIFY(sameValues(halves[1], {0.5, 0.75, 0.75, 0.75, 1, 0.5, 1, 0}, 1e-15));
+    const QVector<V> halves = pqCurve::subdivide({ 0, 0, 0, 1, 1, 1, 1, 0 }, 0.5);
+    QVERIFY(sameValues(halves[0], { 0, 0, 0, 0.5, 0.25, 0.75, 0.5, 0.75 }, 1e-15));
+    QVERIFY(sameValues(halves[1], { 0.5, 0.75, 0.75, 0.75, 1, 0.5, 1, 0 }, 1e-15));
 }
 
 void TestPqCurve::part()
 {
-    const V v {0, 0, 0, 10, 10, 10, 10, 0};
+    const V v { 0, 0, 0, 10, 10, 10, 10, 0 };
     const V forward = pqCurve::getPart(v, 0.2, 0.8);
     const V backward = pqCurve::getPart(v, 0.8, 0.2);
-    QVERIFY(sameValues(backward, {forward[6], forward[7], forward[4], forward[5], forward[2], forward[3], forward[0],
-                                  forward[1]},
-                       0));
+    QVERIFY(sameValues(backward,
+        { forward[6], forward[7], forward[4], forward[5], forward[2], forward[3], forward[0], forward[1] }, 0));
     QVERIFY(sameValues(pqCurve::getPart(v, 0, 1), v, 0));
     QVERIFY(near(pqPoint(forward[0], forward[1]), pqCurve::getPoint(v, 0.2).x, pqCurve::getPoint(v, 0.2).y, 1e-12));
 }
 
 void TestPqCurve::divideRefusesEnds()
 {
-    pqCurve *c = new pqCurve(V {0, 0, 0, 0, 3, 0, 3, 0}, nullptr);
+    pqCurve *c = new pqCurve(V { 0, 0, 0, 0, 3, 0, 3, 0 }, nullptr);
     QVERIFY(!c->divideAtTime(1e-7, true));
     QVERIFY(!c->divideAtTime(0.9999999, true));
     c->release();
@@ -341,7 +341,7 @@ void TestPqCurve::divideFreeCurve()
 {
     QFETCH(bool, setHandles);
     QFETCH(double, handle);
-    pqCurve *c = new pqCurve(V {0, 0, 0, 0, 3, 0, 3, 0}, nullptr);
+    pqCurve *c = new pqCurve(V { 0, 0, 0, 0, 3, 0, 3, 0 }, nullptr);
     c->addRef();
     pqCurve *next = c->divideAtTime(0.5, setHandles);
     QVERIFY(next);
@@ -361,7 +361,7 @@ void TestPqCurve::divideFreeCurve()
 
 void TestPqCurve::divideCurveOfPath()
 {
-    PathHolder p(polyline({{0, 0}, {10, 0}}, false));
+    PathHolder p(polyline({ { 0, 0 }, { 10, 0 } }, false));
     pqCurve *first = p->getCurves()[0];
     const double before = p->getLength();
     QCOMPARE(before, 10.0);
@@ -377,7 +377,7 @@ void TestPqCurve::divideCurveOfPath()
 
 void TestPqCurve::locations()
 {
-    PathHolder p(polyline({{0, 0}, {10, 0}}, false));
+    PathHolder p(polyline({ { 0, 0 }, { 10, 0 } }, false));
     pqCurve *c = p->getCurves()[0];
     pqCurveLocation *near = c->getNearestLocation(pqPoint(4, 3));
     QCOMPARE(near->distance(), 3.0);

@@ -42,7 +42,7 @@ private slots:
 void TestPqCurveLocation::endMovesToNextCurve()
 {
     LocationPool pool;
-    PathHolder p(polyline({{0, 0}, {10, 0}, {10, 10}}, false));
+    PathHolder p(polyline({ { 0, 0 }, { 10, 0 }, { 10, 10 } }, false));
     const QList<pqCurve *> c = p->getCurves();
     pqCurveLocation *a = pool(new pqCurveLocation(c[0], 1, pqPoint::nanPoint(), false, 0));
     QCOMPARE(a->getCurve(), c[1]);
@@ -56,7 +56,7 @@ void TestPqCurveLocation::endMovesToNextCurve()
 void TestPqCurveLocation::pointFromTime()
 {
     LocationPool pool;
-    PathHolder p(polyline({{0, 0}, {10, 0}}, false));
+    PathHolder p(polyline({ { 0, 0 }, { 10, 0 } }, false));
     pqCurveLocation *a = pool(new pqCurveLocation(p->getCurves()[0], 0.5, pqPoint::nanPoint(), false, 0));
     QVERIFY(near(a->getPoint(), 5, 0));
 }
@@ -64,7 +64,7 @@ void TestPqCurveLocation::pointFromTime()
 void TestPqCurveLocation::timeFromPoint()
 {
     LocationPool pool;
-    PathHolder p(polyline({{0, 0}, {10, 0}}, false));
+    PathHolder p(polyline({ { 0, 0 }, { 10, 0 } }, false));
     pqCurve *c = p->getCurves()[0];
     pqCurveLocation *on = pool(new pqCurveLocation(c, -100, pqPoint(10, 0), false, 0));
     QCOMPARE(on->getTime(), 1.0);
@@ -94,7 +94,7 @@ void TestPqCurveLocation::curveFoundThroughSegment()
 void TestPqCurveLocation::closingEqualsStart()
 {
     LocationPool pool;
-    PathHolder p(polyline({{0, 0}, {10, 0}, {10, 10}}, true));
+    PathHolder p(polyline({ { 0, 0 }, { 10, 0 }, { 10, 10 } }, true));
     p->getCurves();
     pqCurveLocation *atEnd = pool(new pqCurveLocation(nullptr, -100, pqPoint(0, 0), false, 0));
     atEnd->setSegmentPrev(p->getSegments()[0]);
@@ -108,9 +108,9 @@ void TestPqCurveLocation::closingEqualsStart()
 void TestPqCurveLocation::equalsWithIntersections()
 {
     LocationPool pool;
-    PathHolder a(polyline({{0, 0}, {10, 0}}, false));
-    PathHolder b(polyline({{5, -5}, {5, 5}}, false));
-    PathHolder c(polyline({{5, -3}, {5, 5}}, false));
+    PathHolder a(polyline({ { 0, 0 }, { 10, 0 } }, false));
+    PathHolder b(polyline({ { 5, -5 }, { 5, 5 } }, false));
+    PathHolder c(polyline({ { 5, -3 }, { 5, 5 } }, false));
     pqCurveLocation *l1 = pool(new pqCurveLocation(a->getCurves()[0], 0.5, pqPoint::nanPoint(), false, 0));
     pqCurveLocation *l2 = pool(new pqCurveLocation(a->getCurves()[0], 0.5, pqPoint::nanPoint(), false, 0));
     QVERIFY(l1->equals(l2, false));
@@ -126,8 +126,8 @@ void TestPqCurveLocation::equalsWithIntersections()
 void TestPqCurveLocation::insertMerges()
 {
     LocationPool pool;
-    PathHolder a(polyline({{0, 0}, {10, 0}}, false));
-    PathHolder b(polyline({{5, -5}, {5, 5}}, false));
+    PathHolder a(polyline({ { 0, 0 }, { 10, 0 } }, false));
+    PathHolder b(polyline({ { 5, -5 }, { 5, 5 } }, false));
     pqCurve *c = a->getCurves()[0];
     QList<pqCurveLocation *> list;
     pqCurveLocation *first = pool(new pqCurveLocation(c, 0.5, pqPoint::nanPoint(), false, 0));
@@ -144,25 +144,25 @@ void TestPqCurveLocation::insertMerges()
 void TestPqCurveLocation::insertOrders()
 {
     LocationPool pool;
-    PathHolder a(polyline({{0, 0}, {10, 0}, {20, 0}}, false));
-    PathHolder b(polyline({{0, 5}, {10, 5}}, false));
+    PathHolder a(polyline({ { 0, 0 }, { 10, 0 }, { 20, 0 } }, false));
+    PathHolder b(polyline({ { 0, 5 }, { 10, 5 } }, false));
     QVERIFY(a->id() < b->id());
     QList<pqCurveLocation *> list;
     pqCurveLocation *onB = pool(new pqCurveLocation(b->getCurves()[0], 0.2, pqPoint::nanPoint(), false, 0));
     pqCurveLocation *late = pool(new pqCurveLocation(a->getCurves()[1], 0.5, pqPoint::nanPoint(), false, 0));
     pqCurveLocation *early = pool(new pqCurveLocation(a->getCurves()[0], 0.5, pqPoint::nanPoint(), false, 0));
     pqCurveLocation *twin = pool(new pqCurveLocation(a->getCurves()[0], 0.5, pqPoint::nanPoint(), false, 0));
-    for (pqCurveLocation *l : {onB, late, early, twin})
+    for (pqCurveLocation *l : { onB, late, early, twin })
         pqCurveLocation::insert(list, l, false);
-    QCOMPARE(list, (QList<pqCurveLocation *> {early, twin, late, onB}));
+    QCOMPARE(list, (QList<pqCurveLocation *> { early, twin, late, onB }));
 }
 
 void TestPqCurveLocation::expand()
 {
     LocationPool pool;
-    PathHolder a(polyline({{0, 0}, {10, 0}}, false));
-    PathHolder b(polyline({{2, -5}, {2, 5}}, false));
-    PathHolder c(polyline({{8, -5}, {8, 5}}, false));
+    PathHolder a(polyline({ { 0, 0 }, { 10, 0 } }, false));
+    PathHolder b(polyline({ { 2, -5 }, { 2, 5 } }, false));
+    PathHolder c(polyline({ { 8, -5 }, { 8, 5 } }, false));
     pqCurveLocation *x1 = pool(new pqCurveLocation(a->getCurves()[0], -100, pqPoint(2, 0), false, 0));
     pqCurveLocation *y1 = pool(new pqCurveLocation(b->getCurves()[0], -100, pqPoint(2, 0), false, 0));
     pqCurveLocation *x2 = pool(new pqCurveLocation(a->getCurves()[0], -100, pqPoint(8, 0), false, 0));
@@ -175,14 +175,14 @@ void TestPqCurveLocation::expand()
     pqCurveLocation::insert(list, x2, false);
     pqCurveLocation::insert(list, x1, false);
     const QList<pqCurveLocation *> all = pqCurveLocation::expand(list);
-    QCOMPARE(all, (QList<pqCurveLocation *> {x1, x2, y1, y2}));
+    QCOMPARE(all, (QList<pqCurveLocation *> { x1, x2, y1, y2 }));
 }
 
 void TestPqCurveLocation::crossingMiddles()
 {
     LocationPool pool;
-    PathHolder a(polyline({{0, 0}, {10, 0}}, false));
-    PathHolder b(polyline({{5, -5}, {5, 5}}, false));
+    PathHolder a(polyline({ { 0, 0 }, { 10, 0 } }, false));
+    PathHolder b(polyline({ { 5, -5 }, { 5, 5 } }, false));
     pqCurveLocation *l1 = pool(new pqCurveLocation(a->getCurves()[0], -100, pqPoint(5, 0), false, 0));
     pqCurveLocation *l2 = pool(new pqCurveLocation(b->getCurves()[0], -100, pqPoint(5, 0), false, 0));
     l1->intersection = l2;
@@ -208,7 +208,7 @@ void TestPqCurveLocation::crossingAtVertex()
     QFETCH(double, endY);
     QFETCH(bool, crossing);
     LocationPool pool;
-    PathHolder a(polyline({{-1, 0}, {0, 0}, {1, 0}}, false));
+    PathHolder a(polyline({ { -1, 0 }, { 0, 0 }, { 1, 0 } }, false));
     PathHolder b(new pqPath);
     b->lineTo(0, -1);
     b->lineTo(0, 0);
@@ -223,7 +223,7 @@ void TestPqCurveLocation::crossingAtVertex()
 void TestPqCurveLocation::divide()
 {
     LocationPool pool;
-    PathHolder p(polyline({{0, 0}, {10, 0}}, false));
+    PathHolder p(polyline({ { 0, 0 }, { 10, 0 } }, false));
     pqCurveLocation *loc = pool(new pqCurveLocation(p->getCurves()[0], 0.5, pqPoint::nanPoint(), false, 0));
     pqCurve *next = loc->divide();
     QVERIFY(next);
@@ -238,7 +238,7 @@ void TestPqCurveLocation::divide()
 void TestPqCurveLocation::segmentOfLocation()
 {
     LocationPool pool;
-    PathHolder p(polyline({{0, 0}, {10, 0}}, false));
+    PathHolder p(polyline({ { 0, 0 }, { 10, 0 } }, false));
     pqCurve *c = p->getCurves()[0];
     QCOMPARE(pool(new pqCurveLocation(c, 0.2, pqPoint::nanPoint(), false, 0))->getSegment(), c->segment1());
     QCOMPARE(pool(new pqCurveLocation(c, 0.8, pqPoint::nanPoint(), false, 0))->getSegment(), c->segment2());

@@ -44,7 +44,7 @@ void TestPqNumeric::tables()
 void TestPqNumeric::integrate_data()
 {
     QTest::addColumn<int>("n");
-    for (int n : {2, 3, 8, 16})
+    for (int n : { 2, 3, 8, 16 })
         QTest::newRow(qPrintable(QStringLiteral("%1 points").arg(n))) << n;
 }
 
@@ -52,7 +52,12 @@ void TestPqNumeric::integrate()
 {
     QFETCH(int, n);
     int calls = 0;
-    const double r = pqNumeric::integrate([&](double x) { ++calls; return x * x; }, 0, 1, n);
+    const double r = pqNumeric::integrate(
+        [&](double x) {
+            ++calls;
+            return x * x;
+        },
+        0, 1, n);
     QVERIFY(qAbs(r - 1.0 / 3) < 1e-15);
     QCOMPARE(calls, n);
     if (n >= 8) {
@@ -65,7 +70,10 @@ void TestPqNumeric::integrateClampsPointCount()
 {
     // point counts outside the tables fall back to the nearest rule instead of reading past them
     int calls = 0;
-    auto f = [&](double x) { ++calls; return x * x * x * x; };
+    auto f = [&](double x) {
+        ++calls;
+        return x * x * x * x;
+    };
     const double low = pqNumeric::integrate(f, 0, 1, 0);
     QCOMPARE(calls, 2);
     QCOMPARE(low, pqNumeric::integrate([](double x) { return x * x * x * x; }, 0, 1, 2));
@@ -92,17 +100,17 @@ void TestPqNumeric::quadratic_data()
     QTest::addColumn<double>("max");
     QTest::addColumn<int>("count");
     QTest::addColumn<QVector<double>>("roots");
-    QTest::newRow("two roots, larger first") << 1.0 << -3.0 << 2.0 << 0.0 << 0.0 << 2 << QVector<double> {2, 1};
-    QTest::newRow("range drops one") << 1.0 << -3.0 << 2.0 << 0.0 << 1.5 << 1 << QVector<double> {1};
-    QTest::newRow("root clamped into range") << 1.0 << -3.0 << 2.0 << 0.0 << 0.9999999999995 << 1
-                                             << QVector<double> {0.9999999999995};
-    QTest::newRow("double root") << 1.0 << -2.0 << 1.0 << 0.0 << 0.0 << 1 << QVector<double> {1};
-    QTest::newRow("linear") << 0.0 << 2.0 << -1.0 << 0.0 << 0.0 << 1 << QVector<double> {0.5};
+    QTest::newRow("two roots, larger first") << 1.0 << -3.0 << 2.0 << 0.0 << 0.0 << 2 << QVector<double> { 2, 1 };
+    QTest::newRow("range drops one") << 1.0 << -3.0 << 2.0 << 0.0 << 1.5 << 1 << QVector<double> { 1 };
+    QTest::newRow("root clamped into range")
+        << 1.0 << -3.0 << 2.0 << 0.0 << 0.9999999999995 << 1 << QVector<double> { 0.9999999999995 };
+    QTest::newRow("double root") << 1.0 << -2.0 << 1.0 << 0.0 << 0.0 << 1 << QVector<double> { 1 };
+    QTest::newRow("linear") << 0.0 << 2.0 << -1.0 << 0.0 << 0.0 << 1 << QVector<double> { 0.5 };
     QTest::newRow("all negligible") << 0.0 << 0.0 << 0.0 << 0.0 << 0.0 << -1 << QVector<double> {};
     QTest::newRow("constant") << 0.0 << 0.0 << 1.0 << 0.0 << 0.0 << 0 << QVector<double> {};
     QTest::newRow("no real root") << 1.0 << 0.0 << 1.0 << 0.0 << 0.0 << 0 << QVector<double> {};
-    QTest::newRow("tiny coefficients rescaled") << 1e-10 << -3e-10 << 2e-10 << 0.0 << 0.0 << 2
-                                                << QVector<double> {2, 1};
+    QTest::newRow("tiny coefficients rescaled")
+        << 1e-10 << -3e-10 << 2e-10 << 0.0 << 0.0 << 2 << QVector<double> { 2, 1 };
 }
 
 void TestPqNumeric::quadratic()
@@ -123,9 +131,15 @@ void TestPqNumeric::quadratic()
 
 void TestPqNumeric::quadraticKeepsOldEntries()
 {
-    QVector<double> v {9, 9, 9, 9, 9};
+    // infinite coefficients are not rescaled (no power of two fits them) and give no finite root
+    QVector<double> w;
+    QVERIFY(pqNumeric::solveQuadratic(qInf(), 1, 1, w, 0, 0) <= 0);
+    QVERIFY(pqNumeric::solveCubic(qInf(), 1, 1, 1, w, 0, 0) <= 1);
+    const pqPoint far = pqNumeric::ellipsePoint(pqRect(0, 0, 200, 100), 1e300);
+    QVERIFY(far.x >= 0 && far.x <= 200);
+    QVector<double> v { 9, 9, 9, 9, 9 };
     QCOMPARE(pqNumeric::solveQuadratic(0, 2, -1, v, 0, 0), 1);
-    QCOMPARE(v, (QVector<double> {0.5, 9, 9, 9, 9}));
+    QCOMPARE(v, (QVector<double> { 0.5, 9, 9, 9, 9 }));
 }
 
 void TestPqNumeric::cubic_data()
@@ -136,12 +150,12 @@ void TestPqNumeric::cubic_data()
     QTest::addColumn<double>("d");
     QTest::addColumn<double>("max");
     QTest::addColumn<QVector<double>>("roots");
-    QTest::newRow("three roots") << 1.0 << -6.0 << 11.0 << -6.0 << 0.0 << QVector<double> {3, 2, 1};
-    QTest::newRow("three roots, range 0 to 1") << 1.0 << -6.0 << 11.0 << -6.0 << 1.0 << QVector<double> {1};
-    QTest::newRow("double root") << 2.0 << -3.0 << 0.0 << 1.0 << 0.0 << QVector<double> {1, -0.5};
-    QTest::newRow("x cubed") << 1.0 << 0.0 << 0.0 << 0.0 << 0.0 << QVector<double> {0};
-    QTest::newRow("quadratic in disguise") << 0.0 << 1.0 << -3.0 << 2.0 << 0.0 << QVector<double> {2, 1};
-    QTest::newRow("large coefficients") << 1e9 << -6e9 << 11e9 << -6e9 << 0.0 << QVector<double> {3, 2, 1};
+    QTest::newRow("three roots") << 1.0 << -6.0 << 11.0 << -6.0 << 0.0 << QVector<double> { 3, 2, 1 };
+    QTest::newRow("three roots, range 0 to 1") << 1.0 << -6.0 << 11.0 << -6.0 << 1.0 << QVector<double> { 1 };
+    QTest::newRow("double root") << 2.0 << -3.0 << 0.0 << 1.0 << 0.0 << QVector<double> { 1, -0.5 };
+    QTest::newRow("x cubed") << 1.0 << 0.0 << 0.0 << 0.0 << 0.0 << QVector<double> { 0 };
+    QTest::newRow("quadratic in disguise") << 0.0 << 1.0 << -3.0 << 2.0 << 0.0 << QVector<double> { 2, 1 };
+    QTest::newRow("large coefficients") << 1e9 << -6e9 << 11e9 << -6e9 << 0.0 << QVector<double> { 3, 2, 1 };
 }
 
 void TestPqNumeric::cubic()
@@ -201,7 +215,7 @@ void TestPqNumeric::noise()
 {
     QCOMPARE(pqNumeric::intNoise_1D(0), 1 - 1376312589.0 / 1073741824.0);
     QCOMPARE(pqNumeric::smoothNoise_1D(2.9), pqNumeric::intNoise_1D(2));
-    for (int n : {-7, 1, 12345, INT_MAX}) {
+    for (int n : { -7, 1, 12345, INT_MAX }) {
         const double v = pqNumeric::intNoise_1D(n);
         QVERIFY(v > -1 && v <= 1);
     }

@@ -73,23 +73,23 @@ void TestPqPath::curveCounts()
 
 void TestPqPath::appendWithBuiltCurves()
 {
-    PathHolder open(polyline({{0, 0}, {10, 0}}, false));
+    PathHolder open(polyline({ { 0, 0 }, { 10, 0 } }, false));
     open->getCurves();
     open->lineTo(10, 10);
-    QCOMPARE(chain(open.path), (QList<int> {1, 12}));
-    PathHolder closed(polyline({{0, 0}, {10, 0}, {10, 10}}, true));
+    QCOMPARE(chain(open.path), (QList<int> { 1, 12 }));
+    PathHolder closed(polyline({ { 0, 0 }, { 10, 0 }, { 10, 10 } }, true));
     closed->getCurves();
     closed->lineTo(0, 10);
-    QCOMPARE(chain(closed.path), (QList<int> {1, 12, 23, 30}));
+    QCOMPARE(chain(closed.path), (QList<int> { 1, 12, 23, 30 }));
 }
 
 void TestPqPath::insertInMiddle()
 {
-    PathHolder p(polyline({{0, 0}, {10, 0}, {10, 10}}, false));
+    PathHolder p(polyline({ { 0, 0 }, { 10, 0 }, { 10, 10 } }, false));
     pqSegment *s1 = p->getSegments()[1];
     p->getCurves();
     p->insertSegment(1, new pqSegment(5, 0));
-    QCOMPARE(chain(p.path), (QList<int> {1, 12, 23}));
+    QCOMPARE(chain(p.path), (QList<int> { 1, 12, 23 }));
     QCOMPARE(p->getSegments()[2], s1);
     for (int i = 0; i < 4; ++i)
         QCOMPARE(p->getSegments()[i]->index(), i);
@@ -98,7 +98,7 @@ void TestPqPath::insertInMiddle()
 
 void TestPqPath::addingForeignSegmentClones()
 {
-    PathHolder a(polyline({{0, 0}, {10, 0}}, false));
+    PathHolder a(polyline({ { 0, 0 }, { 10, 0 } }, false));
     PathHolder b(new pqPath);
     pqSegment *foreign = a->getSegments()[0];
     pqSegment *added = b->addSegment(foreign);
@@ -110,20 +110,20 @@ void TestPqPath::addingForeignSegmentClones()
 
 void TestPqPath::removeSegments()
 {
-    PathHolder open(polyline({{0, 0}, {10, 0}, {10, 10}}, false));
+    PathHolder open(polyline({ { 0, 0 }, { 10, 0 }, { 10, 10 } }, false));
     open->getCurves();
     QVERIFY(open->removeSegment(2));
-    QCOMPARE(chain(open.path), (QList<int> {1}));
-    PathHolder closed(polyline({{0, 0}, {10, 0}, {10, 10}}, true));
+    QCOMPARE(chain(open.path), (QList<int> { 1 }));
+    PathHolder closed(polyline({ { 0, 0 }, { 10, 0 }, { 10, 10 } }, true));
     closed->getCurves();
     QVERIFY(closed->removeSegment(1));
-    QCOMPARE(chain(closed.path), (QList<int> {1, 10}));
+    QCOMPARE(chain(closed.path), (QList<int> { 1, 10 }));
     QVERIFY(near(closed->getCurves()[0]->getPoint2(), 10, 10));
 }
 
 void TestPqPath::removeAll()
 {
-    PathHolder p(polyline({{0, 0}, {10, 0}, {10, 10}}, false));
+    PathHolder p(polyline({ { 0, 0 }, { 10, 0 }, { 10, 10 } }, false));
     p->getCurves();
     pqSegment *kept = p->getSegments()[1];
     kept->addRef();
@@ -135,7 +135,7 @@ void TestPqPath::removeAll()
     kept->release();
 
     // taken out without releasing: the references pass to the caller
-    PathHolder q(polyline({{0, 0}, {10, 0}, {10, 10}}, false));
+    PathHolder q(polyline({ { 0, 0 }, { 10, 0 }, { 10, 10 } }, false));
     q->getCurves();
     QList<pqSegment *> removed;
     QList<pqCurve *> removedCurves;
@@ -151,12 +151,12 @@ void TestPqPath::removeAll()
 
 void TestPqPath::setClosed()
 {
-    PathHolder p(polyline({{0, 0}, {10, 0}, {10, 10}}, false));
+    PathHolder p(polyline({ { 0, 0 }, { 10, 0 }, { 10, 10 } }, false));
     p->getCurves();
     p->setClosed(true);
-    QCOMPARE(chain(p.path), (QList<int> {1, 12, 20}));
+    QCOMPARE(chain(p.path), (QList<int> { 1, 12, 20 }));
     p->setClosed(false);
-    QCOMPARE(chain(p.path), (QList<int> {1, 12}));
+    QCOMPARE(chain(p.path), (QList<int> { 1, 12 }));
     p->setClosed(false);
     QCOMPARE(p->getCurves().size(), 2);
 }
@@ -171,7 +171,7 @@ void TestPqPath::ids()
 
 void TestPqPath::cloneAndAssign()
 {
-    PathHolder a(polyline({{0, 0}, {10, 0}, {10, 10}}, true));
+    PathHolder a(polyline({ { 0, 0 }, { 10, 0 }, { 10, 10 } }, true));
     a->addFlags(pqPath::Clockwise);
     PathHolder c(a->clone());
     QVERIFY(c->id() > a->id());
@@ -194,7 +194,7 @@ void TestPqPath::referenceCounting()
     p->release();
     QCOMPARE(p->refCount(), 1);
     p->release();
-    pqPath *fresh = polyline({{0, 0}, {1, 1}}, true);
+    pqPath *fresh = polyline({ { 0, 0 }, { 1, 1 } }, true);
     fresh->getCurves();
     fresh->release();
 }
@@ -211,13 +211,13 @@ void TestPqPath::flags()
 
 void TestPqPath::setSegmentsWithOwnSegments()
 {
-    PathHolder p(polyline({{0, 0}, {10, 0}, {10, 10}}, false));
+    PathHolder p(polyline({ { 0, 0 }, { 10, 0 }, { 10, 10 } }, false));
     p->getCurves();
     const QList<pqSegment *> own = p->getSegments();
     p->setSegments(own);
     QCOMPARE(p->getSegments().size(), 3);
     QVERIFY(near(p->getSegments()[2]->getPoint(), 10, 10));
-    QCOMPARE(chain(p.path), (QList<int> {1, 12}));
+    QCOMPARE(chain(p.path), (QList<int> { 1, 12 }));
 }
 
 void TestPqPath::moveTo()
@@ -256,7 +256,7 @@ void TestPqPath::quadratic()
     p->moveTo(0, 0);
     p->quadraticCurveTo(pqPoint(3, 3), pqPoint(6, 0));
     const QVector<double> v = p->getCurves()[0]->values();
-    QVERIFY(sameValues(v, {0, 0, 2, 2, 4, 2, 6, 0}, 1e-15));
+    QVERIFY(sameValues(v, { 0, 0, 2, 2, 4, 2, 6, 0 }, 1e-15));
 }
 
 void TestPqPath::cubicBy()
@@ -264,12 +264,17 @@ void TestPqPath::cubicBy()
     PathHolder p(new pqPath);
     p->moveTo(10, 10);
     p->cubicCurveBy(pqPoint(1, 0), pqPoint(2, 0), pqPoint(3, 0));
-    QVERIFY(sameValues(p->getCurves()[0]->values(), {10, 10, 11, 10, 12, 10, 13, 10}, 1e-15));
+    QVERIFY(sameValues(p->getCurves()[0]->values(), { 10, 10, 11, 10, 12, 10, 13, 10 }, 1e-15));
 }
 
 void TestPqPath::arcZeroRadius()
 {
-    for (bool clockwise : {true, false}) {
+    PathHolder nan(new pqPath);
+    nan->moveTo(0, 0);
+    nan->arcTo(pqPoint(10, 0), pqSize(qQNaN(), 5), 0, true, false);
+    QCOMPARE(nan->getSegments().size(), 2);
+    QVERIFY(near(nan->getSegments()[1]->getPoint(), 10, 0));
+    for (bool clockwise : { true, false }) {
         PathHolder p(new pqPath);
         p->moveTo(0, 0);
         p->arcTo(pqPoint(10, 0), pqSize(0, 5), 0, clockwise, false);
@@ -294,7 +299,7 @@ void TestPqPath::arcEndpointForm()
     QFETCH(bool, large);
     QFETCH(double, radius);
     QFETCH(double, usedRadius);
-    double sideY[2] = {0, 0};
+    double sideY[2] = { 0, 0 };
     for (int k = 0; k < 2; ++k) {
         const bool clockwise = k == 0;
         PathHolder p(new pqPath);
@@ -307,7 +312,7 @@ void TestPqPath::arcEndpointForm()
         // every vertex lies on the circle through both ends
         const double h = std::sqrt(std::max(0.0, usedRadius * usedRadius - 25));
         bool onCircle = false;
-        for (double cy : {h, -h}) {
+        for (double cy : { h, -h }) {
             bool all = true;
             for (pqSegment *seg : s)
                 all = all && qAbs(seg->getPoint().getDistance(pqPoint(5, cy), false) - usedRadius) < 1e-9;

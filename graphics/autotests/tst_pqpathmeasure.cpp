@@ -47,7 +47,7 @@ void TestPqPathMeasure::pointAt()
     QFETCH(double, offset);
     QFETCH(double, x);
     QFETCH(double, y);
-    PathHolder p(polyline({{0, 0}, {10, 0}, {10, 10}}, false));
+    PathHolder p(polyline({ { 0, 0 }, { 10, 0 }, { 10, 10 } }, false));
     QCOMPARE(p->getLength(), 20.0);
     const pqPoint pt = p->getPointAt(offset);
     if (qIsNaN(x))
@@ -71,7 +71,7 @@ void TestPqPathMeasure::tangentAt()
     QFETCH(double, offset);
     QFETCH(double, x);
     QFETCH(double, y);
-    PathHolder p(polyline({{0, 0}, {10, 0}, {10, 10}}, false));
+    PathHolder p(polyline({ { 0, 0 }, { 10, 0 }, { 10, 10 } }, false));
     QVERIFY(near(p->getTangentAt(offset), x, y, 1e-12));
     QVERIFY(qIsNaN(p->getCurvatureAt(30)));
     QVERIFY(p->getNormalAt(30).isNaN());
@@ -79,7 +79,7 @@ void TestPqPathMeasure::tangentAt()
 
 void TestPqPathMeasure::locationAcrossCurves()
 {
-    PathHolder p(polyline({{0, 0}, {0.6, 0}, {1.2, 0}}, false));
+    PathHolder p(polyline({ { 0, 0 }, { 0.6, 0 }, { 1.2, 0 } }, false));
     pqCurveLocation *loc = p->getLocationAt(0.9);
     QVERIFY(loc);
     QCOMPARE(loc->getCurve(), p->getCurves()[1]);
@@ -91,7 +91,7 @@ void TestPqPathMeasure::locationAcrossCurves()
 void TestPqPathMeasure::lengthFollowsEdits()
 {
     // a measured length must not outlive the outline it was measured on
-    PathHolder p(polyline({{0, 0}, {10, 0}}, false));
+    PathHolder p(polyline({ { 0, 0 }, { 10, 0 } }, false));
     QCOMPARE(p->getLength(), 10.0);
     p->lineTo(10, 10);
     QCOMPARE(p->getLength(), 20.0);
@@ -131,7 +131,7 @@ void TestPqPathMeasure::curveAtOffset()
     QFETCH(double, offset);
     QFETCH(int, curve);
     QFETCH(double, rest);
-    PathHolder p(polyline({{0, 0}, {10, 0}, {10, 10}}, false));
+    PathHolder p(polyline({ { 0, 0 }, { 10, 0 }, { 10, 10 } }, false));
     pqCurve *c = p->getCurveAtOff(offset);
     QCOMPARE(c, curve < 0 ? nullptr : p->getCurves()[curve]);
     QVERIFY(qAbs(offset - rest) < 1e-12);
@@ -139,7 +139,7 @@ void TestPqPathMeasure::curveAtOffset()
 
 void TestPqPathMeasure::areaAndOrientation()
 {
-    PathHolder square(polyline({{0, 0}, {10, 0}, {10, 10}, {0, 10}}, true));
+    PathHolder square(polyline({ { 0, 0 }, { 10, 0 }, { 10, 10 }, { 0, 10 } }, true));
     QCOMPARE(square->getArea(true, false), 100.0);
     QVERIFY(square->isClockwise());
     PathHolder reversed(square->clone());
@@ -152,7 +152,7 @@ void TestPqPathMeasure::areaAndOrientation()
 void TestPqPathMeasure::clockwiseAfterReverse()
 {
     // the cached area follows the reversed outline
-    PathHolder square(polyline({{0, 0}, {10, 0}, {10, 10}, {0, 10}}, true));
+    PathHolder square(polyline({ { 0, 0 }, { 10, 0 }, { 10, 10 }, { 0, 10 } }, true));
     QVERIFY(square->isClockwise());
     square->reverse();
     QVERIFY(!square->isClockwise());
@@ -163,7 +163,7 @@ void TestPqPathMeasure::clockwiseAfterReverse()
 
 void TestPqPathMeasure::setClockwise()
 {
-    PathHolder square(polyline({{0, 0}, {10, 0}, {10, 10}, {0, 10}}, true));
+    PathHolder square(polyline({ { 0, 0 }, { 10, 0 }, { 10, 10 }, { 0, 10 } }, true));
     square->setClockwise(false);
     QVERIFY(square->isFlags(pqPath::AntiClockwise));
     QVERIFY(!square->isFlags(pqPath::Clockwise));
@@ -177,7 +177,7 @@ void TestPqPathMeasure::setClockwise()
 
 void TestPqPathMeasure::openPathsKeepOrientation()
 {
-    PathHolder open(polyline({{0, 0}, {0, 10}, {10, 10}}, false));
+    PathHolder open(polyline({ { 0, 0 }, { 0, 10 }, { 10, 10 } }, false));
     open->setClockwise(true);
     open->reorient();
     QVERIFY(near(open->getSegments()[1]->getPoint(), 0, 10));
@@ -186,7 +186,7 @@ void TestPqPathMeasure::openPathsKeepOrientation()
 
 void TestPqPathMeasure::reverse()
 {
-    PathHolder p(polyline({{0, 0}, {10, 0}}, false));
+    PathHolder p(polyline({ { 0, 0 }, { 10, 0 } }, false));
     p->getSegments()[0]->setHandleOut(pqPoint(3, 0));
     p->addFlags(pqPath::Clockwise);
     p->reverse();
@@ -211,11 +211,11 @@ void TestPqPathMeasure::monoPieces()
     for (const pqMono *m : pieces) {
         const QVector<double> &v = m->values;
         QVERIFY((v[1] <= v[3] + 1e-9 && v[3] <= v[5] + 1e-9 && v[5] <= v[7] + 1e-9)
-                || (v[1] >= v[3] - 1e-9 && v[3] >= v[5] - 1e-9 && v[5] >= v[7] - 1e-9));
+            || (v[1] >= v[3] - 1e-9 && v[3] >= v[5] - 1e-9 && v[5] >= v[7] - 1e-9));
     }
     QCOMPARE(pieces.first()->last, pieces[2]);
 
-    PathHolder open(polyline({{0, 0}, {10, 0}, {10, 10}}, false));
+    PathHolder open(polyline({ { 0, 0 }, { 10, 0 }, { 10, 10 } }, false));
     const QList<pqMono *> withClosing = open->getMonoCurves();
     QCOMPARE(withClosing.size(), 3);
     QCOMPARE(withClosing[0]->winding, 0);
@@ -226,7 +226,7 @@ void TestPqPathMeasure::monoPieces()
 
 void TestPqPathMeasure::monoPiecesFollowEdits()
 {
-    PathHolder p(polyline({{0, 0}, {10, 0}, {10, 10}}, true));
+    PathHolder p(polyline({ { 0, 0 }, { 10, 0 }, { 10, 10 } }, true));
     QCOMPARE(p->getMonoCurves().size(), 3);
     p->lineTo(0, 10);
     QCOMPARE(p->getMonoCurves().size(), 4);
@@ -235,13 +235,14 @@ void TestPqPathMeasure::monoPiecesFollowEdits()
 
 void TestPqPathMeasure::contains()
 {
-    PathHolder square(polyline({{0, 0}, {10, 0}, {10, 10}, {0, 10}}, true));
+    PathHolder square(polyline({ { 0, 0 }, { 10, 0 }, { 10, 10 }, { 0, 10 } }, true));
     pqStyle style;
     QVERIFY(square->contains(pqPoint(5, 5), style));
     QVERIFY(!square->contains(pqPoint(0, 5), style));
     QVERIFY(!square->contains(pqPoint(15, 5), style));
     // a loop drawn twice winds twice around its inside
-    PathHolder twice(polyline({{0, 0}, {10, 0}, {10, 10}, {0, 10}, {0, 0}, {10, 0}, {10, 10}, {0, 10}}, true));
+    PathHolder twice(
+        polyline({ { 0, 0 }, { 10, 0 }, { 10, 10 }, { 0, 10 }, { 0, 0 }, { 10, 0 }, { 10, 10 }, { 0, 10 } }, true));
     style.evenOdd = false;
     QVERIFY(twice->contains(pqPoint(5, 5), style));
     style.evenOdd = true;
@@ -251,18 +252,19 @@ void TestPqPathMeasure::contains()
 void TestPqPathMeasure::interiorPointOfRing()
 {
     // a C shape whose bounding-box centre lies in the gap
-    PathHolder c(polyline({{0, 0}, {10, 0}, {10, 2}, {2, 2}, {2, 8}, {10, 8}, {10, 10}, {0, 10}}, true));
+    PathHolder c(
+        polyline({ { 0, 0 }, { 10, 0 }, { 10, 2 }, { 2, 2 }, { 2, 8 }, { 10, 8 }, { 10, 10 }, { 0, 10 } }, true));
     QVERIFY(!c->contains(pqPoint(5, 5), pqStyle()));
     const pqPoint inside = c->getInteriorPoint(true);
     QVERIFY2(near(inside, 1, 5, 1e-9), qPrintable(inside.toString()));
     QVERIFY(c->contains(inside, pqStyle()));
-    PathHolder square(polyline({{0, 0}, {10, 0}, {10, 10}, {0, 10}}, true));
+    PathHolder square(polyline({ { 0, 0 }, { 10, 0 }, { 10, 10 }, { 0, 10 } }, true));
     QVERIFY(near(square->getInteriorPoint(false), 5, 5));
 }
 
 void TestPqPathMeasure::nearestAndOffsetOf()
 {
-    PathHolder p(polyline({{0, 0}, {10, 0}, {10, 10}}, false));
+    PathHolder p(polyline({ { 0, 0 }, { 10, 0 }, { 10, 10 } }, false));
     pqCurveLocation *loc = p->getNearestLocation(pqPoint(13, 4));
     QVERIFY(near(loc->getPoint(), 10, 4, 1e-6));
     QVERIFY(qAbs(loc->distance() - 3) < 1e-6);
@@ -275,11 +277,11 @@ void TestPqPathMeasure::nearestAndOffsetOf()
 
 void TestPqPathMeasure::bounds()
 {
-    PathHolder line(polyline({{0, 0}, {10, 0}}, false));
+    PathHolder line(polyline({ { 0, 0 }, { 10, 0 } }, false));
     const pqRect flat = line->getBounds(pqBoundOpt(), pqStyle(), nullptr);
     QCOMPARE(flat.height, 1.0);
     QCOMPARE(flat.width, 10.0);
-    PathHolder point(polyline({{3, 4}}, false));
+    PathHolder point(polyline({ { 3, 4 } }, false));
     const pqRect single = point->getBounds(pqBoundOpt(), pqStyle(), nullptr);
     QVERIFY(single.x == 3 && single.y == 4 && single.width == 0 && single.height == 0);
     pqBoundOpt handles;
@@ -287,7 +289,7 @@ void TestPqPathMeasure::bounds()
     const pqRect none = pqPath::getHandleBounds(QList<pqSegment *>(), pqStyle(), handles, nullptr);
     QVERIFY(qIsInf(none.x) && none.x > 0 && qIsInf(none.width) && none.width < 0);
     QVector<double> pad = pqPath::getStrokePadding(3, nullptr);
-    QCOMPARE(pad, (QVector<double> {3, 3}));
+    QCOMPARE(pad, (QVector<double> { 3, 3 }));
     pqMatrix scale(2, 0, 0, 1, 0, 0);
     pad = pqPath::getStrokePadding(3, &scale);
     QVERIFY(qAbs(pad[0] - 6) < 1e-12 && qAbs(pad[1] - 3) < 1e-12);

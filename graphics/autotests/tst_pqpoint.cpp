@@ -155,10 +155,7 @@ void TestPqPoint::roundAndInside()
     QVERIFY(pqPoint(5, 5).isInside(r));
 }
 
-void TestPqPoint::text()
-{
-    QCOMPARE(pqPoint(1.5, -2).toString(), QStringLiteral("x: 1.5, y: -2"));
-}
+void TestPqPoint::text() { QCOMPARE(pqPoint(1.5, -2).toString(), QStringLiteral("x: 1.5, y: -2")); }
 
 QTEST_APPLESS_MAIN(TestPqPoint)
 #include "tst_pqpoint.moc"

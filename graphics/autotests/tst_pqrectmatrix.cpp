@@ -26,13 +26,10 @@ private slots:
 static void compareRect(const pqRect &r, double x, double y, double w, double h, double tol = 1e-12)
 {
     QVERIFY2(qAbs(r.x - x) <= tol && qAbs(r.y - y) <= tol && qAbs(r.width - w) <= tol && qAbs(r.height - h) <= tol,
-             qPrintable(r.toString()));
+        qPrintable(r.toString()));
 }
 
-void TestPqRectMatrix::rectFromPoints()
-{
-    compareRect(pqRect(pqPoint(5, 1), pqPoint(2, 4)), 2, 1, 3, 3);
-}
+void TestPqRectMatrix::rectFromPoints() { compareRect(pqRect(pqPoint(5, 1), pqPoint(2, 4)), 2, 1, 3, 3); }
 
 void TestPqRectMatrix::rectEmptiness()
 {
@@ -147,9 +144,9 @@ void TestPqRectMatrix::matrixAppendPrepend()
 void TestPqRectMatrix::transformCoordsCountZero()
 {
     pqMatrix m(2, 0, 0, 2, 1, 1);
-    QVector<double> v {1, 2, 3};
+    QVector<double> v { 1, 2, 3 };
     m.transformCoords(v, 0);
-    QCOMPARE(v, (QVector<double> {1, 2, 3}));
+    QCOMPARE(v, (QVector<double> { 1, 2, 3 }));
 }
 
 void TestPqRectMatrix::transformBounds()

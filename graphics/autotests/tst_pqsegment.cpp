@@ -24,11 +24,11 @@ private slots:
 
 void TestPqSegment::neighbours()
 {
-    PathHolder closed(polyline({{0, 0}, {10, 0}, {10, 10}}, true));
+    PathHolder closed(polyline({ { 0, 0 }, { 10, 0 }, { 10, 10 } }, true));
     const QList<pqSegment *> &s = closed->getSegments();
     QCOMPARE(s[2]->getNext(), s[0]);
     QCOMPARE(s[0]->getPrevious(), s[2]);
-    PathHolder open(polyline({{0, 0}, {10, 0}, {10, 10}}, false));
+    PathHolder open(polyline({ { 0, 0 }, { 10, 0 }, { 10, 10 } }, false));
     QVERIFY(!open->getSegments()[2]->getNext());
     QVERIFY(!open->getSegments()[0]->getPrevious());
     QVERIFY(open->getSegments()[0]->isFirst());
@@ -40,8 +40,8 @@ void TestPqSegment::curvesOfSegments_data()
     QTest::addColumn<bool>("closed");
     QTest::addColumn<QVector<int>>("curve");
     QTest::addColumn<QVector<int>>("curvePrev");
-    QTest::newRow("open") << false << QVector<int> {0, 1, 1} << QVector<int> {0, 0, 1};
-    QTest::newRow("closed") << true << QVector<int> {0, 1, 2} << QVector<int> {2, 0, 1};
+    QTest::newRow("open") << false << QVector<int> { 0, 1, 1 } << QVector<int> { 0, 0, 1 };
+    QTest::newRow("closed") << true << QVector<int> { 0, 1, 2 } << QVector<int> { 2, 0, 1 };
 }
 
 void TestPqSegment::curvesOfSegments()
@@ -49,7 +49,7 @@ void TestPqSegment::curvesOfSegments()
     QFETCH(bool, closed);
     QFETCH(QVector<int>, curve);
     QFETCH(QVector<int>, curvePrev);
-    PathHolder p(polyline({{0, 0}, {10, 0}, {10, 10}}, closed));
+    PathHolder p(polyline({ { 0, 0 }, { 10, 0 }, { 10, 10 } }, closed));
     const QList<pqCurve *> curves = p->getCurves();
     for (int i = 0; i < 3; ++i) {
         QCOMPARE(p->getSegments()[i]->getCurve(), curves[curve[i]]);
@@ -59,7 +59,7 @@ void TestPqSegment::curvesOfSegments()
 
 void TestPqSegment::locationOfSegment()
 {
-    PathHolder p(polyline({{0, 0}, {10, 0}, {10, 10}}, false));
+    PathHolder p(polyline({ { 0, 0 }, { 10, 0 }, { 10, 10 } }, false));
     pqCurveLocation *end = p->getSegments()[2]->getLocation();
     QCOMPARE(end->getCurve(), p->getCurves()[1]);
     QCOMPARE(end->getTime(), 1.0);
@@ -94,7 +94,7 @@ void TestPqSegment::referenceCounting()
 
 void TestPqSegment::intersectionLink()
 {
-    PathHolder p(polyline({{0, 0}, {10, 0}}, false));
+    PathHolder p(polyline({ { 0, 0 }, { 10, 0 } }, false));
     pqCurveLocation *loc = new pqCurveLocation(p->getCurves()[0], 0.5, pqPoint::nanPoint(), false, 0);
     pqSegment *s = p->getSegments()[0];
     s->setIntersection(loc);
@@ -120,7 +120,7 @@ void TestPqSegment::smooth()
     QFETCH(int, type);
     QFETCH(double, in);
     QFETCH(double, out);
-    PathHolder p(polyline({{0, 0}, {1, 0}, {2, 0}}, false));
+    PathHolder p(polyline({ { 0, 0 }, { 1, 0 }, { 2, 0 } }, false));
     pqSegment *s = p->getSegments()[1];
     s->smooth(false, false, type, -1);
     QVERIFY2(near(s->getHandleIn(), in, 0, 1e-15), qPrintable(s->getHandleIn().toString()));
@@ -129,7 +129,7 @@ void TestPqSegment::smooth()
 
 void TestPqSegment::smoothAtOpenStart()
 {
-    PathHolder p(polyline({{0, 0}, {1, 0}, {2, 0}}, false));
+    PathHolder p(polyline({ { 0, 0 }, { 1, 0 }, { 2, 0 } }, false));
     pqSegment *s = p->getSegments()[0];
     s->setHandleOut(pqPoint(5, 5));
     s->smooth(false, false, 2, -1);
@@ -155,7 +155,7 @@ void TestPqSegment::transform()
 
 void TestPqSegment::reversedAndText()
 {
-    PathHolder p(polyline({{0, 0}, {10, 0}}, false));
+    PathHolder p(polyline({ { 0, 0 }, { 10, 0 } }, false));
     pqSegment *s = p->getSegments()[0];
     s->setHandleOut(pqPoint(3, 0));
     const pqSegment r = s->reversed();
@@ -168,11 +168,11 @@ void TestPqSegment::reversedAndText()
 
 void TestPqSegment::segsEquals()
 {
-    PathHolder a(polyline({{0, 0}, {10, 0}}, false));
-    PathHolder b(polyline({{0, 0}, {10, 0}}, false));
+    PathHolder a(polyline({ { 0, 0 }, { 10, 0 } }, false));
+    PathHolder b(polyline({ { 0, 0 }, { 10, 0 } }, false));
     b->getSegments()[0]->setHandleOut(pqPoint(1e-13, 0));
     QVERIFY(pqSegment::segsEquals(a->getSegments(), b->getSegments()));
-    PathHolder c(polyline({{0, 0}}, false));
+    PathHolder c(polyline({ { 0, 0 } }, false));
     QVERIFY(!pqSegment::segsEquals(a->getSegments(), c->getSegments()));
     QVERIFY(pqSegment::segsEquals(QList<pqSegment *>(), QList<pqSegment *>()));
 }

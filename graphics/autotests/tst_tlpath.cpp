@@ -6,7 +6,7 @@
 // Element kinds written compactly: "M0,0 L10,0 Z" style strings make the tables readable.
 static QString dump(const TLPath &p)
 {
-    static const char *names[] = {"M", "L", "C", "D", "Z"};
+    static const char *names[] = { "M", "L", "C", "D", "Z" };
     QStringList out;
     for (const TLPath::TLElement &e : p.elements())
         out << QStringLiteral("%1%2,%3").arg(QLatin1String(names[e.type])).arg(e.x).arg(e.y);
@@ -89,9 +89,12 @@ void TestTLPath::closeSubpath_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("result");
-    QTest::newRow("end snapped onto start") << "M 0 0 L 10 0 L 0.5 0" << "M0,0 L10,0 L0,0 Z0,0";
-    QTest::newRow("end far from start") << "M 0 0 L 10 0 L 2 0" << "M0,0 L10,0 L2,0 L0,0 Z0,0";
-    QTest::newRow("single element") << "M 3 3" << "M3,3";
+    QTest::newRow("end snapped onto start") << "M 0 0 L 10 0 L 0.5 0"
+                                            << "M0,0 L10,0 L0,0 Z0,0";
+    QTest::newRow("end far from start") << "M 0 0 L 10 0 L 2 0"
+                                        << "M0,0 L10,0 L2,0 L0,0 Z0,0";
+    QTest::newRow("single element") << "M 3 3"
+                                    << "M3,3";
     QTest::newRow("second subpath closes to its own start") << "M 0 0 L 5 0 M 20 20 L 30 20"
                                                             << "M0,0 L5,0 M20,20 L30,20 L20,20 Z20,20";
 }
@@ -231,7 +234,7 @@ void TestTLPath::addBeziers()
 void TestTLPath::addLinesAndBezierJoin()
 {
     TLPath p;
-    QPoint ints[] = {QPoint(0, 0), QPoint(5, 0), QPoint(5, 5)};
+    QPoint ints[] = { QPoint(0, 0), QPoint(5, 0), QPoint(5, 5) };
     p.addLines(ints, 3);
     QCOMPARE(dump(p), QStringLiteral("M0,0 L5,0 L5,5"));
     p.addLine(5.5, 5.5, 20, 5);
@@ -342,9 +345,12 @@ void TestTLPath::cleanUp_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("result");
-    QTest::newRow("doubled move") << "M 0 0 M 5 5 L 10 0" << "M5,5 L10,0";
-    QTest::newRow("run of three moves") << "M 0 0 M 1 1 M 5 5 L 10 0" << "M5,5 L10,0";
-    QTest::newRow("move at the end stays") << "M 0 0 L 10 0 M 5 5" << "M0,0 L10,0 M5,5";
+    QTest::newRow("doubled move") << "M 0 0 M 5 5 L 10 0"
+                                  << "M5,5 L10,0";
+    QTest::newRow("run of three moves") << "M 0 0 M 1 1 M 5 5 L 10 0"
+                                        << "M5,5 L10,0";
+    QTest::newRow("move at the end stays") << "M 0 0 L 10 0 M 5 5"
+                                           << "M0,0 L10,0 M5,5";
 }
 
 void TestTLPath::cleanUp()
@@ -369,16 +375,24 @@ void TestTLPath::svgLayout1_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("result");
-    QTest::newRow("near line dropped") << "M0,0 L0.5,0.5 L10,0" << "M0,0 L10,0";
-    QTest::newRow("double spaces") << "M0,0  L0.5,0.5  L10,0" << "M0,0 L10,0";
-    QTest::newRow("lower case ignored") << "m0,0 l10,0" << "";
-    QTest::newRow("letter reads as 0") << "M5,5 Lx,7" << "M5,5 L0,7";
+    QTest::newRow("near line dropped") << "M0,0 L0.5,0.5 L10,0"
+                                       << "M0,0 L10,0";
+    QTest::newRow("double spaces") << "M0,0  L0.5,0.5  L10,0"
+                                   << "M0,0 L10,0";
+    QTest::newRow("lower case ignored") << "m0,0 l10,0"
+                                        << "";
+    QTest::newRow("letter reads as 0") << "M5,5 Lx,7"
+                                       << "M5,5 L0,7";
     QTest::newRow("cubic and close") << "M0,0 L100,0 C120,0 130,10 130,30 Z"
                                      << "M0,0 L100,0 C120,0 D130,10 D130,30 L0,0 Z0,0";
-    QTest::newRow("point without comma skipped") << "M0,0 L100 L5,5" << "M0,0 L5,5";
-    QTest::newRow("cubic cut short skipped") << "M0,0 C1,1 2,2" << "M0,0";
-    QTest::newRow("cubic point without comma") << "M0,0 C1,1 2 3,3 L9,9" << "M0,0 L9,9";
-    QTest::newRow("close alone") << "Z" << "";
+    QTest::newRow("point without comma skipped") << "M0,0 L100 L5,5"
+                                                 << "M0,0 L5,5";
+    QTest::newRow("cubic cut short skipped") << "M0,0 C1,1 2,2"
+                                             << "M0,0";
+    QTest::newRow("cubic point without comma") << "M0,0 C1,1 2 3,3 L9,9"
+                                               << "M0,0 L9,9";
+    QTest::newRow("close alone") << "Z"
+                                 << "";
 }
 
 void TestTLPath::svgLayout1()
@@ -394,12 +408,18 @@ void TestTLPath::svgLayout2_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("result");
-    QTest::newRow("closed line") << "M 0 0 L 10 0 Z" << "M0,0 L10,0 L0,0 Z0,0";
-    QTest::newRow("cubic") << "M 0 0 C 120 0 130 10 130 30" << "M0,0 C120,0 D130,10 D130,30";
-    QTest::newRow("exponent") << "M 1e2 -2.5E1" << "M100,-25";
-    QTest::newRow("cubic cut short skipped") << "M 0 0 C 1 2 3" << "M0,0";
-    QTest::newRow("move cut short skipped") << "L 5 5 M 1" << "L5,5";
-    QTest::newRow("line cut short skipped") << "M 0 0 L 5" << "M0,0";
+    QTest::newRow("closed line") << "M 0 0 L 10 0 Z"
+                                 << "M0,0 L10,0 L0,0 Z0,0";
+    QTest::newRow("cubic") << "M 0 0 C 120 0 130 10 130 30"
+                           << "M0,0 C120,0 D130,10 D130,30";
+    QTest::newRow("exponent") << "M 1e2 -2.5E1"
+                              << "M100,-25";
+    QTest::newRow("cubic cut short skipped") << "M 0 0 C 1 2 3"
+                                             << "M0,0";
+    QTest::newRow("move cut short skipped") << "L 5 5 M 1"
+                                            << "L5,5";
+    QTest::newRow("line cut short skipped") << "M 0 0 L 5"
+                                            << "M0,0";
 }
 
 void TestTLPath::svgLayout2()

@@ -37,7 +37,7 @@ void TestWinding::square()
     QFETCH(bool, vertical);
     QFETCH(int, winding);
     QFETCH(bool, contour);
-    PathHolder p(polyline({{0, 0}, {10, 0}, {10, 10}, {0, 10}}, true));
+    PathHolder p(polyline({ { 0, 0 }, { 10, 0 }, { 10, 10 }, { 0, 10 } }, true));
     const QPair<int, bool> w = XPath::getWinding(pqPoint(x, y), p->getMonoCurves(), vertical);
     QCOMPARE(w.first, winding);
     QCOMPARE(w.second, contour);
@@ -45,13 +45,13 @@ void TestWinding::square()
 
 void TestWinding::twoSquares()
 {
-    PathHolder a(polyline({{0, 0}, {10, 0}, {10, 10}, {0, 10}}, true));
-    PathHolder b(polyline({{20, 0}, {30, 0}, {30, 10}, {20, 10}}, true));
+    PathHolder a(polyline({ { 0, 0 }, { 10, 0 }, { 10, 10 }, { 0, 10 } }, true));
+    PathHolder b(polyline({ { 20, 0 }, { 30, 0 }, { 30, 10 }, { 20, 10 } }, true));
     QList<pqMono *> both = a->getMonoCurves() + b->getMonoCurves();
     QCOMPARE(XPath::getWinding(pqPoint(25, 5), both, false).first, 1);
     QCOMPARE(XPath::getWinding(pqPoint(15, 5), both, false).first, 0);
 
-    PathHolder c(polyline({{0, 0}, {10, 0}, {10, 10}, {0, 10}}, true));
+    PathHolder c(polyline({ { 0, 0 }, { 10, 0 }, { 10, 10 }, { 0, 10 } }, true));
     const QList<pqMono *> twice = a->getMonoCurves() + c->getMonoCurves();
     const QPair<int, bool> w = XPath::getWinding(pqPoint(0, 5), twice, false);
     QCOMPARE(w.first, 2);
@@ -60,7 +60,7 @@ void TestWinding::twoSquares()
 
 void TestWinding::emptyList()
 {
-    for (bool vertical : {false, true}) {
+    for (bool vertical : { false, true }) {
         const QPair<int, bool> w = XPath::getWinding(pqPoint(1, 1), QList<pqMono *>(), vertical);
         QCOMPARE(w.first, 0);
         QCOMPARE(w.second, false);

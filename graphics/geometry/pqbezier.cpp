@@ -14,15 +14,9 @@ pqPoint lerp(const pqPoint &a, const pqPoint &b, double t)
 // The handle length of a cubic quarter circle, 4(sqrt 2 - 1)/3 to 11 digits.
 const double kKappa = 0.55228474983;
 
-double quarterX(double t)
-{
-    return (0.3431457505100002 * t - 1.3431457505100002) * t * t + 1;
-}
+double quarterX(double t) { return (0.3431457505100002 * t - 1.3431457505100002) * t * t + 1; }
 
-double quarterY(double t)
-{
-    return ((-3.3137084989799996 - 0.3431457505100002 * t + 3) * t + 1.6568542494899998) * t;
-}
+double quarterY(double t) { return ((-3.3137084989799996 - 0.3431457505100002 * t + 3) * t + 1.6568542494899998) * t; }
 
 } // namespace
 
@@ -94,6 +88,11 @@ pqPoint pqBezier::arcToBezier(const pqRect &rect, double a, double s, QVector<pq
     const double h = rect.height;
     if (w < 1e-12 || h < 1e-12)
         return pqPoint(0, 0);
+    // an infinite angle has no direction; a huge one is taken modulo a turn so that its quadrant fits an int
+    if (!qIsFinite(a) || !qIsFinite(s) || !qIsFinite(rect.x) || !qIsFinite(rect.y) || !qIsFinite(w) || !qIsFinite(h))
+        return pqPoint(0, 0);
+    if (std::abs(a) > 1e9)
+        a = std::fmod(a, 360.0);
 
     const double x = rect.x;
     const double y = rect.y;
@@ -104,9 +103,18 @@ pqPoint pqBezier::arcToBezier(const pqRect &rect, double a, double s, QVector<pq
     const double kx = (w / 2) * kKappa;
     const double ky = (h / 2) * kKappa;
     const pqPoint T[13] = {
-        pqPoint(right, cy),      pqPoint(right, cy + ky), pqPoint(cx + kx, bottom), pqPoint(cx, bottom),
-        pqPoint(cx - kx, bottom), pqPoint(x, cy + ky),    pqPoint(x, cy),           pqPoint(x, cy - ky),
-        pqPoint(cx - kx, y),      pqPoint(cx, y),         pqPoint(cx + kx, y),      pqPoint(right, cy - ky),
+        pqPoint(right, cy),
+        pqPoint(right, cy + ky),
+        pqPoint(cx + kx, bottom),
+        pqPoint(cx, bottom),
+        pqPoint(cx - kx, bottom),
+        pqPoint(x, cy + ky),
+        pqPoint(x, cy),
+        pqPoint(x, cy - ky),
+        pqPoint(cx - kx, y),
+        pqPoint(cx, y),
+        pqPoint(cx + kx, y),
+        pqPoint(right, cy - ky),
         pqPoint(right, cy),
     };
     s = pqNumeric::clamp(s, -360, 360);
@@ -198,8 +206,8 @@ pqPoint pqBezier::arcToBezier(const pqRect &rect, double a, double s, QVector<pq
 QPointF pqBezier::arcToBezier(const QRectF &rect, double startAngle, double sweep, QVector<QPointF> &out)
 {
     QVector<pqPoint> points;
-    const pqPoint start = arcToBezier(pqRect(rect.x(), rect.y(), rect.width(), rect.height()), startAngle, sweep,
-                                      points);
+    const pqPoint start
+        = arcToBezier(pqRect(rect.x(), rect.y(), rect.width(), rect.height()), startAngle, sweep, points);
     for (const pqPoint &p : points)
         out.append(p.toPt());
     return start.toPt();

@@ -9,15 +9,9 @@
 
 namespace {
 
-pqPoint at(const QVector<double> &v, int i)
-{
-    return pqPoint(v[2 * i], v[2 * i + 1]);
-}
+pqPoint at(const QVector<double> &v, int i) { return pqPoint(v[2 * i], v[2 * i + 1]); }
 
-bool timeUsable(double t)
-{
-    return t >= 0 && t <= 1;
-}
+bool timeUsable(double t) { return t >= 0 && t <= 1; }
 
 } // namespace
 
@@ -63,10 +57,7 @@ void pqCurve::release()
     delete this;
 }
 
-pqCurve *pqCurve::clone() const
-{
-    return new pqCurve(m_path, m_segment1, m_segment2);
-}
+pqCurve *pqCurve::clone() const { return new pqCurve(m_path, m_segment1, m_segment2); }
 
 void pqCurve::setSegments(pqSegment *s1, pqSegment *s2)
 {
@@ -83,25 +74,13 @@ void pqCurve::setSegments(pqSegment *s1, pqSegment *s2)
     m_segment2 = s2;
 }
 
-int pqCurve::index() const
-{
-    return m_segment1 ? m_segment1->index() : -1;
-}
+int pqCurve::index() const { return m_segment1 ? m_segment1->index() : -1; }
 
-pqPoint pqCurve::getPoint1() const
-{
-    return m_segment1->getPoint();
-}
+pqPoint pqCurve::getPoint1() const { return m_segment1->getPoint(); }
 
-pqPoint pqCurve::getPoint2() const
-{
-    return m_segment2->getPoint();
-}
+pqPoint pqCurve::getPoint2() const { return m_segment2->getPoint(); }
 
-pqLine pqCurve::getLine() const
-{
-    return pqLine(getPoint1(), getPoint2(), false);
-}
+pqLine pqCurve::getLine() const { return pqLine(getPoint1(), getPoint2(), false); }
 
 pqCurve *pqCurve::getNext() const
 {
@@ -129,15 +108,9 @@ pqCurve *pqCurve::getPrevious() const
     return m_path->isClosed() ? curves.last() : nullptr;
 }
 
-bool pqCurve::isFirst() const
-{
-    return m_path && index() == 0;
-}
+bool pqCurve::isFirst() const { return m_path && index() == 0; }
 
-bool pqCurve::isLast() const
-{
-    return m_path && index() + 1 == m_path->_curves().size();
-}
+bool pqCurve::isLast() const { return m_path && index() + 1 == m_path->_curves().size(); }
 
 void pqCurve::_changed()
 {
@@ -186,10 +159,7 @@ QString pqCurve::toString() const
     return s;
 }
 
-QVector<double> pqCurve::values() const
-{
-    return getValues(m_segment1, m_segment2, nullptr);
-}
+QVector<double> pqCurve::values() const { return getValues(m_segment1, m_segment2, nullptr); }
 
 double pqCurve::getLength()
 {
@@ -206,7 +176,7 @@ QVector<double> pqCurve::getValues(const pqSegment *s1, const pqSegment *s2, con
     const pqPoint h1 = s1->getHandleOut();
     const pqPoint p2 = s2->getPoint();
     const pqPoint h2 = s2->getHandleIn();
-    QVector<double> v {p1.x, p1.y, p1.x + h1.x, p1.y + h1.y, p2.x + h2.x, p2.y + h2.y, p2.x, p2.y};
+    QVector<double> v { p1.x, p1.y, p1.x + h1.x, p1.y + h1.y, p2.x + h2.x, p2.y + h2.y, p2.x, p2.y };
     if (m)
         m->transformCoords(v, 4);
     return v;
@@ -319,10 +289,12 @@ double pqCurve::getCurvatureAt(double value, bool isTime) const
 
 double pqCurve::getArea(QVector<double> v)
 {
+    if (v.size() < 8)
+        return 0;
     const double x0 = v[0], y0 = v[1], x1 = v[2], y1 = v[3], x2 = v[4], y2 = v[5], x3 = v[6], y3 = v[7];
     return 3.0 / 20
         * ((x0 / 3 + x2) * y3 - (y0 / 3 + y2) * x3 + (x0 - x2) * y1 - (y0 - y2) * x1 + (x1 + x2) * (y3 - y0)
-           - (y1 + y2) * (x3 - x0));
+            - (y1 + y2) * (x3 - x0));
 }
 
 bool pqCurve::isStraight(const pqLine &line, const pqPoint &h1, const pqPoint &h2)
@@ -346,14 +318,15 @@ bool pqCurve::isStraight(const pqLine &line, const pqPoint &h1, const pqPoint &h
 
 bool pqCurve::isStraight(QVector<double> v)
 {
+    if (v.size() < 8)
+        return false;
     const pqPoint p1 = at(v, 0), c1 = at(v, 1), c2 = at(v, 2), p2 = at(v, 3);
     return isStraight(pqLine(p1, p2, false), c1.subtract(p1), c2.subtract(p2));
 }
 
 bool pqCurve::isStraight() const
 {
-    return isStraight(pqLine(getPoint1(), getPoint2(), false), m_segment1->getHandleOut(),
-                      m_segment2->getHandleIn());
+    return isStraight(pqLine(getPoint1(), getPoint2(), false), m_segment1->getHandleOut(), m_segment2->getHandleIn());
 }
 
 bool pqCurve::isLinear(const pqLine &line, const pqPoint &h1, const pqPoint &h2)
@@ -366,6 +339,8 @@ bool pqCurve::isLinear(const pqLine &line, const pqPoint &h1, const pqPoint &h2)
 
 bool pqCurve::isLinear(QVector<double> v)
 {
+    if (v.size() < 8)
+        return false;
     const pqPoint p1 = at(v, 0), c1 = at(v, 1), c2 = at(v, 2), p2 = at(v, 3);
     return isLinear(pqLine(p1, p2, false), c1.subtract(p1), c2.subtract(p2));
 }
@@ -382,24 +357,22 @@ bool pqCurve::isCollinear(pqCurve *other) const
     return getLine().isCollinear(other->getLine());
 }
 
-bool pqCurve::isHorizontal() const
-{
-    return isStraight() && std::abs(getTangentAtTime(0.5).y) < 1e-7;
-}
+bool pqCurve::isHorizontal() const { return isStraight() && std::abs(getTangentAtTime(0.5).y) < 1e-7; }
 
-bool pqCurve::isVertical() const
-{
-    return isStraight() && std::abs(getTangentAtTime(0.5).x) < 1e-7;
-}
+bool pqCurve::isVertical() const { return isStraight() && std::abs(getTangentAtTime(0.5).x) < 1e-7; }
 
 bool pqCurve::hasHandles(QVector<double> v)
 {
+    if (v.size() < 8)
+        return false;
     return !(std::abs(v[0] - v[2]) <= 1e-12 && std::abs(v[1] - v[3]) <= 1e-12 && std::abs(v[4] - v[6]) <= 1e-12
-             && std::abs(v[5] - v[7]) <= 1e-12);
+        && std::abs(v[5] - v[7]) <= 1e-12);
 }
 
 bool pqCurve::isFlatEnough(QVector<double> v, double flatness)
 {
+    if (v.size() < 8)
+        return true;
     const double ux = 3 * v[2] - 2 * v[0] - v[6];
     const double uy = 3 * v[3] - 2 * v[1] - v[7];
     const double vx = 3 * v[4] - 2 * v[6] - v[0];
@@ -409,16 +382,18 @@ bool pqCurve::isFlatEnough(QVector<double> v, double flatness)
 
 pqRect pqCurve::getBounds(QVector<double> v)
 {
-    double mn[2] = {v[0], v[1]};
-    double mx[2] = {v[0], v[1]};
+    if (v.size() < 8)
+        return pqRect();
+    double mn[2] = { v[0], v[1] };
+    double mx[2] = { v[0], v[1] };
     QVector<double> roots(2, 0.0);
     addBounds(v[0], v[2], v[4], v[6], 0, 0, mn, mx, roots);
     addBounds(v[1], v[3], v[5], v[7], 1, 0, mn, mx, roots);
     return pqRect(mn[0], mn[1], mx[0] - mn[0], mx[1] - mn[1]);
 }
 
-void pqCurve::addBounds(double w0, double w1, double w2, double w3, int coord, double margin, double *min,
-                        double *max, QVector<double> &roots)
+void pqCurve::addBounds(double w0, double w1, double w2, double w3, int coord, double margin, double *min, double *max,
+    QVector<double> &roots)
 {
     if (!min || !max)
         return;
@@ -452,6 +427,8 @@ void pqCurve::addBounds(double w0, double w1, double w2, double w3, int coord, d
 
 double pqCurve::getLength(QVector<double> v, double a, double b)
 {
+    if (v.size() < 8)
+        return 0;
     if (isStraight(v)) {
         QVector<double> w = v;
         double a2 = a;
@@ -470,6 +447,8 @@ double pqCurve::getLength(QVector<double> v, double a, double b)
 
 std::function<double(double)> pqCurve::_getLengthIntegrand(QVector<double> v)
 {
+    if (v.size() < 8)
+        return [](double) { return 0.0; };
     const double ax = 3 * (v[6] - v[0]) + 9 * (v[2] - v[4]);
     const double ay = 3 * (v[7] - v[1]) + 9 * (v[3] - v[5]);
     const double bx = 6 * (v[0] + v[4]) - 12 * v[2];
@@ -495,6 +474,8 @@ int pqCurve::getIterations(double a, double b)
 
 double pqCurve::getTimeAt(QVector<double> v, double offset, double start)
 {
+    if (v.size() < 8)
+        return -100;
     if (start == -100)
         start = offset < 0 ? 1 : 0;
     if (offset == 0)
@@ -522,6 +503,8 @@ double pqCurve::getTimeAt(QVector<double> v, double offset, double start)
 
 double pqCurve::getTimeOf(QVector<double> v, const pqPoint &point)
 {
+    if (v.size() < 8)
+        return -100;
     const pqPoint p1 = at(v, 0);
     const pqPoint p2 = at(v, 3);
     if (point.isClose(p1, 1e-12))
@@ -529,7 +512,7 @@ double pqCurve::getTimeOf(QVector<double> v, const pqPoint &point)
     if (point.isClose(p2, 1e-12))
         return 1;
     QVector<double> roots;
-    const double coords[2] = {point.x, point.y};
+    const double coords[2] = { point.x, point.y };
     for (int c = 0; c < 2; ++c) {
         const int n = solveCubic(v, c, coords[c], roots, 0, 1);
         for (int i = 0; i < n; ++i) {
@@ -545,10 +528,11 @@ double pqCurve::getTimeOf(QVector<double> v, const pqPoint &point)
     return -100;
 }
 
-int pqCurve::solveCubic(QVector<double> v, double coord, double value, QVector<double> &roots, double min,
-                        double max)
+int pqCurve::solveCubic(QVector<double> v, double coord, double value, QVector<double> &roots, double min, double max)
 {
-    const int c = int(coord);
+    const int c = coord == 1 ? 1 : 0;
+    if (v.size() < 8 || (coord != 0 && coord != 1))
+        return 0;
     const double e = v[c], f = v[c + 2], g = v[c + 4], h = v[c + 6];
     if ((value > e && value > f && value > g && value > h) || (value < e && value < f && value < g && value < h))
         return 0;
@@ -560,6 +544,8 @@ int pqCurve::solveCubic(QVector<double> v, double coord, double value, QVector<d
 
 double pqCurve::getNearestTime(QVector<double> v, const pqPoint &point)
 {
+    if (v.size() < 8)
+        return -100;
     if (isStraight(v)) {
         const pqPoint p1 = at(v, 0);
         const pqPoint d = at(v, 3).subtract(p1);
@@ -598,6 +584,8 @@ double pqCurve::getNearestTime(QVector<double> v, const pqPoint &point)
 
 QVector<QVector<double>> pqCurve::subdivide(QVector<double> v, double t)
 {
+    if (v.size() < 8)
+        return { QVector<double>(), QVector<double>() };
     const double u = 1 - t;
     const double x0 = v[0], y0 = v[1], x1 = v[2], y1 = v[3], x2 = v[4], y2 = v[5], x3 = v[6], y3 = v[7];
     const double ax = u * x0 + t * x1, ay = u * y0 + t * y1;
@@ -606,11 +594,13 @@ QVector<QVector<double>> pqCurve::subdivide(QVector<double> v, double t)
     const double abx = u * ax + t * bx, aby = u * ay + t * by;
     const double bcx = u * bx + t * cx, bcy = u * by + t * cy;
     const double mx = u * abx + t * bcx, my = u * aby + t * bcy;
-    return {{x0, y0, ax, ay, abx, aby, mx, my}, {mx, my, bcx, bcy, cx, cy, x3, y3}};
+    return { { x0, y0, ax, ay, abx, aby, mx, my }, { mx, my, bcx, bcy, cx, cy, x3, y3 } };
 }
 
 QVector<double> pqCurve::getPart(QVector<double> v, double from, double to)
 {
+    if (v.size() < 8)
+        return QVector<double>();
     const double t1 = std::min(from, to);
     const double t2 = std::max(from, to);
     if (t1 > 0)
@@ -618,7 +608,7 @@ QVector<double> pqCurve::getPart(QVector<double> v, double from, double to)
     if (t2 < 1)
         v = subdivide(v, (t2 - t1) / (1 - t1))[0];
     if (from > to)
-        v = {v[6], v[7], v[4], v[5], v[2], v[3], v[0], v[1]};
+        v = { v[6], v[7], v[4], v[5], v[2], v[3], v[0], v[1] };
     return v;
 }
 
@@ -638,10 +628,9 @@ pqCurveLocation *pqCurve::getLocationOf(const pqPoint &point)
     return new pqCurveLocation(this, t, pqPoint::nanPoint(), false, 0);
 }
 
-pqCurve *pqCurve::getPart(double from, double to) const
-{
-    return new pqCurve(getPart(values(), from, to), nullptr);
-}
+pqCurve *pqCurve::getPart(double from, double to) const { return new pqCurve(getPart(values(), from, to), nullptr); }
+
+pqPath *pqCurve::splitAt(pqCurveLocation *location) { return m_path ? m_path->splitAt(location) : nullptr; }
 
 pqCurve *pqCurve::divideAtTime(double t, bool setHandles)
 {

@@ -89,7 +89,7 @@ public:
     static bool isFlatEnough(QVector<double> v, double flatness);
     static pqRect getBounds(QVector<double> v);
     static void addBounds(double w0, double w1, double w2, double w3, int coord, double margin, double *min,
-                          double *max, QVector<double> &roots);
+        double *max, QVector<double> &roots);
 
     // Measurement and division.
     static double getLength(QVector<double> v, double a, double b);
@@ -97,8 +97,8 @@ public:
     static int getIterations(double a, double b);
     static double getTimeAt(QVector<double> v, double offset, double start);
     static double getTimeOf(QVector<double> v, const pqPoint &point);
-    static int solveCubic(QVector<double> v, double coord, double value, QVector<double> &roots, double min,
-                          double max);
+    static int solveCubic(
+        QVector<double> v, double coord, double value, QVector<double> &roots, double min, double max);
     static double getNearestTime(QVector<double> v, const pqPoint &point);
     static QVector<QVector<double>> subdivide(QVector<double> v, double t);
     static QVector<double> getPart(QVector<double> v, double from, double to);
@@ -111,6 +111,7 @@ public:
     pqCurveLocation *getLocationOf(const pqPoint &point);
     pqCurve *getPart(double from, double to) const;
     pqCurve *divideAtTime(double t, bool setHandles);
+    pqPath *splitAt(pqCurveLocation *location);
 
 private:
     friend class pqPath;

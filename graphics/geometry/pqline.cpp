@@ -23,8 +23,8 @@ int pqLine::getSide(const pqPoint &p, bool isInfinite) const
 
 pqPoint pqLine::intersect(const pqLine &l, bool isInfinite) const
 {
-    return intersect(point.x, point.y, vector.x, vector.y, l.point.x, l.point.y, l.vector.x, l.vector.y, true,
-                     isInfinite);
+    return intersect(
+        point.x, point.y, vector.x, vector.y, l.point.x, l.point.y, l.vector.x, l.vector.y, true, isInfinite);
 }
 
 double pqLine::getSignedDistance(double px, double py, double vx, double vy, double x, double y, bool asVector)
@@ -61,7 +61,7 @@ int pqLine::getSide(double px, double py, double vx, double vy, double x, double
 }
 
 pqPoint pqLine::intersect(double p1x, double p1y, double v1x, double v1y, double p2x, double p2y, double v2x,
-                          double v2y, bool asVector, bool isInfinite)
+    double v2y, bool asVector, bool isInfinite)
 {
     if (!asVector) {
         v1x -= p1x;

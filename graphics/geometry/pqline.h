@@ -24,8 +24,7 @@ public:
     pqPoint intersect(const pqLine &l, bool isInfinite) const;
 
     static double getSignedDistance(double px, double py, double vx, double vy, double x, double y, bool asVector);
-    static int getSide(double px, double py, double vx, double vy, double x, double y, bool asVector,
-                       bool isInfinite);
+    static int getSide(double px, double py, double vx, double vy, double x, double y, bool asVector, bool isInfinite);
     static pqPoint intersect(double p1x, double p1y, double v1x, double v1y, double p2x, double p2y, double v2x,
-                             double v2y, bool asVector, bool isInfinite);
+        double v2y, bool asVector, bool isInfinite);
 };

@@ -138,8 +138,8 @@ pqRect pqMatrix::transformBounds(const pqRect &r) const
 {
     QVector<double> cs;
     transformCorners(r, cs);
-    double mn[2] = {cs[0], cs[1]};
-    double mx[2] = {cs[0], cs[1]};
+    double mn[2] = { cs[0], cs[1] };
+    double mx[2] = { cs[0], cs[1] };
     for (int i = 2; i < 8; ++i) {
         const int k = i % 2;
         if (cs[i] < mn[k])

@@ -21,7 +21,7 @@ public:
 
     static double integrate(std::function<double(double)> f, double a, double b, int n);
     static double findRoot(std::function<double(double)> f, std::function<double(double)> df, double x, double lo,
-                           double hi, int iterations, double tolerance);
+        double hi, int iterations, double tolerance);
     static int solveQuadratic(double a, double b, double c, QVector<double> &roots, double min, double max);
     static int solveCubic(double a, double b, double c, double d, QVector<double> &roots, double min, double max);
     static double getDiscriminant(double a, double b, double c);

@@ -119,13 +119,13 @@ void pqPath::setSegments(const QList<pqSegment *> &segments)
 
 pqSegment *pqPath::addSegment(pqSegment *segment)
 {
-    QList<pqSegment *> list {segment};
+    QList<pqSegment *> list { segment };
     return addSegments(list, -1, QList<pqCurve *>()).value(0);
 }
 
 pqSegment *pqPath::insertSegment(int index, pqSegment *segment)
 {
-    QList<pqSegment *> list {segment};
+    QList<pqSegment *> list { segment };
     return addSegments(list, index, QList<pqCurve *>()).value(0);
 }
 
@@ -222,8 +222,7 @@ bool pqPath::removeSegments(int from, int to)
     return removeSegments(removed, removedCurves, from, to, true) > 0;
 }
 
-int pqPath::removeSegments(QList<pqSegment *> &removed, QList<pqCurve *> &removedCurves, int from, int to,
-                           bool release)
+int pqPath::removeSegments(QList<pqSegment *> &removed, QList<pqCurve *> &removedCurves, int from, int to, bool release)
 {
     const int n = m_segments.size();
     if (!(to < n && to != -1))

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "pqhitresult.h"
 #include "pqmatrix.h"
 #include "pqmono.h"
 #include "pqpoint.h"
@@ -10,6 +11,7 @@
 
 #include <QList>
 #include <QVector>
+#include <functional>
 
 class XPath;
 class pqCurve;
@@ -22,7 +24,11 @@ class pqSegment;
 class TLGRAPHICS_EXPORT pqPath
 {
 public:
-    enum Flags : unsigned { Clockwise = 1, AntiClockwise = 2 };
+    enum Flags : unsigned
+    {
+        Clockwise = 1,
+        AntiClockwise = 2
+    };
 
     explicit pqPath(XPath *owner = nullptr, bool closed = false);
     ~pqPath();
@@ -60,8 +66,7 @@ public:
     QList<pqSegment *> addSegments(QList<pqSegment *> &segments, int index, const QList<pqCurve *> &curves);
     bool removeSegment(int index);
     bool removeSegments(int from, int to);
-    int removeSegments(QList<pqSegment *> &removed, QList<pqCurve *> &removedCurves, int from, int to,
-                       bool release);
+    int removeSegments(QList<pqSegment *> &removed, QList<pqCurve *> &removedCurves, int from, int to, bool release);
     pqSegment *getFirstSegment() const { return m_segments.first(); }
     pqSegment *getLastSegment() const { return m_segments.last(); }
     pqSegment *getCurrentSegment() const { return m_segments.isEmpty() ? nullptr : m_segments.last(); }
@@ -121,14 +126,30 @@ public:
 
     // Editing.
     void reverse();
+    pqPath *splitAt(pqCurveLocation *location);
+    pqPath *splitAt(double offset);
+    pqPath *split(int index, double t);
+    pqPath *join(pqPath *other, double tolerance);
+    pqPath *reduce(bool simplify);
+    void flatten(double flatness);
+    void smooth(int type, double factor, int from, int to);
+    void interpolate(pqPath *from, pqPath *to, double factor);
+    bool transformContent(const pqMatrix *matrix);
 
     // Bounds.
     pqRect getBounds(const pqBoundOpt &opt, const pqStyle &style, const pqMatrix *matrix) const;
-    static pqRect getBounds(const QList<pqSegment *> &segments, bool closed, QVector<double> padding,
-                            const pqMatrix *matrix);
-    static pqRect getHandleBounds(const QList<pqSegment *> &segments, const pqStyle &style, const pqBoundOpt &opt,
-                                  const pqMatrix *matrix);
+    static pqRect getBounds(
+        const QList<pqSegment *> &segments, bool closed, QVector<double> padding, const pqMatrix *matrix);
+    static pqRect getHandleBounds(
+        const QList<pqSegment *> &segments, const pqStyle &style, const pqBoundOpt &opt, const pqMatrix *matrix);
+    static pqRect getStrokeBounds(
+        const QList<pqSegment *> &segments, bool closed, const pqStyle &style, const pqMatrix *matrix);
     static QVector<double> getStrokePadding(double radius, const pqMatrix *matrix);
+    static void addBevelJoin(pqSegment *segment, int join, double radius, double miterLimit, const pqMatrix *matrix,
+        const pqMatrix *shiftless, const std::function<void(const pqPoint &)> &addPoint, bool area);
+    static void addSquareCap(pqSegment *segment, int cap, double radius, const pqMatrix *matrix,
+        const pqMatrix *shiftless, const std::function<void(const pqPoint &)> &addPoint, bool area);
+    pqHitResult _hitTestSelf(const pqPoint &point, const pqHitOpt &opt, const pqStyle &style);
 
 private:
     // Drops what was measured on the outline: it no longer matches the segments.

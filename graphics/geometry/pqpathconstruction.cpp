@@ -13,10 +13,7 @@ void pqPath::moveTo(double x, double y)
         addSegment(new pqSegment(x, y));
 }
 
-void pqPath::lineTo(double x, double y)
-{
-    addSegment(new pqSegment(x, y));
-}
+void pqPath::lineTo(double x, double y) { addSegment(new pqSegment(x, y)); }
 
 void pqPath::cubicCurveTo(const pqPoint &handle1, const pqPoint &handle2, const pqPoint &to)
 {
@@ -33,8 +30,7 @@ void pqPath::quadraticCurveTo(const pqPoint &handle, const pqPoint &to)
         return;
     const double third = 1.0 / 3;
     const pqPoint p0 = m_segments.last()->getPoint();
-    cubicCurveTo(handle.add(p0.subtract(handle).multiply(third)), handle.add(to.subtract(handle).multiply(third)),
-                 to);
+    cubicCurveTo(handle.add(p0.subtract(handle).multiply(third)), handle.add(to.subtract(handle).multiply(third)), to);
 }
 
 void pqPath::arcTo(const pqPoint &to, pqSize radius, double rotation, bool clockwise, bool large)
@@ -43,7 +39,8 @@ void pqPath::arcTo(const pqPoint &to, pqSize radius, double rotation, bool clock
         return;
     const pqPoint from = m_segments.last()->getPoint();
     auto isZero = [](double v) { return v >= -1e-12 && v <= 1e-12; };
-    if (isZero(radius.width) || isZero(radius.height)) {
+    // no usable radius (zero or not a number): the arc degenerates to its chord
+    if (isZero(radius.width) || isZero(radius.height) || !qIsFinite(radius.width) || !qIsFinite(radius.height)) {
         lineToPt(to);
         return;
     }
@@ -76,6 +73,11 @@ void pqPath::arcTo(const pqPoint &to, pqSize radius, double rotation, bool clock
     else if (!clockwise && sweep > 0)
         sweep -= 360;
 
+    if (!qIsFinite(sweep)) {
+        // a NaN radius or point leaves no arc to draw: go straight to the end
+        lineToPt(to);
+        return;
+    }
     const double absSweep = std::abs(sweep);
     const int n = absSweep >= 360 ? 4 : int(std::ceil(absSweep / 90));
     const double step = sweep / n;

@@ -60,8 +60,7 @@ pqCurveLocation *pqPath::getLocationAt(double offset)
 namespace {
 
 // Runs a query on the curve and time of the location at an offset; NaN where there is none.
-template<typename Query>
-pqPoint vectorAt(pqPath *path, double offset, Query query)
+template <typename Query> pqPoint vectorAt(pqPath *path, double offset, Query query)
 {
     pqCurveLocation *loc = path->getLocationAt(offset);
     if (!loc)
@@ -242,8 +241,8 @@ void pqPath::addMonos(const QVector<double> &v, QList<pqMono *> &list, pqMono *&
         return;
     }
     QVector<double> roots;
-    const int n = pqNumeric::solveQuadratic(3 * (y1 - y2) - y0 + y3, 2 * (y0 + y2) - 4 * y1, y1 - y0, roots, 4e-7,
-                                            0.9999996);
+    const int n
+        = pqNumeric::solveQuadratic(3 * (y1 - y2) - y0 + y3, 2 * (y0 + y2) - 4 * y1, y1 - y0, roots, 4e-7, 0.9999996);
     if (n <= 0) {
         appendMono(v, list, lastWinding);
         return;
@@ -272,7 +271,7 @@ QList<pqMono *> pqPath::getMonoCurves()
         // winding counts every outline as closed
         const pqPoint l = m_segments.last()->getPoint();
         const pqPoint f = m_segments.first()->getPoint();
-        addMonos({l.x, l.y, l.x, l.y, f.x, f.y, f.x, f.y}, m_monos, lastWinding);
+        addMonos({ l.x, l.y, l.x, l.y, f.x, f.y, f.x, f.y }, m_monos, lastWinding);
     }
     if (!m_monos.isEmpty())
         m_monos.first()->last = lastWinding;
@@ -323,7 +322,9 @@ pqRect pqPath::getBounds(const pqBoundOpt &opt, const pqStyle &style, const pqMa
 {
     if (opt.handle)
         return getHandleBounds(m_segments, style, opt, matrix);
-    pqRect r = getBounds(m_segments, m_closed, QVector<double> {0, 0}, matrix);
+    if (opt.stroke)
+        return getStrokeBounds(m_segments, m_closed, style, matrix);
+    pqRect r = getBounds(m_segments, m_closed, QVector<double> { 0, 0 }, matrix);
     // a flat outline still covers one unit across
     if (r.width > 0 && r.height == 0)
         r.height = 1;
@@ -332,8 +333,8 @@ pqRect pqPath::getBounds(const pqBoundOpt &opt, const pqStyle &style, const pqMa
     return r;
 }
 
-pqRect pqPath::getBounds(const QList<pqSegment *> &segments, bool closed, QVector<double> padding,
-                         const pqMatrix *matrix)
+pqRect pqPath::getBounds(
+    const QList<pqSegment *> &segments, bool closed, QVector<double> padding, const pqMatrix *matrix)
 {
     if (segments.isEmpty())
         return pqRect();
@@ -343,8 +344,8 @@ pqRect pqPath::getBounds(const QList<pqSegment *> &segments, bool closed, QVecto
     QVector<double> cur(6, 0.0);
     QVector<double> roots(2, 0.0);
     segments.first()->transformCoordinates(matrix, prev, false);
-    double mn[2] = {prev[0], prev[1]};
-    double mx[2] = {prev[0], prev[1]};
+    double mn[2] = { prev[0], prev[1] };
+    double mx[2] = { prev[0], prev[1] };
     auto addCurve = [&](pqSegment *s) {
         s->transformCoordinates(matrix, cur, false);
         for (int c = 0; c < 2; ++c)
@@ -358,11 +359,11 @@ pqRect pqPath::getBounds(const QList<pqSegment *> &segments, bool closed, QVecto
     return pqRect(mn[0], mn[1], mx[0] - mn[0], mx[1] - mn[1]);
 }
 
-pqRect pqPath::getHandleBounds(const QList<pqSegment *> &segments, const pqStyle &style, const pqBoundOpt &opt,
-                               const pqMatrix *matrix)
+pqRect pqPath::getHandleBounds(
+    const QList<pqSegment *> &segments, const pqStyle &style, const pqBoundOpt &opt, const pqMatrix *matrix)
 {
-    QVector<double> strokePadding {0, 0};
-    QVector<double> pointPadding {0, 0};
+    QVector<double> strokePadding { 0, 0 };
+    QVector<double> pointPadding { 0, 0 };
     if (opt.stroke && style.stroke) {
         const double hw = style.strokeWidth / 2;
         double pointPad = style.join == pqJoinMiter ? style.miterLimit * hw : hw;
@@ -374,13 +375,13 @@ pqRect pqPath::getHandleBounds(const QList<pqSegment *> &segments, const pqStyle
             strokePadding = getStrokePadding(hw, &shiftless);
             pointPadding = getStrokePadding(pointPad, &shiftless);
         } else {
-            strokePadding = {hw, hw};
-            pointPadding = {pointPad, pointPad};
+            strokePadding = { hw, hw };
+            pointPadding = { pointPad, pointPad };
         }
     }
     const double inf = std::numeric_limits<double>::infinity();
-    double mn[2] = {inf, inf};
-    double mx[2] = {-inf, -inf};
+    double mn[2] = { inf, inf };
+    double mx[2] = { -inf, -inf };
     QVector<double> coords(6, 0.0);
     auto add = [&](double x, double y, const QVector<double> &pad) {
         mn[0] = std::min(mn[0], x - pad[0]);
@@ -400,7 +401,7 @@ pqRect pqPath::getHandleBounds(const QList<pqSegment *> &segments, const pqStyle
 QVector<double> pqPath::getStrokePadding(double radius, const pqMatrix *matrix)
 {
     if (!matrix)
-        return {radius, radius};
+        return { radius, radius };
     const pqPoint u = pqPoint(radius, 0).transform(matrix);
     const pqPoint v = pqPoint(0, radius).transform(matrix);
     const double phi = u.getAngleInRadians(nullptr);
@@ -408,6 +409,6 @@ QVector<double> pqPath::getStrokePadding(double radius, const pqMatrix *matrix)
     const double b = v.getLength();
     const double tx = std::atan2(b * std::tan(phi), a);
     const double ty = std::atan2(b, a * std::tan(phi));
-    return {std::abs(a * std::cos(tx) * std::cos(phi) + b * std::sin(tx) * std::sin(phi)),
-            std::abs(b * std::sin(ty) * std::cos(phi) + a * std::cos(ty) * std::sin(phi))};
+    return { std::abs(a * std::cos(tx) * std::cos(phi) + b * std::sin(tx) * std::sin(phi)),
+        std::abs(b * std::sin(ty) * std::cos(phi) + a * std::cos(ty) * std::sin(phi)) };
 }

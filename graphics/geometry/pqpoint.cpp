@@ -5,10 +5,7 @@
 
 #include <cstdlib>
 
-QString pqPoint::toString() const
-{
-    return QStringLiteral("x: %1, y: %2").arg(x).arg(y);
-}
+QString pqPoint::toString() const { return QStringLiteral("x: %1, y: %2").arg(x).arg(y); }
 
 double pqPoint::getAngleInRadians(const pqPoint *other) const
 {
@@ -86,10 +83,7 @@ pqPoint pqPoint::rotate(double degrees, const pqPoint *centre) const
     return r;
 }
 
-pqPoint pqPoint::transform(const pqMatrix *m) const
-{
-    return m ? m->transformPoint(*this) : *this;
-}
+pqPoint pqPoint::transform(const pqMatrix *m) const { return m ? m->transformPoint(*this) : *this; }
 
 pqPoint pqPoint::random()
 {
@@ -108,7 +102,4 @@ bool pqPoint::isOrthogonal(double x1, double y1, double x2, double y2)
     return std::abs(x1 * x2 + y1 * y2) <= 1e-7 * std::sqrt((x1 * x1 + y1 * y1) * (x2 * x2 + y2 * y2));
 }
 
-bool pqPoint::isInside(const pqRect &r) const
-{
-    return r.containsPt(*this);
-}
+bool pqPoint::isInside(const pqRect &r) const { return r.containsPt(*this); }

@@ -31,15 +31,9 @@ void pqSegment::release()
     delete this;
 }
 
-pqSegment *pqSegment::clone() const
-{
-    return new pqSegment(m_point, m_handleIn, m_handleOut);
-}
+pqSegment *pqSegment::clone() const { return new pqSegment(m_point, m_handleIn, m_handleOut); }
 
-pqSegment pqSegment::reversed() const
-{
-    return pqSegment(m_point, m_handleOut, m_handleIn);
-}
+pqSegment pqSegment::reversed() const { return pqSegment(m_point, m_handleOut, m_handleIn); }
 
 void pqSegment::changed()
 {
@@ -99,15 +93,9 @@ void pqSegment::interpolate(pqSegment *from, pqSegment *to, double t)
     changed();
 }
 
-bool pqSegment::isFirst() const
-{
-    return m_path && m_index == 0;
-}
+bool pqSegment::isFirst() const { return m_path && m_index == 0; }
 
-bool pqSegment::isLast() const
-{
-    return m_path && m_index == m_path->getSegments().size() - 1;
-}
+bool pqSegment::isLast() const { return m_path && m_index == m_path->getSegments().size() - 1; }
 
 pqSegment *pqSegment::getNext() const
 {
@@ -169,10 +157,7 @@ pqCurveLocation *pqSegment::getLocation() const
     return new pqCurveLocation(curve, t, pqPoint::nanPoint(), false, 0);
 }
 
-bool pqSegment::remove()
-{
-    return m_path ? m_path->removeSegment(m_index) : false;
-}
+bool pqSegment::remove() { return m_path ? m_path->removeSegment(m_index) : false; }
 
 void pqSegment::transformCoordinates(const pqMatrix *m, QVector<double> &coords, bool change)
 {
@@ -223,8 +208,8 @@ void pqSegment::smooth(bool first, bool last, int type, double factor)
                 m_handleIn = pqPoint();
             } else {
                 const double a = v * v, b = u * u + 3 * u * v + 2 * v * v, c = u * u;
-                m_handleIn = pqPoint((a * p0.x + b * p1.x - c * p2.x) / N - p1.x,
-                                     (a * p0.y + b * p1.y - c * p2.y) / N - p1.y);
+                m_handleIn
+                    = pqPoint((a * p0.x + b * p1.x - c * p2.x) / N - p1.x, (a * p0.y + b * p1.y - c * p2.y) / N - p1.y);
             }
         }
         if (next && !last) {
@@ -233,8 +218,8 @@ void pqSegment::smooth(bool first, bool last, int type, double factor)
                 m_handleOut = pqPoint();
             } else {
                 const double a = u * u, b = 2 * u * u + 3 * u * v + v * v, c = v * v;
-                m_handleOut = pqPoint((a * p2.x + b * p1.x - c * p0.x) / M - p1.x,
-                                      (a * p2.y + b * p1.y - c * p0.y) / M - p1.y);
+                m_handleOut
+                    = pqPoint((a * p2.x + b * p1.x - c * p0.x) / M - p1.x, (a * p2.y + b * p1.y - c * p0.y) / M - p1.y);
             }
         }
         changed();

@@ -1,9 +1,19 @@
 #pragma once
 
 // Shape of a corner: bevel, miter or round.
-enum pqJoin { pqJoinBevel = 0, pqJoinMiter = 1, pqJoinRound = 2 };
+enum pqJoin
+{
+    pqJoinBevel = 0,
+    pqJoinMiter = 1,
+    pqJoinRound = 2
+};
 // End shape of an open outline: butt, square or round.
-enum pqCap { pqCapButt = 0, pqCapSquare = 1, pqCapRound = 2 };
+enum pqCap
+{
+    pqCapButt = 0,
+    pqCapSquare = 1,
+    pqCapRound = 2
+};
 
 // How an outline is drawn.
 struct pqStyle

@@ -77,10 +77,7 @@ void TLPath::closeSubpath()
     append(sx, sy, CloseElement);
 }
 
-void TLPath::addLine(double x1, double y1, double x2, double y2)
-{
-    addLine(QPointF(x1, y1), QPointF(x2, y2));
-}
+void TLPath::addLine(double x1, double y1, double x2, double y2) { addLine(QPointF(x1, y1), QPointF(x2, y2)); }
 
 void TLPath::addLine(QPointF p1, QPointF p2)
 {
@@ -157,7 +154,7 @@ void TLPath::setBackY(double y)
 
 namespace {
 
-template<typename PointOf>
+template <typename PointOf>
 void buildPainterPath(const QVector<TLPath::TLElement> &els, QPainterPath &path, PointOf pointOf)
 {
     path = QPainterPath();
@@ -191,7 +188,12 @@ void buildPainterPath(const QVector<TLPath::TLElement> &els, QPainterPath &path,
 
 void TLPath::toPainterPath(QPainterPath &path) const
 {
-    buildPainterPath(m_elements, path, [](const TLElement &e) { return QPointF(e.x, e.y); });
+    elementsToPainterPath(m_elements, path);
+}
+
+void TLPath::elementsToPainterPath(const QVector<TLElement> &elements, QPainterPath &path)
+{
+    buildPainterPath(elements, path, [](const TLElement &e) { return QPointF(e.x, e.y); });
 }
 
 void TLPath::toPainterPathWithRoundValue(QPainterPath &path) const
@@ -310,8 +312,8 @@ void TLPath::tlpathFromSvgPath2(QString text)
             if (i + 6 >= n)
                 break;
             cubicTo(QPointF(number(i + 1, QStringLiteral("C")), number(i + 2, QString())),
-                    QPointF(number(i + 3, QString()), number(i + 4, QString())),
-                    QPointF(number(i + 5, QString()), number(i + 6, QString())));
+                QPointF(number(i + 3, QString()), number(i + 4, QString())),
+                QPointF(number(i + 5, QString()), number(i + 6, QString())));
             i += 6;
         } else if (t.startsWith(QLatin1Char('Z'))) {
             closeSubpath();

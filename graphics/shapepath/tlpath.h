@@ -18,8 +18,14 @@ class XPath;
 class TLGRAPHICS_EXPORT TLPath
 {
 public:
-    enum ElementType { MoveToElement = 0, LineToElement = 1, CurveToElement = 2, CurveToDataElement = 3,
-                       CloseElement = 4 };
+    enum ElementType
+    {
+        MoveToElement = 0,
+        LineToElement = 1,
+        CurveToElement = 2,
+        CurveToDataElement = 3,
+        CloseElement = 4
+    };
 
     struct TLElement
     {
@@ -39,6 +45,8 @@ public:
     bool isEmpty() const { return m_elements.isEmpty(); }
     void clear() { m_elements.clear(); }
     void setElementTip(int i, double tipX, double tipY);
+    // The outline of an edited copy of a path's elements, as toPainterPath gives it.
+    static void elementsToPainterPath(const QVector<TLElement> &elements, QPainterPath &path);
 
     // Two points are the same when they differ by less than one unit in x and in y.
     static bool isNear(double x1, double y1, double x2, double y2)
@@ -106,8 +114,13 @@ public:
     void tlpathFromSvgPath(QString text);
     void tlpathFromSvgPath2(QString text);
 
+    void toXPath(XPath &xpath, int start);
+    void fromXPath(XPath &xpath, int firstIndex, int endIndex);
+
     int getOpenedStart(QPointF &first, QPointF &second, int &pos) const;
     int getOpenedEnd(QPointF &before, QPointF &last, int &pos, int &subpathStart) const;
+    double getTangent(int index, bool atStart) const;
+    bool setLineHead(double startCut, double endCut);
 
 private:
     void append(double x, double y, int type)
@@ -120,7 +133,9 @@ private:
     }
     // Continues an open subpath with a line to p, or starts a new subpath at p.
     void joinStart(QPointF p);
+    // Cuts one open subpath (its elements alone) back at its start and end and keeps its uncut
+    // ends in tipX and tipY of its first and last elements.
+    static void cutSubpath(QVector<TLElement> &sub, double startCut, double endCut);
 
     QVector<TLElement> m_elements;
 };
-

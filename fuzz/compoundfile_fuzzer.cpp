@@ -1,0 +1,33 @@
+// Opens arbitrary bytes as a compound file and reads every stream of its directory.
+#include "compoundfile.h"
+
+#include <QTemporaryFile>
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    static QTemporaryFile *file = [] {
+        auto *f = new QTemporaryFile;
+        f->open();
+        return f;
+    }();
+    file->resize(0);
+    file->seek(0);
+    file->write(reinterpret_cast<const char *>(data), qint64(size));
+    file->flush();
+    OleStorage::CompoundFile cf;
+    if (!cf.Open(file->fileName().toStdWString().c_str(), OleStorage::Block::ReadMode))
+        return 0;
+    std::vector<std::vector<wchar_t>> names;
+    cf.DirectoryList(names);
+    for (const auto &name : names) {
+        std::vector<char> bytes;
+        cf.ReadFile(name.data(), bytes);
+    }
+    std::vector<char> mini;
+    cf.ReadFile(L"\\", mini);
+    return 0;
+}

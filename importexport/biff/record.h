@@ -1,0 +1,141 @@
+#ifndef BIFF8_RECORD_H
+#define BIFF8_RECORD_H
+
+#include "tlimportexport_export.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace Biff8 {
+
+// The frame of one BIFF8 record: identifier, body length and body, with the
+// CONTINUE records that follow it joined into one body. Every reader takes the
+// number of bytes available from its position and returns 0 when the record
+// does not fit into them; nothing outside the given bytes is read.
+class TLIMPORTEXPORT_EXPORT Record
+{
+public:
+    static const size_t MaxBody = 8224;
+    static const uint16_t ContinueCode = 0x003C;
+
+    Record();
+    virtual ~Record();
+    Record(const Record &) = default;
+    Record(Record &&) noexcept = default;
+    Record &operator=(const Record &) = default;
+    Record &operator=(Record &&) noexcept = default;
+
+    virtual size_t Read(const char *p, size_t available);
+    virtual size_t Write(char *p);
+    virtual size_t DataSize();
+    virtual size_t RecordSize();
+
+    // The bytes a body of `bodyBytes` takes on the wire, cut into pieces of at most
+    // 8224 bytes, each with its own 4-byte header.
+    static size_t WireSize(size_t bodyBytes);
+    static uint16_t PeekCode(const char *p, size_t available);
+
+    uint16_t recordCode = 0;
+    std::vector<char> data;
+    size_t bodySize = 0;
+    size_t totalSize = 4;
+    std::vector<size_t> pieceOffsets;
+
+protected:
+    // Body fields, 0 where the body is too short to hold them.
+    uint8_t field8(size_t offset) const;
+    uint16_t field16(size_t offset) const;
+    uint32_t field32(size_t offset) const;
+    void set16(size_t offset, uint16_t value);
+    void set32(size_t offset, uint32_t value);
+    void setFixedSize(uint16_t code, size_t body);
+};
+
+class TLIMPORTEXPORT_EXPORT BOF : public Record
+{
+public:
+    BOF();
+    size_t Read(const char *p, size_t available) override;
+    size_t Write(char *p) override;
+
+    uint16_t version = 0;
+    uint16_t type = 0;
+    uint16_t buildNumber = 0;
+    uint16_t buildYearNumber = 0;
+    uint32_t historyFlags = 0;
+    uint32_t lowestVersion = 0;
+};
+
+class TLIMPORTEXPORT_EXPORT BiffEOF : public Record
+{
+public:
+    BiffEOF();
+};
+
+// A string with an 8-bit character count (sheet and font names). Narrow text holds
+// 8-bit code units (ISO 8859-1), wide text UTF-16 code units in wchar_t.
+class TLIMPORTEXPORT_EXPORT SmallString
+{
+public:
+    SmallString();
+    SmallString(const SmallString &other);
+    ~SmallString();
+    SmallString &operator=(const SmallString &other);
+    SmallString &operator=(const char *text);
+    SmallString &operator=(const wchar_t *text);
+    void Reset();
+
+    size_t Read(const char *p, size_t available);
+    size_t Write(char *p) const;
+    size_t DataSize() const;
+    size_t RecordSize() const { return DataSize(); }
+    size_t StringSize() const;
+    bool IsWide() const { return optionByte & 1; }
+
+    std::string narrowText;
+    std::wstring wideText;
+    unsigned char optionByte = 0;
+};
+
+// A string with a 16-bit character count (shared strings, style names), possibly
+// with formatting runs and far-east data, which are skipped on reading.
+class TLIMPORTEXPORT_EXPORT LargeString
+{
+public:
+    LargeString();
+    LargeString(const LargeString &other);
+    ~LargeString();
+    LargeString &operator=(const LargeString &other);
+    LargeString &operator=(const char *text);
+    LargeString &operator=(const wchar_t *text);
+
+    // One piece: the whole string inside `available` bytes. Returns 0 when it does not fit.
+    size_t Read(const char *p, size_t available);
+    // A string inside a body whose CONTINUE pieces begin at `pieceStarts`: at each piece
+    // start inside the characters a new option byte gives the width of the rest.
+    // Returns the position behind the string, or 0 when it runs past the body.
+    size_t Read(const char *body, size_t bodyBytes, size_t position, const std::vector<size_t> &pieceStarts);
+    // Appends n characters of a piece whose first byte (at q) is the piece's option byte.
+    size_t ContinueRead(const char *q, size_t n, size_t available);
+    size_t Write(char *p) const;
+    size_t DataSize() const;
+    size_t RecordSize() const { return DataSize(); }
+    size_t StringSize() const;
+    size_t Length() const { return IsWide() ? wideText.size() : narrowText.size(); }
+    bool IsWide() const { return optionByte != 255 && (optionByte & 1); }
+
+    std::vector<wchar_t> wideText;
+    std::vector<char> narrowText;
+    unsigned char optionByte = 255;
+    uint16_t runCount = 0;
+    uint32_t farEastSize = 0;
+
+private:
+    void widen();
+};
+
+} // namespace Biff8
+
+#endif
