@@ -201,8 +201,9 @@ void TestClipboard::hostileData_data()
                       "<Task ID=\"6\" ParentID=\"5\" Name=\"b\" Level=\"2\" HideID=\"77\" Depends=\"5\"/>"
                       "</TaskList><RowHeightList RowHeight=\"-5;1e308;x\"/></Clipboard>")
         << 2;
-    QTest::newRow("repeated ids") << QByteArray("<Clipboard><TaskList><Task ID=\"3\" Name=\"a\"/><Task ID=\"3\" Name=\"b\""
-                                                " ParentID=\"3\"/></TaskList></Clipboard>")
+    QTest::newRow("repeated ids") << QByteArray(
+        "<Clipboard><TaskList><Task ID=\"3\" Name=\"a\"/><Task ID=\"3\" Name=\"b\""
+        " ParentID=\"3\"/></TaskList></Clipboard>")
                                   << 2;
     QTest::newRow("entities") << QByteArray("<!DOCTYPE c [<!ENTITY x \"xxxxxxxx\">]><Clipboard><TaskList>"
                                             "<Task ID=\"1\" Name=\"&x;\"/></TaskList></Clipboard>")

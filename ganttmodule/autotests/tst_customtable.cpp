@@ -125,7 +125,9 @@ void TestCustomTable::moveColumn()
         QCOMPARE(cell->m_column, i);
         QCOMPARE(table.m_heads.at(i)->m_column, i);
         cells << QStringLiteral("%1@%2").arg(original.indexOf(cell)).arg(qRound(cell->m_pos.x() / s));
-        heads << QStringLiteral("%1@%2").arg(table.m_heads.at(i)->m_name.mid(1)).arg(qRound(table.m_heads.at(i)->m_pos.x() / s));
+        heads << QStringLiteral("%1@%2")
+                     .arg(table.m_heads.at(i)->m_name.mid(1))
+                     .arg(qRound(table.m_heads.at(i)->m_pos.x() / s));
     }
     QCOMPARE(cells.join(QLatin1Char(' ')), order);
     QCOMPARE(heads.join(QLatin1Char(' ')), order);

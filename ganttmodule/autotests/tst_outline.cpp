@@ -30,7 +30,11 @@ static QString outline(const TLDocument &doc)
 {
     QStringList parts;
     for (const TLTaskInfo *t : doc.taskList())
-        parts << QStringLiteral("%1:%2:%3%4").arg(t->ID).arg(t->ParentID).arg(t->Level).arg(t->HideID ? QStringLiteral("h") : QString());
+        parts << QStringLiteral("%1:%2:%3%4")
+                     .arg(t->ID)
+                     .arg(t->ParentID)
+                     .arg(t->Level)
+                     .arg(t->HideID ? QStringLiteral("h") : QString());
     return parts.join(QLatin1Char(' '));
 }
 

@@ -308,9 +308,10 @@ void TestPackage::damagedPackages_data()
     QTest::newRow("not a zip") << QByteArray("<Document/>");
     QTest::newRow("no document part") << zipOf({ { "page/page.xml", "<Page/>" } }, m_dir);
     QTest::newRow("broken xml") << zipOf({ { "document.xml", "<Document><TaskList>" } }, m_dir);
-    QTest::newRow("entities") << zipOf({ { "document.xml",
-        "<?xml version=\"1.0\"?><!DOCTYPE d [<!ENTITY a \"aaaaaaaaaa\"><!ENTITY b \"&a;&a;&a;&a;\">]>"
-        "<Document><GanttOption><CustomizeTitlt V=\"&b;\"/></GanttOption></Document>" } },
+    QTest::newRow("entities") << zipOf(
+        { { "document.xml",
+            "<?xml version=\"1.0\"?><!DOCTYPE d [<!ENTITY a \"aaaaaaaaaa\"><!ENTITY b \"&a;&a;&a;&a;\">]>"
+            "<Document><GanttOption><CustomizeTitlt V=\"&b;\"/></GanttOption></Document>" } },
         m_dir);
 }
 
@@ -372,12 +373,18 @@ void TestPackage::optionReading_data()
 {
     QTest::addColumn<QString>("options");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("work days short") << "<WorkDay V=\"0;0\"/>" << "0011100 2";
-    QTest::newRow("work days long") << "<WorkDay V=\"1;1;1;1;1;1;1;0;0\"/>" << "1111111 2";
-    QTest::newRow("finish first") << "<FinishTime V=\"50000\"/><StartTime V=\"100;200\"/>" << "1111100 100-43200,200-43200";
-    QTest::newRow("no periods") << "<MajorUnit V=\"-4\"/>" << "1111100 2 major0";
-    QTest::newRow("flags") << "<Auto V=\"TRUE\"/><AutoZoom V=\"0\"/>" << "1111100 2 auto zoomoff";
-    QTest::newRow("repeated options") << "<ThemeIndex V=\"3\"/><ThemeIndex V=\"5\"/>" << "1111100 2 theme5";
+    QTest::newRow("work days short") << "<WorkDay V=\"0;0\"/>"
+                                     << "0011100 2";
+    QTest::newRow("work days long") << "<WorkDay V=\"1;1;1;1;1;1;1;0;0\"/>"
+                                    << "1111111 2";
+    QTest::newRow("finish first") << "<FinishTime V=\"50000\"/><StartTime V=\"100;200\"/>"
+                                  << "1111100 100-43200,200-43200";
+    QTest::newRow("no periods") << "<MajorUnit V=\"-4\"/>"
+                                << "1111100 2 major0";
+    QTest::newRow("flags") << "<Auto V=\"TRUE\"/><AutoZoom V=\"0\"/>"
+                           << "1111100 2 auto zoomoff";
+    QTest::newRow("repeated options") << "<ThemeIndex V=\"3\"/><ThemeIndex V=\"5\"/>"
+                                      << "1111100 2 theme5";
 }
 
 void TestPackage::optionReading()

@@ -67,7 +67,9 @@ static QString outlineFault(const TLDocument &doc)
         open.append(task);
     }
     if (doc.m_rowColumn->m_rowHeights.size() != tasks.size())
-        return QStringLiteral("row heights %1 for %2 tasks").arg(doc.m_rowColumn->m_rowHeights.size()).arg(tasks.size());
+        return QStringLiteral("row heights %1 for %2 tasks")
+            .arg(doc.m_rowColumn->m_rowHeights.size())
+            .arg(tasks.size());
     return QString();
 }
 
@@ -141,7 +143,8 @@ void TestUndoStack::depthRule()
         commitStep(doc, 3 + (i % 2) * 9);
     QCOMPARE(doc.m_actionManager.m_undoStack.size(), kept);
     // The newest step is last and is the one the last commit made.
-    QCOMPARE(doc.m_actionManager.undoActionNames().first(), (commits - 1) % 2 ? QStringLiteral("Link") : QStringLiteral("Modify"));
+    QCOMPARE(doc.m_actionManager.undoActionNames().first(),
+        (commits - 1) % 2 ? QStringLiteral("Link") : QStringLiteral("Modify"));
 }
 
 void TestUndoStack::undoCounts_data()
@@ -475,12 +478,14 @@ void TestUndoStack::randomOutlineEdits()
             }
         }
         const QString fault = outlineFault(doc);
-        QVERIFY2(fault.isEmpty(), qPrintable(QStringLiteral("step %1 op %2 row %3: %4").arg(step).arg(op).arg(row).arg(fault)));
+        QVERIFY2(fault.isEmpty(),
+            qPrintable(QStringLiteral("step %1 op %2 row %3: %4").arg(step).arg(op).arg(row).arg(fault)));
         const QString now = fingerprint(doc);
         if (now != states.last()) {
             ActionManager::addUndoAction();
             doc.m_actionManager.undo(1);
-            QVERIFY2(fingerprint(doc) == states.last(), qPrintable(QStringLiteral("immediate undo of step %1 op %2 row %3").arg(step).arg(op).arg(row)));
+            QVERIFY2(fingerprint(doc) == states.last(),
+                qPrintable(QStringLiteral("immediate undo of step %1 op %2 row %3").arg(step).arg(op).arg(row)));
             doc.m_actionManager.redo();
             QVERIFY2(fingerprint(doc) == now, qPrintable(QStringLiteral("immediate redo of step %1").arg(step)));
             states.append(now);

@@ -247,7 +247,8 @@ bool ClipbdManager::pasteData(const QByteArray &data, int row)
     }
 
     TLTaskInfo *target = row >= 0 ? m_document->getTaskInfoByRow(row) : nullptr;
-    TLTaskInfo *targetParent = target && target->ParentID != 0 ? m_document->getTaskInfoByID(target->ParentID) : nullptr;
+    TLTaskInfo *targetParent
+        = target && target->ParentID != 0 ? m_document->getTaskInfoByID(target->ParentID) : nullptr;
     const unsigned int topParent = targetParent && targetParent->Childs.contains(target->ID) ? targetParent->ID : 0;
     const int topLevel = target && topParent != 0 ? target->Level : 1;
 

@@ -7,8 +7,7 @@ double scaled(double pixels) { return pixels * UnitUtil::dpiScale96(); }
 
 // The same column move for cells and heads: side by side in list order, each index
 // equal to its position afterwards.
-template <typename Item>
-void moveItems(QList<Item *> &items, int from, int to)
+template <typename Item> void moveItems(QList<Item *> &items, int from, int to)
 {
     if (from < 0 || to < 0 || from >= items.size() || to >= items.size() || from == to)
         return;
@@ -161,7 +160,10 @@ void CustomTable::append(TableRow *row)
     m_height += row->m_height;
 }
 
-TableRow *CustomTable::getRowByPos(int pos) const { return (pos >= 0 && pos < m_rows.size()) ? m_rows.at(pos) : nullptr; }
+TableRow *CustomTable::getRowByPos(int pos) const
+{
+    return (pos >= 0 && pos < m_rows.size()) ? m_rows.at(pos) : nullptr;
+}
 
 HeadItem *CustomTable::getHeadItemByPos(int pos) const
 {
@@ -230,8 +232,8 @@ HeadItem *CustomTable::getHeadItemByPoint(const QPointF &p, bool atEdge) const
         if (head->m_hidden)
             continue;
         const double edge = head->m_pos.x() + head->m_width;
-        const bool inX = atEdge ? (edge - grip <= p.x() && p.x() <= edge + grip)
-                                : (head->m_pos.x() < p.x() && p.x() <= edge);
+        const bool inX
+            = atEdge ? (edge - grip <= p.x() && p.x() <= edge + grip) : (head->m_pos.x() < p.x() && p.x() <= edge);
         if (inX && head->m_pos.y() <= p.y() && p.y() <= head->m_pos.y() + m_height)
             return head;
     }

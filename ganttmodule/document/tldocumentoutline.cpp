@@ -234,9 +234,10 @@ void TLDocument::insertSubTaskByRow(int row)
         return;
     auto *task = new TLTaskInfo;
     task->Start = target->Start;
-    const bool longSummary = target->isParent() && target->Finish > target->Start
-        && target->Finish - target->Start > oneDay;
-    task->Finish = TLTaskCollection::addFinishOnDayOff(this, longSummary ? target->Start + oneDay : target->Finish, true);
+    const bool longSummary
+        = target->isParent() && target->Finish > target->Start && target->Finish - target->Start > oneDay;
+    task->Finish
+        = TLTaskCollection::addFinishOnDayOff(this, longSummary ? target->Start + oneDay : target->Finish, true);
     task->DurationSecs = TLTaskInfo::durationSecs(this, task->Start, task->Finish, task->DurationUnits);
     task->Name = differentSuffixTaskName(RowColumnData::s_columnNames.value(1) + QLatin1Char('1'), true);
     task->Level = target->Level + 1;

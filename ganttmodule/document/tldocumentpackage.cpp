@@ -53,8 +53,8 @@ private:
 QByteArray emptyPart(const QString &root)
 {
     QDomDocument doc;
-    doc.appendChild(doc.createProcessingInstruction(QStringLiteral("xml"),
-        QStringLiteral("version=\"1.0\" encoding=\"utf-8\"")));
+    doc.appendChild(
+        doc.createProcessingInstruction(QStringLiteral("xml"), QStringLiteral("version=\"1.0\" encoding=\"utf-8\"")));
     doc.appendChild(doc.createElement(root));
     return doc.toByteArray(4);
 }
@@ -224,8 +224,8 @@ bool TLDocument::loadStructure(const QString &path)
 QByteArray TLDocument::documentXml() const
 {
     QDomDocument doc;
-    doc.appendChild(doc.createProcessingInstruction(QStringLiteral("xml"),
-        QStringLiteral("version=\"1.0\" encoding=\"utf-8\"")));
+    doc.appendChild(
+        doc.createProcessingInstruction(QStringLiteral("xml"), QStringLiteral("version=\"1.0\" encoding=\"utf-8\"")));
     QDomElement root = doc.createElement(QStringLiteral("Document"));
     root.setAttribute(QStringLiteral("DocGuid"), m_docGuid);
     root.setAttribute(QStringLiteral("Version"), QStringLiteral("2.1"));
@@ -248,8 +248,8 @@ QByteArray TLDocument::documentXml() const
     options.appendChild(option(doc, QStringLiteral("MinorUnit"), QString::number(quint32(m_minorUnit))));
     options.appendChild(option(doc, QStringLiteral("ProjectUnit"), QString::number(quint32(m_projectUnit))));
     // The shortest text that reads back as the same number.
-    options.appendChild(option(doc, QStringLiteral("BaselineCost"),
-        QString::number(m_baselineCost, 'g', QLocale::FloatingPointShortest)));
+    options.appendChild(option(
+        doc, QStringLiteral("BaselineCost"), QString::number(m_baselineCost, 'g', QLocale::FloatingPointShortest)));
     options.appendChild(option(doc, QStringLiteral("StartDate"), QString::number(m_startDate)));
     options.appendChild(option(doc, QStringLiteral("FinishDate"), QString::number(m_finishDate)));
     options.appendChild(option(doc, QStringLiteral("StartTime"), starts.join(QLatin1Char(';'))));
