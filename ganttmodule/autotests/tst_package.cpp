@@ -183,6 +183,9 @@ void TestPackage::suffixRules()
     QVERIFY(!doc.save(upper));
     QVERIFY(!QFile::exists(upper));
     QVERIFY(!doc.save(m_dir + QStringLiteral("other.txt")));
+    // A document that was never imported has no Microsoft Project file to refill.
+    QVERIFY(!doc.save(m_dir + QStringLiteral("other.xml")));
+    QVERIFY(!QFile::exists(m_dir + QStringLiteral("other.xml")));
     QVERIFY(doc.saveTo(upper, true, false));
     TLDocument back;
     QVERIFY(!back.loadFromFile(upper));

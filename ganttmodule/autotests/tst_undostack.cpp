@@ -21,8 +21,8 @@ static QString fingerprint(const TLDocument &doc)
                     .arg(task->HideID)
                     .arg(task->Font.toString())
                     .arg(task->Hyperlinks.count())
-                    .arg(task->msUID)
-                    .arg(task->msWBS)
+                    .arg(task->m_uid)
+                    .arg(task->m_microWBS)
                     .arg(task->FontColor)
                     .arg(task->Level);
     }
@@ -386,10 +386,10 @@ void TestUndoStack::retainedValuesComeBack()
     TLDocument doc;
     doc.addTaskInfo();
     TLTaskInfo *task = doc.getTaskInfoAt(0);
-    task->msUID = 42;
-    task->msWBS = QStringLiteral("1.2.3");
-    task->msPredecessorUIDs << 7;
-    task->msResourceUID = QStringLiteral("5");
+    task->m_uid = 42;
+    task->m_microWBS = QStringLiteral("1.2.3");
+    task->m_predecessorUIDs << 7;
+    task->m_assignResourceUID = QStringLiteral("5");
     ActionManager::preUndoAction(&doc, 6, UndoKind::AllTasks);
     ActionManager::backAllTaskData();
     doc.removeTaskByRow(0);
@@ -397,10 +397,10 @@ void TestUndoStack::retainedValuesComeBack()
     doc.m_actionManager.undo(1);
     task = doc.getTaskInfoAt(0);
     QVERIFY(task);
-    QCOMPARE(task->msUID, 42u);
-    QCOMPARE(task->msWBS, QStringLiteral("1.2.3"));
-    QCOMPARE(task->msPredecessorUIDs, QList<unsigned int>({ 7 }));
-    QCOMPARE(task->msResourceUID, QStringLiteral("5"));
+    QCOMPARE(task->m_uid, 42u);
+    QCOMPARE(task->m_microWBS, QStringLiteral("1.2.3"));
+    QCOMPARE(task->m_predecessorUIDs, QList<unsigned int>({ 7 }));
+    QCOMPARE(task->m_assignResourceUID, QStringLiteral("5"));
 }
 
 void TestUndoStack::failedExchangeDropped()

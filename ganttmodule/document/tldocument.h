@@ -186,6 +186,20 @@ public:
     // Largest document part a package may hold.
     static const qint64 MaxDocumentPartSize = qint64(128) * 1024 * 1024;
 
+    // Microsoft Project XML exchange (ganttmodule/mspdi).
+    // Imports an MSPDI file into this fresh document; false when it cannot be read.
+    bool loadFromXml(const QString &path);
+    bool loadXmlDocument(const QString &path, unsigned int flags = 0);
+    // Writes the document by refilling the imported file; false for a document that
+    // was never imported (nothing is created) and when the file cannot be written.
+    bool saveXml(const QString &path, bool asCopy = false, bool adoptPath = false);
+    static bool syncXml(QDomElement &target, QDomElement &source, QDomDocument &document);
+    // Whether an imported file is kept, so that the document can be saved as MSPDI.
+    bool hasProjectXml() const;
+    static unsigned int getUintTime(unsigned int instant);
+    static QString uintToMicroTimeFormat(unsigned int instant, const QString &timeText, bool useText);
+    static QString uintToMicroTimeFormat(unsigned int midnight, unsigned int clockSecs);
+
     static TLConfig s_config;
     static bool isMPPXML;
     // Package relationship id to target path; never filled, pictures travel inside document.xml.

@@ -192,6 +192,8 @@ void TLDocument::addTaskInfo()
     m_rowColumn->m_rowHeights.append(newRowHeight);
     task->initFont();
     updateParentPercent(task);
+    // A task made here starts with the values of a new Microsoft Project task.
+    task->initMicroAttr(true);
 }
 
 void TLDocument::insertTaskByRow(int row)

@@ -131,6 +131,8 @@ bool TLDocument::save(const QString &path)
     if (target.endsWith(nativeSuffix))
         return saveTo(target, false, true);
     // Microsoft Project XML files take the exchange's own road; nothing else is written.
+    if (target.endsWith(QLatin1String(".xml")))
+        return saveXml(target, false, false);
     return false;
 }
 

@@ -28,15 +28,6 @@ void TLTaskCopy::copyAll(const TLTaskInfo &from, TLTaskInfo &to)
     to.m_Bestyletext = from.m_Bestyletext;
     to.m_Bestylefontname = from.m_Bestylefontname;
     to.m_BestyletextCol = from.m_BestyletextCol;
-    to.msPredecessorUIDs = from.msPredecessorUIDs;
-    to.msStartTime = from.msStartTime;
-    to.msFinishTime = from.msFinishTime;
-    to.msLateStartTime = from.msLateStartTime;
-    to.msLateFinishTime = from.msLateFinishTime;
-    to.msMilestone = from.msMilestone;
-#define TL_COPY_MS_ASSIGN(name) to.ms##name = from.ms##name;
-    TL_MS_ASSIGN_TEXTS(TL_COPY_MS_ASSIGN)
-#undef TL_COPY_MS_ASSIGN
 }
 
 TLTaskInfo *TLTaskCopy::clone(const TLTaskInfo &from)
