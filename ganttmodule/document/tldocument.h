@@ -129,6 +129,13 @@ public:
     int getMinorUnit() const;
     static QString getNameByMinorUnit(unsigned int unit, bool fullName);
 
+    // Refreshes of costs, resource names, roll-ups and late dates over every task.
+    void updateAllTaskEarlyLate();
+    void updateResourcesName();
+    void updateCostCompletCostWork();
+    void basisSubUpdateFromSomeColumn();
+    void replaceTaskResourceName(QString oldName, QString newName);
+
     void updateDependTask(bool fromPredecessors);
     static void assignPartValue(TLTaskInfo *source, TLTaskInfo *target);
     static bool findTextStr(const QString &richText, const QString &text, bool caseSensitive, bool wholeWords);
