@@ -108,26 +108,9 @@ void TLDocument::updateAllSummarySpans()
 
 void TLDocument::updateParentPercent(TLTaskInfo *task)
 {
-    QList<TLTaskInfo *> parents;
-    parentTaskList(task, parents);
-    for (TLTaskInfo *parent : qAsConst(parents)) {
-        double weighted = 0.0;
-        double total = 0.0;
-        double plain = 0.0;
-        int count = 0;
-        for (unsigned int id : qAsConst(parent->Childs)) {
-            const TLTaskInfo *child = getTaskInfoByID(id);
-            if (!child || child == parent)
-                continue;
-            const double length = child->Finish > child->Start ? double(child->Finish - child->Start) : 0.0;
-            weighted += child->Percent * length;
-            total += length;
-            plain += child->Percent;
-            ++count;
-        }
-        if (count > 0)
-            parent->setPercent(total > 0.0 ? weighted / total : plain / count);
-    }
+    // The task model's roll-up: the ancestors' progress from their children.
+    if (task)
+        task->updateParentPercent(this);
 }
 
 void TLDocument::deleteSummaryLinks(TLTaskInfo *summary)
