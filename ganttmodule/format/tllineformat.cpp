@@ -179,35 +179,6 @@ QTransform placeTransform(const HeadPlace &place)
     return t;
 }
 
-// The outline as the shape path gives it to the toolkit, from an edited copy of its elements.
-void buildOutline(const Elements &els, QPainterPath &path)
-{
-    path = QPainterPath();
-    const int n = els.size();
-    for (int i = 0; i < n; ++i) {
-        const TLPath::TLElement &e = els.at(i);
-        switch (e.type) {
-        case TLPath::MoveToElement:
-            path.moveTo(pointOf(e));
-            break;
-        case TLPath::LineToElement:
-            path.lineTo(pointOf(e));
-            break;
-        case TLPath::CurveToElement:
-            if (i < n - 2) {
-                path.cubicTo(pointOf(e), pointOf(els.at(i + 1)), pointOf(els.at(i + 2)));
-                i += 2;
-            }
-            break;
-        case TLPath::CloseElement:
-            path.closeSubpath();
-            break;
-        default:
-            break;
-        }
-    }
-}
-
 Qt::PenCapStyle capStyle(qint32 cap)
 {
     // a damaged stream may carry any number; the toolkit knows only these three
@@ -387,7 +358,7 @@ void TLLineFormat::drawPath(TLPath &path, QPainter &painter, QRectF rect, double
     painter.setBrush(Qt::NoBrush);
     painter.setPen(pen);
     QPainterPath outline;
-    buildOutline(line, outline);
+    TLPath::elementsToPainterPath(line, outline);
     painter.drawPath(outline);
 
     if (m_head.m_kind != 0 || m_tail.m_kind != 0) {

@@ -188,7 +188,12 @@ void buildPainterPath(const QVector<TLPath::TLElement> &els, QPainterPath &path,
 
 void TLPath::toPainterPath(QPainterPath &path) const
 {
-    buildPainterPath(m_elements, path, [](const TLElement &e) { return QPointF(e.x, e.y); });
+    elementsToPainterPath(m_elements, path);
+}
+
+void TLPath::elementsToPainterPath(const QVector<TLElement> &elements, QPainterPath &path)
+{
+    buildPainterPath(elements, path, [](const TLElement &e) { return QPointF(e.x, e.y); });
 }
 
 void TLPath::toPainterPathWithRoundValue(QPainterPath &path) const

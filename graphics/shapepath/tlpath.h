@@ -45,6 +45,8 @@ public:
     bool isEmpty() const { return m_elements.isEmpty(); }
     void clear() { m_elements.clear(); }
     void setElementTip(int i, double tipX, double tipY);
+    // The outline of an edited copy of a path's elements, as toPainterPath gives it.
+    static void elementsToPainterPath(const QVector<TLElement> &elements, QPainterPath &path);
 
     // Two points are the same when they differ by less than one unit in x and in y.
     static bool isNear(double x1, double y1, double x2, double y2)
