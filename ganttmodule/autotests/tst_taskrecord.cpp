@@ -32,12 +32,11 @@ void TestTaskRecord::newTaskDefaults()
     QCOMPARE(task.m_Ifontdesign, QStringLiteral("Regular"));
     QCOMPARE(task.m_Bestylefontname, QStringLiteral("Microsoft YaHei"));
     QCOMPARE(task.m_IstyletextCol, QColor(Qt::black));
-    QCOMPARE(task.msPriority, QStringLiteral("500"));
-    QCOMPARE(task.msDuration, QStringLiteral("PT8H0M0S"));
-    QCOMPARE(task.msCalendarUID, QStringLiteral("-1"));
-    QVERIFY(task.msMilestone.isNull());
-    QVERIFY(!task.msCreateDate.isNull() && task.msCreateDate.isEmpty());
-    QVERIFY(task.msResourceUID.isNull());
+    QCOMPARE(task.m_microPriority, QStringLiteral("500"));
+    QCOMPARE(task.m_microDurationFormat, QStringLiteral("39"));
+    QCOMPARE(task.m_microCalendarUID, QStringLiteral("-1"));
+    QVERIFY(!task.m_microCreateDate.isNull() && task.m_microCreateDate.isEmpty());
+    QVERIFY(task.m_assignResourceUID.isNull());
     QVERIFY(!task.isEmpty());
 }
 
@@ -47,13 +46,13 @@ void TestTaskRecord::clearMakesEmpty()
     task.Name = QStringLiteral("Design");
     task.Notes = QStringLiteral("kept");
     task.Depends << 4;
-    task.msPriority = QStringLiteral("900");
+    task.m_microPriority = QStringLiteral("900");
     task.m_Istyletextsize = 0;
     task.clear();
     QVERIFY(task.isEmpty());
     QCOMPARE(task.Level, 0);
     QCOMPARE(task.Notes, QStringLiteral("kept"));
-    QCOMPARE(task.msPriority, QStringLiteral("500"));
+    QCOMPARE(task.m_microPriority, QStringLiteral("500"));
     QCOMPARE(task.getItextsize(), 10);
 }
 
@@ -127,18 +126,16 @@ void TestTaskRecord::copiesTakeTheirFieldSets()
     source.BaseLineNumber = 2;
     source.m_Istyletext = QStringLiteral("inside");
     source.FontColor = QStringLiteral("#ff0000");
-    source.msMilestone = QStringLiteral("1");
-    source.msWBS = QStringLiteral("1.2");
+    source.m_microWBS = QStringLiteral("1.2");
 
     const TLTaskInfo copy(source);
     QCOMPARE(copy.Name, source.Name);
     QCOMPARE(copy.BarBegin, source.BarBegin);
     QCOMPARE(copy.CountWidth, 55.0);
-    QCOMPARE(copy.msWBS, QStringLiteral("1.2"));
+    QCOMPARE(copy.m_microWBS, QStringLiteral("1.2"));
     QVERIFY(copy.m_Istyletext.isNull());
     QVERIFY(copy.m_Ifontdesign.isNull());
     QVERIFY(copy.FontColor.isEmpty());
-    QVERIFY(copy.msMilestone.isNull());
     QCOMPARE(copy.BaseLinePointxBegin, 0u);
 
     TLTaskInfo assigned;

@@ -16,6 +16,7 @@
 #include <QVector>
 
 class QDomDocument;
+class QDomElement;
 class QPixmap;
 class ResourceInfoData;
 class RowColumnData;
@@ -132,6 +133,20 @@ public:
     static bool findTextStr(const QString &richText, const QString &text, bool caseSensitive, bool wholeWords);
     static bool replaceTextStr(QString &richText, const QString &text, const QString &replacement, bool caseSensitive,
         bool wholeWords, bool firstOnly);
+
+    // Microsoft Project XML exchange (ganttmodule/mspdi).
+    // Imports an MSPDI file into this fresh document; false when it cannot be read.
+    bool loadFromXml(const QString &path);
+    bool loadXmlDocument(const QString &path, unsigned int flags = 0);
+    // Writes the document by refilling the imported file; false for a document that
+    // was never imported (nothing is created) and when the file cannot be written.
+    bool saveXml(const QString &path, bool asCopy = false, bool adoptPath = false);
+    static bool syncXml(QDomElement &target, QDomElement &source, QDomDocument &document);
+    // Whether an imported file is kept, so that the document can be saved as MSPDI.
+    bool hasProjectXml() const;
+    static unsigned int getUintTime(unsigned int instant);
+    static QString uintToMicroTimeFormat(unsigned int instant, const QString &timeText, bool useText);
+    static QString uintToMicroTimeFormat(unsigned int midnight, unsigned int clockSecs);
 
     static TLConfig s_config;
     static bool isMPPXML;

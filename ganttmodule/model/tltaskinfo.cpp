@@ -28,7 +28,6 @@ void replaceAt(QList<unsigned int> &list, int i, unsigned int id)
         list[i] = id;
 }
 
-QString retainedDefault(const char *text) { return text ? QString::fromLatin1(text) : QString(); }
 } // namespace
 
 TLTaskInfo::TLTaskInfo()
@@ -62,12 +61,15 @@ TLTaskInfo::~TLTaskInfo() { clearResources(); }
 
 void TLTaskInfo::resetRetainedTexts()
 {
-    // The kept "Milestone" text never takes a default.
-    const QString milestone = msMilestone;
-#define TL_RESET_MS_TASK(name, value) ms##name = retainedDefault(value);
+    m_uid = 0;
+    m_predecessorUIDs.clear();
+    m_stop = 0;
+#define TL_RESET_MS_TASK(name, constructed, appended) m_micro##name = QStringLiteral(constructed);
     TL_MS_TASK_TEXTS(TL_RESET_MS_TASK)
 #undef TL_RESET_MS_TASK
-    msMilestone = milestone;
+#define TL_RESET_MS_ASSIGN(name, appended) m_assign##name.clear();
+    TL_MS_ASSIGN_TEXTS(TL_RESET_MS_ASSIGN)
+#undef TL_RESET_MS_ASSIGN
 }
 
 void TLTaskInfo::copyResources(const TLTaskInfo &other)
@@ -116,14 +118,17 @@ void TLTaskInfo::copyShared(const TLTaskInfo &other)
     Notes = other.Notes;
     CriticalPath = other.CriticalPath;
     CustomizeColunmName = other.CustomizeColunmName;
-    msStop = other.msStop;
-    msResume = other.msResume;
-    msUID = other.msUID;
-    const QString milestone = msMilestone;
-#define TL_COPY_MS_TASK(name, value) ms##name = other.ms##name;
+    // The kept Microsoft Project values travel with every copy, so an undo step that
+    // rebuilds tasks from copies can still export them.
+    m_uid = other.m_uid;
+    m_predecessorUIDs = other.m_predecessorUIDs;
+    m_stop = other.m_stop;
+#define TL_COPY_MS_TASK(name, constructed, appended) m_micro##name = other.m_micro##name;
     TL_MS_TASK_TEXTS(TL_COPY_MS_TASK)
 #undef TL_COPY_MS_TASK
-    msMilestone = milestone;
+#define TL_COPY_MS_ASSIGN(name, appended) m_assign##name = other.m_assign##name;
+    TL_MS_ASSIGN_TEXTS(TL_COPY_MS_ASSIGN)
+#undef TL_COPY_MS_ASSIGN
 }
 
 TLTaskInfo &TLTaskInfo::operator=(const TLTaskInfo &other)
@@ -173,9 +178,6 @@ void TLTaskInfo::clear()
     ID = 0;
     ParentID = 0;
     HideID = 0;
-    msStop = 0;
-    msResume = 0;
-    msUID = 0;
     DurationUnits = Day;
     Milestone = false;
     MilestoneBar = false;

@@ -12,6 +12,7 @@
 #include <QPointF>
 #include <QString>
 
+class QDomDocument;
 class QDomElement;
 class Resource;
 class TLDocument;
@@ -143,6 +144,27 @@ public:
     void saveTo(QDomElement &parent, unsigned int version) const;
     bool parse(const QDomElement &task, unsigned int version);
 
+    // Microsoft Project XML exchange (ganttmodule/mspdi).
+    // Gives a task appended to a document the values of a new Microsoft Project task.
+    bool initMicroAttr(bool unused = true);
+    // One Task element of an imported file; startText and finishText are the file's
+    // working day ("hh:mm:ss"), the window of every date read.
+    bool parseXml(const QDomElement &task, QString startText, QString finishText);
+    // Fills `task` (created by the caller) with the elements named by `templ`.
+    bool saveXml(QDomElement &task, QDomElement &templ, QDomDocument &doc, QString startText, QString finishText,
+        TLDocument *document) const;
+    bool parseAssign(const QDomElement &assignment);
+    void parseResources(QDomElement &resource);
+    bool saveAssign(QDomElement &assignment, QDomElement &templ, QDomDocument &doc, QString startText,
+        QString finishText) const;
+    // "hh:mm:ss" to seconds after midnight; 0 for any other form.
+    static unsigned int stringTimeToUint(const QString &text);
+    // Task-time seconds as "PT<h>H<m>M<s>S", three task-time seconds to a real second.
+    static QString durTomicroFormat(unsigned int secs);
+    // The kept values ride along in undo snapshots, after the task's own values.
+    void getMicroUndoVal(UndoItemData *record) const;
+    void setMicroUndoVal(const UndoItemData *record);
+
     static bool s_isSetTime;
 
     int Priority = 0;
@@ -205,18 +227,15 @@ public:
     QString m_Bestyletext;
     QString m_Bestylefontname;
     QColor m_BestyletextCol;
-    unsigned int msStop = 0;
-    unsigned int msResume = 0;
-    unsigned int msUID = 0;
-    QList<unsigned int> msPredecessorUIDs;
-    QString msStartTime;
-    QString msFinishTime;
-    QString msLateStartTime;
-    QString msLateFinishTime;
-#define TL_DECLARE_MS_TASK(name, value) QString ms##name;
+    // Microsoft Project XML exchange (ganttmodule/mspdi): the values a task keeps
+    // from an imported file so that an export can write them back.
+    unsigned int m_uid = 0;
+    QList<unsigned int> m_predecessorUIDs; // PredecessorUID texts as read, in file order
+    unsigned int m_stop = 0; // the last Stop read, task time
+#define TL_DECLARE_MS_TASK(name, constructed, appended) QString m_micro##name;
     TL_MS_TASK_TEXTS(TL_DECLARE_MS_TASK)
 #undef TL_DECLARE_MS_TASK
-#define TL_DECLARE_MS_ASSIGN(name) QString ms##name;
+#define TL_DECLARE_MS_ASSIGN(name, appended) QString m_assign##name;
     TL_MS_ASSIGN_TEXTS(TL_DECLARE_MS_ASSIGN)
 #undef TL_DECLARE_MS_ASSIGN
     QString FontColor;

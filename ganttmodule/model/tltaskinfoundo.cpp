@@ -96,6 +96,7 @@ void TLTaskInfo::getUndoVal(UndoItemData *record) const
           << LastSaveDate;
     texts << m_Istyletext << m_Istylefontname << m_Ifontdesign << m_IstyletextCol.name();
     texts << m_Bestyletext << m_Bestylefontname << m_Befontdesign << m_BestyletextCol.name();
+    getMicroUndoVal(record);
 }
 
 int TLTaskInfo::setUndoVal(UndoItemData *record)
@@ -188,5 +189,6 @@ int TLTaskInfo::setUndoVal(UndoItemData *record)
     m_Bestylefontname = r.nextText();
     m_Befontdesign = r.nextText();
     m_BestyletextCol.setNamedColor(r.nextText());
+    setMicroUndoVal(record);
     return r.intPos();
 }

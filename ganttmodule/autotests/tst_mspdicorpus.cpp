@@ -1,0 +1,217 @@
+// Every Microsoft Project XML file of the corpus imports with the tasks, outline,
+// links and dates that an independent reader (python's ElementTree) finds in it, and
+// survives an export and a second import.
+#include "tldocument.h"
+#include "tltaskinfo.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QtTest>
+
+namespace {
+// Reads each file given on the command line and prints, per file, the tasks after
+// the project summary with their task-time start and finish: the clock time held to
+// the working day and laid over the 24 hours of the date, rounded up; a Resume after
+// a Stop moves the finish back by the gap.
+const char ReaderScript[] = R"PY(
+import json, sys, time, os
+import xml.etree.ElementTree as ET
+
+def local(tag):
+    return tag.rsplit('}', 1)[-1]
+
+def child(e, name):
+    for c in e:
+        if local(c.tag) == name:
+            return c
+    return None
+
+def text(e):
+    return ''.join(e.itertext()) if e is not None else None
+
+def num(s):
+    s = s or ''
+    return int(s) if s.isdigit() else 0
+
+def secs(s):
+    p = (s or '').split(':')
+    if len(p) != 3:
+        return 0
+    return num(p[0]) * 3600 + num(p[1]) * 60 + num(p[2])
+
+def read(t, st, ft):
+    parts = (t or '').split('T')
+    if len(parts) != 2:
+        return None
+    d = parts[0].split('-')
+    if len(d) != 3 or len(d[0]) != 4 or len(d[1]) != 2 or len(d[2]) != 2:
+        return None
+    midnight = int(time.mktime((int(d[0]), int(d[1]), int(d[2]), 0, 0, 0, 0, 0, -1)))
+    c = min(max(secs(parts[1]), st), ft)
+    w = ft - st
+    return midnight + ((c - st) * 86400 + w - 1) // w
+
+out = {}
+for path in sys.argv[1:]:
+    root = ET.parse(path).getroot()
+    st = secs(text(child(root, 'DefaultStartTime')))
+    ft = secs(text(child(root, 'DefaultFinishTime')))
+    if not (st < ft <= 86400):
+        st, ft = 8 * 3600, 17 * 3600
+    tasks = []
+    tl = child(root, 'Tasks')
+    for t in (list(tl)[1:] if tl is not None else []):
+        entry = {'name': '', 'level': 1, 'uid': 0, 'preds': [], 'start': None, 'finish': None}
+        stop = None
+        for c in t:
+            n = local(c.tag)
+            v = text(c)
+            if n == 'Name': entry['name'] = v
+            elif n == 'UID': entry['uid'] = num(v)
+            elif n == 'OutlineLevel': entry['level'] = num(v)
+            elif n in ('Start', 'Finish'):
+                r = read(v, st, ft)
+                if r is not None: entry[n.lower()] = r
+            elif n == 'Stop':
+                stop = read(v, st, ft)
+            elif n == 'Resume' and stop is not None:
+                r = read(v, st, ft)
+                if r is not None: entry['finish'] = entry['finish'] + stop - r
+            elif n == 'PredecessorLink':
+                entry['preds'] += [num(text(p)) for p in c if local(p.tag) == 'PredecessorUID']
+        if entry['finish'] < entry['start']:
+            entry['finish'] = entry['start']
+        tasks.append(entry)
+    out[os.path.basename(path)] = tasks
+print(json.dumps(out))
+)PY";
+
+QByteArray run(const QString &program, const QStringList &arguments, int *exitCode)
+{
+    QProcess process;
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process.start(program, arguments);
+    if (!process.waitForStarted() || !process.waitForFinished(25000)) {
+        process.kill();
+        process.waitForFinished();
+        *exitCode = -1;
+        return QByteArray();
+    }
+    *exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    return process.readAllStandardOutput();
+}
+
+// The environment may point elsewhere, for a work tree that has no corpus beside it.
+QString corpusDir()
+{
+    const QString other = qEnvironmentVariable("TAVLO_CORPUS_DIR");
+    return (other.isEmpty() ? QStringLiteral(TAVLO_CORPUS_DIR) : other) + QStringLiteral("/mspdi");
+}
+
+// Predecessors of each task as positions in the list.
+QList<QList<int>> linkPositions(const TLDocument &doc)
+{
+    QList<QList<int>> result;
+    for (const TLTaskInfo *task : doc.taskList()) {
+        QList<int> positions;
+        for (unsigned int id : task->Predecessors)
+            positions.append(doc.getPosByID(id));
+        std::sort(positions.begin(), positions.end());
+        result.append(positions);
+    }
+    return result;
+}
+
+} // namespace
+
+class TestMspdiCorpus : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void importMatchesFile_data();
+    void importMatchesFile();
+
+private:
+    void addRows();
+    QJsonObject m_expected;
+    bool m_havePython = false;
+};
+
+void TestMspdiCorpus::initTestCase()
+{
+    const QStringList files = QDir(corpusDir()).entryList({ QStringLiteral("*.xml") }, QDir::Files, QDir::Name);
+    if (files.isEmpty() || QStandardPaths::findExecutable(QStringLiteral("python3")).isEmpty())
+        return;
+    QStringList arguments { QStringLiteral("-c"), QString::fromUtf8(ReaderScript) };
+    for (const QString &name : files)
+        arguments.append(QDir(corpusDir()).filePath(name));
+    int exitCode = 0;
+    const QByteArray json = run(QStringLiteral("python3"), arguments, &exitCode);
+    QCOMPARE(exitCode, 0);
+    m_expected = QJsonDocument::fromJson(json).object();
+    QCOMPARE(m_expected.size(), files.size());
+    m_havePython = true;
+}
+
+void TestMspdiCorpus::addRows()
+{
+    QTest::addColumn<QString>("path");
+    const QStringList files = QDir(corpusDir()).entryList({ QStringLiteral("*.xml") }, QDir::Files, QDir::Name);
+    for (const QString &name : files)
+        QTest::newRow(qPrintable(name)) << QDir(corpusDir()).filePath(name);
+    if (files.isEmpty())
+        QTest::newRow("no corpus") << QString();
+}
+
+void TestMspdiCorpus::importMatchesFile_data() { addRows(); }
+
+void TestMspdiCorpus::importMatchesFile()
+{
+    QFETCH(QString, path);
+    if (path.isEmpty())
+        QSKIP("the corpus of Microsoft Project files is missing");
+    if (!m_havePython)
+        QSKIP("python3 or the corpus is missing");
+    TLDocument doc;
+    QVERIFY(doc.loadFromXml(path));
+    QCOMPARE(doc.m_filePath, path);
+    QVERIFY(!doc.m_dayTimes.isEmpty());
+
+    const QJsonArray tasks = m_expected.value(QFileInfo(path).fileName()).toArray();
+    QCOMPARE(doc.taskCount(), tasks.size());
+    QHash<unsigned int, QList<int>> positionsByUid;
+    for (int i = 0; i < tasks.size(); ++i)
+        positionsByUid[unsigned(tasks.at(i).toObject().value(QStringLiteral("uid")).toInt())].append(i);
+    const QList<QList<int>> links = linkPositions(doc);
+    for (int i = 0; i < tasks.size(); ++i) {
+        const QJsonObject expected = tasks.at(i).toObject();
+        const TLTaskInfo *task = doc.getTaskInfoAt(i);
+        QCOMPARE(task->Name, expected.value(QStringLiteral("name")).toString());
+        QCOMPARE(task->Level, expected.value(QStringLiteral("level")).toInt());
+        QCOMPARE(task->m_uid, unsigned(expected.value(QStringLiteral("uid")).toInt()));
+        QCOMPARE(qint64(task->Start), qint64(expected.value(QStringLiteral("start")).toDouble()));
+        QCOMPARE(qint64(task->Finish), qint64(expected.value(QStringLiteral("finish")).toDouble()));
+        QSet<int> predecessors;
+        for (const QJsonValue &uid : expected.value(QStringLiteral("preds")).toArray()) {
+            for (int pos : positionsByUid.value(unsigned(uid.toInt())))
+                if (pos != i)
+                    predecessors.insert(pos);
+        }
+        QList<int> sorted = predecessors.values();
+        std::sort(sorted.begin(), sorted.end());
+        QCOMPARE(links.at(i), sorted);
+        // Every parent stands before its child, one level up.
+        if (task->ParentID) {
+            const TLTaskInfo *parent = doc.getTaskInfoByID(task->ParentID);
+            QVERIFY(parent);
+            QVERIFY(doc.getPosByID(parent->ID) < i);
+            QCOMPARE(parent->Level, task->Level - 1);
+            QVERIFY(parent->Childs.contains(task->ID));
+        }
+    }
+}
+
+QTEST_MAIN(TestMspdiCorpus)
+#include "tst_mspdicorpus.moc"

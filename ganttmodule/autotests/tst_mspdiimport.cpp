@@ -1,0 +1,567 @@
+// Import of Microsoft Project XML files: the task reader, the outline, the links,
+// the assignments, the kept values and damaged files.
+#include "rowcolumndata.h"
+#include "tlcalendar.h"
+#include "tldocument.h"
+#include "tltaskinfo.h"
+#include "undoitemdata.h"
+
+#include <QtTest>
+
+namespace {
+unsigned int midnight(int y, int m, int d)
+{
+    return unsigned(QDateTime(QDate(y, m, d), QTime(0, 0)).toSecsSinceEpoch());
+}
+
+QString task(int uid, const QString &inner)
+{
+    return QStringLiteral("<Task><UID>%1</UID><ID>%1</ID>%2</Task>").arg(uid).arg(inner);
+}
+
+QString levelTask(int uid, int level, const QString &more = QString())
+{
+    return task(uid,
+        QStringLiteral("<Name>T%1</Name><OutlineLevel>%2</OutlineLevel><Start>2026-03-02T08:00:00</Start>"
+                       "<Finish>2026-03-02T17:00:00</Finish>%3")
+            .arg(uid)
+            .arg(level)
+            .arg(more));
+}
+
+QString project(const QString &tasks, const QString &rest = QString(),
+    const QString &head = QStringLiteral("<DefaultStartTime>08:00:00</DefaultStartTime>"
+                                         "<DefaultFinishTime>17:00:00</DefaultFinishTime>"))
+{
+    return QStringLiteral("<?xml version=\"1.0\"?><Project xmlns=\"http://schemas.microsoft.com/project\">%1"
+                          "<Tasks><Task><UID>0</UID><ID>0</ID><Name>Summary</Name><OutlineLevel>0</OutlineLevel>"
+                          "</Task>%2</Tasks>%3</Project>")
+        .arg(head, tasks, rest);
+}
+
+QString linkElements(const QList<int> &uids)
+{
+    QString text;
+    for (int uid : uids)
+        text += QStringLiteral("<PredecessorLink><PredecessorUID>%1</PredecessorUID><Type>1</Type></PredecessorLink>")
+                    .arg(uid);
+    return text;
+}
+} // namespace
+
+class TestMspdiImport : public QObject
+{
+    Q_OBJECT
+private slots:
+    void readsTasks();
+    void outline_data();
+    void outline();
+    void links_data();
+    void links();
+    void taskReader_data();
+    void taskReader();
+    void mppMilestones();
+    void stopAndResume_data();
+    void stopAndResume();
+    void idsMadeUnique();
+    void workingPeriods_data();
+    void workingPeriods();
+    void assignmentsByTaskUid();
+    void newTaskValues();
+    void keptValuesFollowCopiesAndUndo();
+    void damagedFiles_data();
+    void damagedFiles();
+    void convertedFileKeepsNoPath();
+
+private:
+    QString write(const QString &text);
+    QTemporaryDir m_dir;
+    int m_count = 0;
+};
+
+QString TestMspdiImport::write(const QString &text)
+{
+    const QString path = m_dir.filePath(QStringLiteral("f%1.xml").arg(++m_count));
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    file.write(text.toUtf8());
+    return path;
+}
+
+void TestMspdiImport::readsTasks()
+{
+    const QString path = write(project(
+        task(7,
+            QStringLiteral("<Name>Design &amp; plan</Name><OutlineLevel>1</OutlineLevel><Priority>700</Priority>"
+                           "<Start>2026-03-02T08:00:00</Start><Finish>2026-03-03T17:00:00</Finish>"
+                           "<Duration>PT16H0M0S</Duration><PercentComplete>50</PercentComplete>"
+                           "<Notes>a note</Notes><LateStart>2026-03-04T13:00:00</LateStart>"
+                           "<LateFinish>2026-03-05T17:00:00</LateFinish><RemainingWork>PT3H0M0S</RemainingWork>"))
+            + task(9,
+                QStringLiteral("<Name>Ship</Name><Milestone>1</Milestone><Start>2026-03-04T08:00:00</Start>"
+                               "<Finish>2026-03-04T08:00:00</Finish>")
+                    + linkElements({ 7 })),
+        QStringLiteral("<StartDate>2026-03-02T08:00:00</StartDate><FinishDate>2026-03-04T17:00:00</FinishDate>")));
+    TLDocument doc;
+    QVERIFY(doc.loadFromXml(path));
+    QCOMPARE(doc.taskCount(), 2);
+    QCOMPARE(doc.m_filePath, path);
+    QCOMPARE(doc.m_fileName, QFileInfo(path).completeBaseName());
+    QVERIFY(doc.hasProjectXml());
+    QCOMPARE(doc.m_rowColumn->m_rowHeights.size(), 2);
+
+    const TLTaskInfo *a = doc.getTaskInfoAt(0);
+    QCOMPARE(a->Name, QStringLiteral("Design & plan"));
+    QCOMPARE(a->ID, 7u);
+    QCOMPARE(a->m_uid, 7u);
+    QCOMPARE(a->Start, midnight(2026, 3, 2));
+    QCOMPARE(a->Finish, midnight(2026, 3, 4));
+    QCOMPARE(a->LateStart, midnight(2026, 3, 4) + 48000);
+    QCOMPARE(a->DurationSecs, 172800u);
+    QCOMPARE(a->Percent, 0.5);
+    QCOMPARE(a->Notes, QStringLiteral("a note"));
+    QCOMPARE(a->m_microPriority, QStringLiteral("700"));
+    QCOMPARE(a->m_microRemainingWork, QStringLiteral("PT3H0M0S"));
+    QCOMPARE(a->Depends, QList<unsigned int>({ 9u }));
+
+    const TLTaskInfo *b = doc.getTaskInfoAt(1);
+    QVERIFY(b->Milestone);
+    QCOMPARE(b->Start, b->Finish);
+    QCOMPARE(b->Predecessors, QList<unsigned int>({ 7u }));
+    QCOMPARE(b->m_microPriority, QStringLiteral("500")); // not in the file: a new task's
+
+    QCOMPARE(doc.m_projectStart, midnight(2026, 3, 2) + 28800);
+    QCOMPARE(doc.m_projectFinish, midnight(2026, 3, 4) + 61200);
+    QCOMPARE(doc.m_dayTimes.size(), 1);
+    QCOMPARE(doc.m_dayTimes.at(0)->start, 28800u);
+    QCOMPARE(doc.m_dayTimes.at(0)->finish, 61200u);
+}
+
+void TestMspdiImport::outline_data()
+{
+    QTest::addColumn<QList<int>>("levels");
+    QTest::addColumn<QList<int>>("parents"); // position of each task's parent, -1 on top
+    QTest::newRow("nested") << QList<int> { 1, 2, 2, 3, 1 } << QList<int> { -1, 0, 0, 2, -1 };
+    QTest::newRow("last child") << QList<int> { 1, 2 } << QList<int> { -1, 0 };
+    QTest::newRow("jump stays on top") << QList<int> { 1, 3 } << QList<int> { -1, -1 };
+    QTest::newRow("blank row breaks") << QList<int> { 1, 0, 2 } << QList<int> { -1, -1, -1 };
+    QTest::newRow("deep chain") << QList<int> { 1, 2, 3, 4, 2 } << QList<int> { -1, 0, 1, 2, 0 };
+}
+
+void TestMspdiImport::outline()
+{
+    QFETCH(QList<int>, levels);
+    QFETCH(QList<int>, parents);
+    QString tasks;
+    for (int i = 0; i < levels.size(); ++i)
+        tasks += levelTask(i + 1, levels.at(i));
+    TLDocument doc;
+    QVERIFY(doc.loadFromXml(write(project(tasks))));
+    QCOMPARE(doc.taskCount(), levels.size());
+    for (int i = 0; i < levels.size(); ++i) {
+        const TLTaskInfo *t = doc.getTaskInfoAt(i);
+        QCOMPARE(t->Level, levels.at(i));
+        QCOMPARE(doc.getPosByID(t->ParentID), parents.at(i));
+        QList<unsigned int> children;
+        for (int j = 0; j < levels.size(); ++j)
+            if (parents.at(j) == i)
+                children.append(doc.getTaskInfoAt(j)->ID);
+        QCOMPARE(t->Childs, children);
+    }
+}
+
+void TestMspdiImport::links_data()
+{
+    QTest::addColumn<QList<QList<int>>>("predecessorUids"); // per task, UIDs 1..n
+    QTest::addColumn<QList<QList<int>>>("predecessors"); // per task, positions
+    QTest::newRow("chain") << QList<QList<int>> { {}, { 1 }, { 2 } } << QList<QList<int>> { {}, { 0 }, { 1 } };
+    QTest::newRow("own uid") << QList<QList<int>> { { 1 }, {} } << QList<QList<int>> { {}, {} };
+    QTest::newRow("unknown uid") << QList<QList<int>> { {}, { 42 } } << QList<QList<int>> { {}, {} };
+    QTest::newRow("listed twice") << QList<QList<int>> { {}, { 1, 1 } } << QList<QList<int>> { {}, { 0 } };
+    QTest::newRow("two predecessors") << QList<QList<int>> { {}, {}, { 2, 1 } }
+                                      << QList<QList<int>> { {}, {}, { 1, 0 } };
+    // A cycle from a file loses the link that closes it, so nothing loops over it.
+    QTest::newRow("cycle") << QList<QList<int>> { { 3 }, { 1 }, { 2 } } << QList<QList<int>> { {}, { 0 }, { 1 } };
+    QTest::newRow("two-task cycle") << QList<QList<int>> { { 2 }, { 1 } } << QList<QList<int>> { {}, { 0 } };
+}
+
+void TestMspdiImport::links()
+{
+    QFETCH(QList<QList<int>>, predecessorUids);
+    QFETCH(QList<QList<int>>, predecessors);
+    QString tasks;
+    for (int i = 0; i < predecessorUids.size(); ++i)
+        tasks += levelTask(i + 1, 1, linkElements(predecessorUids.at(i)));
+    TLDocument doc;
+    QVERIFY(doc.loadFromXml(write(project(tasks))));
+    for (int i = 0; i < predecessors.size(); ++i) {
+        const TLTaskInfo *t = doc.getTaskInfoAt(i);
+        QList<int> positions;
+        for (unsigned int id : t->Predecessors) {
+            positions.append(doc.getPosByID(id));
+            // Both ends agree.
+            QVERIFY(doc.getTaskInfoByID(id)->Depends.contains(t->ID));
+        }
+        QCOMPARE(positions, predecessors.at(i));
+        for (unsigned int id : t->Depends)
+            QVERIFY(doc.getTaskInfoByID(id)->Predecessors.contains(t->ID));
+    }
+}
+
+void TestMspdiImport::taskReader_data()
+{
+    QTest::addColumn<QString>("inner");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("value");
+    QTest::newRow("percent 100") << "<PercentComplete>100</PercentComplete>"
+                                 << "percent"
+                                 << "1";
+    QTest::newRow("percent 12.5") << "<PercentComplete>12.5</PercentComplete>"
+                                  << "percent"
+                                  << "0.125";
+    QTest::newRow("percent over 100 held") << "<PercentComplete>250</PercentComplete>"
+                                           << "percent"
+                                           << "1";
+    QTest::newRow("negative percent held") << "<PercentComplete>-5</PercentComplete>"
+                                           << "percent"
+                                           << "0";
+    QTest::newRow("milestone") << "<Milestone>1</Milestone>"
+                               << "milestone"
+                               << "1";
+    QTest::newRow("no milestone") << "<Milestone>0</Milestone>"
+                                  << "milestone"
+                                  << "0";
+    QTest::newRow("start without time kept") << "<Start>2026-03-09</Start>"
+                                             << "start"
+                                             << "2026-03-02";
+    QTest::newRow("name case matters") << "<name>lower</name><Name>Upper</Name>"
+                                       << "name"
+                                       << "Upper";
+    QTest::newRow("nested uid ignored") << "<Notes><UID>99</UID></Notes>"
+                                        << "uid"
+                                        << "5";
+    QTest::newRow("bad uid is 0") << "<UID>x</UID>"
+                                  << "uid"
+                                  << "0";
+    QTest::newRow("later wins") << "<Name>a</Name><Name>b</Name>"
+                                << "name"
+                                << "b";
+    QTest::newRow("level text kept") << "<OutlineLevel>03</OutlineLevel>"
+                                     << "level"
+                                     << "3/03";
+    QTest::newRow("negative level") << "<OutlineLevel>-4</OutlineLevel>"
+                                    << "level"
+                                    << "0/-4";
+    QTest::newRow("empty kept text") << "<WBS></WBS>"
+                                     << "wbs"
+                                     << "";
+    QTest::newRow("link without uid") << "<PredecessorLink><Type>1</Type></PredecessorLink>"
+                                      << "preds"
+                                      << "";
+    QTest::newRow("link uids in order") << "<PredecessorLink><PredecessorUID>3</PredecessorUID></PredecessorLink>"
+                                           "<PredecessorLink><PredecessorUID>5</PredecessorUID></PredecessorLink>"
+                                        << "preds"
+                                        << "3,5";
+    QTest::newRow("custom column") << "<CustomizeColunmName>c</CustomizeColunmName>"
+                                   << "custom"
+                                   << "c";
+}
+
+void TestMspdiImport::taskReader()
+{
+    QFETCH(QString, inner);
+    QFETCH(QString, field);
+    QFETCH(QString, value);
+    QDomDocument dom;
+    QVERIFY(dom.setContent(QStringLiteral("<Task><UID>5</UID>%1</Task>").arg(inner)));
+    TLTaskInfo t;
+    t.Start = midnight(2026, 3, 2);
+    t.Name = QStringLiteral("before");
+    QVERIFY(t.parseXml(dom.documentElement(), QStringLiteral("08:00:00"), QStringLiteral("17:00:00")));
+    QString got;
+    if (field == QLatin1String("percent"))
+        got = QString::number(t.Percent);
+    else if (field == QLatin1String("milestone"))
+        got = QString::number(t.Milestone);
+    else if (field == QLatin1String("start"))
+        got = QDateTime::fromSecsSinceEpoch(t.Start).date().toString(Qt::ISODate);
+    else if (field == QLatin1String("name"))
+        got = t.Name;
+    else if (field == QLatin1String("uid"))
+        got = QString::number(t.m_uid);
+    else if (field == QLatin1String("level"))
+        got = QStringLiteral("%1/%2").arg(t.Level).arg(t.m_microOutlineLevel);
+    else if (field == QLatin1String("wbs"))
+        got = t.m_microWBS;
+    else if (field == QLatin1String("custom"))
+        got = t.CustomizeColunmName;
+    else if (field == QLatin1String("preds")) {
+        QStringList uids;
+        for (unsigned int u : t.m_predecessorUIDs)
+            uids.append(QString::number(u));
+        got = uids.join(QLatin1Char(','));
+    }
+    QCOMPARE(got, value);
+}
+
+void TestMspdiImport::mppMilestones()
+{
+    // Files converted from .mpp say the opposite.
+    QDomDocument dom;
+    QVERIFY(dom.setContent(QStringLiteral("<Task><Milestone>1</Milestone></Task>")));
+    TLDocument::isMPPXML = true;
+    TLTaskInfo t;
+    t.parseXml(dom.documentElement(), QString(), QString());
+    TLDocument::isMPPXML = false;
+    QVERIFY(!t.Milestone);
+}
+
+void TestMspdiImport::stopAndResume_data()
+{
+    QTest::addColumn<QString>("inner");
+    QTest::addColumn<qint64>("finishShift");
+    QTest::newRow("equal") << "<Stop>2026-03-03T08:00:00</Stop><Resume>2026-03-03T08:00:00</Resume>" << qint64(0);
+    QTest::newRow("a day later") << "<Stop>2026-03-03T08:00:00</Stop><Resume>2026-03-04T08:00:00</Resume>"
+                                 << qint64(-86400);
+    QTest::newRow("resume without stop ignored") << "<Resume>2026-03-04T08:00:00</Resume>" << qint64(0);
+    QTest::newRow("unreadable stop") << "<Stop>soon</Stop><Resume>2026-03-04T08:00:00</Resume>" << qint64(0);
+}
+
+void TestMspdiImport::stopAndResume()
+{
+    QFETCH(QString, inner);
+    QFETCH(qint64, finishShift);
+    QDomDocument dom;
+    QVERIFY(dom.setContent(QStringLiteral("<Task><Start>2026-03-02T08:00:00</Start>"
+                                          "<Finish>2026-03-06T17:00:00</Finish>%1</Task>")
+                               .arg(inner)));
+    TLTaskInfo t;
+    t.parseXml(dom.documentElement(), QStringLiteral("08:00:00"), QStringLiteral("17:00:00"));
+    QCOMPARE(qint64(t.Finish), qint64(midnight(2026, 3, 7)) + finishShift);
+}
+
+void TestMspdiImport::idsMadeUnique()
+{
+    const QString tasks = QStringLiteral("<Task><UID>1</UID><ID>4</ID><Name>a</Name></Task>"
+                                         "<Task><UID>2</UID><ID>4</ID><Name>b</Name></Task>"
+                                         "<Task><UID>3</UID><ID>0</ID><Name>c</Name></Task>"
+                                         "<Task><UID>4</UID><Name>d</Name></Task>");
+    TLDocument doc;
+    QVERIFY(doc.loadFromXml(write(project(tasks))));
+    QSet<unsigned int> ids;
+    for (const TLTaskInfo *t : doc.taskList()) {
+        QVERIFY(t->ID != 0);
+        ids.insert(t->ID);
+        QCOMPARE(doc.getTaskInfoByID(t->ID), t);
+    }
+    QCOMPARE(ids.size(), 4);
+    QCOMPARE(doc.getTaskInfoAt(0)->ID, 4u);
+}
+
+void TestMspdiImport::workingPeriods_data()
+{
+    QTest::addColumn<QString>("head");
+    QTest::addColumn<QList<uint>>("periods"); // start, finish, ...
+    QTest::newRow("usual") << "<DefaultStartTime>09:00:00</DefaultStartTime>"
+                              "<DefaultFinishTime>17:30:00</DefaultFinishTime>"
+                           << QList<uint> { 32400, 63000 };
+    QTest::newRow("none: the two of a new document") << "" << QList<uint> { 28800, 43200, 46800, 61200 };
+    QTest::newRow("finish first changes nothing") << "<DefaultFinishTime>17:00:00</DefaultFinishTime>"
+                                                     "<DefaultStartTime>08:00:00</DefaultStartTime>"
+                                                  << QList<uint> { 28800, 43200 };
+    QTest::newRow("two starts") << "<DefaultStartTime>08:00:00</DefaultStartTime>"
+                                   "<DefaultStartTime>09:00:00</DefaultStartTime>"
+                                   "<DefaultFinishTime>17:00:00</DefaultFinishTime>"
+                                << QList<uint> { 28800, 61200, 32400, 61200 };
+    QTest::newRow("afternoon start without finish")
+        << "<DefaultStartTime>14:00:00</DefaultStartTime>" << QList<uint> { 28800, 43200, 46800, 61200 };
+    QTest::newRow("short text") << "<DefaultStartTime>8</DefaultStartTime><DefaultFinishTime>17</DefaultFinishTime>"
+                                << QList<uint> { 28800, 61200 };
+}
+
+void TestMspdiImport::workingPeriods()
+{
+    QFETCH(QString, head);
+    QFETCH(QList<uint>, periods);
+    TLDocument doc;
+    QVERIFY(doc.loadFromXml(write(project(levelTask(1, 1), QString(), head))));
+    QList<uint> got;
+    for (const TLDayTime *p : doc.m_dayTimes)
+        got << p->start << p->finish;
+    QCOMPARE(got, periods);
+    QCOMPARE(doc.taskCount(), 1);
+}
+
+void TestMspdiImport::assignmentsByTaskUid()
+{
+    const QString tasks = levelTask(1, 1) + levelTask(2, 1) + levelTask(3, 1);
+    const QString assignments = QStringLiteral(
+        "<Assignments>"
+        "<Assignment><UID>10</UID><TaskUID>2</TaskUID><ResourceUID>5</ResourceUID><Units>0.5</Units></Assignment>"
+        "<Assignment><UID>11</UID><TaskUID>2</TaskUID><ResourceUID>6</ResourceUID></Assignment>"
+        "<Assignment><UID>12</UID><TaskUID>1</TaskUID><ResourceUID>7</ResourceUID><Delay>3</Delay></Assignment>"
+        "<Assignment><UID>13</UID><TaskUID>0</TaskUID><ResourceUID>8</ResourceUID></Assignment>"
+        "</Assignments>");
+    TLDocument doc;
+    QVERIFY(doc.loadFromXml(write(project(tasks, assignments))));
+    QCOMPARE(doc.getTaskInfoAt(0)->m_assignResourceUID, QStringLiteral("7"));
+    QCOMPARE(doc.getTaskInfoAt(0)->m_assignDelay, QStringLiteral("3"));
+    QCOMPARE(doc.getTaskInfoAt(1)->m_assignResourceUID, QStringLiteral("5"));
+    QCOMPARE(doc.getTaskInfoAt(1)->m_assignUnits, QStringLiteral("0.5"));
+    // A task without an Assignment keeps the values of a new task.
+    QCOMPARE(doc.getTaskInfoAt(2)->m_assignResourceUID, QStringLiteral("-65535"));
+    QCOMPARE(doc.getTaskInfoAt(2)->m_assignHasFixedRateUnits, QStringLiteral("1"));
+}
+
+void TestMspdiImport::newTaskValues()
+{
+    TLTaskInfo constructed;
+    QCOMPARE(constructed.m_uid, 0u);
+    QCOMPARE(constructed.m_microWBS, QStringLiteral("1"));
+    QCOMPARE(constructed.m_microCritical, QStringLiteral("0"));
+    QCOMPARE(constructed.m_microConstraintType, QStringLiteral("0"));
+    QVERIFY(constructed.m_microCreateDate.isEmpty());
+    QVERIFY(constructed.m_assignResourceUID.isEmpty());
+
+    for (bool flag : { true, false }) {
+        TLTaskInfo t;
+        t.ID = 7;
+        const QDateTime before = QDateTime::currentDateTime().addSecs(-1);
+        QVERIFY(t.initMicroAttr(flag));
+        QCOMPARE(t.m_uid, 7u);
+        QCOMPARE(t.m_microWBS, QStringLiteral("8"));
+        QCOMPARE(t.m_microCritical, QStringLiteral("1"));
+        QCOMPARE(t.m_microEstimated, QStringLiteral("0"));
+        QCOMPARE(t.m_microConstraintType, QStringLiteral("4"));
+        QCOMPARE(t.m_microPriority, QStringLiteral("500"));
+        QCOMPARE(t.m_microFreeSlack, QStringLiteral("16800"));
+        QCOMPARE(t.m_assignResourceUID, QStringLiteral("-65535"));
+        QCOMPARE(t.m_assignUnits, QStringLiteral("1"));
+        const QDateTime created = QDateTime::fromString(t.m_microCreateDate, QStringLiteral("yyyy-MM-dd'T'hh:mm:ss"));
+        QVERIFY(created.isValid());
+        QVERIFY(created >= before && created <= QDateTime::currentDateTime().addSecs(1));
+    }
+}
+
+void TestMspdiImport::keptValuesFollowCopiesAndUndo()
+{
+    TLTaskInfo t;
+    t.ID = 3;
+    t.initMicroAttr(true);
+    t.m_uid = 77;
+    t.m_stop = 1234;
+    t.m_predecessorUIDs = { 5, 6 };
+    t.m_microPriority = QStringLiteral("900");
+    t.m_assignResourceUID = QStringLiteral("12");
+
+    const TLTaskInfo copy(t);
+    QCOMPARE(copy.m_uid, 77u);
+    QCOMPARE(copy.m_microPriority, QStringLiteral("900"));
+    QCOMPARE(copy.m_assignResourceUID, QStringLiteral("12"));
+
+    // An undo step that rebuilds the task list keeps them too.
+    UndoItemData record;
+    t.getUndoVal(&record);
+    record.m_intList.append(42); // what a caller may put behind the task's own values
+    TLTaskInfo restored;
+    const int next = restored.setUndoVal(&record);
+    QCOMPARE(record.m_intList.at(next), 42);
+    QCOMPARE(restored.m_uid, 77u);
+    QCOMPARE(restored.m_stop, 1234u);
+    QCOMPARE(restored.m_predecessorUIDs, QList<unsigned int>({ 5u, 6u }));
+    QCOMPARE(restored.m_microPriority, QStringLiteral("900"));
+    QCOMPARE(restored.m_microCreateDate, t.m_microCreateDate);
+    QCOMPARE(restored.m_assignResourceUID, QStringLiteral("12"));
+    QCOMPARE(restored.Name, t.Name);
+}
+
+void TestMspdiImport::damagedFiles_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("loads");
+    QTest::addColumn<int>("tasks");
+    const QString good = project(levelTask(1, 1) + levelTask(2, 2));
+    QTest::newRow("truncated") << good.left(good.size() / 2) << false << 0;
+    QTest::newRow("empty") << QString() << false << 0;
+    QTest::newRow("not xml") << "plain words" << false << 0;
+    QTest::newRow("nested entities")
+        << "<?xml version=\"1.0\"?><!DOCTYPE Project [<!ENTITY a \"aaaaaaaaaa\"><!ENTITY b \"&a;&a;&a;&a;&a;&a;\">"
+           "<!ENTITY c \"&b;&b;&b;&b;&b;&b;&b;\">]><Project><Tasks><Task/><Task><Name>&c;</Name></Task></Tasks>"
+           "</Project>"
+        << false << 0;
+    QTest::newRow("deep nesting") << QStringLiteral("<Project><Name>") + QStringLiteral("<a>").repeated(100000)
+            + QStringLiteral("</a>").repeated(100000) + QStringLiteral("</Name></Project>")
+                                  << false << 0;
+    QTest::newRow("moderate nesting kept") << project(levelTask(1, 1),
+        QStringLiteral("<X>") + QStringLiteral("<a>").repeated(200) + QStringLiteral("</a>").repeated(200)
+            + QStringLiteral("</X>")) << true
+                                           << 1;
+    QTest::newRow("only the summary") << project(QString()) << true << 0;
+    QTest::newRow("no tasks element") << "<Project><Name>x</Name></Project>" << true << 0;
+    QTest::newRow("other root") << "<Something><Tasks><A/><B/></Tasks></Something>" << true << 1;
+    QTest::newRow("numbers that are words") << project(task(1,
+        QStringLiteral("<ID>x</ID><OutlineLevel>y</OutlineLevel><Duration>z</Duration>"
+                       "<PercentComplete>q</PercentComplete>")))
+                                            << true << 1;
+    QTest::newRow("duplicate uids") << project(
+        levelTask(1, 1) + levelTask(1, 1, linkElements({ 1 })) + levelTask(2, 1, linkElements({ 1 })))
+                                    << true << 3;
+    QTest::newRow("finish before start") << project(
+        task(1, QStringLiteral("<Start>2026-03-05T08:00:00</Start><Finish>2026-03-02T08:00:00</Finish>")))
+                                         << true << 1;
+    QTest::newRow("dates out of range") << project(task(1,
+        QStringLiteral("<Start>1900-01-01T08:00:00</Start><Finish>9999-12-31T17:00:00</Finish>"
+                       "<Duration>PT99999999999H0M0S</Duration>")))
+                                        << true << 1;
+}
+
+void TestMspdiImport::damagedFiles()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, loads);
+    QFETCH(int, tasks);
+    TLDocument doc;
+    const QString path = write(text);
+    QCOMPARE(doc.loadFromXml(path), loads);
+    QCOMPARE(doc.taskCount(), tasks);
+    if (!loads) {
+        // Nothing of the new document changed.
+        QVERIFY(!doc.hasProjectXml());
+        QVERIFY(doc.m_filePath.isEmpty());
+        QCOMPARE(doc.m_dayTimes.size(), 2);
+        return;
+    }
+    QVERIFY(!doc.m_dayTimes.isEmpty());
+    for (const TLTaskInfo *t : doc.taskList()) {
+        QVERIFY(t->Finish >= t->Start);
+        QVERIFY(t->ID != 0);
+        for (unsigned int id : t->Predecessors)
+            QVERIFY(id != t->ID);
+    }
+    // What was imported can be written and read again.
+    const QString again = m_dir.filePath(QStringLiteral("again%1.xml").arg(m_count));
+    QVERIFY(doc.saveXml(again, false, false));
+    TLDocument second;
+    QVERIFY(second.loadFromXml(again));
+    QCOMPARE(second.taskCount(), tasks);
+}
+
+void TestMspdiImport::convertedFileKeepsNoPath()
+{
+    const QString path = write(project(levelTask(1, 1)));
+    TLDocument::isMPPXML = true;
+    TLDocument doc;
+    QVERIFY(doc.loadFromXml(path));
+    QVERIFY(!TLDocument::isMPPXML);
+    QVERIFY(doc.m_filePath.isEmpty());
+    QCOMPARE(doc.taskCount(), 1);
+
+    // Also a failed attempt leaves the flag clear.
+    TLDocument::isMPPXML = true;
+    TLDocument other;
+    QVERIFY(!other.loadFromXml(m_dir.filePath(QStringLiteral("missing.xml"))));
+    QVERIFY(!TLDocument::isMPPXML);
+}
+
+QTEST_MAIN(TestMspdiImport)
+#include "tst_mspdiimport.moc"

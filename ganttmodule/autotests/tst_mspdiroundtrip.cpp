@@ -1,0 +1,136 @@
+// Every Microsoft Project XML file of the corpus survives an import, an export and a
+// second import with its tasks, outline, links, dates, progress and assignments; the
+// exported files are well-formed and keep the structure of the imported ones.
+#include "tldocument.h"
+#include "tltaskinfo.h"
+
+#include <QtTest>
+
+namespace {
+QByteArray run(const QString &program, const QStringList &arguments, int *exitCode)
+{
+    QProcess process;
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process.start(program, arguments);
+    if (!process.waitForStarted() || !process.waitForFinished(25000)) {
+        process.kill();
+        process.waitForFinished();
+        *exitCode = -1;
+        return QByteArray();
+    }
+    *exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    return process.readAllStandardOutput();
+}
+
+// The environment may point elsewhere, for a work tree that has no corpus beside it.
+QString corpusDir()
+{
+    const QString other = qEnvironmentVariable("TAVLO_CORPUS_DIR");
+    return (other.isEmpty() ? QStringLiteral(TAVLO_CORPUS_DIR) : other) + QStringLiteral("/mspdi");
+}
+
+// Predecessors of each task as positions in the list.
+QList<QList<int>> linkPositions(const TLDocument &doc)
+{
+    QList<QList<int>> result;
+    for (const TLTaskInfo *task : doc.taskList()) {
+        QList<int> positions;
+        for (unsigned int id : task->Predecessors)
+            positions.append(doc.getPosByID(id));
+        std::sort(positions.begin(), positions.end());
+        result.append(positions);
+    }
+    return result;
+}
+
+QStringList topLevelNames(const QString &path)
+{
+    QFile file(path);
+    file.open(QIODevice::ReadOnly);
+    QDomDocument dom;
+    dom.setContent(&file);
+    QStringList names;
+    for (QDomElement e = dom.documentElement().firstChildElement(); !e.isNull(); e = e.nextSiblingElement())
+        names.append(e.tagName());
+    return names;
+}
+} // namespace
+
+class TestMspdiRoundTrip : public QObject
+{
+    Q_OBJECT
+private slots:
+    void roundTrip_data();
+    void roundTrip();
+    void exportsWellFormed();
+
+private:
+    void addRows();
+    QTemporaryDir m_dir;
+    QStringList m_exported;
+};
+
+void TestMspdiRoundTrip::addRows()
+{
+    QTest::addColumn<QString>("path");
+    const QStringList files = QDir(corpusDir()).entryList({ QStringLiteral("*.xml") }, QDir::Files, QDir::Name);
+    for (const QString &name : files)
+        QTest::newRow(qPrintable(name)) << QDir(corpusDir()).filePath(name);
+    if (files.isEmpty())
+        QTest::newRow("no corpus") << QString();
+}
+
+void TestMspdiRoundTrip::roundTrip_data() { addRows(); }
+
+void TestMspdiRoundTrip::roundTrip()
+{
+    QFETCH(QString, path);
+    if (path.isEmpty())
+        QSKIP("the corpus of Microsoft Project files is missing");
+    TLDocument first;
+    QVERIFY(first.loadFromXml(path));
+    const QString exported = m_dir.filePath(QFileInfo(path).fileName());
+    QVERIFY(first.saveXml(exported, false, false));
+    m_exported.append(exported);
+    QCOMPARE(topLevelNames(exported), topLevelNames(path));
+
+    TLDocument second;
+    QVERIFY(second.loadFromXml(exported));
+    QCOMPARE(second.taskCount(), first.taskCount());
+    QCOMPARE(linkPositions(second), linkPositions(first));
+    for (int i = 0; i < first.taskCount(); ++i) {
+        const TLTaskInfo *a = first.getTaskInfoAt(i);
+        const TLTaskInfo *b = second.getTaskInfoAt(i);
+        QCOMPARE(b->Name, a->Name);
+        QCOMPARE(b->Level, a->Level);
+        QCOMPARE(second.getPosByID(b->ParentID), first.getPosByID(a->ParentID));
+        QCOMPARE(b->Start, a->Start);
+        QCOMPARE(b->Finish, a->Finish);
+        QCOMPARE(b->DurationSecs, a->DurationSecs);
+        QCOMPARE(qRound(b->Percent * 100), qRound(a->Percent * 100));
+        QCOMPARE(b->Milestone, a->Milestone);
+        QCOMPARE(b->m_uid, a->m_uid);
+        QCOMPARE(b->m_microPriority, a->m_microPriority);
+        QCOMPARE(b->m_microWork, a->m_microWork);
+        QCOMPARE(b->m_assignResourceUID, a->m_assignResourceUID);
+        QCOMPARE(b->m_assignUnits, a->m_assignUnits);
+        QCOMPARE(b->m_assignWorkContour, a->m_assignWorkContour);
+    }
+    QCOMPARE(second.m_defaultStartTime, first.m_defaultStartTime);
+    QCOMPARE(second.m_defaultFinishTime, first.m_defaultFinishTime);
+}
+
+// One xmllint run checks every exported file.
+void TestMspdiRoundTrip::exportsWellFormed()
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("xmllint")).isEmpty())
+        QSKIP("xmllint is not installed");
+    if (m_exported.isEmpty())
+        QSKIP("the corpus is missing");
+    int exitCode = 0;
+    run(QStringLiteral("xmllint"), QStringList { QStringLiteral("--noout") } + m_exported, &exitCode);
+    QCOMPARE(exitCode, 0);
+}
+
+QTEST_MAIN(TestMspdiRoundTrip)
+#include "tst_mspdiroundtrip.moc"

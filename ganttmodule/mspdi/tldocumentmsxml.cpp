@@ -1,0 +1,453 @@
+// The document's side of the Microsoft Project XML exchange: the import of a whole
+// file and the export that refills the file kept from it.
+#include "tldocument.h"
+
+#include "rowcolumndata.h"
+#include "tlcalendar.h"
+#include "tlmsexport.h"
+#include "tlmstime.h"
+#include "tlmsxmlsink.h"
+#include "tltaskinfo.h"
+#include "xmlparser.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QDomDocument>
+#include <QDomElement>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QSet>
+#include <QStringList>
+#include <QTextStream>
+#include <QXmlStreamReader>
+
+namespace {
+// Microsoft Project files nest a handful of levels; thousands only come from hostile input.
+constexpr int maxNesting = 256;
+
+bool nestingWithin(const QByteArray &bytes, int limit)
+{
+    QXmlStreamReader reader(bytes);
+    int depth = 0;
+    while (!reader.atEnd()) {
+        const QXmlStreamReader::TokenType token = reader.readNext();
+        if (token == QXmlStreamReader::StartElement && ++depth > limit)
+            return false;
+        if (token == QXmlStreamReader::EndElement)
+            --depth;
+    }
+    // Other errors are the DOM parser's to report.
+    return true;
+}
+
+const QString projectNamespace = QStringLiteral("http://schemas.microsoft.com/project");
+constexpr unsigned int daySecs = 86400;
+constexpr double newRowHeight = 30.0;
+
+// "hh:mm:ss" of a default time; missing or unreadable parts count 0.
+unsigned int defaultTimeSecs(const QString &text)
+{
+    const QStringList parts = text.split(QLatin1Char(':'));
+    quint64 secs = 0;
+    const quint64 scale[3] = { 3600, 60, 1 };
+    for (int i = 0; i < 3 && i < parts.size(); ++i)
+        secs += quint64(parts.at(i).toUInt()) * scale[i];
+    return unsigned(qMin<quint64>(secs, daySecs));
+}
+
+// Copies the children of `source` below the sink's current element: element names,
+// nesting and the texts of leaf elements. A work list, so deep nesting cannot
+// exhaust the stack.
+void copyChildren(TLMsXmlSink &sink, const QDomElement &source)
+{
+    QVector<QDomElement> stack;
+    QDomElement c = source.firstChildElement();
+    for (;;) {
+        if (c.isNull()) {
+            if (stack.isEmpty())
+                break;
+            sink.close();
+            c = stack.takeLast().nextSiblingElement();
+            continue;
+        }
+        const QDomElement first = c.firstChildElement();
+        if (first.isNull()) {
+            sink.leaf(c.tagName(), c.text());
+            c = c.nextSiblingElement();
+        } else {
+            sink.open(c.tagName());
+            stack.append(c);
+            c = first;
+        }
+    }
+}
+
+// Drops the links that close a cycle, walking successors depth first from each task
+// in list order, so that scheduling over a file's links always ends.
+void dropCyclicLinks(const QList<TLTaskInfo *> &tasks, const QHash<unsigned int, TLTaskInfo *> &byId)
+{
+    QHash<const TLTaskInfo *, int> state; // 1 on the current path, 2 finished
+    struct Frame
+    {
+        TLTaskInfo *task;
+        int next;
+    };
+    QVector<Frame> stack;
+    for (TLTaskInfo *root : tasks) {
+        if (state.value(root))
+            continue;
+        state.insert(root, 1);
+        stack.append({ root, 0 });
+        while (!stack.isEmpty()) {
+            Frame &frame = stack.last();
+            TLTaskInfo *task = frame.task;
+            if (frame.next >= task->Depends.size()) {
+                state.insert(task, 2);
+                stack.removeLast();
+                continue;
+            }
+            const int index = frame.next++;
+            TLTaskInfo *successor = byId.value(task->Depends.at(index));
+            if (!successor)
+                continue;
+            const int s = state.value(successor);
+            if (s == 1) {
+                task->Depends.removeAt(index);
+                successor->Predecessors.removeAll(task->ID);
+                --frame.next;
+            } else if (s == 0) {
+                state.insert(successor, 1);
+                stack.append({ successor, 0 });
+            }
+        }
+    }
+}
+void importTasks(TLDocument *doc, const QDomElement &tasksElement)
+{
+    doc->clearTaskInfoList();
+    if (doc->m_rowColumn)
+        doc->m_rowColumn->m_rowHeights.clear();
+
+    // The first Task is the project summary: never a task of its own.
+    const QDomElement summary = tasksElement.firstChildElement();
+    if (summary.isNull())
+        return;
+    QList<TLTaskInfo *> tasks;
+    unsigned int nextId = 1;
+    const qint64 today = QDateTime(QDate::currentDate(), QTime(0, 0)).toSecsSinceEpoch();
+    unsigned int lastStart = unsigned(qBound<qint64>(0, today, 0xFFFFFFFFLL));
+    for (QDomElement e = summary.nextSiblingElement(); !e.isNull(); e = e.nextSiblingElement()) {
+        auto *task = new TLTaskInfo;
+        // The values of a task appended at the end, before the element fills it.
+        task->ID = nextId++;
+        task->Level = 1;
+        task->ParentID = 0;
+        task->DurationUnits = TLTaskInfo::Day;
+        task->Start = lastStart;
+        task->Finish = lastStart + daySecs;
+        task->initMicroAttr(true);
+        task->parseXml(e, doc->m_defaultStartTime, doc->m_defaultFinishTime);
+        if (task->Finish < task->Start)
+            task->Finish = task->Start;
+        lastStart = task->Start;
+        tasks.append(task);
+    }
+
+    // IDs must be unique and not 0: a task given a taken or empty one gets the next free.
+    unsigned int highest = 0;
+    for (const TLTaskInfo *task : qAsConst(tasks))
+        highest = qMax(highest, task->ID);
+    QHash<unsigned int, TLTaskInfo *> byId;
+    byId.reserve(tasks.size());
+    for (TLTaskInfo *task : qAsConst(tasks)) {
+        if (task->ID == 0 || byId.contains(task->ID)) {
+            while (byId.contains(++highest) || highest == 0) { }
+            task->ID = highest;
+        }
+        byId.insert(task->ID, task);
+    }
+
+    // Outline: a task's parent is the nearest task before it with a lower level,
+    // when that level is exactly one less; a task after a jump in levels stays on top.
+    QVector<TLTaskInfo *> path;
+    for (TLTaskInfo *task : qAsConst(tasks)) {
+        while (!path.isEmpty() && path.last()->Level >= task->Level)
+            path.removeLast();
+        if (!path.isEmpty() && path.last()->Level == task->Level - 1) {
+            task->ParentID = path.last()->ID;
+            path.last()->Childs.append(task->ID);
+        }
+        path.append(task);
+    }
+
+    // Links: every finish-to-start, one per pair of tasks.
+    QHash<unsigned int, QVector<TLTaskInfo *>> byUid;
+    for (TLTaskInfo *task : qAsConst(tasks))
+        byUid[task->m_uid].append(task);
+    for (TLTaskInfo *task : qAsConst(tasks)) {
+        for (unsigned int uid : qAsConst(task->m_predecessorUIDs)) {
+            const auto it = byUid.constFind(uid);
+            if (it == byUid.constEnd())
+                continue;
+            for (TLTaskInfo *predecessor : it.value()) {
+                if (predecessor == task || task->Predecessors.contains(predecessor->ID))
+                    continue;
+                predecessor->insertDependID(predecessor->Depends.size(), task->ID);
+                task->Predecessors.append(predecessor->ID);
+            }
+        }
+    }
+    dropCyclicLinks(tasks, byId);
+
+    for (TLTaskInfo *task : qAsConst(tasks)) {
+        task->initFont();
+        doc->appendTaskInfoList(task);
+        if (doc->m_rowColumn)
+            doc->m_rowColumn->m_rowHeights.append(newRowHeight);
+    }
+}
+
+void importAssignments(TLDocument *doc, const QDomElement &assignmentsElement)
+{
+    // Each task takes the first Assignment that names its UID; several tasks sharing
+    // a UID take that UID's Assignments in turn.
+    QHash<unsigned int, QVector<TLTaskInfo *>> waiting;
+    for (TLTaskInfo *task : doc->taskList())
+        waiting[task->m_uid].append(task);
+    QHash<unsigned int, int> taken;
+    for (QDomElement a = assignmentsElement.firstChildElement(); !a.isNull(); a = a.nextSiblingElement()) {
+        bool ok = false;
+        const unsigned int uid = a.firstChildElement(QStringLiteral("TaskUID")).text().toUInt(&ok);
+        if (!ok)
+            continue;
+        const auto it = waiting.constFind(uid);
+        if (it == waiting.constEnd())
+            continue;
+        int &next = taken[uid];
+        if (next < it.value().size())
+            it.value().at(next++)->parseAssign(a);
+    }
+}
+
+// Project dates of a document with tasks are task time and go through the rules of
+// the tasks' own dates; the clock dates imported for a project without tasks keep
+// their dates with the working day's times.
+QString projectStartText(const TLMsTime &window, unsigned int t, bool taskTime)
+{
+    return taskTime ? window.startText(t) : TLDocument::uintToMicroTimeFormat(t, window.startText(), true);
+}
+
+QString projectFinishText(const TLMsTime &window, unsigned int t, unsigned int start, bool taskTime)
+{
+    return taskTime ? window.finishText(t, start) : TLDocument::uintToMicroTimeFormat(t, window.finishText(), true);
+}
+
+void writeSummary(TLMsXmlSink &sink, TLDocument *doc, const QDomElement &summary, const TLMsTime &window)
+{
+    const bool haveTasks = doc->taskCount() > 0;
+    const unsigned int start = doc->m_projectStart;
+    const unsigned int finish = doc->m_projectFinish;
+    const QString duration
+        = TLTaskInfo::durTomicroFormat(TLTaskInfo::durationSecs(doc, start, finish, TLTaskInfo::Day));
+    for (QDomElement e = summary.firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
+        const QString name = e.tagName();
+        if (name == QLatin1String("Start") || name == QLatin1String("EarlyStart")) {
+            sink.leaf(name, projectStartText(window, start, haveTasks));
+        } else if (name == QLatin1String("LateStart")) {
+            sink.leaf(name, projectStartText(window, doc->m_projectLateStart, haveTasks));
+        } else if (name == QLatin1String("Finish") || name == QLatin1String("EarlyFinish")) {
+            sink.leaf(name, projectFinishText(window, finish, start, haveTasks));
+        } else if (name == QLatin1String("LateFinish")) {
+            sink.leaf(name, projectFinishText(window, doc->m_projectLateFinish, doc->m_projectLateStart, haveTasks));
+        } else if (name == QLatin1String("Duration") || name == QLatin1String("RemainingDuration")) {
+            sink.leaf(name, duration);
+        } else if (!e.firstChildElement().isNull()) {
+            // Extended attributes and baselines keep their structure.
+            sink.open(name);
+            copyChildren(sink, e);
+            sink.close();
+        } else {
+            sink.leaf(name, e.text());
+        }
+    }
+}
+} // namespace
+
+bool TLDocument::hasProjectXml() const { return m_projectXml && !m_projectXml->documentElement().isNull(); }
+
+bool TLDocument::loadFromXml(const QString &path)
+{
+    const bool converted = isMPPXML;
+    const bool loaded = loadXmlDocument(path, 0);
+    // Only ever set around one import.
+    isMPPXML = false;
+    if (!loaded)
+        return false;
+    // A file converted from .mpp lives in the temporary area and is removed after the
+    // import: the document keeps no path, so saving asks for one.
+    if (!converted) {
+        m_filePath = path;
+        m_sourcePath.clear();
+        m_fileName = QFileInfo(path).completeBaseName();
+    }
+    return true;
+}
+
+bool TLDocument::loadXmlDocument(const QString &path, unsigned int)
+{
+    QFile source(path);
+    if (!source.open(QIODevice::ReadOnly | QIODevice::Text))
+        return false;
+    const QByteArray bytes = source.readAll();
+    source.close();
+    // Refuses files that are not well-formed, that declare entities or that nest
+    // deeper than the tree can be built and freed without exhausting the stack.
+    QDomDocument file;
+    if (XmlParser::declaresEntities(bytes) || !nestingWithin(bytes, maxNesting)
+        || !XmlParser::setContentSafe(file, bytes))
+        return false;
+    // Kept for the export, which only reads it; the walk below only reads it too.
+    *m_projectXml = file;
+    clearDayTimes();
+
+    QList<QDomElement> assignments;
+    const QDomElement root = file.documentElement();
+    for (QDomElement child = root.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
+        const QString name = child.tagName();
+        if (name == QLatin1String("DefaultStartTime")) {
+            m_dayTimes.append(new TLDayTime(defaultTimeSecs(child.text()), 43200));
+            m_defaultStartTime = child.text();
+        } else if (name == QLatin1String("DefaultFinishTime")) {
+            const unsigned int finish = defaultTimeSecs(child.text());
+            for (TLDayTime *period : qAsConst(m_dayTimes))
+                period->finish = finish;
+            m_defaultFinishTime = child.text();
+        } else if (name == QLatin1String("StartDate")) {
+            TLMsTime::readClockInstant(child.text(), &m_projectStart);
+        } else if (name == QLatin1String("FinishDate")) {
+            TLMsTime::readClockInstant(child.text(), &m_projectFinish);
+        } else if (name == QLatin1String("Tasks")) {
+            importTasks(this, child);
+        } else if (name == QLatin1String("Assignments")) {
+            assignments.append(child);
+        } else if (name == QLatin1String("Resources")) {
+            int pos = 0;
+            for (QDomElement r = child.firstChildElement(); !r.isNull() && pos < m_taskList.size();
+                 r = r.nextSiblingElement())
+                m_taskList.at(pos++)->parseResources(r);
+        }
+    }
+    // Assignments go to the tasks they name, wherever they stand in the file.
+    for (const QDomElement &element : qAsConst(assignments))
+        importAssignments(this, element);
+
+    // Working periods that are empty or reversed would stall every walk over working
+    // time; without any, the document keeps the two periods of a new document.
+    for (int i = m_dayTimes.size() - 1; i >= 0; --i) {
+        TLDayTime *period = m_dayTimes.at(i);
+        period->finish = qMin(period->finish, daySecs);
+        if (period->start >= period->finish)
+            delete m_dayTimes.takeAt(i);
+    }
+    if (m_dayTimes.isEmpty()) {
+        m_dayTimes.append(new TLDayTime(28800, 43200));
+        m_dayTimes.append(new TLDayTime(46800, 61200));
+    }
+    return true;
+}
+
+bool TLDocument::syncXml(QDomElement &target, QDomElement &source, QDomDocument &document)
+{
+    TLMsDomSink sink(document, target);
+    copyChildren(sink, source);
+    return true;
+}
+
+bool TLDocument::saveXml(const QString &path, bool, bool)
+{
+    // Only a document that was imported has a file to refill.
+    if (!hasProjectXml())
+        return false;
+
+    const bool haveTasks = !m_taskList.isEmpty();
+    if (haveTasks) {
+        unsigned int start = 0xFFFFFFFFu, lateStart = 0xFFFFFFFFu, finish = 0, lateFinish = 0;
+        for (const TLTaskInfo *task : qAsConst(m_taskList)) {
+            start = qMin(start, task->Start);
+            finish = qMax(finish, task->Finish);
+            lateStart = qMin(lateStart, task->LateStart);
+            lateFinish = qMax(lateFinish, task->LateFinish);
+        }
+        m_projectStart = start;
+        m_projectFinish = finish;
+        m_projectLateStart = lateStart;
+        m_projectLateFinish = lateFinish;
+    }
+    const TLMsTime window(m_defaultStartTime, m_defaultFinishTime);
+    const QDomElement root = m_projectXml->documentElement();
+    const QDomElement summary = root.firstChildElement(QStringLiteral("Tasks")).firstChildElement();
+    TLMsExportContext context;
+    context.build(this, summary.firstChildElement(QStringLiteral("UID")).text().toUInt());
+
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    QTextStream stream(&file);
+    stream.setCodec("UTF-8");
+    stream << QLatin1String("<?xml version=\"1.0\"?>\n");
+
+    TLMsStreamSink sink(stream, 0);
+    sink.openWithAttribute(root.tagName(), QStringLiteral("xmlns"), projectNamespace);
+    for (QDomElement c = root.firstChildElement(); !c.isNull(); c = c.nextSiblingElement()) {
+        const QString name = c.tagName();
+        if (c.firstChildElement().isNull()) {
+            QString text;
+            if (name == QLatin1String("LastSaved"))
+                text = TLMsTime::nowText();
+            else if (name == QLatin1String("StartDate"))
+                text = projectStartText(window, m_projectStart, haveTasks);
+            else if (name == QLatin1String("FinishDate"))
+                text = projectFinishText(window, m_projectFinish, m_projectStart, haveTasks);
+            else
+                text = c.text();
+            sink.leaf(name, text);
+            continue;
+        }
+        sink.open(name);
+        if (name == QLatin1String("Tasks")) {
+            const QDomElement first = c.firstChildElement();
+            sink.open(first.tagName());
+            writeSummary(sink, this, first, window);
+            sink.close();
+            const TLMsTemplate templ = TLMsTemplate::forTask(first);
+            for (const TLTaskInfo *task : qAsConst(m_taskList)) {
+                sink.open(first.tagName());
+                TLMsWriter::writeTask(sink, *task, templ, window, &context, this);
+                sink.close();
+            }
+        } else if (name == QLatin1String("Assignments")) {
+            const QDomElement first = c.firstChildElement();
+            const TLMsTemplate templ = TLMsTemplate::forAssignment(first);
+            for (const TLTaskInfo *task : qAsConst(m_taskList)) {
+                sink.open(first.tagName());
+                TLMsWriter::writeAssignment(sink, *task, templ, window, context.uidOf(task));
+                sink.close();
+            }
+        } else {
+            copyChildren(sink, c);
+        }
+        sink.close();
+    }
+    sink.close();
+    stream.flush();
+    if (stream.status() != QTextStream::Ok) {
+        file.cancelWriting();
+        return false;
+    }
+    // The file is replaced only once all of it was written; then the work is saved.
+    if (!file.commit())
+        return false;
+    m_modified = false;
+    return true;
+}

@@ -1,0 +1,139 @@
+#include "tlmstime.h"
+
+#include "tldocument.h"
+#include "tltaskinfo.h"
+
+#include <QDateTime>
+#include <QStringList>
+
+#include <limits>
+
+namespace {
+constexpr unsigned int daySecs = 86400;
+constexpr unsigned int noon = 43200;
+constexpr unsigned int afterNoonHour = 46800;
+constexpr qint64 maxTaskTime = std::numeric_limits<unsigned int>::max();
+
+QString dateTimeText(const QDateTime &dt)
+{
+    const QDate d = dt.date();
+    const QTime t = dt.time();
+    return QString::asprintf(
+        "%04d-%02d-%02dT%02d:%02d:%02d", d.year(), d.month(), d.day(), t.hour(), t.minute(), t.second());
+}
+
+QString dateText(qint64 instant)
+{
+    const QDate d = QDateTime::fromSecsSinceEpoch(instant).date();
+    return QString::asprintf("%04d-%02d-%02d", d.year(), d.month(), d.day());
+}
+} // namespace
+
+TLMsTime::TLMsTime(const QString &startText, const QString &finishText)
+{
+    m_dayStart = TLTaskInfo::stringTimeToUint(startText);
+    m_dayFinish = TLTaskInfo::stringTimeToUint(finishText);
+    if (m_dayStart >= m_dayFinish || m_dayFinish > daySecs) {
+        m_fallback = true;
+        m_dayStart = 8 * 3600;
+        m_dayFinish = 17 * 3600;
+    }
+    m_startText = clockText(m_dayStart);
+    m_finishText = clockText(m_dayFinish);
+}
+
+unsigned int TLMsTime::clockOf(unsigned int timeOfDay) const
+{
+    const quint64 window = m_dayFinish - m_dayStart;
+    return m_dayStart + unsigned(window * qMin(timeOfDay, daySecs) / daySecs);
+}
+
+QString TLMsTime::startText(unsigned int taskTime) const
+{
+    const unsigned int tod = TLDocument::getUintTime(taskTime);
+    return TLDocument::uintToMicroTimeFormat(taskTime - tod, clockOf(tod));
+}
+
+QString TLMsTime::finishText(unsigned int taskTime) const
+{
+    const unsigned int tod = TLDocument::getUintTime(taskTime);
+    if (tod == 0)
+        return dateText(qint64(taskTime) - daySecs) + QLatin1Char('T') + m_finishText;
+    unsigned int clock = clockOf(tod);
+    if (clock > noon && clock < afterNoonHour)
+        clock = noon;
+    return TLDocument::uintToMicroTimeFormat(taskTime - tod, clock);
+}
+
+QString TLMsTime::finishText(unsigned int taskTime, unsigned int start) const
+{
+    return taskTime <= start ? startText(taskTime) : finishText(taskTime);
+}
+
+bool TLMsTime::readDateTime(const QString &text, unsigned int *taskTime) const
+{
+    const QStringList parts = text.split(QLatin1Char('T'));
+    if (parts.size() != 2)
+        return false;
+    const QDate date = QDate::fromString(parts.at(0), QStringLiteral("yyyy-MM-dd"));
+    if (!date.isValid())
+        return false;
+    const qint64 midnight = QDateTime(date, QTime(0, 0)).toSecsSinceEpoch();
+    const unsigned int clock = qBound(m_dayStart, TLTaskInfo::stringTimeToUint(parts.at(1)), m_dayFinish);
+    const quint64 window = m_dayFinish - m_dayStart;
+    // Rounded up: the start rule truncates, so the clock time comes back unchanged.
+    const qint64 offset = qint64((quint64(clock - m_dayStart) * daySecs + window - 1) / window);
+    const qint64 value = midnight + offset;
+    if (value < 0 || value > maxTaskTime)
+        return false;
+    *taskTime = unsigned(value);
+    return true;
+}
+
+unsigned int TLMsTime::readDuration(const QString &text)
+{
+    QString t = text;
+    t.replace(QLatin1Char('H'), QLatin1Char('S'));
+    t.replace(QLatin1Char('M'), QLatin1Char('S'));
+    t.replace(QLatin1String("PT"), QLatin1String("S"));
+    const QStringList parts = t.split(QLatin1Char('S'));
+    auto part = [&parts](int i) -> quint64 { return i < parts.size() ? parts.at(i).toUInt() : 0u; };
+    const quint64 secs = (part(1) * 3600 + part(2) * 60 + part(3)) * 3;
+    return unsigned(qMin<quint64>(secs, maxTaskTime));
+}
+
+bool TLMsTime::readClockInstant(const QString &text, unsigned int *instant)
+{
+    const QDateTime dt = QDateTime::fromString(text, QStringLiteral("yyyy-MM-dd'T'hh:mm:ss"));
+    if (!dt.isValid())
+        return false;
+    const qint64 secs = dt.toSecsSinceEpoch();
+    if (secs < 0 || secs > maxTaskTime)
+        return false;
+    *instant = unsigned(secs);
+    return true;
+}
+
+QString TLMsTime::clockText(unsigned int secs)
+{
+    return QString::asprintf("%02u:%02u:%02u", secs / 3600, secs / 60 % 60, secs % 60);
+}
+
+QString TLMsTime::nowText() { return dateTimeText(QDateTime::currentDateTime()); }
+
+unsigned int TLDocument::getUintTime(unsigned int instant)
+{
+    return unsigned(QDateTime::fromSecsSinceEpoch(instant).time().msecsSinceStartOfDay() / 1000);
+}
+
+QString TLDocument::uintToMicroTimeFormat(unsigned int instant, const QString &timeText, bool useText)
+{
+    if (!useText)
+        return dateTimeText(QDateTime::fromSecsSinceEpoch(instant));
+    return dateText(instant) + QLatin1Char('T') + timeText;
+}
+
+QString TLDocument::uintToMicroTimeFormat(unsigned int midnight, unsigned int clockSecs)
+{
+    return dateTimeText(QDateTime::fromSecsSinceEpoch(qint64(midnight) + clockSecs));
+}

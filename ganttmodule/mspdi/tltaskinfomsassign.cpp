@@ -1,0 +1,269 @@
+// A task's Microsoft Project Assignment: the kept assignment texts, and the one
+// Assignment an export writes per task with the day-by-day split of its work.
+#include "tltaskinfo.h"
+
+#include "tldocument.h"
+#include "tlmsexport.h"
+#include "tlmstime.h"
+#include "tlmsxmlsink.h"
+
+#include <QDomDocument>
+#include <QDomElement>
+#include <QSet>
+
+#include <cmath>
+
+namespace {
+using TextMember = QString TLTaskInfo::*;
+
+constexpr unsigned int daySecs = 86400;
+constexpr unsigned int noon = 43200;
+constexpr unsigned int afterNoonHour = 46800;
+constexpr qint64 noonHourWork = 10800;
+// Whole days written one element each; a longer run is summed into one more
+// element, so a span of decades cannot swell the file without bound.
+constexpr qint64 maxDayElements = 3660;
+
+struct AssignText
+{
+    TextMember member;
+    const char *fallback;
+};
+
+const QHash<QString, AssignText> &assignTexts()
+{
+    static const QHash<QString, AssignText> texts = {
+#define TL_MS_ASSIGN_ENTRY(name, appended) { QStringLiteral(#name), { &TLTaskInfo::m_assign##name, appended } },
+        TL_MS_ASSIGN_TEXTS(TL_MS_ASSIGN_ENTRY)
+#undef TL_MS_ASSIGN_ENTRY
+    };
+    return texts;
+}
+
+enum AssignRule
+{
+    AssignNone = 0,
+    AssignUID,
+    AssignPercentWork,
+    AssignStart,
+    AssignFinish,
+    AssignMilestone,
+    AssignKept, // one of the fourteen assignment texts
+    AssignTaskText // a kept Task text
+};
+
+struct RuleInfo
+{
+    int rule = AssignNone;
+    TextMember member = nullptr;
+    const char *fallback = nullptr;
+};
+
+const QHash<QString, RuleInfo> &assignRules()
+{
+    static const QHash<QString, RuleInfo> rules = [] {
+        QHash<QString, RuleInfo> h;
+        h.insert(QStringLiteral("UID"), { AssignUID, nullptr, nullptr });
+        h.insert(QStringLiteral("TaskUID"), { AssignUID, nullptr, nullptr });
+        h.insert(QStringLiteral("PercentWorkComplete"), { AssignPercentWork, nullptr, nullptr });
+        h.insert(QStringLiteral("Start"), { AssignStart, nullptr, nullptr });
+        h.insert(QStringLiteral("Stop"), { AssignStart, nullptr, nullptr });
+        h.insert(QStringLiteral("Resume"), { AssignStart, nullptr, nullptr });
+        h.insert(QStringLiteral("Finish"), { AssignFinish, nullptr, nullptr });
+        h.insert(QStringLiteral("Milestone"), { AssignMilestone, nullptr, nullptr });
+        for (auto it = assignTexts().cbegin(); it != assignTexts().cend(); ++it)
+            h.insert(it.key(), { AssignKept, it.value().member, it.value().fallback });
+        const QPair<const char *, TextMember> taskTexts[] = {
+            { "ActualCost", &TLTaskInfo::m_microActualCost },
+            { "ActualOvertimeCost", &TLTaskInfo::m_microActualOvertimeCost },
+            { "ActualOvertimeWork", &TLTaskInfo::m_microActualOvertimeWork },
+            { "ActualWork", &TLTaskInfo::m_microActualWork },
+            { "ACWP", &TLTaskInfo::m_microACWP },
+            { "Cost", &TLTaskInfo::m_microCost },
+            { "CV", &TLTaskInfo::m_microCV },
+            { "FinishVariance", &TLTaskInfo::m_microFinishVariance },
+            { "WorkVariance", &TLTaskInfo::m_microWorkVariance },
+            { "LevelingDelay", &TLTaskInfo::m_microLevelingDelay },
+            { "LevelingDelayFormat", &TLTaskInfo::m_microLevelingDelayFormat },
+            { "Overallocated", &TLTaskInfo::m_microOverAllocated },
+            { "OvertimeCost", &TLTaskInfo::m_microOvertimeCost },
+            { "OvertimeWork", &TLTaskInfo::m_microOvertimeWork },
+            { "RegularWork", &TLTaskInfo::m_microRegularWork },
+            { "RemainingCost", &TLTaskInfo::m_microRemainingCost },
+            { "RemainingOvertimeCost", &TLTaskInfo::m_microRemainingOvertimeCost },
+            { "RemainingOvertimeWork", &TLTaskInfo::m_microRemainingOvertimeWork },
+            { "RemainingWork", &TLTaskInfo::m_microRemainingWork },
+            { "StartVariance", &TLTaskInfo::m_microStartVariance },
+            { "Work", &TLTaskInfo::m_microWork },
+            { "BCWS", &TLTaskInfo::m_microBCWS },
+            { "BCWP", &TLTaskInfo::m_microBCWP },
+            { "ActualWorkProtected", &TLTaskInfo::m_microActualWorkProtected },
+            { "ActualOvertimeWorkProtected", &TLTaskInfo::m_microActualOvertimeWorkProtected },
+            { "CreationDate", &TLTaskInfo::m_microCreateDate },
+        };
+        for (const auto &t : taskTexts)
+            h.insert(QLatin1String(t.first), { AssignTaskText, t.second, nullptr });
+        return h;
+    }();
+    return rules;
+}
+
+QString workText(qint64 secs) { return TLTaskInfo::durTomicroFormat(unsigned(qBound<qint64>(0, secs, 0xFFFFFFFFLL))); }
+
+QString dateAt(qint64 instant, const QString &timeText)
+{
+    return TLDocument::uintToMicroTimeFormat(unsigned(qBound<qint64>(0, instant, 0xFFFFFFFFLL)), timeText, true);
+}
+
+void timephased(
+    TLMsXmlSink &sink, bool done, unsigned int uid, const QString &start, const QString &finish, const QString &value)
+{
+    sink.open(QStringLiteral("TimephasedData"));
+    sink.leaf(QStringLiteral("Type"), done ? QStringLiteral("2") : QStringLiteral("1"));
+    sink.leaf(QStringLiteral("UID"), QString::number(uid));
+    sink.leaf(QStringLiteral("Start"), start);
+    sink.leaf(QStringLiteral("Finish"), finish);
+    sink.leaf(QStringLiteral("Unit"), QStringLiteral("2"));
+    sink.leaf(QStringLiteral("Value"), value);
+    sink.close();
+}
+
+// One element per whole day from `from`, each from the time text to the same time
+// of the next date.
+void wholeDays(TLMsXmlSink &sink, bool done, unsigned int uid, qint64 from, qint64 days, const QString &timeText)
+{
+    const qint64 single = qMin(days, maxDayElements);
+    for (qint64 k = 0; k < single; ++k)
+        timephased(sink, done, uid, dateAt(from + k * daySecs, timeText), dateAt(from + (k + 1) * daySecs, timeText),
+            workText(daySecs));
+    if (days > single)
+        timephased(sink, done, uid, dateAt(from + single * daySecs, timeText), dateAt(from + days * daySecs, timeText),
+            workText((days - single) * daySecs));
+}
+
+void timephasedWork(TLMsXmlSink &sink, const TLTaskInfo &task, const TLMsTime &window, unsigned int uid)
+{
+    if (task.Finish <= task.Start)
+        return;
+    const qint64 s = task.Start;
+    const qint64 f = task.Finish;
+    const qint64 sT = window.dayStart();
+    const qint64 fT = window.dayFinish();
+    const double p = qBound(0.0, task.Percent, 1.0);
+    const qint64 done = qint64(double(f - s) * p);
+    const qint64 d = done / daySecs;
+    const qint64 rem = done - d * daySecs;
+
+    wholeDays(sink, true, uid, s, d, window.startText());
+    const qint64 boundary = s + done;
+    QString boundaryText = window.startText();
+    if (rem != 0) {
+        const qint64 e = sT + (fT - sT) * rem / daySecs;
+        const QString endText = TLMsTime::clockText(unsigned(e));
+        const qint64 work = e <= noon ? 3 * (e - sT) : 3 * (e - sT) - noonHourWork;
+        timephased(sink, true, uid, dateAt(s + d * daySecs, window.startText()), dateAt(s + d * daySecs, endText),
+            workText(work));
+        boundaryText = endText;
+    }
+
+    const qint64 remaining = f - boundary;
+    const qint64 rd = remaining / daySecs;
+    wholeDays(sink, false, uid, boundary, rd, boundaryText);
+    if (remaining != rd * daySecs) {
+        const unsigned int todF = TLDocument::getUintTime(unsigned(f));
+        qint64 e2 = todF == 0 ? fT : window.clockOf(todF);
+        if (e2 > noon && e2 <= afterNoonHour)
+            e2 = noon;
+        const qint64 b = TLTaskInfo::stringTimeToUint(boundaryText);
+        const qint64 last = boundary + rd * daySecs;
+        const unsigned int todLast = TLDocument::getUintTime(unsigned(qBound<qint64>(0, last, 0xFFFFFFFFLL)));
+        const qint64 work = b <= noon ? 3 * (e2 - b) - noonHourWork : 3 * (e2 - b);
+        timephased(sink, false, uid, dateAt(last, boundaryText),
+            TLDocument::uintToMicroTimeFormat(unsigned(qBound<qint64>(0, last - todLast, 0xFFFFFFFFLL)), unsigned(e2)),
+            workText(work));
+    }
+}
+} // namespace
+
+bool TLTaskInfo::parseAssign(const QDomElement &assignment)
+{
+    const QHash<QString, AssignText> &texts = assignTexts();
+    for (QDomElement child = assignment.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
+        const auto it = texts.constFind(child.tagName());
+        if (it != texts.constEnd())
+            this->*(it.value().member) = child.text();
+    }
+    return true;
+}
+
+void TLTaskInfo::parseResources(QDomElement &) { }
+
+TLMsTemplate TLMsTemplate::forAssignment(const QDomElement &templ)
+{
+    TLMsTemplate result;
+    const QHash<QString, RuleInfo> &rules = assignRules();
+    QSet<QString> seen;
+    for (QDomElement child = templ.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
+        const QString name = child.tagName();
+        // Elements with structure of their own (TimephasedData, Baseline, ExtendedAttribute)
+        // and elements the task has no value for are not written.
+        if (!child.firstChildElement().isNull() || !rules.contains(name) || seen.contains(name))
+            continue;
+        seen.insert(name);
+        result.entries.append({ name, 0 });
+    }
+    return result;
+}
+
+void TLMsWriter::writeAssignment(
+    TLMsXmlSink &sink, const TLTaskInfo &task, const TLMsTemplate &templ, const TLMsTime &window, unsigned int uid)
+{
+    const QHash<QString, RuleInfo> &rules = assignRules();
+    for (const TLMsTemplate::Entry &entry : templ.entries) {
+        const RuleInfo info = rules.value(entry.name);
+        QString text;
+        switch (info.rule) {
+        case AssignUID:
+            text = QString::number(uid);
+            break;
+        case AssignPercentWork: {
+            const double p = task.Percent;
+            text = p > 0.0 ? QString::number(qRound(qMin(p, 1.0) * 100.0)) : QStringLiteral("0");
+            break;
+        }
+        case AssignStart:
+            text = window.startText(task.Start);
+            break;
+        case AssignFinish:
+            text = window.finishText(task.Finish, task.Start);
+            break;
+        case AssignMilestone:
+            text = task.Milestone ? QStringLiteral("1") : QStringLiteral("0");
+            break;
+        case AssignKept:
+            // A task that never had the values of a new task (pasted, loaded from a
+            // package) is written with them rather than with empty elements.
+            text = task.*(info.member);
+            if (text.isEmpty())
+                text = QString::fromLatin1(info.fallback);
+            break;
+        case AssignTaskText:
+            text = task.*(info.member);
+            break;
+        default:
+            break;
+        }
+        if (!text.isEmpty())
+            sink.leaf(entry.name, text);
+    }
+    timephasedWork(sink, task, window, uid);
+}
+
+bool TLTaskInfo::saveAssign(
+    QDomElement &assignment, QDomElement &templ, QDomDocument &doc, QString startText, QString finishText) const
+{
+    TLMsDomSink sink(doc, assignment);
+    TLMsWriter::writeAssignment(
+        sink, *this, TLMsTemplate::forAssignment(templ), TLMsTime(startText, finishText), m_uid);
+    return true;
+}

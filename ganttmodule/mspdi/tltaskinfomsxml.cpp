@@ -1,0 +1,507 @@
+// A task's side of the Microsoft Project XML exchange: its kept values, the reader
+// of one Task element and the writer of one.
+#include "tltaskinfo.h"
+
+#include "tldocument.h"
+#include "tlmsexport.h"
+#include "tlmstime.h"
+#include "tlmsxmlsink.h"
+#include "undoitemdata.h"
+
+#include <QDateTime>
+#include <QDomDocument>
+#include <QDomElement>
+#include <QSet>
+#include <QStringList>
+
+#include <cmath>
+
+namespace {
+using TextMember = QString TLTaskInfo::*;
+
+// Elements the reader interprets.
+enum ReadField
+{
+    ReadNone = 0,
+    ReadName,
+    ReadID,
+    ReadUID,
+    ReadStart,
+    ReadFinish,
+    ReadLateStart,
+    ReadLateFinish,
+    ReadStop,
+    ReadResume,
+    ReadDuration,
+    ReadMilestone,
+    ReadPercent,
+    ReadOutlineLevel,
+    ReadNotes,
+    ReadCustomColumn,
+    ReadPredecessorLink
+};
+
+// Elements the writer computes; copied texts are rules from CopiedBase on.
+enum WriteRule
+{
+    WriteNone = 0,
+    WriteUID,
+    WriteID,
+    WriteType,
+    WriteStart,
+    WriteFinish,
+    WriteLateStart,
+    WriteLateFinish,
+    WriteStopResume,
+    WriteMilestone,
+    WritePercent,
+    WriteDuration,
+    WriteRemainingDuration,
+    WriteNotes,
+    WriteCustomColumn,
+    WriteLevelAssignments,
+    WriteOutlineLevel,
+    WriteOutlineNumber,
+    WriteSummary,
+    CopiedBase = 100
+};
+
+const QVector<TextMember> &retainedMembers()
+{
+    static const QVector<TextMember> members = {
+#define TL_MS_MEMBER(name, constructed, appended) &TLTaskInfo::m_micro##name,
+        TL_MS_TASK_TEXTS(TL_MS_MEMBER)
+#undef TL_MS_MEMBER
+    };
+    return members;
+}
+
+const QStringList &retainedNames()
+{
+    static const QStringList names = {
+#define TL_MS_NAME(name, constructed, appended) QStringLiteral(#name),
+        TL_MS_TASK_TEXTS(TL_MS_NAME)
+#undef TL_MS_NAME
+    };
+    return names;
+}
+
+const QHash<QString, int> &readFields()
+{
+    static const QHash<QString, int> fields = {
+        { QStringLiteral("Name"), ReadName },
+        { QStringLiteral("ID"), ReadID },
+        { QStringLiteral("UID"), ReadUID },
+        { QStringLiteral("Start"), ReadStart },
+        { QStringLiteral("Finish"), ReadFinish },
+        { QStringLiteral("LateStart"), ReadLateStart },
+        { QStringLiteral("LateFinish"), ReadLateFinish },
+        { QStringLiteral("Stop"), ReadStop },
+        { QStringLiteral("Resume"), ReadResume },
+        { QStringLiteral("Duration"), ReadDuration },
+        { QStringLiteral("Milestone"), ReadMilestone },
+        { QStringLiteral("PercentComplete"), ReadPercent },
+        { QStringLiteral("OutlineLevel"), ReadOutlineLevel },
+        { QStringLiteral("Notes"), ReadNotes },
+        { QStringLiteral("CustomizeColunmName"), ReadCustomColumn },
+        { QStringLiteral("PredecessorLink"), ReadPredecessorLink },
+    };
+    return fields;
+}
+
+// Index of each retained text by element name.
+const QHash<QString, int> &retainedIndex()
+{
+    static const QHash<QString, int> index = [] {
+        QHash<QString, int> h;
+        const QStringList &names = retainedNames();
+        for (int i = 0; i < names.size(); ++i)
+            h.insert(names.at(i), i);
+        return h;
+    }();
+    return index;
+}
+
+const QHash<QString, int> &writeRules()
+{
+    static const QHash<QString, int> rules = [] {
+        QHash<QString, int> h;
+        const QStringList &names = retainedNames();
+        for (int i = 0; i < names.size(); ++i)
+            h.insert(names.at(i), CopiedBase + i);
+        const QPair<const char *, int> computed[]
+            = { { "UID", WriteUID }, { "ID", WriteID }, { "Type", WriteType }, { "Start", WriteStart },
+                  { "EarlyStart", WriteStart }, { "Finish", WriteFinish }, { "EarlyFinish", WriteFinish },
+                  { "LateStart", WriteLateStart }, { "LateFinish", WriteLateFinish }, { "Stop", WriteStopResume },
+                  { "Resume", WriteStopResume }, { "Milestone", WriteMilestone }, { "PercentComplete", WritePercent },
+                  { "Duration", WriteDuration }, { "RemainingDuration", WriteRemainingDuration },
+                  { "Notes", WriteNotes }, { "CustomizeColunmName", WriteCustomColumn },
+                  { "LevelAssignments", WriteLevelAssignments }, { "OutlineLevel", WriteOutlineLevel },
+                  { "OutlineNumber", WriteOutlineNumber }, { "Summary", WriteSummary } };
+        for (const auto &c : computed)
+            h.insert(QLatin1String(c.first), c.second);
+        return h;
+    }();
+    return rules;
+}
+
+unsigned int clampedTime(qint64 value) { return unsigned(qBound<qint64>(0, value, 0xFFFFFFFFLL)); }
+
+// Percentages are whole numbers in a Microsoft Project file.
+QString wholePercent(double fraction)
+{
+    if (!(fraction > 0.0))
+        return QStringLiteral("0");
+    return QString::number(qRound(qMin(fraction, 1.0) * 100.0));
+}
+
+// The outline number of a task from its ancestors, for a task written on its own.
+QString outlineNumberOf(const TLTaskInfo &task, const TLDocument *doc)
+{
+    QStringList parts;
+    QSet<const TLTaskInfo *> seen;
+    const TLTaskInfo *current = &task;
+    while (current && !seen.contains(current)) {
+        seen.insert(current);
+        const TLTaskInfo *parent = current->ParentID ? doc->getTaskInfoByID(current->ParentID) : nullptr;
+        int index = 0;
+        if (parent) {
+            index = parent->Childs.indexOf(current->ID) + 1;
+        } else {
+            for (const TLTaskInfo *t : doc->taskList()) {
+                if (t && (t->ParentID == 0 || !doc->getTaskInfoByID(t->ParentID)))
+                    ++index;
+                if (t == current)
+                    break;
+            }
+        }
+        parts.prepend(QString::number(qMax(index, 1)));
+        current = parent;
+    }
+    return parts.join(QLatin1Char('.'));
+}
+} // namespace
+
+unsigned int TLTaskInfo::stringTimeToUint(const QString &text)
+{
+    const QStringList parts = text.split(QLatin1Char(':'));
+    if (parts.size() != 3)
+        return 0;
+    const quint64 secs
+        = quint64(parts.at(0).toUInt()) * 3600 + quint64(parts.at(1).toUInt()) * 60 + parts.at(2).toUInt();
+    return unsigned(qMin<quint64>(secs, 0xFFFFFFFFULL));
+}
+
+QString TLTaskInfo::durTomicroFormat(unsigned int secs)
+{
+    const unsigned int real = secs / 3;
+    return QStringLiteral("PT%1H%2M%3S").arg(secs / 10800).arg(real % 3600 / 60).arg(real % 60);
+}
+
+bool TLTaskInfo::initMicroAttr(bool)
+{
+    m_uid = ID;
+#define TL_MS_APPENDED(name, constructed, appended) m_micro##name = QStringLiteral(appended);
+    TL_MS_TASK_TEXTS(TL_MS_APPENDED)
+#undef TL_MS_APPENDED
+    m_microCreateDate = TLMsTime::nowText();
+    m_microWBS = QString::number(quint64(m_uid) + 1);
+#define TL_MS_ASSIGN_APPENDED(name, appended) m_assign##name = QStringLiteral(appended);
+    TL_MS_ASSIGN_TEXTS(TL_MS_ASSIGN_APPENDED)
+#undef TL_MS_ASSIGN_APPENDED
+    return true;
+}
+
+bool TLTaskInfo::parseXml(const QDomElement &task, QString startText, QString finishText)
+{
+    const TLMsTime window(startText, finishText);
+    const QHash<QString, int> &fields = readFields();
+    const QHash<QString, int> &retained = retainedIndex();
+    const QVector<TextMember> &members = retainedMembers();
+    // A Resume means something only after this task's own Stop.
+    bool haveStop = false;
+    for (QDomElement child = task.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
+        const QString name = child.tagName();
+        switch (fields.value(name, ReadNone)) {
+        case ReadName:
+            Name = child.text();
+            break;
+        case ReadID:
+            ID = child.text().toUInt();
+            break;
+        case ReadUID:
+            m_uid = child.text().toUInt();
+            break;
+        case ReadStart:
+            window.readDateTime(child.text(), &Start);
+            break;
+        case ReadFinish:
+            window.readDateTime(child.text(), &Finish);
+            break;
+        case ReadLateStart:
+            window.readDateTime(child.text(), &LateStart);
+            break;
+        case ReadLateFinish:
+            window.readDateTime(child.text(), &LateFinish);
+            break;
+        case ReadStop:
+            if (window.readDateTime(child.text(), &m_stop))
+                haveStop = true;
+            break;
+        case ReadResume: {
+            unsigned int resume = 0;
+            if (haveStop && window.readDateTime(child.text(), &resume))
+                Finish = clampedTime(qint64(Finish) + m_stop - resume);
+            break;
+        }
+        case ReadDuration:
+            DurationSecs = TLMsTime::readDuration(child.text());
+            break;
+        case ReadMilestone: {
+            const bool set = child.text().toInt() != 0;
+            Milestone = TLDocument::isMPPXML ? !set : set;
+            break;
+        }
+        case ReadPercent: {
+            // A share done outside 0 to 100 % would make remaining work negative.
+            const double percent = child.text().toDouble() / 100.0;
+            Percent = percent > 0.0 ? qMin(percent, 1.0) : 0.0;
+            break;
+        }
+        case ReadOutlineLevel:
+            m_microOutlineLevel = child.text();
+            Level = qMax(0, m_microOutlineLevel.toInt());
+            break;
+        case ReadNotes:
+            Notes = child.text();
+            break;
+        case ReadCustomColumn:
+            CustomizeColunmName = child.text();
+            break;
+        case ReadPredecessorLink:
+            for (QDomElement link = child.firstChildElement(QStringLiteral("PredecessorUID")); !link.isNull();
+                 link = link.nextSiblingElement(QStringLiteral("PredecessorUID")))
+                m_predecessorUIDs.append(unsigned(link.text().toInt()));
+            break;
+        default: {
+            const int index = retained.value(name, -1);
+            if (index >= 0)
+                this->*members.at(index) = child.text();
+            break;
+        }
+        }
+    }
+    return true;
+}
+
+TLMsTemplate TLMsTemplate::forTask(const QDomElement &templ)
+{
+    TLMsTemplate result;
+    const QHash<QString, int> &rules = writeRules();
+    QSet<QString> seen;
+    for (QDomElement child = templ.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
+        const QString name = child.tagName();
+        const int rule = rules.value(name, WriteNone);
+        if (rule == WriteNone || seen.contains(name))
+            continue;
+        seen.insert(name);
+        result.entries.append({ name, rule });
+    }
+    return result;
+}
+
+void TLMsWriter::writeTask(TLMsXmlSink &sink, const TLTaskInfo &task, const TLMsTemplate &templ, const TLMsTime &window,
+    const TLMsExportContext *context, TLDocument *doc)
+{
+    const QVector<TextMember> &members = retainedMembers();
+    // Imported tasks count by working days; other units are measured over the working time.
+    const unsigned int duration = (task.DurationUnits == TLTaskInfo::Week || task.DurationUnits == TLTaskInfo::Day)
+        ? task.DurationSecs
+        : TLTaskInfo::durationSecs(doc, task.Start, task.Finish, TLTaskInfo::Day);
+    auto put = [&sink](const QString &name, const QString &text) {
+        if (!text.isEmpty())
+            sink.leaf(name, text);
+    };
+    for (const TLMsTemplate::Entry &entry : templ.entries) {
+        QString text;
+        switch (entry.rule) {
+        case WriteUID:
+            text = QString::number(context ? context->uidOf(&task) : task.m_uid);
+            break;
+        case WriteID:
+            text = QString::number(task.ID);
+            break;
+        case WriteType:
+            put(QStringLiteral("Name"), task.Name);
+            text = task.m_microType;
+            break;
+        case WriteStart:
+        case WriteStopResume:
+            text = window.startText(task.Start);
+            break;
+        case WriteFinish:
+            text = window.finishText(task.Finish, task.Start);
+            break;
+        case WriteLateStart:
+            text = window.startText(task.LateStart);
+            break;
+        case WriteLateFinish:
+            text = window.finishText(task.LateFinish, task.LateStart);
+            break;
+        case WriteMilestone:
+            text = task.Milestone ? QStringLiteral("1") : QStringLiteral("0");
+            break;
+        case WritePercent:
+            text = wholePercent(task.Percent);
+            break;
+        case WriteDuration:
+            text = TLTaskInfo::durTomicroFormat(duration);
+            break;
+        case WriteRemainingDuration: {
+            const double done = qBound(0.0, task.Percent, 1.0);
+            text = TLTaskInfo::durTomicroFormat(unsigned(std::llround(duration * (1.0 - done))));
+            break;
+        }
+        case WriteNotes:
+            text = task.Notes;
+            break;
+        case WriteCustomColumn:
+            text = task.CustomizeColunmName;
+            break;
+        case WriteLevelAssignments:
+            put(QStringLiteral("ConstraintDate"), window.startText(task.Start));
+            text = task.m_microLevelAssignments;
+            break;
+        case WriteOutlineLevel:
+            // The outline may have been edited since the import: these follow the document.
+            text = QString::number(task.Level);
+            break;
+        case WriteOutlineNumber:
+            if (context)
+                text = context->outlineNumbers.value(&task);
+            else
+                text = doc ? outlineNumberOf(task, doc) : task.m_microOutlineNumber;
+            break;
+        case WriteSummary:
+            text = task.isParent() ? QStringLiteral("1") : QStringLiteral("0");
+            break;
+        default:
+            if (entry.rule >= CopiedBase && entry.rule - CopiedBase < members.size())
+                text = task.*members.at(entry.rule - CopiedBase);
+            break;
+        }
+        put(entry.name, text);
+    }
+
+    // Links last, whatever place the template gave its own; a predecessor the
+    // document no longer holds makes no link.
+    for (unsigned int id : task.Predecessors) {
+        const TLTaskInfo *predecessor = doc ? doc->getTaskInfoByID(id) : nullptr;
+        if (!predecessor)
+            continue;
+        const unsigned int uid = context ? context->uidById.value(id, predecessor->m_uid) : predecessor->m_uid;
+        sink.open(QStringLiteral("PredecessorLink"));
+        sink.leaf(QStringLiteral("PredecessorUID"), QString::number(uid));
+        sink.leaf(QStringLiteral("Type"), QStringLiteral("1"));
+        sink.leaf(QStringLiteral("CrossProject"), QStringLiteral("0"));
+        sink.leaf(QStringLiteral("LinkLag"), QStringLiteral("0"));
+        sink.leaf(QStringLiteral("LagFormat"), QStringLiteral("0"));
+        sink.close();
+    }
+}
+
+bool TLTaskInfo::saveXml(QDomElement &task, QDomElement &templ, QDomDocument &doc, QString startText,
+    QString finishText, TLDocument *document) const
+{
+    TLMsDomSink sink(doc, task);
+    TLMsWriter::writeTask(
+        sink, *this, TLMsTemplate::forTask(templ), TLMsTime(startText, finishText), nullptr, document);
+    return true;
+}
+
+void TLMsExportContext::build(const TLDocument *doc, unsigned int reservedUid)
+{
+    uidById.clear();
+    uidByTask.clear();
+    outlineNumbers.clear();
+    const QList<TLTaskInfo *> &tasks = doc->taskList();
+    unsigned int highest = reservedUid;
+    for (const TLTaskInfo *task : tasks) {
+        if (task)
+            highest = qMax(highest, task->m_uid);
+    }
+    // A task keeps its UID unless it has none (0 belongs to the project summary) or
+    // an earlier task holds it already; those get UIDs past the highest in use.
+    QSet<unsigned int> used;
+    used.insert(reservedUid);
+    QHash<unsigned int, int> childCount;
+    for (const TLTaskInfo *task : tasks) {
+        if (!task)
+            continue;
+        unsigned int uid = task->m_uid;
+        if (uid == 0 || used.contains(uid)) {
+            while (used.contains(++highest) || highest == 0) { }
+            uid = highest;
+        }
+        used.insert(uid);
+        uidByTask.insert(task, uid);
+        if (!uidById.contains(task->ID))
+            uidById.insert(task->ID, uid);
+
+        const TLTaskInfo *parent = task->ParentID ? doc->getTaskInfoByID(task->ParentID) : nullptr;
+        const QString parentNumber = parent ? outlineNumbers.value(parent) : QString();
+        const unsigned int key = parentNumber.isEmpty() ? 0u : task->ParentID;
+        const int index = ++childCount[key];
+        outlineNumbers.insert(task,
+            parentNumber.isEmpty() ? QString::number(index) : parentNumber + QLatin1Char('.') + QString::number(index));
+    }
+}
+
+unsigned int TLMsExportContext::uidOf(const TLTaskInfo *task) const { return uidByTask.value(task, task->m_uid); }
+
+void TLTaskInfo::getMicroUndoVal(UndoItemData *record) const
+{
+    if (!record)
+        return;
+    QStringList predecessors;
+    for (unsigned int uid : m_predecessorUIDs)
+        predecessors.append(QString::number(uid));
+    QVector<QString> &texts = record->m_stringList;
+    texts << QStringLiteral("MSPDI") << QString::number(m_uid) << QString::number(m_stop)
+          << predecessors.join(QLatin1Char(','));
+#define TL_MS_UNDO(name, constructed, appended) texts << m_micro##name;
+    TL_MS_TASK_TEXTS(TL_MS_UNDO)
+#undef TL_MS_UNDO
+#define TL_MS_ASSIGN_UNDO(name, appended) texts << m_assign##name;
+    TL_MS_ASSIGN_TEXTS(TL_MS_ASSIGN_UNDO)
+#undef TL_MS_ASSIGN_UNDO
+}
+
+void TLTaskInfo::setMicroUndoVal(const UndoItemData *record)
+{
+    if (!record)
+        return;
+    // The block stands at the end of the texts, behind its marker; a record without
+    // it leaves the values alone.
+    int assignCount = 0;
+#define TL_MS_ASSIGN_COUNT(name, appended) ++assignCount;
+    TL_MS_ASSIGN_TEXTS(TL_MS_ASSIGN_COUNT)
+#undef TL_MS_ASSIGN_COUNT
+    const int blockSize = 4 + retainedMembers().size() + assignCount;
+    const QVector<QString> &texts = record->m_stringList;
+    int i = texts.size() - blockSize;
+    if (i < 0 || texts.at(i) != QLatin1String("MSPDI"))
+        return;
+    ++i;
+    m_uid = texts.at(i++).toUInt();
+    m_stop = texts.at(i++).toUInt();
+    m_predecessorUIDs.clear();
+    for (const QString &uid : texts.at(i++).split(QLatin1Char(','), Qt::SkipEmptyParts))
+        m_predecessorUIDs.append(uid.toUInt());
+#define TL_MS_UNDO_SET(name, constructed, appended) m_micro##name = texts.at(i++);
+    TL_MS_TASK_TEXTS(TL_MS_UNDO_SET)
+#undef TL_MS_UNDO_SET
+#define TL_MS_ASSIGN_UNDO_SET(name, appended) m_assign##name = texts.at(i++);
+    TL_MS_ASSIGN_TEXTS(TL_MS_ASSIGN_UNDO_SET)
+#undef TL_MS_ASSIGN_UNDO_SET
+}
