@@ -14,6 +14,7 @@ private slots:
     void taskElementsRoundTrip();
     void damagedTaskElementsRefused();
     void appendsAfterExistingTasks();
+    void mspdiImportsAsGenerated();
 
 private:
     static QString describe(const TLDocument &doc);
@@ -178,6 +179,39 @@ void TestProjectGenerator::appendsAfterExistingTasks()
         QVERIFY(id > 30);
     if (task->ParentID)
         QVERIFY(task->ParentID > 30);
+}
+
+void TestProjectGenerator::mspdiImportsAsGenerated()
+{
+    TLDocument doc;
+    TLProjectGenerator(9, 200).generate(doc);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("generated.xml"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(TLProjectGenerator::writeMspdi(doc));
+    file.close();
+
+    TLDocument imported;
+    QVERIFY(imported.loadFromXml(path));
+    QCOMPARE(imported.taskCount(), doc.taskCount());
+    int links = 0, children = 0;
+    for (int pos = 0; pos < doc.taskCount(); ++pos) {
+        const TLTaskInfo *a = doc.getTaskInfoAt(pos);
+        const TLTaskInfo *b = imported.getTaskInfoByName(a->Name);
+        QVERIFY2(b, qPrintable(a->Name));
+        QCOMPARE(b->Level, a->Level);
+        links += b->Predecessors.size();
+        children += b->Childs.size();
+    }
+    int generatedLinks = 0, generatedChildren = 0;
+    for (const TLTaskInfo *a : doc.taskList()) {
+        generatedLinks += a->Predecessors.size();
+        generatedChildren += a->Childs.size();
+    }
+    QCOMPARE(links, generatedLinks);
+    QCOMPARE(children, generatedChildren);
+    QVERIFY(imported.saveXml(dir.filePath(QStringLiteral("again.xml"))));
 }
 
 QTEST_MAIN(TestProjectGenerator)
