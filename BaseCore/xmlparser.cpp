@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QSaveFile>
 #include <QTextStream>
+#include <QXmlStreamReader>
 
 bool XmlParser::save(const QString &path, QDomDocument &doc, int indent)
 {
@@ -49,12 +50,32 @@ bool XmlParser::declaresEntities(const QByteArray &bytes)
     return bytes.indexOf("<!ENTITY", doctype) >= 0;
 }
 
+bool XmlParser::nestingWithin(const QByteArray &bytes, int limit)
+{
+    QXmlStreamReader reader(bytes);
+    int depth = 0;
+    while (!reader.atEnd()) {
+        const QXmlStreamReader::TokenType token = reader.readNext();
+        if (token == QXmlStreamReader::StartElement && ++depth > limit)
+            return false;
+        if (token == QXmlStreamReader::EndElement)
+            --depth;
+    }
+    // Other errors are the DOM parser's to report.
+    return true;
+}
+
 bool XmlParser::setContentSafe(QDomDocument &doc, const QByteArray &bytes, bool namespaceProcessing,
                                QString *errorMessage)
 {
     if (declaresEntities(bytes)) {
         if (errorMessage)
             *errorMessage = QStringLiteral("The document declares entities.");
+        return false;
+    }
+    if (!nestingWithin(bytes, maxNesting)) {
+        if (errorMessage)
+            *errorMessage = QStringLiteral("The document nests its elements too deeply.");
         return false;
     }
     QDomDocument parsed;

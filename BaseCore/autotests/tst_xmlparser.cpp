@@ -127,6 +127,11 @@ void TestXmlParser::entitiesRefused()
     QVERIFY(!message.isEmpty());
     QVERIFY(XmlParser::setContentSafe(doc, "<r>&amp;</r>"));
     QCOMPARE(doc.documentElement().text(), QStringLiteral("&"));
+    // Deep nesting would exhaust the DOM builder's stack.
+    const QByteArray deep = QByteArray("<a>").repeated(50000) + QByteArray("</a>").repeated(50000);
+    QVERIFY(!XmlParser::setContentSafe(doc, deep, false, &message));
+    const QByteArray shallow = QByteArray("<a>").repeated(200) + QByteArray("</a>").repeated(200);
+    QVERIFY(XmlParser::setContentSafe(doc, shallow));
 }
 
 QTEST_GUILESS_MAIN(TestXmlParser)

@@ -23,24 +23,6 @@
 #include <QXmlStreamReader>
 
 namespace {
-// Microsoft Project files nest a handful of levels; thousands only come from hostile input.
-constexpr int maxNesting = 256;
-
-bool nestingWithin(const QByteArray &bytes, int limit)
-{
-    QXmlStreamReader reader(bytes);
-    int depth = 0;
-    while (!reader.atEnd()) {
-        const QXmlStreamReader::TokenType token = reader.readNext();
-        if (token == QXmlStreamReader::StartElement && ++depth > limit)
-            return false;
-        if (token == QXmlStreamReader::EndElement)
-            --depth;
-    }
-    // Other errors are the DOM parser's to report.
-    return true;
-}
-
 const QString projectNamespace = QStringLiteral("http://schemas.microsoft.com/project");
 constexpr unsigned int daySecs = 86400;
 constexpr double newRowHeight = 30.0;
@@ -304,8 +286,7 @@ bool TLDocument::loadXmlDocument(const QString &path, unsigned int)
     // Refuses files that are not well-formed, that declare entities or that nest
     // deeper than the tree can be built and freed without exhausting the stack.
     QDomDocument file;
-    if (XmlParser::declaresEntities(bytes) || !nestingWithin(bytes, maxNesting)
-        || !XmlParser::setContentSafe(file, bytes))
+    if (!XmlParser::setContentSafe(file, bytes))
         return false;
     // Kept for the export, which only reads it; the walk below only reads it too.
     *m_projectXml = file;
