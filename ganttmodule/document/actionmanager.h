@@ -3,18 +3,64 @@
 
 #include "tlganttmodule_export.h"
 
-class TLDocument;
+#include <QList>
+#include <QMap>
+#include <QString>
+#include <QStringList>
 
-// A document's undo and redo stacks. For now only its bond to the document;
-// the stacks and the snapshot steps come later.
+class ResourceInfo;
+class TaskAction;
+class TLDocument;
+class TLOpeAction;
+class TLTaskInfo;
+
+// A document's undo and redo stacks, and the process-wide protocol every editing
+// command follows: open a pending step, snapshot what the edit touches, edit, commit.
 class TLGANTTMODULE_EXPORT ActionManager
 {
 public:
     ActionManager() = default;
+    virtual ~ActionManager();
+    ActionManager(const ActionManager &) = delete;
+    ActionManager &operator=(const ActionManager &) = delete;
+
     void setDocument(TLDocument *doc) { m_document = doc; }
     TLDocument *document() const { return m_document; }
 
+    void undo(int count = 1);
+    void redo();
+    void addUndoAction(TLOpeAction *action, bool clearRedo);
+    void addRedoAction(TLOpeAction *action);
+    int getUndoLevel() const;
+    QStringList undoActionNames() const;
+    static void emptyActionStack(QList<TLOpeAction *> &stack);
+
+    // The protocol.
+    static QString undoName(int id);
+    static void preUndoAction(TLDocument *doc, int nameId, unsigned int kind);
+    static void addUndoAction();
+    static void clearUndoAction();
+    static void addChangeTaskInfo(TLTaskInfo *task);
+    static void backAllTaskData();
+    static void backupAllColData();
+    static void addTaskInfoHyperlink(TLTaskInfo *task);
+    static void addDocResource(ResourceInfo *resource);
+    static void backupAllDocResources();
+    static void addTaskAllResources(TLTaskInfo *task);
+    static void addEditTaskResourceName(ResourceInfo *resource);
+
+    // The name id of the working-time dialog's step, which also restores the working time.
+    static const int OptionNameId = 28;
+
+    QList<TLOpeAction *> m_undoStack;
+    QList<TLOpeAction *> m_redoStack;
+
+    static TaskAction *s_undoAction;
+    static QMap<int, QString> s_undoString;
+
 private:
+    void markModified();
+
     TLDocument *m_document = nullptr;
 };
 

@@ -1,5 +1,7 @@
 #include "tldocument.h"
 
+#include "taskaction.h"
+
 #include "dataformat.h"
 #include "resource.h"
 #include "resourceinfodata.h"
@@ -61,6 +63,9 @@ TLDocument::TLDocument()
 
 TLDocument::~TLDocument()
 {
+    // A step still pending for this document would outlive what it points to.
+    if (ActionManager::s_undoAction && ActionManager::s_undoAction->m_document == this)
+        ActionManager::clearUndoAction();
     delete m_taskCollection;
     m_taskCollection = nullptr;
     delete m_resourceInfo;

@@ -6,6 +6,7 @@
 #include "tlconfig.h"
 #include "tlganttmodule_export.h"
 
+#include <QByteArray>
 #include <QColor>
 #include <QFont>
 #include <QHash>
@@ -128,11 +129,69 @@ public:
     int getMinorUnit() const;
     static QString getNameByMinorUnit(unsigned int unit, bool fullName);
 
+    // Refreshes of costs, resource names, roll-ups and late dates over every task.
+    void updateAllTaskEarlyLate();
+    void updateResourcesName();
+    void updateCostCompletCostWork();
+    void basisSubUpdateFromSomeColumn();
+    void replaceTaskResourceName(QString oldName, QString newName);
+
     void updateDependTask(bool fromPredecessors);
     static void assignPartValue(TLTaskInfo *source, TLTaskInfo *target);
     static bool findTextStr(const QString &richText, const QString &text, bool caseSensitive, bool wholeWords);
     static bool replaceTextStr(QString &richText, const QString &text, const QString &replacement, bool caseSensitive,
         bool wholeWords, bool firstOnly);
+
+    // Outline editing: the task grid's commands, one call per selected row.
+    void addTaskInfo();
+    void insertTaskByRow(int row);
+    void insertSubTaskByRow(int row);
+    void removeTaskByRow(int row);
+    void indentTaskByRow(int row);
+    void outdentTaskByRow(int row);
+    void upgradeChildTaskByRow(int row);
+    bool isCanMoveUp(int row) const;
+    bool isCanMoveDown(int row) const;
+    int moveUpByRow(int row);
+    int moveDownByRow(int row);
+    int moveTaskInfo(TLTaskInfo *task, int from, int to);
+    bool expandTaskInfo(TLTaskInfo *task);
+    bool collapseTaskInfo(TLTaskInfo *task);
+
+    // Outline walks that stop on loops in damaged data: descendants depth first
+    // (missing ids skipped) and ancestors nearest first.
+    void subTaskIDs(const TLTaskInfo *task, QList<unsigned int> &ids) const;
+    void parentTaskList(const TLTaskInfo *task, QList<TLTaskInfo *> &parents) const;
+    // Summary spans and percentages from their children.
+    void updateSummarySpan(TLTaskInfo *summary);
+    void updateParentSpans(TLTaskInfo *task);
+    void updateAllSummarySpans();
+    void updateParentPercent(TLTaskInfo *task);
+    // Drops the links between a summary and the tasks its subtree's links reach.
+    void deleteSummaryLinks(TLTaskInfo *summary);
+    // Makes outside data safe: repeated or zero ids renumbered, looping or missing
+    // parents made top level, child lists, levels and hide marks rebuilt from the
+    // parents, links to missing tasks and links that close a cycle dropped.
+    void repairOutline();
+
+    // The native package (.tlpx) and its document part.
+    bool save(const QString &path);
+    bool saveTo(const QString &path, bool asCopy, bool adoptPath);
+    bool saveToTLGT(const QString &path, bool asCopy, bool adoptPath);
+    bool saveBackup();
+    bool loadFromFile(const QString &path);
+    bool loadFromTLGT(const QString &path);
+    bool loadStructure(const QString &path);
+    bool loadStructureFromZPX(const QString &path);
+    void setFilePath(const QString &path, const QString &sourcePath);
+    void setFileName(const QString &name);
+    QString fileSaveName() const;
+    bool saveDocument(const QString &folder);
+    bool loadDocument(const QString &folder, unsigned int flags);
+    QByteArray documentXml() const;
+    bool readDocumentXml(const QDomDocument &xml, unsigned int flags);
+    // Largest document part a package may hold.
+    static const qint64 MaxDocumentPartSize = qint64(128) * 1024 * 1024;
 
     // Microsoft Project XML exchange (ganttmodule/mspdi).
     // Imports an MSPDI file into this fresh document; false when it cannot be read.

@@ -4,8 +4,13 @@
 #include "tlganttmodule_export.h"
 #include "tlhyperlink.h"
 
+#include <QDate>
+#include <QList>
+#include <QSharedPointer>
 #include <QString>
 #include <QVector>
+
+class TLTaskInfo;
 
 // The snapshot of one task kept by an undo step: plain lists of values.
 class TLGANTTMODULE_EXPORT UndoItemData
@@ -18,6 +23,14 @@ public:
     QVector<double> m_doubleList;
     QVector<QString> m_stringList;
     TLHyperlinkSheet m_hyperlinks;
+
+    // The undo steps keep a whole copy of the task instead of the lists, so that every
+    // value comes back, the kept Microsoft Project ones included. The copy shares its
+    // texts and lists with the task until either changes, and an exchange hands the
+    // copy on instead of copying it again.
+    QSharedPointer<const TLTaskInfo> m_task;
+    bool m_hasRowHeight = false;
+    double m_rowHeight = 0.0;
 };
 
 // The snapshot of one grid column kept by an undo step.
@@ -29,6 +42,73 @@ public:
     QVector<int> m_intList;
     QVector<double> m_doubleList;
     QVector<QString> m_stringList;
+};
+
+// One working period of a snapshot.
+class TLGANTTMODULE_EXPORT UndoDayTime
+{
+public:
+    unsigned int m_start = 0;
+    unsigned int m_finish = 0;
+};
+
+// One calendar exception of a snapshot.
+class TLGANTTMODULE_EXPORT UndoCalendar
+{
+public:
+    UndoCalendar() = default;
+    ~UndoCalendar() { clear(); }
+    UndoCalendar(const UndoCalendar &) = delete;
+    UndoCalendar &operator=(const UndoCalendar &) = delete;
+    void clear()
+    {
+        qDeleteAll(m_dayTimes);
+        m_dayTimes.clear();
+    }
+
+    QString m_name;
+    QDate m_startDate = QDate::currentDate();
+    QDate m_finishDate = QDate::currentDate();
+    bool m_isException = false;
+    bool m_isWork = true;
+    QList<UndoDayTime *> m_dayTimes;
+};
+
+// The working time of a document: week, automatic progress, periods and exceptions.
+class TLGANTTMODULE_EXPORT UndoOptionItemData
+{
+public:
+    UndoOptionItemData() = default;
+    ~UndoOptionItemData()
+    {
+        clearDayTimes();
+        clearCalendars();
+    }
+    UndoOptionItemData(const UndoOptionItemData &) = delete;
+    UndoOptionItemData &operator=(const UndoOptionItemData &) = delete;
+    void clearDayTimes()
+    {
+        qDeleteAll(m_dayTimes);
+        m_dayTimes.clear();
+    }
+    void clearCalendars()
+    {
+        qDeleteAll(m_calendars);
+        m_calendars.clear();
+    }
+
+    bool m_workDays[7] = { true, true, true, true, true, false, false };
+    bool m_autoPercent = false;
+    QList<UndoDayTime *> m_dayTimes;
+    QList<UndoCalendar *> m_calendars;
+};
+
+// The hyperlinks of one task.
+class TLGANTTMODULE_EXPORT UndoHyperlinkItem
+{
+public:
+    unsigned int m_taskId = 0;
+    TLHyperlinkSheet m_hyperlinks;
 };
 
 #endif

@@ -3,22 +3,56 @@
 
 #include "tlganttmodule_export.h"
 
-class TLDocument;
+#include <QList>
+#include <QMap>
+#include <QString>
+#include <QVector>
 
-// The document's resource sheet. For now only its bond to the document; the
-// sheet's rows and their element come later.
+class QDomElement;
+class ResourceInfo;
+class TLDocument;
+class TLTaskInfo;
+
+// The document's resource sheet: its rows in sheet order (also the file order) and
+// the vocabularies the resource dialog, importers and exporters use. Tasks tie to a
+// row by the resource name alone, compared after trimming blanks at both ends.
 class TLGANTTMODULE_EXPORT ResourceInfoData
 {
 public:
-    explicit ResourceInfoData(TLDocument *doc)
-        : m_document(doc)
-    {
-    }
-    virtual ~ResourceInfoData() = default;
-    TLDocument *document() const { return m_document; }
+    explicit ResourceInfoData(TLDocument *doc);
+    virtual ~ResourceInfoData();
+    ResourceInfoData(const ResourceInfoData &) = delete;
+    ResourceInfoData &operator=(const ResourceInfoData &) = delete;
 
-private:
-    TLDocument *m_document;
+    TLDocument *document() const { return m_doc; }
+
+    void clearResourceInfoData();
+    void save(QDomElement &parent) const;
+    void parse(const QDomElement &element);
+
+    ResourceInfo *getResourceInfoByName(QString name) const;
+    ResourceInfo *getResourceInfoByID(int id) const;
+    ResourceInfo *getResourceInfoAt(int index) const;
+    void deleteResourceByName(QString name);
+    int maxID() const;
+    QString getTypeTextByIndex(int index) const;
+    static QString getCostUintText(int index);
+    int getTypeIndex(const QString &text) const;
+    static int getCostUnitIndex(const QString &text);
+    bool isHaveSameResourceName(QString name) const;
+    QString differentSuffixResourceName(QString name) const;
+
+    void udpateWorkAndCost(TLDocument *doc);
+    void updateWorkStarAndFinishWork(TLDocument *doc);
+    static void resourceGetTaskList(TLDocument *doc, ResourceInfo *resource, QList<TLTaskInfo *> &tasks);
+
+    // Translated resource type texts by index (0 "Work" ... 4 "Company"); filled by
+    // the program once at start-up, before the first document.
+    static QMap<int, QString> s_typeItems;
+
+    TLDocument *m_doc = nullptr;
+    QVector<ResourceInfo *> m_resources;
+    QList<QString> m_typeList;
 };
 
 #endif

@@ -14,8 +14,10 @@
 
 class QDomDocument;
 class QDomElement;
+class QStringList;
 class Resource;
 class TLDocument;
+class TLLateDates;
 class UndoItemData;
 
 // One task, one row of a project. All dates are task time: unsigned seconds since
@@ -143,6 +145,57 @@ public:
     // The "Task" element.
     void saveTo(QDomElement &parent, unsigned int version) const;
     bool parse(const QDomElement &task, unsigned int version);
+
+    // Resources, cost and work. Assignments tie to sheet rows and to each other by
+    // their trimmed names; Work is in the task's own unit, a summary's in hours.
+    Resource *getResourceAt(int index) const;
+    Resource *getResourceByName(QString name) const;
+    bool isActiveTaskResource(QString name) const;
+    bool isSubHaveResource(TLDocument *doc) const;
+    void allSubTaskResourceList(TLDocument *doc, QList<Resource *> &list) const;
+    static bool isResourceContains(QList<Resource *> &list, Resource *resource);
+    void addOrDelResourceByName(TLDocument *doc, QString name, bool add);
+    void replaceResourceName(TLDocument *doc, QString oldName, QString newName);
+    void deleteResourceByID(int id);
+    void deleteNotResourceInfoID(TLDocument *doc);
+    void updateResourceWorkSecs(TLDocument *doc);
+    double resourceCost(TLDocument *doc, const Resource *a) const;
+    double resourceWork(TLDocument *doc, const Resource *a) const;
+    void updateCostAndWork(TLDocument *doc);
+    void updateRemainCost(TLDocument *doc);
+    void updateResourceName(TLDocument *doc);
+    double transforHourWork(TLDocument *doc, double value) const;
+    double transforNewUnitWork(TLDocument *doc, unsigned int newUnit) const;
+    double workDaysTransforNewUnitWork(TLDocument *doc, double days, unsigned int newUnit) const;
+
+    // Summary roll-ups: differences passed to the ancestors, and summaries rebuilt
+    // from their leaves.
+    void updateParentCostAndWork(TLDocument *doc, double costDiff, double workDiff, bool workInTaskUnit);
+    void updateParentCompletCost(TLDocument *doc, double diff);
+    void updateParentStrBaseCost(TLDocument *doc, double diff);
+    void updateParentInfoFromSomeColumn(TLDocument *doc, bool add, bool workInTaskUnit);
+    void basisSubUpdateCostAndWork(TLDocument *doc);
+    void basisSubUpdateCompletCost(TLDocument *doc);
+    void basisSubUpdateStrBaseCost(TLDocument *doc);
+    void basisSubUpdateBaselineStartAndFinish(TLDocument *doc);
+    void basisSubUpdateResourceName(TLDocument *doc);
+    void basisSubUpdateFromSomeColumn(TLDocument *doc);
+    void basisSubUpdateParentStrBaseCost(TLDocument *doc);
+    void updateParentBaselineStartAndFinish(TLDocument *doc);
+    void updateParentResources(TLDocument *doc, bool recompute);
+    void outdentUpateParentResources(TLDocument *doc);
+    void updateParentPercent(TLDocument *doc);
+    void basisUpdateParentFromSomeColumn(TLDocument *doc);
+    static void subTaskResourceName(TLDocument *doc, TLTaskInfo *summary, QStringList &names, TLTaskInfo *except);
+
+    // Late dates and slack, counted back from the project finish along the longest
+    // chain of successors. The overload with a TLLateDates shares the chain lengths
+    // between the tasks of one recomputation.
+    void updateEarlyLate(TLDocument *doc, unsigned int projectFinish);
+    void updateEarlyLate(TLDocument *doc, unsigned int projectFinish, TLLateDates &chains);
+    void recurDependTaskMaxDurValue(TLDocument *doc, TLTaskInfo *task, double &sum, QList<double> &chains) const;
+    QString getDependOnListTagContent(TLDocument *doc, bool predecessors) const;
+    QString getHyperlinksContent(bool fullPath) const;
 
     // Microsoft Project XML exchange (ganttmodule/mspdi).
     // Gives a task appended to a document the values of a new Microsoft Project task.

@@ -1,0 +1,248 @@
+#include "clipbdmanager.h"
+#include "rowcolumndata.h"
+#include "tldocument.h"
+#include "tltaskinfo.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QMimeData>
+#include <QtTest>
+
+class TestClipboard : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void copyWritesTopTasksOnce();
+    void pasteWithinDocument();
+    void pasteIntoOtherDocument();
+    void pasteAtSubtaskRow();
+    void pasteTwiceGivesNewIds();
+    void collapsedStaysHidden();
+    void outsideLinks();
+    void cutUnlinksAndUnbolds();
+    void hostileData_data();
+    void hostileData();
+};
+
+// Top tasks 1, 2 and 6; task 2 has children 3 and 4, task 4 has child 5; task 3 links to 4.
+static void build(TLDocument &doc)
+{
+    doc.m_rowColumn->initColumnDataList();
+    for (int i = 0; i < 6; ++i)
+        doc.addTaskInfo();
+    doc.indentTaskByRow(2);
+    doc.indentTaskByRow(3);
+    doc.indentTaskByRow(4);
+    doc.indentTaskByRow(4);
+    doc.getTaskInfoByID(3)->Depends << 4;
+    doc.getTaskInfoByID(4)->Predecessors << 3;
+    doc.m_rowColumn->m_rowHeights[2] = 41.5;
+}
+
+static QString outline(const TLDocument &doc)
+{
+    QStringList parts;
+    for (const TLTaskInfo *t : doc.taskList()) {
+        QString links;
+        for (unsigned int id : t->Depends)
+            links += QStringLiteral(">%1").arg(id);
+        parts << QStringLiteral("%1:%2:%3%4").arg(t->ID).arg(t->ParentID).arg(t->Level).arg(links);
+    }
+    return parts.join(QLatin1Char(' '));
+}
+
+void TestClipboard::initTestCase() { RowColumnData::s_columnNames.insert(1, QStringLiteral("Task Name")); }
+
+void TestClipboard::copyWritesTopTasksOnce()
+{
+    TLDocument doc;
+    build(doc);
+    QList<int> rows { 2, 1 };
+    QList<unsigned int> ids;
+    doc.m_clipboard.getCopyIDList(ids, rows);
+    QCOMPARE(doc.m_clipboard.m_topTaskIDs, QList<unsigned int>({ 2 }));
+    QCOMPARE(ids, QList<unsigned int>({ 2, 3, 4, 5 }));
+    const QMimeData *mime = QGuiApplication::clipboard()->mimeData();
+    QVERIFY(mime && mime->hasFormat(QStringLiteral("application/tavlo-xml")));
+    const QByteArray data = mime->data(QStringLiteral("application/tavlo-xml"));
+    QVERIFY(!data.startsWith("<?xml"));
+    QCOMPARE(data.count("<Task "), 4);
+    QVERIFY(data.contains("RowHeight=\"30;41.5;30;30\""));
+    QVERIFY(doc.m_clipboard.isTopTask(doc.getTaskInfoByID(2)));
+    QVERIFY(!doc.m_clipboard.isTopTask(doc.getTaskInfoByID(3)));
+}
+
+void TestClipboard::pasteWithinDocument()
+{
+    TLDocument doc;
+    build(doc);
+    QList<int> rows { 1 };
+    doc.m_clipboard.copy(rows);
+    doc.m_clipboard.paste(-1, 7);
+    QCOMPARE(doc.taskCount(), 10);
+    // Appended at the end as a new top task with its subtree and inner link.
+    QCOMPARE(outline(doc), QStringLiteral("1:0:1 2:0:1 3:2:2>4 4:2:2 5:4:3 6:0:1 7:0:1 8:7:2>9 9:7:2 10:9:3"));
+    QCOMPARE(doc.getTaskInfoByID(9)->Predecessors, QList<unsigned int>({ 8 }));
+    QCOMPARE(doc.m_rowColumn->m_rowHeights.size(), 10);
+    QCOMPARE(doc.m_rowColumn->m_rowHeights.at(7), 41.5);
+}
+
+void TestClipboard::pasteIntoOtherDocument()
+{
+    TLDocument source;
+    build(source);
+    QList<int> rows { 1 };
+    source.m_clipboard.copy(rows);
+    TLDocument target;
+    target.addTaskInfo();
+    target.addTaskInfo();
+    const int columns = target.m_rowColumn->m_colDataList.size();
+    target.m_clipboard.paste(1, 0);
+    QCOMPARE(outline(target), QStringLiteral("1:0:1 3:0:1 4:3:2>5 5:3:2 6:5:3 2:0:1"));
+    // The document keeps its own columns.
+    QCOMPARE(target.m_rowColumn->m_colDataList.size(), columns);
+}
+
+void TestClipboard::pasteAtSubtaskRow()
+{
+    TLDocument doc;
+    build(doc);
+    QList<int> rows { 0 };
+    doc.m_clipboard.copy(rows);
+    doc.m_clipboard.paste(3, 0); // the row of task 4, a child of task 2
+    QCOMPARE(outline(doc), QStringLiteral("1:0:1 2:0:1 3:2:2>4 7:2:2 4:2:2 5:4:3 6:0:1"));
+    QCOMPARE(doc.getTaskInfoByID(2)->Childs, QList<unsigned int>({ 3, 7, 4 }));
+}
+
+void TestClipboard::pasteTwiceGivesNewIds()
+{
+    TLDocument doc;
+    build(doc);
+    QList<int> rows { 3 };
+    doc.m_clipboard.copy(rows);
+    doc.m_clipboard.paste(-1, 0);
+    doc.m_clipboard.paste(-1, 0);
+    QSet<unsigned int> ids;
+    for (const TLTaskInfo *t : doc.taskList())
+        ids.insert(t->ID);
+    QCOMPARE(ids.size(), doc.taskCount());
+    QCOMPARE(doc.taskCount(), 10);
+}
+
+void TestClipboard::collapsedStaysHidden()
+{
+    TLDocument doc;
+    build(doc);
+    doc.collapseTaskInfo(doc.getTaskInfoByID(2));
+    QList<int> rows { 1 };
+    doc.m_clipboard.copy(rows);
+    doc.m_clipboard.paste(-1, 0);
+    const TLTaskInfo *summary = doc.getTaskInfoAt(6);
+    QVERIFY(summary->IsToggler);
+    QCOMPARE(summary->HideID, 0u);
+    for (int pos = 7; pos < 10; ++pos)
+        QCOMPARE(doc.getTaskInfoAt(pos)->HideID, summary->ID);
+    QCOMPARE(doc.visibleRowCount(), 4);
+}
+
+void TestClipboard::outsideLinks()
+{
+    TLDocument doc;
+    for (int i = 0; i < 3; ++i)
+        doc.addTaskInfo();
+    TLTaskInfo *early = doc.getTaskInfoByID(1);
+    TLTaskInfo *late = doc.getTaskInfoByID(2);
+    TLTaskInfo *copied = doc.getTaskInfoByID(3);
+    early->Finish = early->Start;
+    late->Finish = late->Start + 10 * 86400;
+    copied->Predecessors << 1 << 2;
+    QList<int> rows { 2 };
+    doc.m_clipboard.copy(rows);
+    doc.m_clipboard.paste(-1, 0);
+    const TLTaskInfo *pasted = doc.getTaskInfoByID(4);
+    // The predecessor finishing by the start stays and lists the pasted task; the later one goes.
+    QCOMPARE(pasted->Predecessors, QList<unsigned int>({ 1 }));
+    QVERIFY(doc.getTaskInfoByID(1)->Depends.contains(4));
+    QVERIFY(!doc.getTaskInfoByID(2)->Depends.contains(4));
+}
+
+void TestClipboard::cutUnlinksAndUnbolds()
+{
+    TLDocument doc;
+    build(doc);
+    doc.getTaskInfoByID(6)->Predecessors << 4 << 1;
+    doc.getTaskInfoByID(4)->Depends << 6;
+    doc.getTaskInfoByID(1)->Depends << 6;
+    QList<int> rows { 2, 3 };
+    doc.m_clipboard.cut(rows);
+    QCOMPARE(outline(doc), QStringLiteral("1:0:1>6 2:0:1 6:0:1"));
+    QCOMPARE(doc.getTaskInfoByID(6)->Predecessors, QList<unsigned int>({ 1 }));
+    QVERIFY(doc.getTaskInfoByID(2)->Childs.isEmpty());
+    QCOMPARE(doc.getTaskInfoByID(2)->Font.weight(), int(QFont::Normal));
+    QCOMPARE(doc.m_rowColumn->m_rowHeights.size(), 3);
+    // The cut tasks paste back with their inner link.
+    doc.m_clipboard.paste(-1, 0);
+    QCOMPARE(doc.taskCount(), 6);
+}
+
+void TestClipboard::hostileData_data()
+{
+    QTest::addColumn<QByteArray>("data");
+    QTest::addColumn<int>("added");
+    QTest::newRow("parent loop") << QByteArray("<Clipboard><TaskList>"
+                                               "<Task ID=\"1\" ParentID=\"2\" Name=\"a\" Childs=\"2\" Level=\"2\"/>"
+                                               "<Task ID=\"2\" ParentID=\"1\" Name=\"b\" Childs=\"1\" Level=\"2\"/>"
+                                               "</TaskList></Clipboard>")
+                                 << 2;
+    QTest::newRow("self child and link cycle")
+        << QByteArray("<Clipboard><TaskList>"
+                      "<Task ID=\"5\" Name=\"a\" Childs=\"5;6\" Depends=\"6;5;999\" Predecessors=\"6\"/>"
+                      "<Task ID=\"6\" ParentID=\"5\" Name=\"b\" Level=\"2\" HideID=\"77\" Depends=\"5\"/>"
+                      "</TaskList><RowHeightList RowHeight=\"-5;1e308;x\"/></Clipboard>")
+        << 2;
+    QTest::newRow("repeated ids") << QByteArray(
+        "<Clipboard><TaskList><Task ID=\"3\" Name=\"a\"/><Task ID=\"3\" Name=\"b\""
+        " ParentID=\"3\"/></TaskList></Clipboard>")
+                                  << 2;
+    QTest::newRow("entities") << QByteArray("<!DOCTYPE c [<!ENTITY x \"xxxxxxxx\">]><Clipboard><TaskList>"
+                                            "<Task ID=\"1\" Name=\"&x;\"/></TaskList></Clipboard>")
+                              << 0;
+    QTest::newRow("not xml") << QByteArray("<Clipboard><TaskList>") << 0;
+    QTest::newRow("other root") << QByteArray("<Other><TaskList><Task ID=\"1\" Name=\"a\"/></TaskList></Other>") << 0;
+}
+
+void TestClipboard::hostileData()
+{
+    QFETCH(QByteArray, data);
+    QFETCH(int, added);
+    TLDocument doc;
+    doc.addTaskInfo();
+    doc.addTaskInfo();
+    auto *mime = new QMimeData;
+    mime->setData(QStringLiteral("application/tavlo-xml"), data);
+    QGuiApplication::clipboard()->setMimeData(mime);
+    doc.m_clipboard.paste(1, 0);
+    QCOMPARE(doc.taskCount(), 2 + added);
+    QCOMPARE(doc.m_rowColumn->m_rowHeights.size(), doc.taskCount());
+    QSet<unsigned int> ids;
+    for (const TLTaskInfo *t : doc.taskList()) {
+        ids.insert(t->ID);
+        QVERIFY(!t->Childs.contains(t->ID));
+        QVERIFY(!t->Depends.contains(t->ID));
+        for (unsigned int id : t->Depends)
+            QVERIFY(doc.getTaskInfoByID(id));
+        QVERIFY(t->HideID == 0 || doc.getTaskInfoByID(t->HideID));
+        QVERIFY(t->Level >= 1 && t->Level <= 3);
+    }
+    for (double h : doc.m_rowColumn->m_rowHeights)
+        QVERIFY(h > 0 && h < 10000);
+    QCOMPARE(ids.size(), doc.taskCount());
+    QList<unsigned int> sub;
+    for (const TLTaskInfo *t : doc.taskList())
+        doc.subTaskIDs(t, sub);
+    QVERIFY(sub.size() < doc.taskCount());
+}
+
+QTEST_MAIN(TestClipboard)
+#include "tst_clipboard.moc"

@@ -1,0 +1,314 @@
+#include "costfixture.h"
+#include "tlhyperlink.h"
+#include "tllatedates.h"
+
+#include <QRandomGenerator>
+#include <QtTest>
+
+using namespace CostFixture;
+
+class TestLateDates : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { fillVocabulary(); }
+    void singleTask();
+    void twoUnlinkedTasks_data();
+    void twoUnlinkedTasks();
+    void chainFollowsLongestTail();
+    void startedTaskHasNoStartSlack();
+    void missingSuccessors();
+    void sameAsEveryChain();
+    void diamondOfThirtyLayers();
+    void loopedLinksEnd();
+    void longChainKeepsTheStack();
+    void withoutCollection();
+    void linkTags();
+    void hyperlinksText();
+};
+
+void TestLateDates::singleTask()
+{
+    TLDocument doc;
+    TLTaskInfo *task = addTask(doc, 0, 3);
+    doc.updateAllTaskEarlyLate();
+    QCOMPARE(task->LateStart, task->Start);
+    QCOMPARE(task->LateFinish, task->Finish);
+    QCOMPARE(task->EarlySlack, QStringLiteral("0 d"));
+    QCOMPARE(task->LateSlack, QStringLiteral("0 d"));
+    QVERIFY(task->CriticalPath);
+}
+
+void TestLateDates::twoUnlinkedTasks_data()
+{
+    QTest::addColumn<int>("majorUnit");
+    QTest::addColumn<int>("minorUnit");
+    QTest::addColumn<QString>("slack");
+    // The lower scale's unit: week over day gives days; day over hour gives working hours.
+    QTest::newRow("day scale") << 3 << 0 << QStringLiteral("3 d");
+    QTest::newRow("week scale reads days") << 2 << 0 << QStringLiteral("3 d");
+    QTest::newRow("month scale reads days") << 0 << 2 << QStringLiteral("3 d");
+    QTest::newRow("hour scale") << 3 << 1 << QStringLiteral("24 h");
+    QTest::newRow("minute scale") << 4 << 1 << QStringLiteral("1,440 min");
+}
+
+void TestLateDates::twoUnlinkedTasks()
+{
+    QFETCH(int, majorUnit);
+    QFETCH(int, minorUnit);
+    QFETCH(QString, slack);
+    TLDocument doc;
+    doc.m_majorUnit = majorUnit;
+    doc.m_minorUnit = minorUnit;
+    TLTaskInfo *a = addTask(doc, 0, 2);
+    TLTaskInfo *b = addTask(doc, 0, 5);
+    doc.updateAllTaskEarlyLate();
+    QCOMPARE(a->LateFinish, b->Finish);
+    QCOMPARE(a->LateSlack, slack);
+    QCOMPARE(a->EarlySlack, slack);
+    QVERIFY(!a->CriticalPath);
+    QVERIFY(b->CriticalPath);
+    QCOMPARE(b->LateStart, b->Start);
+}
+
+void TestLateDates::chainFollowsLongestTail()
+{
+    TLDocument doc;
+    TLTaskInfo *a = addTask(doc, 0, 1);
+    TLTaskInfo *b = addTask(doc, 1, 3);
+    TLTaskInfo *c = addTask(doc, 3, 4);
+    link(a, b);
+    link(b, c);
+    doc.updateAllTaskEarlyLate();
+    for (TLTaskInfo *t : { a, b, c }) {
+        QVERIFY2(t->CriticalPath, qPrintable(t->Name));
+        QCOMPARE(t->LateStart, t->Start);
+        QCOMPARE(t->LateFinish, t->Finish);
+        QCOMPARE(t->LateSlack, QStringLiteral("0 d"));
+    }
+
+    // A second, shorter successor of A: A still follows B and C.
+    TLTaskInfo *d = addTask(doc, 1, 2);
+    link(a, d);
+    doc.updateAllTaskEarlyLate();
+    QCOMPARE(a->LateFinish, a->Finish);
+    QCOMPARE(a->LateStart, a->Start);
+    QVERIFY(a->CriticalPath);
+    QCOMPARE(d->LateFinish, c->Finish);
+    QCOMPARE(d->LateSlack, QStringLiteral("2 d"));
+    QCOMPARE(d->EarlySlack, QStringLiteral("2 d"));
+    QVERIFY(!d->CriticalPath);
+
+    QList<double> chains;
+    double sum = 0;
+    a->recurDependTaskMaxDurValue(&doc, a, sum, chains);
+    QCOMPARE(chains, (QList<double> { 3.0, 1.0 }));
+}
+
+void TestLateDates::startedTaskHasNoStartSlack()
+{
+    TLDocument doc;
+    TLTaskInfo *a = addTask(doc, 0, 2);
+    addTask(doc, 0, 5);
+    a->Percent = 0.5;
+    doc.updateAllTaskEarlyLate();
+    QCOMPARE(a->EarlySlack, QStringLiteral("0 d"));
+    QCOMPARE(a->LateSlack, QStringLiteral("3 d"));
+}
+
+void TestLateDates::missingSuccessors()
+{
+    TLDocument doc;
+    TLTaskInfo *a = addTask(doc, 0, 1);
+    TLTaskInfo *b = addTask(doc, 1, 2);
+    TLTaskInfo *end = addTask(doc, 0, 5);
+    a->Depends << 999;
+    b->Depends << 998 << end->ID;
+    doc.updateAllTaskEarlyLate();
+    // Only missing successors: the project finish.
+    QCOMPARE(a->LateFinish, end->Finish);
+    // A missing successor adds no chain beside the real one.
+    QCOMPARE(b->LateFinish, day(0));
+
+    QList<double> chains;
+    double sum = 0;
+    a->recurDependTaskMaxDurValue(&doc, a, sum, chains);
+    QVERIFY(chains.isEmpty());
+    b->recurDependTaskMaxDurValue(&doc, b, sum, chains);
+    QCOMPARE(chains, QList<double> { 5.0 });
+    a->recurDependTaskMaxDurValue(nullptr, a, sum, chains);
+    a->recurDependTaskMaxDurValue(&doc, nullptr, sum, chains);
+    QCOMPARE(chains.size(), 1);
+}
+
+void TestLateDates::sameAsEveryChain()
+{
+    // The shared chain lengths give what enumerating every chain gives, on small
+    // random link graphs with missing successors and dead ends among them.
+    QRandomGenerator random(20260302);
+    for (int round = 0; round < 40; ++round) {
+        TLDocument doc;
+        QList<TLTaskInfo *> tasks;
+        for (int i = 0; i < 12; ++i) {
+            const int from = int(random.bounded(20));
+            tasks << addTask(doc, from, from + 1 + int(random.bounded(4)));
+        }
+        for (int i = 0; i < tasks.size(); ++i) {
+            for (int j = i + 1; j < tasks.size(); ++j) {
+                if (random.bounded(4) == 0)
+                    link(tasks.at(i), tasks.at(j));
+            }
+            if (random.bounded(6) == 0)
+                tasks.at(i)->Depends.insert(int(random.bounded(tasks.at(i)->Depends.size() + 1)), 500 + i);
+        }
+        doc.updateAllTaskEarlyLate();
+        const unsigned int finish = doc.getMaxFinishSecs();
+        for (TLTaskInfo *task : qAsConst(tasks)) {
+            if (task->Depends.isEmpty())
+                continue;
+            QList<double> chains;
+            double sum = 0;
+            task->recurDependTaskMaxDurValue(&doc, task, sum, chains);
+            const double tail = chains.isEmpty() ? 0.0 : *std::max_element(chains.begin(), chains.end());
+            QCOMPARE(task->LateFinish, TLTaskInfo::backwardsDateTime(&doc, finish, -tail, TLTaskInfo::Day));
+            const double dur = TLTaskInfo::getDurationValue(
+                &doc, TLTaskInfo::durationSecs(&doc, task->Start, task->Finish, TLTaskInfo::Day), TLTaskInfo::Day);
+            QCOMPARE(task->LateStart, TLTaskInfo::backwardsDateTime(&doc, finish, -(dur + tail), TLTaskInfo::Day));
+        }
+    }
+}
+
+void TestLateDates::diamondOfThirtyLayers()
+{
+    // Two tasks a layer, each linked to both tasks of the next: 2^30 chains from the
+    // first layer. Measured once per task, this takes a moment.
+    TLDocument doc;
+    for (int d = 1; d <= 7; ++d)
+        doc.setWorkDayOfWeek(d, true);
+    QList<TLTaskInfo *> previous;
+    QList<TLTaskInfo *> all;
+    for (int layer = 0; layer < 30; ++layer) {
+        QList<TLTaskInfo *> current { addTask(doc, layer, layer + 1), addTask(doc, layer, layer + 1) };
+        for (TLTaskInfo *from : qAsConst(previous)) {
+            for (TLTaskInfo *to : qAsConst(current))
+                link(from, to);
+        }
+        all << current;
+        previous = current;
+    }
+    doc.updateAllTaskEarlyLate();
+    for (const TLTaskInfo *task : qAsConst(all)) {
+        QVERIFY(task->CriticalPath);
+        QCOMPARE(task->LateStart, task->Start);
+        QCOMPARE(task->LateFinish, task->Finish);
+    }
+}
+
+void TestLateDates::loopedLinksEnd()
+{
+    // Damaged links that loop: the walks end and the tasks get dates all the same.
+    TLDocument doc;
+    TLTaskInfo *a = addTask(doc, 0, 1);
+    TLTaskInfo *b = addTask(doc, 1, 2);
+    TLTaskInfo *c = addTask(doc, 2, 3);
+    link(a, b);
+    link(b, c);
+    link(c, a);
+    link(b, b);
+    doc.updateAllTaskEarlyLate();
+    QVERIFY(c->LateFinish <= c->Finish);
+    QList<double> chains;
+    double sum = 0;
+    a->recurDependTaskMaxDurValue(&doc, a, sum, chains);
+    QVERIFY(chains.isEmpty());
+}
+
+void TestLateDates::longChainKeepsTheStack()
+{
+    // 100,000 linked tasks, and as deep an outline: the walks use work lists, not the
+    // call stack. Zero-length tasks keep the duration arithmetic out of the way.
+    TLDocument doc;
+    const int count = 100000;
+    TLTaskInfo *previous = nullptr;
+    for (int i = 0; i < count; ++i) {
+        auto *task = new TLTaskInfo;
+        task->ID = unsigned(i + 1);
+        task->Start = task->Finish = day(0);
+        if (previous) {
+            previous->Depends.append(task->ID);
+            previous->Childs.append(task->ID);
+            task->ParentID = previous->ID;
+        }
+        doc.appendTaskInfoList(task);
+        previous = task;
+    }
+    TLTaskInfo *first = doc.getTaskInfoAt(0);
+    TLLateDates chains(&doc);
+    QCOMPARE(chains.longestTail(first), 0.0);
+    QList<double> all;
+    double sum = 0;
+    first->recurDependTaskMaxDurValue(&doc, first, sum, all);
+    QCOMPARE(all, QList<double> { 0.0 });
+    previous->Cost = 2;
+    previous->updateParentCostAndWork(&doc, 2, 0, false);
+    QCOMPARE(first->Cost, 2.0);
+    first->basisSubUpdateCostAndWork(&doc);
+    QCOMPARE(first->Cost, 2.0);
+}
+
+void TestLateDates::withoutCollection()
+{
+    TLDocument doc;
+    TLTaskInfo *task = addTask(doc, 0, 3);
+    task->LateSlack = QStringLiteral("kept");
+    delete doc.m_taskCollection;
+    doc.m_taskCollection = nullptr;
+    doc.updateAllTaskEarlyLate();
+    task->updateEarlyLate(nullptr, 0);
+    QCOMPARE(task->LateSlack, QStringLiteral("kept"));
+    TLDocument empty;
+    empty.updateAllTaskEarlyLate();
+}
+
+void TestLateDates::linkTags()
+{
+    TLDocument doc;
+    QList<TLTaskInfo *> tasks;
+    for (int i = 0; i < 8; ++i)
+        tasks << addTask(doc, 0, 1);
+    TLTaskInfo *task = tasks.at(0);
+    QCOMPARE(task->getDependOnListTagContent(&doc, true), QString());
+    task->Predecessors << tasks.at(2)->ID << 999 << tasks.at(6)->ID;
+    task->Depends << tasks.at(4)->ID;
+    QCOMPARE(task->getDependOnListTagContent(&doc, true), QStringLiteral("3; 7"));
+    QCOMPARE(task->getDependOnListTagContent(&doc, false), QStringLiteral("5"));
+    QCOMPARE(task->getDependOnListTagContent(nullptr, true), QString());
+    // A hidden task shows the tag of the nearest shown task before it.
+    tasks.at(6)->HideID = 1;
+    doc.invalidateRows();
+    QCOMPARE(task->getDependOnListTagContent(&doc, true), QStringLiteral("3; 6"));
+}
+
+void TestLateDates::hyperlinksText()
+{
+    TLTaskInfo task;
+    QCOMPARE(task.getHyperlinksContent(false), QString());
+    const auto add = [&task](int type, const QString &address, const QString &subAddress) {
+        auto *link = new TLHyperlink;
+        link->Type = type;
+        link->Address = address;
+        link->SubAddress = subAddress;
+        task.Hyperlinks.appendHyperlink(link);
+    };
+    add(TLHyperlink::File, QString(), QString());
+    add(TLHyperlink::File, QStringLiteral("/home/ann/plans/site.tlpx"), QStringLiteral("Task 3"));
+    add(TLHyperlink::ThisProject, QStringLiteral("ignored"), QStringLiteral("Task 5"));
+    add(TLHyperlink::Internet, QStringLiteral("https://example.org/a/"), QString());
+    add(TLHyperlink::Folder, QString(), QString());
+    QCOMPARE(task.getHyperlinksContent(false), QStringLiteral("site.tlpx;Task 5;;"));
+    QCOMPARE(
+        task.getHyperlinksContent(true), QStringLiteral("/home/ann/plans/site.tlpx;Task 5;https://example.org/a/;"));
+}
+
+QTEST_GUILESS_MAIN(TestLateDates)
+#include "tst_latedates.moc"

@@ -1,0 +1,441 @@
+#include "rowcolumndata.h"
+#include "tlcalendar.h"
+#include "tldocument.h"
+#include "tlfilepathmanager.h"
+#include "tltaskinfo.h"
+#include "tlzip.h"
+
+#include <QDomDocument>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <unistd.h>
+
+class TestPackage : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void roundTrip();
+    void outsideProgramsAcceptPackage();
+    void suffixRules();
+    void failedSaveKeepsOldFile_data();
+    void failedSaveKeepsOldFile();
+    void autosave();
+    void damagedPackages_data();
+    void damagedPackages();
+    void hostileOutline();
+    void optionReading_data();
+    void optionReading();
+    void withoutSideParts();
+
+private:
+    QString m_dir;
+    QTemporaryDir m_tmp;
+};
+
+static QString tasksText(const TLDocument &doc)
+{
+    QString text;
+    for (const TLTaskInfo *t : doc.taskList()) {
+        text += QStringLiteral("%1/%2/%3/%4/%5/%6/%7/%8/%9;")
+                    .arg(t->ID)
+                    .arg(t->ParentID)
+                    .arg(t->Level)
+                    .arg(t->HideID)
+                    .arg(t->Name)
+                    .arg(QString())
+                    .arg(t->Start)
+                    .arg(t->Finish)
+                    .arg(t->IsToggler);
+        for (unsigned int id : t->Childs)
+            text += QStringLiteral("c%1").arg(id);
+        for (unsigned int id : t->Depends)
+            text += QStringLiteral("d%1").arg(id);
+        for (unsigned int id : t->Predecessors)
+            text += QStringLiteral("p%1").arg(id);
+    }
+    return text;
+}
+
+static void buildProject(TLDocument &doc)
+{
+    doc.m_rowColumn->initColumnDataList();
+    for (int i = 0; i < 6; ++i)
+        doc.addTaskInfo();
+    doc.indentTaskByRow(1);
+    doc.indentTaskByRow(2);
+    doc.indentTaskByRow(3);
+    doc.indentTaskByRow(3); // task 4 under task 3
+    doc.getTaskInfoAt(4)->Depends << 6;
+    doc.getTaskInfoAt(5)->Predecessors << 5;
+    doc.getTaskInfoAt(5)->Name = QStringLiteral("Ünïcode & <markup>");
+    doc.collapseTaskInfo(doc.getTaskInfoAt(2));
+    doc.m_rowColumn->m_rowHeights[1] = 44.5;
+    doc.m_rowColumn->m_colDataList.at(1)->IsHide = true;
+    doc.m_rowColumn->m_colDataList.at(0)->Width = 123;
+    auto *exception = new TLCalendar;
+    exception->CdExceptionName = QStringLiteral("Holiday");
+    exception->CdStartDate = QDate(2026, 12, 24);
+    exception->CdFinishDate = QDate(2026, 12, 26);
+    exception->CdIsException = true;
+    exception->CdIsWork = false;
+    doc.m_calendars.append(exception);
+    doc.m_workDays[5] = true;
+    doc.m_baselineCost = 1234567.89;
+    doc.m_lineColor = QColor(10, 20, 30, 100);
+    doc.m_lineWidth = 2.5;
+    doc.m_lineIndex = 3;
+    doc.m_themeIndex = 4;
+    doc.m_customizeTitle = QStringLiteral("Title");
+}
+
+void TestPackage::initTestCase()
+{
+    QVERIFY(m_tmp.isValid());
+    m_dir = m_tmp.path() + QLatin1Char('/');
+    RowColumnData::s_columnNames.insert(1, QStringLiteral("Task Name"));
+    RowColumnData::s_columnNames.insert(2, QStringLiteral("Duration"));
+    RowColumnData::s_columnNames.insert(3, QStringLiteral("Start"));
+}
+
+void TestPackage::roundTrip()
+{
+    TLDocument doc;
+    buildProject(doc);
+    doc.m_modified = true;
+    const QString path = m_dir + QStringLiteral("project.tlpx");
+    QVERIFY(doc.save(path));
+    QVERIFY(!doc.m_modified);
+    QCOMPARE(doc.m_filePath, path);
+    QCOMPARE(doc.m_fileName, QStringLiteral("project"));
+    QCOMPARE(doc.fileSaveName(), QStringLiteral("project.tlpx"));
+
+    TLDocument back;
+    QVERIFY(back.loadFromFile(path));
+    QCOMPARE(tasksText(back), tasksText(doc));
+    QCOMPARE(back.m_rowColumn->m_rowHeights, doc.m_rowColumn->m_rowHeights);
+    QCOMPARE(back.m_rowColumn->m_colDataList.size(), doc.m_rowColumn->m_colDataList.size());
+    for (int i = 0; i < doc.m_rowColumn->m_colDataList.size(); ++i) {
+        QCOMPARE(back.m_rowColumn->m_colDataList.at(i)->Key, doc.m_rowColumn->m_colDataList.at(i)->Key);
+        QCOMPARE(back.m_rowColumn->m_colDataList.at(i)->IsHide, doc.m_rowColumn->m_colDataList.at(i)->IsHide);
+        QCOMPARE(back.m_rowColumn->m_colDataList.at(i)->Width, doc.m_rowColumn->m_colDataList.at(i)->Width);
+    }
+    QCOMPARE(back.m_calendars.size(), 1);
+    QCOMPARE(back.m_calendars.at(0)->CdExceptionName, QStringLiteral("Holiday"));
+    QCOMPARE(back.m_calendars.at(0)->CdStartDate, QDate(2026, 12, 24));
+    QVERIFY(back.m_workDays[5]);
+    // The shortest exact text: no rounding to six digits.
+    QCOMPARE(back.m_baselineCost, 1234567.89);
+    QCOMPARE(back.m_lineColor, QColor(10, 20, 30));
+    QCOMPARE(back.m_lineWidth, 2.5);
+    QCOMPARE(back.m_lineIndex, 3);
+    QCOMPARE(back.m_themeIndex, 4);
+    QCOMPARE(back.m_customizeTitle, QStringLiteral("Title"));
+    QCOMPARE(back.m_docGuid, doc.m_docGuid);
+    QCOMPARE(back.m_dayTimes.size(), 2);
+    QCOMPARE(back.visibleRowCount(), doc.visibleRowCount());
+
+    // Saved again unchanged: the same document part.
+    QCOMPARE(back.documentXml(), doc.documentXml());
+}
+
+void TestPackage::outsideProgramsAcceptPackage()
+{
+    TLDocument doc;
+    buildProject(doc);
+    const QString path = m_dir + QStringLiteral("checked.tlpx");
+    QVERIFY(doc.saveTo(path, false, true));
+    const QString unzip = QStandardPaths::findExecutable(QStringLiteral("unzip"));
+    const QString xmllint = QStandardPaths::findExecutable(QStringLiteral("xmllint"));
+    if (unzip.isEmpty() || xmllint.isEmpty())
+        QSKIP("unzip or xmllint is not installed");
+    QProcess test;
+    test.start(unzip, { QStringLiteral("-t"), path });
+    QVERIFY(test.waitForFinished(20000));
+    QCOMPARE(test.exitCode(), 0);
+    QProcess list;
+    list.start(unzip, { QStringLiteral("-Z1"), path });
+    QVERIFY(list.waitForFinished(20000));
+    QStringList entries = QString::fromUtf8(list.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    entries.sort();
+    QCOMPARE(entries, QStringList({ "document.xml", "page/page.xml", "rels/page_rels.xml" }));
+    const QString out = m_dir + QStringLiteral("extracted");
+    QProcess extract;
+    extract.start(unzip, { QStringLiteral("-o"), QStringLiteral("-q"), path, QStringLiteral("-d"), out });
+    QVERIFY(extract.waitForFinished(20000));
+    for (const QString &part : entries) {
+        QProcess lint;
+        lint.start(xmllint, { QStringLiteral("--noout"), out + QLatin1Char('/') + part });
+        QVERIFY(lint.waitForFinished(20000));
+        QVERIFY2(lint.exitCode() == 0, qPrintable(QString::fromUtf8(lint.readAllStandardError())));
+    }
+}
+
+void TestPackage::suffixRules()
+{
+    TLDocument doc;
+    doc.addTaskInfo();
+    QVERIFY(!doc.save(QString()));
+    const QString upper = m_dir + QStringLiteral("upper.TLPX");
+    QVERIFY(!doc.save(upper));
+    QVERIFY(!QFile::exists(upper));
+    QVERIFY(!doc.save(m_dir + QStringLiteral("other.txt")));
+    // A document that was never imported has no Microsoft Project file to refill.
+    QVERIFY(!doc.save(m_dir + QStringLiteral("other.xml")));
+    QVERIFY(!QFile::exists(m_dir + QStringLiteral("other.xml")));
+    QVERIFY(doc.saveTo(upper, true, false));
+    TLDocument back;
+    QVERIFY(!back.loadFromFile(upper));
+    QCOMPARE(back.taskCount(), 0);
+    // saveTo without adopting keeps the old path but clears the mark.
+    doc.m_modified = true;
+    doc.setFilePath(m_dir + QStringLiteral("kept.tlpx"), QString());
+    const QString autosave = doc.m_autosaveName;
+    QVERIFY(doc.saveTo(m_dir + QStringLiteral("elsewhere.tlpx"), false, false));
+    QVERIFY(!doc.m_modified);
+    QCOMPARE(doc.m_filePath, m_dir + QStringLiteral("kept.tlpx"));
+    QCOMPARE(doc.m_autosaveName, autosave);
+}
+
+void TestPackage::failedSaveKeepsOldFile_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("parent is a file") << "parentFile";
+    QTest::newRow("read-only folder") << "readOnly";
+}
+
+void TestPackage::failedSaveKeepsOldFile()
+{
+    QFETCH(QString, kind);
+    TLDocument doc;
+    buildProject(doc);
+    QString path;
+    QString folder;
+    if (kind == QLatin1String("parentFile")) {
+        const QString file = m_dir + QStringLiteral("plainfile");
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("x");
+        f.close();
+        path = file + QStringLiteral("/project.tlpx");
+    } else {
+        if (geteuid() == 0)
+            QSKIP("root writes into read-only folders");
+        folder = m_dir + QStringLiteral("readonly");
+        QVERIFY(QDir().mkpath(folder));
+        path = folder + QStringLiteral("/project.tlpx");
+        TLDocument old;
+        old.addTaskInfo();
+        QVERIFY(old.saveTo(path, false, true));
+        QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
+    }
+    doc.setFilePath(m_dir + QStringLiteral("before.tlpx"), QString());
+    doc.m_modified = true;
+    const bool saved = doc.save(path);
+    if (!folder.isEmpty())
+        QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QVERIFY(!saved);
+    QVERIFY(doc.m_modified);
+    QCOMPARE(doc.m_filePath, m_dir + QStringLiteral("before.tlpx"));
+    if (!folder.isEmpty()) {
+        TLDocument old;
+        QVERIFY(old.loadFromFile(path));
+        QCOMPARE(old.taskCount(), 1);
+    }
+}
+
+void TestPackage::autosave()
+{
+    TLDocument doc;
+    doc.addTaskInfo();
+    QVERIFY(!doc.saveBackup());
+    doc.setFileName(QStringLiteral("../../evil/name"));
+    QVERIFY(!doc.m_autosaveName.contains(QLatin1Char('/')));
+    QVERIFY(!doc.m_autosaveName.contains(QLatin1String("..")));
+    QVERIFY(QRegularExpression(QStringLiteral("_backup_[0-9a-f]{8}$")).match(doc.m_autosaveName).hasMatch());
+    const QString target = TLFilePathManager::configDir(QStringLiteral("autosave")) + QLatin1Char('/')
+        + doc.m_autosaveName + QStringLiteral(".tlpx");
+    QVERIFY(doc.saveBackup());
+    QVERIFY(!QFile::exists(target));
+    doc.m_modified = true;
+    QVERIFY(doc.saveBackup());
+    QVERIFY(QFile::exists(target));
+    QVERIFY(doc.m_modified);
+    QVERIFY(doc.m_filePath.isEmpty());
+    TLDocument back;
+    QVERIFY(back.loadFromFile(target));
+    QCOMPARE(back.taskCount(), 1);
+    // Two documents of one name write two backups.
+    TLDocument other;
+    other.setFileName(QStringLiteral("../../evil/name"));
+    QVERIFY(other.m_autosaveName != doc.m_autosaveName);
+}
+
+static QByteArray zipOf(const QMap<QString, QByteArray> &parts, const QString &dir)
+{
+    QTemporaryDir work;
+    for (auto it = parts.constBegin(); it != parts.constEnd(); ++it) {
+        const QString path = work.path() + QLatin1Char('/') + it.key();
+        QDir().mkpath(QFileInfo(path).path());
+        QFile f(path);
+        f.open(QIODevice::WriteOnly);
+        f.write(it.value());
+    }
+    const QString zipPath = dir + QStringLiteral("built.zip");
+    QFile::remove(zipPath);
+    TLZip::zip(zipPath, QDir(work.path()));
+    QFile f(zipPath);
+    f.open(QIODevice::ReadOnly);
+    return f.readAll();
+}
+
+void TestPackage::damagedPackages_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    TLDocument doc;
+    buildProject(doc);
+    const QString good = m_dir + QStringLiteral("good.tlpx");
+    QVERIFY(doc.saveTo(good, true, false));
+    QFile f(good);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QByteArray whole = f.readAll();
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("truncated") << whole.left(whole.size() / 2);
+    QByteArray corrupted = whole;
+    for (int i = 40; i < corrupted.size() - 40; i += 7)
+        corrupted[i] = char(corrupted[i] ^ 0x5a);
+    QTest::newRow("corrupted") << corrupted;
+    QTest::newRow("not a zip") << QByteArray("<Document/>");
+    QTest::newRow("no document part") << zipOf({ { "page/page.xml", "<Page/>" } }, m_dir);
+    QTest::newRow("broken xml") << zipOf({ { "document.xml", "<Document><TaskList>" } }, m_dir);
+    QTest::newRow("entities") << zipOf(
+        { { "document.xml",
+            "<?xml version=\"1.0\"?><!DOCTYPE d [<!ENTITY a \"aaaaaaaaaa\"><!ENTITY b \"&a;&a;&a;&a;\">]>"
+            "<Document><GanttOption><CustomizeTitlt V=\"&b;\"/></GanttOption></Document>" } },
+        m_dir);
+}
+
+void TestPackage::damagedPackages()
+{
+    QFETCH(QByteArray, bytes);
+    const QString path = m_dir + QStringLiteral("damaged.tlpx");
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes);
+    f.close();
+    TLDocument doc;
+    doc.addTaskInfo();
+    doc.m_customizeTitle = QStringLiteral("kept");
+    QVERIFY(!doc.loadFromFile(path));
+    QCOMPARE(doc.taskCount(), 1);
+    QCOMPARE(doc.m_customizeTitle, QStringLiteral("kept"));
+    QVERIFY(doc.m_filePath.isEmpty());
+    QVERIFY(!doc.loadStructure(path));
+}
+
+void TestPackage::hostileOutline()
+{
+    // Parents that loop or are missing, repeated ids, links in a cycle and to nowhere.
+    const QByteArray xml = "<?xml version=\"1.0\"?><Document Version=\"9.9\"><TaskList>"
+                           "<Task ID=\"1\" ParentID=\"2\" Level=\"2\" Name=\"a\" Childs=\"2\" Depends=\"2;99\"/>"
+                           "<Task ID=\"2\" ParentID=\"1\" Level=\"2\" Name=\"b\" Childs=\"1\" Depends=\"3\"/>"
+                           "<Task ID=\"3\" ParentID=\"0\" Level=\"7\" Name=\"c\" Depends=\"1\"/>"
+                           "<Task ID=\"3\" ParentID=\"42\" Level=\"1\" Name=\"d\"/>"
+                           "</TaskList></Document>";
+    const QString path = m_dir + QStringLiteral("hostile.tlpx");
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(zipOf({ { "document.xml", xml } }, m_dir));
+    f.close();
+    TLDocument doc;
+    QVERIFY(doc.loadFromFile(path));
+    QCOMPARE(doc.taskCount(), 4);
+    QSet<unsigned int> ids;
+    for (const TLTaskInfo *t : doc.taskList()) {
+        ids.insert(t->ID);
+        QCOMPARE(t->Level, t->ParentID == 0 ? 1 : doc.getTaskInfoByID(t->ParentID)->Level + 1);
+        QVERIFY(!t->Depends.contains(99));
+    }
+    QCOMPARE(ids.size(), 4);
+    // The loop 1 -> 2 -> 3 -> 1 lost one link.
+    int links = 0;
+    for (const TLTaskInfo *t : doc.taskList())
+        links += t->Depends.size();
+    QCOMPARE(links, 2);
+    QCOMPARE(doc.m_rowColumn->m_rowHeights.size(), 4);
+    QList<unsigned int> sub;
+    for (const TLTaskInfo *t : doc.taskList())
+        doc.subTaskIDs(t, sub);
+    QVERIFY(sub.size() < 4);
+}
+
+void TestPackage::optionReading_data()
+{
+    QTest::addColumn<QString>("options");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("work days short") << "<WorkDay V=\"0;0\"/>"
+                                     << "0011100 2";
+    QTest::newRow("work days long") << "<WorkDay V=\"1;1;1;1;1;1;1;0;0\"/>"
+                                    << "1111111 2";
+    QTest::newRow("finish first") << "<FinishTime V=\"50000\"/><StartTime V=\"100;200\"/>"
+                                  << "1111100 100-43200,200-43200";
+    QTest::newRow("no periods") << "<MajorUnit V=\"-4\"/>"
+                                << "1111100 2 major0";
+    QTest::newRow("flags") << "<Auto V=\"TRUE\"/><AutoZoom V=\"0\"/>"
+                           << "1111100 2 auto zoomoff";
+    QTest::newRow("repeated options") << "<ThemeIndex V=\"3\"/><ThemeIndex V=\"5\"/>"
+                                      << "1111100 2 theme5";
+}
+
+void TestPackage::optionReading()
+{
+    QFETCH(QString, options);
+    QFETCH(QString, expected);
+    QDomDocument xml;
+    QVERIFY(xml.setContent(QStringLiteral("<Document><GanttOption>%1</GanttOption></Document>").arg(options)));
+    TLDocument doc;
+    QVERIFY(doc.readDocumentXml(xml, 0));
+    QString text;
+    for (bool day : doc.m_workDays)
+        text += day ? QLatin1Char('1') : QLatin1Char('0');
+    if (doc.m_dayTimes.size() == 2 && doc.m_dayTimes.at(0)->start == 28800 && doc.m_dayTimes.at(1)->finish == 61200) {
+        text += QStringLiteral(" 2");
+    } else {
+        QStringList periods;
+        for (const TLDayTime *p : doc.m_dayTimes)
+            periods << QStringLiteral("%1-%2").arg(p->start).arg(p->finish);
+        text += QLatin1Char(' ') + periods.join(QLatin1Char(','));
+    }
+    if (options.contains(QLatin1String("MajorUnit")))
+        text += QStringLiteral(" major%1").arg(doc.m_majorUnit);
+    if (doc.m_autoPercent)
+        text += QStringLiteral(" auto");
+    if (!doc.m_autoZoom)
+        text += QStringLiteral(" zoomoff");
+    if (doc.m_themeIndex)
+        text += QStringLiteral(" theme%1").arg(doc.m_themeIndex);
+    QCOMPARE(text, expected);
+}
+
+void TestPackage::withoutSideParts()
+{
+    TLDocument source;
+    source.addTaskInfo();
+    const QString path = m_dir + QStringLiteral("bare.tlpx");
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(zipOf({ { "document.xml", source.documentXml() } }, m_dir));
+    f.close();
+    TLDocument doc;
+    QVERIFY(doc.loadFromFile(path));
+    QCOMPARE(doc.taskCount(), 1);
+    TLDocument linked;
+    QVERIFY(!linked.loadStructure(path));
+    QCOMPARE(linked.taskCount(), 1);
+}
+
+QTEST_MAIN(TestPackage)
+#include "tst_package.moc"

@@ -1,0 +1,387 @@
+#include "costfixture.h"
+
+#include <QtTest>
+
+using namespace CostFixture;
+
+class TestRollups : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { fillVocabulary(); }
+    void percentComplete_data();
+    void percentComplete();
+    void percentUpTheOutline();
+    void workInHours();
+    void baselineCost_data();
+    void baselineCost();
+    void baselineCostDifference();
+    void baselineDates();
+    void namesKeepWholeNames();
+    void namesOfLeavingTask();
+    void namesAfterOutdent();
+    void joinAndLeave();
+    void fullRebuild();
+    void namesOfWholeDocument();
+    void loopedOutlineEnds();
+    void withoutDocument();
+};
+
+void TestRollups::percentComplete_data()
+{
+    QTest::addColumn<int>("firstDays");
+    QTest::addColumn<double>("firstPercent");
+    QTest::addColumn<int>("secondDays");
+    QTest::addColumn<double>("secondPercent");
+    QTest::addColumn<double>("percent");
+    QTest::newRow("weighted by duration") << 2 << 1.0 << 6 << 0.0 << 0.25;
+    QTest::newRow("both half done") << 2 << 0.5 << 6 << 0.5 << 0.5;
+    QTest::newRow("zero durations only") << 0 << 1.0 << 0 << 0.5 << 0.0;
+    QTest::newRow("nothing done") << 3 << 0.0 << 1 << 0.0 << 0.0;
+}
+
+void TestRollups::percentComplete()
+{
+    QFETCH(int, firstDays);
+    QFETCH(double, firstPercent);
+    QFETCH(int, secondDays);
+    QFETCH(double, secondPercent);
+    QFETCH(double, percent);
+    TLDocument doc;
+    for (int d = 1; d <= 7; ++d)
+        doc.setWorkDayOfWeek(d, true);
+    TLTaskInfo *summary = addTask(doc, 0, 6);
+    summary->Percent = 0.9;
+    TLTaskInfo *a = addTask(doc, 0, firstDays, summary);
+    TLTaskInfo *b = addTask(doc, 0, secondDays, summary);
+    a->Percent = firstPercent;
+    b->Percent = secondPercent;
+    a->updateParentPercent(&doc);
+    QCOMPARE(summary->Percent, percent);
+    QCOMPARE(a->Percent, firstPercent);
+}
+
+void TestRollups::percentUpTheOutline()
+{
+    TLDocument doc;
+    TLTaskInfo *top = addTask(doc, 0, 10);
+    TLTaskInfo *summary = addTask(doc, 0, 5, top);
+    TLTaskInfo *leaf = addTask(doc, 0, 5, summary);
+    TLTaskInfo *other = addTask(doc, 7, 14, top); // five working days
+    top->Childs.append(999); // names no task
+    leaf->Percent = 1.0;
+    other->Percent = 0.0;
+    leaf->updateParentPercent(&doc);
+    QCOMPARE(summary->Percent, 1.0);
+    QCOMPARE(top->Percent, 0.5);
+
+    // A leaf without a parent changes nothing.
+    TLTaskInfo *alone = addTask(doc, 0, 1);
+    alone->Percent = 0.3;
+    alone->updateParentPercent(&doc);
+    QCOMPARE(alone->Percent, 0.3);
+}
+
+void TestRollups::workInHours()
+{
+    TLDocument doc;
+    TLTaskInfo *summary = addTask(doc, 0, 5);
+    TLTaskInfo *days = addTask(doc, 0, 2, summary);
+    TLTaskInfo *weeks = addTask(doc, 0, 5, summary, TLTaskInfo::Week);
+    days->Work = 2;
+    weeks->Work = 1;
+    summary->basisSubUpdateCostAndWork(&doc);
+    QCOMPARE(summary->Work, 16.0 + 40.0);
+    days->updateParentCostAndWork(&doc, 5, 1, false);
+    QCOMPARE(summary->Work, 64.0);
+    QCOMPARE(summary->Cost, 5.0);
+    // A summary's own differences are already in hours.
+    TLTaskInfo *top = addTask(doc, 0, 5);
+    summary->ParentID = top->ID;
+    top->Childs.append(summary->ID);
+    summary->updateParentCostAndWork(&doc, 0, 3, false);
+    QCOMPARE(top->Work, 3.0);
+    summary->updateParentCostAndWork(&doc, 0, 1, true);
+    QCOMPARE(top->Work, 3.0 + 8.0);
+}
+
+void TestRollups::baselineCost_data()
+{
+    QTest::addColumn<QStringList>("leaves");
+    QTest::addColumn<QString>("sum");
+    QTest::newRow("empty texts read 0") << QStringList { QStringLiteral("10.5"), QString(), QStringLiteral("4") }
+                                        << QStringLiteral("14.5");
+    QTest::newRow("all empty") << QStringList { QString(), QString() } << QString();
+    QTest::newRow("six digits") << QStringList { QStringLiteral("1234567"), QStringLiteral("1") }
+                                << QStringLiteral("1.23457e+06");
+    QTest::newRow("not a number reads 0") << QStringList { QStringLiteral("abc") } << QStringLiteral("0");
+}
+
+void TestRollups::baselineCost()
+{
+    QFETCH(QStringList, leaves);
+    QFETCH(QString, sum);
+    TLDocument doc;
+    TLTaskInfo *top = addTask(doc, 0, 5);
+    TLTaskInfo *summary = addTask(doc, 0, 5, top);
+    summary->BaselineCost = QStringLiteral("77");
+    TLTaskInfo *last = nullptr;
+    for (const QString &cost : leaves) {
+        last = addTask(doc, 0, 1, summary);
+        last->BaselineCost = cost;
+    }
+    summary->basisSubUpdateStrBaseCost(&doc);
+    QCOMPARE(summary->BaselineCost, sum);
+    last->basisSubUpdateParentStrBaseCost(&doc);
+    QCOMPARE(top->BaselineCost, sum);
+}
+
+void TestRollups::baselineCostDifference()
+{
+    TLDocument doc;
+    TLTaskInfo *top = addTask(doc, 0, 5);
+    TLTaskInfo *leaf = addTask(doc, 0, 5, top);
+    top->BaselineCost = QStringLiteral("1");
+    leaf->updateParentStrBaseCost(&doc, 0);
+    QCOMPARE(top->BaselineCost, QStringLiteral("1"));
+    leaf->updateParentStrBaseCost(&doc, 1234567);
+    QCOMPARE(top->BaselineCost, QStringLiteral("1.23457e+06"));
+}
+
+void TestRollups::baselineDates()
+{
+    TLDocument doc;
+    TLTaskInfo *top = addTask(doc, 0, 5);
+    TLTaskInfo *summary = addTask(doc, 0, 5, top);
+    TLTaskInfo *a = addTask(doc, 0, 5, summary);
+    TLTaskInfo *b = addTask(doc, 0, 5, summary);
+    a->BaseStart = day(2);
+    a->BaseFinish = day(4);
+    b->BaseStart = day(1);
+    b->BaseFinish = day(3);
+    a->updateParentBaselineStartAndFinish(&doc);
+    QCOMPARE(summary->BaseStart, day(1));
+    QCOMPARE(summary->BaseFinish, day(4));
+    QCOMPARE(top->BaseStart, day(1));
+    // A leaf without baseline dates takes part with its zeros.
+    TLTaskInfo *c = addTask(doc, 0, 5, summary);
+    c->updateParentBaselineStartAndFinish(&doc);
+    QCOMPARE(summary->BaseStart, 0u);
+    QCOMPARE(summary->BaseFinish, day(4));
+    // At the top level nothing changes.
+    top->BaseStart = day(9);
+    top->updateParentBaselineStartAndFinish(&doc);
+    QCOMPARE(top->BaseStart, day(9));
+}
+
+void TestRollups::namesKeepWholeNames()
+{
+    TLDocument doc;
+    TLTaskInfo *summary = addTask(doc, 0, 5);
+    TLTaskInfo *a = addTask(doc, 0, 5, summary);
+    TLTaskInfo *b = addTask(doc, 0, 5, summary);
+    TLTaskInfo *c = addTask(doc, 0, 5, summary);
+    assign(summary, QStringLiteral("Own"));
+    assign(a, QStringLiteral("Joanna"));
+    assign(b, QStringLiteral("Ann"));
+    assign(c, QStringLiteral("Joanna"));
+    summary->basisSubUpdateResourceName(&doc);
+    // "Ann" occurs inside "Joanna" but is a resource of its own.
+    QCOMPARE(summary->Resources, QStringLiteral("Joanna; Ann"));
+    QVERIFY(summary->ResourceList.isEmpty());
+}
+
+void TestRollups::namesOfLeavingTask()
+{
+    TLDocument doc;
+    TLTaskInfo *top = addTask(doc, 0, 5);
+    TLTaskInfo *summary = addTask(doc, 0, 5, top);
+    TLTaskInfo *leaving = addTask(doc, 0, 5, summary);
+    TLTaskInfo *stays = addTask(doc, 0, 5, summary);
+    TLTaskInfo *beside = addTask(doc, 0, 5, top);
+    assign(leaving, QStringLiteral("Joanna"));
+    assign(stays, QStringLiteral(" Ann"));
+    assign(beside, QStringLiteral("Bob"));
+    assign(beside, QStringLiteral("Ann"));
+    leaving->updateParentResources(&doc, false);
+    QCOMPARE(summary->Resources, QStringLiteral("Ann"));
+    // Higher ancestors list the names of lower ones first.
+    QCOMPARE(top->Resources, QStringLiteral("Ann; Bob"));
+
+    QStringList names { QStringLiteral("stale") };
+    TLTaskInfo::subTaskResourceName(&doc, top, names, nullptr);
+    QCOMPARE(names,
+        (QStringList {
+            QStringLiteral("Joanna"), QStringLiteral(" Ann"), QStringLiteral("Bob"), QStringLiteral("Ann") }));
+    TLTaskInfo::subTaskResourceName(&doc, nullptr, names, nullptr);
+    QVERIFY(names.isEmpty());
+}
+
+void TestRollups::namesAfterOutdent()
+{
+    TLDocument doc;
+    TLTaskInfo *summary = addTask(doc, 0, 5);
+    TLTaskInfo *a = addTask(doc, 0, 5, summary);
+    assign(a, QStringLiteral("Ann"));
+    summary->Resources = QStringLiteral("Bob; Ann;  Cy ;");
+    a->outdentUpateParentResources(&doc);
+    QCOMPARE(summary->Resources, QStringLiteral("Bob; Cy; "));
+}
+
+void TestRollups::joinAndLeave()
+{
+    TLDocument doc;
+    TLTaskInfo *summary = addTask(doc, 0, 5);
+    TLTaskInfo *stays = addTask(doc, 0, 5, summary);
+    stays->Cost = 10;
+    stays->Work = 1;
+    stays->RemainingCost = 10;
+    stays->BaselineCost = QStringLiteral("3");
+    assign(stays, QStringLiteral("Ann"));
+    TLTaskInfo *moving = addTask(doc, 0, 2, summary);
+    moving->Cost = 100;
+    moving->Work = 2;
+    moving->Percent = 0.25;
+    moving->BaselineCost = QStringLiteral("40");
+    moving->BaseStart = day(0);
+    moving->BaseFinish = day(2);
+    assign(moving, QStringLiteral("Bob"));
+    doc.basisSubUpdateFromSomeColumn();
+    summary->RemainingCost = 10 + 75;
+    QCOMPARE(summary->Cost, 110.0);
+    QCOMPARE(summary->Work, 24.0);
+    QCOMPARE(summary->BaselineCost, QStringLiteral("43"));
+
+    moving->updateParentInfoFromSomeColumn(&doc, false, false);
+    QCOMPARE(summary->Cost, 10.0);
+    QCOMPARE(summary->Work, 8.0);
+    QCOMPARE(summary->RemainingCost, 10.0);
+    QCOMPARE(summary->BaselineCost, QStringLiteral("3"));
+    moving->updateParentInfoFromSomeColumn(&doc, true, false);
+    QCOMPARE(summary->Cost, 110.0);
+    QCOMPARE(summary->BaselineCost, QStringLiteral("43"));
+    QCOMPARE(summary->Resources, QStringLiteral("Ann; Bob"));
+}
+
+void TestRollups::fullRebuild()
+{
+    TLDocument doc;
+    TLTaskInfo *top = addTask(doc, 0, 5);
+    TLTaskInfo *summary = addTask(doc, 0, 5, top);
+    TLTaskInfo *a = addTask(doc, 0, 2, summary);
+    TLTaskInfo *b = addTask(doc, 2, 5, top);
+    assign(top, QStringLiteral("Stray"));
+    assign(a, QStringLiteral("Ann"), 0, 10);
+    assign(b, QStringLiteral("Crane"), 3, 5, 2, 3.0);
+    a->Percent = 0.5;
+    b->BaselineCost = QStringLiteral("8");
+    a->BaseStart = day(1);
+    a->BaseFinish = day(2);
+    b->BaseStart = day(2);
+    b->BaseFinish = day(6);
+    for (TLTaskInfo *t : { a, b })
+        t->updateCostAndWork(&doc);
+    doc.updateCostCompletCostWork();
+    top->Cost = -1;
+    top->RemainingCost = -1;
+    doc.basisSubUpdateFromSomeColumn();
+    doc.updateResourcesName();
+    QVERIFY(top->ResourceList.isEmpty());
+    QCOMPARE(top->Cost, 160.0 + 17.0);
+    QCOMPARE(top->Work, 16.0);
+    QCOMPARE(top->RemainingCost, 80.0 + 17.0);
+    QCOMPARE(top->BaselineCost, QStringLiteral("8"));
+    QCOMPARE(top->BaseStart, day(1));
+    QCOMPARE(top->BaseFinish, day(6));
+    QCOMPARE(top->Resources, QStringLiteral("Ann; Crane"));
+    QCOMPARE(summary->Resources, QStringLiteral("Ann"));
+    QCOMPARE(doc.getToltalCost(), 177.0);
+    QCOMPARE(doc.getCostToCompletion(), 97.0);
+
+    doc.replaceTaskResourceName(QStringLiteral("Ann"), QStringLiteral("Joanna"));
+    QCOMPARE(top->Resources, QStringLiteral("Joanna; Crane"));
+}
+
+void TestRollups::namesOfWholeDocument()
+{
+    // The document's refresh gives the texts that refreshing each task in turn gives.
+    TLDocument doc;
+    TLTaskInfo *top = addTask(doc, 0, 5);
+    TLTaskInfo *summary = addTask(doc, 0, 5, top);
+    TLTaskInfo *a = addTask(doc, 0, 2, summary);
+    TLTaskInfo *b = addTask(doc, 0, 2, summary);
+    TLTaskInfo *c = addTask(doc, 2, 5, top);
+    TLTaskInfo *alone = addTask(doc, 2, 5);
+    assign(top, QStringLiteral("Stray"));
+    assign(a, QStringLiteral(" Ann"));
+    assign(a, QStringLiteral("Joanna"));
+    assign(b, QStringLiteral("Ann "));
+    assign(c, QStringLiteral("Bob"));
+    assign(alone, QStringLiteral("Cy"));
+    assign(alone, QStringLiteral("Cy"));
+    for (TLTaskInfo *task : doc.taskList())
+        task->updateResourceName(&doc);
+    QStringList expected;
+    for (TLTaskInfo *task : doc.taskList()) {
+        expected << task->Resources;
+        task->Resources = QStringLiteral("stale");
+    }
+    QCOMPARE(expected.at(0), QStringLiteral(" Ann; Joanna; Bob"));
+    doc.updateResourcesName();
+    QStringList texts;
+    for (TLTaskInfo *task : doc.taskList())
+        texts << task->Resources;
+    QCOMPARE(texts, expected);
+    QVERIFY(top->ResourceList.isEmpty());
+}
+
+void TestRollups::loopedOutlineEnds()
+{
+    // Damaged outline: two summaries name each other as parent and child.
+    TLDocument doc;
+    TLTaskInfo *a = addTask(doc, 0, 5);
+    TLTaskInfo *b = addTask(doc, 0, 5, a);
+    TLTaskInfo *leaf = addTask(doc, 0, 2, b);
+    a->ParentID = b->ID;
+    b->Childs.append(a->ID);
+    leaf->Cost = 5;
+    assign(leaf, QStringLiteral("Ann"));
+    leaf->Percent = 1.0;
+    leaf->updateParentCostAndWork(&doc, 5, 0, false);
+    QCOMPARE(a->Cost, 5.0);
+    QCOMPARE(b->Cost, 5.0);
+    a->basisSubUpdateFromSomeColumn(&doc);
+    QCOMPARE(a->Cost, 5.0);
+    leaf->updateResourceName(&doc);
+    QCOMPARE(a->Resources, QStringLiteral("Ann"));
+    leaf->updateParentPercent(&doc);
+    leaf->updateParentBaselineStartAndFinish(&doc);
+    QVERIFY(b->Percent > 0.0);
+    doc.basisSubUpdateFromSomeColumn();
+}
+
+void TestRollups::withoutDocument()
+{
+    TLTaskInfo task;
+    task.Childs.append(2);
+    task.Cost = 3;
+    task.basisSubUpdateFromSomeColumn(nullptr);
+    task.updateParentCostAndWork(nullptr, 1, 1, false);
+    task.updateParentPercent(nullptr);
+    task.updateCostAndWork(nullptr);
+    task.updateRemainCost(nullptr);
+    QCOMPARE(task.Cost, 3.0);
+    // A document without its task collection leaves summaries alone.
+    TLDocument doc;
+    TLTaskInfo *summary = addTask(doc, 0, 5);
+    TLTaskInfo *leaf = addTask(doc, 0, 2, summary);
+    leaf->Cost = 4;
+    delete doc.m_taskCollection;
+    doc.m_taskCollection = nullptr;
+    summary->basisSubUpdateCostAndWork(&doc);
+    leaf->updateParentCostAndWork(&doc, 4, 0, false);
+    QCOMPARE(summary->Cost, 0.0);
+}
+
+QTEST_GUILESS_MAIN(TestRollups)
+#include "tst_rollups.moc"

@@ -1,0 +1,527 @@
+#include "actionmanager.h"
+#include "rowcolumndata.h"
+#include "taskaction.h"
+#include "tlcalendar.h"
+#include "tldocument.h"
+#include "tltaskinfo.h"
+
+#include <QRandomGenerator>
+#include <QtTest>
+
+// The whole state an undo must give back: the document part plus what it leaves out.
+static QString fingerprint(const TLDocument &doc)
+{
+    QString text;
+    for (const TLTaskInfo *task : doc.taskList())
+        text += QStringLiteral("%1,").arg(task->ID);
+    text += QString::fromUtf8(doc.documentXml());
+    for (const TLTaskInfo *task : doc.taskList()) {
+        text += QStringLiteral("|%1 %2 %3 %4 %5 %6 %7 %8")
+                    .arg(task->ID)
+                    .arg(task->HideID)
+                    .arg(task->Font.toString())
+                    .arg(task->Hyperlinks.count())
+                    .arg(task->m_uid)
+                    .arg(task->m_microWBS)
+                    .arg(task->FontColor)
+                    .arg(task->Level);
+    }
+    for (double h : doc.m_rowColumn->m_rowHeights)
+        text += QStringLiteral(";%1").arg(h, 0, 'g', 17);
+    return text;
+}
+
+// Every outline rule the operations promise to keep.
+static QString outlineFault(const TLDocument &doc)
+{
+    const QList<TLTaskInfo *> &tasks = doc.taskList();
+    QList<const TLTaskInfo *> open;
+    for (int pos = 0; pos < tasks.size(); ++pos) {
+        const TLTaskInfo *task = tasks.at(pos);
+        if (doc.getPosByID(task->ID) != pos)
+            return QStringLiteral("repeated id %1").arg(task->ID);
+        while (!open.isEmpty() && open.last()->ID != task->ParentID)
+            open.removeLast();
+        if (task->ParentID != 0 && open.isEmpty())
+            return QStringLiteral("task %1 not inside its parent's block").arg(task->ID);
+        if (task->Level != open.size() + 1)
+            return QStringLiteral("task %1 level %2, depth %3").arg(task->ID).arg(task->Level).arg(open.size() + 1);
+        QList<unsigned int> children;
+        for (const TLTaskInfo *other : tasks) {
+            if (other->ParentID == task->ID)
+                children.append(other->ID);
+        }
+        if (children != task->Childs)
+            return QStringLiteral("child list of %1").arg(task->ID);
+        unsigned int hiddenBy = 0;
+        for (const TLTaskInfo *up : open) {
+            if (up->IsToggler && hiddenBy == 0)
+                hiddenBy = up->ID;
+        }
+        if ((hiddenBy == 0) != (task->HideID == 0))
+            return QStringLiteral("hide mark of %1").arg(task->ID);
+        for (unsigned int id : task->Depends) {
+            if (!doc.getTaskInfoByID(id))
+                return QStringLiteral("link to missing %1").arg(id);
+        }
+        open.append(task);
+    }
+    if (doc.m_rowColumn->m_rowHeights.size() != tasks.size())
+        return QStringLiteral("row heights %1 for %2 tasks")
+            .arg(doc.m_rowColumn->m_rowHeights.size())
+            .arg(tasks.size());
+    return QString();
+}
+
+class TestUndoStack : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanup();
+    void depthRule_data();
+    void depthRule();
+    void undoCounts_data();
+    void undoCounts();
+    void redoKeepsRest();
+    void pendingStep();
+    void addUndoRedo();
+    void deleteUndoRedo();
+    void changedTasksKeepFirstAndHyperlinks();
+    void optionStep_data();
+    void optionStep();
+    void themeAndBaseline();
+    void columns();
+    void retainedValuesComeBack();
+    void failedExchangeDropped();
+    void randomOutlineEdits();
+    void pendingStepOfClosedDocument();
+};
+
+void TestUndoStack::initTestCase()
+{
+    const char *names[] = { "Unknow", "Cut", "Paste", "Modify", "Add", "Insert", "Delete", "Indent", "Outdent",
+        "Mileston", "Move Up", "Move Down", "Link", "UnLink", "Expand", "Collapse", "Expand All", "Collapse All",
+        "Outline Level", "Column Hide/Show", "Column Move", "Column Size", "Spelling Check", "Replace Text",
+        "Task Resource", "Document Resource", "Edit Hyperlink", "Document Change", "Option", "Split", "SetBaseLine" };
+    for (int i = 0; i < 31; ++i)
+        ActionManager::s_undoString.insert(i, QString::fromLatin1(names[i]));
+    RowColumnData::s_columnNames.insert(1, QStringLiteral("Task Name"));
+}
+
+void TestUndoStack::cleanup()
+{
+    ActionManager::clearUndoAction();
+    TLDocument::s_config.m_undoLevel = 60;
+}
+
+static void commitStep(TLDocument &doc, int nameId = 3)
+{
+    ActionManager::preUndoAction(&doc, nameId, UndoKind::ChangedTasks);
+    ActionManager::addUndoAction();
+}
+
+void TestUndoStack::depthRule_data()
+{
+    QTest::addColumn<int>("level");
+    QTest::addColumn<int>("commits");
+    QTest::addColumn<int>("kept");
+    QTest::newRow("61 commits at 60") << 60 << 61 << 60;
+    QTest::newRow("depth 0 keeps newest") << 0 << 5 << 1;
+    QTest::newRow("negative depth") << -3 << 4 << 1;
+    QTest::newRow("below depth") << 10 << 3 << 3;
+}
+
+void TestUndoStack::depthRule()
+{
+    QFETCH(int, level);
+    QFETCH(int, commits);
+    QFETCH(int, kept);
+    TLDocument doc;
+    TLDocument::s_config.m_undoLevel = level;
+    for (int i = 0; i < commits; ++i)
+        commitStep(doc, 3 + (i % 2) * 9);
+    QCOMPARE(doc.m_actionManager.m_undoStack.size(), kept);
+    // The newest step is last and is the one the last commit made.
+    QCOMPARE(doc.m_actionManager.undoActionNames().first(),
+        (commits - 1) % 2 ? QStringLiteral("Link") : QStringLiteral("Modify"));
+}
+
+void TestUndoStack::undoCounts_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("left");
+    QTest::newRow("more than stack") << 3 << 0;
+    QTest::newRow("zero") << 0 << 2;
+    QTest::newRow("negative") << -1 << 2;
+    QTest::newRow("one") << 1 << 1;
+}
+
+void TestUndoStack::undoCounts()
+{
+    QFETCH(int, count);
+    QFETCH(int, left);
+    TLDocument doc;
+    commitStep(doc);
+    commitStep(doc);
+    doc.m_modified = false;
+    doc.m_actionManager.undo(count);
+    QCOMPARE(doc.m_actionManager.m_undoStack.size(), left);
+    QCOMPARE(doc.m_actionManager.m_redoStack.size(), 2 - left);
+    QCOMPARE(doc.m_modified, left != 2);
+}
+
+void TestUndoStack::redoKeepsRest()
+{
+    TLDocument doc;
+    commitStep(doc, 4);
+    commitStep(doc, 3);
+    commitStep(doc, 12);
+    QCOMPARE(doc.m_actionManager.undoActionNames(), QStringList({ "Link", "Modify", "Add" }));
+    doc.m_actionManager.undo(2);
+    doc.m_actionManager.redo();
+    QCOMPARE(doc.m_actionManager.m_undoStack.size(), 2);
+    QCOMPARE(doc.m_actionManager.m_redoStack.size(), 1);
+    // A new commit clears what was left to redo.
+    commitStep(doc);
+    QVERIFY(doc.m_actionManager.m_redoStack.isEmpty());
+    doc.m_actionManager.redo();
+    QCOMPARE(doc.m_actionManager.m_undoStack.size(), 3);
+    // Redo onto a full stack drops the oldest done step.
+    doc.m_actionManager.undo(1);
+    TLDocument::s_config.m_undoLevel = 2;
+    doc.m_actionManager.redo();
+    QCOMPARE(doc.m_actionManager.m_undoStack.size(), 2);
+}
+
+void TestUndoStack::pendingStep()
+{
+    TLDocument doc;
+    ActionManager::addUndoAction();
+    QVERIFY(!doc.m_modified);
+    ActionManager::preUndoAction(&doc, 4, UndoKind::AllTasks);
+    TaskAction *first = ActionManager::s_undoAction;
+    QVERIFY(first);
+    ActionManager::preUndoAction(nullptr, 5, UndoKind::AllTasks);
+    ActionManager::preUndoAction(&doc, 31, UndoKind::AllTasks);
+    QCOMPARE(ActionManager::s_undoAction, first);
+    ActionManager::preUndoAction(&doc, 5, UndoKind::AllTasks);
+    QCOMPARE(ActionManager::s_undoAction->m_name, QStringLiteral("Insert"));
+    ActionManager::addUndoAction();
+    QCOMPARE(doc.m_actionManager.undoActionNames(), QStringList({ "Insert" }));
+    QVERIFY(doc.m_modified);
+    QVERIFY(!ActionManager::s_undoAction);
+}
+
+void TestUndoStack::addUndoRedo()
+{
+    TLDocument doc;
+    doc.addTaskInfo();
+    doc.getTaskInfoAt(0)->Hyperlinks.autoAddHyperlink()->Address = QStringLiteral("https://example.org");
+    const QString before = fingerprint(doc);
+    ActionManager::preUndoAction(&doc, 4, UndoKind::AllTasks);
+    ActionManager::backAllTaskData();
+    doc.addTaskInfo();
+    doc.getTaskInfoAt(1)->Hyperlinks.autoAddHyperlink()->Address = QStringLiteral("https://example.com");
+    doc.m_rowColumn->m_rowHeights[1] = 21.5;
+    ActionManager::addUndoAction();
+    const QString after = fingerprint(doc);
+    doc.m_actionManager.undo(1);
+    QCOMPARE(doc.taskCount(), 1);
+    QCOMPARE(fingerprint(doc), before);
+    doc.m_actionManager.redo();
+    QCOMPARE(doc.taskCount(), 2);
+    QCOMPARE(doc.getTaskInfoAt(1)->ID, 2u);
+    QCOMPARE(doc.getTaskInfoAt(1)->Hyperlinks.count(), 1);
+    // The row height comes back as it was, not cut to a whole number.
+    QCOMPARE(doc.m_rowColumn->m_rowHeights.at(1), 21.5);
+    QCOMPARE(fingerprint(doc), after);
+}
+
+void TestUndoStack::deleteUndoRedo()
+{
+    TLDocument doc;
+    for (int i = 0; i < 4; ++i)
+        doc.addTaskInfo();
+    doc.indentTaskByRow(2); // task 3 under task 2
+    doc.getTaskInfoAt(3)->Predecessors << 1;
+    doc.getTaskInfoAt(0)->Depends << 4;
+    const QString before = fingerprint(doc);
+    ActionManager::preUndoAction(&doc, 6, UndoKind::AllTasks);
+    ActionManager::backAllTaskData();
+    doc.removeTaskByRow(0);
+    doc.removeTaskByRow(0);
+    ActionManager::addUndoAction();
+    const QString after = fingerprint(doc);
+    QCOMPARE(doc.taskCount(), 2);
+    doc.m_actionManager.undo(1);
+    QCOMPARE(fingerprint(doc), before);
+    QCOMPARE(outlineFault(doc), QString());
+    doc.m_actionManager.redo();
+    QCOMPARE(fingerprint(doc), after);
+}
+
+void TestUndoStack::changedTasksKeepFirstAndHyperlinks()
+{
+    TLDocument doc;
+    doc.addTaskInfo();
+    TLTaskInfo *task = doc.getTaskInfoAt(0);
+    task->Name = QStringLiteral("first");
+    ActionManager::preUndoAction(&doc, 3, UndoKind::ChangedTasks);
+    ActionManager::addChangeTaskInfo(task);
+    task->Name = QStringLiteral("second");
+    ActionManager::addChangeTaskInfo(task);
+    task->Name = QStringLiteral("third");
+    task->Hyperlinks.autoAddHyperlink();
+    auto *gone = new TLTaskInfo;
+    gone->ID = 77;
+    doc.appendTaskInfoList(gone);
+    doc.m_rowColumn->m_rowHeights.append(30);
+    ActionManager::addChangeTaskInfo(gone);
+    doc.removeTaskInfoByID(77);
+    ActionManager::addUndoAction();
+    doc.m_actionManager.undo(1);
+    // A snapshot whose task is gone is passed over; the step still counts.
+    QCOMPARE(doc.m_actionManager.m_redoStack.size(), 1);
+    QCOMPARE(doc.getTaskInfoAt(0)->Name, QStringLiteral("first"));
+    QCOMPARE(doc.getTaskInfoAt(0)->Hyperlinks.count(), 1);
+    doc.m_actionManager.redo();
+    QCOMPARE(doc.getTaskInfoAt(0)->Name, QStringLiteral("third"));
+    QCOMPARE(doc.getTaskInfoAt(0)->Hyperlinks.count(), 1);
+}
+
+void TestUndoStack::optionStep_data()
+{
+    QTest::addColumn<int>("nameId");
+    QTest::addColumn<bool>("restoresWorkingTime");
+    QTest::newRow("Option") << 28 << true;
+    QTest::newRow("Modify") << 3 << false;
+}
+
+void TestUndoStack::optionStep()
+{
+    QFETCH(int, nameId);
+    QFETCH(bool, restoresWorkingTime);
+    TLDocument doc;
+    doc.addTaskInfo();
+    ActionManager::preUndoAction(&doc, nameId, UndoKind::ChangedTasks);
+    ActionManager::backAllTaskData();
+    doc.m_workDays[5] = true;
+    doc.m_autoPercent = true;
+    doc.clearDayTimes();
+    doc.m_dayTimes.append(new TLDayTime(3600, 7200));
+    auto *exception = new TLCalendar;
+    exception->CdExceptionName = QStringLiteral("Holiday");
+    exception->m_dayTimes.append(new TLDayTime(100, 200));
+    doc.m_calendars.append(exception);
+    doc.getTaskInfoAt(0)->Name = QStringLiteral("changed");
+    ActionManager::addUndoAction();
+    doc.m_actionManager.undo(1);
+    QCOMPARE(doc.getTaskInfoAt(0)->Name, QStringLiteral("Task Name1"));
+    QCOMPARE(doc.m_workDays[5], !restoresWorkingTime);
+    QCOMPARE(doc.m_autoPercent, !restoresWorkingTime);
+    QCOMPARE(doc.m_dayTimes.size(), restoresWorkingTime ? 2 : 1);
+    QCOMPARE(doc.m_calendars.size(), restoresWorkingTime ? 0 : 1);
+    doc.m_actionManager.redo();
+    QCOMPARE(doc.m_dayTimes.size(), 1);
+    QCOMPARE(doc.m_dayTimes.at(0)->start, 3600u);
+    QCOMPARE(doc.m_calendars.size(), 1);
+    QCOMPARE(doc.m_calendars.at(0)->CdExceptionName, QStringLiteral("Holiday"));
+    QCOMPARE(doc.m_calendars.at(0)->m_dayTimes.size(), 1);
+}
+
+void TestUndoStack::themeAndBaseline()
+{
+    TLDocument doc;
+    doc.m_themeIndex = 2;
+    ActionManager::preUndoAction(&doc, 27, UndoKind::ThemeIndex);
+    ActionManager::s_undoAction->m_themeIndex = doc.m_themeIndex;
+    doc.m_themeIndex = 5;
+    ActionManager::addUndoAction();
+    doc.m_baselineCost = 10.0;
+    ActionManager::preUndoAction(&doc, 27, UndoKind::BaselineCost);
+    doc.m_baselineCost = 99.5;
+    ActionManager::addUndoAction();
+    // Both bits: only the theme is exchanged.
+    ActionManager::preUndoAction(&doc, 27, UndoKind::ThemeIndex | UndoKind::BaselineCost);
+    ActionManager::s_undoAction->m_themeIndex = 5;
+    doc.m_themeIndex = 6;
+    doc.m_baselineCost = 1.0;
+    ActionManager::addUndoAction();
+    doc.m_actionManager.undo(1);
+    QCOMPARE(doc.m_themeIndex, 5);
+    QCOMPARE(doc.m_baselineCost, 1.0);
+    doc.m_baselineCost = 99.5;
+    doc.m_actionManager.undo(1);
+    QCOMPARE(doc.m_baselineCost, 10.0);
+    doc.m_actionManager.undo(1);
+    QCOMPARE(doc.m_themeIndex, 2);
+    doc.m_actionManager.redo();
+    QCOMPARE(doc.m_themeIndex, 5);
+}
+
+void TestUndoStack::columns()
+{
+    TLDocument doc;
+    doc.m_rowColumn->initColumnDataList();
+    const int count = doc.m_rowColumn->m_colDataList.size();
+    QVERIFY(count > 2);
+    const QString firstKey = doc.m_rowColumn->m_colDataList.at(0)->Key;
+    ActionManager::preUndoAction(&doc, 20, UndoKind::Columns);
+    ActionManager::backupAllColData();
+    doc.m_rowColumn->moveColumnDataList(0, 2);
+    doc.m_rowColumn->m_colDataList.at(1)->IsHide = true;
+    doc.m_rowColumn->m_colDataList.at(1)->Width = 77;
+    ActionManager::addUndoAction();
+    doc.m_actionManager.undo(1);
+    QCOMPARE(doc.m_rowColumn->m_colDataList.size(), count);
+    QCOMPARE(doc.m_rowColumn->m_colDataList.at(0)->Key, firstKey);
+    doc.m_actionManager.redo();
+    QCOMPARE(doc.m_rowColumn->m_colDataList.at(1)->Width, 77.0);
+    QVERIFY(doc.m_rowColumn->m_colDataList.at(1)->IsHide);
+}
+
+void TestUndoStack::retainedValuesComeBack()
+{
+    TLDocument doc;
+    doc.addTaskInfo();
+    TLTaskInfo *task = doc.getTaskInfoAt(0);
+    task->m_uid = 42;
+    task->m_microWBS = QStringLiteral("1.2.3");
+    task->m_predecessorUIDs << 7;
+    task->m_assignResourceUID = QStringLiteral("5");
+    ActionManager::preUndoAction(&doc, 6, UndoKind::AllTasks);
+    ActionManager::backAllTaskData();
+    doc.removeTaskByRow(0);
+    ActionManager::addUndoAction();
+    doc.m_actionManager.undo(1);
+    task = doc.getTaskInfoAt(0);
+    QVERIFY(task);
+    QCOMPARE(task->m_uid, 42u);
+    QCOMPARE(task->m_microWBS, QStringLiteral("1.2.3"));
+    QCOMPARE(task->m_predecessorUIDs, QList<unsigned int>({ 7 }));
+    QCOMPARE(task->m_assignResourceUID, QStringLiteral("5"));
+}
+
+void TestUndoStack::failedExchangeDropped()
+{
+    TLDocument doc;
+    ActionManager::preUndoAction(&doc, 26, UndoKind::Hyperlinks);
+    ActionManager::addUndoAction();
+    commitStep(doc);
+    QCOMPARE(doc.m_actionManager.m_undoStack.size(), 2);
+    doc.m_actionManager.undo(2);
+    // The hyperlink step named no task: it is gone from both stacks.
+    QCOMPARE(doc.m_actionManager.m_undoStack.size(), 0);
+    QCOMPARE(doc.m_actionManager.m_redoStack.size(), 1);
+}
+
+void TestUndoStack::randomOutlineEdits()
+{
+    TLDocument doc;
+    TLDocument::s_config.m_undoLevel = 100000;
+    for (int i = 0; i < 4; ++i)
+        doc.addTaskInfo();
+    QRandomGenerator random(20261212);
+    QStringList states { fingerprint(doc) };
+    for (int step = 0; step < 400; ++step) {
+        const int rows = doc.visibleRowCount();
+        const int row = int(random.bounded(rows + 1)) - (random.bounded(10) == 0 ? 1 : 0);
+        const int op = int(random.bounded(10));
+        static const int nameIds[] = { 4, 5, 5, 6, 7, 8, 10, 11, 14, 15 };
+        const bool inPlace = op == 4 || op == 5 || op >= 8;
+        ActionManager::preUndoAction(&doc, nameIds[op], inPlace ? UndoKind::ChangedTasks : UndoKind::AllTasks);
+        ActionManager::backAllTaskData();
+        switch (op) {
+        case 0:
+            doc.addTaskInfo();
+            break;
+        case 1:
+            doc.insertTaskByRow(row);
+            break;
+        case 2:
+            doc.insertSubTaskByRow(row);
+            break;
+        case 3:
+            if (rows > 2)
+                doc.removeTaskByRow(row);
+            break;
+        case 4:
+            doc.indentTaskByRow(row);
+            break;
+        case 5:
+            doc.outdentTaskByRow(row);
+            break;
+        case 6:
+            doc.moveUpByRow(row);
+            break;
+        case 7:
+            doc.moveDownByRow(row);
+            break;
+        case 8:
+            doc.expandTaskInfo(doc.getTaskInfoByRow(row));
+            break;
+        case 9:
+            if (TLTaskInfo *task = doc.getTaskInfoByRow(row); task && task->isParent())
+                doc.collapseTaskInfo(task);
+            break;
+        }
+        if (step % 7 == 3 && doc.taskCount() > 2) {
+            // Links come and go with the tasks they join.
+            TLTaskInfo *a = doc.getTaskInfoAt(int(random.bounded(doc.taskCount())));
+            TLTaskInfo *b = doc.getTaskInfoAt(int(random.bounded(doc.taskCount())));
+            if (a != b && !a->Depends.contains(b->ID) && !b->Depends.contains(a->ID)) {
+                ActionManager::addChangeTaskInfo(a);
+                ActionManager::addChangeTaskInfo(b);
+                a->Depends << b->ID;
+                b->Predecessors << a->ID;
+            }
+        }
+        const QString fault = outlineFault(doc);
+        QVERIFY2(fault.isEmpty(),
+            qPrintable(QStringLiteral("step %1 op %2 row %3: %4").arg(step).arg(op).arg(row).arg(fault)));
+        const QString now = fingerprint(doc);
+        if (now != states.last()) {
+            ActionManager::addUndoAction();
+            doc.m_actionManager.undo(1);
+            QVERIFY2(fingerprint(doc) == states.last(),
+                qPrintable(QStringLiteral("immediate undo of step %1 op %2 row %3").arg(step).arg(op).arg(row)));
+            doc.m_actionManager.redo();
+            QVERIFY2(fingerprint(doc) == now, qPrintable(QStringLiteral("immediate redo of step %1").arg(step)));
+            states.append(now);
+        }
+    }
+    QVERIFY(states.size() > 100);
+    const int steps = doc.m_actionManager.m_undoStack.size();
+    QCOMPARE(steps, states.size() - 1);
+    for (int i = steps - 1; i >= 0; --i) {
+        const QString name = doc.m_actionManager.undoActionNames().first();
+        doc.m_actionManager.undo(1);
+        const QString now = fingerprint(doc);
+        if (now != states.at(i)) {
+            int d = 0;
+            while (d < now.size() && d < states.at(i).size() && now.at(d) == states.at(i).at(d))
+                ++d;
+            qWarning() << name;
+            qWarning() << "now" << now.mid(qMax(0, d - 300), 600);
+            qWarning() << "was" << states.at(i).mid(qMax(0, d - 300), 600);
+        }
+        QVERIFY2(now == states.at(i), qPrintable(QStringLiteral("undo back to state %1").arg(i)));
+    }
+    for (int i = 1; i <= steps; ++i) {
+        doc.m_actionManager.redo();
+        QVERIFY2(fingerprint(doc) == states.at(i), qPrintable(QStringLiteral("redo to state %1").arg(i)));
+    }
+}
+
+void TestUndoStack::pendingStepOfClosedDocument()
+{
+    auto *doc = new TLDocument;
+    ActionManager::preUndoAction(doc, 4, UndoKind::AllTasks);
+    delete doc;
+    QVERIFY(!ActionManager::s_undoAction);
+    ActionManager::addUndoAction();
+}
+
+QTEST_MAIN(TestUndoStack)
+#include "tst_undostack.moc"

@@ -1,0 +1,162 @@
+#include "actionmanager.h"
+
+#include "taskaction.h"
+#include "tldocument.h"
+
+TaskAction *ActionManager::s_undoAction = nullptr;
+QMap<int, QString> ActionManager::s_undoString;
+
+ActionManager::~ActionManager()
+{
+    emptyActionStack(m_undoStack);
+    emptyActionStack(m_redoStack);
+}
+
+void ActionManager::emptyActionStack(QList<TLOpeAction *> &stack)
+{
+    qDeleteAll(stack);
+    stack.clear();
+}
+
+void ActionManager::markModified()
+{
+    if (m_document)
+        m_document->m_modified = true;
+}
+
+int ActionManager::getUndoLevel() const { return TLDocument::s_config.m_undoLevel; }
+
+void ActionManager::undo(int count)
+{
+    if (m_undoStack.isEmpty() || count <= 0)
+        return;
+    count = qMin(count, m_undoStack.size());
+    for (int i = 0; i < count; ++i) {
+        TLOpeAction *action = m_undoStack.takeLast();
+        if (action->unExecute()) {
+            m_redoStack.append(action);
+            markModified();
+        } else {
+            delete action;
+        }
+    }
+}
+
+void ActionManager::redo()
+{
+    if (m_redoStack.isEmpty())
+        return;
+    TLOpeAction *action = m_redoStack.takeLast();
+    if (action->execute())
+        addUndoAction(action, false);
+    else
+        delete action;
+}
+
+void ActionManager::addUndoAction(TLOpeAction *action, bool clearRedo)
+{
+    if (!action)
+        return;
+    if (clearRedo)
+        emptyActionStack(m_redoStack);
+    // One step goes per push, also when the depth was lowered below the stack's length;
+    // a depth of 0 or less still keeps the newest step.
+    const int n = m_undoStack.size();
+    if (n > 0 && n >= getUndoLevel())
+        delete m_undoStack.takeFirst();
+    m_undoStack.append(action);
+    markModified();
+}
+
+void ActionManager::addRedoAction(TLOpeAction *action)
+{
+    if (!action)
+        return;
+    m_redoStack.append(action);
+    markModified();
+}
+
+QStringList ActionManager::undoActionNames() const
+{
+    QStringList names;
+    for (int i = m_undoStack.size() - 1; i >= 0; --i)
+        names.append(m_undoStack.at(i)->m_name);
+    return names;
+}
+
+QString ActionManager::undoName(int id) { return s_undoString.value(id); }
+
+void ActionManager::preUndoAction(TLDocument *doc, int nameId, unsigned int kind)
+{
+    const QString name = undoName(nameId);
+    if (!doc || name.isEmpty())
+        return;
+    delete s_undoAction;
+    s_undoAction = new TaskAction(doc, name, kind, nameId);
+}
+
+void ActionManager::addUndoAction()
+{
+    TaskAction *action = s_undoAction;
+    if (!action)
+        return;
+    s_undoAction = nullptr;
+    if (!action->m_document)
+        delete action;
+    else
+        action->m_document->m_actionManager.addUndoAction(action, true);
+}
+
+void ActionManager::clearUndoAction()
+{
+    delete s_undoAction;
+    s_undoAction = nullptr;
+}
+
+void ActionManager::addChangeTaskInfo(TLTaskInfo *task)
+{
+    if (s_undoAction && task)
+        s_undoAction->addChangeTask(task);
+}
+
+void ActionManager::backAllTaskData()
+{
+    if (s_undoAction)
+        s_undoAction->backupAllTaskData();
+}
+
+void ActionManager::backupAllColData()
+{
+    if (s_undoAction)
+        s_undoAction->backupAllColData();
+}
+
+void ActionManager::addTaskInfoHyperlink(TLTaskInfo *task)
+{
+    if (s_undoAction && task)
+        s_undoAction->addHyperlink(task);
+}
+
+void ActionManager::addDocResource(ResourceInfo *resource)
+{
+    if (s_undoAction && resource)
+        s_undoAction->addDocResource(resource);
+}
+
+void ActionManager::backupAllDocResources()
+{
+    if (s_undoAction)
+        s_undoAction->backupAllDocResources();
+}
+
+void ActionManager::addTaskAllResources(TLTaskInfo *task)
+{
+    if (s_undoAction && task)
+        s_undoAction->addTaskAllResources(task);
+}
+
+void ActionManager::addEditTaskResourceName(ResourceInfo *resource)
+{
+    if (s_undoAction && resource)
+        s_undoAction->addEditTaskResourceName(resource);
+}

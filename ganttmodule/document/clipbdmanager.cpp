@@ -1,0 +1,347 @@
+#include "clipbdmanager.h"
+
+#include "rowcolumndata.h"
+#include "tldocument.h"
+#include "tltaskcollection.h"
+#include "tltaskinfo.h"
+#include "xmlparser.h"
+
+#include <QClipboard>
+#include <QDomDocument>
+#include <QGuiApplication>
+#include <QHash>
+#include <QMimeData>
+#include <QSet>
+
+#include <memory>
+
+const QString ClipbdManager::s_mimeType = QStringLiteral("application/tavlo-xml");
+
+namespace {
+QClipboard *systemClipboard()
+{
+    return qobject_cast<QGuiApplication *>(QCoreApplication::instance()) ? QGuiApplication::clipboard() : nullptr;
+}
+} // namespace
+
+void ClipbdManager::appendTopTaskList(TLTaskInfo *task, QList<int> &rows)
+{
+    if (!task || !m_document || rows.isEmpty() || !m_document->m_taskCollection)
+        return;
+    QList<TLTaskInfo *> parents;
+    m_document->parentTaskList(task, parents);
+    for (int row : qAsConst(rows)) {
+        const TLTaskInfo *selected = m_document->getTaskInfoByRow(row);
+        if (selected && selected != task && parents.contains(const_cast<TLTaskInfo *>(selected)))
+            return;
+    }
+    if (!m_topTaskIDs.contains(task->ID))
+        m_topTaskIDs.append(task->ID);
+}
+
+void ClipbdManager::topTaskListByMultiRow(QList<int> &rows)
+{
+    if (!m_document || rows.isEmpty())
+        return;
+    m_topTaskIDs.clear();
+    for (int row : qAsConst(rows)) {
+        if (TLTaskInfo *task = m_document->getTaskInfoByRow(row))
+            appendTopTaskList(task, rows);
+    }
+}
+
+bool ClipbdManager::isTopTask(TLTaskInfo *task) const
+{
+    return task && m_document && m_topTaskIDs.contains(task->ID) && m_document->getTaskInfoByID(task->ID);
+}
+
+QByteArray ClipbdManager::clipboardData(const QList<unsigned int> &ids) const
+{
+    QDomDocument doc;
+    QDomElement root = doc.createElement(QStringLiteral("Clipboard"));
+    root.setAttribute(QStringLiteral("Version"), QStringLiteral("2.1"));
+    doc.appendChild(root);
+    QDomElement list = doc.createElement(QStringLiteral("TaskList"));
+    root.appendChild(list);
+    QStringList heights;
+    for (unsigned int id : ids) {
+        const TLTaskInfo *task = m_document->getTaskInfoByID(id);
+        // A blank row writes no task, and so no height that a later task would take.
+        if (!task || task->isEmpty())
+            continue;
+        task->saveTo(list, 0);
+        const double height = m_document->m_rowColumn->getRowHeightByPos(m_document->getPosByID(id), false);
+        heights << QString::number(height, 'g', QLocale::FloatingPointShortest);
+    }
+    QDomElement rowHeights = doc.createElement(QStringLiteral("RowHeightList"));
+    rowHeights.setAttribute(QStringLiteral("RowHeight"), heights.join(QLatin1Char(';')));
+    root.appendChild(rowHeights);
+    QDomElement rowColumn = doc.createElement(QStringLiteral("RowColumn"));
+    m_document->m_rowColumn->save(rowColumn);
+    root.appendChild(rowColumn);
+    QDomElement resources = doc.createElement(QStringLiteral("ResourceInfo"));
+    resources.appendChild(doc.createElement(QStringLiteral("ResourceInfo")));
+    root.appendChild(resources);
+    return doc.toByteArray(1);
+}
+
+void ClipbdManager::getCopyIDList(QList<unsigned int> &ids, QList<int> &rows)
+{
+    if (!m_document || rows.isEmpty() || !m_document->m_taskCollection || !m_document->m_rowColumn)
+        return;
+    m_topTaskIDs.clear();
+    m_sourceDocument = m_document;
+    for (int row : qAsConst(rows)) {
+        if (TLTaskInfo *task = m_document->getTaskInfoByRow(row))
+            appendTopTaskList(task, rows);
+    }
+    for (unsigned int id : qAsConst(m_topTaskIDs)) {
+        const TLTaskInfo *task = m_document->getTaskInfoByID(id);
+        if (!task)
+            continue;
+        if (!ids.contains(id))
+            ids.append(id);
+        QList<unsigned int> subIds;
+        m_document->subTaskIDs(task, subIds);
+        for (unsigned int subId : qAsConst(subIds)) {
+            if (!ids.contains(subId))
+                ids.append(subId);
+        }
+    }
+    const QByteArray data = clipboardData(ids);
+    QClipboard *clipboard = systemClipboard();
+    if (!clipboard)
+        return;
+    auto *mime = new QMimeData;
+    mime->setData(s_mimeType, data);
+    clipboard->setMimeData(mime, QClipboard::Clipboard);
+}
+
+void ClipbdManager::copy(QList<int> &rows)
+{
+    QList<unsigned int> ids;
+    getCopyIDList(ids, rows);
+}
+
+void ClipbdManager::cut(QList<int> &rows)
+{
+    if (!m_document || rows.isEmpty() || !m_document->m_taskCollection)
+        return;
+    m_sourceDocument = m_document;
+    QList<unsigned int> ids;
+    getCopyIDList(ids, rows);
+    const QSet<unsigned int> cutIds(ids.begin(), ids.end());
+    for (unsigned int id : qAsConst(ids)) {
+        TLTaskInfo *task = m_document->getTaskInfoByID(id);
+        if (!task)
+            continue;
+        if (task->ParentID != 0) {
+            TLTaskInfo *parent = m_document->getTaskInfoByID(task->ParentID);
+            if (parent && !cutIds.contains(parent->ID))
+                parent->removeTaskChildIDByID(id);
+        }
+        for (int i = task->Depends.size() - 1; i >= 0; --i) {
+            const unsigned int other = task->Depends.at(i);
+            if (cutIds.contains(other))
+                continue;
+            task->Depends.removeAt(i);
+            if (TLTaskInfo *next = m_document->getTaskInfoByID(other))
+                next->removeDependOnIDByID(id);
+        }
+        for (int i = task->Predecessors.size() - 1; i >= 0; --i) {
+            const unsigned int other = task->Predecessors.at(i);
+            if (cutIds.contains(other))
+                continue;
+            task->Predecessors.removeAt(i);
+            if (TLTaskInfo *previous = m_document->getTaskInfoByID(other))
+                previous->removeDependIDByID(id);
+        }
+    }
+    for (unsigned int id : qAsConst(ids)) {
+        TLTaskInfo *task = m_document->getTaskInfoByID(id);
+        if (!task)
+            continue;
+        const unsigned int parentId = task->ParentID;
+        m_document->removeTaskInfoByID(id);
+        TLTaskInfo *parent = parentId != 0 ? m_document->getTaskInfoByID(parentId) : nullptr;
+        if (parent && !parent->isParent())
+            parent->Font.setWeight(QFont::Normal);
+    }
+    m_document->updateAllSummarySpans();
+}
+
+void ClipbdManager::paste(int row, int)
+{
+    if (!m_document || !m_document->m_taskCollection || !m_document->m_rowColumn)
+        return;
+    QClipboard *clipboard = systemClipboard();
+    if (!clipboard)
+        return;
+    const QMimeData *mime = clipboard->mimeData(QClipboard::Clipboard);
+    if (!mime || !mime->hasFormat(s_mimeType))
+        return;
+    pasteData(mime->data(s_mimeType), row);
+}
+
+bool ClipbdManager::pasteData(const QByteArray &data, int row)
+{
+    if (!m_document || !m_document->m_rowColumn || data.size() > MaxDataSize)
+        return false;
+    QDomDocument xml;
+    if (!XmlParser::setContentSafe(xml, data))
+        return false;
+    const QDomElement root = xml.documentElement().tagName() == QLatin1String("Clipboard")
+        ? xml.documentElement()
+        : xml.documentElement().firstChildElement(QStringLiteral("Clipboard"));
+    if (root.isNull())
+        return false;
+
+    std::vector<std::unique_ptr<TLTaskInfo>> pasted;
+    QList<double> heights;
+    for (QDomElement e = root.firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
+        if (e.tagName() == QLatin1String("TaskList")) {
+            for (QDomElement t = e.firstChildElement(); !t.isNull(); t = t.nextSiblingElement()) {
+                auto task = std::make_unique<TLTaskInfo>();
+                task->parse(t, 0);
+                pasted.push_back(std::move(task));
+            }
+        } else if (e.tagName() == QLatin1String("RowHeightList")) {
+            const QString text = e.attribute(QStringLiteral("RowHeight"));
+            if (!text.isEmpty()) {
+                for (const QString &piece : text.split(QLatin1Char(';'))) {
+                    bool ok = false;
+                    const double h = piece.toDouble(&ok);
+                    heights.append(ok && h > 0.0 && h < 10000.0 ? h : 30.0);
+                }
+            }
+        }
+        // The document's columns stay its own; the resource sheet has no rows to merge yet.
+    }
+    if (pasted.empty())
+        return false;
+
+    // The clipboard's outline, read as outside data: a task's parent must be one of the
+    // pasted summaries open above it, which rules out loops and unknown parents.
+    const int n = int(pasted.size());
+    QVector<int> parentIndex(n, -1);
+    QHash<unsigned int, int> indexOfOld;
+    {
+        QVector<int> open;
+        for (int i = 0; i < n; ++i) {
+            TLTaskInfo *task = pasted[size_t(i)].get();
+            int depth = -1;
+            if (task->ParentID != 0) {
+                for (int k = open.size() - 1; k >= 0; --k) {
+                    if (pasted[size_t(open.at(k))]->ID == task->ParentID) {
+                        depth = k;
+                        break;
+                    }
+                }
+            }
+            open.resize(depth + 1);
+            parentIndex[i] = depth >= 0 ? open.at(depth) : -1;
+            open.append(i);
+            if (!indexOfOld.contains(task->ID))
+                indexOfOld.insert(task->ID, i);
+        }
+    }
+
+    TLTaskInfo *target = row >= 0 ? m_document->getTaskInfoByRow(row) : nullptr;
+    TLTaskInfo *targetParent
+        = target && target->ParentID != 0 ? m_document->getTaskInfoByID(target->ParentID) : nullptr;
+    const unsigned int topParent = targetParent && targetParent->Childs.contains(target->ID) ? targetParent->ID : 0;
+    const int topLevel = target && topParent != 0 ? target->Level : 1;
+
+    QVector<unsigned int> oldIds(n);
+    QVector<unsigned int> newIds(n);
+    unsigned int next = m_document->maxTaskID();
+    for (int i = 0; i < n; ++i) {
+        oldIds[i] = pasted[size_t(i)]->ID;
+        newIds[i] = ++next;
+    }
+    auto mapped = [&](unsigned int oldId) -> unsigned int {
+        const int i = indexOfOld.value(oldId, -1);
+        return i >= 0 ? newIds.at(i) : 0;
+    };
+
+    for (int i = 0; i < n; ++i) {
+        TLTaskInfo *task = pasted[size_t(i)].get();
+        const int p = parentIndex.at(i);
+        task->ID = newIds.at(i);
+        task->Childs.clear();
+        if (p < 0) {
+            task->ParentID = topParent;
+            task->Level = topLevel;
+            task->HideID = 0;
+        } else {
+            TLTaskInfo *parent = pasted[size_t(p)].get();
+            task->ParentID = parent->ID;
+            task->Level = parent->Level + 1;
+            parent->Childs.append(task->ID);
+            // Hidden only under a pasted collapsed ancestor, now with its new id.
+            const unsigned int mark = mapped(task->HideID);
+            task->HideID = 0;
+            for (int up = p; up >= 0; up = parentIndex.at(up)) {
+                const TLTaskInfo *ancestor = pasted[size_t(up)].get();
+                if (ancestor->IsToggler && (ancestor->ID == mark || task->HideID == 0))
+                    task->HideID = ancestor->ID;
+            }
+        }
+    }
+
+    // Links: inside the clipboard they follow the new ids; to a task of this document
+    // they stay only where the order of dates allows; unknown ids are dropped.
+    for (int i = 0; i < n; ++i) {
+        TLTaskInfo *task = pasted[size_t(i)].get();
+        QList<unsigned int> depends;
+        for (unsigned int id : qAsConst(task->Depends)) {
+            if (const unsigned int m = mapped(id)) {
+                depends.append(m);
+            } else if (TLTaskInfo *other = m_document->getTaskInfoByID(id)) {
+                if (task->Start <= other->Start)
+                    depends.append(id);
+            }
+        }
+        QList<unsigned int> predecessors;
+        for (unsigned int id : qAsConst(task->Predecessors)) {
+            if (const unsigned int m = mapped(id)) {
+                predecessors.append(m);
+            } else if (TLTaskInfo *other = m_document->getTaskInfoByID(id)) {
+                if (task->Start >= other->Finish)
+                    predecessors.append(id);
+            }
+        }
+        task->Depends = depends;
+        task->Predecessors = predecessors;
+    }
+
+    int pos = target ? m_document->getPosByID(target->ID) : m_document->taskCount();
+    if (topParent != 0) {
+        TLTaskInfo *parent = m_document->getTaskInfoByID(topParent);
+        int index = parent->Childs.indexOf(target->ID);
+        for (int i = 0; i < n; ++i) {
+            if (parentIndex.at(i) < 0)
+                parent->insertTaskChildID(index++, newIds.at(i));
+        }
+    }
+    for (int i = 0; i < n; ++i) {
+        TLTaskInfo *task = pasted[size_t(i)].release();
+        m_document->insertTaskInfoAt(pos, task);
+        m_document->m_rowColumn->insertRowHeightByPos(pos, i < heights.size() ? heights.at(i) : 30.0);
+        ++pos;
+        for (unsigned int id : qAsConst(task->Depends)) {
+            TLTaskInfo *other = m_document->getTaskInfoByID(id);
+            if (other && !other->Predecessors.contains(task->ID) && !newIds.contains(id))
+                other->Predecessors.append(task->ID);
+        }
+        for (unsigned int id : qAsConst(task->Predecessors)) {
+            TLTaskInfo *other = m_document->getTaskInfoByID(id);
+            if (other && !other->Depends.contains(task->ID) && !newIds.contains(id))
+                other->Depends.append(task->ID);
+        }
+    }
+    // Links among the pasted tasks may close loops in hostile data: the repair drops them.
+    m_document->repairOutline();
+    m_document->updateAllSummarySpans();
+    return true;
+}

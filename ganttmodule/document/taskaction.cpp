@@ -1,0 +1,313 @@
+#include "taskaction.h"
+
+#include "actionmanager.h"
+#include "rowcolumndata.h"
+#include "tlcalendar.h"
+#include "tldocument.h"
+#include "tltaskcopy.h"
+#include "tltaskinfo.h"
+
+TaskAction::TaskAction(TLDocument *doc, const QString &name, unsigned int kind, int nameId)
+    : TLOpeAction(doc, name, kind)
+    , m_baselineCost(doc ? doc->m_baselineCost : 0.0)
+    , m_nameId(nameId)
+{
+}
+
+TaskAction::~TaskAction()
+{
+    clearUndoItemDatas();
+    clearUndoColDatas();
+    delete m_hyperlinkItem;
+    delete m_optionItemData;
+}
+
+bool TaskAction::execute() { return unExecute(); }
+
+bool TaskAction::unExecute()
+{
+    if (!m_document)
+        return false;
+    return swapData();
+}
+
+bool TaskAction::isOptionStep() const { return m_nameId == ActionManager::OptionNameId; }
+
+void TaskAction::clearUndoItemDatas()
+{
+    qDeleteAll(m_undoItemDatas);
+    m_undoItemDatas.clear();
+}
+
+void TaskAction::clearUndoColDatas()
+{
+    qDeleteAll(m_undoColDatas);
+    m_undoColDatas.clear();
+}
+
+bool TaskAction::isExist(TLTaskInfo *task) const
+{
+    if (!task)
+        return true;
+    for (const UndoItemData *record : m_undoItemDatas) {
+        if (record->m_taskID == task->ID)
+            return true;
+    }
+    return false;
+}
+
+UndoItemData *TaskAction::snapshotOf(const TLTaskInfo *task, int pos) const
+{
+    auto *record = new UndoItemData;
+    record->m_taskID = task->ID;
+    record->m_task = QSharedPointer<const TLTaskInfo>(TLTaskCopy::clone(*task));
+    const RowColumnData *rows = m_document->m_rowColumn;
+    if (pos >= 0 && pos < rows->m_rowHeights.size()) {
+        // The height is kept as it is: a truncated one would not give the same row back.
+        record->m_hasRowHeight = true;
+        record->m_rowHeight = rows->m_rowHeights.at(pos);
+    }
+    return record;
+}
+
+void TaskAction::addChangeTask(TLTaskInfo *task)
+{
+    if (!task || !m_document || !m_document->m_rowColumn || isExist(task))
+        return;
+    // The whole list is kept already: a task made by the edit must not come back on undo.
+    if ((m_undoKind & UndoKind::AllTasks) && m_allTasksTaken)
+        return;
+    m_undoItemDatas.append(snapshotOf(task, m_document->getPosByID(task->ID)));
+}
+
+UndoOptionItemData *TaskAction::optionFromDocument() const
+{
+    auto *option = new UndoOptionItemData;
+    for (int i = 0; i < 7; ++i)
+        option->m_workDays[i] = m_document->m_workDays[i];
+    option->m_autoPercent = m_document->m_autoPercent;
+    for (const TLDayTime *period : qAsConst(m_document->m_dayTimes)) {
+        if (!period)
+            continue;
+        auto *copy = new UndoDayTime;
+        copy->m_start = period->start;
+        copy->m_finish = period->finish;
+        option->m_dayTimes.append(copy);
+    }
+    for (const TLCalendar *calendar : qAsConst(m_document->m_calendars)) {
+        if (!calendar)
+            continue;
+        auto *copy = new UndoCalendar;
+        copy->m_name = calendar->CdExceptionName;
+        copy->m_startDate = calendar->CdStartDate;
+        copy->m_finishDate = calendar->CdFinishDate;
+        copy->m_isException = calendar->CdIsException;
+        copy->m_isWork = calendar->CdIsWork;
+        for (const TLDayTime *period : calendar->m_dayTimes) {
+            if (!period)
+                continue;
+            auto *p = new UndoDayTime;
+            p->m_start = period->start;
+            p->m_finish = period->finish;
+            copy->m_dayTimes.append(p);
+        }
+        option->m_calendars.append(copy);
+    }
+    return option;
+}
+
+void TaskAction::optionToDocument(const UndoOptionItemData *option) const
+{
+    for (int i = 0; i < 7; ++i)
+        m_document->m_workDays[i] = option->m_workDays[i];
+    m_document->m_autoPercent = option->m_autoPercent;
+    m_document->clearDayTimes();
+    for (const UndoDayTime *period : option->m_dayTimes)
+        m_document->m_dayTimes.append(new TLDayTime(period->m_start, period->m_finish));
+    m_document->clearCalendar();
+    for (const UndoCalendar *stored : option->m_calendars) {
+        auto *calendar = new TLCalendar;
+        calendar->CdExceptionName = stored->m_name;
+        calendar->CdStartDate = stored->m_startDate;
+        calendar->CdFinishDate = stored->m_finishDate;
+        calendar->CdIsException = stored->m_isException;
+        calendar->CdIsWork = stored->m_isWork;
+        calendar->clear();
+        for (const UndoDayTime *period : stored->m_dayTimes)
+            calendar->m_dayTimes.append(new TLDayTime(period->m_start, period->m_finish));
+        m_document->m_calendars.append(calendar);
+    }
+}
+
+void TaskAction::backupAllTaskData()
+{
+    if (!m_document || !m_document->m_rowColumn)
+        return;
+    const QList<TLTaskInfo *> &tasks = m_document->taskList();
+    m_allTasksTaken = true;
+    for (int pos = 0; pos < tasks.size(); ++pos) {
+        TLTaskInfo *task = tasks.at(pos);
+        if (!task)
+            continue;
+        // Position by position, not by id: a document with a repeated id still
+        // comes back whole under AllTasks.
+        if ((m_undoKind & UndoKind::AllTasks) || !isExist(task))
+            m_undoItemDatas.append(snapshotOf(task, pos));
+    }
+    if (isOptionStep()) {
+        delete m_optionItemData;
+        m_optionItemData = optionFromDocument();
+    }
+}
+
+void TaskAction::backupAllColData()
+{
+    if (!m_document || !m_document->m_rowColumn)
+        return;
+    clearUndoColDatas();
+    const RowColumnData *rows = m_document->m_rowColumn;
+    for (int pos = 0; pos < rows->m_colDataList.size(); ++pos) {
+        const RowColumnData::ColumnData *column = rows->getColumnDataByPos(pos);
+        if (!column)
+            continue;
+        auto *record = new UndoColData;
+        column->getUndoColVal(record);
+        m_undoColDatas.append(record);
+    }
+}
+
+void TaskAction::addHyperlink(TLTaskInfo *task)
+{
+    if (!task || !m_document)
+        return;
+    delete m_hyperlinkItem;
+    m_hyperlinkItem = new UndoHyperlinkItem;
+    m_hyperlinkItem->m_taskId = task->ID;
+    m_hyperlinkItem->m_hyperlinks.assign(task->Hyperlinks);
+}
+
+void TaskAction::addDocResource(ResourceInfo *) { }
+void TaskAction::backupAllDocResources() { }
+void TaskAction::addTaskAllResources(TLTaskInfo *) { }
+void TaskAction::addEditTaskResourceName(ResourceInfo *) { }
+
+void TaskAction::swapAllTasks()
+{
+    RowColumnData *rows = m_document->m_rowColumn;
+    QList<UndoItemData *> current;
+    const QList<TLTaskInfo *> &tasks = m_document->taskList();
+    current.reserve(tasks.size());
+    for (int pos = 0; pos < tasks.size(); ++pos) {
+        if (tasks.at(pos))
+            current.append(snapshotOf(tasks.at(pos), pos));
+    }
+    m_document->clearTaskInfoList();
+    rows->m_rowHeights.clear();
+    for (const UndoItemData *record : qAsConst(m_undoItemDatas)) {
+        if (!record->m_task)
+            continue;
+        TLTaskInfo *task = TLTaskCopy::clone(*record->m_task);
+        if (record->m_hasRowHeight)
+            rows->m_rowHeights.append(record->m_rowHeight);
+        m_document->appendTaskInfoList(task);
+    }
+    clearUndoItemDatas();
+    m_undoItemDatas = current;
+}
+
+void TaskAction::swapChangedTasks()
+{
+    RowColumnData *rows = m_document->m_rowColumn;
+    for (UndoItemData *record : qAsConst(m_undoItemDatas)) {
+        TLTaskInfo *task = m_document->getTaskInfoByID(record->m_taskID);
+        if (!task || !record->m_task)
+            continue;
+        const int pos = m_document->getPosByID(record->m_taskID);
+        UndoItemData *current = snapshotOf(task, pos);
+        // The hyperlinks are a step of their own: this exchange leaves them with the task.
+        const TLHyperlinkSheet links(task->Hyperlinks);
+        TLTaskCopy::copyAll(*record->m_task, *task);
+        task->Hyperlinks.assign(links);
+        if (record->m_hasRowHeight) {
+            if (pos >= 0 && pos < rows->m_rowHeights.size())
+                rows->m_rowHeights[pos] = record->m_rowHeight;
+            else
+                rows->m_rowHeights.append(record->m_rowHeight);
+        }
+        record->m_task = current->m_task;
+        record->m_hasRowHeight = current->m_hasRowHeight;
+        record->m_rowHeight = current->m_rowHeight;
+        delete current;
+    }
+    // Written hide marks and ids change the rows.
+    m_document->invalidateRows();
+    if (m_optionItemData && isOptionStep()) {
+        UndoOptionItemData *now = optionFromDocument();
+        optionToDocument(m_optionItemData);
+        delete m_optionItemData;
+        m_optionItemData = now;
+    }
+}
+
+void TaskAction::swapColumns()
+{
+    RowColumnData *rows = m_document->m_rowColumn;
+    QList<UndoColData *> current;
+    for (const RowColumnData::ColumnData *column : qAsConst(rows->m_colDataList)) {
+        if (!column)
+            continue;
+        auto *record = new UndoColData;
+        column->getUndoColVal(record);
+        current.append(record);
+    }
+    rows->clearColDataList();
+    for (UndoColData *record : qAsConst(m_undoColDatas)) {
+        auto *column = new RowColumnData::ColumnData;
+        column->setUndoColVal(record);
+        rows->m_colDataList.append(column);
+    }
+    clearUndoColDatas();
+    m_undoColDatas = current;
+}
+
+bool TaskAction::swapHyperlinks()
+{
+    if (!m_hyperlinkItem)
+        return false;
+    TLTaskInfo *task = m_document->getTaskInfoByID(m_hyperlinkItem->m_taskId);
+    if (!task)
+        return false;
+    const TLHyperlinkSheet now(task->Hyperlinks);
+    task->Hyperlinks.assign(m_hyperlinkItem->m_hyperlinks);
+    m_hyperlinkItem->m_hyperlinks.assign(now);
+    return true;
+}
+
+bool TaskAction::swapData()
+{
+    if (!m_document || !m_document->m_rowColumn)
+        return false;
+    bool done = false;
+    if (m_undoKind & UndoKind::AllTasks) {
+        swapAllTasks();
+        done = true;
+    }
+    if (m_undoKind & UndoKind::ChangedTasks) {
+        swapChangedTasks();
+        done = true;
+    }
+    if (m_undoKind & UndoKind::Columns) {
+        swapColumns();
+        done = true;
+    }
+    if ((m_undoKind & UndoKind::Hyperlinks) && swapHyperlinks())
+        done = true;
+    if (m_undoKind & UndoKind::ThemeIndex) {
+        qSwap(m_document->m_themeIndex, m_themeIndex);
+        done = true;
+    } else if (m_undoKind & UndoKind::BaselineCost) {
+        qSwap(m_document->m_baselineCost, m_baselineCost);
+        done = true;
+    }
+    return done;
+}

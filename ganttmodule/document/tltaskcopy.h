@@ -1,0 +1,17 @@
+#ifndef TLTASKCOPY_H
+#define TLTASKCOPY_H
+
+#include "tlganttmodule_export.h"
+
+class TLTaskInfo;
+
+// A whole copy of a task's values, for the undo snapshots: the task's own assignment
+// copies only what a pasted or edited task takes over, this takes everything.
+class TLGANTTMODULE_EXPORT TLTaskCopy
+{
+public:
+    static void copyAll(const TLTaskInfo &from, TLTaskInfo &to);
+    static TLTaskInfo *clone(const TLTaskInfo &from);
+};
+
+#endif

@@ -1,0 +1,57 @@
+#ifndef RESOURCEINFO_H
+#define RESOURCEINFO_H
+
+#include "tlganttmodule_export.h"
+
+#include <QString>
+
+class QDomElement;
+class TLDocument;
+
+// One row of the resource sheet: a resource's name, type and rates, plus totals of
+// work and cost that the resource views read right after the sheet recomputes them.
+class TLGANTTMODULE_EXPORT ResourceInfo
+{
+public:
+    // Which field of a row changed, for changeAllTaskSameNameResource.
+    enum ChangeVal
+    {
+        ChangeType = 0,
+        ChangeCostUnit = 1,
+        ChangeCost = 2,
+        ChangeOvertimeUnit = 3,
+        ChangeOvertimeCost = 4,
+        ChangeCostPer = 5
+    };
+
+    ResourceInfo() = default;
+    ~ResourceInfo() = default;
+
+    void resourceInfoSave(QDomElement &parent) const;
+    void resourceInfoParse(const QDomElement &e);
+    void changeAllTaskSameNameResource(TLDocument *doc, ChangeVal what);
+
+    QString Name;
+    int ID = 0;
+    int Type = 0;
+    double Unit = 1.0;
+    double Cost = 0.0;
+    int CostUnit = 1;
+    double OvertimeCost = 0.0;
+    int OvertimeUnit = 1;
+    double CostPer = 0.0;
+    QString Group;
+    QString Email;
+    QString Notes;
+
+    // Computed, never saved.
+    double TotalCost = 0.0;
+    double TotalWork = 0.0;
+    double ActualCost = 0.0;
+    double ActualWork = 0.0;
+    double AssignmentUnits = 0.0;
+    unsigned int WorkStart = 0;
+    unsigned int WorkFinish = 0;
+};
+
+#endif

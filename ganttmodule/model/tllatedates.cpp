@@ -1,0 +1,97 @@
+#include "tllatedates.h"
+
+#include "tldocument.h"
+#include "tltaskinfo.h"
+
+#include <QSet>
+#include <QVector>
+
+namespace {
+constexpr double noChain = -1.0;
+}
+
+TLLateDates::TLLateDates(TLDocument *doc)
+    : m_doc(doc)
+    , m_unit(TLTaskInfo::Day)
+{
+    if (doc) {
+        const int minor = doc->getMinorUnit();
+        if (minor == TLTaskInfo::Day || minor == TLTaskInfo::Hour || minor == TLTaskInfo::Minute)
+            m_unit = unsigned(minor);
+    }
+}
+
+double TLLateDates::duration(const TLTaskInfo *task)
+{
+    auto it = m_durations.constFind(task);
+    if (it != m_durations.constEnd())
+        return it.value();
+    const double d = TLTaskInfo::getDurationValue(
+        m_doc, TLTaskInfo::durationSecs(m_doc, task->Start, task->Finish, m_unit), int(m_unit));
+    m_durations.insert(task, d);
+    return d;
+}
+
+double TLLateDates::longestTail(const TLTaskInfo *task)
+{
+    if (!m_doc || !task)
+        return 0.0;
+    // Depth-first over the successors with an explicit stack, so a long chain cannot
+    // exhaust the call stack. A successor still on the stack closes a cycle, which
+    // only damaged data can hold; it is treated like a missing task, so the walk ends.
+    struct Frame
+    {
+        const TLTaskInfo *task;
+        int next;
+        double best;
+    };
+    QVector<Frame> stack;
+    QSet<const TLTaskInfo *> onStack;
+    const auto push = [&](const TLTaskInfo *t) {
+        stack.append({ t, 0, noChain });
+        onStack.insert(t);
+    };
+    if (!m_tails.contains(task))
+        push(task);
+    while (!stack.isEmpty()) {
+        Frame &frame = stack.last();
+        const TLTaskInfo *current = frame.task;
+        if (current->Depends.isEmpty()) {
+            frame.best = 0.0;
+            frame.next = 0;
+        } else if (frame.next < current->Depends.size()) {
+            const TLTaskInfo *successor = m_doc->getTaskInfoByID(current->Depends.at(frame.next++));
+            if (!successor || onStack.contains(successor))
+                continue;
+            const auto known = m_tails.constFind(successor);
+            if (known == m_tails.constEnd()) {
+                push(successor);
+                continue;
+            }
+            if (known.value() >= 0.0)
+                frame.best = qMax(frame.best, duration(successor) + known.value());
+            continue;
+        }
+        // All successors seen: the task's chain is final.
+        const double best = frame.best;
+        m_tails.insert(current, best);
+        onStack.remove(current);
+        stack.removeLast();
+        if (!stack.isEmpty() && best >= 0.0) {
+            Frame &parent = stack.last();
+            parent.best = qMax(parent.best, duration(current) + best);
+        }
+    }
+    return qMax(0.0, m_tails.value(task, 0.0));
+}
+
+unsigned int TLLateDates::countBack(unsigned int from, double amount)
+{
+    const QPair<unsigned int, double> key(from, amount);
+    auto it = m_countedBack.constFind(key);
+    if (it != m_countedBack.constEnd())
+        return it.value();
+    const unsigned int t = TLTaskInfo::backwardsDateTime(m_doc, from, -amount, m_unit);
+    m_countedBack.insert(key, t);
+    return t;
+}

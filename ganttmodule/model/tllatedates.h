@@ -1,0 +1,42 @@
+#ifndef TLLATEDATES_H
+#define TLLATEDATES_H
+
+#include "tlganttmodule_export.h"
+
+#include <QHash>
+#include <QPair>
+
+class TLDocument;
+class TLTaskInfo;
+
+// The lengths of successor chains for one recomputation of late dates: each task's
+// own working duration and the longest chain of successors after it, each worked out
+// once and shared by every task that reaches it. Valid only while no task changes.
+class TLGANTTMODULE_EXPORT TLLateDates
+{
+public:
+    explicit TLLateDates(TLDocument *doc);
+
+    // The unit slack is measured in: the lower timescale unit for day, hour and
+    // minute; days for anything coarser.
+    unsigned int unit() const { return m_unit; }
+    // The task's working duration from start to finish in unit().
+    double duration(const TLTaskInfo *task);
+    // The summed durations of the longest chain of successors after task; 0 when no
+    // chain reaches a task without successors.
+    double longestTail(const TLTaskInfo *task);
+    // The task time `amount` units of working time before `from`; most tasks count
+    // back the same few amounts from the same project finish.
+    unsigned int countBack(unsigned int from, double amount);
+
+private:
+    TLDocument *m_doc;
+    unsigned int m_unit;
+    QHash<const TLTaskInfo *, double> m_durations;
+    // The longest chain, or a negative value when every successor of the task ends
+    // in missing tasks, so that the task adds no chain to those before it.
+    QHash<const TLTaskInfo *, double> m_tails;
+    QHash<QPair<unsigned int, double>, unsigned int> m_countedBack;
+};
+
+#endif

@@ -1,0 +1,119 @@
+// Late dates, slack and the critical flag; link and hyperlink column texts.
+#include "tltaskinfo.h"
+
+#include "dataformat.h"
+#include "tldocument.h"
+#include "tllatedates.h"
+#include "tltaskcollection.h"
+
+#include <QSet>
+#include <QVector>
+
+namespace {
+// Enumerating every chain grows with the number of paths through the links; the list
+// is bounded so that a dense link graph cannot exhaust memory.
+constexpr int maxChains = 1 << 20;
+
+QString slackText(double value, unsigned int unit)
+{
+    return DataFormat::formatNumber(value, 3, 2, 1) + QLatin1Char(' ') + TLDocument::getNameByMinorUnit(unit, false);
+}
+} // namespace
+
+void TLTaskInfo::updateEarlyLate(TLDocument *doc, unsigned int projectFinish)
+{
+    if (!doc || !doc->m_taskCollection)
+        return;
+    TLLateDates chains(doc);
+    updateEarlyLate(doc, projectFinish, chains);
+}
+
+void TLTaskInfo::updateEarlyLate(TLDocument *doc, unsigned int projectFinish, TLLateDates &chains)
+{
+    if (!doc || !doc->m_taskCollection)
+        return;
+    const unsigned int u = chains.unit();
+    const double dur = chains.duration(this);
+    if (!Depends.isEmpty()) {
+        const double tail = chains.longestTail(this);
+        LateStart = chains.countBack(projectFinish, dur + tail);
+        LateFinish = chains.countBack(projectFinish, tail);
+    } else {
+        LateFinish = projectFinish;
+        LateStart = Finish == projectFinish ? Start : chains.countBack(projectFinish, dur);
+    }
+    const double startSlack = doc->getDurationValue(Start, LateStart, u, true);
+    const double finishSlack = doc->getDurationValue(Finish, LateFinish, u, true);
+    // A started task has no start slack left.
+    EarlySlack = slackText(Percent != 0.0 ? 0.0 : startSlack, u);
+    LateSlack = slackText(finishSlack, u);
+    CriticalPath = finishSlack == 0.0;
+}
+
+void TLTaskInfo::recurDependTaskMaxDurValue(TLDocument *doc, TLTaskInfo *task, double &sum, QList<double> &chains) const
+{
+    if (!doc || !task)
+        return;
+    TLLateDates durations(doc);
+    // Every path along successor links, walked with an explicit stack; a task already
+    // on the path closes a cycle (damaged data) and is skipped like a missing one.
+    struct Frame
+    {
+        const TLTaskInfo *task;
+        double sum;
+        int next;
+    };
+    QVector<Frame> stack { { task, sum, 0 } };
+    QSet<const TLTaskInfo *> onPath { task };
+    while (!stack.isEmpty() && chains.size() < maxChains) {
+        Frame &frame = stack.last();
+        const TLTaskInfo *current = frame.task;
+        if (current->Depends.isEmpty()) {
+            chains.append(frame.sum);
+        } else if (frame.next < current->Depends.size()) {
+            const TLTaskInfo *successor = doc->getTaskInfoByID(current->Depends.at(frame.next++));
+            if (successor && !onPath.contains(successor)) {
+                const double next = frame.sum + durations.duration(successor);
+                stack.append({ successor, next, 0 });
+                onPath.insert(successor);
+            }
+            continue;
+        }
+        onPath.remove(current);
+        stack.removeLast();
+    }
+}
+
+QString TLTaskInfo::getDependOnListTagContent(TLDocument *doc, bool predecessors) const
+{
+    QString text;
+    if (!doc)
+        return text;
+    const QList<unsigned int> &ids = predecessors ? Predecessors : Depends;
+    for (unsigned int id : ids) {
+        const int tag = doc->getTagByTaskID(id);
+        if (tag <= 0)
+            continue;
+        if (!text.isEmpty())
+            text += QLatin1String("; ");
+        text += QString::number(tag);
+    }
+    return text;
+}
+
+QString TLTaskInfo::getHyperlinksContent(bool fullPath) const
+{
+    QString text;
+    for (const TLHyperlink *link : Hyperlinks.hyperlinks()) {
+        if (!link)
+            continue;
+        QString target = link->Type == TLHyperlink::ThisProject ? link->SubAddress : link->Address;
+        if (!fullPath)
+            target = target.mid(target.lastIndexOf(QLatin1Char('/')) + 1);
+        if (text.isEmpty())
+            text = target;
+        else
+            text += QLatin1Char(';') + target;
+    }
+    return text;
+}
