@@ -3,6 +3,9 @@
 #   tools/dev.sh run    install what is needed, build, start the program
 #   tools/dev.sh test   install what is needed, build, run every test
 #   tools/dev.sh bench  install what is needed, build and run the benchmarks
+#   tools/dev.sh fuzz   build the fuzz targets with clang in build-fuzz and run each
+#                       for TAVLO_FUZZ_SECONDS (20) seconds; fails on a crash.
+#                       "test" runs this step too when CI=true.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
@@ -37,6 +40,31 @@ configure_and_build() {
     cmake --build "$build" -j "$(nproc)"
 }
 
+run_fuzzers() {
+    local fuzz_build=${TAVLO_FUZZ_BUILD_DIR:-$root/build-fuzz}
+    local seconds=${TAVLO_FUZZ_SECONDS:-20}
+    local targets=()
+    for seeds in "$root"/fuzz/corpus/*/; do
+        targets+=("fuzz_$(basename "$seeds")")
+    done
+    cmake -S "$root" -B "$fuzz_build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAVLO_BUILD_FUZZERS=ON \
+        -DTAVLO_BUILD_TESTS=OFF -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++
+    # Only the fuzz targets: the program would not link against the instrumented libraries.
+    cmake --build "$fuzz_build" -j "$(nproc)" --target "${targets[@]}"
+    mkdir -p "$fuzz_build/artifacts"
+    for target in "${targets[@]}"; do
+        local name=${target#fuzz_}
+        local scratch
+        scratch=$(mktemp -d)
+        echo "== $target for ${seconds}s"
+        # New inputs go to the scratch folder; the seeds in the repository stay as they are.
+        "$fuzz_build/fuzz/$target" -max_total_time="$seconds" -rss_limit_mb=2048 -timeout=10 \
+            -print_final_stats=1 -artifact_prefix="$fuzz_build/artifacts/$target-" \
+            "$scratch" "$root/fuzz/corpus/$name"
+        rm -rf "$scratch"
+    done
+}
+
 cmd=${1:-test}
 case "$cmd" in
 run)
@@ -54,6 +82,9 @@ test)
     install_packages
     configure_and_build -DTAVLO_BUILD_TESTS=ON
     ctest --test-dir "$build" --output-on-failure -j "$(nproc)"
+    if [ "${CI:-}" = "true" ]; then
+        run_fuzzers
+    fi
     ;;
 bench)
     install_packages
@@ -62,8 +93,12 @@ bench)
         [ -x "$b" ] && "$b" --benchmark_counters_tabular=true
     done
     ;;
+fuzz)
+    install_packages
+    run_fuzzers
+    ;;
 *)
-    echo "usage: tools/dev.sh run|test|bench" >&2
+    echo "usage: tools/dev.sh run|test|bench|fuzz" >&2
     exit 2
     ;;
 esac

@@ -1,0 +1,218 @@
+// The generated projects that benchmarks and fuzz seeds rely on must be sound projects.
+#include "../../tools/projectgen/tlprojectgenerator.h"
+
+#include <QtTest>
+
+class TestProjectGenerator : public QObject
+{
+    Q_OBJECT
+private slots:
+    void projectIsConsistent_data();
+    void projectIsConsistent();
+    void sameSeedSameProject();
+    void chainLinksEveryTask();
+    void taskElementsRoundTrip();
+    void damagedTaskElementsRefused();
+    void appendsAfterExistingTasks();
+    void mspdiImportsAsGenerated();
+
+private:
+    static QString describe(const TLDocument &doc);
+};
+
+QString TestProjectGenerator::describe(const TLDocument &doc)
+{
+    QString text;
+    for (const TLTaskInfo *t : doc.taskList()) {
+        text += QStringLiteral("%1 %2 L%3 P%4 %5-%6 d%7 [%8] [%9] [%10] %11\n")
+                    .arg(t->ID)
+                    .arg(t->Name)
+                    .arg(t->Level)
+                    .arg(t->ParentID)
+                    .arg(t->Start)
+                    .arg(t->Finish)
+                    .arg(t->DurationSecs)
+                    .arg(TLXmlValue::joinIdList(t->Childs), TLXmlValue::joinIdList(t->Depends),
+                        TLXmlValue::joinIdList(t->Predecessors), t->Resources);
+    }
+    return text;
+}
+
+void TestProjectGenerator::projectIsConsistent_data()
+{
+    QTest::addColumn<quint32>("seed");
+    QTest::addColumn<int>("count");
+    QTest::newRow("one task") << 1u << 1;
+    QTest::newRow("small") << 7u << 40;
+    QTest::newRow("ten thousand") << 42u << 10000;
+}
+
+void TestProjectGenerator::projectIsConsistent()
+{
+    QFETCH(quint32, seed);
+    QFETCH(int, count);
+    TLDocument doc;
+    TLProjectGenerator generator(seed, count);
+    generator.generate(doc);
+    QCOMPARE(doc.taskCount(), count);
+    QVERIFY(!doc.m_calendars.isEmpty());
+
+    int maxLevel = 0;
+    for (int pos = 0; pos < doc.taskCount(); ++pos) {
+        const TLTaskInfo *task = doc.getTaskInfoAt(pos);
+        QCOMPARE(task->ID, unsigned(pos + 1));
+        QVERIFY(!task->isEmpty());
+        maxLevel = qMax(maxLevel, task->Level);
+        QVERIFY2(task->Finish >= task->Start, qPrintable(task->Name));
+        if (task->ParentID) {
+            const TLTaskInfo *parent = doc.getTaskInfoByID(task->ParentID);
+            QVERIFY(parent);
+            QVERIFY(doc.getPosByID(parent->ID) < pos);
+            QVERIFY(parent->Childs.contains(task->ID));
+            QCOMPARE(task->Level, parent->Level + 1);
+            QVERIFY(parent->Start <= task->Start && parent->Finish >= task->Finish);
+        } else {
+            QCOMPARE(task->Level, 1);
+        }
+        for (unsigned int child : task->Childs)
+            QCOMPARE(doc.getTaskInfoByID(child)->ParentID, task->ID);
+        for (unsigned int id : task->Predecessors) {
+            const TLTaskInfo *predecessor = doc.getTaskInfoByID(id);
+            QVERIFY(predecessor);
+            QVERIFY(predecessor->Depends.contains(task->ID));
+            QVERIFY(!predecessor->isParent() && !task->isParent());
+            QVERIFY2(task->Start >= predecessor->Finish, "a finish-to-start link is kept");
+        }
+        for (unsigned int id : task->Depends)
+            QVERIFY(doc.getTaskInfoByID(id)->Predecessors.contains(task->ID));
+        if (!task->isParent() && !task->Milestone) {
+            // Generated bars start and end on working days.
+            const QDateTime start = QDateTime::fromSecsSinceEpoch(task->Start, QTimeZone::utc());
+            QVERIFY(TLTaskInfo::isWorkday(&doc, start) != 0);
+        }
+    }
+    if (count >= 10000) {
+        // Shaped like the sizes the program must handle: an outline a few levels deep,
+        // about three links per ten tasks, assignments spread over the resource pool.
+        QVERIFY(maxLevel >= 3);
+        QVERIFY2(generator.linkCount() > count / 5 && generator.linkCount() < count / 2,
+            qPrintable(QString::number(generator.linkCount())));
+        QVERIFY(generator.summaryCount() > count / 20);
+        QVERIFY(generator.assignmentCount() > count / 3);
+    }
+}
+
+void TestProjectGenerator::sameSeedSameProject()
+{
+    TLDocument a, b, c;
+    TLProjectGenerator(5, 300).generate(a);
+    TLProjectGenerator(5, 300).generate(b);
+    TLProjectGenerator(6, 300).generate(c);
+    QCOMPARE(describe(a), describe(b));
+    QVERIFY(describe(a) != describe(c));
+}
+
+void TestProjectGenerator::chainLinksEveryTask()
+{
+    TLProjectGenerator::Options options;
+    options.chain = true;
+    TLDocument doc;
+    TLProjectGenerator generator(3, 500, options);
+    generator.generate(doc);
+    QCOMPARE(generator.linkCount(), 499);
+    for (int pos = 1; pos < doc.taskCount(); ++pos) {
+        const TLTaskInfo *task = doc.getTaskInfoAt(pos);
+        QCOMPARE(task->Level, 1);
+        QCOMPARE(task->Predecessors, QList<unsigned int>{ task->ID - 1 });
+        QVERIFY(task->Start >= doc.getTaskInfoAt(pos - 1)->Finish);
+    }
+}
+
+void TestProjectGenerator::taskElementsRoundTrip()
+{
+    TLDocument doc;
+    TLProjectGenerator(11, 2000).generate(doc);
+    const QByteArray xml = TLProjectGenerator::writeTaskElements(doc);
+    TLDocument back;
+    QVERIFY(TLProjectGenerator::readTaskElements(back, xml));
+    back.m_calendars = {}; // exceptions are not part of the task elements
+    QCOMPARE(describe(back), describe(doc));
+    QCOMPARE(TLProjectGenerator::writeTaskElements(back), xml);
+    // Assignments come back with their rates.
+    int assignments = 0;
+    for (int pos = 0; pos < doc.taskCount(); ++pos) {
+        const TLTaskInfo *a = doc.getTaskInfoAt(pos);
+        const TLTaskInfo *b = back.getTaskInfoAt(pos);
+        QCOMPARE(b->ResourceList.size(), a->ResourceList.size());
+        for (int k = 0; k < a->ResourceList.size(); ++k) {
+            QCOMPARE(b->ResourceList.at(k)->Name, a->ResourceList.at(k)->Name);
+            QCOMPARE(b->ResourceList.at(k)->WorkSecs, a->ResourceList.at(k)->WorkSecs);
+            ++assignments;
+        }
+    }
+    QVERIFY(assignments > 0);
+}
+
+void TestProjectGenerator::damagedTaskElementsRefused()
+{
+    TLDocument doc;
+    TLProjectGenerator(2, 50).generate(doc);
+    QByteArray xml = TLProjectGenerator::writeTaskElements(doc);
+    TLDocument back;
+    QVERIFY(!TLProjectGenerator::readTaskElements(back, xml.left(xml.size() / 2)));
+    QVERIFY(!TLProjectGenerator::readTaskElements(
+        back, QByteArray("<!DOCTYPE Tasks [<!ENTITY x \"y\">]><Tasks><Task Name=\"&x;\"/></Tasks>")));
+    QVERIFY(!TLProjectGenerator::readTaskElements(back, QByteArray("<Other/>")));
+    QCOMPARE(back.taskCount(), 0);
+}
+
+void TestProjectGenerator::appendsAfterExistingTasks()
+{
+    TLDocument doc;
+    TLProjectGenerator(1, 30).generate(doc);
+    TLProjectGenerator(1, 30).generate(doc);
+    QCOMPARE(doc.taskCount(), 60);
+    for (int pos = 0; pos < 60; ++pos)
+        QCOMPARE(doc.getTaskInfoAt(pos)->ID, unsigned(pos + 1));
+    const TLTaskInfo *task = doc.getTaskInfoAt(45);
+    for (unsigned int id : task->Predecessors)
+        QVERIFY(id > 30);
+    if (task->ParentID)
+        QVERIFY(task->ParentID > 30);
+}
+
+void TestProjectGenerator::mspdiImportsAsGenerated()
+{
+    TLDocument doc;
+    TLProjectGenerator(9, 200).generate(doc);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("generated.xml"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(TLProjectGenerator::writeMspdi(doc));
+    file.close();
+
+    TLDocument imported;
+    QVERIFY(imported.loadFromXml(path));
+    QCOMPARE(imported.taskCount(), doc.taskCount());
+    int links = 0, children = 0;
+    for (int pos = 0; pos < doc.taskCount(); ++pos) {
+        const TLTaskInfo *a = doc.getTaskInfoAt(pos);
+        const TLTaskInfo *b = imported.getTaskInfoByName(a->Name);
+        QVERIFY2(b, qPrintable(a->Name));
+        QCOMPARE(b->Level, a->Level);
+        links += b->Predecessors.size();
+        children += b->Childs.size();
+    }
+    int generatedLinks = 0, generatedChildren = 0;
+    for (const TLTaskInfo *a : doc.taskList()) {
+        generatedLinks += a->Predecessors.size();
+        generatedChildren += a->Childs.size();
+    }
+    QCOMPARE(links, generatedLinks);
+    QCOMPARE(children, generatedChildren);
+    QVERIFY(imported.saveXml(dir.filePath(QStringLiteral("again.xml"))));
+}
+
+QTEST_MAIN(TestProjectGenerator)
+#include "tst_projectgenerator.moc"

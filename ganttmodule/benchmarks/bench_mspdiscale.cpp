@@ -1,0 +1,78 @@
+// Microsoft Project XML of large generated projects: importing and saving again.
+#include "../../tools/projectgen/tlprojectgenerator.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+#include <malloc.h>
+
+namespace {
+double heapBytes()
+{
+    const struct mallinfo2 info = mallinfo2();
+    return double(info.uordblks) + double(info.hblkhd);
+}
+
+QString writeFile(const QTemporaryDir &dir, int tasks)
+{
+    TLDocument doc;
+    TLProjectGenerator(42, tasks).generate(doc);
+    const QString path = dir.filePath(QStringLiteral("generated-%1.xml").arg(tasks));
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly))
+        file.write(TLProjectGenerator::writeMspdi(doc));
+    return path;
+}
+
+void importMspdi(benchmark::State &state)
+{
+    const int tasks = int(state.range(0));
+    QTemporaryDir dir;
+    const QString path = writeFile(dir, tasks);
+    for (auto _ : state) {
+        TLDocument doc;
+        if (!doc.loadFromXml(path))
+            state.SkipWithError("the generated file did not import");
+        benchmark::DoNotOptimize(doc.taskCount());
+    }
+    const double heap = heapBytes();
+    TLDocument kept;
+    kept.loadFromXml(path);
+    state.counters["heapBytesPerTask"] = (heapBytes() - heap) / tasks;
+    state.counters["fileBytesPerTask"] = double(QFileInfo(path).size()) / tasks;
+    state.SetItemsProcessed(state.iterations() * tasks);
+}
+BENCHMARK(importMspdi)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+void saveMspdi(benchmark::State &state)
+{
+    const int tasks = int(state.range(0));
+    QTemporaryDir dir;
+    const QString path = writeFile(dir, tasks);
+    TLDocument doc;
+    if (!doc.loadFromXml(path)) {
+        state.SkipWithError("the generated file did not import");
+        return;
+    }
+    const QString target = dir.filePath(QStringLiteral("saved.xml"));
+    for (auto _ : state) {
+        if (!doc.saveXml(target, true))
+            state.SkipWithError("saving failed");
+    }
+    state.counters["fileBytesPerTask"] = double(QFileInfo(target).size()) / tasks;
+    state.SetItemsProcessed(state.iterations() * tasks);
+}
+BENCHMARK(saveMspdi)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    return 0;
+}

@@ -1,0 +1,83 @@
+// The native package (.tlpx) of large generated projects, and the late-date refresh.
+#include "../../tools/projectgen/tlprojectgenerator.h"
+
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+#include <malloc.h>
+
+namespace {
+double heapBytes()
+{
+    const struct mallinfo2 info = mallinfo2();
+    return double(info.uordblks) + double(info.hblkhd);
+}
+
+void savePackage(benchmark::State &state)
+{
+    const int tasks = int(state.range(0));
+    QTemporaryDir dir;
+    TLDocument doc;
+    TLProjectGenerator(42, tasks).generate(doc);
+    const QString path = dir.filePath(QStringLiteral("generated.tlpx"));
+    for (auto _ : state) {
+        if (!doc.saveTo(path, true, false))
+            state.SkipWithError("saving failed");
+    }
+    state.counters["fileBytesPerTask"] = double(QFileInfo(path).size()) / tasks;
+    state.SetItemsProcessed(state.iterations() * tasks);
+}
+BENCHMARK(savePackage)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+void openPackage(benchmark::State &state)
+{
+    const int tasks = int(state.range(0));
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("generated.tlpx"));
+    {
+        TLDocument doc;
+        TLProjectGenerator(42, tasks).generate(doc);
+        if (!doc.saveTo(path, true, false)) {
+            state.SkipWithError("saving failed");
+            return;
+        }
+    }
+    for (auto _ : state) {
+        TLDocument doc;
+        if (!doc.loadFromFile(path))
+            state.SkipWithError("the saved package did not open");
+        benchmark::DoNotOptimize(doc.taskCount());
+    }
+    const double heap = heapBytes();
+    TLDocument kept;
+    kept.loadFromFile(path);
+    state.counters["heapBytesPerTask"] = (heapBytes() - heap) / tasks;
+    state.SetItemsProcessed(state.iterations() * tasks);
+}
+BENCHMARK(openPackage)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+void lateDates(benchmark::State &state)
+{
+    const int tasks = int(state.range(0));
+    TLProjectGenerator::Options options;
+    options.chain = state.range(1) != 0;
+    TLDocument doc;
+    TLProjectGenerator(42, tasks, options).generate(doc);
+    for (auto _ : state)
+        doc.updateAllTaskEarlyLate();
+    state.SetItemsProcessed(state.iterations() * tasks);
+}
+// Second argument 1: one chain of finish-to-start links through every task.
+BENCHMARK(lateDates)->Args({ 10000, 0 })->Args({ 10000, 1 })->Unit(benchmark::kMillisecond);
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    return 0;
+}

@@ -1,0 +1,337 @@
+#ifndef TLPROJECTGENERATOR_H
+#define TLPROJECTGENERATOR_H
+
+// Builds realistic projects of any size in memory, for tests, benchmarks and fuzz
+// seeds: an outline of summaries and sub-tasks, finish-to-start links, resource
+// assignments and calendar exceptions. The same seed and options always give the
+// same project. Header only, so that test, benchmark and fuzz programs need no
+// library of their own to use it.
+
+#include "resource.h"
+#include "tlcalendar.h"
+#include "tldocument.h"
+#include "tltaskinfo.h"
+#include "tlxmlvalue.h"
+#include "xmlparser.h"
+
+#include <QByteArray>
+#include <QDate>
+#include <QDateTime>
+#include <QDomDocument>
+#include <QDomElement>
+#include <QHash>
+#include <QRandomGenerator>
+#include <QString>
+#include <QTimeZone>
+#include <QVector>
+
+#include <algorithm>
+
+class TLProjectGenerator
+{
+public:
+    struct Options
+    {
+        int maxDepth = 4; // deepest outline level below the top
+        double summaryChance = 0.12; // a new task opens a summary
+        double linkChance = 0.3; // a leaf gets a finish-to-start predecessor
+        int linkReach = 20; // how many earlier leaves a predecessor is picked from
+        int resourceCount = 50;
+        double assignChance = 0.6; // a leaf gets resource assignments
+        double milestoneChance = 0.03;
+        int maxDurationDays = 10;
+        int exceptionCount = 12; // holidays spread over the project
+        QDate projectStart = QDate(2027, 1, 4); // a Monday
+        bool chain = false; // every leaf linked to the leaf before it, no outline
+    };
+
+    TLProjectGenerator(quint32 seed, int taskCount)
+        : m_random(seed)
+        , m_taskCount(taskCount > 0 ? taskCount : 0)
+    {
+    }
+    TLProjectGenerator(quint32 seed, int taskCount, const Options &options)
+        : m_random(seed)
+        , m_taskCount(taskCount > 0 ? taskCount : 0)
+        , m_options(options)
+    {
+    }
+
+    Options &options() { return m_options; }
+    int linkCount() const { return m_linkCount; }
+    int summaryCount() const { return m_summaryCount; }
+    int assignmentCount() const { return m_assignmentCount; }
+
+    // Task time of a date: seconds since 1970 with the day's working window over the whole day.
+    static unsigned int dayStart(const QDate &date)
+    {
+        return unsigned(QDateTime(date, QTime(0, 0), QTimeZone::utc()).toSecsSinceEpoch());
+    }
+
+    // Appends the generated tasks to doc (after whatever it holds) and its calendar exceptions.
+    void generate(TLDocument &doc)
+    {
+        m_linkCount = m_summaryCount = m_assignmentCount = 0;
+        const Options &o = m_options;
+        doc.m_workDays[5] = doc.m_workDays[6] = false;
+        addExceptions(doc);
+
+        const unsigned int firstId = doc.maxTaskID() + 1;
+        const int firstPos = doc.taskCount();
+        QVector<TLTaskInfo *> created;
+        created.reserve(m_taskCount);
+        QVector<TLTaskInfo *> open; // summaries still taking sub-tasks, outermost first
+        QVector<int> openChildren;
+        QVector<TLTaskInfo *> leaves;
+        QDate cursor = nextWorkday(o.projectStart);
+
+        for (int i = 0; i < m_taskCount; ++i) {
+            // Close summaries now and then, never one still without a sub-task.
+            while (!open.isEmpty() && openChildren.last() > 0 && chance(0.18)) {
+                open.removeLast();
+                openChildren.removeLast();
+            }
+            auto *task = new TLTaskInfo;
+            task->ID = firstId + unsigned(i);
+            task->Level = open.size() + 1;
+            if (!open.isEmpty()) {
+                TLTaskInfo *parent = open.last();
+                task->ParentID = parent->ID;
+                parent->Childs.append(task->ID);
+                ++openChildren.last();
+            }
+            const bool lastTask = i == m_taskCount - 1;
+            if (!o.chain && !lastTask && open.size() < o.maxDepth && chance(o.summaryChance)) {
+                task->Name = QStringLiteral("Phase %1").arg(task->ID);
+                task->DurationUnits = TLTaskInfo::Day;
+                open.append(task);
+                openChildren.append(0);
+                ++m_summaryCount;
+            } else {
+                fillLeaf(doc, task, leaves, cursor);
+                leaves.append(task);
+            }
+            created.append(task);
+        }
+
+        // Sub-tasks always follow their summary, so one backward pass settles every summary.
+        QHash<unsigned int, TLTaskInfo *> byId;
+        byId.reserve(created.size());
+        for (TLTaskInfo *task : qAsConst(created))
+            byId.insert(task->ID, task);
+        for (int i = created.size() - 1; i >= 0; --i) {
+            TLTaskInfo *task = created.at(i);
+            if (task->isParent() && task->Finish > task->Start)
+                task->DurationSecs = TLTaskInfo::durationSecs(&doc, task->Start, task->Finish, TLTaskInfo::Day);
+            TLTaskInfo *parent = task->ParentID ? byId.value(task->ParentID) : nullptr;
+            if (!parent)
+                continue;
+            if (parent->Start == 0 || task->Start < parent->Start)
+                parent->Start = task->Start;
+            if (task->Finish > parent->Finish)
+                parent->Finish = task->Finish;
+        }
+        for (TLTaskInfo *task : qAsConst(created))
+            doc.appendTaskInfoList(task);
+        Q_UNUSED(firstPos)
+        if (doc.m_projectStart == 0 || doc.m_projectStart > dayStart(o.projectStart))
+            doc.m_projectStart = dayStart(o.projectStart);
+        doc.m_projectFinish = qMax(doc.m_projectFinish, doc.getMaxFinishSecs());
+    }
+
+    // The tasks as document XML: a "Tasks" element holding one "Task" element each.
+    static QByteArray writeTaskElements(const TLDocument &doc, unsigned int version = 0)
+    {
+        QDomDocument xml;
+        QDomElement tasks = xml.createElement(QStringLiteral("Tasks"));
+        xml.appendChild(tasks);
+        for (const TLTaskInfo *task : doc.taskList())
+            task->saveTo(tasks, version);
+        return xml.toByteArray(1);
+    }
+
+    // Reads what writeTaskElements wrote; false (and doc untouched) on damaged XML.
+    static bool readTaskElements(TLDocument &doc, const QByteArray &bytes, unsigned int version = 0)
+    {
+        QDomDocument xml;
+        if (!XmlParser::setContentSafe(xml, bytes))
+            return false;
+        const QDomElement tasks = xml.documentElement();
+        if (tasks.tagName() != QLatin1String("Tasks"))
+            return false;
+        for (QDomElement e = tasks.firstChildElement(QStringLiteral("Task")); !e.isNull();
+             e = e.nextSiblingElement(QStringLiteral("Task"))) {
+            auto *task = new TLTaskInfo;
+            task->parse(e, version);
+            doc.appendTaskInfoList(task);
+        }
+        return true;
+    }
+
+    // The tasks, assignments and holidays as a Microsoft Project XML file, the way
+    // another planner would hand them over: work hours 8:00 to 17:00, finish-to-start links.
+    static QByteArray writeMspdi(const TLDocument &doc)
+    {
+        auto day = [](unsigned int taskTime) { return QDateTime::fromSecsSinceEpoch(taskTime, QTimeZone::utc()).date(); };
+        auto text = [](const QDate &date, const char *clock) -> QString {
+            return date.toString(QStringLiteral("yyyy-MM-dd")) + QLatin1Char('T') + QLatin1String(clock);
+        };
+        QByteArray out;
+        out.reserve(doc.taskCount() * 600 + 4096);
+        out += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Project xmlns=\"http://schemas.microsoft.com/project\">\n";
+        out += "<Name>Generated</Name><CalendarUID>1</CalendarUID>\n<Calendars><Calendar><UID>1</UID><Name>Standard</Name>"
+               "<IsBaseCalendar>1</IsBaseCalendar><Exceptions>";
+        for (const TLCalendar *holiday : doc.m_calendars) {
+            out += "<Exception><EnteredByOccurrences>0</EnteredByOccurrences><TimePeriod><FromDate>"
+                + text(holiday->CdStartDate, "00:00:00").toUtf8() + "</FromDate><ToDate>"
+                + text(holiday->CdFinishDate, "23:59:00").toUtf8() + "</ToDate></TimePeriod><Name>"
+                + holiday->CdExceptionName.toHtmlEscaped().toUtf8() + "</Name><DayWorking>0</DayWorking></Exception>";
+        }
+        out += "</Exceptions></Calendar></Calendars>\n<Tasks>\n<Task><UID>0</UID><ID>0</ID><Name>Generated</Name>"
+               "<OutlineLevel>0</OutlineLevel><Summary>1</Summary></Task>\n";
+        QHash<int, QString> resources;
+        QByteArray assignments;
+        unsigned int assignmentUid = 1;
+        for (const TLTaskInfo *task : doc.taskList()) {
+            const QDate start = day(task->Start);
+            const QDate finish = task->Milestone ? start : day(task->Finish).addDays(-1);
+            const unsigned int hours = task->DurationSecs / 86400u * 8u;
+            QString t = QStringLiteral("<Task><UID>%1</UID><ID>%1</ID><Name>%2</Name><OutlineLevel>%3</OutlineLevel>"
+                                       "<Start>%4</Start><Finish>%5</Finish><Duration>PT%6H0M0S</Duration>"
+                                       "<Summary>%7</Summary><Milestone>%8</Milestone><PercentComplete>%9</PercentComplete>")
+                            .arg(task->ID)
+                            .arg(task->Name.toHtmlEscaped())
+                            .arg(task->Level)
+                            .arg(text(start, "08:00:00"), text(finish, task->Milestone ? "08:00:00" : "17:00:00"))
+                            .arg(hours)
+                            .arg(task->isParent() ? 1 : 0)
+                            .arg(task->Milestone ? 1 : 0)
+                            .arg(int(task->Percent * 100));
+            for (unsigned int id : task->Predecessors)
+                t += QStringLiteral("<PredecessorLink><PredecessorUID>%1</PredecessorUID><Type>1</Type></PredecessorLink>")
+                         .arg(id);
+            t += QLatin1String("</Task>\n");
+            out += t.toUtf8();
+            for (const Resource *resource : task->ResourceList) {
+                resources.insert(resource->ID, resource->Name);
+                assignments += QStringLiteral("<Assignment><UID>%1</UID><TaskUID>%2</TaskUID><ResourceUID>%3</ResourceUID>"
+                                              "<Units>%4</Units><Work>PT%5H0M0S</Work></Assignment>\n")
+                                   .arg(assignmentUid++)
+                                   .arg(task->ID)
+                                   .arg(resource->ID)
+                                   .arg(resource->Percent)
+                                   .arg(resource->WorkSecs / 3600u)
+                                   .toUtf8();
+            }
+        }
+        out += "</Tasks>\n<Resources>\n";
+        QList<int> ids = resources.keys();
+        std::sort(ids.begin(), ids.end());
+        for (int id : qAsConst(ids)) {
+            out += QStringLiteral("<Resource><UID>%1</UID><ID>%1</ID><Name>%2</Name><Type>1</Type>"
+                                  "<StandardRate>%3</StandardRate></Resource>\n")
+                       .arg(id)
+                       .arg(resources.value(id).toHtmlEscaped())
+                       .arg(20 + id % 7 * 5)
+                       .toUtf8();
+        }
+        out += "</Resources>\n<Assignments>\n" + assignments + "</Assignments>\n</Project>\n";
+        return out;
+    }
+
+private:
+    bool chance(double p) { return m_random.generateDouble() < p; }
+    int between(int low, int high) { return low + int(m_random.bounded(quint32(high - low + 1))); }
+
+    QDate nextWorkday(QDate date) const
+    {
+        while (date.dayOfWeek() > 5 || m_holidays.contains(date))
+            date = date.addDays(1);
+        return date;
+    }
+
+    void addExceptions(TLDocument &doc)
+    {
+        m_holidays.clear();
+        // About one holiday every five weeks, each on a weekday.
+        QDate day = m_options.projectStart;
+        for (int i = 0; i < m_options.exceptionCount; ++i) {
+            day = nextWorkday(day.addDays(between(20, 50)));
+            auto *holiday = new TLCalendar;
+            holiday->CdExceptionName = QStringLiteral("Holiday %1").arg(i + 1);
+            holiday->CdStartDate = holiday->CdFinishDate = day;
+            holiday->CdIsException = true;
+            holiday->CdIsWork = false;
+            doc.m_calendars.append(holiday);
+            m_holidays.insert(day, true);
+        }
+    }
+
+    void fillLeaf(TLDocument &doc, TLTaskInfo *task, const QVector<TLTaskInfo *> &leaves, QDate &cursor)
+    {
+        const Options &o = m_options;
+        task->Name = QStringLiteral("Task %1").arg(task->ID);
+        task->DurationUnits = TLTaskInfo::Day;
+        QDate start = cursor;
+        TLTaskInfo *predecessor = nullptr;
+        if (!leaves.isEmpty() && (o.chain || chance(o.linkChance))) {
+            const int reach = o.chain ? 1 : qMin(o.linkReach, leaves.size());
+            predecessor = leaves.at(leaves.size() - 1 - int(m_random.bounded(quint32(reach))));
+            const QDate after = QDateTime::fromSecsSinceEpoch(predecessor->Finish, QTimeZone::utc()).date();
+            if (after > start)
+                start = after;
+            predecessor->Depends.append(task->ID);
+            task->Predecessors.append(predecessor->ID);
+            ++m_linkCount;
+        }
+        start = nextWorkday(start);
+        task->Start = dayStart(start);
+        if (!o.chain && chance(o.milestoneChance)) {
+            task->Milestone = true;
+            task->Finish = task->Start;
+        } else {
+            const int days = between(1, o.maxDurationDays);
+            QDate finish = start;
+            for (int d = 0; d < days; ++d)
+                finish = nextWorkday(finish.addDays(1));
+            task->Finish = dayStart(finish);
+            task->DurationSecs = unsigned(days) * 86400u;
+            task->Percent = o.chain ? 0.0 : TLTaskInfo::percentOfIndex(between(0, 4));
+            if (o.resourceCount > 0 && chance(o.assignChance))
+                assign(task, days);
+        }
+        Q_UNUSED(doc)
+        // Work moves on: most tasks start where the previous leaf started or a little later.
+        if (!o.chain && chance(0.4))
+            cursor = nextWorkday(cursor.addDays(between(1, 3)));
+    }
+
+    void assign(TLTaskInfo *task, int days)
+    {
+        const int count = chance(0.2) ? 2 : 1;
+        QStringList names;
+        for (int k = 0; k < count; ++k) {
+            const int id = between(1, m_options.resourceCount);
+            auto *resource = new Resource;
+            resource->ID = id;
+            resource->Name = QStringLiteral("Resource %1").arg(id);
+            resource->Percent = count == 1 ? 1.0 : 0.5;
+            resource->WorkSecs = unsigned(double(days) * 8 * 3600 * resource->Percent);
+            resource->Cost = 20.0 + id % 7 * 5.0;
+            task->ResourceList.append(resource);
+            names.append(resource->Name);
+            ++m_assignmentCount;
+        }
+        task->Resources = names.join(QLatin1Char(','));
+    }
+
+    QRandomGenerator m_random;
+    int m_taskCount;
+    Options m_options;
+    QHash<QDate, bool> m_holidays;
+    int m_linkCount = 0;
+    int m_summaryCount = 0;
+    int m_assignmentCount = 0;
+};
+
+#endif
