@@ -1,3 +1,6 @@
+#include "resource.h"
+#include "resourceinfo.h"
+#include "resourceinfodata.h"
 #include "rowcolumndata.h"
 #include "tlcalendar.h"
 #include "tldocument.h"
@@ -90,6 +93,91 @@ static void buildProject(TLDocument &doc)
     doc.m_lineIndex = 3;
     doc.m_themeIndex = 4;
     doc.m_customizeTitle = QStringLiteral("Title");
+
+    auto *designer = new ResourceInfo;
+    designer->Name = QStringLiteral("Designer");
+    designer->ID = 1;
+    designer->Type = 0;
+    designer->Cost = 45.5;
+    designer->CostUnit = 2;
+    designer->Group = QStringLiteral("Studio");
+    designer->Email = QStringLiteral("d@example.org");
+    auto *crane = new ResourceInfo;
+    crane->Name = QStringLiteral("Crane & <hoist>");
+    crane->ID = 2;
+    crane->Type = 1;
+    crane->Cost = 300;
+    crane->OvertimeCost = 12.25;
+    crane->CostPer = 80;
+    crane->Notes = QStringLiteral("Ünïcode notes");
+    doc.m_resourceInfo->m_resources << designer << crane;
+    auto *assignment = new Resource;
+    assignment->Name = designer->Name;
+    assignment->ID = designer->ID;
+    assignment->Percent = 0.5;
+    assignment->Cost = designer->Cost;
+    assignment->CostUnit = designer->CostUnit;
+    doc.getTaskInfoAt(1)->ResourceList.append(assignment);
+
+    doc.m_printConfig.Portrait = true;
+    // Fitted to sheets: the zoom is then not stored, so it stays at its default.
+    doc.m_printConfig.Background = false;
+    doc.m_printConfig.Toggle = true;
+    doc.m_printConfig.HSheet = 3;
+    doc.m_printConfig.VSheet = 2;
+    doc.m_printConfig.Left = 12.5;
+    doc.m_printConfig.Top = 7.25;
+    doc.m_printConfig.Width = 8.5;
+    doc.m_printConfig.Height = 11;
+    doc.m_printConfig.Unit = 2;
+
+    doc.m_watermark.Type = 2;
+    doc.m_watermark.Text = QStringLiteral("DRAFT & <confidential>");
+    doc.m_watermark.FontName = QStringLiteral("DejaVu Sans");
+    doc.m_watermark.FontSize = 48;
+    doc.m_watermark.Mode = 1;
+    doc.m_watermark.Transparency = 90;
+    doc.m_watermark.Color = QColor(200, 30, 40);
+}
+
+static QString resourcesText(const TLDocument &doc)
+{
+    QString text;
+    for (const ResourceInfo *r : doc.m_resourceInfo->m_resources) {
+        text += QStringLiteral("%1/%2/%3/%4/%5/%6/%7/%8/%9/")
+                    .arg(r->Name)
+                    .arg(r->ID)
+                    .arg(r->Type)
+                    .arg(r->Unit)
+                    .arg(r->Cost)
+                    .arg(r->CostUnit)
+                    .arg(r->OvertimeCost)
+                    .arg(r->OvertimeUnit)
+                    .arg(r->CostPer);
+        text += QStringLiteral("%1/%2/%3;").arg(r->Group, r->Email, r->Notes);
+    }
+    for (const TLTaskInfo *t : doc.taskList()) {
+        for (const Resource *a : t->ResourceList)
+            text += QStringLiteral("t%1:%2/%3/%4;").arg(t->ID).arg(a->Name).arg(a->ID).arg(a->Percent);
+    }
+    return text;
+}
+
+static QString printText(const TLPrintConfig &p)
+{
+    return QStringLiteral("%1/%2/%3/%4/%5/%6/%7/%8/%9/%10/%11/%12")
+        .arg(p.Portrait)
+        .arg(p.FittoSheet)
+        .arg(p.Background)
+        .arg(p.Toggle)
+        .arg(p.Zoom)
+        .arg(p.HSheet)
+        .arg(p.VSheet)
+        .arg(p.Left)
+        .arg(p.Top)
+        .arg(p.Width)
+        .arg(p.Height)
+        .arg(p.Unit);
 }
 
 void TestPackage::initTestCase()
@@ -137,6 +225,18 @@ void TestPackage::roundTrip()
     QCOMPARE(back.m_docGuid, doc.m_docGuid);
     QCOMPARE(back.m_dayTimes.size(), 2);
     QCOMPARE(back.visibleRowCount(), doc.visibleRowCount());
+    QCOMPARE(back.m_resourceInfo->m_resources.size(), 2);
+    QCOMPARE(resourcesText(back), resourcesText(doc));
+    QCOMPARE(back.getTaskInfoAt(1)->ResourceList.size(), 1);
+    QCOMPARE(printText(back.m_printConfig), printText(doc.m_printConfig));
+    QVERIFY(printText(back.m_printConfig) != printText(TLPrintConfig()));
+    QCOMPARE(back.m_watermark.Type, 2);
+    QCOMPARE(back.m_watermark.Text, doc.m_watermark.Text);
+    QCOMPARE(back.m_watermark.FontName, doc.m_watermark.FontName);
+    QCOMPARE(back.m_watermark.FontSize, 48);
+    QCOMPARE(back.m_watermark.Mode, qint16(1));
+    QCOMPARE(back.m_watermark.Transparency, 90);
+    QCOMPARE(back.m_watermark.Color, QColor(200, 30, 40));
 
     // Saved again unchanged: the same document part.
     QCOMPARE(back.documentXml(), doc.documentXml());

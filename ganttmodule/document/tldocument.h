@@ -5,6 +5,8 @@
 #include "clipbdmanager.h"
 #include "tlconfig.h"
 #include "tlganttmodule_export.h"
+#include "tlprintconfig.h"
+#include "tlwatermark.h"
 
 #include <QByteArray>
 #include <QColor>
@@ -244,6 +246,8 @@ public:
     QString m_fileName;
     QString m_sourcePath;
     QString m_autosaveName;
+    TLPrintConfig m_printConfig;
+    TLWatermark m_watermark;
     bool m_watermarkHover = false;
     QString m_customizeTitle;
     bool m_showCritical = false;

@@ -2,6 +2,7 @@
 // private folder and put in place only when complete; and its document part.
 #include "tldocument.h"
 
+#include "resourceinfodata.h"
 #include "rowcolumndata.h"
 #include "runinglog.h"
 #include "tlcalendar.h"
@@ -271,8 +272,10 @@ QByteArray TLDocument::documentXml() const
         }
         root.appendChild(list);
     }
-    // The resource sheet keeps no rows of its own yet.
-    root.appendChild(doc.createElement(QStringLiteral("ResourceInfo")));
+    if (m_resourceInfo)
+        m_resourceInfo->save(root);
+    else
+        root.appendChild(doc.createElement(QStringLiteral("ResourceInfo")));
 
     QDomElement rowColumn = doc.createElement(QStringLiteral("RowColumn"));
     if (m_rowColumn) {
@@ -288,7 +291,9 @@ QByteArray TLDocument::documentXml() const
         qSwap(m_rowColumn->m_rowHeights, heights);
     }
     root.appendChild(rowColumn);
-    root.appendChild(doc.createElement(QStringLiteral("PrintCfg")));
+    QDomElement print = doc.createElement(QStringLiteral("PrintCfg"));
+    m_printConfig.saveTo(print);
+    root.appendChild(print);
 
     if (!m_calendars.isEmpty()) {
         QDomElement list = doc.createElement(QStringLiteral("CdCalendarList"));
@@ -298,6 +303,7 @@ QByteArray TLDocument::documentXml() const
         }
         root.appendChild(list);
     }
+    m_watermark.saveTo(root, 0);
 
     QDomElement line = doc.createElement(QStringLiteral("lineStyleInformation"));
     line.setAttribute(QStringLiteral("line_index"), QString::number(m_lineIndex));
@@ -391,6 +397,13 @@ bool TLDocument::readDocumentXml(const QDomDocument &xml, unsigned int flags)
                 appendTaskInfoList(task);
             }
             tasksRead = true;
+        } else if (tag == QLatin1String("ResourceInfo")) {
+            if (m_resourceInfo)
+                m_resourceInfo->parse(e);
+        } else if (tag == QLatin1String("PrintCfg")) {
+            m_printConfig.parse(e);
+        } else if (tag == QLatin1String("WaterMark")) {
+            m_watermark.parse(e, flags);
         } else if (tag == QLatin1String("RowColumn")) {
             if (m_rowColumn)
                 m_rowColumn->parse(e, false);
