@@ -56,11 +56,18 @@ run_fuzzers() {
         local name=${target#fuzz_}
         local scratch
         scratch=$(mktemp -d)
-        echo "== $target for ${seconds}s"
+        local log="$fuzz_build/artifacts/$target.log"
         # New inputs go to the scratch folder; the seeds in the repository stay as they are.
-        "$fuzz_build/fuzz/$target" -max_total_time="$seconds" -rss_limit_mb=2048 -timeout=10 \
+        # The libraries' own warnings about bad input are expected: kept in the log, shown on failure.
+        if ! "$fuzz_build/fuzz/$target" -max_total_time="$seconds" -rss_limit_mb=2048 -timeout=10 \
             -print_final_stats=1 -artifact_prefix="$fuzz_build/artifacts/$target-" \
-            "$scratch" "$root/fuzz/corpus/$name"
+            "$scratch" "$root/fuzz/corpus/$name" > "$log" 2>&1; then
+            tail -n 80 "$log"
+            echo "$target failed; the input is in $fuzz_build/artifacts/" >&2
+            rm -rf "$scratch"
+            return 1
+        fi
+        echo "$target: $(grep -m1 '^Done' "$log" || echo done) without a crash"
         rm -rf "$scratch"
     done
 }
@@ -81,10 +88,11 @@ run)
 test)
     install_packages
     configure_and_build -DTAVLO_BUILD_TESTS=ON
-    ctest --test-dir "$build" --output-on-failure -j "$(nproc)"
+    # CI also gives every fuzz target a short run; the test summary stays the last word.
     if [ "${CI:-}" = "true" ]; then
         run_fuzzers
     fi
+    ctest --test-dir "$build" --output-on-failure -j "$(nproc)"
     ;;
 bench)
     install_packages
