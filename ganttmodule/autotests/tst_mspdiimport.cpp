@@ -107,6 +107,8 @@ void TestMspdiImport::readsTasks()
     QCOMPARE(doc.taskCount(), 2);
     QCOMPARE(doc.m_filePath, path);
     QCOMPARE(doc.m_fileName, QFileInfo(path).completeBaseName());
+    // An imported project is autosaved like any other while it is modified.
+    QVERIFY(doc.m_autosaveName.startsWith(doc.m_fileName + QStringLiteral("_backup_")));
     QVERIFY(doc.hasProjectXml());
     QCOMPARE(doc.m_rowColumn->m_rowHeights.size(), 2);
 

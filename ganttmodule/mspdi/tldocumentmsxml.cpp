@@ -268,11 +268,10 @@ bool TLDocument::loadFromXml(const QString &path)
         return false;
     // A file converted from .mpp lives in the temporary area and is removed after the
     // import: the document keeps no path, so saving asks for one.
-    if (!converted) {
-        m_filePath = path;
-        m_sourcePath.clear();
-        m_fileName = QFileInfo(path).completeBaseName();
-    }
+    if (!converted)
+        setFilePath(path, QString());
+    else
+        setFileName(QFileInfo(path).completeBaseName());
     return true;
 }
 
