@@ -1,6 +1,7 @@
 // Every Microsoft Project XML file of the corpus imports with the tasks, outline,
 // links and dates that an independent reader (python's ElementTree) finds in it, and
 // survives an export and a second import.
+#include "mspdifixture.h"
 #include "tldocument.h"
 #include "tltaskinfo.h"
 
@@ -87,41 +88,9 @@ for path in sys.argv[1:]:
 print(json.dumps(out))
 )PY";
 
-QByteArray run(const QString &program, const QStringList &arguments, int *exitCode)
-{
-    QProcess process;
-    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    process.start(program, arguments);
-    if (!process.waitForStarted() || !process.waitForFinished(25000)) {
-        process.kill();
-        process.waitForFinished();
-        *exitCode = -1;
-        return QByteArray();
-    }
-    *exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    return process.readAllStandardOutput();
-}
-
-// The environment may point elsewhere, for a work tree that has no corpus beside it.
-QString corpusDir()
-{
-    const QString other = qEnvironmentVariable("TAVLO_CORPUS_DIR");
-    return (other.isEmpty() ? QStringLiteral(TAVLO_CORPUS_DIR) : other) + QStringLiteral("/mspdi");
-}
-
-// Predecessors of each task as positions in the list.
-QList<QList<int>> linkPositions(const TLDocument &doc)
-{
-    QList<QList<int>> result;
-    for (const TLTaskInfo *task : doc.taskList()) {
-        QList<int> positions;
-        for (unsigned int id : task->Predecessors)
-            positions.append(doc.getPosByID(id));
-        std::sort(positions.begin(), positions.end());
-        result.append(positions);
-    }
-    return result;
-}
+using mspdifixture::corpusDir;
+using mspdifixture::linkPositions;
+using mspdifixture::run;
 
 } // namespace
 

@@ -1,0 +1,53 @@
+// Helpers shared by the tests that read the corpus of Microsoft Project XML files.
+#ifndef MSPDIFIXTURE_H
+#define MSPDIFIXTURE_H
+
+#include "tldocument.h"
+#include "tltaskinfo.h"
+
+#include <QProcess>
+#include <QtTest>
+
+#include <algorithm>
+
+namespace mspdifixture {
+
+inline QByteArray run(const QString &program, const QStringList &arguments, int *exitCode)
+{
+    QProcess process;
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process.start(program, arguments);
+    if (!process.waitForStarted() || !process.waitForFinished(25000)) {
+        process.kill();
+        process.waitForFinished();
+        *exitCode = -1;
+        return QByteArray();
+    }
+    *exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    return process.readAllStandardOutput();
+}
+
+// The environment may point elsewhere, for a work tree that has no corpus beside it.
+inline QString corpusDir()
+{
+    const QString other = qEnvironmentVariable("TAVLO_CORPUS_DIR");
+    return (other.isEmpty() ? QStringLiteral(TAVLO_CORPUS_DIR) : other) + QStringLiteral("/mspdi");
+}
+
+// Predecessors of each task as positions in the list.
+inline QList<QList<int>> linkPositions(const TLDocument &doc)
+{
+    QList<QList<int>> result;
+    for (const TLTaskInfo *task : doc.taskList()) {
+        QList<int> positions;
+        for (unsigned int id : task->Predecessors)
+            positions.append(doc.getPosByID(id));
+        std::sort(positions.begin(), positions.end());
+        result.append(positions);
+    }
+    return result;
+}
+
+} // namespace mspdifixture
+
+#endif
