@@ -33,16 +33,7 @@ void TLTaskCollection::updateTaskCollection()
 {
     if (!m_document)
         return;
-    {
-        // Children before parents: the list is in outline order, so from the end.
-        ScheduleRun run(this);
-        for (int pos = m_document->taskCount() - 1; pos >= 0; --pos) {
-            TLTaskInfo *task = m_document->getTaskInfoAt(pos);
-            if (task && task->isParent())
-                Schedule::spanChildren(run, task, true);
-            run.drain();
-        }
-    }
+    updateOptionTaskTime();
     updateRange();
     updateTotalWidth();
     updateTaskPoint();
@@ -53,6 +44,7 @@ void TLTaskCollection::updateOptionTaskTime()
 {
     if (!m_document)
         return;
+    // Children before parents: the list is in outline order, so from the end.
     ScheduleRun run(this);
     for (int pos = m_document->taskCount() - 1; pos >= 0; --pos) {
         TLTaskInfo *task = m_document->getTaskInfoAt(pos);

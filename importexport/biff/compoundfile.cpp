@@ -19,6 +19,45 @@ namespace {
     const size_t kMaxNameLength = 31;
 
     bool hasLeadingSeparator(const std::wstring &path) { return !path.empty() && path[0] == L'\\'; }
+
+// The index r takes once the sorted, unique indices below it are removed from its
+// table; the negative markers (free, end of chain) stay as they are.
+int32_t shiftedIndex(const std::vector<size_t> &removedSorted, int32_t r)
+{
+    if (r < 0)
+        return r;
+    const size_t below =
+        size_t(std::lower_bound(removedSorted.begin(), removedSorted.end(), size_t(r)) - removedSorted.begin());
+    return int32_t(size_t(r) - below);
+}
+
+// Drops the removed entries of an allocation table: chains skip them (a link to one
+// takes that entry's own successor), later entries move down and free ones fill the end.
+void compactTable(std::vector<int32_t> &table, const std::vector<size_t> &removedSorted, int32_t freeSector)
+{
+    std::vector<bool> removed(table.size(), false);
+    for (size_t i : removedSorted) {
+        if (i < removed.size())
+            removed[i] = true;
+    }
+    for (size_t i = 0; i < table.size(); ++i) {
+        if (removed[i])
+            continue;
+        int32_t v = table[i];
+        size_t guard = 0;
+        while (v >= 0 && size_t(v) < removed.size() && removed[size_t(v)] && guard++ <= removedSorted.size())
+            v = table[size_t(v)];
+        table[i] = v;
+    }
+    for (auto it = removedSorted.rbegin(); it != removedSorted.rend(); ++it) {
+        if (*it < table.size()) {
+            table.erase(table.begin() + long(*it));
+            table.push_back(freeSector);
+        }
+    }
+    for (int32_t &v : table)
+        v = shiftedIndex(removedSorted, v);
+}
 } // namespace
 
 std::wstring wideFromNarrow(const char *text)
@@ -530,17 +569,7 @@ void CompoundFile::DecreaseLocationReferences(std::vector<size_t> indices)
     indices.erase(std::unique(indices.begin(), indices.end()), indices.end());
     if (indices.empty())
         return;
-    std::vector<bool> removed(bat.size(), false);
-    for (size_t i : indices) {
-        if (i < removed.size())
-            removed[i] = true;
-    }
-    auto shift = [&](int32_t r) -> int32_t {
-        if (r < 0)
-            return r;
-        const size_t below = size_t(std::lower_bound(indices.begin(), indices.end(), size_t(r)) - indices.begin());
-        return int32_t(size_t(r) - below);
-    };
+    auto shift = [&](int32_t r) { return shiftedIndex(indices, r); };
     for (int32_t &r : batSectorList)
         r = shift(r);
     for (int32_t &r : extensionSectors)
@@ -556,24 +585,7 @@ void CompoundFile::DecreaseLocationReferences(std::vector<size_t> indices)
     }
     for (int32_t *r : trackedStarts)
         *r = shift(*r);
-    // Chains skip the removed sectors: a link to one takes that sector's own successor.
-    for (size_t i = 0; i < bat.size(); ++i) {
-        if (removed[i])
-            continue;
-        int32_t v = bat[i];
-        size_t guard = 0;
-        while (v >= 0 && size_t(v) < removed.size() && removed[size_t(v)] && guard++ <= indices.size())
-            v = bat[size_t(v)];
-        bat[i] = v;
-    }
-    for (auto it = indices.rbegin(); it != indices.rend(); ++it) {
-        if (*it < bat.size()) {
-            bat.erase(bat.begin() + long(*it));
-            bat.push_back(FreeSector);
-        }
-    }
-    for (int32_t &v : bat)
-        v = shift(v);
+    compactTable(bat, indices, FreeSector);
 }
 
 bool CompoundFile::FreeBlocks(std::vector<size_t> &indices, bool isBig)
@@ -636,34 +648,8 @@ bool CompoundFile::FreeBlocks(std::vector<size_t> &indices, bool isBig)
     rootEntry->firstBlock = WriteData(rebuilt.data(), rebuilt.size(), rootEntry->firstBlock, true);
     rootEntry->size = int32_t(rebuilt.size());
 
-    std::vector<bool> removed(sbat.size(), false);
-    for (size_t i : freed) {
-        if (i < removed.size())
-            removed[i] = true;
-    }
-    auto shift = [&](int32_t r) -> int32_t {
-        if (r < 0)
-            return r;
-        const size_t below = size_t(std::lower_bound(freed.begin(), freed.end(), size_t(r)) - freed.begin());
-        return int32_t(size_t(r) - below);
-    };
-    for (size_t i = 0; i < sbat.size(); ++i) {
-        if (removed[i])
-            continue;
-        int32_t v = sbat[i];
-        size_t guard = 0;
-        while (v >= 0 && size_t(v) < removed.size() && removed[size_t(v)] && guard++ <= freed.size())
-            v = sbat[size_t(v)];
-        sbat[i] = v;
-    }
-    for (auto it = freed.rbegin(); it != freed.rend(); ++it) {
-        if (*it < sbat.size()) {
-            sbat.erase(sbat.begin() + long(*it));
-            sbat.push_back(FreeSector);
-        }
-    }
-    for (int32_t &v : sbat)
-        v = shift(v);
+    auto shift = [&](int32_t r) { return shiftedIndex(freed, r); };
+    compactTable(sbat, freed, FreeSector);
     for (size_t i = 1; i < properties.size(); ++i) {
         Property *p = properties[i];
         if (p->type == 2 && uint32_t(p->size) < SmallStreamLimit)
