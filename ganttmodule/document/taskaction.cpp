@@ -20,6 +20,13 @@ TaskAction::~TaskAction()
     clearUndoColDatas();
     delete m_hyperlinkItem;
     delete m_optionItemData;
+    delete m_docResource;
+    clearUndoDocResources();
+    delete m_taskResources;
+    delete m_editResourceName;
+    qDeleteAll(m_docResourceTasks);
+    qDeleteAll(m_allDocResourceTasks);
+    qDeleteAll(m_editNameTasks);
 }
 
 bool TaskAction::execute() { return unExecute(); }
@@ -186,11 +193,6 @@ void TaskAction::addHyperlink(TLTaskInfo *task)
     m_hyperlinkItem->m_hyperlinks.assign(task->Hyperlinks);
 }
 
-void TaskAction::addDocResource(ResourceInfo *) { }
-void TaskAction::backupAllDocResources() { }
-void TaskAction::addTaskAllResources(TLTaskInfo *) { }
-void TaskAction::addEditTaskResourceName(ResourceInfo *) { }
-
 void TaskAction::swapAllTasks()
 {
     RowColumnData *rows = m_document->m_rowColumn;
@@ -287,25 +289,34 @@ bool TaskAction::swapData()
 {
     if (!m_document || !m_document->m_rowColumn)
         return false;
+    const unsigned int kind = kinds();
     bool done = false;
-    if (m_undoKind & UndoKind::AllTasks) {
+    if (kind & UndoKind::AllTasks) {
         swapAllTasks();
         done = true;
     }
-    if (m_undoKind & UndoKind::ChangedTasks) {
+    if (kind & UndoKind::ChangedTasks) {
         swapChangedTasks();
         done = true;
     }
-    if (m_undoKind & UndoKind::Columns) {
+    if (kind & UndoKind::Columns) {
         swapColumns();
         done = true;
     }
-    if ((m_undoKind & UndoKind::Hyperlinks) && swapHyperlinks())
+    if ((kind & UndoKind::Hyperlinks) && swapHyperlinks())
         done = true;
-    if (m_undoKind & UndoKind::ThemeIndex) {
+    if ((kind & UndoKind::DocResource) && swapDocResource())
+        done = true;
+    if ((kind & UndoKind::AllDocResources) && swapAllDocResources())
+        done = true;
+    if ((kind & UndoKind::TaskResources) && swapTaskResources())
+        done = true;
+    if ((kind & UndoKind::ResourceName) && swapEditResourceName())
+        done = true;
+    if (kind & UndoKind::ThemeIndex) {
         qSwap(m_document->m_themeIndex, m_themeIndex);
         done = true;
-    } else if (m_undoKind & UndoKind::BaselineCost) {
+    } else if (kind & UndoKind::BaselineCost) {
         qSwap(m_document->m_baselineCost, m_baselineCost);
         done = true;
     }
