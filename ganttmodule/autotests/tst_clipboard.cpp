@@ -245,6 +245,13 @@ void TestClipboard::hostileData_data()
     QTest::newRow("entities") << QByteArray("<!DOCTYPE c [<!ENTITY x \"xxxxxxxx\">]><Clipboard><TaskList>"
                                             "<Task ID=\"1\" Name=\"&x;\"/></TaskList></Clipboard>")
                               << 0;
+    QTest::newRow("resources with clashing ids") << QByteArray(
+        "<Clipboard><TaskList><Task ID=\"1\" Name=\"a\"><ResourceList>"
+        "<Resource ID=\"2147483647\" Name=\" B\"/></ResourceList></Task></TaskList>"
+        "<ResourceInfo><ResourceInfo><Column ID=\"2147483647\" Name=\"A\"/>"
+        "<Column ID=\"2147483647\" Name=\"B\"/><Column ID=\"-1\" Name=\"C\"/>"
+        "<Column ID=\"9\" Name=\" A \"/><Column Name=\"\"/><Column/></ResourceInfo></ResourceInfo>"
+        "</Clipboard>") << 1;
     QTest::newRow("not xml") << QByteArray("<Clipboard><TaskList>") << 0;
     QTest::newRow("other root") << QByteArray("<Other><TaskList><Task ID=\"1\" Name=\"a\"/></TaskList></Other>") << 0;
 }
@@ -274,6 +281,20 @@ void TestClipboard::hostileData()
     }
     for (double h : doc.m_rowColumn->m_rowHeights)
         QVERIFY(h > 0 && h < 10000);
+    // One row per trimmed name and per ID, and every pasted assignment on the row it names.
+    QSet<int> rowIds;
+    QSet<QString> rowNames;
+    for (const ResourceInfo *row : doc.m_resourceInfo->m_resources) {
+        QVERIFY(row->ID > 0);
+        rowIds.insert(row->ID);
+        rowNames.insert(row->Name.trimmed());
+    }
+    QCOMPARE(rowIds.size(), doc.m_resourceInfo->m_resources.size());
+    QCOMPARE(rowNames.size(), doc.m_resourceInfo->m_resources.size());
+    for (const TLTaskInfo *t : doc.taskList()) {
+        for (const Resource *a : t->ResourceList)
+            QCOMPARE(a->ID, doc.m_resourceInfo->getResourceInfoByName(a->Name)->ID);
+    }
     QCOMPARE(ids.size(), doc.taskCount());
     QList<unsigned int> sub;
     for (const TLTaskInfo *t : doc.taskList())
@@ -283,6 +304,14 @@ void TestClipboard::hostileData()
 
 void TestClipboard::pasteMergesResources()
 {
+    // The target has copied before: the clipboard's resources still join its sheet, or the
+    // pasted assignments would name resources it does not have.
+    TLDocument target;
+    target.addTaskInfo();
+    target.addTaskInfo();
+    QList<int> own { 0 };
+    target.m_clipboard.copy(own);
+
     TLDocument source;
     build(source);
     addRow(source, QStringLiteral(" Alice"), 1, 10);
@@ -296,9 +325,6 @@ void TestClipboard::pasteMergesResources()
     const QByteArray data = QGuiApplication::clipboard()->mimeData()->data(QStringLiteral("application/tavlo-xml"));
     QVERIFY(data.contains("Name=\" Alice\""));
 
-    TLDocument target;
-    target.addTaskInfo();
-    target.addTaskInfo();
     addRow(target, QStringLiteral("Alice"), 1, 25);
     addRow(target, QStringLiteral("Dave"), 2, 5);
     target.getTaskInfoByID(1)->addOrDelResourceByName(&target, QStringLiteral("Dave"), true);
