@@ -5,6 +5,7 @@
 #include "undoitemdata.h"
 
 #include <QList>
+#include <QSet>
 
 class ResourceInfo;
 class TLTaskInfo;
@@ -46,6 +47,9 @@ public:
 
 private:
     bool m_allTasksTaken = false;
+    // The ids of m_undoItemDatas: a snapshot of every task asks for each one.
+    QSet<unsigned int> m_takenIds;
+    void appendRecord(UndoItemData *record);
     bool isOptionStep() const;
     UndoItemData *snapshotOf(const TLTaskInfo *task, int pos) const;
     UndoOptionItemData *optionFromDocument() const;

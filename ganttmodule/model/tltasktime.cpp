@@ -4,6 +4,8 @@
 
 #include "tlcalendar.h"
 #include "tldocument.h"
+#include "tllocaldays.h"
+#include "tlworkdayindex.h"
 
 #include <cmath>
 #include <limits>
@@ -28,6 +30,20 @@ QDateTime atHour(const QDate &date, int hour)
 qint64 dayLength(const QDate &date)
 {
     const qint64 length = QDateTime(date, QTime(0, 0)).secsTo(QDateTime(date.addDays(1), QTime(0, 0)));
+    return length > 0 ? length : 86400;
+}
+
+// The same through the remembered local times: a whole hour of a date, hour 24 the next midnight.
+qint64 epochAtHour(const QDate &date, int hour)
+{
+    if (hour >= 24)
+        return TLLocalDays::at(date.addDays(1), 0);
+    return TLLocalDays::at(date, qMax(0, hour) * 3600);
+}
+
+qint64 epochDayLength(const QDate &date)
+{
+    const qint64 length = TLLocalDays::at(date.addDays(1), 0) - TLLocalDays::at(date, 0);
     return length > 0 ? length : 86400;
 }
 
@@ -62,14 +78,6 @@ QDateTime snapFinish(TLDocument *doc, QDateTime f)
     return f;
 }
 
-bool anyActiveExceptionIn(TLDocument *doc, const QDate &from, const QDate &to)
-{
-    for (const TLCalendar *calendar : qAsConst(doc->m_calendars)) {
-        if (calendar && calendar->CdIsException && calendar->CdStartDate <= to && calendar->CdFinishDate >= from)
-            return true;
-    }
-    return false;
-}
 } // namespace
 
 bool TLTaskInfo::hasWorkingTime(TLDocument *doc)
@@ -95,6 +103,8 @@ int TLTaskInfo::isWorkday(TLDocument *doc, const QDateTime &date)
     if (!doc)
         return 0;
     const QDate d = date.date();
+    if (!TLWorkdayIndex::s_literalWalks)
+        return TLWorkdayIndex::of(doc).workday(d);
     for (const TLCalendar *calendar : qAsConst(doc->m_calendars)) {
         if (activeException(calendar, d))
             return calendar->CdIsWork ? 1 : 0;
@@ -160,6 +170,20 @@ unsigned int TLTaskInfo::secsHourTransDay(TLDocument *doc, unsigned int clock)
         return 0;
     const int sh = startOrFinishHour(doc, true);
     const int fh = startOrFinishHour(doc, false);
+    if (!TLWorkdayIndex::s_literalWalks) {
+        const QDate date = TLLocalDays::dateOf(clock);
+        const qint64 ws = epochAtHour(date, sh);
+        if (qint64(clock) < ws)
+            return clock;
+        const qint64 we = fh >= 24 ? TLLocalDays::at(date, 86399) : epochAtHour(date, fh);
+        const double m = double(unsigned(clock - ws));
+        const double l = double(unsigned(we - ws));
+        if (l <= 0.0)
+            return 0;
+        const double midnight = double(TLLocalDays::at(date, 0));
+        const double result = m / l * double(epochDayLength(date)) + midnight;
+        return unsigned(qBound<qint64>(0, truncated(result), maxTime));
+    }
     const QDateTime c = clockOf(clock);
     const QDate date = c.date();
     const QDateTime ws = atHour(date, sh);
@@ -181,11 +205,18 @@ unsigned int TLTaskInfo::secsDayTransHour(TLDocument *doc, unsigned int taskTime
         return 0;
     const int sh = startOrFinishHour(doc, true);
     const int fh = startOrFinishHour(doc, false);
-    const QDateTime t = clockOf(taskTime);
-    const QDate date = t.date();
     const double x = double((fh - sh) * 3600);
-    const double s = double(unsigned(QDateTime(date, QTime(0, 0)).secsTo(t)));
-    const double h = x * (s / double(dayLength(date))) + double(atHour(date, sh).toSecsSinceEpoch());
+    double h = 0.0;
+    if (!TLWorkdayIndex::s_literalWalks) {
+        const QDate date = TLLocalDays::dateOf(taskTime);
+        const double s = double(unsigned(qint64(taskTime) - TLLocalDays::at(date, 0)));
+        h = x * (s / double(epochDayLength(date))) + double(epochAtHour(date, sh));
+    } else {
+        const QDateTime t = clockOf(taskTime);
+        const QDate date = t.date();
+        const double s = double(unsigned(QDateTime(date, QTime(0, 0)).secsTo(t)));
+        h = x * (s / double(dayLength(date))) + double(atHour(date, sh).toSecsSinceEpoch());
+    }
     qint64 result = truncated(h);
     // To the nearest minute; 30 seconds go up.
     const qint64 q = ((result % 60) + 60) % 60;
@@ -248,23 +279,14 @@ int TLTaskInfo::totalDayOff(TLDocument *doc, unsigned int from, unsigned int to)
 {
     if (!doc || from > to || !isHaveWorkDay(doc))
         return 0;
-    const QDate first = clockOf(from).date();
-    const QDate last = clockOf(to).date();
+    const bool literal = TLWorkdayIndex::s_literalWalks;
+    const QDate first = literal ? clockOf(from).date() : TLLocalDays::dateOf(from);
+    const QDate last = literal ? clockOf(to).date() : TLLocalDays::dateOf(to);
     const qint64 n = first.daysTo(last);
     if (n < 0)
         return 0;
-    int offPerWeek = 0;
-    for (int day = 1; day <= 7; ++day)
-        offPerWeek += doc->isWorkDayOfWeek(day) ? 0 : 1;
-    if (!anyActiveExceptionIn(doc, first, last)) {
-        // No exception in the span: whole weeks at a time, then the rest day by day.
-        const qint64 days = n + 1;
-        qint64 off = (days / 7) * offPerWeek;
-        QDate d = first.addDays((days / 7) * 7);
-        for (qint64 i = 0; i < days % 7; ++i, d = d.addDays(1))
-            off += doc->isWorkDayOfWeek(d.dayOfWeek()) ? 0 : 1;
-        return int(off);
-    }
+    if (!literal)
+        return int(qMin<qint64>(TLWorkdayIndex::of(doc).daysOff(first, last), std::numeric_limits<int>::max()));
     int off = 0;
     QDate d = first;
     for (qint64 i = 0; i <= n; ++i, d = d.addDays(1)) {
@@ -281,6 +303,16 @@ double TLTaskInfo::stretchDayOff(TLDocument *doc, unsigned int from, unsigned in
     const QDateTime b = clockOf(to);
     const QDate first = clockOf(from).date();
     const qint64 n = first.daysTo(b.date());
+    if (!TLWorkdayIndex::s_literalWalks) {
+        // Whole days off before b's date, then b's own date as the part of it gone by.
+        const TLWorkdayIndex &index = TLWorkdayIndex::of(doc);
+        if (n < 0)
+            return 0.0;
+        double off = double(index.daysOff(first, b.date().addDays(-1)));
+        if (index.workday(b.date()) == 0)
+            off += double(QDateTime(b.date(), QTime(0, 0)).secsTo(b)) / 86400.0;
+        return off;
+    }
     double off = 0.0;
     QDate d = first;
     for (qint64 i = 0; i <= n; ++i, d = d.addDays(1)) {
