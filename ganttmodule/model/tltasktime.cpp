@@ -11,6 +11,7 @@
 #include <limits>
 
 namespace {
+bool isWorkHour(TLDocument *doc, const QDate &d, int hour);
 constexpr qint64 maxTime = std::numeric_limits<unsigned int>::max();
 
 QDateTime clockOf(unsigned int secs) { return QDateTime::fromSecsSinceEpoch(qint64(secs)); }
@@ -116,8 +117,14 @@ bool TLTaskInfo::isWorkTime(TLDocument *doc, const QDateTime &clock)
 {
     if (!doc)
         return false;
-    const unsigned int h = unsigned(clock.time().hour());
-    const QDate d = clock.date();
+    return isWorkHour(doc, clock.date(), clock.time().hour());
+}
+
+namespace {
+// The working-hour test of a date and a whole hour.
+bool isWorkHour(TLDocument *doc, const QDate &d, int hour)
+{
+    const unsigned int h = unsigned(hour);
     for (const TLCalendar *calendar : qAsConst(doc->m_calendars)) {
         if (!activeException(calendar, d))
             continue;
@@ -128,8 +135,7 @@ bool TLTaskInfo::isWorkTime(TLDocument *doc, const QDateTime &clock)
     }
     const QList<TLDayTime *> &periods = doc->m_dayTimes;
     if (periods.size() <= 1) {
-        const int hour = int(h);
-        return !(hour < startOrFinishHour(doc, true) || hour > startOrFinishHour(doc, false));
+        return !(hour < TLTaskInfo::startOrFinishHour(doc, true) || hour > TLTaskInfo::startOrFinishHour(doc, false));
     }
     for (int i = 1; i < periods.size(); ++i) {
         if (!periods.at(i) || !periods.at(i - 1))
@@ -139,6 +145,7 @@ bool TLTaskInfo::isWorkTime(TLDocument *doc, const QDateTime &clock)
     }
     return true;
 }
+} // namespace
 
 int TLTaskInfo::startOrFinishHour(TLDocument *doc, bool start)
 {
@@ -354,9 +361,83 @@ int TLTaskInfo::dayTimeOff(TLDocument *doc, const QDateTime &date)
     return gapHours(doc->m_dayTimes);
 }
 
+namespace {
+// A date of 24 hours, on which every clock time exists once.
+bool plainDay(const QDate &date) { return TLLocalDays::at(date.addDays(1), 0) - TLLocalDays::at(date, 0) == 86400; }
+
+// The hour walk of the hours off between two clock times, on dates and hours instead of
+// date-times, so that no step asks the C library for a time zone conversion. Only for
+// whole seconds on dates of 24 hours; false leaves the walk to the date-times.
+bool hoursOffByHours(TLDocument *doc, const QDateTime &from, const QDateTime &to, double &off)
+{
+    if (from.timeSpec() != Qt::LocalTime || to.timeSpec() != Qt::LocalTime || !from.isValid() || !to.isValid()
+        || from.time().msec() != 0 || to.time().msec() != 0)
+        return false;
+    const QDate aDate = from.date();
+    const QDate bDate = to.date();
+    if (!plainDay(aDate) || !plainDay(bDate))
+        return false;
+    const int aSecs = from.time().msecsSinceStartOfDay() / 1000;
+    const int bSecs = to.time().msecsSinceStartOfDay() / 1000;
+    const qint64 aEpoch = TLLocalDays::at(aDate, aSecs);
+    if (!(aEpoch < TLLocalDays::at(bDate, bSecs))) {
+        off = 0.0;
+        return true;
+    }
+    double hours = 0.0;
+    const qint64 n = aDate.daysTo(bDate);
+    QDate bDay = bDate;
+    if (n >= 2) {
+        hours = double(n - 1) * gapHours(doc->m_dayTimes);
+        bDay = bDate.addDays(-(n - 1));
+    }
+    // The finish is exclusive: one second earlier.
+    if (!plainDay(bDay) || !plainDay(bDay.addDays(-1)))
+        return false;
+    const qint64 bEpoch = TLLocalDays::at(bDay, bSecs) - 1;
+    const int bHour = bSecs == 0 ? 23 : (bSecs - 1) / 3600;
+    const int fh = TLTaskInfo::startOrFinishHour(doc, false);
+    const int sh = TLTaskInfo::startOrFinishHour(doc, true);
+    QDate day = aDate;
+    int hour = aSecs / 3600;
+    qint64 epoch = aEpoch;
+    for (int guard = 0; guard < 24 * 4 && epoch <= bEpoch && hour <= bHour; ++guard) {
+        if (!isWorkHour(doc, day, hour))
+            hours += 1.0;
+        if (hour < fh) {
+            if (hour >= 23) {
+                day = day.addDays(1);
+                hour = 0;
+            } else {
+                ++hour;
+            }
+        } else if (sh >= 24) {
+            day = day.addDays(2);
+            hour = 0;
+        } else {
+            day = day.addDays(1);
+            hour = qMax(0, sh);
+        }
+        if (!plainDay(day))
+            return false;
+        epoch = TLLocalDays::at(day, hour * 3600);
+    }
+    const int minute = (aSecs / 60) % 60;
+    if (minute != 0 && hours > 0.0 && !isWorkHour(doc, aDate, aSecs / 3600))
+        hours -= 1.0 - minute / 60.0;
+    off = hours;
+    return true;
+}
+} // namespace
+
 double TLTaskInfo::dayTimeStartToFinishOff(TLDocument *doc, const QDateTime &from, const QDateTime &to)
 {
-    if (!doc || !(from < to) || doc->m_dayTimes.isEmpty())
+    if (!doc || doc->m_dayTimes.isEmpty())
+        return 0.0;
+    double quick = 0.0;
+    if (!TLWorkdayIndex::s_literalWalks && hoursOffByHours(doc, from, to, quick))
+        return quick;
+    if (!(from < to))
         return 0.0;
     QDateTime a = from;
     QDateTime b = to;
