@@ -44,6 +44,13 @@ void TaskAction::clearUndoItemDatas()
 {
     qDeleteAll(m_undoItemDatas);
     m_undoItemDatas.clear();
+    m_takenIds.clear();
+}
+
+void TaskAction::appendRecord(UndoItemData *record)
+{
+    m_takenIds.insert(record->m_taskID);
+    m_undoItemDatas.append(record);
 }
 
 void TaskAction::clearUndoColDatas()
@@ -54,13 +61,7 @@ void TaskAction::clearUndoColDatas()
 
 bool TaskAction::isExist(TLTaskInfo *task) const
 {
-    if (!task)
-        return true;
-    for (const UndoItemData *record : m_undoItemDatas) {
-        if (record->m_taskID == task->ID)
-            return true;
-    }
-    return false;
+    return !task || m_takenIds.contains(task->ID);
 }
 
 UndoItemData *TaskAction::snapshotOf(const TLTaskInfo *task, int pos) const
@@ -84,7 +85,7 @@ void TaskAction::addChangeTask(TLTaskInfo *task)
     // The whole list is kept already: a task made by the edit must not come back on undo.
     if ((m_undoKind & UndoKind::AllTasks) && m_allTasksTaken)
         return;
-    m_undoItemDatas.append(snapshotOf(task, m_document->getPosByID(task->ID)));
+    appendRecord(snapshotOf(task, m_document->getPosByID(task->ID)));
 }
 
 UndoOptionItemData *TaskAction::optionFromDocument() const
@@ -159,7 +160,7 @@ void TaskAction::backupAllTaskData()
         // Position by position, not by id: a document with a repeated id still
         // comes back whole under AllTasks.
         if ((m_undoKind & UndoKind::AllTasks) || !isExist(task))
-            m_undoItemDatas.append(snapshotOf(task, pos));
+            appendRecord(snapshotOf(task, pos));
     }
     if (isOptionStep()) {
         delete m_optionItemData;
@@ -214,7 +215,8 @@ void TaskAction::swapAllTasks()
         m_document->appendTaskInfoList(task);
     }
     clearUndoItemDatas();
-    m_undoItemDatas = current;
+    for (UndoItemData *record : qAsConst(current))
+        appendRecord(record);
 }
 
 void TaskAction::swapChangedTasks()

@@ -5,6 +5,7 @@
 #include "undoitemdata.h"
 
 #include <QList>
+#include <QSet>
 
 class Resource;
 class ResourceInfo;
@@ -67,6 +68,9 @@ private:
     QList<UndoTaskResourceItem *> m_docResourceTasks;
     QList<UndoTaskResourceItem *> m_allDocResourceTasks;
     QList<UndoTaskResourceItem *> m_editNameTasks;
+    // The ids of m_undoItemDatas: a snapshot of every task asks for each one.
+    QSet<unsigned int> m_takenIds;
+    void appendRecord(UndoItemData *record);
     bool isOptionStep() const;
     UndoItemData *snapshotOf(const TLTaskInfo *task, int pos) const;
     UndoOptionItemData *optionFromDocument() const;
