@@ -338,9 +338,20 @@ bool ClipbdManager::pasteData(const QByteArray &data, int row)
         return i >= 0 ? newIds.at(i) : 0;
     };
 
+    // Each task's subtree is the run of tasks after it up to subtreeEnd, and its nearest
+    // collapsed ancestor follows from its parent's: no walk up a deep outline per task.
+    QVector<int> subtreeEnd(n);
+    for (int i = n - 1; i >= 0; --i) {
+        subtreeEnd[i] = qMax(subtreeEnd.at(i), i);
+        if (parentIndex.at(i) >= 0)
+            subtreeEnd[parentIndex.at(i)] = qMax(subtreeEnd.at(parentIndex.at(i)), subtreeEnd.at(i));
+    }
+    QVector<int> collapsedAbove(n, -1);
     for (int i = 0; i < n; ++i) {
         TLTaskInfo *task = pasted[size_t(i)].get();
         const int p = parentIndex.at(i);
+        if (p >= 0)
+            collapsedAbove[i] = pasted[size_t(p)]->IsToggler ? p : collapsedAbove.at(p);
         task->ID = newIds.at(i);
         task->Childs.clear();
         if (p < 0) {
@@ -352,14 +363,13 @@ bool ClipbdManager::pasteData(const QByteArray &data, int row)
             task->ParentID = parent->ID;
             task->Level = parent->Level + 1;
             parent->Childs.append(task->ID);
-            // Hidden only under a pasted collapsed ancestor, now with its new id.
-            const unsigned int mark = mapped(task->HideID);
-            task->HideID = 0;
-            for (int up = p; up >= 0; up = parentIndex.at(up)) {
-                const TLTaskInfo *ancestor = pasted[size_t(up)].get();
-                if (ancestor->IsToggler && (ancestor->ID == mark || task->HideID == 0))
-                    task->HideID = ancestor->ID;
-            }
+            // Hidden only under a pasted collapsed ancestor, now with its new id: the one
+            // it named when that is one, else the nearest.
+            const int mark = indexOfOld.value(task->HideID, -1);
+            const bool markCollapsedAbove
+                = mark >= 0 && mark < i && subtreeEnd.at(mark) >= i && pasted[size_t(mark)]->IsToggler;
+            const int hiddenBy = markCollapsedAbove ? mark : collapsedAbove.at(i);
+            task->HideID = hiddenBy >= 0 ? newIds.at(hiddenBy) : 0;
         }
     }
 
@@ -400,19 +410,27 @@ bool ClipbdManager::pasteData(const QByteArray &data, int row)
                 parent->insertTaskChildID(index++, newIds.at(i));
         }
     }
+    // All tasks go in before the links are looked up: a look-up by id between two
+    // insertions would index the whole document again each time.
+    QList<TLTaskInfo *> inserted;
     for (int i = 0; i < n; ++i) {
         TLTaskInfo *task = pasted[size_t(i)].release();
         m_document->insertTaskInfoAt(pos, task);
         m_document->m_rowColumn->insertRowHeightByPos(pos, i < heights.size() ? heights.at(i) : 30.0);
         ++pos;
+        inserted.append(task);
+    }
+    // The new ids are one run of numbers above every id the document had.
+    auto isNew = [&](unsigned int id) { return n > 0 && id >= newIds.first() && id <= newIds.last(); };
+    for (TLTaskInfo *task : qAsConst(inserted)) {
         for (unsigned int id : qAsConst(task->Depends)) {
             TLTaskInfo *other = m_document->getTaskInfoByID(id);
-            if (other && !other->Predecessors.contains(task->ID) && !newIds.contains(id))
+            if (other && !other->Predecessors.contains(task->ID) && !isNew(id))
                 other->Predecessors.append(task->ID);
         }
         for (unsigned int id : qAsConst(task->Predecessors)) {
             TLTaskInfo *other = m_document->getTaskInfoByID(id);
-            if (other && !other->Depends.contains(task->ID) && !newIds.contains(id))
+            if (other && !other->Depends.contains(task->ID) && !isNew(id))
                 other->Depends.append(task->ID);
         }
     }
