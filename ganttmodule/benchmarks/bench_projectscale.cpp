@@ -28,8 +28,7 @@ double heapBytes()
 }
 
 // Measures memory around one run of the work outside the timed loop.
-template<typename Work>
-void memoryCounters(benchmark::State &state, int tasks, Work work)
+template <typename Work> void memoryCounters(benchmark::State &state, int tasks, Work work)
 {
     const double peak = peakBytes();
     const double heap = heapBytes();

@@ -274,10 +274,7 @@ enum class StreamResult
 
 StreamResult readStaged(const QByteArray &bytes, unsigned int flags, StagedPart &staged)
 {
-    QByteArray data = bytes;
-    QBuffer device(&data);
-    device.open(QIODevice::ReadOnly);
-    TLXmlReader reader(&device);
+    TLXmlReader reader(bytes);
     if (!reader.readRoot())
         return reader.tooDeep() ? StreamResult::Refused : StreamResult::Unsure;
     staged.m_guid = reader.attributes().value(QLatin1String("DocGuid")).toString();

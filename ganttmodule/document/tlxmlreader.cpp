@@ -7,8 +7,11 @@
 #include <QVector>
 
 TLXmlReader::TLXmlReader(const QByteArray &bytes)
-    : m_reader(bytes)
+    : m_bytes(bytes)
 {
+    m_buffer.setBuffer(&m_bytes);
+    m_buffer.open(QIODevice::ReadOnly);
+    m_reader.setDevice(&m_buffer);
     // As the DOM reads our parts: names taken as written.
     m_reader.setNamespaceProcessing(false);
 }

@@ -3,6 +3,7 @@
 
 #include "tlganttmodule_export.h"
 
+#include <QBuffer>
 #include <QByteArray>
 #include <QXmlStreamReader>
 
@@ -16,8 +17,9 @@ class QDomElement;
 class TLGANTTMODULE_EXPORT TLXmlReader
 {
 public:
+    // Both read in chunks: the stream reader handed a whole large array at once decodes
+    // it all in one piece and is several times slower on it.
     explicit TLXmlReader(const QByteArray &bytes);
-    // Reads the device in chunks, so a large part is never held decoded all at once.
     explicit TLXmlReader(QIODevice *device);
 
     // Moves to the root element; false when there is none or the prologue is refused.
@@ -40,6 +42,8 @@ public:
 private:
     QXmlStreamReader::TokenType next();
 
+    QByteArray m_bytes;
+    QBuffer m_buffer;
     QXmlStreamReader m_reader;
     int m_depth = 0;
     bool m_failed = false;

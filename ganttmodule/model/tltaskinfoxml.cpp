@@ -38,57 +38,170 @@ void readScaled(const QStringRef &text, double &field)
 }
 
 // The attributes of "Task", in the order they are written (and read).
-enum TaskField {
-    FResources, FName, FPriority, FProgress, FPercent, FStart, FFinish, FLateStart, FLateFinish, FBaseStart,
-    FBaseFinish, FEarlySlack, FLateSlack, FDurationSecs, FDurationUnits, FWork, FCost, FRemainingCost,
-    FBaselineCost, FNotes, FCriticalPath, FCountWidth, FFirstWidth, FMilestone, FMilestoneBar, FBaseLineNumber,
-    FFontColor, FBackGroundColor, FLastSaveDate, FBaseLinePointxBegin, FBaseLinePointxEnd, FIsToggler, FLevel, FID,
-    FParentID, FHideID, FIstyletext, FIfontdesign, FIstylefontname, FIstyletextsize, FIstyletextCol, FBestyletext,
-    FBefontdesign, FBestylefontname, FBestyletextsize, FBestyletextCol, FCustomizeColunmName, FDepends,
-    FPredecessors, FSplitPointList, FSplitOffsetDuration, FChilds, TaskFieldCount
+enum TaskField
+{
+    FResources,
+    FName,
+    FPriority,
+    FProgress,
+    FPercent,
+    FStart,
+    FFinish,
+    FLateStart,
+    FLateFinish,
+    FBaseStart,
+    FBaseFinish,
+    FEarlySlack,
+    FLateSlack,
+    FDurationSecs,
+    FDurationUnits,
+    FWork,
+    FCost,
+    FRemainingCost,
+    FBaselineCost,
+    FNotes,
+    FCriticalPath,
+    FCountWidth,
+    FFirstWidth,
+    FMilestone,
+    FMilestoneBar,
+    FBaseLineNumber,
+    FFontColor,
+    FBackGroundColor,
+    FLastSaveDate,
+    FBaseLinePointxBegin,
+    FBaseLinePointxEnd,
+    FIsToggler,
+    FLevel,
+    FID,
+    FParentID,
+    FHideID,
+    FIstyletext,
+    FIfontdesign,
+    FIstylefontname,
+    FIstyletextsize,
+    FIstyletextCol,
+    FBestyletext,
+    FBefontdesign,
+    FBestylefontname,
+    FBestyletextsize,
+    FBestyletextCol,
+    FCustomizeColunmName,
+    FDepends,
+    FPredecessors,
+    FSplitPointList,
+    FSplitOffsetDuration,
+    FChilds,
+    TaskFieldCount
 };
 
 const QLatin1String s_taskFields[TaskFieldCount] = {
-    QLatin1String("Resources"), QLatin1String("Name"), QLatin1String("Priority"), QLatin1String("Progress"),
-    QLatin1String("Percent"), QLatin1String("Start"), QLatin1String("Finish"), QLatin1String("LateStart"),
-    QLatin1String("LateFinish"), QLatin1String("BaseStart"), QLatin1String("BaseFinish"),
-    QLatin1String("EarlySlack"), QLatin1String("LateSlack"), QLatin1String("DurationSecs"),
-    QLatin1String("DurationUnits"), QLatin1String("Work"), QLatin1String("Cost"), QLatin1String("RemainingCost"),
-    QLatin1String("BaselineCost"), QLatin1String("Notes"), QLatin1String("CriticalPath"),
-    QLatin1String("CountWidth"), QLatin1String("FirstWidth"), QLatin1String("Milestone"),
-    QLatin1String("MilestoneBar"), QLatin1String("BaseLineNumber"), QLatin1String("FontColor"),
-    QLatin1String("BackGroundColor"), QLatin1String("LastSaveDate"), QLatin1String("BaseLinePointxBegin"),
-    QLatin1String("BaseLinePointxEnd"), QLatin1String("IsToggler"), QLatin1String("Level"), QLatin1String("ID"),
-    QLatin1String("ParentID"), QLatin1String("HideID"), QLatin1String("m_Istyletext"),
-    QLatin1String("m_Ifontdesign"), QLatin1String("m_Istylefontname"), QLatin1String("m_Istyletextsize"),
-    QLatin1String("m_IstyletextCol"), QLatin1String("m_Bestyletext"), QLatin1String("m_Befontdesign"),
-    QLatin1String("m_Bestylefontname"), QLatin1String("m_Bestyletextsize"), QLatin1String("m_BestyletextCol"),
-    QLatin1String("CustomizeColunmName"), QLatin1String("Depends"), QLatin1String("Predecessors"),
-    QLatin1String("SplitPointList"), QLatin1String("SplitOffsetDuration"), QLatin1String("Childs"),
+    QLatin1String("Resources"),
+    QLatin1String("Name"),
+    QLatin1String("Priority"),
+    QLatin1String("Progress"),
+    QLatin1String("Percent"),
+    QLatin1String("Start"),
+    QLatin1String("Finish"),
+    QLatin1String("LateStart"),
+    QLatin1String("LateFinish"),
+    QLatin1String("BaseStart"),
+    QLatin1String("BaseFinish"),
+    QLatin1String("EarlySlack"),
+    QLatin1String("LateSlack"),
+    QLatin1String("DurationSecs"),
+    QLatin1String("DurationUnits"),
+    QLatin1String("Work"),
+    QLatin1String("Cost"),
+    QLatin1String("RemainingCost"),
+    QLatin1String("BaselineCost"),
+    QLatin1String("Notes"),
+    QLatin1String("CriticalPath"),
+    QLatin1String("CountWidth"),
+    QLatin1String("FirstWidth"),
+    QLatin1String("Milestone"),
+    QLatin1String("MilestoneBar"),
+    QLatin1String("BaseLineNumber"),
+    QLatin1String("FontColor"),
+    QLatin1String("BackGroundColor"),
+    QLatin1String("LastSaveDate"),
+    QLatin1String("BaseLinePointxBegin"),
+    QLatin1String("BaseLinePointxEnd"),
+    QLatin1String("IsToggler"),
+    QLatin1String("Level"),
+    QLatin1String("ID"),
+    QLatin1String("ParentID"),
+    QLatin1String("HideID"),
+    QLatin1String("m_Istyletext"),
+    QLatin1String("m_Ifontdesign"),
+    QLatin1String("m_Istylefontname"),
+    QLatin1String("m_Istyletextsize"),
+    QLatin1String("m_IstyletextCol"),
+    QLatin1String("m_Bestyletext"),
+    QLatin1String("m_Befontdesign"),
+    QLatin1String("m_Bestylefontname"),
+    QLatin1String("m_Bestyletextsize"),
+    QLatin1String("m_BestyletextCol"),
+    QLatin1String("CustomizeColunmName"),
+    QLatin1String("Depends"),
+    QLatin1String("Predecessors"),
+    QLatin1String("SplitPointList"),
+    QLatin1String("SplitOffsetDuration"),
+    QLatin1String("Childs"),
 };
 
-enum FormatField { FFamily, FPointSize, FBold, FItalic, FUnderline, FStrikeOut, FormatFieldCount };
+enum FormatField
+{
+    FFamily,
+    FPointSize,
+    FBold,
+    FItalic,
+    FUnderline,
+    FStrikeOut,
+    FormatFieldCount
+};
 
 const QLatin1String s_formatFields[FormatFieldCount] = {
-    QLatin1String("Family"), QLatin1String("PointSize"), QLatin1String("Bold"),
-    QLatin1String("Italic"), QLatin1String("Underline"), QLatin1String("StrikeOut"),
+    QLatin1String("Family"),
+    QLatin1String("PointSize"),
+    QLatin1String("Bold"),
+    QLatin1String("Italic"),
+    QLatin1String("Underline"),
+    QLatin1String("StrikeOut"),
 };
 
-enum ResourceField {
-    RID, RName, RPercent, RWorkSecs, RType, RCostUnit, RCost, ROvertimeUnit, ROvertimeCost, RCostPer,
+enum ResourceField
+{
+    RID,
+    RName,
+    RPercent,
+    RWorkSecs,
+    RType,
+    RCostUnit,
+    RCost,
+    ROvertimeUnit,
+    ROvertimeCost,
+    RCostPer,
     ResourceFieldCount
 };
 
 const QLatin1String s_resourceFields[ResourceFieldCount] = {
-    QLatin1String("ID"), QLatin1String("Name"), QLatin1String("Percent"), QLatin1String("WorkSecs"),
-    QLatin1String("Type"), QLatin1String("CostUnit"), QLatin1String("Cost"), QLatin1String("OvertimeUnit"),
-    QLatin1String("OvertimeCost"), QLatin1String("CostPer"),
+    QLatin1String("ID"),
+    QLatin1String("Name"),
+    QLatin1String("Percent"),
+    QLatin1String("WorkSecs"),
+    QLatin1String("Type"),
+    QLatin1String("CostUnit"),
+    QLatin1String("Cost"),
+    QLatin1String("OvertimeUnit"),
+    QLatin1String("OvertimeCost"),
+    QLatin1String("CostPer"),
 };
 
 // Attribute texts by field, from a DOM element (texts kept alive in `storage`).
-template<int Count>
-void domFields(const QDomElement &e, const QLatin1String (&names)[Count], QString (&storage)[Count],
-               QStringRef (&fields)[Count])
+template <int Count>
+void domFields(
+    const QDomElement &e, const QLatin1String (&names)[Count], QString (&storage)[Count], QStringRef (&fields)[Count])
 {
     for (int i = 0; i < Count; ++i) {
         storage[i] = e.attribute(names[i]);
@@ -99,9 +212,9 @@ void domFields(const QDomElement &e, const QLatin1String (&names)[Count], QStrin
 // Attribute texts by field, from the element a stream reader stands on. Files of ours
 // hold the attributes in table order, so the next name is tried first; other orders
 // (older files wrote them in any order) cost a search.
-template<int Count>
-void streamFields(const QXmlStreamAttributes &attributes, const QLatin1String (&names)[Count],
-                  QStringRef (&fields)[Count])
+template <int Count>
+void streamFields(
+    const QXmlStreamAttributes &attributes, const QLatin1String (&names)[Count], QStringRef (&fields)[Count])
 {
     int guess = 0;
     for (const QXmlStreamAttribute &attribute : attributes) {
