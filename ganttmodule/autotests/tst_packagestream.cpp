@@ -332,7 +332,8 @@ void TestPackageStream::streamedReadEqualsDom_data()
     QTest::newRow("byte order mark") << QByteArray(
         "\xef\xbb\xbf<Document><TaskList><Task ID=\"1\" Name=\"bom\"/></TaskList></Document>");
     QTest::newRow("prefixed names") << QByteArray(
-        "<Document xmlns:x=\"urn:x\"><TaskList><x:Task ID=\"1\" x:Name=\"p\" Name=\"q\"/></TaskList></Document>");
+        "<Document xmlns:x=\"urn:x\" x:DocGuid=\"{prefixed}\"><TaskList><x:Task ID=\"1\" x:Name=\"p\" "
+        "Name=\"q\"/></TaskList></Document>");
     // Both taken by the DOM parser, which the stream reader leaves them to.
     QTest::newRow("undeclared entity") << QByteArray(
         "<Document><TaskList><Task ID=\"1\" Name=\"&bomb;\" Notes=\"n\"/></TaskList></Document>");
@@ -352,13 +353,18 @@ void TestPackageStream::streamedReadEqualsDom()
 {
     QFETCH(QByteArray, xml);
     TLDocument streamed;
+    const QString ownGuid = streamed.m_docGuid;
     QVERIFY(streamed.readDocumentBytes(xml, 0));
     QDomDocument dom;
     QVERIFY(XmlParser::setContentSafe(dom, xml));
     TLDocument careful;
+    const QString carefulGuid = careful.m_docGuid;
     QVERIFY(careful.readDocumentXml(dom, 0));
     QCOMPARE(streamed.taskCount(), careful.taskCount());
-    QCOMPARE(streamed.m_docGuid.isEmpty(), careful.m_docGuid.isEmpty());
+    // Both take the file's id, or both keep their own.
+    QCOMPARE(streamed.m_docGuid == ownGuid, careful.m_docGuid == carefulGuid);
+    if (streamed.m_docGuid != ownGuid)
+        QCOMPARE(streamed.m_docGuid, careful.m_docGuid);
     streamed.m_docGuid = careful.m_docGuid;
     const QStringList got = QString::fromUtf8(stateOf(streamed)).split(QLatin1Char('\n'));
     const QStringList want = QString::fromUtf8(stateOf(careful)).split(QLatin1Char('\n'));

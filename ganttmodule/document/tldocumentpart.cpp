@@ -277,7 +277,12 @@ StreamResult readStaged(const QByteArray &bytes, unsigned int flags, StagedPart 
     TLXmlReader reader(bytes);
     if (!reader.readRoot())
         return reader.tooDeep() ? StreamResult::Refused : StreamResult::Unsure;
-    staged.m_guid = reader.attributes().value(QLatin1String("DocGuid")).toString();
+    // Compared as written, prefix and all, as the DOM reader compares.
+    const QXmlStreamAttributes rootAttributes = reader.attributes();
+    for (const QXmlStreamAttribute &attribute : rootAttributes) {
+        if (attribute.qualifiedName() == QLatin1String("DocGuid"))
+            staged.m_guid = attribute.value().toString();
+    }
     while (reader.nextChildElement()) {
         const QStringRef tag = reader.name();
         if (tag == QLatin1String("TaskList")) {
