@@ -15,6 +15,7 @@
 #include <QVector>
 
 #include <algorithm>
+#include <climits>
 #include <cerrno>
 #include <dirent.h>
 #include <fcntl.h>
@@ -307,6 +308,38 @@ bool writeMember(const KArchiveFile *member, int fd)
     return out.error() == QFileDevice::NoError;
 }
 
+bool readMember(const KArchiveFile *member, qint64 maxSize, QByteArray &bytes)
+{
+    const qint64 size = member->size();
+    if (size < 0 || size > maxSize || size >= qint64(INT_MAX))
+        return false;
+    QScopedPointer<QIODevice> in(member->createDevice());
+    if (!in || !in->isOpen())
+        return false;
+    bytes.resize(int(size));
+    qint64 done = 0;
+    for (;;) {
+        // One byte more than is left is asked for, so data beyond the stated size shows.
+        char *to = bytes.data() + done;
+        char spare;
+        const qint64 wanted = qMin(ChunkSize, size - done);
+        const qint64 n = wanted > 0 ? in->read(to, wanted) : in->read(&spare, 1);
+        if (n < 0 || (wanted == 0 && n > 0))
+            return false;
+        if (n == 0)
+            break;
+        done += n;
+    }
+    if (done != size)
+        return false;
+    if (const auto *zipEntry = dynamic_cast<const KZipFileEntry *>(member)) {
+        const uLong crc = crc32(crc32(0L, Z_NULL, 0), reinterpret_cast<const Bytef *>(bytes.constData()), uInt(size));
+        if ((crc & 0xffffffffUL) != (zipEntry->crc32() & 0xffffffffUL))
+            return false;
+    }
+    return true;
+}
+
 class Extraction
 {
 public:
@@ -457,6 +490,30 @@ bool TLZip::unZip(const QString &zipPath, QString &folder)
         for (const QString &made : qAsConst(madeFolders))
             ::rmdir(native(made).constData());
         warn(QStringLiteral("Cannot extract ") + zipPath);
+    }
+    return ok;
+}
+
+bool TLZip::readEntry(const QString &zipPath, const QString &name, qint64 maxSize, QByteArray &bytes)
+{
+    bytes.clear();
+    const QFileInfo source(zipPath);
+    KZip archive(zipPath);
+    if (!source.isFile() || !archive.open(QIODevice::ReadOnly)) {
+        warn(QStringLiteral("Cannot open ") + zipPath);
+        warn(QStringLiteral("Is it a valid zip file?"));
+        return false;
+    }
+    const KArchiveEntry *entry = archive.directory()->entry(name);
+    bool ok = entry && entry->isFile() && name == QDir::cleanPath(name) && !name.startsWith(QLatin1Char('/'));
+    if (ok) {
+        const auto *file = static_cast<const KArchiveFile *>(entry);
+        ok = plainFile(file, name) && readMember(file, maxSize, bytes);
+    }
+    archive.close();
+    if (!ok) {
+        bytes.clear();
+        warn(QStringLiteral("Cannot read ") + name + QStringLiteral(" in ") + zipPath);
     }
     return ok;
 }

@@ -20,6 +20,11 @@ public:
     // `folder`, within the limits below; false on any failure, and what this call made
     // is taken away again.
     static bool unZip(const QString &zipPath, QString &folder);
+    // Reads the one plain-file member `name` ("folder/file") into `bytes` without writing
+    // anything anywhere; the rest of the archive is not looked at. False when the archive
+    // cannot be read, the member is missing, holds more than `maxSize` bytes or does not
+    // match its checksum; `bytes` is then empty.
+    static bool readEntry(const QString &zipPath, const QString &name, qint64 maxSize, QByteArray &bytes);
 
     static const int MaxEntries = 65536;
     static const qint64 MaxTotalSize = qint64(2) * 1024 * 1024 * 1024;

@@ -1,6 +1,7 @@
 // The native package (.tlpx) of large generated projects, and the late-date refresh.
 #include "../../tools/projectgen/tlprojectgenerator.h"
 
+#include <QDomDocument>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QTemporaryDir>
@@ -57,6 +58,69 @@ void openPackage(benchmark::State &state)
     state.SetItemsProcessed(state.iterations() * tasks);
 }
 BENCHMARK(openPackage)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// The document part alone: built as a DOM tree (as it was saved before) and streamed.
+void documentPartDom(benchmark::State &state)
+{
+    const int tasks = int(state.range(0));
+    TLDocument doc;
+    TLProjectGenerator(42, tasks).generate(doc);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(doc.documentXmlDom().size());
+    state.SetItemsProcessed(state.iterations() * tasks);
+}
+BENCHMARK(documentPartDom)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+void documentPartStreamed(benchmark::State &state)
+{
+    const int tasks = int(state.range(0));
+    TLDocument doc;
+    TLProjectGenerator(42, tasks).generate(doc);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(doc.documentXml().size());
+    state.SetItemsProcessed(state.iterations() * tasks);
+}
+BENCHMARK(documentPartStreamed)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// Reading the document part from memory: through a DOM tree, and as a stream.
+void readDocumentPartDom(benchmark::State &state)
+{
+    const int tasks = int(state.range(0));
+    QByteArray xml;
+    {
+        TLDocument doc;
+        TLProjectGenerator(42, tasks).generate(doc);
+        xml = doc.documentXml();
+    }
+    for (auto _ : state) {
+        TLDocument doc;
+        QDomDocument dom;
+        if (!XmlParser::setContentSafe(dom, xml) || !doc.readDocumentXml(dom, 0))
+            state.SkipWithError("the part did not read");
+        benchmark::DoNotOptimize(doc.taskCount());
+    }
+    state.SetItemsProcessed(state.iterations() * tasks);
+}
+BENCHMARK(readDocumentPartDom)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+void readDocumentPartStreamed(benchmark::State &state)
+{
+    const int tasks = int(state.range(0));
+    QByteArray xml;
+    {
+        TLDocument doc;
+        TLProjectGenerator(42, tasks).generate(doc);
+        xml = doc.documentXml();
+    }
+    for (auto _ : state) {
+        TLDocument doc;
+        if (!doc.readDocumentBytes(xml, 0))
+            state.SkipWithError("the part did not read");
+        benchmark::DoNotOptimize(doc.taskCount());
+    }
+    state.SetItemsProcessed(state.iterations() * tasks);
+}
+BENCHMARK(readDocumentPartStreamed)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 void lateDates(benchmark::State &state)
 {

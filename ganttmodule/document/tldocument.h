@@ -20,6 +20,7 @@
 
 class QDomDocument;
 class QDomElement;
+class QIODevice;
 class QPixmap;
 class ResourceInfoData;
 class RowColumnData;
@@ -197,7 +198,14 @@ public:
     bool saveDocument(const QString &folder);
     bool loadDocument(const QString &folder, unsigned int flags);
     QByteArray documentXml() const;
+    // The document part written as it goes, in chunks; false when the device refused a write.
+    bool writeDocumentXml(QIODevice *device) const;
+    // The same bytes built as a DOM tree first: the streamed writer is checked against it.
+    QByteArray documentXmlDom() const;
     bool readDocumentXml(const QDomDocument &xml, unsigned int flags);
+    // Reads a document part from its bytes; false, with the document unchanged, when they
+    // are not well-formed or are refused as outside XML.
+    bool readDocumentBytes(const QByteArray &bytes, unsigned int flags);
     // Largest document part a package may hold.
     static const qint64 MaxDocumentPartSize = qint64(128) * 1024 * 1024;
 

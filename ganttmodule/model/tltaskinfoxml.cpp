@@ -2,7 +2,10 @@
 #include "tltaskinfo.h"
 
 #include "resource.h"
+#include "tltaskxml.h"
+#include "tlxmlreader.h"
 #include "tlxmlvalue.h"
+#include "tlxmlwriter.h"
 #include "unitutil.h"
 
 #include <QDomDocument>
@@ -20,42 +23,324 @@ QString flag(bool value) { return value ? QStringLiteral("1") : QStringLiteral("
 
 QString colorText(const QColor &color) { return color.name(QColor::HexRgb); }
 
-void readColor(const QDomElement &e, const QString &name, QColor &field)
+void readColor(const QStringRef &text, QColor &field)
 {
-    const QString text = e.attribute(name);
     if (!text.isEmpty())
-        field = QColor(text);
+        field = QColor(text.toString());
 }
 
-void readScaled(const QDomElement &e, const QString &name, double &field)
+void readScaled(const QStringRef &text, double &field)
 {
-    const QString text = e.attribute(name);
     if (text.isEmpty())
         return;
-    TLXmlValue::readDouble(e, name, field);
+    TLXmlValue::readDouble(text, field);
     field *= fileScale();
 }
 
-void parseFormat(const QDomElement &format, QFont &font)
+// The attributes of "Task", in the order they are written (and read).
+enum TaskField
 {
-    QString text = format.attribute(QStringLiteral("Family"));
-    if (!text.isEmpty())
-        font.setFamily(text);
-    text = format.attribute(QStringLiteral("PointSize"));
-    if (!text.isEmpty() && text.toInt() > 0)
-        font.setPointSize(text.toInt());
-    text = format.attribute(QStringLiteral("Bold"));
-    if (!text.isEmpty())
-        font.setWeight(text.toInt() != 0 ? QFont::Bold : QFont::Normal);
-    text = format.attribute(QStringLiteral("Italic"));
-    if (!text.isEmpty())
-        font.setStyle(text.toInt() != 0 ? QFont::StyleItalic : QFont::StyleNormal);
-    text = format.attribute(QStringLiteral("Underline"));
-    if (!text.isEmpty())
-        font.setUnderline(text.toInt() != 0);
-    text = format.attribute(QStringLiteral("StrikeOut"));
-    if (!text.isEmpty())
-        font.setStrikeOut(text.toInt() != 0);
+    FResources,
+    FName,
+    FPriority,
+    FProgress,
+    FPercent,
+    FStart,
+    FFinish,
+    FLateStart,
+    FLateFinish,
+    FBaseStart,
+    FBaseFinish,
+    FEarlySlack,
+    FLateSlack,
+    FDurationSecs,
+    FDurationUnits,
+    FWork,
+    FCost,
+    FRemainingCost,
+    FBaselineCost,
+    FNotes,
+    FCriticalPath,
+    FCountWidth,
+    FFirstWidth,
+    FMilestone,
+    FMilestoneBar,
+    FBaseLineNumber,
+    FFontColor,
+    FBackGroundColor,
+    FLastSaveDate,
+    FBaseLinePointxBegin,
+    FBaseLinePointxEnd,
+    FIsToggler,
+    FLevel,
+    FID,
+    FParentID,
+    FHideID,
+    FIstyletext,
+    FIfontdesign,
+    FIstylefontname,
+    FIstyletextsize,
+    FIstyletextCol,
+    FBestyletext,
+    FBefontdesign,
+    FBestylefontname,
+    FBestyletextsize,
+    FBestyletextCol,
+    FCustomizeColunmName,
+    FDepends,
+    FPredecessors,
+    FSplitPointList,
+    FSplitOffsetDuration,
+    FChilds,
+    TaskFieldCount
+};
+
+const QLatin1String s_taskFields[TaskFieldCount] = {
+    QLatin1String("Resources"),
+    QLatin1String("Name"),
+    QLatin1String("Priority"),
+    QLatin1String("Progress"),
+    QLatin1String("Percent"),
+    QLatin1String("Start"),
+    QLatin1String("Finish"),
+    QLatin1String("LateStart"),
+    QLatin1String("LateFinish"),
+    QLatin1String("BaseStart"),
+    QLatin1String("BaseFinish"),
+    QLatin1String("EarlySlack"),
+    QLatin1String("LateSlack"),
+    QLatin1String("DurationSecs"),
+    QLatin1String("DurationUnits"),
+    QLatin1String("Work"),
+    QLatin1String("Cost"),
+    QLatin1String("RemainingCost"),
+    QLatin1String("BaselineCost"),
+    QLatin1String("Notes"),
+    QLatin1String("CriticalPath"),
+    QLatin1String("CountWidth"),
+    QLatin1String("FirstWidth"),
+    QLatin1String("Milestone"),
+    QLatin1String("MilestoneBar"),
+    QLatin1String("BaseLineNumber"),
+    QLatin1String("FontColor"),
+    QLatin1String("BackGroundColor"),
+    QLatin1String("LastSaveDate"),
+    QLatin1String("BaseLinePointxBegin"),
+    QLatin1String("BaseLinePointxEnd"),
+    QLatin1String("IsToggler"),
+    QLatin1String("Level"),
+    QLatin1String("ID"),
+    QLatin1String("ParentID"),
+    QLatin1String("HideID"),
+    QLatin1String("m_Istyletext"),
+    QLatin1String("m_Ifontdesign"),
+    QLatin1String("m_Istylefontname"),
+    QLatin1String("m_Istyletextsize"),
+    QLatin1String("m_IstyletextCol"),
+    QLatin1String("m_Bestyletext"),
+    QLatin1String("m_Befontdesign"),
+    QLatin1String("m_Bestylefontname"),
+    QLatin1String("m_Bestyletextsize"),
+    QLatin1String("m_BestyletextCol"),
+    QLatin1String("CustomizeColunmName"),
+    QLatin1String("Depends"),
+    QLatin1String("Predecessors"),
+    QLatin1String("SplitPointList"),
+    QLatin1String("SplitOffsetDuration"),
+    QLatin1String("Childs"),
+};
+
+enum FormatField
+{
+    FFamily,
+    FPointSize,
+    FBold,
+    FItalic,
+    FUnderline,
+    FStrikeOut,
+    FormatFieldCount
+};
+
+const QLatin1String s_formatFields[FormatFieldCount] = {
+    QLatin1String("Family"),
+    QLatin1String("PointSize"),
+    QLatin1String("Bold"),
+    QLatin1String("Italic"),
+    QLatin1String("Underline"),
+    QLatin1String("StrikeOut"),
+};
+
+enum ResourceField
+{
+    RID,
+    RName,
+    RPercent,
+    RWorkSecs,
+    RType,
+    RCostUnit,
+    RCost,
+    ROvertimeUnit,
+    ROvertimeCost,
+    RCostPer,
+    ResourceFieldCount
+};
+
+const QLatin1String s_resourceFields[ResourceFieldCount] = {
+    QLatin1String("ID"),
+    QLatin1String("Name"),
+    QLatin1String("Percent"),
+    QLatin1String("WorkSecs"),
+    QLatin1String("Type"),
+    QLatin1String("CostUnit"),
+    QLatin1String("Cost"),
+    QLatin1String("OvertimeUnit"),
+    QLatin1String("OvertimeCost"),
+    QLatin1String("CostPer"),
+};
+
+// Attribute texts by field, from a DOM element (texts kept alive in `storage`).
+template <int Count>
+void domFields(
+    const QDomElement &e, const QLatin1String (&names)[Count], QString (&storage)[Count], QStringRef (&fields)[Count])
+{
+    for (int i = 0; i < Count; ++i) {
+        storage[i] = e.attribute(names[i]);
+        fields[i] = QStringRef(&storage[i]);
+    }
+}
+
+// Attribute texts by field, from the element a stream reader stands on. Files of ours
+// hold the attributes in table order, so the next name is tried first; other orders
+// (older files wrote them in any order) cost a search.
+template <int Count>
+void streamFields(
+    const QXmlStreamAttributes &attributes, const QLatin1String (&names)[Count], QStringRef (&fields)[Count])
+{
+    int guess = 0;
+    for (const QXmlStreamAttribute &attribute : attributes) {
+        const QStringRef name = attribute.qualifiedName();
+        for (int tried = 0; tried < Count; ++tried) {
+            const int at = (guess + tried) % Count;
+            if (name == names[at]) {
+                fields[at] = attribute.value();
+                guess = at + 1;
+                break;
+            }
+        }
+    }
+}
+
+void applyFormat(const QStringRef (&f)[FormatFieldCount], QFont &font)
+{
+    if (!f[FFamily].isEmpty())
+        font.setFamily(f[FFamily].toString());
+    if (!f[FPointSize].isEmpty() && f[FPointSize].toInt() > 0)
+        font.setPointSize(f[FPointSize].toInt());
+    if (!f[FBold].isEmpty())
+        font.setWeight(f[FBold].toInt() != 0 ? QFont::Bold : QFont::Normal);
+    if (!f[FItalic].isEmpty())
+        font.setStyle(f[FItalic].toInt() != 0 ? QFont::StyleItalic : QFont::StyleNormal);
+    if (!f[FUnderline].isEmpty())
+        font.setUnderline(f[FUnderline].toInt() != 0);
+    if (!f[FStrikeOut].isEmpty())
+        font.setStrikeOut(f[FStrikeOut].toInt() != 0);
+}
+
+void applyResource(const QStringRef (&f)[ResourceFieldCount], Resource &resource)
+{
+    // The rules of Resource::parse.
+    using namespace TLXmlValue;
+    readInt(f[RID], resource.ID);
+    readText(f[RName], resource.Name);
+    readDouble(f[RPercent], resource.Percent);
+    readUInt(f[RWorkSecs], resource.WorkSecs);
+    readInt(f[RType], resource.Type);
+    readInt(f[RCostUnit], resource.CostUnit);
+    readDouble(f[RCost], resource.Cost);
+    readInt(f[ROvertimeUnit], resource.OvertimeUnit);
+    readDouble(f[ROvertimeCost], resource.OvertimeCost);
+    readDouble(f[RCostPer], resource.CostPer);
+}
+
+void applyTask(const QStringRef (&f)[TaskFieldCount], TLTaskInfo &t)
+{
+    using namespace TLXmlValue;
+    readText(f[FResources], t.Resources);
+    readText(f[FName], t.Name);
+    readInt(f[FPriority], t.Priority);
+    // Priorities beyond the eight steps are never shown or written back; keep them in range.
+    t.Priority = qBound(0, t.Priority, 8);
+    readInt(f[FProgress], t.Progress);
+    readDouble(f[FPercent], t.Percent);
+    readUInt(f[FStart], t.Start);
+    readUInt(f[FFinish], t.Finish);
+    readUInt(f[FLateStart], t.LateStart);
+    readUInt(f[FLateFinish], t.LateFinish);
+    readUInt(f[FBaseStart], t.BaseStart);
+    readUInt(f[FBaseFinish], t.BaseFinish);
+    readText(f[FEarlySlack], t.EarlySlack);
+    readText(f[FLateSlack], t.LateSlack);
+    readUInt(f[FDurationSecs], t.DurationSecs);
+    int unit = int(t.DurationUnits);
+    readInt(f[FDurationUnits], unit);
+    t.DurationUnits = unsigned(unit);
+    readDouble(f[FWork], t.Work);
+    readDouble(f[FCost], t.Cost);
+    readDouble(f[FRemainingCost], t.RemainingCost);
+    readText(f[FBaselineCost], t.BaselineCost);
+    readText(f[FNotes], t.Notes);
+    readFlag(f[FCriticalPath], t.CriticalPath);
+    readScaled(f[FCountWidth], t.CountWidth);
+    readScaled(f[FFirstWidth], t.FirstWidth);
+    readFlag(f[FMilestone], t.Milestone);
+    readFlag(f[FMilestoneBar], t.MilestoneBar);
+    readInt(f[FBaseLineNumber], t.BaseLineNumber);
+    readText(f[FFontColor], t.FontColor);
+    readText(f[FBackGroundColor], t.BackGroundColor);
+    readText(f[FLastSaveDate], t.LastSaveDate);
+    readUInt(f[FBaseLinePointxBegin], t.BaseLinePointxBegin);
+    readUInt(f[FBaseLinePointxEnd], t.BaseLinePointxEnd);
+    readFlag(f[FIsToggler], t.IsToggler);
+    readInt(f[FLevel], t.Level);
+    readUInt(f[FID], t.ID);
+    readUInt(f[FParentID], t.ParentID);
+    readUInt(f[FHideID], t.HideID);
+    readText(f[FIstyletext], t.m_Istyletext);
+    readText(f[FIfontdesign], t.m_Ifontdesign);
+    readText(f[FIstylefontname], t.m_Istylefontname);
+    readInt(f[FIstyletextsize], t.m_Istyletextsize);
+    readColor(f[FIstyletextCol], t.m_IstyletextCol);
+    readText(f[FBestyletext], t.m_Bestyletext);
+    readText(f[FBefontdesign], t.m_Befontdesign);
+    readText(f[FBestylefontname], t.m_Bestylefontname);
+    readInt(f[FBestyletextsize], t.m_Bestyletextsize);
+    readColor(f[FBestyletextCol], t.m_BestyletextCol);
+    readText(f[FCustomizeColunmName], t.CustomizeColunmName);
+    readIdList(f[FDepends], t.Depends);
+    readIdList(f[FPredecessors], t.Predecessors);
+    readIdList(f[FSplitPointList], t.SplitPointList);
+    readIdList(f[FSplitOffsetDuration], t.SplitOffsetDuration);
+    readIdList(f[FChilds], t.Childs);
+}
+
+// QColor::name(QColor::HexRgb) without building the text.
+void colorAttribute(TLXmlWriter &w, QLatin1String name, const QColor &color)
+{
+    static const char hex[] = "0123456789abcdef";
+    const QRgb rgb = color.rgb();
+    const int parts[3] = { qRed(rgb), qGreen(rgb), qBlue(rgb) };
+    QChar text[7];
+    text[0] = QLatin1Char('#');
+    for (int i = 0; i < 3; ++i) {
+        text[1 + 2 * i] = QLatin1Char(hex[parts[i] >> 4]);
+        text[2 + 2 * i] = QLatin1Char(hex[parts[i] & 15]);
+    }
+    w.attribute(name, QString::fromRawData(text, 7));
+}
+
+void idListAttribute(TLXmlWriter &w, QLatin1String name, const QList<unsigned int> &list)
+{
+    w.attribute(name, TLXmlValue::joinIdList(list));
 }
 } // namespace
 
@@ -141,63 +426,10 @@ void TLTaskInfo::saveTo(QDomElement &parent, unsigned int version) const
 
 bool TLTaskInfo::parse(const QDomElement &e, unsigned int version)
 {
-    using namespace TLXmlValue;
-    readText(e, QStringLiteral("Resources"), Resources);
-    readText(e, QStringLiteral("Name"), Name);
-    readInt(e, QStringLiteral("Priority"), Priority);
-    // Priorities beyond the eight steps are never shown or written back; keep them in range.
-    Priority = qBound(0, Priority, 8);
-    readInt(e, QStringLiteral("Progress"), Progress);
-    readDouble(e, QStringLiteral("Percent"), Percent);
-    readUInt(e, QStringLiteral("Start"), Start);
-    readUInt(e, QStringLiteral("Finish"), Finish);
-    readUInt(e, QStringLiteral("LateStart"), LateStart);
-    readUInt(e, QStringLiteral("LateFinish"), LateFinish);
-    readUInt(e, QStringLiteral("BaseStart"), BaseStart);
-    readUInt(e, QStringLiteral("BaseFinish"), BaseFinish);
-    readText(e, QStringLiteral("EarlySlack"), EarlySlack);
-    readText(e, QStringLiteral("LateSlack"), LateSlack);
-    readUInt(e, QStringLiteral("DurationSecs"), DurationSecs);
-    int unit = int(DurationUnits);
-    readInt(e, QStringLiteral("DurationUnits"), unit);
-    DurationUnits = unsigned(unit);
-    readDouble(e, QStringLiteral("Work"), Work);
-    readDouble(e, QStringLiteral("Cost"), Cost);
-    readDouble(e, QStringLiteral("RemainingCost"), RemainingCost);
-    readText(e, QStringLiteral("BaselineCost"), BaselineCost);
-    readText(e, QStringLiteral("Notes"), Notes);
-    readFlag(e, QStringLiteral("CriticalPath"), CriticalPath);
-    readScaled(e, QStringLiteral("CountWidth"), CountWidth);
-    readScaled(e, QStringLiteral("FirstWidth"), FirstWidth);
-    readFlag(e, QStringLiteral("Milestone"), Milestone);
-    readFlag(e, QStringLiteral("MilestoneBar"), MilestoneBar);
-    readInt(e, QStringLiteral("BaseLineNumber"), BaseLineNumber);
-    readText(e, QStringLiteral("FontColor"), FontColor);
-    readText(e, QStringLiteral("BackGroundColor"), BackGroundColor);
-    readText(e, QStringLiteral("LastSaveDate"), LastSaveDate);
-    readUInt(e, QStringLiteral("BaseLinePointxBegin"), BaseLinePointxBegin);
-    readUInt(e, QStringLiteral("BaseLinePointxEnd"), BaseLinePointxEnd);
-    readFlag(e, QStringLiteral("IsToggler"), IsToggler);
-    readInt(e, QStringLiteral("Level"), Level);
-    readUInt(e, QStringLiteral("ID"), ID);
-    readUInt(e, QStringLiteral("ParentID"), ParentID);
-    readUInt(e, QStringLiteral("HideID"), HideID);
-    readText(e, QStringLiteral("m_Istyletext"), m_Istyletext);
-    readText(e, QStringLiteral("m_Ifontdesign"), m_Ifontdesign);
-    readText(e, QStringLiteral("m_Istylefontname"), m_Istylefontname);
-    readInt(e, QStringLiteral("m_Istyletextsize"), m_Istyletextsize);
-    readColor(e, QStringLiteral("m_IstyletextCol"), m_IstyletextCol);
-    readText(e, QStringLiteral("m_Bestyletext"), m_Bestyletext);
-    readText(e, QStringLiteral("m_Befontdesign"), m_Befontdesign);
-    readText(e, QStringLiteral("m_Bestylefontname"), m_Bestylefontname);
-    readInt(e, QStringLiteral("m_Bestyletextsize"), m_Bestyletextsize);
-    readColor(e, QStringLiteral("m_BestyletextCol"), m_BestyletextCol);
-    readText(e, QStringLiteral("CustomizeColunmName"), CustomizeColunmName);
-    readIdList(e, QStringLiteral("Depends"), Depends);
-    readIdList(e, QStringLiteral("Predecessors"), Predecessors);
-    readIdList(e, QStringLiteral("SplitPointList"), SplitPointList);
-    readIdList(e, QStringLiteral("SplitOffsetDuration"), SplitOffsetDuration);
-    readIdList(e, QStringLiteral("Childs"), Childs);
+    QString texts[TaskFieldCount];
+    QStringRef fields[TaskFieldCount];
+    domFields(e, s_taskFields, texts, fields);
+    applyTask(fields, *this);
 
     for (QDomElement child = e.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
         const QString tag = child.tagName();
@@ -212,8 +444,156 @@ bool TLTaskInfo::parse(const QDomElement &e, unsigned int version)
                 ResourceList.append(resource);
             }
         } else if (tag == QLatin1String("Format")) {
-            parseFormat(child, Font);
+            QString formatTexts[FormatFieldCount];
+            QStringRef format[FormatFieldCount];
+            domFields(child, s_formatFields, formatTexts, format);
+            applyFormat(format, Font);
         }
     }
     return true;
 }
+
+namespace TLTaskXml {
+
+void write(TLXmlWriter &w, const TLTaskInfo &t, unsigned int version)
+{
+    if (t.isEmpty())
+        return;
+    const QLatin1String *n = s_taskFields;
+    w.startElement(QLatin1String("Task"));
+    w.attribute(n[FResources], t.Resources);
+    w.attribute(n[FName], t.Name);
+    w.attribute(n[FPriority], t.Priority);
+    w.attribute(n[FProgress], t.Progress);
+    w.attribute(n[FPercent], t.Percent);
+    w.attribute(n[FStart], t.Start);
+    w.attribute(n[FFinish], t.Finish);
+    w.attribute(n[FLateStart], t.LateStart);
+    w.attribute(n[FLateFinish], t.LateFinish);
+    w.attribute(n[FBaseStart], t.BaseStart);
+    w.attribute(n[FBaseFinish], t.BaseFinish);
+    w.attribute(n[FEarlySlack], t.EarlySlack);
+    w.attribute(n[FLateSlack], t.LateSlack);
+    w.attribute(n[FDurationSecs], t.DurationSecs);
+    w.attribute(n[FDurationUnits], t.DurationUnits);
+    w.attribute(n[FWork], t.Work);
+    w.attribute(n[FCost], t.Cost);
+    w.attribute(n[FRemainingCost], t.RemainingCost);
+    w.attribute(n[FBaselineCost], t.BaselineCost);
+    w.attribute(n[FNotes], t.Notes);
+    w.attribute(n[FCriticalPath], flag(t.CriticalPath));
+    w.attribute(n[FCountWidth], t.CountWidth / fileScale());
+    w.attribute(n[FFirstWidth], t.FirstWidth / fileScale());
+    w.attribute(n[FMilestone], flag(t.Milestone));
+    w.attribute(n[FMilestoneBar], flag(t.MilestoneBar));
+    w.attribute(n[FBaseLineNumber], t.BaseLineNumber);
+    w.attribute(n[FFontColor], t.FontColor);
+    w.attribute(n[FBackGroundColor], t.BackGroundColor);
+    w.attribute(n[FLastSaveDate], t.LastSaveDate);
+    w.attribute(n[FBaseLinePointxBegin], t.BaseLinePointxBegin);
+    w.attribute(n[FBaseLinePointxEnd], t.BaseLinePointxEnd);
+    w.attribute(n[FIsToggler], flag(t.IsToggler));
+    w.attribute(n[FLevel], t.Level);
+    w.attribute(n[FID], t.ID);
+    w.attribute(n[FParentID], t.ParentID);
+    w.attribute(n[FHideID], t.HideID);
+    w.attribute(n[FIstyletext], t.m_Istyletext);
+    w.attribute(n[FIfontdesign], t.m_Ifontdesign);
+    w.attribute(n[FIstylefontname], t.m_Istylefontname);
+    w.attribute(n[FIstyletextsize], t.m_Istyletextsize);
+    colorAttribute(w, n[FIstyletextCol], t.m_IstyletextCol);
+    w.attribute(n[FBestyletext], t.m_Bestyletext);
+    w.attribute(n[FBefontdesign], t.m_Befontdesign);
+    w.attribute(n[FBestylefontname], t.m_Bestylefontname);
+    w.attribute(n[FBestyletextsize], t.m_Bestyletextsize);
+    colorAttribute(w, n[FBestyletextCol], t.m_BestyletextCol);
+    w.attribute(n[FCustomizeColunmName], t.CustomizeColunmName);
+    idListAttribute(w, n[FDepends], t.Depends);
+    idListAttribute(w, n[FPredecessors], t.Predecessors);
+    idListAttribute(w, n[FSplitPointList], t.SplitPointList);
+    idListAttribute(w, n[FSplitOffsetDuration], t.SplitOffsetDuration);
+    idListAttribute(w, n[FChilds], t.Childs);
+
+    const QLatin1String *f = s_formatFields;
+    w.startElement(QLatin1String("Format"));
+    w.attribute(f[FFamily], t.Font.family());
+    w.attribute(f[FPointSize], t.Font.pointSize());
+    w.attribute(f[FBold], flag(t.Font.weight() > 57));
+    w.attribute(f[FItalic], flag(t.Font.style() != QFont::StyleNormal));
+    w.attribute(f[FUnderline], flag(t.Font.underline()));
+    w.attribute(f[FStrikeOut], flag(t.Font.strikeOut()));
+    w.endElement();
+
+    if (!t.Hyperlinks.isEmpty()) {
+        // Rare and small: the sheet's own writer builds it.
+        QDomDocument scratch;
+        QDomElement task = scratch.createElement(QStringLiteral("Task"));
+        scratch.appendChild(task);
+        t.Hyperlinks.saveTo(task, version);
+        for (QDomElement e = task.firstChildElement(); !e.isNull(); e = e.nextSiblingElement())
+            w.writeElement(e);
+    }
+
+    if (!t.ResourceList.isEmpty()) {
+        const QLatin1String *r = s_resourceFields;
+        w.startElement(QLatin1String("ResourceList"));
+        // The order of Resource::save.
+        for (const Resource *resource : t.ResourceList) {
+            w.startElement(QLatin1String("Resource"));
+            w.attribute(r[RID], resource->ID);
+            w.attribute(r[RName], resource->Name);
+            w.attribute(r[RPercent], resource->Percent);
+            w.attribute(r[RWorkSecs], resource->WorkSecs);
+            w.attribute(r[RType], resource->Type);
+            w.attribute(r[RCostUnit], resource->CostUnit);
+            w.attribute(r[RCost], resource->Cost);
+            w.attribute(r[ROvertimeUnit], resource->OvertimeUnit);
+            w.attribute(r[ROvertimeCost], resource->OvertimeCost);
+            w.attribute(r[RCostPer], resource->CostPer);
+            w.endElement();
+        }
+        w.endElement();
+    }
+    w.endElement();
+}
+
+void read(TLXmlReader &reader, TLTaskInfo &t, unsigned int version)
+{
+    {
+        // The texts point into this copy: keep it while they are read.
+        const QXmlStreamAttributes attributes = reader.attributes();
+        QStringRef fields[TaskFieldCount];
+        streamFields(attributes, s_taskFields, fields);
+        applyTask(fields, t);
+    }
+    while (reader.nextChildElement()) {
+        const QStringRef tag = reader.name();
+        if (tag == QLatin1String("Hyperlinks")) {
+            QDomDocument scratch;
+            const QDomElement list = reader.readDomElement(scratch);
+            t.Hyperlinks.clear();
+            t.Hyperlinks.parse(list, version);
+        } else if (tag == QLatin1String("ResourceList")) {
+            t.clearResources();
+            while (reader.nextChildElement()) {
+                const QXmlStreamAttributes attributes = reader.attributes();
+                QStringRef fields[ResourceFieldCount];
+                streamFields(attributes, s_resourceFields, fields);
+                auto *resource = new Resource;
+                applyResource(fields, *resource);
+                t.ResourceList.append(resource);
+                reader.skipElement();
+            }
+        } else if (tag == QLatin1String("Format")) {
+            const QXmlStreamAttributes attributes = reader.attributes();
+            QStringRef fields[FormatFieldCount];
+            streamFields(attributes, s_formatFields, fields);
+            applyFormat(fields, t.Font);
+            reader.skipElement();
+        } else {
+            reader.skipElement();
+        }
+    }
+}
+
+} // namespace TLTaskXml

@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringRef>
 
 class QDomElement;
 
@@ -22,6 +23,15 @@ TLGANTTMODULE_EXPORT void readFlag(const QDomElement &e, const QString &name, bo
 TLGANTTMODULE_EXPORT void readIdList(const QDomElement &e, const QString &name, QList<unsigned int> &list);
 TLGANTTMODULE_EXPORT QString joinIdList(const QList<unsigned int> &list);
 TLGANTTMODULE_EXPORT QList<unsigned int> splitIdList(const QString &text);
+
+// The same rules on an attribute's text already at hand (empty when it is missing),
+// for readers that take attributes as they come instead of asking for them by name.
+TLGANTTMODULE_EXPORT void readText(const QStringRef &text, QString &field);
+TLGANTTMODULE_EXPORT void readInt(const QStringRef &text, int &field);
+TLGANTTMODULE_EXPORT void readUInt(const QStringRef &text, unsigned int &field);
+TLGANTTMODULE_EXPORT void readDouble(const QStringRef &text, double &field);
+TLGANTTMODULE_EXPORT void readFlag(const QStringRef &text, bool &field);
+TLGANTTMODULE_EXPORT void readIdList(const QStringRef &text, QList<unsigned int> &list);
 } // namespace TLXmlValue
 
 #endif

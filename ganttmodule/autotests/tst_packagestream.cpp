@@ -1,0 +1,520 @@
+// The document part written and read as a stream: the same bytes as the DOM writer,
+// the same document as the DOM reader, the same refusals; and a package opened by
+// reading its document part alone.
+#include "../../tools/projectgen/tlprojectgenerator.h"
+
+#include "resource.h"
+#include "resourceinfo.h"
+#include "resourceinfodata.h"
+#include "rowcolumndata.h"
+#include "tlcalendar.h"
+#include "tldocument.h"
+#include "tlhyperlink.h"
+#include "tltaskinfo.h"
+#include "tlzip.h"
+#include "xmlparser.h"
+
+#include <QDirIterator>
+#include <QDomDocument>
+#include <QElapsedTimer>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <algorithm>
+#include <functional>
+
+using Builder = std::function<void(TLDocument &)>;
+Q_DECLARE_METATYPE(Builder)
+
+class TestPackageStream : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void streamedBytesEqualDom_data();
+    void streamedBytesEqualDom();
+    void streamedReadEqualsDom_data();
+    void streamedReadEqualsDom();
+    void referenceBeyondBmp();
+    void refusedLikeDom_data();
+    void refusedLikeDom();
+    void extraEntriesNotUnpacked();
+    void oversizedDocumentPart();
+
+private:
+    QString m_dir;
+    QTemporaryDir m_tmp;
+};
+
+namespace {
+// QDom writes attributes in the order of its hash, which changes from run to run; the
+// streamed writer keeps the written order. Everything else must match byte for byte,
+// so each start tag's attributes are put in one order before comparing.
+QByteArray sortedAttributes(const QByteArray &xml)
+{
+    QByteArray out;
+    out.reserve(xml.size());
+    int at = 0;
+    while (at < xml.size()) {
+        const int open = xml.indexOf('<', at);
+        if (open < 0 || open + 1 >= xml.size()) {
+            out += xml.mid(at);
+            break;
+        }
+        out += xml.mid(at, open - at);
+        const char kind = xml.at(open + 1);
+        if (kind == '/' || kind == '?' || kind == '!') {
+            const int close = xml.indexOf('>', open);
+            const int end = close < 0 ? xml.size() : close + 1;
+            out += xml.mid(open, end - open);
+            at = end;
+            continue;
+        }
+        int p = open + 1;
+        while (p < xml.size() && xml.at(p) != ' ' && xml.at(p) != '>' && xml.at(p) != '/')
+            ++p;
+        out += xml.mid(open, p - open);
+        QList<QByteArray> attributes;
+        for (;;) {
+            while (p < xml.size() && xml.at(p) == ' ')
+                ++p;
+            if (p >= xml.size() || xml.at(p) == '>' || xml.at(p) == '/')
+                break;
+            const int quote = xml.indexOf('"', p);
+            const int closing = quote < 0 ? -1 : xml.indexOf('"', quote + 1);
+            if (closing < 0)
+                return "unreadable tag";
+            attributes << xml.mid(p, closing + 1 - p);
+            p = closing + 1;
+        }
+        std::sort(attributes.begin(), attributes.end());
+        for (const QByteArray &attribute : qAsConst(attributes))
+            out += ' ' + attribute;
+        at = p;
+    }
+    return out;
+}
+
+TLTaskInfo *addTask(TLDocument &doc, const QString &name)
+{
+    auto *task = new TLTaskInfo;
+    task->ID = doc.maxTaskID() + 1;
+    task->Name = name;
+    task->Start = 1798761600;
+    task->Finish = 1798848000;
+    doc.appendTaskInfoList(task);
+    return task;
+}
+
+// Text the readers and writers have to carry through untouched, or at least alike.
+void buildAwkward(TLDocument &doc, bool xmlInvalid)
+{
+    doc.m_rowColumn->initColumnDataList();
+    const QString emoji = QString::fromUtf8("\xF0\x9F\x98\x80");
+    const QStringList names = {
+        QStringLiteral("quote \" and 'apostrophe'"),
+        QStringLiteral("<markup> & ]]> end ]>]]]>"),
+        QStringLiteral("line\nbreak\ttab\rreturn\r\n"),
+        QString::fromUtf8("Überprüfung 計画 проект ") + emoji,
+        QStringLiteral("lone high ") + QChar(0xD800),
+        QChar(0xDC00) + QStringLiteral(" lone low"),
+        QStringLiteral("  spaces kept  "),
+    };
+    for (const QString &name : names)
+        addTask(doc, name);
+    if (xmlInvalid) {
+        addTask(doc, QStringLiteral("control \x01 and \x1f characters"));
+        addTask(doc, QStringLiteral("a non-character ") + QChar(0xFFFE));
+    }
+
+    TLTaskInfo *t = doc.getTaskInfoAt(0);
+    t->Notes = QStringLiteral("first line\nsecond & <third>");
+    t->BaselineCost = QStringLiteral("12,5 €");
+    t->Percent = 0.1;
+    t->Work = 1e21;
+    t->Cost = -0.0;
+    t->RemainingCost = 1.0 / 3;
+    t->CountWidth = 5e-324;
+    t->FirstWidth = 1e15;
+    t->Priority = 8;
+    t->BaseLineNumber = -1;
+    t->m_IstyletextCol = QColor(1, 2, 3, 4);
+    t->m_BestyletextCol = QColor(Qt::red);
+    t->Depends << 2 << 3;
+    t->Predecessors << 4;
+    t->SplitPointList << 10 << 20;
+    t->SplitOffsetDuration << 5;
+    t->Font.setFamily(QString::fromUtf8("Fönt & \"family\""));
+    t->Font.setBold(true);
+    t->Font.setItalic(true);
+    t->Font.setUnderline(true);
+    t->Font.setStrikeOut(true);
+    // Values kept from a Microsoft Project import: not part of the document part.
+    t->m_uid = 77;
+    t->m_predecessorUIDs << 5 << 6;
+    t->m_stop = 99;
+
+    TLTaskInfo *u = doc.getTaskInfoAt(1);
+    u->Work = -5.0;
+    u->Cost = std::numeric_limits<double>::quiet_NaN();
+    u->RemainingCost = std::numeric_limits<double>::infinity();
+    u->Percent = 123456789.125;
+    auto *link = u->Hyperlinks.autoAddHyperlink();
+    link->Name = QStringLiteral("site & <more>");
+    link->Address = QStringLiteral("https://example.org/?a=1&b=\"2\"");
+    link->Description = QString::fromUtf8("Beschreibung ü\nzweite Zeile");
+    link->Default = true;
+    auto *second = u->Hyperlinks.autoAddHyperlink();
+    second->SubAddress = QStringLiteral("Sheet1!A1");
+
+    for (int i = 0; i < 3; ++i) {
+        auto *assignment = new Resource;
+        assignment->Name = i == 0 ? QStringLiteral("Crane & <hoist>") : QString::fromUtf8("Kräne \"%1\"").arg(i);
+        assignment->ID = i + 1;
+        assignment->Percent = 0.5 + i;
+        assignment->WorkSecs = 3600u * unsigned(i);
+        assignment->Cost = 0.1 * i;
+        assignment->CostPer = 1e300;
+        u->ResourceList.append(assignment);
+    }
+    auto *designer = new ResourceInfo;
+    designer->Name = QStringLiteral("Designer \"one\" & <two>");
+    designer->ID = 1;
+    designer->Notes = QStringLiteral("multi\nline");
+    doc.m_resourceInfo->m_resources << designer;
+
+    auto *holiday = new TLCalendar;
+    holiday->CdExceptionName = QString::fromUtf8("Feiertag & <Ruhe> ü");
+    holiday->CdStartDate = QDate(2027, 12, 24);
+    holiday->CdFinishDate = QDate(2027, 12, 26);
+    holiday->CdIsException = true;
+    doc.m_calendars.append(holiday);
+
+    doc.m_customizeTitle = QStringLiteral("Title \"quoted\" & <b>\ttab");
+    doc.m_baselineCost = 1234567.89;
+    doc.m_lineColor = QColor(10, 20, 30, 100);
+    doc.m_lineWidth = 0.1;
+    QList<double> &heights = doc.m_rowColumn->m_rowHeights;
+    while (heights.size() < doc.taskCount())
+        heights.append(30.0);
+    heights[1] = 44.5;
+
+    // A picture watermark travels as base64 text inside the part.
+    QPixmap picture(6, 4);
+    picture.fill(QColor(20, 200, 40));
+    doc.m_watermark.Type = 1;
+    doc.m_watermark.Data = picture;
+    doc.m_watermark.Text = QStringLiteral("DRAFT & <confidential>");
+}
+
+// The document written again by the streamed writer: all that the part stores.
+QByteArray stateOf(const TLDocument &doc) { return doc.documentXml(); }
+
+QByteArray zipBytes(const QMap<QString, QByteArray> &parts, const QString &zipPath)
+{
+    QTemporaryDir work;
+    for (auto it = parts.constBegin(); it != parts.constEnd(); ++it) {
+        const QString path = work.path() + QLatin1Char('/') + it.key();
+        QDir().mkpath(QFileInfo(path).path());
+        QFile f(path);
+        if (!f.open(QIODevice::WriteOnly))
+            return QByteArray();
+        f.write(it.value());
+    }
+    QFile::remove(zipPath);
+    if (!TLZip::zip(zipPath, QDir(work.path())))
+        return QByteArray();
+    QFile f(zipPath);
+    f.open(QIODevice::ReadOnly);
+    return f.readAll();
+}
+
+QStringList filesUnder(const QString &folder)
+{
+    QStringList files;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        files << it.next();
+    files.sort();
+    return files;
+}
+} // namespace
+
+void TestPackageStream::initTestCase()
+{
+    QVERIFY(m_tmp.isValid());
+    m_dir = m_tmp.path() + QLatin1Char('/');
+    RowColumnData::s_columnNames.insert(1, QStringLiteral("Task Name"));
+    RowColumnData::s_columnNames.insert(2, QStringLiteral("Duration"));
+}
+
+void TestPackageStream::streamedBytesEqualDom_data()
+{
+    QTest::addColumn<Builder>("build");
+    QTest::newRow("new document") << Builder([](TLDocument &) {});
+    QTest::newRow("generated 300 tasks") << Builder([](TLDocument &doc) { TLProjectGenerator(42, 300).generate(doc); });
+    QTest::newRow("generated chain") << Builder([](TLDocument &doc) {
+        TLProjectGenerator::Options options;
+        options.chain = true;
+        TLProjectGenerator(7, 120, options).generate(doc);
+    });
+    QTest::newRow("awkward text") << Builder([](TLDocument &doc) { buildAwkward(doc, false); });
+    QTest::newRow("xml-invalid characters") << Builder([](TLDocument &doc) { buildAwkward(doc, true); });
+    QTest::newRow("blank rows and no periods") << Builder([](TLDocument &doc) {
+        doc.addTaskInfo();
+        addTask(doc, QString());
+        doc.getTaskInfoAt(1)->Name = QStringLiteral("named");
+        doc.clearDayTimes();
+        doc.m_resourceInfo->m_resources.clear();
+    });
+}
+
+void TestPackageStream::streamedBytesEqualDom()
+{
+    QFETCH(Builder, build);
+    TLDocument doc;
+    build(doc);
+    const QByteArray dom = doc.documentXmlDom();
+    const QByteArray streamed = doc.documentXml();
+    QCOMPARE(streamed.size(), dom.size());
+    QCOMPARE(sortedAttributes(streamed), sortedAttributes(dom));
+    QVERIFY(!sortedAttributes(dom).startsWith("unreadable"));
+
+    // The file a save leaves holds the same part.
+    const QString path = m_dir + QStringLiteral("bytes.tlpx");
+    QVERIFY(doc.saveTo(path, true, false));
+    QByteArray saved;
+    QVERIFY(TLZip::readEntry(path, QStringLiteral("document.xml"), TLDocument::MaxDocumentPartSize, saved));
+    QCOMPARE(saved, streamed);
+}
+
+void TestPackageStream::streamedReadEqualsDom_data()
+{
+    QTest::addColumn<QByteArray>("xml");
+    auto written = [](const Builder &build) {
+        TLDocument doc;
+        build(doc);
+        return doc.documentXml();
+    };
+    QTest::newRow("generated") << written([](TLDocument &doc) { TLProjectGenerator(42, 300).generate(doc); });
+    QTest::newRow("awkward text") << written([](TLDocument &doc) { buildAwkward(doc, false); });
+    QTest::newRow("written by the DOM") << [] {
+        TLDocument doc;
+        buildAwkward(doc, false);
+        return doc.documentXmlDom();
+    }();
+    QTest::newRow("unknown elements, text, comments") << QByteArray(
+        "<?xml version=\"1.0\"?><Document DocGuid=\"{abc}\"><Unknown><Task Name=\"no\"/></Unknown>"
+        "<TaskList>text<Task Childs=\"2;;x;3\" Start=\"5\" Name=\"b\" ID=\"1\"><!--c--><Format Bold=\"1\" "
+        "PointSize=\"-3\" Family=\"F\"/><Other><Format Italic=\"1\"/></Other><ResourceList><Resource Name=\"r\" "
+        "ID=\"3\"><Child/></Resource>x<Item Percent=\"0.5\" Cost=\"nan\"/></ResourceList>tail</Task>"
+        "<Row ID=\"3\" Name=\"not called Task\" Priority=\"99\" Level=\"-2\"/></TaskList><?pi data?>"
+        "<GanttOption><AutoZoom V=\"0\"/><StartTime V=\"100;200\"/><FinishTime V=\"300\"/></GanttOption>"
+        "<GanttOption><ThemeIndex V=\"5\"/></GanttOption></Document><!-- after -->");
+    QTest::newRow("two task lists") << QByteArray("<Document><TaskList><Task ID=\"1\" Name=\"gone\"/></TaskList>"
+                                                  "<TaskList><Task ID=\"4\" Name=\"kept\"/></TaskList></Document>");
+    QTest::newRow("hyperlinks") << QByteArray(
+        "<Document><TaskList><Task ID=\"1\" Name=\"h\"><Hyperlinks><Hyperlink ID=\"2\" Type=\"1\" Name=\"n\">"
+        "<Address V=\"a&amp;b\"/><Default V=\"1\"/><Description V=\"d\"/></Hyperlink><Hyperlink/></Hyperlinks>"
+        "<Hyperlinks><Hyperlink Name=\"second\"/></Hyperlinks></Task></TaskList></Document>");
+    QTest::newRow("references and cdata") << QByteArray(
+        "<Document><TaskList><Task ID=\"1\" Name=\"&lt;&amp;&#x41;&quot;&#10;&#9;&#xd;\" Notes=\"&#xE9;\"/>"
+        "</TaskList><WaterMark Type=\"2\" Text=\"t\"><![CDATA[  not base64  ]]></WaterMark></Document>");
+    QTest::newRow("raw blanks in attributes")
+        << QByteArray("<Document><TaskList><Task ID=\"1\" Name=\"a\nb\tc\" Notes='x\r\ny'/></TaskList></Document>");
+    QTest::newRow("line ends of another system") << QByteArray(
+        "<?xml version=\"1.0\"?>\r\n<Document>\r\n <TaskList>\r\n  <Task ID=\"1\" Name=\"n\"/>\r\n </TaskList>\r\n"
+        "</Document>\r\n");
+    QTest::newRow("latin-1 declared") << QByteArray(
+        "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><Document><TaskList><Task ID=\"1\" Name=\"caf\xe9\"/>"
+        "</TaskList></Document>");
+    QTest::newRow("byte order mark") << QByteArray(
+        "\xef\xbb\xbf<Document><TaskList><Task ID=\"1\" Name=\"bom\"/></TaskList></Document>");
+    QTest::newRow("prefixed names") << QByteArray(
+        "<Document xmlns:x=\"urn:x\" x:DocGuid=\"{prefixed}\"><TaskList><x:Task ID=\"1\" x:Name=\"p\" "
+        "Name=\"q\"/></TaskList></Document>");
+    // Both taken by the DOM parser, which the stream reader leaves them to.
+    QTest::newRow("undeclared entity") << QByteArray(
+        "<Document><TaskList><Task ID=\"1\" Name=\"&bomb;\" Notes=\"n\"/></TaskList></Document>");
+    QTest::newRow("xml-invalid character")
+        << QByteArray("<Document><TaskList><Task ID=\"1\" Name=\"a\x01z\"/></TaskList></Document>");
+    QTest::newRow("root of any name, no tasks") << QByteArray("<Plan Version=\"1.0\"><GanttOption/></Plan>");
+    QString deep = QStringLiteral("<Document><TaskList><Task ID=\"1\" Name=\"deep\">");
+    for (int i = 0; i < 250; ++i)
+        deep += QStringLiteral("<a>");
+    for (int i = 0; i < 250; ++i)
+        deep += QStringLiteral("</a>");
+    deep += QStringLiteral("</Task></TaskList></Document>");
+    QTest::newRow("deep but within the limit") << deep.toUtf8();
+}
+
+void TestPackageStream::streamedReadEqualsDom()
+{
+    QFETCH(QByteArray, xml);
+    TLDocument streamed;
+    const QString ownGuid = streamed.m_docGuid;
+    QVERIFY(streamed.readDocumentBytes(xml, 0));
+    QDomDocument dom;
+    QVERIFY(XmlParser::setContentSafe(dom, xml));
+    TLDocument careful;
+    const QString carefulGuid = careful.m_docGuid;
+    QVERIFY(careful.readDocumentXml(dom, 0));
+    QCOMPARE(streamed.taskCount(), careful.taskCount());
+    // Both take the file's id, or both keep their own.
+    QCOMPARE(streamed.m_docGuid == ownGuid, careful.m_docGuid == carefulGuid);
+    if (streamed.m_docGuid != ownGuid)
+        QCOMPARE(streamed.m_docGuid, careful.m_docGuid);
+    streamed.m_docGuid = careful.m_docGuid;
+    const QStringList got = QString::fromUtf8(stateOf(streamed)).split(QLatin1Char('\n'));
+    const QStringList want = QString::fromUtf8(stateOf(careful)).split(QLatin1Char('\n'));
+    QCOMPARE(got.size(), want.size());
+    for (int i = 0; i < got.size(); ++i)
+        QCOMPARE(got.at(i), want.at(i));
+    for (int i = 0; i < streamed.taskCount(); ++i) {
+        const TLTaskInfo *a = streamed.getTaskInfoAt(i);
+        const TLTaskInfo *b = careful.getTaskInfoAt(i);
+        QCOMPARE(a->Font, b->Font);
+        QCOMPARE(a->Hyperlinks.count(), b->Hyperlinks.count());
+        QCOMPARE(a->ResourceList.size(), b->ResourceList.size());
+    }
+}
+
+void TestPackageStream::referenceBeyondBmp()
+{
+    // The DOM parser loses a character reference beyond the first 65536 code points.
+    TLDocument doc;
+    QVERIFY(
+        doc.readDocumentBytes("<Document><TaskList><Task ID=\"1\" Name=\"a&#x1F600;b\"/></TaskList></Document>", 0));
+    QCOMPARE(doc.taskCount(), 1);
+    QCOMPARE(doc.getTaskInfoAt(0)->Name,
+        QString::fromUtf8("a\xF0\x9F\x98\x80"
+                          "b"));
+}
+
+void TestPackageStream::refusedLikeDom_data()
+{
+    QTest::addColumn<QByteArray>("xml");
+    TLDocument source;
+    TLProjectGenerator(3, 50).generate(source);
+    const QByteArray whole = source.documentXml();
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("truncated among the tasks") << whole.left(whole.size() / 2);
+    QTest::newRow("truncated at the end") << whole.left(whole.size() - 3);
+    QTest::newRow("garbage after the root") << whole + "<Document/>";
+    QTest::newRow("entities declared") << QByteArray(
+        "<?xml version=\"1.0\"?><!DOCTYPE d [<!ENTITY a \"aaaaaaaaaa\"><!ENTITY b \"&a;&a;&a;&a;\">]>"
+        "<Document><TaskList><Task Name=\"&b;\"/></TaskList></Document>");
+    QTest::newRow("mismatched end") << QByteArray("<Document><TaskList><Task ID=\"1\"></TaskList></Task></Document>");
+    QString deep = QStringLiteral("<Document><TaskList><Task ID=\"1\">");
+    for (int i = 0; i < 300; ++i)
+        deep += QStringLiteral("<a>");
+    for (int i = 0; i < 300; ++i)
+        deep += QStringLiteral("</a>");
+    deep += QStringLiteral("</Task></TaskList></Document>");
+    QTest::newRow("nested too deep") << deep.toUtf8();
+    // Written by the DOM writer too: characters XML cannot carry make a part no reader takes.
+    TLDocument invalid;
+    buildAwkward(invalid, true);
+    QTest::newRow("written with a control character") << invalid.documentXml();
+}
+
+void TestPackageStream::refusedLikeDom()
+{
+    QFETCH(QByteArray, xml);
+    QDomDocument dom;
+    QVERIFY(!XmlParser::setContentSafe(dom, xml));
+    TLDocument doc;
+    doc.addTaskInfo();
+    doc.m_customizeTitle = QStringLiteral("kept");
+    doc.m_docGuid = QStringLiteral("{kept}");
+    const int periods = doc.m_dayTimes.size();
+    QVERIFY(!doc.readDocumentBytes(xml, 0));
+    QCOMPARE(doc.taskCount(), 1);
+    QCOMPARE(doc.m_customizeTitle, QStringLiteral("kept"));
+    QCOMPARE(doc.m_docGuid, QStringLiteral("{kept}"));
+    QCOMPARE(doc.m_dayTimes.size(), periods);
+}
+
+void TestPackageStream::extraEntriesNotUnpacked()
+{
+    TLDocument source;
+    TLProjectGenerator(5, 40).generate(source);
+    // A large member of zeros: a few hundred kilobytes packed, 64 MiB unpacked.
+    QByteArray zeros(64 * 1024 * 1024, '\0');
+    const QString zipPath = m_dir + QStringLiteral("extra.zip");
+    QByteArray bytes
+        = zipBytes({ { QStringLiteral("document.xml"), source.documentXml() }, { QStringLiteral("huge.bin"), zeros },
+                       { QStringLiteral("xx/escape.txt"), QByteArray("outside") } },
+            zipPath);
+    zeros.clear();
+    QVERIFY(!bytes.isEmpty());
+    // The same length of name, now leading out of any folder it would be unpacked into.
+    QCOMPARE(bytes.count("xx/escape.txt"), 2);
+    bytes.replace("xx/escape.txt", "../escape.txt");
+    const QString path = m_dir + QStringLiteral("sub/extra.tlpx");
+    QDir().mkpath(m_dir + QStringLiteral("sub"));
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes);
+    f.close();
+
+    const QStringList before = filesUnder(QDir::tempPath());
+    const QStringList beside = filesUnder(m_dir);
+    TLDocument doc;
+    QElapsedTimer timer;
+    timer.start();
+    QVERIFY(doc.loadFromFile(path));
+    QVERIFY2(timer.elapsed() < 5000, "the large member was read");
+    QCOMPARE(doc.taskCount(), source.taskCount());
+    TLDocument expected;
+    QDomDocument dom;
+    QVERIFY(XmlParser::setContentSafe(dom, source.documentXml()));
+    QVERIFY(expected.readDocumentXml(dom, 0));
+    QCOMPARE(QString::fromUtf8(doc.documentXml()), QString::fromUtf8(expected.documentXml()));
+    QCOMPARE(doc.m_filePath, path);
+    QCOMPARE(filesUnder(QDir::tempPath()), before);
+    QCOMPARE(filesUnder(m_dir), beside);
+    QVERIFY(!QFile::exists(m_dir + QStringLiteral("escape.txt")));
+    // No "page/page.xml": the structure check fails, having made no file either.
+    TLDocument linked;
+    QVERIFY(!linked.loadStructure(path));
+    QCOMPARE(filesUnder(QDir::tempPath()), before);
+}
+
+void TestPackageStream::oversizedDocumentPart()
+{
+    TLDocument source;
+    TLProjectGenerator(5, 10).generate(source);
+    const QByteArray part = source.documentXml();
+    QByteArray bytes = zipBytes({ { QStringLiteral("document.xml"), part } }, m_dir + QStringLiteral("big.zip"));
+    QVERIFY(!bytes.isEmpty());
+    // The stated size of the member, in its local header (offset 22) and in the central
+    // directory (offset 24), made larger than any document part may be.
+    const quint32 stated = quint32(TLDocument::MaxDocumentPartSize + 1);
+    auto patch = [&bytes, stated](int at) {
+        for (int i = 0; i < 4; ++i)
+            bytes[at + i] = char((stated >> (8 * i)) & 0xff);
+    };
+    QVERIFY(bytes.startsWith("PK\x03\x04"));
+    patch(22);
+    const int central = bytes.indexOf(QByteArray("PK\x01\x02", 4));
+    QVERIFY(central > 0);
+    patch(central + 24);
+    const QString path = m_dir + QStringLiteral("big.tlpx");
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes);
+    f.close();
+    QByteArray read;
+    QVERIFY(!TLZip::readEntry(path, QStringLiteral("document.xml"), TLDocument::MaxDocumentPartSize, read));
+    QVERIFY(read.isEmpty());
+    TLDocument doc;
+    doc.addTaskInfo();
+    QVERIFY(!doc.loadFromFile(path));
+    QCOMPARE(doc.taskCount(), 1);
+    QVERIFY(doc.m_filePath.isEmpty());
+}
+
+QTEST_MAIN(TestPackageStream)
+#include "tst_packagestream.moc"

@@ -1,0 +1,557 @@
+// The document part of the native package, "document.xml": written as a stream in the
+// very bytes the DOM writer gives, and read as a stream into a staging area that only
+// replaces the document's content once the whole part has been read.
+#include "tldocument.h"
+
+#include "resourceinfodata.h"
+#include "rowcolumndata.h"
+#include "tlcalendar.h"
+#include "tltaskinfo.h"
+#include "tltaskxml.h"
+#include "tlxmlreader.h"
+#include "tlxmlwriter.h"
+#include "xmlparser.h"
+
+#include <QBuffer>
+#include <QDomDocument>
+#include <QFile>
+#include <QSaveFile>
+
+#include <cstring>
+
+namespace {
+QDomElement option(QDomDocument &doc, const QString &name, const QString &value)
+{
+    QDomElement e = doc.createElement(name);
+    e.setAttribute(QStringLiteral("V"), value);
+    return e;
+}
+
+unsigned int unsignedValue(const QString &text)
+{
+    bool ok = false;
+    const unsigned int value = text.trimmed().toUInt(&ok);
+    return ok ? value : 0;
+}
+
+bool flagValue(const QString &text)
+{
+    // "1"/"0" as written; "TRUE" in any case as older files wrote it.
+    if (text.trimmed().compare(QLatin1String("TRUE"), Qt::CaseInsensitive) == 0)
+        return true;
+    return unsignedValue(text) != 0;
+}
+
+QString workDaysText(const bool (&days)[7])
+{
+    QStringList texts;
+    for (bool working : days)
+        texts << QString::number(working ? 1 : 0);
+    return texts.join(QLatin1Char(';'));
+}
+
+QString periodsText(const QList<TLDayTime *> &periods, bool finishes)
+{
+    QStringList texts;
+    for (const TLDayTime *period : periods) {
+        if (period)
+            texts << QString::number(finishes ? period->finish : period->start);
+    }
+    return texts.join(QLatin1Char(';'));
+}
+
+void streamOption(TLXmlWriter &w, const char *name, const QString &value)
+{
+    w.startElement(QLatin1String(name));
+    w.attribute(QLatin1String("V"), value);
+    w.endElement();
+}
+
+// Parts the classes write into a DOM tree of their own: small, so they are built and
+// then written where they stand.
+template <typename Fill> void streamBuiltChildren(TLXmlWriter &w, Fill fill)
+{
+    QDomDocument scratch;
+    QDomElement root = scratch.createElement(QStringLiteral("Document"));
+    scratch.appendChild(root);
+    fill(scratch, root);
+    for (QDomElement e = root.firstChildElement(); !e.isNull(); e = e.nextSiblingElement())
+        w.writeElement(e);
+}
+
+void beginRead(TLDocument &doc, const QString &guid)
+{
+    if (!guid.isEmpty())
+        doc.m_docGuid = guid;
+    doc.clearDayTimes();
+}
+
+// One child of the root, whatever reader found it.
+void readPart(TLDocument &doc, const QDomElement &e, unsigned int flags, bool &tasksRead)
+{
+    const QString tag = e.tagName();
+    if (tag == QLatin1String("GanttOption")) {
+        for (QDomElement o = e.firstChildElement(); !o.isNull(); o = o.nextSiblingElement()) {
+            const QString key = o.tagName();
+            const QString v = o.attribute(QStringLiteral("V"));
+            if (v.isEmpty())
+                continue;
+            if (key == QLatin1String("WorkDay")) {
+                const QStringList parts = v.split(QLatin1Char(';'));
+                for (int i = 0; i < 7 && i < parts.size(); ++i)
+                    doc.m_workDays[i] = parts.at(i) == QLatin1String("1");
+            } else if (key == QLatin1String("MajorUnit")) {
+                doc.m_majorUnit = int(unsignedValue(v));
+            } else if (key == QLatin1String("MinorUnit")) {
+                doc.m_minorUnit = int(unsignedValue(v));
+            } else if (key == QLatin1String("ProjectUnit")) {
+                doc.m_projectUnit = int(unsignedValue(v));
+            } else if (key == QLatin1String("StartDate")) {
+                doc.m_startDate = unsignedValue(v);
+            } else if (key == QLatin1String("FinishDate")) {
+                doc.m_finishDate = unsignedValue(v);
+            } else if (key == QLatin1String("UnitWidth")) {
+                doc.m_unitWidth = int(unsignedValue(v));
+            } else if (key == QLatin1String("ThemeIndex")) {
+                doc.m_themeIndex = int(unsignedValue(v));
+            } else if (key == QLatin1String("BaselineCost")) {
+                bool ok = false;
+                const double cost = v.trimmed().toDouble(&ok);
+                doc.m_baselineCost = ok ? cost : 0.0;
+            } else if (key == QLatin1String("AutoZoom")) {
+                doc.m_autoZoom = flagValue(v);
+            } else if (key == QLatin1String("Auto")) {
+                doc.m_autoPercent = flagValue(v);
+            } else if (key == QLatin1String("StartTime")) {
+                const QStringList parts = v.split(QLatin1Char(';'));
+                // A day has at most a few periods; a longer list is damage, not data.
+                for (int i = 0; i < parts.size() && doc.m_dayTimes.size() < 1440; ++i)
+                    doc.m_dayTimes.append(new TLDayTime(unsignedValue(parts.at(i)), 43200));
+            } else if (key == QLatin1String("FinishTime")) {
+                const QStringList parts = v.split(QLatin1Char(';'));
+                for (int i = 0; i < parts.size() && i < doc.m_dayTimes.size(); ++i)
+                    doc.m_dayTimes.at(i)->finish = unsignedValue(parts.at(i));
+            } else if (key == QLatin1String("CustomizeTitlt")) {
+                doc.m_customizeTitle = v;
+            }
+        }
+    } else if (tag == QLatin1String("TaskList")) {
+        doc.clearTaskInfoList();
+        for (QDomElement t = e.firstChildElement(); !t.isNull(); t = t.nextSiblingElement()) {
+            auto *task = new TLTaskInfo;
+            task->parse(t, flags);
+            doc.appendTaskInfoList(task);
+        }
+        tasksRead = true;
+    } else if (tag == QLatin1String("ResourceInfo")) {
+        if (doc.m_resourceInfo)
+            doc.m_resourceInfo->parse(e);
+    } else if (tag == QLatin1String("PrintCfg")) {
+        doc.m_printConfig.parse(e);
+    } else if (tag == QLatin1String("WaterMark")) {
+        doc.m_watermark.parse(e, flags);
+    } else if (tag == QLatin1String("RowColumn")) {
+        if (doc.m_rowColumn)
+            doc.m_rowColumn->parse(e, false);
+    } else if (tag == QLatin1String("CdCalendarList")) {
+        doc.clearCalendar();
+        for (QDomElement c = e.firstChildElement(); !c.isNull(); c = c.nextSiblingElement()) {
+            auto *calendar = new TLCalendar;
+            calendar->parse(c, flags);
+            doc.m_calendars.append(calendar);
+        }
+    } else if (tag == QLatin1String("lineStyleInformation")) {
+        const QString index = e.attribute(QStringLiteral("line_index"));
+        if (!index.isEmpty())
+            doc.m_lineIndex = int(index.toDouble());
+        const QString color = e.attribute(QStringLiteral("line_Color"));
+        if (!color.isEmpty()) {
+            QColor c(color);
+            c.setAlpha(255);
+            doc.m_lineColor = c;
+        }
+        const QString width = e.attribute(QStringLiteral("line_width"));
+        if (!width.isEmpty())
+            doc.m_lineWidth = width.toDouble();
+        const QString round = e.attribute(QStringLiteral("line_roundsize"));
+        if (!round.isEmpty())
+            doc.m_lineRoundSize = round.toDouble();
+    }
+}
+
+void finishRead(TLDocument &doc, bool tasksRead)
+{
+    // A file without working periods gets the standard day back, not an empty one.
+    if (doc.m_dayTimes.isEmpty()) {
+        doc.m_dayTimes.append(new TLDayTime(28800, 43200));
+        doc.m_dayTimes.append(new TLDayTime(46800, 61200));
+    }
+    if (tasksRead)
+        doc.repairOutline();
+    if (doc.m_rowColumn) {
+        QList<double> &heights = doc.m_rowColumn->m_rowHeights;
+        while (heights.size() < doc.taskCount())
+            heights.append(30.0);
+        while (heights.size() > doc.taskCount())
+            heights.removeLast();
+    }
+}
+
+// The stream reader normalises a raw tab or line break inside an attribute value to a
+// space, as XML says; the DOM parser keeps it. Our writer never leaves one raw, so a
+// file that holds one came from elsewhere and is read the DOM's way.
+bool rawBlankInAttribute(const QByteArray &bytes)
+{
+    const char *p = bytes.constData();
+    const char *const end = p + bytes.size();
+    const auto skipTo = [&end](const char *from, const char *marker) -> const char * {
+        const size_t length = std::strlen(marker);
+        for (const char *at = from; at + length <= end; ++at) {
+            at = static_cast<const char *>(std::memchr(at, marker[0], size_t(end - at)));
+            if (!at || at + length > end)
+                return nullptr;
+            if (std::memcmp(at, marker, length) == 0)
+                return at + length;
+        }
+        return nullptr;
+    };
+    while (p < end) {
+        p = static_cast<const char *>(std::memchr(p, '<', size_t(end - p)));
+        if (!p)
+            return false;
+        const qint64 left = end - p;
+        const char *marker = nullptr;
+        if (left >= 4 && std::memcmp(p, "<!--", 4) == 0)
+            marker = "-->";
+        else if (left >= 9 && std::memcmp(p, "<![CDATA[", 9) == 0)
+            marker = "]]>";
+        else if (left >= 2 && p[1] == '?')
+            marker = "?>";
+        else if (left >= 2 && p[1] == '!')
+            return true; // a document type: the careful road in any case
+        if (marker) {
+            p = skipTo(p + 2, marker);
+            if (!p)
+                return false;
+            continue;
+        }
+        for (++p; p < end && *p != '>'; ++p) {
+            if (*p != '"' && *p != '\'')
+                continue;
+            const char quote = *p;
+            for (++p; p < end && *p != quote; ++p) {
+                if (*p == '\t' || *p == '\n' || *p == '\r')
+                    return true;
+            }
+        }
+    }
+    return false;
+}
+
+// What a streamed read found, kept apart from the document until all of it is read.
+class StagedPart
+{
+public:
+    ~StagedPart()
+    {
+        for (const QVector<TLTaskInfo *> &list : qAsConst(m_taskLists))
+            qDeleteAll(list);
+    }
+
+    QString m_guid;
+    QDomDocument m_owner;
+    // In file order: an element for the DOM-side readers, or (null) the next task list.
+    QVector<QDomElement> m_items;
+    QVector<QVector<TLTaskInfo *>> m_taskLists;
+};
+
+enum class StreamResult
+{
+    Read,
+    Refused,
+    Unsure
+};
+
+StreamResult readStaged(const QByteArray &bytes, unsigned int flags, StagedPart &staged)
+{
+    TLXmlReader reader(bytes);
+    if (!reader.readRoot())
+        return reader.tooDeep() ? StreamResult::Refused : StreamResult::Unsure;
+    // Compared as written, prefix and all, as the DOM reader compares.
+    const QXmlStreamAttributes rootAttributes = reader.attributes();
+    for (const QXmlStreamAttribute &attribute : rootAttributes) {
+        if (attribute.qualifiedName() == QLatin1String("DocGuid"))
+            staged.m_guid = attribute.value().toString();
+    }
+    while (reader.nextChildElement()) {
+        const QStringRef tag = reader.name();
+        if (tag == QLatin1String("TaskList")) {
+            QVector<TLTaskInfo *> tasks;
+            while (reader.nextChildElement()) {
+                auto *task = new TLTaskInfo;
+                tasks.append(task);
+                TLTaskXml::read(reader, *task, flags);
+            }
+            staged.m_taskLists.append(tasks);
+            staged.m_items.append(QDomElement());
+        } else if (tag == QLatin1String("GanttOption") || tag == QLatin1String("ResourceInfo")
+            || tag == QLatin1String("PrintCfg") || tag == QLatin1String("WaterMark")
+            || tag == QLatin1String("RowColumn") || tag == QLatin1String("CdCalendarList")
+            || tag == QLatin1String("lineStyleInformation")) {
+            staged.m_items.append(reader.readDomElement(staged.m_owner));
+        } else {
+            reader.skipElement();
+        }
+    }
+    // Whatever follows the root must still be well-formed.
+    reader.readToEnd();
+    if (reader.tooDeep())
+        return StreamResult::Refused;
+    return reader.failed() ? StreamResult::Unsure : StreamResult::Read;
+}
+} // namespace
+
+QByteArray TLDocument::documentXmlDom() const
+{
+    QDomDocument doc;
+    doc.appendChild(
+        doc.createProcessingInstruction(QStringLiteral("xml"), QStringLiteral("version=\"1.0\" encoding=\"utf-8\"")));
+    QDomElement root = doc.createElement(QStringLiteral("Document"));
+    root.setAttribute(QStringLiteral("DocGuid"), m_docGuid);
+    root.setAttribute(QStringLiteral("Version"), QStringLiteral("2.1"));
+    doc.appendChild(root);
+
+    QDomElement options = doc.createElement(QStringLiteral("GanttOption"));
+    QStringList days;
+    for (bool working : m_workDays)
+        days << QString::number(working ? 1 : 0);
+    QStringList starts;
+    QStringList finishes;
+    for (const TLDayTime *period : m_dayTimes) {
+        if (!period)
+            continue;
+        starts << QString::number(period->start);
+        finishes << QString::number(period->finish);
+    }
+    options.appendChild(option(doc, QStringLiteral("WorkDay"), days.join(QLatin1Char(';'))));
+    options.appendChild(option(doc, QStringLiteral("MajorUnit"), QString::number(quint32(m_majorUnit))));
+    options.appendChild(option(doc, QStringLiteral("MinorUnit"), QString::number(quint32(m_minorUnit))));
+    options.appendChild(option(doc, QStringLiteral("ProjectUnit"), QString::number(quint32(m_projectUnit))));
+    // The shortest text that reads back as the same number.
+    options.appendChild(option(
+        doc, QStringLiteral("BaselineCost"), QString::number(m_baselineCost, 'g', QLocale::FloatingPointShortest)));
+    options.appendChild(option(doc, QStringLiteral("StartDate"), QString::number(m_startDate)));
+    options.appendChild(option(doc, QStringLiteral("FinishDate"), QString::number(m_finishDate)));
+    options.appendChild(option(doc, QStringLiteral("StartTime"), starts.join(QLatin1Char(';'))));
+    options.appendChild(option(doc, QStringLiteral("FinishTime"), finishes.join(QLatin1Char(';'))));
+    options.appendChild(option(doc, QStringLiteral("UnitWidth"), QString::number(m_unitWidth)));
+    options.appendChild(option(doc, QStringLiteral("AutoZoom"), QString::number(m_autoZoom ? 1 : 0)));
+    options.appendChild(option(doc, QStringLiteral("Auto"), QString::number(m_autoPercent ? 1 : 0)));
+    options.appendChild(option(doc, QStringLiteral("ThemeIndex"), QString::number(m_themeIndex)));
+    options.appendChild(option(doc, QStringLiteral("CustomizeTitlt"), m_customizeTitle));
+    root.appendChild(options);
+
+    if (!m_taskList.isEmpty()) {
+        QDomElement list = doc.createElement(QStringLiteral("TaskList"));
+        for (const TLTaskInfo *task : m_taskList) {
+            if (task)
+                task->saveTo(list, 0);
+        }
+        root.appendChild(list);
+    }
+    if (m_resourceInfo)
+        m_resourceInfo->save(root);
+    else
+        root.appendChild(doc.createElement(QStringLiteral("ResourceInfo")));
+
+    QDomElement rowColumn = doc.createElement(QStringLiteral("RowColumn"));
+    if (m_rowColumn) {
+        // A blank row writes no task: it writes no height either, so the heights stay
+        // with their tasks when read back.
+        QList<double> heights = m_rowColumn->m_rowHeights;
+        for (int pos = qMin(heights.size(), m_taskList.size()) - 1; pos >= 0; --pos) {
+            if (!m_taskList.at(pos) || m_taskList.at(pos)->isEmpty())
+                heights.removeAt(pos);
+        }
+        qSwap(m_rowColumn->m_rowHeights, heights);
+        m_rowColumn->save(rowColumn);
+        qSwap(m_rowColumn->m_rowHeights, heights);
+    }
+    root.appendChild(rowColumn);
+    QDomElement print = doc.createElement(QStringLiteral("PrintCfg"));
+    m_printConfig.saveTo(print);
+    root.appendChild(print);
+
+    if (!m_calendars.isEmpty()) {
+        QDomElement list = doc.createElement(QStringLiteral("CdCalendarList"));
+        for (const TLCalendar *calendar : m_calendars) {
+            if (calendar)
+                calendar->saveTo(list, 0);
+        }
+        root.appendChild(list);
+    }
+    m_watermark.saveTo(root, 0);
+
+    QDomElement line = doc.createElement(QStringLiteral("lineStyleInformation"));
+    line.setAttribute(QStringLiteral("line_index"), QString::number(m_lineIndex));
+    line.setAttribute(QStringLiteral("line_Color"), m_lineColor.name(QColor::HexRgb));
+    line.setAttribute(QStringLiteral("line_width"), QString::number(m_lineWidth, 'g', 16));
+    line.setAttribute(QStringLiteral("line_roundsize"), QString::number(m_lineRoundSize, 'g', 16));
+    root.appendChild(line);
+    return doc.toByteArray(4);
+}
+
+bool TLDocument::writeDocumentXml(QIODevice *device) const
+{
+    TLXmlWriter w(device, 4);
+    w.writeDeclaration();
+    w.startElement(QLatin1String("Document"));
+    w.attribute(QLatin1String("DocGuid"), m_docGuid);
+    w.attribute(QLatin1String("Version"), QStringLiteral("2.1"));
+
+    w.startElement(QLatin1String("GanttOption"));
+    streamOption(w, "WorkDay", workDaysText(m_workDays));
+    streamOption(w, "MajorUnit", QString::number(quint32(m_majorUnit)));
+    streamOption(w, "MinorUnit", QString::number(quint32(m_minorUnit)));
+    streamOption(w, "ProjectUnit", QString::number(quint32(m_projectUnit)));
+    // The shortest text that reads back as the same number.
+    streamOption(w, "BaselineCost", QString::number(m_baselineCost, 'g', QLocale::FloatingPointShortest));
+    streamOption(w, "StartDate", QString::number(m_startDate));
+    streamOption(w, "FinishDate", QString::number(m_finishDate));
+    streamOption(w, "StartTime", periodsText(m_dayTimes, false));
+    streamOption(w, "FinishTime", periodsText(m_dayTimes, true));
+    streamOption(w, "UnitWidth", QString::number(m_unitWidth));
+    streamOption(w, "AutoZoom", QString::number(m_autoZoom ? 1 : 0));
+    streamOption(w, "Auto", QString::number(m_autoPercent ? 1 : 0));
+    streamOption(w, "ThemeIndex", QString::number(m_themeIndex));
+    streamOption(w, "CustomizeTitlt", m_customizeTitle);
+    w.endElement();
+
+    if (!m_taskList.isEmpty()) {
+        w.startElement(QLatin1String("TaskList"));
+        for (const TLTaskInfo *task : m_taskList) {
+            if (task)
+                TLTaskXml::write(w, *task, 0);
+        }
+        w.endElement();
+    }
+    streamBuiltChildren(w, [this](QDomDocument &doc, QDomElement &root) {
+        if (m_resourceInfo)
+            m_resourceInfo->save(root);
+        else
+            root.appendChild(doc.createElement(QStringLiteral("ResourceInfo")));
+        QDomElement rowColumn = doc.createElement(QStringLiteral("RowColumn"));
+        if (m_rowColumn) {
+            // A blank row writes no task: it writes no height either, so the heights stay
+            // with their tasks when read back.
+            QList<double> heights = m_rowColumn->m_rowHeights;
+            for (int pos = qMin(heights.size(), m_taskList.size()) - 1; pos >= 0; --pos) {
+                if (!m_taskList.at(pos) || m_taskList.at(pos)->isEmpty())
+                    heights.removeAt(pos);
+            }
+            qSwap(m_rowColumn->m_rowHeights, heights);
+            m_rowColumn->save(rowColumn);
+            qSwap(m_rowColumn->m_rowHeights, heights);
+        }
+        root.appendChild(rowColumn);
+        QDomElement print = doc.createElement(QStringLiteral("PrintCfg"));
+        m_printConfig.saveTo(print);
+        root.appendChild(print);
+        if (!m_calendars.isEmpty()) {
+            QDomElement list = doc.createElement(QStringLiteral("CdCalendarList"));
+            for (const TLCalendar *calendar : m_calendars) {
+                if (calendar)
+                    calendar->saveTo(list, 0);
+            }
+            root.appendChild(list);
+        }
+        m_watermark.saveTo(root, 0);
+    });
+
+    w.startElement(QLatin1String("lineStyleInformation"));
+    w.attribute(QLatin1String("line_index"), QString::number(m_lineIndex));
+    w.attribute(QLatin1String("line_Color"), m_lineColor.name(QColor::HexRgb));
+    w.attribute(QLatin1String("line_width"), QString::number(m_lineWidth, 'g', 16));
+    w.attribute(QLatin1String("line_roundsize"), QString::number(m_lineRoundSize, 'g', 16));
+    w.endElement();
+    w.endElement();
+    return w.flush();
+}
+
+QByteArray TLDocument::documentXml() const
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    writeDocumentXml(&buffer);
+    return buffer.data();
+}
+
+bool TLDocument::saveDocument(const QString &folder)
+{
+    QFile file(folder + QLatin1String("document.xml"));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    const bool written = writeDocumentXml(&file);
+    file.close();
+    return written && file.error() == QFile::NoError;
+}
+
+bool TLDocument::loadDocument(const QString &folder, unsigned int flags)
+{
+    QFile file(folder + QLatin1String("document.xml"));
+    if (!file.open(QIODevice::ReadOnly) || file.size() > MaxDocumentPartSize)
+        return false;
+    const QByteArray bytes = file.read(MaxDocumentPartSize);
+    file.close();
+    return readDocumentBytes(bytes, flags);
+}
+
+bool TLDocument::readDocumentBytes(const QByteArray &bytes, unsigned int flags)
+{
+    if (!rawBlankInAttribute(bytes)) {
+        StagedPart staged;
+        switch (readStaged(bytes, flags, staged)) {
+        case StreamResult::Refused:
+            return false;
+        case StreamResult::Read: {
+            beginRead(*this, staged.m_guid);
+            bool tasksRead = false;
+            int list = 0;
+            for (const QDomElement &e : qAsConst(staged.m_items)) {
+                if (!e.isNull()) {
+                    readPart(*this, e, flags, tasksRead);
+                    continue;
+                }
+                clearTaskInfoList();
+                QVector<TLTaskInfo *> &tasks = staged.m_taskLists[list++];
+                for (TLTaskInfo *task : qAsConst(tasks))
+                    appendTaskInfoList(task);
+                tasks.clear();
+                tasksRead = true;
+            }
+            finishRead(*this, tasksRead);
+            return true;
+        }
+        case StreamResult::Unsure:
+            break;
+        }
+    }
+    // Anything the stream reader stumbled on is the careful DOM parser's to judge.
+    QDomDocument xml;
+    if (!XmlParser::setContentSafe(xml, bytes))
+        return false;
+    return readDocumentXml(xml, flags);
+}
+
+bool TLDocument::readDocumentXml(const QDomDocument &xml, unsigned int flags)
+{
+    const QDomElement root = xml.documentElement();
+    if (root.isNull())
+        return false;
+    beginRead(*this, root.attribute(QStringLiteral("DocGuid")));
+    bool tasksRead = false;
+    for (QDomElement e = root.firstChildElement(); !e.isNull(); e = e.nextSiblingElement())
+        readPart(*this, e, flags, tasksRead);
+    finishRead(*this, tasksRead);
+    return true;
+}
