@@ -3,6 +3,7 @@
 #include "rowcolumndata.h"
 #include "tlcalendar.h"
 #include "tldocument.h"
+#include "tltaskcollection.h"
 #include "tltaskinfo.h"
 #include "undoitemdata.h"
 
@@ -58,6 +59,7 @@ private slots:
     void outline();
     void links_data();
     void links();
+    void chartLaidOutOnce();
     void taskReader_data();
     void taskReader();
     void mppMilestones();
@@ -207,6 +209,46 @@ void TestMspdiImport::links()
         QCOMPARE(positions, predecessors.at(i));
         for (unsigned int id : t->Depends)
             QVERIFY(doc.getTaskInfoByID(id)->Predecessors.contains(t->ID));
+    }
+}
+
+void TestMspdiImport::chartLaidOutOnce()
+{
+    // Tasks in an outline, one of them later than every other, and links: the axis
+    // and bars laid out once after the import are those of a full refresh of the layout.
+    const QString tasks = levelTask(1, 1) + levelTask(2, 2, linkElements({ 1 }))
+        + task(3,
+            QStringLiteral("<Name>late</Name><OutlineLevel>2</OutlineLevel><Start>2026-05-04T08:00:00</Start>"
+                           "<Finish>2026-05-08T17:00:00</Finish><PercentComplete>40</PercentComplete>"))
+        + levelTask(4, 1);
+    TLDocument doc;
+    QVERIFY(doc.loadFromXml(write(project(tasks))));
+    QCOMPARE(doc.taskCount(), 4);
+    struct Bar
+    {
+        QPointF begin, end;
+        double count, first;
+    };
+    QVector<Bar> imported;
+    for (const TLTaskInfo *t : doc.taskList()) {
+        imported.append({ t->BarBegin, t->BarEnd, t->CountWidth, t->FirstWidth });
+        QVERIFY2(t->CountWidth > 0, qPrintable(t->Name));
+    }
+    const unsigned int rangeStart = doc.m_taskCollection->rangeStart;
+    const unsigned int rangeFinish = doc.m_taskCollection->rangeFinish;
+    QVERIFY(rangeStart <= midnight(2026, 3, 2));
+    QVERIFY(rangeFinish >= midnight(2026, 5, 8));
+    QVERIFY(doc.getTaskInfoAt(2)->FirstWidth > 0);
+
+    doc.m_taskCollection->updateRageAndTaskPoint();
+    QCOMPARE(doc.m_taskCollection->rangeStart, rangeStart);
+    QCOMPARE(doc.m_taskCollection->rangeFinish, rangeFinish);
+    for (int i = 0; i < doc.taskCount(); ++i) {
+        const TLTaskInfo *t = doc.getTaskInfoAt(i);
+        QCOMPARE(t->BarBegin, imported.at(i).begin);
+        QCOMPARE(t->BarEnd, imported.at(i).end);
+        QCOMPARE(t->CountWidth, imported.at(i).count);
+        QCOMPARE(t->FirstWidth, imported.at(i).first);
     }
 }
 

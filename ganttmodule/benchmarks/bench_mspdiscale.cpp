@@ -1,6 +1,8 @@
 // Microsoft Project XML of large generated projects: importing and saving again.
 #include "../../tools/projectgen/tlprojectgenerator.h"
 
+#include "tltaskcollection.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -46,6 +48,25 @@ void importMspdi(benchmark::State &state)
     state.SetItemsProcessed(state.iterations() * tasks);
 }
 BENCHMARK(importMspdi)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// Opening a file as the program does before showing it: the import, then the summary
+// spans, the axis and bars, and the late dates of every task.
+void importAndReschedule(benchmark::State &state)
+{
+    const int tasks = int(state.range(0));
+    QTemporaryDir dir;
+    const QString path = writeFile(dir, tasks);
+    for (auto _ : state) {
+        TLDocument doc;
+        if (!doc.loadFromXml(path))
+            state.SkipWithError("the generated file did not import");
+        doc.m_taskCollection->updateTaskCollection();
+        doc.updateAllTaskEarlyLate();
+        benchmark::DoNotOptimize(doc.taskCount());
+    }
+    state.SetItemsProcessed(state.iterations() * tasks);
+}
+BENCHMARK(importAndReschedule)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 void saveMspdi(benchmark::State &state)
 {

@@ -1,6 +1,11 @@
 #include "clipbdmanager.h"
 
+#include "actionmanager.h"
+#include "resource.h"
+#include "resourceinfo.h"
+#include "resourceinfodata.h"
 #include "rowcolumndata.h"
+#include "taskaction.h"
 #include "tldocument.h"
 #include "tltaskcollection.h"
 #include "tltaskinfo.h"
@@ -13,6 +18,7 @@
 #include <QMimeData>
 #include <QSet>
 
+#include <limits>
 #include <memory>
 
 const QString ClipbdManager::s_mimeType = QStringLiteral("application/tavlo-xml");
@@ -21,6 +27,63 @@ namespace {
 QClipboard *systemClipboard()
 {
     return qobject_cast<QGuiApplication *>(QCoreApplication::instance()) ? QGuiApplication::clipboard() : nullptr;
+}
+
+// The clipboard's resources join the sheet by trimmed name: a name the sheet has is
+// not added again, whatever its blanks, and a new row whose ID the sheet already uses
+// gets a free one. The pasted assignments then carry the IDs of the rows they name.
+// A pending step of this document gives the sheet back on undo together with its tasks.
+void mergeResources(TLDocument *doc, std::vector<std::unique_ptr<ResourceInfo>> &rows,
+    const std::vector<std::unique_ptr<TLTaskInfo>> &tasks)
+{
+    ResourceInfoData *sheet = doc->m_resourceInfo;
+    if (!sheet)
+        return;
+    QHash<QString, const ResourceInfo *> byName;
+    QSet<int> ids;
+    qint64 largest = 0;
+    for (const ResourceInfo *row : qAsConst(sheet->m_resources)) {
+        if (!row)
+            continue;
+        const QString key = row->Name.trimmed();
+        if (!byName.contains(key))
+            byName.insert(key, row);
+        ids.insert(row->ID);
+        largest = qMax<qint64>(largest, row->ID);
+    }
+    QList<ResourceInfo *> added;
+    for (std::unique_ptr<ResourceInfo> &row : rows) {
+        const QString key = row->Name.trimmed();
+        if (byName.contains(key))
+            continue;
+        if (ids.contains(row->ID) || row->ID <= 0) {
+            qint64 id = largest + 1;
+            if (id > std::numeric_limits<int>::max()) {
+                id = 1;
+                while (ids.contains(int(id)))
+                    ++id;
+            }
+            row->ID = int(id);
+        }
+        ids.insert(row->ID);
+        largest = qMax<qint64>(largest, row->ID);
+        byName.insert(key, row.get());
+        added.append(row.release());
+    }
+    if (!added.isEmpty()) {
+        if (TaskAction *step = ActionManager::s_undoAction; step && step->m_document == doc)
+            step->coverAllDocResources();
+        for (ResourceInfo *row : qAsConst(added))
+            sheet->m_resources.append(row);
+    }
+    for (const std::unique_ptr<TLTaskInfo> &task : tasks) {
+        for (Resource *assignment : qAsConst(task->ResourceList)) {
+            if (!assignment)
+                continue;
+            if (const ResourceInfo *row = byName.value(assignment->Name.trimmed()))
+                assignment->ID = row->ID;
+        }
+    }
 }
 } // namespace
 
@@ -80,7 +143,10 @@ QByteArray ClipbdManager::clipboardData(const QList<unsigned int> &ids) const
     m_document->m_rowColumn->save(rowColumn);
     root.appendChild(rowColumn);
     QDomElement resources = doc.createElement(QStringLiteral("ResourceInfo"));
-    resources.appendChild(doc.createElement(QStringLiteral("ResourceInfo")));
+    if (m_document->m_resourceInfo)
+        m_document->m_resourceInfo->save(resources);
+    else
+        resources.appendChild(doc.createElement(QStringLiteral("ResourceInfo")));
     root.appendChild(resources);
     return doc.toByteArray(1);
 }
@@ -197,6 +263,7 @@ bool ClipbdManager::pasteData(const QByteArray &data, int row)
         return false;
 
     std::vector<std::unique_ptr<TLTaskInfo>> pasted;
+    std::vector<std::unique_ptr<ResourceInfo>> resources;
     QList<double> heights;
     for (QDomElement e = root.firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
         if (e.tagName() == QLatin1String("TaskList")) {
@@ -214,8 +281,15 @@ bool ClipbdManager::pasteData(const QByteArray &data, int row)
                     heights.append(ok && h > 0.0 && h < 10000.0 ? h : 30.0);
                 }
             }
+        } else if (e.tagName() == QLatin1String("ResourceInfo")) {
+            const QDomElement sheet = e.firstChildElement();
+            for (QDomElement r = sheet.firstChildElement(); !r.isNull(); r = r.nextSiblingElement()) {
+                auto row = std::make_unique<ResourceInfo>();
+                row->resourceInfoParse(r);
+                resources.push_back(std::move(row));
+            }
         }
-        // The document's columns stay its own; the resource sheet has no rows to merge yet.
+        // The document's columns stay its own: pasting rows is no reason to lose them.
     }
     if (pasted.empty())
         return false;
@@ -264,9 +338,20 @@ bool ClipbdManager::pasteData(const QByteArray &data, int row)
         return i >= 0 ? newIds.at(i) : 0;
     };
 
+    // Each task's subtree is the run of tasks after it up to subtreeEnd, and its nearest
+    // collapsed ancestor follows from its parent's: no walk up a deep outline per task.
+    QVector<int> subtreeEnd(n);
+    for (int i = n - 1; i >= 0; --i) {
+        subtreeEnd[i] = qMax(subtreeEnd.at(i), i);
+        if (parentIndex.at(i) >= 0)
+            subtreeEnd[parentIndex.at(i)] = qMax(subtreeEnd.at(parentIndex.at(i)), subtreeEnd.at(i));
+    }
+    QVector<int> collapsedAbove(n, -1);
     for (int i = 0; i < n; ++i) {
         TLTaskInfo *task = pasted[size_t(i)].get();
         const int p = parentIndex.at(i);
+        if (p >= 0)
+            collapsedAbove[i] = pasted[size_t(p)]->IsToggler ? p : collapsedAbove.at(p);
         task->ID = newIds.at(i);
         task->Childs.clear();
         if (p < 0) {
@@ -278,14 +363,13 @@ bool ClipbdManager::pasteData(const QByteArray &data, int row)
             task->ParentID = parent->ID;
             task->Level = parent->Level + 1;
             parent->Childs.append(task->ID);
-            // Hidden only under a pasted collapsed ancestor, now with its new id.
-            const unsigned int mark = mapped(task->HideID);
-            task->HideID = 0;
-            for (int up = p; up >= 0; up = parentIndex.at(up)) {
-                const TLTaskInfo *ancestor = pasted[size_t(up)].get();
-                if (ancestor->IsToggler && (ancestor->ID == mark || task->HideID == 0))
-                    task->HideID = ancestor->ID;
-            }
+            // Hidden only under a pasted collapsed ancestor, now with its new id: the one
+            // it named when that is one, else the nearest.
+            const int mark = indexOfOld.value(task->HideID, -1);
+            const bool markCollapsedAbove
+                = mark >= 0 && mark < i && subtreeEnd.at(mark) >= i && pasted[size_t(mark)]->IsToggler;
+            const int hiddenBy = markCollapsedAbove ? mark : collapsedAbove.at(i);
+            task->HideID = hiddenBy >= 0 ? newIds.at(hiddenBy) : 0;
         }
     }
 
@@ -315,6 +399,8 @@ bool ClipbdManager::pasteData(const QByteArray &data, int row)
         task->Predecessors = predecessors;
     }
 
+    mergeResources(m_document, resources, pasted);
+
     int pos = target ? m_document->getPosByID(target->ID) : m_document->taskCount();
     if (topParent != 0) {
         TLTaskInfo *parent = m_document->getTaskInfoByID(topParent);
@@ -324,19 +410,27 @@ bool ClipbdManager::pasteData(const QByteArray &data, int row)
                 parent->insertTaskChildID(index++, newIds.at(i));
         }
     }
+    // All tasks go in before the links are looked up: a look-up by id between two
+    // insertions would index the whole document again each time.
+    QList<TLTaskInfo *> inserted;
     for (int i = 0; i < n; ++i) {
         TLTaskInfo *task = pasted[size_t(i)].release();
         m_document->insertTaskInfoAt(pos, task);
         m_document->m_rowColumn->insertRowHeightByPos(pos, i < heights.size() ? heights.at(i) : 30.0);
         ++pos;
+        inserted.append(task);
+    }
+    // The new ids are one run of numbers above every id the document had.
+    auto isNew = [&](unsigned int id) { return n > 0 && id >= newIds.first() && id <= newIds.last(); };
+    for (TLTaskInfo *task : qAsConst(inserted)) {
         for (unsigned int id : qAsConst(task->Depends)) {
             TLTaskInfo *other = m_document->getTaskInfoByID(id);
-            if (other && !other->Predecessors.contains(task->ID) && !newIds.contains(id))
+            if (other && !other->Predecessors.contains(task->ID) && !isNew(id))
                 other->Predecessors.append(task->ID);
         }
         for (unsigned int id : qAsConst(task->Predecessors)) {
             TLTaskInfo *other = m_document->getTaskInfoByID(id);
-            if (other && !other->Depends.contains(task->ID) && !newIds.contains(id))
+            if (other && !other->Depends.contains(task->ID) && !isNew(id))
                 other->Depends.append(task->ID);
         }
     }

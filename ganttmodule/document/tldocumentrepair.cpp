@@ -5,6 +5,7 @@
 
 #include <QHash>
 #include <QSet>
+#include <QVector>
 
 namespace {
 void uniqueIds(QList<unsigned int> &ids)
@@ -18,6 +19,64 @@ void uniqueIds(QList<unsigned int> &ids)
             ++i;
         }
     }
+}
+// The strongly connected parts of the link graph (Tarjan's method without recursion):
+// the number of each task's part, by task id.
+QHash<unsigned int, int> stronglyConnectedParts(
+    const QList<TLTaskInfo *> &tasks, const QHash<unsigned int, QList<unsigned int>> &successors)
+{
+    QHash<unsigned int, int> part;
+    QHash<unsigned int, int> index;
+    QHash<unsigned int, int> low;
+    QVector<unsigned int> stack;
+    QSet<unsigned int> onStack;
+    struct Frame
+    {
+        unsigned int id;
+        QList<unsigned int> next;
+        int at;
+    };
+    QVector<Frame> frames;
+    int counter = 0;
+    int parts = 0;
+    auto enter = [&](unsigned int id) {
+        index.insert(id, counter);
+        low.insert(id, counter);
+        ++counter;
+        stack.append(id);
+        onStack.insert(id);
+        frames.append({ id, successors.value(id), 0 });
+    };
+    for (const TLTaskInfo *root : tasks) {
+        if (!root || index.contains(root->ID))
+            continue;
+        enter(root->ID);
+        while (!frames.isEmpty()) {
+            Frame &frame = frames.last();
+            if (frame.at < frame.next.size()) {
+                const unsigned int n = frame.next.at(frame.at++);
+                if (!index.contains(n))
+                    enter(n);
+                else if (onStack.contains(n))
+                    low[frame.id] = qMin(low.value(frame.id), index.value(n));
+                continue;
+            }
+            const unsigned int id = frame.id;
+            frames.removeLast();
+            if (!frames.isEmpty())
+                low[frames.last().id] = qMin(low.value(frames.last().id), low.value(id));
+            if (low.value(id) == index.value(id)) {
+                unsigned int member;
+                do {
+                    member = stack.takeLast();
+                    onStack.remove(member);
+                    part.insert(member, parts);
+                } while (member != id);
+                ++parts;
+            }
+        }
+    }
+    return part;
 }
 } // namespace
 
@@ -66,20 +125,34 @@ void TLDocument::repairOutline()
             byId.value(task->ParentID)->Childs.append(task->ID);
     }
 
-    // Hide marks: a task is hidden by a collapsed ancestor, or not at all.
-    for (TLTaskInfo *task : tasks) {
+    // Hide marks: a task is hidden by a collapsed ancestor, or not at all. Every subtree
+    // is now a run of the list, so a task's ancestors are the tasks whose run holds it,
+    // and its nearest collapsed one follows from its parent's: no walk up per task.
+    QHash<unsigned int, int> posOf;
+    for (int pos = 0; pos < tasks.size(); ++pos) {
+        if (tasks.at(pos))
+            posOf.insert(tasks.at(pos)->ID, pos);
+    }
+    QVector<int> subtreeEnd(tasks.size());
+    for (int pos = tasks.size() - 1; pos >= 0; --pos) {
+        subtreeEnd[pos] = qMax(subtreeEnd.at(pos), pos);
+        const TLTaskInfo *task = tasks.at(pos);
+        const int parent = task && task->ParentID != 0 ? posOf.value(task->ParentID, -1) : -1;
+        if (parent >= 0)
+            subtreeEnd[parent] = qMax(subtreeEnd.at(parent), subtreeEnd.at(pos));
+    }
+    QHash<unsigned int, unsigned int> nearestCollapsed; // by task id, 0 for none
+    for (int pos = 0; pos < tasks.size(); ++pos) {
+        TLTaskInfo *task = tasks.at(pos);
         if (!task)
             continue;
-        unsigned int nearest = 0;
-        bool markIsCollapsedAncestor = false;
-        for (TLTaskInfo *up = byId.value(task->ParentID); up; up = byId.value(up->ParentID)) {
-            if (up->IsToggler) {
-                if (nearest == 0)
-                    nearest = up->ID;
-                if (up->ID == task->HideID)
-                    markIsCollapsedAncestor = true;
-            }
-        }
+        const TLTaskInfo *parent = byId.value(task->ParentID);
+        const unsigned int nearest = !parent ? 0 : parent->IsToggler ? parent->ID : nearestCollapsed.value(parent->ID);
+        nearestCollapsed.insert(task->ID, nearest);
+        const TLTaskInfo *mark = task->HideID != 0 ? byId.value(task->HideID) : nullptr;
+        const int markPos = mark ? posOf.value(mark->ID) : -1;
+        const bool markIsCollapsedAncestor
+            = mark && mark->IsToggler && markPos < pos && subtreeEnd.at(markPos) >= pos;
         if (!markIsCollapsedAncestor)
             task->HideID = nearest;
     }
@@ -99,9 +172,16 @@ void TLDocument::repairOutline()
                 successors[id].append(task->ID);
         }
     }
-    // Reachability in the kept graph, checked edge by edge with an iterative walk.
+    // Reachability in the kept graph, checked edge by edge with an iterative walk. A path
+    // back from a link's end to its start closes a loop, and every task on such a loop
+    // lies in one strongly connected part of all the links: links between two parts are
+    // kept without a walk, and a walk never leaves the part it started in.
+    const QHash<unsigned int, int> part = stronglyConnectedParts(tasks, successors);
     QHash<unsigned int, QList<unsigned int>> kept;
-    auto reaches = [&kept](unsigned int from, unsigned int to) {
+    auto reaches = [&kept, &part](unsigned int from, unsigned int to) {
+        const int within = part.value(to, -1);
+        if (within < 0 || part.value(from, -2) != within)
+            return false;
         QSet<unsigned int> seen;
         QVector<unsigned int> stack { from };
         while (!stack.isEmpty()) {
@@ -111,8 +191,10 @@ void TLDocument::repairOutline()
             if (seen.contains(id))
                 continue;
             seen.insert(id);
-            for (unsigned int n : kept.value(id))
-                stack.append(n);
+            for (unsigned int n : kept.value(id)) {
+                if (part.value(n, -1) == within)
+                    stack.append(n);
+            }
         }
         return false;
     };

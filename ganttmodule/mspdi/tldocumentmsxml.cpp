@@ -7,6 +7,7 @@
 #include "tlmsexport.h"
 #include "tlmstime.h"
 #include "tlmsxmlsink.h"
+#include "tltaskcollection.h"
 #include "tltaskinfo.h"
 #include "xmlparser.h"
 
@@ -292,6 +293,7 @@ bool TLDocument::loadXmlDocument(const QString &path, unsigned int)
     clearDayTimes();
 
     QList<QDomElement> assignments;
+    bool tasksRead = false;
     const QDomElement root = file.documentElement();
     for (QDomElement child = root.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
         const QString name = child.tagName();
@@ -309,6 +311,7 @@ bool TLDocument::loadXmlDocument(const QString &path, unsigned int)
             TLMsTime::readClockInstant(child.text(), &m_projectFinish);
         } else if (name == QLatin1String("Tasks")) {
             importTasks(this, child);
+            tasksRead = true;
         } else if (name == QLatin1String("Assignments")) {
             assignments.append(child);
         } else if (name == QLatin1String("Resources")) {
@@ -334,6 +337,10 @@ bool TLDocument::loadXmlDocument(const QString &path, unsigned int)
         m_dayTimes.append(new TLDayTime(28800, 43200));
         m_dayTimes.append(new TLDayTime(46800, 61200));
     }
+    // The tasks were appended without the chart's range and bars following each one;
+    // they are laid out once, now that every task, link and working period is in.
+    if (tasksRead && m_taskCollection)
+        m_taskCollection->updateRageAndTaskPoint();
     return true;
 }
 

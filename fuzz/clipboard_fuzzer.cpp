@@ -1,0 +1,35 @@
+// Bytes pasted as "application/tavlo-xml" clipboard data into a small document with an
+// outline and links, then the result copied again, walked and scheduled. The paste row
+// follows the input's length, so every part of the paste path gets its turn.
+#include "clipbdmanager.h"
+#include "clipboardfuzzcase.h"
+#include "tldocument.h"
+
+#include <QCoreApplication>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+
+extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
+{
+    static QCoreApplication app(*argc, *argv);
+    // The tests' time zone; without one, every local-time conversion reads the zone file again.
+    qputenv("TZ", "UTC");
+    tzset();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    if (size > 1 << 20)
+        return 0;
+    const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char *>(data), int(size));
+    const QString broken = ClipboardFuzzCase::run(bytes);
+    if (!broken.isEmpty()) {
+        fprintf(stderr, "clipboard paste: %s\n", qPrintable(broken));
+        std::abort();
+    }
+    return 0;
+}

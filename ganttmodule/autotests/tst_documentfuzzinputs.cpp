@@ -1,0 +1,172 @@
+// Replays every input that once made a fuzz target of the project library fail,
+// through the same calls as the target, on every test run.
+#include "../../fuzz/clipboardfuzzcase.h"
+
+#include "tlconfig.h"
+#include "tldocument.h"
+#include "tlfilepathmanager.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class TestDocumentFuzzInputs : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void clipboard_data();
+    void clipboard();
+    void largeClipboard_data();
+    void largeClipboard();
+    void mspdi_data();
+    void mspdi();
+    void tlpx_data();
+    void tlpx();
+    void settings_data();
+    void settings();
+
+private:
+    static void addInputs(const QString &target);
+    static QByteArray readInput(const QString &path);
+};
+
+void TestDocumentFuzzInputs::addInputs(const QString &target)
+{
+    QTest::addColumn<QString>("path");
+    const QDir dir(QStringLiteral(TAVLO_SOURCE_DIR "/fuzz/regressions/") + target);
+    const QStringList files = dir.entryList(QDir::Files, QDir::Name);
+    for (const QString &file : files)
+        QTest::newRow(qPrintable(file)) << dir.filePath(file);
+    if (files.isEmpty())
+        QTest::newRow("none yet") << QString();
+}
+
+QByteArray TestDocumentFuzzInputs::readInput(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray();
+    return file.readAll();
+}
+
+void TestDocumentFuzzInputs::clipboard_data() { addInputs(QStringLiteral("clipboard")); }
+
+void TestDocumentFuzzInputs::clipboard()
+{
+    QFETCH(QString, path);
+    if (path.isEmpty())
+        QSKIP("no recorded inputs for this target");
+    QElapsedTimer timer;
+    timer.start();
+    QCOMPARE(ClipboardFuzzCase::run(readInput(path)), QString());
+    // The inputs are small: a slow paste is a fault of its own.
+    QVERIFY2(timer.elapsed() < 5000, qPrintable(QStringLiteral("%1 ms").arg(timer.elapsed())));
+}
+
+void TestDocumentFuzzInputs::largeClipboard_data()
+{
+    // Clipboard data of many tasks, shaped so that walks per task or per link over the
+    // whole outline or link graph would take far too long.
+    const int n = 20000;
+    // A loop is repaired by checking each link against the links kept before it: within
+    // one loop of links that costs a walk per link, so that case stays smaller.
+    const int inLoop = 4000;
+    QByteArray deep, backwards, loop;
+    for (int i = 1; i <= n; ++i) {
+        // Each task under the one before, all collapsed, hidden by the first.
+        deep += QStringLiteral("<Task ID=\"%1\" ParentID=\"%2\" IsToggler=\"1\" HideID=\"1\"/>")
+                    .arg(i)
+                    .arg(i - 1)
+                    .toUtf8();
+        // Each task the predecessor of the one before it.
+        backwards += QStringLiteral("<Task ID=\"%1\" Depends=\"%2\"/>").arg(i).arg(i - 1).toUtf8();
+        // The same, closed into one loop by a link from the first task to the last.
+        if (i <= inLoop)
+            loop += (i == 1 ? QStringLiteral("<Task ID=\"1\" Depends=\"%1\"/>").arg(inLoop)
+                            : QStringLiteral("<Task ID=\"%1\" Depends=\"%2\" Predecessors=\"%3\"/>")
+                                  .arg(i)
+                                  .arg(i - 1)
+                                  .arg(i + 1))
+                        .toUtf8();
+    }
+    QTest::addColumn<QByteArray>("tasks");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("links");
+    QTest::newRow("deep outline") << deep << n << 0;
+    QTest::newRow("links backwards") << backwards << n << n - 1;
+    QTest::newRow("one long loop") << loop << inLoop << inLoop - 1;
+}
+
+void TestDocumentFuzzInputs::largeClipboard()
+{
+    QFETCH(QByteArray, tasks);
+    QFETCH(int, count);
+    QFETCH(int, links);
+    TLDocument doc;
+    ClipboardFuzzCase::buildTarget(doc);
+    const int before = doc.taskCount();
+    int linksBefore = 0;
+    for (const TLTaskInfo *t : doc.taskList())
+        linksBefore += t->Depends.size();
+    QElapsedTimer timer;
+    timer.start();
+    QVERIFY(doc.m_clipboard.pasteData("<Clipboard><TaskList>" + tasks + "</TaskList></Clipboard>", 1));
+    const qint64 elapsed = timer.elapsed();
+    QCOMPARE(doc.taskCount(), before + count);
+    QCOMPARE(ClipboardFuzzCase::brokenRule(doc), QString());
+    int linksAfter = 0;
+    for (const TLTaskInfo *t : doc.taskList())
+        linksAfter += t->Depends.size();
+    // A loop loses exactly the one link that closes it.
+    QCOMPARE(linksAfter - linksBefore, links);
+    QVERIFY2(elapsed < 15000, qPrintable(QStringLiteral("%1 ms").arg(elapsed)));
+}
+
+void TestDocumentFuzzInputs::mspdi_data() { addInputs(QStringLiteral("mspdi")); }
+
+void TestDocumentFuzzInputs::mspdi()
+{
+    QFETCH(QString, path);
+    if (path.isEmpty())
+        QSKIP("no recorded inputs for this target");
+    QTemporaryDir dir;
+    TLDocument doc;
+    if (doc.loadFromXml(path))
+        QVERIFY(doc.saveXml(dir.filePath(QStringLiteral("again.xml")), true));
+}
+
+void TestDocumentFuzzInputs::tlpx_data() { addInputs(QStringLiteral("tlpx")); }
+
+void TestDocumentFuzzInputs::tlpx()
+{
+    QFETCH(QString, path);
+    if (path.isEmpty())
+        QSKIP("no recorded inputs for this target");
+    QTemporaryDir dir;
+    TLDocument doc;
+    if (doc.loadFromFile(path))
+        QVERIFY(doc.saveTo(dir.filePath(QStringLiteral("again.tlpx")), true, false));
+}
+
+void TestDocumentFuzzInputs::settings_data() { addInputs(QStringLiteral("settings")); }
+
+void TestDocumentFuzzInputs::settings()
+{
+    QFETCH(QString, path);
+    if (path.isEmpty())
+        QSKIP("no recorded inputs for this target");
+    // The settings are read by name from the configuration folder, a scratch one here.
+    const QString target = TLFilePathManager::configPath(QStringLiteral("settings.xml"));
+    QVERIFY(!target.isEmpty());
+    QVERIFY(QDir().mkpath(QFileInfo(target).path()));
+    QFile::remove(target);
+    QVERIFY(QFile::copy(path, target));
+    TLConfig config;
+    if (config.load(QStringLiteral("settings.xml")))
+        config.save(QStringLiteral("settings-again.xml"));
+}
+
+QTEST_GUILESS_MAIN(TestDocumentFuzzInputs)
+#include "tst_documentfuzzinputs.moc"
