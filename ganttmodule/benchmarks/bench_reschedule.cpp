@@ -1,22 +1,31 @@
 // Opening a generated package and the full reschedule the document runs after it:
 // summary spans and the links they push, the axis and bars, the roll-ups and the
 // late dates. Sizes of 1,000 to 100,000 tasks; each phase of the reschedule is also
-// reported on its own (milliseconds per run).
+// reported on its own (processor milliseconds per run).
 #include "../../tools/projectgen/tlprojectgenerator.h"
 #include "tllocalzone.h"
 #include "tltaskcollection.h"
 
-#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QHash>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
+#include <ctime>
 #include <functional>
 #include <memory>
 
 namespace {
+// Processor time of this thread: on a shared machine it jitters far less than the
+// wall clock.
+double cpuMs()
+{
+    timespec t {};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
 // One package per size, generated and saved once for the whole run.
 QString packagePath(int tasks)
 {
@@ -64,7 +73,7 @@ void reschedule(benchmark::State &state)
         state.SkipWithError("the generated package did not open");
         return;
     }
-    // The phases of rescheduleAll, timed one by one.
+    // The phases of rescheduleAll, timed one by one in processor milliseconds.
     const std::pair<const char *, std::function<void()>> phases[] = {
         { "layoutMs", [&] { doc.layoutAll(); } },
         { "rollUpsMs",
@@ -79,10 +88,9 @@ void reschedule(benchmark::State &state)
     double spent[4] = {};
     for (auto _ : state) {
         for (int i = 0; i < 4; ++i) {
-            QElapsedTimer timer;
-            timer.start();
+            const double before = cpuMs();
             phases[i].second();
-            spent[i] += double(timer.nsecsElapsed()) / 1e6;
+            spent[i] += cpuMs() - before;
         }
     }
     for (int i = 0; i < 4; ++i)
