@@ -1,11 +1,70 @@
 #include "costfixture.h"
 #include "tlhyperlink.h"
+#include "dataformat.h"
+#include "tlcalendar.h"
 #include "tllatedates.h"
 
 #include <QRandomGenerator>
 #include <QtTest>
 
 using namespace CostFixture;
+
+namespace {
+// The definition, literally: every chain of successors enumerated by recursion.
+void literalChains(TLDocument *doc, const TLTaskInfo *task, double sum, unsigned int u, QList<double> &chains)
+{
+    if (task->Depends.isEmpty()) {
+        chains.append(sum);
+        return;
+    }
+    for (unsigned int id : task->Depends) {
+        const TLTaskInfo *next = doc->getTaskInfoByID(id);
+        if (!next)
+            continue;
+        const double d
+            = TLTaskInfo::getDurationValue(doc, TLTaskInfo::durationSecs(doc, next->Start, next->Finish, u), int(u));
+        literalChains(doc, next, sum + d, u, chains);
+    }
+}
+
+struct LateValues
+{
+    unsigned int lateStart = 0;
+    unsigned int lateFinish = 0;
+    QString earlySlack;
+    QString lateSlack;
+    bool critical = false;
+};
+
+LateValues literalLateDates(TLDocument *doc, const TLTaskInfo *task, unsigned int projectFinish)
+{
+    const int minor = doc->getMinorUnit();
+    const unsigned int u = (minor == TLTaskInfo::Day || minor == TLTaskInfo::Hour || minor == TLTaskInfo::Minute)
+        ? unsigned(minor)
+        : unsigned(TLTaskInfo::Day);
+    const double dur
+        = TLTaskInfo::getDurationValue(doc, TLTaskInfo::durationSecs(doc, task->Start, task->Finish, u), int(u));
+    LateValues v;
+    if (!task->Depends.isEmpty()) {
+        QList<double> chains;
+        literalChains(doc, task, 0.0, u, chains);
+        const double tail = chains.isEmpty() ? 0.0 : *std::max_element(chains.cbegin(), chains.cend());
+        v.lateStart = TLTaskInfo::backwardsDateTime(doc, projectFinish, -(dur + tail), u);
+        v.lateFinish = TLTaskInfo::backwardsDateTime(doc, projectFinish, -tail, u);
+    } else {
+        v.lateFinish = projectFinish;
+        v.lateStart = task->Finish == projectFinish ? task->Start
+                                                     : TLTaskInfo::backwardsDateTime(doc, projectFinish, -dur, u);
+    }
+    const double startSlack = doc->getDurationValue(task->Start, v.lateStart, u, true);
+    const double finishSlack = doc->getDurationValue(task->Finish, v.lateFinish, u, true);
+    const QString unitName = QLatin1Char(' ') + TLDocument::getNameByMinorUnit(u, false);
+    v.earlySlack = DataFormat::formatNumber(task->Percent != 0.0 ? 0.0 : startSlack, 3, 2, 1) + unitName;
+    v.lateSlack = DataFormat::formatNumber(finishSlack, 3, 2, 1) + unitName;
+    v.critical = finishSlack == 0.0;
+    return v;
+}
+} // namespace
 
 class TestLateDates : public QObject
 {
@@ -19,10 +78,13 @@ private slots:
     void startedTaskHasNoStartSlack();
     void missingSuccessors();
     void sameAsEveryChain();
+    void sameAsLiteralDefinition_data();
+    void sameAsLiteralDefinition();
     void diamondOfThirtyLayers();
     void loopedLinksEnd();
     void longChainKeepsTheStack();
     void withoutCollection();
+    void fullReschedule();
     void linkTags();
     void hyperlinksText();
 };
@@ -178,6 +240,85 @@ void TestLateDates::sameAsEveryChain()
     }
 }
 
+void TestLateDates::sameAsLiteralDefinition_data()
+{
+    QTest::addColumn<int>("majorUnit");
+    QTest::addColumn<int>("minorUnit");
+    QTest::addColumn<int>("stepSecs");
+    // Task times on whole days, on quarter hours and on odd minutes, read in days,
+    // working hours and minutes; durations that are not whole binary fractions test
+    // that shared chain lengths add up as the chains themselves do.
+    QTest::newRow("days") << 3 << 0 << 86400;
+    QTest::newRow("quarter hours in days") << 3 << 0 << 900;
+    QTest::newRow("odd minutes in hours") << 3 << 1 << 420;
+    QTest::newRow("odd minutes in minutes") << 4 << 1 << 420;
+    QTest::newRow("quarter hours on a month scale") << 0 << 2 << 900;
+}
+
+void TestLateDates::sameAsLiteralDefinition()
+{
+    // Small awkward projects compared field by field with the recursive definition:
+    // chains, diamonds, summaries linked to and from their own sub-tasks, split bars,
+    // milestones, missing successors and holidays in the calendar.
+    QFETCH(int, majorUnit);
+    QFETCH(int, minorUnit);
+    QFETCH(int, stepSecs);
+    QRandomGenerator random(quint32(20261212 + stepSecs + minorUnit));
+    for (int round = 0; round < 25; ++round) {
+        TLDocument doc;
+        doc.m_majorUnit = majorUnit;
+        doc.m_minorUnit = minorUnit;
+        for (int h = 0; h < 3; ++h) {
+            auto *holiday = new TLCalendar;
+            holiday->CdStartDate = holiday->CdFinishDate = QDate(2026, 3, 2).addDays(int(random.bounded(30)));
+            holiday->CdIsException = true;
+            holiday->CdIsWork = false;
+            doc.m_calendars.append(holiday);
+        }
+        const int count = 6 + int(random.bounded(8));
+        QList<TLTaskInfo *> tasks;
+        TLTaskInfo *summary = nullptr;
+        for (int i = 0; i < count; ++i) {
+            const unsigned int start = day(0) + unsigned(random.bounded(20 * 86400 / stepSecs)) * unsigned(stepSecs);
+            const bool milestone = random.bounded(8) == 0;
+            const unsigned int length = milestone ? 0u : unsigned(1 + random.bounded(5 * 86400 / stepSecs)) * stepSecs;
+            TLTaskInfo *task = addTask(doc, 0, 0, summary && random.bounded(2) ? summary : nullptr);
+            task->Start = start;
+            task->Finish = start + length;
+            task->Milestone = milestone;
+            task->Percent = random.bounded(5) == 0 ? 0.5 : 0.0;
+            if (length > 2u * unsigned(stepSecs) && random.bounded(4) == 0)
+                task->SplitPointList << start + unsigned(stepSecs) << start + 2u * unsigned(stepSecs);
+            if (!summary && random.bounded(4) == 0)
+                summary = task;
+            tasks << task;
+        }
+        // Links only forward in the list, so none closes a cycle; a summary may be
+        // linked with its own sub-tasks.
+        for (int i = 0; i < tasks.size(); ++i) {
+            for (int j = i + 1; j < tasks.size(); ++j) {
+                if (random.bounded(3) == 0)
+                    link(tasks.at(i), tasks.at(j));
+            }
+            if (random.bounded(7) == 0)
+                tasks.at(i)->Depends.append(900 + unsigned(i));
+        }
+        doc.updateAllTaskEarlyLate();
+        unsigned int projectFinish = 0;
+        for (const TLTaskInfo *task : qAsConst(tasks))
+            projectFinish = qMax(projectFinish, task->Finish);
+        for (const TLTaskInfo *task : qAsConst(tasks)) {
+            const LateValues expected = literalLateDates(&doc, task, projectFinish);
+            const QByteArray where = QStringLiteral("round %1, task %2").arg(round).arg(task->ID).toUtf8();
+            QVERIFY2(task->LateStart == expected.lateStart, where.constData());
+            QVERIFY2(task->LateFinish == expected.lateFinish, where.constData());
+            QVERIFY2(task->EarlySlack == expected.earlySlack, where.constData());
+            QVERIFY2(task->LateSlack == expected.lateSlack, where.constData());
+            QVERIFY2(task->CriticalPath == expected.critical, where.constData());
+        }
+    }
+}
+
 void TestLateDates::diamondOfThirtyLayers()
 {
     // Two tasks a layer, each linked to both tasks of the next: 2^30 chains from the
@@ -268,6 +409,36 @@ void TestLateDates::withoutCollection()
     QCOMPARE(task->LateSlack, QStringLiteral("kept"));
     TLDocument empty;
     empty.updateAllTaskEarlyLate();
+}
+
+void TestLateDates::fullReschedule()
+{
+    // Spans first, then roll-ups, then late dates: a stale summary finish far out
+    // must not become the project finish.
+    TLDocument doc;
+    TLTaskInfo *summary = addTask(doc, 0, 20);
+    TLTaskInfo *a = addTask(doc, 0, 2, summary);
+    TLTaskInfo *b = addTask(doc, 2, 9, summary); // five working days over a weekend
+    link(a, b);
+    a->Percent = 1.0;
+    a->Cost = 30;
+    b->Cost = 12;
+    doc.rescheduleAll();
+    QCOMPARE(summary->Start, day(0));
+    QCOMPARE(summary->Finish, day(9));
+    QCOMPARE(summary->Cost, 42.0);
+    QCOMPARE(summary->Percent, 2.0 / 7.0);
+    QVERIFY(summary->FirstWidth > 0.0);
+    QCOMPARE(a->LateFinish, b->Start);
+    QCOMPARE(b->LateFinish, day(9));
+    QVERIFY(a->CriticalPath && b->CriticalPath && summary->CriticalPath);
+
+    TLDocument bare;
+    TLTaskInfo *alone = addTask(bare, 0, 3);
+    delete bare.m_taskCollection;
+    bare.m_taskCollection = nullptr;
+    bare.rescheduleAll();
+    QCOMPARE(alone->LateFinish, 0u);
 }
 
 void TestLateDates::linkTags()

@@ -1,3 +1,4 @@
+#include "../../tools/projectgen/tlprojectgenerator.h"
 #include "costfixture.h"
 
 #include <QtTest>
@@ -12,6 +13,8 @@ private slots:
     void percentComplete_data();
     void percentComplete();
     void percentUpTheOutline();
+    void percentMovesCompletedWidth();
+    void allSummariesAsByWalks();
     void workInHours();
     void baselineCost_data();
     void baselineCost();
@@ -80,6 +83,63 @@ void TestRollups::percentUpTheOutline()
     alone->Percent = 0.3;
     alone->updateParentPercent(&doc);
     QCOMPARE(alone->Percent, 0.3);
+}
+
+void TestRollups::percentMovesCompletedWidth()
+{
+    // The summaries' completed bar parts follow their new progress, at every level.
+    TLDocument doc;
+    TLTaskInfo *top = addTask(doc, 0, 14);
+    TLTaskInfo *summary = addTask(doc, 0, 14, top);
+    TLTaskInfo *a = addTask(doc, 0, 5, summary);
+    TLTaskInfo *b = addTask(doc, 7, 14, summary);
+    doc.m_taskCollection->updateRageAndTaskPoint();
+    top->FirstWidth = summary->FirstWidth = 999;
+    a->Percent = 1.0;
+    a->updateParentPercent(&doc);
+    QCOMPARE(summary->Percent, 0.5);
+    QCOMPARE(top->Percent, 0.5);
+    for (TLTaskInfo *task : { summary, top }) {
+        // Half of ten working days from Monday: the completed part ends with Friday.
+        const double half = doc.getDurationValue(task->Start, task->Finish, TLTaskInfo::Day, false) * 0.5;
+        const unsigned int done = TLTaskInfo::backwardsDateTime(&doc, task->Start, half, TLTaskInfo::Day);
+        QCOMPARE(done, day(5));
+        const double width = doc.m_taskCollection->positionFromSecs(done) - task->BarBegin.x();
+        QVERIFY(width > 0.0);
+        QCOMPARE(task->FirstWidth, width);
+    }
+    // Back to nothing done: no completed part.
+    a->Percent = 0.0;
+    b->updateParentPercent(&doc);
+    QCOMPARE(summary->FirstWidth, 0.0);
+    QCOMPARE(top->FirstWidth, 0.0);
+}
+
+void TestRollups::allSummariesAsByWalks()
+{
+    // One pass over the summaries, deepest first, leaves every summary as the walks up
+    // from every task in list order do.
+    TLDocument doc;
+    TLProjectGenerator(7, 400).generate(doc);
+    doc.m_taskCollection->updateRageAndTaskPoint();
+    for (TLTaskInfo *task : doc.taskList())
+        task->updateParentPercent(&doc);
+    QHash<unsigned int, QPair<double, double>> walked;
+    for (TLTaskInfo *task : doc.taskList()) {
+        if (task->isParent()) {
+            walked.insert(task->ID, qMakePair(task->Percent, task->FirstWidth));
+            task->Percent = 0.77;
+            task->FirstWidth = 999;
+        }
+    }
+    QVERIFY(walked.size() > 20);
+    doc.updateAllSummaryPercent();
+    for (const TLTaskInfo *task : doc.taskList()) {
+        if (!task->isParent())
+            continue;
+        QCOMPARE(task->Percent, walked.value(task->ID).first);
+        QCOMPARE(task->FirstWidth, walked.value(task->ID).second);
+    }
 }
 
 void TestRollups::workInHours()

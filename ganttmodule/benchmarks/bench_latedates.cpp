@@ -4,6 +4,7 @@
 #include "resourceinfo.h"
 #include "resourceinfodata.h"
 #include "tldocument.h"
+#include "tllocalzone.h"
 #include "tltaskinfo.h"
 
 #include <QCoreApplication>
@@ -158,6 +159,9 @@ BENCHMARK(BM_CostEdit)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char **argv)
 {
+    // As the program does at start-up, so that local-time conversions do not look at
+    // the zone file each time when TZ is unset.
+    TLLocalZone::pinSystemZone();
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -144,6 +144,17 @@ public:
     // --- Scheduling ------------------------------------------------------------------
     // The completed part of every bar, after the bars were laid out.
     void updateAllTaskFirstWidth();
+    // The progress (and completed bar part) of every summary from its direct
+    // sub-tasks, deepest summaries first, each once.
+    void updateAllSummaryPercent();
+    // The task collection's full refresh (summary spans with the links they push, the
+    // axis with its auto zoom, every bar), each task's completed part measured once.
+    void layoutAll();
+    // The full reschedule after opening, in the order of a single change: summary
+    // spans with the links they push, the axis and every bar; then the roll-ups of
+    // cost, work, baseline, remaining cost, resource names and progress; last the
+    // late dates and slack.
+    void rescheduleAll();
     // --- end of scheduling -------------------------------------------------------------
 
     static void assignPartValue(TLTaskInfo *source, TLTaskInfo *target);
@@ -305,6 +316,20 @@ private:
     mutable double m_rowBottomsScale = 0.0;
     mutable bool m_rowBottomsRising = true;
     mutable bool m_rowBottomsValid = false;
+    // While rescheduleAll lays out the chart, the auto zoom lays out every bar once
+    // per step; the end of each task's completed part (a walk over working time) is
+    // the same in every step, so it is kept for the step after, with the values it
+    // was worked out from.
+    struct PercentFinish
+    {
+        unsigned int start;
+        unsigned int finish;
+        double percent;
+        unsigned int unit;
+        unsigned int at;
+    };
+    QHash<const TLTaskInfo *, PercentFinish> m_percentFinishes;
+    bool m_keepPercentFinishes = false;
 };
 
 #endif

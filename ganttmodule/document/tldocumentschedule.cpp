@@ -1,4 +1,4 @@
-// The document's side of the chart layout.
+// The document's side of the chart layout and the full reschedule.
 #include "tldocument.h"
 
 #include "tltaskcollection.h"
@@ -8,6 +8,62 @@ void TLDocument::updateAllTaskFirstWidth()
 {
     if (!m_taskCollection)
         return;
-    for (TLTaskInfo *task : qAsConst(m_taskList))
-        TLTaskInfo::updateOneTaskFirstWidth(this, task);
+    if (!m_keepPercentFinishes) {
+        for (TLTaskInfo *task : qAsConst(m_taskList))
+            TLTaskInfo::updateOneTaskFirstWidth(this, task);
+        return;
+    }
+    for (TLTaskInfo *task : qAsConst(m_taskList)) {
+        if (!task)
+            continue;
+        // As updateOneTaskFirstWidth, with the end of the completed part worked out
+        // once while the task's dates, progress and unit stay as they were.
+        auto it = m_percentFinishes.find(task);
+        if (it == m_percentFinishes.end() || it->start != task->Start || it->finish != task->Finish
+            || !(it->percent == task->Percent) || it->unit != task->DurationUnits) {
+            const PercentFinish entry { task->Start, task->Finish, task->Percent, task->DurationUnits,
+                TLTaskInfo::getTaskPercentFinishSecs(this, task) };
+            it = m_percentFinishes.insert(task, entry);
+        }
+        const double x = m_taskCollection->positionFromSecs(it->at);
+        task->FirstWidth = qMax(x - task->BarBegin.x(), 0.0);
+    }
+}
+
+void TLDocument::updateAllSummaryPercent()
+{
+    // Sub-tasks follow their summary in the list: from the end, every summary comes
+    // after the summaries below it, so one pass settles all of them. Walking up from
+    // every summary instead would redo each ancestor once per summary below it.
+    for (int pos = m_taskList.size() - 1; pos >= 0; --pos) {
+        TLTaskInfo *task = m_taskList.at(pos);
+        if (task && task->isParent())
+            task->updateSummaryPercent(this);
+    }
+}
+
+void TLDocument::layoutAll()
+{
+    if (!m_taskCollection)
+        return;
+    // Nothing but the layout runs while the completed parts are kept: no task is
+    // deleted and no working time changes meanwhile.
+    m_keepPercentFinishes = true;
+    m_percentFinishes.clear();
+    m_taskCollection->updateTaskCollection();
+    m_keepPercentFinishes = false;
+    m_percentFinishes.clear();
+    m_percentFinishes.squeeze();
+}
+
+void TLDocument::rescheduleAll()
+{
+    if (!m_taskCollection)
+        return;
+    layoutAll();
+    basisSubUpdateFromSomeColumn();
+    updateCostCompletCostWork();
+    updateResourcesName();
+    updateAllSummaryPercent();
+    updateAllTaskEarlyLate();
 }

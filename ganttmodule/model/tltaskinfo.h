@@ -226,6 +226,9 @@ public:
     void updateParentResources(TLDocument *doc, bool recompute);
     void outdentUpateParentResources(TLDocument *doc);
     void updateParentPercent(TLDocument *doc);
+    // This summary's Percent and FirstWidth from its direct sub-tasks as they stand
+    // (Percent 0 without any), its ancestors left alone.
+    void updateSummaryPercent(TLDocument *doc);
     void basisUpdateParentFromSomeColumn(TLDocument *doc);
     static void subTaskResourceName(TLDocument *doc, TLTaskInfo *summary, QStringList &names, TLTaskInfo *except);
 

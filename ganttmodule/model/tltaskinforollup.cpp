@@ -245,23 +245,32 @@ void TLTaskInfo::updateParentPercent(TLDocument *doc)
     QSet<const TLTaskInfo *> seen;
     while (summary && !seen.contains(summary)) {
         seen.insert(summary);
-        // A summary's progress is the duration-weighted mean of its direct children,
-        // each weighted by its own duration figure in its own unit.
-        double sumD = 0.0;
-        double sumDP = 0.0;
-        for (unsigned int id : qAsConst(summary->Childs)) {
-            const TLTaskInfo *child = doc->getTaskInfoByID(id);
-            if (!child || child == summary)
-                continue;
-            const double d = getDurValueByTaskInfo(doc, child);
-            sumD += d;
-            sumDP += d * child->Percent;
-        }
-        summary->Percent = (sumD != 0.0 && sumDP != 0.0) ? sumDP / sumD : 0.0;
+        summary->updateSummaryPercent(doc);
         if (summary->ParentID == 0)
             break;
         summary = doc->getTaskInfoByID(summary->ParentID);
     }
+}
+
+void TLTaskInfo::updateSummaryPercent(TLDocument *doc)
+{
+    if (!doc)
+        return;
+    // A summary's progress is the duration-weighted mean of its direct children, each
+    // weighted by its own duration figure in its own unit.
+    double sumD = 0.0;
+    double sumDP = 0.0;
+    for (unsigned int id : qAsConst(Childs)) {
+        const TLTaskInfo *child = doc->getTaskInfoByID(id);
+        if (!child || child == this)
+            continue;
+        const double d = getDurValueByTaskInfo(doc, child);
+        sumD += d;
+        sumDP += d * child->Percent;
+    }
+    Percent = (sumD != 0.0 && sumDP != 0.0) ? sumDP / sumD : 0.0;
+    // The completed part of the bar follows the new progress.
+    updateOneTaskFirstWidth(doc, this);
 }
 
 void TLTaskInfo::basisUpdateParentFromSomeColumn(TLDocument *doc)

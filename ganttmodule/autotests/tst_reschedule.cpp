@@ -1,0 +1,77 @@
+#include "../../tools/projectgen/tlprojectgenerator.h"
+#include "tltaskcollection.h"
+
+#include <QtTest>
+
+// The full reschedule keeps the completed part of each bar between the auto zoom's
+// layout steps; everything must come out as the plain sequence of refreshes gives it.
+class TestReschedule : public QObject
+{
+    Q_OBJECT
+private slots:
+    void sameAsPlainRefreshes_data();
+    void sameAsPlainRefreshes();
+};
+
+void TestReschedule::sameAsPlainRefreshes_data()
+{
+    QTest::addColumn<quint32>("seed");
+    QTest::addColumn<bool>("chain");
+    QTest::addColumn<bool>("autoZoom");
+    QTest::newRow("outline") << 11u << false << true;
+    QTest::newRow("outline, fixed zoom") << 12u << false << false;
+    QTest::newRow("chain") << 13u << true << true;
+}
+
+void TestReschedule::sameAsPlainRefreshes()
+{
+    QFETCH(quint32, seed);
+    QFETCH(bool, chain);
+    QFETCH(bool, autoZoom);
+    TLProjectGenerator::Options options;
+    options.chain = chain;
+    TLDocument plain;
+    TLDocument fast;
+    TLProjectGenerator(seed, 250, options).generate(plain);
+    TLProjectGenerator(seed, 250, options).generate(fast);
+    plain.m_autoZoom = fast.m_autoZoom = autoZoom;
+    // Some progress on summaries too, so that their completed parts are measured.
+    for (TLDocument *doc : { &plain, &fast }) {
+        for (int pos = 0; pos < doc->taskCount(); pos += 7)
+            doc->getTaskInfoAt(pos)->Percent = 0.5;
+    }
+
+    plain.m_taskCollection->updateTaskCollection();
+    plain.basisSubUpdateFromSomeColumn();
+    plain.updateCostCompletCostWork();
+    plain.updateResourcesName();
+    for (TLTaskInfo *task : plain.taskList()) {
+        if (task->isParent())
+            task->updateParentPercent(&plain);
+    }
+    plain.updateAllTaskEarlyLate();
+
+    fast.rescheduleAll();
+
+    QCOMPARE(fast.m_minorUnit, plain.m_minorUnit);
+    QCOMPARE(fast.m_majorUnit, plain.m_majorUnit);
+    QCOMPARE(fast.m_unitWidth, plain.m_unitWidth);
+    QCOMPARE(fast.taskCount(), plain.taskCount());
+    for (int pos = 0; pos < plain.taskCount(); ++pos) {
+        const TLTaskInfo *a = plain.getTaskInfoAt(pos);
+        const TLTaskInfo *b = fast.getTaskInfoAt(pos);
+        const QByteArray where = QByteArray::number(a->ID);
+        QVERIFY2(a->Start == b->Start && a->Finish == b->Finish, where.constData());
+        QVERIFY2(a->BarBegin == b->BarBegin && a->BarEnd == b->BarEnd, where.constData());
+        QVERIFY2(a->FirstWidth == b->FirstWidth, where.constData());
+        QVERIFY2(a->Percent == b->Percent, where.constData());
+        QVERIFY2(a->Cost == b->Cost && a->Work == b->Work && a->RemainingCost == b->RemainingCost, where.constData());
+        QVERIFY2(a->Resources == b->Resources, where.constData());
+        QVERIFY2(a->LateStart == b->LateStart && a->LateFinish == b->LateFinish, where.constData());
+        QVERIFY2(a->EarlySlack == b->EarlySlack && a->LateSlack == b->LateSlack, where.constData());
+        QVERIFY2(a->CriticalPath == b->CriticalPath, where.constData());
+    }
+}
+
+QTEST_MAIN(TestReschedule)
+#include "tst_reschedule.moc"
