@@ -368,17 +368,22 @@ bool plainDay(const QDate &date) { return TLLocalDays::at(date.addDays(1), 0) - 
 // The hour walk of the hours off between two clock times, on dates and hours instead of
 // date-times, so that no step asks the C library for a time zone conversion. Only for
 // whole seconds on dates of 24 hours; false leaves the walk to the date-times.
+bool hoursOffOnDays(TLDocument *doc, const QDate &aDate, int aSecs, const QDate &bDate, int bSecs, double &off);
+
 bool hoursOffByHours(TLDocument *doc, const QDateTime &from, const QDateTime &to, double &off)
 {
     if (from.timeSpec() != Qt::LocalTime || to.timeSpec() != Qt::LocalTime || !from.isValid() || !to.isValid()
         || from.time().msec() != 0 || to.time().msec() != 0)
         return false;
-    const QDate aDate = from.date();
-    const QDate bDate = to.date();
+    return hoursOffOnDays(doc, from.date(), from.time().msecsSinceStartOfDay() / 1000, to.date(),
+        to.time().msecsSinceStartOfDay() / 1000, off);
+}
+
+// The same for two clock times given as dates and seconds of the day.
+bool hoursOffOnDays(TLDocument *doc, const QDate &aDate, int aSecs, const QDate &bDate, int bSecs, double &off)
+{
     if (!plainDay(aDate) || !plainDay(bDate))
         return false;
-    const int aSecs = from.time().msecsSinceStartOfDay() / 1000;
-    const int bSecs = to.time().msecsSinceStartOfDay() / 1000;
     const qint64 aEpoch = TLLocalDays::at(aDate, aSecs);
     if (!(aEpoch < TLLocalDays::at(bDate, bSecs))) {
         off = 0.0;
@@ -466,11 +471,96 @@ double TLTaskInfo::dayTimeStartToFinishOff(TLDocument *doc, const QDateTime &fro
     return off;
 }
 
+namespace {
+// A clock time on a date of 24 hours: its date and second of the day.
+struct DayClock
+{
+    QDate date;
+    int secs = 0;
+    qint64 epoch() const { return TLLocalDays::at(date, secs); }
+    int hour() const { return secs / 3600; }
+};
+
+DayClock dayClockOf(qint64 epoch)
+{
+    DayClock c;
+    c.date = TLLocalDays::dateOf(epoch);
+    c.secs = int(epoch - TLLocalDays::at(c.date, 0));
+    return c;
+}
+
+// A whole hour of a date; hour 24 is the next midnight.
+DayClock dayClockAtHour(const QDate &date, int hour)
+{
+    DayClock c;
+    c.date = hour >= 24 ? date.addDays(1) : date;
+    c.secs = hour >= 24 ? 0 : qMax(0, hour) * 3600;
+    return c;
+}
+
+// The working days between two task times, as the date-time walk below counts them, on
+// dates and seconds of the day. False (and nothing counted) when a date on the way is
+// not one of 24 hours: that walk decides then.
+bool workDaysOnDays(TLDocument *doc, unsigned int start, unsigned int finish, double &result)
+{
+    const int sh = TLTaskInfo::startOrFinishHour(doc, true);
+    const int fh = TLTaskInfo::startOrFinishHour(doc, false);
+    const qint64 daySecs = qint64(TLTaskInfo::dayWorkTime(doc)) * 3600;
+    const unsigned int sClock = TLTaskInfo::secsDayTransHour(doc, start);
+    const DayClock s = dayClockOf(sClock);
+    DayClock f = dayClockOf(TLTaskInfo::secsDayTransHour(doc, finish));
+    if (!plainDay(s.date) || !plainDay(f.date) || !plainDay(f.date.addDays(-1)))
+        return false;
+    unsigned int fClock = TLTaskInfo::secsDayTransHour(doc, finish);
+    const qint64 n = s.date.daysTo(f.date);
+    // The finish snap, one second before the finish being the hour tested.
+    const bool lastWorks
+        = f.secs == 0 ? isWorkHour(doc, f.date.addDays(-1), 23) : isWorkHour(doc, f.date, (f.secs - 1) / 3600);
+    if (!lastWorks && f.secs % 3600 != 0)
+        f.secs = f.hour() * 3600;
+    qint64 b = 0;
+    double off = 0.0;
+    if (n != 0) {
+        const DayClock e1 = dayClockAtHour(s.date, fh);
+        if (!hoursOffOnDays(doc, s.date, s.secs, e1.date, e1.secs, off))
+            return false;
+        const qint64 first = truncated(double(unsigned(e1.epoch() - s.epoch())) - 3600.0 * off);
+        const DayClock e = dayClockAtHour(f.date, sh);
+        if (f.epoch() < e.epoch()) {
+            b = first;
+        } else {
+            const unsigned int last = TLTaskInfo::secsHourTransDay(doc, unsigned(f.epoch())) - 1;
+            if (TLWorkdayIndex::of(doc).workday(TLLocalDays::dateOf(last)) == 0 && f.hour() != fh) {
+                f = e;
+                fClock = unsigned(f.epoch());
+            }
+            if (!plainDay(f.date) || !hoursOffOnDays(doc, e.date, e.secs, f.date, f.secs, off))
+                return false;
+            const unsigned int sum = unsigned(f.epoch() - e.epoch() + first + (n - 1) * daySecs);
+            b = truncated(double(sum) - 3600.0 * off);
+        }
+    } else {
+        if (!hoursOffOnDays(doc, s.date, s.secs, f.date, f.secs, off))
+            return false;
+        b = truncated(double(unsigned(f.epoch() - s.epoch())) - 3600.0 * off);
+    }
+    const double days = b == 1 ? 0.0 : double(unsigned(b)) / double(daySecs);
+    const unsigned int offEnd = TLTaskInfo::secsHourTransDay(doc, fClock);
+    const int daysOff
+        = TLTaskInfo::totalDayOff(doc, TLTaskInfo::secsHourTransDay(doc, sClock), offEnd > 0 ? offEnd - 1 : 0);
+    result = days > daysOff ? days - daysOff : 0.0;
+    return true;
+}
+} // namespace
+
 double TLTaskInfo::totalWorkDays(TLDocument *doc, unsigned int start, unsigned int finish, unsigned int unit)
 {
     Q_UNUSED(unit)
     if (!hasWorkingTime(doc))
         return 0.0;
+    double quick = 0.0;
+    if (!TLWorkdayIndex::s_literalWalks && workDaysOnDays(doc, start, finish, quick))
+        return quick;
     const int sh = startOrFinishHour(doc, true);
     const int fh = startOrFinishHour(doc, false);
     const qint64 daySecs = qint64(dayWorkTime(doc)) * 3600;
