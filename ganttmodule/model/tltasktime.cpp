@@ -594,9 +594,81 @@ double TLTaskInfo::totalWorkDays(TLDocument *doc, unsigned int start, unsigned i
     return days > off ? days - off : 0.0;
 }
 
+namespace {
+// A local date-time of whole seconds on a date of 24 hours, as a date and second of the day.
+bool plainClock(const QDateTime &dt, DayClock &c)
+{
+    if (dt.timeSpec() != Qt::LocalTime || !dt.isValid() || dt.time().msec() != 0)
+        return false;
+    c.date = dt.date();
+    c.secs = dt.time().msecsSinceStartOfDay() / 1000;
+    return plainDay(c.date);
+}
+
+// The working hours between two clock times, as the date-time walk below counts them,
+// on dates and seconds of the day; false when a date on the way is not one of 24 hours.
+bool workHoursOnDays(TLDocument *doc, const QDateTime &from, const QDateTime &to, double &hours)
+{
+    DayClock a;
+    DayClock b;
+    if (!plainClock(from, a) || !plainClock(to, b) || !plainDay(b.date.addDays(-1)))
+        return false;
+    if (!(a.epoch() < b.epoch())) {
+        hours = 0.0;
+        return true;
+    }
+    const int sh = TLTaskInfo::startOrFinishHour(doc, true);
+    const int fh = TLTaskInfo::startOrFinishHour(doc, false);
+    const qint64 wh = TLTaskInfo::dayWorkTime(doc);
+    // The finish snap, one second before the finish being the hour tested.
+    const bool lastWorks
+        = b.secs == 0 ? isWorkHour(doc, b.date.addDays(-1), 23) : isWorkHour(doc, b.date, (b.secs - 1) / 3600);
+    if (!lastWorks && b.secs % 3600 != 0)
+        b.secs = b.hour() * 3600;
+    const qint64 n = a.date.daysTo(b.date);
+    qint64 total = 0;
+    double off = 0.0;
+    if (n != 0) {
+        const DayClock e1 = dayClockAtHour(a.date, fh);
+        const qint64 first = e1.epoch() - a.epoch();
+        if (!hoursOffOnDays(doc, a.date, a.secs, e1.date, e1.secs, off))
+            return false;
+        const double off1 = off;
+        const DayClock e = dayClockAtHour(b.date, sh);
+        const unsigned int last = TLTaskInfo::secsHourTransDay(doc, unsigned(b.epoch())) - 1;
+        if (TLWorkdayIndex::of(doc).workday(TLLocalDays::dateOf(last)) == 0 && b.hour() != fh)
+            b = e;
+        if (!plainDay(b.date))
+            return false;
+        const unsigned int bTask = TLTaskInfo::secsHourTransDay(doc, unsigned(b.epoch()));
+        const int dayOff = TLTaskInfo::totalDayOff(
+            doc, TLTaskInfo::secsHourTransDay(doc, unsigned(a.epoch())), bTask > 0 ? bTask - 1 : 0);
+        const qint64 wholeDays = qMax<qint64>(n - 1 - dayOff, 0);
+        if (!hoursOffOnDays(doc, e.date, e.secs, b.date, b.secs, off))
+            return false;
+        const unsigned int sum = unsigned(
+            b.epoch() - e.epoch() + wholeDays * wh * 3600 + truncated(double(unsigned(first)) - 3600.0 * off1));
+        total = truncated(double(sum) - 3600.0 * off);
+    } else {
+        if (!hoursOffOnDays(doc, a.date, a.secs, b.date, b.secs, off))
+            return false;
+        total = truncated(double(b.epoch() - a.epoch()) - 3600.0 * off);
+    }
+    hours = double(unsigned(total)) / 3600.0;
+    if ((b.secs / 60) % 60 != 0 && !isWorkHour(doc, b.date, b.hour()))
+        hours = std::trunc(hours);
+    return true;
+}
+} // namespace
+
 double TLTaskInfo::dayTimeStartToFinishWorkTime(TLDocument *doc, const QDateTime &from, const QDateTime &to)
 {
-    if (!doc || !doc->m_taskCollection || !(from < to) || !hasWorkingTime(doc))
+    if (!doc || !doc->m_taskCollection || !hasWorkingTime(doc))
+        return 0.0;
+    double quick = 0.0;
+    if (!TLWorkdayIndex::s_literalWalks && workHoursOnDays(doc, from, to, quick))
+        return quick;
+    if (!(from < to))
         return 0.0;
     const int sh = startOrFinishHour(doc, true);
     const int fh = startOrFinishHour(doc, false);
