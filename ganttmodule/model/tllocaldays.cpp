@@ -35,11 +35,10 @@ struct Cache
     }
 };
 
-Cache &cache()
-{
-    static thread_local Cache s_cache;
-    return s_cache;
-}
+// Scheduling runs on the main thread only.
+Cache s_cache;
+
+Cache &cache() { return s_cache; }
 
 qint64 lookUp(Cache &c, const QDate &date, int secsOfDay)
 {

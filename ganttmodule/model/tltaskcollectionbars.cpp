@@ -34,7 +34,7 @@ qint64 axisEnd(unsigned int rangeFinish, int unit, bool forTime)
         quint64 zone = 0;
         qint64 end = 0;
     };
-    static thread_local Last s_last;
+    static Last s_last; // the chart lives on the main thread
     const quint64 zone = TLLocalDays::generation();
     if (s_last.unit != unit || s_last.rangeFinish != rangeFinish || s_last.forTime != forTime || s_last.zone != zone) {
         s_last.end = computeAxisEnd(rangeFinish, unit, forTime);
