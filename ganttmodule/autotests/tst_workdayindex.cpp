@@ -1,5 +1,6 @@
 #include "tlcalendar.h"
 #include "tldocument.h"
+#include "tltaskcollection.h"
 #include "tltaskinfo.h"
 #include "tlworkdayindex.h"
 
@@ -78,6 +79,8 @@ struct Results
     double split;
     quint64 toTask; // both ends, a in the high half
     quint64 toClock;
+    quint64 startShift; // task time and clock time, as the two halves
+    quint64 finishShift;
     bool operator==(const Results &o) const
     {
         return dayOff == o.dayOff && stretch == o.stretch && workDays == o.workDays && durationDay == o.durationDay
@@ -109,12 +112,17 @@ Results resultsOf(TLDocument &doc, unsigned int a, unsigned int b)
     r.split = TLTaskInfo::getDurValueByTaskInfo(&doc, &task);
     r.toTask = (quint64(TLTaskInfo::secsHourTransDay(&doc, a)) << 32) | TLTaskInfo::secsHourTransDay(&doc, b);
     r.toClock = (quint64(TLTaskInfo::secsDayTransHour(&doc, a)) << 32) | TLTaskInfo::secsDayTransHour(&doc, b);
+    r.startShift = (quint64(TLTaskCollection::moveForwarstartOnDayOff(&doc, a, true)) << 32)
+        | TLTaskCollection::moveForwarstartOnDayOff(&doc, b, false);
+    r.finishShift = (quint64(TLTaskCollection::addFinishOnDayOff(&doc, b, true)) << 32)
+        | TLTaskCollection::addFinishOnDayOff(&doc, a, false);
     return r;
 }
 
 QString describe(const Results &r)
 {
-    return QStringLiteral("off %1 stretch %2 days %3 dur %4/%5 fwd %6 back %7 hours %8 split %9 conv %10/%11")
+    return QStringLiteral(
+        "off %1 stretch %2 days %3 dur %4/%5 fwd %6 back %7 hours %8 split %9 conv %10/%11 shifts %12/%13")
         .arg(r.dayOff)
         .arg(r.stretch, 0, 'g', 17)
         .arg(r.workDays, 0, 'g', 17)
@@ -125,7 +133,9 @@ QString describe(const Results &r)
         .arg(r.workHours, 0, 'g', 17)
         .arg(r.split, 0, 'g', 17)
         .arg(r.toTask)
-        .arg(r.toClock);
+        .arg(r.toClock)
+        .arg(r.startShift)
+        .arg(r.finishShift);
 }
 
 // Compares a span both ways; the walks are switched on only for the reference.

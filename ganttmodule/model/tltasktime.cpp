@@ -2,6 +2,7 @@
 // the tests and counts of working days and working hours.
 #include "tltaskinfo.h"
 
+#include "dayclock_p.h"
 #include "tlcalendar.h"
 #include "tldocument.h"
 #include "tllocaldays.h"
@@ -10,8 +11,9 @@
 #include <cmath>
 #include <limits>
 
+using namespace WorkingTime;
+
 namespace {
-bool isWorkHour(TLDocument *doc, const QDate &d, int hour);
 constexpr qint64 maxTime = std::numeric_limits<unsigned int>::max();
 
 QDateTime clockOf(unsigned int secs) { return QDateTime::fromSecsSinceEpoch(qint64(secs)); }
@@ -120,9 +122,8 @@ bool TLTaskInfo::isWorkTime(TLDocument *doc, const QDateTime &clock)
     return isWorkHour(doc, clock.date(), clock.time().hour());
 }
 
-namespace {
 // The working-hour test of a date and a whole hour.
-bool isWorkHour(TLDocument *doc, const QDate &d, int hour)
+bool WorkingTime::isWorkHour(TLDocument *doc, const QDate &d, int hour)
 {
     const unsigned int h = unsigned(hour);
     for (const TLCalendar *calendar : qAsConst(doc->m_calendars)) {
@@ -145,7 +146,6 @@ bool isWorkHour(TLDocument *doc, const QDate &d, int hour)
     }
     return true;
 }
-} // namespace
 
 int TLTaskInfo::startOrFinishHour(TLDocument *doc, bool start)
 {
@@ -362,9 +362,6 @@ int TLTaskInfo::dayTimeOff(TLDocument *doc, const QDateTime &date)
 }
 
 namespace {
-// A date of 24 hours, on which every clock time exists once.
-bool plainDay(const QDate &date) { return TLLocalDays::at(date.addDays(1), 0) - TLLocalDays::at(date, 0) == 86400; }
-
 // The hour walk of the hours off between two clock times, on dates and hours instead of
 // date-times, so that no step asks the C library for a time zone conversion. Only for
 // whole seconds on dates of 24 hours; false leaves the walk to the date-times.
@@ -472,32 +469,6 @@ double TLTaskInfo::dayTimeStartToFinishOff(TLDocument *doc, const QDateTime &fro
 }
 
 namespace {
-// A clock time on a date of 24 hours: its date and second of the day.
-struct DayClock
-{
-    QDate date;
-    int secs = 0;
-    qint64 epoch() const { return TLLocalDays::at(date, secs); }
-    int hour() const { return secs / 3600; }
-};
-
-DayClock dayClockOf(qint64 epoch)
-{
-    DayClock c;
-    c.date = TLLocalDays::dateOf(epoch);
-    c.secs = int(epoch - TLLocalDays::at(c.date, 0));
-    return c;
-}
-
-// A whole hour of a date; hour 24 is the next midnight.
-DayClock dayClockAtHour(const QDate &date, int hour)
-{
-    DayClock c;
-    c.date = hour >= 24 ? date.addDays(1) : date;
-    c.secs = hour >= 24 ? 0 : qMax(0, hour) * 3600;
-    return c;
-}
-
 // The working days between two task times, as the date-time walk below counts them, on
 // dates and seconds of the day. False (and nothing counted) when a date on the way is
 // not one of 24 hours: that walk decides then.
