@@ -21,6 +21,8 @@ private slots:
     void randomCalendars_data();
     void randomCalendars();
     void randomCalendarsAcrossClockChanges();
+    void chartPositionsToTimes_data();
+    void chartPositionsToTimes();
 
 private:
     struct Exception
@@ -343,6 +345,47 @@ void TestWorkdayIndex::randomCalendarsAcrossClockChanges()
         const QDate around(2026, 3, 20);
         randomise(doc, random, around);
         compareSpans(doc, random, around, 25);
+    }
+    qputenv("TZ", oldTz);
+    tzset();
+}
+
+void TestWorkdayIndex::chartPositionsToTimes_data()
+{
+    QTest::addColumn<QByteArray>("zone");
+    QTest::newRow("UTC") << QByteArray("UTC");
+    QTest::newRow("Berlin") << QByteArray("Europe/Berlin");
+}
+
+void TestWorkdayIndex::chartPositionsToTimes()
+{
+    QFETCH(QByteArray, zone);
+    if (zone != "UTC" && !QFile::exists(QStringLiteral("/usr/share/zoneinfo/") + QString::fromLatin1(zone)))
+        QSKIP("The time zone data is not installed.");
+    const QByteArray oldTz = qgetenv("TZ");
+    qputenv("TZ", zone);
+    tzset();
+    // A year of tasks across both clock changes, on the day scale: every position maps to
+    // the same time through the remembered local times as through the date-times.
+    TLDocument doc;
+    doc.m_autoZoom = false;
+    for (int i = 0; i < 12; ++i) {
+        auto *task = new TLTaskInfo;
+        task->ID = unsigned(i + 1);
+        task->Start = at(QDate(2026, 1, 5).addDays(i * 30));
+        task->Finish = at(QDate(2026, 1, 5).addDays(i * 30 + 9));
+        doc.appendTaskInfoList(task);
+    }
+    doc.m_taskCollection->updateRageAndTaskPoint();
+    const double width = double(doc.m_taskCollection->totalWidth);
+    QRandomGenerator random(7);
+    for (int i = 0; i < 3000; ++i) {
+        const double x = random.generateDouble() * width * 1.1 - width * 0.05;
+        const unsigned int fast = doc.m_taskCollection->secsFromPosition(x);
+        TLWorkdayIndex::s_literalWalks = true;
+        const unsigned int slow = doc.m_taskCollection->secsFromPosition(x);
+        TLWorkdayIndex::s_literalWalks = false;
+        QCOMPARE(fast, slow);
     }
     qputenv("TZ", oldTz);
     tzset();
