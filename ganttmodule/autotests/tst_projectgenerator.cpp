@@ -11,6 +11,8 @@ private slots:
     void projectIsConsistent();
     void sameSeedSameProject();
     void chainLinksEveryTask();
+    void partDayChainFollowsOn_data();
+    void partDayChainFollowsOn();
     void taskElementsRoundTrip();
     void damagedTaskElementsRefused();
     void appendsAfterExistingTasks();
@@ -123,8 +125,55 @@ void TestProjectGenerator::chainLinksEveryTask()
     for (int pos = 1; pos < doc.taskCount(); ++pos) {
         const TLTaskInfo *task = doc.getTaskInfoAt(pos);
         QCOMPARE(task->Level, 1);
-        QCOMPARE(task->Predecessors, QList<unsigned int>{ task->ID - 1 });
+        QCOMPARE(task->Predecessors, QList<unsigned int> { task->ID - 1 });
         QVERIFY(task->Start >= doc.getTaskInfoAt(pos - 1)->Finish);
+    }
+}
+
+void TestProjectGenerator::partDayChainFollowsOn_data()
+{
+    QTest::addColumn<unsigned int>("length");
+    QTest::newRow("eighth day") << 10800u;
+    QTest::newRow("not a divisor of the day") << 25000u;
+    QTest::newRow("whole day") << 86400u;
+}
+
+void TestProjectGenerator::partDayChainFollowsOn()
+{
+    QFETCH(unsigned int, length);
+    TLProjectGenerator::Options options;
+    options.chain = true;
+    options.leafDurationSecs = length;
+    TLDocument doc;
+    TLProjectGenerator(9, 3000, options).generate(doc);
+    auto dateOf = [](unsigned int t) { return QDateTime::fromSecsSinceEpoch(t, QTimeZone::utc()).date(); };
+    auto isOff = [&doc](const QDate &d) {
+        if (d.dayOfWeek() > 5)
+            return true;
+        for (const TLCalendar *c : qAsConst(doc.m_calendars)) {
+            if (c->contains(d))
+                return true;
+        }
+        return false;
+    };
+    for (int pos = 0; pos < doc.taskCount(); ++pos) {
+        const TLTaskInfo *task = doc.getTaskInfoAt(pos);
+        QCOMPARE(task->DurationSecs, length);
+        QVERIFY(task->Start < task->Finish);
+        QVERIFY2(!isOff(dateOf(task->Start)), qPrintable(QString::number(task->ID)));
+        // Inside one day the task takes its length; across a night it goes on at the next working day.
+        if (dateOf(task->Start) == dateOf(task->Finish - 1))
+            QCOMPARE(task->Finish - task->Start, length);
+        else
+            QVERIFY(task->Finish - task->Start >= length && !isOff(dateOf(task->Finish - 1)));
+        if (pos > 0) {
+            const TLTaskInfo *previous = doc.getTaskInfoAt(pos - 1);
+            QCOMPARE(task->Predecessors, QList<unsigned int> { previous->ID });
+            // Straight after its predecessor, or at the next working day's start.
+            QVERIFY(task->Start == previous->Finish
+                || (task->Start > previous->Finish && task->Start % 86400 == 0
+                    && task->Start - previous->Finish < 6 * 86400));
+        }
     }
 }
 

@@ -1,5 +1,6 @@
 #include "tlcalendar.h"
 #include "tldocument.h"
+#include "tltaskcollection.h"
 #include "tltaskinfo.h"
 #include "tlworkdayindex.h"
 
@@ -20,6 +21,8 @@ private slots:
     void randomCalendars_data();
     void randomCalendars();
     void randomCalendarsAcrossClockChanges();
+    void chartPositionsToTimes_data();
+    void chartPositionsToTimes();
 
 private:
     struct Exception
@@ -78,6 +81,8 @@ struct Results
     double split;
     quint64 toTask; // both ends, a in the high half
     quint64 toClock;
+    quint64 startShift; // task time and clock time, as the two halves
+    quint64 finishShift;
     bool operator==(const Results &o) const
     {
         return dayOff == o.dayOff && stretch == o.stretch && workDays == o.workDays && durationDay == o.durationDay
@@ -109,12 +114,17 @@ Results resultsOf(TLDocument &doc, unsigned int a, unsigned int b)
     r.split = TLTaskInfo::getDurValueByTaskInfo(&doc, &task);
     r.toTask = (quint64(TLTaskInfo::secsHourTransDay(&doc, a)) << 32) | TLTaskInfo::secsHourTransDay(&doc, b);
     r.toClock = (quint64(TLTaskInfo::secsDayTransHour(&doc, a)) << 32) | TLTaskInfo::secsDayTransHour(&doc, b);
+    r.startShift = (quint64(TLTaskCollection::moveForwarstartOnDayOff(&doc, a, true)) << 32)
+        | TLTaskCollection::moveForwarstartOnDayOff(&doc, b, false);
+    r.finishShift = (quint64(TLTaskCollection::addFinishOnDayOff(&doc, b, true)) << 32)
+        | TLTaskCollection::addFinishOnDayOff(&doc, a, false);
     return r;
 }
 
 QString describe(const Results &r)
 {
-    return QStringLiteral("off %1 stretch %2 days %3 dur %4/%5 fwd %6 back %7 hours %8 split %9 conv %10/%11")
+    return QStringLiteral(
+        "off %1 stretch %2 days %3 dur %4/%5 fwd %6 back %7 hours %8 split %9 conv %10/%11 shifts %12/%13")
         .arg(r.dayOff)
         .arg(r.stretch, 0, 'g', 17)
         .arg(r.workDays, 0, 'g', 17)
@@ -125,7 +135,9 @@ QString describe(const Results &r)
         .arg(r.workHours, 0, 'g', 17)
         .arg(r.split, 0, 'g', 17)
         .arg(r.toTask)
-        .arg(r.toClock);
+        .arg(r.toClock)
+        .arg(r.startShift)
+        .arg(r.finishShift);
 }
 
 // Compares a span both ways; the walks are switched on only for the reference.
@@ -333,6 +345,47 @@ void TestWorkdayIndex::randomCalendarsAcrossClockChanges()
         const QDate around(2026, 3, 20);
         randomise(doc, random, around);
         compareSpans(doc, random, around, 25);
+    }
+    qputenv("TZ", oldTz);
+    tzset();
+}
+
+void TestWorkdayIndex::chartPositionsToTimes_data()
+{
+    QTest::addColumn<QByteArray>("zone");
+    QTest::newRow("UTC") << QByteArray("UTC");
+    QTest::newRow("Berlin") << QByteArray("Europe/Berlin");
+}
+
+void TestWorkdayIndex::chartPositionsToTimes()
+{
+    QFETCH(QByteArray, zone);
+    if (zone != "UTC" && !QFile::exists(QStringLiteral("/usr/share/zoneinfo/") + QString::fromLatin1(zone)))
+        QSKIP("The time zone data is not installed.");
+    const QByteArray oldTz = qgetenv("TZ");
+    qputenv("TZ", zone);
+    tzset();
+    // A year of tasks across both clock changes, on the day scale: every position maps to
+    // the same time through the remembered local times as through the date-times.
+    TLDocument doc;
+    doc.m_autoZoom = false;
+    for (int i = 0; i < 12; ++i) {
+        auto *task = new TLTaskInfo;
+        task->ID = unsigned(i + 1);
+        task->Start = at(QDate(2026, 1, 5).addDays(i * 30));
+        task->Finish = at(QDate(2026, 1, 5).addDays(i * 30 + 9));
+        doc.appendTaskInfoList(task);
+    }
+    doc.m_taskCollection->updateRageAndTaskPoint();
+    const double width = double(doc.m_taskCollection->totalWidth);
+    QRandomGenerator random(7);
+    for (int i = 0; i < 3000; ++i) {
+        const double x = random.generateDouble() * width * 1.1 - width * 0.05;
+        const unsigned int fast = doc.m_taskCollection->secsFromPosition(x);
+        TLWorkdayIndex::s_literalWalks = true;
+        const unsigned int slow = doc.m_taskCollection->secsFromPosition(x);
+        TLWorkdayIndex::s_literalWalks = false;
+        QCOMPARE(fast, slow);
     }
     qputenv("TZ", oldTz);
     tzset();

@@ -4,8 +4,11 @@
 #include <QDateTime>
 #include <QHash>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
+#include <vector>
 
 namespace {
 // Unix day 0 (1 January 1970) as a Julian day number.
@@ -13,9 +16,19 @@ constexpr qint64 epochJulianDay = 2440588;
 // Enough for every hour of a few centuries of plans; beyond it the table starts over.
 constexpr int maxEntries = 1 << 20;
 
+// The midnight of a date and the length of that date, in a table by Julian day.
+struct Day
+{
+    qint64 julianDay = std::numeric_limits<qint64>::min();
+    qint64 midnight = 0;
+    qint64 length = 0;
+};
+constexpr int daySlots = 1 << 14;
+
 struct Cache
 {
     QHash<qint64, qint64> epochs; // (Julian day x 86,400 + seconds of the day) -> seconds since 1970
+    std::vector<Day> days = std::vector<Day>(daySlots);
     QByteArray zone;
     bool zoneSet = false;
     quint64 generation = 1;
@@ -31,15 +44,15 @@ struct Cache
         zoneSet = set;
         zone = set ? QByteArray(tz) : QByteArray();
         epochs.clear();
+        std::fill(days.begin(), days.end(), Day());
         ++generation;
     }
 };
 
-Cache &cache()
-{
-    static thread_local Cache s_cache;
-    return s_cache;
-}
+// Scheduling runs on the main thread only.
+Cache s_cache;
+
+Cache &cache() { return s_cache; }
 
 qint64 lookUp(Cache &c, const QDate &date, int secsOfDay)
 {
@@ -53,6 +66,17 @@ qint64 lookUp(Cache &c, const QDate &date, int secsOfDay)
     c.epochs.insert(key, secs);
     return secs;
 }
+const Day &dayOf(Cache &c, const QDate &date)
+{
+    const qint64 jd = date.toJulianDay();
+    Day &day = c.days[size_t(jd & (daySlots - 1))];
+    if (day.julianDay != jd) {
+        day.julianDay = jd;
+        day.midnight = lookUp(c, date, 0);
+        day.length = lookUp(c, date.addDays(1), 0) - day.midnight;
+    }
+    return day;
+}
 } // namespace
 
 qint64 TLLocalDays::at(const QDate &date, int secsOfDay)
@@ -61,6 +85,11 @@ qint64 TLLocalDays::at(const QDate &date, int secsOfDay)
         return QDateTime(date, QTime(0, 0).addSecs(secsOfDay)).toSecsSinceEpoch();
     Cache &c = cache();
     c.checkZone();
+    // On a date of 24 hours every clock time lies that far after midnight; other dates
+    // ask for each time.
+    const Day &day = dayOf(c, date);
+    if (day.length == 86400)
+        return day.midnight + secsOfDay;
     return lookUp(c, date, secsOfDay);
 }
 
@@ -73,12 +102,13 @@ QDate TLLocalDays::dateOf(qint64 secs)
     qint64 day = epochJulianDay + (secs + c.offsetHint - ((secs + c.offsetHint) % 86400 + 86400) % 86400) / 86400;
     for (int step = 0; step < 4; ++step) {
         const QDate d = QDate::fromJulianDay(day);
-        const qint64 start = lookUp(c, d, 0);
+        const Day &entry = dayOf(c, d);
+        const qint64 start = entry.midnight;
         if (start > secs) {
             --day;
             continue;
         }
-        const qint64 next = lookUp(c, d.addDays(1), 0);
+        const qint64 next = start + entry.length;
         if (next <= secs) {
             ++day;
             continue;

@@ -5,10 +5,12 @@
 
 #include <QDate>
 
-// Local dates and local clock times as seconds since 1970, remembered: every one is
-// asked of QDateTime once and then looked up, so that the working-time arithmetic does
-// not pay the C library's time zone conversion at every step. What it remembers holds
-// for one time zone; a change of the TZ variable starts afresh.
+// Local dates and local clock times as seconds since 1970, remembered, so that the
+// working-time arithmetic does not pay the C library's time zone conversion at every
+// step. The midnights are asked of QDateTime once per date; on a date of 24 hours a
+// clock time lies that many seconds after midnight (the clocks change at most once a
+// day, and such a day is shorter or longer), on other dates each time is asked once.
+// What it remembers holds for one time zone; a change of the TZ variable starts afresh.
 class TLGANTTMODULE_EXPORT TLLocalDays
 {
 public:

@@ -1,12 +1,14 @@
 // Chart positions of task times, the bars of the tasks, summary spans and the outline walks.
 #include "tltaskcollection.h"
 
+#include "dayclock_p.h"
 #include "rowcolumndata.h"
 #include "schedulerun_p.h"
 #include "scheduletime_p.h"
 #include "tldocument.h"
 #include "tllocaldays.h"
 #include "tltaskinfo.h"
+#include "tlworkdayindex.h"
 #include "unitutil.h"
 
 #include <QSet>
@@ -34,7 +36,7 @@ qint64 axisEnd(unsigned int rangeFinish, int unit, bool forTime)
         quint64 zone = 0;
         qint64 end = 0;
     };
-    static thread_local Last s_last;
+    static Last s_last; // the chart lives on the main thread
     const quint64 zone = TLLocalDays::generation();
     if (s_last.unit != unit || s_last.rangeFinish != rangeFinish || s_last.forTime != forTime || s_last.zone != zone) {
         s_last.end = computeAxisEnd(rangeFinish, unit, forTime);
@@ -127,6 +129,15 @@ unsigned int TLTaskCollection::secsFromPosition(double x) const
         return rangeStart;
     const double offset = std::trunc(x / double(totalWidth) * double(e - qint64(rangeStart)));
     const qint64 t = qint64(rangeStart) + qint64(qBound(-double(maxTime), offset, double(maxTime)));
+    // To the nearest whole minute of the clock; on a date of 24 hours the local second
+    // comes from the day's midnight without a date-time.
+    if (t >= 0 && t <= maxTime && !TLWorkdayIndex::s_literalWalks) {
+        const WorkingTime::DayClock c = WorkingTime::dayClockOf(t);
+        if (WorkingTime::plainDay(c.date)) {
+            const qint64 s = c.secs % 60;
+            return bounded(t - s + (s > 29 ? 60 : 0));
+        }
+    }
     const QDateTime at = clockOf(t);
     const qint64 s = at.time().second();
     return bounded(secsOf(at) - s + (s > 29 ? 60 : 0));

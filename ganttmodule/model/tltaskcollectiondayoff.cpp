@@ -1,8 +1,10 @@
 // Shifting starts and finishes out of non-working days and hours.
 #include "tltaskcollection.h"
 
+#include "dayclock_p.h"
 #include "tldocument.h"
 #include "tltaskinfo.h"
+#include "tlworkdayindex.h"
 
 #include <limits>
 
@@ -26,6 +28,86 @@ bool atWindowStart(TLDocument *doc, const QDateTime &c)
     return c.time() == QTime(TLTaskInfo::startOrFinishHour(doc, true) % 24, 0)
         && TLTaskInfo::startOrFinishHour(doc, true) < 24;
 }
+
+using WorkingTime::DayClock;
+using WorkingTime::plainDay;
+
+// One hour later on a date of 24 hours; false when the next date is not one.
+bool nextWholeHour(DayClock &c)
+{
+    c.secs = (c.hour() + 1) * 3600;
+    if (c.secs < 86400)
+        return true;
+    c.date = c.date.addDays(1);
+    c.secs = 0;
+    return plainDay(c.date);
+}
+
+// The forward shift below on dates and seconds of the day; false leaves it to the date-times.
+bool forwardOnDays(TLDocument *doc, unsigned int t, bool isTaskTime, unsigned int &result)
+{
+    const TLWorkdayIndex &index = TLWorkdayIndex::of(doc);
+    DayClock c = WorkingTime::dayClockOf(t);
+    if (!plainDay(c.date))
+        return false;
+    for (int i = 0; i < maxDaySteps && index.workday(c.date) == 0; ++i) {
+        c.date = c.date.addDays(1);
+        c.secs = 0;
+        if (!plainDay(c.date))
+            return false;
+    }
+    if (isTaskTime) {
+        c = WorkingTime::dayClockOf(TLTaskInfo::secsDayTransHour(doc, unsigned(c.epoch())));
+        if (!plainDay(c.date))
+            return false;
+    }
+    for (int i = 0; i < maxHourSteps && !WorkingTime::isWorkHour(doc, c.date, c.hour()); ++i) {
+        if (!nextWholeHour(c))
+            return false;
+    }
+    const unsigned int secs = unsigned(qBound<qint64>(0, c.epoch(), maxTime));
+    result = isTaskTime ? TLTaskInfo::secsHourTransDay(doc, secs) : secs;
+    return true;
+}
+
+// The finish shift below on dates and seconds of the day; false leaves it to the date-times.
+bool finishOnDays(TLDocument *doc, unsigned int f, bool isTaskTime, unsigned int &result)
+{
+    const TLWorkdayIndex &index = TLWorkdayIndex::of(doc);
+    DayClock day = WorkingTime::dayClockOf(isTaskTime ? f : TLTaskInfo::secsHourTransDay(doc, f));
+    if (!plainDay(day.date) || !plainDay(day.date.addDays(-1)))
+        return false;
+    // The date of the second before: the day before at midnight.
+    auto dateBefore = [](const DayClock &c) { return c.secs == 0 ? c.date.addDays(-1) : c.date; };
+    for (int i = 0; i < maxDaySteps && index.workday(dateBefore(day)) == 0; ++i) {
+        day.date = day.date.addDays(1);
+        if (!plainDay(day.date))
+            return false;
+    }
+    const qint64 epoch = day.epoch();
+    if (epoch < 0 || epoch > maxTime)
+        return false;
+    DayClock c = WorkingTime::dayClockOf(TLTaskInfo::secsDayTransHour(doc, unsigned(epoch)));
+    if (!plainDay(c.date) || !plainDay(c.date.addDays(-1)))
+        return false;
+    const int sh = TLTaskInfo::startOrFinishHour(doc, true);
+    DayClock r = c;
+    if (!(sh < 24 && c.secs == (sh % 24) * 3600)) {
+        r = c.secs == 0 ? DayClock { c.date.addDays(-1), 86399 } : DayClock { c.date, c.secs - 1 };
+        for (int i = 0; i < maxHourSteps && !WorkingTime::isWorkHour(doc, r.date, r.hour()); ++i) {
+            r.secs += 3600;
+            if (r.secs >= 86400) {
+                r.date = r.date.addDays(1);
+                r.secs -= 86400;
+                if (!plainDay(r.date))
+                    return false;
+            }
+        }
+    }
+    const unsigned int secs = unsigned(qBound<qint64>(0, r.epoch(), maxTime));
+    result = isTaskTime ? TLTaskInfo::secsHourTransDay(doc, secs) : secs;
+    return true;
+}
 } // namespace
 
 unsigned int TLTaskCollection::moveForwarstartOnDayOff(TLDocument *doc, unsigned int t, bool isTaskTime)
@@ -34,6 +116,9 @@ unsigned int TLTaskCollection::moveForwarstartOnDayOff(TLDocument *doc, unsigned
         return 0;
     if (!usable(doc))
         return t;
+    unsigned int quick = 0;
+    if (!TLWorkdayIndex::s_literalWalks && forwardOnDays(doc, t, isTaskTime, quick))
+        return quick;
     QDateTime c = clockOf(t);
     for (int i = 0; i < maxDaySteps && TLTaskInfo::isWorkday(doc, c) == 0; ++i)
         c = QDateTime(c.date().addDays(1), QTime(0, 0));
@@ -67,6 +152,9 @@ unsigned int TLTaskCollection::addFinishOnDayOff(TLDocument *doc, unsigned int f
         return 0;
     if (!usable(doc))
         return f;
+    unsigned int quick = 0;
+    if (!TLWorkdayIndex::s_literalWalks && finishOnDays(doc, f, isTaskTime, quick))
+        return quick;
     qint64 task = isTaskTime ? f : TLTaskInfo::secsHourTransDay(doc, f);
     QDateTime day = clockOf(task);
     for (int i = 0; i < maxDaySteps && isDayOff(doc, day.toSecsSinceEpoch() - 1); ++i)

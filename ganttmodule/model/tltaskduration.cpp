@@ -3,6 +3,7 @@
 
 #include "tldocument.h"
 #include "tltaskcollection.h"
+#include "tlworkdayindex.h"
 
 #include <cmath>
 #include <limits>
@@ -46,10 +47,11 @@ unsigned int TLTaskInfo::durationSecs(TLDocument *doc, unsigned int start, unsig
 {
     if (!doc || start >= finish)
         return 0;
-    const qint64 elapsed = clockOf(start).secsTo(clockOf(finish));
-    QList<unsigned int> off;
-    onWeekWorkDays(doc, off, false);
-    if (off.size() == 7 || unit <= Month)
+    // Both are instants: the seconds between them need no local date-times.
+    const qint64 elapsed
+        = TLWorkdayIndex::s_literalWalks ? clockOf(start).secsTo(clockOf(finish)) : qint64(finish) - qint64(start);
+    // A week of seven days off has no working time to count.
+    if (!isHaveWorkDay(doc) || unit <= Month)
         return unsigned(qBound<qint64>(0, elapsed, maxTime));
     const double days = totalWorkDays(doc, start, finish, unit);
     if (unit == Week || unit == Day)

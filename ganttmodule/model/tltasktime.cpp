@@ -2,6 +2,7 @@
 // the tests and counts of working days and working hours.
 #include "tltaskinfo.h"
 
+#include "dayclock_p.h"
 #include "tlcalendar.h"
 #include "tldocument.h"
 #include "tllocaldays.h"
@@ -10,8 +11,9 @@
 #include <cmath>
 #include <limits>
 
+using namespace WorkingTime;
+
 namespace {
-bool isWorkHour(TLDocument *doc, const QDate &d, int hour);
 constexpr qint64 maxTime = std::numeric_limits<unsigned int>::max();
 
 QDateTime clockOf(unsigned int secs) { return QDateTime::fromSecsSinceEpoch(qint64(secs)); }
@@ -120,9 +122,8 @@ bool TLTaskInfo::isWorkTime(TLDocument *doc, const QDateTime &clock)
     return isWorkHour(doc, clock.date(), clock.time().hour());
 }
 
-namespace {
 // The working-hour test of a date and a whole hour.
-bool isWorkHour(TLDocument *doc, const QDate &d, int hour)
+bool WorkingTime::isWorkHour(TLDocument *doc, const QDate &d, int hour)
 {
     const unsigned int h = unsigned(hour);
     for (const TLCalendar *calendar : qAsConst(doc->m_calendars)) {
@@ -145,7 +146,6 @@ bool isWorkHour(TLDocument *doc, const QDate &d, int hour)
     }
     return true;
 }
-} // namespace
 
 int TLTaskInfo::startOrFinishHour(TLDocument *doc, bool start)
 {
@@ -362,23 +362,25 @@ int TLTaskInfo::dayTimeOff(TLDocument *doc, const QDateTime &date)
 }
 
 namespace {
-// A date of 24 hours, on which every clock time exists once.
-bool plainDay(const QDate &date) { return TLLocalDays::at(date.addDays(1), 0) - TLLocalDays::at(date, 0) == 86400; }
-
 // The hour walk of the hours off between two clock times, on dates and hours instead of
 // date-times, so that no step asks the C library for a time zone conversion. Only for
 // whole seconds on dates of 24 hours; false leaves the walk to the date-times.
+bool hoursOffOnDays(TLDocument *doc, const QDate &aDate, int aSecs, const QDate &bDate, int bSecs, double &off);
+
 bool hoursOffByHours(TLDocument *doc, const QDateTime &from, const QDateTime &to, double &off)
 {
     if (from.timeSpec() != Qt::LocalTime || to.timeSpec() != Qt::LocalTime || !from.isValid() || !to.isValid()
         || from.time().msec() != 0 || to.time().msec() != 0)
         return false;
-    const QDate aDate = from.date();
-    const QDate bDate = to.date();
+    return hoursOffOnDays(doc, from.date(), from.time().msecsSinceStartOfDay() / 1000, to.date(),
+        to.time().msecsSinceStartOfDay() / 1000, off);
+}
+
+// The same for two clock times given as dates and seconds of the day.
+bool hoursOffOnDays(TLDocument *doc, const QDate &aDate, int aSecs, const QDate &bDate, int bSecs, double &off)
+{
     if (!plainDay(aDate) || !plainDay(bDate))
         return false;
-    const int aSecs = from.time().msecsSinceStartOfDay() / 1000;
-    const int bSecs = to.time().msecsSinceStartOfDay() / 1000;
     const qint64 aEpoch = TLLocalDays::at(aDate, aSecs);
     if (!(aEpoch < TLLocalDays::at(bDate, bSecs))) {
         off = 0.0;
@@ -466,11 +468,70 @@ double TLTaskInfo::dayTimeStartToFinishOff(TLDocument *doc, const QDateTime &fro
     return off;
 }
 
+namespace {
+// The working days between two task times, as the date-time walk below counts them, on
+// dates and seconds of the day. False (and nothing counted) when a date on the way is
+// not one of 24 hours: that walk decides then.
+bool workDaysOnDays(TLDocument *doc, unsigned int start, unsigned int finish, double &result)
+{
+    const int sh = TLTaskInfo::startOrFinishHour(doc, true);
+    const int fh = TLTaskInfo::startOrFinishHour(doc, false);
+    const qint64 daySecs = qint64(TLTaskInfo::dayWorkTime(doc)) * 3600;
+    const unsigned int sClock = TLTaskInfo::secsDayTransHour(doc, start);
+    const DayClock s = dayClockOf(sClock);
+    DayClock f = dayClockOf(TLTaskInfo::secsDayTransHour(doc, finish));
+    if (!plainDay(s.date) || !plainDay(f.date) || !plainDay(f.date.addDays(-1)))
+        return false;
+    unsigned int fClock = TLTaskInfo::secsDayTransHour(doc, finish);
+    const qint64 n = s.date.daysTo(f.date);
+    // The finish snap, one second before the finish being the hour tested.
+    const bool lastWorks
+        = f.secs == 0 ? isWorkHour(doc, f.date.addDays(-1), 23) : isWorkHour(doc, f.date, (f.secs - 1) / 3600);
+    if (!lastWorks && f.secs % 3600 != 0)
+        f.secs = f.hour() * 3600;
+    qint64 b = 0;
+    double off = 0.0;
+    if (n != 0) {
+        const DayClock e1 = dayClockAtHour(s.date, fh);
+        if (!hoursOffOnDays(doc, s.date, s.secs, e1.date, e1.secs, off))
+            return false;
+        const qint64 first = truncated(double(unsigned(e1.epoch() - s.epoch())) - 3600.0 * off);
+        const DayClock e = dayClockAtHour(f.date, sh);
+        if (f.epoch() < e.epoch()) {
+            b = first;
+        } else {
+            const unsigned int last = TLTaskInfo::secsHourTransDay(doc, unsigned(f.epoch())) - 1;
+            if (TLWorkdayIndex::of(doc).workday(TLLocalDays::dateOf(last)) == 0 && f.hour() != fh) {
+                f = e;
+                fClock = unsigned(f.epoch());
+            }
+            if (!plainDay(f.date) || !hoursOffOnDays(doc, e.date, e.secs, f.date, f.secs, off))
+                return false;
+            const unsigned int sum = unsigned(f.epoch() - e.epoch() + first + (n - 1) * daySecs);
+            b = truncated(double(sum) - 3600.0 * off);
+        }
+    } else {
+        if (!hoursOffOnDays(doc, s.date, s.secs, f.date, f.secs, off))
+            return false;
+        b = truncated(double(unsigned(f.epoch() - s.epoch())) - 3600.0 * off);
+    }
+    const double days = b == 1 ? 0.0 : double(unsigned(b)) / double(daySecs);
+    const unsigned int offEnd = TLTaskInfo::secsHourTransDay(doc, fClock);
+    const int daysOff
+        = TLTaskInfo::totalDayOff(doc, TLTaskInfo::secsHourTransDay(doc, sClock), offEnd > 0 ? offEnd - 1 : 0);
+    result = days > daysOff ? days - daysOff : 0.0;
+    return true;
+}
+} // namespace
+
 double TLTaskInfo::totalWorkDays(TLDocument *doc, unsigned int start, unsigned int finish, unsigned int unit)
 {
     Q_UNUSED(unit)
     if (!hasWorkingTime(doc))
         return 0.0;
+    double quick = 0.0;
+    if (!TLWorkdayIndex::s_literalWalks && workDaysOnDays(doc, start, finish, quick))
+        return quick;
     const int sh = startOrFinishHour(doc, true);
     const int fh = startOrFinishHour(doc, false);
     const qint64 daySecs = qint64(dayWorkTime(doc)) * 3600;
@@ -504,9 +565,81 @@ double TLTaskInfo::totalWorkDays(TLDocument *doc, unsigned int start, unsigned i
     return days > off ? days - off : 0.0;
 }
 
+namespace {
+// A local date-time of whole seconds on a date of 24 hours, as a date and second of the day.
+bool plainClock(const QDateTime &dt, DayClock &c)
+{
+    if (dt.timeSpec() != Qt::LocalTime || !dt.isValid() || dt.time().msec() != 0)
+        return false;
+    c.date = dt.date();
+    c.secs = dt.time().msecsSinceStartOfDay() / 1000;
+    return plainDay(c.date);
+}
+
+// The working hours between two clock times, as the date-time walk below counts them,
+// on dates and seconds of the day; false when a date on the way is not one of 24 hours.
+bool workHoursOnDays(TLDocument *doc, const QDateTime &from, const QDateTime &to, double &hours)
+{
+    DayClock a;
+    DayClock b;
+    if (!plainClock(from, a) || !plainClock(to, b) || !plainDay(b.date.addDays(-1)))
+        return false;
+    if (!(a.epoch() < b.epoch())) {
+        hours = 0.0;
+        return true;
+    }
+    const int sh = TLTaskInfo::startOrFinishHour(doc, true);
+    const int fh = TLTaskInfo::startOrFinishHour(doc, false);
+    const qint64 wh = TLTaskInfo::dayWorkTime(doc);
+    // The finish snap, one second before the finish being the hour tested.
+    const bool lastWorks
+        = b.secs == 0 ? isWorkHour(doc, b.date.addDays(-1), 23) : isWorkHour(doc, b.date, (b.secs - 1) / 3600);
+    if (!lastWorks && b.secs % 3600 != 0)
+        b.secs = b.hour() * 3600;
+    const qint64 n = a.date.daysTo(b.date);
+    qint64 total = 0;
+    double off = 0.0;
+    if (n != 0) {
+        const DayClock e1 = dayClockAtHour(a.date, fh);
+        const qint64 first = e1.epoch() - a.epoch();
+        if (!hoursOffOnDays(doc, a.date, a.secs, e1.date, e1.secs, off))
+            return false;
+        const double off1 = off;
+        const DayClock e = dayClockAtHour(b.date, sh);
+        const unsigned int last = TLTaskInfo::secsHourTransDay(doc, unsigned(b.epoch())) - 1;
+        if (TLWorkdayIndex::of(doc).workday(TLLocalDays::dateOf(last)) == 0 && b.hour() != fh)
+            b = e;
+        if (!plainDay(b.date))
+            return false;
+        const unsigned int bTask = TLTaskInfo::secsHourTransDay(doc, unsigned(b.epoch()));
+        const int dayOff = TLTaskInfo::totalDayOff(
+            doc, TLTaskInfo::secsHourTransDay(doc, unsigned(a.epoch())), bTask > 0 ? bTask - 1 : 0);
+        const qint64 wholeDays = qMax<qint64>(n - 1 - dayOff, 0);
+        if (!hoursOffOnDays(doc, e.date, e.secs, b.date, b.secs, off))
+            return false;
+        const unsigned int sum = unsigned(
+            b.epoch() - e.epoch() + wholeDays * wh * 3600 + truncated(double(unsigned(first)) - 3600.0 * off1));
+        total = truncated(double(sum) - 3600.0 * off);
+    } else {
+        if (!hoursOffOnDays(doc, a.date, a.secs, b.date, b.secs, off))
+            return false;
+        total = truncated(double(b.epoch() - a.epoch()) - 3600.0 * off);
+    }
+    hours = double(unsigned(total)) / 3600.0;
+    if ((b.secs / 60) % 60 != 0 && !isWorkHour(doc, b.date, b.hour()))
+        hours = std::trunc(hours);
+    return true;
+}
+} // namespace
+
 double TLTaskInfo::dayTimeStartToFinishWorkTime(TLDocument *doc, const QDateTime &from, const QDateTime &to)
 {
-    if (!doc || !doc->m_taskCollection || !(from < to) || !hasWorkingTime(doc))
+    if (!doc || !doc->m_taskCollection || !hasWorkingTime(doc))
+        return 0.0;
+    double quick = 0.0;
+    if (!TLWorkdayIndex::s_literalWalks && workHoursOnDays(doc, from, to, quick))
+        return quick;
+    if (!(from < to))
         return 0.0;
     const int sh = startOrFinishHour(doc, true);
     const int fh = startOrFinishHour(doc, false);

@@ -27,8 +27,9 @@ const TLWorkdayIndex &TLWorkdayIndex::of(const TLDocument *doc)
 {
     // One index kept: scheduling works on one document at a time, and an index is a
     // function of its key alone, so a stale one is never used by mistake.
-    static thread_local TLWorkdayIndex s_index;
-    static thread_local QVector<Key> s_keys;
+    // Scheduling runs on the main thread only.
+    static TLWorkdayIndex s_index;
+    static QVector<Key> s_keys;
     int week = 0;
     keysOf(doc, s_keys, week);
     if (week != s_index.m_week || s_keys != s_index.m_keys) {
