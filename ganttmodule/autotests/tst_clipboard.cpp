@@ -1,5 +1,10 @@
+#include "actionmanager.h"
 #include "clipbdmanager.h"
+#include "resource.h"
+#include "resourceinfo.h"
+#include "resourceinfodata.h"
 #include "rowcolumndata.h"
+#include "taskaction.h"
 #include "tldocument.h"
 #include "tltaskinfo.h"
 
@@ -23,7 +28,35 @@ private slots:
     void cutUnlinksAndUnbolds();
     void hostileData_data();
     void hostileData();
+    void pasteMergesResources();
+    void pasteOfKnownResourcesKeepsStep();
 };
+
+static ResourceInfo *addRow(TLDocument &doc, const QString &name, int id, double rate)
+{
+    auto *row = new ResourceInfo;
+    row->Name = name;
+    row->ID = id;
+    row->Cost = rate;
+    doc.m_resourceInfo->m_resources.append(row);
+    return row;
+}
+
+// The sheet's rows, and every task's assignments by ID and name.
+static QString resources(const TLDocument &doc)
+{
+    QStringList parts;
+    for (const ResourceInfo *row : doc.m_resourceInfo->m_resources)
+        parts << QStringLiteral("%1='%2'@%3").arg(row->ID).arg(row->Name).arg(row->Cost);
+    parts << QStringLiteral("|");
+    for (const TLTaskInfo *t : doc.taskList()) {
+        QStringList held;
+        for (const Resource *a : t->ResourceList)
+            held << QStringLiteral("%1='%2'").arg(a->ID).arg(a->Name);
+        parts << QStringLiteral("%1(%2)").arg(t->ID).arg(held.join(QLatin1Char(',')));
+    }
+    return parts.join(QLatin1Char(' '));
+}
 
 // Top tasks 1, 2 and 6; task 2 has children 3 and 4, task 4 has child 5; task 3 links to 4.
 static void build(TLDocument &doc)
@@ -52,7 +85,11 @@ static QString outline(const TLDocument &doc)
     return parts.join(QLatin1Char(' '));
 }
 
-void TestClipboard::initTestCase() { RowColumnData::s_columnNames.insert(1, QStringLiteral("Task Name")); }
+void TestClipboard::initTestCase()
+{
+    RowColumnData::s_columnNames.insert(1, QStringLiteral("Task Name"));
+    ActionManager::s_undoString.insert(2, QStringLiteral("Paste"));
+}
 
 void TestClipboard::copyWritesTopTasksOnce()
 {
@@ -208,6 +245,13 @@ void TestClipboard::hostileData_data()
     QTest::newRow("entities") << QByteArray("<!DOCTYPE c [<!ENTITY x \"xxxxxxxx\">]><Clipboard><TaskList>"
                                             "<Task ID=\"1\" Name=\"&x;\"/></TaskList></Clipboard>")
                               << 0;
+    QTest::newRow("resources with clashing ids") << QByteArray(
+        "<Clipboard><TaskList><Task ID=\"1\" Name=\"a\"><ResourceList>"
+        "<Resource ID=\"2147483647\" Name=\" B\"/></ResourceList></Task></TaskList>"
+        "<ResourceInfo><ResourceInfo><Column ID=\"2147483647\" Name=\"A\"/>"
+        "<Column ID=\"2147483647\" Name=\"B\"/><Column ID=\"-1\" Name=\"C\"/>"
+        "<Column ID=\"9\" Name=\" A \"/><Column Name=\"\"/><Column/></ResourceInfo></ResourceInfo>"
+        "</Clipboard>") << 1;
     QTest::newRow("not xml") << QByteArray("<Clipboard><TaskList>") << 0;
     QTest::newRow("other root") << QByteArray("<Other><TaskList><Task ID=\"1\" Name=\"a\"/></TaskList></Other>") << 0;
 }
@@ -237,11 +281,97 @@ void TestClipboard::hostileData()
     }
     for (double h : doc.m_rowColumn->m_rowHeights)
         QVERIFY(h > 0 && h < 10000);
+    // One row per trimmed name and per ID, and every pasted assignment on the row it names.
+    QSet<int> rowIds;
+    QSet<QString> rowNames;
+    for (const ResourceInfo *row : doc.m_resourceInfo->m_resources) {
+        QVERIFY(row->ID > 0);
+        rowIds.insert(row->ID);
+        rowNames.insert(row->Name.trimmed());
+    }
+    QCOMPARE(rowIds.size(), doc.m_resourceInfo->m_resources.size());
+    QCOMPARE(rowNames.size(), doc.m_resourceInfo->m_resources.size());
+    for (const TLTaskInfo *t : doc.taskList()) {
+        for (const Resource *a : t->ResourceList)
+            QCOMPARE(a->ID, doc.m_resourceInfo->getResourceInfoByName(a->Name)->ID);
+    }
     QCOMPARE(ids.size(), doc.taskCount());
     QList<unsigned int> sub;
     for (const TLTaskInfo *t : doc.taskList())
         doc.subTaskIDs(t, sub);
     QVERIFY(sub.size() < doc.taskCount());
+}
+
+void TestClipboard::pasteMergesResources()
+{
+    // The target has copied before: the clipboard's resources still join its sheet, or the
+    // pasted assignments would name resources it does not have.
+    TLDocument target;
+    target.addTaskInfo();
+    target.addTaskInfo();
+    QList<int> own { 0 };
+    target.m_clipboard.copy(own);
+
+    TLDocument source;
+    build(source);
+    addRow(source, QStringLiteral(" Alice"), 1, 10);
+    addRow(source, QStringLiteral("Carol"), 2, 7);
+    addRow(source, QStringLiteral("Alice "), 5, 99);
+    TLTaskInfo *copied = source.getTaskInfoByID(3);
+    copied->addOrDelResourceByName(&source, QStringLiteral(" Alice"), true);
+    copied->addOrDelResourceByName(&source, QStringLiteral("Carol"), true);
+    QList<int> rows { 1 };
+    source.m_clipboard.copy(rows);
+    const QByteArray data = QGuiApplication::clipboard()->mimeData()->data(QStringLiteral("application/tavlo-xml"));
+    QVERIFY(data.contains("Name=\" Alice\""));
+
+    addRow(target, QStringLiteral("Alice"), 1, 25);
+    addRow(target, QStringLiteral("Dave"), 2, 5);
+    target.getTaskInfoByID(1)->addOrDelResourceByName(&target, QStringLiteral("Dave"), true);
+    const int columns = target.m_rowColumn->m_colDataList.size();
+    const QString before = resources(target);
+    const QString outlineBefore = outline(target);
+
+    ActionManager::preUndoAction(&target, 2, UndoKind::AllTasks);
+    ActionManager::backAllTaskData();
+    target.m_clipboard.paste(-1, 0);
+    ActionManager::addUndoAction();
+    // One Alice, the document's own; Carol joins under a free ID, and the pasted
+    // assignments name the rows of this sheet.
+    const QString after = resources(target);
+    QCOMPARE(after,
+        QStringLiteral("1='Alice'@25 2='Dave'@5 3='Carol'@7 | 1(2='Dave') 2() 3() 4(1=' Alice',3='Carol') 5() 6()"));
+    QCOMPARE(target.m_rowColumn->m_colDataList.size(), columns);
+
+    // One undo takes the pasted tasks and the added resource away together.
+    target.m_actionManager.undo(1);
+    QCOMPARE(resources(target), before);
+    QCOMPARE(outline(target), outlineBefore);
+    target.m_actionManager.redo();
+    QCOMPARE(resources(target), after);
+    QCOMPARE(target.taskCount(), 6);
+}
+
+void TestClipboard::pasteOfKnownResourcesKeepsStep()
+{
+    TLDocument doc;
+    build(doc);
+    addRow(doc, QStringLiteral("Alice"), 1, 10);
+    doc.getTaskInfoByID(6)->addOrDelResourceByName(&doc, QStringLiteral("Alice"), true);
+    QList<int> rows { 5 };
+    doc.m_clipboard.copy(rows);
+    ActionManager::preUndoAction(&doc, 2, UndoKind::AllTasks);
+    ActionManager::backAllTaskData();
+    doc.m_clipboard.paste(-1, 0);
+    // Nothing new for the sheet: the step stays one of tasks alone.
+    QCOMPARE(ActionManager::s_undoAction->kinds(), unsigned(UndoKind::AllTasks));
+    ActionManager::addUndoAction();
+    QCOMPARE(doc.m_resourceInfo->m_resources.size(), 1);
+    QCOMPARE(doc.getTaskInfoAt(6)->ResourceList.size(), 1);
+    QCOMPARE(doc.getTaskInfoAt(6)->ResourceList.first()->ID, 1);
+    doc.m_actionManager.undo(1);
+    QCOMPARE(doc.taskCount(), 6);
+    QCOMPARE(doc.m_resourceInfo->m_resources.size(), 1);
 }
 
 QTEST_MAIN(TestClipboard)

@@ -1,8 +1,11 @@
 #include "resource.h"
+#include "resourceinfo.h"
 #include "tltaskinfo.h"
 #include "undoitemdata.h"
 
 #include <QtTest>
+
+#include <memory>
 
 class TestUndoSnapshot : public QObject
 {
@@ -14,6 +17,7 @@ private slots:
     void fontWeights();
     void listsComeBackAsStored();
     void shortOrDamagedRecord();
+    void resourceRecords();
 };
 
 static TLTaskInfo *sampleTask()
@@ -189,6 +193,65 @@ void TestUndoSnapshot::shortOrDamagedRecord()
     UndoItemData empty;
     TLTaskInfo blank;
     QVERIFY(blank.setUndoVal(&empty) > 0);
+}
+
+void TestUndoSnapshot::resourceRecords()
+{
+    ResourceInfo row;
+    row.ID = -7;
+    row.Name = QStringLiteral(" Ann ");
+    row.Unit = 0.75;
+    row.Type = 3;
+    row.CostUnit = 4;
+    row.Cost = 12.5;
+    row.OvertimeCost = 18.25;
+    row.OvertimeUnit = 0;
+    row.CostPer = 3.5;
+    row.Group = QStringLiteral("Crew");
+    row.Email = QStringLiteral("ann@example.org");
+    row.Notes = QStringLiteral("line\nbreak");
+    const UndoDocResourceItem item(row);
+    ResourceInfo back;
+    back.TotalCost = 99;
+    item.toRow(back);
+    // All twelve values come back, a negative ID included; the computed totals are not the record's.
+    QCOMPARE(back.ID, -7);
+    QCOMPARE(back.Name, row.Name);
+    QCOMPARE(back.Unit, 0.75);
+    QCOMPARE(back.Type, 3);
+    QCOMPARE(back.CostUnit, 4);
+    QCOMPARE(back.Cost, 12.5);
+    QCOMPARE(back.OvertimeCost, 18.25);
+    QCOMPARE(back.OvertimeUnit, 0);
+    QCOMPARE(back.CostPer, 3.5);
+    QCOMPARE(back.Group, row.Group);
+    QCOMPARE(back.Email, row.Email);
+    QCOMPARE(back.Notes, row.Notes);
+    QCOMPARE(back.TotalCost, 99.0);
+
+    Resource a;
+    a.ID = 4;
+    a.Type = 1;
+    a.Name = QStringLiteral("Ann ");
+    a.Percent = 0.5;
+    a.WorkSecs = 4000000000u;
+    a.Cost = 12;
+    a.CostUnit = 3;
+    a.OvertimeCost = 1.5;
+    a.OvertimeUnit = 2;
+    a.CostPer = 3;
+    const UndoResource kept(a);
+    std::unique_ptr<Resource> copy(kept.toResource());
+    QCOMPARE(copy->ID, 4);
+    QCOMPARE(copy->Type, 1);
+    QCOMPARE(copy->Name, a.Name);
+    QCOMPARE(copy->Percent, 0.5);
+    QCOMPARE(copy->WorkSecs, 4000000000u);
+    QCOMPARE(copy->Cost, 12.0);
+    QCOMPARE(copy->CostUnit, 3);
+    QCOMPARE(copy->OvertimeCost, 1.5);
+    QCOMPARE(copy->OvertimeUnit, 2);
+    QCOMPARE(copy->CostPer, 3.0);
 }
 
 QTEST_MAIN(TestUndoSnapshot)

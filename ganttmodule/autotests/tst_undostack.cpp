@@ -1,4 +1,6 @@
 #include "actionmanager.h"
+#include "costfixture.h"
+#include "resourceinfo.h"
 #include "rowcolumndata.h"
 #include "taskaction.h"
 #include "tlcalendar.h"
@@ -73,6 +75,90 @@ static QString outlineFault(const TLDocument &doc)
     return QString();
 }
 
+// The sheet and every task's assignments and totals, to the last bit.
+static QString resourceState(const TLDocument &doc)
+{
+    auto num = [](double v) { return QString::number(v, 'g', 17); };
+    QString text;
+    for (const ResourceInfo *r : doc.m_resourceInfo->m_resources) {
+        text += QStringLiteral("[%1|%2|%3|%4|%5|%6|%7|%8|%9")
+                    .arg(r->ID)
+                    .arg(r->Name, num(r->Unit))
+                    .arg(r->Type)
+                    .arg(r->CostUnit)
+                    .arg(num(r->Cost), num(r->OvertimeCost))
+                    .arg(r->OvertimeUnit)
+                    .arg(num(r->CostPer))
+            + QStringLiteral("|%1|%2|%3]").arg(r->Group, r->Email, r->Notes);
+    }
+    for (const TLTaskInfo *t : doc.taskList()) {
+        text += QStringLiteral("\n%1 '%2' %3 %4 %5:")
+                    .arg(t->ID)
+                    .arg(t->Resources, num(t->Cost), num(t->Work), num(t->RemainingCost));
+        for (const Resource *a : t->ResourceList) {
+            text += QStringLiteral(" (%1 '%2' %3 %4 %5 %6 %7 %8 %9")
+                        .arg(a->ID)
+                        .arg(a->Name)
+                        .arg(a->Type)
+                        .arg(num(a->Percent))
+                        .arg(a->WorkSecs)
+                        .arg(num(a->Cost))
+                        .arg(a->CostUnit)
+                        .arg(num(a->OvertimeCost))
+                        .arg(a->OvertimeUnit)
+                + QStringLiteral(" %1)").arg(num(a->CostPer));
+        }
+    }
+    return text;
+}
+
+static QString fullState(const TLDocument &doc)
+{
+    QString text = resourceState(doc);
+    text += fingerprint(doc);
+    return text;
+}
+
+// A summary over tasks 2 and 3, and task 4; Alice (work, 10 an hour, 2 per use) on 2 and,
+// named with a blank, on 3; Bob (material, 3 a unit) on 2 and 4; Carol unassigned.
+static void buildResources(TLDocument &doc)
+{
+    using namespace CostFixture;
+    auto addRow = [&doc](const QString &name, int id, int type, double cost, double perUse) {
+        auto *row = new ResourceInfo;
+        row->Name = name;
+        row->ID = id;
+        row->Type = type;
+        row->Cost = cost;
+        row->CostPer = perUse;
+        row->Group = QStringLiteral("Crew");
+        doc.m_resourceInfo->m_resources.append(row);
+    };
+    addRow(QStringLiteral("Alice"), 1, 0, 10, 2);
+    addRow(QStringLiteral("Bob"), 2, 1, 3, 0);
+    addRow(QStringLiteral("Carol"), 3, 0, 7, 0);
+    TLTaskInfo *summary = addTask(doc, 0, 5);
+    TLTaskInfo *a = addTask(doc, 0, 2, summary);
+    TLTaskInfo *b = addTask(doc, 2, 5, summary);
+    TLTaskInfo *c = addTask(doc, 0, 3);
+    for (int i = 0; i < doc.taskCount(); ++i)
+        doc.m_rowColumn->m_rowHeights.append(30.0);
+    a->addOrDelResourceByName(&doc, QStringLiteral("Alice"), true);
+    a->addOrDelResourceByName(&doc, QStringLiteral("Bob"), true);
+    b->addOrDelResourceByName(&doc, QStringLiteral(" Alice"), true);
+    c->addOrDelResourceByName(&doc, QStringLiteral("Bob"), true);
+}
+
+// The sheet dialog's delete: every assignment of the name goes, then the row.
+static void deleteResource(TLDocument &doc, const QString &name)
+{
+    for (TLTaskInfo *task : doc.taskList()) {
+        if (task->isHaveResource())
+            task->addOrDelResourceByName(&doc, name, false);
+    }
+    doc.m_resourceInfo->deleteResourceByName(name);
+}
+
 class TestUndoStack : public QObject
 {
     Q_OBJECT
@@ -96,6 +182,11 @@ private slots:
     void failedExchangeDropped();
     void randomOutlineEdits();
     void pendingStepOfClosedDocument();
+    void resourceSteps_data();
+    void resourceSteps();
+    void resourceStepsWithoutTarget();
+    void sheetSnapshotMatchesRowByRow();
+    void randomResourceEdits();
 };
 
 void TestUndoStack::initTestCase()
@@ -521,6 +612,265 @@ void TestUndoStack::pendingStepOfClosedDocument()
     delete doc;
     QVERIFY(!ActionManager::s_undoAction);
     ActionManager::addUndoAction();
+}
+
+void TestUndoStack::resourceSteps_data()
+{
+    QTest::addColumn<int>("edit");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("rate of one resource") << 0 << "a: 322 b: 482";
+    QTest::newRow("type of one resource") << 1 << "a: 162 b: 242";
+    QTest::newRow("rename in the sheet's cell") << 2 << "a: Alicia; Bob b: Alicia";
+    QTest::newRow("add a resource") << 3 << "rows: 4";
+    QTest::newRow("delete with its assignments") << 4 << "a: Bob b: ";
+    QTest::newRow("rename across tasks") << 5 << "a: Alicia; Bob b: Alicia";
+    QTest::newRow("one task's assignments") << 6 << "d: Alice";
+    QTest::newRow("group of the sheet") << 7 << "group: Site";
+}
+
+void TestUndoStack::resourceSteps()
+{
+    QFETCH(int, edit);
+    QFETCH(QString, expected);
+    TLDocument doc;
+    buildResources(doc);
+    ResourceInfoData *sheet = doc.m_resourceInfo;
+    ResourceInfo *alice = sheet->getResourceInfoByName(QStringLiteral("Alice"));
+    ResourceInfo *bob = sheet->getResourceInfoByName(QStringLiteral("Bob"));
+    TLTaskInfo *a = doc.getTaskInfoByID(2);
+    TLTaskInfo *b = doc.getTaskInfoByID(3);
+    TLTaskInfo *d = doc.getTaskInfoByID(4);
+    QCOMPARE(a->Cost, 162.0 + 3.0);
+    const QString before = fullState(doc);
+    QString seen;
+    switch (edit) {
+    case 0:
+        ActionManager::preUndoAction(&doc, 25, UndoKind::DocResource);
+        ActionManager::addDocResource(alice);
+        alice->Cost = 20;
+        alice->changeAllTaskSameNameResource(&doc, ResourceInfo::ChangeCost);
+        seen = QStringLiteral("a: %1 b: %2").arg(a->Cost - 3.0).arg(b->Cost);
+        break;
+    case 1:
+        ActionManager::preUndoAction(&doc, 25, UndoKind::DocResource);
+        ActionManager::addDocResource(bob);
+        bob->Type = 0;
+        bob->changeAllTaskSameNameResource(&doc, ResourceInfo::ChangeType);
+        seen = QStringLiteral("a: %1 b: %2").arg(a->Cost - 48.0).arg(b->Cost);
+        break;
+    case 2:
+    case 5:
+        ActionManager::preUndoAction(
+            &doc, edit == 2 ? 25 : 24, edit == 2 ? UndoKind::DocResource : UndoKind::ResourceName);
+        ActionManager::addDocResource(alice);
+        ActionManager::addEditTaskResourceName(alice);
+        doc.replaceTaskResourceName(alice->Name, QStringLiteral("Alicia"));
+        alice->Name = QStringLiteral("Alicia");
+        seen = QStringLiteral("a: %1 b: %2").arg(a->Resources, b->Resources);
+        break;
+    case 3: {
+        ActionManager::preUndoAction(&doc, 25, UndoKind::AllDocResources);
+        ActionManager::backupAllDocResources();
+        auto *row = new ResourceInfo;
+        row->Name = QStringLiteral("resource4");
+        row->ID = 4;
+        sheet->m_resources.append(row);
+        seen = QStringLiteral("rows: %1").arg(sheet->m_resources.size());
+        break;
+    }
+    case 4:
+        ActionManager::preUndoAction(&doc, 25, UndoKind::AllDocResources);
+        ActionManager::backupAllDocResources();
+        deleteResource(doc, QStringLiteral("Alice"));
+        seen = QStringLiteral("a: %1 b: %2").arg(a->Resources, b->Resources);
+        QCOMPARE(b->Cost, 0.0);
+        break;
+    case 6:
+        ActionManager::preUndoAction(&doc, 24, UndoKind::TaskResources);
+        ActionManager::addTaskAllResources(d);
+        d->addOrDelResourceByName(&doc, QStringLiteral("Alice"), true);
+        d->addOrDelResourceByName(&doc, QStringLiteral("Bob"), false);
+        d->ResourceList.first()->Percent = 0.5;
+        d->updateCostAndWork(&doc);
+        seen = QStringLiteral("d: %1").arg(d->Resources);
+        break;
+    case 7:
+        ActionManager::preUndoAction(&doc, 24, UndoKind::AllDocResources);
+        ActionManager::backupAllDocResources();
+        for (ResourceInfo *row : sheet->m_resources)
+            row->Group = QStringLiteral("Site");
+        seen = QStringLiteral("group: %1").arg(alice->Group);
+        break;
+    }
+    QCOMPARE(seen, expected);
+    ActionManager::addUndoAction();
+    const QString after = fullState(doc);
+    QVERIFY(after != before);
+    for (int round = 0; round < 2; ++round) {
+        doc.m_actionManager.undo(1);
+        QCOMPARE(fullState(doc), before);
+        doc.m_actionManager.redo();
+        QCOMPARE(fullState(doc), after);
+    }
+    QCOMPARE(doc.m_actionManager.m_undoStack.size(), 1);
+}
+
+void TestUndoStack::resourceStepsWithoutTarget()
+{
+    TLDocument doc;
+    buildResources(doc);
+    // The row of a one-resource step is gone by the time of the undo: the step is dropped.
+    ActionManager::preUndoAction(&doc, 25, UndoKind::DocResource);
+    ActionManager::addDocResource(doc.m_resourceInfo->getResourceInfoByName(QStringLiteral("Carol")));
+    ActionManager::addUndoAction();
+    // A task step whose task is gone likewise.
+    ActionManager::preUndoAction(&doc, 24, UndoKind::TaskResources);
+    ActionManager::addTaskAllResources(doc.getTaskInfoByID(4));
+    ActionManager::addUndoAction();
+    // A whole-sheet step that never took the sheet must not empty it.
+    ActionManager::preUndoAction(&doc, 25, UndoKind::AllDocResources);
+    ActionManager::addUndoAction();
+    doc.m_resourceInfo->deleteResourceByName(QStringLiteral("Carol"));
+    doc.removeTaskInfoByID(4);
+    const QString state = resourceState(doc);
+    doc.m_actionManager.undo(3);
+    QCOMPARE(resourceState(doc), state);
+    QCOMPARE(doc.m_resourceInfo->m_resources.size(), 2);
+    QCOMPARE(doc.m_actionManager.m_redoStack.size(), 1);
+    QCOMPARE(doc.m_actionManager.m_undoStack.size(), 0);
+}
+
+void TestUndoStack::sheetSnapshotMatchesRowByRow()
+{
+    TLDocument doc;
+    buildResources(doc);
+    // Awkward ties: an assignment naming one row and carrying another's ID, a row
+    // repeating an ID, an empty name, and a task holding one resource twice.
+    TLTaskInfo *d = doc.getTaskInfoByID(4);
+    d->ResourceList.first()->ID = 3;
+    d->addOrDelResourceByName(&doc, QStringLiteral("Carol"), true);
+    auto *twin = new ResourceInfo;
+    twin->ID = 2;
+    doc.m_resourceInfo->m_resources.append(twin);
+    auto *again = new Resource(*doc.getTaskInfoByID(2)->ResourceList.first());
+    doc.getTaskInfoByID(2)->ResourceList.append(again);
+    TaskAction action(&doc, QStringLiteral("Document Resource"), UndoKind::AllDocResources);
+    action.backupAllDocResources();
+    auto describe = [](const UndoDocResourceItem *item) {
+        QStringList pairs;
+        for (const UndoDocResourceItem::TaskResources *pair : item->m_taskResources) {
+            QStringList names;
+            for (const Resource *a : pair->second)
+                names << QStringLiteral("%1/%2").arg(a->ID).arg(a->Name);
+            pairs << QStringLiteral("%1:%2").arg(pair->first).arg(names.join(QLatin1Char(',')));
+        }
+        return pairs.join(QLatin1Char(' '));
+    };
+    QCOMPARE(action.m_undoDocResources.size(), 4);
+    int pairs = 0;
+    for (int i = 0; i < 4; ++i) {
+        UndoDocResourceItem single(*doc.m_resourceInfo->m_resources.at(i));
+        action.getAllContainResrourceTask(&single, doc.m_resourceInfo->m_resources.at(i));
+        QCOMPARE(describe(action.m_undoDocResources.at(i)), describe(&single));
+        pairs += single.m_taskResources.size();
+    }
+    QCOMPARE(pairs, 8);
+}
+
+void TestUndoStack::randomResourceEdits()
+{
+    TLDocument doc;
+    TLDocument::s_config.m_undoLevel = 100000;
+    buildResources(doc);
+    QRandomGenerator random(20261213);
+    auto state = [&doc] { return fullState(doc); };
+    QStringList states { state() };
+    int nextId = 10;
+    for (int step = 0; step < 300; ++step) {
+        ResourceInfoData *sheet = doc.m_resourceInfo;
+        const int rows = sheet->m_resources.size();
+        ResourceInfo *row = rows > 0 ? sheet->m_resources.at(int(random.bounded(rows))) : nullptr;
+        TLTaskInfo *task = doc.getTaskInfoAt(int(random.bounded(doc.taskCount())));
+        const int op = int(random.bounded(7));
+        switch (op) {
+        case 0: {
+            ActionManager::preUndoAction(&doc, 25, UndoKind::AllDocResources);
+            ActionManager::backupAllDocResources();
+            auto *added = new ResourceInfo;
+            added->ID = nextId;
+            added->Name = QStringLiteral("R%1").arg(nextId++);
+            added->Type = int(random.bounded(2));
+            added->Cost = random.bounded(20);
+            sheet->m_resources.append(added);
+            break;
+        }
+        case 1:
+            if (!row)
+                continue;
+            ActionManager::preUndoAction(&doc, 25, UndoKind::AllDocResources);
+            ActionManager::backupAllDocResources();
+            deleteResource(doc, row->Name);
+            break;
+        case 2:
+            if (!row)
+                continue;
+            ActionManager::preUndoAction(&doc, 25, UndoKind::DocResource);
+            ActionManager::addDocResource(row);
+            row->Cost = random.bounded(30);
+            row->changeAllTaskSameNameResource(&doc, ResourceInfo::ChangeCost);
+            break;
+        case 3: {
+            if (!row)
+                continue;
+            ActionManager::preUndoAction(&doc, 24, UndoKind::ResourceName);
+            ActionManager::addEditTaskResourceName(row);
+            const QString name = QStringLiteral("N%1").arg(nextId++);
+            doc.replaceTaskResourceName(row->Name, name);
+            row->Name = name;
+            break;
+        }
+        case 4:
+            if (!row || task->isParent())
+                continue;
+            ActionManager::preUndoAction(&doc, 24, UndoKind::TaskResources);
+            ActionManager::addTaskAllResources(task);
+            task->addOrDelResourceByName(&doc, row->Name, !task->getResourceByName(row->Name));
+            break;
+        case 5:
+            ActionManager::preUndoAction(&doc, 4, UndoKind::AllTasks);
+            ActionManager::backAllTaskData();
+            doc.addTaskInfo();
+            break;
+        case 6:
+            if (doc.taskCount() < 3 || task->isParent() || task->ParentID != 0)
+                continue;
+            ActionManager::preUndoAction(&doc, 6, UndoKind::AllTasks);
+            ActionManager::backAllTaskData();
+            doc.removeTaskInfoByID(task->ID);
+            break;
+        }
+        const QString now = state();
+        if (now == states.last())
+            continue;
+        ActionManager::addUndoAction();
+        doc.m_actionManager.undo(1);
+        QVERIFY2(
+            state() == states.last(), qPrintable(QStringLiteral("immediate undo of step %1 op %2").arg(step).arg(op)));
+        doc.m_actionManager.redo();
+        QVERIFY2(state() == now, qPrintable(QStringLiteral("immediate redo of step %1 op %2").arg(step).arg(op)));
+        states.append(now);
+    }
+    QVERIFY(states.size() > 100);
+    const int steps = doc.m_actionManager.m_undoStack.size();
+    QCOMPARE(steps, states.size() - 1);
+    for (int i = steps - 1; i >= 0; --i) {
+        doc.m_actionManager.undo(1);
+        QVERIFY2(state() == states.at(i), qPrintable(QStringLiteral("undo back to state %1").arg(i)));
+    }
+    for (int i = 1; i <= steps; ++i) {
+        doc.m_actionManager.redo();
+        QVERIFY2(state() == states.at(i), qPrintable(QStringLiteral("redo to state %1").arg(i)));
+    }
 }
 
 QTEST_MAIN(TestUndoStack)

@@ -1,6 +1,11 @@
 #include "clipbdmanager.h"
 
+#include "actionmanager.h"
+#include "resource.h"
+#include "resourceinfo.h"
+#include "resourceinfodata.h"
 #include "rowcolumndata.h"
+#include "taskaction.h"
 #include "tldocument.h"
 #include "tltaskcollection.h"
 #include "tltaskinfo.h"
@@ -13,6 +18,7 @@
 #include <QMimeData>
 #include <QSet>
 
+#include <limits>
 #include <memory>
 
 const QString ClipbdManager::s_mimeType = QStringLiteral("application/tavlo-xml");
@@ -21,6 +27,63 @@ namespace {
 QClipboard *systemClipboard()
 {
     return qobject_cast<QGuiApplication *>(QCoreApplication::instance()) ? QGuiApplication::clipboard() : nullptr;
+}
+
+// The clipboard's resources join the sheet by trimmed name: a name the sheet has is
+// not added again, whatever its blanks, and a new row whose ID the sheet already uses
+// gets a free one. The pasted assignments then carry the IDs of the rows they name.
+// A pending step of this document gives the sheet back on undo together with its tasks.
+void mergeResources(TLDocument *doc, std::vector<std::unique_ptr<ResourceInfo>> &rows,
+    const std::vector<std::unique_ptr<TLTaskInfo>> &tasks)
+{
+    ResourceInfoData *sheet = doc->m_resourceInfo;
+    if (!sheet)
+        return;
+    QHash<QString, const ResourceInfo *> byName;
+    QSet<int> ids;
+    qint64 largest = 0;
+    for (const ResourceInfo *row : qAsConst(sheet->m_resources)) {
+        if (!row)
+            continue;
+        const QString key = row->Name.trimmed();
+        if (!byName.contains(key))
+            byName.insert(key, row);
+        ids.insert(row->ID);
+        largest = qMax<qint64>(largest, row->ID);
+    }
+    QList<ResourceInfo *> added;
+    for (std::unique_ptr<ResourceInfo> &row : rows) {
+        const QString key = row->Name.trimmed();
+        if (byName.contains(key))
+            continue;
+        if (ids.contains(row->ID) || row->ID <= 0) {
+            qint64 id = largest + 1;
+            if (id > std::numeric_limits<int>::max()) {
+                id = 1;
+                while (ids.contains(int(id)))
+                    ++id;
+            }
+            row->ID = int(id);
+        }
+        ids.insert(row->ID);
+        largest = qMax<qint64>(largest, row->ID);
+        byName.insert(key, row.get());
+        added.append(row.release());
+    }
+    if (!added.isEmpty()) {
+        if (TaskAction *step = ActionManager::s_undoAction; step && step->m_document == doc)
+            step->coverAllDocResources();
+        for (ResourceInfo *row : qAsConst(added))
+            sheet->m_resources.append(row);
+    }
+    for (const std::unique_ptr<TLTaskInfo> &task : tasks) {
+        for (Resource *assignment : qAsConst(task->ResourceList)) {
+            if (!assignment)
+                continue;
+            if (const ResourceInfo *row = byName.value(assignment->Name.trimmed()))
+                assignment->ID = row->ID;
+        }
+    }
 }
 } // namespace
 
@@ -80,7 +143,10 @@ QByteArray ClipbdManager::clipboardData(const QList<unsigned int> &ids) const
     m_document->m_rowColumn->save(rowColumn);
     root.appendChild(rowColumn);
     QDomElement resources = doc.createElement(QStringLiteral("ResourceInfo"));
-    resources.appendChild(doc.createElement(QStringLiteral("ResourceInfo")));
+    if (m_document->m_resourceInfo)
+        m_document->m_resourceInfo->save(resources);
+    else
+        resources.appendChild(doc.createElement(QStringLiteral("ResourceInfo")));
     root.appendChild(resources);
     return doc.toByteArray(1);
 }
@@ -197,6 +263,7 @@ bool ClipbdManager::pasteData(const QByteArray &data, int row)
         return false;
 
     std::vector<std::unique_ptr<TLTaskInfo>> pasted;
+    std::vector<std::unique_ptr<ResourceInfo>> resources;
     QList<double> heights;
     for (QDomElement e = root.firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
         if (e.tagName() == QLatin1String("TaskList")) {
@@ -214,8 +281,15 @@ bool ClipbdManager::pasteData(const QByteArray &data, int row)
                     heights.append(ok && h > 0.0 && h < 10000.0 ? h : 30.0);
                 }
             }
+        } else if (e.tagName() == QLatin1String("ResourceInfo")) {
+            const QDomElement sheet = e.firstChildElement();
+            for (QDomElement r = sheet.firstChildElement(); !r.isNull(); r = r.nextSiblingElement()) {
+                auto row = std::make_unique<ResourceInfo>();
+                row->resourceInfoParse(r);
+                resources.push_back(std::move(row));
+            }
         }
-        // The document's columns stay its own; the resource sheet has no rows to merge yet.
+        // The document's columns stay its own: pasting rows is no reason to lose them.
     }
     if (pasted.empty())
         return false;
@@ -324,6 +398,8 @@ bool ClipbdManager::pasteData(const QByteArray &data, int row)
         task->Depends = depends;
         task->Predecessors = predecessors;
     }
+
+    mergeResources(m_document, resources, pasted);
 
     int pos = target ? m_document->getPosByID(target->ID) : m_document->taskCount();
     if (topParent != 0) {

@@ -20,6 +20,13 @@ TaskAction::~TaskAction()
     clearUndoColDatas();
     delete m_hyperlinkItem;
     delete m_optionItemData;
+    delete m_docResource;
+    clearUndoDocResources();
+    delete m_taskResources;
+    delete m_editResourceName;
+    qDeleteAll(m_docResourceTasks);
+    qDeleteAll(m_allDocResourceTasks);
+    qDeleteAll(m_editNameTasks);
 }
 
 bool TaskAction::execute() { return unExecute(); }
@@ -37,6 +44,13 @@ void TaskAction::clearUndoItemDatas()
 {
     qDeleteAll(m_undoItemDatas);
     m_undoItemDatas.clear();
+    m_takenIds.clear();
+}
+
+void TaskAction::appendRecord(UndoItemData *record)
+{
+    m_takenIds.insert(record->m_taskID);
+    m_undoItemDatas.append(record);
 }
 
 void TaskAction::clearUndoColDatas()
@@ -47,13 +61,7 @@ void TaskAction::clearUndoColDatas()
 
 bool TaskAction::isExist(TLTaskInfo *task) const
 {
-    if (!task)
-        return true;
-    for (const UndoItemData *record : m_undoItemDatas) {
-        if (record->m_taskID == task->ID)
-            return true;
-    }
-    return false;
+    return !task || m_takenIds.contains(task->ID);
 }
 
 UndoItemData *TaskAction::snapshotOf(const TLTaskInfo *task, int pos) const
@@ -77,7 +85,7 @@ void TaskAction::addChangeTask(TLTaskInfo *task)
     // The whole list is kept already: a task made by the edit must not come back on undo.
     if ((m_undoKind & UndoKind::AllTasks) && m_allTasksTaken)
         return;
-    m_undoItemDatas.append(snapshotOf(task, m_document->getPosByID(task->ID)));
+    appendRecord(snapshotOf(task, m_document->getPosByID(task->ID)));
 }
 
 UndoOptionItemData *TaskAction::optionFromDocument() const
@@ -152,7 +160,7 @@ void TaskAction::backupAllTaskData()
         // Position by position, not by id: a document with a repeated id still
         // comes back whole under AllTasks.
         if ((m_undoKind & UndoKind::AllTasks) || !isExist(task))
-            m_undoItemDatas.append(snapshotOf(task, pos));
+            appendRecord(snapshotOf(task, pos));
     }
     if (isOptionStep()) {
         delete m_optionItemData;
@@ -186,11 +194,6 @@ void TaskAction::addHyperlink(TLTaskInfo *task)
     m_hyperlinkItem->m_hyperlinks.assign(task->Hyperlinks);
 }
 
-void TaskAction::addDocResource(ResourceInfo *) { }
-void TaskAction::backupAllDocResources() { }
-void TaskAction::addTaskAllResources(TLTaskInfo *) { }
-void TaskAction::addEditTaskResourceName(ResourceInfo *) { }
-
 void TaskAction::swapAllTasks()
 {
     RowColumnData *rows = m_document->m_rowColumn;
@@ -212,7 +215,8 @@ void TaskAction::swapAllTasks()
         m_document->appendTaskInfoList(task);
     }
     clearUndoItemDatas();
-    m_undoItemDatas = current;
+    for (UndoItemData *record : qAsConst(current))
+        appendRecord(record);
 }
 
 void TaskAction::swapChangedTasks()
@@ -287,25 +291,34 @@ bool TaskAction::swapData()
 {
     if (!m_document || !m_document->m_rowColumn)
         return false;
+    const unsigned int kind = kinds();
     bool done = false;
-    if (m_undoKind & UndoKind::AllTasks) {
+    if (kind & UndoKind::AllTasks) {
         swapAllTasks();
         done = true;
     }
-    if (m_undoKind & UndoKind::ChangedTasks) {
+    if (kind & UndoKind::ChangedTasks) {
         swapChangedTasks();
         done = true;
     }
-    if (m_undoKind & UndoKind::Columns) {
+    if (kind & UndoKind::Columns) {
         swapColumns();
         done = true;
     }
-    if ((m_undoKind & UndoKind::Hyperlinks) && swapHyperlinks())
+    if ((kind & UndoKind::Hyperlinks) && swapHyperlinks())
         done = true;
-    if (m_undoKind & UndoKind::ThemeIndex) {
+    if ((kind & UndoKind::DocResource) && swapDocResource())
+        done = true;
+    if ((kind & UndoKind::AllDocResources) && swapAllDocResources())
+        done = true;
+    if ((kind & UndoKind::TaskResources) && swapTaskResources())
+        done = true;
+    if ((kind & UndoKind::ResourceName) && swapEditResourceName())
+        done = true;
+    if (kind & UndoKind::ThemeIndex) {
         qSwap(m_document->m_themeIndex, m_themeIndex);
         done = true;
-    } else if (m_undoKind & UndoKind::BaselineCost) {
+    } else if (kind & UndoKind::BaselineCost) {
         qSwap(m_document->m_baselineCost, m_baselineCost);
         done = true;
     }

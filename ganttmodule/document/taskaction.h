@@ -5,7 +5,9 @@
 #include "undoitemdata.h"
 
 #include <QList>
+#include <QSet>
 
+class Resource;
 class ResourceInfo;
 class TLTaskInfo;
 
@@ -25,20 +27,30 @@ public:
     void backupAllTaskData();
     void backupAllColData();
     void addHyperlink(TLTaskInfo *task);
-    // The resource sheet keeps no rows of its own yet: these record nothing.
     void addDocResource(ResourceInfo *resource);
     void backupAllDocResources();
     void addTaskAllResources(TLTaskInfo *task);
     void addEditTaskResourceName(ResourceInfo *resource);
+    // A paste may add resources to the sheet: the step then also gives the sheet back,
+    // whatever kind it was opened with. Takes the sheet's snapshot unless it was taken.
+    void coverAllDocResources();
+    // The kinds the step exchanges: those it was opened with, and what a paste added.
+    unsigned int kinds() const { return m_undoKind | m_addedKinds; }
 
     bool isExist(TLTaskInfo *task) const;
+    void getAllContainResrourceTask(UndoDocResourceItem *item, ResourceInfo *row);
     void clearUndoItemDatas();
     void clearUndoColDatas();
+    void clearUndoDocResources();
 
     QList<UndoItemData *> m_undoItemDatas;
     QList<UndoColData *> m_undoColDatas;
     UndoHyperlinkItem *m_hyperlinkItem = nullptr;
     UndoOptionItemData *m_optionItemData = nullptr;
+    UndoDocResourceItem *m_docResource = nullptr;
+    QList<UndoDocResourceItem *> m_undoDocResources;
+    UndoTaskResourceItem *m_taskResources = nullptr;
+    UndoEditResourceName *m_editResourceName = nullptr;
     int m_themeIndex = 0;
     double m_baselineCost = 0.0;
     // The name id it was opened with: the working-time step is known by it, not by its translated text.
@@ -46,6 +58,19 @@ public:
 
 private:
     bool m_allTasksTaken = false;
+    bool m_allDocResourcesTaken = false;
+    unsigned int m_addedKinds = 0;
+    // Beside the row snapshots: the assignments, cost and work of the tasks they touch,
+    // so that undo gives the tasks back exactly as they were (a rename given back by
+    // name alone would lose the blanks an assignment's name had). For one row or one
+    // name, the tasks holding it; for the whole sheet, every task with assignments or
+    // cost (the lists of tasks that a row's own pairs hold are not repeated).
+    QList<UndoTaskResourceItem *> m_docResourceTasks;
+    QList<UndoTaskResourceItem *> m_allDocResourceTasks;
+    QList<UndoTaskResourceItem *> m_editNameTasks;
+    // The ids of m_undoItemDatas: a snapshot of every task asks for each one.
+    QSet<unsigned int> m_takenIds;
+    void appendRecord(UndoItemData *record);
     bool isOptionStep() const;
     UndoItemData *snapshotOf(const TLTaskInfo *task, int pos) const;
     UndoOptionItemData *optionFromDocument() const;
@@ -54,6 +79,16 @@ private:
     void swapChangedTasks();
     void swapColumns();
     bool swapHyperlinks();
+    bool swapDocResource();
+    bool swapAllDocResources();
+    bool swapTaskResources();
+    bool swapEditResourceName();
+    QList<UndoDocResourceItem *> sheetSnapshot(bool withTasks);
+    QList<UndoTaskResourceItem *> taskSnapshots(
+        const ResourceInfo *row, const QList<UndoDocResourceItem *> &rows) const;
+    void restoreTasks(const QList<UndoTaskResourceItem *> &stored, const QList<UndoTaskResourceItem *> &current,
+        const QList<UndoDocResourceItem *> &storedRows, bool wholeSheet);
+    void setTaskResources(TLTaskInfo *task, const QList<Resource *> &assignments, double cost, double work);
 };
 
 #endif

@@ -1,15 +1,18 @@
 #ifndef UNDOITEMDATA_H
 #define UNDOITEMDATA_H
 
+#include "resource.h"
 #include "tlganttmodule_export.h"
 #include "tlhyperlink.h"
 
 #include <QDate>
 #include <QList>
+#include <QPair>
 #include <QSharedPointer>
 #include <QString>
 #include <QVector>
 
+class ResourceInfo;
 class TLTaskInfo;
 
 // The snapshot of one task kept by an undo step: plain lists of values.
@@ -109,6 +112,85 @@ class TLGANTTMODULE_EXPORT UndoHyperlinkItem
 public:
     unsigned int m_taskId = 0;
     TLHyperlinkSheet m_hyperlinks;
+};
+
+// One assignment of a task as an undo step keeps it.
+class TLGANTTMODULE_EXPORT UndoResource
+{
+public:
+    UndoResource() = default;
+    explicit UndoResource(const Resource &assignment);
+    Resource *toResource() const;
+
+    unsigned int m_id = 0;
+    int m_type = 0;
+    QString m_name;
+    double m_percent = 1.0;
+    unsigned int m_workSecs = 0;
+    double m_cost = 0.0;
+    int m_costUnit = 1;
+    double m_overtimeCost = 0.0;
+    int m_overtimeUnit = 1;
+    double m_costPer = 0.0;
+};
+
+// One task's assignments with the cost and work they give it.
+class TLGANTTMODULE_EXPORT UndoTaskResourceItem
+{
+public:
+    UndoTaskResourceItem() = default;
+    ~UndoTaskResourceItem() { clear(); }
+    UndoTaskResourceItem(const UndoTaskResourceItem &) = delete;
+    UndoTaskResourceItem &operator=(const UndoTaskResourceItem &) = delete;
+    void clear()
+    {
+        qDeleteAll(m_resources);
+        m_resources.clear();
+    }
+
+    double m_cost = 0.0;
+    double m_work = 0.0;
+    unsigned int m_taskId = 0;
+    QList<UndoResource *> m_resources;
+};
+
+// One row of the resource sheet. In a snapshot of the whole sheet it also holds, for
+// every assignment of the row's resource, the task's ID and copies of all its assignments.
+class TLGANTTMODULE_EXPORT UndoDocResourceItem
+{
+public:
+    using TaskResources = QPair<unsigned int, QList<Resource *>>;
+
+    UndoDocResourceItem() = default;
+    explicit UndoDocResourceItem(const ResourceInfo &row);
+    ~UndoDocResourceItem() { clearTaskResources(); }
+    UndoDocResourceItem(const UndoDocResourceItem &) = delete;
+    UndoDocResourceItem &operator=(const UndoDocResourceItem &) = delete;
+    // Writes all twelve values, the ID included.
+    void toRow(ResourceInfo &row) const;
+    void clearTaskResources();
+
+    unsigned int m_id = 0;
+    QString m_name;
+    double m_unit = 1.0;
+    int m_type = 0;
+    int m_costUnit = 1;
+    double m_cost = 0.0;
+    double m_overtimeCost = 0.0;
+    int m_overtimeUnit = 1;
+    double m_costPer = 0.0;
+    QString m_group;
+    QString m_email;
+    QString m_notes;
+    QList<TaskResources *> m_taskResources;
+};
+
+// The name of one row of the resource sheet.
+class TLGANTTMODULE_EXPORT UndoEditResourceName
+{
+public:
+    unsigned int m_id = 0;
+    QString m_name;
 };
 
 #endif

@@ -5,6 +5,7 @@
 #include "schedulerun_p.h"
 #include "scheduletime_p.h"
 #include "tldocument.h"
+#include "tllocaldays.h"
 #include "tltaskinfo.h"
 #include "unitutil.h"
 
@@ -19,8 +20,33 @@ constexpr double headerHeight = 40.0; // the chart's column header, at 96 dpi
 constexpr double barHeight = 16.0;
 constexpr qint64 maxSpanDays = 24000;
 
-// The end of the axis: the start of the period after the last cell.
+qint64 computeAxisEnd(unsigned int rangeFinish, int unit, bool forTime);
+
+// The end of the axis: the start of the period after the last cell. Every bar's
+// position divides by it, so the last one is remembered.
 qint64 axisEnd(unsigned int rangeFinish, int unit, bool forTime)
+{
+    struct Last
+    {
+        unsigned int rangeFinish = 0;
+        int unit = -1;
+        bool forTime = false;
+        quint64 zone = 0;
+        qint64 end = 0;
+    };
+    static thread_local Last s_last;
+    const quint64 zone = TLLocalDays::generation();
+    if (s_last.unit != unit || s_last.rangeFinish != rangeFinish || s_last.forTime != forTime || s_last.zone != zone) {
+        s_last.end = computeAxisEnd(rangeFinish, unit, forTime);
+        s_last.rangeFinish = rangeFinish;
+        s_last.unit = unit;
+        s_last.forTime = forTime;
+        s_last.zone = zone;
+    }
+    return s_last.end;
+}
+
+qint64 computeAxisEnd(unsigned int rangeFinish, int unit, bool forTime)
 {
     const QDateTime f = clockOf(rangeFinish);
     switch (unit) {

@@ -4,11 +4,14 @@
 
 #include "tlcalendar.h"
 #include "tldocument.h"
+#include "tllocaldays.h"
+#include "tlworkdayindex.h"
 
 #include <cmath>
 #include <limits>
 
 namespace {
+bool isWorkHour(TLDocument *doc, const QDate &d, int hour);
 constexpr qint64 maxTime = std::numeric_limits<unsigned int>::max();
 
 QDateTime clockOf(unsigned int secs) { return QDateTime::fromSecsSinceEpoch(qint64(secs)); }
@@ -28,6 +31,20 @@ QDateTime atHour(const QDate &date, int hour)
 qint64 dayLength(const QDate &date)
 {
     const qint64 length = QDateTime(date, QTime(0, 0)).secsTo(QDateTime(date.addDays(1), QTime(0, 0)));
+    return length > 0 ? length : 86400;
+}
+
+// The same through the remembered local times: a whole hour of a date, hour 24 the next midnight.
+qint64 epochAtHour(const QDate &date, int hour)
+{
+    if (hour >= 24)
+        return TLLocalDays::at(date.addDays(1), 0);
+    return TLLocalDays::at(date, qMax(0, hour) * 3600);
+}
+
+qint64 epochDayLength(const QDate &date)
+{
+    const qint64 length = TLLocalDays::at(date.addDays(1), 0) - TLLocalDays::at(date, 0);
     return length > 0 ? length : 86400;
 }
 
@@ -62,14 +79,6 @@ QDateTime snapFinish(TLDocument *doc, QDateTime f)
     return f;
 }
 
-bool anyActiveExceptionIn(TLDocument *doc, const QDate &from, const QDate &to)
-{
-    for (const TLCalendar *calendar : qAsConst(doc->m_calendars)) {
-        if (calendar && calendar->CdIsException && calendar->CdStartDate <= to && calendar->CdFinishDate >= from)
-            return true;
-    }
-    return false;
-}
 } // namespace
 
 bool TLTaskInfo::hasWorkingTime(TLDocument *doc)
@@ -95,6 +104,8 @@ int TLTaskInfo::isWorkday(TLDocument *doc, const QDateTime &date)
     if (!doc)
         return 0;
     const QDate d = date.date();
+    if (!TLWorkdayIndex::s_literalWalks)
+        return TLWorkdayIndex::of(doc).workday(d);
     for (const TLCalendar *calendar : qAsConst(doc->m_calendars)) {
         if (activeException(calendar, d))
             return calendar->CdIsWork ? 1 : 0;
@@ -106,8 +117,14 @@ bool TLTaskInfo::isWorkTime(TLDocument *doc, const QDateTime &clock)
 {
     if (!doc)
         return false;
-    const unsigned int h = unsigned(clock.time().hour());
-    const QDate d = clock.date();
+    return isWorkHour(doc, clock.date(), clock.time().hour());
+}
+
+namespace {
+// The working-hour test of a date and a whole hour.
+bool isWorkHour(TLDocument *doc, const QDate &d, int hour)
+{
+    const unsigned int h = unsigned(hour);
     for (const TLCalendar *calendar : qAsConst(doc->m_calendars)) {
         if (!activeException(calendar, d))
             continue;
@@ -118,8 +135,7 @@ bool TLTaskInfo::isWorkTime(TLDocument *doc, const QDateTime &clock)
     }
     const QList<TLDayTime *> &periods = doc->m_dayTimes;
     if (periods.size() <= 1) {
-        const int hour = int(h);
-        return !(hour < startOrFinishHour(doc, true) || hour > startOrFinishHour(doc, false));
+        return !(hour < TLTaskInfo::startOrFinishHour(doc, true) || hour > TLTaskInfo::startOrFinishHour(doc, false));
     }
     for (int i = 1; i < periods.size(); ++i) {
         if (!periods.at(i) || !periods.at(i - 1))
@@ -129,6 +145,7 @@ bool TLTaskInfo::isWorkTime(TLDocument *doc, const QDateTime &clock)
     }
     return true;
 }
+} // namespace
 
 int TLTaskInfo::startOrFinishHour(TLDocument *doc, bool start)
 {
@@ -160,6 +177,20 @@ unsigned int TLTaskInfo::secsHourTransDay(TLDocument *doc, unsigned int clock)
         return 0;
     const int sh = startOrFinishHour(doc, true);
     const int fh = startOrFinishHour(doc, false);
+    if (!TLWorkdayIndex::s_literalWalks) {
+        const QDate date = TLLocalDays::dateOf(clock);
+        const qint64 ws = epochAtHour(date, sh);
+        if (qint64(clock) < ws)
+            return clock;
+        const qint64 we = fh >= 24 ? TLLocalDays::at(date, 86399) : epochAtHour(date, fh);
+        const double m = double(unsigned(clock - ws));
+        const double l = double(unsigned(we - ws));
+        if (l <= 0.0)
+            return 0;
+        const double midnight = double(TLLocalDays::at(date, 0));
+        const double result = m / l * double(epochDayLength(date)) + midnight;
+        return unsigned(qBound<qint64>(0, truncated(result), maxTime));
+    }
     const QDateTime c = clockOf(clock);
     const QDate date = c.date();
     const QDateTime ws = atHour(date, sh);
@@ -181,11 +212,18 @@ unsigned int TLTaskInfo::secsDayTransHour(TLDocument *doc, unsigned int taskTime
         return 0;
     const int sh = startOrFinishHour(doc, true);
     const int fh = startOrFinishHour(doc, false);
-    const QDateTime t = clockOf(taskTime);
-    const QDate date = t.date();
     const double x = double((fh - sh) * 3600);
-    const double s = double(unsigned(QDateTime(date, QTime(0, 0)).secsTo(t)));
-    const double h = x * (s / double(dayLength(date))) + double(atHour(date, sh).toSecsSinceEpoch());
+    double h = 0.0;
+    if (!TLWorkdayIndex::s_literalWalks) {
+        const QDate date = TLLocalDays::dateOf(taskTime);
+        const double s = double(unsigned(qint64(taskTime) - TLLocalDays::at(date, 0)));
+        h = x * (s / double(epochDayLength(date))) + double(epochAtHour(date, sh));
+    } else {
+        const QDateTime t = clockOf(taskTime);
+        const QDate date = t.date();
+        const double s = double(unsigned(QDateTime(date, QTime(0, 0)).secsTo(t)));
+        h = x * (s / double(dayLength(date))) + double(atHour(date, sh).toSecsSinceEpoch());
+    }
     qint64 result = truncated(h);
     // To the nearest minute; 30 seconds go up.
     const qint64 q = ((result % 60) + 60) % 60;
@@ -248,23 +286,14 @@ int TLTaskInfo::totalDayOff(TLDocument *doc, unsigned int from, unsigned int to)
 {
     if (!doc || from > to || !isHaveWorkDay(doc))
         return 0;
-    const QDate first = clockOf(from).date();
-    const QDate last = clockOf(to).date();
+    const bool literal = TLWorkdayIndex::s_literalWalks;
+    const QDate first = literal ? clockOf(from).date() : TLLocalDays::dateOf(from);
+    const QDate last = literal ? clockOf(to).date() : TLLocalDays::dateOf(to);
     const qint64 n = first.daysTo(last);
     if (n < 0)
         return 0;
-    int offPerWeek = 0;
-    for (int day = 1; day <= 7; ++day)
-        offPerWeek += doc->isWorkDayOfWeek(day) ? 0 : 1;
-    if (!anyActiveExceptionIn(doc, first, last)) {
-        // No exception in the span: whole weeks at a time, then the rest day by day.
-        const qint64 days = n + 1;
-        qint64 off = (days / 7) * offPerWeek;
-        QDate d = first.addDays((days / 7) * 7);
-        for (qint64 i = 0; i < days % 7; ++i, d = d.addDays(1))
-            off += doc->isWorkDayOfWeek(d.dayOfWeek()) ? 0 : 1;
-        return int(off);
-    }
+    if (!literal)
+        return int(qMin<qint64>(TLWorkdayIndex::of(doc).daysOff(first, last), std::numeric_limits<int>::max()));
     int off = 0;
     QDate d = first;
     for (qint64 i = 0; i <= n; ++i, d = d.addDays(1)) {
@@ -281,6 +310,16 @@ double TLTaskInfo::stretchDayOff(TLDocument *doc, unsigned int from, unsigned in
     const QDateTime b = clockOf(to);
     const QDate first = clockOf(from).date();
     const qint64 n = first.daysTo(b.date());
+    if (!TLWorkdayIndex::s_literalWalks) {
+        // Whole days off before b's date, then b's own date as the part of it gone by.
+        const TLWorkdayIndex &index = TLWorkdayIndex::of(doc);
+        if (n < 0)
+            return 0.0;
+        double off = double(index.daysOff(first, b.date().addDays(-1)));
+        if (index.workday(b.date()) == 0)
+            off += double(QDateTime(b.date(), QTime(0, 0)).secsTo(b)) / 86400.0;
+        return off;
+    }
     double off = 0.0;
     QDate d = first;
     for (qint64 i = 0; i <= n; ++i, d = d.addDays(1)) {
@@ -322,9 +361,83 @@ int TLTaskInfo::dayTimeOff(TLDocument *doc, const QDateTime &date)
     return gapHours(doc->m_dayTimes);
 }
 
+namespace {
+// A date of 24 hours, on which every clock time exists once.
+bool plainDay(const QDate &date) { return TLLocalDays::at(date.addDays(1), 0) - TLLocalDays::at(date, 0) == 86400; }
+
+// The hour walk of the hours off between two clock times, on dates and hours instead of
+// date-times, so that no step asks the C library for a time zone conversion. Only for
+// whole seconds on dates of 24 hours; false leaves the walk to the date-times.
+bool hoursOffByHours(TLDocument *doc, const QDateTime &from, const QDateTime &to, double &off)
+{
+    if (from.timeSpec() != Qt::LocalTime || to.timeSpec() != Qt::LocalTime || !from.isValid() || !to.isValid()
+        || from.time().msec() != 0 || to.time().msec() != 0)
+        return false;
+    const QDate aDate = from.date();
+    const QDate bDate = to.date();
+    if (!plainDay(aDate) || !plainDay(bDate))
+        return false;
+    const int aSecs = from.time().msecsSinceStartOfDay() / 1000;
+    const int bSecs = to.time().msecsSinceStartOfDay() / 1000;
+    const qint64 aEpoch = TLLocalDays::at(aDate, aSecs);
+    if (!(aEpoch < TLLocalDays::at(bDate, bSecs))) {
+        off = 0.0;
+        return true;
+    }
+    double hours = 0.0;
+    const qint64 n = aDate.daysTo(bDate);
+    QDate bDay = bDate;
+    if (n >= 2) {
+        hours = double(n - 1) * gapHours(doc->m_dayTimes);
+        bDay = bDate.addDays(-(n - 1));
+    }
+    // The finish is exclusive: one second earlier.
+    if (!plainDay(bDay) || !plainDay(bDay.addDays(-1)))
+        return false;
+    const qint64 bEpoch = TLLocalDays::at(bDay, bSecs) - 1;
+    const int bHour = bSecs == 0 ? 23 : (bSecs - 1) / 3600;
+    const int fh = TLTaskInfo::startOrFinishHour(doc, false);
+    const int sh = TLTaskInfo::startOrFinishHour(doc, true);
+    QDate day = aDate;
+    int hour = aSecs / 3600;
+    qint64 epoch = aEpoch;
+    for (int guard = 0; guard < 24 * 4 && epoch <= bEpoch && hour <= bHour; ++guard) {
+        if (!isWorkHour(doc, day, hour))
+            hours += 1.0;
+        if (hour < fh) {
+            if (hour >= 23) {
+                day = day.addDays(1);
+                hour = 0;
+            } else {
+                ++hour;
+            }
+        } else if (sh >= 24) {
+            day = day.addDays(2);
+            hour = 0;
+        } else {
+            day = day.addDays(1);
+            hour = qMax(0, sh);
+        }
+        if (!plainDay(day))
+            return false;
+        epoch = TLLocalDays::at(day, hour * 3600);
+    }
+    const int minute = (aSecs / 60) % 60;
+    if (minute != 0 && hours > 0.0 && !isWorkHour(doc, aDate, aSecs / 3600))
+        hours -= 1.0 - minute / 60.0;
+    off = hours;
+    return true;
+}
+} // namespace
+
 double TLTaskInfo::dayTimeStartToFinishOff(TLDocument *doc, const QDateTime &from, const QDateTime &to)
 {
-    if (!doc || !(from < to) || doc->m_dayTimes.isEmpty())
+    if (!doc || doc->m_dayTimes.isEmpty())
+        return 0.0;
+    double quick = 0.0;
+    if (!TLWorkdayIndex::s_literalWalks && hoursOffByHours(doc, from, to, quick))
+        return quick;
+    if (!(from < to))
         return 0.0;
     QDateTime a = from;
     QDateTime b = to;

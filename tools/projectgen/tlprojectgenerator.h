@@ -43,6 +43,9 @@ public:
         int exceptionCount = 12; // holidays spread over the project
         QDate projectStart = QDate(2027, 1, 4); // a Monday
         bool chain = false; // every leaf linked to the leaf before it, no outline
+        // Non-zero: every leaf lasts this many seconds of task time (part of a day) and
+        // starts where its predecessor ends, so that very long chains fit into task time.
+        unsigned int leafDurationSecs = 0;
     };
 
     TLProjectGenerator(quint32 seed, int taskCount)
@@ -286,6 +289,10 @@ private:
         }
         start = nextWorkday(start);
         task->Start = dayStart(start);
+        if (o.leafDurationSecs > 0) {
+            fillPartDay(task, predecessor);
+            return;
+        }
         if (!o.chain && chance(o.milestoneChance)) {
             task->Milestone = true;
             task->Finish = task->Start;
@@ -304,6 +311,22 @@ private:
         // Work moves on: most tasks start where the previous leaf started or a little later.
         if (!o.chain && chance(0.4))
             cursor = nextWorkday(cursor.addDays(between(1, 3)));
+    }
+
+    // A leaf of part of a day: from its predecessor's finish (or the day's start), a
+    // piece that does not fit into the day going on at the next working day's start.
+    void fillPartDay(TLTaskInfo *task, const TLTaskInfo *predecessor)
+    {
+        const unsigned int length = qMin(m_options.leafDurationSecs, 86400u);
+        unsigned int start = task->Start;
+        if (predecessor && predecessor->Finish > start)
+            start = predecessor->Finish; // inside a working day: the day's start is before it
+        const QDate startDay = QDateTime::fromSecsSinceEpoch(start, QTimeZone::utc()).date();
+        const unsigned int dayEnd = dayStart(startDay.addDays(1));
+        task->Start = start;
+        task->Finish = start + length <= dayEnd ? start + length
+                                                : dayStart(nextWorkday(startDay.addDays(1))) + (start + length - dayEnd);
+        task->DurationSecs = length;
     }
 
     void assign(TLTaskInfo *task, int days)

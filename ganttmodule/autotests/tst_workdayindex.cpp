@@ -1,0 +1,342 @@
+#include "tlcalendar.h"
+#include "tldocument.h"
+#include "tltaskinfo.h"
+#include "tlworkdayindex.h"
+
+#include <QRandomGenerator>
+#include <QtTest>
+
+#include <ctime>
+
+// The working days and hours counted through the date index against the date-by-date
+// and hour-by-hour walks they replace, on awkward calendars and on random ones.
+class TestWorkdayIndex : public QObject
+{
+    Q_OBJECT
+private slots:
+    void awkwardCalendars_data();
+    void awkwardCalendars();
+    void indexFollowsChanges();
+    void randomCalendars_data();
+    void randomCalendars();
+    void randomCalendarsAcrossClockChanges();
+
+private:
+    struct Exception
+    {
+        QDate first;
+        QDate last;
+        bool work;
+        bool active;
+    };
+    static void addException(TLDocument &doc, const Exception &e);
+    static void randomise(TLDocument &doc, QRandomGenerator &random, const QDate &around);
+    static void compareSpans(TLDocument &doc, QRandomGenerator &random, const QDate &around, int spans);
+};
+
+Q_DECLARE_METATYPE(QVector<bool>)
+
+namespace {
+unsigned int at(const QDate &date, int hour = 0, int minute = 0)
+{
+    return unsigned(QDateTime(date, QTime(hour, minute)).toSecsSinceEpoch());
+}
+
+// The walks the index replaces, date by date as the working-day rules describe them.
+int literalWorkday(TLDocument *doc, const QDate &d)
+{
+    for (const TLCalendar *c : qAsConst(doc->m_calendars)) {
+        if (c && c->CdIsException && d >= c->CdStartDate && d <= c->CdFinishDate)
+            return c->CdIsWork ? 1 : 0;
+    }
+    return doc->isWorkDayOfWeek(d.dayOfWeek()) ? 2 : 0;
+}
+
+int literalDayOff(TLDocument *doc, unsigned int from, unsigned int to)
+{
+    if (from > to || !TLTaskInfo::isHaveWorkDay(doc))
+        return 0;
+    const QDate first = QDateTime::fromSecsSinceEpoch(from).date();
+    const qint64 n = first.daysTo(QDateTime::fromSecsSinceEpoch(to).date());
+    int off = 0;
+    for (qint64 i = 0; i <= n; ++i)
+        off += literalWorkday(doc, first.addDays(i)) == 0 ? 1 : 0;
+    return off;
+}
+
+// Everything built on the day tests, once through the index and once through the walks.
+struct Results
+{
+    int dayOff;
+    double stretch;
+    double workDays;
+    unsigned int durationDay;
+    unsigned int durationHour;
+    unsigned int forward;
+    unsigned int backward;
+    double workHours;
+    double split;
+    quint64 toTask; // both ends, a in the high half
+    quint64 toClock;
+    bool operator==(const Results &o) const
+    {
+        return dayOff == o.dayOff && stretch == o.stretch && workDays == o.workDays && durationDay == o.durationDay
+            && durationHour == o.durationHour && forward == o.forward && backward == o.backward
+            && workHours == o.workHours && split == o.split && toTask == o.toTask && toClock == o.toClock;
+    }
+};
+
+Results resultsOf(TLDocument &doc, unsigned int a, unsigned int b)
+{
+    Results r;
+    r.dayOff = TLTaskInfo::totalDayOff(&doc, a, b);
+    r.stretch = TLTaskInfo::stretchDayOff(&doc, a, b);
+    r.workDays = TLTaskInfo::totalWorkDays(&doc, a, b);
+    r.durationDay = TLTaskInfo::durationSecs(&doc, a, b, TLTaskInfo::Day);
+    r.durationHour = TLTaskInfo::durationSecs(&doc, a, b, TLTaskInfo::Hour);
+    const double days = double(qint64(b) - qint64(a)) / 86400.0;
+    r.forward = TLTaskInfo::backwardsDateTime(&doc, a, days, TLTaskInfo::Day);
+    r.backward = TLTaskInfo::backwardsDateTime(&doc, b, -days * 8.0, TLTaskInfo::Hour);
+    r.workHours = TLTaskInfo::dayTimeStartToFinishWorkTime(
+        &doc, QDateTime::fromSecsSinceEpoch(a), QDateTime::fromSecsSinceEpoch(b));
+    // A split task over the span: its gap is measured on its own.
+    TLTaskInfo task;
+    task.Start = a;
+    task.Finish = b;
+    task.DurationUnits = TLTaskInfo::Hour;
+    if (b > a)
+        task.SplitPointList << a + (b - a) / 3 << a + (b - a) / 2;
+    r.split = TLTaskInfo::getDurValueByTaskInfo(&doc, &task);
+    r.toTask = (quint64(TLTaskInfo::secsHourTransDay(&doc, a)) << 32) | TLTaskInfo::secsHourTransDay(&doc, b);
+    r.toClock = (quint64(TLTaskInfo::secsDayTransHour(&doc, a)) << 32) | TLTaskInfo::secsDayTransHour(&doc, b);
+    return r;
+}
+
+QString describe(const Results &r)
+{
+    return QStringLiteral("off %1 stretch %2 days %3 dur %4/%5 fwd %6 back %7 hours %8 split %9 conv %10/%11")
+        .arg(r.dayOff)
+        .arg(r.stretch, 0, 'g', 17)
+        .arg(r.workDays, 0, 'g', 17)
+        .arg(r.durationDay)
+        .arg(r.durationHour)
+        .arg(r.forward)
+        .arg(r.backward)
+        .arg(r.workHours, 0, 'g', 17)
+        .arg(r.split, 0, 'g', 17)
+        .arg(r.toTask)
+        .arg(r.toClock);
+}
+
+// Compares a span both ways; the walks are switched on only for the reference.
+void compareSpan(TLDocument &doc, unsigned int a, unsigned int b)
+{
+    const Results fast = resultsOf(doc, a, b);
+    TLWorkdayIndex::s_literalWalks = true;
+    const Results slow = resultsOf(doc, a, b);
+    TLWorkdayIndex::s_literalWalks = false;
+    QVERIFY2(fast == slow,
+        qPrintable(QStringLiteral("%1 .. %2:\n index %3\n walk  %4")
+                       .arg(QDateTime::fromSecsSinceEpoch(a).toString(Qt::ISODate),
+                           QDateTime::fromSecsSinceEpoch(b).toString(Qt::ISODate), describe(fast), describe(slow))));
+    QCOMPARE(fast.dayOff, literalDayOff(&doc, a, b));
+}
+} // namespace
+
+void TestWorkdayIndex::addException(TLDocument &doc, const Exception &e)
+{
+    auto *c = new TLCalendar;
+    c->CdStartDate = e.first;
+    c->CdFinishDate = e.last;
+    c->CdIsWork = e.work;
+    c->CdIsException = e.active;
+    doc.m_calendars.append(c);
+}
+
+void TestWorkdayIndex::awkwardCalendars_data()
+{
+    QTest::addColumn<QVector<bool>>("week"); // Monday first
+    QTest::addColumn<QList<QVariantList>>("exceptions"); // first, last, work, active
+    QTest::addColumn<QDate>("from");
+    QTest::addColumn<QDate>("to");
+
+    const QVector<bool> plain { true, true, true, true, true, false, false };
+    auto ex = [](const QDate &a, const QDate &b, bool work, bool active = true) {
+        return QVariantList { a, b, work, active };
+    };
+    // 2027-01-04 is a Monday.
+    const QDate mon(2027, 1, 4);
+    QTest::newRow("no exceptions, three weeks") << plain << QList<QVariantList>() << mon << mon.addDays(20);
+    QTest::newRow("day off on a weekend")
+        << plain << QList<QVariantList> { ex(mon.addDays(5), mon.addDays(5), false) } << mon << mon.addDays(13);
+    QTest::newRow("working Saturdays") << plain
+                                       << QList<QVariantList> { ex(mon.addDays(5), mon.addDays(5), true),
+                                              ex(mon.addDays(12), mon.addDays(12), true) }
+                                       << mon.addDays(1) << mon.addDays(16);
+    QTest::newRow("consecutive exceptions")
+        << plain
+        << QList<QVariantList> { ex(mon.addDays(2), mon.addDays(3), false), ex(mon.addDays(4), mon.addDays(8), false),
+               ex(mon.addDays(9), mon.addDays(9), true) }
+        << mon << mon.addDays(21);
+    QTest::newRow("overlapping: the first in the list wins")
+        << plain
+        << QList<QVariantList> { ex(mon.addDays(3), mon.addDays(10), true), ex(mon.addDays(1), mon.addDays(12), false),
+               ex(mon.addDays(5), mon.addDays(6), false) }
+        << mon << mon.addDays(20);
+    QTest::newRow("inactive exception ignored")
+        << plain << QList<QVariantList> { ex(mon, mon.addDays(30), false, false) } << mon << mon.addDays(20);
+    QTest::newRow("across the year end") << plain
+                                         << QList<QVariantList> { ex(QDate(2027, 12, 24), QDate(2028, 1, 2), false) }
+                                         << QDate(2027, 12, 20) << QDate(2028, 1, 12);
+    QTest::newRow("across many years") << plain
+                                       << QList<QVariantList> { ex(QDate(2028, 5, 1), QDate(2028, 5, 1), false),
+                                              ex(QDate(2031, 1, 1), QDate(2031, 1, 3), false),
+                                              ex(QDate(2033, 6, 4), QDate(2033, 6, 5), true) }
+                                       << QDate(2027, 3, 1) << QDate(2035, 3, 1);
+    QTest::newRow("zero span") << plain << QList<QVariantList> { ex(mon, mon, false) } << mon << mon;
+    QTest::newRow("negative span") << plain << QList<QVariantList> { ex(mon, mon.addDays(2), false) } << mon.addDays(5)
+                                   << mon;
+    QTest::newRow("exception reversed") << plain << QList<QVariantList> { ex(mon.addDays(4), mon.addDays(1), false) }
+                                        << mon << mon.addDays(9);
+    QTest::newRow("missing start date covers all before its finish")
+        << plain << QList<QVariantList> { ex(QDate(), mon.addDays(3), false) } << mon.addDays(-10) << mon.addDays(9);
+    QTest::newRow("missing finish date covers nothing")
+        << plain << QList<QVariantList> { ex(mon.addDays(1), QDate(), false) } << mon << mon.addDays(9);
+    QTest::newRow("week of three days") << QVector<bool> { false, true, false, true, false, true, false }
+                                        << QList<QVariantList> { ex(mon.addDays(3), mon.addDays(3), false),
+                                               ex(mon.addDays(4), mon.addDays(4), true) }
+                                        << mon << mon.addDays(30);
+    QTest::newRow("only exceptions work")
+        << QVector<bool>(7, false) << QList<QVariantList> { ex(mon, mon.addDays(4), true) } << mon << mon.addDays(9);
+    QTest::newRow("every day works") << QVector<bool>(7, true)
+                                     << QList<QVariantList> { ex(mon.addDays(6), mon.addDays(7), false) } << mon
+                                     << mon.addDays(14);
+}
+
+void TestWorkdayIndex::awkwardCalendars()
+{
+    QFETCH(QVector<bool>, week);
+    QFETCH(QList<QVariantList>, exceptions);
+    QFETCH(QDate, from);
+    QFETCH(QDate, to);
+    TLDocument doc;
+    for (int d = 0; d < 7; ++d)
+        doc.setWorkDayOfWeek(d + 1, week.at(d));
+    for (const QVariantList &e : qAsConst(exceptions))
+        addException(doc, { e.at(0).toDate(), e.at(1).toDate(), e.at(2).toBool(), e.at(3).toBool() });
+    for (QDate d = from.addDays(-3); d <= to.addDays(3) || d <= from.addDays(3); d = d.addDays(1))
+        QCOMPARE(TLTaskInfo::isWorkday(&doc, QDateTime(d, QTime(10, 0))), literalWorkday(&doc, d));
+    // Whole days, a part day at either end, a finish at the window's end.
+    const unsigned int a = at(from);
+    const unsigned int b = at(to);
+    compareSpan(doc, a, b);
+    compareSpan(doc, a + 3600, b + 43200);
+    compareSpan(doc, a + 50000, b - 1);
+    compareSpan(doc, b, a);
+}
+
+void TestWorkdayIndex::indexFollowsChanges()
+{
+    TLDocument doc;
+    const QDate wed(2027, 1, 6);
+    QCOMPARE(TLTaskInfo::isWorkday(&doc, QDateTime(wed, QTime(0, 0))), 2);
+    addException(doc, { wed, wed, false, true });
+    QCOMPARE(TLTaskInfo::isWorkday(&doc, QDateTime(wed, QTime(0, 0))), 0);
+    // Edited in place, as the working-time dialog does.
+    doc.m_calendars.first()->CdIsWork = true;
+    QCOMPARE(TLTaskInfo::isWorkday(&doc, QDateTime(wed, QTime(0, 0))), 1);
+    doc.m_calendars.first()->CdFinishDate = wed.addDays(7);
+    QCOMPARE(TLTaskInfo::totalDayOff(&doc, at(wed), at(wed.addDays(7))), 0);
+    doc.setWorkDayOfWeek(3, false);
+    doc.m_calendars.first()->CdIsException = false;
+    QCOMPARE(TLTaskInfo::isWorkday(&doc, QDateTime(wed, QTime(0, 0))), 0);
+    doc.clearCalendar();
+    QCOMPARE(TLTaskInfo::totalDayOff(&doc, at(wed), at(wed.addDays(6))), 3);
+    // Another document with other days off: nothing of the first one is kept.
+    TLDocument other;
+    QCOMPARE(TLTaskInfo::totalDayOff(&other, at(wed), at(wed.addDays(6))), 2);
+    QCOMPARE(TLTaskInfo::totalDayOff(&doc, at(wed), at(wed.addDays(6))), 3);
+}
+
+void TestWorkdayIndex::randomise(TLDocument &doc, QRandomGenerator &random, const QDate &around)
+{
+    for (int d = 1; d <= 7; ++d)
+        doc.setWorkDayOfWeek(d, random.bounded(10) < (d <= 5 ? 9 : 2));
+    const int count = int(random.bounded(14));
+    for (int i = 0; i < count; ++i) {
+        const QDate first = around.addDays(int(random.bounded(900)) - 100);
+        const int length = random.bounded(4) == 0 ? int(random.bounded(40)) : int(random.bounded(3));
+        addException(doc, { first, first.addDays(length), random.bounded(3) == 0, random.bounded(8) != 0 });
+    }
+    // Now and then periods of their own and a day of other hours.
+    if (random.bounded(3) == 0) {
+        doc.clearDayTimes();
+        const unsigned int start = (6 + random.bounded(4)) * 3600 + random.bounded(2) * 1800;
+        doc.m_dayTimes.append(new TLDayTime(start, start + 3 * 3600));
+        if (random.bounded(2) == 0)
+            doc.m_dayTimes.append(new TLDayTime(start + 4 * 3600, start + (6 + random.bounded(3)) * 3600));
+    }
+    if (!doc.m_calendars.isEmpty() && random.bounded(2) == 0) {
+        TLCalendar *c = doc.m_calendars.at(int(random.bounded(doc.m_calendars.size())));
+        c->m_dayTimes.append(new TLDayTime(7 * 3600, 10 * 3600));
+        c->m_dayTimes.append(new TLDayTime(11 * 3600, 15 * 3600));
+    }
+}
+
+void TestWorkdayIndex::compareSpans(TLDocument &doc, QRandomGenerator &random, const QDate &around, int spans)
+{
+    for (int i = 0; i < spans; ++i) {
+        const QDate d = around.addDays(int(random.bounded(800)) - 60);
+        // Task times at whole days, at quarter days and anywhere.
+        const unsigned int step = random.bounded(3) == 0 ? 1u : (random.bounded(2) == 0 ? 21600u : 86400u);
+        const unsigned int a = at(d) + unsigned(random.bounded(86400u / step)) * step;
+        const int length = random.bounded(5) == 0 ? int(random.bounded(700)) : int(random.bounded(15));
+        const unsigned int b = a + unsigned(length) * 86400u + unsigned(random.bounded(86400u / step)) * step;
+        compareSpan(doc, a, b);
+        if (QTest::currentTestFailed())
+            return;
+    }
+}
+
+void TestWorkdayIndex::randomCalendars_data()
+{
+    QTest::addColumn<quint32>("seed");
+    for (quint32 seed = 1; seed <= 24; ++seed)
+        QTest::addRow("seed %u", seed) << seed;
+}
+
+void TestWorkdayIndex::randomCalendars()
+{
+    QFETCH(quint32, seed);
+    QRandomGenerator random(seed);
+    TLDocument doc;
+    const QDate around(2027, 1, 1);
+    randomise(doc, random, around);
+    for (int i = 0; i < 600; ++i) {
+        const QDate d = around.addDays(int(random.bounded(1000)) - 120);
+        QCOMPARE(TLTaskInfo::isWorkday(&doc, QDateTime(d, QTime(12, 0))), literalWorkday(&doc, d));
+    }
+    compareSpans(doc, random, around, 40);
+}
+
+void TestWorkdayIndex::randomCalendarsAcrossClockChanges()
+{
+    if (!QFile::exists(QStringLiteral("/usr/share/zoneinfo/Europe/Berlin")))
+        QSKIP("The time zone data for Europe/Berlin is not installed.");
+    const QByteArray oldTz = qgetenv("TZ");
+    qputenv("TZ", "Europe/Berlin");
+    tzset();
+    for (quint32 seed = 100; seed < 108 && !QTest::currentTestFailed(); ++seed) {
+        QRandomGenerator random(seed);
+        TLDocument doc;
+        // The spans start around the spring change and reach past the autumn one.
+        const QDate around(2026, 3, 20);
+        randomise(doc, random, around);
+        compareSpans(doc, random, around, 25);
+    }
+    qputenv("TZ", oldTz);
+    tzset();
+}
+
+QTEST_GUILESS_MAIN(TestWorkdayIndex)
+#include "tst_workdayindex.moc"

@@ -1,0 +1,187 @@
+#include "tlworkdayindex.h"
+
+#include "tlcalendar.h"
+#include "tldocument.h"
+
+#include <algorithm>
+#include <set>
+#include <utility>
+
+namespace {
+// Beyond every date QDate can hold: a missing start or finish date (which compares
+// below every date) becomes an open end.
+constexpr qint64 farPast = -(qint64(1) << 42);
+constexpr qint64 farFuture = qint64(1) << 42;
+
+qint64 floorDiv(qint64 a, qint64 b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
+
+// 0 = Monday ... 6 = Sunday, as QDate::dayOfWeek() - 1.
+int weekDayIndex(qint64 day) { return int(day - floorDiv(day, 7) * 7); }
+
+qint64 bounded(qint64 day) { return qBound(farPast, day, farFuture); }
+} // namespace
+
+bool TLWorkdayIndex::s_literalWalks = false;
+
+const TLWorkdayIndex &TLWorkdayIndex::of(const TLDocument *doc)
+{
+    // One index kept: scheduling works on one document at a time, and an index is a
+    // function of its key alone, so a stale one is never used by mistake.
+    static thread_local TLWorkdayIndex s_index;
+    static thread_local QVector<Key> s_keys;
+    int week = 0;
+    keysOf(doc, s_keys, week);
+    if (week != s_index.m_week || s_keys != s_index.m_keys) {
+        s_index.m_keys = s_keys;
+        s_index.m_week = week;
+        s_index.build();
+    }
+    return s_index;
+}
+
+void TLWorkdayIndex::keysOf(const TLDocument *doc, QVector<Key> &keys, int &week)
+{
+    keys.resize(0);
+    week = 0;
+    if (!doc)
+        return;
+    for (int d = 1; d <= 7; ++d) {
+        if (doc->isWorkDayOfWeek(d))
+            week |= 1 << (d - 1);
+    }
+    keys.reserve(doc->m_calendars.size());
+    for (const TLCalendar *c : doc->m_calendars) {
+        if (!c)
+            continue;
+        keys.append({ c, c->CdStartDate.toJulianDay(), c->CdFinishDate.toJulianDay(), c->CdIsException, c->CdIsWork });
+    }
+}
+
+void TLWorkdayIndex::build()
+{
+    m_offPerWeek = 0;
+    for (int d = 0; d < 7; ++d)
+        m_offPerWeek += (m_week >> d) & 1 ? 0 : 1;
+    m_runs.clear();
+    m_extraBefore.clear();
+
+    // A sweep over the starts and ends of the exceptions, in list order of precedence:
+    // between two neighbouring bounds the covering exception earliest in the list decides.
+    struct Bound
+    {
+        qint64 day;
+        int index;
+        bool open;
+    };
+    QVector<Bound> bounds;
+    for (int i = 0; i < m_keys.size(); ++i) {
+        const Key &k = m_keys.at(i);
+        // A missing date compares below every date: as a start it opens the range at
+        // the far past, as a finish it closes it before anything.
+        const qint64 first = k.first == QDate().toJulianDay() ? farPast : bounded(k.first);
+        const qint64 last = k.last == QDate().toJulianDay() ? farPast - 1 : bounded(k.last);
+        if (!k.exception || first > last)
+            continue;
+        bounds.append({ first, i, true });
+        bounds.append({ last + 1, i, false });
+    }
+    std::sort(bounds.begin(), bounds.end(), [](const Bound &a, const Bound &b) { return a.day < b.day; });
+    std::set<int> covering;
+    for (int b = 0; b < bounds.size();) {
+        const qint64 day = bounds.at(b).day;
+        for (; b < bounds.size() && bounds.at(b).day == day; ++b) {
+            if (bounds.at(b).open)
+                covering.insert(bounds.at(b).index);
+            else
+                covering.erase(bounds.at(b).index);
+        }
+        if (covering.empty() || b == bounds.size())
+            continue;
+        const bool work = m_keys.at(*covering.begin()).work;
+        const qint64 last = bounds.at(b).day - 1;
+        if (!m_runs.isEmpty() && m_runs.last().last + 1 == day && m_runs.last().work == work)
+            m_runs.last().last = last;
+        else
+            m_runs.append({ day, last, work });
+    }
+    m_extraBefore.reserve(m_runs.size() + 1);
+    qint64 extra = 0;
+    for (int i = 0; i < m_runs.size(); ++i) {
+        m_extraBefore.append(extra);
+        extra += runExtra(i, m_runs.at(i).first, m_runs.at(i).last);
+    }
+    m_extraBefore.append(extra);
+}
+
+bool TLWorkdayIndex::weekOff(qint64 day) const { return ((m_week >> weekDayIndex(day)) & 1) == 0; }
+
+qint64 TLWorkdayIndex::weekDaysOff(qint64 first, qint64 last) const
+{
+    if (last < first)
+        return 0;
+    const qint64 days = last - first + 1;
+    qint64 off = (days / 7) * m_offPerWeek;
+    for (qint64 d = first + (days / 7) * 7; d <= last; ++d)
+        off += weekOff(d) ? 1 : 0;
+    return off;
+}
+
+qint64 TLWorkdayIndex::runExtra(int i, qint64 first, qint64 last) const
+{
+    const Run &run = m_runs.at(i);
+    first = qMax(first, run.first);
+    last = qMin(last, run.last);
+    if (last < first)
+        return 0;
+    const qint64 weekOffCount = weekDaysOff(first, last);
+    return (run.work ? 0 : last - first + 1) - weekOffCount;
+}
+
+int TLWorkdayIndex::runAtOrAfter(qint64 day) const
+{
+    const auto it
+        = std::lower_bound(m_runs.cbegin(), m_runs.cend(), day, [](const Run &run, qint64 d) { return run.last < d; });
+    return int(it - m_runs.cbegin());
+}
+
+int TLWorkdayIndex::workday(const QDate &date) const
+{
+    if (!date.isValid()) {
+        // An invalid date lies inside an exception only when that one's start is missing too.
+        for (const Key &k : m_keys) {
+            if (k.exception && k.first == QDate().toJulianDay())
+                return k.work ? 1 : 0;
+        }
+        return 0;
+    }
+    const qint64 day = date.toJulianDay();
+    const int i = runAtOrAfter(day);
+    if (i < m_runs.size() && m_runs.at(i).first <= day)
+        return m_runs.at(i).work ? 1 : 0;
+    return weekOff(day) ? 0 : 2;
+}
+
+qint64 TLWorkdayIndex::daysOff(const QDate &firstDate, const QDate &lastDate) const
+{
+    if (!firstDate.isValid() || !lastDate.isValid())
+        return 0;
+    const qint64 first = firstDate.toJulianDay();
+    const qint64 last = lastDate.toJulianDay();
+    if (last < first)
+        return 0;
+    qint64 off = weekDaysOff(first, last);
+    const int lo = runAtOrAfter(first);
+    const int hi = runAtOrAfter(last + 1); // the first run wholly after last, or one that starts after it
+    int end = hi;
+    if (end < m_runs.size() && m_runs.at(end).first <= last)
+        ++end; // the run holding last
+    if (lo >= end)
+        return off;
+    // Runs wholly inside through their sums; the two at the ends clipped.
+    off += runExtra(lo, first, last);
+    if (end - 1 > lo) {
+        off += m_extraBefore.at(end - 1) - m_extraBefore.at(lo + 1);
+        off += runExtra(end - 1, first, last);
+    }
+    return off;
+}
