@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <ctime>
 
 namespace {
 QString s_inputPath;
@@ -17,6 +18,9 @@ QString s_outputPath;
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
     static QCoreApplication app(*argc, *argv);
+    // The tests' time zone; without one, every local-time conversion reads the zone file again.
+    qputenv("TZ", "UTC");
+    tzset();
     static QTemporaryDir scratch;
     qputenv("XDG_CONFIG_HOME", scratch.path().toLocal8Bit());
     qputenv("HOME", scratch.path().toLocal8Bit());

@@ -7,6 +7,7 @@
 #include "tltaskinfo.h"
 #include "undoitemdata.h"
 
+#include <QElapsedTimer>
 #include <QtTest>
 
 namespace {
@@ -60,6 +61,7 @@ private slots:
     void links_data();
     void links();
     void chartLaidOutOnce();
+    void everyTaskSharesOneUid();
     void taskReader_data();
     void taskReader();
     void mppMilestones();
@@ -209,6 +211,37 @@ void TestMspdiImport::links()
         QCOMPARE(positions, predecessors.at(i));
         for (unsigned int id : t->Depends)
             QVERIFY(doc.getTaskInfoByID(id)->Predecessors.contains(t->ID));
+    }
+}
+
+void TestMspdiImport::everyTaskSharesOneUid()
+{
+    // Every task has the same UID and names it as its predecessor: each task links to
+    // every other, and the walk drops the links back up the list. Many tasks, so that
+    // looking links up in the lists themselves would not end in any useful time.
+    const int n = 1500;
+    QString tasks;
+    for (int i = 1; i <= n; ++i)
+        tasks += QStringLiteral("<Task><UID>7</UID><ID>%1</ID><Name>T%1</Name><OutlineLevel>1</OutlineLevel>%2</Task>")
+                     .arg(i)
+                     .arg(linkElements({ 7 }));
+    const QString path = write(project(tasks));
+    QElapsedTimer timer;
+    timer.start();
+    TLDocument doc;
+    QVERIFY(doc.loadFromXml(path));
+    QVERIFY2(timer.elapsed() < 20000, qPrintable(QStringLiteral("%1 ms").arg(timer.elapsed())));
+    QCOMPARE(doc.taskCount(), n);
+    for (int k : { 0, 1, 2, n / 2, n - 1 }) {
+        const TLTaskInfo *t = doc.getTaskInfoAt(k);
+        QCOMPARE(t->Predecessors.size(), k);
+        QCOMPARE(t->Depends.size(), n - 1 - k);
+        if (k > 0) {
+            QCOMPARE(t->Predecessors.first(), doc.getTaskInfoAt(0)->ID);
+            QCOMPARE(t->Predecessors.last(), doc.getTaskInfoAt(k - 1)->ID);
+        }
+        if (k < n - 1)
+            QCOMPARE(t->Depends.first(), doc.getTaskInfoAt(k + 1)->ID);
     }
 }
 

@@ -26,6 +26,8 @@ private slots:
     void startAndFinishRules();
     void readDateTime_data();
     void readDateTime();
+    void datesReadAsQDateDoes_data();
+    void datesReadAsQDateDoes();
     void clockTimesSurviveRoundTrip_data();
     void clockTimesSurviveRoundTrip();
     void windowWithoutLength_data();
@@ -166,6 +168,31 @@ void TestMspdiTime::readDateTime()
     unsigned int t = 7;
     QCOMPARE(window.readDateTime(text, &t), read);
     QCOMPARE(qint64(t), read ? value : qint64(7));
+}
+
+void TestMspdiTime::datesReadAsQDateDoes_data()
+{
+    QTest::addColumn<QString>("date");
+    for (const char *text : { "2026-03-02", "1999-12-31", "2026-02-29", "2028-02-29", "2026-02-30", "2026-13-01",
+             "2026-00-10", "2026-01-00", "1000-01-01", "0999-12-31", "0000-01-01", "9999-12-31", "2026-3-02",
+             "2026-03-2", "+026-03-02", "2026/03/02", "20260302", "2026-03-02x", " 2026-03-02", "2026-0a-02",
+             "\uff12\uff10\uff12\uff16-03-02" })
+        QTest::newRow(text) << QString::fromUtf8(text);
+}
+
+void TestMspdiTime::datesReadAsQDateDoes()
+{
+    // The reader takes the common form of a date directly; every text must still give
+    // what QDate reads from it.
+    QFETCH(QString, date);
+    const QDate expected = QDate::fromString(date, QStringLiteral("yyyy-MM-dd"));
+    const TLMsTime window(QStringLiteral("08:00:00"), QStringLiteral("17:00:00"));
+    unsigned int read = 12345;
+    const bool ok = window.readDateTime(date + QStringLiteral("T08:00:00"), &read);
+    const qint64 secs = expected.isValid() ? QDateTime(expected, QTime(0, 0)).toSecsSinceEpoch() : -1;
+    const bool inRange = secs >= 0 && secs <= 0xFFFFFFFFLL;
+    QCOMPARE(ok, inRange);
+    QCOMPARE(read, inRange ? unsigned(secs) : 12345u);
 }
 
 void TestMspdiTime::clockTimesSurviveRoundTrip_data()

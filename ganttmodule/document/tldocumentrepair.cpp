@@ -20,6 +20,17 @@ void uniqueIds(QList<unsigned int> &ids)
         }
     }
 }
+// The key of a link in a set. Qt's hash of a 64-bit number folds its two halves
+// together, so keys made of two small ids would crowd into a few buckets; this mixing
+// is one to one, so distinct links keep distinct keys.
+quint64 linkKey(unsigned int from, unsigned int to)
+{
+    quint64 k = (quint64(from) << 32) | to;
+    k = (k ^ (k >> 30)) * 0xbf58476d1ce4e5b9ULL;
+    k = (k ^ (k >> 27)) * 0x94d049bb133111ebULL;
+    return k ^ (k >> 31);
+}
+
 // The strongly connected parts of the link graph (Tarjan's method without recursion):
 // the number of each task's part, by task id.
 QHash<unsigned int, int> stronglyConnectedParts(
@@ -208,7 +219,7 @@ void TLDocument::repairOutline()
             if (reaches(id, task->ID))
                 continue;
             kept[task->ID].append(id);
-            edges.insert((quint64(task->ID) << 32) | id);
+            edges.insert(linkKey(task->ID, id));
         }
     }
     for (TLTaskInfo *task : tasks) {
@@ -216,12 +227,12 @@ void TLDocument::repairOutline()
             continue;
         QList<unsigned int> depends;
         for (unsigned int id : qAsConst(task->Depends)) {
-            if (edges.contains((quint64(task->ID) << 32) | id))
+            if (edges.contains(linkKey(task->ID, id)))
                 depends.append(id);
         }
         QList<unsigned int> predecessors;
         for (unsigned int id : qAsConst(task->Predecessors)) {
-            if (edges.contains((quint64(id) << 32) | task->ID))
+            if (edges.contains(linkKey(id, task->ID)))
                 predecessors.append(id);
         }
         uniqueIds(depends);

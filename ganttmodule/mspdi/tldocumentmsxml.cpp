@@ -66,10 +66,23 @@ void copyChildren(TLMsXmlSink &sink, const QDomElement &source)
     }
 }
 
+// The key of a link in a set. Qt's hash of a 64-bit number folds its two halves
+// together, so keys made of two small ids would crowd into a few buckets; this mixing
+// is one to one, so distinct links keep distinct keys.
+quint64 linkKey(unsigned int from, unsigned int to)
+{
+    quint64 k = (quint64(from) << 32) | to;
+    k = (k ^ (k >> 30)) * 0xbf58476d1ce4e5b9ULL;
+    k = (k ^ (k >> 27)) * 0x94d049bb133111ebULL;
+    return k ^ (k >> 31);
+}
+
 // Drops the links that close a cycle, walking successors depth first from each task
-// in list order, so that scheduling over a file's links always ends.
+// in list order, so that scheduling over a file's links always ends. The links to drop
+// are taken out of both lists once the walk is done, not one at a time.
 void dropCyclicLinks(const QList<TLTaskInfo *> &tasks, const QHash<unsigned int, TLTaskInfo *> &byId)
 {
+    QSet<quint64> dropped;
     QHash<const TLTaskInfo *, int> state; // 1 on the current path, 2 finished
     struct Frame
     {
@@ -96,14 +109,28 @@ void dropCyclicLinks(const QList<TLTaskInfo *> &tasks, const QHash<unsigned int,
                 continue;
             const int s = state.value(successor);
             if (s == 1) {
-                task->Depends.removeAt(index);
-                successor->Predecessors.removeAll(task->ID);
-                --frame.next;
+                dropped.insert(linkKey(task->ID, successor->ID));
             } else if (s == 0) {
                 state.insert(successor, 1);
                 stack.append({ successor, 0 });
             }
         }
+    }
+    if (dropped.isEmpty())
+        return;
+    for (TLTaskInfo *task : tasks) {
+        QList<unsigned int> depends;
+        for (unsigned int id : qAsConst(task->Depends)) {
+            if (!dropped.contains(linkKey(task->ID, id)))
+                depends.append(id);
+        }
+        QList<unsigned int> predecessors;
+        for (unsigned int id : qAsConst(task->Predecessors)) {
+            if (!dropped.contains(linkKey(id, task->ID)))
+                predecessors.append(id);
+        }
+        task->Depends = depends;
+        task->Predecessors = predecessors;
     }
 }
 void importTasks(TLDocument *doc, const QDomElement &tasksElement)
@@ -168,15 +195,19 @@ void importTasks(TLDocument *doc, const QDomElement &tasksElement)
     QHash<unsigned int, QVector<TLTaskInfo *>> byUid;
     for (TLTaskInfo *task : qAsConst(tasks))
         byUid[task->m_uid].append(task);
+    // A task meets each predecessor once, so neither list can already hold the other's
+    // id: looked up in a set rather than in the growing lists.
     for (TLTaskInfo *task : qAsConst(tasks)) {
+        QSet<unsigned int> linked;
         for (unsigned int uid : qAsConst(task->m_predecessorUIDs)) {
             const auto it = byUid.constFind(uid);
             if (it == byUid.constEnd())
                 continue;
             for (TLTaskInfo *predecessor : it.value()) {
-                if (predecessor == task || task->Predecessors.contains(predecessor->ID))
+                if (predecessor == task || linked.contains(predecessor->ID))
                     continue;
-                predecessor->insertDependID(predecessor->Depends.size(), task->ID);
+                linked.insert(predecessor->ID);
+                predecessor->Depends.append(task->ID);
                 task->Predecessors.append(predecessor->ID);
             }
         }

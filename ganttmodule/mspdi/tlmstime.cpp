@@ -22,6 +22,31 @@ QString dateTimeText(const QDateTime &dt)
         "%04d-%02d-%02dT%02d:%02d:%02d", d.year(), d.month(), d.day(), t.hour(), t.minute(), t.second());
 }
 
+// "yyyy-MM-dd": the common form of four-digit years read directly, any other text the
+// way QDate reads it, for the same result at a fraction of the cost.
+QDate readDate(const QString &text)
+{
+    if (text.size() == 10 && text.at(4) == QLatin1Char('-') && text.at(7) == QLatin1Char('-')) {
+        int fields[3] = { 0, 0, 0 };
+        const int starts[3] = { 0, 5, 8 };
+        const int lengths[3] = { 4, 2, 2 };
+        bool digits = true;
+        for (int f = 0; f < 3 && digits; ++f) {
+            for (int i = starts[f]; i < starts[f] + lengths[f]; ++i) {
+                const ushort c = text.at(i).unicode();
+                if (c < '0' || c > '9') {
+                    digits = false;
+                    break;
+                }
+                fields[f] = fields[f] * 10 + (c - '0');
+            }
+        }
+        if (digits && fields[0] >= 1000)
+            return QDate(fields[0], fields[1], fields[2]);
+    }
+    return QDate::fromString(text, QStringLiteral("yyyy-MM-dd"));
+}
+
 QString dateText(qint64 instant)
 {
     const QDate d = QDateTime::fromSecsSinceEpoch(instant).date();
@@ -75,7 +100,7 @@ bool TLMsTime::readDateTime(const QString &text, unsigned int *taskTime) const
     const QStringList parts = text.split(QLatin1Char('T'));
     if (parts.size() != 2)
         return false;
-    const QDate date = QDate::fromString(parts.at(0), QStringLiteral("yyyy-MM-dd"));
+    const QDate date = readDate(parts.at(0));
     if (!date.isValid())
         return false;
     const qint64 midnight = QDateTime(date, QTime(0, 0)).toSecsSinceEpoch();

@@ -12,6 +12,7 @@
 #include <QSet>
 
 #include <cmath>
+#include <utility>
 
 namespace {
 using TextMember = QString TLTaskInfo::*;
@@ -133,11 +134,16 @@ void timephased(
 void wholeDays(TLMsXmlSink &sink, bool done, unsigned int uid, qint64 from, qint64 days, const QString &timeText)
 {
     const qint64 single = qMin(days, maxDayElements);
-    for (qint64 k = 0; k < single; ++k)
-        timephased(sink, done, uid, dateAt(from + k * daySecs, timeText), dateAt(from + (k + 1) * daySecs, timeText),
-            workText(daySecs));
+    // Each day's end is the next day's start: every date text is made once.
+    const QString dayWork = workText(daySecs);
+    QString dayStart = dateAt(from, timeText);
+    for (qint64 k = 0; k < single; ++k) {
+        QString dayEnd = dateAt(from + (k + 1) * daySecs, timeText);
+        timephased(sink, done, uid, dayStart, dayEnd, dayWork);
+        dayStart = std::move(dayEnd);
+    }
     if (days > single)
-        timephased(sink, done, uid, dateAt(from + single * daySecs, timeText), dateAt(from + days * daySecs, timeText),
+        timephased(sink, done, uid, dayStart, dateAt(from + days * daySecs, timeText),
             workText((days - single) * daySecs));
 }
 
