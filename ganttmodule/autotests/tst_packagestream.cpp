@@ -19,6 +19,8 @@
 #include <QElapsedTimer>
 #include <QPainter>
 #include <QTemporaryDir>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QtTest>
 
 #include <algorithm>
@@ -37,6 +39,7 @@ private slots:
     void streamedReadEqualsDom_data();
     void streamedReadEqualsDom();
     void referenceBeyondBmp();
+    void forbiddenCharactersLeftOut();
     void refusedLikeDom_data();
     void refusedLikeDom();
     void extraEntriesNotUnpacked();
@@ -260,7 +263,6 @@ void TestPackageStream::streamedBytesEqualDom_data()
         TLProjectGenerator(7, 120, options).generate(doc);
     });
     QTest::newRow("awkward text") << Builder([](TLDocument &doc) { buildAwkward(doc, false); });
-    QTest::newRow("xml-invalid characters") << Builder([](TLDocument &doc) { buildAwkward(doc, true); });
     QTest::newRow("blank rows and no periods") << Builder([](TLDocument &doc) {
         doc.addTaskInfo();
         addTask(doc, QString());
@@ -392,6 +394,37 @@ void TestPackageStream::referenceBeyondBmp()
                           "b"));
 }
 
+void TestPackageStream::forbiddenCharactersLeftOut()
+{
+    // A name pasted with a control character must not make the saved file unopenable.
+    TLDocument doc;
+    buildAwkward(doc, true);
+    const QString path = m_dir + QStringLiteral("forbidden.tlpx");
+    QVERIFY(doc.saveTo(path, true, false));
+    QByteArray part;
+    QVERIFY(TLZip::readEntry(path, QStringLiteral("document.xml"), TLDocument::MaxDocumentPartSize, part));
+    QDomDocument dom;
+    QVERIFY(XmlParser::setContentSafe(dom, part));
+
+    TLDocument reopened;
+    QVERIFY(reopened.loadFromFile(path));
+    QCOMPARE(reopened.taskCount(), doc.taskCount());
+    const int last = doc.taskCount() - 1;
+    QCOMPARE(reopened.getTaskInfoAt(last - 1)->Name, QStringLiteral("control  and  characters"));
+    QCOMPARE(reopened.getTaskInfoAt(last)->Name, QStringLiteral("a non-character "));
+    QCOMPARE(reopened.getTaskInfoAt(0)->Name, doc.getTaskInfoAt(0)->Name);
+
+    const QString xmllint = QStandardPaths::findExecutable(QStringLiteral("xmllint"));
+    if (xmllint.isEmpty())
+        QSKIP("xmllint is not installed");
+    QProcess lint;
+    lint.start(xmllint, {QStringLiteral("--noout"), QStringLiteral("-")});
+    lint.write(part);
+    lint.closeWriteChannel();
+    QVERIFY(lint.waitForFinished(30000));
+    QCOMPARE(lint.exitCode(), 0);
+}
+
 void TestPackageStream::refusedLikeDom_data()
 {
     QTest::addColumn<QByteArray>("xml");
@@ -413,10 +446,6 @@ void TestPackageStream::refusedLikeDom_data()
         deep += QStringLiteral("</a>");
     deep += QStringLiteral("</Task></TaskList></Document>");
     QTest::newRow("nested too deep") << deep.toUtf8();
-    // Written by the DOM writer too: characters XML cannot carry make a part no reader takes.
-    TLDocument invalid;
-    buildAwkward(invalid, true);
-    QTest::newRow("written with a control character") << invalid.documentXml();
 }
 
 void TestPackageStream::refusedLikeDom()

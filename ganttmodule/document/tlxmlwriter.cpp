@@ -32,6 +32,13 @@ void appendSigned(QByteArray &out, qint64 value)
     }
 }
 
+// Characters XML 1.0 cannot carry at all, not even as references: a part holding one is
+// refused by every reader, so they are left out rather than make the saved file unopenable.
+bool xmlForbidden(ushort u)
+{
+    return (u < 0x20 && u != '\t' && u != '\n' && u != '\r') || u == 0xFFFE || u == 0xFFFF;
+}
+
 // True when the text needs no escape and no encoding: plain ASCII without markup.
 bool plainAscii(const QString &value, bool attribute)
 {
@@ -39,9 +46,9 @@ bool plainAscii(const QString &value, bool attribute)
     const ushort *end = c + value.size();
     for (; c != end; ++c) {
         const ushort u = *c;
-        if (u >= 0x80 || u == '<' || u == '&' || u == '>' || u == '\r')
+        if (u >= 0x80 || u < 0x20 || u == '<' || u == '&' || u == '>')
             return false;
-        if (attribute && (u == '"' || u == '\n' || u == '\t'))
+        if (attribute && u == '"')
             return false;
     }
     return true;
@@ -97,7 +104,8 @@ void appendEscaped(QByteArray &out, const QString &value, bool attribute)
             text += QLatin1String("&#xd;");
             break;
         default:
-            text += c;
+            if (!xmlForbidden(c.unicode()))
+                text += c;
         }
     }
     // Encoded piece by piece as QDom encodes the whole: markup always stands between two
