@@ -322,13 +322,14 @@ private:
     // was worked out from.
     struct PercentFinish
     {
-        unsigned int start;
-        unsigned int finish;
-        double percent;
-        unsigned int unit;
-        unsigned int at;
+        const TLTaskInfo *task = nullptr;
+        unsigned int start = 0;
+        unsigned int finish = 0;
+        double percent = 0.0;
+        unsigned int unit = 0;
+        unsigned int at = 0;
     };
-    QHash<const TLTaskInfo *, PercentFinish> m_percentFinishes;
+    QVector<PercentFinish> m_percentFinishes; // by list position
     bool m_keepPercentFinishes = false;
 };
 

@@ -13,19 +13,24 @@ void TLDocument::updateAllTaskFirstWidth()
             TLTaskInfo::updateOneTaskFirstWidth(this, task);
         return;
     }
-    for (TLTaskInfo *task : qAsConst(m_taskList)) {
+    m_percentFinishes.resize(m_taskList.size());
+    for (int pos = 0; pos < m_taskList.size(); ++pos) {
+        TLTaskInfo *task = m_taskList.at(pos);
         if (!task)
             continue;
         // As updateOneTaskFirstWidth, with the end of the completed part worked out
         // once while the task's dates, progress and unit stay as they were.
-        auto it = m_percentFinishes.find(task);
-        if (it == m_percentFinishes.end() || it->start != task->Start || it->finish != task->Finish
-            || !(it->percent == task->Percent) || it->unit != task->DurationUnits) {
-            const PercentFinish entry { task->Start, task->Finish, task->Percent, task->DurationUnits,
-                TLTaskInfo::getTaskPercentFinishSecs(this, task) };
-            it = m_percentFinishes.insert(task, entry);
+        PercentFinish &kept = m_percentFinishes[pos];
+        if (kept.task != task || kept.start != task->Start || kept.finish != task->Finish
+            || !(kept.percent == task->Percent) || kept.unit != task->DurationUnits) {
+            kept.task = task;
+            kept.start = task->Start;
+            kept.finish = task->Finish;
+            kept.percent = task->Percent;
+            kept.unit = task->DurationUnits;
+            kept.at = TLTaskInfo::getTaskPercentFinishSecs(this, task);
         }
-        const double x = m_taskCollection->positionFromSecs(it->at);
+        const double x = m_taskCollection->positionFromSecs(kept.at);
         task->FirstWidth = qMax(x - task->BarBegin.x(), 0.0);
     }
 }
