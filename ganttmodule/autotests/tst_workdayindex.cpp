@@ -83,6 +83,7 @@ struct Results
     quint64 toClock;
     quint64 startShift; // task time and clock time, as the two halves
     quint64 finishShift;
+    quint64 finishBack;
     bool operator==(const Results &o) const
     {
         return dayOff == o.dayOff && stretch == o.stretch && workDays == o.workDays && durationDay == o.durationDay
@@ -118,13 +119,15 @@ Results resultsOf(TLDocument &doc, unsigned int a, unsigned int b)
         | TLTaskCollection::moveForwarstartOnDayOff(&doc, b, false);
     r.finishShift = (quint64(TLTaskCollection::addFinishOnDayOff(&doc, b, true)) << 32)
         | TLTaskCollection::addFinishOnDayOff(&doc, a, false);
+    r.finishBack = (quint64(TLTaskCollection::reduceFinishOnDayOff(&doc, b, true)) << 32)
+        | TLTaskCollection::reduceFinishOnDayOff(&doc, a, false);
     return r;
 }
 
 QString describe(const Results &r)
 {
     return QStringLiteral(
-        "off %1 stretch %2 days %3 dur %4/%5 fwd %6 back %7 hours %8 split %9 conv %10/%11 shifts %12/%13")
+        "off %1 stretch %2 days %3 dur %4/%5 fwd %6 back %7 hours %8 split %9 conv %10/%11 shifts %12/%13 back %14")
         .arg(r.dayOff)
         .arg(r.stretch, 0, 'g', 17)
         .arg(r.workDays, 0, 'g', 17)
@@ -137,7 +140,8 @@ QString describe(const Results &r)
         .arg(r.toTask)
         .arg(r.toClock)
         .arg(r.startShift)
-        .arg(r.finishShift);
+        .arg(r.finishShift)
+        .arg(r.finishBack);
 }
 
 // Compares a span both ways; the walks are switched on only for the reference.

@@ -34,10 +34,17 @@ struct Cache
     quint64 generation = 1;
     qint64 offsetHint = 0; // local minus universal time, last seen
 
-    // The TZ variable decides the local zone; a test or the user may change it.
+    const char *zoneText = nullptr; // where the TZ value was read last
+
+    // The TZ variable decides the local zone; a test or the user may change it. setenv
+    // never hands out the text of an old value for a new one, so the same address is
+    // the same value and the texts are compared only when it moved.
     void checkZone()
     {
         const char *tz = std::getenv("TZ");
+        if (tz == zoneText)
+            return;
+        zoneText = tz;
         const bool set = tz != nullptr;
         if (set == zoneSet && (!set || std::strcmp(tz, zone.constData()) == 0))
             return;

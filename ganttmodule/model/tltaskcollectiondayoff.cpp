@@ -70,6 +70,70 @@ bool forwardOnDays(TLDocument *doc, unsigned int t, bool isTaskTime, unsigned in
     return true;
 }
 
+// Some seconds earlier (at most a day) on dates of 24 hours; false when another date is met.
+bool earlier(DayClock &c, int secs)
+{
+    c.secs -= secs;
+    if (c.secs >= 0)
+        return true;
+    c.date = c.date.addDays(-1);
+    c.secs += 86400;
+    return plainDay(c.date);
+}
+
+// The shift back of a finish below on dates and seconds of the day; false leaves it to
+// the date-times.
+bool reduceOnDays(TLDocument *doc, unsigned int f, bool isTaskTime, unsigned int &result)
+{
+    const TLWorkdayIndex &index = TLWorkdayIndex::of(doc);
+    const qint64 t = qint64(isTaskTime ? f : TLTaskInfo::secsHourTransDay(doc, f)) - 1;
+    if (t < 1)
+        return false;
+    DayClock day = WorkingTime::dayClockOf(t);
+    if (!plainDay(day.date))
+        return false;
+    for (int i = 0; i < maxDaySteps && index.workday(day.date) == 0 && day.epoch() > 0; ++i) {
+        day.date = day.date.addDays(-1);
+        day.secs = 86399;
+        if (!plainDay(day.date))
+            return false;
+    }
+    const qint64 next = day.epoch() + 1;
+    if (next < 0 || next > maxTime)
+        return false;
+    const DayClock c = WorkingTime::dayClockOf(TLTaskInfo::secsDayTransHour(doc, unsigned(next)));
+    if (!plainDay(c.date) || !plainDay(c.date.addDays(-1)))
+        return false;
+    const int sh = TLTaskInfo::startOrFinishHour(doc, true);
+    if (sh < 24 && c.secs == (sh % 24) * 3600) {
+        const unsigned int secs = unsigned(c.epoch());
+        result = isTaskTime ? TLTaskInfo::secsHourTransDay(doc, secs) : secs;
+        return true;
+    }
+    DayClock b = c;
+    DayClock d = c;
+    if (!earlier(d, 1))
+        return false;
+    for (int i = 0; i < maxHourSteps && !WorkingTime::isWorkHour(doc, d.date, d.hour()); ++i) {
+        // Back to the start of that hour, or a whole hour back when already there.
+        b = d;
+        if (d.secs % 3600 == 0) {
+            if (!earlier(b, 3600))
+                return false;
+        } else {
+            b.secs = d.hour() * 3600;
+        }
+        d = b;
+        if (!earlier(d, 1))
+            return false;
+    }
+    const qint64 epoch = isTaskTime ? d.epoch() : b.epoch();
+    if (epoch < 0 || epoch > maxTime)
+        return false;
+    result = isTaskTime ? TLTaskInfo::secsHourTransDay(doc, unsigned(epoch)) : unsigned(epoch);
+    return true;
+}
+
 // The finish shift below on dates and seconds of the day; false leaves it to the date-times.
 bool finishOnDays(TLDocument *doc, unsigned int f, bool isTaskTime, unsigned int &result)
 {
@@ -176,6 +240,9 @@ unsigned int TLTaskCollection::reduceFinishOnDayOff(TLDocument *doc, unsigned in
         return 0;
     if (!usable(doc))
         return f;
+    unsigned int quick = 0;
+    if (!TLWorkdayIndex::s_literalWalks && reduceOnDays(doc, f, isTaskTime, quick))
+        return quick;
     qint64 t = isTaskTime ? qint64(f) : qint64(TLTaskInfo::secsHourTransDay(doc, f));
     t -= 1;
     QDateTime day = clockOf(t);
