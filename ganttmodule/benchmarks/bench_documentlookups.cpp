@@ -1,11 +1,10 @@
 // Look-ups of the document and working-time counts on large projects.
+#include "benchsupport.h"
 #include "tldocument.h"
 #include "tltaskinfo.h"
 
 #include <QDateTime>
-#include <QGuiApplication>
 
-#include <benchmark/benchmark.h>
 
 namespace {
 void fill(TLDocument &doc, int count)
@@ -63,11 +62,4 @@ void durationOfAMonth(benchmark::State &state)
 BENCHMARK(durationOfAMonth);
 } // namespace
 
-int main(int argc, char **argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
-}
+TAVLO_BENCHMARK_MAIN()

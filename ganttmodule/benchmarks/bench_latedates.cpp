@@ -1,17 +1,15 @@
 // Late dates and summary roll-ups over a project of 10,000 tasks: summaries of ten
 // tasks each under 100 phases, about 3,000 links and 50 resources.
+#include "benchsupport.h"
 #include "resource.h"
 #include "resourceinfo.h"
 #include "resourceinfodata.h"
 #include "tldocument.h"
-#include "tllocalzone.h"
 #include "tltaskinfo.h"
 
-#include <QCoreApplication>
 #include <QDateTime>
 #include <QRandomGenerator>
 
-#include <benchmark/benchmark.h>
 
 #include <memory>
 
@@ -157,13 +155,4 @@ void BM_CostEdit(benchmark::State &state)
 BENCHMARK(BM_CostEdit)->Arg(10000)->Unit(benchmark::kMicrosecond);
 } // namespace
 
-int main(int argc, char **argv)
-{
-    // As the program does at start-up, so that local-time conversions do not look at
-    // the zone file each time when TZ is unset.
-    TLLocalZone::pinSystemZone();
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
-}
+TAVLO_BENCHMARK_MAIN()

@@ -1,5 +1,6 @@
 // Moving the first task of a long finish-to-start chain: the one reschedule that pushes
 // every successor, and the undo and redo of that move through the document's stacks.
+#include "benchsupport.h"
 #include "../../tools/projectgen/tlprojectgenerator.h"
 
 #include "actionmanager.h"
@@ -8,9 +9,7 @@
 #include "tlopeaction.h"
 #include "tltaskcollection.h"
 
-#include <QGuiApplication>
 
-#include <benchmark/benchmark.h>
 
 #include <memory>
 
@@ -150,11 +149,4 @@ BENCHMARK(rescheduleAfterMove)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillis
 BENCHMARK(moveWithUndoStep)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(undoRedoMove)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
-int main(int argc, char **argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
-}
+TAVLO_BENCHMARK_MAIN()

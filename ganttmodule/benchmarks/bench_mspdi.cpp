@@ -1,15 +1,14 @@
 // Import and export of a generated Microsoft Project XML file of 10,000 tasks in a
 // three-level outline with a finish-to-start chain inside each group.
+#include "benchsupport.h"
 #include "tldocument.h"
 #include "tltaskinfo.h"
 
-#include <QCoreApplication>
 #include <QDate>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTextStream>
 
-#include <benchmark/benchmark.h>
 
 namespace {
 constexpr int taskCount = 10000;
@@ -97,10 +96,4 @@ void BM_ExportMspdi10k(benchmark::State &state)
 BENCHMARK(BM_ExportMspdi10k)->Unit(benchmark::kMillisecond);
 } // namespace
 
-int main(int argc, char **argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
-}
+TAVLO_BENCHMARK_MAIN()

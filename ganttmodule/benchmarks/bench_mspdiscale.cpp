@@ -1,23 +1,15 @@
 // Microsoft Project XML of large generated projects: importing and saving again.
+#include "benchsupport.h"
 #include "../../tools/projectgen/tlprojectgenerator.h"
 
 #include "tltaskcollection.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QTemporaryDir>
 
-#include <benchmark/benchmark.h>
-#include <malloc.h>
 
 namespace {
-double heapBytes()
-{
-    const struct mallinfo2 info = mallinfo2();
-    return double(info.uordblks) + double(info.hblkhd);
-}
-
 QString writeFile(const QTemporaryDir &dir, int tasks)
 {
     TLDocument doc;
@@ -40,10 +32,10 @@ void importMspdi(benchmark::State &state)
             state.SkipWithError("the generated file did not import");
         benchmark::DoNotOptimize(doc.taskCount());
     }
-    const double heap = heapBytes();
+    const double heap = BenchSupport::heapBytes();
     TLDocument kept;
     kept.loadFromXml(path);
-    state.counters["heapBytesPerTask"] = (heapBytes() - heap) / tasks;
+    state.counters["heapBytesPerTask"] = (BenchSupport::heapBytes() - heap) / tasks;
     state.counters["fileBytesPerTask"] = double(QFileInfo(path).size()) / tasks;
     state.SetItemsProcessed(state.iterations() * tasks);
 }
@@ -89,11 +81,4 @@ void saveMspdi(benchmark::State &state)
 BENCHMARK(saveMspdi)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 } // namespace
 
-int main(int argc, char **argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
-}
+TAVLO_BENCHMARK_MAIN()

@@ -1,21 +1,13 @@
 // The native package (.tlpx) of large generated projects, and the late-date refresh.
+#include "benchsupport.h"
 #include "../../tools/projectgen/tlprojectgenerator.h"
 
 #include <QDomDocument>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QTemporaryDir>
 
-#include <benchmark/benchmark.h>
-#include <malloc.h>
 
 namespace {
-double heapBytes()
-{
-    const struct mallinfo2 info = mallinfo2();
-    return double(info.uordblks) + double(info.hblkhd);
-}
-
 void savePackage(benchmark::State &state)
 {
     const int tasks = int(state.range(0));
@@ -51,10 +43,10 @@ void openPackage(benchmark::State &state)
             state.SkipWithError("the saved package did not open");
         benchmark::DoNotOptimize(doc.taskCount());
     }
-    const double heap = heapBytes();
+    const double heap = BenchSupport::heapBytes();
     TLDocument kept;
     kept.loadFromFile(path);
-    state.counters["heapBytesPerTask"] = (heapBytes() - heap) / tasks;
+    state.counters["heapBytesPerTask"] = (BenchSupport::heapBytes() - heap) / tasks;
     state.SetItemsProcessed(state.iterations() * tasks);
 }
 BENCHMARK(openPackage)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
@@ -137,11 +129,4 @@ void lateDates(benchmark::State &state)
 BENCHMARK(lateDates)->Args({ 10000, 0 })->Args({ 10000, 1 })->Unit(benchmark::kMillisecond);
 } // namespace
 
-int main(int argc, char **argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
-}
+TAVLO_BENCHMARK_MAIN()

@@ -2,39 +2,23 @@
 // Each case reports the memory it took per task: the heap still in use after one run
 // (the project kept), the heap's high-water mark during it, and the growth of the
 // process's peak resident set (0 once an earlier, larger case set the peak).
+#include "benchsupport.h"
 #include "../../tools/projectgen/tlprojectgenerator.h"
 #include "tltaskxml.h"
 #include "tlxmlreader.h"
 #include "tlxmlwriter.h"
 
-#include <QGuiApplication>
 
-#include <benchmark/benchmark.h>
-#include <malloc.h>
-#include <sys/resource.h>
 
 namespace {
-double peakBytes()
-{
-    rusage usage {};
-    getrusage(RUSAGE_SELF, &usage);
-    return double(usage.ru_maxrss) * 1024.0;
-}
-
-double heapBytes()
-{
-    const struct mallinfo2 info = mallinfo2();
-    return double(info.uordblks) + double(info.hblkhd);
-}
-
 // Measures memory around one run of the work outside the timed loop.
 template <typename Work> void memoryCounters(benchmark::State &state, int tasks, Work work)
 {
-    const double peak = peakBytes();
-    const double heap = heapBytes();
+    const double peak = BenchSupport::peakBytes();
+    const double heap = BenchSupport::heapBytes();
     work();
-    state.counters["heapBytesPerTask"] = (heapBytes() - heap) / tasks;
-    state.counters["rssPeakBytesPerTask"] = (peakBytes() - peak) / tasks;
+    state.counters["heapBytesPerTask"] = (BenchSupport::heapBytes() - heap) / tasks;
+    state.counters["rssPeakBytesPerTask"] = (BenchSupport::peakBytes() - peak) / tasks;
 }
 
 void generateProject(benchmark::State &state)
@@ -158,11 +142,4 @@ void readTaskElementsStreamed(benchmark::State &state)
 BENCHMARK(readTaskElementsStreamed)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 } // namespace
 
-int main(int argc, char **argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
-}
+TAVLO_BENCHMARK_MAIN()

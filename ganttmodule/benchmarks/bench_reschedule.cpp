@@ -2,15 +2,13 @@
 // summary spans and the links they push, the axis and bars, the roll-ups and the
 // late dates. Sizes of 1,000 to 100,000 tasks; each phase of the reschedule is also
 // reported on its own (processor milliseconds per run).
+#include "benchsupport.h"
 #include "../../tools/projectgen/tlprojectgenerator.h"
-#include "tllocalzone.h"
 #include "tltaskcollection.h"
 
-#include <QGuiApplication>
 #include <QHash>
 #include <QTemporaryDir>
 
-#include <benchmark/benchmark.h>
 
 #include <ctime>
 #include <functional>
@@ -114,14 +112,4 @@ void lateDatesOfAChain(benchmark::State &state)
 BENCHMARK(lateDatesOfAChain)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 } // namespace
 
-int main(int argc, char **argv)
-{
-    // As the program does at start-up: with TZ unset, local-time conversions would
-    // look at the zone file each time.
-    TLLocalZone::pinSystemZone();
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
-}
+TAVLO_BENCHMARK_MAIN()

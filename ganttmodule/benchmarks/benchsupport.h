@@ -1,0 +1,46 @@
+#ifndef BENCHSUPPORT_H
+#define BENCHSUPPORT_H
+
+// What every benchmark program shares: memory readings for the per-task counters, and a
+// main that starts as the program will (the local zone pinned, an offscreen GUI).
+#include "tllocalzone.h"
+
+#include <QByteArray>
+#include <QGuiApplication>
+
+#include <benchmark/benchmark.h>
+#include <malloc.h>
+#include <sys/resource.h>
+
+namespace BenchSupport {
+// Bytes of heap in use, large mappings included.
+inline double heapBytes()
+{
+    const struct mallinfo2 info = mallinfo2();
+    return double(info.uordblks) + double(info.hblkhd);
+}
+
+// The process's peak resident set so far.
+inline double peakBytes()
+{
+    rusage usage {};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_maxrss) * 1024.0;
+}
+
+inline int run(int argc, char **argv)
+{
+    // With TZ unset, every local-time conversion would look at the zone file again.
+    TLLocalZone::pinSystemZone();
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    return 0;
+}
+} // namespace BenchSupport
+
+#define TAVLO_BENCHMARK_MAIN()                                                                                         \
+    int main(int argc, char **argv) { return BenchSupport::run(argc, argv); }
+
+#endif
