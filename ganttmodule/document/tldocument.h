@@ -287,6 +287,7 @@ public:
     double m_lineRoundSize = 0.0;
 
 private:
+    void appendSheetParts(QDomDocument &doc, QDomElement &root) const;
     void listChanged();
     void rebuildIdIndex() const;
     bool idsUnchanged() const;

@@ -311,6 +311,44 @@ StreamResult readStaged(const QByteArray &bytes, unsigned int flags, StagedPart 
 }
 } // namespace
 
+// The parts after the task list that other classes build as DOM trees: resources, grid,
+// print setup, calendars and watermark; both writers take them from here.
+void TLDocument::appendSheetParts(QDomDocument &doc, QDomElement &root) const
+{
+    if (m_resourceInfo)
+        m_resourceInfo->save(root);
+    else
+        root.appendChild(doc.createElement(QStringLiteral("ResourceInfo")));
+
+    QDomElement rowColumn = doc.createElement(QStringLiteral("RowColumn"));
+    if (m_rowColumn) {
+        // A blank row writes no task: it writes no height either, so the heights stay
+        // with their tasks when read back.
+        QList<double> heights = m_rowColumn->m_rowHeights;
+        for (int pos = qMin(heights.size(), m_taskList.size()) - 1; pos >= 0; --pos) {
+            if (!m_taskList.at(pos) || m_taskList.at(pos)->isEmpty())
+                heights.removeAt(pos);
+        }
+        qSwap(m_rowColumn->m_rowHeights, heights);
+        m_rowColumn->save(rowColumn);
+        qSwap(m_rowColumn->m_rowHeights, heights);
+    }
+    root.appendChild(rowColumn);
+    QDomElement print = doc.createElement(QStringLiteral("PrintCfg"));
+    m_printConfig.saveTo(print);
+    root.appendChild(print);
+
+    if (!m_calendars.isEmpty()) {
+        QDomElement list = doc.createElement(QStringLiteral("CdCalendarList"));
+        for (const TLCalendar *calendar : m_calendars) {
+            if (calendar)
+                calendar->saveTo(list, 0);
+        }
+        root.appendChild(list);
+    }
+    m_watermark.saveTo(root, 0);
+}
+
 QByteArray TLDocument::documentXmlDom() const
 {
     QDomDocument doc;
@@ -359,38 +397,7 @@ QByteArray TLDocument::documentXmlDom() const
         }
         root.appendChild(list);
     }
-    if (m_resourceInfo)
-        m_resourceInfo->save(root);
-    else
-        root.appendChild(doc.createElement(QStringLiteral("ResourceInfo")));
-
-    QDomElement rowColumn = doc.createElement(QStringLiteral("RowColumn"));
-    if (m_rowColumn) {
-        // A blank row writes no task: it writes no height either, so the heights stay
-        // with their tasks when read back.
-        QList<double> heights = m_rowColumn->m_rowHeights;
-        for (int pos = qMin(heights.size(), m_taskList.size()) - 1; pos >= 0; --pos) {
-            if (!m_taskList.at(pos) || m_taskList.at(pos)->isEmpty())
-                heights.removeAt(pos);
-        }
-        qSwap(m_rowColumn->m_rowHeights, heights);
-        m_rowColumn->save(rowColumn);
-        qSwap(m_rowColumn->m_rowHeights, heights);
-    }
-    root.appendChild(rowColumn);
-    QDomElement print = doc.createElement(QStringLiteral("PrintCfg"));
-    m_printConfig.saveTo(print);
-    root.appendChild(print);
-
-    if (!m_calendars.isEmpty()) {
-        QDomElement list = doc.createElement(QStringLiteral("CdCalendarList"));
-        for (const TLCalendar *calendar : m_calendars) {
-            if (calendar)
-                calendar->saveTo(list, 0);
-        }
-        root.appendChild(list);
-    }
-    m_watermark.saveTo(root, 0);
+    appendSheetParts(doc, root);
 
     QDomElement line = doc.createElement(QStringLiteral("lineStyleInformation"));
     line.setAttribute(QStringLiteral("line_index"), QString::number(m_lineIndex));
@@ -435,38 +442,7 @@ bool TLDocument::writeDocumentXml(QIODevice *device) const
         }
         w.endElement();
     }
-    streamBuiltChildren(w, [this](QDomDocument &doc, QDomElement &root) {
-        if (m_resourceInfo)
-            m_resourceInfo->save(root);
-        else
-            root.appendChild(doc.createElement(QStringLiteral("ResourceInfo")));
-        QDomElement rowColumn = doc.createElement(QStringLiteral("RowColumn"));
-        if (m_rowColumn) {
-            // A blank row writes no task: it writes no height either, so the heights stay
-            // with their tasks when read back.
-            QList<double> heights = m_rowColumn->m_rowHeights;
-            for (int pos = qMin(heights.size(), m_taskList.size()) - 1; pos >= 0; --pos) {
-                if (!m_taskList.at(pos) || m_taskList.at(pos)->isEmpty())
-                    heights.removeAt(pos);
-            }
-            qSwap(m_rowColumn->m_rowHeights, heights);
-            m_rowColumn->save(rowColumn);
-            qSwap(m_rowColumn->m_rowHeights, heights);
-        }
-        root.appendChild(rowColumn);
-        QDomElement print = doc.createElement(QStringLiteral("PrintCfg"));
-        m_printConfig.saveTo(print);
-        root.appendChild(print);
-        if (!m_calendars.isEmpty()) {
-            QDomElement list = doc.createElement(QStringLiteral("CdCalendarList"));
-            for (const TLCalendar *calendar : m_calendars) {
-                if (calendar)
-                    calendar->saveTo(list, 0);
-            }
-            root.appendChild(list);
-        }
-        m_watermark.saveTo(root, 0);
-    });
+    streamBuiltChildren(w, [this](QDomDocument &doc, QDomElement &root) { appendSheetParts(doc, root); });
 
     w.startElement(QLatin1String("lineStyleInformation"));
     w.attribute(QLatin1String("line_index"), QString::number(m_lineIndex));
