@@ -1,4 +1,5 @@
 #include "schedulefixture.h"
+#include "tlworkdayindex.h"
 #include "unitutil.h"
 
 #include <QtTest>
@@ -183,6 +184,8 @@ void TestTimeAxis::cellCountsMatchDateLists_data()
     QTest::newRow("UTC") << QByteArray("UTC");
     QTest::newRow("Europe/Berlin") << QByteArray("Europe/Berlin");
     QTest::newRow("America/St_Johns") << QByteArray("America/St_Johns");
+    // Clocks change at midnight: some dates have no midnight.
+    QTest::newRow("America/Santiago") << QByteArray("America/Santiago");
 }
 
 // The zoom counts the cells of each unit from the axis dates; every count must be the size
@@ -209,10 +212,21 @@ void TestTimeAxis::cellCountsMatchDateLists()
                 // Now and then the finish before the start inside one year.
                 if (length == 0 && h == 23)
                     axis->rangeFinish = at(first.addDays(-20), 1);
+                // The lists from the remembered midnights against those made up from
+                // their parts.
+                TLWorkdayIndex::s_literalWalks = true;
+                axis->appendMinorTypeDateTime();
+                const QVector<QDateTime> literalDays = axis->dayDateList;
+                const QVector<QDateTime> literalWeeks = axis->weekDateList;
+                const QVector<QDateTime> literalMonths = axis->monthDateList;
+                TLWorkdayIndex::s_literalWalks = false;
                 axis->appendMinorTypeDateTime();
                 const int window = TLTaskInfo::startOrFinishHour(&doc, false)
                     - TLTaskInfo::startOrFinishHour(&doc, true);
                 const QString where = QStringLiteral("%1 + %2 days at %3").arg(first.toString(Qt::ISODate)).arg(length).arg(h);
+                QVERIFY2(axis->dayDateList == literalDays, qPrintable(where));
+                QVERIFY2(axis->weekDateList == literalWeeks, qPrintable(where));
+                QVERIFY2(axis->monthDateList == literalMonths, qPrintable(where));
                 QVERIFY2(axis->cellsOfUnit(TLTaskInfo::Year) == axis->yearDateList.size(), qPrintable(where));
                 QVERIFY2(axis->cellsOfUnit(TLTaskInfo::Quarter) == axis->quarterDateList.size(), qPrintable(where));
                 QVERIFY2(axis->cellsOfUnit(TLTaskInfo::Month) == axis->monthDateList.size(), qPrintable(where));

@@ -5,6 +5,7 @@
 #include "schedulerun_p.h"
 #include "scheduletime_p.h"
 #include "tldocument.h"
+#include "tllocaldays.h"
 #include "tltaskinfo.h"
 #include "tlworkdayindex.h"
 #include "unitutil.h"
@@ -239,8 +240,22 @@ void TLTaskCollection::setStDateToFiDate(const QDateTime &start, const QDateTime
     if (last < first)
         last = QDate(first.year(), 12, 31);
     dayDateList.reserve(int(first.daysTo(last)) + 1);
+    // The midnights between dates of 24 hours from the remembered ones: one time zone
+    // look-up each instead of a local time made up from its parts. Next to a clock change
+    // a midnight may be missing (an invalid date-time) or twice there; it is made as before.
+    const bool literal = TLWorkdayIndex::s_literalWalks;
+    qint64 before = literal ? 0 : TLLocalDays::at(first.addDays(-1), 0);
+    qint64 at = literal ? 0 : TLLocalDays::at(first, 0);
     for (QDate d = first; d <= last; d = d.addDays(1)) {
-        const QDateTime m = midnight(d);
+        QDateTime m;
+        if (literal) {
+            m = midnight(d);
+        } else {
+            const qint64 next = TLLocalDays::at(d.addDays(1), 0);
+            m = at - before == 86400 && next - at == 86400 ? QDateTime::fromSecsSinceEpoch(at) : midnight(d);
+            before = at;
+            at = next;
+        }
         if (d.day() == 1) {
             if (d.month() == 1)
                 yearDateList.append(m);
