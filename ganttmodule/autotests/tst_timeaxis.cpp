@@ -239,6 +239,15 @@ void TestTimeAxis::cellCountsMatchDateLists()
             }
         }
     }
+    // Another zone on the same axis: nothing of the old zone's midnights may stay.
+    qputenv("TZ", "Asia/Tokyo");
+    tzset();
+    TLWorkdayIndex::s_literalWalks = true;
+    axis->appendMinorTypeDateTime();
+    const QVector<QDateTime> literalDays = axis->dayDateList;
+    TLWorkdayIndex::s_literalWalks = false;
+    axis->appendMinorTypeDateTime();
+    QCOMPARE(axis->dayDateList, literalDays);
     qputenv("TZ", oldTz);
     tzset();
 }

@@ -142,6 +142,11 @@ private:
     bool m_layoutPending = false;
     unsigned int m_laidRangeStart = 0;
     bool m_haveTaskSpan = false;
+    // The midnights of the last day list from its first date, for the time zone of that
+    // generation, kept apart from the list others may change.
+    QVector<QDateTime> m_midnights;
+    QDate m_midnightsFirst;
+    quint64 m_midnightsZone = 0;
     unsigned int m_taskSpanStart = 0;
     unsigned int m_taskSpanFinish = 0;
     // --- end of scheduling ---------------------------------------------------------

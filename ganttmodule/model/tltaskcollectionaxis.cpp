@@ -243,18 +243,23 @@ void TLTaskCollection::setStDateToFiDate(const QDateTime &start, const QDateTime
     // The midnights between dates of 24 hours from the remembered ones: one time zone
     // look-up each instead of a local time made up from its parts. Next to a clock change
     // a midnight may be missing (an invalid date-time) or twice there; it is made as before.
+    // The dates the last list had are taken from it: a move mostly shifts one end.
     const bool literal = TLWorkdayIndex::s_literalWalks;
-    qint64 before = literal ? 0 : TLLocalDays::at(first.addDays(-1), 0);
-    qint64 at = literal ? 0 : TLLocalDays::at(first, 0);
+    const quint64 zone = TLLocalDays::generation();
+    const QVector<QDateTime> known = !literal && m_midnightsZone == zone ? m_midnights : QVector<QDateTime>();
+    const QDate knownFirst = m_midnightsFirst;
     for (QDate d = first; d <= last; d = d.addDays(1)) {
         QDateTime m;
+        const qint64 k = known.isEmpty() ? -1 : knownFirst.daysTo(d);
         if (literal) {
             m = midnight(d);
+        } else if (k >= 0 && k < known.size()) {
+            m = known.at(int(k));
         } else {
+            const qint64 before = TLLocalDays::at(d.addDays(-1), 0);
+            const qint64 at = TLLocalDays::at(d, 0);
             const qint64 next = TLLocalDays::at(d.addDays(1), 0);
             m = at - before == 86400 && next - at == 86400 ? QDateTime::fromSecsSinceEpoch(at) : midnight(d);
-            before = at;
-            at = next;
         }
         if (d.day() == 1) {
             if (d.month() == 1)
@@ -266,6 +271,11 @@ void TLTaskCollection::setStDateToFiDate(const QDateTime &start, const QDateTime
         if (d.dayOfWeek() == 1)
             weekDateList.append(m);
         dayDateList.append(m);
+    }
+    if (!literal) {
+        m_midnights = dayDateList;
+        m_midnightsFirst = first;
+        m_midnightsZone = zone;
     }
 }
 
