@@ -1,5 +1,6 @@
 #include "../../tools/projectgen/tlprojectgenerator.h"
 #include "tltaskcollection.h"
+#include "tlworkdayindex.h"
 
 #include <QtTest>
 
@@ -41,7 +42,10 @@ void TestReschedule::sameAsPlainRefreshes()
             doc->getTaskInfoAt(pos)->Percent = 0.5;
     }
 
+    // The reference lays the bars and the date lists at every zoom step.
+    TLWorkdayIndex::s_literalWalks = true;
     plain.m_taskCollection->updateTaskCollection();
+    TLWorkdayIndex::s_literalWalks = false;
     plain.basisSubUpdateFromSomeColumn();
     plain.updateCostCompletCostWork();
     plain.updateResourcesName();
@@ -56,6 +60,14 @@ void TestReschedule::sameAsPlainRefreshes()
     QCOMPARE(fast.m_minorUnit, plain.m_minorUnit);
     QCOMPARE(fast.m_majorUnit, plain.m_majorUnit);
     QCOMPARE(fast.m_unitWidth, plain.m_unitWidth);
+    TLTaskCollection *pa = plain.m_taskCollection;
+    TLTaskCollection *fa = fast.m_taskCollection;
+    QCOMPARE(fa->rangeStart, pa->rangeStart);
+    QCOMPARE(fa->rangeFinish, pa->rangeFinish);
+    QCOMPARE(fa->totalWidth, pa->totalWidth);
+    QCOMPARE(fa->dayDateList, pa->dayDateList);
+    QCOMPARE(fa->weekDateList, pa->weekDateList);
+    QCOMPARE(fa->monthDateList, pa->monthDateList);
     QCOMPARE(fast.taskCount(), plain.taskCount());
     for (int pos = 0; pos < plain.taskCount(); ++pos) {
         const TLTaskInfo *a = plain.getTaskInfoAt(pos);

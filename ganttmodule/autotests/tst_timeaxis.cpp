@@ -1,7 +1,10 @@
 #include "schedulefixture.h"
+#include "tlworkdayindex.h"
 #include "unitutil.h"
 
 #include <QtTest>
+
+#include <ctime>
 
 using namespace ScheduleFixture;
 
@@ -19,6 +22,8 @@ private slots:
     void autoZoom_data();
     void autoZoom();
     void autoZoomLeavesAlone();
+    void cellCountsMatchDateLists_data();
+    void cellCountsMatchDateLists();
     void dayMappingEnds();
     void mappingIsInverse_data();
     void mappingIsInverse();
@@ -171,6 +176,80 @@ void TestTimeAxis::autoZoom()
     QCOMPARE(doc.m_minorUnit, newMinor);
     QCOMPARE(doc.m_unitWidth, unitWidth);
     QVERIFY(axis->totalWidth <= 1300 * UnitUtil::dpiScale96() || doc.getMinorUnit() < TLTaskInfo::Month);
+}
+
+void TestTimeAxis::cellCountsMatchDateLists_data()
+{
+    QTest::addColumn<QByteArray>("zone");
+    QTest::newRow("UTC") << QByteArray("UTC");
+    QTest::newRow("Europe/Berlin") << QByteArray("Europe/Berlin");
+    QTest::newRow("America/St_Johns") << QByteArray("America/St_Johns");
+    // Clocks change at midnight: some dates have no midnight.
+    QTest::newRow("America/Santiago") << QByteArray("America/Santiago");
+}
+
+// The zoom counts the cells of each unit from the axis dates; every count must be the size
+// of the date list the axis then lays, for axes starting and ending on any weekday, on
+// period starts and ends, across clock changes and across a finish before the start.
+void TestTimeAxis::cellCountsMatchDateLists()
+{
+    QFETCH(QByteArray, zone);
+    const QByteArray oldTz = qgetenv("TZ");
+    qputenv("TZ", zone);
+    tzset();
+    TLDocument doc;
+    TLTaskCollection *axis = doc.m_taskCollection;
+    const QDate base(2023, 12, 25);
+    const int lengths[] = { 0, 1, 6, 7, 8, 30, 31, 89, 92, 364, 365, 366, 800 };
+    const int hours[] = { 0, 2, 23 };
+    const auto at = [](const QDate &d, int h) { return unsigned(QDateTime(d, QTime(h, 30)).toSecsSinceEpoch()); };
+    for (int offset = 0; offset < 420; offset += 3) {
+        for (int length : lengths) {
+            for (int h : hours) {
+                const QDate first = base.addDays(offset);
+                axis->rangeStart = at(first, h);
+                axis->rangeFinish = at(first.addDays(length), (h + 5) % 24);
+                // Now and then the finish before the start inside one year.
+                if (length == 0 && h == 23)
+                    axis->rangeFinish = at(first.addDays(-20), 1);
+                // The lists from the remembered midnights against those made up from
+                // their parts.
+                TLWorkdayIndex::s_literalWalks = true;
+                axis->appendMinorTypeDateTime();
+                const QVector<QDateTime> literalDays = axis->dayDateList;
+                const QVector<QDateTime> literalWeeks = axis->weekDateList;
+                const QVector<QDateTime> literalMonths = axis->monthDateList;
+                TLWorkdayIndex::s_literalWalks = false;
+                axis->appendMinorTypeDateTime();
+                const int window = TLTaskInfo::startOrFinishHour(&doc, false)
+                    - TLTaskInfo::startOrFinishHour(&doc, true);
+                const QString where = QStringLiteral("%1 + %2 days at %3").arg(first.toString(Qt::ISODate)).arg(length).arg(h);
+                QVERIFY2(axis->dayDateList == literalDays, qPrintable(where));
+                QVERIFY2(axis->weekDateList == literalWeeks, qPrintable(where));
+                QVERIFY2(axis->monthDateList == literalMonths, qPrintable(where));
+                QVERIFY2(axis->cellsOfUnit(TLTaskInfo::Year) == axis->yearDateList.size(), qPrintable(where));
+                QVERIFY2(axis->cellsOfUnit(TLTaskInfo::Quarter) == axis->quarterDateList.size(), qPrintable(where));
+                QVERIFY2(axis->cellsOfUnit(TLTaskInfo::Month) == axis->monthDateList.size(), qPrintable(where));
+                QVERIFY2(axis->cellsOfUnit(TLTaskInfo::Week) == axis->weekDateList.size(), qPrintable(where));
+                QVERIFY2(axis->cellsOfUnit(TLTaskInfo::Day) == axis->dayDateList.size(), qPrintable(where));
+                QVERIFY2(axis->cellsOfUnit(TLTaskInfo::Hour) == qint64(window) * axis->dayDateList.size(),
+                    qPrintable(where));
+                QVERIFY2(axis->cellsOfUnit(TLTaskInfo::Minute) == qint64(window) * axis->dayDateList.size() * 60,
+                    qPrintable(where));
+            }
+        }
+    }
+    // Another zone on the same axis: nothing of the old zone's midnights may stay.
+    qputenv("TZ", "Asia/Tokyo");
+    tzset();
+    TLWorkdayIndex::s_literalWalks = true;
+    axis->appendMinorTypeDateTime();
+    const QVector<QDateTime> literalDays = axis->dayDateList;
+    TLWorkdayIndex::s_literalWalks = false;
+    axis->appendMinorTypeDateTime();
+    QCOMPARE(axis->dayDateList, literalDays);
+    qputenv("TZ", oldTz);
+    tzset();
 }
 
 void TestTimeAxis::autoZoomLeavesAlone()

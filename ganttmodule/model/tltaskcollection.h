@@ -50,6 +50,9 @@ public:
     QDateTime getWeekDateListAt(int i) const;
     QDateTime getDayDateListAt(int i) const;
     void updateTotalWidth();
+    // The cells of a unit on the axis: the size of that unit's date list (times the hours
+    // shown for hours and minutes), without making the list.
+    qint64 cellsOfUnit(int unit) const;
     void updateTooSmallTotalWidth(int width, int unit);
     void firstOpenFitWidth();
     unsigned int getMaxTaskFinishSecs() const;
@@ -123,6 +126,11 @@ public:
 
 private:
     void layoutNow();
+    // The automatic zoom; false when it left the axis and the bars as they were.
+    bool zoomToFitWidth();
+    void widthFromCells(qint64 count);
+    // The width of one zoom step, from the cells alone.
+    void zoomStepWidth();
     void updateTaskBar(TLTaskInfo *task);
 
     bool hasMoveLoop() const;
@@ -134,6 +142,11 @@ private:
     bool m_layoutPending = false;
     unsigned int m_laidRangeStart = 0;
     bool m_haveTaskSpan = false;
+    // The midnights of the last day list from its first date, for the time zone of that
+    // generation, kept apart from the list others may change.
+    QVector<QDateTime> m_midnights;
+    QDate m_midnightsFirst;
+    quint64 m_midnightsZone = 0;
     unsigned int m_taskSpanStart = 0;
     unsigned int m_taskSpanFinish = 0;
     // --- end of scheduling ---------------------------------------------------------

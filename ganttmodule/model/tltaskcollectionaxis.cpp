@@ -5,7 +5,9 @@
 #include "schedulerun_p.h"
 #include "scheduletime_p.h"
 #include "tldocument.h"
+#include "tllocaldays.h"
 #include "tltaskinfo.h"
+#include "tlworkdayindex.h"
 #include "unitutil.h"
 
 #include <cmath>
@@ -36,8 +38,13 @@ void TLTaskCollection::updateTaskCollection()
     updateOptionTaskTime();
     updateRange();
     updateTotalWidth();
-    updateTaskPoint();
-    firstOpenFitWidth();
+    // The bars need laying out once, for the axis the zoom settles on; the literal walk
+    // lays them at every step as the reference.
+    const bool literal = TLWorkdayIndex::s_literalWalks;
+    if (literal)
+        updateTaskPoint();
+    if (!zoomToFitWidth() && !literal)
+        updateTaskPoint();
 }
 
 void TLTaskCollection::updateOptionTaskTime()
@@ -233,8 +240,27 @@ void TLTaskCollection::setStDateToFiDate(const QDateTime &start, const QDateTime
     if (last < first)
         last = QDate(first.year(), 12, 31);
     dayDateList.reserve(int(first.daysTo(last)) + 1);
+    // The midnights between dates of 24 hours from the remembered ones: one time zone
+    // look-up each instead of a local time made up from its parts. Next to a clock change
+    // a midnight may be missing (an invalid date-time) or twice there; it is made as before.
+    // The dates the last list had are taken from it: a move mostly shifts one end.
+    const bool literal = TLWorkdayIndex::s_literalWalks;
+    const quint64 zone = TLLocalDays::generation();
+    const QVector<QDateTime> known = !literal && m_midnightsZone == zone ? m_midnights : QVector<QDateTime>();
+    const QDate knownFirst = m_midnightsFirst;
     for (QDate d = first; d <= last; d = d.addDays(1)) {
-        const QDateTime m = midnight(d);
+        QDateTime m;
+        const qint64 k = known.isEmpty() ? -1 : knownFirst.daysTo(d);
+        if (literal) {
+            m = midnight(d);
+        } else if (k >= 0 && k < known.size()) {
+            m = known.at(int(k));
+        } else {
+            const qint64 before = TLLocalDays::at(d.addDays(-1), 0);
+            const qint64 at = TLLocalDays::at(d, 0);
+            const qint64 next = TLLocalDays::at(d.addDays(1), 0);
+            m = at - before == 86400 && next - at == 86400 ? QDateTime::fromSecsSinceEpoch(at) : midnight(d);
+        }
         if (d.day() == 1) {
             if (d.month() == 1)
                 yearDateList.append(m);
@@ -246,6 +272,11 @@ void TLTaskCollection::setStDateToFiDate(const QDateTime &start, const QDateTime
             weekDateList.append(m);
         dayDateList.append(m);
     }
+    if (!literal) {
+        m_midnights = dayDateList;
+        m_midnightsFirst = first;
+        m_midnightsZone = zone;
+    }
 }
 
 QDateTime TLTaskCollection::getYearDateListAt(int i) const { return dateAt(yearDateList, i); }
@@ -253,6 +284,52 @@ QDateTime TLTaskCollection::getQuarterDateListAt(int i) const { return dateAt(qu
 QDateTime TLTaskCollection::getMonthDateListAt(int i) const { return dateAt(monthDateList, i); }
 QDateTime TLTaskCollection::getWeekDateListAt(int i) const { return dateAt(weekDateList, i); }
 QDateTime TLTaskCollection::getDayDateListAt(int i) const { return dateAt(dayDateList, i); }
+
+qint64 TLTaskCollection::cellsOfUnit(int unit) const
+{
+    if (!m_document)
+        return 0;
+    // As many cells as setStDateToFiDate lists for the axis, counted from the two dates:
+    // the zoom tries several units and widths before it settles.
+    const QDateTime start = clockOf(rangeStart);
+    const QDateTime finish = clockOf(rangeFinish);
+    if (!start.isValid() || !finish.isValid() || finish.date().year() < start.date().year())
+        return 0;
+    const QDate first = start.date();
+    QDate last = finish.date();
+    if (last < first)
+        last = QDate(first.year(), 12, 31);
+    const qint64 days = first.daysTo(last) + 1;
+    const qint64 window
+        = qMax(0, TLTaskInfo::startOrFinishHour(m_document, false) - TLTaskInfo::startOrFinishHour(m_document, true));
+    // Period numbers of the dates: the periods starting inside [first, last] are those
+    // after first's, and first's own when first is its opening day.
+    const qint64 fy = first.year();
+    const qint64 ly = last.year();
+    switch (unit) {
+    case TLTaskInfo::Year:
+        return ly - fy + (first.month() == 1 && first.day() == 1 ? 1 : 0);
+    case TLTaskInfo::Quarter:
+        return (ly * 4 + (last.month() - 1) / 3) - (fy * 4 + (first.month() - 1) / 3)
+            + (first.day() == 1 && (first.month() - 1) % 3 == 0 ? 1 : 0);
+    case TLTaskInfo::Month:
+        return (ly * 12 + last.month()) - (fy * 12 + first.month()) + (first.day() == 1 ? 1 : 0);
+    case TLTaskInfo::Week: {
+        // Mondays: weeks counted from the Monday on or before each date.
+        const qint64 firstMonday = first.toJulianDay() - (first.dayOfWeek() - 1);
+        const qint64 lastMonday = last.toJulianDay() - (last.dayOfWeek() - 1);
+        return (lastMonday - firstMonday) / 7 + (first.dayOfWeek() == 1 ? 1 : 0);
+    }
+    case TLTaskInfo::Day:
+        return days;
+    case TLTaskInfo::Hour:
+        return window * days;
+    case TLTaskInfo::Minute:
+        return window * days * 60;
+    default:
+        return 0;
+    }
+}
 
 void TLTaskCollection::updateTotalWidth()
 {
@@ -287,6 +364,11 @@ void TLTaskCollection::updateTotalWidth()
     default:
         break;
     }
+    widthFromCells(count);
+}
+
+void TLTaskCollection::widthFromCells(qint64 count)
+{
     const qint64 cells = bounded(count * qMax(0, m_document->m_unitWidth));
     totalWidth = bounded(qint64(std::trunc(double(cells) * UnitUtil::dpiScale96())));
 }
@@ -303,10 +385,22 @@ void TLTaskCollection::updateTooSmallTotalWidth(int width, int unit)
     updateTaskPoint();
 }
 
-void TLTaskCollection::firstOpenFitWidth()
+void TLTaskCollection::firstOpenFitWidth() { zoomToFitWidth(); }
+
+void TLTaskCollection::zoomStepWidth()
+{
+    if (TLWorkdayIndex::s_literalWalks) {
+        updateTotalWidth();
+        updateTaskPoint();
+        return;
+    }
+    widthFromCells(cellsOfUnit(m_document->getMinorUnit()));
+}
+
+bool TLTaskCollection::zoomToFitWidth()
 {
     if (!m_document || !m_document->m_autoZoom)
-        return;
+        return false;
     const unsigned int oldStart = rangeStart;
     const unsigned int oldFinish = rangeFinish;
     bool first = true;
@@ -323,7 +417,7 @@ void TLTaskCollection::firstOpenFitWidth()
         }
     }
     if (rangeStart == oldStart && rangeFinish == oldFinish)
-        return;
+        return false;
     const qint64 n = clockOf(rangeStart).date().daysTo(clockOf(rangeFinish).date());
     int &minor = m_document->m_minorUnit;
     switch (m_document->m_majorUnit) {
@@ -346,9 +440,9 @@ void TLTaskCollection::firstOpenFitWidth()
         break;
     }
     m_document->m_unitWidth = 100;
+    // Each step needs the width alone; the date lists and the bars follow the last one.
     updateRange();
-    updateTotalWidth();
-    updateTaskPoint();
+    zoomStepWidth();
 
     const double limit = 1300.0 * UnitUtil::dpiScale96();
     for (int step = 0; step < maxZoomSteps && m_document->m_autoZoom && totalWidth > limit; ++step) {
@@ -374,9 +468,11 @@ void TLTaskCollection::firstOpenFitWidth()
             break;
         }
         updateRange();
-        updateTotalWidth();
-        updateTaskPoint();
+        zoomStepWidth();
     }
+    updateTotalWidth();
+    updateTaskPoint();
+    return true;
 }
 
 unsigned int TLTaskCollection::getMaxTaskFinishSecs() const

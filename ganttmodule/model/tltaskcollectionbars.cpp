@@ -32,20 +32,20 @@ qint64 axisEnd(unsigned int rangeFinish, int unit, bool forTime)
     {
         unsigned int rangeFinish = 0;
         int unit = -1;
-        bool forTime = false;
         quint64 zone = 0;
         qint64 end = 0;
     };
-    static Last s_last; // the chart lives on the main thread
+    // One for positions and one for times: a move asks for both in turn.
+    static Last s_last[2]; // the chart lives on the main thread
+    Last &last = s_last[forTime ? 1 : 0];
     const quint64 zone = TLLocalDays::generation();
-    if (s_last.unit != unit || s_last.rangeFinish != rangeFinish || s_last.forTime != forTime || s_last.zone != zone) {
-        s_last.end = computeAxisEnd(rangeFinish, unit, forTime);
-        s_last.rangeFinish = rangeFinish;
-        s_last.unit = unit;
-        s_last.forTime = forTime;
-        s_last.zone = zone;
+    if (last.unit != unit || last.rangeFinish != rangeFinish || last.zone != zone) {
+        last.end = computeAxisEnd(rangeFinish, unit, forTime);
+        last.rangeFinish = rangeFinish;
+        last.unit = unit;
+        last.zone = zone;
     }
-    return s_last.end;
+    return last.end;
 }
 
 qint64 computeAxisEnd(unsigned int rangeFinish, int unit, bool forTime)
