@@ -3,7 +3,28 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cstring>
 #include <ctime>
+#include <utility>
+
+extern char **environ;
+
+namespace {
+// The C library and our day tables look TZ up on every local-time conversion, and a
+// variable added by setenv sits at the end of the environment, so each look-up walks it
+// all. The order of the environment means nothing, so TZ moves to the front.
+void moveZoneToFront()
+{
+    if (!environ)
+        return;
+    for (char **entry = environ; *entry; ++entry) {
+        if (std::strncmp(*entry, "TZ=", 3) == 0) {
+            std::swap(*entry, environ[0]);
+            return;
+        }
+    }
+}
+} // namespace
 
 QString TLLocalZone::systemZoneFile()
 {
@@ -21,6 +42,7 @@ bool TLLocalZone::pinSystemZone(const QString &zoneFile)
         return false;
     if (!qputenv("TZ", QByteArray(":") + QFile::encodeName(zoneFile)))
         return false;
+    moveZoneToFront();
     tzset();
     return true;
 }

@@ -1,11 +1,15 @@
 #include "tllocalzone.h"
 
 #include <QDateTime>
+#include <QProcessEnvironment>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTimeZone>
 #include <QtTest>
 
 #include <ctime>
+
+extern char **environ;
 
 class TestLocalZone : public QObject
 {
@@ -18,6 +22,7 @@ private slots:
     void unusableFileLeavesTzUnset_data();
     void unusableFileLeavesTzUnset();
     void namedFileDecidesTheZone();
+    void zoneFirstAndNothingElseLost();
     void systemZoneGivesTheSameTimes();
 
 private:
@@ -109,6 +114,25 @@ void TestLocalZone::namedFileDecidesTheZone()
     QCOMPARE(winter.toLocalTime().offsetFromUtc(), 3600);
     // Called again, the value now set is left alone.
     QVERIFY(!TLLocalZone::pinSystemZone(berlin));
+}
+
+void TestLocalZone::zoneFirstAndNothingElseLost()
+{
+    // TZ goes to the front of the environment so that every look-up finds it at once;
+    // the other variables stay as they were.
+    const QString berlin = QStringLiteral("/usr/share/zoneinfo/Europe/Berlin");
+    if (!QFileInfo(berlin).isFile())
+        QSKIP("no time zone data installed");
+    qunsetenv("TZ");
+    qputenv("TAVLO_ZONE_TEST_LAST", "kept");
+    const QStringList before = QProcessEnvironment::systemEnvironment().toStringList();
+    QVERIFY(TLLocalZone::pinSystemZone(berlin));
+    QVERIFY(QByteArray(environ[0]).startsWith("TZ=:"));
+    QStringList after = QProcessEnvironment::systemEnvironment().toStringList();
+    QVERIFY(after.removeAll(QStringLiteral("TZ=:") + berlin) == 1);
+    QCOMPARE(QSet<QString>(after.begin(), after.end()), QSet<QString>(before.begin(), before.end()));
+    QCOMPARE(qgetenv("TAVLO_ZONE_TEST_LAST"), QByteArray("kept"));
+    qunsetenv("TAVLO_ZONE_TEST_LAST");
 }
 
 void TestLocalZone::systemZoneGivesTheSameTimes()
