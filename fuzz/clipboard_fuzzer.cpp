@@ -3,21 +3,14 @@
 // follows the input's length, so every part of the paste path gets its turn.
 #include "clipbdmanager.h"
 #include "clipboardfuzzcase.h"
+#include "documentfilefuzz.h"
 #include "tldocument.h"
 
-#include <QCoreApplication>
-
-#include <cstdint>
 #include <cstdio>
-#include <cstdlib>
-#include <ctime>
 
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
-    static QCoreApplication app(*argc, *argv);
-    // The tests' time zone; without one, every local-time conversion reads the zone file again.
-    qputenv("TZ", "UTC");
-    tzset();
+    DocumentFileFuzz::startApplication(argc, argv);
     return 0;
 }
 

@@ -1,46 +1,20 @@
 // A Microsoft Project XML file imported into a fresh document and, when it reads,
 // saved again by refilling the imported file.
+#include "documentfilefuzz.h"
 #include "tldocument.h"
-
-#include <QCoreApplication>
-#include <QFile>
-#include <QTemporaryDir>
-
-#include <cstdint>
-#include <cstdlib>
-#include <ctime>
-
-namespace {
-QString s_inputPath;
-QString s_outputPath;
-}
 
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
-    static QCoreApplication app(*argc, *argv);
-    // The tests' time zone; without one, every local-time conversion reads the zone file again.
-    qputenv("TZ", "UTC");
-    tzset();
-    static QTemporaryDir scratch;
-    qputenv("XDG_CONFIG_HOME", scratch.path().toLocal8Bit());
-    qputenv("HOME", scratch.path().toLocal8Bit());
-    s_inputPath = scratch.filePath(QStringLiteral("input.xml"));
-    s_outputPath = scratch.filePath(QStringLiteral("output.xml"));
+    DocumentFileFuzz::initialize(argc, argv, QStringLiteral(".xml"));
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    if (size > 1 << 20)
+    if (!DocumentFileFuzz::writeInput(data, size))
         return 0;
-    QFile file(s_inputPath);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        std::abort();
-    file.write(reinterpret_cast<const char *>(data), qint64(size));
-    file.close();
-
     TLDocument doc;
-    if (doc.loadFromXml(s_inputPath))
-        doc.saveXml(s_outputPath, true);
+    if (doc.loadFromXml(DocumentFileFuzz::paths().input))
+        doc.saveXml(DocumentFileFuzz::paths().output, true);
     return 0;
 }
