@@ -34,6 +34,17 @@ inline QString corpusDir()
     return (other.isEmpty() ? QStringLiteral(TAVLO_CORPUS_DIR) : other) + QStringLiteral("/mspdi");
 }
 
+// One data row per corpus file, columns "path"; an empty path when the corpus is missing.
+inline void addCorpusRows()
+{
+    QTest::addColumn<QString>("path");
+    const QStringList files = QDir(corpusDir()).entryList({ QStringLiteral("*.xml") }, QDir::Files, QDir::Name);
+    for (const QString &name : files)
+        QTest::newRow(qPrintable(name)) << QDir(corpusDir()).filePath(name);
+    if (files.isEmpty())
+        QTest::newRow("no corpus") << QString();
+}
+
 // Predecessors of each task as positions in the list.
 inline QList<QList<int>> linkPositions(const TLDocument &doc)
 {

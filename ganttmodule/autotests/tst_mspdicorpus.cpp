@@ -103,7 +103,6 @@ private slots:
     void importMatchesFile();
 
 private:
-    void addRows();
     QJsonObject m_expected;
     bool m_havePython = false;
 };
@@ -124,17 +123,7 @@ void TestMspdiCorpus::initTestCase()
     m_havePython = true;
 }
 
-void TestMspdiCorpus::addRows()
-{
-    QTest::addColumn<QString>("path");
-    const QStringList files = QDir(corpusDir()).entryList({ QStringLiteral("*.xml") }, QDir::Files, QDir::Name);
-    for (const QString &name : files)
-        QTest::newRow(qPrintable(name)) << QDir(corpusDir()).filePath(name);
-    if (files.isEmpty())
-        QTest::newRow("no corpus") << QString();
-}
-
-void TestMspdiCorpus::importMatchesFile_data() { addRows(); }
+void TestMspdiCorpus::importMatchesFile_data() { mspdifixture::addCorpusRows(); }
 
 void TestMspdiCorpus::importMatchesFile()
 {

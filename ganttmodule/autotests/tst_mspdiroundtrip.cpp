@@ -34,22 +34,11 @@ private slots:
     void exportsWellFormed();
 
 private:
-    void addRows();
     QTemporaryDir m_dir;
     QStringList m_exported;
 };
 
-void TestMspdiRoundTrip::addRows()
-{
-    QTest::addColumn<QString>("path");
-    const QStringList files = QDir(corpusDir()).entryList({ QStringLiteral("*.xml") }, QDir::Files, QDir::Name);
-    for (const QString &name : files)
-        QTest::newRow(qPrintable(name)) << QDir(corpusDir()).filePath(name);
-    if (files.isEmpty())
-        QTest::newRow("no corpus") << QString();
-}
-
-void TestMspdiRoundTrip::roundTrip_data() { addRows(); }
+void TestMspdiRoundTrip::roundTrip_data() { mspdifixture::addCorpusRows(); }
 
 void TestMspdiRoundTrip::roundTrip()
 {
