@@ -1,0 +1,98 @@
+#include "widgets/externalopener.h"
+
+#include "widgets/dialogseam.h"
+
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QMimeDatabase>
+
+namespace {
+ExternalOpener::Handler &handler()
+{
+    static ExternalOpener::Handler h;
+    return h;
+}
+
+bool hand(const QUrl &url)
+{
+    if (handler())
+        return handler()(url);
+    return QDesktopServices::openUrl(url);
+}
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("ExternalOpener", text);
+}
+
+void refuse(QWidget *parent, const QString &text)
+{
+    QMessageBox box(QMessageBox::Warning, tr("Open"), text, QMessageBox::Ok, parent);
+    box.setTextFormat(Qt::PlainText);
+    DialogSeam::execMessageBox(&box);
+}
+} // namespace
+
+bool ExternalOpener::isLaunchable(const QString &localPath)
+{
+    const QFileInfo info(localPath);
+    if (info.isDir())
+        return false;
+    if (info.isExecutable())
+        return true;
+    static const QStringList launchSuffixes{QStringLiteral("desktop"), QStringLiteral("sh"), QStringLiteral("bash"),
+                                            QStringLiteral("py"), QStringLiteral("pl"), QStringLiteral("run"),
+                                            QStringLiteral("bin"), QStringLiteral("appimage"), QStringLiteral("jar"),
+                                            QStringLiteral("exe"), QStringLiteral("bat"), QStringLiteral("cmd"),
+                                            QStringLiteral("command"), QStringLiteral("app")};
+    if (launchSuffixes.contains(info.suffix().toLower()))
+        return true;
+    const QMimeType mime = QMimeDatabase().mimeTypeForFile(info);
+    return mime.inherits(QStringLiteral("application/x-executable"))
+           || mime.inherits(QStringLiteral("application/x-shellscript"))
+           || mime.inherits(QStringLiteral("application/x-desktop"))
+           || mime.inherits(QStringLiteral("application/x-sharedlib"));
+}
+
+bool ExternalOpener::openLocalFile(const QString &path, QWidget *parent)
+{
+    const QFileInfo info(path);
+    if (path.isEmpty() || !info.exists()) {
+        refuse(parent, tr("The file \"%1\" does not exist.").arg(path));
+        return false;
+    }
+    const QString resolved = info.canonicalFilePath();
+    if (isLaunchable(resolved)) {
+        QMessageBox box(QMessageBox::Question, tr("Open"),
+                        tr("\"%1\" is a program and will not be run. Open the folder that holds it?").arg(resolved),
+                        QMessageBox::Yes | QMessageBox::No, parent);
+        box.setTextFormat(Qt::PlainText);
+        if (DialogSeam::execMessageBox(&box) != QMessageBox::Yes)
+            return false;
+        return hand(QUrl::fromLocalFile(QFileInfo(resolved).absolutePath()));
+    }
+    return hand(QUrl::fromLocalFile(resolved));
+}
+
+bool ExternalOpener::openExternal(const QUrl &url, QWidget *parent)
+{
+    if (!url.isValid() || url.isEmpty()) {
+        refuse(parent, tr("The address is not valid."));
+        return false;
+    }
+    if (url.isLocalFile())
+        return openLocalFile(url.toLocalFile(), parent);
+    const QString scheme = url.scheme().toLower();
+    if (scheme == QLatin1String("http") || scheme == QLatin1String("https") || scheme == QLatin1String("ftp")
+        || scheme == QLatin1String("mailto"))
+        return hand(url);
+    refuse(parent, tr("Addresses of the kind \"%1\" are not opened.").arg(url.scheme()));
+    return false;
+}
+
+void ExternalOpener::setHandler(const Handler &h)
+{
+    handler() = h;
+}
