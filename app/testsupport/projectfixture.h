@@ -101,7 +101,10 @@ inline unsigned int taskTime(TLDocument &doc, const QString &text, bool isStart)
         return 0;
     if (clock.time() == QTime(0, 0))
         return unsigned(clock.toSecsSinceEpoch());
-    return unsigned(TLTaskInfo::editTimeTransDayTime(&doc, clock, isStart).toSecsSinceEpoch());
+    // The start form maps the clock straight onto the day's window; the finish form would
+    // also move the date for the editors' sake.
+    Q_UNUSED(isStart)
+    return unsigned(TLTaskInfo::editTimeTransDayTime(&doc, clock, true).toSecsSinceEpoch());
 }
 
 // The midnight after `days` working days counted from the day of `start`.
@@ -162,6 +165,7 @@ inline std::unique_ptr<TLDocument> build(const QString &description)
     QList<TLTaskInfo *> tasks;
     QList<QStringList> taskLinks; // per task: names of the tasks its in-document links point to
     QList<bool> collapse;
+    QList<bool> critical;
     unsigned int nextStart = unsigned(QDateTime(QDate(2024, 1, 8), QTime(0, 0)).toSecsSinceEpoch());
 
     const QStringList lines = description.split(QLatin1Char('\n'));
@@ -192,6 +196,7 @@ inline std::unique_ptr<TLDocument> build(const QString &description)
         int days = 1;
         QStringList resources, splits, links, inDocument;
         bool collapsed = false;
+        bool isCritical = false;
         for (int i = 1; i < fields.size(); ++i) {
             const QString field = fields.at(i).trimmed();
             const int eq = field.indexOf(QLatin1Char('='));
@@ -233,9 +238,12 @@ inline std::unique_ptr<TLDocument> build(const QString &description)
             else if (key == QLatin1String("collapsed"))
                 collapsed = true;
             else if (key == QLatin1String("critical"))
-                task->CriticalPath = true;
+                isCritical = true;
         }
 
+        // The first sub-task starts with its summary.
+        if (!tasks.isEmpty() && tasks.last()->Level < task->Level)
+            nextStart = tasks.last()->Start;
         task->Start = startText.isEmpty() ? nextStart : taskTime(*doc, startText, true);
         if (!finishText.isEmpty())
             task->Finish = taskTime(*doc, finishText, false);
@@ -262,6 +270,7 @@ inline std::unique_ptr<TLDocument> build(const QString &description)
         tasks.append(task);
         taskLinks.append(inDocument);
         collapse.append(collapsed);
+        critical.append(isCritical);
         parents.append(task);
     }
 
@@ -278,9 +287,17 @@ inline std::unique_ptr<TLDocument> build(const QString &description)
             addHyperlink(tasks.at(i), QString(), QStringLiteral("%1(%2)").arg(name).arg(tag));
         }
     }
-    for (TLTaskInfo *task : qAsConst(tasks))
+    for (TLTaskInfo *task : qAsConst(tasks)) {
         task->updateResourceName(doc.get());
+        if (task->isHaveResource())
+            task->updateCostAndWork(doc.get());
+    }
     doc->rescheduleAll();
+    // The schedule decides the critical path; a description can still force the mark.
+    for (int i = 0; i < tasks.size(); ++i) {
+        if (critical.at(i))
+            tasks.at(i)->CriticalPath = true;
+    }
     for (int i = tasks.size() - 1; i >= 0; --i) {
         if (collapse.at(i) && tasks.at(i)->isParent())
             doc->collapseTaskInfo(tasks.at(i));

@@ -88,7 +88,12 @@ inline void wheel(QWidget *target, const QPoint &pos, int delta, Qt::KeyboardMod
 // Asks for the tooltip at a position; the text shown, empty when none.
 inline QString tooltip(QWidget *target, const QPoint &pos)
 {
-    QToolTip::hideText();
+    // QToolTip hides on a timer; the label itself is hidden at once so that a request that
+    // shows nothing reads as nothing.
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+        if (top->objectName() == QLatin1String("qtooltip_label"))
+            top->hide();
+    }
     QHelpEvent event(QEvent::ToolTip, pos, target->mapToGlobal(pos));
     QApplication::sendEvent(target, &event);
     return QToolTip::isVisible() ? QToolTip::text() : QString();
