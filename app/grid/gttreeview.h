@@ -100,6 +100,8 @@ public:
     double accordToUnitSetSboxValue(TLDocument *doc, int unit, double value);
     void openHyperlink(int index);
     QString tooltipText(const QPoint &viewportPos) const;
+    // A cell text shortened to a column width, less the cell's margins, in the grid's own font.
+    QString getElidedText(const QString &text, int width) const;
 
     // Getters for the chart, the shell and the tests.
     int currentRow() const { return m_currentRow; }
@@ -164,7 +166,6 @@ private:
     void drawSelectControlLine(QPainter &painter);
     void drawHead(QPainter &painter, bool onScreen);
     void drawChangeHeadSizeLine(QPainter &painter);
-    QString getElidedText(const QString &text, int width) const;
     void drawPicture(QPainter &painter, const QRectF &cell, int picture) const;
 
     void pressHeader(QMouseEvent *event, const QPoint &p, int edgeCol, int underCol);

@@ -55,6 +55,9 @@ private slots:
     void inDocumentHyperlinkSelectsTask();
     void hyperlinkPopupListsLinks();
     void noDocumentPaintsNothing();
+    void longTextsAreElided();
+    void wheelAndTabCloseEditors();
+    void printingLeavesOutSelection();
 };
 
 void TestGtTreeView::initTestCase()
@@ -329,33 +332,23 @@ void TestGtTreeView::editorPerColumn()
     click(h.viewport(), h.cell(row, column));
     QCOMPARE(h.grid->currentColumn(), column);
 
+    const QList<std::tuple<QString, QWidget *, QString>> editors = {
+        { QStringLiteral("date"), h.grid->dateTimeEdit(), h.grid->dateTimeEdit()->text() },
+        { QStringLiteral("text"), h.grid->textEdit(), h.grid->textEdit()->text() },
+        { QStringLiteral("value"), h.grid->valueSpinBox(), QString::number(h.grid->valueSpinBox()->value()) },
+        { QStringLiteral("priority"), h.grid->priorityBox(), h.grid->priorityBox()->currentText() },
+        { QStringLiteral("resources"), h.grid->resourcesEdit(), h.grid->resourcesEdit()->text() },
+        { QStringLiteral("baseline"), h.grid->baselineEdit(), h.grid->baselineEdit()->text() },
+    };
     QWidget *shown = nullptr;
     QString text;
-    if (h.grid->dateTimeEdit()->isVisible()) {
-        shown = h.grid->dateTimeEdit();
-        text = h.grid->dateTimeEdit()->text();
-        QCOMPARE(shown, static_cast<QWidget *>(h.grid->dateTimeEdit()));
-        QCOMPARE(editor, QStringLiteral("date"));
-    } else if (h.grid->textEdit()->isVisible()) {
-        shown = h.grid->textEdit();
-        text = h.grid->textEdit()->text();
-        QCOMPARE(editor, QStringLiteral("text"));
-    } else if (h.grid->valueSpinBox()->isVisible()) {
-        shown = h.grid->valueSpinBox();
-        text = QString::number(h.grid->valueSpinBox()->value());
-        QCOMPARE(editor, QStringLiteral("value"));
-    } else if (h.grid->priorityBox()->isVisible()) {
-        shown = h.grid->priorityBox();
-        text = h.grid->priorityBox()->currentText();
-        QCOMPARE(editor, QStringLiteral("priority"));
-    } else if (h.grid->resourcesEdit()->isVisible()) {
-        shown = h.grid->resourcesEdit();
-        text = h.grid->resourcesEdit()->text();
-        QCOMPARE(editor, QStringLiteral("resources"));
-    } else if (h.grid->baselineEdit()->isVisible()) {
-        shown = h.grid->baselineEdit();
-        text = h.grid->baselineEdit()->text();
-        QCOMPARE(editor, QStringLiteral("baseline"));
+    for (const auto &[name, widget, value] : editors) {
+        if (!widget->isVisible())
+            continue;
+        QVERIFY2(!shown, "one editor at a time");
+        QCOMPARE(name, editor);
+        shown = widget;
+        text = value;
     }
     if (editor.isEmpty()) {
         QVERIFY2(!shown, "no editor for this cell");
@@ -494,6 +487,55 @@ void TestGtTreeView::noDocumentPaintsNothing()
     QVERIFY(image.pixelColor(h.header(1)) != QColor(241, 241, 241));
     click(h.viewport(), QPoint(100, 60));
     QCOMPARE(h.grid->currentRow(), -1);
+}
+
+void TestGtTreeView::longTextsAreElided()
+{
+    GridHarness h(QStringLiteral("A\n"));
+    const QString text = QStringLiteral("A rather long note that cannot fit");
+    const QString shortened = h.grid->getElidedText(text, 80);
+    QVERIFY(shortened.endsWith(QChar(0x2026)));
+    QVERIFY(h.grid->fontMetrics().horizontalAdvance(shortened) <= 80 - 12);
+    QCOMPARE(h.grid->getElidedText(QStringLiteral("Fits"), 80), QStringLiteral("Fits"));
+}
+
+void TestGtTreeView::wheelAndTabCloseEditors()
+{
+    GridHarness h(QString::fromLatin1(smallPlan));
+    const int task = h.column(GridColumnKind::Task);
+    click(h.viewport(), h.cell(1, task) + QPoint(40, 0));
+    QVERIFY(h.grid->textEdit()->isVisible());
+    wheel(h.viewport(), h.cell(1, task), -120);
+    QVERIFY(!h.grid->isHaveBtnShow());
+
+    click(h.viewport(), h.cell(1, task) + QPoint(40, 0));
+    QVERIFY(h.grid->textEdit()->isVisible());
+    // Tab is consumed by the grid on press and release alike, and never adds a task.
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Tab, Qt::NoModifier);
+    QVERIFY(QApplication::sendEvent(h.grid.get(), &release));
+    QVERIFY(!h.grid->isHaveBtnShow());
+    key(h.grid.get(), Qt::Key_Tab);
+    QCOMPARE(h.doc()->taskCount(), 6);
+}
+
+void TestGtTreeView::printingLeavesOutSelection()
+{
+    GridHarness h(QString::fromLatin1(smallPlan));
+    click(h.viewport(), h.cell(2, 0));
+    QImage page(h.viewport()->size(), QImage::Format_ARGB32_Premultiplied);
+    page.fill(Qt::white);
+    GtTreeView::s_isPreView = true;
+    {
+        QPainter painter(&page);
+        h.grid->drawTreeView(painter, false);
+    }
+    GtTreeView::s_isPreView = false;
+    const QPoint selected = h.cell(2, h.column(GridColumnKind::Duration)) + QPoint(30, 0);
+    QCOMPARE(page.pixelColor(selected), QColor(Qt::white));
+    // The header reaches the table's right edge, not the widget's.
+    const int right = int(h.grid->columnX(h.grid->columnCount() - 1));
+    QCOMPARE(page.pixelColor(right - 3, 5), QColor(241, 241, 241));
+    QCOMPARE(page.pixelColor(right + 20, 5), QColor(Qt::white));
 }
 
 QTEST_MAIN(TestGtTreeView)
