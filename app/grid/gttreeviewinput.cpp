@@ -277,11 +277,12 @@ void GtTreeView::mousePressEvent(QMouseEvent *event)
     const bool inHeader = docX > 5 && p.y() <= HeaderHeight;
 
     if (inHeader && left) {
-        m_customizeEdit->setEnabled(true);
-        m_currentColumn = underCol;
+        // A press in the header right of the table changes nothing, the current cell included.
         const RowColumnData::ColumnData *entry = doc->m_rowColumn->getColumnDataByColumn(underCol);
         if (!entry)
             return;
+        m_customizeEdit->setEnabled(true);
+        m_currentColumn = underCol;
         if (columnKind(underCol) == GridColumnKind::Customize) {
             m_customizeEdit->move(int(columnX(underCol - 1)) - m_hScroll + 2, 2);
             m_customizeEdit->setFixedSize(int(entry->Width) - 2, HeaderHeight);

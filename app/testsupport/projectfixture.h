@@ -20,6 +20,7 @@
 //   link            a hyperlink to an outside address; tasklink=Name links to the task of that name in
 //                   this document, written as the program writes it: "Name(tag)"
 //   pct prio notes custom cost   progress in percent, priority, notes, the custom column, baseline cost
+//   fill color      the row's fill and text colours ("#ffcc00" or a colour name)
 //   milestone collapsed critical flags
 // A task without start starts where the task above it finishes (2024-01-08, a Monday, for the
 // first). Summaries take their span from their sub-tasks. Lines that start with '#' are skipped.
@@ -233,6 +234,10 @@ inline std::unique_ptr<TLDocument> build(const QString &description)
                 task->CustomizeColunmName = value;
             else if (key == QLatin1String("cost"))
                 task->BaselineCost = value;
+            else if (key == QLatin1String("fill"))
+                task->setBackgroundColor(value);
+            else if (key == QLatin1String("color"))
+                task->setFontColor(value);
             else if (key == QLatin1String("milestone"))
                 task->Milestone = task->MilestoneBar = true;
             else if (key == QLatin1String("collapsed"))

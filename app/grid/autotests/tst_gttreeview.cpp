@@ -58,6 +58,10 @@ private slots:
     void longTextsAreElided();
     void wheelAndTabCloseEditors();
     void printingLeavesOutSelection();
+    void rowFillAndSummaryTextColour();
+    void headerPresses();
+    void customTitleEditorCoversItsHeader();
+    void pressAfterCommitMessageOnlyClosesEditors();
 };
 
 void TestGtTreeView::initTestCase()
@@ -536,6 +540,95 @@ void TestGtTreeView::printingLeavesOutSelection()
     const int right = int(h.grid->columnX(h.grid->columnCount() - 1));
     QCOMPARE(page.pixelColor(right - 3, 5), QColor(241, 241, 241));
     QCOMPARE(page.pixelColor(right + 20, 5), QColor(Qt::white));
+}
+
+namespace {
+bool hasPixel(const QImage &image, const QRect &area, const QColor &color)
+{
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            if (image.pixelColor(x, y) == color)
+                return true;
+        }
+    }
+    return false;
+}
+} // namespace
+
+void TestGtTreeView::rowFillAndSummaryTextColour()
+{
+    GridHarness h(QStringLiteral("Summary | color=#0000ff | fill=#ffcc00\n  Sub\n"));
+    const QImage image = grab(h.viewport(), QStringLiteral("/tmp/grid_colours.png"));
+    const int task = h.column(GridColumnKind::Task);
+    const int duration = h.column(GridColumnKind::Duration);
+    QCOMPARE(image.pixelColor(h.cell(0, duration) + QPoint(30, 0)), QColor(0xff, 0xcc, 0x00));
+    QCOMPARE(image.pixelColor(h.cell(1, duration) + QPoint(30, 0)), QColor(Qt::white));
+    // The summary's name in its own colour, the cells right of it in the default one.
+    const auto area = [&](int column) {
+        const QPoint c = h.cell(0, column);
+        return QRect(int(h.grid->columnX(column - 1)) + 2, c.y() - 8, int(h.grid->columnWidth(column)) - 4, 16);
+    };
+    QVERIFY(hasPixel(image, area(task), QColor(0, 0, 255)));
+    QVERIFY(!hasPixel(image, area(duration), QColor(0, 0, 255)));
+    QVERIFY(hasPixel(image, area(duration), QColor(30, 30, 30)));
+}
+
+void TestGtTreeView::headerPresses()
+{
+    GridHarness h(QString::fromLatin1(smallPlan));
+    click(h.viewport(), h.cell(1, 2));
+    // A left press right of the table, in the header: nothing changes.
+    const QPoint beyond(h.edge(h.grid->columnCount() - 1) + 40, 20);
+    click(h.viewport(), beyond);
+    QCOMPARE(h.grid->currentRow(), 1);
+    QCOMPARE(h.grid->currentColumn(), 2);
+    // The first column's header gets no menu.
+    click(h.viewport(), h.header(0), Qt::RightButton);
+    QVERIFY(DialogSeam::asked().isEmpty());
+    // Right of the table: the header menu with "Hide Column" off, and no current cell.
+    DialogSeam::queueMenuAction(QString());
+    click(h.viewport(), beyond, Qt::RightButton);
+    QCOMPARE(DialogSeam::asked(), QStringList({ QStringLiteral("menu") }));
+    QCOMPARE(h.grid->currentRow(), -1);
+    QCOMPARE(h.grid->currentColumn(), -1);
+    const QList<QAction *> actions = h.grid->headerMenu()->actions();
+    QCOMPARE(actions.first()->text(), QStringLiteral("Hide Column"));
+    QVERIFY(!actions.first()->isEnabled());
+    // On another column's header it is on.
+    DialogSeam::queueMenuAction(QString());
+    click(h.viewport(), h.header(2), Qt::RightButton);
+    QVERIFY(actions.first()->isEnabled());
+}
+
+void TestGtTreeView::customTitleEditorCoversItsHeader()
+{
+    GridHarness h(QString::fromLatin1(smallPlan), QSize(700, 300));
+    const int custom = h.column(GridColumnKind::Customize);
+    QVERIFY(custom > 0);
+    h.grid->horizontalScrollBar()->setValue(h.grid->horizontalScrollBar()->maximum());
+    QVERIFY(h.grid->hScroll() > 0);
+    click(h.viewport(), h.header(custom));
+    QLineEdit *edit = h.grid->customizeEdit();
+    QVERIFY(edit->isVisible());
+    QCOMPARE(edit->text(), QStringLiteral("Customize"));
+    QCOMPARE(edit->x(), int(h.grid->columnX(custom - 1)) - h.grid->hScroll() + 2);
+    QCOMPARE(edit->width(), int(h.grid->columnWidth(custom)) - 2);
+    // Another column's header hides it.
+    click(h.viewport(), h.header(custom - 1));
+    QVERIFY(!edit->isVisible());
+}
+
+void TestGtTreeView::pressAfterCommitMessageOnlyClosesEditors()
+{
+    GridHarness h(QString::fromLatin1(smallPlan));
+    const int task = h.column(GridColumnKind::Task);
+    click(h.viewport(), h.cell(1, task) + QPoint(40, 0));
+    QVERIFY(h.grid->textEdit()->isVisible());
+    h.grid->setSkipNextPress(true);
+    click(h.viewport(), h.cell(3, task) + QPoint(40, 0));
+    QVERIFY(!h.grid->isHaveBtnShow());
+    QCOMPARE(h.grid->currentRow(), 1);
+    QVERIFY(!h.grid->skipNextPress());
 }
 
 QTEST_MAIN(TestGtTreeView)
