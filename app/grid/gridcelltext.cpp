@@ -48,11 +48,11 @@ QString customTitle(const TLDocument *doc)
 
 GridColumnKind kindOfTitle(const TLDocument *doc, const QString &title)
 {
-    static const int order[] = { 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 22, 12, 13, 14, 15, 16, 17, 19, 25, 20, 21, 18, 11,
-        23 };
+    static const int order[]
+        = { 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 22, 12, 13, 14, 15, 16, 17, 19, 25, 20, 21, 18, 11, 23 };
     for (int id : order) {
-        const QString known = id == int(GridColumnKind::Customize) ? customTitle(doc)
-                                                                     : RowColumnData::s_columnNames.value(id);
+        const QString known
+            = id == int(GridColumnKind::Customize) ? customTitle(doc) : RowColumnData::s_columnNames.value(id);
         if (!known.isEmpty() && known == title)
             return GridColumnKind(id);
     }

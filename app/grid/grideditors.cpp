@@ -46,7 +46,8 @@ QComboBox *makePriorityBox(QWidget *parent, const QString &noneText, const QStri
     box->setView(list);
     box->addItem(noneText);
     for (int n = 1; n <= 8; ++n)
-        box->addItem(QIcon(GridPictures::priority(n)), QStringLiteral("%1%2").arg(priorityTitle + QLatin1Char(' ')).arg(n));
+        box->addItem(
+            QIcon(GridPictures::priority(n)), QStringLiteral("%1%2").arg(priorityTitle + QLatin1Char(' ')).arg(n));
     return box;
 }
 

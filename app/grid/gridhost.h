@@ -34,14 +34,14 @@ public:
     virtual void updateUIBtnStatus(unsigned mask) = 0;
     // Repaints the grid and the chart; with `sizes` the scene sizes are recomputed first.
     virtual void updateViewPort(bool sizes) = 0;
-    virtual void updateUndoOrRedoBtn() {}
+    virtual void updateUndoOrRedoBtn() { }
     // The side panel follows the selection.
-    virtual void updateDockingPages() {}
+    virtual void updateDockingPages() { }
     // The watermark the gallery previews while the pointer rests on an item; null when none.
     virtual const TLWatermark *previewWatermark() const { return nullptr; }
     // The vertical scroll value the grid's bar moved to, for the chart to follow.
-    virtual void gridScrolled(int /*value*/) {}
-    virtual void setMyCursor(const QCursor & /*cursor*/) {}
+    virtual void gridScrolled(int /*value*/) { }
+    virtual void setMyCursor(const QCursor & /*cursor*/) { }
 };
 
 #endif

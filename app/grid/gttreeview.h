@@ -100,6 +100,9 @@ public:
     double accordToUnitSetSboxValue(TLDocument *doc, int unit, double value);
     void openHyperlink(int index);
     QString tooltipText(const QPoint &viewportPos) const;
+    // Outline label of a task's top-level ancestor: prefix + ID, with a "." before the ID
+    // of a summary.
+    QString getTaskNumLever(TLTaskInfo *task, const QString &prefix) const;
     // A cell text shortened to a column width, less the cell's margins, in the grid's own font.
     QString getElidedText(const QString &text, int width) const;
 

@@ -275,8 +275,8 @@ void GtTreeView::showHyperlinkPopup(TLTaskInfo *task, const QPoint &p)
     QFileIconProvider provider;
     std::vector<std::unique_ptr<QTemporaryFile>> probes;
     auto probeIcon = [&](const QString &suffix) {
-        auto file = std::make_unique<QTemporaryFile>(QDir::tempPath() + QLatin1Char('/') + TLVersion::productBrev()
-            + QStringLiteral("_temp_XXXXXX") + suffix);
+        auto file = std::make_unique<QTemporaryFile>(
+            QDir::tempPath() + QLatin1Char('/') + TLVersion::productBrev() + QStringLiteral("_temp_XXXXXX") + suffix);
         if (!file->open())
             return QIcon();
         const QIcon found = provider.icon(QFileInfo(file->fileName()));

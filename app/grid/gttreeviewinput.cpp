@@ -83,7 +83,8 @@ void GtTreeView::outRowSetLastRow()
         return;
     const int last = count - 1;
     const int before = m_selectedRows.size();
-    m_selectedRows.erase(std::remove_if(m_selectedRows.begin(), m_selectedRows.end(), [last](int r) { return r > last; }),
+    m_selectedRows.erase(
+        std::remove_if(m_selectedRows.begin(), m_selectedRows.end(), [last](int r) { return r > last; }),
         m_selectedRows.end());
     if (m_selectedRows.size() != before && !m_selectedRows.contains(last))
         m_selectedRows.append(last);
@@ -229,8 +230,8 @@ bool GtTreeView::pressParentToggler(TLDocument *doc, TLTaskInfo *task, const QPo
     if (!doc || !task)
         return false;
     const double s = UnitUtil::dpiScale96();
-    const double x0 = columnX(m_currentColumn - 1) + (task->ParentID == 0 ? 18 : 14) * task->Level * s - 14 * s
-        - m_hScroll;
+    const double x0
+        = columnX(m_currentColumn - 1) + (task->ParentID == 0 ? 18 : 14) * task->Level * s - 14 * s - m_hScroll;
     const double y0 = doc->getRowYByRow(m_currentRow, true) - m_vScroll + s;
     const QRectF hit(x0 - 2, y0 - 2, 12 * s + 5, 12 * s + 5);
     if (!hit.contains(p))

@@ -287,6 +287,19 @@ void GtTreeView::drawColumnInfo(int row, TLTaskInfo *task, QPainter &painter, bo
         painter.restore();
 }
 
+QString GtTreeView::getTaskNumLever(TLTaskInfo *task, const QString &prefix) const
+{
+    TLDocument *doc = document();
+    if (!doc || !task)
+        return QString();
+    // Up to the top, through the outline walk that stops on loops in damaged data.
+    QList<TLTaskInfo *> parents;
+    doc->parentTaskList(task, parents);
+    const TLTaskInfo *top = parents.isEmpty() ? task : parents.last();
+    const QString id = QString::number(top->ID);
+    return top->isParent() ? QString(prefix + QLatin1Char('.') + id) : QString(prefix + id);
+}
+
 QString GtTreeView::getElidedText(const QString &text, int width) const
 {
     return fontMetrics().elidedText(text, Qt::ElideRight, width - 12);
@@ -294,8 +307,8 @@ QString GtTreeView::getElidedText(const QString &text, int width) const
 
 void GtTreeView::drawPicture(QPainter &painter, const QRectF &cell, int picture) const
 {
-    const QPixmap pixmap = picture == GridCell::HyperlinkPicture ? GridPictures::hyperlink()
-                                                                 : GridPictures::priority(picture);
+    const QPixmap pixmap
+        = picture == GridCell::HyperlinkPicture ? GridPictures::hyperlink() : GridPictures::priority(picture);
     if (pixmap.isNull())
         return;
     const int h = cell.width() > 20 ? int((cell.width() - 20) / 2) : 0;

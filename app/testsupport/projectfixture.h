@@ -44,11 +44,11 @@ namespace ProjectFixture {
 // The word tables the main window fills at start-up, in English.
 inline void fillVocabulary()
 {
-    static const char *const undoNames[] = { "Unknow", "Cut", "Paste", "Modify", "Add", "Insert", "Delete", "Indent",
-        "Outdent", "Mileston", "Move Up", "Move Down", "Link", "UnLink", "Expand", "Collapse", "Expand All",
-        "Collapse All", "Outline Level", "Column Hide/Show", "Column Move", "Column Size", "Spelling Check",
-        "Replace Text", "Task Resource", "Document Resource", "Edit Hyperlink", "Document Change", "Option", "Split",
-        "SetBaseLine" };
+    static const char *const undoNames[]
+        = { "Unknow", "Cut", "Paste", "Modify", "Add", "Insert", "Delete", "Indent", "Outdent", "Mileston", "Move Up",
+              "Move Down", "Link", "UnLink", "Expand", "Collapse", "Expand All", "Collapse All", "Outline Level",
+              "Column Hide/Show", "Column Move", "Column Size", "Spelling Check", "Replace Text", "Task Resource",
+              "Document Resource", "Edit Hyperlink", "Document Change", "Option", "Split", "SetBaseLine" };
     for (int id = 0; id <= 30; ++id)
         ActionManager::s_undoString.insert(id, QLatin1String(undoNames[id]));
 
@@ -71,7 +71,8 @@ inline void fillVocabulary()
 
 // Date and currency formats the tests can spell out: "yyyy-MM-dd" dates and "$" amounts, as if
 // the user's settings had chosen them (the shipped tables are not read).
-inline void useFormats(const QString &datePattern = QStringLiteral("yyyy-MM-dd"), const QString &sign = QStringLiteral("$"))
+inline void useFormats(
+    const QString &datePattern = QStringLiteral("yyyy-MM-dd"), const QString &sign = QStringLiteral("$"))
 {
     DataFormat::s_dateFormats = { datePattern };
     DataFormat::s_deftDateFmt = 0;
@@ -313,10 +314,7 @@ inline std::unique_ptr<TLDocument> build(const QString &description)
 }
 
 // The whole document as its saved bytes, to compare before an edit and after its undo.
-inline QByteArray snapshot(const TLDocument &doc)
-{
-    return doc.documentXml();
-}
+inline QByteArray snapshot(const TLDocument &doc) { return doc.documentXml(); }
 
 } // namespace ProjectFixture
 

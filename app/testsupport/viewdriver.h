@@ -16,8 +16,8 @@
 
 namespace ViewDriver {
 
-inline void mouse(QWidget *target, QEvent::Type type, const QPoint &pos, Qt::MouseButton button,
-    Qt::MouseButtons held, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+inline void mouse(QWidget *target, QEvent::Type type, const QPoint &pos, Qt::MouseButton button, Qt::MouseButtons held,
+    Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 {
     QMouseEvent event(type, QPointF(pos), QPointF(target->mapToGlobal(pos)), button, held, modifiers);
     QApplication::sendEvent(target, &event);
@@ -66,8 +66,8 @@ inline void drag(QWidget *target, const QPoint &from, const QPoint &to, Qt::Mous
     release(target, to, button, modifiers);
 }
 
-inline void key(QWidget *target, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier,
-    const QString &text = QString())
+inline void key(
+    QWidget *target, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier, const QString &text = QString())
 {
     QKeyEvent down(QEvent::KeyPress, key, modifiers, text);
     QApplication::sendEvent(target, &down);

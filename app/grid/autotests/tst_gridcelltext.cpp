@@ -46,8 +46,8 @@ void TestGridCellText::cellText_data()
     QTest::addColumn<int>("picture");
     QTest::addColumn<bool>("elide");
 
-    auto row = [](const char *name, int r, GridColumnKind kind, const char *text, int picture = 0,
-                   bool elide = false, bool withTime = false) {
+    auto row = [](const char *name, int r, GridColumnKind kind, const char *text, int picture = 0, bool elide = false,
+                   bool withTime = false) {
         QTest::newRow(name) << r << int(kind) << withTime << QString::fromUtf8(text) << picture << elide;
     };
     row("id is the tag", 1, GridColumnKind::Id, "2");
@@ -76,7 +76,8 @@ void TestGridCellText::cellText_data()
     row("not critical", 2, GridColumnKind::CriticalPath, "");
     row("notes as typed", 1, GridColumnKind::Notes, "check <b>it</b>", 0, true);
     row("baseline start", 1, GridColumnKind::BaselineStart, "2024-01-08 08:00", 0, true);
-    row("baseline finish at midnight shows the day's end", 1, GridColumnKind::BaselineFinish, "2024-01-10 17:00", 0, true);
+    row("baseline finish at midnight shows the day's end", 1, GridColumnKind::BaselineFinish, "2024-01-10 17:00", 0,
+        true);
     row("no baseline", 2, GridColumnKind::BaselineStart, "");
     row("baseline cost", 1, GridColumnKind::BaselineCost, "$1,234.5", 0, true);
     row("no baseline cost", 2, GridColumnKind::BaselineCost, "");

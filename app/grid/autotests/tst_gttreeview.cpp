@@ -62,6 +62,7 @@ private slots:
     void headerPresses();
     void customTitleEditorCoversItsHeader();
     void pressAfterCommitMessageOnlyClosesEditors();
+    void outlineLabel();
 };
 
 void TestGtTreeView::initTestCase()
@@ -300,23 +301,40 @@ void TestGtTreeView::editorPerColumn_data()
     QTest::addColumn<int>("row");
     QTest::addColumn<QString>("editor");
     QTest::addColumn<QString>("content");
-    QTest::newRow("task name") << int(GridColumnKind::Task) << 1 << "text" << "Design";
-    QTest::newRow("start") << int(GridColumnKind::Start) << 1 << "date" << "2024-01-08";
-    QTest::newRow("finish") << int(GridColumnKind::Finish) << 1 << "date" << "2024-01-10";
-    QTest::newRow("summary start") << int(GridColumnKind::Start) << 0 << "date" << "2024-01-08";
-    QTest::newRow("summary finish") << int(GridColumnKind::Finish) << 0 << "" << "";
-    QTest::newRow("duration") << int(GridColumnKind::Duration) << 1 << "value" << "3";
-    QTest::newRow("progress") << int(GridColumnKind::Progress) << 1 << "value" << "0";
-    QTest::newRow("summary duration") << int(GridColumnKind::Duration) << 0 << "" << "";
-    QTest::newRow("priority") << int(GridColumnKind::Priority) << 2 << "priority" << "None";
-    QTest::newRow("resources") << int(GridColumnKind::Resources) << 1 << "resources" << "Anna";
-    QTest::newRow("summary resources") << int(GridColumnKind::Resources) << 0 << "" << "";
-    QTest::newRow("notes") << int(GridColumnKind::Notes) << 1 << "text" << "n";
-    QTest::newRow("custom") << int(GridColumnKind::Customize) << 1 << "text" << "";
-    QTest::newRow("baseline start") << int(GridColumnKind::BaselineStart) << 1 << "baseline" << "";
-    QTest::newRow("baseline cost") << int(GridColumnKind::BaselineCost) << 1 << "text" << "$";
-    QTest::newRow("id") << int(GridColumnKind::Id) << 1 << "" << "";
-    QTest::newRow("cost") << int(GridColumnKind::Cost) << 1 << "" << "";
+    QTest::newRow("task name") << int(GridColumnKind::Task) << 1 << "text"
+                               << "Design";
+    QTest::newRow("start") << int(GridColumnKind::Start) << 1 << "date"
+                           << "2024-01-08";
+    QTest::newRow("finish") << int(GridColumnKind::Finish) << 1 << "date"
+                            << "2024-01-10";
+    QTest::newRow("summary start") << int(GridColumnKind::Start) << 0 << "date"
+                                   << "2024-01-08";
+    QTest::newRow("summary finish") << int(GridColumnKind::Finish) << 0 << ""
+                                    << "";
+    QTest::newRow("duration") << int(GridColumnKind::Duration) << 1 << "value"
+                              << "3";
+    QTest::newRow("progress") << int(GridColumnKind::Progress) << 1 << "value"
+                              << "0";
+    QTest::newRow("summary duration") << int(GridColumnKind::Duration) << 0 << ""
+                                      << "";
+    QTest::newRow("priority") << int(GridColumnKind::Priority) << 2 << "priority"
+                              << "None";
+    QTest::newRow("resources") << int(GridColumnKind::Resources) << 1 << "resources"
+                               << "Anna";
+    QTest::newRow("summary resources") << int(GridColumnKind::Resources) << 0 << ""
+                                       << "";
+    QTest::newRow("notes") << int(GridColumnKind::Notes) << 1 << "text"
+                           << "n";
+    QTest::newRow("custom") << int(GridColumnKind::Customize) << 1 << "text"
+                            << "";
+    QTest::newRow("baseline start") << int(GridColumnKind::BaselineStart) << 1 << "baseline"
+                                    << "";
+    QTest::newRow("baseline cost") << int(GridColumnKind::BaselineCost) << 1 << "text"
+                                   << "$";
+    QTest::newRow("id") << int(GridColumnKind::Id) << 1 << ""
+                        << "";
+    QTest::newRow("cost") << int(GridColumnKind::Cost) << 1 << ""
+                          << "";
 }
 
 void TestGtTreeView::editorPerColumn()
@@ -629,6 +647,14 @@ void TestGtTreeView::pressAfterCommitMessageOnlyClosesEditors()
     QVERIFY(!h.grid->isHaveBtnShow());
     QCOMPARE(h.grid->currentRow(), 1);
     QVERIFY(!h.grid->skipNextPress());
+}
+
+void TestGtTreeView::outlineLabel()
+{
+    GridHarness h(QStringLiteral("A\nB\nC\nTop\n  Mid\n    Deep\n"));
+    QCOMPARE(h.grid->getTaskNumLever(h.doc()->getTaskInfoByID(6), QString()), QStringLiteral(".4"));
+    QCOMPARE(h.grid->getTaskNumLever(h.doc()->getTaskInfoByID(2), QStringLiteral("x")), QStringLiteral("x2"));
+    QCOMPARE(h.grid->getTaskNumLever(nullptr, QString()), QString());
 }
 
 QTEST_MAIN(TestGtTreeView)

@@ -16,11 +16,11 @@ private slots:
 
 void TestProjectFixture::outlineLinksAndResources()
 {
-    const auto doc = ProjectFixture::build(QStringLiteral(
-        "Design | start=2024-01-08\n"
-        "  Sketch | days=2 | res=Anna,Ben | base=2024-01-08..2024-01-10\n"
-        "  Review | after=2 | days=3 | split=2024-01-11..2024-01-12 | link=https://example.org\n"
-        "Build | prio=9 | pct=50 | tasklink=Sketch\n"));
+    const auto doc = ProjectFixture::build(
+        QStringLiteral("Design | start=2024-01-08\n"
+                       "  Sketch | days=2 | res=Anna,Ben | base=2024-01-08..2024-01-10\n"
+                       "  Review | after=2 | days=3 | split=2024-01-11..2024-01-12 | link=https://example.org\n"
+                       "Build | prio=9 | pct=50 | tasklink=Sketch\n"));
     QCOMPARE(doc->taskCount(), 4);
     const TLTaskInfo *design = doc->getTaskInfoByID(1);
     const TLTaskInfo *sketch = doc->getTaskInfoByID(2);
