@@ -3,6 +3,7 @@
 #include "actionmanager.h"
 #include "tltaskcollection.h"
 #include "tlversion.h"
+#include "widgets/clock.h"
 #include "widgets/externalopener.h"
 
 #include <QCalendarWidget>
@@ -63,6 +64,8 @@ private slots:
     void customTitleEditorCoversItsHeader();
     void pressAfterCommitMessageOnlyClosesEditors();
     void outlineLabel();
+    void durationLimits_data();
+    void durationLimits();
 };
 
 void TestGtTreeView::initTestCase()
@@ -655,6 +658,33 @@ void TestGtTreeView::outlineLabel()
     QCOMPARE(h.grid->getTaskNumLever(h.doc()->getTaskInfoByID(6), QString()), QStringLiteral(".4"));
     QCOMPARE(h.grid->getTaskNumLever(h.doc()->getTaskInfoByID(2), QStringLiteral("x")), QStringLiteral("x2"));
     QCOMPARE(h.grid->getTaskNumLever(nullptr, QString()), QString());
+}
+
+void TestGtTreeView::durationLimits_data()
+{
+    QTest::addColumn<int>("unit");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<double>("kept");
+    QTest::newRow("years capped") << int(TLTaskInfo::Year) << 51.0 << 50.0;
+    QTest::newRow("quarters within") << int(TLTaskInfo::Quarter) << 266.0 << 266.0;
+    QTest::newRow("months capped") << int(TLTaskInfo::Month) << 900.0 << 800.0;
+    QTest::newRow("weeks just below") << int(TLTaskInfo::Week) << 3428.5 << 3428.5;
+    QTest::newRow("weeks capped to whole") << int(TLTaskInfo::Week) << 3429.0 << 3428.0;
+    QTest::newRow("days capped") << int(TLTaskInfo::Day) << 20000.0 << 17144.0;
+    QTest::newRow("hours by the working day") << int(TLTaskInfo::Hour) << 1e9 << 17144.0 * 8;
+    QTest::newRow("minutes by the working day") << int(TLTaskInfo::Minute) << 1e9 << 1028640.0 * 8;
+}
+
+void TestGtTreeView::durationLimits()
+{
+    QFETCH(int, unit);
+    QFETCH(double, value);
+    QFETCH(double, kept);
+    GridHarness h(QStringLiteral("A\n"));
+    Clock::setNow(QDateTime(QDate(2024, 1, 10), QTime(9, 0))); // a Wednesday: an 8-hour day
+    QCOMPARE(h.grid->accordToUnitSetSboxValue(h.doc(), unit, value), kept);
+    QCOMPARE(h.grid->accordToUnitSetSboxValue(nullptr, unit, value), 0.0);
+    Clock::reset();
 }
 
 QTEST_MAIN(TestGtTreeView)
