@@ -322,10 +322,9 @@ void GtTreeView::scrollContentsBy(int, int)
 
 void GtTreeView::wheelEvent(QWheelEvent *event)
 {
-    if (m_host) {
+    // The column title editor sits in the header, which does not scroll: it stays.
+    if (m_host)
         hideEditors();
-        m_customizeEdit->hide();
-    }
     QGraphicsView::wheelEvent(event);
 }
 
