@@ -1,0 +1,88 @@
+#ifndef GRIDHARNESS_H
+#define GRIDHARNESS_H
+
+// A grid on its own, offscreen, around a document built from a project description, with a
+// stand-in for the main window that records what the grid asks of it.
+#include "grid/gridhost.h"
+#include "grid/gttreeview.h"
+#include "testsupport/projectfixture.h"
+#include "testsupport/viewdriver.h"
+#include "widgets/dialogseam.h"
+
+#include <QGraphicsScene>
+#include <QScrollBar>
+
+#include <memory>
+
+class TestGridHost : public GridHost
+{
+public:
+    TLDocument *currentDocument() const override { return m_doc.get(); }
+    void updateUIBtnStatus(unsigned int mask) override { m_masks.append(mask); }
+    void updateViewPort(bool sizes) override
+    {
+        ++m_viewPortCalls;
+        if (!m_grid)
+            return;
+        if (sizes) {
+            m_grid->updateSceneWidth();
+            m_grid->updateSceneHeight();
+        }
+        m_grid->viewport()->update();
+    }
+    void updateUndoOrRedoBtn() override { ++m_undoButtonCalls; }
+
+    std::unique_ptr<TLDocument> m_doc;
+    GtTreeView *m_grid = nullptr;
+    QList<unsigned int> m_masks;
+    int m_viewPortCalls = 0;
+    int m_undoButtonCalls = 0;
+};
+
+struct GridHarness
+{
+    explicit GridHarness(const QString &description, const QSize &size = QSize(1200, 420))
+        : scene(0, 0, 500, 400)
+    {
+        host.m_doc = ProjectFixture::build(description);
+        grid = std::make_unique<GtTreeView>(&scene, &host);
+        host.m_grid = grid.get();
+        grid->resize(size);
+        grid->show();
+        host.updateViewPort(true);
+    }
+    ~GridHarness() { host.m_grid = nullptr; }
+
+    TLDocument *doc() const { return host.m_doc.get(); }
+    QWidget *viewport() const { return grid->viewport(); }
+    int column(GridColumnKind kind) const
+    {
+        for (int c = 0; c < grid->columnCount(); ++c) {
+            if (grid->columnKind(c) == kind)
+                return c;
+        }
+        return -1;
+    }
+    // The middle of a cell, in viewport pixels.
+    QPoint cell(int row, int column) const
+    {
+        const double left = grid->columnX(column - 1) - grid->hScroll();
+        const double top = grid->rowTop(row) - grid->vScroll();
+        const double height = doc()->m_rowColumn->getRowHeightByRow(row);
+        return QPoint(int(left + grid->columnWidth(column) / 2), int(top + height / 2));
+    }
+    QPoint cell(int row, GridColumnKind kind) const { return cell(row, column(kind)); }
+    QPoint header(int column) const
+    {
+        const double left = grid->columnX(column - 1) - grid->hScroll();
+        return QPoint(int(left + grid->columnWidth(column) / 2), 20);
+    }
+    // Viewport x of a column's right edge.
+    int edge(int column) const { return int(grid->columnX(column)) - grid->hScroll(); }
+
+    TestGridHost host;
+    QGraphicsScene scene;
+    std::unique_ptr<GtTreeView> grid;
+};
+
+#endif

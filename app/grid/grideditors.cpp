@@ -1,0 +1,98 @@
+#include "grid/grideditors.h"
+
+#include "grid/gridpictures.h"
+
+#include <QCalendarWidget>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTableView>
+#include <QToolButton>
+
+DateTimeEdit::DateTimeEdit(QWidget *parent)
+    : QDateTimeEdit(parent)
+{
+    setButtonSymbols(QAbstractSpinBox::NoButtons);
+    setCalendarPopup(true);
+    if (QCalendarWidget *calendar = calendarWidget())
+        calendar->setGridVisible(true);
+}
+
+namespace GridEditors {
+
+QDoubleSpinBox *makeValueSpinBox(QWidget *parent)
+{
+    auto *box = new QDoubleSpinBox(parent);
+    box->setStyleSheet(QStringLiteral("QLineEdit{border-width:0;border-style:outset}"));
+    box->setButtonSymbols(QAbstractSpinBox::NoButtons);
+    box->setDecimals(1);
+    box->setRange(0.0, 1e9);
+    return box;
+}
+
+QComboBox *makePriorityBox(QWidget *parent, const QString &noneText, const QString &priorityTitle)
+{
+    auto *box = new QComboBox(parent);
+    auto *list = new QTableView(box);
+    list->horizontalHeader()->setDefaultSectionSize(100);
+    list->horizontalHeader()->hide();
+    list->verticalHeader()->hide();
+    list->setShowGrid(false);
+    list->setSelectionBehavior(QAbstractItemView::SelectRows);
+    list->setFixedWidth(100);
+    box->setView(list);
+    box->addItem(noneText);
+    for (int n = 1; n <= 8; ++n)
+        box->addItem(
+            QIcon(GridPictures::priority(n)), QStringLiteral("%1%2").arg(priorityTitle + QLatin1Char(' ')).arg(n));
+    return box;
+}
+
+QLineEdit *makeTextEdit(QWidget *parent)
+{
+    auto *edit = new QLineEdit(parent);
+    edit->setStyleSheet(QStringLiteral("border-width:1; border-style: solid; border-color: rgb(220, 220, 220);"));
+    edit->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    return edit;
+}
+
+QLineEdit *makeDropDownField(QWidget *parent, QToolButton **button, bool readOnly)
+{
+    auto *edit = new QLineEdit(parent);
+    edit->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    edit->setFixedHeight(23);
+    edit->setReadOnly(readOnly);
+    auto *btn = new QToolButton(edit);
+    btn->setFixedWidth(14);
+    btn->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
+    btn->setArrowType(Qt::DownArrow);
+    btn->setAutoRaise(true);
+    btn->setCheckable(true);
+    btn->setChecked(true);
+    btn->setCursor(Qt::ArrowCursor);
+    auto *layout = new QHBoxLayout(edit);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(2);
+    layout->addStretch();
+    layout->addWidget(btn);
+    if (button)
+        *button = btn;
+    return edit;
+}
+
+QMenu *makeMenu(QWidget *parent) { return new QMenu(parent); }
+
+QCalendarWidget *makeCalendar(QWidget *parent)
+{
+    auto *calendar = new QCalendarWidget(parent);
+    calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    calendar->setNavigationBarVisible(true);
+    calendar->setGridVisible(true);
+    calendar->setFixedSize(217, 175);
+    return calendar;
+}
+
+} // namespace GridEditors

@@ -1,0 +1,47 @@
+#ifndef GRIDHOST_H
+#define GRIDHOST_H
+
+// What the task grid needs of the window that holds it: the current document and the
+// refreshes an edit or a selection change asks for. The main window implements it; tests
+// give a small stand-in, so the grid never depends on the shell.
+class QCursor;
+class QString;
+class TLDocument;
+class TLWatermark;
+
+class GridHost
+{
+public:
+    // The bits of updateUIBtnStatus: which groups of commands to re-enable.
+    enum UIBtnStatusMask : unsigned
+    {
+        FontButtons = 0x2,
+        RowActions = 0x4,
+        IndentOutdent = 0x8,
+        MilestoneAction = 0x10,
+        UndoRedoCell = 0x20,
+        MoveUpDown = 0x40,
+        DocumentActions = 0x80,
+        MultiRowActions = 0x100,
+        ExpandCollapseSelected = 0x200
+    };
+
+    virtual ~GridHost() = default;
+
+    // Null when no document is open; the grid then paints nothing and ignores input.
+    virtual TLDocument *currentDocument() const = 0;
+    // Re-enables the ribbon commands named by the mask's bits.
+    virtual void updateUIBtnStatus(unsigned mask) = 0;
+    // Repaints the grid and the chart; with `sizes` the scene sizes are recomputed first.
+    virtual void updateViewPort(bool sizes) = 0;
+    virtual void updateUndoOrRedoBtn() { }
+    // The side panel follows the selection.
+    virtual void updateDockingPages() { }
+    // The watermark the gallery previews while the pointer rests on an item; null when none.
+    virtual const TLWatermark *previewWatermark() const { return nullptr; }
+    // The vertical scroll value the grid's bar moved to, for the chart to follow.
+    virtual void gridScrolled(int /*value*/) { }
+    virtual void setMyCursor(const QCursor & /*cursor*/) { }
+};
+
+#endif

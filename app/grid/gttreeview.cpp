@@ -1,0 +1,345 @@
+#include "grid/gttreeview.h"
+
+#include "grid/grideditors.h"
+#include "grid/gridhost.h"
+
+#include "rowcolumndata.h"
+#include "tldocument.h"
+#include "tltaskcollection.h"
+#include "tltaskinfo.h"
+#include "translatetext.h"
+#include "unitutil.h"
+
+#include <QAction>
+#include <QCalendarWidget>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QScrollBar>
+#include <QToolButton>
+
+bool GtTreeView::s_isDark = false;
+bool GtTreeView::s_isPreView = false;
+
+GtTreeView::GtTreeView(QGraphicsScene *scene, GridHost *host, QWidget *parent)
+    : QGraphicsView(scene, parent)
+    , m_host(host)
+{
+    // Scene x and y are document x and y: no centring of a small scene.
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    if (!m_host)
+        return;
+    setAcceptDrops(true);
+    setMouseTracking(true);
+    viewport()->setMouseTracking(true);
+    // The chart's vertical bar is the one the user sees; this one follows it.
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, &GtTreeView::horizontalBarSlot);
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, &GtTreeView::verticalBarSlot);
+    buildMenus();
+    buildEditors();
+}
+
+GtTreeView::~GtTreeView() = default;
+
+void GtTreeView::buildMenus()
+{
+    m_headerMenu = GridEditors::makeMenu(this);
+    m_actHideColumn = m_headerMenu->addAction(tr("Hide Column"));
+    m_headerMenu->addAction(tr("Manage Column"));
+
+    // The row menu's commands are the next step's; the actions exist so that their states
+    // are kept from the first press on.
+    m_treeMenu = GridEditors::makeMenu(this);
+    m_treeMenu->addAction(tr("Add Task"));
+    m_treeMenu->addAction(tr("Insert Task"));
+    m_treeMenu->addAction(tr("Add Sub Task"));
+    m_actRemoveTask = m_treeMenu->addAction(tr("Remove Task"));
+    m_actOutdent = m_treeMenu->addAction(tr("Outdent"));
+    m_actIndent = m_treeMenu->addAction(tr("Indent"));
+    m_actMoveUp = m_treeMenu->addAction(tr("Move Up"));
+    m_actMoveDown = m_treeMenu->addAction(tr("Move Down"));
+    m_actExpandAll = m_treeMenu->addAction(tr("Expand All"));
+    m_actCollapseAll = m_treeMenu->addAction(tr("Collapse All"));
+    m_actRollToSelected = m_treeMenu->addAction(tr("Roll To Selected"));
+    m_actMilestone = m_treeMenu->addAction(tr("Milestone"));
+    m_actMilestone->setCheckable(true);
+    m_actInsertHyperlink = m_treeMenu->addAction(tr("Insert Hyperlink"));
+
+    m_hyperlinkMenu = GridEditors::makeMenu(this);
+    connect(m_hyperlinkMenu, &QMenu::triggered, this, &GtTreeView::hyperlinkMenu);
+    connect(m_hyperlinkMenu, &QMenu::aboutToHide, this, &GtTreeView::hideMenu);
+
+    m_actEditResources = new QAction(tr("Edit Resources"), this);
+    m_resourcesMenu = GridEditors::makeMenu(this);
+    m_resourcesMenu->addAction(m_actEditResources);
+}
+
+void GtTreeView::buildEditors()
+{
+    m_dateTimeEdit = new DateTimeEdit(this);
+    m_dateTimeEdit->hide();
+
+    m_valueSpinBox = GridEditors::makeValueSpinBox(this);
+    m_valueSpinBox->hide();
+
+    m_priorityBox = GridEditors::makePriorityBox(this, TranslateText::s_translateText.value(0),
+        RowColumnData::s_columnNames.value(int(GridColumnKind::Priority)));
+    m_priorityBox->hide();
+
+    m_textEdit = GridEditors::makeTextEdit(this);
+    m_textEdit->hide();
+    m_customizeEdit = GridEditors::makeTextEdit(this);
+    m_customizeEdit->hide();
+
+    m_resourcesEdit = GridEditors::makeDropDownField(this, &m_resourcesBtn, true);
+    m_resourcesEdit->setObjectName(QStringLiteral("----------------------m_resourcesEdit--------------"));
+    m_resourcesBtn->setMenu(m_resourcesMenu);
+    m_resourcesBtn->setPopupMode(QToolButton::InstantPopup);
+    m_resourcesEdit->hide();
+
+    m_baselineEdit = GridEditors::makeDropDownField(this, &m_baselineBtn, false);
+    m_baselineEdit->hide();
+    m_baselineCalendar = GridEditors::makeCalendar(this);
+    m_baselineCalendar->hide();
+}
+
+TLDocument *GtTreeView::document() const { return m_host ? m_host->currentDocument() : nullptr; }
+
+RowColumnData *GtTreeView::rowColumn() const
+{
+    TLDocument *doc = document();
+    return doc ? doc->m_rowColumn : nullptr;
+}
+
+TLDocument *GtTreeView::readyDocument() const
+{
+    TLDocument *doc = document();
+    return doc && doc->m_rowColumn ? doc : nullptr;
+}
+
+int GtTreeView::columnCount() const
+{
+    const RowColumnData *columns = rowColumn();
+    return columns ? columns->columnCount() : 0;
+}
+
+int GtTreeView::rowCount() const
+{
+    const RowColumnData *columns = rowColumn();
+    return columns ? columns->rowCount() : 0;
+}
+
+double GtTreeView::columnX(int column) const
+{
+    const RowColumnData *columns = rowColumn();
+    if (!columns || column < 0 || column >= columns->columnCount())
+        return 0.0;
+    double right = 0.0;
+    for (int c = 0; c <= column; ++c) {
+        if (const RowColumnData::ColumnData *entry = columns->getColumnDataByColumn(c))
+            right += entry->Width;
+    }
+    return right;
+}
+
+double GtTreeView::columnWidth(int column) const
+{
+    const RowColumnData *columns = rowColumn();
+    const RowColumnData::ColumnData *entry = columns ? columns->getColumnDataByColumn(column) : nullptr;
+    return entry ? entry->Width : 0.0;
+}
+
+int GtTreeView::columnFromPos(double viewportX, bool edge) const
+{
+    const RowColumnData *columns = rowColumn();
+    if (!columns || viewportX + m_hScroll <= 2.0)
+        return -1;
+    const int count = columns->columnCount();
+    double left = 0.0;
+    for (int c = 0; c < count; ++c) {
+        const RowColumnData::ColumnData *entry = columns->getColumnDataByColumn(c);
+        const double right = left + (entry ? entry->Width : 0.0);
+        const double l = left - m_hScroll;
+        const double r = right - m_hScroll;
+        if (edge ? (viewportX - 2 < r && r < viewportX + 2) : (l + 2 < viewportX && viewportX <= r + 2))
+            return c;
+        left = right;
+    }
+    return -1;
+}
+
+QPointF GtTreeView::mapFromSize(const QPoint &p) const
+{
+    return QPointF(p.x() + horizontalScrollBar()->value(), p.y() + verticalScrollBar()->value());
+}
+
+GridColumnKind GtTreeView::columnKind(int column) const
+{
+    const RowColumnData *columns = rowColumn();
+    const RowColumnData::ColumnData *entry = columns ? columns->getColumnDataByColumn(column) : nullptr;
+    return entry ? GridCellText::kindOfTitle(document(), entry->Key) : GridColumnKind::None;
+}
+
+double GtTreeView::rowTop(int row) const
+{
+    const TLDocument *doc = document();
+    return doc ? doc->getRowYByRow(row - 1, false) : double(HeaderHeight);
+}
+
+void GtTreeView::showOnlyOne(int kind)
+{
+    if (kind < NoEditor || kind > BaselineEditor || !m_dateTimeEdit)
+        return;
+    m_dateTimeEdit->setVisible(kind == DateEditor);
+    m_textEdit->setVisible(kind == TextEditor);
+    m_valueSpinBox->setVisible(kind == ValueEditor);
+    m_priorityBox->setVisible(kind == PriorityEditor);
+    m_resourcesEdit->setVisible(kind == ResourcesEditor);
+    m_baselineEdit->setVisible(kind == BaselineEditor);
+    m_baselineCalendar->setVisible(kind == BaselineEditor && m_baselineCalendar->isVisible());
+    if (kind == NoEditor)
+        setFocus(Qt::OtherFocusReason);
+    else
+        m_customizeEdit->hide();
+}
+
+void GtTreeView::hideEditors() { showOnlyOne(NoEditor); }
+
+void GtTreeView::clearInterface()
+{
+    TLDocument *doc = document();
+    if (!doc || !doc->m_taskCollection)
+        return;
+    m_currentRow = -1;
+    m_currentColumn = -1;
+    hideEditors();
+}
+
+bool GtTreeView::isHaveBtnShow() const
+{
+    if (!m_dateTimeEdit)
+        return false;
+    return m_dateTimeEdit->isVisible() || m_textEdit->isVisible() || m_valueSpinBox->isVisible()
+        || m_priorityBox->isVisible() || m_resourcesEdit->isVisible() || m_baselineEdit->isVisible()
+        || m_customizeEdit->isVisible();
+}
+
+void GtTreeView::updateViewRow(TLTaskInfo *task)
+{
+    TLDocument *doc = document();
+    if (!doc || !task)
+        return;
+    const int row = doc->getRowByTaskID(task->ID);
+    if (row < 0)
+        return;
+    const int top = int(rowTop(row)) - m_vScroll;
+    const int bottom = int(rowTop(row + 1)) - m_vScroll;
+    viewport()->update(QRect(QPoint(-3, top - 1), QPoint(int(columnX(columnCount() - 1)) - m_hScroll, bottom + 1)));
+}
+
+void GtTreeView::updateSceneWidth()
+{
+    if (!scene())
+        return;
+    const QRectF rect = scene()->sceneRect();
+    const double width = qMax(double(this->width()), double(int(columnX(columnCount() - 1) + 30)));
+    scene()->setSceneRect(0, 0, width, rect.height());
+}
+
+void GtTreeView::updateSceneHeight()
+{
+    TLDocument *doc = document();
+    if (!scene() || !doc)
+        return;
+    const QRectF rect = scene()->sceneRect();
+    // Room below the last row, so that it can come up under the header.
+    const double height = doc->getRowYByRow(rowCount() - 1, false) + viewport()->height() / 2.0;
+    scene()->setSceneRect(0, 0, rect.width(), height);
+}
+
+void GtTreeView::setActUpgradeEnable(bool enable)
+{
+    if (m_actOutdent)
+        m_actOutdent->setEnabled(enable);
+}
+
+void GtTreeView::setActDegradedEnable(bool enable)
+{
+    if (m_actIndent)
+        m_actIndent->setEnabled(enable);
+}
+
+void GtTreeView::setActMoveUpEnable(bool enable)
+{
+    if (m_actMoveUp)
+        m_actMoveUp->setEnabled(enable);
+}
+
+void GtTreeView::setActMoveDownEnable(bool enable)
+{
+    if (m_actMoveDown)
+        m_actMoveDown->setEnabled(enable);
+}
+
+void GtTreeView::setActExpandAllEnable(bool enable)
+{
+    if (m_actExpandAll)
+        m_actExpandAll->setEnabled(enable);
+}
+
+void GtTreeView::setActCollapaseAllEnable(bool enable)
+{
+    if (m_actCollapseAll)
+        m_actCollapseAll->setEnabled(enable);
+}
+
+void GtTreeView::horizontalBarSlot(int value)
+{
+    m_hScroll = value;
+    hideEditors();
+    viewport()->update();
+}
+
+void GtTreeView::verticalBarSlot(int value)
+{
+    m_vScroll = value;
+    hideEditors();
+    if (m_host)
+        m_host->gridScrolled(value);
+    viewport()->update();
+}
+
+void GtTreeView::scrollContentsBy(int, int)
+{
+    // The header stays put while the rows move under it: repaint instead of moving pixels.
+    viewport()->update();
+}
+
+void GtTreeView::wheelEvent(QWheelEvent *event)
+{
+    // The column title editor sits in the header, which does not scroll: it stays.
+    if (m_host)
+        hideEditors();
+    QGraphicsView::wheelEvent(event);
+}
+
+bool GtTreeView::event(QEvent *event)
+{
+    // Tab never leaves the grid: it only closes the editors.
+    if (m_host
+        && (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease
+            || event->type() == QEvent::ShortcutOverride)
+        && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Tab) {
+        hideEditors();
+        event->accept();
+        return true;
+    }
+    return QGraphicsView::event(event);
+}
+
+void GtTreeView::mouseDoubleClickEvent(QMouseEvent *event) { QGraphicsView::mouseDoubleClickEvent(event); }

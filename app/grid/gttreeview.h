@@ -1,0 +1,234 @@
+#ifndef GTTREEVIEW_H
+#define GTTREEVIEW_H
+
+// The task grid: the current document's tasks as an outline table, left of the Gantt chart.
+// The scene holds no items; it only gives the scroll bars their range. The grid paints itself
+// from the document on every paint, rows exposed by the paint only, and keeps no task data.
+#include "grid/gridcelltext.h"
+#include "tlhyperlink.h"
+
+#include <QGraphicsView>
+#include <QList>
+#include <QPoint>
+#include <QRectF>
+
+class GridHost;
+class QCalendarWidget;
+class QComboBox;
+class QDateTimeEdit;
+class QDoubleSpinBox;
+class QLineEdit;
+class QMenu;
+class QToolButton;
+class RowColumnData;
+class TLDocument;
+class TLTaskInfo;
+
+class GtTreeView : public QGraphicsView
+{
+    Q_OBJECT
+public:
+    // The editor kinds of showOnlyOne: 0 hides them all.
+    enum EditorKind
+    {
+        NoEditor = 0,
+        DateEditor = 1,
+        TextEditor = 2,
+        ValueEditor = 3,
+        PriorityEditor = 4,
+        ResourcesEditor = 5,
+        BaselineEditor = 6
+    };
+
+    static constexpr int HeaderHeight = 40;
+
+    GtTreeView(QGraphicsScene *scene, GridHost *host, QWidget *parent = nullptr);
+    ~GtTreeView() override;
+
+    GridHost *host() const { return m_host; }
+    TLDocument *document() const;
+
+    // Geometry, in document x (viewport x + horizontal scroll) unless named otherwise.
+    int columnCount() const;
+    int rowCount() const;
+    double columnX(int column) const; // right edge; columnX(c - 1) is the left edge
+    double columnWidth(int column) const;
+    int columnFromPos(double viewportX, bool edge) const;
+    QPointF mapFromSize(const QPoint &p) const;
+    GridColumnKind columnKind(int column) const;
+    // Top of a visible row in document y (the bottom of the row above; 40 for row 0).
+    double rowTop(int row) const;
+
+    void showOnlyOne(int kind);
+    void hideEditors();
+    void clearInterface();
+    bool isHaveBtnShow() const;
+    void updateViewRow(TLTaskInfo *task);
+    void updateSceneWidth();
+    // Scene height from the rows, so that the last row can be scrolled into view.
+    void updateSceneHeight();
+
+    void setActUpgradeEnable(bool enable);
+    void setActDegradedEnable(bool enable);
+    void setActMoveUpEnable(bool enable);
+    void setActMoveDownEnable(bool enable);
+    void setActExpandAllEnable(bool enable);
+    void setActCollapaseAllEnable(bool enable);
+
+    // Painting: on screen only the rows and columns inside `exposed` (viewport pixels);
+    // for print everything.
+    void drawTreeView(QPainter &painter, bool onScreen, const QRect &exposed = QRect());
+    void drawMoveSelecMutilRow(const QPoint &start, const QPoint &end, QPainter &painter);
+
+    // Selection.
+    void clickMutiRow(bool multi, bool toggle, int row);
+    void setClickMutiRowActive();
+    void outRowSetLastRow();
+    void selectMutiRow(const QPoint &start, const QPoint &end);
+    void clearSelMutiData();
+    void oneRow();
+    void getTopMultiRowList(QList<int> &rows, QList<int> &topRows);
+    void setActiveTaskInfoByRow(int row);
+    void pressGanttViewSelectTreeView(int row);
+    bool pressParentToggler(TLDocument *doc, TLTaskInfo *task, const QPoint &p);
+    // Makes a row and column current with a fresh selection, expanding the summaries above
+    // the task first when it is hidden, and scrolls it into view.
+    void selectTask(TLTaskInfo *task, int column);
+
+    // Editors, hyperlinks, durations.
+    void pressRowShowBtn(QMouseEvent *event, TLTaskInfo *task, bool fromKeyboard);
+    double accordToUnitSetSboxValue(TLDocument *doc, int unit, double value);
+    void openHyperlink(int index);
+    QString tooltipText(const QPoint &viewportPos) const;
+    // Outline label of a task's top-level ancestor: prefix + ID, with a "." before the ID
+    // of a summary.
+    QString getTaskNumLever(TLTaskInfo *task, const QString &prefix) const;
+    // A cell text shortened to a column width, less the cell's margins, in the grid's own font.
+    QString getElidedText(const QString &text, int width) const;
+
+    // Getters for the chart, the shell and the tests.
+    int currentRow() const { return m_currentRow; }
+    int currentColumn() const { return m_currentColumn; }
+    const QList<int> &selectedRows() const { return m_selectedRows; }
+    QRectF cellRect() const { return m_cellRect; }
+    int vScroll() const { return m_vScroll; }
+    int hScroll() const { return m_hScroll; }
+    bool isSplitMode() const { return m_isSplitMode; }
+    void setSplitMode(bool on) { m_isSplitMode = on; }
+    bool skipNextPress() const { return m_skipNextPress; }
+    void setSkipNextPress(bool on) { m_skipNextPress = on; }
+    QDateTimeEdit *dateTimeEdit() const { return m_dateTimeEdit; }
+    QDoubleSpinBox *valueSpinBox() const { return m_valueSpinBox; }
+    QComboBox *priorityBox() const { return m_priorityBox; }
+    QLineEdit *resourcesEdit() const { return m_resourcesEdit; }
+    QLineEdit *textEdit() const { return m_textEdit; }
+    QLineEdit *customizeEdit() const { return m_customizeEdit; }
+    QLineEdit *baselineEdit() const { return m_baselineEdit; }
+    QMenu *headerMenu() const { return m_headerMenu; }
+    QMenu *treeMenu() const { return m_treeMenu; }
+    QMenu *hyperlinkMenuWidget() const { return m_hyperlinkMenu; }
+    const TLHyperlinkSheet &hyperlinkSheet() const { return m_hyperlinkSheet; }
+
+    // Whether painting uses the dark style's colours; the shell follows the ribbon's style.
+    static bool s_isDark;
+    // Painting for print or preview: everything, unmapped, without selection marks.
+    static bool s_isPreView;
+
+public slots:
+    void horizontalBarSlot(int value);
+    void verticalBarSlot(int value);
+    void hyperlinkMenu(QAction *action);
+    void hideMenu();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
+    bool event(QEvent *event) override;
+    bool viewportEvent(QEvent *event) override;
+    void scrollContentsBy(int dx, int dy) override;
+
+private:
+    struct Colors;
+    Colors colors() const;
+    RowColumnData *rowColumn() const;
+    TLDocument *readyDocument() const;
+    int firstExposedRow(double top) const;
+    void buildEditors();
+    void buildMenus();
+
+    void drawRowFillColor(TLDocument *doc, QPainter &painter, int first, int last);
+    void drawSelecRow(QPainter &painter, int first, int last);
+    void drawSelecMutilRow(QPainter &painter);
+    void drawBodyVerLine(QPainter &painter);
+    void drawBodyHorLineAndColumnInfo(TLDocument *doc, QPainter &painter, int first, int last, bool onScreen);
+    void drawColumnInfo(int row, TLTaskInfo *task, QPainter &painter, bool onScreen);
+    void drawSelectControlLine(QPainter &painter);
+    void drawHead(QPainter &painter, bool onScreen);
+    void drawChangeHeadSizeLine(QPainter &painter);
+    void drawPicture(QPainter &painter, const QRectF &cell, int picture) const;
+
+    void pressHeader(QMouseEvent *event, const QPoint &p, int edgeCol, int underCol);
+    void runTreeMenu(TLTaskInfo *task);
+    void showHyperlinkPopup(TLTaskInfo *task, const QPoint &p);
+    void placeEditor(QWidget *editor, const QFont &font, double x, double top, double width, double height);
+    void resizeColumn();
+    void moveColumn();
+
+    GridHost *m_host = nullptr;
+    bool m_isSplitMode = false;
+    QDateTimeEdit *m_dateTimeEdit = nullptr;
+    QDoubleSpinBox *m_valueSpinBox = nullptr;
+    QComboBox *m_priorityBox = nullptr;
+    QLineEdit *m_resourcesEdit = nullptr;
+    QToolButton *m_resourcesBtn = nullptr;
+    QLineEdit *m_textEdit = nullptr;
+    QPoint m_pressPos;
+    QRectF m_cellRect;
+    QPoint m_bandStart;
+    QPoint m_bandEnd;
+    bool m_isMovingColumn = false;
+    int m_moveTargetColumn = -1;
+    double m_dragLineX = 0.0;
+    int m_headerColumn = -1;
+    int m_vScroll = 0;
+    int m_hScroll = 0;
+    int m_rowCount = -1;
+    int m_currentRow = -1;
+    int m_currentColumn = -1;
+    QRectF m_togglerRect;
+    QRectF m_multiSelRect;
+    QMenu *m_headerMenu = nullptr;
+    QLineEdit *m_customizeEdit = nullptr;
+    QMenu *m_treeMenu = nullptr;
+    QMenu *m_hyperlinkMenu = nullptr;
+    QMenu *m_resourcesMenu = nullptr;
+    QLineEdit *m_baselineEdit = nullptr;
+    QToolButton *m_baselineBtn = nullptr;
+    QCalendarWidget *m_baselineCalendar = nullptr;
+    TLHyperlinkSheet m_hyperlinkSheet;
+    QAction *m_actEditResources = nullptr;
+    QAction *m_actHideColumn = nullptr;
+    QAction *m_actRemoveTask = nullptr;
+    QAction *m_actOutdent = nullptr;
+    QAction *m_actIndent = nullptr;
+    QAction *m_actMoveUp = nullptr;
+    QAction *m_actMoveDown = nullptr;
+    QAction *m_actExpandAll = nullptr;
+    QAction *m_actCollapseAll = nullptr;
+    QAction *m_actMilestone = nullptr;
+    QAction *m_actInsertHyperlink = nullptr;
+    QAction *m_actRollToSelected = nullptr;
+    bool m_skipNextPress = false;
+    int m_multiFirstRow = -1;
+    int m_multiLastRow = -1;
+    QList<int> m_selectedRows;
+    QList<unsigned int> m_copiedTaskIds;
+    QFont m_previewFont;
+    int m_previewFontMode = 0;
+};
+
+#endif

@@ -1,0 +1,392 @@
+#include "grid/gttreeview.h"
+
+#include "grid/gridhost.h"
+
+#include "actionmanager.h"
+#include "dataformat.h"
+#include "rowcolumndata.h"
+#include "tldocument.h"
+#include "tltaskcollection.h"
+#include "tltaskinfo.h"
+#include "tlversion.h"
+#include "widgets/clock.h"
+#include "widgets/dialogseam.h"
+#include "widgets/externalopener.h"
+
+#include <QAbstractItemView>
+#include <QAction>
+#include <QCalendarWidget>
+#include <QComboBox>
+#include <QCursor>
+#include <QDateTimeEdit>
+#include <QDir>
+#include <QDoubleSpinBox>
+#include <QFileIconProvider>
+#include <QHelpEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QTemporaryFile>
+#include <QTextDocument>
+#include <QToolTip>
+
+#include <memory>
+#include <vector>
+
+void GtTreeView::placeEditor(QWidget *editor, const QFont &font, double x, double top, double width, double height)
+{
+    editor->move(int(x + 2), int(top));
+    editor->setFixedSize(qMax(int(width - 2), 1), qMax(int(height - 1), 1));
+    editor->setFont(font);
+    editor->raise();
+}
+
+void GtTreeView::pressRowShowBtn(QMouseEvent *event, TLTaskInfo *task, bool fromKeyboard)
+{
+    TLDocument *doc = readyDocument();
+    if (!doc || !doc->m_taskCollection)
+        return;
+    const RowColumnData::ColumnData *entry = doc->m_rowColumn->getColumnDataByColumn(m_currentColumn);
+    if (!task || !entry) {
+        hideEditors();
+        return;
+    }
+    const GridColumnKind kind = columnKind(m_currentColumn);
+    bool toggled = false;
+    if (kind == GridColumnKind::Task && !fromKeyboard && event && task->isParent()
+        && event->button() == Qt::LeftButton) {
+        toggled = pressParentToggler(doc, task, event->pos());
+        if (toggled) {
+            doc->m_taskCollection->updateTaskPoint();
+            if (m_host)
+                m_host->updateViewPort(false);
+            doc->m_modified = true;
+        }
+    }
+
+    const double left = columnX(m_currentColumn - 1);
+    const double width = entry->Width;
+    const double height = doc->m_rowColumn->getRowHeightByRow(m_currentRow);
+    double top = rowTop(m_currentRow) - m_vScroll + 2;
+    if (top < HeaderHeight + 2) {
+        // A row half under the header comes down to just below it.
+        verticalScrollBar()->setValue(m_vScroll - int(HeaderHeight + 2 - top));
+        top = HeaderHeight + 2;
+    }
+    m_cellRect = QRectF(left, rowTop(m_currentRow), width, height + 1);
+
+    if (!fromKeyboard
+        && (toggled || !event || event->modifiers() == Qt::ControlModifier || event->button() != Qt::LeftButton)) {
+        hideEditors();
+        return;
+    }
+
+    const double vx = left - m_hScroll;
+    const QFont font = task->Font;
+    const bool summary = task->isParent();
+    auto dateTimeText = [doc](unsigned int value, bool isStart) {
+        return value == 0 ? QString() : GridCellText::dateText(doc, value, isStart, true);
+    };
+    auto centredText = [&](const QString &text) {
+        const QSignalBlocker block(m_textEdit);
+        placeEditor(m_textEdit, font, vx, top, width, height);
+        m_textEdit->setText(text);
+        m_textEdit->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+        showOnlyOne(TextEditor);
+        m_textEdit->setFocus();
+    };
+
+    switch (kind) {
+    case GridColumnKind::Start:
+    case GridColumnKind::Finish: {
+        const bool start = kind == GridColumnKind::Start;
+        if (!start && summary) {
+            hideEditors();
+            m_customizeEdit->hide();
+            break;
+        }
+        placeEditor(m_dateTimeEdit, font, vx, top, width, height);
+        m_dateTimeEdit->setEnabled(true);
+        m_dateTimeEdit->setLocale(TLVersion::s_locale);
+        m_dateTimeEdit->setDisplayFormat(DataFormat::deftDateFormat());
+        m_dateTimeEdit->setDateTime(TLTaskInfo::showDateTime(doc, start ? task->Start : task->Finish, start));
+        showOnlyOne(DateEditor);
+        m_dateTimeEdit->setFocus();
+        break;
+    }
+    case GridColumnKind::BaselineStart:
+    case GridColumnKind::BaselineFinish: {
+        const bool start = kind == GridColumnKind::BaselineStart;
+        if (summary) {
+            m_baselineEdit->setEnabled(false);
+            hideEditors();
+            m_customizeEdit->hide();
+            break;
+        }
+        const QSignalBlocker block(m_baselineEdit);
+        placeEditor(m_baselineEdit, font, vx, top, width, height);
+        m_baselineEdit->setEnabled(true);
+        m_baselineCalendar->hide();
+        m_baselineEdit->setText(dateTimeText(start ? task->BaseStart : task->BaseFinish, start));
+        showOnlyOne(BaselineEditor);
+        m_baselineEdit->setFocus();
+        break;
+    }
+    case GridColumnKind::Task: {
+        const double indent = task->ParentID == 0 ? 18 : 14 * task->Level;
+        placeEditor(m_textEdit, font, vx + indent, top, width - indent, height);
+        m_textEdit->setText(task->Name);
+        m_textEdit->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        // A default name ("Task 12") is there to be typed over.
+        if (task->Name.startsWith(entry->Key))
+            m_textEdit->selectAll();
+        showOnlyOne(TextEditor);
+        m_textEdit->setFocus();
+        break;
+    }
+    case GridColumnKind::BaselineCost:
+        if (summary) {
+            hideEditors();
+            m_customizeEdit->hide();
+            break;
+        }
+        centredText(task->BaselineCost.isEmpty() ? DataFormat::deftCurrencySign()
+                                                 : GridCellText::moneyText(task->BaselineCost.toDouble()));
+        break;
+    case GridColumnKind::Notes:
+        centredText(task->Notes);
+        break;
+    case GridColumnKind::Customize:
+        centredText(task->CustomizeColunmName);
+        break;
+    case GridColumnKind::Duration:
+    case GridColumnKind::Progress: {
+        if (summary) {
+            hideEditors();
+            m_customizeEdit->hide();
+            break;
+        }
+        const QSignalBlocker block(m_valueSpinBox);
+        placeEditor(m_valueSpinBox, font, vx, top, width, height);
+        if (kind == GridColumnKind::Duration) {
+            m_valueSpinBox->setSuffix(TLDocument::getNameByMinorUnit(task->DurationUnits, false));
+            const double value = DataFormat::formatNumber(TLTaskInfo::getDurValueByTaskInfo(doc, task), 0, 1, 1)
+                                     .remove(QLatin1Char(','))
+                                     .toDouble();
+            m_valueSpinBox->setValue(value);
+            if (QLineEdit *line = m_valueSpinBox->findChild<QLineEdit *>())
+                line->setCursorPosition(qMax(line->cursorPosition() - 1, 0));
+        } else {
+            m_valueSpinBox->setSuffix(QStringLiteral("%"));
+            m_valueSpinBox->setValue(task->Percent * 100.0);
+            m_valueSpinBox->selectAll();
+        }
+        showOnlyOne(ValueEditor);
+        m_valueSpinBox->setFocus();
+        break;
+    }
+    case GridColumnKind::Priority: {
+        // Shown within the chooser's range; the task keeps its value until the user picks one.
+        const QSignalBlocker block(m_priorityBox);
+        placeEditor(m_priorityBox, font, vx, top, width, height);
+        m_priorityBox->setCurrentIndex(qBound(0, GridCellText::shownPriority(task), 8));
+        m_priorityBox->view()->setFixedWidth(qMax(100, int(width)));
+        showOnlyOne(PriorityEditor);
+        break;
+    }
+    case GridColumnKind::Resources:
+        if (summary)
+            break;
+        {
+            const QSignalBlocker block(m_resourcesEdit);
+            placeEditor(m_resourcesEdit, font, vx, top, width, height);
+            m_resourcesEdit->setText(task->Resources);
+            showOnlyOne(ResourcesEditor);
+        }
+        break;
+    default:
+        break; // no editor; one already open stays
+    }
+}
+
+double GtTreeView::accordToUnitSetSboxValue(TLDocument *doc, int unit, double value)
+{
+    if (!doc)
+        return 0.0;
+    const double hours = TLTaskInfo::dayWorkTime(doc, Clock::now());
+    double limit = 0.0;
+    double capped = 0.0;
+    switch (unit) {
+    case TLTaskInfo::Year:
+        limit = capped = 50;
+        break;
+    case TLTaskInfo::Quarter:
+        limit = capped = 266;
+        break;
+    case TLTaskInfo::Month:
+        limit = capped = 800;
+        break;
+    case TLTaskInfo::Week:
+        limit = 3428.58;
+        capped = 3428;
+        break;
+    case TLTaskInfo::Day:
+        limit = capped = 17144;
+        break;
+    case TLTaskInfo::Hour:
+        limit = capped = 17144 * hours;
+        break;
+    case TLTaskInfo::Minute:
+        limit = capped = 1028640 * hours;
+        break;
+    default:
+        return m_valueSpinBox ? m_valueSpinBox->value() : value;
+    }
+    if (!m_valueSpinBox)
+        return value > limit ? capped : value;
+    if (m_valueSpinBox->maximum() < limit)
+        m_valueSpinBox->setMaximum(limit);
+    m_valueSpinBox->setValue(value > limit ? capped : value);
+    return m_valueSpinBox->value();
+}
+
+// ---- hyperlinks -----------------------------------------------------------------------
+
+void GtTreeView::showHyperlinkPopup(TLTaskInfo *task, const QPoint &p)
+{
+    TLDocument *doc = readyDocument();
+    if (!doc || !task)
+        return;
+    m_hyperlinkMenu->clear(); // deletes the actions it made
+    m_hyperlinkSheet.assign(task->Hyperlinks);
+
+    const double width = columnWidth(m_currentColumn);
+    const double height = doc->m_rowColumn->getRowHeightByRow(m_currentRow);
+    const double cellLeft = columnX(m_currentColumn - 1) - m_hScroll;
+    const double cellTop = rowTop(m_currentRow) - m_vScroll;
+    const QRectF icon(cellLeft + int((int(width) - 20) * 0.5) - 1, cellTop + (height - 20) * 0.5 - 1, 24, 24);
+    if (!icon.contains(p) || m_hyperlinkSheet.isEmpty())
+        return;
+
+    // System icons come from empty files with the right suffix; QTemporaryFile gives each an
+    // unguessable name and removes it when the pop-up is built.
+    QFileIconProvider provider;
+    std::vector<std::unique_ptr<QTemporaryFile>> probes;
+    auto probeIcon = [&](const QString &suffix) {
+        auto file = std::make_unique<QTemporaryFile>(
+            QDir::tempPath() + QLatin1Char('/') + TLVersion::productBrev() + QStringLiteral("_temp_XXXXXX") + suffix);
+        if (!file->open())
+            return QIcon();
+        const QIcon found = provider.icon(QFileInfo(file->fileName()));
+        probes.push_back(std::move(file));
+        return found;
+    };
+    for (const TLHyperlink *link : m_hyperlinkSheet.hyperlinks()) {
+        QIcon picture;
+        switch (link->Type) {
+        case TLHyperlink::ThisProject:
+            picture = probeIcon(QStringLiteral(".tlpx"));
+            break;
+        case TLHyperlink::File: {
+            const QString path = link->addressReal(doc, false);
+            picture = provider.icon(QFileInfo(path));
+            const int dot = path.lastIndexOf(QLatin1Char('.'));
+            if (picture.pixmap(16, 16).isNull() && dot >= 0)
+                picture = probeIcon(path.mid(dot));
+            break;
+        }
+        case TLHyperlink::Internet:
+            picture = probeIcon(QStringLiteral(".html"));
+            break;
+        case TLHyperlink::Folder:
+            picture = provider.icon(QFileIconProvider::Folder);
+            break;
+        default:
+            break;
+        }
+        QAction *action = m_hyperlinkMenu->addAction(link->Description);
+        if (!picture.isNull())
+            action->setIcon(QIcon(picture.pixmap(16, 16)));
+    }
+    probes.clear();
+    // The chosen entry arrives through the menu's triggered signal.
+    DialogSeam::execMenu(m_hyperlinkMenu, QCursor::pos());
+}
+
+void GtTreeView::hyperlinkMenu(QAction *action)
+{
+    const int index = m_hyperlinkMenu->actions().indexOf(action);
+    if (index >= 0)
+        openHyperlink(index);
+}
+
+void GtTreeView::hideMenu() { viewport()->update(); }
+
+void GtTreeView::openHyperlink(int index)
+{
+    TLDocument *doc = readyDocument();
+    const TLHyperlink *link = m_hyperlinkSheet.at(index);
+    if (!doc || !link)
+        return;
+    switch (link->Type) {
+    case TLHyperlink::Internet:
+        ExternalOpener::openExternal(QUrl(link->getWebPageUrl()), this);
+        break;
+    case TLHyperlink::ThisProject: {
+        // "Name(tag)": the task's name may hold brackets itself, so the tag is the text after
+        // the last one.
+        const QString sub = link->SubAddress.trimmed();
+        const int open = sub.lastIndexOf(QLatin1Char('('));
+        if (open < 0 || !sub.endsWith(QLatin1Char(')')))
+            break;
+        bool ok = false;
+        const int tag = sub.mid(open + 1, sub.size() - open - 2).toInt(&ok);
+        // A tag is a list position + 1; the task may be hidden under a collapsed summary,
+        // which selectTask opens.
+        TLTaskInfo *task = ok && tag > 0 ? doc->getTaskInfoAt(tag - 1) : nullptr;
+        if (task)
+            selectTask(task, 1);
+        break;
+    }
+    default:
+        ExternalOpener::openLocalFile(link->addressReal(doc, true), this);
+        break;
+    }
+}
+
+// ---- tooltips -------------------------------------------------------------------------
+
+QString GtTreeView::tooltipText(const QPoint &viewportPos) const
+{
+    TLDocument *doc = readyDocument();
+    const int column = columnFromPos(viewportPos.x(), false);
+    if (!doc || !doc->m_rowColumn->getColumnDataByColumn(column))
+        return QString();
+    const TLTaskInfo *task = doc->getTaskInfoByRow(doc->getRowByPtY(viewportPos.y() + m_vScroll, false));
+    return GridCellText::tooltip(doc, task, columnKind(column));
+}
+
+bool GtTreeView::viewportEvent(QEvent *event)
+{
+    if (event->type() == QEvent::ToolTip && m_host) {
+        auto *help = static_cast<QHelpEvent *>(event);
+        TLDocument *doc = readyDocument();
+        const int column = columnFromPos(help->pos().x(), false);
+        if (!doc || !doc->m_rowColumn->getColumnDataByColumn(column)) {
+            QToolTip::hideText();
+            return true;
+        }
+        if (!doc->getTaskInfoByRow(doc->getRowByPtY(help->pos().y() + m_vScroll, false)))
+            return QGraphicsView::viewportEvent(event);
+        const QString text = tooltipText(help->pos());
+        // Names are the user's text, never markup.
+        if (text.isEmpty())
+            QToolTip::hideText();
+        else
+            QToolTip::showText(help->globalPos(), Qt::convertFromPlainText(text, Qt::WhiteSpaceNormal), viewport());
+        return true;
+    }
+    return QGraphicsView::viewportEvent(event);
+}

@@ -1,0 +1,481 @@
+#include "grid/gttreeview.h"
+
+#include "grid/gridhost.h"
+
+#include "actionmanager.h"
+#include "rowcolumndata.h"
+#include "tldocument.h"
+#include "tltaskcollection.h"
+#include "tltaskinfo.h"
+#include "unitutil.h"
+#include "widgets/dialogseam.h"
+
+#include <QAction>
+#include <QCursor>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QScrollBar>
+
+#include <algorithm>
+
+namespace {
+enum UndoName
+{
+    ExpandName = 14,
+    CollapseName = 15,
+    ColumnMoveName = 20,
+    ColumnSizeName = 21
+};
+enum UndoScope : unsigned int
+{
+    ScopeTasks = 0x2,
+    ScopeColumns = 0x4
+};
+constexpr int MinColumnWidth = 20;
+} // namespace
+
+// ---- selection ---------------------------------------------------------------------
+
+void GtTreeView::clickMutiRow(bool multi, bool toggle, int row)
+{
+    if (row < 0) {
+        m_selectedRows.clear();
+        return;
+    }
+    if (!multi) {
+        m_selectedRows = { row };
+    } else if (toggle) {
+        if (m_selectedRows.removeAll(row) > 0) {
+            if (m_selectedRows.isEmpty())
+                clearInterface();
+        } else {
+            m_selectedRows.append(row);
+        }
+    }
+    std::sort(m_selectedRows.begin(), m_selectedRows.end());
+}
+
+void GtTreeView::setClickMutiRowActive()
+{
+    TLDocument *doc = readyDocument();
+    if (!doc)
+        return;
+    // Only tasks whose flag changes are touched: the previously selected ones and the new.
+    for (TLTaskInfo *task : doc->taskList()) {
+        if (task->Highlighted)
+            task->Highlighted = false;
+    }
+    for (int row : qAsConst(m_selectedRows)) {
+        if (TLTaskInfo *task = doc->getTaskInfoByRow(row))
+            task->Highlighted = true;
+    }
+    outRowSetLastRow();
+    if (doc->m_taskCollection)
+        doc->m_taskCollection->setTaskInfoActive(m_currentRow >= 0 ? doc->getTaskInfoByRow(m_currentRow) : nullptr);
+}
+
+void GtTreeView::outRowSetLastRow()
+{
+    TLDocument *doc = readyDocument();
+    const int count = rowCount();
+    if (!doc || count < 1)
+        return;
+    const int last = count - 1;
+    const int before = m_selectedRows.size();
+    m_selectedRows.erase(
+        std::remove_if(m_selectedRows.begin(), m_selectedRows.end(), [last](int r) { return r > last; }),
+        m_selectedRows.end());
+    if (m_selectedRows.size() != before && !m_selectedRows.contains(last))
+        m_selectedRows.append(last);
+    if (m_multiSelRect.width() != 0 && m_multiSelRect.height() != 0) {
+        if (doc->getRowYByRow(last, false) > m_multiSelRect.top()) {
+            double height = 0.0;
+            for (int row : qAsConst(m_selectedRows))
+                height += doc->m_rowColumn->getRowHeightByRow(row);
+            m_multiSelRect.setHeight(height);
+        } else {
+            m_multiSelRect = QRectF();
+        }
+    }
+    if (!m_selectedRows.isEmpty() && !m_selectedRows.contains(m_currentRow)) {
+        m_currentRow = last;
+        m_currentColumn = -1;
+    } else if (m_selectedRows.isEmpty()) {
+        m_currentRow = -1;
+    }
+}
+
+void GtTreeView::selectMutiRow(const QPoint &start, const QPoint &end)
+{
+    TLDocument *doc = readyDocument();
+    if (!doc)
+        return;
+    m_rowCount = rowCount();
+    const int last = m_rowCount - 1;
+    int r1 = doc->getRowByPtY(start.y(), true);
+    int r2 = end.y() > HeaderHeight ? doc->getRowByPtY(end.y() + m_vScroll, true)
+                                    : doc->getRowByPtY(m_vScroll + HeaderHeight + 1, true);
+    r1 = qMin(r1, last);
+    r2 = qMin(r2, last);
+    if (r1 == r2 || r1 < 0 || r2 < 0)
+        return;
+    hideEditors();
+    m_currentColumn = -1;
+    const int lo = qMin(r1, r2);
+    const int hi = qMax(r1, r2);
+    m_multiFirstRow = lo;
+    m_multiLastRow = hi;
+    m_selectedRows.clear();
+    for (int row = lo; row <= hi; ++row)
+        m_selectedRows.append(row);
+    setClickMutiRowActive();
+    if (m_host)
+        m_host->updateUIBtnStatus(0x3DE);
+    m_multiSelRect = QRectF(0, rowTop(lo), int(columnX(columnCount() - 1)), rowTop(hi + 1) - rowTop(lo));
+    if (m_host)
+        m_host->updateViewPort(false);
+}
+
+void GtTreeView::clearSelMutiData()
+{
+    m_multiFirstRow = -1;
+    m_multiLastRow = -1;
+    m_bandStart = m_bandEnd = QPoint();
+    m_multiSelRect = QRectF();
+    oneRow();
+}
+
+void GtTreeView::oneRow()
+{
+    m_selectedRows.clear();
+    if (m_currentRow >= 0)
+        m_selectedRows.append(m_currentRow);
+}
+
+void GtTreeView::getTopMultiRowList(QList<int> &rows, QList<int> &topRows)
+{
+    TLDocument *doc = readyDocument();
+    if (!doc || rows.isEmpty())
+        return;
+    QList<int> copy = rows;
+    doc->m_clipboard.topTaskListByMultiRow(copy);
+    for (unsigned int id : qAsConst(doc->m_clipboard.m_topTaskIDs))
+        topRows.append(doc->getRowByTaskID(id));
+}
+
+void GtTreeView::setActiveTaskInfoByRow(int row)
+{
+    TLDocument *doc = readyDocument();
+    if (doc && doc->m_taskCollection)
+        doc->m_taskCollection->setTaskInfoActive(doc->getTaskInfoByRow(row));
+}
+
+void GtTreeView::pressGanttViewSelectTreeView(int row)
+{
+    m_currentRow = row;
+    m_currentColumn = -1;
+    hideEditors();
+    viewport()->update();
+}
+
+void GtTreeView::selectTask(TLTaskInfo *task, int column)
+{
+    TLDocument *doc = readyDocument();
+    if (!doc || !task)
+        return;
+    if (task->HideID != 0) {
+        // Hidden under collapsed summaries: open them, outermost first, as one "Expand" step.
+        QList<TLTaskInfo *> parents;
+        doc->parentTaskList(task, parents);
+        ActionManager::preUndoAction(doc, ExpandName, ScopeTasks);
+        ActionManager::backAllTaskData();
+        bool changed = false;
+        for (auto it = parents.crbegin(); it != parents.crend(); ++it) {
+            if ((*it)->IsToggler)
+                changed = doc->expandTaskInfo(*it) || changed;
+        }
+        doc->invalidateRows();
+        if (changed) {
+            ActionManager::addUndoAction();
+            if (m_host)
+                m_host->updateUndoOrRedoBtn();
+        }
+    }
+    const int row = doc->getRowByTaskID(task->ID);
+    if (row < 0)
+        return;
+    m_currentRow = row;
+    m_currentColumn = qMin(column, columnCount() - 1);
+    clearSelMutiData();
+    setClickMutiRowActive();
+    // Bring the row under the header when it is outside the viewport.
+    const double top = rowTop(row) - m_vScroll;
+    const double bottom = rowTop(row + 1) - m_vScroll;
+    if (top < HeaderHeight || bottom > viewport()->height()) {
+        if (m_host)
+            m_host->updateViewPort(true);
+        verticalScrollBar()->setValue(int(rowTop(row)) - HeaderHeight);
+    }
+    m_cellRect = QRectF(columnX(m_currentColumn - 1), rowTop(row), columnWidth(m_currentColumn),
+        doc->m_rowColumn->getRowHeightByRow(row) + 1);
+    if (m_host) {
+        m_host->updateUIBtnStatus(0x3DE);
+        m_host->updateViewPort(true);
+    }
+}
+
+bool GtTreeView::pressParentToggler(TLDocument *doc, TLTaskInfo *task, const QPoint &p)
+{
+    if (!doc || !task)
+        return false;
+    const double s = UnitUtil::dpiScale96();
+    const double x0
+        = columnX(m_currentColumn - 1) + (task->ParentID == 0 ? 18 : 14) * task->Level * s - 14 * s - m_hScroll;
+    const double y0 = doc->getRowYByRow(m_currentRow, true) - m_vScroll + s;
+    const QRectF hit(x0 - 2, y0 - 2, 12 * s + 5, 12 * s + 5);
+    if (!hit.contains(p))
+        return false;
+    const bool collapse = !task->IsToggler;
+    ActionManager::preUndoAction(doc, collapse ? CollapseName : ExpandName, ScopeTasks);
+    ActionManager::backAllTaskData();
+    task->IsToggler = collapse;
+    if (TLTaskInfo::recurveShowOrHide(doc, task, task, collapse)) {
+        doc->invalidateRows();
+        ActionManager::addUndoAction();
+        if (m_host)
+            m_host->updateUndoOrRedoBtn();
+    } else {
+        task->IsToggler = !collapse;
+    }
+    hideEditors();
+    m_bandStart = m_bandEnd = QPoint();
+    return true;
+}
+
+// ---- mouse -------------------------------------------------------------------------
+
+void GtTreeView::mousePressEvent(QMouseEvent *event)
+{
+    if (!m_host)
+        return;
+    if (m_skipNextPress) {
+        m_skipNextPress = false;
+        hideEditors();
+        return;
+    }
+    TLDocument *doc = readyDocument();
+    if (!doc)
+        return;
+    const QPoint p = event->pos();
+    m_pressPos = p;
+    m_multiSelRect = QRectF();
+    m_multiFirstRow = m_multiLastRow = -1;
+    const int docX = p.x() + m_hScroll;
+    const int edgeCol = columnFromPos(p.x(), true);
+    const int underCol = columnFromPos(p.x(), false);
+    const bool left = event->button() == Qt::LeftButton;
+    const bool inHeader = docX > 5 && p.y() <= HeaderHeight;
+
+    if (inHeader && left) {
+        // A press in the header right of the table changes nothing, the current cell included.
+        const RowColumnData::ColumnData *entry = doc->m_rowColumn->getColumnDataByColumn(underCol);
+        if (!entry)
+            return;
+        m_customizeEdit->setEnabled(true);
+        m_currentColumn = underCol;
+        if (columnKind(underCol) == GridColumnKind::Customize) {
+            m_customizeEdit->move(int(columnX(underCol - 1)) - m_hScroll + 2, 2);
+            m_customizeEdit->setFixedSize(int(entry->Width) - 2, HeaderHeight);
+            m_customizeEdit->setText(entry->Key);
+            m_customizeEdit->raise();
+            m_customizeEdit->show();
+        } else {
+            m_customizeEdit->hide();
+        }
+    }
+
+    const double tableRight = columnX(columnCount() - 1);
+    if (docX > tableRight + 2) {
+        m_currentRow = m_currentColumn = -1;
+        hideEditors();
+        if (p.y() <= HeaderHeight && event->button() == Qt::RightButton) {
+            m_actHideColumn->setEnabled(false);
+            DialogSeam::execMenu(m_headerMenu, event->globalPos());
+        }
+    } else if (inHeader) {
+        pressHeader(event, p, edgeCol, underCol);
+    } else {
+        m_bandStart = m_bandEnd = QPoint(p.x(), p.y() + m_vScroll);
+        m_currentColumn = underCol;
+        if (m_currentColumn < 0)
+            hideEditors();
+        m_currentRow = doc->getRowByPtY(p.y() + m_vScroll, false);
+        pressRowShowBtn(event, doc->getTaskInfoByRow(m_currentRow), false);
+    }
+
+    const bool ctrl = event->modifiers() == Qt::ControlModifier;
+    clickMutiRow(ctrl, ctrl && left, m_currentRow);
+    setClickMutiRowActive();
+    m_host->updateUIBtnStatus(0x3DE);
+
+    const bool body = !inHeader && docX <= tableRight + 2;
+    TLTaskInfo *task = body ? doc->getTaskInfoByRow(m_currentRow) : nullptr;
+    if (body && event->button() == Qt::RightButton && m_currentColumn >= 0)
+        runTreeMenu(task);
+    if (body && left && task && columnKind(m_currentColumn) == GridColumnKind::Hyperlinks)
+        showHyperlinkPopup(task, p);
+
+    m_host->updateViewPort(true);
+    m_isSplitMode = false;
+    m_host->setMyCursor(QCursor(Qt::ArrowCursor));
+    QGraphicsView::mousePressEvent(event);
+}
+
+void GtTreeView::pressHeader(QMouseEvent *event, const QPoint &p, int edgeCol, int underCol)
+{
+    const bool left = event->button() == Qt::LeftButton;
+    if (edgeCol >= 0) {
+        m_headerColumn = m_currentColumn = edgeCol;
+        m_dragLineX = left ? p.x() : 0.0;
+    } else if (underCol >= 0) {
+        m_headerColumn = underCol;
+        m_isMovingColumn = left;
+    }
+    hideEditors();
+    if (event->button() == Qt::RightButton && m_headerColumn > 0) {
+        m_actHideColumn->setEnabled(true);
+        DialogSeam::execMenu(m_headerMenu, event->globalPos());
+    }
+}
+
+void GtTreeView::runTreeMenu(TLTaskInfo *task)
+{
+    const bool has = task != nullptr;
+    m_actRemoveTask->setEnabled(has);
+    m_actRollToSelected->setEnabled(has);
+    m_actInsertHyperlink->setEnabled(has);
+    m_actMilestone->setEnabled(has && !task->isParent());
+    m_actMilestone->setChecked(has && task->Milestone);
+    if (!has) {
+        m_actIndent->setEnabled(false);
+        m_actOutdent->setEnabled(false);
+        m_actMoveUp->setEnabled(false);
+        m_actMoveDown->setEnabled(false);
+    }
+    DialogSeam::execMenu(m_treeMenu, QCursor::pos());
+}
+
+void GtTreeView::mouseMoveEvent(QMouseEvent *event)
+{
+    TLDocument *doc = readyDocument();
+    if (!doc || !m_host) {
+        QGraphicsView::mouseMoveEvent(event);
+        return;
+    }
+    const int x = event->pos().x();
+    const int docX = x + m_hScroll;
+    Qt::CursorShape cursor = Qt::ArrowCursor;
+    if (m_dragLineX != 0.0 && !m_isMovingColumn) {
+        const double left = columnX(m_headerColumn - 1) - m_hScroll;
+        if (x <= left + MinColumnWidth)
+            m_dragLineX = left + MinColumnWidth;
+        else if (x < width())
+            m_dragLineX = x;
+        else
+            m_dragLineX = width() - 5;
+        cursor = Qt::SplitHCursor;
+    } else if (!m_isMovingColumn && docX > 5 && event->pos().y() <= HeaderHeight && columnFromPos(x, true) >= 0) {
+        cursor = Qt::SplitHCursor;
+    }
+
+    if (docX > 5 && m_isMovingColumn) {
+        cursor = Qt::SizeAllCursor;
+        int c = columnFromPos(x, false);
+        if (c >= 0 && c < columnCount() && c != m_headerColumn) {
+            if (docX < int(columnX(c - 1) + columnWidth(c) / 2) && c > 0)
+                --c;
+            const double boundary = columnX(c) - m_hScroll;
+            if (boundary >= 0 && boundary <= width() && docX > columnX(0)) {
+                m_dragLineX = boundary;
+                m_moveTargetColumn = m_headerColumn > c ? c + 1 : c;
+            } else {
+                m_dragLineX = 0.0;
+                m_moveTargetColumn = -1;
+            }
+        }
+    }
+    if (m_bandStart.y() != 0)
+        m_bandEnd = event->pos();
+    if (m_isSplitMode)
+        cursor = Qt::SplitHCursor;
+    m_host->setMyCursor(QCursor(cursor));
+    viewport()->update();
+    QGraphicsView::mouseMoveEvent(event);
+}
+
+void GtTreeView::mouseReleaseEvent(QMouseEvent *event)
+{
+    TLDocument *doc = readyDocument();
+    if (!doc || !m_host) {
+        QGraphicsView::mouseReleaseEvent(event);
+        return;
+    }
+    if (m_dragLineX != 0.0 && m_headerColumn >= 0 && !m_isMovingColumn)
+        resizeColumn();
+    if (m_isMovingColumn) {
+        moveColumn();
+        m_host->setMyCursor(QCursor(Qt::ArrowCursor));
+    }
+    m_isMovingColumn = false;
+    m_moveTargetColumn = -1;
+    m_dragLineX = 0.0;
+    m_headerColumn = -1;
+    if (m_bandStart.y() != 0)
+        selectMutiRow(m_bandStart, event->pos());
+    m_bandStart = m_bandEnd = QPoint();
+    viewport()->update();
+    QGraphicsView::mouseReleaseEvent(event);
+}
+
+void GtTreeView::resizeColumn()
+{
+    TLDocument *doc = readyDocument();
+    RowColumnData::ColumnData *entry = doc ? doc->m_rowColumn->getColumnDataByColumn(m_headerColumn) : nullptr;
+    if (!entry)
+        return;
+    if (m_customizeEdit->isVisible())
+        m_customizeEdit->hide();
+    const double left = columnX(m_headerColumn - 1) - m_hScroll;
+    const double width = m_dragLineX - left;
+    if (width == entry->Width)
+        return;
+    ActionManager::preUndoAction(doc, ColumnSizeName, ScopeColumns);
+    ActionManager::backupAllColData();
+    entry->Width = width;
+    ActionManager::addUndoAction();
+    m_host->updateUIBtnStatus(0x20);
+    if (m_currentColumn > m_headerColumn) {
+        m_cellRect.moveLeft(columnX(m_currentColumn - 1));
+        m_cellRect.setWidth(columnWidth(m_currentColumn));
+    } else if (m_currentColumn == m_headerColumn) {
+        m_cellRect.setWidth(width);
+    }
+    updateSceneWidth();
+}
+
+void GtTreeView::moveColumn()
+{
+    TLDocument *doc = readyDocument();
+    if (!doc || m_dragLineX == 0.0 || m_moveTargetColumn < 0 || m_headerColumn <= 0)
+        return;
+    // The first column stays first: nothing moves before it.
+    const int target = qMax(m_moveTargetColumn, 1);
+    if (target == m_headerColumn || !doc->m_rowColumn->getColumnDataByColumn(target))
+        return;
+    ActionManager::preUndoAction(doc, ColumnMoveName, ScopeColumns);
+    ActionManager::backupAllColData();
+    doc->m_rowColumn->moveColumnDataList(m_headerColumn, target);
+    ActionManager::addUndoAction();
+    m_host->updateUIBtnStatus(0x20);
+}
