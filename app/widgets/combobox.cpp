@@ -166,8 +166,13 @@ void ComboPopup::hide()
 }
 
 ComboBox::ComboBox(QWidget *parent)
+    : ComboBox(false, parent)
+{
+}
+
+ComboBox::ComboBox(bool slide, QWidget *parent)
     : QComboBox(parent)
-    , m_popup(this, false)
+    , m_popup(this, slide)
 {
 }
 
@@ -176,14 +181,9 @@ void ComboBox::showPopup() { m_popup.show(); }
 void ComboBox::hidePopup() { m_popup.hide(); }
 
 SlideComboBox::SlideComboBox(QWidget *parent)
-    : QComboBox(parent)
-    , m_popup(this, true)
+    : ComboBox(true, parent)
 {
 }
-
-void SlideComboBox::showPopup() { m_popup.show(); }
-
-void SlideComboBox::hidePopup() { m_popup.hide(); }
 
 ControlCombo::ControlCombo(QWidget *parent)
     : QComboBox(parent)

@@ -53,25 +53,19 @@ public:
     QWidget *shadowWindow() const { return m_popup.m_shadow; }
     QFrame *container() const { return m_popup.m_container; }
 
+protected:
+    ComboBox(bool slide, QWidget *parent);
+
 private:
     ComboPopup m_popup;
 };
 
-class SlideComboBox : public QComboBox
+// The same popup with a 15-pixel margin above and below the list inside its frame.
+class SlideComboBox : public ComboBox
 {
     Q_OBJECT
 public:
     explicit SlideComboBox(QWidget *parent = nullptr);
-
-    void showPopup() override;
-    void hidePopup() override;
-    ListView *view() const { return m_popup.m_view; }
-    void setUpdatePopupWidth(bool update) { m_popup.m_updatePopupWidth = update; }
-    QWidget *shadowWindow() const { return m_popup.m_shadow; }
-    QFrame *container() const { return m_popup.m_container; }
-
-private:
-    ComboPopup m_popup;
 };
 
 class ControlCombo : public QComboBox

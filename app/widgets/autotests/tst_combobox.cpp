@@ -126,6 +126,16 @@ private slots:
         combo.hidePopup();
     }
 
+    void slideComboMarginsItsFrame()
+    {
+        SlideComboBox combo;
+        QVERIFY(combo.container());
+        QCOMPARE(combo.container()->objectName(), QStringLiteral("qComboBoxPrivateContainer"));
+        QVERIFY(combo.container()->styleSheet().contains(QStringLiteral("margin: 15px 0px;")));
+        QCOMPARE(combo.maxVisibleItems(), 6);
+        QVERIFY(qobject_cast<MyItemDelegate *>(combo.itemDelegate()));
+    }
+
     void delegateColours()
     {
         ComboBox combo;

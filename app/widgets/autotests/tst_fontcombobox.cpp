@@ -41,7 +41,8 @@ private slots:
     {
         QTest::addColumn<QString>("family");
         QTest::newRow("installed") << "Liberation Serif";
-        QTest::newRow("not installed: falls back") << "Calibri";
+        QTest::newRow("not installed: falls back") << "Microsoft YaHei";
+        QTest::newRow("metric alias") << "Arial";
         QTest::newRow("unknown name") << "No Such Family 42";
     }
     void newFamilyEmitsOnce()
