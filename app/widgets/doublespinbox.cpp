@@ -10,31 +10,11 @@
 #include <QBoxLayout>
 #include <QEvent>
 #include <QLineEdit>
-#include <QPainter>
 
 namespace {
 const int s_firstDelayMs = 300;
 const int s_repeatMs = 100;
 
-// The arrow pictures, or a plain drawn triangle when the picture set lacks them.
-QPixmap arrowPicture(bool up)
-{
-    QPixmap picture
-        = KitBridge::picture(QStringLiteral("dock"), up ? QStringLiteral("top.png") : QStringLiteral("down.png"));
-    if (!picture.isNull())
-        return picture;
-    picture = QPixmap(14, 14);
-    picture.fill(Qt::transparent);
-    QPainter painter(&picture);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(96, 96, 96));
-    const QPointF tip(7, up ? 4.5 : 9.5);
-    const double base = up ? 9.5 : 4.5;
-    const QPointF triangle[] = { tip, QPointF(3, base), QPointF(11, base) };
-    painter.drawPolygon(triangle, 3);
-    return picture;
-}
 } // namespace
 
 DoubleSpinBox::DoubleSpinBox(QWidget *parent)
@@ -58,14 +38,14 @@ DoubleSpinBox::DoubleSpinBox(QWidget *parent)
 
     m_upButton = new StyleButton(this);
     m_upButton->setStyleType(StyleButton::PictureOnly);
-    m_upButton->setIcon(arrowPicture(true), true);
+    m_upButton->setIcon(KitBridge::arrowPicture(QStringLiteral("dock"), true, 14), true);
     m_upButton->installEventFilter(this);
     m_upButton->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     connect(m_upButton, &QToolButton::clicked, this, &DoubleSpinBox::onTopBtn);
 
     m_downButton = new StyleButton(this);
     m_downButton->setStyleType(StyleButton::PictureOnly);
-    m_downButton->setIcon(arrowPicture(false), true);
+    m_downButton->setIcon(KitBridge::arrowPicture(QStringLiteral("dock"), false, 14), true);
     m_downButton->installEventFilter(this);
     m_downButton->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     connect(m_downButton, &QToolButton::clicked, this, &DoubleSpinBox::onDownBtn);

@@ -3,6 +3,7 @@
 #include "format/unitutil.h"
 
 #include <QGuiApplication>
+#include <QPainter>
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
@@ -62,6 +63,25 @@ QString KitBridge::picturePath(const QString &area, const QString &name)
 }
 
 QPixmap KitBridge::picture(const QString &area, const QString &name) { return QPixmap(picturePath(area, name)); }
+
+QPixmap KitBridge::arrowPicture(const QString &area, bool up, int side)
+{
+    QPixmap arrow = picture(area, up ? QStringLiteral("top.png") : QStringLiteral("down.png"));
+    if (!arrow.isNull())
+        return arrow;
+    arrow = QPixmap(side, side);
+    arrow.fill(Qt::transparent);
+    QPainter painter(&arrow);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(96, 96, 96));
+    const double mid = side / 2.0;
+    const double tipY = up ? side * 0.3 : side * 0.7;
+    const double baseY = up ? side * 0.7 : side * 0.3;
+    const QPointF triangle[] = { QPointF(mid, tipY), QPointF(side * 0.2, baseY), QPointF(side * 0.8, baseY) };
+    painter.drawPolygon(triangle, 3);
+    return arrow;
+}
 
 QPixmap KitBridge::rescaled(const QPixmap &pixmap)
 {

@@ -34,6 +34,9 @@ public:
     // scale 1, "image" otherwise, e.g. picture("dock", "top.png").
     static QString picturePath(const QString &area, const QString &name);
     static QPixmap picture(const QString &area, const QString &name);
+    // A small arrow picture ("top.png" or "down.png" of an area), or a plain drawn
+    // triangle of the given side when the picture set lacks it.
+    static QPixmap arrowPicture(const QString &area, bool up, int side);
     // A picture rescaled to half its size times the scale, unless the scale is 1 or 2.
     static QPixmap rescaled(const QPixmap &pixmap);
 };

@@ -340,11 +340,9 @@ void StyleButton::drawTextArrow(QPainter &painter)
         painter.drawText(QRect(0, y + ph, w, H - y - ph), Qt::AlignCenter, text);
     }
     if (menu()) {
-        QPixmap arrow = KitBridge::picture(QStringLiteral("button"), QStringLiteral("down.png"));
-        if (!arrow.isNull()) {
-            arrow = pixToDisabled(arrow.scaled(int(8 * s), int(8 * s), Qt::KeepAspectRatio, Qt::SmoothTransformation));
-            painter.drawPixmap(int(W / 2 + 0.5 * pw + 3 * s), int(3 * s + 0.5 * ph - 0.5 * arrow.height()), arrow);
-        }
+        QPixmap arrow = KitBridge::arrowPicture(QStringLiteral("button"), false, 16);
+        arrow = pixToDisabled(arrow.scaled(int(8 * s), int(8 * s), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+        painter.drawPixmap(int(W / 2 + 0.5 * pw + 3 * s), int(3 * s + 0.5 * ph - 0.5 * arrow.height()), arrow);
     }
 }
 

@@ -103,6 +103,22 @@ private slots:
         QVERIFY(!near(pixel(image, 15, 36), QColor(0, 0, 255), 40));
     }
 
+    void disabledMenuButtonFadesPictureAndArrow()
+    {
+        QScopedPointer<StyleButton> b(button(StyleButton::PictureTextArrow, QSize(41, 41)));
+        QMenu menu;
+        b->setMenu(&menu);
+        // W = H = 40: picture at (12, 12); arrow 8 x 8 at (31, 3 + 8 - 4 = 7).
+        QImage image = grabImage(b.data());
+        QCOMPARE(pixel(image, 20, 20), QColor(255, 0, 0));
+        const QImage arrowOnly = image.copy(31, 7, 8, 8);
+        b->setEnabled(false);
+        image = grabImage(b.data());
+        const QColor centre = pixel(image, 20, 20);
+        QVERIFY2(centre != QColor(255, 0, 0) && centre.red() > centre.green() + 60, qPrintable(centre.name()));
+        QVERIFY(image.copy(31, 7, 8, 8) != arrowOnly);
+    }
+
     void framedSwatchGeometry()
     {
         QScopedPointer<StyleButton> b(button(StyleButton::FramedSwatch, QSize(30, 20)));
