@@ -10,6 +10,28 @@
 #include <QHBoxLayout>
 #include <QScrollBar>
 
+namespace {
+// Hides a window when another one hides.
+class HideFollower : public QObject
+{
+public:
+    HideFollower(QWidget *follower, QObject *parent)
+        : QObject(parent)
+        , m_follower(follower)
+    {
+    }
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Hide)
+            m_follower->hide();
+        return false;
+    }
+
+private:
+    QWidget *m_follower;
+};
+} // namespace
+
 ComboPopup::ComboPopup(QComboBox *combo, bool slide)
     : m_combo(combo)
 {
@@ -57,6 +79,9 @@ ComboPopup::ComboPopup(QComboBox *combo, bool slide)
     if (m_container) {
         m_container->setWindowFlags(m_container->windowFlags() | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint);
         m_container->setAttribute(Qt::WA_TranslucentBackground);
+        // A click outside closes the toolkit's popup without asking the combo box;
+        // the shadow must not stay behind and swallow the next click.
+        m_container->installEventFilter(new HideFollower(m_shadow, combo));
         if (slide) {
             m_container->setObjectName(QStringLiteral("qComboBoxPrivateContainer"));
             m_container->setStyleSheet(QStringLiteral("QFrame#qComboBoxPrivateContainer{margin: 15px 0px;}"));

@@ -120,6 +120,12 @@ private slots:
         combo.hidePopup();
         QVERIFY(!combo.shadowWindow()->isVisible());
 
+        // Closed from outside (a click beside it): the shadow goes with it.
+        combo.showPopup();
+        QVERIFY(combo.shadowWindow()->isVisible());
+        combo.container()->hide();
+        QVERIFY(!combo.shadowWindow()->isVisible());
+
         combo.addItem(longest + longest);
         combo.showPopup();
         QCOMPARE(combo.view()->width(), expected); // fitted once only
