@@ -1,5 +1,6 @@
 #include "widgets/checkbox.h"
 
+#include "testsupport/viewdriver.h"
 #include "widgettesthelpers.h"
 
 #include <QSignalSpy>
@@ -101,17 +102,17 @@ private slots:
         QSignalSpy clicked(&toggle, &QCheckBox::clicked);
         // The knob: d = min(22, 22); unchecked at x = 2, checked at 44 - 2 - 22 = 20.
         QCOMPARE(toggle.knobRect(), QRect(2, 1, 22, 22));
-        sendMouse(&toggle, QEvent::MouseButtonPress, QPoint(40, 12));
+        ViewDriver::press(&toggle, QPoint(40, 12));
         QCOMPARE(toggle.knobRect(), QRect(2, 1, 33, 22)); // 1.5 times as wide while held
-        sendMouse(&toggle, QEvent::MouseButtonRelease, QPoint(400, 400)); // anywhere
+        ViewDriver::release(&toggle, QPoint(400, 400)); // anywhere
         QCOMPARE(toggled.count(), 1);
         QCOMPARE(clicked.count(), 0);
         QVERIFY(toggle.isChecked());
         QCOMPARE(toggle.knobRect(), QRect(20, 1, 22, 22));
-        sendMouse(&toggle, QEvent::MouseButtonPress, QPoint(5, 5));
+        ViewDriver::press(&toggle, QPoint(5, 5));
         QCOMPARE(toggle.knobRect(), QRect(9, 1, 33, 22)); // the right edge stays put
 
-        sendMouse(&toggle, QEvent::MouseButtonRelease, QPoint(5, 5));
+        ViewDriver::release(&toggle, QPoint(5, 5));
         toggle.setCheckText(QStringLiteral("On"));
         toggle.setUncheckText(QStringLiteral("Off"));
         const QImage off = grabImage(&toggle);

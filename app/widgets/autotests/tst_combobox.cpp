@@ -4,6 +4,7 @@
 #include "widgets/sizecombobox.h"
 #include "widgets/tableview.h"
 
+#include "testsupport/viewdriver.h"
 #include "widgettesthelpers.h"
 
 #include <QFrame>
@@ -160,7 +161,7 @@ private slots:
         // The row under the mouse gets the palette's window colour.
         combo.view()->resize(200, 100);
         const QRect second = combo.view()->visualRect(combo.model()->index(1, 0));
-        sendMouse(combo.view()->viewport(), QEvent::MouseMove, second.center());
+        ViewDriver::move(combo.view()->viewport(), second.center());
         QCOMPARE(combo.view()->hoverIndex(), 1);
         image = paintRow(&combo, 1);
         QCOMPARE(pixel(image, 1, 1), QColor(10, 200, 10));
@@ -175,9 +176,9 @@ private slots:
         list.setModel(&model);
         list.resize(100, 100);
         const QPoint second = list.visualRect(model.index(1, 0)).center();
-        sendMouse(list.viewport(), QEvent::MouseButtonPress, second);
+        ViewDriver::press(list.viewport(), second);
         QCOMPARE(list.pressIndex(), 1);
-        sendMouse(list.viewport(), QEvent::MouseButtonRelease, second);
+        ViewDriver::release(list.viewport(), second);
         QCOMPARE(list.pressIndex(), -1);
     }
 
@@ -192,7 +193,7 @@ private slots:
         QCOMPARE(view->verticalHeader()->defaultSectionSize(), 20);
         view->resize(100, 100);
         for (int row : { 0, 2, 1 })
-            sendMouse(view->viewport(), QEvent::MouseMove, view->visualRect(combo.model()->index(row, 0)).center());
+            ViewDriver::move(view->viewport(), view->visualRect(combo.model()->index(row, 0)).center());
         QCOMPARE(hovered.count(), 3);
         QCOMPARE(hovered.at(1).at(0).toInt(), 2);
         QCOMPARE(hovered.at(2).at(0).toInt(), 1);
@@ -208,9 +209,7 @@ private slots:
         combo.setCurrentIndex(1);
         QVERIFY(!combo.hasFrame());
         QCOMPARE(combo.focusPolicy(), Qt::ClickFocus);
-        QWheelEvent wheel(QPointF(5, 5), QPointF(5, 5), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
-            Qt::NoScrollPhase, false);
-        QApplication::sendEvent(&combo, &wheel);
+        ViewDriver::wheel(&combo, QPoint(5, 5), -120);
         QCOMPARE(combo.currentIndex(), 1);
     }
 };

@@ -1,6 +1,7 @@
 #include "widgets/docktitlebar.h"
 #include "widgets/dockwidget.h"
 
+#include "testsupport/viewdriver.h"
 #include "widgettesthelpers.h"
 
 #include <QMainWindow>
@@ -64,11 +65,11 @@ private slots:
         QVERIFY(pressAccepted(bar, QPoint(199 - 30, 10))); // k = 1: swallowed
         QCOMPARE(shown.count(), 1);
 
-        sendMouse(bar, QEvent::MouseMove, QPoint(190, 10));
+        ViewDriver::move(bar, QPoint(190, 10));
         QVERIFY(bar->isHovered());
-        sendMouse(bar, QEvent::MouseMove, QPoint(100, 10));
+        ViewDriver::move(bar, QPoint(100, 10));
         QVERIFY(!bar->isHovered());
-        sendMouse(bar, QEvent::MouseMove, QPoint(190, 10));
+        ViewDriver::move(bar, QPoint(190, 10));
         sendSimple(bar, QEvent::Leave);
         QVERIFY(!bar->isHovered());
     }
@@ -83,7 +84,7 @@ private slots:
         const int w = bar->width();
         QCOMPARE(bar->height(), 25);
         QCOMPARE(pixel(grabImage(bar), w - 23, 12), QColor(Qt::white)); // the button area: last 25 px
-        sendMouse(bar, QEvent::MouseMove, QPoint(w - 10, 10));
+        ViewDriver::move(bar, QPoint(w - 10, 10));
         QVERIFY(bar->isHovered());
         QCOMPARE(pixel(grabImage(bar), w - 23, 12), QColor(QStringLiteral("#d8e1f2")));
     }

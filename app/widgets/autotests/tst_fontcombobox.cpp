@@ -2,6 +2,7 @@
 #include "widgets/tableview.h"
 #include "widgets/tlfontcombobox.h"
 
+#include "testsupport/viewdriver.h"
 #include "widgettesthelpers.h"
 
 #include <QHeaderView>
@@ -126,18 +127,16 @@ private slots:
     {
         TLFontComboBox combo;
         combo.setCurrentIndex(1);
-        QWheelEvent wheel(QPointF(5, 5), QPointF(5, 5), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
-            Qt::NoScrollPhase, false);
-        QApplication::sendEvent(&combo, &wheel);
+        ViewDriver::wheel(&combo, QPoint(5, 5), -120);
         QCOMPARE(combo.currentIndex(), 1);
         QFocusEvent focusIn(QEvent::FocusIn, Qt::MouseFocusReason);
         QApplication::sendEvent(&combo, &focusIn);
         QVERIFY(combo.wheelEnabled());
-        QApplication::sendEvent(&combo, &wheel);
+        ViewDriver::wheel(&combo, QPoint(5, 5), -120);
         QCOMPARE(combo.currentIndex(), 2);
         sendSimple(&combo, QEvent::Leave);
         QVERIFY(!combo.wheelEnabled());
-        QApplication::sendEvent(&combo, &wheel);
+        ViewDriver::wheel(&combo, QPoint(5, 5), -120);
         QCOMPARE(combo.currentIndex(), 2);
     }
 
@@ -163,7 +162,7 @@ private slots:
         QSignalSpy left(&combo, &TLFontComboBox::leavePupop);
         TableView *view = combo.popupView();
         view->resize(300, 200);
-        sendMouse(view->viewport(), QEvent::MouseMove, view->visualRect(combo.model()->index(2, 0)).center());
+        ViewDriver::move(view->viewport(), view->visualRect(combo.model()->index(2, 0)).center());
         QCOMPARE(hovered.count(), 1);
         QCOMPARE(hovered.at(0).at(0).toInt(), 2);
         sendSimple(view, QEvent::Leave);

@@ -3,6 +3,7 @@
 #include "widgets/memberlistview.h"
 #include "widgets/scrollarea.h"
 
+#include "testsupport/viewdriver.h"
 #include "widgettesthelpers.h"
 
 #include <QSignalSpy>
@@ -20,11 +21,6 @@ public:
 protected:
     void mouseReleaseEvent(QMouseEvent *) override { ++releases; }
 };
-void click(QWidget *widget, const QPoint &pos)
-{
-    sendMouse(widget, QEvent::MouseButtonPress, pos);
-    sendMouse(widget, QEvent::MouseButtonRelease, pos);
-}
 } // namespace
 
 class TestMenus : public QObject
@@ -50,7 +46,7 @@ private slots:
         sendSimple(&menu, QEvent::Enter);
 
         for (QAction *action : { b, a, separator })
-            click(&menu, menu.actionGeometry(action).center());
+            ViewDriver::click(&menu, menu.actionGeometry(action).center());
         QCOMPARE(spy.count(), 3);
         QCOMPARE(spy.at(0), QVariantList({ 2, 1 }));
         QCOMPARE(spy.at(1), QVariantList({ 0, 0 }));
@@ -62,8 +58,8 @@ private slots:
         QSignalSpy left(&menu, &Menu::leavePupop);
         sendSimple(&menu, QEvent::Leave);
         QCOMPARE(left.count(), 1);
-        sendMouse(&menu, QEvent::MouseMove, menu.actionGeometry(b).center());
-        click(&menu, menu.actionGeometry(b).center());
+        ViewDriver::move(&menu, menu.actionGeometry(b).center());
+        ViewDriver::click(&menu, menu.actionGeometry(b).center());
         QCOMPARE(spy.count(), 4);
         QCOMPARE(bTriggered.count(), 1);
         QVERIFY(!menu.isVisible());
@@ -76,7 +72,7 @@ private slots:
         menu.popup(QPoint(100, 100));
         QVERIFY(QTest::qWaitForWindowExposed(&menu));
         QSignalSpy spy(&menu, QOverload<int, int>::of(&Menu::triggered));
-        click(&menu, QPoint(menu.width() / 2, menu.height() + 5));
+        ViewDriver::click(&menu, QPoint(menu.width() / 2, menu.height() + 5));
         QCOMPARE(spy.count(), 0);
         menu.hide();
     }

@@ -1,6 +1,7 @@
 #include "widgets/kitbridge.h"
 #include "widgets/stylebutton.h"
 
+#include "testsupport/viewdriver.h"
 #include "widgettesthelpers.h"
 
 #include <QMenu>
@@ -248,8 +249,8 @@ private slots:
         b.resize(30, 30);
         QSignalSpy press(&b, &StyleButton::mousePress);
         QSignalSpy enter(&b, &StyleButton::enterButton);
-        sendMouse(&b, QEvent::MouseButtonPress, QPoint(5, 5));
-        sendMouse(&b, QEvent::MouseButtonRelease, QPoint(5, 5));
+        ViewDriver::press(&b, QPoint(5, 5));
+        ViewDriver::release(&b, QPoint(5, 5));
         sendSimple(&b, QEvent::Enter);
         QCOMPARE(press.count(), 1);
         QCOMPARE(enter.count(), 1);

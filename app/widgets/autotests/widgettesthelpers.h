@@ -1,11 +1,10 @@
 #pragma once
-// Small helpers the widget tests share: solid pictures, pixel probes and
-// synthetic mouse events sent straight to a widget.
+// Small helpers the widget tests share beside ViewDriver: solid pictures, pixel
+// probes and events without data.
 
 #include <QApplication>
 #include <QColor>
 #include <QImage>
-#include <QMouseEvent>
 #include <QPixmap>
 #include <QWidget>
 
@@ -38,16 +37,7 @@ inline int countColour(const QImage &image, const QColor &colour, int tolerance 
     return n;
 }
 
-inline void sendMouse(QWidget *widget, QEvent::Type type, const QPoint &pos, Qt::MouseButton button = Qt::LeftButton)
-{
-    const Qt::MouseButtons buttons = type == QEvent::MouseButtonRelease || type == QEvent::MouseMove
-        ? Qt::MouseButtons()
-        : Qt::MouseButtons(button);
-    QMouseEvent event(type, pos, widget->mapToGlobal(pos), type == QEvent::MouseMove ? Qt::NoButton : button, buttons,
-        Qt::NoModifier);
-    QApplication::sendEvent(widget, &event);
-}
-
+// Enter, Leave and other events without data.
 inline void sendSimple(QWidget *widget, QEvent::Type type)
 {
     QEvent event(type);
