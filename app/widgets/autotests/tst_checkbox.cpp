@@ -93,6 +93,22 @@ private slots:
         QVERIFY(box.isChecked());
     }
 
+    void cursorOutsideTheBoxWithoutCursorFlag()
+    {
+        CheckBox box(QStringLiteral("Option"));
+        box.resize(100, 20);
+        box.setCursor(Qt::PointingHandCursor);
+        ViewDriver::move(&box, QPoint(6, 10)); // on the box: unchanged
+        QCOMPARE(box.cursor().shape(), Qt::PointingHandCursor);
+        ViewDriver::move(&box, QPoint(60, 10)); // flag set: unchanged
+        QCOMPARE(box.cursor().shape(), Qt::PointingHandCursor);
+        box.setCursorFlag(false);
+        ViewDriver::move(&box, QPoint(6, 10));
+        QCOMPARE(box.cursor().shape(), Qt::PointingHandCursor);
+        ViewDriver::move(&box, QPoint(60, 10));
+        QCOMPARE(box.cursor().shape(), Qt::ArrowCursor);
+    }
+
     void switchTogglesOnceWithoutClicked()
     {
         CheckBox toggle;

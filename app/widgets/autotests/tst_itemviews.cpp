@@ -237,6 +237,23 @@ private slots:
         QCOMPARE(closed.count(), 2);
     }
 
+    void editItemStillInTheTableIsDeletedOnce()
+    {
+        // The table deletes its own items; deleting the edited one again crashed.
+        auto *table = new TableCloudWidget;
+        table->setRowCount(1);
+        table->setColumnCount(1);
+        table->setItem(0, 0, new QTableWidgetItem(QStringLiteral("a")));
+        table->setTbEditItem(table->item(0, 0));
+        delete table;
+
+        TableCloudWidget other;
+        other.setRowCount(1);
+        other.setColumnCount(1);
+        other.setItem(0, 0, new QTableWidgetItem(QStringLiteral("b")));
+        other.setTbEditItem(other.takeItem(0, 0)); // taken out: the table owns it alone
+    }
+
     void galleryListReportsLeave()
     {
         ListWidget list;
