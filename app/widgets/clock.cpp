@@ -1,5 +1,7 @@
 #include "widgets/clock.h"
 
+#include "widgets/clocktimer.h"
+
 #include <QElapsedTimer>
 
 namespace {
@@ -50,8 +52,16 @@ void Clock::advance(qint64 ms)
         s.now = QDateTime::currentDateTime();
         s.elapsed = steady().elapsed();
     }
-    s.now = s.now.addMSecs(ms);
-    s.elapsed += ms;
+    // Timers that follow the clock fire at their own moments in order, so a
+    // repeating one fires once per interval within one long advance.
+    const qint64 target = s.elapsed + ms;
+    while (ClockTimer *timer = ms > 0 ? ClockTimer::nextDue(target) : nullptr) {
+        s.now = s.now.addMSecs(timer->deadline() - s.elapsed);
+        s.elapsed = timer->deadline();
+        timer->fire();
+    }
+    s.now = s.now.addMSecs(target - s.elapsed);
+    s.elapsed = target;
 }
 
 void Clock::reset()

@@ -1,0 +1,42 @@
+#pragma once
+// What the widget kit needs of the ribbon kit and of the shared style sheets,
+// behind small functions, so the widgets paint and place themselves the same way
+// whether the ribbon kit's statics are in reach or not.
+
+#include <QPixmap>
+#include <QRect>
+#include <QString>
+
+class QWidget;
+
+class KitBridge
+{
+public:
+    // The ribbon's dark colour scheme is active (its dark colours paint).
+    static bool isOffice2013Dark();
+    static void setOffice2013Dark(bool dark);
+    // The ribbon's DPI rate; 1.0 on this platform.
+    static double ribbonDpiRate();
+    static void setRibbonDpiRate(double rate);
+
+    // The screen area a popup of this widget may use: the available geometry of
+    // the widget's own screen, or of the primary screen when it has none yet.
+    static QRect screenGeometry(const QWidget *widget);
+    // Tests place popups against a screen of their own; a null rectangle restores
+    // the real screens.
+    static void setScreenGeometryOverride(const QRect &rect);
+
+    // The shared style sheets of the scroll bars and combo boxes.
+    static QString scrollBarStyle();
+    static QString comboBoxStyle();
+
+    // A picture of the program by the picture-set rule: "image32" within 0.1 of
+    // scale 1, "image" otherwise, e.g. picture("dock", "top.png").
+    static QString picturePath(const QString &area, const QString &name);
+    static QPixmap picture(const QString &area, const QString &name);
+    // A small arrow picture ("top.png" or "down.png" of an area), or a plain drawn
+    // triangle of the given side when the picture set lacks it.
+    static QPixmap arrowPicture(const QString &area, bool up, int side);
+    // A picture rescaled to half its size times the scale, unless the scale is 1 or 2.
+    static QPixmap rescaled(const QPixmap &pixmap);
+};
