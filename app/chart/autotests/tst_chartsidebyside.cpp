@@ -1,0 +1,142 @@
+// A small project as the main window shows it: a row list beside the chart, sharing the
+// vertical scroll. Set TAVLO_RENDER_DIR to keep the picture for a look.
+#include "chartfixture.h"
+
+#include "dataformat.h"
+#include "tlversion.h"
+#include "widgets/clock.h"
+
+#include <QDir>
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QScrollBar>
+#include <QtTest>
+
+using ChartFixture::addTask;
+using ChartFixture::day;
+using ChartFixture::link;
+
+namespace {
+
+// Stands in for the task grid: names on the document's rows below a 40-px header,
+// scrolled by the value the chart reports.
+class RowListStandIn : public QWidget
+{
+public:
+    explicit RowListStandIn(TLDocument *doc)
+        : m_doc(doc)
+    {
+        setFixedWidth(220);
+    }
+    void setScroll(int value)
+    {
+        m_scroll = value;
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        p.fillRect(rect(), Qt::white);
+        for (int row = 0; row < m_doc->visibleRowCount(); ++row) {
+            const TLTaskInfo *task = m_doc->getTaskInfoByRow(row);
+            const double bottom = m_doc->getRowYByRow(row, false) - m_scroll;
+            const double height = m_doc->m_rowColumn->getRowHeightByRow(row);
+            p.setPen(QColor(25, 50, 76));
+            p.drawLine(QPointF(0, bottom), QPointF(width(), bottom));
+            p.setPen(Qt::black);
+            p.drawText(QRectF(6 + 14 * (task->Level - 1), bottom - height, width(), height),
+                Qt::AlignVCenter | Qt::AlignLeft, task->Name);
+        }
+        p.fillRect(QRect(0, 0, width(), 40), QColor(241, 241, 241));
+        p.drawText(QRect(6, 0, width(), 40), Qt::AlignVCenter, QStringLiteral("Task"));
+        p.setPen(QColor(190, 190, 190));
+        p.drawLine(width() - 1, 0, width() - 1, height());
+    }
+
+private:
+    TLDocument *m_doc;
+    int m_scroll = 0;
+};
+
+} // namespace
+
+class TestChartSideBySide : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        ChartFixture::fillVocabulary();
+        TLVersion::s_locale = QLocale(QLocale::English, QLocale::UnitedStates);
+        DataFormat::s_dateFormats = { QStringLiteral("MM/dd/yyyy") };
+        DataFormat::s_deftDateFmt = 0;
+        Clock::setNow(QDateTime(QDate(2024, 1, 17), QTime(10, 0)));
+    }
+
+    void smallProject()
+    {
+        TLDocument doc;
+        TLTaskInfo *plan = addTask(doc, 1, day(8), day(20));
+        plan->Name = QStringLiteral("Planning");
+        TLTaskInfo *brief = addTask(doc, 2, day(8), day(11), 1);
+        brief->Name = QStringLiteral("Brief");
+        brief->Percent = 1.0;
+        TLTaskInfo *design = addTask(doc, 3, day(11), day(17), 1);
+        design->Name = QStringLiteral("Design");
+        design->Percent = 0.5;
+        design->BaseLinePointxBegin = day(10);
+        design->BaseLinePointxEnd = day(16);
+        TLTaskInfo *review = addTask(doc, 4, day(17), day(17), 1);
+        review->Name = QStringLiteral("Review");
+        review->Milestone = true;
+        TLTaskInfo *build = addTask(doc, 5, day(17), day(31));
+        build->Name = QStringLiteral("Build");
+        build->setBeText(QStringLiteral("Ann, Joe"));
+        TLTaskInfo *test = addTask(doc, 6, day(22), day(26));
+        test->Name = QStringLiteral("Test");
+        TLTaskInfo *ship = addTask(doc, 7, day(31), day(31));
+        ship->Name = QStringLiteral("Ship");
+        ship->Milestone = true;
+        link(brief, design);
+        link(design, review);
+        link(review, build);
+        link(build, ship);
+        link(test, ship);
+        ChartFixture::layout(doc, TLTaskInfo::Week, 0, 60);
+        build->SplitPointList = { day(24), day(25) };
+        build->Percent = 0.3;
+        doc.m_taskCollection->updateTaskPoint();
+
+        QWidget window;
+        auto *rows = new RowListStandIn(&doc);
+        auto *chart = new GanttGraphicsView;
+        auto *layout = new QHBoxLayout(&window);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->setSpacing(0);
+        layout->addWidget(rows);
+        layout->addWidget(chart);
+        window.resize(1300, 330);
+        QObject::connect(chart, &GanttGraphicsView::verticalScrollChanged, rows, &RowListStandIn::setScroll);
+        chart->setDocument(&doc);
+        chart->updateGtGraphicsView();
+        chart->showToDayLine();
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+        const QImage image = window.grab().toImage();
+        const QString folder = qEnvironmentVariable("TAVLO_RENDER_DIR");
+        if (!folder.isEmpty())
+            QVERIFY(image.save(QDir(folder).filePath(QStringLiteral("chart_side_by_side.png"))));
+        // The chart's header lines up with the list's, and the first bar sits on the
+        // list's first row.
+        const int x0 = rows->width();
+        QCOMPARE(image.pixelColor(x0 + 300, 10), QColor(241, 241, 241));
+        const double barY = test->BarBegin.y() + 8;
+        QCOMPARE(image.pixelColor(x0 + int(test->BarBegin.x()) + 5, int(barY)), doc.themeColor(2));
+    }
+};
+
+QTEST_MAIN(TestChartSideBySide)
+#include "tst_chartsidebyside.moc"
