@@ -74,6 +74,7 @@ void GanttGraphicsView::init()
 void GanttGraphicsView::setDocument(TLDocument *doc)
 {
     m_document = doc;
+    invalidateLinks();
     endLinkDrag();
     updateInterfaceUinit();
     updateSceneRect();
@@ -117,6 +118,7 @@ void GanttGraphicsView::updateInterfaceUinit()
 
 void GanttGraphicsView::updateSceneRect()
 {
+    invalidateLinks();
     TLTaskCollection *c = collection();
     if (!c) {
         setSceneRect(0, 0, 0, 0);

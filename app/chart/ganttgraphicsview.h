@@ -40,6 +40,8 @@ public:
     ~GanttGraphicsView() override;
 
     void setDocument(TLDocument *doc);
+    // Drops what the chart keeps between paints about the plan's links.
+    void invalidateLinks() { m_longLinksKey = LinkKey(); }
     TLDocument *document() const { return m_document; }
 
     // Refreshes after the model changed.
@@ -143,13 +145,16 @@ private:
     // The minor cells the paint exposes.
     void exposedCells(const ChartTimescale &scale, qint64 *first, qint64 *last) const;
     double lastRowBottom() const;
+    // The part of a rectangle in the exposed area; long thin shapes cost their length.
+    QRectF exposedPart(const QRectF &rect) const;
     void drawTask(QPainter &painter, int pos, TLTaskInfo *task, qint64 today);
     void drawSplitBar(
         QPainter &painter, TLTaskInfo *task, double x0, double x1, double y, const QColor &bar, const QColor &done);
     void drawLinkDragMarks(QPainter &painter);
     void drawMajor(QPainter &painter, double x, const QDateTime &date, int kind);
-    bool linkVisible(int predRow, int succRow, int firstRow, int lastRow) const;
     void drawOneLink(QPainter &painter, TLTaskInfo *pred, int predPos, TLTaskInfo *succ);
+    void drawLinksOfRows(QPainter &painter, int fromRow, int toRow, int firstRow, int lastRow);
+    void refreshLongLinks();
 
     TLDocument *m_document = nullptr;
     QMenu *m_contextMenu = nullptr;
@@ -177,5 +182,32 @@ private:
     int m_fontDivisor = 1;
     TLWatermark *m_previewWatermark = nullptr;
     QTimer m_edgeScroll;
+    // Links spanning many rows, by their rows, so that a paint finds those passing the
+    // screen without walking the whole plan. Kept while the document shows no change:
+    // every edit commits an undo step, and a refresh from outside drops them.
+    struct LinkSpan
+    {
+        int low = 0;
+        int high = 0;
+        int predPos = 0;
+        unsigned int succId = 0;
+    };
+    struct LinkKey
+    {
+        const TLDocument *doc = nullptr;
+        int tasks = -1;
+        int rows = -1;
+        const void *lastStep = nullptr;
+        int undoSteps = -1;
+        int redoSteps = -1;
+        bool operator==(const LinkKey &o) const
+        {
+            return doc == o.doc && tasks == o.tasks && rows == o.rows && lastStep == o.lastStep
+                && undoSteps == o.undoSteps && redoSteps == o.redoSteps;
+        }
+    };
+    LinkKey linkKey() const;
+    QVector<LinkSpan> m_longLinks;
+    LinkKey m_longLinksKey;
     static bool s_darkStyle;
 };

@@ -148,7 +148,9 @@ void GanttGraphicsView::drawTask(QPainter &painter, int pos, TLTaskInfo *task, q
         Qt::RoundCap, Qt::BevelJoin);
     painter.setPen(rowPen);
     const int r = int(m_document->getRowYByPos(pos, false) - m_vScrollValue);
-    painter.drawLine(QPointF(0, r), QPointF(c->totalWidth, r));
+    // Thin pens are stroked along their whole length: only the exposed part is drawn.
+    painter.drawLine(
+        QPointF(qMax(0, m_exposed.left()), r), QPointF(qMin<double>(c->totalWidth, m_exposed.right() + 1.0), r));
 
     const double x0 = mapX(task->BarBegin.x());
     const double x1 = mapX(task->BarEnd.x());

@@ -43,6 +43,9 @@ void corner(QPainterPath &path, const QPointF &c, double k, double dx, double dy
     path.cubicTo(path.currentPosition(), c, QPointF(c.x() + dx * k, c.y() + dy * k));
 }
 
+// Rows a link may span and still be found from the rows near the screen.
+const int shortLinkRows = 64;
+
 } // namespace
 
 void GanttGraphicsView::linkRoute(
@@ -107,11 +110,6 @@ void GanttGraphicsView::linkRoute(
     *head = arrow;
 }
 
-bool GanttGraphicsView::linkVisible(int predRow, int succRow, int firstRow, int lastRow) const
-{
-    return qMax(predRow, succRow) >= firstRow && qMin(predRow, succRow) <= lastRow;
-}
-
 void GanttGraphicsView::drawOneLink(QPainter &painter, TLTaskInfo *pred, int predPos, TLTaskInfo *succ)
 {
     LinkEnd p;
@@ -154,6 +152,68 @@ void GanttGraphicsView::drawOneLink(QPainter &painter, TLTaskInfo *pred, int pre
     painter.setBrush(Qt::NoBrush);
 }
 
+GanttGraphicsView::LinkKey GanttGraphicsView::linkKey() const
+{
+    LinkKey key;
+    key.doc = m_document;
+    key.tasks = m_document->taskCount();
+    key.rows = m_document->visibleRowCount();
+    const ActionManager &steps = m_document->m_actionManager;
+    key.lastStep = steps.m_undoStack.isEmpty() ? nullptr : steps.m_undoStack.last();
+    key.undoSteps = steps.m_undoStack.size();
+    key.redoSteps = steps.m_redoStack.size();
+    return key;
+}
+
+void GanttGraphicsView::refreshLongLinks()
+{
+    const LinkKey key = linkKey();
+    if (key == m_longLinksKey)
+        return;
+    m_longLinks.clear();
+    const int count = m_document->taskCount();
+    for (int pos = 0; pos < count; ++pos) {
+        const TLTaskInfo *pred = m_document->getTaskInfoAt(pos);
+        if (!pred || pred->Depends.isEmpty() || pred->HideID != 0)
+            continue;
+        const int predRow = m_document->getRowByPos(pos);
+        for (unsigned int id : pred->Depends) {
+            const int succRow = m_document->getRowByTaskID(id);
+            if (succRow < 0 || qAbs(succRow - predRow) <= shortLinkRows)
+                continue;
+            LinkSpan span;
+            span.low = qMin(predRow, succRow);
+            span.high = qMax(predRow, succRow);
+            span.predPos = pos;
+            span.succId = id;
+            m_longLinks.append(span);
+        }
+    }
+    m_longLinksKey = key;
+}
+
+void GanttGraphicsView::drawLinksOfRows(QPainter &painter, int fromRow, int toRow, int firstRow, int lastRow)
+{
+    for (int row = fromRow; row <= toRow; ++row) {
+        const int pos = m_document->getPosByRow(row);
+        TLTaskInfo *pred = m_document->getTaskInfoAt(pos);
+        if (!pred || pred->Depends.isEmpty())
+            continue;
+        const bool predExposed = row >= firstRow && row <= lastRow;
+        for (unsigned int id : qAsConst(pred->Depends)) {
+            TLTaskInfo *succ = m_document->getTaskInfoByID(id);
+            if (!succ || succ->HideID != 0)
+                continue;
+            if (!predExposed) {
+                const int succRow = m_document->getRowByTaskID(id);
+                if (row < firstRow ? succRow < firstRow : succRow > lastRow)
+                    continue;
+            }
+            drawOneLink(painter, pred, pos, succ);
+        }
+    }
+}
+
 void GanttGraphicsView::drawDepenLine(QPainter &painter)
 {
     if (!m_document || !m_document->m_rowColumn)
@@ -162,24 +222,21 @@ void GanttGraphicsView::drawDepenLine(QPainter &painter)
     int lastRow;
     if (!exposedRows(&firstRow, &lastRow))
         return;
-    // Links of the exposed rows' tasks, and those that pass the exposed rows with both
-    // ends outside; hidden tasks have no row and no links.
-    const int firstPos = m_document->getPosByRow(firstRow);
-    const int lastPos = m_document->getPosByRow(lastRow);
-    const int count = m_document->taskCount();
-    for (int pos = 0; pos < count; ++pos) {
-        TLTaskInfo *pred = m_document->getTaskInfoAt(pos);
-        if (!pred || pred->Depends.isEmpty() || pred->HideID != 0)
+    // Links of the tasks near the exposed rows, of which a short link must have an end;
+    // the long ones that pass the exposed rows from farther away, from their spans.
+    const int rows = m_document->visibleRowCount();
+    const int from = qMax(0, firstRow - shortLinkRows);
+    const int to = qMin(rows - 1, lastRow + shortLinkRows);
+    drawLinksOfRows(painter, from, to, firstRow, lastRow);
+    refreshLongLinks();
+    for (const LinkSpan &span : qAsConst(m_longLinks)) {
+        if (span.high < firstRow || span.low > lastRow)
             continue;
-        const bool predExposed = pos >= firstPos && pos <= lastPos;
-        const int predRow = predExposed ? -1 : m_document->getRowByPos(pos);
-        for (unsigned int id : qAsConst(pred->Depends)) {
-            TLTaskInfo *succ = m_document->getTaskInfoByID(id);
-            if (!succ || succ->HideID != 0)
-                continue;
-            if (!predExposed && !linkVisible(predRow, m_document->getRowByTaskID(id), firstRow, lastRow))
-                continue;
-            drawOneLink(painter, pred, pos, succ);
-        }
+        TLTaskInfo *pred = m_document->getTaskInfoAt(span.predPos);
+        TLTaskInfo *succ = m_document->getTaskInfoByID(span.succId);
+        const int predRow = m_document->getRowByPos(span.predPos);
+        if (!pred || !succ || succ->HideID != 0 || (predRow >= from && predRow <= to))
+            continue;
+        drawOneLink(painter, pred, span.predPos, succ);
     }
 }

@@ -59,8 +59,8 @@ void GanttGraphicsView::drawHead(QPainter &painter)
     painter.drawLine(QPointF(0, h / 2), QPointF(w, h / 2));
     painter.drawLine(QPointF(0, h), QPointF(w, h));
     if (c->totalWidth <= unsigned(m_exposed.right() + 1)) {
-        const double bottom = h + 1 + (lastRowBottom() - h);
-        painter.drawLine(QPointF(c->totalWidth, 0), QPointF(c->totalWidth, bottom));
+        const QRectF border = exposedPart(QRectF(c->totalWidth, 0, 0, lastRowBottom() + 1));
+        painter.drawLine(QPointF(c->totalWidth, 0), QPointF(c->totalWidth, border.bottom()));
     }
     if (dark) {
         painter.setPen(QPen(QColor(0, 255, 0), 1));
@@ -175,7 +175,8 @@ void GanttGraphicsView::drawBodyVerLineAndWeekenRect(QPainter &painter)
         case TLTaskInfo::Week:
             for (int d = 0; d < 7; ++d) {
                 if (!TLTaskInfo::isWorkday(m_document, cell.date.addDays(d)))
-                    painter.fillRect(QRectF(x + uw * d / 7.0, -m_vScrollValue, uw / 7.0 + 1, bottom), shade);
+                    painter.fillRect(
+                        exposedPart(QRectF(x + uw * d / 7.0, -m_vScrollValue, uw / 7.0 + 1, bottom)), shade);
             }
             break;
         case TLTaskInfo::Day:
@@ -190,9 +191,10 @@ void GanttGraphicsView::drawBodyVerLineAndWeekenRect(QPainter &painter)
             break;
         }
         if (offDay)
-            painter.fillRect(QRectF(x, 0, uw, shadeBottom - m_vScrollValue), shade);
+            painter.fillRect(exposedPart(QRectF(x, 0, uw, shadeBottom - m_vScrollValue)), shade);
         painter.setPen(line);
-        painter.drawLine(QPointF(x, -m_vScrollValue), QPointF(x, bottom - m_vScrollValue));
+        const QRectF lineSpan = exposedPart(QRectF(x, -m_vScrollValue, 0, bottom));
+        painter.drawLine(QPointF(x, lineSpan.top()), QPointF(x, lineSpan.bottom()));
     }
 }
 
@@ -211,7 +213,7 @@ void GanttGraphicsView::drawSelectLineRect(QPainter &painter)
             continue;
         const int h = int(m_document->m_rowColumn->getRowHeightByPos(pos, true));
         const int bottom = int(m_document->getRowYByPos(pos, false));
-        painter.fillRect(QRect(0, bottom - h - m_vScrollValue, int(c->totalWidth), h), fill);
+        painter.fillRect(exposedPart(QRectF(0, bottom - h - m_vScrollValue, int(c->totalWidth), h)), fill);
     }
 }
 
@@ -252,6 +254,18 @@ void GanttGraphicsView::drawAddRect(QPainter &painter)
     painter.drawLine(QPointF(v - 20 * s, 10 * s), QPointF(v - 12 * s, 10 * s));
     painter.drawLine(QPointF(v - 16 * s, 6 * s), QPointF(v - 16 * s, 14 * s));
     painter.setPen(QColor(30, 30, 30));
+}
+
+QRectF GanttGraphicsView::exposedPart(const QRectF &rect) const
+{
+    // Vertical only for zero-width rectangles (lines): they keep their x.
+    const double top = qMax(rect.top(), double(m_exposed.top()));
+    const double bottom = qMin(rect.bottom(), double(m_exposed.bottom() + 1));
+    if (rect.width() <= 0)
+        return QRectF(rect.left(), top, 0, qMax(0.0, bottom - top));
+    const double left = qMax(rect.left(), double(m_exposed.left()));
+    const double right = qMin(rect.right(), double(m_exposed.right() + 1));
+    return QRectF(left, top, qMax(0.0, right - left), qMax(0.0, bottom - top));
 }
 
 int GanttGraphicsView::getTextWidth(const QString &text) const { return TLDocument::getTextWidth(text, font()); }

@@ -3,6 +3,7 @@
 // with the project.
 #include "../../../tools/projectgen/tlprojectgenerator.h"
 #include "chart/ganttgraphicsview.h"
+#include "rowcolumndata.h"
 #include "tllocalzone.h"
 #include "tltaskcollection.h"
 
@@ -24,6 +25,9 @@ TLDocument *project(int tasks)
     auto *doc = new TLDocument;
     TLProjectGenerator generator(7, tasks);
     generator.generate(*doc);
+    // Every row as tall as the grid makes a new one, as in a saved file.
+    while (doc->m_rowColumn->m_rowHeights.size() < doc->taskCount())
+        doc->m_rowColumn->m_rowHeights.append(30.0);
     doc->m_autoZoom = false;
     doc->m_majorUnit = TLTaskInfo::Week;
     doc->m_minorUnit = 0;
