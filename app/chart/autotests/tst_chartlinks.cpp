@@ -6,9 +6,6 @@
 #include <QScrollBar>
 #include <QtTest>
 
-using ChartFixture::addTask;
-using ChartFixture::day;
-using ChartFixture::link;
 using ChartFixture::render;
 
 namespace {
@@ -37,11 +34,14 @@ class TestChartLinks : public QObject
 {
     Q_OBJECT
 private slots:
-    void initTestCase() { ChartFixture::fillVocabulary(); }
+    void initTestCase()
+    {
+        ProjectFixture::fillVocabulary();
+        ProjectFixture::useFormats();
+    }
 
     void init()
     {
-        m_doc.reset(new TLDocument);
         m_chart.reset(new GanttGraphicsView);
         m_chart->resize(1400, 300);
     }
@@ -65,15 +65,15 @@ private slots:
     {
         QFETCH(bool, successorBelow);
         QFETCH(bool, around);
-        const unsigned int succStart = around ? day(9) : day(12);
-        TLTaskInfo *first = addTask(*m_doc, 1, successorBelow ? day(8) : succStart, successorBelow ? day(11) : day(14));
-        TLTaskInfo *second
-            = addTask(*m_doc, 2, successorBelow ? succStart : day(8), successorBelow ? day(14) : day(11));
-        TLTaskInfo *pred = successorBelow ? first : second;
-        TLTaskInfo *succ = successorBelow ? second : first;
-        link(pred, succ);
-        ChartFixture::layout(*m_doc);
-        m_chart->setDocument(m_doc.data());
+        // The predecessor runs 8 to 11 January; the successor starts after it or before its end.
+        const QString predLine = QStringLiteral("Pred | start=2024-01-08 | finish=2024-01-11");
+        const QString succLine = QStringLiteral("Succ | start=%1 | finish=2024-01-14 | after=%2")
+                                     .arg(around ? QStringLiteral("2024-01-09") : QStringLiteral("2024-01-12"));
+        m_doc = ChartFixture::build(successorBelow ? predLine + QLatin1Char('\n') + succLine.arg(1)
+                                                   : succLine.arg(2) + QLatin1Char('\n') + predLine);
+        TLTaskInfo *pred = m_doc->getTaskInfoByName(QStringLiteral("Pred"));
+        TLTaskInfo *succ = m_doc->getTaskInfoByName(QStringLiteral("Succ"));
+        m_chart->setDocument(m_doc.get());
         const QImage image = render(*m_chart);
 
         const double xs = pred->BarBegin.x() + pred->CountWidth;
@@ -112,12 +112,12 @@ private slots:
     void dashStyles()
     {
         QFETCH(int, style);
-        TLTaskInfo *pred = addTask(*m_doc, 1, day(2), day(3));
-        TLTaskInfo *succ = addTask(*m_doc, 2, day(22), day(23));
-        link(pred, succ);
-        ChartFixture::layout(*m_doc, TLTaskInfo::Week, 0, 60);
+        m_doc = ChartFixture::build(QStringLiteral("Pred | start=2024-01-02 | finish=2024-01-03\n"
+                                                   "Succ | start=2024-01-22 | finish=2024-01-23 | after=1"));
+        TLTaskInfo *pred = m_doc->getTaskInfoByID(1);
+        TLTaskInfo *succ = m_doc->getTaskInfoByID(2);
         m_doc->setLineindex(style);
-        m_chart->setDocument(m_doc.data());
+        m_chart->setDocument(m_doc.get());
         const QImage image = render(*m_chart);
         const int y = int(pred->BarBegin.y() + 8);
         int on = 0;
@@ -136,11 +136,11 @@ private slots:
 
     void penWidthIsWhole()
     {
-        TLTaskInfo *pred = addTask(*m_doc, 1, day(8), day(9));
-        TLTaskInfo *succ = addTask(*m_doc, 2, day(15), day(16));
-        link(pred, succ);
-        ChartFixture::layout(*m_doc);
-        m_chart->setDocument(m_doc.data());
+        m_doc = ChartFixture::build(QStringLiteral("Pred | start=2024-01-08 | finish=2024-01-09\n"
+                                                   "Succ | start=2024-01-15 | finish=2024-01-16 | after=1"));
+        TLTaskInfo *pred = m_doc->getTaskInfoByID(1);
+        TLTaskInfo *succ = m_doc->getTaskInfoByID(2);
+        m_chart->setDocument(m_doc.get());
         const double x = (pred->BarEnd.x() + succ->BarBegin.x()) / 2;
         const double y = pred->BarBegin.y() + 8;
         auto thickness = [&](double width) {
@@ -158,12 +158,12 @@ private slots:
     // Collapsing a summary hides the links to and from its sub-tasks.
     void noLinksToHiddenTasks()
     {
-        TLTaskInfo *pred = addTask(*m_doc, 1, day(8), day(9));
-        TLTaskInfo *summary = addTask(*m_doc, 2, day(10), day(12));
-        TLTaskInfo *child = addTask(*m_doc, 3, day(10), day(12), 2);
-        link(pred, child);
-        ChartFixture::layout(*m_doc);
-        m_chart->setDocument(m_doc.data());
+        m_doc = ChartFixture::build(QStringLiteral("Pred     | start=2024-01-08 | finish=2024-01-09\n"
+                                                   "Summary\n"
+                                                   "  Child  | start=2024-01-10 | finish=2024-01-12 | after=1"));
+        TLTaskInfo *pred = m_doc->getTaskInfoByID(1);
+        TLTaskInfo *summary = m_doc->getTaskInfoByID(2);
+        m_chart->setDocument(m_doc.get());
         const double y = pred->BarBegin.y() + 8;
         QVERIFY(blackNear(render(*m_chart), pred->BarEnd.x() + 3, y));
         QVERIFY(m_doc->collapseTaskInfo(summary));
@@ -177,13 +177,13 @@ private slots:
     // whose rows lie elsewhere is not looked at as a row of the screen.
     void linkPassingTheScreen()
     {
-        TLTaskInfo *pred = addTask(*m_doc, 1, day(8), day(9));
+        QString plan = QStringLiteral("First | start=2024-01-08 | finish=2024-01-09\n");
         for (int i = 2; i < 40; ++i)
-            addTask(*m_doc, i, day(8), day(9));
-        TLTaskInfo *succ = addTask(*m_doc, 40, day(15), day(16));
-        link(pred, succ);
-        ChartFixture::layout(*m_doc);
-        m_chart->setDocument(m_doc.data());
+            plan += QStringLiteral("T%1 | start=2024-01-08 | finish=2024-01-09\n").arg(i);
+        plan += QStringLiteral("Last | start=2024-01-15 | finish=2024-01-16 | after=1");
+        m_doc = ChartFixture::build(plan);
+        TLTaskInfo *succ = m_doc->getTaskInfoByID(40);
+        m_chart->setDocument(m_doc.get());
         m_chart->show();
         m_chart->verticalScrollBar()->setValue(400);
         QCOMPARE(m_chart->vScrollValue(), 400);
@@ -191,8 +191,40 @@ private slots:
         QVERIFY(blackNear(render(*m_chart), leg, 150));
     }
 
+    // The long links the chart keeps between paints follow an edit committed as a step,
+    // and its undo.
+    void longLinkFollowsEditsAndUndo()
+    {
+        QString plan;
+        for (int i = 1; i <= 200; ++i)
+            plan += QStringLiteral("T%1 | start=2024-01-08 | finish=2024-01-09\n").arg(i);
+        m_doc = ChartFixture::build(plan);
+        TLTaskInfo *first = m_doc->getTaskInfoByID(1);
+        TLTaskInfo *last = m_doc->getTaskInfoByID(200);
+        last->Start = ChartFixture::day(15);
+        last->Finish = ChartFixture::day(16);
+        m_doc->layoutAll();
+        m_chart->setDocument(m_doc.get());
+        m_chart->show();
+        m_chart->verticalScrollBar()->setValue(3000);
+        const double leg = last->BarBegin.x() + 4.5;
+        QVERIFY(!blackNear(render(*m_chart), leg, 150));
+
+        ActionManager::preUndoAction(m_doc.get(), 12, 0x2);
+        ActionManager::addChangeTaskInfo(first);
+        ActionManager::addChangeTaskInfo(last);
+        first->Depends.append(last->ID);
+        last->Predecessors.append(first->ID);
+        ActionManager::addUndoAction();
+        QVERIFY(blackNear(render(*m_chart), leg, 150));
+
+        m_doc->m_actionManager.undo();
+        QVERIFY(m_doc->getTaskInfoByID(1)->Depends.isEmpty());
+        QVERIFY(!blackNear(render(*m_chart), leg, 150));
+    }
+
 private:
-    QScopedPointer<TLDocument> m_doc;
+    std::unique_ptr<TLDocument> m_doc;
     QScopedPointer<GanttGraphicsView> m_chart;
 };
 

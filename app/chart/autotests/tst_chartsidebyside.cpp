@@ -12,10 +12,6 @@
 #include <QScrollBar>
 #include <QtTest>
 
-using ChartFixture::addTask;
-using ChartFixture::day;
-using ChartFixture::link;
-
 namespace {
 
 // Stands in for the task grid: names on the document's rows below a 40-px header,
@@ -68,46 +64,29 @@ class TestChartSideBySide : public QObject
 private slots:
     void initTestCase()
     {
-        ChartFixture::fillVocabulary();
+        ProjectFixture::fillVocabulary();
+        ProjectFixture::useFormats(QStringLiteral("MM/dd/yyyy"));
         TLVersion::s_locale = QLocale(QLocale::English, QLocale::UnitedStates);
-        DataFormat::s_dateFormats = { QStringLiteral("MM/dd/yyyy") };
-        DataFormat::s_deftDateFmt = 0;
         Clock::setNow(QDateTime(QDate(2024, 1, 17), QTime(10, 0)));
     }
 
     void smallProject()
     {
-        TLDocument doc;
-        TLTaskInfo *plan = addTask(doc, 1, day(8), day(20));
-        plan->Name = QStringLiteral("Planning");
-        TLTaskInfo *brief = addTask(doc, 2, day(8), day(11), 1);
-        brief->Name = QStringLiteral("Brief");
-        brief->Percent = 1.0;
-        TLTaskInfo *design = addTask(doc, 3, day(11), day(17), 1);
-        design->Name = QStringLiteral("Design");
-        design->Percent = 0.5;
-        design->BaseLinePointxBegin = day(10);
-        design->BaseLinePointxEnd = day(16);
-        TLTaskInfo *review = addTask(doc, 4, day(17), day(17), 1);
-        review->Name = QStringLiteral("Review");
-        review->Milestone = true;
-        TLTaskInfo *build = addTask(doc, 5, day(17), day(31));
-        build->Name = QStringLiteral("Build");
-        build->setBeText(QStringLiteral("Ann, Joe"));
-        TLTaskInfo *test = addTask(doc, 6, day(22), day(26));
-        test->Name = QStringLiteral("Test");
-        TLTaskInfo *ship = addTask(doc, 7, day(31), day(31));
-        ship->Name = QStringLiteral("Ship");
-        ship->Milestone = true;
-        link(brief, design);
-        link(design, review);
-        link(review, build);
-        link(build, ship);
-        link(test, ship);
-        ChartFixture::layout(doc, TLTaskInfo::Week, 0, 60);
-        build->SplitPointList = { day(24), day(25) };
-        build->Percent = 0.3;
-        doc.m_taskCollection->updateTaskPoint();
+        std::unique_ptr<TLDocument> plan
+            = ChartFixture::build(QStringLiteral("Planning\n"
+                                                 "  Brief   | start=2024-01-08 | days=3 | pct=100\n"
+                                                 "  Design  | days=4 | pct=50 | after=2\n"
+                                                 "  Review  | start=2024-01-17 | finish=2024-01-17 | after=3\n"
+                                                 "Build     | start=2024-01-17 | days=10 | pct=30 | after=4"
+                                                 " | split=2024-01-24..2024-01-25\n"
+                                                 "Test      | start=2024-01-22 | days=4\n"
+                                                 "Ship      | start=2024-01-31 | finish=2024-01-31 | after=5,6\n"));
+        TLDocument &doc = *plan;
+        TLTaskInfo *design = doc.getTaskInfoByName(QStringLiteral("Design"));
+        design->BaseLinePointxBegin = ChartFixture::day(10);
+        design->BaseLinePointxEnd = ChartFixture::day(16);
+        doc.getTaskInfoByName(QStringLiteral("Build"))->setBeText(QStringLiteral("Ann, Joe"));
+        const TLTaskInfo *test = doc.getTaskInfoByName(QStringLiteral("Test"));
 
         QWidget window;
         auto *rows = new RowListStandIn(&doc);

@@ -16,7 +16,7 @@ class TestChartTimescale : public QObject
 private slots:
     void initTestCase()
     {
-        ChartFixture::fillVocabulary();
+        ProjectFixture::fillVocabulary();
         TLVersion::s_locale = QLocale(QLocale::English, QLocale::UnitedStates);
         DataFormat::s_dateFormats = { QStringLiteral("MM/dd/yyyy"), QStringLiteral("dddd,MMMM dd,yyyy") };
         DataFormat::s_deftDateFmt = 0;
@@ -124,9 +124,9 @@ private slots:
     // opens each day (days over hours) or each hour (hours over minutes).
     void hourAndMinuteCells()
     {
-        TLDocument doc;
-        ChartFixture::addTask(doc, 1, day(8), day(10));
-        ChartFixture::layout(doc, TLTaskInfo::Day, 0, 60);
+        std::unique_ptr<TLDocument> plan
+            = ChartFixture::build(QStringLiteral("Task | start=2024-01-08 | days=2"), TLTaskInfo::Day, 0, 60);
+        TLDocument &doc = *plan;
         ChartTimescale hours(&doc, TLTaskInfo::Hour, TLTaskInfo::Day, 60);
         QCOMPARE(hours.cellCount(), qint64(doc.m_taskCollection->dayDateList.size()) * 9);
         const ChartTimescale::Cell first = hours.cellAt(0);

@@ -8,10 +8,11 @@
 #include "widgets/clock.h"
 
 #include <QMimeData>
+
 #include <QScrollBar>
 #include <QtTest>
+#include <functional>
 
-using ChartFixture::addTask;
 using ChartFixture::day;
 using ChartFixture::render;
 
@@ -40,16 +41,15 @@ class TestGanttGraphicsView : public QObject
 private slots:
     void initTestCase()
     {
-        ChartFixture::fillVocabulary();
+        ProjectFixture::fillVocabulary();
+        ProjectFixture::useFormats();
         TLVersion::s_locale = QLocale(QLocale::English, QLocale::UnitedStates);
-        DataFormat::s_dateFormats = { QStringLiteral("MM/dd/yyyy") };
-        DataFormat::s_deftDateFmt = 0;
         Clock::setNow(QDateTime(QDate(2024, 1, 17), QTime(10, 0)));
     }
 
     void init()
     {
-        m_doc.reset(new TLDocument);
+        m_doc = std::make_unique<TLDocument>();
         m_chart.reset(new GanttGraphicsView);
         m_chart->resize(900, 400);
     }
@@ -63,7 +63,7 @@ private slots:
     void emptyDocumentHasNoHeight()
     {
         QSignalSpy heights(m_chart.data(), &GanttGraphicsView::sceneHeightChanged);
-        m_chart->setDocument(m_doc.data());
+        m_chart->setDocument(m_doc.get());
         QCOMPARE(m_chart->sceneRect().height(), 0.0);
         QCOMPARE(heights.last().at(0).toInt(), 0);
         render(*m_chart); // nothing to paint, nothing to fail
@@ -73,10 +73,8 @@ private slots:
     // ever; the horizontal bar is the chart's own.
     void sharesVerticalScrollKeepsHorizontal()
     {
-        for (int i = 1; i <= 40; ++i)
-            addTask(*m_doc, i, day(8), day(10 + i % 5));
-        ChartFixture::layout(*m_doc);
-        m_chart->setDocument(m_doc.data());
+        buildRows(40, [](int i) { return 2 + i % 3; });
+        m_chart->setDocument(m_doc.get());
         m_chart->updateGtGraphicsView();
         m_chart->show();
         QScrollBar grid(Qt::Vertical);
@@ -110,10 +108,8 @@ private slots:
 
     void firstFullRefreshPutsVerticalBarAtZero()
     {
-        for (int i = 1; i <= 40; ++i)
-            addTask(*m_doc, i, day(8), day(12));
-        ChartFixture::layout(*m_doc);
-        m_chart->setDocument(m_doc.data());
+        buildRows(40, [](int) { return 4; });
+        m_chart->setDocument(m_doc.get());
         m_chart->show();
         GanttGraphicsView::s_isSetVerBarZero = true;
         m_chart->verticalScrollBar()->setValue(100);
@@ -128,21 +124,21 @@ private slots:
     // segments and a baseline, each where the library laid it out.
     void barsByKind()
     {
-        TLTaskInfo *plain = addTask(*m_doc, 1, day(8), day(13));
-        TLTaskInfo *summary = addTask(*m_doc, 2, day(8), day(13));
-        TLTaskInfo *child = addTask(*m_doc, 3, day(8), day(13), 2);
-        TLTaskInfo *mark = addTask(*m_doc, 4, day(10), day(10));
-        TLTaskInfo *withBar = addTask(*m_doc, 5, day(8), day(12));
-        TLTaskInfo *split = addTask(*m_doc, 6, day(8), day(13));
-        withBar->Milestone = withBar->MilestoneBar = true;
-        plain->Percent = 0.4;
+        m_doc = ChartFixture::build(QStringLiteral("Plain    | start=2024-01-08 | days=5 | pct=40\n"
+                                                   "Summary\n"
+                                                   "  Child  | start=2024-01-08 | days=5\n"
+                                                   "Mark     | start=2024-01-10 | finish=2024-01-10\n"
+                                                   "WithBar  | start=2024-01-08 | finish=2024-01-12 | milestone\n"
+                                                   "Split    | start=2024-01-08 | days=5 | pct=50\n"));
+        TLTaskInfo *plain = task(1);
+        TLTaskInfo *summary = task(2);
+        TLTaskInfo *mark = task(4);
+        TLTaskInfo *withBar = task(5);
+        TLTaskInfo *split = task(6);
         plain->BaseLinePointxBegin = day(9);
         plain->BaseLinePointxEnd = day(12);
-        Q_UNUSED(child);
-        split->Percent = 0.5;
-        ChartFixture::layout(*m_doc);
         split->SplitPointList = { day(11), day(10) }; // unsorted on purpose
-        m_chart->setDocument(m_doc.data());
+        m_chart->setDocument(m_doc.get());
         // Shown first: a resize may widen the axis, painting must change nothing.
         m_chart->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_chart.data()));
@@ -200,24 +196,26 @@ private slots:
         QFETCH(bool, delayed);
         QFETCH(QColor, colour);
         // Today is 17 January: a task from the 8th with nothing done is behind.
-        TLTaskInfo *task = addTask(*m_doc, 1, day(8), day(12));
-        TLTaskInfo *summary = addTask(*m_doc, 2, day(18), day(22));
-        addTask(*m_doc, 3, day(18), day(22), 2);
-        TLTaskInfo *other = addTask(*m_doc, 4, day(18), day(22));
-        ChartFixture::layout(*m_doc);
+        m_doc = ChartFixture::build(QStringLiteral("Late     | start=2024-01-08 | days=4\n"
+                                                   "Summary\n"
+                                                   "  Child  | start=2024-01-18 | days=4\n"
+                                                   "Other    | start=2024-01-18 | days=4\n"));
+        TLTaskInfo *late = task(1);
+        TLTaskInfo *summary = task(2);
+        TLTaskInfo *other = task(4);
         // The late dates set the flags; the test decides them.
         for (TLTaskInfo *t : m_doc->taskList())
             t->CriticalPath = false;
-        task->CriticalPath = summary->CriticalPath = critical;
+        late->CriticalPath = summary->CriticalPath = critical;
         m_doc->m_showCritical = true;
         m_doc->m_showDelayed = delayed;
-        m_chart->setDocument(m_doc.data());
+        m_chart->setDocument(m_doc.get());
         m_chart->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_chart.data()));
         const QColor theme = m_doc->themeColor(2);
         const QByteArray before = m_doc->documentXml();
         const QImage image = render(*m_chart);
-        QVERIFY(near(at(image, task->BarBegin.x() + 20, task->BarBegin.y() + 8), colour));
+        QVERIFY(near(at(image, late->BarBegin.x() + 20, late->BarBegin.y() + 8), colour));
         if (critical && !delayed)
             QVERIFY(near(at(image, summary->BarBegin.x() + 30, summary->BarBegin.y() + 5), colour));
         QVERIFY(near(at(image, other->BarBegin.x() + 20, other->BarBegin.y() + 8), theme));
@@ -227,10 +225,10 @@ private slots:
 
     void selectedBarOutlinedOnScreenNotInPrint()
     {
-        TLTaskInfo *task = addTask(*m_doc, 1, day(8), day(13));
-        ChartFixture::layout(*m_doc);
+        m_doc = ChartFixture::build(QStringLiteral("Task | start=2024-01-08 | days=5"));
+        TLTaskInfo *task = this->task(1);
         task->Highlighted = true;
-        m_chart->setDocument(m_doc.data());
+        m_chart->setDocument(m_doc.get());
         const QImage image = render(*m_chart);
         const QColor frame = m_doc->themeColor(3);
         QVERIFY(near(at(image, task->BarBegin.x() + 20, task->BarBegin.y()), frame));
@@ -263,10 +261,9 @@ private slots:
         QFETCH(int, width);
         QFETCH(unsigned int, offTime);
         QFETCH(unsigned int, workTime);
-        for (int i = 1; i <= 4; ++i)
-            addTask(*m_doc, i, day(8), day(11));
+        buildRows(4, [](int) { return 3; });
         ChartFixture::layout(*m_doc, major, 0, width);
-        m_chart->setDocument(m_doc.data());
+        m_chart->setDocument(m_doc.get());
         const QImage image = render(*m_chart);
         const TLTaskCollection *c = m_doc->m_taskCollection;
         // Above the bars of the last row, inside the rows' band.
@@ -283,9 +280,8 @@ private slots:
 
     void todayLine()
     {
-        addTask(*m_doc, 1, day(8), day(26));
-        ChartFixture::layout(*m_doc);
-        m_chart->setDocument(m_doc.data());
+        m_doc = ChartFixture::build(QStringLiteral("Long | start=2024-01-08 | finish=2024-01-26"));
+        m_chart->setDocument(m_doc.get());
         const double x = m_doc->m_taskCollection->positionFromSecs(day(17, 12));
         QVERIFY(!near(at(render(*m_chart), x, 200), Qt::red));
         m_chart->showToDayLine();
@@ -298,11 +294,10 @@ private slots:
     // scroll bar, and the timer stops at the end of the bar or off the edge.
     void edgeScrollNeverLoops()
     {
-        addTask(*m_doc, 1, day(8), day(9));
-        addTask(*m_doc, 2, day(8), day(9));
+        buildRows(2, [](int) { return 1; });
         ChartFixture::layout(*m_doc, TLTaskInfo::Week, 0, 100);
         m_doc->m_taskCollection->updateTooSmallTotalWidth(3000, TLTaskInfo::Day);
-        m_chart->setDocument(m_doc.data());
+        m_chart->setDocument(m_doc.get());
         m_chart->show();
         QScrollBar *h = m_chart->horizontalScrollBar();
         QVERIFY(h->maximum() > 10);
@@ -324,7 +319,7 @@ private slots:
 
     void dropsOfLibraryItemsAndText()
     {
-        m_chart->setDocument(m_doc.data());
+        m_chart->setDocument(m_doc.get());
         m_chart->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_chart.data()));
         QMimeData item;
@@ -355,7 +350,17 @@ private slots:
     }
 
 private:
-    QScopedPointer<TLDocument> m_doc;
+    TLTaskInfo *task(unsigned int id) const { return m_doc->getTaskInfoByID(id); }
+    // n tasks from 8 January, each as long as days(i) working days.
+    void buildRows(int n, const std::function<int(int)> &days)
+    {
+        QString plan;
+        for (int i = 1; i <= n; ++i)
+            plan += QStringLiteral("T%1 | start=2024-01-08 | days=%2\n").arg(i).arg(days(i));
+        m_doc = ChartFixture::build(plan);
+    }
+
+    std::unique_ptr<TLDocument> m_doc;
     QScopedPointer<GanttGraphicsView> m_chart;
 };
 
