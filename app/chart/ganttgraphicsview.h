@@ -152,6 +152,7 @@ private:
         QPainter &painter, TLTaskInfo *task, double x0, double x1, double y, const QColor &bar, const QColor &done);
     void drawLinkDragMarks(QPainter &painter);
     void drawMajor(QPainter &painter, double x, const QDateTime &date, int kind);
+    void drawZoomButton(QPainter &painter, bool zoomIn);
     void drawOneLink(QPainter &painter, TLTaskInfo *pred, int predPos, TLTaskInfo *succ);
     void drawLinksOfRows(QPainter &painter, int fromRow, int toRow, int firstRow, int lastRow);
     void refreshLongLinks();

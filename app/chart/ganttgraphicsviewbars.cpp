@@ -158,60 +158,40 @@ void GanttGraphicsView::drawTask(QPainter &painter, int pos, TLTaskInfo *task, q
     const double barWidth = task->CountWidth;
     const QRect outline = pixelRect(x0, y, std::trunc(barWidth), bandHeight);
     const QPen selectPen = outlinePen(m_document->themeColor(3));
-    const bool selected = task->Highlighted;
     const bool split = task->SplitPointList.size() >= 2;
 
     drawBaseLine(painter, task);
 
     painter.setPen(Qt::NoPen);
-    if (isMilestoneShown(task) && task->MilestoneBar) {
-        if (split)
-            drawSplitBar(painter, task, x0, x1, y, bar, done);
-        else {
-            painter.fillRect(pixelRect(x0, y, task->FirstWidth, bandHeight), done);
-            painter.fillRect(pixelRect(x0 + task->FirstWidth, y, barWidth - task->FirstWidth, bandHeight), bar);
-        }
-        if (selected && !m_printing) {
-            painter.setPen(selectPen);
-            painter.setBrush(Qt::NoBrush);
-            painter.drawRect(outline);
-        }
-        painter.fillPath(drawMilestonePath(task), m_document->themeColor(7));
-    } else if (isMilestoneShown(task)) {
-        const QPainterPath diamond = drawMilestonePathAlone(task);
-        painter.fillPath(diamond, m_document->themeColor(7));
-        if (selected && !m_printing) {
-            painter.setPen(selectPen);
-            painter.setBrush(Qt::NoBrush);
-            painter.drawPath(diamond);
-        }
-    } else if (task->isParent()) {
-        if (!split) {
-            const QPainterPath bracket = drawParentTaskPath(task);
-            painter.fillPath(bracket, bar);
-            painter.fillRect(pixelRect(x0, y, task->FirstWidth, 11), done);
-            if (selected && !m_printing) {
-                painter.setPen(selectPen);
-                painter.setBrush(Qt::NoBrush);
-                painter.drawPath(bracket);
-            }
-        }
-    } else if (!split) {
+    const auto plainBar = [&] {
         painter.fillRect(pixelRect(x0, y, task->FirstWidth, bandHeight), done);
         painter.fillRect(pixelRect(x0 + task->FirstWidth, y, barWidth - task->FirstWidth, bandHeight), bar);
-        if (selected && !m_printing) {
-            painter.setPen(selectPen);
-            painter.setBrush(Qt::NoBrush);
-            painter.drawRect(outline);
-        }
-    } else {
-        drawSplitBar(painter, task, x0, x1, y, bar, done);
-        if (selected && !m_printing) {
-            painter.setPen(selectPen);
-            painter.setBrush(Qt::NoBrush);
-            painter.drawRect(outline);
-        }
+    };
+    // What a selection outlines; selection marks are never printed.
+    QPainterPath frame;
+    const bool milestoneWithBar = isMilestoneShown(task) && task->MilestoneBar;
+    if (milestoneWithBar || (!isMilestoneShown(task) && !task->isParent())) {
+        if (split)
+            drawSplitBar(painter, task, x0, x1, y, bar, done);
+        else
+            plainBar();
+        frame.addRect(outline);
+    } else if (isMilestoneShown(task)) {
+        frame = drawMilestonePathAlone(task);
+        painter.fillPath(frame, m_document->themeColor(7));
+    } else if (!split) {
+        // A summary still holding split points draws no bar at all.
+        frame = drawParentTaskPath(task);
+        painter.fillPath(frame, bar);
+        painter.fillRect(pixelRect(x0, y, task->FirstWidth, 11), done);
     }
+    if (task->Highlighted && !m_printing && !frame.isEmpty()) {
+        painter.setPen(selectPen);
+        painter.setBrush(Qt::NoBrush);
+        painter.drawPath(frame);
+    }
+    if (milestoneWithBar)
+        painter.fillPath(drawMilestonePath(task), m_document->themeColor(7));
 
     drawTaskText(painter, task);
 }

@@ -217,44 +217,35 @@ void GanttGraphicsView::drawSelectLineRect(QPainter &painter)
     }
 }
 
-namespace {
-
-void drawZoomButton(
-    QPainter &painter, const QRectF &button, const QRectF &frame, const QPointF &press, const QPointF &hover)
+void GanttGraphicsView::drawZoomButton(QPainter &painter, bool zoomIn)
 {
+    const double s = UnitUtil::dpiScale96();
+    const double v = width() - (verticalScrollBar()->isVisible() ? verticalScrollBar()->width() : 0);
+    // The minus 20 px left of the plus, both in the header's right corner.
+    const double left = v - (zoomIn ? 23 : 43) * s;
+    const QRectF button(left, 3 * s, 14 * s, 14 * s);
+    (zoomIn ? m_zoomInRect : m_zoomOutRect) = button;
     QColor fill = Qt::white;
-    if (button.contains(press))
+    if (button.contains(m_pressPos))
         fill = QColor(171, 189, 221);
-    else if (button.contains(hover))
+    else if (button.contains(m_hoverPos))
         fill = QColor(215, 224, 241);
     painter.fillRect(button, fill);
     painter.setPen(QColor(190, 190, 190));
-    painter.drawRect(frame);
+    painter.drawRect(QRectF(left - s, 2 * s, 15 * s, 15 * s));
     painter.setPen(QColor(115, 115, 115));
-}
-
-} // namespace
-
-void GanttGraphicsView::drawReducedRect(QPainter &painter)
-{
-    const double s = UnitUtil::dpiScale96();
-    const double v = width() - (verticalScrollBar()->isVisible() ? verticalScrollBar()->width() : 0);
-    m_zoomOutRect = QRectF(v - 43 * s, 3 * s, 14 * s, 14 * s);
-    drawZoomButton(painter, m_zoomOutRect, QRectF(v - 44 * s, 2 * s, 15 * s, 15 * s), m_pressPos, m_hoverPos);
-    painter.drawLine(QPointF(v - 40 * s, 10 * s), QPointF(v - 33 * s, 10 * s));
+    if (zoomIn) {
+        painter.drawLine(QPointF(v - 20 * s, 10 * s), QPointF(v - 12 * s, 10 * s));
+        painter.drawLine(QPointF(v - 16 * s, 6 * s), QPointF(v - 16 * s, 14 * s));
+    } else {
+        painter.drawLine(QPointF(v - 40 * s, 10 * s), QPointF(v - 33 * s, 10 * s));
+    }
     painter.setPen(QColor(30, 30, 30));
 }
 
-void GanttGraphicsView::drawAddRect(QPainter &painter)
-{
-    const double s = UnitUtil::dpiScale96();
-    const double v = width() - (verticalScrollBar()->isVisible() ? verticalScrollBar()->width() : 0);
-    m_zoomInRect = QRectF(v - 23 * s, 3 * s, 14 * s, 14 * s);
-    drawZoomButton(painter, m_zoomInRect, QRectF(v - 24 * s, 2 * s, 15 * s, 15 * s), m_pressPos, m_hoverPos);
-    painter.drawLine(QPointF(v - 20 * s, 10 * s), QPointF(v - 12 * s, 10 * s));
-    painter.drawLine(QPointF(v - 16 * s, 6 * s), QPointF(v - 16 * s, 14 * s));
-    painter.setPen(QColor(30, 30, 30));
-}
+void GanttGraphicsView::drawReducedRect(QPainter &painter) { drawZoomButton(painter, false); }
+
+void GanttGraphicsView::drawAddRect(QPainter &painter) { drawZoomButton(painter, true); }
 
 QRectF GanttGraphicsView::exposedPart(const QRectF &rect) const
 {

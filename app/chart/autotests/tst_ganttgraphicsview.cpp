@@ -106,6 +106,24 @@ private slots:
         QVERIFY(near(at(scrolled, x, y), m_doc->themeColor(2)));
     }
 
+    // The zoom buttons show while the pointer is over the chart; a horizontal scroll
+    // counts as that.
+    void zoomButtonsAppearOnHorizontalScroll()
+    {
+        buildRows(3, [](int) { return 30; });
+        m_chart->setDocument(m_doc.get());
+        m_chart->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_chart.data()));
+        QVERIFY(!m_chart->verticalScrollBar()->isVisible());
+        const int v = m_chart->width();
+        QVERIFY(!near(at(render(*m_chart), v - 36, 10), QColor(115, 115, 115)));
+        m_chart->horizontalScrollBar()->setValue(20);
+        const QImage image = render(*m_chart);
+        QVERIFY(near(at(image, v - 36, 10), QColor(115, 115, 115)));
+        QVERIFY(near(at(image, v - 16, 8), QColor(115, 115, 115)));
+        QVERIFY(near(at(image, v - 38, 14), Qt::white));
+    }
+
     void firstFullRefreshPutsVerticalBarAtZero()
     {
         buildRows(40, [](int) { return 4; });
