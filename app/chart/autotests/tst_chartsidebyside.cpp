@@ -106,8 +106,24 @@ private slots:
 
         const QImage image = window.grab().toImage();
         const QString folder = qEnvironmentVariable("TAVLO_RENDER_DIR");
-        if (!folder.isEmpty())
+        if (!folder.isEmpty()) {
             QVERIFY(image.save(QDir(folder).filePath(QStringLiteral("chart_side_by_side.png"))));
+            // The same plan on the week scale under months and on the hour scale.
+            const struct
+            {
+                int major, setting, width;
+                const char *name;
+            } scales[] = { { TLTaskInfo::Month, 0, 60, "weeks" }, { TLTaskInfo::Day, 0, 20, "hours" } };
+            for (const auto &scale : scales) {
+                ChartFixture::layout(doc, scale.major, scale.setting, scale.width);
+                chart->setDocument(&doc);
+                chart->updateGtGraphicsView();
+                QVERIFY(window.grab().save(
+                    QDir(folder).filePath(QStringLiteral("chart_%1.png").arg(QLatin1String(scale.name)))));
+            }
+            ChartFixture::layout(doc);
+            chart->setDocument(&doc);
+        }
         // The chart's header lines up with the list's, and the first bar sits on the
         // list's first row.
         const int x0 = rows->width();

@@ -296,6 +296,21 @@ private slots:
         QVERIFY2(!near(at(image, sceneX(workTime), y), m_doc->themeColor(5)), "working time shaded");
     }
 
+    // A damaged file may carry a unit width of 0: the scale paints nothing sensible, but
+    // painting ends and divides by nothing.
+    void zeroUnitWidthStillPaints()
+    {
+        buildRows(3, [](int) { return 3; });
+        ChartFixture::layout(*m_doc, TLTaskInfo::Month, 0, 0);
+        m_chart->setDocument(m_doc.get());
+        m_chart->showToDayLine();
+        const QImage image = render(*m_chart);
+        QVERIFY(!image.isNull());
+        ChartFixture::layout(*m_doc, TLTaskInfo::Day, 0, 0);
+        m_chart->updateInterfaceUinit();
+        QVERIFY(!render(*m_chart).isNull());
+    }
+
     void todayLine()
     {
         m_doc = ChartFixture::build(QStringLiteral("Long | start=2024-01-08 | finish=2024-01-26"));
