@@ -124,6 +124,21 @@ private slots:
         QVERIFY(near(at(image, v - 38, 14), Qt::white));
     }
 
+    // The ribbon's dark style darkens the header and shades non-working days in its own
+    // colour on the day scale.
+    void darkStyle()
+    {
+        buildRows(3, [](int) { return 3; });
+        m_chart->setDocument(m_doc.get());
+        GanttGraphicsView::setDarkStyle(true);
+        const QImage image = render(*m_chart);
+        GanttGraphicsView::setDarkStyle(false);
+        QVERIFY(near(at(image, 300, 2), QColor(72, 70, 70)));
+        const double sunday = m_doc->m_taskCollection->positionFromSecs(day(14, 12));
+        QVERIFY(near(at(image, sunday, m_doc->getRowYByRow(1, false) + 3), QColor(211, 201, 191)));
+        QVERIFY(near(at(render(*m_chart), 300, 2), QColor(241, 241, 241)));
+    }
+
     void firstFullRefreshPutsVerticalBarAtZero()
     {
         buildRows(40, [](int) { return 4; });
