@@ -20,6 +20,7 @@
 //   link            a hyperlink to an outside address; tasklink=Name links to the task of that name in
 //                   this document, written as the program writes it: "Name(tag)"
 //   pct prio notes custom cost   progress in percent, priority, notes, the custom column, baseline cost
+//   fill color      the row's fill and text colours ("#ffcc00" or a colour name)
 //   milestone collapsed critical flags
 // A task without start starts where the task above it finishes (2024-01-08, a Monday, for the
 // first). Summaries take their span from their sub-tasks. Lines that start with '#' are skipped.
@@ -43,11 +44,11 @@ namespace ProjectFixture {
 // The word tables the main window fills at start-up, in English.
 inline void fillVocabulary()
 {
-    static const char *const undoNames[] = { "Unknow", "Cut", "Paste", "Modify", "Add", "Insert", "Delete", "Indent",
-        "Outdent", "Mileston", "Move Up", "Move Down", "Link", "UnLink", "Expand", "Collapse", "Expand All",
-        "Collapse All", "Outline Level", "Column Hide/Show", "Column Move", "Column Size", "Spelling Check",
-        "Replace Text", "Task Resource", "Document Resource", "Edit Hyperlink", "Document Change", "Option", "Split",
-        "SetBaseLine" };
+    static const char *const undoNames[]
+        = { "Unknow", "Cut", "Paste", "Modify", "Add", "Insert", "Delete", "Indent", "Outdent", "Mileston", "Move Up",
+              "Move Down", "Link", "UnLink", "Expand", "Collapse", "Expand All", "Collapse All", "Outline Level",
+              "Column Hide/Show", "Column Move", "Column Size", "Spelling Check", "Replace Text", "Task Resource",
+              "Document Resource", "Edit Hyperlink", "Document Change", "Option", "Split", "SetBaseLine" };
     for (int id = 0; id <= 30; ++id)
         ActionManager::s_undoString.insert(id, QLatin1String(undoNames[id]));
 
@@ -70,7 +71,8 @@ inline void fillVocabulary()
 
 // Date and currency formats the tests can spell out: "yyyy-MM-dd" dates and "$" amounts, as if
 // the user's settings had chosen them (the shipped tables are not read).
-inline void useFormats(const QString &datePattern = QStringLiteral("yyyy-MM-dd"), const QString &sign = QStringLiteral("$"))
+inline void useFormats(
+    const QString &datePattern = QStringLiteral("yyyy-MM-dd"), const QString &sign = QStringLiteral("$"))
 {
     DataFormat::s_dateFormats = { datePattern };
     DataFormat::s_deftDateFmt = 0;
@@ -101,7 +103,10 @@ inline unsigned int taskTime(TLDocument &doc, const QString &text, bool isStart)
         return 0;
     if (clock.time() == QTime(0, 0))
         return unsigned(clock.toSecsSinceEpoch());
-    return unsigned(TLTaskInfo::editTimeTransDayTime(&doc, clock, isStart).toSecsSinceEpoch());
+    // The start form maps the clock straight onto the day's window; the finish form would
+    // also move the date for the editors' sake.
+    Q_UNUSED(isStart)
+    return unsigned(TLTaskInfo::editTimeTransDayTime(&doc, clock, true).toSecsSinceEpoch());
 }
 
 // The midnight after `days` working days counted from the day of `start`.
@@ -162,6 +167,7 @@ inline std::unique_ptr<TLDocument> build(const QString &description)
     QList<TLTaskInfo *> tasks;
     QList<QStringList> taskLinks; // per task: names of the tasks its in-document links point to
     QList<bool> collapse;
+    QList<bool> critical;
     unsigned int nextStart = unsigned(QDateTime(QDate(2024, 1, 8), QTime(0, 0)).toSecsSinceEpoch());
 
     const QStringList lines = description.split(QLatin1Char('\n'));
@@ -192,6 +198,7 @@ inline std::unique_ptr<TLDocument> build(const QString &description)
         int days = 1;
         QStringList resources, splits, links, inDocument;
         bool collapsed = false;
+        bool isCritical = false;
         for (int i = 1; i < fields.size(); ++i) {
             const QString field = fields.at(i).trimmed();
             const int eq = field.indexOf(QLatin1Char('='));
@@ -228,14 +235,21 @@ inline std::unique_ptr<TLDocument> build(const QString &description)
                 task->CustomizeColunmName = value;
             else if (key == QLatin1String("cost"))
                 task->BaselineCost = value;
+            else if (key == QLatin1String("fill"))
+                task->setBackgroundColor(value);
+            else if (key == QLatin1String("color"))
+                task->setFontColor(value);
             else if (key == QLatin1String("milestone"))
                 task->Milestone = task->MilestoneBar = true;
             else if (key == QLatin1String("collapsed"))
                 collapsed = true;
             else if (key == QLatin1String("critical"))
-                task->CriticalPath = true;
+                isCritical = true;
         }
 
+        // The first sub-task starts with its summary.
+        if (!tasks.isEmpty() && tasks.last()->Level < task->Level)
+            nextStart = tasks.last()->Start;
         task->Start = startText.isEmpty() ? nextStart : taskTime(*doc, startText, true);
         if (!finishText.isEmpty())
             task->Finish = taskTime(*doc, finishText, false);
@@ -262,6 +276,7 @@ inline std::unique_ptr<TLDocument> build(const QString &description)
         tasks.append(task);
         taskLinks.append(inDocument);
         collapse.append(collapsed);
+        critical.append(isCritical);
         parents.append(task);
     }
 
@@ -278,9 +293,17 @@ inline std::unique_ptr<TLDocument> build(const QString &description)
             addHyperlink(tasks.at(i), QString(), QStringLiteral("%1(%2)").arg(name).arg(tag));
         }
     }
-    for (TLTaskInfo *task : qAsConst(tasks))
+    for (TLTaskInfo *task : qAsConst(tasks)) {
         task->updateResourceName(doc.get());
+        if (task->isHaveResource())
+            task->updateCostAndWork(doc.get());
+    }
     doc->rescheduleAll();
+    // The schedule decides the critical path; a description can still force the mark.
+    for (int i = 0; i < tasks.size(); ++i) {
+        if (critical.at(i))
+            tasks.at(i)->CriticalPath = true;
+    }
     for (int i = tasks.size() - 1; i >= 0; --i) {
         if (collapse.at(i) && tasks.at(i)->isParent())
             doc->collapseTaskInfo(tasks.at(i));
@@ -291,10 +314,7 @@ inline std::unique_ptr<TLDocument> build(const QString &description)
 }
 
 // The whole document as its saved bytes, to compare before an edit and after its undo.
-inline QByteArray snapshot(const TLDocument &doc)
-{
-    return doc.documentXml();
-}
+inline QByteArray snapshot(const TLDocument &doc) { return doc.documentXml(); }
 
 } // namespace ProjectFixture
 

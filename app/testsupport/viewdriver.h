@@ -16,8 +16,8 @@
 
 namespace ViewDriver {
 
-inline void mouse(QWidget *target, QEvent::Type type, const QPoint &pos, Qt::MouseButton button,
-    Qt::MouseButtons held, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+inline void mouse(QWidget *target, QEvent::Type type, const QPoint &pos, Qt::MouseButton button, Qt::MouseButtons held,
+    Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 {
     QMouseEvent event(type, QPointF(pos), QPointF(target->mapToGlobal(pos)), button, held, modifiers);
     QApplication::sendEvent(target, &event);
@@ -66,8 +66,8 @@ inline void drag(QWidget *target, const QPoint &from, const QPoint &to, Qt::Mous
     release(target, to, button, modifiers);
 }
 
-inline void key(QWidget *target, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier,
-    const QString &text = QString())
+inline void key(
+    QWidget *target, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier, const QString &text = QString())
 {
     QKeyEvent down(QEvent::KeyPress, key, modifiers, text);
     QApplication::sendEvent(target, &down);
@@ -88,7 +88,12 @@ inline void wheel(QWidget *target, const QPoint &pos, int delta, Qt::KeyboardMod
 // Asks for the tooltip at a position; the text shown, empty when none.
 inline QString tooltip(QWidget *target, const QPoint &pos)
 {
-    QToolTip::hideText();
+    // QToolTip hides on a timer; the label itself is hidden at once so that a request that
+    // shows nothing reads as nothing.
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+        if (top->objectName() == QLatin1String("qtooltip_label"))
+            top->hide();
+    }
     QHelpEvent event(QEvent::ToolTip, pos, target->mapToGlobal(pos));
     QApplication::sendEvent(target, &event);
     return QToolTip::isVisible() ? QToolTip::text() : QString();
