@@ -1,0 +1,365 @@
+#include "chart/ganttgraphicsview.h"
+
+#include "rowcolumndata.h"
+#include "tldocument.h"
+#include "tltaskcollection.h"
+#include "tltaskinfo.h"
+#include "widgets/clock.h"
+
+#include <QAction>
+#include <QDragMoveEvent>
+#include <QGraphicsScene>
+#include <QMenu>
+#include <QMimeData>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QScrollBar>
+
+#include <climits>
+
+bool GanttGraphicsView::s_isSetVerBarZero = true;
+bool GanttGraphicsView::s_darkStyle = false;
+
+namespace {
+// One edge-scroll step a frame, about as fast as the repaints it used to ride on.
+const int edgeScrollInterval = 15;
+} // namespace
+
+GanttGraphicsView::GanttGraphicsView(QWidget *parent)
+    : QGraphicsView(new QGraphicsScene(parent), parent)
+{
+    scene()->setParent(this);
+    init();
+}
+
+GanttGraphicsView::GanttGraphicsView(QGraphicsScene *scene, QWidget *parent)
+    : QGraphicsView(scene, parent)
+{
+    init();
+}
+
+GanttGraphicsView::~GanttGraphicsView() = default;
+
+void GanttGraphicsView::init()
+{
+    const unsigned int now = unsigned(Clock::now().toSecsSinceEpoch());
+    m_rangeStart = m_rangeFinish = now;
+    // Scene x 0 stays at the viewport's left edge and y 0 at its top however small the
+    // scene, so a scroll value is a pixel offset.
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setTransformationAnchor(QGraphicsView::NoAnchor);
+    setResizeAnchor(QGraphicsView::NoAnchor);
+    setAcceptDrops(true);
+    viewport()->setAcceptDrops(true);
+    setAttribute(Qt::WA_MouseTracking);
+    viewport()->setAttribute(Qt::WA_MouseTracking);
+    setFrameShape(QFrame::NoFrame);
+
+    m_contextMenu = new QMenu(this);
+    auto *today = new QAction(tr("Show Today Line"), this);
+    today->setCheckable(true);
+    connect(today, &QAction::triggered, this, &GanttGraphicsView::showToDayLine);
+    m_contextMenu->addAction(today);
+    m_contextMenu->addAction(new QAction(tr("Roll To Today"), this));
+    m_contextMenu->addAction(new QAction(tr("Roll To Selected"), this));
+    m_contextMenu->addAction(new QAction(tr("Cancel Split"), this));
+
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, &GanttGraphicsView::vGtViewScrollBarChange);
+    connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, &GanttGraphicsView::hGtViewScrollBarChange);
+
+    m_edgeScroll.setInterval(edgeScrollInterval);
+    connect(&m_edgeScroll, &QTimer::timeout, this, &GanttGraphicsView::edgeScrollStep);
+}
+
+void GanttGraphicsView::setDocument(TLDocument *doc)
+{
+    m_document = doc;
+    invalidateLinks();
+    endLinkDrag();
+    updateInterfaceUinit();
+    updateSceneRect();
+    viewport()->update();
+}
+
+TLTaskCollection *GanttGraphicsView::collection() const { return m_document ? m_document->m_taskCollection : nullptr; }
+
+void GanttGraphicsView::updateGtGraphicsView()
+{
+    TLTaskCollection *c = collection();
+    if (!c)
+        return;
+    horizontalScrollBar()->setValue(0);
+    m_document->layoutAll();
+    m_document->updateCostCompletCostWork();
+    m_document->updateResourcesName();
+    m_document->updateAllTaskEarlyLate();
+    updateInterfaceUinit();
+    updateTooSmallTotalWidth(c);
+    updateSceneRect();
+    if (s_isSetVerBarZero) {
+        verticalScrollBar()->setValue(0);
+        s_isSetVerBarZero = false;
+    }
+    viewport()->update();
+}
+
+void GanttGraphicsView::updateInterfaceUinit()
+{
+    if (!m_document) {
+        m_majorUnit = 3;
+        m_minorUnit = 4;
+        m_unitWidth = 100;
+        return;
+    }
+    m_majorUnit = m_document->m_majorUnit;
+    m_minorUnit = m_document->getMinorUnit();
+    m_unitWidth = m_document->m_unitWidth;
+}
+
+void GanttGraphicsView::updateSceneRect()
+{
+    invalidateLinks();
+    TLTaskCollection *c = collection();
+    if (!c) {
+        setSceneRect(0, 0, 0, 0);
+        emit sceneHeightChanged(0);
+        return;
+    }
+    m_totalWidth = c->totalWidth;
+    const int count = m_document->taskCount();
+    const int height = count > 0 ? int(m_document->getRowYByPos(count - 1, false)) : 0;
+    setSceneRect(0, 0, m_totalWidth, height);
+    emit sceneHeightChanged(height);
+}
+
+void GanttGraphicsView::updateTooSmallTotalWidth(TLTaskCollection *c)
+{
+    if (!c || !m_document)
+        return;
+    if (width() + 30 < int(qMin<unsigned int>(c->totalWidth, INT_MAX)))
+        return;
+    c->updateTooSmallTotalWidth(width(), m_minorUnit);
+    updateSceneRect();
+    viewport()->update();
+}
+
+void GanttGraphicsView::updateAllTaskFirstWidth(TLDocument *doc)
+{
+    if (!doc || !doc->m_taskCollection)
+        return;
+    for (TLTaskInfo *task : doc->taskList()) {
+        if (task)
+            TLTaskInfo::updateOneTaskFirstWidth(doc, task);
+    }
+}
+
+QPointF GanttGraphicsView::mapFromSize(const QPoint &p) const
+{
+    return QPointF(p.x() + m_hScrollValue, p.y() + m_vScrollValue);
+}
+
+void GanttGraphicsView::vGtViewScrollBarChange(int value)
+{
+    if (value == m_vScrollValue)
+        return;
+    m_vScrollValue = value;
+    emit verticalScrollChanged(value);
+    viewport()->update();
+}
+
+void GanttGraphicsView::followVerticalScroll(int value)
+{
+    // The chart's own bar clamps the value and reports back; equal values end the echo.
+    verticalScrollBar()->setValue(value);
+}
+
+void GanttGraphicsView::hGtViewScrollBarChange(int value)
+{
+    // The start of a link being drawn stays on its bar.
+    m_linkStartPos.rx() += m_hScrollValue - value;
+    m_hScrollValue = value;
+    m_isMouseInside = true;
+    viewport()->update();
+}
+
+void GanttGraphicsView::scrollContentsBy(int, int)
+{
+    // The header stays put while the body scrolls, so nothing is moved as pixels: the
+    // scroll slots repaint from the model.
+}
+
+void GanttGraphicsView::showToDayLine()
+{
+    m_showTodayLine = !m_showTodayLine;
+    if (auto *a = m_contextMenu->actions().value(0))
+        a->setChecked(m_showTodayLine);
+    viewport()->update();
+}
+
+void GanttGraphicsView::paintEvent(QPaintEvent *event)
+{
+    if (!m_document)
+        return;
+    {
+        QPainter painter(viewport());
+        m_exposed = event->rect();
+        drawTaskView(painter, true);
+        if (m_isMouseInside) {
+            drawReducedRect(painter);
+            drawAddRect(painter);
+        }
+        toDayRedLien(painter);
+    }
+    QGraphicsView::paintEvent(event);
+}
+
+void GanttGraphicsView::paintForPrint(QPainter &painter)
+{
+    const int v = m_vScrollValue;
+    const int h = m_hScrollValue;
+    m_vScrollValue = m_hScrollValue = 0;
+    m_printing = true;
+    m_exposed
+        = painter.hasClipping() ? painter.clipBoundingRect().toAlignedRect() : QRect(0, 0, INT_MAX / 2, INT_MAX / 2);
+    drawTaskView(painter, false);
+    m_printing = false;
+    m_vScrollValue = v;
+    m_hScrollValue = h;
+}
+
+void GanttGraphicsView::resizeEvent(QResizeEvent *event)
+{
+    updateTooSmallTotalWidth(collection());
+    QGraphicsView::resizeEvent(event);
+}
+
+void GanttGraphicsView::enterEvent(QEvent *event)
+{
+    m_isMouseInside = true;
+    viewport()->update();
+    QWidget::enterEvent(event);
+}
+
+void GanttGraphicsView::leaveEvent(QEvent *event)
+{
+    m_isMouseInside = false;
+    viewport()->update();
+    QWidget::leaveEvent(event);
+}
+
+void GanttGraphicsView::dragMoveEvent(QDragMoveEvent *event)
+{
+    const QMimeData *mime = event->mimeData();
+    if (mime && mime->hasFormat(QStringLiteral("tavlo/library-item"))) {
+        event->setDropAction(Qt::MoveAction);
+        event->accept();
+    } else if (mime && mime->hasText()) {
+        event->accept();
+    } else {
+        QGraphicsView::dragMoveEvent(event);
+    }
+}
+
+void GanttGraphicsView::dropEvent(QDropEvent *event)
+{
+    bool handled = false;
+    emit dropped(event, &handled);
+    if (handled)
+        event->accept();
+    else
+        QGraphicsView::dropEvent(event);
+}
+
+void GanttGraphicsView::beginLinkDrag(const QPointF &start)
+{
+    m_dragMode = DragLink;
+    m_linkStartPos = start;
+    m_linkEndPos = start;
+    viewport()->update();
+}
+
+void GanttGraphicsView::moveLinkDrag(const QPointF &end)
+{
+    m_linkEndPos = end;
+    if (edgeScrollWanted()) {
+        if (!m_edgeScroll.isActive())
+            m_edgeScroll.start();
+    } else {
+        m_edgeScroll.stop();
+    }
+    viewport()->update();
+}
+
+void GanttGraphicsView::endLinkDrag()
+{
+    m_edgeScroll.stop();
+    if (m_dragMode == DragLink)
+        viewport()->update();
+    m_dragMode = DragUndecided;
+}
+
+bool GanttGraphicsView::edgeScrollWanted() const
+{
+    if (m_dragMode != DragLink)
+        return false;
+    const QScrollBar *hb = horizontalScrollBar();
+    const QScrollBar *vb = verticalScrollBar();
+    const int wv = width() - (vb->isVisible() ? vb->width() : 0);
+    const int hv = height() - (hb->isVisible() ? hb->height() : 0);
+    const QPointF &e = m_linkEndPos;
+    return (e.x() >= wv && hb->value() < hb->maximum()) || (e.x() <= 0 && hb->value() > 0)
+        || (e.y() >= hv && vb->value() < vb->maximum()) || (e.y() <= 0 && vb->value() > 0);
+}
+
+void GanttGraphicsView::edgeScrollStep()
+{
+    // First matching edge only, one pixel a step.
+    if (!edgeScrollWanted()) {
+        m_edgeScroll.stop();
+        return;
+    }
+    QScrollBar *hb = horizontalScrollBar();
+    QScrollBar *vb = verticalScrollBar();
+    const int wv = width() - (vb->isVisible() ? vb->width() : 0);
+    const int hv = height() - (hb->isVisible() ? hb->height() : 0);
+    const QPointF &e = m_linkEndPos;
+    if (e.x() >= wv && hb->value() < hb->maximum())
+        hb->setValue(m_hScrollValue + 1);
+    else if (e.x() <= 0 && hb->value() > 0)
+        hb->setValue(m_hScrollValue - 1);
+    else if (e.y() >= hv && vb->value() < vb->maximum())
+        vb->setValue(m_vScrollValue + 1);
+    else if (e.y() <= 0 && vb->value() > 0)
+        vb->setValue(m_vScrollValue - 1);
+}
+
+double GanttGraphicsView::mapX(double sceneX) const
+{
+    return m_printing ? sceneX : double(qRound(sceneX - m_hScrollValue));
+}
+
+double GanttGraphicsView::lastRowBottom() const
+{
+    const int count = m_document ? m_document->taskCount() : 0;
+    return count > 0 ? m_document->getRowYByPos(count - 1, false) : 0.0;
+}
+
+bool GanttGraphicsView::exposedRows(int *firstRow, int *lastRow) const
+{
+    const int rows = m_document && m_document->m_rowColumn ? m_document->m_rowColumn->rowCount() : 0;
+    if (rows <= 0)
+        return false;
+    const double top = m_exposed.top() + m_vScrollValue;
+    const double bottom = m_exposed.bottom() + 1 + m_vScrollValue;
+    int first = m_document->getRowByPtY(top, true);
+    if (first < 0)
+        first = top <= m_document->getRowYByRow(-1, false) ? 0 : rows;
+    int last = m_document->getRowByPtY(bottom, true);
+    if (last < 0)
+        last = first < rows ? rows - 1 : -1;
+    if (first >= rows || last < 0)
+        return false;
+    *firstRow = qMax(0, first - 1);
+    *lastRow = qMin(rows - 1, last + 1);
+    return true;
+}

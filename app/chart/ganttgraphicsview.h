@@ -1,0 +1,214 @@
+#pragma once
+// The Gantt chart beside the task grid: a graphics view whose scene holds no items and
+// only gives the scroll range; every pixel is painted from the current document on each
+// paint, and only where the paint is exposed. The chart keeps no copy of task data.
+//
+// The chart and the grid never see each other; the main window joins them:
+//  - verticalScrollChanged(int) -> the grid's vertical scroll bar setValue(int), and the
+//    grid's vertical scroll bar valueChanged(int) -> followVerticalScroll(int);
+//  - sceneHeightChanged(int) -> the grid's scene height, so both scroll the same rows;
+//  - setDocument() on every switch of the current document, updateGtGraphicsView()
+//    after a document was opened, switched or replaced, updateSceneRect() after rows
+//    changed and viewport()->update() after any other change.
+
+#include <QGraphicsView>
+#include <QPainterPath>
+#include <QPointer>
+#include <QTimer>
+
+class QMenu;
+class TLDocument;
+class TLTaskCollection;
+class TLTaskInfo;
+class TLWatermark;
+class ChartTimescale;
+
+class GanttGraphicsView : public QGraphicsView
+{
+    Q_OBJECT
+public:
+    // BarDragMode of a bar drag.
+    enum BarDragMode
+    {
+        DragUndecided = 0,
+        DragMove = 1,
+        DragLink = 2
+    };
+
+    explicit GanttGraphicsView(QWidget *parent = nullptr);
+    GanttGraphicsView(QGraphicsScene *scene, QWidget *parent);
+    ~GanttGraphicsView() override;
+
+    void setDocument(TLDocument *doc);
+    // Drops what the chart keeps between paints about the plan's links.
+    void invalidateLinks() { m_longLinksKey = LinkKey(); }
+    TLDocument *document() const { return m_document; }
+
+    // Refreshes after the model changed.
+    void updateGtGraphicsView();
+    void updateInterfaceUinit();
+    void updateSceneRect();
+    void updateTooSmallTotalWidth(TLTaskCollection *collection);
+    void updateAllTaskFirstWidth(TLDocument *doc);
+    QPointF mapFromSize(const QPoint &p) const;
+
+    // Painting; also what printing calls, with print mode on.
+    void drawTaskView(QPainter &painter, bool drawWatermark);
+    void drawHead(QPainter &painter);
+    void drawMajorAndMinor(QPainter &painter);
+    void drawBodyVerLineAndWeekenRect(QPainter &painter);
+    void drawSelectLineRect(QPainter &painter);
+    void drawReducedRect(QPainter &painter);
+    void drawAddRect(QPainter &painter);
+    void drawDepenLine(QPainter &painter);
+    void drawBaseLine(QPainter &painter, TLTaskInfo *task);
+    void drawTaskText(QPainter &painter, TLTaskInfo *task);
+    void toDayRedLien(QPainter &painter);
+    QPainterPath drawMilestonePath(TLTaskInfo *task) const;
+    QPainterPath drawMilestonePathAlone(TLTaskInfo *task) const;
+    QPainterPath drawParentTaskPath(TLTaskInfo *task) const;
+    void drawCanDenpenTaskPath(TLTaskInfo *task, QPainter &painter);
+    int getTextWidth(const QString &text) const;
+    QString getElidedText(const QString &text, int width) const;
+
+    // Printing: draws the whole chart unscrolled and without screen-only marks onto a
+    // painter the caller translated and clipped to one sheet.
+    void paintForPrint(QPainter &painter);
+    bool isPrinting() const { return m_printing; }
+
+    // The watermark the gallery previews while the pointer rests on it; null for none.
+    void setPreviewWatermark(TLWatermark *watermark) { m_previewWatermark = watermark; }
+    // The ribbon's dark style, mirrored by the main window.
+    static void setDarkStyle(bool dark) { s_darkStyle = dark; }
+    static bool isDarkStyle() { return s_darkStyle; }
+
+    // A link being drawn (the bar drags use these): its start on the pressed bar and its
+    // loose end, in viewport coordinates. While the end lies on an edge the chart keeps
+    // scrolling by a timer, never from inside a paint.
+    void beginLinkDrag(const QPointF &start);
+    void moveLinkDrag(const QPointF &end);
+    void endLinkDrag();
+    bool isEdgeScrolling() const { return m_edgeScroll.isActive(); }
+
+    int vScrollValue() const { return m_vScrollValue; }
+    int hScrollValue() const { return m_hScrollValue; }
+    bool isTodayLineShown() const { return m_showTodayLine; }
+    QMenu *contextMenu() const { return m_contextMenu; }
+
+    // The link's route and arrow head in viewport coordinates. Exposed for the tests.
+    struct LinkEnd
+    {
+        double beginX = 0; // scene x of the bar begin
+        double endX = 0; // scene x of the bar end
+        double top = 0; // viewport y of the bar band's top
+        bool milestoneMark = false; // a milestone drawn without its bar
+    };
+    void linkRoute(
+        const LinkEnd &pred, const LinkEnd &succ, int predRowHeight, QPainterPath *route, QPainterPath *head) const;
+
+    static bool s_isSetVerBarZero;
+
+signals:
+    // The vertical scroll value the grid must follow.
+    void verticalScrollChanged(int value);
+    // The height both views scroll over (the bottom of the last row).
+    void sceneHeightChanged(int height);
+    // Drops of files and library items, for the main window to open.
+    void dropped(QDropEvent *event, bool *handled);
+
+public slots:
+    void vGtViewScrollBarChange(int value);
+    void hGtViewScrollBarChange(int value);
+    // Follows the grid's vertical scroll value.
+    void followVerticalScroll(int value);
+    void showToDayLine();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void enterEvent(QEvent *event) override;
+    void leaveEvent(QEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+    void scrollContentsBy(int dx, int dy) override;
+
+private:
+    void init();
+    void edgeScrollStep();
+    bool edgeScrollWanted() const;
+    TLTaskCollection *collection() const;
+    // Scene x to the viewport (unmapped while printing); y is scene y less the scroll.
+    double mapX(double sceneX) const;
+    double viewY(double sceneY) const { return sceneY - m_vScrollValue; }
+    // The visible rows the paint exposes, one row of margin each side; false for none.
+    bool exposedRows(int *firstRow, int *lastRow) const;
+    // The minor cells the paint exposes.
+    void exposedCells(const ChartTimescale &scale, qint64 *first, qint64 *last) const;
+    double lastRowBottom() const;
+    // The part of a rectangle in the exposed area; long thin shapes cost their length.
+    QRectF exposedPart(const QRectF &rect) const;
+    void drawTask(QPainter &painter, int pos, TLTaskInfo *task, qint64 today);
+    void drawSplitBar(
+        QPainter &painter, TLTaskInfo *task, double x0, double x1, double y, const QColor &bar, const QColor &done);
+    void drawLinkDragMarks(QPainter &painter);
+    void drawMajor(QPainter &painter, double x, const QDateTime &date, int kind);
+    void drawZoomButton(QPainter &painter, bool zoomIn);
+    void drawOneLink(QPainter &painter, TLTaskInfo *pred, int predPos, TLTaskInfo *succ);
+    void drawLinksOfRows(QPainter &painter, int fromRow, int toRow, int firstRow, int lastRow);
+    void refreshLongLinks();
+
+    TLDocument *m_document = nullptr;
+    QMenu *m_contextMenu = nullptr;
+    int m_vScrollValue = 0;
+    int m_hScrollValue = 0;
+    int m_pressRow = -1;
+    int m_unitWidth = 100;
+    bool m_isMouseInside = false;
+    bool m_showTodayLine = false;
+    QPointF m_pressPos;
+    QPointF m_hoverPos;
+    QPointF m_linkEndPos;
+    QPointF m_linkStartPos;
+    QRectF m_zoomOutRect;
+    QRectF m_zoomInRect;
+    int m_dragMode = DragUndecided;
+    int m_majorUnit = 3;
+    int m_minorUnit = 4;
+    unsigned int m_totalWidth = 0;
+    unsigned int m_rangeStart = 0;
+    unsigned int m_rangeFinish = 0;
+
+    bool m_printing = false;
+    QRect m_exposed; // the area being painted, in viewport (or, printing, page) pixels
+    int m_fontDivisor = 1;
+    TLWatermark *m_previewWatermark = nullptr;
+    QTimer m_edgeScroll;
+    // Links spanning many rows, by their rows, so that a paint finds those passing the
+    // screen without walking the whole plan. Kept while the document shows no change:
+    // every edit commits an undo step, and a refresh from outside drops them.
+    struct LinkSpan
+    {
+        int low = 0;
+        int high = 0;
+        int predPos = 0;
+        unsigned int succId = 0;
+    };
+    struct LinkKey
+    {
+        const TLDocument *doc = nullptr;
+        int tasks = -1;
+        int rows = -1;
+        const void *lastStep = nullptr;
+        int undoSteps = -1;
+        int redoSteps = -1;
+        bool operator==(const LinkKey &o) const
+        {
+            return doc == o.doc && tasks == o.tasks && rows == o.rows && lastStep == o.lastStep
+                && undoSteps == o.undoSteps && redoSteps == o.redoSteps;
+        }
+    };
+    LinkKey linkKey() const;
+    QVector<LinkSpan> m_longLinks;
+    LinkKey m_longLinksKey;
+    static bool s_darkStyle;
+};
