@@ -10,6 +10,12 @@ if(TAVLO_BUILD_TESTS)
     add_library(tavlo_test_pch OBJECT ${CMAKE_CURRENT_LIST_DIR}/tavlo_pch.cpp)
     target_link_libraries(tavlo_test_pch PUBLIC Qt5::Core Qt5::Gui Qt5::Widgets Qt5::Xml Qt5::Test)
     target_precompile_headers(tavlo_test_pch PUBLIC ${CMAKE_CURRENT_LIST_DIR}/tavlo_pch.h <QtTest/QtTest>)
+    # The program's tests see Qt's network and printing modules too; a header compiled
+    # without their definitions would not be used for them.
+    add_library(tavlo_app_test_pch OBJECT ${CMAKE_CURRENT_LIST_DIR}/tavlo_pch.cpp)
+    target_link_libraries(tavlo_app_test_pch PUBLIC
+        Qt5::Core Qt5::Gui Qt5::Widgets Qt5::Xml Qt5::Test Qt5::PrintSupport Qt5::Network)
+    target_precompile_headers(tavlo_app_test_pch PUBLIC ${CMAKE_CURRENT_LIST_DIR}/tavlo_pch.h <QtTest/QtTest>)
 endif()
 
 function(tavlo_add_autotests)
@@ -26,7 +32,12 @@ function(tavlo_add_autotests)
         add_executable(${name} ${src} ${ARG_EXTRA_SOURCES})
         # Widgets for every test keeps the shared precompiled header valid for all.
         target_link_libraries(${name} PRIVATE Qt5::Test Qt5::Widgets ${ARG_LINKS})
-        target_precompile_headers(${name} REUSE_FROM tavlo_test_pch)
+        if(CMAKE_CURRENT_SOURCE_DIR MATCHES "^${CMAKE_SOURCE_DIR}/app/")
+            target_link_libraries(${name} PRIVATE Qt5::PrintSupport Qt5::Network)
+            target_precompile_headers(${name} REUSE_FROM tavlo_app_test_pch)
+        else()
+            target_precompile_headers(${name} REUSE_FROM tavlo_test_pch)
+        endif()
         target_compile_definitions(${name} PRIVATE
             TAVLO_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
             TAVLO_TEST_DIR="${CMAKE_CURRENT_SOURCE_DIR}"
