@@ -30,7 +30,4 @@ extern "C" __attribute__((visibility("default"))) int mpp4c_export_xml_a(const c
     return std::fclose(out) == 0 ? 0 : 2;
 }
 
-extern "C" __attribute__((visibility("default"))) const char *mpp4c_standin_last_xml_path()
-{
-    return lastXmlPath;
-}
+extern "C" __attribute__((visibility("default"))) const char *mpp4c_standin_last_xml_path() { return lastXmlPath; }

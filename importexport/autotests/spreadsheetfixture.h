@@ -34,14 +34,14 @@ inline void fillVocabulary()
         ExcelTitles::s_workAssignNames.insert(key, QLatin1String(assignTitles[key]));
         ExcelTitles::s_strWorkAssignList.append(QLatin1String(assignTitles[key]));
     }
-    XLSXDataBase::s_xmlNameList = QStringList { QStringLiteral("Task"), QStringLiteral("Resource"),
-        QStringLiteral("Assignments") };
+    XLSXDataBase::s_xmlNameList
+        = QStringList { QStringLiteral("Task"), QStringLiteral("Resource"), QStringLiteral("Assignments") };
 
     const char *const types[] = { "Work", "Material", "Cost", "Equipment", "Company" };
     for (int i = 0; i < 5; ++i)
         ResourceInfoData::s_typeItems.insert(i, QLatin1String(types[i]));
-    DataFormat::s_dateFormats = { QStringLiteral("yyyy-MM-dd"), QStringLiteral("MM/dd/yyyy"),
-        QStringLiteral("dd MMM yyyy") };
+    DataFormat::s_dateFormats
+        = { QStringLiteral("yyyy-MM-dd"), QStringLiteral("MM/dd/yyyy"), QStringLiteral("dd MMM yyyy") };
     DataFormat::s_deftDateFmt = 0;
     DataFormat::FmtUnit dollar;
     dollar.local = QStringLiteral("Dollar");
@@ -74,8 +74,8 @@ inline void fillVocabulary()
 
 // The sheet-side lists as the Excel dialog leaves them for an export: one column per
 // project column (or per title given), linked to it by index.
-inline void setSheetTitles(QList<ExcelData *> &sheetSide, const QList<ExcelData *> &projectSide,
-    const QStringList &titles = QStringList())
+inline void setSheetTitles(
+    QList<ExcelData *> &sheetSide, const QList<ExcelData *> &projectSide, const QStringList &titles = QStringList())
 {
     ExcelTitles::clearExcelTitles(sheetSide);
     const int count = titles.isEmpty() ? projectSide.size() : titles.size();

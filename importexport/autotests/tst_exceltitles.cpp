@@ -16,10 +16,7 @@ private slots:
     void importMapKeepsOutlineAndEndsWithPredecessors();
 };
 
-void TestExcelTitles::initTestCase()
-{
-    SpreadsheetFixture::fillVocabulary();
-}
+void TestExcelTitles::initTestCase() { SpreadsheetFixture::fillVocabulary(); }
 
 void TestExcelTitles::titleLookup_data()
 {

@@ -59,16 +59,13 @@ void TestImportMpp::init()
     TLDocument::isMPPXML = false;
 }
 
-void TestImportMpp::cleanup()
-{
-    ImportMpp::s_libraryFolder.clear();
-}
+void TestImportMpp::cleanup() { ImportMpp::s_libraryFolder.clear(); }
 
 void TestImportMpp::converterOnlyFromTheProgramsLibFolder()
 {
     ImportMpp::s_libraryFolder.clear();
-    const QString expected =
-        QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/../lib/libmpp4c.so"));
+    const QString expected
+        = QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/../lib/libmpp4c.so"));
     QCOMPARE(ImportMpp::converterPath(), expected);
     // The build's lib folder holds no converter: the stand-in is a test fixture only.
     QVERIFY(!QFile::exists(expected));
@@ -90,7 +87,8 @@ void TestImportMpp::withoutConverter()
     ImportMpp bridge;
     bridge.m_strMppPath = mpp;
     QCOMPARE(bridge.ImportAction(), 1);
-    QCOMPARE(bridge.errorString(), QStringLiteral("The converter for Microsoft Project (.mpp) files is not installed."));
+    QCOMPARE(
+        bridge.errorString(), QStringLiteral("The converter for Microsoft Project (.mpp) files is not installed."));
 
     TLDocument doc;
     QString error;

@@ -70,10 +70,7 @@ private:
     QTemporaryDir m_dir;
 };
 
-void TestXlsImport::init()
-{
-    fillVocabulary();
-}
+void TestXlsImport::init() { fillVocabulary(); }
 
 bool TestXlsImport::import(TLDocument &doc, const QString &path, XLSDataEngine *engineOut)
 {
@@ -89,12 +86,18 @@ void TestXlsImport::digitRules_data()
     QTest::addColumn<QString>("progress");
     QTest::addColumn<int>("expectedPriority");
     QTest::addColumn<double>("expectedPercent");
-    QTest::newRow("none") << "None" << "150%" << 0 << 1.0;
-    QTest::newRow("empty") << "" << "40" << 0 << 1.0;
-    QTest::newRow("exported text") << "Priority3" << "40%" << 3 << 0.4;
-    QTest::newRow("nines and zeros") << "9090" << "0" << 0 << 0.0;
-    QTest::newRow("ten reads its one") << "10" << "-20%" << 1 << 0.0;
-    QTest::newRow("text in a number column") << "high" << "lots" << 0 << 0.0;
+    QTest::newRow("none") << "None"
+                          << "150%" << 0 << 1.0;
+    QTest::newRow("empty") << ""
+                           << "40" << 0 << 1.0;
+    QTest::newRow("exported text") << "Priority3"
+                                   << "40%" << 3 << 0.4;
+    QTest::newRow("nines and zeros") << "9090"
+                                     << "0" << 0 << 0.0;
+    QTest::newRow("ten reads its one") << "10"
+                                       << "-20%" << 1 << 0.0;
+    QTest::newRow("text in a number column") << "high"
+                                             << "lots" << 0 << 0.0;
 }
 
 void TestXlsImport::digitRules()
@@ -103,8 +106,8 @@ void TestXlsImport::digitRules()
     QFETCH(QString, progress);
     QFETCH(int, expectedPriority);
     QFETCH(double, expectedPercent);
-    const QString path = writeBook(m_dir.filePath("digits.xls"),
-        { { { "Task", "Priority", "Progress" }, { "One", priority, progress } } });
+    const QString path = writeBook(
+        m_dir.filePath("digits.xls"), { { { "Task", "Priority", "Progress" }, { "One", priority, progress } } });
     QVERIFY(!path.isEmpty());
     TLDocument doc;
     QVERIFY(import(doc, path));
@@ -217,7 +220,8 @@ void TestXlsImport::resourcesAndAssignments()
 {
     const QString path = writeBook(m_dir.filePath("resources.xls"),
         {
-            { { "Task", "Start", "Finish" }, { "Pour", "2024-01-08", "2024-01-09" }, { "Set", "2024-01-10", "2024-01-11" } },
+            { { "Task", "Start", "Finish" }, { "Pour", "2024-01-08", "2024-01-09" },
+                { "Set", "2024-01-10", "2024-01-11" } },
             {
                 { "Name", "Type", "Standard Rate", "Max Units", "OverWork" },
                 { "Alice", "Work", "$50/h", "50%", "x" },
@@ -264,8 +268,8 @@ void TestXlsImport::badFilesLeaveTheDocumentAlone_data()
 void TestXlsImport::badFilesLeaveTheDocumentAlone()
 {
     QFETCH(QString, kind);
-    const QString good = writeBook(m_dir.filePath("good.xls"),
-        { { { "Task", "Start" }, { "One", "2024-01-08" }, { "Two", "2024-01-09" } } });
+    const QString good = writeBook(
+        m_dir.filePath("good.xls"), { { { "Task", "Start" }, { "One", "2024-01-08" }, { "Two", "2024-01-09" } } });
     QVERIFY(!good.isEmpty());
     const QString path = m_dir.filePath("bad-" + kind + ".xls");
     QFile::remove(path);

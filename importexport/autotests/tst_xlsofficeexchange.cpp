@@ -46,8 +46,8 @@ void TestXlsOfficeExchange::exchangeWithLibreOffice()
 
     // Our workbook, every sheet to CSV.
     const QString csv = m_dir.filePath("csv");
-    QVERIFY(convert({ "--convert-to", "csv:Text - txt - csv (StarCalc):44,34,76,1,,0,false,true,false,false,false,-1",
-                        exported },
+    QVERIFY(convert(
+        { "--convert-to", "csv:Text - txt - csv (StarCalc):44,34,76,1,,0,false,true,false,false,false,-1", exported },
         csv));
     QFile taskCsv(csv + "/plan-Task.csv");
     QVERIFY2(taskCsv.open(QIODevice::ReadOnly), qPrintable(QDir(csv).entryList().join(", ")));

@@ -52,50 +52,23 @@ ExcelData *newEntry(const QString &title, bool hide)
 
 } // namespace
 
-int ExcelTitles::getPosByTaskTitles(const QString &title)
-{
-    return posByTitle(s_projectTaskTitles, title);
-}
+int ExcelTitles::getPosByTaskTitles(const QString &title) { return posByTitle(s_projectTaskTitles, title); }
 
-int ExcelTitles::getPosByResTitles(const QString &title)
-{
-    return posByTitle(s_projectResTitles, title);
-}
+int ExcelTitles::getPosByResTitles(const QString &title) { return posByTitle(s_projectResTitles, title); }
 
-int ExcelTitles::getPosByWorkTitls(const QString &title)
-{
-    return posByTitle(s_projectWorkTitls, title);
-}
+int ExcelTitles::getPosByWorkTitls(const QString &title) { return posByTitle(s_projectWorkTitls, title); }
 
-ExcelData *ExcelTitles::getTaskProjectDataByPos(int pos)
-{
-    return dataByPos(s_projectTaskTitles, pos);
-}
+ExcelData *ExcelTitles::getTaskProjectDataByPos(int pos) { return dataByPos(s_projectTaskTitles, pos); }
 
-ExcelData *ExcelTitles::getResProjectDataByPos(int pos)
-{
-    return dataByPos(s_projectResTitles, pos);
-}
+ExcelData *ExcelTitles::getResProjectDataByPos(int pos) { return dataByPos(s_projectResTitles, pos); }
 
-ExcelData *ExcelTitles::getWorkProjectDataByPos(int pos)
-{
-    return dataByPos(s_projectWorkTitls, pos);
-}
+ExcelData *ExcelTitles::getWorkProjectDataByPos(int pos) { return dataByPos(s_projectWorkTitls, pos); }
 
-ExcelData *ExcelTitles::getTaskExcelDataByPos(int pos)
-{
-    return dataByPos(s_excelTaskTitles, pos);
-}
+ExcelData *ExcelTitles::getTaskExcelDataByPos(int pos) { return dataByPos(s_excelTaskTitles, pos); }
 
-ExcelData *ExcelTitles::getResExcelDataByPos(int pos)
-{
-    return dataByPos(s_excelResourceTitles, pos);
-}
+ExcelData *ExcelTitles::getResExcelDataByPos(int pos) { return dataByPos(s_excelResourceTitles, pos); }
 
-ExcelData *ExcelTitles::getWorkExcelDataByPos(int pos)
-{
-    return dataByPos(s_excelWorkTitles, pos);
-}
+ExcelData *ExcelTitles::getWorkExcelDataByPos(int pos) { return dataByPos(s_excelWorkTitles, pos); }
 
 void ExcelTitles::clearExcelTitles(QList<ExcelData *> &list)
 {

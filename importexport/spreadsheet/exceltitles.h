@@ -27,9 +27,14 @@ struct TLIMPORTEXPORT_EXPORT ExcelData
 class TLIMPORTEXPORT_EXPORT ExcelTitles
 {
 public:
-    enum ExportType { Task = 0, Resource = 1, WorkAssign = 2 };
+    enum ExportType
+    {
+        Task = 0,
+        Resource = 1,
+        WorkAssign = 2
+    };
 
-    ExcelTitles() {}
+    ExcelTitles() { }
 
     // Index of the first project-side entry titled exactly `title`; -1 for an empty title or none.
     static int getPosByTaskTitles(const QString &title);

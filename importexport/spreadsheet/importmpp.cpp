@@ -23,16 +23,12 @@ ImportMpp::ImportMpp()
     // The library stays loaded for the rest of the process; the object may go.
 }
 
-ImportMpp::~ImportMpp()
-{
-    removeXml();
-}
+ImportMpp::~ImportMpp() { removeXml(); }
 
 QString ImportMpp::converterPath()
 {
-    const QString folder = s_libraryFolder.isEmpty()
-        ? QCoreApplication::applicationDirPath() + QLatin1String("/../lib")
-        : s_libraryFolder;
+    const QString folder = s_libraryFolder.isEmpty() ? QCoreApplication::applicationDirPath() + QLatin1String("/../lib")
+                                                     : s_libraryFolder;
     return QDir::cleanPath(QDir(folder).absolutePath() + QLatin1String("/libmpp4c.so"));
 }
 

@@ -32,20 +32,11 @@ std::wstring toWide(const QString &text)
     return wide;
 }
 
-QString number(double value, int decimals)
-{
-    return DataFormat::formatNumber(value, 3, decimals, 1);
-}
+QString number(double value, int decimals) { return DataFormat::formatNumber(value, 3, decimals, 1); }
 
-QString money(double value)
-{
-    return DataFormat::deftCurrencySign() + number(value, 2);
-}
+QString money(double value) { return DataFormat::deftCurrencySign() + number(value, 2); }
 
-QString percentage(double fraction)
-{
-    return number(fraction * 100.0, 1) + QLatin1Char('%');
-}
+QString percentage(double fraction) { return number(fraction * 100.0, 1) + QLatin1Char('%'); }
 
 QString dateText(TLDocument *doc, unsigned int taskTime, bool isStart, bool withTime)
 {
@@ -73,8 +64,8 @@ int keyOfTitle(const QString &title, const QMap<int, QString> &titles, std::init
     return -1;
 }
 
-const std::initializer_list<int> kExportTaskKeys = { 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 22, 12, 13, 14, 15, 16, 17,
-    19, 25, 20, 21, 18, 11, 23, 24 };
+const std::initializer_list<int> kExportTaskKeys
+    = { 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 22, 12, 13, 14, 15, 16, 17, 19, 25, 20, 21, 18, 11, 23, 24 };
 
 bool subHasResource(TLDocument *doc, const TLTaskInfo *task)
 {
@@ -118,14 +109,15 @@ bool XLSDataEngine::exportData(const QString &path)
 
     Biff8::XlsWorkbook book;
     book.New(3);
-    const QList<ExcelData *> *titleLists[] = { &ExcelTitles::s_excelTaskTitles, &ExcelTitles::s_excelResourceTitles,
-        &ExcelTitles::s_excelWorkTitles };
+    const QList<ExcelData *> *titleLists[]
+        = { &ExcelTitles::s_excelTaskTitles, &ExcelTitles::s_excelResourceTitles, &ExcelTitles::s_excelWorkTitles };
     for (int i = 0; i < XLSXDataBase::s_xmlNameList.size(); ++i) {
         const std::wstring name = toWide(XLSXDataBase::s_xmlNameList.at(i));
         // A name already taken is not added: the sheet found would be the other one.
         Biff8::XlsWorksheet *sheet = book.AddWorksheet(name.c_str(), -1) ? book.GetWorksheet(name.c_str()) : nullptr;
         if (!sheet) {
-            m_errorText = tr("The sheet \"%1\" could not be added to the workbook.").arg(XLSXDataBase::s_xmlNameList.at(i));
+            m_errorText
+                = tr("The sheet \"%1\" could not be added to the workbook.").arg(XLSXDataBase::s_xmlNameList.at(i));
             return false;
         }
         if (i < 3) {
@@ -238,7 +230,8 @@ QString XLSDataEngine::taskFieldText(TLTaskInfo *task, int key)
         if (subHasResource(doc, task))
             return number(task->Work, 2) + QLatin1Char(' ') + TLDocument::getNameByMinorUnit(TLTaskInfo::Hour, false);
         if (task->isHaveResource())
-            return number(task->Work, 2) + QLatin1Char(' ') + TLDocument::getNameByMinorUnit(task->DurationUnits, false);
+            return number(task->Work, 2) + QLatin1Char(' ')
+                + TLDocument::getNameByMinorUnit(task->DurationUnits, false);
         return QString();
     case 12:
         return dateText(doc, task->Start, true, true);
@@ -352,8 +345,8 @@ void XLSDataEngine::parserWorkAssignCont(Biff8::XlsWorksheet *sheet)
     }
 }
 
-void XLSDataEngine::setWorkAssignCellCont(unsigned int row, TLTaskInfo *task, Resource *resource,
-    Biff8::XlsWorksheet *sheet)
+void XLSDataEngine::setWorkAssignCellCont(
+    unsigned int row, TLTaskInfo *task, Resource *resource, Biff8::XlsWorksheet *sheet)
 {
     if (!task || !resource || !sheet || !m_doc)
         return;
@@ -389,8 +382,8 @@ void XLSDataEngine::setWorkAssignCellCont(unsigned int row, TLTaskInfo *task, Re
     }
 }
 
-void XLSDataEngine::setCellCont(const unsigned int &row, const unsigned int &column, Biff8::XlsWorksheet *sheet,
-    const QString &text)
+void XLSDataEngine::setCellCont(
+    const unsigned int &row, const unsigned int &column, Biff8::XlsWorksheet *sheet, const QString &text)
 {
     if (!sheet || !m_doc || text.isEmpty())
         return;

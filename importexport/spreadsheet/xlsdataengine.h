@@ -44,8 +44,8 @@ public:
     void parserResourceCont(Biff8::XlsWorksheet *sheet);
     void parserWorkAssignCont(Biff8::XlsWorksheet *sheet);
     void setWorkAssignCellCont(unsigned int row, TLTaskInfo *task, Resource *resource, Biff8::XlsWorksheet *sheet);
-    void setCellCont(const unsigned int &row, const unsigned int &column, Biff8::XlsWorksheet *sheet,
-        const QString &text);
+    void setCellCont(
+        const unsigned int &row, const unsigned int &column, Biff8::XlsWorksheet *sheet, const QString &text);
 
     QString getColNameByColumn(int column, Biff8::XlsWorksheet *sheet);
     void createDocTaskInfo(int rows, int columns, Biff8::XlsWorksheet *sheet);

@@ -98,10 +98,7 @@ unsigned int secsOf(const QDateTime &dateTime)
     return secs <= 0 ? 0u : secs >= qint64(UINT_MAX) ? UINT_MAX : unsigned(secs);
 }
 
-bool hasTimeOfDay(const QDateTime &dateTime)
-{
-    return dateTime.time() != QTime(0, 0);
-}
+bool hasTimeOfDay(const QDateTime &dateTime) { return dateTime.time() != QTime(0, 0); }
 
 // A start in task time from a cell's date: off days and hours skipped forward.
 unsigned int startFromDate(TLDocument *doc, const QDateTime &date)
@@ -202,10 +199,10 @@ bool XLSDataEngine::initExcelTitles(const QString &path)
     Biff8::XlsWorkbook book;
     if (!loadWorkbook(book, path))
         return false;
-    QList<ExcelData *> *lists[] = { &ExcelTitles::s_excelTaskTitles, &ExcelTitles::s_excelResourceTitles,
-        &ExcelTitles::s_excelWorkTitles };
-    int (*lookups[])(const QString &) = { &ExcelTitles::getPosByTaskTitles, &ExcelTitles::getPosByResTitles,
-        &ExcelTitles::getPosByWorkTitls };
+    QList<ExcelData *> *lists[]
+        = { &ExcelTitles::s_excelTaskTitles, &ExcelTitles::s_excelResourceTitles, &ExcelTitles::s_excelWorkTitles };
+    int (*lookups[])(const QString &)
+        = { &ExcelTitles::getPosByTaskTitles, &ExcelTitles::getPosByResTitles, &ExcelTitles::getPosByWorkTitls };
     const size_t sheets = qMin(book.GetTotalWorkSheets(), size_t(3));
     for (size_t i = 0; i < sheets; ++i) {
         Biff8::XlsWorksheet *sheet = book.GetWorksheet(i);
@@ -359,28 +356,24 @@ void XLSDataEngine::readTaskField(TLTaskInfo *task, int key, const QString &text
         }
         break;
     case 2:
-    case 14: {
-        QDateTime date = dateFromCellText(text);
-        if (!date.isValid())
-            date = QDateTime(QDate::currentDate(), QTime(0, 0));
-        (key == 2 ? task->Start : task->LateStart) = startFromDate(m_doc, date);
-        break;
-    }
     case 3:
-    case 15: {
-        QDateTime date = dateFromCellText(text);
-        if (!date.isValid())
-            date = QDateTime(QDate::currentDate(), QTime(0, 0));
-        (key == 3 ? task->Finish : task->LateFinish) = finishFromDate(m_doc, date);
-        break;
-    }
+    case 14:
+    case 15:
     case 20:
     case 21: {
-        const QDateTime date = dateFromCellText(text);
-        unsigned int value = 0;
-        if (date.isValid())
-            value = key == 20 ? startFromDate(m_doc, date) : finishFromDate(m_doc, date);
-        (key == 20 ? task->BaseStart : task->BaseFinish) = value;
+        // Baseline dates stay empty when unreadable; the others fall back to today.
+        const bool baseline = key == 20 || key == 21;
+        QDateTime date = dateFromCellText(text);
+        if (!date.isValid() && !baseline)
+            date = QDateTime(QDate::currentDate(), QTime(0, 0));
+        unsigned int *field = key == 2 ? &task->Start
+            : key == 3                 ? &task->Finish
+            : key == 14                ? &task->LateStart
+            : key == 15                ? &task->LateFinish
+            : key == 20                ? &task->BaseStart
+                                       : &task->BaseFinish;
+        const bool isStart = key == 2 || key == 14 || key == 20;
+        *field = !date.isValid() ? 0u : isStart ? startFromDate(m_doc, date) : finishFromDate(m_doc, date);
         break;
     }
     case 5: {
@@ -457,9 +450,8 @@ void XLSDataEngine::updateTaskInfoParentID(TLTaskInfo *task)
         return;
     task->ParentID = 0;
     // The nearest task above of one level less: the last one read of that level.
-    TLTaskInfo *parent = task->Level > 1 && task->Level - 2 < m_lastOfLevel.size()
-        ? m_lastOfLevel.at(task->Level - 2)
-        : nullptr;
+    TLTaskInfo *parent
+        = task->Level > 1 && task->Level - 2 < m_lastOfLevel.size() ? m_lastOfLevel.at(task->Level - 2) : nullptr;
     if (parent) {
         task->ParentID = parent->ID;
         parent->insertTaskChildID(parent->Childs.size(), task->ID);
@@ -536,8 +528,8 @@ void XLSDataEngine::createDocResource(int rows, int columns, Biff8::XlsWorksheet
         }
         // Assignments tie to a resource by name: a nameless one could never be assigned.
         if (!named)
-            resource->Name = resources->differentSuffixResourceName(
-                ExcelTitles::s_workAssignNames.value(1) + QString::number(r));
+            resource->Name
+                = resources->differentSuffixResourceName(ExcelTitles::s_workAssignNames.value(1) + QString::number(r));
         resources->m_resources.append(resource);
     }
 }
@@ -594,7 +586,8 @@ void XLSDataEngine::createWorkAssign(int rows, int columns, Biff8::XlsWorksheet 
         if (!assignment)
             continue;
         if (assignment->Type == 0) {
-            const double span = TLTaskInfo::getDurationValue(m_doc, task->DurationSecs, int(task->DurationUnits)) * dayHours;
+            const double span
+                = TLTaskInfo::getDurationValue(m_doc, task->DurationSecs, int(task->DurationUnits)) * dayHours;
             double u = span > 0 ? work / span : 0.0;
             if (u < units)
                 u = units;
