@@ -246,6 +246,13 @@ void TestXlsExchange::exportCellRules()
     // The workbook is saved under the decomposed name, as other programs of the system expect.
     QVERIFY(QFile::exists(path));
     QCOMPARE(build->Priority, 12); // written as 8, kept as it is
+    TLDocument back;
+    XLSDataEngine reader(&back);
+    ExcelTitles::initImportMapList(&back);
+    QVERIFY(reader.initExcelTitles(m_dir.filePath(QStringLiteral("Caf\u00e9 rules.xls"))));
+    QVERIFY(reader.importData(m_dir.filePath(QStringLiteral("Caf\u00e9 rules.xls"))));
+    QCOMPARE(back.taskCount(), doc.taskCount());
+    QCOMPARE(back.getTaskInfoAt(3)->Priority, 8);
 
     Biff8::XlsWorkbook book;
     QVERIFY(book.Load(QFile::encodeName(path).constData()));

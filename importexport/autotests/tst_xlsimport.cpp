@@ -60,6 +60,7 @@ private slots:
     void serialDates_data();
     void serialDates();
     void messyTaskSheet();
+    void titleRowOnly();
     void outlineFromLevels();
     void resourcesAndAssignments();
     void badFilesLeaveTheDocumentAlone_data();
@@ -188,6 +189,20 @@ void TestXlsImport::messyTaskSheet()
     QCOMPARE(doc.m_rowColumn->getColumnDataByColumn(2)->Key, QStringLiteral("Task"));
     QCOMPARE(doc.m_rowColumn->columnCount(), 6); // the predecessors column is no grid column
     QCOMPARE(doc.m_rowColumn->m_rowHeights.size(), 3);
+}
+
+void TestXlsImport::titleRowOnly()
+{
+    const QString path = writeBook(m_dir.filePath("titles.xls"), { { { "ID", "Task", "Start" } } });
+    QVERIFY(!path.isEmpty());
+    TLDocument doc;
+    ScheduleFixture::addTask(doc, 1, ScheduleFixture::day(8), ScheduleFixture::day(9));
+    XLSDataEngine engine(&doc);
+    QVERIFY(import(doc, path, &engine));
+    QCOMPARE(doc.taskCount(), 0);
+    // The titles were read and linked to the project's columns.
+    QCOMPARE(ExcelTitles::s_excelTaskTitles.size(), 3);
+    QCOMPARE(ExcelTitles::s_excelTaskTitles.at(2)->m_nPos, ExcelTitles::getPosByTaskTitles("Start"));
 }
 
 void TestXlsImport::outlineFromLevels()

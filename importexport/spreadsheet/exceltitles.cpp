@@ -70,6 +70,27 @@ ExcelData *ExcelTitles::getResExcelDataByPos(int pos) { return dataByPos(s_excel
 
 ExcelData *ExcelTitles::getWorkExcelDataByPos(int pos) { return dataByPos(s_excelWorkTitles, pos); }
 
+QString ExcelTitles::fieldTitle(const ExcelData *entry, const QList<ExcelData *> &projectSide)
+{
+    if (!entry)
+        return QString();
+    if (entry->m_nPos >= 0 && entry->m_nPos < projectSide.size() && projectSide.at(entry->m_nPos))
+        return projectSide.at(entry->m_nPos)->m_strTitle;
+    return entry->m_strTitle;
+}
+
+int ExcelTitles::keyOfTitle(const QString &title, const QMap<int, QString> &titles, const QVector<int> &order)
+{
+    // An empty title would match every key the table lacks.
+    if (title.isEmpty())
+        return -1;
+    for (int key : order) {
+        if (titles.value(key) == title)
+            return key;
+    }
+    return -1;
+}
+
 void ExcelTitles::clearExcelTitles(QList<ExcelData *> &list)
 {
     qDeleteAll(list);

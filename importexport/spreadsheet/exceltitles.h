@@ -8,6 +8,7 @@
 #include <QMap>
 #include <QString>
 #include <QStringList>
+#include <QVector>
 
 class TLDocument;
 
@@ -48,6 +49,12 @@ public:
     static ExcelData *getTaskExcelDataByPos(int pos);
     static ExcelData *getResExcelDataByPos(int pos);
     static ExcelData *getWorkExcelDataByPos(int pos);
+
+    // The title naming the field of a sheet-side entry: that of the project-side entry
+    // its position indexes, else its own.
+    static QString fieldTitle(const ExcelData *entry, const QList<ExcelData *> &projectSide);
+    // The first key of `order` whose title in `titles` equals `title`; -1 for none or an empty title.
+    static int keyOfTitle(const QString &title, const QMap<int, QString> &titles, const QVector<int> &order);
 
     static void clearExcelTitles(QList<ExcelData *> &list);
     static void clearProjectTaskTitles(QList<RowColumnData::ColumnData *> &list);

@@ -17,7 +17,6 @@
 
 #include <QSet>
 
-#include <initializer_list>
 #include <string>
 
 namespace {
@@ -46,25 +45,7 @@ QString dateText(TLDocument *doc, unsigned int taskTime, bool isStart, bool with
     return DataFormat::toLocalDateString(TLTaskInfo::showDateTime(doc, taskTime, isStart), pattern);
 }
 
-// The title that names a sheet column's field: the project column it links to, or its own.
-QString fieldTitle(const ExcelData *entry, const QList<ExcelData *> &projectSide)
-{
-    if (entry->m_nPos >= 0 && entry->m_nPos < projectSide.size() && projectSide.at(entry->m_nPos))
-        return projectSide.at(entry->m_nPos)->m_strTitle;
-    return entry->m_strTitle;
-}
-
-// The first key in `order` whose title equals `title`; -1 when none does.
-int keyOfTitle(const QString &title, const QMap<int, QString> &titles, std::initializer_list<int> order)
-{
-    for (int key : order) {
-        if (titles.value(key) == title)
-            return key;
-    }
-    return -1;
-}
-
-const std::initializer_list<int> kExportTaskKeys
+const QVector<int> kExportTaskKeys
     = { 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 22, 12, 13, 14, 15, 16, 17, 19, 25, 20, 21, 18, 11, 23, 24 };
 
 bool subHasResource(TLDocument *doc, const TLTaskInfo *task)
@@ -166,6 +147,13 @@ void XLSDataEngine::parserTaskCont(TLTaskInfo *task, unsigned int &row, unsigned
     };
     QVector<Item> work { { task, level } };
     QSet<unsigned int> seen;
+    // The field of each sheet column, found once: the n-th non-null entry fills column n - 1.
+    QVector<int> keys;
+    for (const ExcelData *entry : qAsConst(ExcelTitles::s_excelTaskTitles)) {
+        if (entry)
+            keys.append(ExcelTitles::keyOfTitle(ExcelTitles::fieldTitle(entry, ExcelTitles::s_projectTaskTitles),
+                RowColumnData::s_columnNames, kExportTaskKeys));
+    }
     bool first = true;
     while (!work.isEmpty()) {
         const Item item = work.takeLast();
@@ -175,15 +163,9 @@ void XLSDataEngine::parserTaskCont(TLTaskInfo *task, unsigned int &row, unsigned
         if (!first)
             ++row;
         first = false;
-        unsigned int column = 0;
-        for (const ExcelData *entry : qAsConst(ExcelTitles::s_excelTaskTitles)) {
-            if (!entry)
-                continue;
-            const QString title = fieldTitle(entry, ExcelTitles::s_projectTaskTitles);
-            const int key = keyOfTitle(title, RowColumnData::s_columnNames, kExportTaskKeys);
-            if (key >= 0)
-                setCellCont(row, column, sheet, taskFieldText(item.task, key));
-            ++column;
+        for (int column = 0; column < keys.size(); ++column) {
+            if (keys.at(column) >= 0)
+                setCellCont(row, unsigned(column), sheet, taskFieldText(item.task, keys.at(column)));
         }
         for (int i = item.task->Childs.size() - 1; i >= 0; --i) {
             if (TLTaskInfo *child = m_doc->getTaskInfoByID(item.task->Childs.at(i)))
@@ -280,8 +262,9 @@ void XLSDataEngine::parserResourceCont(Biff8::XlsWorksheet *sheet)
         for (const ExcelData *entry : qAsConst(ExcelTitles::s_excelResourceTitles)) {
             if (!entry)
                 continue;
-            const QString title = fieldTitle(entry, ExcelTitles::s_projectResTitles);
-            const int key = keyOfTitle(title, ExcelTitles::s_resourcNames, { 0, 1, 2, 3, 4, 5, 6, 7, 8, 9 });
+            const QString title = ExcelTitles::fieldTitle(entry, ExcelTitles::s_projectResTitles);
+            const int key
+                = ExcelTitles::keyOfTitle(title, ExcelTitles::s_resourcNames, { 0, 1, 2, 3, 4, 5, 6, 7, 8, 9 });
             if (key >= 0)
                 setCellCont(unsigned(k + 1), column, sheet, resourceFieldText(k, key));
             ++column;

@@ -56,36 +56,21 @@ double numberOf(const QString &text, int decimals)
     return DataFormat::numberStringFromString(text, decimals).toDouble();
 }
 
-// The field a sheet column stands for, by the title of the project column it links to.
+// The field title of sheet column `column`, with its entry; empty without an entry.
 QString fieldTitle(const QList<ExcelData *> &sheetSide, const QList<ExcelData *> &projectSide, int column,
     const ExcelData **entryOut = nullptr)
 {
     const ExcelData *entry = column < sheetSide.size() ? sheetSide.at(column) : nullptr;
     if (entryOut)
         *entryOut = entry;
-    if (!entry)
-        return QString();
-    if (entry->m_nPos >= 0 && entry->m_nPos < projectSide.size() && projectSide.at(entry->m_nPos))
-        return projectSide.at(entry->m_nPos)->m_strTitle;
-    return entry->m_strTitle;
-}
-
-int keyOfTitle(const QString &title, const QMap<int, QString> &titles, std::initializer_list<int> order)
-{
-    if (title.isEmpty())
-        return -1;
-    for (int key : order) {
-        if (titles.value(key) == title)
-            return key;
-    }
-    return -1;
+    return ExcelTitles::fieldTitle(entry, projectSide);
 }
 
 const int kPredecessorsText = 1000; // the translated "Predecessors" title, tried last
 
 int taskKeyOfTitle(const QString &title)
 {
-    const int key = keyOfTitle(title, RowColumnData::s_columnNames,
+    const int key = ExcelTitles::keyOfTitle(title, RowColumnData::s_columnNames,
         { 0, 1, 2, 3, 5, 6, 7, 8, 9, 10, 22, 14, 15, 16, 17, 19, 25, 20, 21, 18, 11, 23, 24 });
     if (key < 0 && !title.isEmpty() && title == XLSDataEngine::tr("Predecessors"))
         return kPredecessorsText;
@@ -477,7 +462,7 @@ void XLSDataEngine::createDocResource(int rows, int columns, Biff8::XlsWorksheet
     QVector<int> keys(columns, -1);
     for (int j = 0; j < columns; ++j) {
         const QString title = fieldTitle(ExcelTitles::s_excelResourceTitles, ExcelTitles::s_projectResTitles, j);
-        keys[j] = keyOfTitle(title, ExcelTitles::s_resourcNames, { 0, 1, 2, 3, 4, 5, 6, 7, 8, 9 });
+        keys[j] = ExcelTitles::keyOfTitle(title, ExcelTitles::s_resourcNames, { 0, 1, 2, 3, 4, 5, 6, 7, 8, 9 });
     }
     for (int r = 1; r < rows; ++r) {
         if (sheet->Rows().find(size_t(r)) == sheet->Rows().end())
@@ -541,7 +526,7 @@ void XLSDataEngine::createWorkAssign(int rows, int columns, Biff8::XlsWorksheet 
     QVector<int> keys(columns, -1);
     for (int j = 0; j < columns; ++j) {
         const QString title = fieldTitle(ExcelTitles::s_excelWorkTitles, ExcelTitles::s_projectWorkTitls, j);
-        keys[j] = keyOfTitle(title, ExcelTitles::s_workAssignNames, { 0, 1, 3, 4 });
+        keys[j] = ExcelTitles::keyOfTitle(title, ExcelTitles::s_workAssignNames, { 0, 1, 3, 4 });
     }
     // Tasks by trimmed name, the first of equal names winning, built once for all rows.
     QHash<QString, TLTaskInfo *> byName;
