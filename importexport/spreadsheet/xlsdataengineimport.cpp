@@ -219,19 +219,25 @@ bool XLSDataEngine::importData(const QString &path)
     if (!loadWorkbook(book, path))
         return false;
     const size_t sheets = qMin(book.GetTotalWorkSheets(), size_t(3));
+    bool tasksRead = false;
     for (size_t i = 0; i < sheets; ++i) {
         Biff8::XlsWorksheet *sheet = book.GetWorksheet(i);
         if (!sheet || sheet->GetTotalRows() < 1 || sheet->GetTotalCols() < 1)
             continue;
         const int rows = int(sheet->GetTotalRows());
         const int columns = int(sheet->GetTotalCols());
-        if (i == 0)
+        if (i == 0) {
             createDocTaskInfo(rows, columns, sheet);
+            tasksRead = true;
+        }
         else if (i == 1)
             createDocResource(rows, columns, sheet);
         else
             createWorkAssign(rows, columns, sheet);
     }
+    // Every task and assignment is in: summaries, costs and late dates once for all.
+    if (tasksRead)
+        m_doc->rescheduleAll();
     return true;
 }
 
