@@ -1,0 +1,154 @@
+#ifndef SPREADSHEETFIXTURE_H
+#define SPREADSHEETFIXTURE_H
+
+// The word tables the program fills at start-up that the spreadsheet exchange reads:
+// grid column titles, resource and assignment titles, the sheet names and the
+// project-side title lists, as the program's start-up leaves them.
+#include "../../ganttmodule/autotests/schedulefixture.h"
+#include "dataformat.h"
+#include "exceltitles.h"
+#include "resource.h"
+#include "resourceinfo.h"
+#include "resourceinfodata.h"
+#include "tlversion.h"
+#include "xlsxdatabase.h"
+
+namespace SpreadsheetFixture {
+
+inline void fillVocabulary()
+{
+    ScheduleFixture::fillVocabulary();
+    const char *const resourceTitles[] = { "ID", "Name", "Max Units", "Type", "Standard Rate", "Overtime Rate",
+        "Cost Per", "Group", "E-Mail", "Notes", "OverWork" };
+    ExcelTitles::s_resourcNames.clear();
+    for (int key = 0; key < 11; ++key)
+        ExcelTitles::s_resourcNames.insert(key, QLatin1String(resourceTitles[key]));
+    ExcelTitles::s_strResourceList.clear();
+    for (int key : { 0, 1, 2, 3, 4, 5, 6, 7, 8, 10, 9 })
+        ExcelTitles::s_strResourceList.append(ExcelTitles::s_resourcNames.value(key));
+
+    const char *const assignTitles[] = { "Task", "Resource", "Progress", "Work", "Unit" };
+    ExcelTitles::s_workAssignNames.clear();
+    ExcelTitles::s_strWorkAssignList.clear();
+    for (int key = 0; key < 5; ++key) {
+        ExcelTitles::s_workAssignNames.insert(key, QLatin1String(assignTitles[key]));
+        ExcelTitles::s_strWorkAssignList.append(QLatin1String(assignTitles[key]));
+    }
+    XLSXDataBase::s_xmlNameList
+        = QStringList { QStringLiteral("Task"), QStringLiteral("Resource"), QStringLiteral("Assignments") };
+
+    const char *const types[] = { "Work", "Material", "Cost", "Equipment", "Company" };
+    for (int i = 0; i < 5; ++i)
+        ResourceInfoData::s_typeItems.insert(i, QLatin1String(types[i]));
+    DataFormat::s_dateFormats
+        = { QStringLiteral("yyyy-MM-dd"), QStringLiteral("MM/dd/yyyy"), QStringLiteral("dd MMM yyyy") };
+    DataFormat::s_deftDateFmt = 0;
+    DataFormat::FmtUnit dollar;
+    dollar.local = QStringLiteral("Dollar");
+    dollar.code = QStringLiteral("USD");
+    dollar.sign = QStringLiteral("$");
+    DataFormat::s_currencyUnits = { dollar };
+    DataFormat::s_deftCurrencyFmt = 0;
+    TLVersion::s_langID = 1;
+    TLVersion::s_locale = QLocale(QLocale::English, QLocale::UnitedStates);
+
+    ExcelTitles::clearExcelTitles(ExcelTitles::s_projectTaskTitles);
+    for (int key = 0; key < 26; ++key) {
+        if (key == 24)
+            continue;
+        auto *entry = new ExcelData;
+        entry->m_strTitle = RowColumnData::s_columnNames.value(key);
+        ExcelTitles::s_projectTaskTitles.append(entry);
+    }
+    auto fill = [](QList<ExcelData *> &list, const QStringList &titles) {
+        ExcelTitles::clearExcelTitles(list);
+        for (const QString &title : titles) {
+            auto *entry = new ExcelData;
+            entry->m_strTitle = title;
+            list.append(entry);
+        }
+    };
+    fill(ExcelTitles::s_projectResTitles, ExcelTitles::s_strResourceList);
+    fill(ExcelTitles::s_projectWorkTitls, ExcelTitles::s_strWorkAssignList);
+}
+
+// The sheet-side lists as the Excel dialog leaves them for an export: one column per
+// project column (or per title given), linked to it by index.
+inline void setSheetTitles(
+    QList<ExcelData *> &sheetSide, const QList<ExcelData *> &projectSide, const QStringList &titles = QStringList())
+{
+    ExcelTitles::clearExcelTitles(sheetSide);
+    const int count = titles.isEmpty() ? projectSide.size() : titles.size();
+    for (int i = 0; i < count; ++i) {
+        auto *entry = new ExcelData;
+        entry->m_strTitle = titles.isEmpty() ? projectSide.at(i)->m_strTitle : titles.at(i);
+        int pos = -1;
+        for (int p = 0; p < projectSide.size(); ++p) {
+            if (projectSide.at(p) && projectSide.at(p)->m_strTitle == entry->m_strTitle) {
+                pos = p;
+                break;
+            }
+        }
+        entry->m_nPos = pos;
+        sheetSide.append(entry);
+    }
+}
+
+// Every column of every table chosen for export, task columns in the grid's order
+// and the predecessors column last.
+inline void chooseAllColumns(TLDocument &doc)
+{
+    ExcelTitles::initImportMapList(&doc);
+    setSheetTitles(ExcelTitles::s_excelTaskTitles, ExcelTitles::s_projectTaskTitles);
+    setSheetTitles(ExcelTitles::s_excelResourceTitles, ExcelTitles::s_projectResTitles);
+    setSheetTitles(ExcelTitles::s_excelWorkTitles, ExcelTitles::s_projectWorkTitls);
+}
+
+inline ResourceInfo *addResource(TLDocument &doc, const QString &name, int type, double rate)
+{
+    auto *row = new ResourceInfo;
+    row->ID = doc.m_resourceInfo->m_resources.size() + 1;
+    row->Name = name;
+    row->Type = type;
+    row->Cost = rate;
+    row->CostUnit = 1;
+    doc.m_resourceInfo->m_resources.append(row);
+    return row;
+}
+
+// A small plan: a summary with two linked sub-tasks, a task after it, a milestone-like
+// one-day task; three resources and three assignments. January 2024 starts on a Monday.
+inline void buildSample(TLDocument &doc)
+{
+    using ScheduleFixture::day;
+    addResource(doc, QStringLiteral("Alice"), 0, 50.0);
+    addResource(doc, QStringLiteral("Bob"), 0, 40.0)->Group = QStringLiteral("Crew");
+    addResource(doc, QStringLiteral("Cement"), 1, 12.5)->Notes = QStringLiteral("bags");
+    TLTaskInfo *design = ScheduleFixture::addTask(doc, 1, day(8), day(20));
+    design->Name = QStringLiteral("Design");
+    TLTaskInfo *draft = ScheduleFixture::addTask(doc, 2, day(8), day(13), 1);
+    draft->Name = QStringLiteral("Draft");
+    TLTaskInfo *review = ScheduleFixture::addTask(doc, 3, day(15), day(20), 1);
+    review->Name = QStringLiteral("Review, final");
+    TLTaskInfo *build = ScheduleFixture::addTask(doc, 4, day(22), day(27));
+    build->Name = QStringLiteral("Build");
+    build->Priority = 3;
+    build->Percent = 0.5;
+    build->Notes = QStringLiteral("Notes with \"quotes\" and äöü");
+    TLTaskInfo *open = ScheduleFixture::addTask(doc, 5, day(29), day(30));
+    open->Name = QStringLiteral("Opening");
+    ScheduleFixture::link(draft, review);
+    ScheduleFixture::link(review, build);
+    ScheduleFixture::link(draft, build);
+    ScheduleFixture::link(build, open);
+    draft->addOrDelResourceByName(&doc, QStringLiteral("Alice"), true);
+    review->addOrDelResourceByName(&doc, QStringLiteral("Bob"), true);
+    build->addOrDelResourceByName(&doc, QStringLiteral("Cement"), true);
+    build->getResourceByName(QStringLiteral("Cement"))->Percent = 4.0;
+    for (TLTaskInfo *task : doc.taskList())
+        task->updateCostAndWork(&doc);
+}
+
+} // namespace SpreadsheetFixture
+
+#endif

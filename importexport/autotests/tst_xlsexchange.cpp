@@ -1,0 +1,318 @@
+#include "outsidetools.h"
+#include "spreadsheetfixture.h"
+#include "tltaskcollection.h"
+#include "xlscell.h"
+#include "xlsdataengine.h"
+#include "xlsworkbook.h"
+#include "xlsworksheet.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace SpreadsheetFixture;
+using ScheduleFixture::day;
+
+namespace {
+
+// Sheet name to (row, column) to the text xlrd reads there.
+using Sheets = QList<QPair<QString, QMap<QPair<int, int>, QString>>>;
+
+Sheets readWithXlrd(const QString &path, QString *skip)
+{
+    const QString python = OutsideTools::pythonWith(QStringLiteral("xlrd"));
+    if (python.isEmpty()) {
+        *skip = QStringLiteral("python3 with xlrd is not installed");
+        return {};
+    }
+    QFile script(QStringLiteral(TAVLO_TEST_DIR "/xlsdump.py"));
+    if (!script.open(QIODevice::ReadOnly))
+        return {};
+    QString errors;
+    const QString out = OutsideTools::runPython(python, QString::fromUtf8(script.readAll()), { path }, &errors);
+    Sheets sheets;
+    const QJsonArray list = QJsonDocument::fromJson(out.toUtf8()).object().value("sheets").toArray();
+    for (const QJsonValue &sheet : list) {
+        QMap<QPair<int, int>, QString> cells;
+        for (const QJsonValue &cell : sheet.toObject().value("cells").toArray()) {
+            const QJsonArray c = cell.toArray();
+            cells.insert({ c.at(0).toInt(), c.at(1).toInt() },
+                c.at(2).toString() == "text" ? c.at(3).toString() : QString::number(c.at(3).toDouble()));
+        }
+        sheets.append({ sheet.toObject().value("name").toString(), cells });
+    }
+    return sheets;
+}
+
+// The text of a sheet cell below the column titled `title`.
+QString cellUnder(const QMap<QPair<int, int>, QString> &cells, const QString &title, int row)
+{
+    for (auto it = cells.begin(); it != cells.end(); ++it) {
+        if (it.key().first == 0 && it.value() == title)
+            return cells.value({ row, it.key().second });
+    }
+    return QStringLiteral("<no column>");
+}
+
+QString nameOf(const TLDocument &doc, unsigned int id)
+{
+    const TLTaskInfo *task = doc.getTaskInfoByID(id);
+    return task ? task->Name : QString();
+}
+
+QStringList namesOf(const TLDocument &doc, const QList<unsigned int> &ids)
+{
+    QStringList names;
+    for (unsigned int id : ids)
+        names << nameOf(doc, id);
+    names.sort();
+    return names;
+}
+
+} // namespace
+
+class TestXlsExchange : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void exportReadByXlrd();
+    void roundTrip();
+    void exportCellRules();
+    void exportRefusesRowsPastTheSheet();
+    void exportFailures();
+
+private:
+    QString exportSample(TLDocument &doc, const QString &name);
+    QTemporaryDir m_dir;
+};
+
+void TestXlsExchange::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    fillVocabulary();
+}
+
+void TestXlsExchange::init()
+{
+    TLDocument::s_config.m_isShowSpecificTime = false;
+    fillVocabulary();
+}
+
+QString TestXlsExchange::exportSample(TLDocument &doc, const QString &name)
+{
+    buildSample(doc);
+    chooseAllColumns(doc);
+    const QString path = m_dir.filePath(name);
+    XLSDataEngine engine(&doc);
+    if (!engine.exportData(path))
+        return QString();
+    return path;
+}
+
+void TestXlsExchange::exportReadByXlrd()
+{
+    TLDocument doc;
+    const QString path = exportSample(doc, "sample.xls");
+    QVERIFY(!path.isEmpty());
+    QString skip;
+    const Sheets sheets = readWithXlrd(path, &skip);
+    if (!skip.isEmpty())
+        QSKIP(qPrintable(skip));
+    QCOMPARE(sheets.size(), 3);
+    QCOMPARE(sheets[0].first, QStringLiteral("Task"));
+    QCOMPARE(sheets[1].first, QStringLiteral("Resource"));
+    QCOMPARE(sheets[2].first, QStringLiteral("Assignments"));
+
+    const auto &tasks = sheets[0].second;
+    // Titles follow the grid's order, the predecessors column last.
+    QCOMPARE(tasks.value({ 0, 0 }), QStringLiteral("ID"));
+    QCOMPARE(tasks.value({ 0, 1 }), QStringLiteral("Task"));
+    QCOMPARE(tasks.value({ 0, int(ExcelTitles::s_excelTaskTitles.size()) - 1 }), QStringLiteral("Predecessors"));
+    // Depth first: the summary, its two sub-tasks, then the rest.
+    QCOMPARE(cellUnder(tasks, "Task", 1), QStringLiteral("Design"));
+    QCOMPARE(cellUnder(tasks, "Task", 3), QStringLiteral("Review, final"));
+    QCOMPARE(cellUnder(tasks, "ID", 4), QStringLiteral("4"));
+    QCOMPARE(cellUnder(tasks, "Start", 2), QStringLiteral("2024-01-08"));
+    QCOMPARE(cellUnder(tasks, "Finish", 2), QStringLiteral("2024-01-12"));
+    QCOMPARE(cellUnder(tasks, "Early Start", 2), QStringLiteral("2024-01-08 08:00"));
+    QCOMPARE(cellUnder(tasks, "Duration", 2), QStringLiteral("5 d"));
+    QCOMPARE(cellUnder(tasks, "Progress", 4), QStringLiteral("50%"));
+    QCOMPARE(cellUnder(tasks, "Priority", 4), QStringLiteral("Priority3"));
+    QCOMPARE(cellUnder(tasks, "Priority", 1), QStringLiteral("None"));
+    QCOMPARE(cellUnder(tasks, "Outline Level", 2), QStringLiteral("The task of 2"));
+    // Predecessor row tags, as the grid shows them.
+    QCOMPARE(cellUnder(tasks, "Predecessors", 3), QStringLiteral("2"));
+    QCOMPARE(cellUnder(tasks, "Predecessors", 4), QStringLiteral("3; 2")); // in the order the links were made
+    QCOMPARE(cellUnder(tasks, "Notes", 4), QStringLiteral("Notes with \"quotes\" and äöü"));
+    QCOMPARE(cellUnder(tasks, "Cost", 5), QString()); // no resources: no cost
+    QCOMPARE(cellUnder(tasks, "Work", 1), QStringLiteral("80 h")); // a summary's work is in hours
+
+    const auto &resources = sheets[1].second;
+    QCOMPARE(cellUnder(resources, "Name", 2), QStringLiteral("Bob"));
+    QCOMPARE(cellUnder(resources, "Type", 3), QStringLiteral("Material"));
+    QCOMPARE(cellUnder(resources, "Standard Rate", 1), QStringLiteral("$50/h"));
+    QCOMPARE(cellUnder(resources, "Standard Rate", 3), QStringLiteral("$12.5"));
+    QCOMPARE(cellUnder(resources, "Max Units", 1), QStringLiteral("100%"));
+    QCOMPARE(cellUnder(resources, "OverWork", 1), QString());
+    QCOMPARE(cellUnder(resources, "Notes", 3), QStringLiteral("bags"));
+
+    // A summary lists its sub-tasks' assignments under its own name.
+    const auto &work = sheets[2].second;
+    QCOMPARE(work.value({ 1, 0 }), QStringLiteral("Design"));
+    QCOMPARE(work.value({ 1, 1 }), QStringLiteral("Alice"));
+    QCOMPARE(work.value({ 3, 0 }), QStringLiteral("Draft"));
+    QCOMPARE(work.value({ 3, 3 }), QStringLiteral("40 h"));
+    QCOMPARE(work.value({ 3, 4 }), QStringLiteral("100%"));
+    QCOMPARE(work.value({ 5, 0 }), QStringLiteral("Build"));
+    QCOMPARE(work.value({ 5, 3 }), QStringLiteral("4"));
+}
+
+void TestXlsExchange::roundTrip()
+{
+    TLDocument doc;
+    const QString path = exportSample(doc, "roundtrip.xls");
+    QVERIFY(!path.isEmpty());
+
+    TLDocument back;
+    XLSDataEngine engine(&back);
+    ExcelTitles::initImportMapList(&back);
+    QVERIFY(engine.initExcelTitles(path));
+    QCOMPARE(ExcelTitles::s_excelTaskTitles.size(), ExcelTitles::s_projectTaskTitles.size());
+    QCOMPARE(ExcelTitles::s_excelResourceTitles.size(), 11);
+    QVERIFY(engine.importData(path));
+    QVERIFY(engine.errorString().isEmpty());
+
+    QCOMPARE(back.taskCount(), doc.taskCount());
+    for (int pos = 0; pos < doc.taskCount(); ++pos) {
+        const TLTaskInfo *a = doc.getTaskInfoAt(pos);
+        const TLTaskInfo *b = back.getTaskInfoAt(pos);
+        QCOMPARE(b->Name, a->Name);
+        QCOMPARE(b->Level, a->Level);
+        QCOMPARE(nameOf(back, b->ParentID), nameOf(doc, a->ParentID));
+        QCOMPARE(ScheduleFixture::text(b->Start), ScheduleFixture::text(a->Start));
+        QCOMPARE(ScheduleFixture::text(b->Finish), ScheduleFixture::text(a->Finish));
+        QCOMPARE(b->DurationSecs, a->DurationSecs);
+        QCOMPARE(namesOf(back, b->Predecessors), namesOf(doc, a->Predecessors));
+        QCOMPARE(namesOf(back, b->Depends), namesOf(doc, a->Depends));
+        QCOMPARE(b->Priority, a->Priority);
+        QCOMPARE(b->Percent, a->Percent);
+        QCOMPARE(b->Notes, a->Notes);
+        QCOMPARE(b->Resources, a->Resources);
+        QCOMPARE(b->ResourceList.size(), a->ResourceList.size());
+        for (int i = 0; i < a->ResourceList.size(); ++i) {
+            QCOMPARE(b->ResourceList.at(i)->Name, a->ResourceList.at(i)->Name);
+            QCOMPARE(b->ResourceList.at(i)->Percent, a->ResourceList.at(i)->Percent);
+            QCOMPARE(b->ResourceList.at(i)->WorkSecs, a->ResourceList.at(i)->WorkSecs);
+        }
+        QCOMPARE(b->Cost, a->Cost);
+    }
+    QCOMPARE(back.m_resourceInfo->m_resources.size(), doc.m_resourceInfo->m_resources.size());
+    for (int i = 0; i < doc.m_resourceInfo->m_resources.size(); ++i) {
+        const ResourceInfo *a = doc.m_resourceInfo->m_resources.at(i);
+        const ResourceInfo *b = back.m_resourceInfo->m_resources.at(i);
+        QCOMPARE(b->Name, a->Name);
+        QCOMPARE(b->Type, a->Type);
+        QCOMPARE(b->Cost, a->Cost);
+        QCOMPARE(b->CostUnit, a->Type == 0 ? a->CostUnit : -1);
+        QCOMPARE(b->Unit, a->Unit);
+        QCOMPARE(b->Group, a->Group);
+        QCOMPARE(b->Notes, a->Notes);
+    }
+}
+
+void TestXlsExchange::exportCellRules()
+{
+    TLDocument doc;
+    buildSample(doc);
+    TLTaskInfo *build = doc.getTaskInfoByID(4);
+    build->Priority = 12;
+    build->BaseStart = day(22);
+    TLDocument::s_config.m_isShowSpecificTime = true;
+    chooseAllColumns(doc);
+    // A column linked to no project column is filled by its own title.
+    auto *notes = new ExcelData;
+    notes->m_strTitle = QStringLiteral("Notes");
+    notes->m_nPos = -1;
+    ExcelTitles::s_excelTaskTitles.prepend(notes);
+    ExcelTitles::s_excelTaskTitles.insert(1, nullptr); // a null entry takes no column
+    const QString path = m_dir.filePath(QStringLiteral("Cafe\u0301 rules.xls"));
+    XLSDataEngine engine(&doc);
+    QVERIFY(engine.exportData(m_dir.filePath(QStringLiteral("Caf\u00e9 rules.xls"))));
+    // The workbook is saved under the decomposed name, as other programs of the system expect.
+    QVERIFY(QFile::exists(path));
+    QCOMPARE(build->Priority, 12); // written as 8, kept as it is
+    TLDocument back;
+    XLSDataEngine reader(&back);
+    ExcelTitles::initImportMapList(&back);
+    QVERIFY(reader.initExcelTitles(m_dir.filePath(QStringLiteral("Caf\u00e9 rules.xls"))));
+    QVERIFY(reader.importData(m_dir.filePath(QStringLiteral("Caf\u00e9 rules.xls"))));
+    QCOMPARE(back.taskCount(), doc.taskCount());
+    QCOMPARE(back.getTaskInfoAt(3)->Priority, 8);
+
+    Biff8::XlsWorkbook book;
+    QVERIFY(book.Load(QFile::encodeName(path).constData()));
+    Biff8::XlsWorksheet *sheet = book.GetWorksheet(size_t(0));
+    QVERIFY(sheet);
+    auto text = [&](int row, const QString &title) {
+        for (int c = 0; c < int(sheet->GetTotalCols()); ++c) {
+            if (XLSDataEngine::cellText(sheet->PeekCell(0, size_t(c)), true) == title)
+                return XLSDataEngine::cellText(sheet->PeekCell(size_t(row), size_t(c)), true);
+        }
+        return QStringLiteral("<no column>");
+    };
+    QCOMPARE(XLSDataEngine::cellText(sheet->PeekCell(4, 0), true), build->Notes);
+    QCOMPARE(XLSDataEngine::cellText(sheet->PeekCell(0, 1), true), QStringLiteral("ID"));
+    QCOMPARE(text(4, "Priority"), QStringLiteral("Priority8"));
+    QCOMPARE(text(4, "Start"), QStringLiteral("2024-01-22 08:00"));
+    QCOMPARE(text(4, "Finish"), QStringLiteral("2024-01-26 17:00"));
+    QCOMPARE(text(4, "Baseline Start"), QStringLiteral("2024-01-22 08:00"));
+    QCOMPARE(text(3, "Baseline Start"), QString());
+    QCOMPARE(text(2, "Cost"), QStringLiteral("$2,000"));
+}
+
+void TestXlsExchange::exportRefusesRowsPastTheSheet()
+{
+    TLDocument doc;
+    TLTaskInfo *task = ScheduleFixture::addTask(doc, 1, day(8), day(9));
+    for (int i = 0; i <= XLSDataEngine::MaxDataRows; ++i) {
+        auto *assignment = new Resource;
+        assignment->Name = QString::number(i);
+        task->ResourceList.append(assignment);
+    }
+    chooseAllColumns(doc);
+    const QString path = m_dir.filePath("too-many.xls");
+    XLSDataEngine engine(&doc);
+    QVERIFY(!engine.exportData(path));
+    QVERIFY2(engine.errorString().contains(".xlsx"), qPrintable(engine.errorString()));
+    QVERIFY(!QFile::exists(path));
+}
+
+void TestXlsExchange::exportFailures()
+{
+    TLDocument doc;
+    buildSample(doc);
+    chooseAllColumns(doc);
+    XLSDataEngine none(nullptr);
+    QVERIFY(!none.exportData(m_dir.filePath("none.xls")));
+    XLSDataEngine engine(&doc);
+    QVERIFY(!engine.exportData(QString()));
+    QVERIFY(!engine.exportData(m_dir.filePath("missing-folder/out.xls")));
+    QVERIFY(!engine.errorString().isEmpty());
+    XLSXDataBase::s_xmlNameList = QStringList { "Same", "Same", "Other" };
+    QVERIFY(!engine.exportData(m_dir.filePath("same.xls")));
+    QVERIFY(!QFile::exists(m_dir.filePath("same.xls")));
+    // Without sheet names the workbook keeps its three blank sheets.
+    XLSXDataBase::s_xmlNameList.clear();
+    QVERIFY(engine.exportData(m_dir.filePath("blank.xls")));
+    Biff8::XlsWorkbook book;
+    QVERIFY(book.Load(QFile::encodeName(m_dir.filePath("blank.xls")).constData()));
+    QCOMPARE(book.GetTotalWorkSheets(), size_t(3));
+}
+
+QTEST_MAIN(TestXlsExchange)
+#include "tst_xlsexchange.moc"

@@ -1,0 +1,327 @@
+#include "spreadsheetfixture.h"
+#include "tlhyperlink.h"
+#include "xlscell.h"
+#include "xlsdataengine.h"
+#include "xlsworkbook.h"
+#include "xlsworksheet.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace SpreadsheetFixture;
+
+namespace {
+
+using Rows = QList<QVariantList>;
+
+void put(Biff8::XlsWorksheet *sheet, int row, int column, const QVariant &value)
+{
+    if (!value.isValid())
+        return;
+    Biff8::XlsCell *cell = sheet->Cell(size_t(row), size_t(column));
+    if (value.userType() == QMetaType::Double) {
+        cell->SetDouble(value.toDouble());
+    } else if (value.userType() == QMetaType::Int) {
+        cell->SetInteger(value.toInt());
+    } else {
+        const QString text = value.toString();
+        std::wstring wide;
+        for (const QChar c : text)
+            wide.push_back(wchar_t(c.unicode()));
+        cell->SetWString(wide.c_str());
+    }
+}
+
+// A workbook of up to three sheets, each a title row and data rows.
+QString writeBook(const QString &path, const QList<Rows> &sheets)
+{
+    Biff8::XlsWorkbook book;
+    book.New(int(sheets.size()));
+    for (int s = 0; s < sheets.size(); ++s) {
+        Biff8::XlsWorksheet *sheet = book.GetWorksheet(size_t(s));
+        for (int r = 0; r < sheets[s].size(); ++r) {
+            for (int c = 0; c < sheets[s][r].size(); ++c)
+                put(sheet, r, c, sheets[s][r][c]);
+        }
+    }
+    return book.SaveAs(QFile::encodeName(path).constData()) ? path : QString();
+}
+
+} // namespace
+
+class TestXlsImport : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void digitRules_data();
+    void digitRules();
+    void serialDates_data();
+    void serialDates();
+    void messyTaskSheet();
+    void titleRowOnly();
+    void outlineFromLevels();
+    void resourcesAndAssignments();
+    void badFilesLeaveTheDocumentAlone_data();
+    void badFilesLeaveTheDocumentAlone();
+
+private:
+    bool import(TLDocument &doc, const QString &path, XLSDataEngine *engineOut = nullptr);
+    QTemporaryDir m_dir;
+};
+
+void TestXlsImport::init() { fillVocabulary(); }
+
+bool TestXlsImport::import(TLDocument &doc, const QString &path, XLSDataEngine *engineOut)
+{
+    XLSDataEngine local(&doc);
+    XLSDataEngine &engine = engineOut ? *engineOut : local;
+    ExcelTitles::initImportMapList(&doc);
+    return engine.initExcelTitles(path) && engine.importData(path);
+}
+
+void TestXlsImport::digitRules_data()
+{
+    QTest::addColumn<QString>("priority");
+    QTest::addColumn<QString>("progress");
+    QTest::addColumn<int>("expectedPriority");
+    QTest::addColumn<double>("expectedPercent");
+    QTest::newRow("none") << "None"
+                          << "150%" << 0 << 1.0;
+    QTest::newRow("empty") << ""
+                           << "40" << 0 << 1.0;
+    QTest::newRow("exported text") << "Priority3"
+                                   << "40%" << 3 << 0.4;
+    QTest::newRow("nines and zeros") << "9090"
+                                     << "0" << 0 << 0.0;
+    QTest::newRow("ten reads its one") << "10"
+                                       << "-20%" << 1 << 0.0;
+    QTest::newRow("text in a number column") << "high"
+                                             << "lots" << 0 << 0.0;
+}
+
+void TestXlsImport::digitRules()
+{
+    QFETCH(QString, priority);
+    QFETCH(QString, progress);
+    QFETCH(int, expectedPriority);
+    QFETCH(double, expectedPercent);
+    const QString path = writeBook(
+        m_dir.filePath("digits.xls"), { { { "Task", "Priority", "Progress" }, { "One", priority, progress } } });
+    QVERIFY(!path.isEmpty());
+    TLDocument doc;
+    QVERIFY(import(doc, path));
+    QCOMPARE(doc.taskCount(), 1);
+    QCOMPARE(doc.getTaskInfoAt(0)->Priority, expectedPriority);
+    QCOMPARE(doc.getTaskInfoAt(0)->Percent, expectedPercent);
+}
+
+void TestXlsImport::serialDates_data()
+{
+    QTest::addColumn<QVariant>("cell");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("serial 61") << QVariant(61.0) << "1900-03-01 00:00:00";
+    QTest::newRow("serial 61.5") << QVariant(61.5) << "1900-03-01 12:00:00";
+    QTest::newRow("serial as integer") << QVariant(45299) << "2024-01-08 00:00:00";
+    QTest::newRow("default format") << QVariant("2024-01-08") << "2024-01-08 00:00:00";
+    QTest::newRow("other format with time") << QVariant("01/09/2024 13:30") << "2024-01-09 13:30:00";
+    QTest::newRow("month name in the locale") << QVariant("10 Jan 2024") << "2024-01-10 00:00:00";
+    QTest::newRow("not a date") << QVariant("soon") << "";
+}
+
+void TestXlsImport::serialDates()
+{
+    QFETCH(QVariant, cell);
+    QFETCH(QString, expected);
+    Biff8::XlsCell c;
+    if (cell.userType() == QMetaType::Double)
+        c.SetDouble(cell.toDouble());
+    else if (cell.userType() == QMetaType::Int)
+        c.SetInteger(cell.toInt());
+    else
+        c.SetString(cell.toString().toLatin1().constData());
+    const QDateTime date = XLSDataEngine::dateFromCellText(XLSDataEngine::cellText(&c, true));
+    QCOMPARE(date.isValid() ? date.toString("yyyy-MM-dd HH:mm:ss") : QString(), expected);
+}
+
+void TestXlsImport::messyTaskSheet()
+{
+    using ScheduleFixture::text;
+    const QString longNote(9000, QLatin1Char('n'));
+    const QString path = writeBook(m_dir.filePath("messy.xls"),
+        { {
+            // Another order than the grid's, optional columns missing, one unknown.
+            { "Finish", "Notes", "Task", "Colour", "Start", "ID", "Baseline Start", "Predecessors" },
+            { "2024-01-12", longNote, "Alpha", "red", "2024-01-08", 1.0, "never", QVariant() },
+            {},
+            { "2024-01-10", QVariant(), "Beta", QVariant(), "2024-01-10", "seven", QVariant(), "1; 9; 3; 0; x" },
+            { QVariant(), QVariant(), "Alpha", QVariant(), "someday", 1, 45299.0, QVariant(1.0) },
+        } });
+    QVERIFY(!path.isEmpty());
+    TLDocument doc;
+    QVERIFY(import(doc, path));
+    // The empty row makes no task.
+    QCOMPARE(doc.taskCount(), 3);
+    const TLTaskInfo *alpha = doc.getTaskInfoAt(0);
+    const TLTaskInfo *beta = doc.getTaskInfoAt(1);
+    const TLTaskInfo *again = doc.getTaskInfoAt(2);
+    QCOMPARE(alpha->Notes, longNote);
+    QCOMPARE(text(alpha->Start), QStringLiteral("2024-01-08 00:00:00"));
+    QCOMPARE(text(alpha->Finish), QStringLiteral("2024-01-13 00:00:00"));
+    QCOMPARE(alpha->BaseStart, 0u);
+    // Start not before finish: one day long.
+    QCOMPARE(beta->Finish - beta->Start, 86400u);
+    // Text in the ID column gives the next free ID; a repeated ID and name are made unique.
+    QCOMPARE(beta->ID, 2u);
+    QCOMPARE(again->ID, 3u);
+    QVERIFY(again->Name != alpha->Name);
+    QVERIFY(again->Name.startsWith("Alpha"));
+    QCOMPARE(text(again->BaseStart), QStringLiteral("2024-01-08 00:00:00"));
+    // Tags name rows: 1 is Alpha, 3 is the third task; 9, 0 and text are no rows.
+    QCOMPARE(beta->Predecessors, (QList<unsigned int> { 1, 3 }));
+    QVERIFY(alpha->Depends.contains(2));
+    // A link to itself is dropped.
+    QCOMPARE(again->Predecessors, (QList<unsigned int> { 1 }));
+    // The grid shows the file's known columns in the file's order, the rest hidden.
+    QCOMPARE(doc.m_rowColumn->getColumnDataByColumn(0)->Key, QStringLiteral("Finish"));
+    QCOMPARE(doc.m_rowColumn->getColumnDataByColumn(1)->Key, QStringLiteral("Notes"));
+    QCOMPARE(doc.m_rowColumn->getColumnDataByColumn(2)->Key, QStringLiteral("Task"));
+    QCOMPARE(doc.m_rowColumn->columnCount(), 6); // the predecessors column is no grid column
+    QCOMPARE(doc.m_rowColumn->m_rowHeights.size(), 3);
+}
+
+void TestXlsImport::titleRowOnly()
+{
+    const QString path = writeBook(m_dir.filePath("titles.xls"), { { { "ID", "Task", "Start" } } });
+    QVERIFY(!path.isEmpty());
+    TLDocument doc;
+    ScheduleFixture::addTask(doc, 1, ScheduleFixture::day(8), ScheduleFixture::day(9));
+    XLSDataEngine engine(&doc);
+    QVERIFY(import(doc, path, &engine));
+    QCOMPARE(doc.taskCount(), 0);
+    // The titles were read and linked to the project's columns.
+    QCOMPARE(ExcelTitles::s_excelTaskTitles.size(), 3);
+    QCOMPARE(ExcelTitles::s_excelTaskTitles.at(2)->m_nPos, ExcelTitles::getPosByTaskTitles("Start"));
+}
+
+void TestXlsImport::outlineFromLevels()
+{
+    const QString path = writeBook(m_dir.filePath("outline.xls"),
+        { {
+            { "Task", "Outline Level" },
+            { "A", "The task of 1" },
+            { "B", "The task of 2" },
+            { "C", "2级任务" },
+            { "D", "The task of 3" },
+            { "E", "1" },
+            { "F", "The task of 3" },
+            { "G", QVariant() },
+        } });
+    QVERIFY(!path.isEmpty());
+    TLDocument doc;
+    QVERIFY(import(doc, path));
+    QCOMPARE(doc.taskCount(), 7);
+    QStringList outline;
+    for (const TLTaskInfo *task : doc.taskList())
+        outline << QStringLiteral("%1%2<%3").arg(task->Name).arg(task->Level).arg(task->ParentID);
+    // C goes to the nearest level-1 task above it; F, whose level skips one, becomes top level.
+    QCOMPARE(outline.join(' '), QStringLiteral("A1<0 B2<1 C2<1 D3<3 E1<0 F1<0 G1<0"));
+    QCOMPARE(doc.getTaskInfoAt(0)->Childs, (QList<unsigned int> { 2, 3 }));
+    QCOMPARE(doc.getTaskInfoAt(0)->Font.weight(), int(QFont::Bold));
+}
+
+void TestXlsImport::resourcesAndAssignments()
+{
+    const QString path = writeBook(m_dir.filePath("resources.xls"),
+        {
+            { { "Task", "Start", "Finish" }, { "Pour", "2024-01-08", "2024-01-09" },
+                { "Set", "2024-01-10", "2024-01-11" } },
+            {
+                { "Name", "Type", "Standard Rate", "Max Units", "OverWork" },
+                { "Alice", "Work", "$50/h", "50%", "x" },
+                { "", "Work", "12", 1.0 },
+                { "Alice", "Material", "$3/t", "100" },
+            },
+            {
+                { "Resource", "Task", "Work", "Unit" },
+                { "Alice", "Pour", "480 min", "100%" },
+                { "Resource2", "Set", "8 h", "100%" },
+            },
+        });
+    QVERIFY(!path.isEmpty());
+    TLDocument doc;
+    QVERIFY(import(doc, path));
+    const QVector<ResourceInfo *> &rows = doc.m_resourceInfo->m_resources;
+    QCOMPARE(rows.size(), 3);
+    QCOMPARE(rows[0]->CostUnit, ResourceInfoData::getCostUnitIndex("/h"));
+    QCOMPARE(rows[0]->Unit, 0.5);
+    QCOMPARE(rows[1]->Name, QStringLiteral("Resource2"));
+    QCOMPARE(rows[1]->CostUnit, -1);
+    QVERIFY(rows[2]->Name != QStringLiteral("Alice"));
+    QCOMPARE(rows[2]->Type, 1);
+    // The resource column stands left of the task column: each row's resource goes to
+    // the task of the row before, and the first row's to none.
+    const TLTaskInfo *pour = doc.getTaskInfoAt(0);
+    const TLTaskInfo *set = doc.getTaskInfoAt(1);
+    QCOMPARE(pour->ResourceList.size(), 1);
+    QCOMPARE(pour->ResourceList.at(0)->Name, QStringLiteral("Resource2"));
+    QCOMPARE(set->ResourceList.size(), 0);
+    // 8 hours on a one-day task of 8 working hours: 100 %.
+    QCOMPARE(pour->ResourceList.at(0)->Percent, 1.0);
+}
+
+void TestXlsImport::badFilesLeaveTheDocumentAlone_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("missing file") << "missing";
+    QTest::newRow("not a workbook") << "text";
+    QTest::newRow("damaged record stream") << "damaged";
+    QTest::newRow("cut short") << "truncated";
+}
+
+void TestXlsImport::badFilesLeaveTheDocumentAlone()
+{
+    QFETCH(QString, kind);
+    const QString good = writeBook(
+        m_dir.filePath("good.xls"), { { { "Task", "Start" }, { "One", "2024-01-08" }, { "Two", "2024-01-09" } } });
+    QVERIFY(!good.isEmpty());
+    const QString path = m_dir.filePath("bad-" + kind + ".xls");
+    QFile::remove(path);
+    if (kind == "text") {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("ID,Task\n1,One\n");
+    } else if (kind != "missing") {
+        QFile file(good);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QByteArray bytes = file.readAll();
+        if (kind == "truncated") {
+            bytes.truncate(700);
+        } else {
+            // Every record length in the stream's first sector overstated.
+            const int stream = bytes.indexOf(QByteArray::fromHex("0908100000060500"));
+            QVERIFY(stream > 0);
+            for (int i = stream + 2; i < stream + 512; i += 7)
+                bytes[i] = char(0xff);
+        }
+        QFile out(path);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(bytes);
+    }
+
+    TLDocument doc;
+    ScheduleFixture::addTask(doc, 1, ScheduleFixture::day(8), ScheduleFixture::day(9))->Name = "Kept";
+    const QByteArray before = doc.documentXml();
+    XLSDataEngine engine(&doc);
+    ExcelTitles::initImportMapList(&doc);
+    const bool titles = engine.initExcelTitles(path);
+    const bool imported = engine.importData(path);
+    QVERIFY(!imported);
+    QVERIFY(!titles);
+    QVERIFY(!engine.errorString().isEmpty());
+    QCOMPARE(doc.documentXml(), before);
+}
+
+QTEST_MAIN(TestXlsImport)
+#include "tst_xlsimport.moc"
