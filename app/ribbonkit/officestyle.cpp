@@ -124,13 +124,4 @@ OfficeStyle::Theme OfficeStyle::currentTheme()
 
 OfficeStyle::Colors OfficeStyle::colors() { return colorsFor(currentTheme(), s_isOffice2013Dark); }
 
-int OfficeStyle::styleHint(
-    StyleHint hint, const QStyleOption *option, const QWidget *widget, QStyleHintReturn *returnData) const
-{
-    // Access keys are underlined only while Alt is held, as on the ribbon itself.
-    if (hint == SH_UnderlineShortcut)
-        return 0;
-    return QProxyStyle::styleHint(hint, option, widget, returnData);
-}
-
 } // namespace Ribbon

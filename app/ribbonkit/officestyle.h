@@ -62,8 +62,6 @@ public:
     static Colors colors();
     static Theme currentTheme();
 
-    int styleHint(StyleHint hint, const QStyleOption *option = nullptr, const QWidget *widget = nullptr,
-        QStyleHintReturn *returnData = nullptr) const override;
 
     // True while the dark Office 2013 look is in force; the program sets it with the theme.
     static bool s_isOffice2013Dark;

@@ -47,7 +47,14 @@ void RibbonButton::setShowAccessKeys(bool on)
 
 QString RibbonButton::caption() const { return text(); }
 
-bool RibbonButton::hasArrow() const { return menu() != nullptr && popupMode() != QToolButton::DelayedPopup; }
+QMenu *RibbonButton::dropDownMenu() const
+{
+    if (QMenu *own = menu())
+        return own;
+    return defaultAction() ? defaultAction()->menu() : nullptr;
+}
+
+bool RibbonButton::hasArrow() const { return dropDownMenu() != nullptr && popupMode() != QToolButton::DelayedPopup; }
 
 QStringList RibbonButton::splitCaption(const QString &text, const QFontMetrics &fm)
 {
@@ -109,7 +116,7 @@ QRect RibbonButton::menuArea() const
 
 void RibbonButton::popupMenu()
 {
-    QMenu *m = menu();
+    QMenu *m = dropDownMenu();
     if (!m || m_menuOpen)
         return;
     m_menuOpen = true;

@@ -33,6 +33,9 @@ protected:
     void leaveEvent(QEvent *event) override;
     void actionEvent(QActionEvent *event) override;
 
+    // The button's own menu, else the menu of its action (the undo history drops down that way).
+    QMenu *dropDownMenu() const;
+
 private:
     bool hasArrow() const;
     QString caption() const;

@@ -72,6 +72,11 @@ void RibbonQuickAccessBar::actionEvent(QActionEvent *event)
         m_visible.insert(action, false);
         break;
     }
+    case QEvent::ActionChanged:
+        // A menu given to the action after it was added still drops down from the button.
+        if (RibbonButton *button = m_buttons.value(action))
+            button->setPopupMode(action->menu() ? QToolButton::MenuButtonPopup : QToolButton::DelayedPopup);
+        break;
     case QEvent::ActionRemoved:
         m_order.removeAll(action);
         delete m_buttons.take(action);

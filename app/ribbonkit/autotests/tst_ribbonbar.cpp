@@ -1,4 +1,5 @@
 #include "pictures/pictures.h"
+#include "ribbonkit/officepopupmenu.h"
 #include "ribbonkit/ribbonbackstagepage.h"
 #include "ribbonkit/ribbonbackstageview.h"
 #include "ribbonkit/ribbonbar.h"
@@ -148,6 +149,10 @@ private slots:
         qab->addAction(save);
         qab->setActionVisible(save, true);
         qab->addAction(print);
+        // The undo history drops down from the arrow of the Undo button.
+        auto *history = OfficePopupMenu::createPopupMenu(&w);
+        history->addWidget(new QLabel(QStringLiteral("Typing")));
+        undo->setMenu(history);
         qab->customizeButton()->setToolTip(QStringLiteral("Customize quick access toolbar."));
         qab->setSeparatorText(QStringLiteral("Customize Quick Access Toolbar"));
         bar->showQuickAccessBar(true);
@@ -159,6 +164,15 @@ private slots:
         QVERIFY(qab->buttonForAction(undo)->isVisible());
         QVERIFY(!qab->buttonForAction(print)->isVisible());
         QCOMPARE(qab->visibleCount(), 2);
+
+        RibbonButton *undoButton = qab->buttonForAction(undo);
+        QSignalSpy undoSpy(undo, &QAction::triggered);
+        QTest::mouseClick(undoButton, Qt::LeftButton, Qt::NoModifier, undoButton->menuArea().center());
+        QTRY_VERIFY(history->isVisible());
+        QCOMPARE(undoSpy.count(), 0);
+        history->close();
+        QTest::mouseClick(undoButton, Qt::LeftButton, Qt::NoModifier, QPoint(4, undoButton->height() / 2));
+        QCOMPARE(undoSpy.count(), 1);
 
         // A command kept off the bar still answers its keys, unless the bar is disabled.
         QSignalSpy printSpy(print, &QAction::triggered);
