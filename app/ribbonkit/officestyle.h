@@ -62,7 +62,6 @@ public:
     static Colors colors();
     static Theme currentTheme();
 
-
     // True while the dark Office 2013 look is in force; the program sets it with the theme.
     static bool s_isOffice2013Dark;
 

@@ -2,6 +2,8 @@
 // platform and keeps the pictures in the test programs' output folder for a person to look at.
 #include "pictures/pictures.h"
 #include "ribbonkit/officepopupmenu.h"
+#include "ribbonkit/ribbonbackstagepage.h"
+#include "ribbonkit/ribbonbackstageview.h"
 #include "ribbonkit/ribbonbar.h"
 #include "ribbonkit/ribbonbutton.h"
 #include "ribbonkit/ribbongallery.h"
@@ -17,8 +19,10 @@
 #include <QDir>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QLabel>
 #include <QMenu>
 #include <QTableWidget>
+#include <QVBoxLayout>
 #include <QtTest>
 
 using namespace Ribbon;
@@ -238,6 +242,37 @@ private slots:
         QVERIFY(inkIn(img, caption) > 20);
     }
 
+    void backstage()
+    {
+        Demo d;
+        build(d);
+        auto *view = new RibbonBackstageView(d.bar);
+        d.bar->systemButton()->setBackstage(view);
+        for (const char *title : { "Open", "New", "Save", "Save As", "Print", "Export", "Close", "Options", "Exit" }) {
+            auto *page = new RibbonBackstagePage;
+            page->setWindowTitle(QString::fromLatin1(title));
+            auto *layout = new QVBoxLayout(page);
+            auto *label = new QLabel(QString::fromLatin1(title));
+            QFont f = label->font();
+            f.setPointSizeF(13.5);
+            f.setBold(true);
+            label->setFont(f);
+            layout->addWidget(label);
+            layout->addStretch(1);
+            view->addPage(page);
+        }
+        for (int i = 2; i <= 6; ++i)
+            view->actions().at(i)->setEnabled(false);
+        d.window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&d.window));
+        QTest::mouseClick(d.bar->systemButton(), Qt::LeftButton);
+        QVERIFY(view->isVisible());
+        const QImage img = d.window.grab().toImage();
+        QVERIFY(img.save(outputPath(QStringLiteral("ribbonkit-demo-backstage.png"))));
+        QVERIFY(nearColor(img.pixel(5, img.height() - 5), OfficeStyle::colors().accent));
+        QVERIFY(nearColor(img.pixel(img.width() - 5, img.height() - 5), Qt::white));
+    }
+
     void darkAndMinimized()
     {
         Demo d;
@@ -254,6 +289,8 @@ private slots:
         qobject_cast<OfficeStyle *>(QApplication::style())->setTheme(OfficeStyle::Office2013White);
 
         d.bar->setMinimized(true);
+        // The window gives the freed height to its view.
+        QTRY_VERIFY(d.window.centralWidget()->y() < 80);
         const QImage minimized = d.window.grab().toImage();
         QVERIFY(minimized.save(outputPath(QStringLiteral("ribbonkit-demo-minimized.png"))));
         QVERIFY(d.bar->height() < 80);
