@@ -286,6 +286,51 @@ private slots:
         QCOMPARE(log.count(QStringLiteral("aboutToHide")), 1);
     }
 
+    // Groups keep their width on a narrow window: the page scrolls sideways. A click on the ribbon
+    // tells the window to give the focus back to its view.
+    void narrowPageScrollsAndClicksReportFocus()
+    {
+        RibbonMainWindow w;
+        w.setCentralWidget(new QLabel(QStringLiteral("view")));
+        RibbonBar *bar = w.ribbonBar();
+        RibbonPage *home = bar->addPage(QStringLiteral("Home"));
+        QAction *first = nullptr;
+        for (int g = 0; g < 8; ++g) {
+            RibbonGroup *group = home->addGroup(QIcon(), QStringLiteral("Group %1").arg(g));
+            QAction *a = placeAction(group, QStringLiteral("Command %1").arg(g), QKeySequence(), &w);
+            if (!first)
+                first = a;
+        }
+        w.resize(400, 300);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QToolButton *left = nullptr;
+        QToolButton *right = nullptr;
+        for (QToolButton *b : home->findChildren<QToolButton *>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (b->arrowType() == Qt::LeftArrow)
+                left = b;
+            else if (b->arrowType() == Qt::RightArrow)
+                right = b;
+        }
+        QVERIFY(left && right);
+        QCOMPARE(home->group(0)->width(), home->group(0)->sizeHint().width());
+        QVERIFY(right->isVisible());
+        QVERIFY(!left->isVisible());
+        const int start = home->group(0)->x();
+        QTest::mouseClick(right, Qt::LeftButton);
+        QVERIFY(home->group(0)->x() < start);
+        QVERIFY(left->isVisible());
+        QTest::mouseClick(left, Qt::LeftButton);
+        QCOMPARE(home->group(0)->x(), start);
+
+        QCoreApplication::processEvents();
+        QSignalSpy focusSpy(bar, &RibbonBar::ribbonFocus);
+        QSignalSpy firstSpy(first, &QAction::triggered);
+        QTest::mouseClick(home->group(0)->buttonForAction(first), Qt::LeftButton);
+        QCOMPARE(firstSpy.count(), 1);
+        QTRY_COMPARE(focusSpy.count(), 1);
+    }
+
     // Alt shows the access keys; Ctrl+F1 minimises the bar unless the window claims the key.
     void keyboard()
     {
