@@ -353,6 +353,9 @@ void RibbonBar::resizeEvent(QResizeEvent *event)
 
 bool RibbonBar::event(QEvent *event)
 {
+    // A button of the tab row changed its size (the File button follows the theme).
+    if (event->type() == QEvent::LayoutRequest)
+        relayout();
     if (event->type() == QEvent::FontChange) {
         for (RibbonPage *page : qAsConst(m_pages)) {
             for (RibbonGroup *group : page->groups())
