@@ -1,0 +1,5 @@
+#pragma once
+
+// Registers the embedded pictures (":/home/image32/home/…" and the rest). The resources live in a
+// static library, so main and every test that loads a picture calls this once first.
+void initPictures();

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QToolButton>
+
+namespace Ribbon {
+
+// The one button of the kit: large (picture over text), small (picture, text beside or none), with
+// a drop-down arrow for a menu. Menus pop up without a nested event loop.
+class RibbonButton : public QToolButton
+{
+    Q_OBJECT
+public:
+    explicit RibbonButton(QWidget *parent = nullptr);
+
+    bool isLarge() const { return toolButtonStyle() == Qt::ToolButtonTextUnderIcon; }
+    // Shows access-key underlines of the caption (while Alt is held).
+    void setShowAccessKeys(bool on);
+    // Region of the button that opens the menu in the menu-button pop-up mode.
+    QRect menuArea() const;
+    bool isMenuOpen() const { return m_menuOpen; }
+    void popupMenu();
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+    // Splits a caption into at most two lines of similar width.
+    static QStringList splitCaption(const QString &text, const QFontMetrics &fm);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void enterEvent(QEvent *event) override;
+    void leaveEvent(QEvent *event) override;
+    void actionEvent(QActionEvent *event) override;
+
+    // The button's own menu, else the menu of its action (the undo history drops down that way).
+    QMenu *dropDownMenu() const;
+
+private:
+    bool hasArrow() const;
+    QString caption() const;
+
+    bool m_hover = false;
+    bool m_menuOpen = false;
+    bool m_accessKeys = false;
+};
+
+} // namespace Ribbon

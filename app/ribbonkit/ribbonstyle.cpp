@@ -1,0 +1,10 @@
+#include "ribbonkit/ribbonstyle.h"
+
+namespace Ribbon {
+
+RibbonStyle::RibbonStyle(Theme theme)
+    : OfficeStyle(theme)
+{
+}
+
+} // namespace Ribbon

@@ -1,0 +1,7 @@
+#include "ribbonkit/ribbontooltip.h"
+
+namespace Ribbon {
+
+int RibbonToolTip::s_wrapMode = 0;
+
+} // namespace Ribbon
