@@ -1,5 +1,7 @@
 #include "widgets/clock.h"
 
+#include "widgets/clocktimer.h"
+
 #include <QElapsedTimer>
 
 namespace {
@@ -50,8 +52,17 @@ void Clock::advance(qint64 ms)
         s.now = QDateTime::currentDateTime();
         s.elapsed = steady().elapsed();
     }
-    s.now = s.now.addMSecs(ms);
-    s.elapsed += ms;
+    // Timers on the fixed clock fire in deadline order as it passes them, each
+    // seeing the time it was due at.
+    const qint64 target = s.elapsed + ms;
+    while (ClockTimer *timer = ClockTimer::nextDue(target)) {
+        const qint64 due = qMax(s.elapsed, timer->deadline());
+        s.now = s.now.addMSecs(due - s.elapsed);
+        s.elapsed = due;
+        timer->fire();
+    }
+    s.now = s.now.addMSecs(target - s.elapsed);
+    s.elapsed = target;
 }
 
 void Clock::reset()
