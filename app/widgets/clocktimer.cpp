@@ -21,10 +21,7 @@ ClockTimer::ClockTimer(QObject *parent)
     connect(m_timer, &QTimer::timeout, this, &ClockTimer::timeout);
 }
 
-ClockTimer::~ClockTimer()
-{
-    manualTimers().removeAll(this);
-}
+ClockTimer::~ClockTimer() { manualTimers().removeAll(this); }
 
 void ClockTimer::setInterval(int ms)
 {
@@ -38,10 +35,7 @@ void ClockTimer::setSingleShot(bool singleShot)
     m_timer->setSingleShot(singleShot);
 }
 
-bool ClockTimer::isActive() const
-{
-    return m_manual || m_timer->isActive();
-}
+bool ClockTimer::isActive() const { return m_manual || m_timer->isActive(); }
 
 void ClockTimer::start(int ms)
 {

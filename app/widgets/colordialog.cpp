@@ -13,7 +13,12 @@
 #include <QPushButton>
 
 namespace {
-enum Zone { NoZone = 0, TitleZone = 1, CloseZone = 2 };
+enum Zone
+{
+    NoZone = 0,
+    TitleZone = 1,
+    CloseZone = 2
+};
 
 std::function<void(QColorDialog *)> &innerWidgetFilter()
 {
@@ -72,7 +77,7 @@ void ColorDialog::applyLook()
 
     const QString dialogButton = StyleSheets::dialogButton();
     layout()->setContentsMargins(m_shadowWidth + UiScale::px(15), m_titleHeight + UiScale::px(15) + m_shadowWidth,
-                                 m_shadowWidth + UiScale::px(15), m_shadowWidth + UiScale::px(10));
+        m_shadowWidth + UiScale::px(15), m_shadowWidth + UiScale::px(10));
     const QString pickText = QColorDialog::tr("&Pick Screen Color");
     for (QObject *child : children()) {
         if (auto *button = qobject_cast<QPushButton *>(child)) {
@@ -153,8 +158,8 @@ void ColorDialog::paintEvent(QPaintEvent *event)
         FramePainter::paintButtonSquare(painter, close, m_closeHoverColor, true);
     else
         FramePainter::paintButtonSquare(painter, close, m_titleColor, false);
-    const QPixmap picture =
-        UiScale::scaledPicture(UiScale::picture(QStringLiteral(":/dock/%1/dock/1_dockClose.png")), UiScale::px(16));
+    const QPixmap picture
+        = UiScale::scaledPicture(UiScale::picture(QStringLiteral(":/dock/%1/dock/1_dockClose.png")), UiScale::px(16));
     painter.drawPixmap(close.left() + 5, frame.pictureTop(), picture);
     painter.setPen(oldPen);
     frame.paintLogoAndTitle(painter, windowTitle());

@@ -56,9 +56,9 @@ private:
     int m_shadowWidth;
     int m_radius;
     int m_titleHeight;
-    QColor m_backgroundColor{250, 250, 250};
-    QColor m_titleColor{224, 224, 224};
-    QColor m_closeHoverColor{200, 200, 200};
+    QColor m_backgroundColor { 250, 250, 250 };
+    QColor m_titleColor { 224, 224, 224 };
+    QColor m_closeHoverColor { 200, 200, 200 };
     bool m_drawShadow = true;
     int m_operate = 0;
     bool m_pressed = false;

@@ -9,10 +9,7 @@
 #include <QToolTip>
 
 namespace {
-bool within(int v, int low, int high)
-{
-    return v >= low && v <= high;
-}
+bool within(int v, int low, int high) { return v >= low && v <= high; }
 
 bool hasTop(int zone)
 {
@@ -109,16 +106,17 @@ int Dialog::edgeZone(const QPoint &pos) const
     const int left = m_shadowWidth - 2, top = m_shadowWidth - 1;
     const int right = frame.cardRight(), bottom = frame.cardBottom();
     // A corner grip is an L of two short bars; corners win over edges.
-    if ((within(x, left, left + a) && within(y, top, top + b)) || (within(x, left, left + b) && within(y, top, top + a)))
+    if ((within(x, left, left + a) && within(y, top, top + b))
+        || (within(x, left, left + b) && within(y, top, top + a)))
         return TopLeftCorner;
-    if ((within(x, right - a, right) && within(y, bottom - b, bottom)) ||
-        (within(x, right - b, right) && within(y, bottom - a, bottom)))
+    if ((within(x, right - a, right) && within(y, bottom - b, bottom))
+        || (within(x, right - b, right) && within(y, bottom - a, bottom)))
         return BottomRightCorner;
-    if ((within(x, left, left + a) && within(y, bottom - b, bottom)) ||
-        (within(x, left, left + b) && within(y, bottom - a, bottom)))
+    if ((within(x, left, left + a) && within(y, bottom - b, bottom))
+        || (within(x, left, left + b) && within(y, bottom - a, bottom)))
         return BottomLeftCorner;
-    if ((within(x, right - a, right) && within(y, top, top + b)) ||
-        (within(x, right - b, right) && within(y, top, top + a)))
+    if ((within(x, right - a, right) && within(y, top, top + b))
+        || (within(x, right - b, right) && within(y, top, top + a)))
         return TopRightCorner;
     if (within(x, left - a, left + a))
         return LeftEdge;
@@ -279,8 +277,8 @@ void Dialog::paintEvent(QPaintEvent *)
     if (m_operate == CloseZone) {
         FramePainter::paintButtonSquare(painter, close, m_closeHoverColor, true);
     } else if (webHover) {
-        FramePainter::paintButtonSquare(painter, m_operate == HomeZone ? homeSquare() : refreshSquare(),
-                                        m_closeHoverColor, true);
+        FramePainter::paintButtonSquare(
+            painter, m_operate == HomeZone ? homeSquare() : refreshSquare(), m_closeHoverColor, true);
     } else {
         FramePainter::paintButtonSquare(painter, close, m_titleColor, false);
         FramePainter::paintButtonSquare(painter, homeSquare(), m_titleColor, false);

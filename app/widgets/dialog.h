@@ -14,7 +14,8 @@ class Dialog : public QDialog
     Q_OBJECT
 public:
     // What the pointer is over, or what the current press took.
-    enum Zone {
+    enum Zone
+    {
         NoZone = 0,
         TitleZone = 1,
         CloseZone = 2,
@@ -86,10 +87,10 @@ protected:
     bool m_canScale = true;
     int m_edgeMargin;
     int m_cornerLength;
-    QColor m_backgroundColor{250, 250, 250};
-    QColor m_titleColor{224, 224, 224};
-    QColor m_closeHoverColor{200, 200, 200};
-    QColor m_lineColor{0, 0, 0, 0};
+    QColor m_backgroundColor { 250, 250, 250 };
+    QColor m_titleColor { 224, 224, 224 };
+    QColor m_closeHoverColor { 200, 200, 200 };
+    QColor m_lineColor { 0, 0, 0, 0 };
     bool m_isAbout = false;
     int m_aboutHeight;
     bool m_drawShadow = true;

@@ -3,22 +3,23 @@
 #include "widgets/uiscale.h"
 #include "widgets/widgettheme.h"
 
-#include <QMouseEvent>
 #include <QIcon>
+#include <QMouseEvent>
 #include <QPainter>
 
 namespace {
 const int s_bandHeight = 24;
 
-struct FlatColors {
+struct FlatColors
+{
     QColor window, band, border, text, closeHover;
 };
 
 FlatColors flatColors()
 {
     if (WidgetTheme::isDark())
-        return {QColor("#5f5f5f"), QColor("#4f4d4d"), QColor("#434040"), QColor("#e4e4e4"), QColor("#464646")};
-    return {QColor("#ffffff"), QColor("#d8d8d8"), QColor("#bebebe"), QColor("#3c3c3c"), QColor("#d8e1f2")};
+        return { QColor("#5f5f5f"), QColor("#4f4d4d"), QColor("#434040"), QColor("#e4e4e4"), QColor("#464646") };
+    return { QColor("#ffffff"), QColor("#d8d8d8"), QColor("#bebebe"), QColor("#3c3c3c"), QColor("#d8e1f2") };
 }
 } // namespace
 

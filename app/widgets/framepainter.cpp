@@ -34,13 +34,13 @@ QRect FramePainter::titleRect(bool showTitle) const
 
 void FramePainter::paintShadow(QPainter &painter) const
 {
-    static const int alphas[10] = {40, 34, 28, 22, 16, 10, 7, 4, 1, 0};
+    static const int alphas[10] = { 40, 34, 28, 22, 16, 10, 7, 4, 1, 0 };
     painter.save();
     painter.setBrush(Qt::NoBrush);
     for (int k = 0; k < 10; ++k) {
         painter.setPen(QPen(QColor(0, 0, 0, alphas[k]), 1));
         const QRectF ring(m_shadow - 1 - k, m_shadow + 4 - k, m_size.width() - 2 * m_shadow + 2 * k,
-                          m_size.height() - 2 * m_shadow + 2 * k);
+            m_size.height() - 2 * m_shadow + 2 * k);
         painter.drawRoundedRect(ring, m_radius, m_radius);
     }
     painter.restore();
@@ -93,12 +93,12 @@ void FramePainter::paintButtonSquare(QPainter &painter, const QRect &square, con
 void FramePainter::paintLogoAndTitle(QPainter &painter, const QString &title) const
 {
     const int l = cardLeft();
-    const QPixmap logo = UiScale::scaledPicture(UiScale::picture(QStringLiteral(":/button/%1/button/dialogLogo.png")),
-                                                s_pictureSize);
+    const QPixmap logo
+        = UiScale::scaledPicture(UiScale::picture(QStringLiteral(":/button/%1/button/dialogLogo.png")), s_pictureSize);
     painter.drawPixmap(l + 12, l + (m_titleHeight - s_pictureSize) / 2, logo);
     painter.setFont(titleFont());
     painter.drawText(QRect(QPoint(l + 12 + s_pictureSize + 5, l), QPoint(cardRight(), titleBottom())),
-                     Qt::AlignLeft | Qt::AlignVCenter, title);
+        Qt::AlignLeft | Qt::AlignVCenter, title);
 }
 
 QFont FramePainter::titleFont()

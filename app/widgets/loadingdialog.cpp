@@ -36,8 +36,7 @@ LoadingDialog::LoadingDialog(QWidget *parent)
     m_textLabel->setText(m_text);
     m_textLabel->setWindowOpacity(1.0);
     // Room for the longest dots of the default text; later texts keep this width.
-    box->setFixedWidth(m_textLabel->fontMetrics().horizontalAdvance(m_text + QStringLiteral("...")) +
-                       UiScale::px(62));
+    box->setFixedWidth(m_textLabel->fontMetrics().horizontalAdvance(m_text + QStringLiteral("...")) + UiScale::px(62));
 
     auto *boxLayout = new QHBoxLayout(box);
     boxLayout->setSpacing(0);
@@ -85,15 +84,9 @@ void LoadingDialog::setTextwithQstring(const QString &text)
         m_textLabel->setText(m_text);
 }
 
-QString LoadingDialog::shownText() const
-{
-    return m_textLabel ? m_textLabel->text() : QString();
-}
+QString LoadingDialog::shownText() const { return m_textLabel ? m_textLabel->text() : QString(); }
 
-bool LoadingDialog::isClosing() const
-{
-    return m_hideTimer && m_hideTimer->isActive();
-}
+bool LoadingDialog::isClosing() const { return m_hideTimer && m_hideTimer->isActive(); }
 
 void LoadingDialog::show()
 {

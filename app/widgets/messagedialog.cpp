@@ -18,30 +18,31 @@ MessageDialog::MessageDialog(QWidget *parent)
                                         "padding: 5px;}QPushButton:hover{background-color: #C5C6C9;}"))
     , m_buttonSize(UiScale::px(85), UiScale::px(27))
 {
-    struct Entry {
+    struct Entry
+    {
         QMessageBox::StandardButton code;
         const char *text;
         bool styled;
     };
     static const Entry table[] = {
-        {QMessageBox::Ok, QT_TR_NOOP("OK"), true},
-        {QMessageBox::Save, QT_TR_NOOP("Save"), true},
-        {QMessageBox::SaveAll, QT_TR_NOOP("Save All"), true},
-        {QMessageBox::Open, QT_TR_NOOP("Open"), true},
-        {QMessageBox::Yes, QT_TR_NOOP("Yes"), true},
-        {QMessageBox::YesToAll, QT_TR_NOOP("Yes to All"), true},
-        {QMessageBox::No, QT_TR_NOOP("No"), false},
-        {QMessageBox::NoToAll, QT_TR_NOOP("No to All"), false},
-        {QMessageBox::Abort, QT_TR_NOOP("Abort"), true},
-        {QMessageBox::Retry, QT_TR_NOOP("Retry"), true},
-        {QMessageBox::Ignore, QT_TR_NOOP("Ignore"), true},
-        {QMessageBox::Close, QT_TR_NOOP("Close"), false},
-        {QMessageBox::Cancel, QT_TR_NOOP("Cancel"), false},
-        {QMessageBox::Discard, QT_TR_NOOP("Discard"), false},
-        {QMessageBox::Help, QT_TR_NOOP("Help"), true},
-        {QMessageBox::Apply, QT_TR_NOOP("Apply"), true},
-        {QMessageBox::Reset, QT_TR_NOOP("Reset"), true},
-        {QMessageBox::RestoreDefaults, QT_TR_NOOP("Restore Defaults"), true},
+        { QMessageBox::Ok, QT_TR_NOOP("OK"), true },
+        { QMessageBox::Save, QT_TR_NOOP("Save"), true },
+        { QMessageBox::SaveAll, QT_TR_NOOP("Save All"), true },
+        { QMessageBox::Open, QT_TR_NOOP("Open"), true },
+        { QMessageBox::Yes, QT_TR_NOOP("Yes"), true },
+        { QMessageBox::YesToAll, QT_TR_NOOP("Yes to All"), true },
+        { QMessageBox::No, QT_TR_NOOP("No"), false },
+        { QMessageBox::NoToAll, QT_TR_NOOP("No to All"), false },
+        { QMessageBox::Abort, QT_TR_NOOP("Abort"), true },
+        { QMessageBox::Retry, QT_TR_NOOP("Retry"), true },
+        { QMessageBox::Ignore, QT_TR_NOOP("Ignore"), true },
+        { QMessageBox::Close, QT_TR_NOOP("Close"), false },
+        { QMessageBox::Cancel, QT_TR_NOOP("Cancel"), false },
+        { QMessageBox::Discard, QT_TR_NOOP("Discard"), false },
+        { QMessageBox::Help, QT_TR_NOOP("Help"), true },
+        { QMessageBox::Apply, QT_TR_NOOP("Apply"), true },
+        { QMessageBox::Reset, QT_TR_NOOP("Reset"), true },
+        { QMessageBox::RestoreDefaults, QT_TR_NOOP("Restore Defaults"), true },
     };
     for (const Entry &e : table) {
         m_buttonCodes << int(e.code);
@@ -136,7 +137,7 @@ int MessageDialog::warning(const QString &title, const QString &text, int button
 }
 
 int MessageDialog::question(const QString &title, const QString &text, const QString &t0, const QString &t1,
-                            const QString &t2, bool s0, bool s1, bool s2, QCheckBox *box)
+    const QString &t2, bool s0, bool s1, bool s2, QCheckBox *box)
 {
     m_customButtons = true;
     setWindowTitle(title);
@@ -159,8 +160,8 @@ int MessageDialog::question(const QString &title, const QString &text, const QSt
     row->addWidget(m_iconLabel);
     row->addLayout(textColumn);
     row->addStretch();
-    const QString texts[3] = {t0, t1, t2};
-    const bool styled[3] = {s0, s1, s2};
+    const QString texts[3] = { t0, t1, t2 };
+    const bool styled[3] = { s0, s1, s2 };
     for (int i = 0; i < 3; ++i) {
         if (!texts[i].isEmpty())
             m_customButtonList << makeButton(texts[i], styled[i]);

@@ -28,8 +28,8 @@ public:
     // s0..s2 choose the confirming style) and an optional check box placed under
     // the text. Returns the index of the button used among those made, or -1 when
     // the box was closed or escaped.
-    int question(const QString &title, const QString &text, const QString &t0, const QString &t1,
-                 const QString &t2, bool s0, bool s1, bool s2, QCheckBox *box = nullptr);
+    int question(const QString &title, const QString &text, const QString &t0, const QString &t1, const QString &t2,
+        bool s0, bool s1, bool s2, QCheckBox *box = nullptr);
 
     // The button made for a standard code in the current box, or null.
     QPushButton *button(int code) const;

@@ -15,7 +15,8 @@ MsgBox::MsgBox(QWidget *parent, const QString &title, const QString &text)
     setText(text);
     for (QObject *child : children()) {
         if (auto *button = qobject_cast<QAbstractButton *>(child))
-            button->setStyleSheet(QStringLiteral("QAbstractButton{color:#3c3c3c;}QAbstractButton:disabled{color:#a0a0a0;}"));
+            button->setStyleSheet(
+                QStringLiteral("QAbstractButton{color:#3c3c3c;}QAbstractButton:disabled{color:#a0a0a0;}"));
         else if (auto *box = qobject_cast<QDialogButtonBox *>(child))
             // Reaches the push buttons added to the box later, too.
             box->setStyleSheet(QStringLiteral("QPushButton{color:#3c3c3c;}QPushButton:disabled{color:#a0a0a0;}"));
@@ -31,8 +32,8 @@ void MsgBox::paintEvent(QPaintEvent *event)
     QMessageBox::paintEvent(event);
 }
 
-int MsgBox::runCodes(QWidget *parent, Icon icon, const QString &title, const QString &text, int buttons,
-                     bool yesFocus, bool noFocus)
+int MsgBox::runCodes(
+    QWidget *parent, Icon icon, const QString &title, const QString &text, int buttons, bool yesFocus, bool noFocus)
 {
     MsgBox box(parent, title, text);
     box.setIcon(icon);
@@ -97,7 +98,7 @@ int MsgBox::textAnswer(int result)
 }
 
 int MsgBox::runTexts(QWidget *parent, Icon icon, const QString &title, const QString &text, const QString &t0,
-                     const QString &t1, const QString &t2)
+    const QString &t1, const QString &t2)
 {
     MsgBox box(parent, title, text);
     box.setIcon(icon);
@@ -105,14 +106,14 @@ int MsgBox::runTexts(QWidget *parent, Icon icon, const QString &title, const QSt
     return textAnswer(DialogSeam::execMessageBox(&box));
 }
 
-int MsgBox::information(QWidget *parent, const QString &title, const QString &text, const QString &t0,
-                        const QString &t1, const QString &t2)
+int MsgBox::information(
+    QWidget *parent, const QString &title, const QString &text, const QString &t0, const QString &t1, const QString &t2)
 {
     return runTexts(parent, Information, title, text, t0, t1, t2);
 }
 
-int MsgBox::question(QWidget *parent, const QString &title, const QString &text, const QString &t0,
-                     const QString &t1, const QString &t2)
+int MsgBox::question(
+    QWidget *parent, const QString &title, const QString &text, const QString &t0, const QString &t1, const QString &t2)
 {
     return runTexts(parent, Question, title, text, t0, t1, t2);
 }

@@ -15,22 +15,20 @@ public:
     // Standard-button forms: b0 | b1 | b2 are QMessageBox::StandardButton codes
     // (0 for none); they return the code of the button used.
     // Ok when no code is given; the focus starts on Yes when there is one.
-    static int information(QWidget *parent, const QString &title, const QString &text, int b0 = 0, int b1 = 0,
-                           int b2 = 0);
+    static int information(
+        QWidget *parent, const QString &title, const QString &text, int b0 = 0, int b1 = 0, int b2 = 0);
     // Yes when no code is given; the focus starts on Yes, else No.
-    static int question(QWidget *parent, const QString &title, const QString &text, int b0 = 0, int b1 = 0,
-                        int b2 = 0);
+    static int question(QWidget *parent, const QString &title, const QString &text, int b0 = 0, int b1 = 0, int b2 = 0);
     // Yes and No when no code is given; focus as question().
-    static int warning(QWidget *parent, const QString &title, const QString &text, int b0 = 0, int b1 = 0,
-                       int b2 = 0);
+    static int warning(QWidget *parent, const QString &title, const QString &text, int b0 = 0, int b1 = 0, int b2 = 0);
 
     // Text forms: up to three buttons captioned t0, t1, t2 (empty ones left out).
     // The answer is 0 for the first button, 1 for the middle one of three, and 2
     // for the last of two or three, Escape and closing the box.
     static int information(QWidget *parent, const QString &title, const QString &text, const QString &t0,
-                           const QString &t1 = QString(), const QString &t2 = QString());
+        const QString &t1 = QString(), const QString &t2 = QString());
     static int question(QWidget *parent, const QString &title, const QString &text, const QString &t0,
-                        const QString &t1 = QString(), const QString &t2 = QString());
+        const QString &t1 = QString(), const QString &t2 = QString());
     // Gives a box the text buttons: three texts make Ok, NoToAll and Cancel (focus
     // on the middle one), two make Ok and Cancel (focus on Ok), one makes Ok.
     static void setMsgBtnText(MsgBox *box, const QString &t0, const QString &t1, const QString &t2);
@@ -42,7 +40,7 @@ protected:
 
 private:
     static int runCodes(QWidget *parent, Icon icon, const QString &title, const QString &text, int buttons,
-                        bool yesFocus, bool noFocus);
+        bool yesFocus, bool noFocus);
     static int runTexts(QWidget *parent, Icon icon, const QString &title, const QString &text, const QString &t0,
-                        const QString &t1, const QString &t2);
+        const QString &t1, const QString &t2);
 };

@@ -8,13 +8,11 @@
 #include <QStringList>
 
 // Outside any namespace, as Q_INIT_RESOURCE requires.
-static void registerFrameResources()
-{
-    Q_INIT_RESOURCE(frames);
-}
+static void registerFrameResources() { Q_INIT_RESOURCE(frames); }
 
 namespace {
-struct Texts {
+struct Texts
+{
     bool built = false;
     QString spinBox, comboBox, pushButton, toolButton, lineEdit, dateEdit, scrollBar, textEdit, dialogButton;
 };
@@ -60,10 +58,10 @@ void StyleSheets::rebuild()
     initResources();
     QString family = QFont().family();
     family.remove(QLatin1Char('"'));
-    const QHash<QString, QString> values{
-        {QStringLiteral("@UP@"), UiScale::picture(QStringLiteral(":/button/%1/button/up.png"))},
-        {QStringLiteral("@DOWN@"), UiScale::picture(QStringLiteral(":/button/%1/button/down.png"))},
-        {QStringLiteral("@FONT@"), family},
+    const QHash<QString, QString> values {
+        { QStringLiteral("@UP@"), UiScale::picture(QStringLiteral(":/button/%1/button/up.png")) },
+        { QStringLiteral("@DOWN@"), UiScale::picture(QStringLiteral(":/button/%1/button/down.png")) },
+        { QStringLiteral("@FONT@"), family },
     };
     Texts &t = texts();
     t.spinBox = load(QStringLiteral("spinbox.qss"), values);
@@ -92,15 +90,15 @@ QString StyleSheets::getStyleSheet(const QString &widgetClass, const QString &bo
 {
     const QString font = QStringLiteral("font-family: \"Microsoft YaHei UI\"; ");
     const QString &c = widgetClass;
-    const QString frame = QStringLiteral("{background-color: #ffffff; ") + font +
-                          QStringLiteral("color: #3c3c3c; border-width: %1px; border-style: solid; "
-                                         "border-color: #bebebe;}")
-                              .arg(borderWidth);
-    return QStringLiteral("QToolTip {") + font + QStringLiteral("color: #3c3c3c;}") +
-           QStringLiteral("QHeaderView::section {color: #3c3c3c;}") + c + frame + c + QStringLiteral(":disabled") +
-           frame + c + QStringLiteral("::item {background: #ffffff; color: #3c3c3c;}") + c +
-           QStringLiteral("::item:selected:active {background: #afbedf; color: #3c3c3c;}") + c +
-           QStringLiteral("::item:selected:!active {background: #afbedf; color: #3c3c3c;}") + c +
-           QStringLiteral("::item:hover {background: #d8e1f2; color: #3c3c3c;}") + c +
-           QStringLiteral("::item:disabled {background: #ffffff; color: #565656;}");
+    const QString frame = QStringLiteral("{background-color: #ffffff; ") + font
+        + QStringLiteral("color: #3c3c3c; border-width: %1px; border-style: solid; "
+                         "border-color: #bebebe;}")
+              .arg(borderWidth);
+    return QStringLiteral("QToolTip {") + font + QStringLiteral("color: #3c3c3c;}")
+        + QStringLiteral("QHeaderView::section {color: #3c3c3c;}") + c + frame + c + QStringLiteral(":disabled") + frame
+        + c + QStringLiteral("::item {background: #ffffff; color: #3c3c3c;}") + c
+        + QStringLiteral("::item:selected:active {background: #afbedf; color: #3c3c3c;}") + c
+        + QStringLiteral("::item:selected:!active {background: #afbedf; color: #3c3c3c;}") + c
+        + QStringLiteral("::item:hover {background: #d8e1f2; color: #3c3c3c;}") + c
+        + QStringLiteral("::item:disabled {background: #ffffff; color: #565656;}");
 }

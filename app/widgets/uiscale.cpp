@@ -5,25 +5,13 @@
 
 #include <cmath>
 
-double UiScale::factor()
-{
-    return UnitUtil::dpiScale96();
-}
+double UiScale::factor() { return UnitUtil::dpiScale96(); }
 
-int UiScale::px(double designPixels)
-{
-    return int(designPixels * factor());
-}
+int UiScale::px(double designPixels) { return int(designPixels * factor()); }
 
-bool UiScale::smallPictures()
-{
-    return std::abs(factor() - 1.0) <= 0.1;
-}
+bool UiScale::smallPictures() { return std::abs(factor() - 1.0) <= 0.1; }
 
-QString UiScale::pictureSet()
-{
-    return smallPictures() ? QStringLiteral("image32") : QStringLiteral("image");
-}
+QString UiScale::pictureSet() { return smallPictures() ? QStringLiteral("image32") : QStringLiteral("image"); }
 
 QString UiScale::picture(const QString &pattern)
 {

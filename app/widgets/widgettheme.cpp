@@ -14,7 +14,4 @@ bool WidgetTheme::isDark()
     return query && query();
 }
 
-void WidgetTheme::setDarkQuery(const DarkQuery &query)
-{
-    darkQuery() = query;
-}
+void WidgetTheme::setDarkQuery(const DarkQuery &query) { darkQuery() = query; }

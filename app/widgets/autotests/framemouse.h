@@ -3,6 +3,7 @@
 // pointer gives them: the local position follows the window as it moves.
 
 #include <QApplication>
+#include <QTest>
 #include <QMouseEvent>
 #include <QWidget>
 
@@ -13,10 +14,7 @@ inline void send(QWidget *w, QEvent::Type type, const QPoint &global, Qt::MouseB
     QApplication::sendEvent(w, &event);
 }
 
-inline QPoint global(QWidget *w, const QPoint &local)
-{
-    return w->mapToGlobal(local);
-}
+inline QPoint global(QWidget *w, const QPoint &local) { return w->mapToGlobal(local); }
 
 inline void press(QWidget *w, const QPoint &global, Qt::MouseButton button = Qt::LeftButton)
 {
@@ -31,6 +29,16 @@ inline void move(QWidget *w, const QPoint &global, Qt::MouseButtons held = Qt::L
 inline void release(QWidget *w, const QPoint &global, Qt::MouseButton button = Qt::LeftButton)
 {
     send(w, QEvent::MouseButtonRelease, global, button, Qt::NoButton);
+}
+
+// Shows a window and places it on the (offscreen) screen.
+inline bool showAt(QWidget *w, const QRect &geometry)
+{
+    w->show();
+    if (!QTest::qWaitForWindowExposed(w))
+        return false;
+    w->setGeometry(geometry);
+    return w->geometry() == geometry;
 }
 
 // Press at a local point, drag by `delta` in equal steps, release.

@@ -135,7 +135,8 @@ private slots:
         QCOMPARE(plain.layout()->contentsMargins(), QMargins(12, 0, 0, 0));
         QCOMPARE(plain.height(), 25);
 
-        ColorButton more(nullptr, QStringLiteral("More Colors"), QStringLiteral(":/button/image32/button/home.png"), 30);
+        ColorButton more(
+            nullptr, QStringLiteral("More Colors"), QStringLiteral(":/button/image32/button/home.png"), 30);
         QVERIFY(more.iconLabel()->pixmap() && !more.iconLabel()->pixmap()->isNull());
         // The caption comes first, the picture after it.
         QCOMPARE(more.layout()->indexOf(more.textLabel()), 0);

@@ -15,13 +15,7 @@ class TestDialog : public QObject
 {
     Q_OBJECT
 private:
-    void place(Dialog &dialog)
-    {
-        dialog.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-        dialog.setGeometry(100, 100, 400, 300);
-        QCOMPARE(dialog.geometry(), QRect(100, 100, 400, 300));
-    }
+    void place(Dialog &dialog) { QVERIFY(showAt(&dialog, QRect(100, 100, 400, 300))); }
 
 private slots:
     void init()
@@ -206,7 +200,7 @@ private slots:
         place(dialog);
         QImage image = dialog.grab().toImage();
         image.save(QStringLiteral("/tmp/tavlo-dialog-frame.png"));
-        QCOMPARE(image.pixelColor(2, 2).alpha(), 0);                    // outside the shadow
+        QCOMPARE(image.pixelColor(2, 2).alpha(), 0); // outside the shadow
         QCOMPARE(image.pixelColor(200, 30).rgb(), QColor("#e0e0e0").rgb()); // title bar
         QCOMPARE(image.pixelColor(200, 150).rgb(), QColor("#fafafa").rgb()); // card
         QCOMPARE(image.pixelColor(354, 30).rgb(), QColor("#e0e0e0").rgb()); // close square, idle

@@ -12,12 +12,7 @@ class TestFlatDialog : public QObject
 {
     Q_OBJECT
 private:
-    void place(FlatDialog &dialog)
-    {
-        dialog.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-        dialog.setGeometry(100, 100, 300, 200);
-    }
+    void place(FlatDialog &dialog) { QVERIFY(showAt(&dialog, QRect(100, 100, 300, 200))); }
 
 private slots:
     void cleanup() { WidgetTheme::setDarkQuery({}); }
@@ -72,7 +67,7 @@ private slots:
         move(&dialog, global(&dialog, QPoint(285, 10)), b);
         QVERIFY(dialog.closeHovered());
         release(&dialog, global(&dialog, QPoint(285, 10)), b);
-        QCOMPARE(order, QStringList({"rejected", "closeClicked"}));
+        QCOMPARE(order, QStringList({ "rejected", "closeClicked" }));
         QCOMPARE(dialog.result(), int(QDialog::Rejected));
         QVERIFY(!dialog.isVisible());
     }

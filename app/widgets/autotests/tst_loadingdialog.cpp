@@ -33,8 +33,8 @@ private slots:
         repeating.start();
         once.start(50);
         Clock::advance(100);
-        QCOMPARE(who, QStringList({"r", "o", "r", "r"}));
-        QCOMPARE(fired, QList<qint64>({start + 30, start + 50, start + 60, start + 90}));
+        QCOMPARE(who, QStringList({ "r", "o", "r", "r" }));
+        QCOMPARE(fired, QList<qint64>({ start + 30, start + 50, start + 60, start + 90 }));
         QVERIFY(!once.isActive());
         repeating.stop();
         Clock::advance(100);

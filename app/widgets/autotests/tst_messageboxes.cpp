@@ -64,16 +64,17 @@ private slots:
         QTest::addColumn<QStringList>("texts");
         QTest::addColumn<QString>("action");
         QTest::addColumn<int>("answer");
-        const QStringList three{"Save", "Don't Save", "Cancel"};
+        const QStringList three { "Save", "Don't Save", "Cancel" };
         QTest::newRow("3: first") << three << "Save" << 0;
         QTest::newRow("3: middle") << three << "Don't Save" << 1;
         QTest::newRow("3: last") << three << "Cancel" << 2;
         QTest::newRow("3: Escape") << three << s_escape << 2;
-        const QStringList two{"Replace", "Keep"};
+        QTest::newRow("3: an absent button cancels") << three << "Discard" << 2;
+        const QStringList two { "Replace", "Keep" };
         QTest::newRow("2: first") << two << "Replace" << 0;
         QTest::newRow("2: second answers 2") << two << "Keep" << 2;
         QTest::newRow("2: Escape") << two << s_escape << 2;
-        QTest::newRow("1: the only button") << QStringList{"Got it"} << "Got it" << 0;
+        QTest::newRow("1: the only button") << QStringList { "Got it" } << "Got it" << 0;
     }
 
     void msgBoxTextAnswers()
@@ -82,18 +83,18 @@ private slots:
         QFETCH(QString, action);
         QFETCH(int, answer);
         queueAction(action);
-        QCOMPARE(MsgBox::question(nullptr, "Close", "Save the changes?", texts.value(0), texts.value(1),
-                                  texts.value(2)),
-                 answer);
-        QCOMPARE(DialogSeam::asked(), QStringList{"Close"});
+        QCOMPARE(
+            MsgBox::question(nullptr, "Close", "Save the changes?", texts.value(0), texts.value(1), texts.value(2)),
+            answer);
+        QCOMPARE(DialogSeam::asked(), QStringList { "Close" });
     }
 
     void msgBoxFocus_data()
     {
         QTest::addColumn<QStringList>("texts");
         QTest::addColumn<QString>("focused");
-        QTest::newRow("three texts: the middle one") << QStringList{"Save", "Don't Save", "Cancel"} << "Don't Save";
-        QTest::newRow("two texts: the first") << QStringList{"Replace", "Keep"} << "Replace";
+        QTest::newRow("three texts: the middle one") << QStringList { "Save", "Don't Save", "Cancel" } << "Don't Save";
+        QTest::newRow("two texts: the first") << QStringList { "Replace", "Keep" } << "Replace";
     }
 
     void msgBoxFocus()
@@ -126,8 +127,10 @@ private slots:
         QTest::newRow("warning, no code: Yes and No") << "warning" << 0 << (yes | no) << "&No" << no;
         QTest::newRow("warning, Escape takes No") << "warning" << 0 << (yes | no) << s_escape << no;
         const int given = QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel;
-        QTest::newRow("warning, given codes only") << "warning" << given << given << "Discard" << int(QMessageBox::Discard);
-        QTest::newRow("warning, given codes, Escape") << "warning" << given << given << s_escape << int(QMessageBox::Cancel);
+        QTest::newRow("warning, given codes only")
+            << "warning" << given << given << "Discard" << int(QMessageBox::Discard);
+        QTest::newRow("warning, given codes, Escape")
+            << "warning" << given << given << s_escape << int(QMessageBox::Cancel);
     }
 
     void msgBoxStandardButtons()
@@ -143,13 +146,13 @@ private slots:
             return 0;
         });
         const int none = form == "information" ? MsgBox::information(nullptr, "T", "x", codes)
-                         : form == "question"  ? MsgBox::question(nullptr, "T", "x", codes)
+            : form == "question"               ? MsgBox::question(nullptr, "T", "x", codes)
                                                : MsgBox::warning(nullptr, "T", "x", codes);
         QCOMPARE(none, 0);
         QCOMPARE(seen, shown);
         queueAction(action);
         const int result = form == "information" ? MsgBox::information(nullptr, "T", "x", codes)
-                           : form == "question"  ? MsgBox::question(nullptr, "T", "x", codes)
+            : form == "question"                 ? MsgBox::question(nullptr, "T", "x", codes)
                                                  : MsgBox::warning(nullptr, "T", "x", codes);
         QCOMPARE(result, answer);
     }
@@ -171,7 +174,7 @@ private slots:
         QCOMPARE(MsgBox::information(nullptr, "Link", text, QStringLiteral("OK")), 0);
         QCOMPARE(shown, text);
         QCOMPARE(format, int(Qt::PlainText));
-        QCOMPARE(DialogSeam::messageTexts(), QStringList{text});
+        QCOMPARE(DialogSeam::messageTexts(), QStringList { text });
     }
 
     void msgBoxDarkBackground()
@@ -197,8 +200,8 @@ private slots:
         QTest::addColumn<QString>("action");
         QTest::addColumn<int>("answer");
         const int ync = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
-        const QStringList yncCaptions{"Yes", "No", "Cancel"};
-        QTest::newRow("information, OK") << "information" << int(QMessageBox::Ok) << QStringList{"OK"} << "OK"
+        const QStringList yncCaptions { "Yes", "No", "Cancel" };
+        QTest::newRow("information, OK") << "information" << int(QMessageBox::Ok) << QStringList { "OK" } << "OK"
                                          << int(QMessageBox::Ok);
         QTest::newRow("question, Yes") << "question" << ync << yncCaptions << "Yes" << int(QMessageBox::Yes);
         QTest::newRow("question, No") << "question" << ync << yncCaptions << "No" << int(QMessageBox::No);
@@ -206,9 +209,9 @@ private slots:
         QTest::newRow("question, Escape") << "question" << ync << yncCaptions << s_escape << 0;
         QTest::newRow("question, close button") << "question" << ync << yncCaptions << s_closeButton << 0;
         const int all = QMessageBox::RestoreDefaults | QMessageBox::Save | QMessageBox::Discard | QMessageBox::Help;
-        QTest::newRow("warning, table order") << "warning" << all
-                                              << QStringList{"Save", "Discard", "Help", "Restore Defaults"}
-                                              << "Restore Defaults" << int(QMessageBox::RestoreDefaults);
+        QTest::newRow("warning, table order")
+            << "warning" << all << QStringList { "Save", "Discard", "Help", "Restore Defaults" } << "Restore Defaults"
+            << int(QMessageBox::RestoreDefaults);
     }
 
     void messageDialogStandardForms()
@@ -228,7 +231,7 @@ private slots:
         auto ask = [&] {
             auto *dialog = new MessageDialog;
             return form == "information" ? dialog->information("Options", "Apply?", codes)
-                   : form == "question"  ? dialog->question("Options", "Apply?", codes)
+                : form == "question"     ? dialog->question("Options", "Apply?", codes)
                                          : dialog->warning("Options", "Apply?", codes);
         };
         ask();
@@ -266,13 +269,13 @@ private slots:
         QTest::addColumn<QStringList>("texts");
         QTest::addColumn<QString>("action");
         QTest::addColumn<int>("answer");
-        const QStringList restart{"Restart Now", "", "Cancel"};
+        const QStringList restart { "Restart Now", "", "Cancel" };
         QTest::newRow("first") << restart << "Restart Now" << 0;
         QTest::newRow("second made answers 1") << restart << "Cancel" << 1;
         QTest::newRow("Escape is no confirmation") << restart << s_escape << -1;
         QTest::newRow("close button") << restart << s_closeButton << -1;
-        QTest::newRow("three: middle") << QStringList{"A", "B", "C"} << "B" << 1;
-        QTest::newRow("three: last") << QStringList{"A", "B", "C"} << "C" << 2;
+        QTest::newRow("three: middle") << QStringList { "A", "B", "C" } << "B" << 1;
+        QTest::newRow("three: last") << QStringList { "A", "B", "C" } << "C" << 2;
     }
 
     void messageDialogLongQuestion()
@@ -283,9 +286,9 @@ private slots:
         QPointer<MessageDialog> dialog = new MessageDialog;
         dialog->setChangeIcon(true);
         queueAction(action);
-        QCOMPARE(dialog->question("Language", "The language changes after a restart.", texts.value(0),
-                                  texts.value(1), texts.value(2), true, false, false),
-                 answer);
+        QCOMPARE(dialog->question("Language", "The language changes after a restart.", texts.value(0), texts.value(1),
+                     texts.value(2), true, false, false),
+            answer);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(dialog.isNull());
     }
@@ -328,7 +331,7 @@ private slots:
         dialog->information("Notice", text, QMessageBox::Ok);
         QCOMPARE(format, int(Qt::PlainText));
         QVERIFY(hint.height() > lineHeight * 3 / 2); // the "\n" breaks the line
-        QVERIFY(hint.width() >= firstLineWidth);  // the tags are shown, not applied
+        QVERIFY(hint.width() >= firstLineWidth); // the tags are shown, not applied
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 };

@@ -23,7 +23,8 @@ void collectWarnings(QtMsgType type, const QMessageLogContext &, const QString &
 
 using Factory = std::function<QWidget *()>;
 
-struct Case {
+struct Case
+{
     const char *name;
     std::function<QString()> style;
     Factory make;
@@ -32,14 +33,14 @@ struct Case {
 QList<Case> cases()
 {
     return {
-        {"spin box", &StyleSheets::spinBox, [] { return new QSpinBox; }},
-        {"combo box", &StyleSheets::comboBox, [] { return new QComboBox; }},
-        {"list push button", &StyleSheets::pushButton, [] { return new QPushButton("Recent"); }},
-        {"tool button", [] { return StyleSheets::toolButton().arg(24); }, [] { return new QToolButton; }},
-        {"line edit", &StyleSheets::lineEdit, [] { return new QLineEdit; }},
-        {"date edit", &StyleSheets::dateEdit, [] { return new QDateTimeEdit; }},
-        {"text edit", &StyleSheets::textEdit, [] { return new QTextEdit; }},
-        {"dialog button", &StyleSheets::dialogButton, [] { return new QPushButton; }},
+        { "spin box", &StyleSheets::spinBox, [] { return new QSpinBox; } },
+        { "combo box", &StyleSheets::comboBox, [] { return new QComboBox; } },
+        { "list push button", &StyleSheets::pushButton, [] { return new QPushButton("Recent"); } },
+        { "tool button", [] { return StyleSheets::toolButton().arg(24); }, [] { return new QToolButton; } },
+        { "line edit", &StyleSheets::lineEdit, [] { return new QLineEdit; } },
+        { "date edit", &StyleSheets::dateEdit, [] { return new QDateTimeEdit; } },
+        { "text edit", &StyleSheets::textEdit, [] { return new QTextEdit; } },
+        { "dialog button", &StyleSheets::dialogButton, [] { return new QPushButton; } },
     };
 }
 } // namespace
@@ -75,8 +76,8 @@ private slots:
         QVERIFY(StyleSheets::textEdit().endsWith(StyleSheets::scrollBar()));
         QVERIFY(StyleSheets::textEdit().startsWith("QTextEdit"));
         // The arrows come from the small picture set at scale 1, and exist.
-        for (const QString &arrow : {QStringLiteral(":/button/image32/button/up.png"),
-                                     QStringLiteral(":/button/image32/button/down.png")}) {
+        for (const QString &arrow :
+            { QStringLiteral(":/button/image32/button/up.png"), QStringLiteral(":/button/image32/button/down.png") }) {
             QVERIFY(StyleSheets::spinBox().contains("url(" + arrow + ")"));
             QVERIFY(QFile::exists(arrow));
         }
