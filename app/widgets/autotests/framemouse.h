@@ -3,8 +3,8 @@
 // pointer gives them: the local position follows the window as it moves.
 
 #include <QApplication>
-#include <QTest>
 #include <QMouseEvent>
+#include <QTest>
 #include <QWidget>
 
 namespace FrameMouse {

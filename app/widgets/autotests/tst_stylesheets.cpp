@@ -51,24 +51,29 @@ class TestStyleSheets : public QObject
 private slots:
     void textsAreValidStyleSheets()
     {
-        auto check = [](const QString &name, const QString &style, QWidget *widget) {
-            QVERIFY2(!style.isEmpty(), qPrintable(name));
+        // The warnings Qt gives while applying and painting a style sheet.
+        auto warningsFor = [](const QString &style, QWidget *widget) {
             s_warnings.clear();
             const QtMessageHandler previous = qInstallMessageHandler(collectWarnings);
             widget->setStyleSheet(style);
             widget->resize(120, 30);
             widget->grab();
             qInstallMessageHandler(previous);
-            QVERIFY2(s_warnings.isEmpty(), qPrintable(name + ": " + s_warnings.join("; ")));
+            return s_warnings;
         };
         for (const Case &c : cases()) {
             QScopedPointer<QWidget> widget(c.make());
-            check(c.name, c.style(), widget.data());
+            QVERIFY2(!c.style().isEmpty(), c.name);
+            const QStringList warnings = warningsFor(c.style(), widget.data());
+            QVERIFY2(warnings.isEmpty(), qPrintable(c.name + (": " + warnings.join("; "))));
         }
-        QScopedPointer<QWidget> bar(new QScrollBar(Qt::Vertical));
-        check("scroll bar", StyleSheets::scrollBar(), bar.data());
-        QScopedPointer<QWidget> table(new QTableView);
-        check("item view", StyleSheets::getStyleSheet("QTableView", "1"), table.data());
+        QScrollBar bar(Qt::Vertical);
+        QVERIFY(warningsFor(StyleSheets::scrollBar(), &bar).isEmpty());
+        QTableView table;
+        QVERIFY(warningsFor(StyleSheets::getStyleSheet("QTableView", "1"), &table).isEmpty());
+        // The check does see a broken sheet.
+        QLineEdit control;
+        QVERIFY(!warningsFor(QStringLiteral("QLineEdit{border: 1px solid #DCDEE2;"), &control).isEmpty());
     }
 
     void composition()
