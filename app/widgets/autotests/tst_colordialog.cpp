@@ -103,7 +103,6 @@ private slots:
         QVERIFY(dialog.isVisible());
 
         const QImage image = dialog.grab().toImage();
-        image.save(QStringLiteral("/tmp/tavlo-colordialog.png"));
         QCOMPARE(image.pixelColor(200, 30).rgb(), QColor("#e0e0e0").rgb());
         QCOMPARE(image.pixelColor(2, 2).alpha(), 0);
         dialog.hide();

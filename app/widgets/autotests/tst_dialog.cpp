@@ -199,7 +199,6 @@ private slots:
         dialog.setWindowTitle(QStringLiteral("Working Time"));
         place(dialog);
         QImage image = dialog.grab().toImage();
-        image.save(QStringLiteral("/tmp/tavlo-dialog-frame.png"));
         QCOMPARE(image.pixelColor(2, 2).alpha(), 0); // outside the shadow
         QCOMPARE(image.pixelColor(200, 30).rgb(), QColor("#e0e0e0").rgb()); // title bar
         QCOMPARE(image.pixelColor(200, 150).rgb(), QColor("#fafafa").rgb()); // card

@@ -88,7 +88,6 @@ private slots:
         dialog.setWindowTitle(QStringLiteral("Excel"));
         place(dialog);
         QImage image = dialog.grab().toImage();
-        image.save(QStringLiteral("/tmp/tavlo-flatdialog.png"));
         QCOMPARE(image.pixelColor(0, 100).rgb(), QColor("#bebebe").rgb());
         QCOMPARE(image.pixelColor(250, 12).rgb(), QColor("#d8d8d8").rgb());
         QCOMPARE(image.pixelColor(150, 100).rgb(), QColor("#ffffff").rgb());

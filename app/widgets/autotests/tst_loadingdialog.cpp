@@ -104,7 +104,6 @@ private slots:
         QCOMPARE(overlay.movie()->scaledSize(), QSize(50, 50));
         overlay.show();
         const QImage image = overlay.grab().toImage();
-        image.save(QStringLiteral("/tmp/tavlo-loading.png"));
         const QColor corner = image.pixelColor(2, 2);
         QVERIFY2(corner.alpha() > 20 && corner.alpha() < 32, qPrintable(QString::number(corner.alpha())));
         QCOMPARE(corner.red(), 0);

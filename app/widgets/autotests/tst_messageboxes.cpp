@@ -246,7 +246,12 @@ private slots:
         QPointer<MessageDialog> dialog = new MessageDialog;
         QString yesStyle, noStyle;
         QMargins margins;
-        DialogSeam::queueHandler([&](QDialog *) {
+        QSize picture;
+        DialogSeam::queueHandler([&](QDialog *d) {
+            for (QLabel *label : d->findChildren<QLabel *>()) {
+                if (!label->pixmap(Qt::ReturnByValue).isNull())
+                    picture = label->pixmap(Qt::ReturnByValue).size();
+            }
             yesStyle = dialog->button(QMessageBox::Yes)->styleSheet();
             noStyle = dialog->button(QMessageBox::No)->styleSheet();
             margins = dialog->layout()->contentsMargins();
@@ -258,6 +263,7 @@ private slots:
         QVERIFY(noStyle.contains("background-color: #FFFFFF"));
         QVERIFY(!noStyle.contains("#BFBFBF"));
         QCOMPARE(margins, QMargins(25, 67, 25, 25));
+        QCOMPARE(picture, QSize(27, 27)); // the question picture
         QVERIFY(!dialog->button(QMessageBox::Cancel));
         // Closed, the dialog deletes itself.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
