@@ -1,9 +1,12 @@
 #include "widgets/dialogseam.h"
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QCoreApplication>
 #include <QDebug>
 #include <QDialog>
 #include <QFileDialog>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMessageBox>
 #include <QQueue>
@@ -197,6 +200,41 @@ void DialogSeam::queueHandler(const Handler &handler)
     a.kind = Answer::Handler;
     a.handler = handler;
     state().answers.enqueue(a);
+}
+
+void DialogSeam::queueButton(const QString &caption)
+{
+    queueHandler([caption](QDialog *dialog) {
+        dialog->show();
+        const QList<QAbstractButton *> buttons = dialog->findChildren<QAbstractButton *>();
+        for (QAbstractButton *button : buttons) {
+            if (plainText(button->text()) == plainText(caption) && button->isVisible()) {
+                if (button->isEnabled()) {
+                    button->click();
+                    // A button that does not end the dialog still ends the question.
+                    dialog->hide();
+                    return dialog->result();
+                }
+                break;
+            }
+        }
+        qWarning() << "DialogSeam: no button" << caption << "in" << dialog->windowTitle();
+        dialog->reject();
+        return dialog->result();
+    });
+}
+
+void DialogSeam::queueEscape()
+{
+    queueHandler([](QDialog *dialog) {
+        dialog->show();
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QCoreApplication::sendEvent(dialog, &press);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier);
+        QCoreApplication::sendEvent(dialog, &release);
+        dialog->hide();
+        return dialog->result();
+    });
 }
 
 void DialogSeam::queueFile(const QString &path, const QString &selectedFilter)

@@ -46,6 +46,12 @@ public:
     // message boxes the code is returned as the clicked button.
     static void queueAnswer(int code);
     static void queueHandler(const Handler &handler);
+    // The next dialog or message box is shown without waiting and answered as a
+    // user would: by clicking its button with this caption (ampersands ignored;
+    // an absent or disabled button cancels it), or by pressing Escape. The answer
+    // is the dialog's result, for message boxes the clicked button's code.
+    static void queueButton(const QString &caption);
+    static void queueEscape();
     // The next file dialog returns this path (empty = cancelled) and filter.
     static void queueFile(const QString &path, const QString &selectedFilter = QString());
     static void queueFiles(const QStringList &paths, const QString &selectedFilter = QString());
