@@ -105,13 +105,20 @@ void TestStartup::guardListensAndTakesMessages()
     QSignalSpy open(&guard, &SingleClient::startOpen);
     QSignalSpy quit(&guard, &SingleClient::autoQuit);
     QVERIFY(SingleClient::sendMessage(text));
-    // A marker message afterwards: once it arrived, the first one was handled too.
+    // A marker message afterwards: the two connections may be taken in either order, so
+    // wait for the marker and then for what the first message should have caused.
     QVERIFY(SingleClient::sendMessage(QStringLiteral("marker")));
-    QTRY_VERIFY_WITH_TIMEOUT(!open.isEmpty() && open.last().at(0).toString() == QLatin1String("marker"), 10000);
-    QCOMPARE(open.size() - 1, opens);
-    QCOMPARE(quit.size(), quits);
+    auto texts = [&open] {
+        QStringList list;
+        for (const QList<QVariant> &call : open)
+            list << call.at(0).toString();
+        return list;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(texts().contains(QLatin1String("marker")), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(open.size() - 1, opens, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(quit.size(), quits, 10000);
     if (opens)
-        QCOMPARE(open.first().at(0).toString(), text);
+        QVERIFY(texts().contains(text));
 }
 
 void TestStartup::secondGuardHandsOverItsStart()
