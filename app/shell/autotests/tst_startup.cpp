@@ -126,12 +126,12 @@ void TestStartup::secondGuardHandsOverItsStart()
     SingleClient first;
     QVERIFY(first.isListening());
     QSignalSpy open(&first, &SingleClient::startOpen);
-    // The test program has no argument of its own, so the second start sends the empty text.
+    // The second start sends what its command line names (nothing when run without arguments).
     SingleClient second;
     QVERIFY(second.isRunning());
     QVERIFY(!second.isListening());
     QTRY_COMPARE_WITH_TIMEOUT(open.size(), 1, 10000);
-    QCOMPARE(open.first().at(0).toString(), QString());
+    QCOMPARE(open.first().at(0).toString(), SingleClient::messageFromArguments(QCoreApplication::arguments()));
     // The second start never took the running instance's name away.
     QVERIFY(first.isListening());
     QVERIFY(SingleClient::sendMessage(QStringLiteral("x.tlpx")));
