@@ -169,6 +169,11 @@ bool GanttPdfExport::exportGannt(const QString &path)
         return false;
     }
     cairo_save(m_cairo);
+    // cairo's PDF surface collects the area of every drawing operation into one
+    // region, which costs time in proportion to the region's pieces: a white page
+    // drawn first makes that region one rectangle, so a page of many rows stays linear.
+    cairo_set_source_rgb(m_cairo, 1, 1, 1);
+    cairo_paint(m_cairo);
     exportGanntPage();
     cairo_show_page(m_cairo);
     cairo_restore(m_cairo);

@@ -93,14 +93,19 @@ void GanttPdfExport::drawDataTableContent()
         if (const RowColumnData::ColumnData *column = columns->getColumnDataByColumn(c))
             shown.append({ column->Key, columnIdOfKey(column->Key) });
     }
+    // The row separators make one path: one operation for the page, not one per row.
+    PdfDraw::setRgb(cr, 190, 190, 190);
+    for (int row = 0; row < m_rowCount; ++row) {
+        cairo_move_to(cr, 80, 120 + 24 * row);
+        cairo_line_to(cr, 80 + m_tableWidth, 120 + 24 * row);
+    }
+    cairo_stroke(cr);
     int k = -1;
     for (TLTaskInfo *task : m_doc->taskList()) {
         if (task->HideID != 0)
             continue;
         ++k;
         const double bottom = 144 + 24 * k;
-        PdfDraw::setRgb(cr, 190, 190, 190);
-        PdfDraw::line(cr, 80, bottom - 24, 80 + m_tableWidth, bottom - 24);
         const double textY = bottom - (24 - h) / 2 - 2;
         const QFont &font = task->Font;
         const bool bold = font.weight() >= 58;

@@ -225,8 +225,11 @@ void GanttPdfExport::drawTaskTableFrame()
 
     cairo_set_line_width(cr, 0.5);
     cairo_set_source_rgba(cr, 45 / 255.0, 66 / 255.0, 96 / 255.0, 0.07);
-    for (int r = 0; r < rows; ++r)
-        PdfDraw::line(cr, m_chartLeft, 144 + 24 * r, m_chartLeft + m_chartWidth, 144 + 24 * r);
+    for (int r = 0; r < rows; ++r) {
+        cairo_move_to(cr, m_chartLeft, 144 + 24 * r);
+        cairo_line_to(cr, m_chartLeft + m_chartWidth, 144 + 24 * r);
+    }
+    cairo_stroke(cr);
 
     const QString pattern = getSubDateFormat();
     const int cells = perEntry * lower->size();
