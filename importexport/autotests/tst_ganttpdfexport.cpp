@@ -40,8 +40,9 @@ bool havePoppler()
 QImage render(const QString &pdf)
 {
     const QString stem = pdf + QStringLiteral(".render");
-    run(QStringLiteral("pdftoppm"), { QStringLiteral("-r"), QStringLiteral("72"), QStringLiteral("-png"),
-                                        QStringLiteral("-singlefile"), pdf, stem });
+    run(QStringLiteral("pdftoppm"),
+        { QStringLiteral("-r"), QStringLiteral("72"), QStringLiteral("-png"), QStringLiteral("-singlefile"), pdf,
+            stem });
     return QImage(stem + QStringLiteral(".png"));
 }
 
@@ -136,17 +137,16 @@ private slots:
 
         const QString info = run(QStringLiteral("pdfinfo"), { pdf });
         QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))), qPrintable(info));
-        QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Page size:\\s+%1 x %2 pts")
-                                                      .arg(exporter.m_pageWidth)
-                                                      .arg(exporter.m_pageHeight))),
+        QVERIFY2(info.contains(QRegularExpression(
+                     QStringLiteral("Page size:\\s+%1 x %2 pts").arg(exporter.m_pageWidth).arg(exporter.m_pageHeight))),
             qPrintable(info));
 
         const QString text = run(QStringLiteral("pdftotext"), { QStringLiteral("-raw"), pdf, QStringLiteral("-") });
         for (const QString &expected : QStringList { summary->Name, first->Name, second->Name, third->Name,
-                 QStringLiteral("Task"), QStringLiteral("Start"), QStringLiteral("Finish"),
-                 QStringLiteral("Progress"), QStringLiteral("Priority"),
-                 DataFormat::formatNumber(50.0, 3, 1, 1) + QLatin1Char('%'), QStringLiteral("None"),
-                 QStringLiteral("01/08/2024"), QStringLiteral("01/19/2024"), QStringLiteral("DRAFT") })
+                 QStringLiteral("Task"), QStringLiteral("Start"), QStringLiteral("Finish"), QStringLiteral("Progress"),
+                 QStringLiteral("Priority"), DataFormat::formatNumber(50.0, 3, 1, 1) + QLatin1Char('%'),
+                 QStringLiteral("None"), QStringLiteral("01/08/2024"), QStringLiteral("01/19/2024"),
+                 QStringLiteral("DRAFT") })
             QVERIFY2(text.contains(expected), qPrintable(expected + QStringLiteral(" missing in:\n") + text));
 
         const QImage page = render(pdf);
@@ -168,9 +168,9 @@ private slots:
         QVERIFY(near(page.pixel(exporter.m_chartLeft + exporter.m_chartWidth - 3, 82), QColor(241, 241, 241), 4));
         QVERIFY(near(page.pixel(85, 82), QColor(241, 241, 241), 4));
         // The watermark lies over the page's middle, rotated upwards to the right.
-        const int red = countNear(page, QRect(exporter.m_pageWidth / 2 - exporter.m_pageWidth / 8,
-                                                0, exporter.m_pageWidth, exporter.m_pageHeight / 2
-                                                    + exporter.m_pageHeight / 8),
+        const int red = countNear(page,
+            QRect(exporter.m_pageWidth / 2 - exporter.m_pageWidth / 8, 0, exporter.m_pageWidth,
+                exporter.m_pageHeight / 2 + exporter.m_pageHeight / 8),
             QColor(220, 0, 0));
         QVERIFY2(red > 200, qPrintable(QString::number(red)));
     }
@@ -241,8 +241,8 @@ private slots:
         QFETCH(int, unit);
         QFETCH(int, chartWidth);
         TLDocument doc;
-        TLTaskInfo *task = addTask(doc, 1, day(8), unsigned(QDateTime::fromSecsSinceEpoch(day(8)).addDays(days)
-                                                                .toSecsSinceEpoch()));
+        TLTaskInfo *task
+            = addTask(doc, 1, day(8), unsigned(QDateTime::fromSecsSinceEpoch(day(8)).addDays(days).toSecsSinceEpoch()));
         if (hours)
             task->DurationUnits = TLTaskInfo::Hour;
         const QString pdf = m_dir->filePath(QStringLiteral("span.pdf"));

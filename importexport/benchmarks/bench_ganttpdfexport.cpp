@@ -26,8 +26,8 @@ void exportPdf(benchmark::State &state)
         if (!exporter.exportGannt(target))
             state.SkipWithError("export failed");
     }
-    state.counters["us/task"] = benchmark::Counter(double(state.range(0)),
-        benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["us/task"] = benchmark::Counter(
+        double(state.range(0)), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 } // namespace
 

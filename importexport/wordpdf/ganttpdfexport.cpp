@@ -19,8 +19,7 @@
 namespace {
 
 // The order in which a column's key is compared with the translated titles.
-const int kColumnOrder[] = { 0, 1, 2, 3, 12, 13, 14, 15, 20, 21, 4, 5, 6, 7, 8, 9, 10, 22, 16, 17, 19, 25, 11, 18,
-    23 };
+const int kColumnOrder[] = { 0, 1, 2, 3, 12, 13, 14, 15, 20, 21, 4, 5, 6, 7, 8, 9, 10, 22, 16, 17, 19, 25, 11, 18, 23 };
 
 cairo_status_t writeToSaveFile(void *closure, const unsigned char *data, unsigned int length)
 {
@@ -126,25 +125,51 @@ int GanttPdfExport::columnIdOfKey(const QString &key)
 int GanttPdfExport::columnWidth(int columnId) const
 {
     switch (columnId) {
-    case 0: return m_idWidth;
-    case 1: return m_taskWidth;
-    case 2: case 3: case 12: case 13: case 14: case 15: return m_dateWidth;
-    case 20: case 21: return m_baselineDateWidth;
-    case 4: return m_durationWidth;
-    case 5: return m_progressWidth;
-    case 6: return m_priorityWidth;
-    case 7: return m_resourcesWidth;
-    case 8: return m_hyperlinksWidth;
-    case 9: return m_costWidth;
-    case 10: return m_workWidth;
-    case 11: return m_remainingCostWidth;
-    case 16: return m_earlySlackWidth;
-    case 17: return m_lateSlackWidth;
-    case 18: return m_criticalWidth;
-    case 19: case 25: return m_notesWidth;
-    case 22: return m_baselineCostWidth;
-    case 23: return m_outlineWidth;
-    default: return 0;
+    case 0:
+        return m_idWidth;
+    case 1:
+        return m_taskWidth;
+    case 2:
+    case 3:
+    case 12:
+    case 13:
+    case 14:
+    case 15:
+        return m_dateWidth;
+    case 20:
+    case 21:
+        return m_baselineDateWidth;
+    case 4:
+        return m_durationWidth;
+    case 5:
+        return m_progressWidth;
+    case 6:
+        return m_priorityWidth;
+    case 7:
+        return m_resourcesWidth;
+    case 8:
+        return m_hyperlinksWidth;
+    case 9:
+        return m_costWidth;
+    case 10:
+        return m_workWidth;
+    case 11:
+        return m_remainingCostWidth;
+    case 16:
+        return m_earlySlackWidth;
+    case 17:
+        return m_lateSlackWidth;
+    case 18:
+        return m_criticalWidth;
+    case 19:
+    case 25:
+        return m_notesWidth;
+    case 22:
+        return m_baselineCostWidth;
+    case 23:
+        return m_outlineWidth;
+    default:
+        return 0;
     }
 }
 
@@ -287,8 +312,8 @@ void GanttPdfExport::determineTableAndPageSize()
     m_criticalWidth = title(18);
     m_outlineWidth = title(23);
     m_notesWidth = title(25);
-    m_dateWidth = int(width(QStringLiteral("2022-02-22 08:00"))
-        + (TLDocument::s_config.m_isShowSpecificTime ? 50 : 20));
+    m_dateWidth
+        = int(width(QStringLiteral("2022-02-22 08:00")) + (TLDocument::s_config.m_isShowSpecificTime ? 50 : 20));
 
     const QString currency = DataFormat::deftCurrencySign();
     const QString pattern = DataFormat::deftDateFormat();
@@ -311,8 +336,8 @@ void GanttPdfExport::determineTableAndPageSize()
         widen(m_lateSlackWidth, up(task->LateSlack));
         widen(m_baselineCostWidth, up(currency + task->BaselineCost));
         widen(m_dateWidth,
-            int(std::ceil(width(DataFormat::toLocalDateString(TLTaskInfo::showDateTime(m_doc, task->Start, true),
-                              pattern))
+            int(std::ceil(
+                width(DataFormat::toLocalDateString(TLTaskInfo::showDateTime(m_doc, task->Start, true), pattern))
                 + 20)));
         if (task->BaseStart)
             widen(m_baselineDateWidth,
@@ -330,7 +355,9 @@ void GanttPdfExport::determineTableAndPageSize()
     m_resourcesWidth += 10;
     m_taskWidth += 10;
 
-    const int d = int(QDateTime::fromSecsSinceEpoch(qint64(m_minStart)).date().daysTo(QDateTime::fromSecsSinceEpoch(qint64(m_maxFinish - 1)).date()));
+    const int d = int(QDateTime::fromSecsSinceEpoch(qint64(m_minStart))
+                          .date()
+                          .daysTo(QDateTime::fromSecsSinceEpoch(qint64(m_maxFinish - 1)).date()));
     if (d >= 14) {
         m_chartWidth = 800;
     } else if (d >= 7) {

@@ -16,12 +16,30 @@ namespace {
 
 // On/off lengths of the 23 link-line styles; style i uses row i + 1, row 0 is unused.
 const double kDashPatterns[24][6] = {
-    { 0, 0, 0, 0, 0, 0 }, { 1, 0, 0, 0, 0, 0 }, { 11, 5, 0, 0, 0, 0 }, { 2, 5, 0, 0, 0, 0 },
-    { 11, 5, 2.5, 5, 0, 0 }, { 11, 5, 2.5, 5, 2.5, 5 }, { 11, 5, 11, 5, 2.5, 5 }, { 25, 5, 6, 5, 0, 0 },
-    { 25, 5, 6, 5, 6, 5 }, { 6, 4, 0, 0, 0, 0 }, { 2.5, 2.5, 0, 0, 0, 0 }, { 6, 2.5, 2.5, 2.5, 0, 0 },
-    { 6, 2.5, 2.5, 2.5, 2.5, 2.5 }, { 6, 2.5, 6, 2.5, 2.5, 2.5 }, { 12, 3, 4, 3, 0, 0 }, { 12, 3, 4, 3, 4, 3 },
-    { 21, 10, 0, 0, 0, 0 }, { 2.5, 10, 0, 0, 0, 0 }, { 21, 10, 2.5, 10, 0, 0 }, { 21, 10, 2.5, 10, 2.5, 10 },
-    { 21, 10, 21, 10, 2.5, 10 }, { 52, 10, 10, 10, 0, 0 }, { 52, 10, 10, 10, 10, 10 }, { 3.8, 1.2, 0, 0, 0, 0 },
+    { 0, 0, 0, 0, 0, 0 },
+    { 1, 0, 0, 0, 0, 0 },
+    { 11, 5, 0, 0, 0, 0 },
+    { 2, 5, 0, 0, 0, 0 },
+    { 11, 5, 2.5, 5, 0, 0 },
+    { 11, 5, 2.5, 5, 2.5, 5 },
+    { 11, 5, 11, 5, 2.5, 5 },
+    { 25, 5, 6, 5, 0, 0 },
+    { 25, 5, 6, 5, 6, 5 },
+    { 6, 4, 0, 0, 0, 0 },
+    { 2.5, 2.5, 0, 0, 0, 0 },
+    { 6, 2.5, 2.5, 2.5, 0, 0 },
+    { 6, 2.5, 2.5, 2.5, 2.5, 2.5 },
+    { 6, 2.5, 6, 2.5, 2.5, 2.5 },
+    { 12, 3, 4, 3, 0, 0 },
+    { 12, 3, 4, 3, 4, 3 },
+    { 21, 10, 0, 0, 0, 0 },
+    { 2.5, 10, 0, 0, 0, 0 },
+    { 21, 10, 2.5, 10, 0, 0 },
+    { 21, 10, 2.5, 10, 2.5, 10 },
+    { 21, 10, 21, 10, 2.5, 10 },
+    { 52, 10, 10, 10, 0, 0 },
+    { 52, 10, 10, 10, 10, 10 },
+    { 3.8, 1.2, 0, 0, 0, 0 },
 };
 
 bool isDiamond(const TLTaskInfo *task) { return task->Milestone && !task->MilestoneBar; }
@@ -269,8 +287,8 @@ void GanttPdfExport::paintImage(const QImage &image, const QRectF &rect)
     if (!m_cairo || image.isNull() || image.width() <= 0 || image.height() <= 0)
         return;
     const QImage argb = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    cairo_surface_t *surface = cairo_image_surface_create_for_data(const_cast<uchar *>(argb.constBits()),
-        CAIRO_FORMAT_ARGB32, argb.width(), argb.height(), argb.bytesPerLine());
+    cairo_surface_t *surface = cairo_image_surface_create_for_data(
+        const_cast<uchar *>(argb.constBits()), CAIRO_FORMAT_ARGB32, argb.width(), argb.height(), argb.bytesPerLine());
     if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
         cairo_surface_destroy(surface);
         return;

@@ -172,8 +172,8 @@ QString GanttPdfExport::getColumnContent(TLTaskInfo *task, const QString &key) c
     if (!m_doc || !task)
         return QString();
     const QString pattern = DataFormat::deftDateFormat();
-    const QString shownPattern =
-        TLDocument::s_config.m_isShowSpecificTime ? pattern + QStringLiteral(" hh:mm") : pattern;
+    const QString shownPattern
+        = TLDocument::s_config.m_isShowSpecificTime ? pattern + QStringLiteral(" hh:mm") : pattern;
     const auto date = [this](unsigned int time, bool isStart, const QString &p) {
         return DataFormat::toLocalDateString(TLTaskInfo::showDateTime(m_doc, time, isStart), p);
     };
@@ -182,37 +182,59 @@ QString GanttPdfExport::getColumnContent(TLTaskInfo *task, const QString &key) c
     const bool costed = task->isHaveResource() || summaryWithResources;
     const QString currency = DataFormat::deftCurrencySign();
     switch (columnIdOfKey(key)) {
-    case 0: return QString::number(m_doc->getTagByTaskID(task->ID));
-    case 1: return task->Name;
+    case 0:
+        return QString::number(m_doc->getTagByTaskID(task->ID));
+    case 1:
+        return task->Name;
     case 2:
-    case 12: return date(task->Start, true, shownPattern);
+    case 12:
+        return date(task->Start, true, shownPattern);
     case 3:
-    case 13: return date(task->Finish, false, shownPattern);
-    case 14: return date(task->LateStart, true, pattern);
-    case 15: return task->LateFinish ? date(task->LateFinish, false, pattern) : QString();
-    case 20: return task->BaseStart ? date(task->BaseStart, true, pattern) : QString();
-    case 21: return task->BaseFinish ? date(task->BaseFinish, false, pattern) : QString();
+    case 13:
+        return date(task->Finish, false, shownPattern);
+    case 14:
+        return date(task->LateStart, true, pattern);
+    case 15:
+        return task->LateFinish ? date(task->LateFinish, false, pattern) : QString();
+    case 20:
+        return task->BaseStart ? date(task->BaseStart, true, pattern) : QString();
+    case 21:
+        return task->BaseFinish ? date(task->BaseFinish, false, pattern) : QString();
     case 4:
         return number(TLTaskInfo::getDurValueByTaskInfo(m_doc, task), 1) + QLatin1Char(' ')
             + TLDocument::getNameByMinorUnit(task->DurationUnits, false);
-    case 5: return number(task->Percent * 100.0, 1) + QLatin1Char('%');
-    case 7: return task->Resources;
-    case 9: return costed ? currency + number(task->Cost, 2) : QString();
+    case 5:
+        return number(task->Percent * 100.0, 1) + QLatin1Char('%');
+    case 7:
+        return task->Resources;
+    case 9:
+        return costed ? currency + number(task->Cost, 2) : QString();
     case 10:
         if (summaryWithResources)
             return number(task->Work, 2) + QLatin1Char(' ') + TLDocument::getNameByMinorUnit(TLTaskInfo::Hour, false);
         if (task->isHaveResource())
-            return number(task->Work, 2) + QLatin1Char(' ') + TLDocument::getNameByMinorUnit(task->DurationUnits, false);
+            return number(task->Work, 2) + QLatin1Char(' ')
+                + TLDocument::getNameByMinorUnit(task->DurationUnits, false);
         return QString();
-    case 18: return task->CriticalPath ? TranslateText::s_translateText.value(1) : QString();
-    case 19: return task->Notes;
-    case 25: return task->CustomizeColunmName;
-    case 11: return costed ? currency + number(task->RemainingCost, 2) : QString();
-    case 8: return task->Hyperlinks.isEmpty() ? QString() : task->getHyperlinksContent(false);
-    case 16: return task->EarlySlack;
-    case 17: return task->LateSlack;
-    case 22: return currency + task->BaselineCost;
-    case 23: return QString::number(task->Level);
-    default: return QString();
+    case 18:
+        return task->CriticalPath ? TranslateText::s_translateText.value(1) : QString();
+    case 19:
+        return task->Notes;
+    case 25:
+        return task->CustomizeColunmName;
+    case 11:
+        return costed ? currency + number(task->RemainingCost, 2) : QString();
+    case 8:
+        return task->Hyperlinks.isEmpty() ? QString() : task->getHyperlinksContent(false);
+    case 16:
+        return task->EarlySlack;
+    case 17:
+        return task->LateSlack;
+    case 22:
+        return currency + task->BaselineCost;
+    case 23:
+        return QString::number(task->Level);
+    default:
+        return QString();
     }
 }

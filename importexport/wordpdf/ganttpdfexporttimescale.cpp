@@ -11,10 +11,7 @@ namespace {
 
 QDateTime midnight(const QDate &date) { return QDateTime(date, QTime(0, 0)); }
 
-QString dateText(const QDateTime &date, const QString &pattern)
-{
-    return DataFormat::toLocalDateString(date, pattern);
-}
+QString dateText(const QDateTime &date, const QString &pattern) { return DataFormat::toLocalDateString(date, pattern); }
 
 } // namespace
 
@@ -60,11 +57,16 @@ void GanttPdfExport::adjustDateListHeadTail()
 const QVector<QDateTime> &GanttPdfExport::unitList() const
 {
     switch (m_unit) {
-    case TLTaskInfo::Year: return m_years;
-    case TLTaskInfo::Quarter: return m_quarters;
-    case TLTaskInfo::Month: return m_months;
-    case TLTaskInfo::Week: return m_weeks;
-    default: return m_days;
+    case TLTaskInfo::Year:
+        return m_years;
+    case TLTaskInfo::Quarter:
+        return m_quarters;
+    case TLTaskInfo::Month:
+        return m_months;
+    case TLTaskInfo::Week:
+        return m_weeks;
+    default:
+        return m_days;
     }
 }
 
@@ -88,8 +90,9 @@ void GanttPdfExport::setTaskTableUnit()
     } else {
         m_unit = TLTaskInfo::Day;
         if (m_hasHourUnits) {
-            const qint64 k =
-                QDateTime::fromSecsSinceEpoch(qint64(m_minStart)).date().daysTo(QDateTime::fromSecsSinceEpoch(qint64(m_maxFinish - 1)).date());
+            const qint64 k = QDateTime::fromSecsSinceEpoch(qint64(m_minStart))
+                                 .date()
+                                 .daysTo(QDateTime::fromSecsSinceEpoch(qint64(m_maxFinish - 1)).date());
             if (k <= 6 && (k + 1) * hours <= 59) {
                 m_unit = TLTaskInfo::Hour;
                 n = d * hours;
@@ -102,12 +105,24 @@ void GanttPdfExport::setTaskTableUnit()
     m_axisStart = unsigned(list.first().toSecsSinceEpoch());
     const QDate last = list.last().date();
     switch (m_unit) {
-    case TLTaskInfo::Year: m_axisEnd = unsigned(midnight(last.addMonths(12)).toSecsSinceEpoch()); break;
-    case TLTaskInfo::Quarter: m_axisEnd = unsigned(midnight(last.addMonths(3)).toSecsSinceEpoch()); break;
-    case TLTaskInfo::Month: m_axisEnd = unsigned(midnight(last.addMonths(1)).toSecsSinceEpoch()); break;
-    case TLTaskInfo::Week: m_axisEnd = unsigned(midnight(last.addDays(7)).toSecsSinceEpoch()); break;
-    case TLTaskInfo::Day: m_axisEnd = unsigned(midnight(last.addDays(1)).toSecsSinceEpoch()); break;
-    default: m_axisEnd = UINT_MAX; break;
+    case TLTaskInfo::Year:
+        m_axisEnd = unsigned(midnight(last.addMonths(12)).toSecsSinceEpoch());
+        break;
+    case TLTaskInfo::Quarter:
+        m_axisEnd = unsigned(midnight(last.addMonths(3)).toSecsSinceEpoch());
+        break;
+    case TLTaskInfo::Month:
+        m_axisEnd = unsigned(midnight(last.addMonths(1)).toSecsSinceEpoch());
+        break;
+    case TLTaskInfo::Week:
+        m_axisEnd = unsigned(midnight(last.addDays(7)).toSecsSinceEpoch());
+        break;
+    case TLTaskInfo::Day:
+        m_axisEnd = unsigned(midnight(last.addDays(1)).toSecsSinceEpoch());
+        break;
+    default:
+        m_axisEnd = UINT_MAX;
+        break;
     }
     m_unitWidth = double(m_chartWidth) / n;
 }
@@ -120,7 +135,8 @@ QString GanttPdfExport::getSubDateFormat()
     }
     QStringList candidates;
     switch (m_unit) {
-    case TLTaskInfo::Year: return QStringLiteral("yy");
+    case TLTaskInfo::Year:
+        return QStringLiteral("yy");
     case TLTaskInfo::Quarter:
     case TLTaskInfo::Month:
         candidates = QStringList { QStringLiteral("MMM-yyyy"), QStringLiteral("MMM"), QStringLiteral("M") };
@@ -129,7 +145,8 @@ QString GanttPdfExport::getSubDateFormat()
     case TLTaskInfo::Day:
         candidates = QStringList { DataFormat::deftDateFormat(), QStringLiteral("MMM dd"), QStringLiteral("d") };
         break;
-    default: return QString();
+    default:
+        return QString();
     }
     const QDateTime sample = midnight(QDate(2022, 12, 22));
     for (int i = 0; i < 2; ++i) {
@@ -193,12 +210,28 @@ void GanttPdfExport::drawTaskTableFrame()
     const QVector<QDateTime> *upper = &m_days;
     const QVector<QDateTime> *lower = &m_days;
     switch (m_unit) {
-    case TLTaskInfo::Year: upper = &m_years; lower = &m_years; break;
-    case TLTaskInfo::Quarter: upper = &m_years; lower = &m_quarters; break;
-    case TLTaskInfo::Month: upper = &m_quarters; lower = &m_months; break;
-    case TLTaskInfo::Week: upper = &m_months; lower = &m_weeks; break;
-    case TLTaskInfo::Day: upper = &m_weeks; lower = &m_days; break;
-    default: break;
+    case TLTaskInfo::Year:
+        upper = &m_years;
+        lower = &m_years;
+        break;
+    case TLTaskInfo::Quarter:
+        upper = &m_years;
+        lower = &m_quarters;
+        break;
+    case TLTaskInfo::Month:
+        upper = &m_quarters;
+        lower = &m_months;
+        break;
+    case TLTaskInfo::Week:
+        upper = &m_months;
+        lower = &m_weeks;
+        break;
+    case TLTaskInfo::Day:
+        upper = &m_weeks;
+        lower = &m_days;
+        break;
+    default:
+        break;
     }
     const int hours = m_workEndHour - m_workStartHour;
     const int perEntry = hourly ? hours : 1;
@@ -247,7 +280,9 @@ void GanttPdfExport::drawTaskTableFrame()
             offset = upper->first().date().daysTo(upper->at(i).date()) * m_unitWidth * hours;
         } else {
             const unsigned int span = m_axisEnd - m_axisStart;
-            offset = span ? double(unsigned(upper->at(i).toSecsSinceEpoch()) - m_axisStart) * m_chartWidth / double(span) : 0.0;
+            offset = span
+                ? double(unsigned(upper->at(i).toSecsSinceEpoch()) - m_axisStart) * m_chartWidth / double(span)
+                : 0.0;
         }
         double x = m_chartLeft + offset;
         if (i == 0 && offset < 0.00001)
@@ -314,11 +349,18 @@ void GanttPdfExport::drawMainDateAndVertLine(double x, const QDateTime &date)
     PdfDraw::setRgb(cr, 0, 0, 0);
     QString pattern = DataFormat::deftDateFormat();
     switch (m_unit) {
-    case TLTaskInfo::Year: pattern = QStringLiteral("yy"); break;
+    case TLTaskInfo::Year:
+        pattern = QStringLiteral("yy");
+        break;
     case TLTaskInfo::Quarter:
-    case TLTaskInfo::Month: pattern = QStringLiteral("MMM yyyy"); break;
-    case TLTaskInfo::Week: pattern = QStringLiteral("MMM dd,yyyy"); break;
-    default: break;
+    case TLTaskInfo::Month:
+        pattern = QStringLiteral("MMM yyyy");
+        break;
+    case TLTaskInfo::Week:
+        pattern = QStringLiteral("MMM dd,yyyy");
+        break;
+    default:
+        break;
     }
     const QString text = dateText(date, pattern);
     const double left = x + 3;
