@@ -1,0 +1,380 @@
+#include "ganttpdfexport.h"
+
+#include "dataformat.h"
+#include "ganttpdfexport_p.h"
+#include "rowcolumndata.h"
+#include "tldocument.h"
+#include "tltaskinfo.h"
+#include "tlversion.h"
+#include "translatetext.h"
+
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QSaveFile>
+#include <QSet>
+
+#include <cairo-pdf.h>
+#include <cmath>
+
+namespace {
+
+// The order in which a column's key is compared with the translated titles.
+const int kColumnOrder[] = { 0, 1, 2, 3, 12, 13, 14, 15, 20, 21, 4, 5, 6, 7, 8, 9, 10, 22, 16, 17, 19, 25, 11, 18, 23 };
+
+cairo_status_t writeToSaveFile(void *closure, const unsigned char *data, unsigned int length)
+{
+    auto *file = static_cast<QSaveFile *>(closure);
+    return file->write(reinterpret_cast<const char *>(data), qint64(length)) == qint64(length)
+        ? CAIRO_STATUS_SUCCESS
+        : CAIRO_STATUS_WRITE_ERROR;
+}
+
+QString firstFamilyOf(QFontDatabase::WritingSystem system)
+{
+    if (!qGuiApp)
+        return QString();
+    const QStringList families = QFontDatabase().families(system);
+    return families.isEmpty() ? QString() : families.first();
+}
+
+// A family that holds Chinese and Japanese glyphs, or DejaVu Sans when none is installed.
+QString cjkFamily()
+{
+    static const QString found = [] {
+        if (qGuiApp) {
+            const QStringList families = QFontDatabase().families(QFontDatabase::SimplifiedChinese);
+            for (const char *preferred : { "Noto Sans CJK SC", "Noto Sans CJK JP", "WenQuanYi Micro Hei" }) {
+                if (families.contains(QLatin1String(preferred)))
+                    return QString::fromLatin1(preferred);
+            }
+            if (!families.isEmpty())
+                return families.first();
+        }
+        return QStringLiteral("DejaVu Sans");
+    }();
+    return found;
+}
+
+} // namespace
+
+GanttPdfExport::GanttPdfExport(TLDocument *doc)
+    : QObject(nullptr)
+    , m_doc(doc)
+{
+    QString requested = QStringLiteral("宋体");
+    if (TLVersion::s_langID == 0)
+        requested = firstFamilyOf(QFontDatabase::SimplifiedChinese);
+    else if (TLVersion::s_langID == 4)
+        requested = firstFamilyOf(QFontDatabase::Japanese);
+    m_fontFamily = resolveFamily(requested);
+}
+
+GanttPdfExport::~GanttPdfExport() { releaseSurface(); }
+
+void GanttPdfExport::releaseSurface()
+{
+    if (m_cairo) {
+        cairo_destroy(m_cairo);
+        m_cairo = nullptr;
+    }
+    if (m_surface) {
+        cairo_surface_destroy(m_surface);
+        m_surface = nullptr;
+    }
+}
+
+QString GanttPdfExport::resolveFamily(const QString &family)
+{
+    if (!qGuiApp)
+        return family.isEmpty() ? cjkFamily() : family;
+    static const QSet<QString> installed = [] {
+        const QStringList families = QFontDatabase().families();
+        return QSet<QString>(families.begin(), families.end());
+    }();
+    if (!family.isEmpty() && installed.contains(family))
+        return family;
+    return cjkFamily();
+}
+
+void GanttPdfExport::selectFont(const QString &family, bool bold, const QString &text)
+{
+    bool cjk = false;
+    for (const QChar c : text)
+        cjk = cjk || c.unicode() >= 0x2E80;
+    if (cjk) {
+        cairo_select_font_face(m_cairo, cjkFamily().toUtf8().constData(), CAIRO_FONT_SLANT_NORMAL,
+            bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+        return;
+    }
+    auto it = m_resolvedFamilies.constFind(family);
+    if (it == m_resolvedFamilies.constEnd())
+        it = m_resolvedFamilies.insert(family, resolveFamily(family));
+    cairo_select_font_face(m_cairo, it.value().toUtf8().constData(), CAIRO_FONT_SLANT_NORMAL,
+        bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+}
+
+int GanttPdfExport::columnIdOfKey(const QString &key)
+{
+    for (int id : kColumnOrder) {
+        if (RowColumnData::s_columnNames.contains(id) && RowColumnData::s_columnNames.value(id) == key)
+            return id;
+    }
+    return -1;
+}
+
+int GanttPdfExport::columnWidth(int columnId) const
+{
+    switch (columnId) {
+    case 0:
+        return m_idWidth;
+    case 1:
+        return m_taskWidth;
+    case 2:
+    case 3:
+    case 12:
+    case 13:
+    case 14:
+    case 15:
+        return m_dateWidth;
+    case 20:
+    case 21:
+        return m_baselineDateWidth;
+    case 4:
+        return m_durationWidth;
+    case 5:
+        return m_progressWidth;
+    case 6:
+        return m_priorityWidth;
+    case 7:
+        return m_resourcesWidth;
+    case 8:
+        return m_hyperlinksWidth;
+    case 9:
+        return m_costWidth;
+    case 10:
+        return m_workWidth;
+    case 11:
+        return m_remainingCostWidth;
+    case 16:
+        return m_earlySlackWidth;
+    case 17:
+        return m_lateSlackWidth;
+    case 18:
+        return m_criticalWidth;
+    case 19:
+    case 25:
+        return m_notesWidth;
+    case 22:
+        return m_baselineCostWidth;
+    case 23:
+        return m_outlineWidth;
+    default:
+        return 0;
+    }
+}
+
+bool GanttPdfExport::exportGannt(const QString &path)
+{
+    if (!m_doc || m_surface)
+        return false;
+    initExport();
+    // The page goes to a temporary file beside the target, which replaces the target
+    // only once cairo has finished the file without error.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    m_surface = cairo_pdf_surface_create_for_stream(writeToSaveFile, &file, m_pageWidth, m_pageHeight);
+    if (cairo_surface_status(m_surface) != CAIRO_STATUS_SUCCESS) {
+        releaseSurface();
+        return false;
+    }
+    m_cairo = cairo_create(m_surface);
+    if (cairo_status(m_cairo) != CAIRO_STATUS_SUCCESS) {
+        releaseSurface();
+        return false;
+    }
+    cairo_save(m_cairo);
+    // cairo's PDF surface collects the area of every drawing operation into one
+    // region, which costs time in proportion to the region's pieces: a white page
+    // drawn first makes that region one rectangle, so a page of many rows stays linear.
+    cairo_set_source_rgb(m_cairo, 1, 1, 1);
+    cairo_paint(m_cairo);
+    exportGanntPage();
+    cairo_show_page(m_cairo);
+    cairo_restore(m_cairo);
+    const bool drawn = cairo_status(m_cairo) == CAIRO_STATUS_SUCCESS;
+    // Finished here rather than in the destructor, so that a failed write is known.
+    cairo_surface_finish(m_surface);
+    const bool finished = drawn && cairo_surface_status(m_surface) == CAIRO_STATUS_SUCCESS;
+    if (!finished) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+void GanttPdfExport::exportGanntPage()
+{
+    drawRowFillColor();
+    drawDataTableFrame();
+    drawDataTableContent();
+    drawTaskTableFrame();
+    drawTaskDepend();
+    drawTask();
+    drawOutline();
+    drawWaterMark();
+}
+
+bool GanttPdfExport::initExport()
+{
+    initTaskSize();
+    setTaskMinMaxDate();
+    getWorkDayStartEndTime();
+    determineTableAndPageSize();
+    createTaskTableTitleDateList();
+    adjustDateListHeadTail();
+    setTaskTableUnit();
+    return true;
+}
+
+void GanttPdfExport::initTaskSize()
+{
+    if (!m_doc)
+        return;
+    for (const TLTaskInfo *task : m_doc->taskList()) {
+        if (task->HideID == 0)
+            ++m_rowCount;
+    }
+}
+
+void GanttPdfExport::setTaskMinMaxDate()
+{
+    if (!m_doc)
+        return;
+    bool first = true;
+    for (const TLTaskInfo *task : m_doc->taskList()) {
+        if (task->HideID != 0)
+            continue;
+        m_minStart = first ? task->Start : qMin(m_minStart, task->Start);
+        m_maxFinish = qMax(m_maxFinish, task->Finish);
+        first = false;
+        if (task->DurationUnits >= TLTaskInfo::Hour)
+            m_hasHourUnits = true;
+    }
+    // Without a visible task, or with nothing but zero-length tasks, the chart shows
+    // the one day of the earliest start rather than a span running backwards.
+    if (m_maxFinish <= m_minStart)
+        m_maxFinish = m_minStart + 1;
+}
+
+void GanttPdfExport::getWorkDayStartEndTime()
+{
+    if (!m_doc || m_doc->m_dayTimes.isEmpty())
+        return;
+    const int s = TLTaskInfo::startOrFinishHour(m_doc, true);
+    const int f = TLTaskInfo::startOrFinishHour(m_doc, false);
+    if (s > 0 && s < f && f <= 23) {
+        m_workStartHour = s;
+        m_workEndHour = f;
+    }
+}
+
+void GanttPdfExport::determineTableAndPageSize()
+{
+    if (!m_doc || !m_doc->m_rowColumn)
+        return;
+    cairo_surface_t *surface = cairo_pdf_surface_create(nullptr, 0, 0);
+    cairo_t *cr = cairo_create(surface);
+    if (cairo_status(cr) != CAIRO_STATUS_SUCCESS) {
+        cairo_destroy(cr);
+        cairo_surface_destroy(surface);
+        return;
+    }
+    cairo_select_font_face(cr, m_fontFamily.toUtf8().constData(), CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+    cairo_set_font_size(cr, 9);
+    const auto width = [cr](const QString &text) { return PdfDraw::textWidth(cr, text); };
+    const auto up = [&width](const QString &text) { return int(std::ceil(width(text))); };
+    const auto title = [&width](int id) { return int(width(RowColumnData::s_columnNames.value(id)) + 20); };
+
+    m_idWidth = title(0);
+    m_durationWidth = title(4);
+    m_progressWidth = title(5);
+    m_priorityWidth = title(6);
+    m_resourcesWidth = title(7);
+    m_hyperlinksWidth = title(8);
+    m_costWidth = title(9);
+    m_workWidth = title(10);
+    m_earlySlackWidth = title(16);
+    m_lateSlackWidth = title(17);
+    m_baselineCostWidth = title(22);
+    m_baselineDateWidth = title(20);
+    m_remainingCostWidth = title(11);
+    m_criticalWidth = title(18);
+    m_outlineWidth = title(23);
+    m_notesWidth = title(25);
+    m_dateWidth
+        = int(width(QStringLiteral("2022-02-22 08:00")) + (TLDocument::s_config.m_isShowSpecificTime ? 50 : 20));
+
+    const QString currency = DataFormat::deftCurrencySign();
+    const QString pattern = DataFormat::deftDateFormat();
+    const QString hourName = TLDocument::getNameByMinorUnit(TLTaskInfo::Hour, false);
+    const auto number = [](double value, int decimals) { return DataFormat::formatNumber(value, 3, decimals, 1); };
+    for (TLTaskInfo *task : m_doc->taskList()) {
+        if (task->HideID != 0)
+            continue;
+        const auto widen = [](int &member, int value) { member = qMax(member, value); };
+        widen(m_taskWidth, up(task->Name) + 20 * task->Level);
+        widen(m_durationWidth,
+            up(number(TLTaskInfo::getDurValueByTaskInfo(m_doc, task), 1) + QLatin1Char(' ')
+                + TLDocument::getNameByMinorUnit(task->DurationUnits, false)));
+        widen(m_resourcesWidth, up(task->Resources));
+        if (!task->Hyperlinks.isEmpty())
+            widen(m_hyperlinksWidth, up(task->getHyperlinksContent(false)));
+        widen(m_costWidth, up(currency + number(task->Cost, 2)));
+        widen(m_workWidth, up(number(task->Work, 2) + QLatin1Char(' ') + hourName));
+        widen(m_earlySlackWidth, up(task->EarlySlack));
+        widen(m_lateSlackWidth, up(task->LateSlack));
+        widen(m_baselineCostWidth, up(currency + task->BaselineCost));
+        widen(m_dateWidth,
+            int(std::ceil(
+                width(DataFormat::toLocalDateString(TLTaskInfo::showDateTime(m_doc, task->Start, true), pattern))
+                + 20)));
+        if (task->BaseStart)
+            widen(m_baselineDateWidth,
+                int(std::ceil(width(DataFormat::toLocalDateString(
+                                  TLTaskInfo::showDateTime(m_doc, task->BaseStart, true), pattern))
+                    + 20)));
+        widen(m_notesWidth, up(task->Notes));
+        widen(m_remainingCostWidth, up(currency + number(task->RemainingCost, 2)));
+        if (task->CriticalPath)
+            widen(m_criticalWidth, up(TranslateText::s_translateText.value(1)));
+        widen(m_outlineWidth, up(QString::number(task->Level)));
+    }
+    cairo_destroy(cr);
+    cairo_surface_destroy(surface);
+    m_resourcesWidth += 10;
+    m_taskWidth += 10;
+
+    const int d = int(QDateTime::fromSecsSinceEpoch(qint64(m_minStart))
+                          .date()
+                          .daysTo(QDateTime::fromSecsSinceEpoch(qint64(m_maxFinish - 1)).date()));
+    if (d >= 14) {
+        m_chartWidth = 800;
+    } else if (d >= 7) {
+        m_chartWidth = (d + 1) * 56;
+    } else {
+        const int h = (d + 1) * (m_workEndHour - m_workStartHour);
+        m_chartWidth = (m_hasHourUnits && h <= 59) ? h * 18 : (d + 1) * 56;
+    }
+
+    double table = 0.0;
+    const RowColumnData *columns = m_doc->m_rowColumn;
+    for (int c = 0; c < columns->columnCount(); ++c) {
+        if (const RowColumnData::ColumnData *column = columns->getColumnDataByColumn(c))
+            table += columnWidth(columnIdOfKey(column->Key));
+    }
+    m_tableWidth = int(table);
+    m_chartLeft = m_tableWidth + 82;
+    m_pageWidth = m_tableWidth + m_chartWidth + 162;
+    m_pageHeight = m_rowCount * 24 + 200;
+}

@@ -1,0 +1,152 @@
+#ifndef GANTTPDFEXPORT_H
+#define GANTTPDFEXPORT_H
+
+#include "tlimportexport_export.h"
+
+#include <QDateTime>
+#include <QHash>
+#include <QObject>
+#include <QPointF>
+#include <QRectF>
+#include <QString>
+#include <QVector>
+
+class QColor;
+class QImage;
+class TLDocument;
+class TLTaskInfo;
+typedef struct _cairo cairo_t;
+typedef struct _cairo_surface cairo_surface_t;
+
+// Draws the task table and the Gantt chart of one document onto a single PDF page,
+// sized to hold every shown column and every visible task. Points, origin top left:
+// margins 80, header band y 80 to 120, one row of 24 per visible task from y 120.
+// One object serves one export: construct, exportGannt once, destroy.
+class TLIMPORTEXPORT_EXPORT GanttPdfExport : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit GanttPdfExport(TLDocument *doc);
+    ~GanttPdfExport() override;
+
+    // False without a document, when the file cannot be written or when drawing
+    // failed; the file at `path` is then left as it was. On true the file is complete.
+    bool exportGannt(const QString &path);
+    bool initExport();
+    void exportGanntPage();
+    void initTaskSize();
+    void setTaskMinMaxDate();
+    void getWorkDayStartEndTime();
+    void determineTableAndPageSize();
+
+    // Timescale.
+    void createTaskTableTitleDateList();
+    void adjustDateListHeadTail();
+    void setTaskTableUnit();
+    QString getSubDateFormat();
+    double getPosXFromTimeSecs(unsigned int t) const;
+    double getHourPosXFromTimeSecs(unsigned int t) const;
+
+    // Drawing steps, in the order the page is drawn.
+    void drawRowFillColor();
+    void drawDataTableFrame();
+    void drawDataTableContent();
+    void drawTaskTableFrame();
+    void drawTaskDepend();
+    void drawTask();
+    void drawOutline();
+    void drawWaterMark();
+
+    void drawTaskTableHead();
+    void drawTaskTableVertLine(double x, int rows, bool withTick);
+    void drawSubDate(double x, const QString &text);
+    void drawSubDateHour(double x, int index);
+    void drawMainDateAndVertLine(double x, const QDateTime &date);
+    void drawWeekendRect(const QRectF &rect);
+    void drawMilestone(const QPointF &top);
+    void drawParent(const QPointF &topLeft, double width, double progressWidth);
+    void drawPriorityMark(int priority, const QRectF &square);
+
+    QString getColumnContent(TLTaskInfo *task, const QString &key) const;
+
+    // Pictures reach the page from memory; the file forms remain for callers that have one.
+    static bool saveImageToFile(const QImage &image, const QString &path);
+    void exportImageFromFile(const QString &path, const QRectF &rect);
+    void paintImage(const QImage &image, const QRectF &rect);
+    static QString suffixToFormat(const QString &suffix);
+    static QString formatToSuffix(const QString &format);
+
+    // The installed family that draws `family`: itself when installed, else a CJK
+    // family (so Chinese and Japanese names keep their glyphs), else DejaVu Sans.
+    static QString resolveFamily(const QString &family);
+
+    // Column id of a grid column's key in the table's order of recognition; -1 when none.
+    static int columnIdOfKey(const QString &key);
+    int columnWidth(int columnId) const;
+    // x of a task time on the axis of the chosen unit.
+    double timeX(unsigned int t) const;
+    // Middle of the timescale cell that holds `finish` (milestone diamonds).
+    double cellMiddleX(unsigned int finish) const;
+    const QVector<QDateTime> &unitList() const;
+
+signals:
+    void getHideList(QList<bool> &hidden);
+
+public:
+    TLDocument *m_doc = nullptr;
+    cairo_t *m_cairo = nullptr;
+    cairo_surface_t *m_surface = nullptr;
+    QString m_fontFamily;
+    int m_chartWidth = 0;
+    bool m_hasHourUnits = false;
+    unsigned int m_minStart = 0;
+    unsigned int m_maxFinish = 0;
+    unsigned int m_axisStart = 0;
+    unsigned int m_axisEnd = 0;
+    int m_workStartHour = 8;
+    int m_workEndHour = 16;
+    int m_pageHeight = 596;
+    int m_pageWidth = 0;
+    double m_unitWidth = 0.0;
+    int m_unit = 4;
+    int m_rowsDone = 0;
+    QVector<QDateTime> m_years;
+    QVector<QDateTime> m_quarters;
+    QVector<QDateTime> m_months;
+    QVector<QDateTime> m_weeks;
+    QVector<QDateTime> m_days;
+    int m_taskWidth = 0;
+    int m_resourcesWidth = 0;
+    int m_dateWidth = 0;
+    int m_progressWidth = 0;
+    int m_priorityWidth = 0;
+    int m_tableWidth = 0;
+    int m_idWidth = 0;
+    int m_durationWidth = 0;
+    int m_costWidth = 0;
+    int m_workWidth = 0;
+    int m_earlySlackWidth = 0;
+    int m_lateSlackWidth = 0;
+    int m_baselineCostWidth = 0;
+    int m_remainingCostWidth = 0;
+    int m_baselineDateWidth = 0;
+    int m_notesWidth = 0;
+    int m_hyperlinksWidth = 0;
+    int m_criticalWidth = 0;
+    int m_outlineWidth = 0;
+    int m_chartLeft = 0;
+    int m_rowCount = 0;
+
+private:
+    // Selects a family (resolved once per name) on the page's context; a CJK family
+    // when `text` holds Chinese or Japanese, since cairo's simple text interface
+    // takes every glyph from the one face and Latin faces lack them.
+    void selectFont(const QString &family, bool bold = false, const QString &text = QString());
+    void drawBracket(const QPointF &topLeft, double width, double progressWidth, const QColor &body);
+    void releaseSurface();
+
+    QHash<QString, QString> m_resolvedFamilies;
+};
+
+#endif

@@ -1,0 +1,240 @@
+// The task table on the left of the PDF page: row fills, titles, separators and cells.
+#include "dataformat.h"
+#include "ganttpdfexport.h"
+#include "ganttpdfexport_p.h"
+#include "rowcolumndata.h"
+#include "tldocument.h"
+#include "tltaskinfo.h"
+#include "translatetext.h"
+
+namespace {
+
+bool isDateColumn(int id) { return (id >= 2 && id <= 3) || (id >= 12 && id <= 15) || id == 20 || id == 21; }
+
+// Marks of the priorities 1 to 8: a disc from green (low) to red (high) with its number.
+QColor priorityColor(int priority)
+{
+    static const QColor colors[8] = { QColor(76, 175, 80), QColor(124, 179, 66), QColor(175, 180, 43),
+        QColor(253, 216, 53), QColor(255, 179, 0), QColor(251, 140, 0), QColor(244, 81, 30), QColor(229, 57, 53) };
+    return colors[qBound(1, priority, 8) - 1];
+}
+
+} // namespace
+
+void GanttPdfExport::drawRowFillColor()
+{
+    if (!m_doc || !m_doc->m_rowColumn || !m_cairo)
+        return;
+    int k = 0;
+    for (const TLTaskInfo *task : m_doc->taskList()) {
+        if (task->HideID != 0)
+            continue;
+        const QString name = task->getBackgroundColor();
+        if (!name.isEmpty()) {
+            QColor color;
+            color.setNamedColor(name);
+            if (color.isValid()) {
+                PdfDraw::setColor(m_cairo, color);
+                cairo_rectangle(m_cairo, 80, 120 + 24 * k, m_tableWidth - 1, 23);
+                cairo_fill(m_cairo);
+            }
+        }
+        ++k;
+    }
+}
+
+void GanttPdfExport::drawDataTableFrame()
+{
+    if (!m_cairo)
+        return;
+    cairo_t *cr = m_cairo;
+    selectFont(m_fontFamily);
+    cairo_set_font_size(cr, 9);
+    PdfDraw::setRgb(cr, 241, 241, 241);
+    cairo_rectangle(cr, 80, 80, m_tableWidth, 40);
+    cairo_fill(cr);
+    const double h = PdfDraw::fontHeight(cr);
+    cairo_set_line_width(cr, 0.5);
+    cairo_save(cr);
+    if (m_doc && m_doc->m_rowColumn) {
+        const RowColumnData *columns = m_doc->m_rowColumn;
+        const double titleY = 80 + (40 - h) / 2 + h - 2;
+        const double bottom = 120 + 24 * m_rowCount;
+        double x = 80;
+        for (int c = 0; c < columns->columnCount(); ++c) {
+            const RowColumnData::ColumnData *column = columns->getColumnDataByColumn(c);
+            const int id = column ? columnIdOfKey(column->Key) : -1;
+            if (id < 0)
+                continue;
+            const int w = columnWidth(id);
+            const double tw = PdfDraw::textWidth(cr, column->Key);
+            const double left = (id == 1 || isDateColumn(id)) ? x + (w - tw) / 2 : x + (w - tw - 1) / 2;
+            PdfDraw::setRgb(cr, 0, 0, 0);
+            PdfDraw::showText(cr, left, titleY, column->Key);
+            x += w;
+            PdfDraw::setRgb(cr, 190, 190, 190);
+            PdfDraw::line(cr, x, 80, x, bottom);
+        }
+    }
+    cairo_restore(cr);
+}
+
+void GanttPdfExport::drawDataTableContent()
+{
+    if (!m_doc || !m_doc->m_rowColumn || !m_cairo)
+        return;
+    cairo_t *cr = m_cairo;
+    cairo_set_font_size(cr, 9);
+    const double h = PdfDraw::fontHeight(cr);
+    const RowColumnData *columns = m_doc->m_rowColumn;
+    // The shown columns are the same for every row: recognise them once.
+    QVector<QPair<QString, int>> shown;
+    for (int c = 0; c < columns->columnCount(); ++c) {
+        if (const RowColumnData::ColumnData *column = columns->getColumnDataByColumn(c))
+            shown.append({ column->Key, columnIdOfKey(column->Key) });
+    }
+    // The row separators make one path: one operation for the page, not one per row.
+    PdfDraw::setRgb(cr, 190, 190, 190);
+    for (int row = 0; row < m_rowCount; ++row) {
+        cairo_move_to(cr, 80, 120 + 24 * row);
+        cairo_line_to(cr, 80 + m_tableWidth, 120 + 24 * row);
+    }
+    cairo_stroke(cr);
+    int k = -1;
+    for (TLTaskInfo *task : m_doc->taskList()) {
+        if (task->HideID != 0)
+            continue;
+        ++k;
+        const double bottom = 144 + 24 * k;
+        const double textY = bottom - (24 - h) / 2 - 2;
+        const QFont &font = task->Font;
+        const bool bold = font.weight() >= 58;
+        const double size = font.pointSizeF() > 0 ? font.pointSizeF() : 9.0;
+        QColor textColor(60, 60, 60);
+        if (!task->getFontColor().isEmpty()) {
+            QColor named;
+            named.setNamedColor(task->getFontColor());
+            if (named.isValid())
+                textColor = named;
+        }
+        double x = 80;
+        for (const auto &column : qAsConst(shown)) {
+            const int id = column.second;
+            if (id < 0)
+                continue;
+            const int w = columnWidth(id);
+            cairo_save(cr);
+            const QString text = id == 6 ? QString() : getColumnContent(task, column.first);
+            selectFont(font.family(), bold, text);
+            cairo_set_font_size(cr, size);
+            PdfDraw::setColor(cr, textColor);
+            if (id == 1) {
+                PdfDraw::showText(cr, x + 20 * task->Level, textY, text);
+            } else if (id == 6) {
+                // Shown as at most 8; the document keeps what it has.
+                const int priority = qMin(task->Priority, 8);
+                if (priority == 0) {
+                    const QString none = TranslateText::s_translateText.value(0);
+                    PdfDraw::showText(cr, x + (w - PdfDraw::textWidth(cr, none)) / 2, textY, none);
+                } else if (priority > 0) {
+                    drawPriorityMark(priority, QRectF(x + (w - 12) / 2.0, bottom - 18, 12, 12));
+                }
+            } else {
+                PdfDraw::showText(cr, x + (w - PdfDraw::textWidth(cr, text)) / 2, textY, text);
+            }
+            cairo_restore(cr);
+            x += w;
+        }
+    }
+}
+
+void GanttPdfExport::drawPriorityMark(int priority, const QRectF &square)
+{
+    cairo_t *cr = m_cairo;
+    cairo_save(cr);
+    const QPointF centre = square.center();
+    PdfDraw::setColor(cr, priorityColor(priority));
+    cairo_arc(cr, centre.x(), centre.y(), square.width() / 2, 0, 2 * M_PI);
+    cairo_fill(cr);
+    selectFont(QStringLiteral("DejaVu Sans"), true);
+    cairo_set_font_size(cr, 8);
+    const QString digit = QString::number(priority);
+    cairo_text_extents_t extents;
+    cairo_text_extents(cr, digit.toUtf8().constData(), &extents);
+    PdfDraw::setRgb(cr, 255, 255, 255);
+    PdfDraw::showText(cr, centre.x() - extents.width / 2 - extents.x_bearing,
+        centre.y() - extents.height / 2 - extents.y_bearing, digit);
+    cairo_restore(cr);
+}
+
+QString GanttPdfExport::getColumnContent(TLTaskInfo *task, const QString &key) const
+{
+    if (!m_doc || !task)
+        return QString();
+    const QString pattern = DataFormat::deftDateFormat();
+    const QString shownPattern
+        = TLDocument::s_config.m_isShowSpecificTime ? pattern + QStringLiteral(" hh:mm") : pattern;
+    const auto date = [this](unsigned int time, bool isStart, const QString &p) {
+        return DataFormat::toLocalDateString(TLTaskInfo::showDateTime(m_doc, time, isStart), p);
+    };
+    const auto number = [](double value, int decimals) { return DataFormat::formatNumber(value, 3, decimals, 1); };
+    const bool summaryWithResources = task->isParent() && task->isSubHaveResource(m_doc);
+    const bool costed = task->isHaveResource() || summaryWithResources;
+    const QString currency = DataFormat::deftCurrencySign();
+    switch (columnIdOfKey(key)) {
+    case 0:
+        return QString::number(m_doc->getTagByTaskID(task->ID));
+    case 1:
+        return task->Name;
+    case 2:
+    case 12:
+        return date(task->Start, true, shownPattern);
+    case 3:
+    case 13:
+        return date(task->Finish, false, shownPattern);
+    case 14:
+        return date(task->LateStart, true, pattern);
+    case 15:
+        return task->LateFinish ? date(task->LateFinish, false, pattern) : QString();
+    case 20:
+        return task->BaseStart ? date(task->BaseStart, true, pattern) : QString();
+    case 21:
+        return task->BaseFinish ? date(task->BaseFinish, false, pattern) : QString();
+    case 4:
+        return number(TLTaskInfo::getDurValueByTaskInfo(m_doc, task), 1) + QLatin1Char(' ')
+            + TLDocument::getNameByMinorUnit(task->DurationUnits, false);
+    case 5:
+        return number(task->Percent * 100.0, 1) + QLatin1Char('%');
+    case 7:
+        return task->Resources;
+    case 9:
+        return costed ? currency + number(task->Cost, 2) : QString();
+    case 10:
+        if (summaryWithResources)
+            return number(task->Work, 2) + QLatin1Char(' ') + TLDocument::getNameByMinorUnit(TLTaskInfo::Hour, false);
+        if (task->isHaveResource())
+            return number(task->Work, 2) + QLatin1Char(' ')
+                + TLDocument::getNameByMinorUnit(task->DurationUnits, false);
+        return QString();
+    case 18:
+        return task->CriticalPath ? TranslateText::s_translateText.value(1) : QString();
+    case 19:
+        return task->Notes;
+    case 25:
+        return task->CustomizeColunmName;
+    case 11:
+        return costed ? currency + number(task->RemainingCost, 2) : QString();
+    case 8:
+        return task->Hyperlinks.isEmpty() ? QString() : task->getHyperlinksContent(false);
+    case 16:
+        return task->EarlySlack;
+    case 17:
+        return task->LateSlack;
+    case 22:
+        return currency + task->BaselineCost;
+    case 23:
+        return QString::number(task->Level);
+    default:
+        return QString();
+    }
+}
