@@ -27,6 +27,7 @@ function(tavlo_add_autotests)
         # Widgets for every test keeps the shared precompiled header valid for all.
         target_link_libraries(${name} PRIVATE Qt5::Test Qt5::Widgets ${ARG_LINKS})
         target_precompile_headers(${name} REUSE_FROM tavlo_test_pch)
+        target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tools/testsupport)
         target_compile_definitions(${name} PRIVATE
             TAVLO_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
             TAVLO_TEST_DIR="${CMAKE_CURRENT_SOURCE_DIR}"
