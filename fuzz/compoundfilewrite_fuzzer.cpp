@@ -2,8 +2,7 @@
 // existing workbook does: adds a stream and a storage, rewrites and removes streams,
 // and reads everything back. A damaged file must be refused, never written wrongly.
 #include "compoundfile.h"
-
-#include <QTemporaryFile>
+#include "inputfile.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -13,17 +12,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     if (size > 1 << 20)
         return 0;
-    static QTemporaryFile *file = [] {
-        auto *f = new QTemporaryFile;
-        f->open();
-        return f;
-    }();
-    file->resize(0);
-    file->seek(0);
-    file->write(reinterpret_cast<const char *>(data), qint64(size));
-    file->flush();
+    const std::wstring path = inputFile(data, size);
     OleStorage::CompoundFile cf;
-    if (!cf.Open(file->fileName().toStdWString().c_str()))
+    if (!cf.Open(path.c_str()))
         return 0;
     std::vector<std::vector<wchar_t>> names;
     cf.DirectoryList(names);
@@ -50,7 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     cf.Close();
     // Whatever was written must open again as a compound file or be refused cleanly.
     OleStorage::CompoundFile again;
-    if (again.Open(file->fileName().toStdWString().c_str(), OleStorage::Block::ReadMode)) {
+    if (again.Open(path.c_str(), OleStorage::Block::ReadMode)) {
         std::vector<std::vector<wchar_t>> list;
         again.DirectoryList(list);
     }
