@@ -27,11 +27,12 @@ function(tavlo_add_autotests)
         # Widgets for every test keeps the shared precompiled header valid for all.
         target_link_libraries(${name} PRIVATE Qt5::Test Qt5::Widgets ${ARG_LINKS})
         target_precompile_headers(${name} REUSE_FROM tavlo_test_pch)
-        target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tools/testsupport)
         target_compile_definitions(${name} PRIVATE
             TAVLO_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
             TAVLO_TEST_DIR="${CMAKE_CURRENT_SOURCE_DIR}"
             TAVLO_CORPUS_DIR="${CMAKE_SOURCE_DIR}/../shared/corpus")
+        # Helpers shared by the tests of every library, such as the failed-write limit.
+        target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tools/testsupport)
         set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
         add_test(NAME ${name} COMMAND sh ${TAVLO_TEST_RUNNER} $<TARGET_FILE:${name}>)
         set_tests_properties(${name} PROPERTIES TIMEOUT ${ARG_TIMEOUT})
