@@ -140,6 +140,45 @@ bool markUtf8Names(QFile &file)
     return file.flush();
 }
 
+// How many members of the archive's central directory carry `name`. The archive
+// reader keeps the first of several silently while other tools take the last, so a
+// name given twice makes the archive mean different things to different readers.
+int memberCount(const QString &zipPath, const QString &name)
+{
+    QFile file(zipPath);
+    if (!file.open(QIODevice::ReadOnly))
+        return 0;
+    const qint64 size = file.size();
+    const qint64 tailStart = qMax<qint64>(0, size - (22 + 0xFFFF));
+    if (!file.seek(tailStart))
+        return 0;
+    const QByteArray tail = file.read(size - tailStart);
+    const int end = tail.lastIndexOf(QByteArray("PK\x05\x06", 4));
+    if (end < 0 || end + 22 > tail.size())
+        return 0;
+    const auto u16
+        = [](const QByteArray &b, int at) { return quint32(quint8(b[at])) | quint32(quint8(b[at + 1])) << 8; };
+    const auto u32 = [&u16](const QByteArray &b, int at) { return u16(b, at) | u16(b, at + 2) << 16; };
+    const qint64 directorySize = u32(tail, end + 12);
+    const qint64 directoryStart = u32(tail, end + 16);
+    if (directorySize > MaxMemberSize || directoryStart + directorySize > size || !file.seek(directoryStart))
+        return 0;
+    const QByteArray directory = file.read(directorySize);
+    const QByteArray wanted = name.toUtf8();
+    int count = 0;
+    for (int at = 0; at + 46 <= directory.size();) {
+        if (!directory.mid(at, 4).startsWith(QByteArray("PK\x01\x02", 4)))
+            break;
+        const int nameLength = int(u16(directory, at + 28));
+        if (at + 46 + nameLength > directory.size())
+            break;
+        if (directory.mid(at + 46, nameLength) == wanted)
+            ++count;
+        at += 46 + nameLength + int(u16(directory, at + 30)) + int(u16(directory, at + 32));
+    }
+    return count;
+}
+
 // Unlike a QDir listing, tells an unreadable folder from an empty one.
 bool listFolder(const QString &folder, QStringList &names)
 {
@@ -258,6 +297,12 @@ bool plan(const KArchiveDirectory *root, QVector<Planned> &items)
                 const auto *file = static_cast<const KArchiveFile *>(entry);
                 if (!plainFile(file, path))
                     return false;
+                // Text and pictures shrink a few dozen times at most; a member that
+                // would grow far more than that is built to fill the disk.
+                const auto *zipEntry = dynamic_cast<const KZipFileEntry *>(file);
+                if (zipEntry && file->size() > TLZip::RatioCheckedSize
+                    && file->size() / TLZip::MaxRatio > zipEntry->compressedSize())
+                    return false;
                 total += file->size();
                 if (total > TLZip::MaxTotalSize)
                     return false;
@@ -308,7 +353,49 @@ bool writeMember(const KArchiveFile *member, int fd)
     return out.error() == QFileDevice::NoError;
 }
 
-bool readMember(const KArchiveFile *member, qint64 maxSize, QByteArray &bytes)
+// Watches the bytes of an XML part as they are inflated.
+class XmlStart
+{
+public:
+    // False as soon as the bytes so far cannot begin an XML document.
+    bool accept(const char *data, qint64 size)
+    {
+        if (m_wide)
+            return true;
+        qint64 i = 0;
+        if (!m_started && size > 0) {
+            m_started = true;
+            const QByteArray head = QByteArray::fromRawData(data, int(qMin<qint64>(size, 3)));
+            // UTF-16 text holds NUL bytes of its own: the parser judges it.
+            if (head.startsWith("\xfe\xff") || head.startsWith("\xff\xfe") || head.startsWith(QByteArray("\0<", 2))
+                || head.startsWith(QByteArray("<\0", 2))) {
+                m_wide = true;
+                return true;
+            }
+            if (head.startsWith("\xef\xbb\xbf"))
+                i = 3;
+        }
+        for (; i < size; ++i) {
+            const char c = data[i];
+            if (c == 0)
+                return false;
+            if (!m_markup) {
+                if (c == '<')
+                    m_markup = true;
+                else if (c != ' ' && c != '\t' && c != '\n' && c != '\r')
+                    return false;
+            }
+        }
+        return true;
+    }
+
+private:
+    bool m_started = false;
+    bool m_markup = false;
+    bool m_wide = false;
+};
+
+bool readMember(const KArchiveFile *member, qint64 maxSize, QByteArray &bytes, XmlStart *xml = nullptr)
 {
     const qint64 size = member->size();
     if (size < 0 || size > maxSize || size >= qint64(INT_MAX))
@@ -328,6 +415,8 @@ bool readMember(const KArchiveFile *member, qint64 maxSize, QByteArray &bytes)
             return false;
         if (n == 0)
             break;
+        if (xml && !xml->accept(to, n))
+            return false;
         done += n;
     }
     if (done != size)
@@ -496,6 +585,16 @@ bool TLZip::unZip(const QString &zipPath, QString &folder)
 
 bool TLZip::readEntry(const QString &zipPath, const QString &name, qint64 maxSize, QByteArray &bytes)
 {
+    return readPart(zipPath, name, maxSize, bytes, false);
+}
+
+bool TLZip::readXmlEntry(const QString &zipPath, const QString &name, qint64 maxSize, QByteArray &bytes)
+{
+    return readPart(zipPath, name, maxSize, bytes, true);
+}
+
+bool TLZip::readPart(const QString &zipPath, const QString &name, qint64 maxSize, QByteArray &bytes, bool xml)
+{
     bytes.clear();
     const QFileInfo source(zipPath);
     KZip archive(zipPath);
@@ -508,7 +607,9 @@ bool TLZip::readEntry(const QString &zipPath, const QString &name, qint64 maxSiz
     bool ok = entry && entry->isFile() && name == QDir::cleanPath(name) && !name.startsWith(QLatin1Char('/'));
     if (ok) {
         const auto *file = static_cast<const KArchiveFile *>(entry);
-        ok = plainFile(file, name) && readMember(file, maxSize, bytes);
+        XmlStart start;
+        ok = plainFile(file, name) && memberCount(zipPath, name) <= 1
+            && readMember(file, maxSize, bytes, xml ? &start : nullptr);
     }
     archive.close();
     if (!ok) {

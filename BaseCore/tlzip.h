@@ -25,9 +25,19 @@ public:
     // cannot be read, the member is missing, holds more than `maxSize` bytes or does not
     // match its checksum; `bytes` is then empty.
     static bool readEntry(const QString &zipPath, const QString &name, qint64 maxSize, QByteArray &bytes);
+    // As readEntry, for an XML part: refused at the first bytes that cannot be XML text
+    // (anything but markup first, or a NUL byte in 8-bit text) without inflating the
+    // rest, so a small archive cannot make its reader inflate a huge part for nothing.
+    static bool readXmlEntry(const QString &zipPath, const QString &name, qint64 maxSize, QByteArray &bytes);
 
     static const int MaxEntries = 65536;
     static const qint64 MaxTotalSize = qint64(2) * 1024 * 1024 * 1024;
+    // Members above this size may inflate to at most MaxRatio times their stored size.
+    static const qint64 RatioCheckedSize = qint64(1024) * 1024;
+    static const int MaxRatio = 256;
+
+private:
+    static bool readPart(const QString &zipPath, const QString &name, qint64 maxSize, QByteArray &bytes, bool xml);
 };
 
 #endif

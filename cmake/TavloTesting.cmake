@@ -42,6 +42,8 @@ function(tavlo_add_autotests)
             TAVLO_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
             TAVLO_TEST_DIR="${CMAKE_CURRENT_SOURCE_DIR}"
             TAVLO_CORPUS_DIR="${CMAKE_SOURCE_DIR}/../shared/corpus")
+        # Helpers shared by the tests of every library, such as the failed-write limit.
+        target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tools/testsupport)
         set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
         add_test(NAME ${name} COMMAND sh ${TAVLO_TEST_RUNNER} $<TARGET_FILE:${name}>)
         set_tests_properties(${name} PROPERTIES TIMEOUT ${ARG_TIMEOUT})

@@ -1,7 +1,6 @@
 // Opens arbitrary bytes as a compound file and reads every stream of its directory.
 #include "compoundfile.h"
-
-#include <QTemporaryFile>
+#include "inputfile.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -9,17 +8,9 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    static QTemporaryFile *file = [] {
-        auto *f = new QTemporaryFile;
-        f->open();
-        return f;
-    }();
-    file->resize(0);
-    file->seek(0);
-    file->write(reinterpret_cast<const char *>(data), qint64(size));
-    file->flush();
+    const std::wstring path = inputFile(data, size);
     OleStorage::CompoundFile cf;
-    if (!cf.Open(file->fileName().toStdWString().c_str(), OleStorage::Block::ReadMode))
+    if (!cf.Open(path.c_str(), OleStorage::Block::ReadMode))
         return 0;
     std::vector<std::vector<wchar_t>> names;
     cf.DirectoryList(names);

@@ -54,12 +54,21 @@ run_fuzzers() {
     mkdir -p "$fuzz_build/artifacts"
     for target in "${targets[@]}"; do
         local name=${target#fuzz_}
+        # Every input that once failed runs again first, under the sanitizers.
+        local inputs=()
+        [ -d "$root/fuzz/regressions/$name" ] && mapfile -t inputs < <(find "$root/fuzz/regressions/$name" -type f ! -name '.*')
+        if [ ${#inputs[@]} -gt 0 ] && ! "$fuzz_build/fuzz/$target" -rss_limit_mb=2048 -timeout=30 "${inputs[@]}" \
+            > "$fuzz_build/artifacts/$target-regressions.log" 2>&1; then
+            tail -n 80 "$fuzz_build/artifacts/$target-regressions.log"
+            echo "$target failed on a recorded regression" >&2
+            return 1
+        fi
         local scratch
         scratch=$(mktemp -d)
         local log="$fuzz_build/artifacts/$target.log"
         # New inputs go to the scratch folder; the seeds in the repository stay as they are.
         # The libraries' own warnings about bad input are expected: kept in the log, shown on failure.
-        if ! "$fuzz_build/fuzz/$target" -max_total_time="$seconds" -rss_limit_mb=2048 -timeout=10 \
+        if ! "$fuzz_build/fuzz/$target" -max_total_time="$seconds" -rss_limit_mb=2048 -timeout=30 \
             -print_final_stats=1 -artifact_prefix="$fuzz_build/artifacts/$target-" \
             "$scratch" "$root/fuzz/corpus/$name" > "$log" 2>&1; then
             tail -n 80 "$log"

@@ -112,8 +112,11 @@ void TestTLFilePathManager::fileRandNameFields()
 
 void TestTLFilePathManager::shortRandName()
 {
+    // The hour may turn during the call: either side of it is right.
+    const QString before = QDateTime::currentDateTime().toString(QStringLiteral("ddhh"));
     const QString name = TLFilePathManager::shortRandName();
-    QVERIFY(name.startsWith(QDateTime::currentDateTime().toString(QStringLiteral("ddhh"))));
+    const QString after = QDateTime::currentDateTime().toString(QStringLiteral("ddhh"));
+    QVERIFY(name.startsWith(before) || name.startsWith(after));
     QVERIFY(name.size() >= 5 && name.size() <= 6);
 }
 

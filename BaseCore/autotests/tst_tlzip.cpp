@@ -1,5 +1,6 @@
 #include "tlzip.h"
 
+#include <QElapsedTimer>
 #include <QtTest>
 
 #include <sys/stat.h>
@@ -115,6 +116,8 @@ private slots:
     void hostileArchives();
     void unusableArchives_data();
     void unusableArchives();
+    void xmlEntryRefusedAtItsStart();
+    void unzipRefusesInflationBombs();
     void linksInTargetNotFollowed_data();
     void linksInTargetNotFollowed();
 
@@ -545,6 +548,86 @@ void TestTLZip::linksInTargetNotFollowed()
     QCOMPARE(
         QDir(outside).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList({ QStringLiteral("page.xml") }));
     QCOMPARE(QDir(target).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System), QStringList({ linkName }));
+}
+
+void TestTLZip::xmlEntryRefusedAtItsStart()
+{
+    if (!hasPython())
+        QSKIP("python3 is not installed");
+    QTemporaryDir scratch;
+    const QString archive = scratch.filePath(QStringLiteral("parts.zip"));
+    int exitCode = 0;
+    run(QStringLiteral("python3"),
+        { QStringLiteral("-c"),
+            QStringLiteral("import sys, zipfile\n"
+                           "z = zipfile.ZipFile(sys.argv[1], 'w', zipfile.ZIP_DEFLATED)\n"
+                           "z.writestr('nul.xml', bytes(96 << 20))\n"
+                           "z.writestr('words.xml', b'  not markup' + bytes(1 << 20))\n"
+                           "z.writestr('good.xml', b'\\xef\\xbb\\xbf\\n<a>text</a>')\n"
+                           "z.writestr('wide.xml', '<a>text</a>'.encode('utf-16'))\n"
+                           "import warnings\n"
+                           "warnings.simplefilter('ignore')\n"
+                           "z.writestr('twice.xml', b'<first/>')\n"
+                           "z.writestr('twice.xml', b'<last/>')\n"),
+            archive },
+        &exitCode);
+    QCOMPARE(exitCode, 0);
+    QVERIFY(QFileInfo(archive).size() < 1024 * 1024);
+
+    QByteArray bytes;
+    QVERIFY(TLZip::readXmlEntry(archive, QStringLiteral("good.xml"), 1024, bytes));
+    QCOMPARE(bytes, QByteArray("\xef\xbb\xbf\n<a>text</a>"));
+    QVERIFY(TLZip::readXmlEntry(archive, QStringLiteral("wide.xml"), 1024, bytes));
+    QCOMPARE(bytes.size(), 24);
+    QVERIFY(!TLZip::readXmlEntry(archive, QStringLiteral("words.xml"), qint64(2) << 20, bytes));
+    QVERIFY(bytes.isEmpty());
+    // A member given twice means one thing to us and another to other tools.
+    QVERIFY(!TLZip::readXmlEntry(archive, QStringLiteral("twice.xml"), 1024, bytes));
+    QVERIFY(!TLZip::readEntry(archive, QStringLiteral("twice.xml"), 1024, bytes));
+
+    // A small archive whose part inflates to a flood of NUL bytes is refused at its
+    // first bytes, long before the whole part is inflated as a plain read must.
+    QElapsedTimer timer;
+    timer.start();
+    QVERIFY(!TLZip::readXmlEntry(archive, QStringLiteral("nul.xml"), qint64(128) << 20, bytes));
+    const qint64 refused = timer.nsecsElapsed();
+    timer.restart();
+    QVERIFY(TLZip::readEntry(archive, QStringLiteral("nul.xml"), qint64(128) << 20, bytes));
+    const qint64 inflated = timer.nsecsElapsed();
+    QCOMPARE(bytes.size(), 96 << 20);
+    QVERIFY2(refused * 20 < inflated, qPrintable(QStringLiteral("%1 ns against %2 ns").arg(refused).arg(inflated)));
+}
+
+void TestTLZip::unzipRefusesInflationBombs()
+{
+    if (!hasPython())
+        QSKIP("python3 is not installed");
+    QTemporaryDir scratch;
+    const QString bomb = scratch.filePath(QStringLiteral("bomb.zip"));
+    const QString plain = scratch.filePath(QStringLiteral("plain.zip"));
+    int exitCode = 0;
+    run(QStringLiteral("python3"),
+        { QStringLiteral("-c"),
+            QStringLiteral("import random, sys, zipfile\n"
+                           "with zipfile.ZipFile(sys.argv[1], 'w', zipfile.ZIP_DEFLATED) as z:\n"
+                           "    z.writestr('small.xml', b'<a/>')\n"
+                           "    z.writestr('zeros.bin', bytes(16 << 20))\n"
+                           "with zipfile.ZipFile(sys.argv[2], 'w', zipfile.ZIP_DEFLATED) as z:\n"
+                           "    z.writestr('zeros.bin', bytes(1 << 20))\n"
+                           "    random.seed(1)\n"
+                           "    text = ' '.join(random.choice(['<c r=\"A1\"/>', 'task', '<v>12</v>']) "
+                           "for _ in range(400000))\n"
+                           "    z.writestr('sheet.xml', text.encode())\n"),
+            bomb, plain },
+        &exitCode);
+    QCOMPARE(exitCode, 0);
+    QString target = scratch.filePath(QStringLiteral("out"));
+    QVERIFY(!TLZip::unZip(bomb, target));
+    QVERIFY(!QFileInfo::exists(target));
+    // Ordinary parts, even a megabyte of nothing, still unpack.
+    QVERIFY(TLZip::unZip(plain, target));
+    QCOMPARE(QFileInfo(target + QStringLiteral("/zeros.bin")).size(), qint64(1) << 20);
+    QVERIFY(QFileInfo(target + QStringLiteral("/sheet.xml")).size() > qint64(1) << 20);
 }
 
 QTEST_GUILESS_MAIN(TestTLZip)

@@ -1,3 +1,4 @@
+#include "filesizelimit.h"
 #include "tlfilepathmanager.h"
 #include "xmlparser.h"
 
@@ -16,6 +17,10 @@ private slots:
     void badFiles_data();
     void badFiles();
     void entitiesRefused();
+    void nestingCountedInTheBuildingPass_data();
+    void nestingCountedInTheBuildingPass();
+    void treeAsTheDomParserBuildsIt_data();
+    void treeAsTheDomParserBuildsIt();
 
 private:
     static QDomDocument typesDocument();
@@ -81,16 +86,21 @@ void TestXmlParser::saveIntoMissingFolderKeepsNothing()
 void TestXmlParser::writeErrorKeepsOldFile()
 {
     // The new content goes to a save file first, so an existing file survives a
-    // save that cannot complete (here: the folder is not writable).
+    // save that cannot complete: here every write past a few bytes fails.
     QDomDocument doc = typesDocument();
+    for (int i = 0; i < 200; ++i)
+        doc.documentElement().appendChild(doc.createElement(QStringLiteral("Entry")));
     const QString path = m_dir.filePath(QStringLiteral("kept.xml"));
     QVERIFY(XmlParser::writeFileAtomic(path, "<Old/>"));
-    QFile::setPermissions(m_dir.path(), QFile::ReadOwner | QFile::ExeOwner);
-    const bool saved = XmlParser::saveToFile(path, doc);
-    QFile::setPermissions(m_dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    if (saved)
-        QSKIP("running as root: the folder stays writable");
+    {
+        FileSizeLimit limit(256);
+        QVERIFY(limit.active());
+        QVERIFY(!XmlParser::saveToFile(path, doc));
+        QVERIFY(!XmlParser::writeFileAtomic(path, QByteArray(4096, 'x')));
+    }
     QCOMPARE(readAll(path), QByteArray("<Old/>"));
+    QCOMPARE(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden).filter(QStringLiteral("kept")),
+             QStringList { QStringLiteral("kept.xml") });
 }
 
 void TestXmlParser::badFiles_data()
@@ -132,6 +142,69 @@ void TestXmlParser::entitiesRefused()
     QVERIFY(!XmlParser::setContentSafe(doc, deep, false, &message));
     const QByteArray shallow = QByteArray("<a>").repeated(200) + QByteArray("</a>").repeated(200);
     QVERIFY(XmlParser::setContentSafe(doc, shallow));
+}
+
+void TestXmlParser::nestingCountedInTheBuildingPass_data()
+{
+    QTest::addColumn<QByteArray>("xml");
+    const QByteArray open = QByteArray("<a>").repeated(30000);
+    const QByteArray close = QByteArray("</a>").repeated(30000);
+    // A separate check for depth that stopped at the first error let these through to
+    // a parser that accepts the character and recurses once per element.
+    QTest::newRow("control character after the root") << QByteArray("<r>\x01") + open + close + "</r>";
+    QTest::newRow("control character in a name") << QByteArray("<r\x02>") + open + close + "</r>";
+    QTest::newRow("deep and unclosed") << open;
+    QTest::newRow("one past the limit") << QByteArray("<a>").repeated(XmlParser::maxNesting + 1)
+            + QByteArray("</a>").repeated(XmlParser::maxNesting + 1);
+}
+
+void TestXmlParser::nestingCountedInTheBuildingPass()
+{
+    QFETCH(QByteArray, xml);
+    QDomDocument doc = typesDocument();
+    QString message;
+    QVERIFY(!XmlParser::setContentSafe(doc, xml, false, &message));
+    QVERIFY(!message.isEmpty());
+    // A refusal leaves the document as it was.
+    QCOMPARE(doc.documentElement().tagName(), QStringLiteral("Types"));
+    QVERIFY(!XmlParser::nestingWithin(xml, XmlParser::maxNesting));
+}
+
+void TestXmlParser::treeAsTheDomParserBuildsIt_data()
+{
+    QTest::addColumn<QByteArray>("xml");
+    QTest::addColumn<bool>("namespaces");
+    QTest::newRow("declaration") << QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<r a=\"1\"/>") << false;
+    QTest::newRow("standalone") << QByteArray("<?xml version=\"1.0\" standalone=\"yes\"?><r/>") << false;
+    QTest::newRow("white space between elements")
+        << QByteArray("<r>\n  <a> x </a>\n  <b>   </b>\t<c/>\r\n</r>") << false;
+    QTest::newRow("no-break space only") << QByteArray("<r><a>\xc2\xa0</a><b>\xc2\xa0x</b></r>") << false;
+    QTest::newRow("mixed content") << QByteArray("<r>one<b>two</b>three &amp; &#65;<!-- c -->four</r>") << false;
+    QTest::newRow("cdata") << QByteArray("<r><a><![CDATA[<x> & y]]></a><b>t<![CDATA[ ]]>u</b></r>") << false;
+    QTest::newRow("processing instructions") << QByteArray("<?pi data?><r><?inner x=\"1\"?></r><!-- after -->")
+                                             << false;
+    QTest::newRow("document type") << QByteArray("<!DOCTYPE r SYSTEM \"r.dtd\"><r/>") << false;
+    QTest::newRow("names as written")
+        << QByteArray("<p:r xmlns:p=\"urn:p\" xmlns=\"urn:d\" p:a=\"1\"><p:b/><c x=\"&lt;\"/></p:r>") << false;
+    QTest::newRow("namespaces") << QByteArray("<p:r xmlns:p=\"urn:p\" xmlns=\"urn:d\" p:a=\"1\"><p:b/><c/></p:r>")
+                                << true;
+    QTest::newRow("latin-1")
+        << QByteArray("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><r>caf\xe9</r>") << false;
+}
+
+void TestXmlParser::treeAsTheDomParserBuildsIt()
+{
+    QFETCH(QByteArray, xml);
+    QFETCH(bool, namespaces);
+    QDomDocument expected;
+    QVERIFY(expected.setContent(xml, namespaces));
+    QDomDocument built;
+    QString message;
+    QVERIFY2(XmlParser::setContentSafe(built, xml, namespaces, &message), qPrintable(message));
+    QCOMPARE(built.toString(-1), expected.toString(-1));
+    QCOMPARE(built.documentElement().text(), expected.documentElement().text());
+    QCOMPARE(built.documentElement().namespaceURI(), expected.documentElement().namespaceURI());
+    QCOMPARE(built.documentElement().localName(), expected.documentElement().localName());
 }
 
 QTEST_GUILESS_MAIN(TestXmlParser)

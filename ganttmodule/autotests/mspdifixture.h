@@ -34,6 +34,17 @@ inline QString corpusDir()
     return (other.isEmpty() ? QStringLiteral(TAVLO_CORPUS_DIR) : other) + QStringLiteral("/mspdi");
 }
 
+// A missing corpus skips a test on a developer's machine; under CI it fails, so that a
+// checkout without the corpus cannot pass by testing nothing.
+#define MSPDI_REQUIRE_CORPUS(path)                                                                                     \
+    do {                                                                                                               \
+        if ((path).isEmpty()) {                                                                                        \
+            if (qEnvironmentVariable("CI") == QLatin1String("true"))                                                   \
+                QFAIL("the corpus of Microsoft Project files is missing");                                            \
+            QSKIP("the corpus of Microsoft Project files is missing");                                                 \
+        }                                                                                                              \
+    } while (false)
+
 // One data row per corpus file, columns "path"; an empty path when the corpus is missing.
 inline void addCorpusRows()
 {

@@ -25,9 +25,12 @@ static QDomElement calendarElement(QDomDocument &doc, const QString &attributes)
 
 void TestCalendar::defaults()
 {
+    // The day is read on both sides, as midnight may pass meanwhile.
+    const QDate before = QDate::currentDate();
     TLCalendar calendar;
-    QCOMPARE(calendar.CdStartDate, QDate::currentDate());
-    QCOMPARE(calendar.CdFinishDate, QDate::currentDate());
+    const QDate after = QDate::currentDate();
+    QVERIFY(calendar.CdStartDate == before || calendar.CdStartDate == after);
+    QCOMPARE(calendar.CdFinishDate, calendar.CdStartDate);
     QVERIFY(!calendar.CdIsException);
     QVERIFY(calendar.CdIsWork);
     QVERIFY(calendar.CdExceptionName.isEmpty());

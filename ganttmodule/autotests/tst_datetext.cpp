@@ -235,13 +235,18 @@ void TestDateText::getDateTimeByDateTimeText()
 {
     const QList<QString> saved = DataFormat::s_dateFormats;
     DataFormat::s_dateFormats.clear();
-    const QDateTime today = QDate::currentDate().startOfDay();
+    // The start of today, read on both sides of the call, as midnight may pass meanwhile.
+    const auto isToday = [](const auto &read) {
+        const QDateTime before = QDate::currentDate().startOfDay();
+        const QDateTime value = read();
+        return value == before || value == QDate::currentDate().startOfDay();
+    };
     // An empty table leaves the starting value whatever the text.
-    QCOMPARE(DataFormat::getDateTimeByDateTimeText(QStringLiteral("2021-03-04"), true), today);
+    QVERIFY(isToday([] { return DataFormat::getDateTimeByDateTimeText(QStringLiteral("2021-03-04"), true); }));
     QVERIFY(!DataFormat::getDateTimeByDateTimeText(QStringLiteral("2021-03-04"), false).isValid());
 
     DataFormat::s_dateFormats = {QStringLiteral("MM/dd/yyyy"), QStringLiteral("yyyy-MM-dd")};
-    QCOMPARE(DataFormat::getDateTimeByDateTimeText(QString(), true), today);
+    QVERIFY(isToday([] { return DataFormat::getDateTimeByDateTimeText(QString(), true); }));
     QVERIFY(!DataFormat::getDateTimeByDateTimeText(QString(), false).isValid());
     QVERIFY(!DataFormat::getDateTimeByDateTimeText(QStringLiteral("no date"), true).isValid());
     QCOMPARE(DataFormat::getDateTimeByDateTimeText(QStringLiteral("2021-03-04"), false),

@@ -1,6 +1,7 @@
 // Replays every input that once made a fuzz target of the project library fail,
 // through the same calls as the target, on every test run.
 #include "../../fuzz/clipboardfuzzcase.h"
+#include "../../tools/projectgen/tlprojectgenerator.h"
 
 #include "tlconfig.h"
 #include "tldocument.h"
@@ -26,11 +27,21 @@ private slots:
     void tlpx();
     void settings_data();
     void settings();
+    void taskElements_data();
+    void taskElements();
 
 private:
     static void addInputs(const QString &target);
     static QByteArray readInput(const QString &path);
+    static bool mustBeRefused(const QString &path);
 };
+
+// Inputs that nest deeper than any reader takes are recorded as refusals: reading one
+// must fail, cleanly, whatever else a target's replay allows.
+bool TestDocumentFuzzInputs::mustBeRefused(const QString &path)
+{
+    return QFileInfo(path).fileName().contains(QLatin1String("deep-nesting"));
+}
 
 void TestDocumentFuzzInputs::addInputs(const QString &target)
 {
@@ -60,6 +71,7 @@ void TestDocumentFuzzInputs::clipboard()
         QSKIP("no recorded inputs for this target");
     QElapsedTimer timer;
     timer.start();
+    // The run checks the document's rules after the paste, whether it was taken or refused.
     QCOMPARE(ClipboardFuzzCase::run(readInput(path)), QString());
     // The inputs are small: a slow paste is a fault of its own.
     QVERIFY2(timer.elapsed() < 5000, qPrintable(QStringLiteral("%1 ms").arg(timer.elapsed())));
@@ -133,8 +145,18 @@ void TestDocumentFuzzInputs::mspdi()
         QSKIP("no recorded inputs for this target");
     QTemporaryDir dir;
     TLDocument doc;
-    if (doc.loadFromXml(path))
+    if (doc.loadFromXml(path)) {
+        QVERIFY(!mustBeRefused(path));
         QVERIFY(doc.saveXml(dir.filePath(QStringLiteral("again.xml")), true));
+        TLDocument again;
+        QVERIFY(again.loadFromXml(dir.filePath(QStringLiteral("again.xml"))));
+        QCOMPARE(again.taskCount(), doc.taskCount());
+        return;
+    }
+    // A refused file leaves a new, empty document.
+    QCOMPARE(doc.taskCount(), 0);
+    QVERIFY(!doc.hasProjectXml());
+    QVERIFY(doc.m_filePath.isEmpty());
 }
 
 void TestDocumentFuzzInputs::tlpx_data() { addInputs(QStringLiteral("tlpx")); }
@@ -146,8 +168,16 @@ void TestDocumentFuzzInputs::tlpx()
         QSKIP("no recorded inputs for this target");
     QTemporaryDir dir;
     TLDocument doc;
-    if (doc.loadFromFile(path))
+    if (doc.loadFromFile(path)) {
+        QVERIFY(!mustBeRefused(path));
         QVERIFY(doc.saveTo(dir.filePath(QStringLiteral("again.tlpx")), true, false));
+        TLDocument again;
+        QVERIFY(again.loadFromFile(dir.filePath(QStringLiteral("again.tlpx"))));
+        QCOMPARE(again.taskCount(), doc.taskCount());
+        return;
+    }
+    QCOMPARE(doc.taskCount(), 0);
+    QVERIFY(doc.m_filePath.isEmpty());
 }
 
 void TestDocumentFuzzInputs::settings_data() { addInputs(QStringLiteral("settings")); }
@@ -163,9 +193,36 @@ void TestDocumentFuzzInputs::settings()
     QVERIFY(QDir().mkpath(QFileInfo(target).path()));
     QFile::remove(target);
     QVERIFY(QFile::copy(path, target));
+    if (mustBeRefused(path)) {
+        QDomDocument xml;
+        QVERIFY(!TLFilePathManager::loadXmlFile(xml, target));
+    }
+    // Read, or refused for the shipped defaults, the settings save and read again.
     TLConfig config;
-    if (config.load(QStringLiteral("settings.xml")))
-        config.save(QStringLiteral("settings-again.xml"));
+    config.load(QStringLiteral("settings.xml"));
+    QVERIFY(config.save(QStringLiteral("settings-again.xml")));
+    TLConfig again;
+    QVERIFY(again.load(QStringLiteral("settings-again.xml")));
+}
+
+void TestDocumentFuzzInputs::taskElements_data() { addInputs(QStringLiteral("taskelements")); }
+
+void TestDocumentFuzzInputs::taskElements()
+{
+    QFETCH(QString, path);
+    if (path.isEmpty())
+        QSKIP("no recorded inputs for this target");
+    TLDocument doc;
+    if (!TLProjectGenerator::readTaskElements(doc, readInput(path))) {
+        QVERIFY(mustBeRefused(path) || doc.taskCount() == 0);
+        return;
+    }
+    QVERIFY(!mustBeRefused(path));
+    for (const TLTaskInfo *task : doc.taskList())
+        QCOMPARE(doc.getTaskInfoByID(task->ID) != nullptr, true);
+    TLDocument again;
+    QVERIFY(TLProjectGenerator::readTaskElements(again, TLProjectGenerator::writeTaskElements(doc)));
+    QCOMPARE(again.taskCount(), doc.taskCount());
 }
 
 QTEST_GUILESS_MAIN(TestDocumentFuzzInputs)

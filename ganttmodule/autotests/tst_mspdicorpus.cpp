@@ -128,8 +128,7 @@ void TestMspdiCorpus::importMatchesFile_data() { mspdifixture::addCorpusRows(); 
 void TestMspdiCorpus::importMatchesFile()
 {
     QFETCH(QString, path);
-    if (path.isEmpty())
-        QSKIP("the corpus of Microsoft Project files is missing");
+    MSPDI_REQUIRE_CORPUS(path);
     if (!m_havePython)
         QSKIP("python3 or the corpus is missing");
     TLDocument doc;

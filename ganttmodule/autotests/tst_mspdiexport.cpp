@@ -1,6 +1,7 @@
 // Export of Microsoft Project XML files by refilling the imported file: tasks from
 // the summary template, edits made after the import, assignments with their work by
 // day, the project values, and the written text itself.
+#include "filesizelimit.h"
 #include "tldocument.h"
 #include "tlmsxmlsink.h"
 #include "tltaskinfo.h"
@@ -98,8 +99,12 @@ class TestMspdiExport : public QObject
 private slots:
     void neverImportedWritesNothing();
     void unwritablePathFails();
+    void failedWriteKeepsOldFile();
+    void copyAndAdoptFlags_data();
+    void copyAndAdoptFlags();
     void keepsTheFileStructure();
     void taskElementsFromTemplate();
+    void bareSummaryKeepsTaskValues();
     void editsAfterImport();
     void projectValues();
     void timephasedWork_data();
@@ -156,6 +161,60 @@ void TestMspdiExport::unwritablePathFails()
     QVERIFY(!doc.m_modified);
 }
 
+void TestMspdiExport::failedWriteKeepsOldFile()
+{
+    TLDocument doc;
+    QVERIFY(doc.loadFromXml(write(project(task(1, 1) + task(2, 1)))));
+    const QString path = m_dir.filePath(QStringLiteral("kept.xml"));
+    {
+        QFile old(path);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("<Project/>");
+    }
+    doc.m_modified = true;
+    {
+        FileSizeLimit limit(512);
+        QVERIFY(limit.active());
+        QVERIFY(!doc.saveXml(path, false, true));
+    }
+    QFile kept(path);
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), QByteArray("<Project/>"));
+    QVERIFY(doc.m_modified);
+    QVERIFY(doc.m_filePath != path);
+    QCOMPARE(QDir(m_dir.path()).entryList(QDir::Hidden | QDir::Files).filter(QStringLiteral("kept")),
+        QStringList { QStringLiteral("kept.xml") });
+}
+
+void TestMspdiExport::copyAndAdoptFlags_data()
+{
+    QTest::addColumn<bool>("asCopy");
+    QTest::addColumn<bool>("adoptPath");
+    QTest::addColumn<bool>("modifiedAfter");
+    QTest::addColumn<bool>("pathAdopted");
+    QTest::newRow("save") << false << false << false << false;
+    QTest::newRow("save as") << false << true << false << true;
+    QTest::newRow("copy") << true << false << true << false;
+    QTest::newRow("copy, adopt asked") << true << true << true << false;
+}
+
+void TestMspdiExport::copyAndAdoptFlags()
+{
+    QFETCH(bool, asCopy);
+    QFETCH(bool, adoptPath);
+    QFETCH(bool, modifiedAfter);
+    QFETCH(bool, pathAdopted);
+    const QString in = write(project(task(1, 1)));
+    TLDocument doc;
+    QVERIFY(doc.loadFromXml(in));
+    doc.m_modified = true;
+    const QString out = m_dir.filePath(QStringLiteral("flags%1.xml").arg(++m_count));
+    QVERIFY(doc.saveXml(out, asCopy, adoptPath));
+    QVERIFY(QFile::exists(out));
+    QCOMPARE(doc.m_modified, modifiedAfter);
+    QCOMPARE(doc.m_filePath, pathAdopted ? out : in);
+}
+
 void TestMspdiExport::keepsTheFileStructure()
 {
     const QString in = write(project(task(1, 1) + task(2, 1)));
@@ -206,18 +265,77 @@ void TestMspdiExport::taskElementsFromTemplate()
     QVERIFY(original.setContent(QString::fromLatin1(Summary)));
     QCOMPARE(childNames(list.at(0)), childNames(original.documentElement()));
     QCOMPARE(value(list.at(0).firstChildElement(QStringLiteral("ExtendedAttribute")), "Value"), QStringLiteral("x"));
-    // A task takes the template's names in order: Name before Type, ConstraintDate before
-    // LevelAssignments, no element without a value, its links last.
-    QCOMPARE(childNames(list.at(2)),
-        QStringList({ "UID", "ID", "Name", "Type", "IsNull", "WBS", "OutlineNumber", "OutlineLevel", "Priority",
-            "Start", "Finish", "Duration", "Milestone", "Summary", "PercentComplete", "RemainingDuration",
-            "ConstraintType", "ConstraintDate", "LevelAssignments", "PredecessorLink" }));
+    // A task takes the template's names in order, adds every value the template lacks
+    // at its place in the schema's order, writes no element without a value and its
+    // links last.
+    const QStringList names = childNames(list.at(2));
+    const QStringList fromTemplate { "UID", "ID", "Name", "Type", "IsNull", "WBS", "OutlineNumber", "OutlineLevel",
+        "Priority", "Start", "Finish", "Duration", "Milestone", "Summary", "PercentComplete", "RemainingDuration",
+        "ConstraintType", "ConstraintDate", "LevelAssignments" };
+    int at = -1;
+    for (const QString &name : fromTemplate) {
+        const int next = names.indexOf(name);
+        QVERIFY2(next > at, qPrintable(name));
+        at = next;
+    }
+    QCOMPARE(names.mid(0, 5), QStringList({ "UID", "ID", "Name", "Type", "IsNull", }));
+    QCOMPARE(names.mid(names.indexOf(QStringLiteral("IsNull")), 3), QStringList({ "IsNull", "CreateDate", "WBS" }));
+    QCOMPARE(names.mid(names.indexOf(QStringLiteral("ConstraintType")), 4),
+        QStringList({ "ConstraintType", "CalendarUID", "ConstraintDate", "LevelAssignments" }));
+    QVERIFY(names.contains(QStringLiteral("LateFinish")));
+    QVERIFY(!names.contains(QStringLiteral("Notes")));
+    QVERIFY(!names.contains(QStringLiteral("ExtendedAttribute")));
+    QCOMPARE(names.count(QStringLiteral("PredecessorLink")), 1);
+    QCOMPARE(names.last(), QStringLiteral("PredecessorLink"));
+    QCOMPARE(QSet<QString>(names.begin(), names.end()).size(), names.size());
     QCOMPARE(value(list.at(2), "Name"), QStringLiteral("T2"));
     QCOMPARE(value(list.at(2), "Priority"), QStringLiteral("502"));
     const QDomElement link = list.at(2).firstChildElement(QStringLiteral("PredecessorLink"));
     QCOMPARE(childNames(link), QStringList({ "PredecessorUID", "Type", "CrossProject", "LinkLag", "LagFormat" }));
     QCOMPARE(value(link, "PredecessorUID"), QStringLiteral("1"));
     QCOMPARE(list.at(1).firstChildElement(QStringLiteral("PredecessorLink")).isNull(), true);
+}
+
+void TestMspdiExport::bareSummaryKeepsTaskValues()
+{
+    // A summary task with nothing the writer fills but the ids, the outline and the dates.
+    const QString bare = QStringLiteral(
+        "<?xml version=\"1.0\"?><Project xmlns=\"http://schemas.microsoft.com/project\">"
+        "<DefaultStartTime>08:00:00</DefaultStartTime><DefaultFinishTime>17:00:00</DefaultFinishTime><Tasks>"
+        "<Task><UID>0</UID><ID>0</ID><Name>P</Name><OutlineLevel>0</OutlineLevel>"
+        "<Start>2026-03-02T08:00:00</Start><Finish>2026-03-06T17:00:00</Finish></Task>"
+        "<Task><UID>1</UID><ID>1</ID><Name>Design</Name><OutlineLevel>1</OutlineLevel>"
+        "<Start>2026-03-02T08:00:00</Start><Finish>2026-03-04T17:00:00</Finish><Duration>PT24H0M0S</Duration>"
+        "<PercentComplete>40</PercentComplete><Notes>n</Notes></Task>"
+        "<Task><UID>2</UID><ID>2</ID><Name>Review</Name><OutlineLevel>2</OutlineLevel>"
+        "<Start>2026-03-05T08:00:00</Start><Finish>2026-03-05T08:00:00</Finish><Duration>PT0H0M0S</Duration>"
+        "<Milestone>1</Milestone><PercentComplete>100</PercentComplete>"
+        "<PredecessorLink><PredecessorUID>1</PredecessorUID></PredecessorLink></Task>"
+        "</Tasks></Project>");
+    TLDocument first;
+    QVERIFY(first.loadFromXml(write(bare)));
+    QCOMPARE(first.taskCount(), 2);
+    const QString out = exported(first);
+    QVERIFY(wellFormed(out));
+    TLDocument second;
+    QVERIFY(second.loadFromXml(out));
+    QCOMPARE(second.taskCount(), first.taskCount());
+    for (int i = 0; i < first.taskCount(); ++i) {
+        const TLTaskInfo *a = first.getTaskInfoAt(i);
+        const TLTaskInfo *b = second.getTaskInfoAt(i);
+        QVERIFY(!b->Name.isEmpty());
+        QCOMPARE(b->Name, a->Name);
+        QCOMPARE(b->DurationSecs, a->DurationSecs);
+        QCOMPARE(qRound(b->Percent * 100), qRound(a->Percent * 100));
+        QCOMPARE(b->Milestone, a->Milestone);
+        QCOMPARE(b->Start, a->Start);
+        QCOMPARE(b->Finish, a->Finish);
+        QCOMPARE(b->Level, a->Level);
+        QCOMPARE(b->Notes, a->Notes);
+        QCOMPARE(b->Predecessors.size(), a->Predecessors.size());
+    }
+    QCOMPARE(second.getTaskInfoAt(0)->Notes, QStringLiteral("n"));
+    QCOMPARE(qRound(second.getTaskInfoAt(0)->Percent * 100), 40);
 }
 
 void TestMspdiExport::editsAfterImport()

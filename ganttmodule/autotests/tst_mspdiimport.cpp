@@ -75,6 +75,7 @@ private slots:
     void keptValuesFollowCopiesAndUndo();
     void damagedFiles_data();
     void damagedFiles();
+    void datesOutsideTaskTimeHeld();
     void convertedFileKeepsNoPath();
 
 private:
@@ -621,6 +622,21 @@ void TestMspdiImport::damagedFiles()
     TLDocument second;
     QVERIFY(second.loadFromXml(again));
     QCOMPARE(second.taskCount(), tasks);
+}
+
+void TestMspdiImport::datesOutsideTaskTimeHeld()
+{
+    // Dates the task time cannot hold are held to its ends, said in a warning, rather
+    // than silently replaced by today.
+    TLDocument doc;
+    const QString path = write(project(task(1,
+        QStringLiteral("<Start>1900-01-01T08:00:00</Start><Finish>9999-12-31T17:00:00</Finish>"))));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("1900-01-01T08:00:00 lies outside")));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("9999-12-31T17:00:00 lies outside")));
+    QVERIFY(doc.loadFromXml(path));
+    QCOMPARE(doc.taskCount(), 1);
+    QCOMPARE(doc.getTaskInfoAt(0)->Start, 0u);
+    QCOMPARE(doc.getTaskInfoAt(0)->Finish, 0xFFFFFFFFu);
 }
 
 void TestMspdiImport::convertedFileKeepsNoPath()

@@ -43,8 +43,7 @@ void TestMspdiRoundTrip::roundTrip_data() { mspdifixture::addCorpusRows(); }
 void TestMspdiRoundTrip::roundTrip()
 {
     QFETCH(QString, path);
-    if (path.isEmpty())
-        QSKIP("the corpus of Microsoft Project files is missing");
+    MSPDI_REQUIRE_CORPUS(path);
     TLDocument first;
     QVERIFY(first.loadFromXml(path));
     const QString exported = m_dir.filePath(QFileInfo(path).fileName());
@@ -83,8 +82,7 @@ void TestMspdiRoundTrip::exportsWellFormed()
 {
     if (QStandardPaths::findExecutable(QStringLiteral("xmllint")).isEmpty())
         QSKIP("xmllint is not installed");
-    if (m_exported.isEmpty())
-        QSKIP("the corpus is missing");
+    MSPDI_REQUIRE_CORPUS(m_exported);
     int exitCode = 0;
     run(QStringLiteral("xmllint"), QStringList { QStringLiteral("--noout") } + m_exported, &exitCode);
     QCOMPARE(exitCode, 0);

@@ -49,14 +49,20 @@ void TestOutline::initTestCase() { RowColumnData::s_columnNames.insert(1, QStrin
 void TestOutline::addToEmptyDocument()
 {
     TLDocument doc;
+    // Midnight may pass during the call: the day is read once on each side.
+    const QDate dayBefore = QDate::currentDate();
     doc.addTaskInfo();
+    const QDate dayAfter = QDate::currentDate();
     QCOMPARE(doc.taskCount(), 1);
     const TLTaskInfo *t = doc.getTaskInfoAt(0);
     QCOMPARE(t->ID, 1u);
     QCOMPARE(t->Level, 1);
     QCOMPARE(t->Name, QStringLiteral("Task Name1"));
-    const unsigned int today = unsigned(QDateTime(QDate::currentDate(), QTime(0, 0)).toSecsSinceEpoch());
-    QCOMPARE(t->Start, TLTaskCollection::moveForwarstartOnDayOff(&doc, today, true));
+    const auto startOn = [&doc](const QDate &day) {
+        return TLTaskCollection::moveForwarstartOnDayOff(
+            &doc, unsigned(QDateTime(day, QTime(0, 0)).toSecsSinceEpoch()), true);
+    };
+    QVERIFY(t->Start == startOn(dayBefore) || t->Start == startOn(dayAfter));
     QCOMPARE(t->Finish, TLTaskCollection::addFinishOnDayOff(&doc, t->Start + 86400, true));
     QCOMPARE(doc.m_rowColumn->m_rowHeights, QList<double>({ 30.0 }));
     doc.addTaskInfo();

@@ -1,3 +1,4 @@
+#include "filesizelimit.h"
 #include "resource.h"
 #include "resourceinfo.h"
 #include "resourceinfodata.h"
@@ -26,6 +27,8 @@ private slots:
     void suffixRules();
     void failedSaveKeepsOldFile_data();
     void failedSaveKeepsOldFile();
+    void partTooLargeToReadIsNotSaved();
+    void reversedDatesRepaired();
     void autosave();
     void damagedPackages_data();
     void damagedPackages();
@@ -305,6 +308,7 @@ void TestPackage::failedSaveKeepsOldFile_data()
     QTest::addColumn<QString>("kind");
     QTest::newRow("parent is a file") << "parentFile";
     QTest::newRow("read-only folder") << "readOnly";
+    QTest::newRow("write fails midway") << "sizeLimit";
 }
 
 void TestPackage::failedSaveKeepsOldFile()
@@ -322,19 +326,27 @@ void TestPackage::failedSaveKeepsOldFile()
         f.close();
         path = file + QStringLiteral("/project.tlpx");
     } else {
-        if (geteuid() == 0)
-            QSKIP("root writes into read-only folders");
-        folder = m_dir + QStringLiteral("readonly");
+        if (kind == QLatin1String("readOnly") && geteuid() == 0)
+            QSKIP("root writes into read-only folders; the size limit row fails a write for root too");
+        folder = m_dir + kind;
         QVERIFY(QDir().mkpath(folder));
         path = folder + QStringLiteral("/project.tlpx");
         TLDocument old;
         old.addTaskInfo();
         QVERIFY(old.saveTo(path, false, true));
-        QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
+        if (kind == QLatin1String("readOnly"))
+            QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
     }
     doc.setFilePath(m_dir + QStringLiteral("before.tlpx"), QString());
     doc.m_modified = true;
-    const bool saved = doc.save(path);
+    bool saved = false;
+    if (kind == QLatin1String("sizeLimit")) {
+        FileSizeLimit limit(1024);
+        QVERIFY(limit.active());
+        saved = doc.save(path);
+    } else {
+        saved = doc.save(path);
+    }
     if (!folder.isEmpty())
         QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     QVERIFY(!saved);
@@ -344,7 +356,51 @@ void TestPackage::failedSaveKeepsOldFile()
         TLDocument old;
         QVERIFY(old.loadFromFile(path));
         QCOMPARE(old.taskCount(), 1);
+        // Nothing half written is left beside it.
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList { QStringLiteral("project.tlpx") });
     }
+}
+
+void TestPackage::partTooLargeToReadIsNotSaved()
+{
+    // A document part larger than the reader takes would make a package that never
+    // opens again: such a save fails and keeps the old file. The notes share one
+    // text, so the document itself stays small in memory.
+    const QString path = m_dir + QStringLiteral("large.tlpx");
+    TLDocument old;
+    old.addTaskInfo();
+    QVERIFY(old.saveTo(path, false, true));
+    const QString notes(1024 * 1024, QLatin1Char('n'));
+    TLDocument doc;
+    const int count = int(TLDocument::MaxDocumentPartSize / notes.size()) + 1;
+    for (int i = 0; i < count; ++i) {
+        doc.addTaskInfo();
+        doc.getTaskInfoAt(i)->Notes = notes;
+    }
+    doc.m_modified = true;
+    QVERIFY(!doc.saveTo(path, false, true));
+    QVERIFY(doc.m_modified);
+    TLDocument back;
+    QVERIFY(back.loadFromFile(path));
+    QCOMPARE(back.taskCount(), 1);
+}
+
+void TestPackage::reversedDatesRepaired()
+{
+    TLDocument doc;
+    doc.addTaskInfo();
+    doc.addTaskInfo();
+    TLTaskInfo *reversed = doc.getTaskInfoAt(1);
+    const unsigned int start = reversed->Start;
+    reversed->Finish = start - 3 * 86400;
+    const QString path = m_dir + QStringLiteral("reversed.tlpx");
+    QVERIFY(doc.saveTo(path, true, false));
+    TLDocument back;
+    QVERIFY(back.loadFromFile(path));
+    QCOMPARE(back.taskCount(), 2);
+    QCOMPARE(back.getTaskInfoAt(1)->Start, start);
+    QCOMPARE(back.getTaskInfoAt(1)->Finish, start);
+    QCOMPARE(back.getTaskInfoAt(0)->Finish, doc.getTaskInfoAt(0)->Finish);
 }
 
 void TestPackage::autosave()

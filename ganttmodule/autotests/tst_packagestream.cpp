@@ -336,11 +336,6 @@ void TestPackageStream::streamedReadEqualsDom_data()
     QTest::newRow("prefixed names") << QByteArray(
         "<Document xmlns:x=\"urn:x\" x:DocGuid=\"{prefixed}\"><TaskList><x:Task ID=\"1\" x:Name=\"p\" "
         "Name=\"q\"/></TaskList></Document>");
-    // Both taken by the DOM parser, which the stream reader leaves them to.
-    QTest::newRow("undeclared entity") << QByteArray(
-        "<Document><TaskList><Task ID=\"1\" Name=\"&bomb;\" Notes=\"n\"/></TaskList></Document>");
-    QTest::newRow("xml-invalid character")
-        << QByteArray("<Document><TaskList><Task ID=\"1\" Name=\"a\x01z\"/></TaskList></Document>");
     QTest::newRow("root of any name, no tasks") << QByteArray("<Plan Version=\"1.0\"><GanttOption/></Plan>");
     QString deep = QStringLiteral("<Document><TaskList><Task ID=\"1\" Name=\"deep\">");
     for (int i = 0; i < 250; ++i)
@@ -439,6 +434,11 @@ void TestPackageStream::refusedLikeDom_data()
         "<?xml version=\"1.0\"?><!DOCTYPE d [<!ENTITY a \"aaaaaaaaaa\"><!ENTITY b \"&a;&a;&a;&a;\">]>"
         "<Document><TaskList><Task Name=\"&b;\"/></TaskList></Document>");
     QTest::newRow("mismatched end") << QByteArray("<Document><TaskList><Task ID=\"1\"></TaskList></Task></Document>");
+    // Not well-formed: the DOM is built from the same careful reading as the stream.
+    QTest::newRow("undeclared entity") << QByteArray(
+        "<Document><TaskList><Task ID=\"1\" Name=\"&bomb;\" Notes=\"n\"/></TaskList></Document>");
+    QTest::newRow("xml-invalid character")
+        << QByteArray("<Document><TaskList><Task ID=\"1\" Name=\"a\x01z\"/></TaskList></Document>");
     QString deep = QStringLiteral("<Document><TaskList><Task ID=\"1\">");
     for (int i = 0; i < 300; ++i)
         deep += QStringLiteral("<a>");

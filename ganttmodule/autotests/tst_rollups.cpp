@@ -1,6 +1,7 @@
 #include "../../tools/projectgen/tlprojectgenerator.h"
 #include "costfixture.h"
 
+#include <QElapsedTimer>
 #include <QtTest>
 
 using namespace CostFixture;
@@ -15,6 +16,9 @@ private slots:
     void percentUpTheOutline();
     void percentMovesCompletedWidth();
     void allSummariesAsByWalks();
+    void costsAndNamesAsByWalks_data();
+    void costsAndNamesAsByWalks();
+    void deepOutlineRollsUpInOnePass();
     void workInHours();
     void baselineCost_data();
     void baselineCost();
@@ -140,6 +144,99 @@ void TestRollups::allSummariesAsByWalks()
         QCOMPARE(task->Percent, walked.value(task->ID).first);
         QCOMPARE(task->FirstWidth, walked.value(task->ID).second);
     }
+}
+
+void TestRollups::costsAndNamesAsByWalks_data()
+{
+    QTest::addColumn<int>("depth"); // 0: a generated outline; else each task below the one before
+    QTest::newRow("generated outline") << 0;
+    QTest::newRow("deep outline") << 300;
+}
+
+void TestRollups::costsAndNamesAsByWalks()
+{
+    // The document's refreshes in one pass leave every task as the walks below every
+    // summary and above every task, in list order, do; stale values included.
+    QFETCH(int, depth);
+    TLDocument walked;
+    TLDocument passed;
+    for (TLDocument *doc : { &walked, &passed }) {
+        if (depth == 0) {
+            TLProjectGenerator::Options options;
+            options.maxDepth = 6;
+            TLProjectGenerator(21, 400, options).generate(*doc);
+        } else {
+            TLTaskInfo *parent = nullptr;
+            for (int i = 0; i < depth; ++i) {
+                parent = addTask(*doc, 0, 1 + i % 5, parent);
+                // A task without sub-tasks beside every summary.
+                if (i % 3 == 0 && parent->ParentID) {
+                    TLTaskInfo *leaf = addTask(*doc, 1, 3, doc->getTaskInfoByID(parent->ParentID));
+                    assign(leaf, QStringLiteral("Res %1").arg(i % 7), i % 2, 10.0 + i, 2.0);
+                }
+            }
+            assign(parent, QStringLiteral(" Res 1 "), 0, 5.0);
+        }
+        int n = 0;
+        for (TLTaskInfo *task : doc->taskList()) {
+            ++n;
+            task->Percent = (n % 5) * 0.2;
+            task->RemainingCost = n % 11; // stale
+            if (n % 4 == 0)
+                task->BaselineCost = QString::number(n * 1.5);
+            task->BaseStart = day(n % 9);
+            task->BaseFinish = day(n % 9 + n % 4);
+            if (!task->isParent())
+                task->updateCostAndWork(doc);
+        }
+    }
+    QVERIFY(walked.taskCount() > 100);
+
+    for (TLTaskInfo *task : walked.taskList()) {
+        if (task->isParent())
+            task->basisSubUpdateFromSomeColumn(&walked);
+    }
+    passed.basisSubUpdateFromSomeColumn();
+    for (TLTaskInfo *task : walked.taskList())
+        task->updateRemainCost(&walked);
+    passed.updateCostCompletCostWork();
+    for (TLTaskInfo *task : walked.taskList())
+        task->updateResourceName(&walked);
+    passed.updateResourcesName();
+
+    for (int pos = 0; pos < walked.taskCount(); ++pos) {
+        const TLTaskInfo *a = walked.getTaskInfoAt(pos);
+        const TLTaskInfo *b = passed.getTaskInfoAt(pos);
+        const QByteArray where = QByteArray::number(a->ID);
+        QVERIFY2(qFuzzyCompare(1.0 + a->Cost, 1.0 + b->Cost), where.constData());
+        QVERIFY2(qFuzzyCompare(1.0 + a->Work, 1.0 + b->Work), where.constData());
+        QVERIFY2(qAbs(a->RemainingCost - b->RemainingCost) < 1e-6, where.constData());
+        QCOMPARE(b->BaselineCost, a->BaselineCost);
+        QCOMPARE(b->BaseStart, a->BaseStart);
+        QCOMPARE(b->BaseFinish, a->BaseFinish);
+        QCOMPARE(b->Resources, a->Resources);
+        QCOMPARE(b->ResourceList.size(), a->ResourceList.size());
+    }
+}
+
+void TestRollups::deepOutlineRollsUpInOnePass()
+{
+    // Task i at outline level i: walks below every summary and above every task take
+    // time that grows with the square of the depth (tens of seconds at 8,000 levels).
+    TLDocument doc;
+    TLTaskInfo *parent = nullptr;
+    for (int i = 0; i < 8000; ++i)
+        parent = addTask(doc, 0, 2, parent);
+    parent->Cost = 7.0;
+    assign(parent, QStringLiteral("Ann"));
+    QElapsedTimer timer;
+    timer.start();
+    doc.rescheduleAll();
+    const qint64 elapsed = timer.elapsed();
+    QCOMPARE(doc.getTaskInfoAt(0)->Cost, 7.0);
+    QCOMPARE(doc.getTaskInfoAt(0)->Resources, QStringLiteral("Ann"));
+    QCOMPARE(doc.getTaskInfoAt(4000)->RemainingCost, 7.0);
+    QVERIFY2(elapsed < 10000, qPrintable(QStringLiteral("%1 ms").arg(elapsed)));
 }
 
 void TestRollups::workInHours()

@@ -47,8 +47,11 @@ void TestTimeAxis::emptyDocument()
 {
     TLDocument doc;
     TLTaskCollection *axis = doc.m_taskCollection;
+    const QDate before = QDate::currentDate();
     axis->updateRageAndTaskPoint();
-    const QDate today = QDate::currentDate();
+    // Midnight may pass during the layout: the day after it is right as well.
+    const QDate today = QDateTime::fromSecsSinceEpoch(axis->rangeStart).date().addDays(1);
+    QVERIFY(today == before || today == QDate::currentDate());
     QCOMPARE(QDateTime::fromSecsSinceEpoch(axis->rangeStart), QDateTime(today.addDays(-1), QTime(0, 0)));
     QCOMPARE(QDateTime::fromSecsSinceEpoch(axis->rangeFinish), QDateTime(today.addDays(9), QTime(0, 0)));
     QCOMPARE(axis->dayDateList.size(), 11);

@@ -6,7 +6,163 @@
 #include "tllatedates.h"
 #include "tltaskinfo.h"
 
+#include <QHash>
+#include <QSet>
 #include <QStringList>
+#include <QVector>
+
+namespace {
+// Resource names joined as a summary lists them: whole names, each once, in the order
+// of the tasks below it. Fed a child summary's accepted names it gives the same text
+// as fed the names of every task below that child.
+class NameList
+{
+public:
+    void add(const QString &name)
+    {
+        const QString key = name.trimmed();
+        if (!m_text.isEmpty() && m_seen.contains(key))
+            return;
+        if (!m_text.isEmpty())
+            m_text += QLatin1String("; ");
+        m_text += name;
+        m_seen.insert(key);
+        m_accepted.append(name);
+    }
+    const QString &text() const { return m_text; }
+    const QStringList &accepted() const { return m_accepted; }
+
+private:
+    QString m_text;
+    QSet<QString> m_seen;
+    QStringList m_accepted;
+};
+
+// What a summary takes from the tasks below it.
+struct LeafSums
+{
+    double cost = 0.0;
+    double work = 0.0;
+    double leafRemaining = 0.0; // of the tasks without sub-tasks that have resources
+    // For the refresh of remaining costs: the sum over every task below with resources
+    // as it stood, and the changes the refresh makes below.
+    double remaining = 0.0;
+    double remainingChange = 0.0;
+    double baseline = 0.0;
+    bool anyBaseline = false;
+    bool anyLeaf = false;
+    unsigned int baseStart = 0;
+    unsigned int baseFinish = 0;
+    NameList names;
+
+    void addLeaf(TLDocument *doc, const TLTaskInfo *leaf, double change)
+    {
+        cost += leaf->Cost;
+        work += leaf->transforHourWork(doc, leaf->Work);
+        if (leaf->isHaveResource()) {
+            leafRemaining += leaf->RemainingCost;
+            remaining += leaf->RemainingCost;
+        }
+        remainingChange += change;
+        if (!leaf->BaselineCost.isEmpty()) {
+            anyBaseline = true;
+            baseline += leaf->BaselineCost.toDouble();
+        }
+        addDates(leaf->BaseStart, leaf->BaseFinish);
+        for (const Resource *assignment : leaf->ResourceList) {
+            if (assignment)
+                names.add(assignment->Name);
+        }
+    }
+
+    // `summary` still holds its remaining cost from before the refresh.
+    void addSummary(const TLTaskInfo *summary, const LeafSums &below)
+    {
+        cost += below.cost;
+        work += below.work;
+        leafRemaining += below.leafRemaining;
+        remaining += below.remaining;
+        remainingChange += below.remainingChange + (below.remaining - summary->RemainingCost);
+        if (summary->isHaveResource())
+            remaining += summary->RemainingCost;
+        baseline += below.baseline;
+        anyBaseline = anyBaseline || below.anyBaseline;
+        if (below.anyLeaf)
+            addDates(below.baseStart, below.baseFinish);
+        for (const QString &name : below.names.accepted())
+            names.add(name);
+    }
+
+    void addDates(unsigned int start, unsigned int finish)
+    {
+        baseStart = anyLeaf ? qMin(baseStart, start) : start;
+        baseFinish = anyLeaf ? qMax(baseFinish, finish) : finish;
+        anyLeaf = true;
+    }
+};
+
+// The sums of every summary, each task visited once: a summary is summed after all
+// the summaries below it, so deep outlines cost no more than flat ones. Children are
+// followed as the walks below one summary follow them: tasks that exist, each once,
+// never one that encloses the summary. `change` gives each task's change of remaining
+// cost, for the refresh that adds those changes to the summaries above.
+template<typename Change>
+QHash<const TLTaskInfo *, LeafSums> sumBelowSummaries(TLDocument *doc, Change change)
+{
+    QHash<const TLTaskInfo *, LeafSums> result;
+    QSet<const TLTaskInfo *> visited;
+    struct Frame
+    {
+        TLTaskInfo *task;
+        int next;
+    };
+    QVector<Frame> stack;
+    for (TLTaskInfo *top : doc->taskList()) {
+        if (!top || !top->isParent() || visited.contains(top))
+            continue;
+        visited.insert(top);
+        stack.append({ top, 0 });
+        while (!stack.isEmpty()) {
+            TLTaskInfo *task = stack.last().task;
+            const int next = stack.last().next;
+            if (next < task->Childs.size()) {
+                ++stack.last().next;
+                TLTaskInfo *child = doc->getTaskInfoByID(task->Childs.at(next));
+                if (child && child->isParent() && !visited.contains(child)) {
+                    visited.insert(child);
+                    stack.append({ child, 0 });
+                }
+                continue;
+            }
+            stack.removeLast();
+            LeafSums sums;
+            QSet<const TLTaskInfo *> taken { task };
+            for (unsigned int id : qAsConst(task->Childs)) {
+                TLTaskInfo *child = doc->getTaskInfoByID(id);
+                if (!child || taken.contains(child))
+                    continue;
+                taken.insert(child);
+                if (!child->isParent())
+                    sums.addLeaf(doc, child, change(child));
+                else if (result.contains(child))
+                    sums.addSummary(child, result.value(child));
+            }
+            result.insert(task, sums);
+        }
+    }
+    return result;
+}
+
+void setResourceNames(TLTaskInfo *task)
+{
+    QStringList names;
+    for (const Resource *assignment : qAsConst(task->ResourceList)) {
+        if (assignment)
+            names.append(assignment->Name.trimmed());
+    }
+    task->Resources = names.join(QLatin1String("; "));
+}
+} // namespace
 
 void TLDocument::updateAllTaskEarlyLate()
 {
@@ -30,40 +186,62 @@ void TLDocument::updateResourcesName()
 {
     // The same texts as updateResourceName on every task in list order, which would
     // rebuild each summary once per task below it: here the tasks without sub-tasks
-    // join their own names, then each summary is rebuilt once.
+    // join their own names, then every summary takes the names below it in one pass.
     for (TLTaskInfo *task : qAsConst(m_taskList)) {
         if (!task)
             continue;
-        if (!task->isParent()) {
-            QStringList names;
-            for (const Resource *assignment : qAsConst(task->ResourceList)) {
-                if (assignment)
-                    names.append(assignment->Name.trimmed());
-            }
-            task->Resources = names.join(QLatin1String("; "));
-        } else if (!m_taskCollection) {
+        if (!task->isParent())
+            setResourceNames(task);
+        else if (!m_taskCollection)
             task->Resources.clear();
-        }
     }
-    for (TLTaskInfo *task : qAsConst(m_taskList)) {
-        if (task && task->isParent())
-            task->basisSubUpdateResourceName(this);
+    if (!m_taskCollection)
+        return;
+    const auto sums = sumBelowSummaries(this, [](const TLTaskInfo *) { return 0.0; });
+    for (auto it = sums.cbegin(); it != sums.cend(); ++it) {
+        auto *summary = const_cast<TLTaskInfo *>(it.key());
+        summary->clearResources();
+        summary->Resources = it.value().names.text();
     }
 }
 
 void TLDocument::updateCostCompletCostWork()
 {
+    // As updateRemainCost on every task in list order, where a summary first takes the
+    // sum over the tasks with resources below it and every task hands its change to
+    // all the summaries above it; summed in one pass instead of walking the summaries
+    // above every task.
+    if (!m_taskCollection)
+        return;
+    QHash<const TLTaskInfo *, double> fresh;
     for (TLTaskInfo *task : qAsConst(m_taskList)) {
-        if (task)
-            task->updateRemainCost(this);
+        if (task && !task->isParent())
+            fresh.insert(task, task->ownRemainingCost());
     }
+    const auto sums = sumBelowSummaries(
+        this, [&fresh](const TLTaskInfo *leaf) { return fresh.value(leaf, leaf->RemainingCost) - leaf->RemainingCost; });
+    for (auto it = fresh.cbegin(); it != fresh.cend(); ++it)
+        const_cast<TLTaskInfo *>(it.key())->RemainingCost = it.value();
+    for (auto it = sums.cbegin(); it != sums.cend(); ++it)
+        const_cast<TLTaskInfo *>(it.key())->RemainingCost = it.value().remaining + it.value().remainingChange;
 }
 
 void TLDocument::basisSubUpdateFromSomeColumn()
 {
-    for (TLTaskInfo *task : qAsConst(m_taskList)) {
-        if (task && task->isParent())
-            task->basisSubUpdateFromSomeColumn(this);
+    if (!m_taskCollection)
+        return;
+    const auto sums = sumBelowSummaries(this, [](const TLTaskInfo *) { return 0.0; });
+    for (auto it = sums.cbegin(); it != sums.cend(); ++it) {
+        auto *summary = const_cast<TLTaskInfo *>(it.key());
+        const LeafSums &below = it.value();
+        summary->clearResources();
+        summary->Cost = below.cost;
+        summary->Work = below.work;
+        summary->Resources = below.names.text();
+        summary->RemainingCost = below.leafRemaining;
+        summary->BaselineCost = below.anyBaseline ? QString::number(below.baseline, 'g', 6) : QString();
+        summary->BaseStart = below.anyLeaf ? below.baseStart : 0;
+        summary->BaseFinish = below.anyLeaf ? below.baseFinish : 0;
     }
 }
 

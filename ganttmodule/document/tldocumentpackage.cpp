@@ -112,7 +112,7 @@ bool TLDocument::save(const QString &path)
         return saveTo(target, false, true);
     // Microsoft Project XML files take the exchange's own road; nothing else is written.
     if (target.endsWith(QLatin1String(".xml")))
-        return saveXml(target, false, false);
+        return saveXml(target, false, true);
     return false;
 }
 
@@ -175,7 +175,7 @@ bool TLDocument::loadFromTLGT(const QString &path)
     // Only the document part is read, straight from the archive: nothing else in the
     // package, however large or strange, is unpacked anywhere.
     QByteArray bytes;
-    if (!TLZip::readEntry(path, QStringLiteral("document.xml"), MaxDocumentPartSize, bytes))
+    if (!TLZip::readXmlEntry(path, QStringLiteral("document.xml"), MaxDocumentPartSize, bytes))
         return false;
     if (!readDocumentBytes(bytes, 0))
         return false;
@@ -187,12 +187,12 @@ bool TLDocument::loadStructureFromZPX(const QString &path)
 {
     QByteArray bytes;
     QDomDocument xml;
-    if (!TLZip::readEntry(path, QStringLiteral("document.xml"), MaxDocumentPartSize, bytes)
+    if (!TLZip::readXmlEntry(path, QStringLiteral("document.xml"), MaxDocumentPartSize, bytes)
         || !XmlParser::setContentSafe(xml, bytes))
         return false;
     xml.clear();
     QDomDocument page;
-    return TLZip::readEntry(path, QStringLiteral("page/page.xml"), MaxDocumentPartSize, bytes)
+    return TLZip::readXmlEntry(path, QStringLiteral("page/page.xml"), MaxDocumentPartSize, bytes)
         && XmlParser::setContentSafe(page, bytes);
 }
 

@@ -13,6 +13,7 @@
 #include "xmlparser.h"
 
 #include <QBuffer>
+#include <QDebug>
 #include <QDomDocument>
 #include <QFile>
 #include <QSaveFile>
@@ -186,8 +187,15 @@ void finishRead(TLDocument &doc, bool tasksRead)
         doc.m_dayTimes.append(new TLDayTime(28800, 43200));
         doc.m_dayTimes.append(new TLDayTime(46800, 61200));
     }
-    if (tasksRead)
+    if (tasksRead) {
+        // A task that finishes before it starts would keep its reversed dates through
+        // every reschedule and save; it gets no length, as in an imported project.
+        for (TLTaskInfo *task : doc.taskList()) {
+            if (task && task->Finish < task->Start)
+                task->Finish = task->Start;
+        }
         doc.repairOutline();
+    }
     if (doc.m_rowColumn) {
         QList<double> &heights = doc.m_rowColumn->m_rowHeights;
         while (heights.size() < doc.taskCount())
@@ -468,7 +476,14 @@ bool TLDocument::saveDocument(const QString &folder)
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return false;
     const bool written = writeDocumentXml(&file);
+    const qint64 size = file.size();
     file.close();
+    // A part the reader would refuse must never replace a file that opens: such a
+    // save fails and the old package stays.
+    if (size > MaxDocumentPartSize) {
+        qWarning().noquote() << QStringLiteral("The document is too large to be saved in one package.");
+        return false;
+    }
     return written && file.error() == QFile::NoError;
 }
 

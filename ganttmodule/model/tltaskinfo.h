@@ -204,6 +204,8 @@ public:
     double resourceWork(TLDocument *doc, const Resource *a) const;
     void updateCostAndWork(TLDocument *doc);
     void updateRemainCost(TLDocument *doc);
+    // The remaining cost of a task without sub-tasks, from its own cost and resources.
+    double ownRemainingCost() const;
     void updateResourceName(TLDocument *doc);
     double transforHourWork(TLDocument *doc, double value) const;
     double transforNewUnitWork(TLDocument *doc, unsigned int newUnit) const;

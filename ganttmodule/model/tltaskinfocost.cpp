@@ -299,20 +299,25 @@ void TLTaskInfo::updateRemainCost(TLDocument *doc)
                 remaining += task->RemainingCost;
         }
     } else {
-        remaining = Cost * (1.0 - Percent);
-        if (Percent > 0.0) {
-            // Once a task has started its per-use costs count as spent in full.
-            for (const Resource *assignment : qAsConst(ResourceList)) {
-                if (!assignment)
-                    continue;
-                const double perUse
-                    = assignment->Type == 0 ? assignment->CostPer * assignment->Percent : assignment->CostPer;
-                remaining -= perUse * (1.0 - Percent);
-            }
-        }
+        remaining = ownRemainingCost();
     }
     RemainingCost = remaining;
     updateParentCompletCost(doc, remaining - old);
+}
+
+double TLTaskInfo::ownRemainingCost() const
+{
+    double remaining = Cost * (1.0 - Percent);
+    if (Percent > 0.0) {
+        // Once a task has started its per-use costs count as spent in full.
+        for (const Resource *assignment : qAsConst(ResourceList)) {
+            if (!assignment)
+                continue;
+            const double perUse = assignment->Type == 0 ? assignment->CostPer * assignment->Percent : assignment->CostPer;
+            remaining -= perUse * (1.0 - Percent);
+        }
+    }
+    return remaining;
 }
 
 void TLTaskInfo::updateResourceName(TLDocument *doc)

@@ -382,7 +382,7 @@ bool TLDocument::syncXml(QDomElement &target, QDomElement &source, QDomDocument 
     return true;
 }
 
-bool TLDocument::saveXml(const QString &path, bool, bool)
+bool TLDocument::saveXml(const QString &path, bool asCopy, bool adoptPath)
 {
     // Only a document that was imported has a file to refill.
     if (!hasProjectXml())
@@ -459,13 +459,19 @@ bool TLDocument::saveXml(const QString &path, bool, bool)
     }
     sink.close();
     stream.flush();
-    if (stream.status() != QTextStream::Ok) {
+    // The file's own buffer is emptied here: commit would not notice a failure to.
+    if (stream.status() != QTextStream::Ok || !file.flush()) {
         file.cancelWriting();
         return false;
     }
-    // The file is replaced only once all of it was written; then the work is saved.
+    // The file is replaced only once all of it was written; then the work is saved,
+    // unless this was a copy, which leaves the document as it was.
     if (!file.commit())
         return false;
-    m_modified = false;
+    if (!asCopy) {
+        if (adoptPath)
+            setFilePath(path, QString());
+        m_modified = false;
+    }
     return true;
 }

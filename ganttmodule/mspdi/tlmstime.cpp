@@ -4,6 +4,7 @@
 #include "tltaskinfo.h"
 
 #include <QDateTime>
+#include <QDebug>
 #include <QStringList>
 
 #include <limits>
@@ -112,6 +113,20 @@ bool TLMsTime::readDateTime(const QString &text, unsigned int *taskTime) const
     if (value < 0 || value > maxTaskTime)
         return false;
     *taskTime = unsigned(value);
+    return true;
+}
+
+bool TLMsTime::readDateTimeHeld(const QString &text, unsigned int *taskTime) const
+{
+    if (readDateTime(text, taskTime))
+        return true;
+    const QStringList parts = text.split(QLatin1Char('T'));
+    const QDate date = parts.size() == 2 ? readDate(parts.at(0)) : QDate();
+    if (!date.isValid())
+        return false;
+    *taskTime = QDateTime(date, QTime(0, 0)).toSecsSinceEpoch() < 0 ? 0u : unsigned(maxTaskTime);
+    qWarning().noquote() << QStringLiteral("The date %1 lies outside the dates a task can take; it is held to %2.")
+                                .arg(text, startText(*taskTime));
     return true;
 }
 

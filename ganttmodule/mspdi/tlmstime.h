@@ -38,6 +38,9 @@ public:
     // that is not one date and one time, a date that does not parse or a date outside
     // the range of task time.
     bool readDateTime(const QString &text, unsigned int *taskTime) const;
+    // As readDateTime, but a date outside the range of task time is held to the
+    // nearer end of it, with a warning, rather than left unread.
+    bool readDateTimeHeld(const QString &text, unsigned int *taskTime) const;
 
     // "PT8H0M0S" to 86,400 task-time seconds; missing or unreadable parts count 0,
     // a value past the range of task time is held to its end.

@@ -47,6 +47,7 @@ enum WriteRule
     WriteNone = 0,
     WriteUID,
     WriteID,
+    WriteName,
     WriteType,
     WriteStart,
     WriteFinish,
@@ -63,6 +64,7 @@ enum WriteRule
     WriteOutlineLevel,
     WriteOutlineNumber,
     WriteSummary,
+    WriteConstraintDate,
     CopiedBase = 100
 };
 
@@ -130,19 +132,63 @@ const QHash<QString, int> &writeRules()
         for (int i = 0; i < names.size(); ++i)
             h.insert(names.at(i), CopiedBase + i);
         const QPair<const char *, int> computed[]
-            = { { "UID", WriteUID }, { "ID", WriteID }, { "Type", WriteType }, { "Start", WriteStart },
+            = { { "UID", WriteUID }, { "ID", WriteID }, { "Name", WriteName }, { "Type", WriteType }, { "Start", WriteStart },
                   { "EarlyStart", WriteStart }, { "Finish", WriteFinish }, { "EarlyFinish", WriteFinish },
                   { "LateStart", WriteLateStart }, { "LateFinish", WriteLateFinish }, { "Stop", WriteStopResume },
                   { "Resume", WriteStopResume }, { "Milestone", WriteMilestone }, { "PercentComplete", WritePercent },
                   { "Duration", WriteDuration }, { "RemainingDuration", WriteRemainingDuration },
                   { "Notes", WriteNotes }, { "CustomizeColunmName", WriteCustomColumn },
                   { "LevelAssignments", WriteLevelAssignments }, { "OutlineLevel", WriteOutlineLevel },
-                  { "OutlineNumber", WriteOutlineNumber }, { "Summary", WriteSummary } };
+                  { "OutlineNumber", WriteOutlineNumber }, { "Summary", WriteSummary },
+                  { "ConstraintDate", WriteConstraintDate } };
         for (const auto &c : computed)
             h.insert(QLatin1String(c.first), c.second);
         return h;
     }();
     return rules;
+}
+
+// Every element the writer fills, in the order of the Microsoft Project schema. A task
+// is written with all of them, whatever the template holds: a project summary that
+// lacks "Type" or "Duration" must not strip the names and durations of every task.
+// "Stop" and "Resume" mark an interrupted task and are written only where the
+// template has them.
+const QStringList &writtenOrder()
+{
+    static const QStringList order = [] {
+        QStringList names = { QStringLiteral("UID"), QStringLiteral("ID"), QStringLiteral("Name"),
+            QStringLiteral("Type"), QStringLiteral("IsNull"), QStringLiteral("CreateDate"), QStringLiteral("WBS"),
+            QStringLiteral("OutlineNumber"), QStringLiteral("OutlineLevel"), QStringLiteral("Priority"),
+            QStringLiteral("Start"), QStringLiteral("Finish"), QStringLiteral("Duration"),
+            QStringLiteral("DurationFormat"), QStringLiteral("Work"), QStringLiteral("ResumeValid"),
+            QStringLiteral("EffortDriven"), QStringLiteral("Recurring"), QStringLiteral("OverAllocated"),
+            QStringLiteral("Estimated"), QStringLiteral("Milestone"), QStringLiteral("Summary"),
+            QStringLiteral("Critical"), QStringLiteral("IsSubproject"), QStringLiteral("IsSubprojectReadOnly"),
+            QStringLiteral("ExternalTask"), QStringLiteral("EarlyStart"), QStringLiteral("EarlyFinish"),
+            QStringLiteral("LateStart"), QStringLiteral("LateFinish"), QStringLiteral("StartVariance"),
+            QStringLiteral("FinishVariance"), QStringLiteral("WorkVariance"), QStringLiteral("FreeSlack"),
+            QStringLiteral("TotalSlack"), QStringLiteral("FixedCost"), QStringLiteral("FixedCostAccrual"),
+            QStringLiteral("PercentComplete"), QStringLiteral("PercentWorkComplete"), QStringLiteral("Cost"),
+            QStringLiteral("OvertimeCost"), QStringLiteral("OvertimeWork"), QStringLiteral("ActualDuration"),
+            QStringLiteral("ActualCost"), QStringLiteral("ActualOvertimeCost"), QStringLiteral("ActualWork"),
+            QStringLiteral("ActualOvertimeWork"), QStringLiteral("RegularWork"), QStringLiteral("RemainingDuration"),
+            QStringLiteral("RemainingCost"), QStringLiteral("RemainingWork"), QStringLiteral("RemainingOvertimeCost"),
+            QStringLiteral("RemainingOvertimeWork"), QStringLiteral("ACWP"), QStringLiteral("CV"),
+            QStringLiteral("ConstraintType"), QStringLiteral("CalendarUID"), QStringLiteral("ConstraintDate"),
+            QStringLiteral("LevelAssignments"), QStringLiteral("LevelingCanSplit"), QStringLiteral("LevelingDelay"),
+            QStringLiteral("LevelingDelayFormat"), QStringLiteral("IgnoreResourceCalendar"), QStringLiteral("Notes"),
+            QStringLiteral("HideBar"), QStringLiteral("Rollup"), QStringLiteral("BCWS"), QStringLiteral("BCWP"),
+            QStringLiteral("PhysicalPercentComplete"), QStringLiteral("EarnedValueMethod"),
+            QStringLiteral("ActualWorkProtected"), QStringLiteral("ActualOvertimeWorkProtected"),
+            QStringLiteral("CustomizeColunmName") };
+        // A retained text added later still gets written, at the end.
+        for (const QString &name : retainedNames()) {
+            if (!names.contains(name))
+                names.append(name);
+        }
+        return names;
+    }();
+    return order;
 }
 
 unsigned int clampedTime(qint64 value) { return unsigned(qBound<qint64>(0, value, 0xFFFFFFFFLL)); }
@@ -233,10 +279,10 @@ bool TLTaskInfo::parseXml(const QDomElement &task, QString startText, QString fi
             m_uid = child.text().toUInt();
             break;
         case ReadStart:
-            window.readDateTime(child.text(), &Start);
+            window.readDateTimeHeld(child.text(), &Start);
             break;
         case ReadFinish:
-            window.readDateTime(child.text(), &Finish);
+            window.readDateTimeHeld(child.text(), &Finish);
             break;
         case ReadLateStart:
             window.readDateTime(child.text(), &LateStart);
@@ -307,6 +353,21 @@ TLMsTemplate TLMsTemplate::forTask(const QDomElement &templ)
         seen.insert(name);
         result.entries.append({ name, rule });
     }
+    // The names the template lacks go after the nearest one before them in the
+    // schema's order that it has, so a template in schema order keeps that order.
+    int at = 0;
+    for (const QString &name : writtenOrder()) {
+        int found = -1;
+        for (int i = 0; i < result.entries.size() && found < 0; ++i) {
+            if (result.entries.at(i).name == name)
+                found = i;
+        }
+        if (found >= 0) {
+            at = found + 1;
+            continue;
+        }
+        result.entries.insert(at++, { name, rules.value(name) });
+    }
     return result;
 }
 
@@ -331,8 +392,10 @@ void TLMsWriter::writeTask(TLMsXmlSink &sink, const TLTaskInfo &task, const TLMs
         case WriteID:
             text = QString::number(task.ID);
             break;
+        case WriteName:
+            text = task.Name;
+            break;
         case WriteType:
-            put(QStringLiteral("Name"), task.Name);
             text = task.m_microType;
             break;
         case WriteStart:
@@ -368,8 +431,10 @@ void TLMsWriter::writeTask(TLMsXmlSink &sink, const TLTaskInfo &task, const TLMs
         case WriteCustomColumn:
             text = task.CustomizeColunmName;
             break;
+        case WriteConstraintDate:
+            text = window.startText(task.Start);
+            break;
         case WriteLevelAssignments:
-            put(QStringLiteral("ConstraintDate"), window.startText(task.Start));
             text = task.m_microLevelAssignments;
             break;
         case WriteOutlineLevel:

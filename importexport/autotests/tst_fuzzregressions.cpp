@@ -15,6 +15,8 @@ private slots:
     void biffRecords();
     void compoundFile_data();
     void compoundFile();
+    void compoundFileWrite_data();
+    void compoundFileWrite();
 
 private:
     static void addInputs(const QString &target);
@@ -65,14 +67,53 @@ void TestFuzzRegressions::compoundFile()
     if (path.isEmpty())
         QSKIP("no recorded inputs for this target");
     OleStorage::CompoundFile cf;
-    if (!cf.Open(path.toStdWString().c_str(), OleStorage::Block::ReadMode))
+    if (!cf.Open(path.toStdWString().c_str(), OleStorage::Block::ReadMode)) {
+        QVERIFY(!cf.IsOpen());
         return;
+    }
     std::vector<std::vector<wchar_t>> names;
     QCOMPARE(cf.DirectoryList(names), 1);
     for (const auto &name : names) {
         std::vector<char> bytes;
         cf.ReadFile(name.data(), bytes);
         QVERIFY(bytes.size() <= size_t(QFileInfo(path).size()));
+    }
+}
+
+void TestFuzzRegressions::compoundFileWrite_data() { addInputs(QStringLiteral("compoundfilewrite")); }
+
+void TestFuzzRegressions::compoundFileWrite()
+{
+    QFETCH(QString, path);
+    if (path.isEmpty())
+        QSKIP("no recorded inputs for this target");
+    QTemporaryDir dir;
+    const QString copy = dir.filePath(QStringLiteral("input"));
+    QVERIFY(QFile::copy(path, copy));
+    QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner);
+    QFile original(copy);
+    QVERIFY(original.open(QIODevice::ReadOnly));
+    const QByteArray before = original.readAll();
+    original.close();
+    // Inputs named as damaged must be refused before anything is written.
+    const bool damaged = QFileInfo(path).fileName().contains(QLatin1String("damaged"));
+    {
+        OleStorage::CompoundFile cf;
+        if (!cf.Open(copy.toStdWString().c_str())) {
+            QVERIFY(!cf.IsOpen());
+        } else {
+            const int made = cf.MakeFile(L"Added");
+            if (damaged) {
+                QCOMPARE(made, int(OleStorage::CompoundFile::DamagedFile));
+            } else if (made == OleStorage::CompoundFile::Success) {
+                const std::vector<char> data(5000, 'l');
+                QCOMPARE(cf.WriteFile(L"Added", data, data.size()), int(OleStorage::CompoundFile::Success));
+            }
+        }
+    }
+    if (damaged) {
+        QVERIFY(original.open(QIODevice::ReadOnly));
+        QCOMPARE(original.readAll(), before);
     }
 }
 

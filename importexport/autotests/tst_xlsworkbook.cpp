@@ -1,4 +1,5 @@
 #include "compoundfile.h"
+#include "filesizelimit.h"
 #include "outsidetools.h"
 #include "rkvalue.h"
 #include "samplebook.h"
@@ -119,6 +120,7 @@ private slots:
     void saveIntoTheSameFile();
     void sheetManagement();
     void saveAndLoadFailures();
+    void failedSaveAsKeepsOldFile();
     void loadDoesNotWrite();
 
 private:
@@ -370,6 +372,46 @@ void TestXlsWorkbook::saveAndLoadFailures()
     QVERIFY(book.Load(QFile::encodeName(empty).constData()));
     QCOMPARE(book.GetTotalWorkSheets(), size_t(0));
     QVERIFY(!book.GetWorksheet("Sheet1"));
+}
+
+void TestXlsWorkbook::failedSaveAsKeepsOldFile()
+{
+    const QString path = m_dir.filePath("kept.xls");
+    XlsWorkbook small;
+    small.New(1);
+    small.GetWorksheet(size_t(0))->Cell(0, 0)->SetString("old");
+    QVERIFY(small.SaveAs(QFile::encodeName(path).constData()));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray before = file.readAll();
+    file.close();
+
+    XlsWorkbook large;
+    large.New(1);
+    for (size_t r = 0; r < 3000; ++r)
+        large.GetWorksheet(size_t(0))->Cell(r, 0)->SetDouble(double(r) + 0.25);
+    {
+        // Room for the start of the file, not for all of it: the write fails midway.
+        FileSizeLimit limit(rlim_t(before.size()) + 4096);
+        QVERIFY(limit.active());
+        QVERIFY(!large.SaveAs(QFile::encodeName(path).constData()));
+    }
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), before);
+    file.close();
+    // Nothing half written is left beside it.
+    QCOMPARE(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden).filter("kept"), QStringList { "kept.xls" });
+    XlsWorkbook back;
+    QVERIFY(back.Load(QFile::encodeName(path).constData()));
+    QCOMPARE(QByteArray(back.GetWorksheet(size_t(0))->Cell(0, 0)->GetString()), QByteArray("old"));
+
+    // Without the limit the same save replaces the file and the workbook goes on with it.
+    QVERIFY(large.SaveAs(QFile::encodeName(path).constData()));
+    large.GetWorksheet(size_t(0))->Cell(0, 1)->SetString("later");
+    QVERIFY(large.Save());
+    QVERIFY(back.Load(QFile::encodeName(path).constData()));
+    QCOMPARE(back.GetWorksheet(size_t(0))->Cell(2999, 0)->GetDouble(), 2999.25);
+    QCOMPARE(QByteArray(back.GetWorksheet(size_t(0))->Cell(0, 1)->GetString()), QByteArray("later"));
 }
 
 void TestXlsWorkbook::loadDoesNotWrite()

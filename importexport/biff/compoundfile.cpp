@@ -969,7 +969,7 @@ void CompoundFile::IncreasePropertyReferences(size_t index)
         work.insert(work.end(), node->children.begin(), node->children.end());
     }
     auto bump = [index](int32_t &link) {
-        if (link != -1 && link >= 0 && size_t(link) >= index)
+        if (link >= 0 && link < INT32_MAX && size_t(link) >= index)
             ++link;
     };
     for (Property *p : properties) {
@@ -1117,6 +1117,16 @@ int CompoundFile::MakeProperty(const std::wstring &path, Property *property)
         return NameTooLong;
     if (FindProperty(workingDirectory, name))
         return DuplicateName;
+    // Every link is renumbered below: one that leads past the directory comes from a
+    // damaged file and is refused before anything is written.
+    for (const Property *p : properties) {
+        if (p->type == 0)
+            continue;
+        for (const int32_t link : { p->leftSibling, p->rightSibling, p->child }) {
+            if (link != -1 && (link < 0 || size_t(link) >= properties.size()))
+                return DamagedFile;
+        }
+    }
     property->SetName(name);
 
     // Entries stay sorted over the whole file by name length, then by code units.
@@ -1180,6 +1190,8 @@ int CompoundFile::MakeDirectory(const wchar_t *path)
         delete entry;
     workingDirectory = directoryStack.top();
     directoryStack.pop();
+    if (code == DamagedFile)
+        return code;
     if (!SaveAll() && code == Success)
         return DamagedFile;
     return code;
@@ -1198,6 +1210,8 @@ int CompoundFile::MakeFile(const wchar_t *path)
         delete entry;
     workingDirectory = directoryStack.top();
     directoryStack.pop();
+    if (code == DamagedFile)
+        return code;
     if (!SaveAll() && code == Success)
         return DamagedFile;
     return code;

@@ -4,12 +4,18 @@
 #include "rkvalue.h"
 
 #include <QDebug>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryFile>
 
 #include <cstdio>
 #include <cstring>
 #include <cwchar>
 #include <map>
 #include <string>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace Biff8 {
 
@@ -228,11 +234,45 @@ bool XlsWorkbook::SaveAs(const char *path)
 {
     if (compoundFile.IsOpen())
         compoundFile.Close();
-    if (!path || !compoundFile.Create(path))
+    if (!path || !*path)
         return false;
-    if (compoundFile.MakeFile(L"Workbook") != OleStorage::CompoundFile::Success)
+    // The workbook is written beside the target and takes its name only when complete,
+    // so a failed or interrupted save leaves the old file whole. A link at the target
+    // is kept: the file it points to is replaced.
+    QFileInfo target(QFile::decodeName(path));
+    if (target.isSymLink() && !target.canonicalFilePath().isEmpty())
+        target = QFileInfo(target.canonicalFilePath());
+    if (target.isDir())
         return false;
-    return Save();
+    const QString finalPath = target.absoluteFilePath();
+    QTemporaryFile saveFile(target.absolutePath() + QStringLiteral("/.") + target.fileName()
+        + QStringLiteral(".XXXXXX"));
+    if (!saveFile.open())
+        return false;
+    const QByteArray savePath = QFile::encodeName(saveFile.fileName());
+    saveFile.close();
+    bool ok = compoundFile.Create(savePath.constData())
+        && compoundFile.MakeFile(L"Workbook") == OleStorage::CompoundFile::Success && Save();
+    compoundFile.Close();
+    if (ok) {
+        // Durable before it takes the name; a replaced file keeps its permissions.
+        QFileInfo old(finalPath);
+        const QFileDevice::Permissions permissions = old.exists()
+            ? QFile::permissions(finalPath)
+            : QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+        const int fd = ::open(savePath.constData(), O_RDWR | O_CLOEXEC);
+        ok = fd >= 0 && ::fsync(fd) == 0;
+        if (fd >= 0)
+            ::close(fd);
+        ok = ok && QFile::setPermissions(saveFile.fileName(), permissions)
+            && ::rename(savePath.constData(), QFile::encodeName(finalPath).constData()) == 0;
+    }
+    if (!ok)
+        return false;
+    saveFile.setAutoRemove(false);
+    // The workbook goes on with the saved file, as after any save.
+    compoundFile.Open(QFile::encodeName(finalPath).constData());
+    return true;
 }
 
 // ---------------------------------------------------------------- sheets
