@@ -242,6 +242,8 @@ private:
     bool holdBackProgress(TLDocument *doc, TLTaskInfo *task, double percent);
     bool commitDuration(TLDocument *doc, TLTaskInfo *task, double value);
     void afterRowCommand(unsigned int mask);
+    void finishMove(TLDocument *doc, const QList<int> &moved);
+    void expandOrCollapseAll(bool expand);
     void moveColumn();
 
     GridHost *m_host = nullptr;

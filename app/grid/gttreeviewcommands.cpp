@@ -178,6 +178,23 @@ void GtTreeView::outdentTask()
     }
 }
 
+// A move records its step even when no row could move; the selection follows the rows.
+void GtTreeView::finishMove(TLDocument *doc, const QList<int> &moved)
+{
+    if (!m_selectedRows.isEmpty()) {
+        ActionManager::addUndoAction();
+        doc->m_modified = true;
+    }
+    m_selectedRows = moved;
+    if (!moved.isEmpty())
+        m_currentRow = moved.first();
+    m_multiSelRect.setHeight(0);
+    if (m_host) {
+        m_host->updateUIBtnStatus(0x60);
+        m_host->updateViewPort(true);
+    }
+}
+
 void GtTreeView::moveUp()
 {
     TLDocument *doc = readyDocument();
@@ -192,18 +209,7 @@ void GtTreeView::moveUp()
         if (to >= 0)
             moved.append(to);
     }
-    if (!m_selectedRows.isEmpty()) {
-        ActionManager::addUndoAction();
-        doc->m_modified = true;
-    }
-    m_selectedRows = moved;
-    if (!moved.isEmpty())
-        m_currentRow = moved.first();
-    m_multiSelRect.setHeight(0);
-    if (m_host) {
-        m_host->updateUIBtnStatus(0x60);
-        m_host->updateViewPort(true);
-    }
+    finishMove(doc, moved);
 }
 
 void GtTreeView::moveDown()
@@ -220,18 +226,7 @@ void GtTreeView::moveDown()
         if (to >= 0)
             moved.prepend(to);
     }
-    if (!m_selectedRows.isEmpty()) {
-        ActionManager::addUndoAction();
-        doc->m_modified = true;
-    }
-    m_selectedRows = moved;
-    if (!moved.isEmpty())
-        m_currentRow = moved.first();
-    m_multiSelRect.setHeight(0);
-    if (m_host) {
-        m_host->updateUIBtnStatus(0x60);
-        m_host->updateViewPort(true);
-    }
+    finishMove(doc, moved);
 }
 
 // ---- keys ---------------------------------------------------------------------------------

@@ -219,47 +219,24 @@ bool toggleAll(TLDocument *doc, bool expand)
 }
 } // namespace
 
-void GtTreeView::expandAllItem()
-{
-    TLDocument *doc = readyDocument();
-    if (!doc || !m_host)
-        return;
-    if (!m_host->isGanttShown()) {
-        m_host->toggleResourceRows(true);
-        return;
-    }
-    if (!doc->m_taskCollection)
-        return;
-    ActionManager::preUndoAction(doc, ExpandAllName, ScopeTasks);
-    ActionManager::backAllTaskData();
-    if (!toggleAll(doc, true))
-        return;
-    ActionManager::addUndoAction();
-    doc->m_modified = true;
-    doc->m_taskCollection->updateTaskPoint();
-    clearInterface();
-    m_multiFirstRow = m_multiLastRow = -1;
-    m_bandStart = m_bandEnd = QPoint();
-    m_multiSelRect = QRectF();
-    m_selectedRows.clear();
-    m_host->updateUndoOrRedoBtn();
-    m_host->updateViewPort(true);
-}
+void GtTreeView::expandAllItem() { expandOrCollapseAll(true); }
 
-void GtTreeView::collapseAllItem()
+void GtTreeView::collapseAllItem() { expandOrCollapseAll(false); }
+
+void GtTreeView::expandOrCollapseAll(bool expand)
 {
     TLDocument *doc = readyDocument();
     if (!doc || !m_host)
         return;
     if (!m_host->isGanttShown()) {
-        m_host->toggleResourceRows(false);
+        m_host->toggleResourceRows(expand);
         return;
     }
     if (!doc->m_taskCollection)
         return;
-    ActionManager::preUndoAction(doc, CollapseAllName, ScopeTasks);
+    ActionManager::preUndoAction(doc, expand ? ExpandAllName : CollapseAllName, ScopeTasks);
     ActionManager::backAllTaskData();
-    if (!toggleAll(doc, false))
+    if (!toggleAll(doc, expand))
         return;
     ActionManager::addUndoAction();
     doc->m_modified = true;
@@ -269,8 +246,8 @@ void GtTreeView::collapseAllItem()
     m_bandStart = m_bandEnd = QPoint();
     m_multiSelRect = QRectF();
     m_selectedRows.clear();
-    m_host->updateViewPort(true);
     m_host->updateUndoOrRedoBtn();
+    m_host->updateViewPort(true);
 }
 
 // ---- menus ----------------------------------------------------------------------------
