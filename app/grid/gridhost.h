@@ -42,6 +42,21 @@ public:
     // The vertical scroll value the grid's bar moved to, for the chart to follow.
     virtual void gridScrolled(int /*value*/) { }
     virtual void setMyCursor(const QCursor & /*cursor*/) { }
+    // The main window's Cut, Copy and Paste commands (they call the grid's own).
+    virtual void cutSlot() { }
+    virtual void copySlot() { }
+    virtual void pasteSlot() { }
+    // The side panel's link page and the chart's link lines follow a link or unlink.
+    virtual void updateLinkPage() { }
+    // The column management dialog.
+    virtual void showColumns() { }
+    // The resource sheet dialog.
+    virtual void editResources() { }
+    // Whether the Gantt view (grid and chart) is the one shown; expand and collapse all act on
+    // the resource table otherwise.
+    virtual bool isGanttShown() const { return true; }
+    // Expands or collapses every row of the resource table; true when any changed.
+    virtual bool toggleResourceRows(bool /*expand*/) { return false; }
 };
 
 #endif

@@ -49,26 +49,26 @@ GtTreeView::~GtTreeView() = default;
 void GtTreeView::buildMenus()
 {
     m_headerMenu = GridEditors::makeMenu(this);
-    m_actHideColumn = m_headerMenu->addAction(tr("Hide Column"));
-    m_headerMenu->addAction(tr("Manage Column"));
+    m_actHideColumn = m_headerMenu->addAction(tr("Hide Column"), this, &GtTreeView::hideColumn);
+    m_headerMenu->addAction(tr("Manage Column"), this, &GtTreeView::custColumn);
 
-    // The row menu's commands are the next step's; the actions exist so that their states
-    // are kept from the first press on.
     m_treeMenu = GridEditors::makeMenu(this);
-    m_treeMenu->addAction(tr("Add Task"));
-    m_treeMenu->addAction(tr("Insert Task"));
-    m_treeMenu->addAction(tr("Add Sub Task"));
-    m_actRemoveTask = m_treeMenu->addAction(tr("Remove Task"));
-    m_actOutdent = m_treeMenu->addAction(tr("Outdent"));
-    m_actIndent = m_treeMenu->addAction(tr("Indent"));
-    m_actMoveUp = m_treeMenu->addAction(tr("Move Up"));
-    m_actMoveDown = m_treeMenu->addAction(tr("Move Down"));
-    m_actExpandAll = m_treeMenu->addAction(tr("Expand All"));
-    m_actCollapseAll = m_treeMenu->addAction(tr("Collapse All"));
+    m_treeMenu->addAction(tr("Add Task"), this, &GtTreeView::addTask);
+    m_treeMenu->addAction(tr("Insert Task"), this, &GtTreeView::insertTask);
+    m_treeMenu->addAction(tr("Add Sub Task"), this, &GtTreeView::addSubTask);
+    m_actRemoveTask = m_treeMenu->addAction(tr("Remove Task"), this, &GtTreeView::removeTask);
+    m_actOutdent = m_treeMenu->addAction(tr("Outdent"), this, &GtTreeView::outdentTask);
+    m_actIndent = m_treeMenu->addAction(tr("Indent"), this, &GtTreeView::indentTask);
+    m_actMoveUp = m_treeMenu->addAction(tr("Move Up"), this, &GtTreeView::moveUp);
+    m_actMoveDown = m_treeMenu->addAction(tr("Move Down"), this, &GtTreeView::moveDown);
+    m_actExpandAll = m_treeMenu->addAction(tr("Expand All"), this, &GtTreeView::expandAllItem);
+    m_actCollapseAll = m_treeMenu->addAction(tr("Collapse All"), this, &GtTreeView::collapseAllItem);
     m_actRollToSelected = m_treeMenu->addAction(tr("Roll To Selected"));
-    m_actMilestone = m_treeMenu->addAction(tr("Milestone"));
+    m_actMilestone = m_treeMenu->addAction(tr("Milestone"), this, &GtTreeView::milestone);
     m_actMilestone->setCheckable(true);
     m_actInsertHyperlink = m_treeMenu->addAction(tr("Insert Hyperlink"));
+    connect(m_treeMenu, &QMenu::aboutToShow, this, &GtTreeView::showTreeMenu);
+    connect(m_treeMenu, &QMenu::aboutToHide, this, &GtTreeView::hideTreeMenu);
 
     m_hyperlinkMenu = GridEditors::makeMenu(this);
     connect(m_hyperlinkMenu, &QMenu::triggered, this, &GtTreeView::hyperlinkMenu);
@@ -77,6 +77,14 @@ void GtTreeView::buildMenus()
     m_actEditResources = new QAction(tr("Edit Resources"), this);
     m_resourcesMenu = GridEditors::makeMenu(this);
     m_resourcesMenu->addAction(m_actEditResources);
+    connect(m_resourcesMenu, &QMenu::aboutToShow, this, &GtTreeView::updateResourcesMenu);
+    connect(m_resourcesMenu, &QMenu::aboutToHide, this, &GtTreeView::hideMenu);
+    connect(m_resourcesMenu, &QMenu::triggered, this, [this](QAction *action) {
+        // The menu has already flipped the check; the slot flips it itself.
+        if (action->isCheckable())
+            action->setChecked(!action->isChecked());
+        resourcesTriggered(m_resourcesMenu->actions().indexOf(action));
+    });
 }
 
 void GtTreeView::buildEditors()
@@ -106,6 +114,32 @@ void GtTreeView::buildEditors()
     m_baselineEdit->hide();
     m_baselineCalendar = GridEditors::makeCalendar(this);
     m_baselineCalendar->hide();
+
+    // A commit runs while its editor is shown: hiding one moves the focus away from it, and
+    // by then the current cell may already be another.
+    connect(m_textEdit, &QLineEdit::editingFinished, this, [this] {
+        if (m_textEdit->isVisible())
+            taskNameBCostNotesEdit();
+    });
+    connect(m_dateTimeEdit, &QDateTimeEdit::editingFinished, this, [this] {
+        if (m_dateTimeEdit->isVisible())
+            dateTimeEditingFinished();
+    });
+    connect(m_valueSpinBox, &QDoubleSpinBox::editingFinished, this, [this] {
+        if (m_valueSpinBox->isVisible())
+            durationEditText(QString::number(m_valueSpinBox->value(), 'g', 6));
+    });
+    connect(m_priorityBox, QOverload<int>::of(&QComboBox::activated), this, &GtTreeView::priorityBoxChanged);
+    connect(m_customizeEdit, &QLineEdit::editingFinished, this, [this] {
+        if (m_customizeEdit->isVisible())
+            customizeEdit();
+    });
+    connect(m_baselineEdit, &QLineEdit::editingFinished, this, [this] {
+        if (m_baselineEdit->isVisible())
+            baselineEditFinished();
+    });
+    connect(m_baselineBtn, &QToolButton::clicked, this, &GtTreeView::clickBaselinTimeBtn);
+    connect(m_baselineCalendar, &QCalendarWidget::clicked, this, &GtTreeView::baselinStartAndFinish);
 }
 
 TLDocument *GtTreeView::document() const { return m_host ? m_host->currentDocument() : nullptr; }

@@ -15,7 +15,10 @@
 class GridHost;
 class QCalendarWidget;
 class QComboBox;
+class QDate;
+class QDateTime;
 class QDateTimeEdit;
+class QKeyEvent;
 class QDoubleSpinBox;
 class QLineEdit;
 class QMenu;
@@ -122,12 +125,20 @@ public:
     QComboBox *priorityBox() const { return m_priorityBox; }
     QLineEdit *resourcesEdit() const { return m_resourcesEdit; }
     QLineEdit *textEdit() const { return m_textEdit; }
-    QLineEdit *customizeEdit() const { return m_customizeEdit; }
+    QLineEdit *customizeTitleEdit() const { return m_customizeEdit; }
     QLineEdit *baselineEdit() const { return m_baselineEdit; }
     QMenu *headerMenu() const { return m_headerMenu; }
     QMenu *treeMenu() const { return m_treeMenu; }
     QMenu *hyperlinkMenuWidget() const { return m_hyperlinkMenu; }
     const TLHyperlinkSheet &hyperlinkSheet() const { return m_hyperlinkSheet; }
+
+    // Editing: keyboard opening, the current cell, refilling the open editor.
+    void enterToEditTask();
+    void updataItem(int row, int column, bool keepSelection);
+    void updateControlText(int row);
+    // The text commit's re-entrancy guard: a commit and the editingFinished that follows it
+    // (focus change) act once.
+    static int s_textEditGuard;
 
     // Whether painting uses the dark style's colours; the shell follows the ribbon's style.
     static bool s_isDark;
@@ -135,12 +146,62 @@ public:
     static bool s_isPreView;
 
 public slots:
+    // Cell commits, each one undo step.
+    void taskNameBCostNotesEdit();
+    void dateTimeEditingFinished();
+    void durationEditText(const QString &text);
+    void priorityBoxChanged(int index);
+    void customizeEdit();
+    void baselineEditFinished();
+    void clickBaselinTimeBtn();
+    void baselinStartAndFinish(const QDate &date);
+
+    // Row commands.
+    void addTask();
+    void insertTask();
+    void addSubTask();
+    void removeTask();
+    void indentTask();
+    void outdentTask();
+    void moveUp();
+    void moveDown();
+
+    // Outline, link and milestone commands.
+    void link();
+    void unLink();
+    void milestone();
+    void milestoneBar();
+    void expandItem();
+    void collapseItem();
+    void expandAllItem();
+    void collapseAllItem();
+    void splitTask() { m_isSplitMode = true; }
+
+    // Menus, resources, clipboard.
+    void hideColumn();
+    void custColumn();
+    void showTreeMenu();
+    void hideTreeMenu();
+    void updateResourcesMenu();
+    void resourcesTriggered(int index);
+    void cut();
+    void copy();
+    void paste();
+
     void horizontalBarSlot(int value);
     void verticalBarSlot(int value);
     void hyperlinkMenu(QAction *action);
     void hideMenu();
 
+signals:
+    // A typed start or finish (task time) for the task with this ID; the chart applies it.
+    void dateChange(const QDateTime &when, unsigned int taskId, int column);
+
 protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
+    // Navigation keys; true for an arrow key.
+    bool keyPress(QKeyEvent *event);
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
@@ -176,6 +237,13 @@ private:
     void showHyperlinkPopup(TLTaskInfo *task, const QPoint &p);
     void placeEditor(QWidget *editor, const QFont &font, double x, double top, double width, double height);
     void resizeColumn();
+    TLTaskInfo *currentTask() const;
+    // C36: a progress above 0 waits for the predecessors; true when it was held back to 0.
+    bool holdBackProgress(TLDocument *doc, TLTaskInfo *task, double percent);
+    bool commitDuration(TLDocument *doc, TLTaskInfo *task, double value);
+    void afterRowCommand(unsigned int mask);
+    void finishMove(TLDocument *doc, const QList<int> &moved);
+    void expandOrCollapseAll(bool expand);
     void moveColumn();
 
     GridHost *m_host = nullptr;

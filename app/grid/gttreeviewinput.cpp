@@ -1,3 +1,4 @@
+#include "grid/gridundo.h"
 #include "grid/gttreeview.h"
 
 #include "grid/gridhost.h"
@@ -19,19 +20,9 @@
 
 #include <algorithm>
 
+using namespace GridUndo;
+
 namespace {
-enum UndoName
-{
-    ExpandName = 14,
-    CollapseName = 15,
-    ColumnMoveName = 20,
-    ColumnSizeName = 21
-};
-enum UndoScope : unsigned int
-{
-    ScopeTasks = 0x2,
-    ScopeColumns = 0x4
-};
 constexpr int MinColumnWidth = 20;
 } // namespace
 

@@ -7,6 +7,11 @@
 #include "tltaskcopy.h"
 #include "tltaskinfo.h"
 
+namespace {
+// The custom column's id among RowColumnData::s_columnNames.
+constexpr int CustomizeColumnId = 25;
+} // namespace
+
 TaskAction::TaskAction(TLDocument *doc, const QString &name, unsigned int kind, int nameId)
     : TLOpeAction(doc, name, kind)
     , m_baselineCost(doc ? doc->m_baselineCost : 0.0)
@@ -173,6 +178,8 @@ void TaskAction::backupAllColData()
     if (!m_document || !m_document->m_rowColumn)
         return;
     clearUndoColDatas();
+    m_customizeTitle = m_document->m_customizeTitle;
+    m_customizeColumnName = RowColumnData::s_columnNames.value(CustomizeColumnId);
     const RowColumnData *rows = m_document->m_rowColumn;
     for (int pos = 0; pos < rows->m_colDataList.size(); ++pos) {
         const RowColumnData::ColumnData *column = rows->getColumnDataByPos(pos);
@@ -272,6 +279,12 @@ void TaskAction::swapColumns()
     }
     clearUndoColDatas();
     m_undoColDatas = current;
+    qSwap(m_document->m_customizeTitle, m_customizeTitle);
+    // The registered title names the column when the document is written.
+    const QString registered = RowColumnData::s_columnNames.value(CustomizeColumnId);
+    if (!m_customizeColumnName.isEmpty())
+        RowColumnData::s_columnNames.insert(CustomizeColumnId, m_customizeColumnName);
+    m_customizeColumnName = registered;
 }
 
 bool TaskAction::swapHyperlinks()

@@ -53,6 +53,9 @@ public:
     UndoEditResourceName *m_editResourceName = nullptr;
     int m_themeIndex = 0;
     double m_baselineCost = 0.0;
+    // The custom column's title is its key, so it travels with the column snapshot.
+    QString m_customizeTitle;
+    QString m_customizeColumnName;
     // The name id it was opened with: the working-time step is known by it, not by its translated text.
     const int m_nameId;
 

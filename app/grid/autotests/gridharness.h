@@ -9,6 +9,7 @@
 #include "testsupport/viewdriver.h"
 #include "widgets/dialogseam.h"
 
+#include <QDebug>
 #include <QGraphicsScene>
 #include <QScrollBar>
 
@@ -31,12 +32,28 @@ public:
         m_grid->viewport()->update();
     }
     void updateUndoOrRedoBtn() override { ++m_undoButtonCalls; }
+    void cutSlot() override { m_clipboardCalls += QLatin1Char('x'); }
+    void copySlot() override { m_clipboardCalls += QLatin1Char('c'); }
+    void pasteSlot() override { m_clipboardCalls += QLatin1Char('v'); }
+    void updateLinkPage() override { ++m_linkPageCalls; }
+    void editResources() override { ++m_editResourcesCalls; }
+    bool isGanttShown() const override { return m_ganttShown; }
+    bool toggleResourceRows(bool expand) override
+    {
+        m_resourceToggles.append(expand);
+        return true;
+    }
 
     std::unique_ptr<TLDocument> m_doc;
     GtTreeView *m_grid = nullptr;
     QList<unsigned int> m_masks;
     int m_viewPortCalls = 0;
     int m_undoButtonCalls = 0;
+    int m_linkPageCalls = 0;
+    int m_editResourcesCalls = 0;
+    bool m_ganttShown = true;
+    QList<bool> m_resourceToggles;
+    QString m_clipboardCalls;
 };
 
 struct GridHarness
@@ -63,6 +80,17 @@ struct GridHarness
         }
         return -1;
     }
+    void showAllColumns()
+    {
+        for (RowColumnData::ColumnData *entry : qAsConst(doc()->m_rowColumn->m_colDataList))
+            entry->IsHide = false;
+        host.updateViewPort(true);
+    }
+    // Scrolls a column into view, as the user would before pressing in it.
+    void scrollTo(int column)
+    {
+        grid->horizontalScrollBar()->setValue(qMax(0, int(grid->columnX(column)) - viewport()->width() + 20));
+    }
     // The middle of a cell, in viewport pixels.
     QPoint cell(int row, int column) const
     {
@@ -79,6 +107,32 @@ struct GridHarness
     }
     // Viewport x of a column's right edge.
     int edge(int column) const { return int(grid->columnX(column)) - grid->hScroll(); }
+
+    // Checks that the last edit was one undo step of this name that takes the document back to
+    // `before`, and that redo brings the edit back.
+    bool undoRedoRoundTrip(const QByteArray &before, const QString &name) const
+    {
+        const QByteArray after = ProjectFixture::snapshot(*doc());
+        const QStringList names = doc()->m_actionManager.undoActionNames();
+        if (names.isEmpty() || names.first() != name) { // newest first
+            qWarning() << "undo steps" << names << "expected last" << name;
+            return false;
+        }
+        const int level = doc()->m_actionManager.m_undoStack.size();
+        doc()->m_actionManager.undo();
+        doc()->invalidateRows();
+        if (ProjectFixture::snapshot(*doc()) != before) {
+            qWarning() << "undo did not restore the document";
+            return false;
+        }
+        doc()->m_actionManager.redo();
+        doc()->invalidateRows();
+        if (ProjectFixture::snapshot(*doc()) != after || doc()->m_actionManager.m_undoStack.size() != level) {
+            qWarning() << "redo did not bring the edit back";
+            return false;
+        }
+        return true;
+    }
 
     TestGridHost host;
     QGraphicsScene scene;

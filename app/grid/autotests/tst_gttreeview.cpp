@@ -386,7 +386,7 @@ void TestGtTreeView::editorPerColumn()
         int(h.grid->columnWidth(column)), int(h.doc()->m_rowColumn->getRowHeightByRow(row)) + 3);
     QVERIFY2(cell.contains(shown->geometry()), qPrintable(QStringLiteral("editor outside its cell")));
     QVERIFY(shown->geometry().left() - cell.left() <= 40);
-    QVERIFY(!h.grid->customizeEdit()->isVisible());
+    QVERIFY(!h.grid->customizeTitleEdit()->isVisible());
 }
 
 void TestGtTreeView::editorScrollsRowIntoView()
@@ -629,7 +629,7 @@ void TestGtTreeView::customTitleEditorCoversItsHeader()
     h.grid->horizontalScrollBar()->setValue(h.grid->horizontalScrollBar()->maximum());
     QVERIFY(h.grid->hScroll() > 0);
     click(h.viewport(), h.header(custom));
-    QLineEdit *edit = h.grid->customizeEdit();
+    QLineEdit *edit = h.grid->customizeTitleEdit();
     QVERIFY(edit->isVisible());
     QCOMPARE(edit->text(), QStringLiteral("Customize"));
     QCOMPARE(edit->x(), int(h.grid->columnX(custom - 1)) - h.grid->hScroll() + 2);

@@ -1,0 +1,472 @@
+#include "gridharness.h"
+
+#include "actionmanager.h"
+#include "dataformat.h"
+#include "tltaskcollection.h"
+#include "tlversion.h"
+
+#include <QCalendarWidget>
+#include <QComboBox>
+#include <QDateTimeEdit>
+#include <QDoubleSpinBox>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QtTest>
+
+using namespace ViewDriver;
+
+namespace {
+const char *const plan = "Plan\n"
+                         "  Design | days=3 | res=Anna\n"
+                         "  Build | after=2 | days=2\n"
+                         "Loose | start=2024-01-15 | base=2024-01-15..2024-01-17\n"
+                         "Done | pct=100\n"
+                         "After done | after=5\n";
+
+QStringList undoNames(const TLDocument *doc) { return doc->m_actionManager.undoActionNames(); }
+
+unsigned int clockTime(const char *text)
+{
+    return unsigned(QDateTime::fromString(QLatin1String(text), Qt::ISODate).toSecsSinceEpoch());
+}
+} // namespace
+
+// Every cell commit is one undo step that undo reverses exactly.
+class TestGridEdits : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void nameCommitsOnceOnReturn();
+    void duplicateNameAsks_data();
+    void duplicateNameAsks();
+    void progress_data();
+    void progress();
+    void progressWaitsForPredecessor();
+    void baselineCost_data();
+    void baselineCost();
+    void notesAndCustomText();
+    void durationZeroMakesMilestone();
+    void durationMovesFinish();
+    void typedDatesGoToChart_data();
+    void typedDatesGoToChart();
+    void baselineDates_data();
+    void baselineDates();
+    void baselineReadsEveryFormat_data();
+    void baselineReadsEveryFormat();
+    void priority();
+    void customTitle_data();
+    void customTitle();
+    void spaceOpensEditor();
+};
+
+void TestGridEdits::initTestCase()
+{
+    ProjectFixture::fillVocabulary();
+    ProjectFixture::useFormats();
+    TLVersion::s_locale = QLocale(QLocale::English, QLocale::UnitedStates);
+    DialogSeam::setTestMode(true);
+}
+
+void TestGridEdits::init()
+{
+    DialogSeam::clear();
+    GtTreeView::s_textEditGuard = 0;
+}
+
+void TestGridEdits::cleanup()
+{
+    ProjectFixture::useFormats();
+    RowColumnData::s_columnNames.insert(int(GridColumnKind::Customize), QStringLiteral("Customize"));
+    QCOMPARE(DialogSeam::unanswered(), QStringList());
+}
+
+void TestGridEdits::nameCommitsOnceOnReturn()
+{
+    GridHarness h(QString::fromLatin1(plan));
+    const QByteArray before = ProjectFixture::snapshot(*h.doc());
+    click(h.viewport(), h.cell(1, GridColumnKind::Task) + QPoint(30, 0));
+    QVERIFY(h.grid->textEdit()->isVisible());
+    h.grid->textEdit()->setText(QStringLiteral("Drafting"));
+    // The line edit reports editingFinished and passes Return on to the grid, which commits
+    // again: the guard makes it one step.
+    QTest::keyClick(h.grid->textEdit(), Qt::Key_Return);
+    QCOMPARE(h.doc()->getTaskInfoByID(2)->Name, QStringLiteral("Drafting"));
+    QCOMPARE(undoNames(h.doc()), QStringList({ QStringLiteral("Modify") }));
+    QVERIFY(!h.grid->textEdit()->isVisible());
+    QVERIFY(h.doc()->m_modified);
+    QVERIFY(h.host.m_masks.contains(GridHost::UndoRedoCell));
+    QVERIFY(h.undoRedoRoundTrip(before, QStringLiteral("Modify")));
+
+    // The same text again records nothing.
+    GtTreeView::s_textEditGuard = 0;
+    h.grid->textEdit()->setText(QStringLiteral("Drafting"));
+    h.grid->taskNameBCostNotesEdit();
+    QCOMPARE(undoNames(h.doc()).size(), 1);
+}
+
+void TestGridEdits::duplicateNameAsks_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("renamed");
+    QTest::newRow("another task's name, OK") << QStringLiteral("Build") << int(QMessageBox::Ok) << true;
+    QTest::newRow("another task's name, Cancel") << QStringLiteral("Build") << int(QMessageBox::Cancel) << false;
+    QTest::newRow("blanks around another name") << QStringLiteral(" Build ") << int(QMessageBox::Cancel) << false;
+    QTest::newRow("blanks around its own name") << QStringLiteral("Design  ") << int(QMessageBox::Ok) << true;
+}
+
+void TestGridEdits::duplicateNameAsks()
+{
+    QFETCH(QString, typed);
+    QFETCH(int, answer);
+    QFETCH(bool, renamed);
+    GridHarness h(QString::fromLatin1(plan));
+    const QByteArray before = ProjectFixture::snapshot(*h.doc());
+    click(h.viewport(), h.cell(1, GridColumnKind::Task) + QPoint(30, 0));
+    h.grid->textEdit()->setText(typed);
+    DialogSeam::queueAnswer(answer);
+    h.grid->taskNameBCostNotesEdit();
+    QVERIFY(DialogSeam::messageTexts().join(QString()).contains(QStringLiteral("Duplicate task name!")));
+    QVERIFY(h.grid->skipNextPress());
+    QCOMPARE(h.grid->selectedRows(), QList<int>({ 1 }));
+    if (!renamed) {
+        QCOMPARE(h.doc()->getTaskInfoByID(2)->Name, QStringLiteral("Design"));
+        QVERIFY(undoNames(h.doc()).isEmpty());
+        QCOMPARE(ProjectFixture::snapshot(*h.doc()), before);
+        QCOMPARE(GtTreeView::s_textEditGuard, 2);
+        return;
+    }
+    QCOMPARE(h.doc()->getTaskInfoByID(2)->Name, typed);
+    QVERIFY(h.undoRedoRoundTrip(before, QStringLiteral("Modify")));
+}
+
+void TestGridEdits::progress_data()
+{
+    QTest::addColumn<bool>("throughText");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<double>("stored");
+    QTest::newRow("text 150%") << true << QStringLiteral("150%") << 1.0;
+    QTest::newRow("text negative") << true << QStringLiteral("-20") << 0.0;
+    QTest::newRow("text empty") << true << QString() << 0.0;
+    QTest::newRow("text 40") << true << QStringLiteral("40") << 0.4;
+    QTest::newRow("number 250") << false << QStringLiteral("250") << 1.0;
+    QTest::newRow("number 35") << false << QStringLiteral("35") << 0.35;
+}
+
+void TestGridEdits::progress()
+{
+    QFETCH(bool, throughText);
+    QFETCH(QString, typed);
+    QFETCH(double, stored);
+    // "Loose" has no predecessor; it starts at 10 % so that every value is a change.
+    GridHarness h(QString::fromLatin1(plan).replace(QStringLiteral("Loose |"), QStringLiteral("Loose | pct=10 |")));
+    const QByteArray before = ProjectFixture::snapshot(*h.doc());
+    h.grid->updataItem(3, h.column(GridColumnKind::Progress), false);
+    if (throughText) {
+        h.grid->textEdit()->setText(typed);
+        h.grid->taskNameBCostNotesEdit();
+    } else {
+        h.grid->durationEditText(typed);
+    }
+    QCOMPARE(h.doc()->getTaskInfoByID(4)->Percent, stored);
+    QVERIFY(h.undoRedoRoundTrip(before, QStringLiteral("Modify")));
+    QVERIFY(DialogSeam::messageTexts().isEmpty());
+}
+
+void TestGridEdits::progressWaitsForPredecessor()
+{
+    GridHarness h(QString::fromLatin1(plan));
+    const int column = h.column(GridColumnKind::Progress);
+    for (bool throughText : { false, true }) {
+        DialogSeam::clear();
+        GtTreeView::s_textEditGuard = 0;
+        h.doc()->getTaskInfoByID(3)->Percent = 0.3; // "Build" waits for "Design" (0 %)
+        const QByteArray before = ProjectFixture::snapshot(*h.doc());
+        h.grid->updataItem(2, column, false);
+        DialogSeam::queueAnswer(QMessageBox::Ok);
+        if (throughText) {
+            h.grid->textEdit()->setText(QStringLiteral("80%"));
+            h.grid->taskNameBCostNotesEdit();
+        } else {
+            h.grid->durationEditText(QStringLiteral("80"));
+        }
+        QCOMPARE(h.doc()->getTaskInfoByID(3)->Percent, 0.0);
+        QCOMPARE(DialogSeam::messageTexts(), QStringList({ QStringLiteral("Make sure the front task is complete.") }));
+        QVERIFY(h.undoRedoRoundTrip(before, QStringLiteral("Modify")));
+    }
+    // A finished predecessor lets the value through.
+    h.grid->updataItem(5, column, false);
+    h.grid->durationEditText(QStringLiteral("60"));
+    QCOMPARE(h.doc()->getTaskInfoByID(6)->Percent, 0.6);
+}
+
+void TestGridEdits::baselineCost_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("empty") << QString() << QString() << QStringLiteral("$0");
+    QTest::newRow("currency sign alone") << QStringLiteral(" $ ") << QString() << QStringLiteral("$0");
+    QTest::newRow("negative") << QStringLiteral("-12") << QStringLiteral("0") << QStringLiteral("$0");
+    QTest::newRow("grouped") << QStringLiteral("$1,234.567") << QStringLiteral("1234.57")
+                             << QStringLiteral("$1,234.57");
+}
+
+void TestGridEdits::baselineCost()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, stored);
+    QFETCH(QString, shown);
+    GridHarness h(QString::fromLatin1(plan).replace(QStringLiteral("Loose |"), QStringLiteral("Loose | cost=5 |")));
+    h.showAllColumns();
+    const QByteArray before = ProjectFixture::snapshot(*h.doc());
+    h.grid->updataItem(3, h.column(GridColumnKind::BaselineCost), false);
+    h.grid->textEdit()->setText(typed);
+    h.grid->taskNameBCostNotesEdit();
+    QCOMPARE(h.doc()->getTaskInfoByID(4)->BaselineCost, stored);
+    QCOMPARE(h.grid->textEdit()->text(), shown);
+    QVERIFY(h.undoRedoRoundTrip(before, QStringLiteral("Modify")));
+}
+
+void TestGridEdits::notesAndCustomText()
+{
+    GridHarness h(QString::fromLatin1(plan));
+    h.showAllColumns();
+    for (GridColumnKind kind : { GridColumnKind::Notes, GridColumnKind::Customize }) {
+        GtTreeView::s_textEditGuard = 0;
+        const QByteArray before = ProjectFixture::snapshot(*h.doc());
+        h.grid->updataItem(4, h.column(kind), false);
+        h.grid->textEdit()->setText(QStringLiteral("checked"));
+        h.grid->taskNameBCostNotesEdit();
+        const TLTaskInfo *task = h.doc()->getTaskInfoByID(5);
+        QCOMPARE(kind == GridColumnKind::Notes ? task->Notes : task->CustomizeColunmName, QStringLiteral("checked"));
+        QVERIFY(h.undoRedoRoundTrip(before, QStringLiteral("Modify")));
+    }
+}
+
+void TestGridEdits::durationZeroMakesMilestone()
+{
+    GridHarness h(QString::fromLatin1(plan));
+    const QByteArray before = ProjectFixture::snapshot(*h.doc());
+    h.grid->updataItem(3, h.column(GridColumnKind::Duration), false);
+    h.grid->durationEditText(QStringLiteral("0"));
+    const TLTaskInfo *task = h.doc()->getTaskInfoByID(4);
+    QVERIFY(task->Milestone);
+    QCOMPARE(task->Finish, task->Start + 1);
+    QCOMPARE(task->DurationSecs, 0u);
+    QVERIFY(h.undoRedoRoundTrip(before, QStringLiteral("Modify")));
+
+    // A summary's duration is its sub-tasks': nothing happens.
+    h.grid->updataItem(0, h.column(GridColumnKind::Duration), false);
+    h.grid->durationEditText(QStringLiteral("9"));
+    QCOMPARE(undoNames(h.doc()).size(), 1);
+}
+
+void TestGridEdits::durationMovesFinish()
+{
+    GridHarness h(QString::fromLatin1(plan));
+    QList<unsigned int> handed;
+    QObject::connect(h.grid.get(), &GtTreeView::dateChange, [&](const QDateTime &when, unsigned int id, int) {
+        handed.append(id), handed.append(unsigned(when.toSecsSinceEpoch()));
+    });
+    const QByteArray before = ProjectFixture::snapshot(*h.doc());
+    h.grid->updataItem(3, h.column(GridColumnKind::Duration), false);
+    h.grid->durationEditText(QStringLiteral("3"));
+    const TLTaskInfo *task = h.doc()->getTaskInfoByID(4);
+    QCOMPARE(TLTaskInfo::getDurValueByTaskInfo(h.doc(), task), 3.0);
+    QCOMPARE(handed, QList<unsigned int>({ 4u, task->Finish - 1 }));
+    QVERIFY(h.undoRedoRoundTrip(before, QStringLiteral("Modify")));
+
+    // The same duration again changes nothing and records nothing.
+    h.grid->durationEditText(QStringLiteral("3"));
+    QCOMPARE(undoNames(h.doc()).size(), 1);
+}
+
+void TestGridEdits::typedDatesGoToChart_data()
+{
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<bool>("finish");
+    for (const char *format : { "yyyy-MM-dd", "MM/dd/yyyy", "yyyy/M/d ddd" }) {
+        QTest::addRow("start %s", format) << QString::fromLatin1(format) << false;
+        QTest::addRow("finish %s", format) << QString::fromLatin1(format) << true;
+    }
+}
+
+void TestGridEdits::typedDatesGoToChart()
+{
+    QFETCH(QString, format);
+    QFETCH(bool, finish);
+    ProjectFixture::useFormats(format);
+    GridHarness h(QString::fromLatin1(plan));
+    // The chart applies typed dates; here a stand-in moves the start or the finish.
+    QList<unsigned int> handed;
+    QObject::connect(h.grid.get(), &GtTreeView::dateChange, [&](const QDateTime &when, unsigned int id, int) {
+        handed = { id, unsigned(when.toSecsSinceEpoch()) };
+        TLTaskInfo *task = h.doc()->getTaskInfoByID(id);
+        if (finish)
+            task->Finish = unsigned(when.toSecsSinceEpoch()) + 1;
+        else
+            task->Start = unsigned(when.toSecsSinceEpoch());
+    });
+    const QByteArray before = ProjectFixture::snapshot(*h.doc());
+    const int column = h.column(finish ? GridColumnKind::Finish : GridColumnKind::Start);
+    h.grid->updataItem(3, column, false);
+    h.grid->enterToEditTask();
+    QDateTimeEdit *edit = h.grid->dateTimeEdit();
+    QVERIFY(edit->isVisible());
+    QCOMPARE(edit->displayFormat(), format);
+    // Typed over the whole text, in the editor's display format.
+    const QDateTime typed(QDate(2024, 1, 24), QTime(0, 0));
+    edit->setFocus();
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(edit, TLVersion::s_locale.toString(typed, format));
+    QCOMPARE(edit->date(), typed.date());
+    QTest::keyClick(edit, Qt::Key_Return);
+    const unsigned int converted
+        = unsigned(TLTaskInfo::editTimeTransDayTime(h.doc(), edit->dateTime(), true).toSecsSinceEpoch());
+    QCOMPARE(handed, QList<unsigned int>({ 4u, finish ? converted - 1 : converted }));
+    QCOMPARE(undoNames(h.doc()), QStringList({ QStringLiteral("Modify") }));
+    QVERIFY(h.undoRedoRoundTrip(before, QStringLiteral("Modify")));
+}
+
+void TestGridEdits::baselineDates_data()
+{
+    QTest::addColumn<bool>("finish");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("end");
+    // The fixture's baseline runs 2024-01-15 .. 2024-01-17 (midnight).
+    QTest::newRow("start") << false << QStringLiteral("2024-01-16") << "2024-01-16T00:00:00"
+                           << "2024-01-17T00:00:00";
+    QTest::newRow("start past finish") << false << QStringLiteral("2024-01-18 09:00") << "2024-01-18T02:40:00"
+                                       << "2024-01-19T02:40:00";
+    QTest::newRow("finish date alone is that whole day")
+        << true << QStringLiteral("2024-01-19") << "2024-01-15T00:00:00"
+        << "2024-01-20T00:00:00";
+    QTest::newRow("empty start clears") << false << QString() << QString() << "2024-01-17T00:00:00";
+    QTest::newRow("empty finish clears") << true << QStringLiteral("  ") << "2024-01-15T00:00:00" << QString();
+}
+
+void TestGridEdits::baselineDates()
+{
+    QFETCH(bool, finish);
+    QFETCH(QString, typed);
+    QFETCH(QString, start);
+    QFETCH(QString, end);
+    GridHarness h(QString::fromLatin1(plan));
+    h.showAllColumns();
+    const QByteArray before = ProjectFixture::snapshot(*h.doc());
+    const int column = h.column(finish ? GridColumnKind::BaselineFinish : GridColumnKind::BaselineStart);
+    h.scrollTo(column);
+    click(h.viewport(), h.cell(3, column));
+    QVERIFY(h.grid->baselineEdit()->isVisible());
+    h.grid->baselineEdit()->setText(typed);
+    h.grid->baselineEditFinished();
+    const TLTaskInfo *task = h.doc()->getTaskInfoByID(4);
+    auto shown = [&](unsigned int value) {
+        return value == 0 ? QString() : QDateTime::fromSecsSinceEpoch(value).toString(Qt::ISODate);
+    };
+    QCOMPARE(shown(task->BaseStart), start);
+    QCOMPARE(shown(task->BaseFinish), end);
+    QVERIFY(h.undoRedoRoundTrip(before, QStringLiteral("Modify")));
+}
+
+void TestGridEdits::baselineReadsEveryFormat_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QDate>("date");
+    QTest::newRow("first format") << QStringLiteral("2024-01-22") << QDate(2024, 1, 22);
+    QTest::newRow("second format") << QStringLiteral("23.01.2024") << QDate(2024, 1, 23);
+    QTest::newRow("third format with time") << QStringLiteral("Jan 24, 2024 10:30") << QDate(2024, 1, 24);
+    QTest::newRow("unreadable is refused") << QStringLiteral("soon") << QDate(2024, 1, 15);
+}
+
+void TestGridEdits::baselineReadsEveryFormat()
+{
+    QFETCH(QString, typed);
+    QFETCH(QDate, date);
+    GridHarness h(QString::fromLatin1(plan));
+    DataFormat::s_dateFormats
+        = { QStringLiteral("yyyy-MM-dd"), QStringLiteral("dd.MM.yyyy"), QStringLiteral("MMM d, yyyy") };
+    h.showAllColumns();
+    const QByteArray before = ProjectFixture::snapshot(*h.doc());
+    h.grid->updataItem(3, h.column(GridColumnKind::BaselineStart), false);
+    h.grid->baselineEdit()->setText(typed);
+    h.grid->baselineEditFinished();
+    QCOMPARE(QDateTime::fromSecsSinceEpoch(h.doc()->getTaskInfoByID(4)->BaseStart).date(), date);
+    if (date == QDate(2024, 1, 15)) {
+        QCOMPARE(ProjectFixture::snapshot(*h.doc()), before);
+        QVERIFY(undoNames(h.doc()).isEmpty());
+    } else {
+        QVERIFY(h.undoRedoRoundTrip(before, QStringLiteral("Modify")));
+    }
+}
+
+void TestGridEdits::priority()
+{
+    GridHarness h(QString::fromLatin1(plan));
+    const QByteArray before = ProjectFixture::snapshot(*h.doc());
+    click(h.viewport(), h.cell(3, GridColumnKind::Priority));
+    QVERIFY(h.grid->priorityBox()->isVisible());
+    h.grid->priorityBox()->setCurrentIndex(6);
+    QTest::keyClick(h.grid.get(), Qt::Key_Return);
+    QCOMPARE(h.doc()->getTaskInfoByID(4)->Priority, 6);
+    QVERIFY(!h.grid->priorityBox()->isVisible());
+    QVERIFY(h.undoRedoRoundTrip(before, QStringLiteral("Modify")));
+}
+
+void TestGridEdits::customTitle_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("new title") << QStringLiteral("Owner") << QStringLiteral("Owner");
+    QTest::newRow("empty refused") << QStringLiteral("  ") << QStringLiteral("Customize");
+    QTest::newRow("a fixed title refused") << QStringLiteral("Start") << QStringLiteral("Customize");
+}
+
+void TestGridEdits::customTitle()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, title);
+    GridHarness h(QString::fromLatin1(plan));
+    h.doc()->m_rowColumn->getColumnDataByName(QStringLiteral("Customize"))->IsHide = false;
+    h.host.updateViewPort(true);
+    const int column = h.column(GridColumnKind::Customize);
+    QVERIFY(column > 0);
+    const QByteArray before = ProjectFixture::snapshot(*h.doc());
+    h.scrollTo(column);
+    doubleClick(h.viewport(), h.header(column));
+    QVERIFY(h.grid->customizeTitleEdit()->isVisible());
+    h.grid->customizeTitleEdit()->setText(typed);
+    // Nothing changes while typing; the title is taken when the edit ends.
+    QCOMPARE(GridCellText::customTitle(h.doc()), QStringLiteral("Customize"));
+    QTest::keyClick(h.grid.get(), Qt::Key_Return);
+    QCOMPARE(GridCellText::customTitle(h.doc()), title);
+    QCOMPARE(h.doc()->m_rowColumn->getColumnDataByColumn(column)->Key, title);
+    if (title == QStringLiteral("Customize")) {
+        QVERIFY(undoNames(h.doc()).isEmpty());
+        return;
+    }
+    QCOMPARE(h.grid->columnKind(column), GridColumnKind::Customize);
+    QVERIFY(h.undoRedoRoundTrip(before, QStringLiteral("Modify")));
+}
+
+void TestGridEdits::spaceOpensEditor()
+{
+    GridHarness h(QString::fromLatin1(plan));
+    h.grid->updataItem(1, h.column(GridColumnKind::Task), false);
+    key(h.grid.get(), Qt::Key_Space);
+    QVERIFY(h.grid->textEdit()->isVisible());
+    QCOMPARE(h.grid->textEdit()->text(), QStringLiteral("Design"));
+    h.grid->updataItem(3, h.column(GridColumnKind::Duration), false);
+    key(h.grid.get(), Qt::Key_Space);
+    QVERIFY(h.grid->valueSpinBox()->isVisible());
+    QVERIFY(!h.grid->textEdit()->isVisible());
+}
+
+QTEST_MAIN(TestGridEdits)
+#include "tst_gridedits.moc"

@@ -1,0 +1,370 @@
+// The row commands and the keyboard: each command is one undo step of the current document.
+#include "grid/gridhost.h"
+#include "grid/gridundo.h"
+#include "grid/gttreeview.h"
+
+#include "actionmanager.h"
+#include "rowcolumndata.h"
+#include "tldocument.h"
+#include "tltaskcollection.h"
+#include "tltaskinfo.h"
+
+#include <QComboBox>
+#include <QDateTimeEdit>
+#include <QDoubleSpinBox>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+
+#include <algorithm>
+
+using namespace GridUndo;
+
+void GtTreeView::afterRowCommand(unsigned int mask)
+{
+    if (!m_host)
+        return;
+    m_host->updateDockingPages();
+    m_host->updateUIBtnStatus(mask);
+    m_host->updateViewPort(true);
+}
+
+void GtTreeView::addTask()
+{
+    TLDocument *doc = readyDocument();
+    if (!doc || !doc->m_taskCollection)
+        return;
+    hideEditors();
+    m_currentColumn = 1;
+    ActionManager::preUndoAction(doc, AddName, ScopeAllTasks);
+    ActionManager::backAllTaskData();
+    doc->addTaskInfo();
+    doc->basisSubUpdateFromSomeColumn();
+    ActionManager::addUndoAction();
+    m_currentRow = rowCount() - 1;
+    clearSelMutiData();
+    setClickMutiRowActive();
+    doc->m_modified = true;
+    afterRowCommand(GridHost::RowActions);
+    updataItem(m_currentRow, m_currentColumn, true);
+}
+
+void GtTreeView::insertTask()
+{
+    TLDocument *doc = readyDocument();
+    if (!doc || !doc->m_taskCollection)
+        return;
+    m_currentRow = qMax(m_currentRow, 0);
+    if (m_currentColumn < 0)
+        m_currentColumn = 1;
+    ActionManager::preUndoAction(doc, InsertName, ScopeAllTasks);
+    ActionManager::backAllTaskData();
+    doc->insertTaskByRow(m_currentRow);
+    doc->basisSubUpdateFromSomeColumn();
+    ActionManager::addUndoAction();
+    clearSelMutiData();
+    updateControlText(m_currentRow);
+    doc->m_modified = true;
+    afterRowCommand(GridHost::RowActions);
+    updataItem(m_currentRow, m_currentColumn, true);
+}
+
+void GtTreeView::addSubTask()
+{
+    TLDocument *doc = readyDocument();
+    if (!doc || !doc->m_taskCollection || !doc->getTaskInfoByRow(qMax(m_currentRow, 0)))
+        return;
+    m_currentRow = qMax(m_currentRow, 0);
+    if (m_currentColumn < 0)
+        m_currentColumn = 1;
+    hideEditors();
+    ActionManager::preUndoAction(doc, InsertName, ScopeAllTasks);
+    ActionManager::backAllTaskData();
+    doc->insertSubTaskByRow(m_currentRow);
+    doc->basisSubUpdateFromSomeColumn();
+    ActionManager::addUndoAction();
+    // The deeper outline needs room; widened after the step, so undo keeps the width.
+    if (RowColumnData::ColumnData *first = doc->m_rowColumn->getColumnDataByColumn(1)) {
+        if (columnX(1) <= width() - 450)
+            first->Width += 11;
+    }
+    ++m_currentRow;
+    clearSelMutiData();
+    updateControlText(m_currentRow);
+    doc->m_modified = true;
+    afterRowCommand(GridHost::RowActions);
+    updataItem(m_currentRow, m_currentColumn, true);
+}
+
+void GtTreeView::removeTask()
+{
+    TLDocument *doc = readyDocument();
+    if (!doc || !doc->m_taskCollection || m_currentRow < 0)
+        return;
+    const int lastRow = rowCount() - 1;
+    ActionManager::preUndoAction(doc, DeleteName, ScopeAllTasks);
+    ActionManager::backAllTaskData();
+    QList<int> rows = m_selectedRows;
+    std::sort(rows.begin(), rows.end());
+    // Bottom up, so that the rows still to remove keep their numbers.
+    for (int i = rows.size() - 1; i >= 0; --i)
+        doc->removeTaskByRow(rows.at(i));
+    doc->basisSubUpdateFromSomeColumn();
+    doc->updateAllTaskEarlyLate();
+    ActionManager::addUndoAction();
+    if (m_currentRow == lastRow || m_currentRow >= rowCount())
+        m_currentRow = rowCount() - 1;
+    updateControlText(m_currentRow);
+    clearSelMutiData();
+    setClickMutiRowActive();
+    doc->m_modified = true;
+    doc->m_taskCollection->firstOpenFitWidth();
+    afterRowCommand(GridHost::RowActions);
+}
+
+void GtTreeView::indentTask()
+{
+    TLDocument *doc = readyDocument();
+    if (!doc)
+        return;
+    ActionManager::preUndoAction(doc, IndentName, ScopeTasks);
+    ActionManager::backAllTaskData();
+    hideEditors();
+    QList<int> topRows;
+    getTopMultiRowList(m_selectedRows, topRows);
+    std::sort(topRows.begin(), topRows.end());
+    for (int row : qAsConst(topRows)) {
+        doc->indentTaskByRow(row);
+        // A milestone that takes sub-tasks becomes a plain summary.
+        TLTaskInfo *parent = doc->getTaskInfoByRow(row - 1);
+        if (parent && parent->isParent() && parent->Milestone)
+            parent->Milestone = false;
+    }
+    doc->basisSubUpdateFromSomeColumn();
+    doc->updateAllTaskEarlyLate();
+    doc->updateAllTaskFirstWidth();
+    ActionManager::addUndoAction();
+    outRowSetLastRow();
+    setClickMutiRowActive();
+    if (m_host) {
+        m_host->updateUIBtnStatus(0x68);
+        m_host->updateViewPort(true);
+    }
+}
+
+void GtTreeView::outdentTask()
+{
+    TLDocument *doc = readyDocument();
+    if (!doc)
+        return;
+    ActionManager::preUndoAction(doc, OutdentName, ScopeTasks);
+    ActionManager::backAllTaskData();
+    hideEditors();
+    QList<int> topRows;
+    getTopMultiRowList(m_selectedRows, topRows);
+    std::sort(topRows.begin(), topRows.end(), std::greater<int>());
+    for (int row : qAsConst(topRows))
+        doc->outdentTaskByRow(row);
+    doc->basisSubUpdateFromSomeColumn();
+    doc->updateAllTaskEarlyLate();
+    doc->updateResourcesName();
+    doc->updateAllTaskFirstWidth();
+    ActionManager::addUndoAction();
+    setClickMutiRowActive();
+    doc->m_modified = true;
+    if (m_host) {
+        m_host->updateUIBtnStatus(0x68);
+        m_host->updateViewPort(true);
+    }
+}
+
+// A move records its step even when no row could move; the selection follows the rows.
+void GtTreeView::finishMove(TLDocument *doc, const QList<int> &moved)
+{
+    if (!m_selectedRows.isEmpty()) {
+        ActionManager::addUndoAction();
+        doc->m_modified = true;
+    }
+    m_selectedRows = moved;
+    if (!moved.isEmpty())
+        m_currentRow = moved.first();
+    m_multiSelRect.setHeight(0);
+    if (m_host) {
+        m_host->updateUIBtnStatus(0x60);
+        m_host->updateViewPort(true);
+    }
+}
+
+void GtTreeView::moveUp()
+{
+    TLDocument *doc = readyDocument();
+    if (!doc)
+        return;
+    hideEditors();
+    ActionManager::preUndoAction(doc, MoveUpName, ScopeAllTasks);
+    ActionManager::backAllTaskData();
+    QList<int> moved;
+    for (int row : qAsConst(m_selectedRows)) {
+        const int to = doc->moveUpByRow(row);
+        if (to >= 0)
+            moved.append(to);
+    }
+    finishMove(doc, moved);
+}
+
+void GtTreeView::moveDown()
+{
+    TLDocument *doc = readyDocument();
+    if (!doc)
+        return;
+    hideEditors();
+    ActionManager::preUndoAction(doc, MoveDownName, ScopeAllTasks);
+    ActionManager::backAllTaskData();
+    QList<int> moved;
+    for (int i = m_selectedRows.size() - 1; i >= 0; --i) {
+        const int to = doc->moveDownByRow(m_selectedRows.at(i));
+        if (to >= 0)
+            moved.prepend(to);
+    }
+    finishMove(doc, moved);
+}
+
+// ---- keys ---------------------------------------------------------------------------------
+
+void GtTreeView::keyPressEvent(QKeyEvent *event)
+{
+    if (!m_host) {
+        QGraphicsView::keyPressEvent(event);
+        return;
+    }
+    const Qt::KeyboardModifiers mods = QGuiApplication::keyboardModifiers() | event->modifiers();
+    const int key = event->key();
+    const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
+    if (mods & Qt::ControlModifier) {
+        if (key == Qt::Key_Right)
+            indentTask();
+        else if (key == Qt::Key_Left)
+            outdentTask();
+        else if (key == Qt::Key_Up && (mods & ~Qt::KeypadModifier) == Qt::ControlModifier)
+            moveUp();
+        else if (key == Qt::Key_Down)
+            moveDown();
+        else if (enter)
+            addSubTask();
+        return;
+    }
+    if (key == Qt::Key_Space) {
+        enterToEditTask();
+    } else if (enter) {
+        // One editor shows at a time; the one shown takes Return even when the focus moved
+        // elsewhere, rather than a new task being added under it.
+        if (m_textEdit->isVisible()) {
+            taskNameBCostNotesEdit();
+            hideEditors();
+        } else if (m_dateTimeEdit->isVisible()) {
+            dateTimeEditingFinished();
+            hideEditors();
+        } else if (m_resourcesEdit->isVisible()) {
+            hideEditors();
+        } else if (m_valueSpinBox->isVisible()) {
+            durationEditText(QString::number(m_valueSpinBox->value(), 'g', 6));
+            hideEditors();
+        } else if (m_priorityBox->isVisible()) {
+            priorityBoxChanged(m_priorityBox->currentIndex());
+            hideEditors();
+        } else if (m_customizeEdit->isVisible()) {
+            customizeEdit();
+            m_customizeEdit->hide();
+        } else {
+            addTask();
+        }
+    } else if (key == Qt::Key_Delete || key == Qt::Key_Backspace) {
+        removeTask();
+    } else if (!keyPress(event)) {
+        QGraphicsView::keyPressEvent(event);
+    }
+}
+
+bool GtTreeView::keyPress(QKeyEvent *event)
+{
+    TLDocument *doc = readyDocument();
+    if (!doc)
+        return false;
+    const int key = event->key();
+    const bool arrow = key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down;
+    if (arrow) {
+        hideEditors();
+        m_multiSelRect = QRectF();
+        m_selectedRows.clear();
+    }
+    const int rows = rowCount();
+    const int columns = columnCount();
+    int row = m_currentRow;
+    int column = m_currentColumn;
+    switch (key) {
+    case Qt::Key_Insert:
+        insertTask();
+        break;
+    case Qt::Key_Left:
+        if (column <= 1) {
+            column = columns - 1;
+            row = row <= 0 ? rows - 1 : row - 1;
+        } else {
+            --column;
+        }
+        break;
+    case Qt::Key_Up:
+        row = row <= 0 ? rows - 1 : row - 1;
+        break;
+    case Qt::Key_Right:
+        column = column < 0 ? 1 : column + 1;
+        if (column >= columns) {
+            column = 1;
+            row = row + 1 >= rows ? 0 : row + 1;
+        }
+        break;
+    case Qt::Key_Down:
+        row = row + 1 >= rows ? 0 : row + 1;
+        break;
+    default:
+        break;
+    }
+    if (key == Qt::Key_Insert)
+        row = m_currentRow, column = m_currentColumn;
+    // The "ID" column is never current from the keyboard.
+    column = qMax(column, 1);
+    row = qMax(row, 0);
+    if (rows == 0)
+        return arrow;
+    clickMutiRow(false, false, row);
+    setClickMutiRowActive();
+    updataItem(row, column, false);
+    if (m_host) {
+        m_host->updateUIBtnStatus(0x3DE);
+        m_host->updateViewPort(true);
+    }
+    setFocus(Qt::OtherFocusReason);
+    if ((key >= Qt::Key_A && key <= Qt::Key_Z) || (key >= Qt::Key_0 && key <= Qt::Key_9)) {
+        pressRowShowBtn(nullptr, doc->getTaskInfoByRow(m_currentRow), true);
+        setClickMutiRowActive();
+        if (m_host) {
+            m_host->updateViewPort(true);
+            m_host->updateUIBtnStatus(0x3FE);
+        }
+    }
+    return arrow;
+}
+
+void GtTreeView::keyReleaseEvent(QKeyEvent *event)
+{
+    const Qt::KeyboardModifiers mods = QGuiApplication::keyboardModifiers() | event->modifiers();
+    if (m_host && (mods & Qt::ControlModifier) && isHaveBtnShow()) {
+        if (event->key() == Qt::Key_X)
+            m_host->cutSlot();
+        else if (event->key() == Qt::Key_V)
+            m_host->pasteSlot();
+        else if (event->key() == Qt::Key_C)
+            m_host->copySlot();
+    }
+    QGraphicsView::keyReleaseEvent(event);
+}

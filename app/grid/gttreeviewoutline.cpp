@@ -1,0 +1,409 @@
+// Link, unlink, milestone and expand/collapse commands, the menus' slots, the resources
+// drop-down and the clipboard.
+#include "grid/gridhost.h"
+#include "grid/gridundo.h"
+#include "grid/gttreeview.h"
+
+#include "actionmanager.h"
+#include "resourceinfo.h"
+#include "resourceinfodata.h"
+#include "rowcolumndata.h"
+#include "tldocument.h"
+#include "tltaskcollection.h"
+#include "tltaskinfo.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QMenu>
+
+using namespace GridUndo;
+
+void GtTreeView::link()
+{
+    TLDocument *doc = readyDocument();
+    if (!doc || !doc->m_taskCollection)
+        return;
+    ActionManager::preUndoAction(doc, LinkName, ScopeTasks);
+    ActionManager::backAllTaskData();
+    bool changed = false;
+    // Each selected task follows the one above it in the selection: a chain, never a fan.
+    for (int i = 1; i < m_selectedRows.size(); ++i) {
+        TLTaskInfo *a = doc->getTaskInfoByRow(m_selectedRows.at(i - 1));
+        TLTaskInfo *b = doc->getTaskInfoByRow(m_selectedRows.at(i));
+        if (a && b && doc->m_taskCollection->taskDependTask(a, b)) {
+            doc->m_taskCollection->compareTaskAndDepenTask(a, b, 0, 0);
+            changed = true;
+        }
+    }
+    if (changed) {
+        ActionManager::addUndoAction();
+        doc->m_modified = true;
+    }
+    if (m_host) {
+        m_host->updateLinkPage();
+        m_host->updateUIBtnStatus(GridHost::UndoRedoCell);
+    }
+}
+
+void GtTreeView::unLink()
+{
+    TLDocument *doc = readyDocument();
+    if (!doc || !doc->m_taskCollection)
+        return;
+    ActionManager::preUndoAction(doc, UnLinkName, ScopeTasks);
+    ActionManager::backAllTaskData();
+    bool changed = false;
+    for (int i = 0; i < m_selectedRows.size(); ++i) {
+        for (int j = i + 1; j < m_selectedRows.size(); ++j) {
+            TLTaskInfo *a = doc->getTaskInfoByRow(m_selectedRows.at(i));
+            TLTaskInfo *b = doc->getTaskInfoByRow(m_selectedRows.at(j));
+            if (!a || !b)
+                continue;
+            if (a->Depends.contains(b->ID)) {
+                a->removeDependIDByID(b->ID);
+                b->removeDependOnIDByID(a->ID);
+                changed = true;
+            } else if (a->Predecessors.contains(b->ID)) {
+                a->removeDependOnIDByID(b->ID);
+                b->removeDependIDByID(a->ID);
+                changed = true;
+            }
+        }
+    }
+    if (changed) {
+        ActionManager::addUndoAction();
+        doc->m_modified = true;
+    }
+    if (m_host) {
+        m_host->updateLinkPage();
+        m_host->updateUIBtnStatus(GridHost::UndoRedoCell);
+    }
+}
+
+void GtTreeView::milestone()
+{
+    TLDocument *doc = readyDocument();
+    if (!doc || !doc->m_taskCollection)
+        return;
+    ActionManager::preUndoAction(doc, MilestoneName, ScopeTasks);
+    for (int row : qAsConst(m_selectedRows)) {
+        TLTaskInfo *task = doc->getTaskInfoByRow(row);
+        if (!task || task->isParent())
+            continue;
+        ActionManager::addChangeTaskInfo(task);
+        const bool make = !task->Milestone || task->MilestoneBar;
+        if (make) {
+            if (TLTaskInfo::getDurValueByTaskInfo(doc, task) == 0.0)
+                task->Finish = task->Start + 1;
+            task->Milestone = true;
+        } else {
+            task->Milestone = false;
+        }
+        m_actMilestone->setChecked(make);
+    }
+    for (int row : qAsConst(m_selectedRows)) {
+        if (TLTaskInfo *task = doc->getTaskInfoByRow(row))
+            task->updateParentPercent(doc);
+    }
+    ActionManager::addUndoAction();
+    doc->m_taskCollection->updateTaskPoint();
+    doc->m_modified = true;
+    if (m_host) {
+        m_host->updateUIBtnStatus(GridHost::UndoRedoCell);
+        m_host->updateViewPort(true);
+    }
+}
+
+void GtTreeView::milestoneBar()
+{
+    TLDocument *doc = readyDocument();
+    if (!doc || !doc->m_taskCollection)
+        return;
+    ActionManager::preUndoAction(doc, MilestoneName, ScopeTasks);
+    for (int row : qAsConst(m_selectedRows)) {
+        TLTaskInfo *task = doc->getTaskInfoByRow(row);
+        if (!task || task->isParent())
+            continue;
+        ActionManager::addChangeTaskInfo(task);
+        task->MilestoneBar = !task->MilestoneBar;
+    }
+    for (int row : qAsConst(m_selectedRows)) {
+        if (TLTaskInfo *task = doc->getTaskInfoByRow(row))
+            task->updateParentPercent(doc);
+    }
+    ActionManager::addUndoAction();
+    doc->m_taskCollection->updateTaskPoint();
+    doc->m_modified = true;
+    if (m_host) {
+        m_host->updateUIBtnStatus(GridHost::UndoRedoCell);
+        m_host->updateViewPort(true);
+    }
+}
+
+namespace {
+// Expands or collapses the summaries of the selected rows, bottom up so that the rows above
+// keep their numbers; true when any changed.
+bool toggleSelected(TLDocument *doc, const QList<int> &rows, bool expand)
+{
+    bool changed = false;
+    for (int i = rows.size() - 1; i >= 0; --i) {
+        TLTaskInfo *task = doc->getTaskInfoByRow(rows.at(i));
+        if (!task)
+            break; // what changed so far is still committed
+        if (!task->isParent() || task->IsToggler != expand)
+            continue;
+        if (expand)
+            changed = doc->expandTaskInfo(task) || changed;
+        else {
+            doc->collapseTaskInfo(task);
+            changed = true;
+        }
+    }
+    return changed;
+}
+} // namespace
+
+void GtTreeView::expandItem()
+{
+    TLDocument *doc = readyDocument();
+    if (!doc)
+        return;
+    ActionManager::preUndoAction(doc, ExpandName, ScopeTasks);
+    ActionManager::backAllTaskData();
+    if (!toggleSelected(doc, m_selectedRows, true) || !doc->m_taskCollection)
+        return;
+    doc->m_taskCollection->updateTaskPoint();
+    hideEditors();
+    m_currentRow = m_selectedRows.first();
+    m_selectedRows = { m_currentRow };
+    ActionManager::addUndoAction();
+    doc->m_modified = true;
+    if (m_host) {
+        m_host->updateUIBtnStatus(0x220);
+        m_host->updateViewPort(true);
+    }
+}
+
+void GtTreeView::collapseItem()
+{
+    TLDocument *doc = readyDocument();
+    if (!doc)
+        return;
+    ActionManager::preUndoAction(doc, CollapseName, ScopeTasks);
+    ActionManager::backAllTaskData();
+    if (!toggleSelected(doc, m_selectedRows, false) || !doc->m_taskCollection)
+        return;
+    doc->m_taskCollection->updateTaskPoint();
+    hideEditors();
+    outRowSetLastRow();
+    ActionManager::addUndoAction();
+    doc->m_modified = true;
+    if (m_host) {
+        m_host->updateUIBtnStatus(0x220);
+        m_host->updateViewPort(true);
+    }
+}
+
+namespace {
+bool toggleAll(TLDocument *doc, bool expand)
+{
+    bool changed = false;
+    const int count = doc->taskCount();
+    for (int i = 0; i < count; ++i) {
+        TLTaskInfo *task = doc->getTaskInfoAt(expand ? i : count - 1 - i);
+        if (!task || !task->isParent())
+            continue;
+        changed = (expand ? doc->expandTaskInfo(task) : doc->collapseTaskInfo(task)) || changed;
+    }
+    return changed;
+}
+} // namespace
+
+void GtTreeView::expandAllItem() { expandOrCollapseAll(true); }
+
+void GtTreeView::collapseAllItem() { expandOrCollapseAll(false); }
+
+void GtTreeView::expandOrCollapseAll(bool expand)
+{
+    TLDocument *doc = readyDocument();
+    if (!doc || !m_host)
+        return;
+    if (!m_host->isGanttShown()) {
+        m_host->toggleResourceRows(expand);
+        return;
+    }
+    if (!doc->m_taskCollection)
+        return;
+    ActionManager::preUndoAction(doc, expand ? ExpandAllName : CollapseAllName, ScopeTasks);
+    ActionManager::backAllTaskData();
+    if (!toggleAll(doc, expand))
+        return;
+    ActionManager::addUndoAction();
+    doc->m_modified = true;
+    doc->m_taskCollection->updateTaskPoint();
+    clearInterface();
+    m_multiFirstRow = m_multiLastRow = -1;
+    m_bandStart = m_bandEnd = QPoint();
+    m_multiSelRect = QRectF();
+    m_selectedRows.clear();
+    m_host->updateUndoOrRedoBtn();
+    m_host->updateViewPort(true);
+}
+
+// ---- menus ----------------------------------------------------------------------------
+
+void GtTreeView::hideColumn()
+{
+    TLDocument *doc = readyDocument();
+    if (!doc || m_headerColumn <= 0)
+        return;
+    RowColumnData::ColumnData *entry = doc->m_rowColumn->getColumnDataByColumn(m_headerColumn);
+    if (!entry)
+        return;
+    ActionManager::preUndoAction(doc, ColumnHideName, ScopeColumns);
+    ActionManager::backupAllColData();
+    entry->IsHide = true;
+    ActionManager::addUndoAction();
+    m_currentColumn = -1;
+    updateSceneWidth();
+    doc->m_modified = true;
+    viewport()->update();
+    if (m_host)
+        m_host->updateUIBtnStatus(GridHost::UndoRedoCell);
+}
+
+void GtTreeView::custColumn()
+{
+    if (m_host)
+        m_host->showColumns();
+}
+
+void GtTreeView::showTreeMenu()
+{
+    if (m_host)
+        m_host->updateViewPort(false);
+}
+
+void GtTreeView::hideTreeMenu() { clearSelMutiData(); }
+
+void GtTreeView::updateResourcesMenu()
+{
+    m_resourcesMenu->clear();
+    TLDocument *doc = readyDocument();
+    if (doc && doc->m_resourceInfo) {
+        const QStringList shown = m_resourcesEdit->text().split(QStringLiteral("; "));
+        const QVector<ResourceInfo *> &sheet = doc->m_resourceInfo->m_resources;
+        for (int i = 0; i < sheet.size(); ++i) {
+            if (!sheet.at(i))
+                continue;
+            QAction *action = m_resourcesMenu->addAction(sheet.at(i)->Name);
+            action->setCheckable(true);
+            action->setData(i);
+            action->setChecked(shown.contains(sheet.at(i)->Name));
+        }
+    }
+    m_resourcesMenu->addSeparator();
+    m_resourcesMenu->addAction(m_actEditResources);
+}
+
+void GtTreeView::resourcesTriggered(int index)
+{
+    TLDocument *doc = readyDocument();
+    TLTaskInfo *task = doc ? doc->getTaskInfoByRow(m_currentRow) : nullptr;
+    const QList<QAction *> actions = m_resourcesMenu->actions();
+    if (!task || index < 0 || index >= actions.size())
+        return;
+    QAction *action = actions.at(index);
+    if (action == m_actEditResources) {
+        m_resourcesMenu->hide();
+        if (m_host)
+            m_host->editResources();
+        return;
+    }
+    if (action->isSeparator())
+        return;
+    const QString name = action->text().trimmed();
+    const bool add = !action->isChecked();
+    if (!add && m_resourcesEdit->text().isEmpty())
+        return;
+    // Undoable with the roll-ups it causes in the summaries above.
+    ActionManager::preUndoAction(doc, TaskResourceName, ScopeAllTasks);
+    ActionManager::backAllTaskData();
+    task->DurationSecs = TLTaskInfo::durationSecs(doc, task->Start, task->Finish, task->DurationUnits);
+    action->setChecked(add);
+    task->addOrDelResourceByName(doc, name, add);
+    task->updateParentResources(doc, true);
+    {
+        QStringList parts;
+        for (const QString &part : m_resourcesEdit->text().split(QStringLiteral("; "), Qt::SkipEmptyParts)) {
+            if (part.trimmed() != name)
+                parts.append(part.trimmed());
+        }
+        if (add)
+            parts.append(name);
+        m_resourcesEdit->setText(parts.join(QStringLiteral("; ")));
+    }
+    ActionManager::addUndoAction();
+    doc->m_modified = true;
+    if (m_host) {
+        m_host->updateUIBtnStatus(GridHost::UndoRedoCell);
+        m_host->updateViewPort(false);
+    }
+}
+
+// ---- clipboard -------------------------------------------------------------------------
+
+void GtTreeView::copy()
+{
+    TLDocument *doc = readyDocument();
+    if (!doc)
+        return;
+    hideEditors();
+    QList<int> rows = m_selectedRows;
+    doc->m_clipboard.copy(rows);
+    m_copiedTaskIds = doc->m_clipboard.m_topTaskIDs;
+    if (m_host)
+        m_host->updateViewPort(true);
+}
+
+void GtTreeView::cut()
+{
+    TLDocument *doc = readyDocument();
+    if (!doc)
+        return;
+    hideEditors();
+    ActionManager::preUndoAction(doc, CutName, ScopeAllTasks);
+    ActionManager::backAllTaskData();
+    QList<int> rows = m_selectedRows;
+    doc->m_clipboard.cut(rows);
+    m_copiedTaskIds = doc->m_clipboard.m_topTaskIDs;
+    doc->basisSubUpdateFromSomeColumn();
+    doc->updateAllTaskEarlyLate();
+    ActionManager::addUndoAction();
+    clearSelMutiData();
+    outRowSetLastRow();
+    doc->m_modified = true;
+    if (m_host) {
+        m_host->updateUIBtnStatus(GridHost::UndoRedoCell);
+        m_host->updateViewPort(true);
+    }
+}
+
+void GtTreeView::paste()
+{
+    TLDocument *doc = readyDocument();
+    if (!doc)
+        return;
+    ActionManager::preUndoAction(doc, PasteName, ScopeAllTasks);
+    ActionManager::backAllTaskData();
+    doc->m_clipboard.m_topTaskIDs = m_copiedTaskIds;
+    doc->m_clipboard.paste(m_currentRow, m_currentColumn);
+    doc->basisSubUpdateFromSomeColumn();
+    doc->updateAllTaskEarlyLate();
+    ActionManager::addUndoAction();
+    doc->m_modified = true;
+    if (m_host) {
+        m_host->updateUIBtnStatus(GridHost::UndoRedoCell);
+        m_host->updateViewPort(true);
+    }
+}
