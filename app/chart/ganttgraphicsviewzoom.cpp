@@ -14,6 +14,8 @@
 #include <QScrollBar>
 #include <QWheelEvent>
 
+#include <climits>
+
 namespace {
 
 const int narrowest = 20;
@@ -290,7 +292,11 @@ void GanttGraphicsView::gtDateTimeChaged(const QDateTime &dateTime, uint taskId,
         return;
     const bool isStart = data->Key == RowColumnData::s_columnNames.value(2);
     const bool isFinish = !isStart && data->Key == RowColumnData::s_columnNames.value(3);
-    const qint64 secs = dateTime.toSecsSinceEpoch();
+    qint64 secs = dateTime.toSecsSinceEpoch();
+    // A finish past what the model's times hold is clamped like any far finish; such a
+    // start cannot be placed and is ignored.
+    if (isFinish)
+        secs = qMin(secs, qint64(UINT_MAX) - 1);
     if ((!isStart && !isFinish) || secs <= 0 || secs > qint64(UINT_MAX) - 1)
         return;
     const unsigned int t = unsigned(secs);
