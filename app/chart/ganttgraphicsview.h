@@ -193,6 +193,7 @@ private:
     void zoomDone(unsigned int oldMinor);
     QString scaleUnitText(int *code) const;
     double splitDuration(TLTaskInfo *task) const;
+    unsigned int draggedFinish(TLTaskInfo *task, unsigned int end, int code, double *duration) const;
     void showTip(const QPointF &at, const QString &text, const QRect &area);
     void edgeScrollStep();
     bool edgeScrollWanted() const;

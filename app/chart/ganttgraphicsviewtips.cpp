@@ -126,6 +126,18 @@ QString GanttGraphicsView::showStretchFirstInformation(TLTaskInfo *task)
     return text;
 }
 
+unsigned int GanttGraphicsView::draggedFinish(TLTaskInfo *task, unsigned int end, int code, double *duration) const
+{
+    // The finish the release would give, in task time, and the duration up to it.
+    unsigned int f = task->onHalfOrOneDaySecs(m_document, end);
+    if (m_minorUnit >= TLTaskInfo::Hour)
+        f = TLTaskInfo::secsHourTransDay(m_document, f);
+    f = qMax(task->Start, TLTaskCollection::reduceFinishOnDayOff(m_document, f, true));
+    *duration
+        = TLTaskInfo::getDurationValue(m_document, TLTaskInfo::durationSecs(m_document, task->Start, f, code), code);
+    return f;
+}
+
 QString GanttGraphicsView::showStretchSecondInformation(TLTaskInfo *task)
 {
     TLTaskCollection *c = collection();
@@ -133,12 +145,8 @@ QString GanttGraphicsView::showStretchSecondInformation(TLTaskInfo *task)
         return QString();
     int code;
     const QString unit = scaleUnitText(&code);
-    unsigned int f = task->onHalfOrOneDaySecs(m_document, c->secsFromPosition(task->BarBegin.x() + task->CountWidth));
-    if (m_minorUnit >= TLTaskInfo::Hour)
-        f = TLTaskInfo::secsHourTransDay(m_document, f);
-    f = qMax(task->Start, TLTaskCollection::reduceFinishOnDayOff(m_document, f, true));
-    const double d
-        = TLTaskInfo::getDurationValue(m_document, TLTaskInfo::durationSecs(m_document, task->Start, f, code), code);
+    double d;
+    const unsigned int f = draggedFinish(task, c->secsFromPosition(task->BarBegin.x() + task->CountWidth), code, &d);
     const QString text = tr("Task:") + task->Name.toHtmlEscaped() + br + tr("Duration:") + QLatin1Char(' ')
         + number(d, 3) + QLatin1Char(' ') + unit + br + tr("Finish:") + QLatin1Char(' ')
         + dateText(TLTaskInfo::showDateTime(m_document, f > 0 ? f - 1 : 0, false), false);
@@ -155,12 +163,8 @@ QString GanttGraphicsView::showSplitSecondInformation(TLTaskInfo *task, double x
         return QString();
     int code;
     const QString unit = scaleUnitText(&code);
-    unsigned int f = task->onHalfOrOneDaySecs(m_document, c->secsFromPosition(task->BarEnd.x()));
-    if (m_minorUnit >= TLTaskInfo::Hour)
-        f = TLTaskInfo::secsHourTransDay(m_document, f);
-    f = qMax(task->Start, TLTaskCollection::reduceFinishOnDayOff(m_document, f, true));
-    const double total
-        = TLTaskInfo::getDurationValue(m_document, TLTaskInfo::durationSecs(m_document, task->Start, f, code), code);
+    double total;
+    const unsigned int f = draggedFinish(task, c->secsFromPosition(task->BarEnd.x()), code, &total);
     const QString text = tr("Task:") + task->Name.toHtmlEscaped() + br + tr("Split Duration:") + QLatin1Char(' ')
         + number(splitDuration(task), 3) + QLatin1Char(' ') + unit + br + tr("The Total Duration:") + QLatin1Char(' ')
         + number(total, 3) + QLatin1Char(' ') + unit + br + tr("Finish:") + QLatin1Char(' ')

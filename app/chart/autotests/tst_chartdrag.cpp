@@ -92,11 +92,7 @@ private slots:
         QCOMPARE(m_doc->getTaskInfoByName(QStringLiteral("Free"))->Start, freeStart);
         QCOMPARE(m_doc->m_actionManager.m_undoStack.size(), steps + 1);
         QCOMPARE(m_doc->m_actionManager.undoActionNames().last(), QStringLiteral("Modify"));
-        const QByteArray after = snapshot(*m_doc);
-        m_doc->m_actionManager.undo();
-        QCOMPARE(snapshot(*m_doc), before);
-        m_doc->m_actionManager.redo();
-        QCOMPARE(snapshot(*m_doc), after);
+        undoRedo(before);
     }
 
     // Below the threshold or diagonal, a bar drag decides nothing and commits nothing.
@@ -147,11 +143,7 @@ private slots:
         QVERIFY(a->Depends.contains(t->ID));
         QVERIFY2(t->Start >= a->Finish, "the new successor follows");
         QCOMPARE(m_doc->m_actionManager.undoActionNames(), QStringList { QStringLiteral("Link") });
-        const QByteArray after = snapshot(*m_doc);
-        m_doc->m_actionManager.undo();
-        QCOMPARE(snapshot(*m_doc), before);
-        m_doc->m_actionManager.redo();
-        QCOMPARE(snapshot(*m_doc), after);
+        undoRedo(before);
     }
 
     void stretch()
@@ -185,11 +177,7 @@ private slots:
         QVERIFY2(qAbs(a->Percent - 0.5) < 0.02, qPrintable(QString::number(a->Percent)));
         QCOMPARE(a->Finish, finish);
         QCOMPARE(m_doc->m_actionManager.undoActionNames(), QStringList { QStringLiteral("Modify") });
-        const QByteArray after = snapshot(*m_doc);
-        m_doc->m_actionManager.undo();
-        QCOMPARE(snapshot(*m_doc), before);
-        m_doc->m_actionManager.redo();
-        QCOMPARE(snapshot(*m_doc), after);
+        undoRedo(before);
     }
 
     // On a bar too short to aim at (a day on a week scale of 20 px), the progress end
@@ -356,6 +344,15 @@ private slots:
     }
 
 private:
+    // The edit just made is one step: undone, the document is as before; redone, as after.
+    void undoRedo(const QByteArray &before)
+    {
+        const QByteArray after = snapshot(*m_doc);
+        m_doc->m_actionManager.undo();
+        QCOMPARE(snapshot(*m_doc), before);
+        m_doc->m_actionManager.redo();
+        QCOMPARE(snapshot(*m_doc), after);
+    }
     void open(const QString &plan)
     {
         m_doc = ChartFixture::build(plan);
