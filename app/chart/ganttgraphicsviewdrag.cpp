@@ -587,6 +587,10 @@ void GanttGraphicsView::finishMove(TLTaskInfo *task)
     const unsigned int beginTime = split ? c->secsFromPosition(task->BarBegin.x()) : 0;
     const unsigned int endTime = split ? c->secsFromPosition(task->BarEnd.x()) : 0;
     const unsigned int old = task->Start;
+    // The bars are laid out once, after the move and all it pushes; a split bar's points
+    // are read from its laid-out bar as it goes.
+    if (!split)
+        c->beginDeferredLayout();
     task->updateMoveAfter(m_document, task->BarBegin.x());
     c->updateDependonTask(task, m_document, old);
     if (task->Start != old) {
@@ -594,6 +598,8 @@ void GanttGraphicsView::finishMove(TLTaskInfo *task)
         task->updateParentPercent(m_document);
     }
     c->updateRageAndTaskPoint();
+    if (!split)
+        c->endDeferredLayout();
     if (split) {
         if (c->secsFromPosition(task->BarEnd.x()) != endTime)
             task->Splitmovewhenreless(
