@@ -1,5 +1,7 @@
 #include "chart/ganttgraphicsview.h"
 
+#include "widgets/custommenu.h"
+
 #include "rowcolumndata.h"
 #include "tldocument.h"
 #include "tltaskcollection.h"
@@ -55,14 +57,28 @@ void GanttGraphicsView::init()
     viewport()->setAttribute(Qt::WA_MouseTracking);
     setFrameShape(QFrame::NoFrame);
 
-    m_contextMenu = new QMenu(this);
+    m_linkMenu = new CustomMenu(this);
+    m_linkMenu->setMouseTracking(true);
+    connect(m_linkMenu, &QMenu::triggered, this, &GanttGraphicsView::cancelDependOrDependOn);
+    connect(m_linkMenu, &QMenu::hovered, this, &GanttGraphicsView::hoveredMenu);
+    connect(m_linkMenu, &CustomMenu::leavePupop, this, &GanttGraphicsView::leveMenu);
+    connect(m_linkMenu, &QMenu::aboutToHide, this, &GanttGraphicsView::hideMenu);
+
+    m_contextMenu = new CustomMenu(this);
     auto *today = new QAction(tr("Show Today Line"), this);
     today->setCheckable(true);
     connect(today, &QAction::triggered, this, &GanttGraphicsView::showToDayLine);
     m_contextMenu->addAction(today);
-    m_contextMenu->addAction(new QAction(tr("Roll To Today"), this));
-    m_contextMenu->addAction(new QAction(tr("Roll To Selected"), this));
-    m_contextMenu->addAction(new QAction(tr("Cancel Split"), this));
+    auto *rollToday = new QAction(tr("Roll To Today"), this);
+    connect(rollToday, &QAction::triggered, this, &GanttGraphicsView::goToToday);
+    m_contextMenu->addAction(rollToday);
+    auto *rollSelected = new QAction(tr("Roll To Selected"), this);
+    connect(rollSelected, &QAction::triggered, this, &GanttGraphicsView::goToSelected);
+    m_contextMenu->addAction(rollSelected);
+    // The last entry: the right click enables it for a task split twice or more.
+    auto *cancel = new QAction(tr("Cancel Split"), this);
+    connect(cancel, &QAction::triggered, this, &GanttGraphicsView::cancelSplit);
+    m_contextMenu->addAction(cancel);
 
     connect(verticalScrollBar(), &QScrollBar::valueChanged, this, &GanttGraphicsView::vGtViewScrollBarChange);
     connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, &GanttGraphicsView::hGtViewScrollBarChange);
@@ -193,6 +209,8 @@ void GanttGraphicsView::showToDayLine()
     m_showTodayLine = !m_showTodayLine;
     if (auto *a = m_contextMenu->actions().value(0))
         a->setChecked(m_showTodayLine);
+    if (m_showTodayLine)
+        goToToday();
     viewport()->update();
 }
 

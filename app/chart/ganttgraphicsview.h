@@ -16,6 +16,8 @@
 #include <QPointer>
 #include <QTimer>
 
+class ChartHost;
+class CustomMenu;
 class QMenu;
 class TLDocument;
 class TLTaskCollection;
@@ -40,6 +42,9 @@ public:
     ~GanttGraphicsView() override;
 
     void setDocument(TLDocument *doc);
+    // The grid and main window side of the drags and menus; may be null.
+    void setHost(ChartHost *host) { m_host = host; }
+    ChartHost *host() const { return m_host; }
     // Drops what the chart keeps between paints about the plan's links.
     void invalidateLinks() { m_longLinksKey = LinkKey(); }
     TLDocument *document() const { return m_document; }
@@ -94,6 +99,26 @@ public:
     int hScrollValue() const { return m_hScrollValue; }
     bool isTodayLineShown() const { return m_showTodayLine; }
     QMenu *contextMenu() const { return m_contextMenu; }
+    QMenu *linkMenu() const;
+    int unitWidth() const { return m_unitWidth; }
+    int minorUnit() const { return m_minorUnit; }
+    int majorUnit() const { return m_majorUnit; }
+
+    // Zoom one step out (step -1) or in (step 1); nothing beyond the coarsest or finest
+    // level. The ribbon's Out and In commands and the header buttons call these.
+    void reduUnitWidthOrIncreaseTiemUnit(int step);
+    void increaseUnitWidthOrReduTimeUnit(int step);
+    bool canZoomIn() const;
+    bool canZoomOut() const;
+    // Fills the link menu from the first active task's predecessors and successors.
+    void updateMenu();
+
+    // Feedback tooltips; each returns the text shown (empty when nothing was shown).
+    TLTaskInfo *showTaskInformation(const QPoint &pos, TLTaskInfo *task);
+    QString taskInformationText(TLTaskInfo *task) const;
+    QString showStretchFirstInformation(TLTaskInfo *task);
+    QString showStretchSecondInformation(TLTaskInfo *task);
+    QString showSplitSecondInformation(TLTaskInfo *task, double x);
 
     // The link's route and arrow head in viewport coordinates. Exposed for the tests.
     struct LinkEnd
@@ -122,9 +147,24 @@ public slots:
     // Follows the grid's vertical scroll value.
     void followVerticalScroll(int value);
     void showToDayLine();
+    void goToToday();
+    void goToSelected();
+    void cancelSplit();
+    void cancelDependOrDependOn(QAction *action);
+    void hoveredMenu(QAction *action);
+    void leveMenu();
+    void hideMenu();
+    // A start or finish typed elsewhere (the grid, the side panel, replace): moves or
+    // stretches the task. Records no undo step: the callers open and commit one around it.
+    void gtDateTimeChaged(const QDateTime &dateTime, uint taskId, int column);
 
 protected:
+    bool viewportEvent(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void enterEvent(QEvent *event) override;
     void leaveEvent(QEvent *event) override;
@@ -134,6 +174,27 @@ protected:
 
 private:
     void init();
+    // The drags, by the step of a press, move and release they serve.
+    struct BarGeometry;
+    BarGeometry barGeometry(TLTaskInfo *task) const;
+    bool pressOnTask(TLTaskInfo *task, const QPoint &pos, bool left);
+    void updateHoverCursor(const QPoint &pos);
+    void setChartCursor(Qt::CursorShape shape);
+    void handleDragStep(TLTaskInfo *task, const QPoint &pos);
+    void barDragStep(TLTaskInfo *task, const QPoint &pos);
+    void splitDragStep(TLTaskInfo *task, const QPoint &pos);
+    void releaseEdit(TLTaskInfo *task, const QPoint &pos);
+    void finishMove(TLTaskInfo *task);
+    void finishSplit(TLTaskInfo *task);
+    void resetDrag();
+    bool splitMode() const;
+    // Today clamped to the time axis.
+    unsigned int todayOnAxis() const;
+    void zoomDone(unsigned int oldMinor);
+    QString scaleUnitText(int *code) const;
+    double splitDuration(TLTaskInfo *task) const;
+    unsigned int draggedFinish(TLTaskInfo *task, unsigned int end, int code, double *duration) const;
+    void showTip(const QPointF &at, const QString &text, const QRect &area);
     void edgeScrollStep();
     bool edgeScrollWanted() const;
     TLTaskCollection *collection() const;
@@ -158,7 +219,24 @@ private:
     void refreshLongLinks();
 
     TLDocument *m_document = nullptr;
+    ChartHost *m_host = nullptr;
     QMenu *m_contextMenu = nullptr;
+    CustomMenu *m_linkMenu = nullptr;
+    bool m_isResizing = false;
+    bool m_isProgressDrag = false;
+    bool m_isBarDrag = false;
+    bool m_isRightPressed = false;
+    bool m_linkMenuHidden = false;
+    // A drag edit opened its undo step at the press and commits it at the release when
+    // the document changed.
+    bool m_stepOpen = false;
+    double m_pressPercent = 0.0;
+    double m_dragOffset = 0.0;
+    QPoint m_dragStartPos;
+    QPoint m_bandStart;
+    QPoint m_bandEnd;
+    QPoint m_rightDragPos;
+    QPoint m_rightPressPos;
     int m_vScrollValue = 0;
     int m_hScrollValue = 0;
     int m_pressRow = -1;

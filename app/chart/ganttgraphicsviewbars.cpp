@@ -305,8 +305,10 @@ void GanttGraphicsView::toDayRedLien(QPainter &painter)
     TLTaskCollection *c = collection();
     if (!c || !m_showTodayLine || m_printing)
         return;
+    // Noon of today, kept on the time axis when today lies outside it.
     const qint64 noon = QDateTime(Clock::today(), QTime(0, 0)).toSecsSinceEpoch() + 43200;
-    const double x = mapX(c->positionFromSecs(unsigned(qMax<qint64>(0, noon))));
+    const qint64 onAxis = qBound<qint64>(c->rangeStart, noon, qMax<qint64>(c->rangeStart, c->rangeFinish));
+    const double x = mapX(c->positionFromSecs(unsigned(onAxis)));
     painter.save();
     painter.setPen(QPen(Qt::red, 1));
     painter.drawLine(QPointF(x, 0), QPointF(x, height()));

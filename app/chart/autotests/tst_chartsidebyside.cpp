@@ -101,6 +101,8 @@ private slots:
         chart->setDocument(&doc);
         chart->updateGtGraphicsView();
         chart->showToDayLine();
+        // Showing the line rolls to today; the picture is of the plan's start.
+        chart->horizontalScrollBar()->setValue(0);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
 

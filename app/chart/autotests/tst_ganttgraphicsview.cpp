@@ -330,10 +330,12 @@ private slots:
     {
         m_doc = ChartFixture::build(QStringLiteral("Long | start=2024-01-08 | finish=2024-01-26"));
         m_chart->setDocument(m_doc.get());
-        const double x = m_doc->m_taskCollection->positionFromSecs(day(17, 12));
+        double x = m_doc->m_taskCollection->positionFromSecs(day(17, 12));
         QVERIFY(!near(at(render(*m_chart), x, 200), Qt::red));
         m_chart->showToDayLine();
         QVERIFY(m_chart->isTodayLineShown());
+        // Showing the line rolls to today.
+        x -= m_chart->hScrollValue();
         QVERIFY(near(at(render(*m_chart), x, 200), Qt::red));
         QVERIFY(near(at(render(*m_chart), x, 10), Qt::red));
     }

@@ -1,0 +1,378 @@
+// Drag editing on the chart with synthetic mouse input: moves that push successors, links
+// drawn from bar to bar, stretches, progress drags, splits, the rubber band, panning, the
+// two menus of a right click, hover pointers and tooltips. Every edit is one undo step:
+// undone, the whole document equals what it was; redone, what the edit made.
+#include "chartfixture.h"
+#include "charttesthost.h"
+#include "testsupport/viewdriver.h"
+
+#include "actionmanager.h"
+#include "widgets/dialogseam.h"
+
+#include <QMenu>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QtTest>
+
+using ProjectFixture::snapshot;
+
+namespace {
+
+const int dayWidth = 60;
+
+// Viewport points of a task's bar: inside the body, on the finish handle, on the progress
+// end, and on a milestone mark.
+QPoint bodyPoint(GanttGraphicsView &chart, const TLTaskInfo *t)
+{
+    const double mid = t->BarBegin.x() + qMax(t->FirstWidth + 8, t->CountWidth / 2);
+    return QPoint(int(mid) - chart.hScrollValue(), int(t->BarBegin.y()) + 8 - chart.vScrollValue());
+}
+QPoint finishPoint(GanttGraphicsView &chart, const TLTaskInfo *t)
+{
+    return QPoint(int(t->BarBegin.x() + t->CountWidth) - 1 - chart.hScrollValue(),
+        int(t->BarBegin.y()) + 8 - chart.vScrollValue());
+}
+QPoint progressPoint(GanttGraphicsView &chart, const TLTaskInfo *t)
+{
+    return QPoint(
+        int(t->BarBegin.x() + t->FirstWidth) - chart.hScrollValue(), int(t->BarBegin.y()) + 8 - chart.vScrollValue());
+}
+QPoint markPoint(GanttGraphicsView &chart, const TLTaskInfo *t)
+{
+    return QPoint(int(t->BarBegin.x() + (t->BarEnd.x() - t->BarBegin.x()) / 2) + 2 - chart.hScrollValue(),
+        int(t->BarBegin.y()) + 8 - chart.vScrollValue());
+}
+
+} // namespace
+
+class TestChartDrag : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        ProjectFixture::fillVocabulary();
+        ProjectFixture::useFormats();
+        DialogSeam::setTestMode(true);
+    }
+    void cleanup()
+    {
+        m_chart.reset();
+        m_host.reset();
+        m_doc.reset();
+        ActionManager::clearUndoAction();
+    }
+
+    void moveDragPushesSuccessors_data()
+    {
+        QTest::addColumn<QString>("dragged");
+        QTest::newRow("bar") << QStringLiteral("A");
+        QTest::newRow("milestone") << QStringLiteral("M");
+    }
+    void moveDragPushesSuccessors()
+    {
+        QFETCH(QString, dragged);
+        open(QStringLiteral("A | start=2024-01-08 | days=3\n"
+                            "M | after=1 | milestone\n"
+                            "B | after=2 | days=2\n"
+                            "Free | start=2024-01-08 | days=1"));
+        TLTaskInfo *task = m_doc->getTaskInfoByName(dragged);
+        TLTaskInfo *b = m_doc->getTaskInfoByName(QStringLiteral("B"));
+        const unsigned int taskStart = task->Start;
+        const unsigned int bStart = b->Start;
+        const unsigned int freeStart = m_doc->getTaskInfoByName(QStringLiteral("Free"))->Start;
+        const QByteArray before = snapshot(*m_doc);
+        const int steps = m_doc->m_actionManager.m_undoStack.size();
+
+        const QPoint from = dragged == QLatin1String("M") ? markPoint(*m_chart, task) : bodyPoint(*m_chart, task);
+        ViewDriver::drag(m_chart->viewport(), from, from + QPoint(2 * dayWidth, 1));
+
+        QVERIFY(task->Start > taskStart);
+        QVERIFY2(b->Start > bStart, "the successor is pushed");
+        QCOMPARE(m_doc->getTaskInfoByName(QStringLiteral("Free"))->Start, freeStart);
+        QCOMPARE(m_doc->m_actionManager.m_undoStack.size(), steps + 1);
+        QCOMPARE(m_doc->m_actionManager.undoActionNames().last(), QStringLiteral("Modify"));
+        undoRedo(before);
+    }
+
+    // Below the threshold or diagonal, a bar drag decides nothing and commits nothing.
+    void smallDragChangesNothing()
+    {
+        open(QStringLiteral("A | start=2024-01-08 | days=3"));
+        TLTaskInfo *a = m_doc->getTaskInfoByName(QStringLiteral("A"));
+        const QByteArray before = snapshot(*m_doc);
+        const QPoint from = bodyPoint(*m_chart, a);
+        ViewDriver::drag(m_chart->viewport(), from, from + QPoint(4, 4));
+        ViewDriver::drag(m_chart->viewport(), from, from + QPoint(7, 7));
+        QCOMPARE(snapshot(*m_doc), before);
+        QVERIFY(m_doc->m_actionManager.m_undoStack.isEmpty());
+    }
+
+    void linkDrag_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<bool>("linked");
+        QTest::newRow("new link") << QStringLiteral("C") << true;
+        QTest::newRow("existing link refused") << QStringLiteral("B") << false;
+        QTest::newRow("same task refused") << QStringLiteral("A") << false;
+    }
+    void linkDrag()
+    {
+        QFETCH(QString, target);
+        QFETCH(bool, linked);
+        open(QStringLiteral("A | start=2024-01-08 | days=2\n"
+                            "B | after=1 | days=2\n"
+                            "C | start=2024-01-08 | days=1"));
+        TLTaskInfo *a = m_doc->getTaskInfoByName(QStringLiteral("A"));
+        TLTaskInfo *t = m_doc->getTaskInfoByName(target);
+        const QByteArray before = snapshot(*m_doc);
+        const QPoint from = bodyPoint(*m_chart, a);
+        QPoint to = bodyPoint(*m_chart, t);
+        if (t == a)
+            to += QPoint(0, 1);
+        // Straight down first so that the drag becomes a link, then across to the target.
+        ViewDriver::press(m_chart->viewport(), from);
+        ViewDriver::move(m_chart->viewport(), from + QPoint(0, 6), Qt::LeftButton);
+        ViewDriver::move(m_chart->viewport(), to, Qt::LeftButton);
+        ViewDriver::release(m_chart->viewport(), to);
+        if (!linked) {
+            QCOMPARE(snapshot(*m_doc), before);
+            QVERIFY(m_doc->m_actionManager.m_undoStack.isEmpty());
+            return;
+        }
+        QVERIFY(a->Depends.contains(t->ID));
+        QVERIFY2(t->Start >= a->Finish, "the new successor follows");
+        QCOMPARE(m_doc->m_actionManager.undoActionNames(), QStringList { QStringLiteral("Link") });
+        undoRedo(before);
+    }
+
+    void stretch()
+    {
+        open(QStringLiteral("A | start=2024-01-08 | days=2"));
+        TLTaskInfo *a = m_doc->getTaskInfoByName(QStringLiteral("A"));
+        const unsigned int finish = a->Finish;
+        const QByteArray before = snapshot(*m_doc);
+        const QPoint from = finishPoint(*m_chart, a);
+        // A slip of a pixel lands on the same finish: nothing is applied or recorded.
+        ViewDriver::drag(m_chart->viewport(), from, from + QPoint(1, 0));
+        QCOMPARE(a->Finish, finish);
+        QVERIFY(m_doc->m_actionManager.m_undoStack.isEmpty());
+        QCOMPARE(snapshot(*m_doc), before);
+
+        ViewDriver::drag(m_chart->viewport(), from, from + QPoint(dayWidth, 0));
+        QCOMPARE(a->Finish, finish + 86400);
+        QCOMPARE(m_doc->m_actionManager.undoActionNames(), QStringList { QStringLiteral("Modify") });
+        m_doc->m_actionManager.undo();
+        QCOMPARE(snapshot(*m_doc), before);
+    }
+
+    void progressDrag()
+    {
+        open(QStringLiteral("A | start=2024-01-08 | days=4"));
+        TLTaskInfo *a = m_doc->getTaskInfoByName(QStringLiteral("A"));
+        const unsigned int finish = a->Finish;
+        const QByteArray before = snapshot(*m_doc);
+        const QPoint from = progressPoint(*m_chart, a);
+        ViewDriver::drag(m_chart->viewport(), from, from + QPoint(2 * dayWidth, 0));
+        QVERIFY2(qAbs(a->Percent - 0.5) < 0.02, qPrintable(QString::number(a->Percent)));
+        QCOMPARE(a->Finish, finish);
+        QCOMPARE(m_doc->m_actionManager.undoActionNames(), QStringList { QStringLiteral("Modify") });
+        undoRedo(before);
+    }
+
+    // On a bar too short to aim at (a day on a week scale of 20 px), the progress end
+    // stretches the finish.
+    void progressOnShortBarStretches()
+    {
+        m_doc = ProjectFixture::build(QStringLiteral("A | start=2024-01-08 | days=1"));
+        ChartFixture::layout(*m_doc, TLTaskInfo::Month, 0, 20);
+        attach();
+        TLTaskInfo *a = m_doc->getTaskInfoByName(QStringLiteral("A"));
+        QVERIFY(a->CountWidth <= 5);
+        const unsigned int finish = a->Finish;
+        const QByteArray before = snapshot(*m_doc);
+        const QPoint from = progressPoint(*m_chart, a);
+        ViewDriver::drag(m_chart->viewport(), from, from + QPoint(20, 0));
+        QCOMPARE(a->Percent, 0.0);
+        QVERIFY(a->Finish > finish);
+        m_doc->m_actionManager.undo();
+        QCOMPARE(snapshot(*m_doc), before);
+    }
+
+    void splitDrag()
+    {
+        open(QStringLiteral("A | start=2024-01-08 | days=5"));
+        TLTaskInfo *a = m_doc->getTaskInfoByName(QStringLiteral("A"));
+        const QByteArray before = snapshot(*m_doc);
+        m_host->m_split = true;
+        const QPoint from(int(a->BarBegin.x()) + 2 * dayWidth - m_chart->hScrollValue(), int(a->BarBegin.y()) + 8);
+        ViewDriver::drag(m_chart->viewport(), from, from + QPoint(dayWidth, 0));
+        QVERIFY(!m_host->m_split);
+        QCOMPARE(a->SplitPointList.size(), 2);
+        QCOMPARE(m_doc->m_actionManager.undoActionNames(), QStringList { QStringLiteral("Split") });
+        m_doc->m_actionManager.undo();
+        QCOMPARE(snapshot(*m_doc), before);
+    }
+
+    void splitRefused_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::newRow("milestone with bar") << QStringLiteral("A | start=2024-01-08 | days=3 | milestone");
+        QTest::newRow("split bar") << QStringLiteral("A | start=2024-01-08 | days=5 | split=2024-01-09..2024-01-10");
+    }
+    void splitRefused()
+    {
+        QFETCH(QString, line);
+        open(line);
+        TLTaskInfo *a = m_doc->getTaskInfoByName(QStringLiteral("A"));
+        if (a->Milestone)
+            a->MilestoneBar = true;
+        const QByteArray before = snapshot(*m_doc);
+        m_host->m_split = true;
+        const QPoint from = bodyPoint(*m_chart, a);
+        ViewDriver::drag(m_chart->viewport(), from, from + QPoint(dayWidth, 0));
+        QVERIFY(!m_host->m_split);
+        QCOMPARE(snapshot(*m_doc), before);
+        QVERIFY(m_doc->m_actionManager.m_undoStack.isEmpty());
+    }
+
+    void rubberBandSelects()
+    {
+        open(QStringLiteral("A | start=2024-01-08\nB\nC"));
+        TLTaskInfo *c = m_doc->getTaskInfoByName(QStringLiteral("C"));
+        const QPoint from(700, int(m_doc->getTaskInfoByName(QStringLiteral("A"))->BarBegin.y()) + 8);
+        const QPoint to(720, int(c->BarBegin.y()) + 8);
+        ViewDriver::drag(m_chart->viewport(), from, to);
+        QCOMPARE(m_host->m_bands, 1);
+        QCOMPARE(m_host->m_bandFrom, from);
+        QCOMPARE(m_host->m_bandTo, to);
+        QVERIFY(m_doc->m_actionManager.m_undoStack.isEmpty());
+    }
+
+    void rightDragPans()
+    {
+        QString plan = QStringLiteral("T0 | start=2024-01-08 | days=40\n");
+        for (int i = 1; i < 40; ++i)
+            plan += QStringLiteral("T%1 | start=2024-01-08\n").arg(i);
+        open(plan);
+        m_chart->horizontalScrollBar()->setValue(300);
+        m_chart->verticalScrollBar()->setValue(200);
+        QSignalSpy grid(m_chart.get(), &GanttGraphicsView::verticalScrollChanged);
+        const QByteArray before = snapshot(*m_doc);
+        ViewDriver::drag(m_chart->viewport(), QPoint(300, 200), QPoint(260, 150), Qt::RightButton);
+        QCOMPARE(m_chart->hScrollValue(), 340);
+        QCOMPARE(m_chart->vScrollValue(), 250);
+        QVERIFY(!grid.isEmpty());
+        QCOMPARE(grid.last().at(0).toInt(), 250);
+        QVERIFY2(DialogSeam::asked().isEmpty(), "a drag opens no menu");
+        QCOMPARE(snapshot(*m_doc), before);
+    }
+
+    void rightClickMenus()
+    {
+        open(QStringLiteral("A | start=2024-01-08 | days=2\n"
+                            "B | after=1 | days=2\n"
+                            "S | start=2024-01-08 | days=6 | split=2024-01-09..2024-01-10"));
+        TLTaskInfo *a = m_doc->getTaskInfoByName(QStringLiteral("A"));
+        TLTaskInfo *b = m_doc->getTaskInfoByName(QStringLiteral("B"));
+        TLTaskInfo *s = m_doc->getTaskInfoByName(QStringLiteral("S"));
+
+        // A bar with links: the link menu; choosing the successor removes that link.
+        const QByteArray before = snapshot(*m_doc);
+        DialogSeam::queueMenuAction(QStringLiteral("2: B"));
+        ViewDriver::click(m_chart->viewport(), bodyPoint(*m_chart, a), Qt::RightButton);
+        QVERIFY(!a->Depends.contains(b->ID));
+        QVERIFY(!b->Predecessors.contains(a->ID));
+        QCOMPARE(m_doc->m_actionManager.undoActionNames().last(), QStringLiteral("UnLink"));
+        m_doc->m_actionManager.undo();
+        QCOMPARE(snapshot(*m_doc), before);
+
+        // A split bar without links: the context menu, whose Cancel Split is one step.
+        const QPoint sPoint(int(s->BarBegin.x()) + 5, int(s->BarBegin.y()) + 8);
+        const unsigned int start = s->Start;
+        const unsigned int finish = s->Finish;
+        DialogSeam::queueMenuAction(QStringLiteral("Cancel Split"));
+        ViewDriver::click(m_chart->viewport(), sPoint, Qt::RightButton);
+        QVERIFY(s->SplitPointList.isEmpty());
+        QCOMPARE(s->Start, start);
+        QCOMPARE(s->Finish, finish);
+        QCOMPARE(m_doc->m_actionManager.undoActionNames().last(), QStringLiteral("Modify"));
+        m_doc->m_actionManager.undo();
+        QCOMPARE(s->SplitPointList.size(), 2);
+    }
+
+    void cancelSplitDisabledWithoutSplits()
+    {
+        open(QStringLiteral("A | start=2024-01-08 | days=2"));
+        TLTaskInfo *a = m_doc->getTaskInfoByName(QStringLiteral("A"));
+        DialogSeam::queueMenuAction(QStringLiteral("Cancel Split"));
+        ViewDriver::click(m_chart->viewport(), bodyPoint(*m_chart, a), Qt::RightButton);
+        QVERIFY(!m_chart->contextMenu()->actions().last()->isEnabled());
+        QVERIFY(m_doc->m_actionManager.m_undoStack.isEmpty());
+    }
+
+    void hoverCursors()
+    {
+        open(QStringLiteral("A | start=2024-01-08 | days=3\nM | start=2024-01-08 | milestone"));
+        TLTaskInfo *a = m_doc->getTaskInfoByName(QStringLiteral("A"));
+        TLTaskInfo *m = m_doc->getTaskInfoByName(QStringLiteral("M"));
+        QWidget *vp = m_chart->viewport();
+        ViewDriver::move(vp, bodyPoint(*m_chart, a));
+        QCOMPARE(vp->cursor().shape(), Qt::SizeAllCursor);
+        ViewDriver::move(vp, finishPoint(*m_chart, a));
+        QCOMPARE(vp->cursor().shape(), Qt::SizeHorCursor);
+        ViewDriver::move(vp, markPoint(*m_chart, m));
+        QCOMPARE(vp->cursor().shape(), Qt::SizeAllCursor);
+        ViewDriver::move(vp, QPoint(700, 20));
+        QCOMPARE(vp->cursor().shape(), Qt::ArrowCursor);
+        m_host->m_split = true;
+        ViewDriver::move(vp, bodyPoint(*m_chart, a));
+        QCOMPARE(vp->cursor().shape(), Qt::SplitHCursor);
+    }
+
+    void tooltips()
+    {
+        open(QStringLiteral("<b>Bold</b> | start=2024-01-08 | days=3 | pct=50"));
+        TLTaskInfo *a = m_doc->taskList().first();
+        const QString tip = ViewDriver::tooltip(m_chart->viewport(), bodyPoint(*m_chart, a));
+        QVERIFY2(tip.contains(QStringLiteral("&lt;b&gt;Bold&lt;/b&gt;")), qPrintable(tip));
+        QVERIFY(tip.contains(QStringLiteral("Progress: 50%")));
+        QVERIFY(tip.contains(QStringLiteral("2024-01-08")));
+        QVERIFY(ViewDriver::tooltip(m_chart->viewport(), QPoint(700, 300)).isEmpty());
+        const QString stretch = m_chart->showStretchSecondInformation(a);
+        QVERIFY2(stretch.contains(QStringLiteral("Duration: 3 d")), qPrintable(stretch));
+    }
+
+private:
+    // The edit just made is one step: undone, the document is as before; redone, as after.
+    void undoRedo(const QByteArray &before)
+    {
+        const QByteArray after = snapshot(*m_doc);
+        m_doc->m_actionManager.undo();
+        QCOMPARE(snapshot(*m_doc), before);
+        m_doc->m_actionManager.redo();
+        QCOMPARE(snapshot(*m_doc), after);
+    }
+    void open(const QString &plan)
+    {
+        m_doc = ChartFixture::build(plan);
+        attach();
+    }
+    void attach()
+    {
+        m_host.reset(new ChartTestHost(m_doc.get()));
+        m_chart.reset(new GanttGraphicsView);
+        m_chart->resize(1200, 400);
+        m_chart->setHost(m_host.get());
+        m_chart->setDocument(m_doc.get());
+        m_chart->show();
+        DialogSeam::asked();
+    }
+
+    std::unique_ptr<TLDocument> m_doc;
+    std::unique_ptr<ChartTestHost> m_host;
+    std::unique_ptr<GanttGraphicsView> m_chart;
+};
+
+QTEST_MAIN(TestChartDrag)
+#include "tst_chartdrag.moc"

@@ -1,0 +1,158 @@
+// One step of dragging a bar: the move, the reschedule of what it pushes at the release
+// and the repaint of the screen. The press, which saves the tasks for the undo step, is
+// left out of the time. A task of a generated project of 10,000 tasks should stay within
+// a frame (16 ms); the first task of a chain of 10,000, which pushes all the others,
+// within 100 ms.
+#include "../../../tools/projectgen/tlprojectgenerator.h"
+#include "chart/ganttgraphicsview.h"
+#include "testsupport/projectfixture.h"
+#include "testsupport/viewdriver.h"
+
+#include "actionmanager.h"
+#include "rowcolumndata.h"
+#include "tllocalzone.h"
+#include "tltaskcollection.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QScrollBar>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace {
+
+void dayScale(TLDocument &doc)
+{
+    while (doc.m_rowColumn->m_rowHeights.size() < doc.taskCount())
+        doc.m_rowColumn->m_rowHeights.append(30.0);
+    doc.m_autoZoom = false;
+    doc.m_majorUnit = TLTaskInfo::Week;
+    doc.m_minorUnit = 0;
+    doc.m_unitWidth = 60;
+    doc.rescheduleAll();
+}
+
+TLDocument *generated()
+{
+    static TLDocument *doc = nullptr;
+    if (!doc) {
+        doc = new TLDocument;
+        TLProjectGenerator generator(7, 10000);
+        generator.generate(*doc);
+        dayScale(*doc);
+    }
+    return doc;
+}
+
+TLDocument *chain()
+{
+    static std::unique_ptr<TLDocument> doc;
+    if (!doc) {
+        ProjectFixture::fillVocabulary();
+        QString plan = QStringLiteral("T1 | start=2024-01-08\n");
+        for (int i = 2; i <= 10000; ++i)
+            plan += QStringLiteral("T%1 | after=%2\n").arg(i).arg(i - 1);
+        doc = ProjectFixture::build(plan);
+        dayScale(*doc);
+    }
+    return doc.get();
+}
+
+// A plain task with a successor near the middle of the plan, else the middle one.
+TLTaskInfo *middleTask(TLDocument *doc)
+{
+    const QList<TLTaskInfo *> &tasks = doc->taskList();
+    for (int i = tasks.size() / 2; i < tasks.size(); ++i) {
+        TLTaskInfo *t = tasks.at(i);
+        if (t && !t->isParent() && !t->Milestone && t->HideID == 0 && t->CountWidth > 40 && !t->Depends.isEmpty())
+            return t;
+    }
+    return tasks.at(tasks.size() / 2);
+}
+
+void dragStep(benchmark::State &state, TLDocument *doc, TLTaskInfo *task)
+{
+    GanttGraphicsView chart;
+    chart.resize(1200, 800);
+    chart.setDocument(doc);
+    chart.show();
+    QWidget *vp = chart.viewport();
+    QImage image(vp->size(), QImage::Format_ARGB32_Premultiplied);
+    int direction = 1;
+    for (auto _ : state) {
+        state.PauseTiming();
+        // The bar in view, then pressed in its body.
+        const int row = doc->getRowByTaskID(task->ID);
+        chart.verticalScrollBar()->setValue(int(doc->getRowYByRow(row, false)) - 300);
+        chart.horizontalScrollBar()->setValue(int(task->BarBegin.x()) - 300);
+        const QPoint from(int(task->BarBegin.x() + task->CountWidth / 2) - chart.hScrollValue(),
+            int(task->BarBegin.y()) + 8 - chart.vScrollValue());
+        ViewDriver::press(vp, from);
+        ViewDriver::move(vp, from + QPoint(direction * 6, 0), Qt::LeftButton);
+        state.ResumeTiming();
+
+        ViewDriver::move(vp, from + QPoint(direction * 60, 0), Qt::LeftButton);
+        ViewDriver::release(vp, from + QPoint(direction * 60, 0));
+        vp->render(&image);
+        benchmark::DoNotOptimize(image.constBits());
+
+        state.PauseTiming();
+        // Each step keeps a copy of every task; the stack is not what is measured.
+        ActionManager::emptyActionStack(doc->m_actionManager.m_undoStack);
+        direction = -direction;
+        state.ResumeTiming();
+    }
+    state.counters["tasks"] = double(doc->taskCount());
+}
+
+// The parts of one step alone, to see where the time goes.
+void stepParts(benchmark::State &state)
+{
+    TLDocument *doc = generated();
+    TLTaskInfo *task = middleTask(doc);
+    TLTaskCollection *c = doc->m_taskCollection;
+    for (auto _ : state) {
+        QElapsedTimer t;
+        t.start();
+        task->updateMoveAfter(doc, task->BarBegin.x() + 60);
+        const qint64 move = t.nsecsElapsed();
+        c->updateRageAndTaskPoint();
+        const qint64 layout = t.nsecsElapsed();
+        doc->updateAllTaskEarlyLate();
+        const qint64 late = t.nsecsElapsed();
+        state.counters["moveMs"] = move / 1e6;
+        state.counters["layoutMs"] = (layout - move) / 1e6;
+        state.counters["earlyLateMs"] = (late - layout) / 1e6;
+    }
+}
+
+void dragGeneratedTask(benchmark::State &state)
+{
+    TLDocument *doc = generated();
+    dragStep(state, doc, middleTask(doc));
+}
+
+void dragChainHead(benchmark::State &state)
+{
+    TLDocument *doc = chain();
+    dragStep(state, doc, doc->taskList().first());
+}
+
+} // namespace
+
+BENCHMARK(stepParts)->Unit(benchmark::kMillisecond);
+BENCHMARK(dragGeneratedTask)->Unit(benchmark::kMillisecond);
+BENCHMARK(dragChainHead)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char **argv)
+{
+    TLLocalZone::pinSystemZone();
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    return 0;
+}

@@ -1,0 +1,642 @@
+// Mouse editing on the chart: moving a bar (its successors pushed), stretching its
+// finish, dragging its progress, splitting it, drawing a link from one bar to another,
+// the rubber band, panning with the right button and the hover pointer. Every edit is one
+// undo step: the tasks are saved when the drag starts and the step is committed at the
+// release only when the document changed.
+#include "chart/charthost.h"
+#include "chart/ganttgraphicsview.h"
+
+#include "actionmanager.h"
+#include "rowcolumndata.h"
+#include "tldocument.h"
+#include "tltaskcollection.h"
+#include "tltaskinfo.h"
+#include "unitutil.h"
+#include "widgets/custommenu.h"
+#include "widgets/dialogseam.h"
+
+#include <QCursor>
+#include <QMouseEvent>
+#include <QScrollBar>
+
+#include <cmath>
+
+namespace {
+
+const int headerHeight = 40;
+const int bandHeight = 16;
+// The band a move or link must leave before the drag decides what it is.
+const int dragThreshold = 5;
+// A stretch closer than this to the old finish is a slip of the hand.
+const unsigned int stretchTolerance = 30;
+
+enum UndoNames
+{
+    ModifyName = 3,
+    LinkName = 12,
+    SplitName = 29
+};
+const unsigned int taskScope = 2;
+
+bool isMilestoneShown(const TLTaskInfo *task) { return task->Milestone || task->Start == task->Finish; }
+bool isMilestoneMark(const TLTaskInfo *task) { return isMilestoneShown(task) && !task->MilestoneBar; }
+
+} // namespace
+
+struct GanttGraphicsView::BarGeometry
+{
+    double top = 0; // viewport y of the bar band
+    double px = 0; // end of the completed part
+    double bx = 0; // bar start
+    double fx = 0; // bar end
+    double mark = 0; // left of a milestone mark
+    bool inBand(const QPoint &p) const { return p.y() >= top && p.y() <= top + bandHeight && p.y() > headerHeight; }
+    bool inPressBody(double x) const { return (bx + 3 < x && x <= px - 3) || (px + 1 <= x && x < fx - 2); }
+    bool inHoverBody(double x) const { return bx + 2 < x && x < fx && x != px; }
+    bool onMark(double x) const { return mark < x && x < mark + 15; }
+};
+
+GanttGraphicsView::BarGeometry GanttGraphicsView::barGeometry(TLTaskInfo *task) const
+{
+    BarGeometry g;
+    g.top = task->BarBegin.y() - m_vScrollValue;
+    g.px = mapX(task->BarBegin.x() + task->FirstWidth);
+    g.bx = g.px - task->FirstWidth;
+    g.fx = mapX(task->BarBegin.x() + task->CountWidth);
+    // The mark's diamond is drawn about the middle of the bar's span.
+    g.mark = mapX(task->BarBegin.x() + (task->BarEnd.x() - task->BarBegin.x()) / 2) - 7.5;
+    return g;
+}
+
+bool GanttGraphicsView::splitMode() const { return m_host && m_host->isSplitMode(); }
+
+void GanttGraphicsView::setChartCursor(Qt::CursorShape shape)
+{
+    if (viewport()->cursor().shape() != shape)
+        viewport()->setCursor(shape);
+}
+
+void GanttGraphicsView::resetDrag()
+{
+    m_isResizing = false;
+    m_isProgressDrag = false;
+    m_isBarDrag = false;
+    m_dragMode = DragUndecided;
+    m_dragStartPos = QPoint();
+    m_linkStartPos = QPointF();
+    m_linkEndPos = QPointF();
+    m_pressPercent = 0;
+    m_edgeScroll.stop();
+}
+
+// Opens the step of an edit that will change tasks other than the pressed one (a move
+// pushes successors, a progress rolls up into summaries): every task is saved.
+static void openAllTasksStep(TLDocument *doc, int nameId)
+{
+    ActionManager::preUndoAction(doc, nameId, taskScope);
+    ActionManager::backAllTaskData();
+}
+
+bool GanttGraphicsView::pressOnTask(TLTaskInfo *task, const QPoint &pos, bool left)
+{
+    if (!left)
+        return true;
+    TLTaskCollection *c = collection();
+    const BarGeometry g = barGeometry(task);
+    const double x = pos.x();
+    auto armBarDrag = [&](Qt::CursorShape shape) {
+        m_isBarDrag = true;
+        m_dragStartPos = pos;
+        m_linkStartPos = pos;
+        setChartCursor(shape);
+    };
+    if (splitMode()) {
+        if (!g.inBand(pos) || !g.inPressBody(x))
+            return true;
+        if (isMilestoneShown(task) || task->SplitPointList.size() > 1) {
+            m_host->setSplitMode(false);
+            return false;
+        }
+        openAllTasksStep(m_document, SplitName);
+        m_stepOpen = true;
+        armBarDrag(Qt::SplitHCursor);
+        task->setSplitPointList(c->secsFromPosition(m_hScrollValue + x));
+        c->assignmentsplitxpointlist(task);
+        return true;
+    }
+    if (isMilestoneMark(task)) {
+        if (g.onMark(x) && g.inBand(pos)) {
+            openAllTasksStep(m_document, ModifyName);
+            m_stepOpen = true;
+            armBarDrag(Qt::SizeAllCursor);
+        }
+        return true;
+    }
+    if (isMilestoneShown(task)) {
+        // A milestone's bar may have no width: its diamond is a handle too.
+        if ((g.inPressBody(x) || g.onMark(x)) && g.inBand(pos)) {
+            openAllTasksStep(m_document, ModifyName);
+            m_stepOpen = true;
+            armBarDrag(Qt::SizeAllCursor);
+        }
+        return true;
+    }
+    if (g.inPressBody(x) && g.inBand(pos)) {
+        openAllTasksStep(m_document, ModifyName);
+        m_stepOpen = true;
+        c->assignmentsplitxpointlist(task);
+        armBarDrag(Qt::SizeAllCursor);
+        return true;
+    }
+    const QRectF progressHandle(g.px - 3, g.top, 5, bandHeight);
+    const QRectF finishHandle(g.fx - 3, g.top, 5, bandHeight);
+    if (task->SplitPointList.isEmpty() && !task->isParent() && progressHandle.contains(pos) && pos.y() > headerHeight) {
+        m_dragStartPos = pos;
+        m_isResizing = true;
+        // A bar too short to aim at its progress is stretched instead.
+        m_isProgressDrag = task->CountWidth > 5;
+        if (m_isProgressDrag)
+            m_pressPercent = task->Percent;
+        openAllTasksStep(m_document, ModifyName);
+        m_stepOpen = true;
+        setChartCursor(Qt::SizeHorCursor);
+    } else if (!task->isParent() && finishHandle.contains(pos) && pos.y() > headerHeight) {
+        m_dragStartPos = pos;
+        m_isResizing = true;
+        m_isProgressDrag = false;
+        openAllTasksStep(m_document, ModifyName);
+        m_stepOpen = true;
+        setChartCursor(Qt::SizeHorCursor);
+    } else {
+        m_dragStartPos = pos;
+        m_isResizing = false;
+        setChartCursor(Qt::ArrowCursor);
+    }
+    return true;
+}
+
+void GanttGraphicsView::mousePressEvent(QMouseEvent *event)
+{
+    const QPoint pos = event->localPos().toPoint();
+    m_dragOffset = 0;
+    if (event->button() == Qt::RightButton) {
+        m_isRightPressed = true;
+        m_rightDragPos = m_rightPressPos = pos;
+    }
+    if (m_host && m_host->takeSkipNextPress()) {
+        m_host->hideEditors();
+        return;
+    }
+    if (m_host)
+        m_host->focusGrid();
+    TLTaskCollection *c = collection();
+    if (!c) {
+        QGraphicsView::mousePressEvent(event);
+        return;
+    }
+    m_pressRow = -1;
+    m_pressPos = pos;
+    if (m_zoomOutRect.contains(pos))
+        reduUnitWidthOrIncreaseTiemUnit(-1);
+    else if (m_zoomInRect.contains(pos))
+        increaseUnitWidthOrReduTimeUnit(1);
+    if (pos.y() < headerHeight * UnitUtil::dpiScale96())
+        return;
+    // A step a drag left open is dropped.
+    ActionManager::clearUndoAction();
+    m_stepOpen = false;
+    m_pressRow = m_document->getRowByPtY(pos.y() + m_vScrollValue, false);
+    const bool left = event->button() == Qt::LeftButton;
+    TLTaskInfo *task = m_pressRow >= 0 ? m_document->getTaskInfoByRow(m_pressRow) : nullptr;
+    if (task && !pressOnTask(task, pos, left)) {
+        m_pressRow = -1;
+        return;
+    }
+
+    const bool armed = m_isBarDrag || m_isResizing || m_isProgressDrag;
+    if (!m_isRightPressed && !armed && (m_bandStart.x() == 0 || m_bandStart.y() == 0) && !m_linkMenuHidden && left)
+        m_bandStart = m_bandEnd = QPoint(pos.x(), pos.y() + m_vScrollValue);
+    else
+        m_bandStart = m_bandEnd = QPoint();
+    m_linkMenuHidden = false;
+
+    if (m_pressRow >= 0) {
+        const bool ctrl = event->modifiers() == Qt::ControlModifier;
+        if (m_host)
+            m_host->pressRow(m_pressRow, ctrl, ctrl && left);
+        else if (task)
+            c->setTaskInfoActive(task);
+        if (m_host) {
+            m_host->updateUIBtnStatus(990);
+            m_host->updateViewPort(true);
+        }
+    }
+
+    if (!left && event->button() == Qt::RightButton && task) {
+        resetDrag();
+        const QPointF scenePoint(pos.x() + m_hScrollValue, pos.y() + m_vScrollValue);
+        TLTaskInfo *onBar = m_document->getTaskInfoByToScenePoint(scenePoint, true);
+        if (onBar && (!onBar->Depends.isEmpty() || !onBar->Predecessors.isEmpty())) {
+            updateMenu();
+            m_isRightPressed = false;
+            m_isResizing = false;
+            m_rightDragPos = QPoint();
+            DialogSeam::execMenu(m_linkMenu, event->globalPos());
+            return;
+        }
+    }
+    QGraphicsView::mousePressEvent(event);
+}
+
+void GanttGraphicsView::updateHoverCursor(const QPoint &pos)
+{
+    if (!m_document->m_rowColumn)
+        return;
+    int first;
+    int last;
+    const QRect saved = m_exposed;
+    m_exposed = viewport()->rect();
+    const bool any = exposedRows(&first, &last);
+    m_exposed = saved;
+    if (!any)
+        return;
+    const QScrollBar *vb = verticalScrollBar();
+    const QScrollBar *hb = horizontalScrollBar();
+    const bool inside = pos.x() < width() - (vb->isVisible() ? vb->width() : 0) - 4
+        && pos.y() < height() - (hb->isVisible() ? hb->height() : 0) - 4 && pos.y() > headerHeight;
+    const bool split = splitMode();
+    for (int row = first; row <= last; ++row) {
+        TLTaskInfo *task = m_document->getTaskInfoByRow(row);
+        if (!task)
+            continue;
+        if (m_dragMode == DragLink) {
+            setChartCursor(Qt::DragLinkCursor);
+            return;
+        }
+        const BarGeometry g = barGeometry(task);
+        const bool band = g.inBand(pos) && inside;
+        // The scan looks at the row under the pointer only, except while a drag is armed.
+        const bool pressed = row == m_pressRow;
+        if (!split && isMilestoneShown(task)) {
+            const bool over = g.onMark(pos.x()) || (!isMilestoneMark(task) && g.inHoverBody(pos.x()));
+            if ((m_isBarDrag && pressed) || (band && over)) {
+                setChartCursor(Qt::SizeAllCursor);
+                return;
+            }
+            continue;
+        }
+        const bool handle = band
+            && (QRectF(g.px - 3, g.top, 4, bandHeight).contains(pos)
+                || QRectF(g.fx - 3, g.top, 4, bandHeight).contains(pos));
+        if (!split && m_isResizing && pressed && !task->isParent()) {
+            setChartCursor(Qt::SizeHorCursor);
+            return;
+        }
+        if (handle && !task->isParent() && !isMilestoneShown(task)) {
+            setChartCursor(Qt::SizeHorCursor);
+            return;
+        }
+        if ((m_isBarDrag && pressed) || (band && g.inHoverBody(pos.x()))) {
+            setChartCursor(split ? Qt::SplitHCursor : Qt::SizeAllCursor);
+            return;
+        }
+    }
+}
+
+void GanttGraphicsView::mouseMoveEvent(QMouseEvent *event)
+{
+    const QPoint pos = event->localPos().toPoint();
+    viewport()->update();
+    m_hoverPos = pos;
+    TLTaskCollection *c = collection();
+    if (!c) {
+        QGraphicsView::mouseMoveEvent(event);
+        return;
+    }
+    if (m_isRightPressed) {
+        if (m_rightDragPos.x() == 0 || m_rightDragPos.y() == 0)
+            m_rightDragPos = pos;
+        bool panned = false;
+        if (m_rightDragPos.x() > 0 && pos.x() != m_rightDragPos.x()) {
+            horizontalScrollBar()->setValue(m_hScrollValue - (pos.x() - m_rightDragPos.x()));
+            m_rightDragPos.setX(pos.x());
+            panned = true;
+        }
+        if (m_rightDragPos.y() > 0 && pos.y() != m_rightDragPos.y()) {
+            // The grid follows through verticalScrollChanged.
+            verticalScrollBar()->setValue(m_vScrollValue - (pos.y() - m_rightDragPos.y()));
+            m_rightDragPos.setY(pos.y());
+            panned = true;
+        }
+        if (panned) {
+            setChartCursor(Qt::OpenHandCursor);
+            return;
+        }
+    }
+    setChartCursor(Qt::ArrowCursor);
+    if (m_bandStart.y() != 0) {
+        m_bandEnd = pos;
+        QGraphicsView::mouseMoveEvent(event);
+        return;
+    }
+    updateHoverCursor(pos);
+    TLTaskInfo *task = m_pressRow >= 0 ? m_document->getTaskInfoByRow(m_pressRow) : nullptr;
+    if (!task)
+        return;
+    if (!m_isBarDrag) {
+        handleDragStep(task, pos);
+        QGraphicsView::mouseMoveEvent(event);
+        return;
+    }
+    barDragStep(task, pos);
+}
+
+void GanttGraphicsView::handleDragStep(TLTaskInfo *task, const QPoint &pos)
+{
+    TLTaskCollection *c = collection();
+    if (splitMode() || !m_isResizing || task->isParent() || isMilestoneShown(task)) {
+        m_isResizing = false;
+        setChartCursor(Qt::ArrowCursor);
+        return;
+    }
+    const double bv = task->BarBegin.x() - m_hScrollValue;
+    const double x = pos.x();
+    if (!m_isProgressDrag || !task->SplitPointList.isEmpty()) {
+        if (m_isProgressDrag || x < bv) {
+            setChartCursor(Qt::ArrowCursor);
+            return;
+        }
+        // A split bar can only be lengthened.
+        if (!task->SplitPointList.isEmpty() && x + m_hScrollValue <= task->BarEnd.x())
+            return;
+        const double r = task->CountWidth > 0 ? task->FirstWidth / task->CountWidth : 0.0;
+        task->CountWidth = x - bv;
+        task->FirstWidth = r * (x - bv);
+        setChartCursor(Qt::SizeHorCursor);
+        showStretchSecondInformation(task);
+        return;
+    }
+    if (x < bv || x > bv + task->CountWidth) {
+        setChartCursor(Qt::ArrowCursor);
+        return;
+    }
+    const unsigned int unit = task->DurationUnits;
+    const double d = m_document->getDurationValue(task->Start, task->Finish, unit, false);
+    double s = task->BarBegin.x() + (x - bv);
+    if (std::trunc(task->BarEnd.x()) == s)
+        s = task->BarEnd.x();
+    const unsigned int t = c->secsFromPosition(s);
+    const double v = TLTaskInfo::getDurationValue(
+        m_document, TLTaskInfo::durationSecs(m_document, task->Start, qMax(t, task->Start), unit), int(unit));
+    // A task of no duration has no share to drag.
+    const double share = d > 0 ? qBound(0.0, v / d, 1.0) : 0.0;
+    task->setPercent(std::round(share * 100.0) / 100.0);
+    task->FirstWidth = x - bv;
+    setChartCursor(Qt::SizeHorCursor);
+    showStretchFirstInformation(task);
+}
+
+void GanttGraphicsView::barDragStep(TLTaskInfo *task, const QPoint &pos)
+{
+    TLTaskCollection *c = collection();
+    if (m_dragMode == DragUndecided) {
+        const int dx = pos.x() - m_dragStartPos.x();
+        const int dy = pos.y() - m_dragStartPos.y();
+        if (qAbs(dx) >= dragThreshold && qAbs(dy) < dragThreshold) {
+            m_dragMode = DragMove;
+        } else if (qAbs(dx) < dragThreshold && qAbs(dy) >= dragThreshold && !splitMode()) {
+            beginLinkDrag(m_linkStartPos);
+            moveLinkDrag(pos);
+            setChartCursor(Qt::DragLinkCursor);
+            return;
+        } else {
+            return;
+        }
+    }
+    if (m_dragMode == DragLink) {
+        moveLinkDrag(pos);
+        setChartCursor(Qt::DragLinkCursor);
+        return;
+    }
+    if (splitMode()) {
+        splitDragStep(task, pos);
+        return;
+    }
+    const double step = pos.x() - m_dragStartPos.x() - m_dragOffset;
+    task->move(int(step));
+    c->moveSplitPoint(task, step);
+    c->moveSplitAbscissaPoint(task, step);
+    m_dragOffset = pos.x() - m_dragStartPos.x();
+    setChartCursor(Qt::SizeAllCursor);
+    // The bar's old and new places are the only pixels that changed.
+    viewport()->update();
+}
+
+void GanttGraphicsView::splitDragStep(TLTaskInfo *task, const QPoint &pos)
+{
+    TLTaskCollection *c = collection();
+    setChartCursor(Qt::SplitHCursor);
+    if (task->isParent() || pos.x() < m_dragStartPos.x())
+        return;
+    const double sceneX = pos.x() + m_hScrollValue;
+    const unsigned int t = c->secsFromPosition(sceneX);
+    const int n = task->SplitPointList.size();
+    if (n == 0 || n % 2 == 1) {
+        task->setSplitPointList(t);
+        task->setSplitAbscissaPointList(sceneX);
+    } else if (TLTaskInfo::isWorkday(m_document, QDateTime::fromSecsSinceEpoch(t)) != 0) {
+        task->setSplitPointListAt(n - 1, t);
+        task->setSplitAbscissaPointListAt(task->SplitAbscissaList.size() - 1, sceneX);
+    }
+    task->splitEndMove(pos.x() - m_dragStartPos.x() - m_dragOffset);
+    task->CountWidth = task->BarEnd.x() - task->BarBegin.x();
+    m_dragOffset = pos.x() - m_dragStartPos.x();
+    showSplitSecondInformation(task, pos.x());
+    task->Finish = task->onHalfOrOneDaySecs(m_document, c->secsFromPosition(task->BarEnd.x()));
+    if (m_host)
+        m_host->repaintGrid();
+}
+
+void GanttGraphicsView::mouseReleaseEvent(QMouseEvent *event)
+{
+    const QPoint pos = event->localPos().toPoint();
+    TLTaskCollection *c = collection();
+    if (!c) {
+        QGraphicsView::mouseReleaseEvent(event);
+        return;
+    }
+    if (m_isRightPressed && pos == m_rightPressPos && !m_linkMenu->isVisible()) {
+        const QList<QAction *> actions = m_contextMenu->actions();
+        if (!actions.isEmpty())
+            actions.last()->setEnabled(c->activeTask && c->activeTask->SplitPointList.size() >= 2);
+        DialogSeam::execMenu(m_contextMenu, event->globalPos());
+    }
+    if (!m_rightDragPos.isNull())
+        setChartCursor(Qt::ArrowCursor);
+    m_rightDragPos = m_rightPressPos = QPoint();
+    m_isRightPressed = false;
+    if (!m_bandStart.isNull()) {
+        if (m_host)
+            m_host->selectRows(m_bandStart, QPoint(pos.x(), pos.y() + m_vScrollValue));
+        m_bandStart = m_bandEnd = QPoint();
+        m_linkEndPos = QPointF();
+    }
+    if (m_zoomInRect.contains(m_hoverPos) || m_zoomOutRect.contains(m_hoverPos))
+        viewport()->update();
+    m_pressPos = QPointF();
+    TLTaskInfo *task = m_pressRow >= 0 ? m_document->getTaskInfoByRow(m_pressRow) : nullptr;
+    if (!task) {
+        QGraphicsView::mouseReleaseEvent(event);
+        return;
+    }
+    releaseEdit(task, pos);
+    if (m_host)
+        m_host->updateDockingPages();
+    updateTooSmallTotalWidth(c);
+    resetDrag();
+    m_pressRow = -1;
+    if (m_host) {
+        m_host->setSplitMode(false);
+        m_host->repaintGrid();
+    }
+    // Whatever the release did not commit is dropped.
+    if (m_stepOpen)
+        ActionManager::clearUndoAction();
+    m_stepOpen = false;
+    endLinkDrag();
+    QGraphicsView::mouseReleaseEvent(event);
+    viewport()->update();
+}
+
+void GanttGraphicsView::releaseEdit(TLTaskInfo *task, const QPoint &pos)
+{
+    TLTaskCollection *c = collection();
+    auto commit = [this]() {
+        ActionManager::addUndoAction();
+        m_stepOpen = false;
+        m_document->m_modified = true;
+        if (m_host)
+            m_host->updateUndoOrRedoBtn();
+    };
+    if (m_isProgressDrag) {
+        if (task->Percent != m_pressPercent) {
+            task->updateRemainCost(m_document);
+            task->updateParentPercent(m_document);
+            commit();
+        }
+    } else if (m_dragMode == DragLink) {
+        openAllTasksStep(m_document, LinkName);
+        m_stepOpen = true;
+    }
+    TLTaskInfo::s_isSetTime = false;
+
+    if (m_dragMode == DragLink) {
+        const QPointF scenePoint(pos.x() + m_hScrollValue, pos.y() + m_vScrollValue);
+        TLTaskInfo *target = m_document->getTaskInfoByToScenePoint(scenePoint, true);
+        if (target && c->taskDependTask(task, target)) {
+            // The new successor is pushed behind the pressed task.
+            finishMove(task);
+            m_document->updateAllTaskEarlyLate();
+            commit();
+            if (m_host)
+                m_host->updateLinkPage();
+        }
+    } else if (!m_isProgressDrag && m_isResizing && !task->isParent()) {
+        const unsigned int t = c->secsFromPosition(task->BarBegin.x() + task->CountWidth);
+        const qint64 diff = qint64(t) - qint64(task->Finish);
+        bool applied = false;
+        if (qAbs(diff) > qint64(stretchTolerance)) {
+            const unsigned int oldFinish = task->Finish;
+            task->stretch(m_document, task->BarBegin.x() + task->CountWidth, true);
+            TLTaskInfo::updateOneTaskFirstWidth(m_document, task);
+            task->updateParentPercent(m_document);
+            applied = task->Finish != oldFinish;
+        }
+        if (applied) {
+            m_document->updateAllTaskEarlyLate();
+            commit();
+        }
+        // The bars are drawn from the model again either way.
+        c->updateRageAndTaskPoint();
+        updateInterfaceUinit();
+        updateSceneRect();
+    } else if (m_isBarDrag && m_dragMode == DragMove) {
+        const unsigned int oldStart = task->Start;
+        const unsigned int oldFinish = task->Finish;
+        const int splits = task->SplitPointList.size();
+        if (splitMode())
+            finishSplit(task);
+        else
+            finishMove(task);
+        m_document->updateAllTaskEarlyLate();
+        if (task->Start != oldStart || task->Finish != oldFinish || task->SplitPointList.size() != splits)
+            commit();
+    } else if (m_isBarDrag && splitMode() && m_stepOpen) {
+        // A split press without a drag still adds its point.
+        finishSplit(task);
+        m_document->updateAllTaskEarlyLate();
+        commit();
+    }
+}
+
+void GanttGraphicsView::finishMove(TLTaskInfo *task)
+{
+    TLTaskCollection *c = collection();
+    const bool split = !task->SplitPointList.isEmpty();
+    const double beginX = task->BarBegin.x();
+    const unsigned int beginTime = split ? c->secsFromPosition(task->BarBegin.x()) : 0;
+    const unsigned int endTime = split ? c->secsFromPosition(task->BarEnd.x()) : 0;
+    const unsigned int old = task->Start;
+    // The bars are laid out once, after the move and all it pushes; a split bar's points
+    // are read from its laid-out bar as it goes.
+    if (!split)
+        c->beginDeferredLayout();
+    task->updateMoveAfter(m_document, task->BarBegin.x());
+    c->updateDependonTask(task, m_document, old);
+    if (task->Start != old) {
+        TLTaskInfo::updateOneTaskFirstWidth(m_document, task);
+        task->updateParentPercent(m_document);
+    }
+    c->updateRageAndTaskPoint();
+    if (!split)
+        c->endDeferredLayout();
+    if (split) {
+        if (c->secsFromPosition(task->BarEnd.x()) != endTime)
+            task->Splitmovewhenreless(
+                task->BarBegin.x() - beginX, int(c->secsFromPosition(task->BarBegin.x())) - int(beginTime));
+        c->assignmentsplitlist(task);
+        task->makeMinumisAllDay(m_document, task->DurationUnits);
+    }
+    updateInterfaceUinit();
+    updateSceneRect();
+}
+
+void GanttGraphicsView::finishSplit(TLTaskInfo *task)
+{
+    TLTaskCollection *c = collection();
+    const bool split = !task->SplitPointList.isEmpty();
+    const unsigned int e0 = split ? c->secsFromPosition(task->BarEnd.x()) : 0;
+    const unsigned int old = task->Start;
+    task->updateMoveAfter(m_document, task->BarBegin.x());
+    c->updateTaskInfoParentTime(task);
+    if (task->Start != old) {
+        TLTaskInfo::updateOneTaskFirstWidth(m_document, task);
+        task->updateParentPercent(m_document);
+    }
+    c->updateRageAndTaskPoint();
+    if (split) {
+        const unsigned int e = c->secsFromPosition(task->BarEnd.x());
+        const unsigned int m = task->getmaxpoint();
+        if (e == e0 && e <= m)
+            task->setmaxpoint(int(e) - 10 - int(m), c);
+        else if (e != e0 && m >= e)
+            task->setmaxpoint(int(e) - int(e0), c);
+        c->assignmentsplitlist(task);
+        task->makeMinumisAllDaywithSplit(m_document, task->DurationUnits);
+        task->updateMoveAfter(m_document, task->BarBegin.x());
+        task->addSplitOffset(m_document, task->DurationUnits);
+    }
+    updateInterfaceUinit();
+    updateSceneRect();
+    viewport()->update();
+}
