@@ -6,8 +6,8 @@
 #include "schedulerun_p.h"
 #include "scheduletime_p.h"
 #include "tldocument.h"
-#include "tltaskcollection.h"
 #include "tllocaldays.h"
+#include "tltaskcollection.h"
 #include "tlworkdayindex.h"
 
 #include <QSet>
