@@ -6,7 +6,9 @@
 #include "schedulerun_p.h"
 #include "scheduletime_p.h"
 #include "tldocument.h"
+#include "tllocaldays.h"
 #include "tltaskcollection.h"
+#include "tlworkdayindex.h"
 
 #include <QSet>
 
@@ -42,6 +44,71 @@ qint64 snapWithin(qint64 offset, qint64 length)
     if (offset < length * 3 / 4)
         return length / 2;
     return length;
+}
+
+// Working task time: task seconds counted on working days only, from a reference date.
+// A task day is a working day's window, so a span of it is the span's working time, and
+// shifting both ends by the same amount keeps the working duration to the second.
+constexpr qint64 taskDay = 86400;
+
+qint64 taskDayLength(const QDate &date)
+{
+    const qint64 length = TLLocalDays::at(date.addDays(1), 0) - TLLocalDays::at(date, 0);
+    return length > 0 ? length : taskDay;
+}
+
+// Working days from base (included) to date (excluded); negative when date is earlier.
+qint64 workdaysBetween(const TLWorkdayIndex &index, const QDate &base, const QDate &date)
+{
+    if (date == base)
+        return 0;
+    if (date > base)
+        return base.daysTo(date) - index.daysOff(base, date.addDays(-1));
+    return -(date.daysTo(base) - index.daysOff(date, base.addDays(-1)));
+}
+
+qint64 workingPosition(const TLWorkdayIndex &index, const QDate &base, unsigned int t)
+{
+    const QDate date = TLLocalDays::dateOf(t);
+    const qint64 n = workdaysBetween(index, base, date);
+    if (index.workday(date) == 0)
+        return n * taskDay;
+    const qint64 s = qint64(t) - TLLocalDays::at(date, 0);
+    return n * taskDay + s * taskDay / taskDayLength(date);
+}
+
+// The task time at a working position; a position on a day boundary is the end of the
+// working day before it for a finish, the start of the next working day for a start.
+unsigned int timeOfPosition(const TLWorkdayIndex &index, const QDate &base, qint64 position, bool finish)
+{
+    qint64 n = position >= 0 ? position / taskDay : -((-position + taskDay - 1) / taskDay);
+    qint64 r = position - n * taskDay;
+    if (finish && r == 0) {
+        --n;
+        r = taskDay;
+    }
+    // The n-th working day counted from base (base itself being number 0 when it works).
+    QDate date = base;
+    qint64 count = 0;
+    const qint64 guard = 1000000;
+    if (n >= 0) {
+        for (qint64 i = 0; i < guard; ++i, date = date.addDays(1)) {
+            if (index.workday(date) == 0)
+                continue;
+            if (count == n)
+                break;
+            ++count;
+        }
+    } else {
+        for (qint64 i = 0; i < guard && count > n;) {
+            date = date.addDays(-1);
+            ++i;
+            if (index.workday(date) != 0)
+                --count;
+        }
+    }
+    const qint64 at = TLLocalDays::at(date, 0) + r * taskDayLength(date) / taskDay;
+    return bounded(at);
 }
 } // namespace
 
@@ -133,9 +200,18 @@ void TLTaskInfo::moveToStop(TLDocument *doc, double x, TLTaskInfo *summary, bool
     start = TLTaskCollection::moveForwarstartOnDayOff(doc, start, true);
     // At the very end of task time there must still be room for the finish.
     start = qMin<unsigned int>(start, unsigned(maxTime) - 1);
-    // The working span stays, measured on the chart's scale.
-    const double v = doc->getDurationValue(Start, Finish, unsigned(unit), false);
-    unsigned int finish = backwardsDateTime(doc, start, v, unsigned(unit));
+    // The working span stays, whatever the scale: the finish moves by the working time
+    // the start moved by, in whole seconds so that a move and its return cancel exactly.
+    unsigned int finish = start;
+    if (isHaveWorkDay(doc)) {
+        const TLWorkdayIndex &index = TLWorkdayIndex::of(doc);
+        const QDate base = TLLocalDays::dateOf(qMin(Start, start));
+        const qint64 span = workingPosition(index, base, Finish) - workingPosition(index, base, Start);
+        if (span > 0)
+            finish = timeOfPosition(index, base, workingPosition(index, base, start) + span, true);
+    } else {
+        finish = bounded(qint64(start) + (qint64(Finish) - qint64(Start)));
+    }
     // A task never ends where (or before) it starts.
     if (finish <= start)
         finish = bounded(qint64(start) + 1);
