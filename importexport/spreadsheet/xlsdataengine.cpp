@@ -55,6 +55,54 @@ bool subHasResource(TLDocument *doc, const TLTaskInfo *task)
 
 } // namespace
 
+// Cells of the shared row writers into a worksheet of the workbook.
+class XLSDataEngine::BiffSink : public CellSink
+{
+public:
+    BiffSink(XLSDataEngine *engine, Biff8::XlsWorksheet *sheet)
+        : m_engine(engine)
+        , m_sheet(sheet)
+    {
+    }
+    void put(unsigned int row, unsigned int column, const QString &text) override
+    {
+        m_engine->setCellCont(row, column, m_sheet, text);
+    }
+
+private:
+    XLSDataEngine *m_engine;
+    Biff8::XlsWorksheet *m_sheet;
+};
+
+void XLSDataEngine::writeTitleRow(CellSink &sink, int table)
+{
+    const QList<ExcelData *> *titleLists[]
+        = { &ExcelTitles::s_excelTaskTitles, &ExcelTitles::s_excelResourceTitles, &ExcelTitles::s_excelWorkTitles };
+    if (table < 0 || table > 2)
+        return;
+    // Titles stand above their data: a null entry takes no column in either.
+    unsigned int column = 0;
+    for (const ExcelData *entry : *titleLists[table]) {
+        if (entry)
+            sink.put(0, column++, entry->m_strTitle);
+    }
+}
+
+void XLSDataEngine::writeTaskRows(CellSink &sink)
+{
+    if (!m_doc)
+        return;
+    QList<unsigned int> topIds;
+    m_doc->taskParentZeroIDList(topIds);
+    unsigned int row = 0;
+    for (unsigned int id : qAsConst(topIds)) {
+        if (TLTaskInfo *task = m_doc->getTaskInfoByID(id)) {
+            ++row;
+            parserTaskCont(task, row, 0, sink);
+        }
+    }
+}
+
 XLSDataEngine::XLSDataEngine(TLDocument *doc)
     : m_doc(doc)
 {
@@ -90,8 +138,6 @@ bool XLSDataEngine::exportData(const QString &path)
 
     Biff8::XlsWorkbook book;
     book.New(3);
-    const QList<ExcelData *> *titleLists[]
-        = { &ExcelTitles::s_excelTaskTitles, &ExcelTitles::s_excelResourceTitles, &ExcelTitles::s_excelWorkTitles };
     for (int i = 0; i < XLSXDataBase::s_xmlNameList.size(); ++i) {
         const std::wstring name = toWide(XLSXDataBase::s_xmlNameList.at(i));
         // A name already taken is not added: the sheet found would be the other one.
@@ -102,27 +148,14 @@ bool XLSDataEngine::exportData(const QString &path)
             return false;
         }
         if (i < 3) {
-            // Titles stand above their data: a null entry takes no column in either.
-            unsigned int column = 0;
-            for (const ExcelData *entry : *titleLists[i]) {
-                if (entry)
-                    setCellCont(0, column++, sheet, entry->m_strTitle);
-            }
-        }
-        if (i == 0) {
-            QList<unsigned int> topIds;
-            m_doc->taskParentZeroIDList(topIds);
-            unsigned int row = 0;
-            for (unsigned int id : qAsConst(topIds)) {
-                if (TLTaskInfo *task = m_doc->getTaskInfoByID(id)) {
-                    ++row;
-                    parserTaskCont(task, row, 0, sheet);
-                }
-            }
-        } else if (i == 1) {
-            parserResourceCont(sheet);
-        } else if (i == 2) {
-            parserWorkAssignCont(sheet);
+            BiffSink sink(this, sheet);
+            writeTitleRow(sink, i);
+            if (i == 0)
+                writeTaskRows(sink);
+            else if (i == 1)
+                writeResourceRows(sink);
+            else
+                writeAssignmentRows(sink);
         }
         book.DeleteWorksheet(size_t(0));
     }
@@ -136,7 +169,15 @@ bool XLSDataEngine::exportData(const QString &path)
 
 void XLSDataEngine::parserTaskCont(TLTaskInfo *task, unsigned int &row, unsigned int level, Biff8::XlsWorksheet *sheet)
 {
-    if (!task || !sheet || !m_doc)
+    if (!sheet)
+        return;
+    BiffSink sink(this, sheet);
+    parserTaskCont(task, row, level, sink);
+}
+
+void XLSDataEngine::parserTaskCont(TLTaskInfo *task, unsigned int &row, unsigned int level, CellSink &sink)
+{
+    if (!task || !m_doc)
         return;
     // Depth first with a work list: a deep outline must not exhaust the stack, and a
     // damaged child list that loops is written once.
@@ -165,7 +206,7 @@ void XLSDataEngine::parserTaskCont(TLTaskInfo *task, unsigned int &row, unsigned
         first = false;
         for (int column = 0; column < keys.size(); ++column) {
             if (keys.at(column) >= 0)
-                setCellCont(row, unsigned(column), sheet, taskFieldText(item.task, keys.at(column)));
+                sink.put(row, unsigned(column), taskFieldText(item.task, keys.at(column)));
         }
         for (int i = item.task->Childs.size() - 1; i >= 0; --i) {
             if (TLTaskInfo *child = m_doc->getTaskInfoByID(item.task->Childs.at(i)))
@@ -252,7 +293,15 @@ QString XLSDataEngine::taskFieldText(TLTaskInfo *task, int key)
 
 void XLSDataEngine::parserResourceCont(Biff8::XlsWorksheet *sheet)
 {
-    if (!sheet || !m_doc || !m_doc->m_resourceInfo)
+    if (!sheet)
+        return;
+    BiffSink sink(this, sheet);
+    writeResourceRows(sink);
+}
+
+void XLSDataEngine::writeResourceRows(CellSink &sink)
+{
+    if (!m_doc || !m_doc->m_resourceInfo)
         return;
     const int count = m_doc->m_resourceInfo->m_resources.size();
     for (int k = 0; k < count; ++k) {
@@ -266,7 +315,7 @@ void XLSDataEngine::parserResourceCont(Biff8::XlsWorksheet *sheet)
             const int key
                 = ExcelTitles::keyOfTitle(title, ExcelTitles::s_resourcNames, { 0, 1, 2, 3, 4, 5, 6, 7, 8, 9 });
             if (key >= 0)
-                setCellCont(unsigned(k + 1), column, sheet, resourceFieldText(k, key));
+                sink.put(unsigned(k + 1), column, resourceFieldText(k, key));
             ++column;
         }
     }
@@ -307,7 +356,15 @@ QString XLSDataEngine::resourceFieldText(int index, int key) const
 
 void XLSDataEngine::parserWorkAssignCont(Biff8::XlsWorksheet *sheet)
 {
-    if (!sheet || !m_doc)
+    if (!sheet)
+        return;
+    BiffSink sink(this, sheet);
+    writeAssignmentRows(sink);
+}
+
+void XLSDataEngine::writeAssignmentRows(CellSink &sink)
+{
+    if (!m_doc)
         return;
     unsigned int row = 1;
     for (int pos = 0; pos < m_doc->taskCount(); ++pos) {
@@ -322,7 +379,7 @@ void XLSDataEngine::parserWorkAssignCont(Biff8::XlsWorksheet *sheet)
         for (Resource *resource : qAsConst(list)) {
             if (!resource)
                 continue;
-            setWorkAssignCellCont(row, task, resource, sheet);
+            assignmentCells(sink, row, task, resource);
             ++row;
         }
     }
@@ -331,7 +388,15 @@ void XLSDataEngine::parserWorkAssignCont(Biff8::XlsWorksheet *sheet)
 void XLSDataEngine::setWorkAssignCellCont(
     unsigned int row, TLTaskInfo *task, Resource *resource, Biff8::XlsWorksheet *sheet)
 {
-    if (!task || !resource || !sheet || !m_doc)
+    if (!sheet)
+        return;
+    BiffSink sink(this, sheet);
+    assignmentCells(sink, row, task, resource);
+}
+
+void XLSDataEngine::assignmentCells(CellSink &sink, unsigned int row, TLTaskInfo *task, Resource *resource)
+{
+    if (!task || !resource || !m_doc)
         return;
     for (int column = 0; column < ExcelTitles::s_excelWorkTitles.size() && column < 5; ++column) {
         QString text;
@@ -349,11 +414,11 @@ void XLSDataEngine::setWorkAssignCellCont(
             if (resource->Type != 0) {
                 text = number(resource->Percent, 1);
             } else if (task->DurationUnits == TLTaskInfo::Minute) {
-                text = number(TLTaskInfo::getDurationValue(m_doc, resource->WorkSecs, TLTaskInfo::Minute), 0)
+                text = number(TLTaskInfo::getDurationValue(m_doc, resource->WorkSecs, TLTaskInfo::Minute), m_workDecimals)
                     + QLatin1Char(' ') + TLDocument::getNameByMinorUnit(TLTaskInfo::Minute, false);
             } else {
                 const double inUnit = TLTaskInfo::getDurationValue(m_doc, resource->WorkSecs, int(task->DurationUnits));
-                text = number(task->transforHourWork(m_doc, inUnit), 0) + QLatin1Char(' ')
+                text = number(task->transforHourWork(m_doc, inUnit), m_workDecimals) + QLatin1Char(' ')
                     + TLDocument::getNameByMinorUnit(TLTaskInfo::Hour, false);
             }
             break;
@@ -361,7 +426,7 @@ void XLSDataEngine::setWorkAssignCellCont(
             text = resource->Type != 0 ? number(resource->Percent, 1) : percentage(resource->Percent);
             break;
         }
-        setCellCont(row, unsigned(column), sheet, text);
+        sink.put(row, unsigned(column), text);
     }
 }
 

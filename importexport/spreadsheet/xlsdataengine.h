@@ -7,6 +7,9 @@
 #include <QList>
 #include <QSet>
 #include <QString>
+#include <QVector>
+
+#include "sheetcells.h"
 
 class Resource;
 class TLDocument;
@@ -41,16 +44,33 @@ public:
     QString errorString() const { return m_errorText; }
 
     void parserTaskCont(TLTaskInfo *task, unsigned int &row, unsigned int level, Biff8::XlsWorksheet *sheet);
+    void parserTaskCont(TLTaskInfo *task, unsigned int &row, unsigned int level, CellSink &sink);
     void parserResourceCont(Biff8::XlsWorksheet *sheet);
     void parserWorkAssignCont(Biff8::XlsWorksheet *sheet);
     void setWorkAssignCellCont(unsigned int row, TLTaskInfo *task, Resource *resource, Biff8::XlsWorksheet *sheet);
     void setCellCont(
         const unsigned int &row, const unsigned int &column, Biff8::XlsWorksheet *sheet, const QString &text);
 
+    // The rules both spreadsheet formats share, on any sheet. Rows from 0.
+    void writeTaskRows(CellSink &sink);
+    void writeResourceRows(CellSink &sink);
+    void writeAssignmentRows(CellSink &sink);
+    void writeTitleRow(CellSink &sink, int table);
+    // The titles of the first three sheets into the sheet-side title lists.
+    static void readTitles(const QVector<const SheetCells *> &sheets);
+    // Tasks from the first sheet, resources from the second, assignments from the
+    // third, then one recompute; empty sheets are passed over.
+    void importSheets(const QVector<const SheetCells *> &sheets);
+    // Decimals of an assignment's work: none in .xls, one in .xlsx.
+    void setWorkDecimals(int decimals) { m_workDecimals = decimals; }
+
     QString getColNameByColumn(int column, Biff8::XlsWorksheet *sheet);
     void createDocTaskInfo(int rows, int columns, Biff8::XlsWorksheet *sheet);
     void createDocResource(int rows, int columns, Biff8::XlsWorksheet *sheet);
     void createWorkAssign(int rows, int columns, Biff8::XlsWorksheet *sheet);
+    void createDocTaskInfo(const SheetCells &sheet);
+    void createDocResource(const SheetCells &sheet);
+    void createWorkAssign(const SheetCells &sheet);
     void updateTaskInfoParentID(TLTaskInfo *task);
 
     // The text a cell shows: numbers of the task sheet in full, others as 'g' 6.
@@ -60,6 +80,8 @@ public:
     static QDateTime dateFromCellText(const QString &text);
 
 private:
+    class BiffSink;
+    void assignmentCells(CellSink &sink, unsigned int row, TLTaskInfo *task, Resource *resource);
     bool loadWorkbook(Biff8::XlsWorkbook &book, const QString &path);
     QString taskFieldText(TLTaskInfo *task, int key);
     QString resourceFieldText(int index, int key) const;
@@ -73,6 +95,7 @@ private:
     QSet<QString> m_names;
     unsigned int m_maxId = 0;
     QList<TLTaskInfo *> m_lastOfLevel;
+    int m_workDecimals = 0;
 };
 
 #endif

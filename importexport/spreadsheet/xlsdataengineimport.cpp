@@ -109,6 +109,36 @@ unsigned int todayAtMidnight(int days = 0)
     return secsOf(QDateTime(QDate::currentDate().addDays(days), QTime(0, 0)));
 }
 
+// A worksheet of the workbook as the shared builders read it.
+class BiffCells : public SheetCells
+{
+public:
+    BiffCells(Biff8::XlsWorksheet *sheet, bool taskSheet, int rows = -1, int columns = -1)
+        : m_sheet(sheet)
+        , m_taskSheet(taskSheet)
+        , m_rows(rows >= 0 ? rows : sheet ? int(sheet->GetTotalRows()) : 0)
+        , m_columns(columns >= 0 ? columns : sheet ? int(sheet->GetTotalCols()) : 0)
+    {
+    }
+    int rowCount() const override { return m_rows; }
+    int columnCount() const override { return m_columns; }
+    bool hasRow(int row) const override { return m_sheet->Rows().find(size_t(row)) != m_sheet->Rows().end(); }
+    bool cellText(int row, int column, QString &text) const override
+    {
+        const Biff8::XlsCell *cell = m_sheet->PeekCell(size_t(row), size_t(column));
+        if (!cell)
+            return false;
+        text = XLSDataEngine::cellText(cell, m_taskSheet);
+        return true;
+    }
+
+private:
+    Biff8::XlsWorksheet *m_sheet;
+    bool m_taskSheet;
+    int m_rows;
+    int m_columns;
+};
+
 } // namespace
 
 QString XLSDataEngine::cellText(const Biff8::XlsCell *cell, bool taskSheet)
@@ -184,27 +214,61 @@ bool XLSDataEngine::initExcelTitles(const QString &path)
     Biff8::XlsWorkbook book;
     if (!loadWorkbook(book, path))
         return false;
+    const size_t count = qMin(book.GetTotalWorkSheets(), size_t(3));
+    QList<BiffCells> cells;
+    QVector<const SheetCells *> sheets;
+    for (size_t i = 0; i < count; ++i) {
+        cells.append(BiffCells(book.GetWorksheet(i), false));
+        sheets.append(book.GetWorksheet(i) ? &cells.last() : nullptr);
+    }
+    readTitles(sheets);
+    return true;
+}
+
+void XLSDataEngine::readTitles(const QVector<const SheetCells *> &sheets)
+{
     QList<ExcelData *> *lists[]
         = { &ExcelTitles::s_excelTaskTitles, &ExcelTitles::s_excelResourceTitles, &ExcelTitles::s_excelWorkTitles };
     int (*lookups[])(const QString &)
         = { &ExcelTitles::getPosByTaskTitles, &ExcelTitles::getPosByResTitles, &ExcelTitles::getPosByWorkTitls };
-    const size_t sheets = qMin(book.GetTotalWorkSheets(), size_t(3));
-    for (size_t i = 0; i < sheets; ++i) {
-        Biff8::XlsWorksheet *sheet = book.GetWorksheet(i);
+    for (int i = 0; i < qMin(sheets.size(), 3); ++i) {
+        const SheetCells *sheet = sheets.at(i);
         if (!sheet)
             continue;
         ExcelTitles::clearExcelTitles(*lists[i]);
-        const int columns = int(sheet->GetTotalCols());
+        const int columns = sheet->columnCount();
         for (int j = 0; j < columns; ++j) {
             auto *entry = new ExcelData;
-            entry->m_strTitle = getColNameByColumn(j, sheet);
+            sheet->cellText(0, j, entry->m_strTitle);
             // A title the project does not know links to nothing: taking the project
             // column at the same index would fill some unrelated field with its cells.
             entry->m_nPos = lookups[i](entry->m_strTitle);
             lists[i]->append(entry);
         }
     }
-    return true;
+}
+
+void XLSDataEngine::importSheets(const QVector<const SheetCells *> &sheets)
+{
+    if (!m_doc)
+        return;
+    bool tasksRead = false;
+    for (int i = 0; i < qMin(sheets.size(), 3); ++i) {
+        const SheetCells *sheet = sheets.at(i);
+        if (!sheet || sheet->rowCount() < 1 || sheet->columnCount() < 1)
+            continue;
+        if (i == 0) {
+            createDocTaskInfo(*sheet);
+            tasksRead = true;
+        } else if (i == 1) {
+            createDocResource(*sheet);
+        } else {
+            createWorkAssign(*sheet);
+        }
+    }
+    // Every task and assignment is in: summaries, costs and late dates once for all.
+    if (tasksRead)
+        m_doc->rescheduleAll();
 }
 
 bool XLSDataEngine::importData(const QString &path)
@@ -218,32 +282,28 @@ bool XLSDataEngine::importData(const QString &path)
     Biff8::XlsWorkbook book;
     if (!loadWorkbook(book, path))
         return false;
-    const size_t sheets = qMin(book.GetTotalWorkSheets(), size_t(3));
-    bool tasksRead = false;
-    for (size_t i = 0; i < sheets; ++i) {
-        Biff8::XlsWorksheet *sheet = book.GetWorksheet(i);
-        if (!sheet || sheet->GetTotalRows() < 1 || sheet->GetTotalCols() < 1)
-            continue;
-        const int rows = int(sheet->GetTotalRows());
-        const int columns = int(sheet->GetTotalCols());
-        if (i == 0) {
-            createDocTaskInfo(rows, columns, sheet);
-            tasksRead = true;
-        }
-        else if (i == 1)
-            createDocResource(rows, columns, sheet);
-        else
-            createWorkAssign(rows, columns, sheet);
+    const size_t count = qMin(book.GetTotalWorkSheets(), size_t(3));
+    QList<BiffCells> cells;
+    QVector<const SheetCells *> sheets;
+    for (size_t i = 0; i < count; ++i) {
+        cells.append(BiffCells(book.GetWorksheet(i), i == 0));
+        sheets.append(book.GetWorksheet(i) ? &cells.last() : nullptr);
     }
-    // Every task and assignment is in: summaries, costs and late dates once for all.
-    if (tasksRead)
-        m_doc->rescheduleAll();
+    importSheets(sheets);
     return true;
 }
 
 void XLSDataEngine::createDocTaskInfo(int rows, int columns, Biff8::XlsWorksheet *sheet)
 {
-    if (columns < 1 || rows < 1 || !sheet || !m_doc || !m_doc->m_taskCollection)
+    if (sheet)
+        createDocTaskInfo(BiffCells(sheet, true, rows, columns));
+}
+
+void XLSDataEngine::createDocTaskInfo(const SheetCells &sheet)
+{
+    const int rows = sheet.rowCount();
+    const int columns = sheet.columnCount();
+    if (columns < 1 || rows < 1 || !m_doc || !m_doc->m_taskCollection)
         return;
     m_doc->clearTaskInfoList();
     RowColumnData *grid = m_doc->m_rowColumn;
@@ -274,15 +334,14 @@ void XLSDataEngine::createDocTaskInfo(int rows, int columns, Biff8::XlsWorksheet
 
     QList<QList<unsigned int>> tags; // the predecessor tags of each task, resolved at the end
     for (int r = 1; r < rows; ++r) {
-        if (sheet->Rows().find(size_t(r)) == sheet->Rows().end())
+        if (!sheet.hasRow(r))
             continue; // an empty row is no task
         auto *task = new TLTaskInfo;
         QList<unsigned int> rowTags;
         for (int j = 0; j < columns; ++j) {
-            const Biff8::XlsCell *cell = sheet->PeekCell(size_t(r), size_t(j));
-            if (!cell || keys.at(j) < 0)
+            QString text;
+            if (keys.at(j) < 0 || !sheet.cellText(r, j, text))
                 continue;
-            const QString text = cellText(cell, true);
             if (keys.at(j) == 24 || keys.at(j) == kPredecessorsText) {
                 for (const QString &part : text.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
                     const double tag = DataFormat::numberStringFromString(part, 0).toDouble();
@@ -461,7 +520,15 @@ void XLSDataEngine::updateTaskInfoParentID(TLTaskInfo *task)
 
 void XLSDataEngine::createDocResource(int rows, int columns, Biff8::XlsWorksheet *sheet)
 {
-    if (columns < 1 || rows < 1 || !sheet || !m_doc || !m_doc->m_resourceInfo)
+    if (sheet)
+        createDocResource(BiffCells(sheet, false, rows, columns));
+}
+
+void XLSDataEngine::createDocResource(const SheetCells &sheet)
+{
+    const int rows = sheet.rowCount();
+    const int columns = sheet.columnCount();
+    if (columns < 1 || rows < 1 || !m_doc || !m_doc->m_resourceInfo)
         return;
     ResourceInfoData *resources = m_doc->m_resourceInfo;
     resources->clearResourceInfoData();
@@ -471,15 +538,14 @@ void XLSDataEngine::createDocResource(int rows, int columns, Biff8::XlsWorksheet
         keys[j] = ExcelTitles::keyOfTitle(title, ExcelTitles::s_resourcNames, { 0, 1, 2, 3, 4, 5, 6, 7, 8, 9 });
     }
     for (int r = 1; r < rows; ++r) {
-        if (sheet->Rows().find(size_t(r)) == sheet->Rows().end())
+        if (!sheet.hasRow(r))
             continue;
         auto *resource = new ResourceInfo;
         bool named = false;
         for (int j = 0; j < columns; ++j) {
-            const Biff8::XlsCell *cell = sheet->PeekCell(size_t(r), size_t(j));
-            if (!cell || keys.at(j) < 0)
+            QString text;
+            if (keys.at(j) < 0 || !sheet.cellText(r, j, text))
                 continue;
-            const QString text = cellText(cell, false);
             switch (keys.at(j)) {
             case 0:
                 resource->ID = int(qBound(0.0, numberOf(text, 0), double(INT_MAX)));
@@ -527,7 +593,15 @@ void XLSDataEngine::createDocResource(int rows, int columns, Biff8::XlsWorksheet
 
 void XLSDataEngine::createWorkAssign(int rows, int columns, Biff8::XlsWorksheet *sheet)
 {
-    if (columns < 1 || rows < 1 || !sheet || !m_doc || !m_doc->m_resourceInfo)
+    if (sheet)
+        createWorkAssign(BiffCells(sheet, false, rows, columns));
+}
+
+void XLSDataEngine::createWorkAssign(const SheetCells &sheet)
+{
+    const int rows = sheet.rowCount();
+    const int columns = sheet.columnCount();
+    if (columns < 1 || rows < 1 || !m_doc || !m_doc->m_resourceInfo)
         return;
     QVector<int> keys(columns, -1);
     for (int j = 0; j < columns; ++j) {
@@ -548,10 +622,9 @@ void XLSDataEngine::createWorkAssign(int rows, int columns, Biff8::XlsWorksheet 
     double units = 0;
     for (int r = 1; r < rows; ++r) {
         for (int j = 0; j < columns; ++j) {
-            const Biff8::XlsCell *cell = sheet->PeekCell(size_t(r), size_t(j));
-            if (!cell || keys.at(j) < 0)
+            QString text;
+            if (keys.at(j) < 0 || !sheet.cellText(r, j, text))
                 continue;
-            const QString text = cellText(cell, false);
             switch (keys.at(j)) {
             case 0:
                 task = byName.value(text.trimmed(), nullptr);

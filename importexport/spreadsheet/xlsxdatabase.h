@@ -3,6 +3,7 @@
 
 #include "tlimportexport_export.h"
 
+#include <QHash>
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -16,6 +17,25 @@ class TLDocument;
 class TLIMPORTEXPORT_EXPORT XLSXDataBase
 {
 public:
+    // Folder tree and the fixed parts of a package in `folder`; false when a folder or
+    // a part could not be written.
+    bool initExport(const QString &folder);
+    bool createContent();
+    bool createApp();
+    bool createCore();
+    bool createOthers();
+    // The index of a cell text in the shared-string table, added when new.
+    int sharedStringIndex(const QString &text);
+    bool createSharedString();
+    void combineExportFormat();
+    // The texts of a package's shared-string part, by index; empty without one.
+    static QStringList praserShareStrXml(const QString &folder);
+    // "A" 1, "Z" 26, "AA" 27 ... "XFD" 16384; 0 for anything that is no column.
+    static int convertCharToNum(const QString &letters);
+    // Column 1 is "A", 27 "AA".
+    static QString columnLetters(int column);
+
+
     QString m_rootPath;
     QString m_relsPath;
     QString m_docPropsPath;
@@ -30,6 +50,8 @@ public:
     QList<QPair<int, QString>> m_numFmts;
     QString m_currencyFormat;
     QList<int> m_formatKinds;
+    // Positions in m_sharedStrings by text: a large sheet must not search the table per cell.
+    QHash<QString, int> m_sharedIndex;
 
     static QStringList s_xmlNameList;
 };

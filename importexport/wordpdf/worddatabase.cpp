@@ -4,13 +4,13 @@
 #include "tldocument.h"
 #include "tltemporarydir.h"
 #include "tlzip.h"
-#include "wordxml_p.h"
+#include "partxml_p.h"
 #include "xmlparser.h"
 
 #include <QDir>
 #include <QFile>
 
-using namespace WordXml;
+using namespace PartXml;
 
 QStringList WordDataBase::s_xmlNameList;
 

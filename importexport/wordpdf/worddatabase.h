@@ -11,7 +11,7 @@
 class ResourceInfo;
 class TLDocument;
 class TLTaskInfo;
-namespace WordXml {
+namespace PartXml {
 class Stream;
 }
 
@@ -49,8 +49,8 @@ public:
     bool createDocument();
     bool createResourDocument();
     // One cell of a task or resource row, for the column of that index.
-    void exportTaskData(int column, WordXml::Stream &out, TLTaskInfo *task);
-    void exportResourData(int column, WordXml::Stream &out, ResourceInfo *resource);
+    void exportTaskData(int column, PartXml::Stream &out, TLTaskInfo *task);
+    void exportResourData(int column, PartXml::Stream &out, ResourceInfo *resource);
     // The text a cell of that column shows; the column's key decides the field.
     QString taskColumnText(int column, TLTaskInfo *task) const;
 
@@ -80,7 +80,7 @@ private:
     void save(const QString &path, QDomDocument &doc);
     void copyTemplate(const QString &resource, const QString &target);
     bool writeDocument(bool resources);
-    static void addCell(WordXml::Stream &out, const QString &width, const QString &text);
+    static void addCell(PartXml::Stream &out, const QString &width, const QString &text);
     QString taskCellText(const QString &key, TLTaskInfo *task) const;
     QString resourceCellText(const QString &key, ResourceInfo *resource) const;
 

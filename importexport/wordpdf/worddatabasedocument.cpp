@@ -10,9 +10,9 @@
 #include "tltaskinfo.h"
 #include "translatetext.h"
 #include "wordtitles.h"
-#include "wordxml_p.h"
+#include "partxml_p.h"
 
-using namespace WordXml;
+using namespace PartXml;
 
 namespace {
 

@@ -1,7 +1,7 @@
-#ifndef WORDXML_P_H
-#define WORDXML_P_H
+#ifndef PARTXML_P_H
+#define PARTXML_P_H
 
-// Small builders shared by the Word part writers.
+// Small builders shared by the writers of Office package parts (Word and Excel).
 
 #include <QDomDocument>
 #include <QDomElement>
@@ -11,7 +11,7 @@
 #include <initializer_list>
 #include <utility>
 
-namespace WordXml {
+namespace PartXml {
 
 using Attributes = std::initializer_list<std::pair<const char *, QString>>;
 
@@ -113,6 +113,31 @@ public:
         m_buffer.reserve(kFlushSize + 4096);
         m_buffer += "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n";
     }
+    // A piece of a part kept in memory, `depth` levels deep, to be put into a part
+    // with raw() once the elements before it are known.
+    Stream(QByteArray *target, int depth)
+        : m_target(target)
+        , m_depth(depth)
+        , m_ok(true)
+    {
+    }
+    ~Stream()
+    {
+        if (m_target)
+            flush();
+    }
+    Stream(const Stream &) = delete;
+    Stream &operator=(const Stream &) = delete;
+
+    // Bytes already laid out, such as a piece made by the memory form.
+    void raw(const QByteArray &bytes)
+    {
+        flush();
+        if (m_target)
+            m_target->append(bytes);
+        else if (m_ok && m_file.write(bytes) != bytes.size())
+            m_ok = false;
+    }
 
     // An element with children; attributes already escaped by the caller are not
     // expected: every value goes through the escape here.
@@ -156,6 +181,8 @@ public:
     bool finish()
     {
         flush();
+        if (m_target)
+            return true;
         m_file.close();
         return m_ok && m_file.error() == QFileDevice::NoError;
     }
@@ -165,7 +192,7 @@ private:
 
     void indent()
     {
-        m_buffer.append(m_open.size() * 2, ' ');
+        m_buffer.append((m_depth + m_open.size()) * 2, ' ');
     }
     template <typename List>
     void openTag(const char *name, const List &attributes)
@@ -201,17 +228,24 @@ private:
     }
     void flush()
     {
+        if (m_target) {
+            m_target->append(m_buffer);
+            m_buffer.clear();
+            return;
+        }
         if (m_ok && !m_buffer.isEmpty() && m_file.write(m_buffer) != m_buffer.size())
             m_ok = false;
         m_buffer.clear();
     }
 
     QFile m_file;
+    QByteArray *m_target = nullptr;
+    int m_depth = 0;
     QByteArray m_buffer;
     QVector<const char *> m_open;
     bool m_ok = false;
 };
 
-} // namespace WordXml
+} // namespace PartXml
 
 #endif
