@@ -1,0 +1,288 @@
+// The program as a user meets it: real processes of build/bin/Tavloplan, each test in
+// a home, configuration and temporary folder of its own. The run log shows how far
+// start-up came; the single-instance socket stops the program as a later start would.
+#include "shell/singleclient.h"
+#include "shell/startup.h"
+
+#include "tldocument.h"
+#include "tlfilepathmanager.h"
+
+#include <QProcess>
+#include <QStandardPaths>
+#include <QtTest>
+
+#include <memory>
+#include <unistd.h>
+
+class TestProgram : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void startShowsSplashThenWindowAndQuitsCleanly();
+    void secondStartHandsOverItsFileAndEnds();
+    void startAfterAKilledInstanceRunsAgain();
+    void startUpIsQuietAndLoadsItsLanguage_data();
+    void startUpIsQuietAndLoadsItsLanguage();
+    void otherUsersRunTheirOwnInstance();
+
+private:
+    // Starts the program (under `wrapper` when given) and waits until its window is up.
+    void startFirst(QProcess &process, const QStringList &arguments = QStringList(),
+        const QStringList &wrapper = QStringList(), int runs = 1);
+    void quitAndWait(QProcess &process);
+    QString log() const;
+    void writeConfig(const QString &name, const QByteArray &content) const;
+
+    QString m_program;
+    std::unique_ptr<QTemporaryDir> m_root;
+    QString m_config; // the program's configuration folder inside m_root
+    QProcessEnvironment m_env;
+};
+
+void TestProgram::initTestCase()
+{
+    m_program = QCoreApplication::applicationDirPath() + QLatin1String("/../bin/Tavloplan");
+    QVERIFY2(QFileInfo(m_program).isExecutable(), qPrintable(m_program));
+    Startup::setApplicationNames();
+}
+
+void TestProgram::init()
+{
+    m_root = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_root->isValid());
+    const QString root = m_root->path();
+    for (const char *sub : { "home", "config", "tmp", "runtime", "docs" })
+        QVERIFY(QDir(root).mkpath(QLatin1String(sub)));
+    QFile::setPermissions(
+        root + QLatin1String("/runtime"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    m_env = QProcessEnvironment::systemEnvironment();
+    m_env.insert(QStringLiteral("HOME"), root + QLatin1String("/home"));
+    m_env.insert(QStringLiteral("XDG_CONFIG_HOME"), root + QLatin1String("/config"));
+    m_env.insert(QStringLiteral("TMPDIR"), root + QLatin1String("/tmp"));
+    m_env.insert(QStringLiteral("XDG_RUNTIME_DIR"), root + QLatin1String("/runtime"));
+    m_env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    m_env.remove(QStringLiteral("TAVLOPLAN_DATA_DIR"));
+    // This process looks at the same folders: the server name and the files it reads.
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(root + QLatin1String("/config")));
+    qputenv("TMPDIR", QFile::encodeName(root + QLatin1String("/tmp")));
+    m_config = TLFilePathManager::configPath();
+    QVERIFY(m_config.startsWith(root));
+    writeConfig(QStringLiteral("runingconfig.xml"), "<RuningConfig Log=\"TRUE\"/>\n");
+}
+
+void TestProgram::cleanup() { m_root.reset(); }
+
+void TestProgram::writeConfig(const QString &name, const QByteArray &content) const
+{
+    QFile file(m_config + QLatin1Char('/') + name);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(content);
+}
+
+QString TestProgram::log() const
+{
+    QFile file(m_config + QLatin1String("/runinglog.xml"));
+    if (!file.open(QIODevice::ReadOnly))
+        return QString();
+    return QString::fromUtf8(file.readAll());
+}
+
+void TestProgram::startFirst(QProcess &process, const QStringList &arguments, const QStringList &wrapper, int runs)
+{
+    process.setProcessEnvironment(m_env);
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    if (wrapper.isEmpty())
+        process.start(m_program, arguments);
+    else
+        process.start(wrapper.first(), wrapper.mid(1) + QStringList { m_program } + arguments);
+    QVERIFY2(process.waitForStarted(30000), qPrintable(process.errorString()));
+    QTRY_VERIFY_WITH_TIMEOUT(
+        log().count(QLatin1String("w.startFileRecovery")) == runs || process.state() == QProcess::NotRunning, 60000);
+    QCOMPARE(process.state(), QProcess::Running);
+}
+
+void TestProgram::quitAndWait(QProcess &process)
+{
+    QVERIFY(SingleClient::sendMessage(QStringLiteral("quit")));
+    QVERIFY(process.waitForFinished(60000));
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process.exitCode(), 0);
+}
+
+void TestProgram::startShowsSplashThenWindowAndQuitsCleanly()
+{
+    QProcess first;
+    startFirst(first);
+    const QString text = log();
+    int at = -1;
+    for (const char *step : { "translator", "initScreen", "isNewVersion", "splash.finish", "w.startFileRecovery" }) {
+        const int next = text.indexOf(QLatin1String(step));
+        QVERIFY2(next > at, step);
+        at = next;
+    }
+    QVERIFY(QFileInfo::exists(SingleClient::lockFileName()));
+    quitAndWait(first);
+    // A clean close saves the settings and gives the instance's name and lock back.
+    QVERIFY(QFileInfo::exists(m_config + QLatin1String("/settings.xml")));
+    QVERIFY(!QFileInfo::exists(SingleClient::serverName()));
+    QVERIFY(!QFileInfo::exists(SingleClient::lockFileName()));
+}
+
+void TestProgram::secondStartHandsOverItsFileAndEnds()
+{
+    const QString docs = m_root->path() + QLatin1String("/docs");
+    {
+        TLDocument doc;
+        doc.addTaskInfo();
+        QVERIFY(doc.saveTo(docs + QLatin1String("/plan one.tlpx"), false, true));
+    }
+    QProcess first;
+    startFirst(first);
+
+    QProcess second;
+    second.setProcessEnvironment(m_env);
+    second.setWorkingDirectory(docs);
+    QElapsedTimer timer;
+    timer.start();
+    // A relative path: the running instance has another working folder.
+    second.start(m_program, { QStringLiteral("plan one.tlpx") });
+    QVERIFY(second.waitForFinished(30000));
+    const qint64 elapsed = timer.elapsed();
+    QCOMPARE(second.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(second.exitCode(), 0);
+    if (elapsed > 2000)
+        qWarning("The second start took %lld ms (a busy machine?)", elapsed);
+    // The second start read no settings and showed nothing: the log has one start only.
+    QCOMPARE(log().count(QLatin1String("translator")), 1);
+
+    quitAndWait(first);
+    // The first instance opened the file and kept it in the recent files.
+    QFile recent(m_config + QLatin1String("/RecentFiles.xml"));
+    QVERIFY(recent.open(QIODevice::ReadOnly));
+    QVERIFY(QString::fromUtf8(recent.readAll()).contains(docs + QLatin1String("/plan one.tlpx")));
+}
+
+void TestProgram::startAfterAKilledInstanceRunsAgain()
+{
+    QProcess first;
+    startFirst(first);
+    first.kill();
+    QVERIFY(first.waitForFinished(30000));
+    QCOMPARE(first.exitStatus(), QProcess::CrashExit);
+    // The lock and the socket are left behind, but their process is gone.
+    QVERIFY(QFileInfo::exists(SingleClient::lockFileName()));
+
+    QProcess next;
+    startFirst(next, {}, {}, 2);
+    QProcess second;
+    second.setProcessEnvironment(m_env);
+    second.start(m_program, QStringList());
+    QVERIFY(second.waitForFinished(30000));
+    QCOMPARE(second.exitCode(), 0);
+    quitAndWait(next);
+}
+
+void TestProgram::startUpIsQuietAndLoadsItsLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("langFiles");
+    QTest::newRow("English: no translation") << "en" << QStringList();
+    QTest::newRow("German") << "de" << QStringList { "de.qm", "qt_de.qm", "qtbase_de.qm" };
+    QTest::newRow("Chinese") << "cn" << QStringList { "cn.qm", "qt_zh_CN.qm", "qtbase_zh_CN.qm" };
+}
+
+void TestProgram::startUpIsQuietAndLoadsItsLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QStringList, langFiles);
+    const QString strace = QStandardPaths::findExecutable(QStringLiteral("strace"));
+    if (strace.isEmpty())
+        QSKIP("strace is not installed");
+    writeConfig(QStringLiteral("settings.xml"),
+        QStringLiteral("<Settings Version=\"2.1\"><Language V=\"%1\"/></Settings>\n").arg(language).toUtf8());
+    const QString trace = m_root->path() + QLatin1String("/trace.txt");
+    QProcess first;
+    startFirst(first, {}, { strace, "-f", "-qq", "-o", trace, "-e", "trace=execve,socket,connect,open,openat" });
+    quitAndWait(first);
+
+    QFile file(trace);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+    if (lines.size() < 3)
+        QSKIP("strace could not trace here");
+    QStringList opened;
+    int programs = 0;
+    for (const QString &line : lines) {
+        if (line.contains(QLatin1String("execve("))) {
+            ++programs;
+            QVERIFY2(line.contains(QLatin1String("/bin/Tavloplan\"")), qPrintable(line));
+        }
+        // AF_INET6 contains it too.
+        QVERIFY2(!line.contains(QLatin1String("AF_INET")), qPrintable(line));
+        const int lang = line.indexOf(QLatin1String("/lang/"));
+        if (lang >= 0 && line.contains(QLatin1String("open")) && !line.contains(QLatin1String("ENOENT"))) {
+            const int end = line.indexOf(QLatin1Char('"'), lang);
+            opened << line.mid(lang + 6, end - lang - 6);
+        }
+    }
+    QCOMPARE(programs, 1);
+    for (const QString &name : langFiles)
+        QVERIFY2(opened.contains(name), qPrintable(opened.join(QLatin1Char(' '))));
+    if (langFiles.isEmpty())
+        QVERIFY2(opened.isEmpty(), qPrintable(opened.join(QLatin1Char(' '))));
+}
+
+void TestProgram::otherUsersRunTheirOwnInstance()
+{
+    const QString setpriv = QStandardPaths::findExecutable(QStringLiteral("setpriv"));
+    if (::getuid() != 0 || setpriv.isEmpty())
+        QSKIP("needs root and setpriv to start the program as another user");
+    // Both users share one temporary folder, as users share /tmp.
+    QTemporaryDir shared(QStringLiteral("/tmp/tavloshared-XXXXXX"));
+    QVERIFY(shared.isValid());
+    const QString other = shared.path() + QLatin1String("/other");
+    for (const char *sub : { "/other/home", "/other/config", "/other/runtime" })
+        QVERIFY(QDir().mkpath(shared.path() + QLatin1String(sub)));
+    {
+        TLDocument doc;
+        doc.addTaskInfo();
+        QVERIFY(doc.saveTo(other + QLatin1String("/plan.tlpx"), false, true));
+    }
+    QCOMPARE(QProcess::execute(QStringLiteral("chmod"), { "0700", other + QLatin1String("/runtime") }), 0);
+    QCOMPARE(QProcess::execute(QStringLiteral("chown"), { "-R", "65534:65534", other }), 0);
+    QCOMPARE(QProcess::execute(QStringLiteral("chmod"), { "1777", shared.path() }), 0);
+    m_env.insert(QStringLiteral("TMPDIR"), shared.path());
+    qputenv("TMPDIR", QFile::encodeName(shared.path()));
+
+    QProcess first;
+    startFirst(first);
+    QProcessEnvironment env = m_env;
+    env.insert(QStringLiteral("HOME"), other + QLatin1String("/home"));
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), other + QLatin1String("/config"));
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), other + QLatin1String("/runtime"));
+    QProcess stranger;
+    stranger.setProcessEnvironment(env);
+    stranger.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    stranger.start(setpriv, { "--reuid=65534", "--regid=65534", "--clear-groups", m_program, other + "/plan.tlpx" });
+    QVERIFY(stranger.waitForStarted(30000));
+    // It does not reach our instance and keeps running as its own.
+    const QString strangerSocket = shared.path() + QLatin1String("/TavloProject-65534/TavloProject-65534");
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(strangerSocket) || stranger.state() == QProcess::NotRunning, 60000);
+    QCOMPARE(stranger.state(), QProcess::Running);
+    QVERIFY(QFileInfo::exists(SingleClient::serverName()));
+    QVERIFY(SingleClient::serverName() != strangerSocket);
+    stranger.kill();
+    stranger.waitForFinished(30000);
+    quitAndWait(first);
+    // Our instance was never handed the stranger's file.
+    QFile recent(m_config + QLatin1String("/RecentFiles.xml"));
+    QVERIFY(recent.open(QIODevice::ReadOnly));
+    QVERIFY(!QString::fromUtf8(recent.readAll()).contains(QLatin1String("/other/")));
+}
+
+QTEST_MAIN(TestProgram)
+#include "tst_program.moc"

@@ -1,0 +1,378 @@
+// The start-up pieces in one process: the single-instance guard and its messages, the
+// splash's progress, the translation files, the command line and the window's
+// file-open entry.
+#include "shell/mainwindow.h"
+#include "shell/singleclient.h"
+#include "shell/splashscreen.h"
+#include "shell/startpicture.h"
+#include "shell/startup.h"
+#include "widgets/dialogseam.h"
+
+#include "tldocument.h"
+#include "tlfilepathmanager.h"
+#include "unitutil.h"
+
+#include <QLabel>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QProgressBar>
+#include <QSignalSpy>
+#include <QTranslator>
+#include <QtTest>
+
+#include <memory>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+class TestStartup : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanup();
+
+    void guardListensAndTakesMessages_data();
+    void guardListensAndTakesMessages();
+    void secondGuardHandsOverItsStart();
+    void leftOverNameIsReplaced();
+    void socketIsPrivateToTheUser();
+    void oversizedMessageIsDropped();
+    void removedServerLetsANewInstanceRun();
+    void messageFromArguments_data();
+    void messageFromArguments();
+
+    void activateOnStart_data();
+    void activateOnStart();
+    void translationFiles_data();
+    void translationFiles();
+    void everyLanguageLoadsBothCatalogues_data();
+    void everyLanguageLoadsBothCatalogues();
+
+    void splashWalksItsPresetValues();
+    void splashWithoutBarStopsAtOnce();
+    void splashBarOnADoubleDensityScreen();
+    void startPictureIsDrawnWithoutResources();
+
+    void windowOpensHandedOverFiles();
+
+private:
+    QString makeProject(const QString &name);
+    QTemporaryDir m_dir;
+};
+
+void TestStartup::initTestCase()
+{
+    Startup::setApplicationNames();
+    QVERIFY(m_dir.isValid());
+    QVERIFY(!SingleClient::serverName().isEmpty());
+    DialogSeam::setTestMode(true);
+}
+
+void TestStartup::cleanup() { DialogSeam::clear(); }
+
+QString TestStartup::makeProject(const QString &name)
+{
+    TLDocument doc;
+    doc.addTaskInfo();
+    const QString path = m_dir.filePath(name);
+    if (!doc.saveTo(path, false, true))
+        return QString();
+    return path;
+}
+
+void TestStartup::guardListensAndTakesMessages_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("opens");
+    QTest::addColumn<int>("quits");
+    QTest::newRow("empty text brings to front") << QString() << 1 << 0;
+    QTest::newRow("path") << QStringLiteral("/home/u/plan ä.tlpx") << 1 << 0;
+    QTest::newRow("quit") << QStringLiteral("quit") << 0 << 1;
+    QTest::newRow("connect is ignored") << QStringLiteral("connect") << 0 << 0;
+    QTest::newRow("case counts") << QStringLiteral("QUIT") << 1 << 0;
+}
+
+void TestStartup::guardListensAndTakesMessages()
+{
+    QFETCH(QString, text);
+    QFETCH(int, opens);
+    QFETCH(int, quits);
+    SingleClient guard;
+    QVERIFY(!guard.isRunning());
+    QVERIFY(guard.isListening());
+    QSignalSpy open(&guard, &SingleClient::startOpen);
+    QSignalSpy quit(&guard, &SingleClient::autoQuit);
+    QVERIFY(SingleClient::sendMessage(text));
+    // A marker message afterwards: once it arrived, the first one was handled too.
+    QVERIFY(SingleClient::sendMessage(QStringLiteral("marker")));
+    QTRY_VERIFY_WITH_TIMEOUT(!open.isEmpty() && open.last().at(0).toString() == QLatin1String("marker"), 10000);
+    QCOMPARE(open.size() - 1, opens);
+    QCOMPARE(quit.size(), quits);
+    if (opens)
+        QCOMPARE(open.first().at(0).toString(), text);
+}
+
+void TestStartup::secondGuardHandsOverItsStart()
+{
+    SingleClient first;
+    QVERIFY(first.isListening());
+    QSignalSpy open(&first, &SingleClient::startOpen);
+    // The test program has no argument of its own, so the second start sends the empty text.
+    SingleClient second;
+    QVERIFY(second.isRunning());
+    QVERIFY(!second.isListening());
+    QTRY_COMPARE_WITH_TIMEOUT(open.size(), 1, 10000);
+    QCOMPARE(open.first().at(0).toString(), QString());
+    // The second start never took the running instance's name away.
+    QVERIFY(first.isListening());
+    QVERIFY(SingleClient::sendMessage(QStringLiteral("x.tlpx")));
+    QTRY_COMPARE_WITH_TIMEOUT(open.size(), 2, 10000);
+}
+
+void TestStartup::leftOverNameIsReplaced()
+{
+    // What an instance killed outright leaves: a bound socket file nobody listens on.
+    const QByteArray name = QFile::encodeName(SingleClient::serverName());
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    QVERIFY(fd >= 0);
+    sockaddr_un address {};
+    address.sun_family = AF_UNIX;
+    qstrncpy(address.sun_path, name.constData(), sizeof(address.sun_path));
+    QCOMPARE(::bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof(address)), 0);
+    ::close(fd);
+    QVERIFY(QFileInfo::exists(SingleClient::serverName()));
+    SingleClient guard;
+    QVERIFY(guard.isListening());
+    QSignalSpy quit(&guard, &SingleClient::autoQuit);
+    QVERIFY(SingleClient::sendMessage(QStringLiteral("quit")));
+    QTRY_COMPARE_WITH_TIMEOUT(quit.size(), 1, 10000);
+}
+
+void TestStartup::socketIsPrivateToTheUser()
+{
+    SingleClient guard;
+    QVERIFY(guard.isListening());
+    const QString name = SingleClient::serverName();
+    QVERIFY2(name.endsWith(QLatin1Char('-') + QString::number(::getuid())), qPrintable(name));
+    // The socket lies in the user's private area: no other user can reach or replace it.
+    struct stat st;
+    QCOMPARE(::lstat(QFile::encodeName(name).constData(), &st), 0);
+    QVERIFY(S_ISSOCK(st.st_mode));
+    QCOMPARE(st.st_uid, ::getuid());
+    QCOMPARE(int(st.st_mode & 077), 0);
+    const QString area = TLFilePathManager::temporaryArea();
+    QCOMPARE(QFileInfo(name).absolutePath(), area);
+    QCOMPARE(::lstat(QFile::encodeName(area).constData(), &st), 0);
+    QCOMPARE(int(st.st_mode & 077), 0);
+}
+
+void TestStartup::oversizedMessageIsDropped()
+{
+    SingleClient guard;
+    QSignalSpy open(&guard, &SingleClient::startOpen);
+    QVERIFY(SingleClient::sendMessage(QString(70 * 1024, QLatin1Char('a'))));
+    QVERIFY(SingleClient::sendMessage(QStringLiteral("marker")));
+    QTRY_COMPARE_WITH_TIMEOUT(open.size(), 1, 10000);
+    QCOMPARE(open.first().at(0).toString(), QStringLiteral("marker"));
+}
+
+void TestStartup::removedServerLetsANewInstanceRun()
+{
+    auto first = std::make_unique<SingleClient>();
+    QVERIFY(first->isListening());
+    first->removeServer();
+    QVERIFY(!first->isListening());
+    // Without a listener and with the lock given up, nothing answers, and the next
+    // start becomes the running instance.
+    QVERIFY(!SingleClient::sendMessage(QString(), 200));
+    SingleClient next;
+    QVERIFY(next.isListening());
+    QVERIFY(!next.isRunning());
+}
+
+void TestStartup::messageFromArguments_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("message");
+    const QString cwd = QDir::currentPath();
+    QTest::newRow("program only") << QStringList { "Tavloplan" } << QString();
+    QTest::newRow("absolute path") << QStringList { "Tavloplan", "/p/a.tlpx" } << "/p/a.tlpx";
+    QTest::newRow("relative path made absolute") << QStringList { "Tavloplan", "a.tlpx" } << cwd + "/a.tlpx";
+    QTest::newRow("last argument counts") << QStringList { "Tavloplan", "/p/a.tlpx", "/p/b.tlpx" } << "/p/b.tlpx";
+    QTest::newRow("New Version is a word") << QStringList { "Tavloplan", "New Version" } << "New Version";
+    QTest::newRow("empty argument") << QStringList { "Tavloplan", "" } << QString();
+    // A file called quit must not close the running instance.
+    QTest::newRow("quit on the command line is a file") << QStringList { "Tavloplan", "quit" } << cwd + "/quit";
+}
+
+void TestStartup::messageFromArguments()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, message);
+    QCOMPARE(SingleClient::messageFromArguments(arguments), message);
+}
+
+void TestStartup::activateOnStart_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("activate");
+    QTest::newRow("program only") << QStringList { "Tavloplan" } << false;
+    QTest::newRow("New Version") << QStringList { "Tavloplan", "New Version" } << true;
+    QTest::newRow("project") << QStringList { "Tavloplan", "/p/a.tlpx" } << true;
+    QTest::newRow("upper-case suffix") << QStringList { "Tavloplan", "/p/a.TLPX" } << false;
+    QTest::newRow("workbook") << QStringList { "Tavloplan", "/p/a.xlsx" } << false;
+    QTest::newRow("first argument counts") << QStringList { "Tavloplan", "/p/a.tlpx", "/p/b.xls" } << true;
+}
+
+void TestStartup::activateOnStart()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, activate);
+    QCOMPARE(Startup::activateOnStart(arguments), activate);
+}
+
+void TestStartup::translationFiles_data()
+{
+    QTest::addColumn<int>("langId");
+    QTest::addColumn<QStringList>("files");
+    QTest::newRow("English: none") << 1 << QStringList();
+    QTest::newRow("Chinese") << 0 << QStringList { "/r/lang/qt_zh_CN", "/r/lang/cn.qm" };
+    QTest::newRow("German") << 3 << QStringList { "/r/lang/qt_de.qm", "/r/lang/de.qm" };
+    QTest::newRow("Japanese") << 4 << QStringList { "/r/lang/qt_jp.qm", "/r/lang/jp.qm" };
+    QTest::newRow("unknown id: no such files") << 9 << QStringList { "/r/lang/qt_.qm", "/r/lang/.qm" };
+}
+
+void TestStartup::translationFiles()
+{
+    QFETCH(int, langId);
+    QFETCH(QStringList, files);
+    QCOMPARE(Startup::translationFiles(langId, QStringLiteral("/r/")), files);
+}
+
+void TestStartup::everyLanguageLoadsBothCatalogues_data()
+{
+    QTest::addColumn<int>("langId");
+    QTest::addColumn<QString>("openFile");
+    QTest::newRow("cn") << 0 << QString::fromUtf8("打开文件");
+    QTest::newRow("fr") << 2 << QString::fromUtf8("Ouvrir un fichier");
+    QTest::newRow("de") << 3 << QString::fromUtf8("Datei öffnen");
+    QTest::newRow("jp") << 4 << QString::fromUtf8("ファイルを開く");
+    QTest::newRow("ch") << 5 << QString::fromUtf8("開啟檔案");
+    QTest::newRow("es") << 6 << QString::fromUtf8("Abrir archivo");
+    QTest::newRow("ru") << 7 << QString::fromUtf8("Открыть файл");
+}
+
+void TestStartup::everyLanguageLoadsBothCatalogues()
+{
+    QFETCH(int, langId);
+    QFETCH(QString, openFile);
+    // The test program lies in build/tests, so the build tree is its root, as for the program.
+    const QString root = TLFilePathManager::macAppPath() + QLatin1Char('/');
+    QTranslator toolkit;
+    QTranslator program;
+    Startup::loadTranslators(langId, root, toolkit, program);
+    // The toolkit's file only loads when every catalogue it names was laid beside it.
+    QVERIFY2(!toolkit.isEmpty(), qPrintable(Startup::translationFiles(langId, root).first()));
+    QVERIFY(!program.isEmpty());
+    QCOMPARE(QCoreApplication::translate("MainWindow", "Open File"), openFile);
+    QVERIFY(QCoreApplication::translate("QDialogButtonBox", "Cancel") != QLatin1String("Cancel")
+        || QCoreApplication::translate("QPlatformTheme", "Cancel") != QLatin1String("Cancel"));
+    QCoreApplication::removeTranslator(&program);
+    QCoreApplication::removeTranslator(&toolkit);
+    QCOMPARE(QCoreApplication::translate("MainWindow", "Open File"), QStringLiteral("Open File"));
+}
+
+void TestStartup::splashWalksItsPresetValues()
+{
+    SplashScreen splash;
+    splash.setPixmap(StartPicture::draw(true));
+    const QList<int> values = SplashScreen::progressValues();
+    QCOMPARE(values.size(), 21);
+    QCOMPARE(values.first(), 5);
+    QCOMPARE(values.last(), 100);
+    for (int i = 1; i < 20; ++i)
+        QVERIFY2(values.at(i) >= 5 * i && values.at(i) <= 5 * i + 4, qPrintable(QString::number(values.at(i))));
+
+    QProgressBar *bar = SplashScreen::progressBar();
+    QVERIFY(bar);
+    QCOMPARE(bar->geometry(), QRect(0, 352, 600, 8));
+    QVERIFY(SplashScreen::updateProgress());
+    QCOMPARE(bar->value(), 5);
+    QVERIFY(bar->styleSheet().contains(QLatin1String("border-bottom-right-radius: 0px")));
+    int calls = 1;
+    while (SplashScreen::updateProgress())
+        ++calls;
+    QCOMPARE(calls, 21);
+    QCOMPARE(bar->value(), 100);
+    QVERIFY(
+        bar->styleSheet().contains(QLatin1String("border-bottom-right-radius: 3px;border-bottom-left-radius: 3px")));
+    QVERIFY(!SplashScreen::updateProgress());
+    QVERIFY(SplashScreen::versionLabel()->text().startsWith(QLatin1String("Version: 2.1")));
+    QCOMPARE(SplashScreen::versionLabel()->pos(), QPoint(72, 232));
+    QVERIFY(SplashScreen::copyrightLabel()->text().contains(QString::number(QDate::currentDate().year())));
+}
+
+void TestStartup::splashWithoutBarStopsAtOnce()
+{
+    SplashScreen splash;
+    SplashScreen::setProgressBarVisible(false);
+    splash.setPixmap(StartPicture::draw(true));
+    QVERIFY(!SplashScreen::progressBar());
+    QVERIFY(!SplashScreen::updateProgress());
+    SplashScreen::setProgressBarVisible(true);
+}
+
+void TestStartup::splashBarOnADoubleDensityScreen()
+{
+    const double ratio = UnitUtil::s_pixelRatio;
+    UnitUtil::s_pixelRatio = 2.0;
+    SplashScreen splash;
+    QPixmap picture = StartPicture::draw(false);
+    QCOMPARE(picture.size(), QSize(1200, 720));
+    picture.setDevicePixelRatio(2.0);
+    splash.setPixmap(picture);
+    UnitUtil::s_pixelRatio = ratio;
+    QCOMPARE(SplashScreen::progressBar()->geometry(), QRect(0, 352, 600, 8));
+}
+
+void TestStartup::startPictureIsDrawnWithoutResources()
+{
+    const QPixmap picture = StartPicture::load(1, true);
+    QCOMPARE(picture.size(), QSize(600, 360));
+    // The bar's strip along the bottom and the label area are dark enough for white text.
+    const QImage image = picture.toImage();
+    QVERIFY(qGray(image.pixel(80, 240)) < 128);
+    QVERIFY(qGray(image.pixel(300, 356)) < 128);
+    QCOMPARE(StartPicture::resourcePath(0, true), QStringLiteral(":/skin/image32/start_ch.png"));
+    QCOMPARE(StartPicture::resourcePath(3, false), QStringLiteral(":/skin/image/start_en.png"));
+}
+
+void TestStartup::windowOpensHandedOverFiles()
+{
+    const QString project = makeProject(QStringLiteral("handed over.tlpx"));
+    QVERIFY(!project.isEmpty());
+    MainWindow window;
+    QCOMPARE(MainWindow::s_mainwindow, &window);
+    QCOMPARE(window.windowTitle(), QStringLiteral("Quillfern Tavloplan"));
+
+    window.otherClientOpen(QStringLiteral("New Version"));
+    window.otherClientOpen(QString());
+    QVERIFY(MainWindow::m_documents.isEmpty());
+
+    window.otherClientOpen(project);
+    QCOMPARE(MainWindow::m_documents.size(), 1);
+    QCOMPARE(TLDocument::s_config.m_recentFiles.m_files.first().m_path, project);
+    // Handed over again, the open document is shown, not loaded twice.
+    window.otherClientOpen(project);
+    QCOMPARE(MainWindow::m_documents.size(), 1);
+
+    window.otherClientOpen(m_dir.filePath(QStringLiteral("missing.tlpx")));
+    QCOMPARE(MainWindow::m_documents.size(), 1);
+    QCOMPARE(DialogSeam::messageTexts(), QStringList { QStringLiteral("Open file failed!") });
+    QCOMPARE(TLDocument::s_config.m_recentFiles.m_files.size(), 1);
+}
+
+QTEST_MAIN(TestStartup)
+#include "tst_startup.moc"

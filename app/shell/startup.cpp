@@ -1,0 +1,193 @@
+#include "shell/startup.h"
+
+#include "shell/application.h"
+#include "shell/mainwindow.h"
+#include "shell/singleclient.h"
+#include "shell/splashscreen.h"
+#include "shell/startpicture.h"
+
+#include "runinglog.h"
+#include "tldocument.h"
+#include "tlfilepathmanager.h"
+#include "tltemporarydir.h"
+#include "tlversion.h"
+#include "unitutil.h"
+
+#include <QFileInfo>
+#include <QIcon>
+#include <QPointer>
+#include <QProcess>
+#include <QScreen>
+#include <QTimer>
+#include <QTranslator>
+
+#include <memory>
+
+// The shell's embedded files live in a static library: nothing would pull them in.
+static void initShellResources() { Q_INIT_RESOURCE(shell); }
+
+void Startup::setApplicationNames()
+{
+    initShellResources();
+    // Set before any translation is loaded, so the name stays the untranslated one.
+    QCoreApplication::setApplicationName(TLVersion::productName());
+    QCoreApplication::setOrganizationName(QStringLiteral("Tavlo"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/shell/tavloplan.svg")));
+}
+
+QStringList Startup::translationFiles(int langId, const QString &appPath)
+{
+    if (langId == 1)
+        return QStringList();
+    if (langId == 0)
+        return { appPath + QLatin1String("lang/qt_zh_CN"), appPath + QLatin1String("lang/cn.qm") };
+    const QString brev = TLVersion::langBrev(langId);
+    return { appPath + QLatin1String("lang/qt_") + brev + QLatin1String(".qm"),
+        appPath + QLatin1String("lang/") + brev + QLatin1String(".qm") };
+}
+
+QString Startup::loadTranslators(int langId, const QString &appPath, QTranslator &toolkit, QTranslator &program)
+{
+    const QStringList files = translationFiles(langId, appPath);
+    if (files.size() != 2)
+        return QString();
+    // A missing file is not an error: the texts simply stay in English.
+    toolkit.load(files.at(0));
+    QCoreApplication::installTranslator(&toolkit);
+    program.load(files.at(1));
+    RuningLog::log(QLatin1String("path:") + files.at(1));
+    QCoreApplication::installTranslator(&program);
+    return files.at(1);
+}
+
+bool Startup::activateOnStart(const QStringList &arguments)
+{
+    if (arguments.size() < 2)
+        return false;
+    const QString first = arguments.at(1);
+    return first == QLatin1String("New Version") || first.endsWith(QLatin1String(".tlpx"));
+}
+
+QString Startup::startFile(const QStringList &arguments)
+{
+    const QString text = SingleClient::messageFromArguments(arguments);
+    if (text == QLatin1String("New Version"))
+        return QString();
+    return text;
+}
+
+bool softStartLoading(SplashScreen *splash)
+{
+    if (!splash)
+        return false;
+    QPixmap picture = StartPicture::load(TLVersion::s_langID, UnitUtil::isSmallImgReal());
+    if (UnitUtil::s_pixelRatio > 1)
+        picture.setDevicePixelRatio(UnitUtil::s_pixelRatio);
+    else if (UnitUtil::dpiScale96() != 1.0 && UnitUtil::dpiScale96() != 2.0)
+        picture = picture.scaled(int(picture.width() * 0.5 * UnitUtil::dpiScale()),
+            int(picture.height() * 0.5 * UnitUtil::dpiScale()), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    splash->setPixmap(picture);
+    splash->showNormal();
+    splash->activateWindow();
+    splash->raise();
+    splash->setFocus();
+    return Startup::activateOnStart(QCoreApplication::arguments());
+}
+
+int Startup::run(Application &app)
+{
+    setApplicationNames();
+
+    auto guard = std::make_unique<SingleClient>(false);
+    if (guard->isRunning())
+        return 0;
+    if (guard->isUnreachable()) {
+        qWarning("Tavloplan is running already but does not answer.");
+        return 1;
+    }
+    if (guard->isListening()) {
+        // Only the running instance may clear what earlier runs left in the private area.
+        TLTemporaryDir::removeStaleTemporaryItems(
+            { QFileInfo(SingleClient::lockFileName()).fileName(), QFileInfo(SingleClient::serverName()).fileName() });
+    }
+
+    // Later starts may hand over files or "quit" while the splash still runs: keep them
+    // until the window can take them, as for a file-open event.
+    QPointer<MainWindow> window;
+    bool quitRequested = false;
+    QObject::connect(guard.get(), &SingleClient::startOpen, &app, [&app, &window](const QString &text) {
+        if (text.isEmpty() || text == QLatin1String("New Version")) {
+            if (window)
+                window->windowActivated();
+            return;
+        }
+        app.loadFile(text);
+    });
+    QObject::connect(guard.get(), &SingleClient::autoQuit, &app, [&window, &quitRequested] {
+        if (window && window->isVisible())
+            window->closeTheParogram();
+        else
+            quitRequested = true;
+    });
+
+    const QString appPath
+        = TLFilePathManager::macAppPath().replace(QLatin1Char('\\'), QLatin1Char('/')) + QLatin1Char('/');
+    QTranslator toolkitTranslator;
+    QTranslator programTranslator;
+    RuningLog::log(QStringLiteral("translator"));
+    TLDocument::s_config.load(QStringLiteral("settings.xml"));
+    loadTranslators(TLVersion::s_langID, appPath, toolkitTranslator, programTranslator);
+    TLVersion::initUIFont();
+    if (QScreen *screen = QGuiApplication::primaryScreen()) {
+        RuningLog::log(QStringLiteral("initScreen"));
+        UnitUtil::initScreen(screen->logicalDotsPerInch(), screen->devicePixelRatio(), screen->size());
+    }
+
+    // A file named on the command line opens like a file-open event once the window is up.
+    const QString file = startFile(QCoreApplication::arguments());
+    if (!file.isEmpty())
+        app.loadFile(file);
+
+    const bool small = qAbs(UnitUtil::dpiScale96() - 1.0) <= 0.1;
+    const QPixmap splashPicture(small ? QSize(440, 280) : QSize(880, 560));
+    SplashScreen splash(splashPicture);
+    const bool activate = softStartLoading(&splash);
+    RuningLog::log(QStringLiteral("isNewVersion"));
+    SplashScreen::updateProgress();
+
+    MainWindow mainWindow;
+    window = &mainWindow;
+    if (activate) {
+        const double s = UnitUtil::dpiScale96();
+        mainWindow.setGeometry(int(140 * s), int(120 * s), int(1670 * s), int(840 * s));
+        mainWindow.windowActivated();
+    }
+    while (SplashScreen::updateProgress()) { }
+    splash.finish(&mainWindow);
+    RuningLog::log(QStringLiteral("splash.finish"));
+    mainWindow.show();
+    if (activate) {
+        mainWindow.windowActivated();
+    } else {
+        mainWindow.raise();
+        mainWindow.activateWindow();
+        mainWindow.setFocus();
+    }
+    RuningLog::log(QStringLiteral("w.startFileRecovery"));
+    mainWindow.startFileRecovery();
+
+    QObject::connect(&app, &Application::fileOpen, &mainWindow, &MainWindow::otherClientOpen);
+    mainWindow.otherClientOpen(app.pendingFile());
+    if (quitRequested)
+        QTimer::singleShot(0, &mainWindow, &MainWindow::closeTheParogram);
+
+    const int code = app.exec();
+
+    if (mainWindow.restartOnExit()) {
+        mainWindow.setRestartOnExit(false);
+        // The new process must become the running instance, not hand its start to this one.
+        guard->removeServer();
+        QProcess::startDetached(QCoreApplication::applicationFilePath(), QStringList());
+    }
+    return code;
+}

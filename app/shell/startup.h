@@ -1,0 +1,40 @@
+#pragma once
+// The start-up sequence: names, single instance, settings, translations, screen
+// metrics, splash and main window, in the order every later part relies on (the
+// settings, language, font and screen are known before any window is built), then
+// the event loop and, after a change of language, a fresh start of the program.
+
+#include <QString>
+#include <QStringList>
+
+class Application;
+class QTranslator;
+class SplashScreen;
+
+class Startup
+{
+public:
+    // Everything main does after building the application object; returns main's
+    // exit code (0 when another instance took this start over).
+    static int run(Application &app);
+
+    // The names that also name the configuration folder and the local server.
+    static void setApplicationNames();
+
+    // The toolkit's and the program's translation files for a language, in that
+    // order, under appPath ("<root>/"); none for English.
+    static QStringList translationFiles(int langId, const QString &appPath);
+    // Loads and installs the translators for a language; returns the program
+    // translation's path (empty for English). A missing file leaves texts untranslated.
+    static QString loadTranslators(int langId, const QString &appPath, QTranslator &toolkit, QTranslator &program);
+
+    // True when the start asks to place and activate the window: its first argument
+    // after the program is "New Version" or a path ending in ".tlpx".
+    static bool activateOnStart(const QStringList &arguments);
+    // The file a start was given: its last argument unless that is empty or "New
+    // Version", made absolute; empty when there is none.
+    static QString startFile(const QStringList &arguments);
+};
+
+// Loads and shows the start picture on the splash; returns the activate-on-start flag.
+bool softStartLoading(SplashScreen *splash);
