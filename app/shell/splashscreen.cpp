@@ -45,7 +45,9 @@ SplashScreen::SplashScreen(const QPixmap &pixmap, Qt::WindowFlags flags)
     getNumbersList();
 }
 
-SplashScreen::~SplashScreen()
+SplashScreen::~SplashScreen() { deleteParts(); }
+
+void SplashScreen::deleteParts()
 {
     delete m_progressBar;
     delete m_versionLabel;
@@ -71,7 +73,7 @@ void SplashScreen::setPixmap(const QPixmap &pixmap)
         const double s = UnitUtil::dpiScale96();
         const double r = qMax(UnitUtil::s_pixelRatio, 1.0);
         const int h = int(8 * s);
-        delete m_progressBar;
+        deleteParts();
         m_progressBar = new QProgressBar(this);
         m_progressBar->setTextVisible(false);
         m_progressBar->setGeometry(0, int(pixmap.height() / r - h), int(pixmap.width() / r), h);
@@ -85,8 +87,6 @@ void SplashScreen::setPixmap(const QPixmap &pixmap)
 
         QFont font;
         font.setPointSize(12);
-        delete m_versionLabel;
-        delete m_copyrightLabel;
         m_versionLabel = makeLabel(
             this, tr("Version: ") + QLatin1String("2.1") + QLatin1Char(' '), font, int(72 * s), int(232 * s));
         const QString notice = tr("Copyright %1 Quillfern. All rights reserved.").arg(QDate::currentDate().year());
@@ -124,12 +124,6 @@ bool SplashScreen::updateProgress()
 void SplashScreen::setProgressBarVisible(bool visible)
 {
     m_showProgressBar = visible;
-    if (!visible) {
-        delete m_progressBar;
-        delete m_versionLabel;
-        delete m_copyrightLabel;
-        m_progressBar = nullptr;
-        m_versionLabel = nullptr;
-        m_copyrightLabel = nullptr;
-    }
+    if (!visible)
+        deleteParts();
 }

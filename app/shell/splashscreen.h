@@ -33,6 +33,7 @@ public:
 
 private:
     static void getNumbersList();
+    static void deleteParts();
 
     static QList<int> m_numbersList;
     static int m_index;

@@ -98,6 +98,9 @@ int Startup::run(Application &app)
 {
     setApplicationNames();
 
+    // Declared before the guard, whose handlers use them until it is gone.
+    QPointer<MainWindow> window;
+    bool quitRequested = false;
     auto guard = std::make_unique<SingleClient>(false);
     if (guard->isRunning())
         return 0;
@@ -113,8 +116,6 @@ int Startup::run(Application &app)
 
     // Later starts may hand over files or "quit" while the splash still runs: keep them
     // until the window can take them, as for a file-open event.
-    QPointer<MainWindow> window;
-    bool quitRequested = false;
     QObject::connect(guard.get(), &SingleClient::startOpen, &app, [&app, &window](const QString &text) {
         if (text.isEmpty() || text == QLatin1String("New Version")) {
             if (window)

@@ -139,9 +139,11 @@ void TestProgram::secondStartHandsOverItsFileAndEnds()
         TLDocument doc;
         doc.addTaskInfo();
         QVERIFY(doc.saveTo(docs + QLatin1String("/plan one.tlpx"), false, true));
+        QVERIFY(doc.saveTo(docs + QLatin1String("/plan zero.tlpx"), true, false));
     }
+    // The first start opens the file it was given as well.
     QProcess first;
-    startFirst(first);
+    startFirst(first, { docs + QLatin1String("/plan zero.tlpx") });
 
     QProcess second;
     second.setProcessEnvironment(m_env);
@@ -160,10 +162,12 @@ void TestProgram::secondStartHandsOverItsFileAndEnds()
     QCOMPARE(log().count(QLatin1String("translator")), 1);
 
     quitAndWait(first);
-    // The first instance opened the file and kept it in the recent files.
+    // The first instance opened both files and kept them in the recent files.
     QFile recent(m_config + QLatin1String("/RecentFiles.xml"));
     QVERIFY(recent.open(QIODevice::ReadOnly));
-    QVERIFY(QString::fromUtf8(recent.readAll()).contains(docs + QLatin1String("/plan one.tlpx")));
+    const QString recentText = QString::fromUtf8(recent.readAll());
+    QVERIFY(recentText.contains(docs + QLatin1String("/plan zero.tlpx")));
+    QVERIFY(recentText.contains(docs + QLatin1String("/plan one.tlpx")));
 }
 
 void TestProgram::startAfterAKilledInstanceRunsAgain()
@@ -241,6 +245,9 @@ void TestProgram::otherUsersRunTheirOwnInstance()
     const QString setpriv = QStandardPaths::findExecutable(QStringLiteral("setpriv"));
     if (::getuid() != 0 || setpriv.isEmpty())
         QSKIP("needs root and setpriv to start the program as another user");
+    const QStringList asNobody { "--reuid=65534", "--regid=65534", "--clear-groups" };
+    if (QProcess::execute(setpriv, asNobody + QStringList { "sh", "-c", "test -x \"$1\"", "sh", m_program }) != 0)
+        QSKIP("the build folder is closed to other users");
     // Both users share one temporary folder, as users share /tmp.
     QTemporaryDir shared(QStringLiteral("/tmp/tavloshared-XXXXXX"));
     QVERIFY(shared.isValid());
@@ -267,7 +274,7 @@ void TestProgram::otherUsersRunTheirOwnInstance()
     QProcess stranger;
     stranger.setProcessEnvironment(env);
     stranger.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    stranger.start(setpriv, { "--reuid=65534", "--regid=65534", "--clear-groups", m_program, other + "/plan.tlpx" });
+    stranger.start(setpriv, asNobody + QStringList { m_program, other + "/plan.tlpx" });
     QVERIFY(stranger.waitForStarted(30000));
     // It does not reach our instance and keeps running as its own.
     const QString strangerSocket = shared.path() + QLatin1String("/TavloProject-65534/TavloProject-65534");

@@ -105,13 +105,20 @@ void TestStartup::guardListensAndTakesMessages()
     QSignalSpy open(&guard, &SingleClient::startOpen);
     QSignalSpy quit(&guard, &SingleClient::autoQuit);
     QVERIFY(SingleClient::sendMessage(text));
-    // A marker message afterwards: once it arrived, the first one was handled too.
+    // A marker message afterwards: the two connections may be taken in either order, so
+    // wait for the marker and then for what the first message should have caused.
     QVERIFY(SingleClient::sendMessage(QStringLiteral("marker")));
-    QTRY_VERIFY_WITH_TIMEOUT(!open.isEmpty() && open.last().at(0).toString() == QLatin1String("marker"), 10000);
-    QCOMPARE(open.size() - 1, opens);
-    QCOMPARE(quit.size(), quits);
+    auto texts = [&open] {
+        QStringList list;
+        for (const QList<QVariant> &call : open)
+            list << call.at(0).toString();
+        return list;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(texts().contains(QLatin1String("marker")), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(open.size() - 1, opens, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(quit.size(), quits, 10000);
     if (opens)
-        QCOMPARE(open.first().at(0).toString(), text);
+        QVERIFY(texts().contains(text));
 }
 
 void TestStartup::secondGuardHandsOverItsStart()
@@ -119,12 +126,12 @@ void TestStartup::secondGuardHandsOverItsStart()
     SingleClient first;
     QVERIFY(first.isListening());
     QSignalSpy open(&first, &SingleClient::startOpen);
-    // The test program has no argument of its own, so the second start sends the empty text.
+    // The second start sends what its command line names (nothing when run without arguments).
     SingleClient second;
     QVERIFY(second.isRunning());
     QVERIFY(!second.isListening());
     QTRY_COMPARE_WITH_TIMEOUT(open.size(), 1, 10000);
-    QCOMPARE(open.first().at(0).toString(), QString());
+    QCOMPARE(open.first().at(0).toString(), SingleClient::messageFromArguments(QCoreApplication::arguments()));
     // The second start never took the running instance's name away.
     QVERIFY(first.isListening());
     QVERIFY(SingleClient::sendMessage(QStringLiteral("x.tlpx")));
