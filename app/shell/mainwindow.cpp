@@ -3,29 +3,46 @@
 #include "shell/splashscreen.h"
 #include "widgets/dialogseam.h"
 
+#include "chart/ganttgraphicsview.h"
+#include "grid/gttreeview.h"
+#include "pictures/pictures.h"
+#include "ribbonkit/ribbonbackstageview.h"
+#include "ribbonkit/ribbonbar.h"
+
 #include "tldocument.h"
 #include "unitutil.h"
 
 #include <QCloseEvent>
+#include <QDockWidget>
 #include <QFileInfo>
+#include <QGraphicsScene>
 #include <QIcon>
 #include <QLabel>
 #include <QMessageBox>
+#include <QScrollBar>
+#include <QShortcut>
+#include <QSplitter>
+#include <QTimer>
+#include <QVBoxLayout>
 
 MainWindow *MainWindow::s_mainwindow = nullptr;
 QList<TLDocument *> MainWindow::m_documents;
+bool MainWindow::AddProjectName_flag = true;
 
 MainWindow::MainWindow(QWidget *parent)
-    : QMainWindow(parent)
+    : Ribbon::RibbonMainWindow(parent)
 {
     setContextMenuPolicy(Qt::NoContextMenu);
+    initPictures();
+    initData();
+    initialize();
     s_mainwindow = this;
-    TLDocument::s_config.m_recentFiles.load();
-    setWindowFlags(Qt::Window);
-    setWindowIcon(QIcon(QStringLiteral(":/shell/tavloplan.svg")));
-    const double s = UnitUtil::dpiScale96();
-    setMinimumSize(int(920 * s), int(640 * s));
 
+    setWindowFlags(Qt::Window);
+    const double s = UnitUtil::dpiScale96();
+    setWindowIcon(QIcon(qAbs(s - 1.0) <= 0.1 ? QStringLiteral(":/skin/image32/desktop.png")
+                                             : QStringLiteral(":/skin/image/desktop.png")));
+    setMinimumSize(int(920 * s), int(640 * s));
     const QRect stored = TLDocument::s_config.m_windowRect;
     if (stored.right() < stored.left() || stored.bottom() < stored.top())
         setGeometry(int(140 * s), int(120 * s), int(1670 * s), int(840 * s));
@@ -33,23 +50,194 @@ MainWindow::MainWindow(QWidget *parent)
         move(stored.topLeft());
         resize(stored.size());
     }
+    setAcceptDrops(true);
 
-    m_welcomeLabel = new QLabel(this);
-    m_welcomeLabel->setAlignment(Qt::AlignCenter);
-    setCentralWidget(m_welcomeLabel);
-    updateWelcome();
+    createDocumentUi();
+    createTopQuickAccessBar();
+    SplashScreen::updateProgress();
+    createBackstage();
+    createToolsRibbon();
+    createDockWidget();
+    updateUIBtnStatus(1022);
+    SplashScreen::updateProgress();
 
-    // The window's parts are built in fifteen steps of the splash.
-    for (int step = 0; step < 15; ++step)
-        SplashScreen::updateProgress();
+    m_saveTimer = new QTimer(this);
+    connect(m_saveTimer, &QTimer::timeout, this, &MainWindow::saveTimerTimeOut);
+    m_saveTimer->start(int(qMax<unsigned>(TLDocument::s_config.m_autoSaveElapse, 60)) * 1000);
+    connect(ribbonBar(), &Ribbon::RibbonBar::ribbonFocus, this, &MainWindow::setViewFocus);
+
+    auto *exit = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_F5), this);
+    connect(exit, &QShortcut::activated, this, &QWidget::close);
     setWindowTitle(tr("Quillfern Tavloplan"));
 }
 
 MainWindow::~MainWindow()
 {
+    // A successful close has closed the documents; a window destroyed without one still
+    // owns them.
     qDeleteAll(m_documents);
     m_documents.clear();
     m_currentDoc = nullptr;
+    if (s_mainwindow == this)
+        s_mainwindow = nullptr;
+}
+
+void MainWindow::initData()
+{
+    m_currentDoc = nullptr;
+    m_untitledIndex = 1;
+    m_themeIndex = 0;
+    m_restartOnExit = false;
+    m_treeView = nullptr;
+    m_ganttView = nullptr;
+    m_firstTaskPageSize = true;
+    m_dockFolded = false;
+    m_dockIdle = true;
+}
+
+void MainWindow::createDocumentUi()
+{
+    auto *gridScene = new QGraphicsScene(0, 0, 500, 400, this);
+    m_treeView = new GtTreeView(gridScene, this, this);
+    m_treeView->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_treeView->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+
+    auto *chartScene = new QGraphicsScene(0, 0, 500, 400, this);
+    m_ganttView = new GanttGraphicsView(chartScene, this);
+    m_ganttView->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    // The chart follows the grid through gridScrolled; the grid follows the chart here.
+    connect(m_ganttView, &GanttGraphicsView::verticalScrollChanged, m_treeView->verticalScrollBar(),
+        &QScrollBar::setValue);
+
+    m_ganttSplitter = new QSplitter(Qt::Horizontal);
+    m_ganttSplitter->setOpaqueResize(false);
+    m_ganttSplitter->setStyleSheet(QStringLiteral("QSplitter::handle { background-color: rgb(241, 241, 241);}"));
+    m_ganttSplitter->setHandleWidth(3);
+    m_ganttSplitter->setContentsMargins(0, 0, 0, 0);
+    m_ganttSplitter->addWidget(m_treeView);
+    m_ganttSplitter->addWidget(m_ganttView);
+    m_ganttSplitter->setStretchFactor(0, 16);
+    m_ganttSplitter->setStretchFactor(1, 5);
+    m_ganttSplitter->setChildrenCollapsible(false);
+    m_ganttSplitter->hide();
+    connect(m_ganttSplitter, &QSplitter::splitterMoved, this, [this] {
+        m_treeView->updateSceneWidth();
+        updateViewPort(true);
+    });
+
+    // The report, resource and calendar views belong to later work; plain stand-ins keep
+    // the view switch whole until they exist.
+    auto standIn = [this](const QString &text) {
+        auto *label = new QLabel(text);
+        label->setAlignment(Qt::AlignCenter);
+        label->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+        label->hide();
+        return label;
+    };
+    m_resourceView = standIn(tr("Resource Status"));
+    m_reportsView = standIn(tr("Reports"));
+    m_calendarView = standIn(tr("Working Calendar"));
+
+    auto *all = new QShortcut(QKeySequence::SelectAll, this);
+    connect(all, &QShortcut::activated, this, &MainWindow::selectAll);
+    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, &MainWindow::hiedAllBtn);
+
+    m_welcomeLabel = new QLabel(tr("Welcome to Quillfern Tavloplan"));
+    m_welcomeLabel->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    m_welcomeLabel->setAlignment(Qt::AlignCenter);
+    m_welcomeLabel->setStyleSheet(QStringLiteral("QLabel{color: rgb(180, 180, 180);}"));
+    QFont font;
+    font.setPointSize(36);
+    m_welcomeLabel->setFont(font);
+
+    auto *central = new QWidget;
+    auto *layout = new QVBoxLayout(central);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(m_ganttSplitter);
+    layout->addWidget(m_welcomeLabel);
+    layout->addWidget(m_reportsView);
+    layout->addWidget(m_resourceView);
+    layout->addWidget(m_calendarView);
+    setCentralWidget(central);
+}
+
+void MainWindow::showView(int kind)
+{
+    QWidget *views[] = { m_ganttSplitter, m_resourceView, m_reportsView, m_calendarView };
+    if (kind < 0 || kind > 3)
+        return;
+    m_welcomeLabel->hide();
+    for (int i = 0; i < 4; ++i) {
+        if (i != kind)
+            views[i]->hide();
+    }
+    m_ganttView->updateGtGraphicsView();
+    views[kind]->show();
+    m_viewKind = kind;
+}
+
+TLTaskCollection *MainWindow::getTaskCollection() const
+{
+    return m_currentDoc ? m_currentDoc->m_taskCollection : nullptr;
+}
+
+void MainWindow::activeDocChanged(TLDocument *doc)
+{
+    m_currentDoc = doc;
+    m_ganttView->setDocument(doc);
+    m_treeView->clickMutiRow(false, false, -1);
+    if (doc) {
+        m_backstage->close();
+        showView(0);
+        m_ganttView->updateGtGraphicsView();
+    } else {
+        m_ganttSplitter->hide();
+        m_welcomeLabel->show();
+        m_viewKind = -1;
+    }
+    updateViewPort(true);
+    updateUIBtnStatus(1022);
+}
+
+void MainWindow::addDocument(TLDocument *doc)
+{
+    m_documents.append(doc);
+    ++m_untitledIndex;
+    activeDocChanged(doc);
+}
+
+void MainWindow::updateViewPort(bool recompute)
+{
+    if (!m_treeView || !m_ganttView || !m_ganttSplitter->isVisible())
+        return;
+    const bool gridBlocked = m_treeView->blockSignals(true);
+    const bool chartBlocked = m_ganttView->blockSignals(true);
+    if (recompute) {
+        m_treeView->updateSceneWidth();
+        m_treeView->updateSceneHeight();
+        m_ganttView->updateSceneRect();
+    }
+    m_treeView->viewport()->update();
+    m_ganttView->viewport()->update();
+    m_treeView->blockSignals(gridBlocked);
+    m_ganttView->blockSignals(chartBlocked);
+}
+
+void MainWindow::gridScrolled(int value)
+{
+    if (m_ganttView)
+        m_ganttView->followVerticalScroll(value);
+}
+
+void MainWindow::setMyCursor(const QCursor &cursor)
+{
+    if (!m_treeView || !m_ganttView)
+        return;
+    m_ganttView->setCursor(cursor);
+    m_treeView->setCursor(cursor);
+    setCursor(cursor);
 }
 
 int MainWindow::isDocumentOpened(const QString &path) const
@@ -68,8 +256,7 @@ bool MainWindow::openFile(const QString &path, const QString &altPath)
         return false;
     const int open = isDocumentOpened(path);
     if (open >= 0) {
-        m_currentDoc = m_documents.at(open);
-        updateWelcome();
+        activeDocChanged(m_documents.at(open));
         return true;
     }
     auto *doc = new TLDocument;
@@ -80,9 +267,7 @@ bool MainWindow::openFile(const QString &path, const QString &altPath)
         return false;
     }
     doc->setFilePath(path, QString());
-    m_documents.append(doc);
-    m_currentDoc = doc;
-    updateWelcome();
+    addDocument(doc);
     return true;
 }
 
@@ -108,18 +293,74 @@ void MainWindow::otherClientOpen(const QString &path)
 
 void MainWindow::startFileRecovery() { }
 
+void MainWindow::saveTimerTimeOut()
+{
+    if (m_currentDoc)
+        m_currentDoc->saveBackup();
+}
+
+void MainWindow::setViewFocus()
+{
+    if (m_treeView)
+        m_treeView->setFocus();
+}
+
+void MainWindow::selectAll()
+{
+    if (!m_currentDoc || !m_treeView)
+        return;
+    for (int row = 0; row < m_treeView->rowCount(); ++row)
+        m_treeView->clickMutiRow(true, false, row);
+    updateUIBtnStatus(990);
+    updateViewPort(false);
+}
+
+void MainWindow::hiedAllBtn()
+{
+    if (!m_treeView)
+        return;
+    m_treeView->hideEditors();
+    m_treeView->setFocus();
+    updateViewPort(true);
+}
+
+void MainWindow::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Tab) {
+        setViewFocus();
+        return;
+    }
+    Ribbon::RibbonMainWindow::keyPressEvent(event);
+}
+
+void MainWindow::resizeEvent(QResizeEvent *event)
+{
+    updateViewPort(true);
+    ribbonBar()->resize(width(), ribbonBar()->height());
+    Ribbon::RibbonMainWindow::resizeEvent(event);
+}
+
 void MainWindow::closeEvent(QCloseEvent *event)
 {
+    const double s = UnitUtil::dpiScale96();
     if (isMaximized() || isFullScreen())
         TLDocument::s_config.m_windowRect = QRect(QPoint(0, 0), QPoint(-1, -1));
-    else
-        TLDocument::s_config.m_windowRect = QRect(pos(), size());
+    else {
+        QRect rect(pos(), size());
+        if (qAbs(s - 1.0) > 1e-9)
+            rect.moveTop(rect.top() - int(2 * s));
+        TLDocument::s_config.m_windowRect = rect;
+    }
+    if (m_backstage && m_backstage->isVisible())
+        m_backstage->close();
+    // Closing documents with a save prompt belongs to the document tab strip; until it
+    // exists every document is closed as it stands.
     qDeleteAll(m_documents);
     m_documents.clear();
-    m_currentDoc = nullptr;
+    activeDocChanged(nullptr);
     TLDocument::s_config.save(QStringLiteral("settings.xml"));
     TLDocument::s_config.m_recentFiles.save();
-    QMainWindow::closeEvent(event);
+    Ribbon::RibbonMainWindow::closeEvent(event);
 }
 
 void MainWindow::showEvent(QShowEvent *event)
@@ -130,15 +371,7 @@ void MainWindow::showEvent(QShowEvent *event)
         const QRect stored = TLDocument::s_config.m_windowRect;
         if (stored.right() < stored.left() || stored.bottom() < stored.top())
             setWindowState(windowState() | Qt::WindowMaximized);
+        QTimer::singleShot(200, this, &MainWindow::openStartFile);
     }
-    QMainWindow::showEvent(event);
-}
-
-void MainWindow::updateWelcome()
-{
-    if (!m_currentDoc) {
-        m_welcomeLabel->setText(tr("Welcome to Quillfern Tavloplan"));
-        return;
-    }
-    m_welcomeLabel->setText(QFileInfo(m_currentDoc->m_filePath).fileName());
+    Ribbon::RibbonMainWindow::showEvent(event);
 }

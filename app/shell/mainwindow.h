@@ -1,15 +1,36 @@
 #pragma once
-// The main window as start-up sees it: built while the splash advances, brought to
-// the front by later starts, closed by "quit", and handed the files to open. This is
-// a small stand-in with exactly that interface; the ribbon window replaces it.
+// The program's one top-level window: the open documents and the current one, the task
+// grid beside the Gantt chart, the side dock, the ribbon with its commands and the File
+// view. Start-up reaches it through s_mainwindow, openFile and the client slots.
 
+#include "grid/gridhost.h"
+#include "ribbonkit/ribbonmainwindow.h"
+
+#include <QHash>
 #include <QList>
-#include <QMainWindow>
 
+class GanttGraphicsView;
+class GtTreeView;
+class QAction;
+class QComboBox;
+class QGraphicsScene;
 class QLabel;
+class QPropertyAnimation;
+class QSplitter;
+class QStackedWidget;
+class QTimer;
+class QToolButton;
+class QDockWidget;
 class TLDocument;
+class TLTaskCollection;
 
-class MainWindow : public QMainWindow
+namespace Ribbon {
+class RibbonBackstageView;
+class RibbonGroup;
+class RibbonPage;
+}
+
+class MainWindow : public Ribbon::RibbonMainWindow, public GridHost
 {
     Q_OBJECT
 public:
@@ -20,14 +41,63 @@ public:
     // not be opened (reported to the user, except for an unknown suffix).
     bool openFile(const QString &path, const QString &altPath = QString());
     int isDocumentOpened(const QString &path) const;
+    // Takes ownership of a document built elsewhere and makes it current.
+    void addDocument(TLDocument *doc);
 
     // Set when the user asked for a restart after changing the language; read by
     // start-up after the event loop, cleared by a refused close.
     bool restartOnExit() const { return m_restartOnExit; }
     void setRestartOnExit(bool restart) { m_restartOnExit = restart; }
 
+    // Fills the process-wide word tables in the user's language; once per process.
+    static void initialize();
+
+    // GridHost
+    TLDocument *currentDocument() const override { return m_currentDoc; }
+    void updateUIBtnStatus(unsigned mask) override;
+    void updateViewPort(bool recompute) override;
+    void updateUndoOrRedoBtn() override;
+    void updateDockingPages() override;
+    void gridScrolled(int value) override;
+    void setMyCursor(const QCursor &cursor) override;
+
+    // The command of a caption as the ribbon shows it ("View/..." for the View tab's copies
+    // of the view buttons); null for an unknown caption.
+    QAction *action(const QString &caption) const { return m_actions.value(caption); }
+    GtTreeView *treeView() const { return m_treeView; }
+    GanttGraphicsView *ganttView() const { return m_ganttView; }
+    QDockWidget *dockWidget() const { return m_dockWidget; }
+    QStackedWidget *dockStack() const { return m_dockStack; }
+    QComboBox *fontSizeBox() const { return m_fontSizeBox; }
+    QTimer *saveTimer() const { return m_saveTimer; }
+    bool isDockFolded() const { return m_dockFolded; }
+    bool isDockIdle() const { return m_dockIdle; }
+    int currentViewKind() const { return m_viewKind; }
+    TLTaskCollection *getTaskCollection() const;
+
+    // Command-state rules for the given visible rows.
+    void setActUpOrDeEnableByRowList(QList<int> &rows);
+    void setActMoveUpEnableByRowList(QList<int> &rows);
+    void setActMoveDownEnableByRowList(QList<int> &rows);
+    void setActExpAndCollEnableByRowList(QList<int> &rows);
+    void setActMilestoneEnableByRowList(QList<int> &rows);
+    void setActSplitEnableByRowList(QList<int> &rows);
+    void setGtTreeActEnable(bool on);
+    void setChangeViewBtn(bool on);
+    void setActSaveEnable(bool on);
+    void setAutoZoomChecked(bool on);
+    void updateFontBtnByRow(int row);
+    void updateActZoom();
+
+    // Text format of the selected tasks, one property per call, as one undo step.
+    void setTextFormat(const QFont &font, unsigned int selector);
+    void fontSizeUpOrDown(bool up);
+    void getOutlineLevelTaskIDList(int level, QList<unsigned int> &ids);
+
     static MainWindow *s_mainwindow;
     static QList<TLDocument *> m_documents;
+    // Whether the file name is printed on pages and PDFs; true at every start.
+    static bool AddProjectName_flag;
 
 public slots:
     // Brings the window to the front.
@@ -38,14 +108,87 @@ public slots:
     void otherClientOpen(const QString &path);
     void startFileRecovery();
 
+    void activeDocChanged(TLDocument *doc);
+    void showView(int kind);
+    void clickedButton(int index);
+    void DockWidgetStatus();
+    void closeDockWidget(bool open);
+    void saveTimerTimeOut();
+    void setViewFocus();
+    void openStartFile() { }
+    void selectAll();
+    void hiedAllBtn();
+    void mobileProject() { }
+    void AddProjectName_checked(bool on);
+    void ChangeDelaytime(bool on);
+    void keepTheDelayTime(bool on);
+    void undoSlot();
+    void redoSlot();
+    void textSize(const QString &size);
+
 protected:
+    void mousePressEvent(QMouseEvent *) override { }
+    void keyPressEvent(QKeyEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
+private slots:
+    void dockWidthValueChanged(const QVariant &value);
+    void changeThemeDockWidth();
+
 private:
-    void updateWelcome();
+    void initData();
+    void createDocumentUi();
+    void createTopQuickAccessBar();
+    void createBackstage();
+    void createToolsRibbon();
+    void createHomePage(Ribbon::RibbonPage *page);
+    void createViewPage(Ribbon::RibbonPage *page);
+    void createHelpPage(Ribbon::RibbonPage *page);
+    void createReportPage(Ribbon::RibbonPage *page);
+    void createGroupSchedule(Ribbon::RibbonPage *page);
+    void createDockWidget();
+    void createDockButtons(QWidget *frame);
+    QAction *addCommand(Ribbon::RibbonGroup *group, const QString &key, const QString &picture,
+        const QString &caption, bool checkable = false);
+    void enable(const char *caption, bool on);
+    void enableAll(const QStringList &captions, bool on);
+    void startDockAnimation(bool unfold, int duration);
 
     TLDocument *m_currentDoc = nullptr;
+    int m_untitledIndex = 1;
+    int m_themeIndex = 0;
     bool m_restartOnExit = false;
+    bool m_milestoneBarOption = true;
+    int m_viewKind = -1;
+
+    GtTreeView *m_treeView = nullptr;
+    GanttGraphicsView *m_ganttView = nullptr;
+    QSplitter *m_ganttSplitter = nullptr;
     QLabel *m_welcomeLabel = nullptr;
+    QWidget *m_reportsView = nullptr;
+    QWidget *m_resourceView = nullptr;
+    QWidget *m_calendarView = nullptr;
+
+    QHash<QString, QAction *> m_actions;
+    QList<Ribbon::RibbonPage *> m_pages;
+    Ribbon::RibbonGroup *m_formatFontGroup = nullptr;
+    Ribbon::RibbonGroup *m_homeViewGroup = nullptr;
+    QComboBox *m_fontFamilyBox = nullptr;
+    QComboBox *m_fontSizeBox = nullptr;
+    Ribbon::RibbonBackstageView *m_backstage = nullptr;
+    QTimer *m_saveTimer = nullptr;
+
+    QDockWidget *m_dockWidget = nullptr;
+    QStackedWidget *m_dockStack = nullptr;
+    QList<QToolButton *> m_dockButtons;
+    QToolButton *m_foldButton = nullptr;
+    QWidget *m_dockLine = nullptr;
+    QPropertyAnimation *m_minWidthAnimation = nullptr;
+    QPropertyAnimation *m_maxWidthAnimation = nullptr;
+    int m_dockTicks = 0;
+    bool m_firstTaskPageSize = true;
+    bool m_dockFolded = false;
+    bool m_dockIdle = true;
 };

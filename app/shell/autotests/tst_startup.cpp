@@ -346,6 +346,8 @@ void TestStartup::splashBarOnADoubleDensityScreen()
 
 void TestStartup::startPictureIsDrawnWithoutResources()
 {
+    if (QFile::exists(QStringLiteral(":/skin/image32/start_en.png")))
+        QSKIP("the program's pictures are linked in; the drawn fallback is not used");
     const QPixmap picture = StartPicture::load(1, true);
     QCOMPARE(picture.size(), QSize(600, 360));
     // The bar's strip along the bottom and the label area are dark enough for white text.

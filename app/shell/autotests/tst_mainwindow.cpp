@@ -1,0 +1,327 @@
+// The main window offscreen: its ribbon, the word tables it fills, the command state it
+// derives from small projects, the text-format steps and the window events.
+#include "shell/mainwindow.h"
+#include "testsupport/projectfixture.h"
+#include "widgets/dialogseam.h"
+
+#include "chart/ganttgraphicsview.h"
+#include "grid/gttreeview.h"
+#include "ribbonkit/ribbonbar.h"
+#include "ribbonkit/ribbonpage.h"
+
+#include "actionmanager.h"
+#include "exceltitles.h"
+#include "rowcolumndata.h"
+#include "tldocument.h"
+#include "tltaskinfo.h"
+#include "wordtitles.h"
+#include "xlsxdatabase.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDockWidget>
+#include <QScrollBar>
+#include <QStackedWidget>
+#include <QtTest>
+
+class TestMainWindow : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void constructsWithDefaults();
+    void fillsWordTables();
+    void commandState_data();
+    void commandState();
+    void noDocumentDisablesCommands();
+    void textFormatIsOneUndoStep();
+    void boldFollowsWeight();
+    void fontSizeSteps();
+    void delaySwitchesExcludeEachOther();
+    void closeStoresGeometry();
+    void dockFoldsAndIgnoresClicksWhileMoving();
+    void scrollingFollowsBothWays();
+    void renders();
+
+private:
+    static void select(MainWindow &window, const QList<int> &rows);
+};
+
+void TestMainWindow::initTestCase()
+{
+    DialogSeam::setTestMode(true);
+    ProjectFixture::useFormats();
+}
+
+void TestMainWindow::init()
+{
+    TLDocument::s_config.m_windowRect = QRect(QPoint(0, 0), QPoint(-1, -1));
+}
+
+void TestMainWindow::select(MainWindow &window, const QList<int> &rows)
+{
+    GtTreeView *grid = window.treeView();
+    grid->clickMutiRow(false, false, -1);
+    for (int row : rows)
+        grid->clickMutiRow(true, true, row);
+    if (!rows.isEmpty())
+        grid->pressGanttViewSelectTreeView(rows.first());
+    window.updateUIBtnStatus(990);
+}
+
+void TestMainWindow::constructsWithDefaults()
+{
+    MainWindow window;
+    QCOMPARE(window.geometry(), QRect(140, 120, 1670, 840));
+    Ribbon::RibbonBar *bar = window.ribbonBar();
+    QStringList tabs;
+    for (int i = 0; i < bar->pageCount(); ++i)
+        tabs << bar->page(i)->title();
+    QCOMPARE(tabs, (QStringList { QStringLiteral("Home"), QStringLiteral("View"), QStringLiteral("Help") }));
+    // The taken-off pages still hold their commands for the refresh to drive.
+    QVERIFY(window.action(QStringLiteral("Auto Zoom")));
+    QVERIFY(window.action(QStringLiteral("Mobile Project")));
+    QCOMPARE(window.saveTimer()->interval(), 600 * 1000);
+    QCOMPARE(window.dockStack()->count(), 4);
+    QCOMPARE(window.windowTitle(), QStringLiteral("Quillfern Tavloplan"));
+}
+
+void TestMainWindow::fillsWordTables()
+{
+    MainWindow window;
+    QCOMPARE(ActionManager::s_undoString.value(9), QStringLiteral("Mileston"));
+    QCOMPARE(ActionManager::s_undoString.size(), 31);
+    QCOMPARE(RowColumnData::s_columnNames.value(24), QStringLiteral("Predecessors"));
+    QCOMPARE(RowColumnData::s_columnNames.value(25), QStringLiteral("Customize"));
+    QCOMPARE(ExcelTitles::s_strResourceList.mid(8),
+        (QStringList { QStringLiteral("E-Mail"), QStringLiteral("OverWork"), QStringLiteral("Notes") }));
+    QCOMPARE(WordTitles::s_strResourceList.mid(8),
+        (QStringList { QStringLiteral("E-Mail"), QStringLiteral("Notes"), QStringLiteral("RT_OverWork") }));
+    const QStringList sheets { QStringLiteral("Task"), QStringLiteral("Resource"), QStringLiteral("Assignments") };
+    QCOMPARE(XLSXDataBase::s_xmlNameList, sheets);
+    QCOMPARE(ExcelTitles::s_projectTaskTitles.size(), 26);
+    for (const ExcelData *entry : ExcelTitles::s_projectTaskTitles) {
+        QCOMPARE(entry->m_nPos, -1);
+        QVERIFY(!entry->m_bHide);
+    }
+    // A second window leaves the tables as they are.
+    MainWindow second;
+    QCOMPARE(XLSXDataBase::s_xmlNameList, sheets);
+    QCOMPARE(ExcelTitles::s_strResourceList.size(), 11);
+}
+
+namespace {
+const char *const Plan = "Design | days=2\n"
+                         "  Sketch\n"
+                         "  Review\n"
+                         "Build | collapsed\n"
+                         "  Frame\n"
+                         "Test\n"
+                         "Ship | milestone\n";
+// Visible rows: 0 Design, 1 Sketch, 2 Review, 3 Build (collapsed), 4 Test, 5 Ship.
+}
+
+void TestMainWindow::commandState_data()
+{
+    QTest::addColumn<QList<int>>("rows");
+    QTest::addColumn<QStringList>("enabled");
+    QTest::addColumn<QStringList>("disabled");
+    const auto l = [](const char *text) { return QString::fromLatin1(text).split(QLatin1Char(','), Qt::SkipEmptyParts); };
+    QTest::newRow("none") << QList<int> {} << l("Add Task,Insert Task,Print,Find")
+                          << l("Cut,Copy,Outdent Task,Indent Task,Milestone,Move Up,Move Down,Link,Unlink,Expand,Collapse");
+    QTest::newRow("first and later top task") << QList<int> { 0, 4 } << l("Indent Task,Link,Unlink,Cut,Move Down")
+                                              << l("Outdent Task,Expand");
+    QTest::newRow("first child") << QList<int> { 1 } << l("Outdent Task,Move Down,Milestone,Split Task")
+                                 << l("Indent Task,Link,Unlink");
+    QTest::newRow("second child") << QList<int> { 2 } << l("Outdent Task,Indent Task,Move Up") << l("Link");
+    QTest::newRow("collapsed and expanded summary") << QList<int> { 0, 3 } << l("Expand,Collapse") << l("Milestone,Split Task");
+    QTest::newRow("plain tasks") << QList<int> { 4 } << l("Milestone,Split Task") << l("Expand,Collapse");
+    QTest::newRow("milestone") << QList<int> { 5 } << l("Milestone,Move Up") << l("Split Task,Move Down");
+}
+
+void TestMainWindow::commandState()
+{
+    QFETCH(QList<int>, rows);
+    QFETCH(QStringList, enabled);
+    QFETCH(QStringList, disabled);
+    MainWindow window;
+    window.addDocument(ProjectFixture::build(QString::fromLatin1(Plan)).release());
+    select(window, rows);
+    for (const QString &caption : enabled)
+        QVERIFY2(window.action(caption)->isEnabled(), qPrintable(caption));
+    for (const QString &caption : disabled)
+        QVERIFY2(!window.action(caption)->isEnabled(), qPrintable(caption));
+    if (rows == QList<int> { 5 })
+        QVERIFY(window.action(QStringLiteral("Milestone"))->isChecked());
+}
+
+void TestMainWindow::noDocumentDisablesCommands()
+{
+    MainWindow window;
+    for (const char *caption : { "Cut", "Save", "Print", "Undo", "Redo", "Add Task", "In", "Expand", "Gantt Chart" })
+        QVERIFY2(!window.action(QLatin1String(caption))->isEnabled(), caption);
+    QVERIFY(window.action(QStringLiteral("New"))->isEnabled());
+    QVERIFY(window.action(QStringLiteral("Open"))->isEnabled());
+
+    // A modified document without tasks: Save follows the modified flag only in the
+    // undo refresh, which a mask of 0x008 does not run.
+    auto doc = std::make_unique<TLDocument>();
+    doc->m_modified = true;
+    TLDocument *raw = doc.get();
+    window.addDocument(doc.release());
+    window.updateUIBtnStatus(0x008);
+    QVERIFY(!window.action(QStringLiteral("Save"))->isEnabled());
+    window.updateUIBtnStatus(1022);
+    QCOMPARE(window.action(QStringLiteral("Save"))->isEnabled(), raw->m_modified);
+}
+
+void TestMainWindow::textFormatIsOneUndoStep()
+{
+    MainWindow window;
+    window.addDocument(ProjectFixture::build(QString::fromLatin1(Plan)).release());
+    TLDocument *doc = window.currentDocument();
+    select(window, { 0, 1, 2 });
+    const int steps = doc->m_actionManager.m_undoStack.size();
+    QFont font;
+    font.setPointSize(8);
+    window.setTextFormat(font, 16);
+    QCOMPARE(doc->m_actionManager.m_undoStack.size(), steps + 1);
+    for (int row : { 0, 1, 2 }) {
+        QCOMPARE(doc->getTaskInfoByRow(row)->Font.pointSize(), 8);
+        QCOMPARE(doc->m_rowColumn->getRowHeightByRow(row), 30.0);
+    }
+    QVERIFY(window.action(QStringLiteral("Undo"))->isEnabled());
+
+    font.setPointSize(12);
+    window.setTextFormat(font, 16);
+    QCOMPARE(doc->m_rowColumn->getRowHeightByRow(1), 34.8);
+    window.undoSlot();
+    QCOMPARE(doc->getTaskInfoByRow(1)->Font.pointSize(), 8);
+    window.redoSlot();
+    QCOMPARE(doc->getTaskInfoByRow(1)->Font.pointSize(), 12);
+}
+
+void TestMainWindow::boldFollowsWeight()
+{
+    MainWindow window;
+    window.addDocument(ProjectFixture::build(QString::fromLatin1(Plan)).release());
+    select(window, { 4 });
+    QFont font;
+    font.setWeight(63);
+    window.setTextFormat(font, 64);
+    TLTaskInfo *task = window.currentDocument()->getTaskInfoByRow(4);
+    QCOMPARE(task->Font.weight(), 75);
+    font.setWeight(50);
+    window.setTextFormat(font, 64);
+    QCOMPARE(task->Font.weight(), 50);
+    font.setItalic(true);
+    window.setTextFormat(font, 128);
+    QVERIFY(task->Font.italic());
+}
+
+void TestMainWindow::fontSizeSteps()
+{
+    MainWindow window;
+    QComboBox *box = window.fontSizeBox();
+    box->setEditText(QStringLiteral("10.5"));
+    window.fontSizeUpOrDown(true);
+    QCOMPARE(box->currentText(), QStringLiteral("11.5"));
+    box->setEditText(QStringLiteral("0"));
+    window.fontSizeUpOrDown(false);
+    QCOMPARE(box->currentText(), QStringLiteral("0"));
+}
+
+void TestMainWindow::delaySwitchesExcludeEachOther()
+{
+    MainWindow window;
+    window.keepTheDelayTime(true);
+    window.ChangeDelaytime(true);
+    QVERIFY(TLDocument::s_config.m_isChangDelaytime);
+    QVERIFY(!TLDocument::s_config.m_isKeepTimeFromtask);
+    window.keepTheDelayTime(true);
+    QVERIFY(!TLDocument::s_config.m_isChangDelaytime);
+    window.keepTheDelayTime(false);
+    QVERIFY(!TLDocument::s_config.m_isChangDelaytime);
+    QVERIFY(!TLDocument::s_config.m_isKeepTimeFromtask);
+    window.AddProjectName_checked(false);
+    QVERIFY(!MainWindow::AddProjectName_flag);
+    QVERIFY(!TLDocument::s_config.m_exportFilename);
+    window.AddProjectName_checked(true);
+}
+
+void TestMainWindow::closeStoresGeometry()
+{
+    TLDocument::s_config.m_windowRect = QRect(QPoint(200, 100), QPoint(1399, 899));
+    MainWindow window;
+    QCOMPARE(window.pos(), QPoint(200, 100));
+    QCOMPARE(window.size(), QSize(1200, 800));
+    window.addDocument(ProjectFixture::build(QStringLiteral("A\n")).release());
+    window.move(210, 110);
+    window.close();
+    QCOMPARE(TLDocument::s_config.m_windowRect, QRect(QPoint(210, 110), QPoint(1409, 909)));
+    QVERIFY(MainWindow::m_documents.isEmpty());
+
+    MainWindow maximised;
+    maximised.showMaximized();
+    QVERIFY(QTest::qWaitForWindowExposed(&maximised));
+    maximised.close();
+    const QRect stored = TLDocument::s_config.m_windowRect;
+    QVERIFY(stored.right() < stored.left());
+}
+
+void TestMainWindow::dockFoldsAndIgnoresClicksWhileMoving()
+{
+    MainWindow window;
+    window.addDocument(ProjectFixture::build(QStringLiteral("A\n")).release());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.DockWidgetStatus();
+    QTRY_VERIFY(!window.isDockIdle());
+    window.clickedButton(2); // ignored while the dock moves
+    QCOMPARE(window.dockStack()->currentIndex(), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(window.isDockIdle(), 3000);
+    QVERIFY(window.isDockFolded());
+    QCOMPARE(window.dockWidget()->width(), 35);
+    window.clickedButton(2);
+    QCOMPARE(window.dockStack()->currentIndex(), 2);
+    QTRY_VERIFY_WITH_TIMEOUT(window.isDockIdle() && !window.isDockFolded(), 3000);
+    QCOMPARE(window.dockWidget()->width(), 318);
+}
+
+void TestMainWindow::scrollingFollowsBothWays()
+{
+    QString plan;
+    for (int i = 0; i < 80; ++i)
+        plan += QStringLiteral("Task %1\n").arg(i);
+    MainWindow window;
+    window.resize(1000, 700);
+    window.addDocument(ProjectFixture::build(plan).release());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.updateViewPort(true);
+    window.treeView()->verticalScrollBar()->setValue(120);
+    QCOMPARE(window.ganttView()->vScrollValue(), 120);
+    window.ganttView()->verticalScrollBar()->setValue(60);
+    QTRY_COMPARE(window.treeView()->verticalScrollBar()->value(), 60);
+}
+
+void TestMainWindow::renders()
+{
+    MainWindow window;
+    window.resize(1400, 800);
+    window.addDocument(ProjectFixture::build(QString::fromLatin1(Plan)).release());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    select(window, { 1 });
+    const QImage image = window.grab().toImage();
+    image.save(QStringLiteral("/tmp/tavlo-mainwindow.png"));
+    // The ribbon sits above the grid, and the dock at the right edge.
+    QVERIFY(window.ribbonBar()->geometry().bottom() < window.treeView()->mapTo(&window, QPoint(0, 0)).y());
+    QVERIFY(window.dockWidget()->geometry().left() > window.ganttView()->mapTo(&window, QPoint(0, 0)).x());
+    QVERIFY(window.treeView()->isVisible());
+    QVERIFY(window.ganttView()->isVisible());
+}
+
+QTEST_MAIN(TestMainWindow)
+#include "tst_mainwindow.moc"

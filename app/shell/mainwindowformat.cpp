@@ -1,0 +1,145 @@
+#include "shell/mainwindow.h"
+
+#include "grid/gttreeview.h"
+
+#include "actionmanager.h"
+#include "rowcolumndata.h"
+#include "tldocument.h"
+#include "tltaskcollection.h"
+#include "tltaskinfo.h"
+
+#include <QComboBox>
+#include <QScrollBar>
+
+namespace {
+const int ModifyName = 3;
+const int ScopeTasks = 2;
+}
+
+void MainWindow::setTextFormat(const QFont &font, unsigned int selector)
+{
+    TLDocument *doc = m_currentDoc;
+    if (!doc || !doc->m_rowColumn || !doc->m_taskCollection || !m_treeView)
+        return;
+    m_treeView->hideEditors();
+    const QList<int> rows = m_treeView->selectedRows();
+
+    ActionManager::preUndoAction(doc, ModifyName, ScopeTasks);
+    bool changed = false;
+    for (int row : rows) {
+        TLTaskInfo *task = doc->getTaskInfoByRow(row);
+        if (!task)
+            continue;
+        ActionManager::addChangeTaskInfo(task);
+        changed = true;
+        switch (selector) {
+        case 16: {
+            const double p = font.pointSizeF();
+            task->Font.setPointSizeF(p);
+            doc->m_rowColumn->replaceRowHeightByRow(row, qMax((p - 9) * 0.6 + 21 + p, 30.0));
+            break;
+        }
+        case 32:
+            task->Font.setFamily(font.family());
+            break;
+        case 64:
+            task->Font.setWeight(font.weight() > 57 ? 75 : 50);
+            break;
+        case 128:
+            task->Font.setStyle(font.style() != QFont::StyleNormal ? QFont::StyleItalic : QFont::StyleNormal);
+            break;
+        case 256:
+            task->Font.setUnderline(font.underline());
+            break;
+        case 512:
+            task->Font.setStrikeOut(font.strikeOut());
+            break;
+        default:
+            break;
+        }
+    }
+    if (changed) {
+        ActionManager::addUndoAction();
+        updateUndoOrRedoBtn();
+    } else {
+        // Nothing was touched: no step may reach the undo list.
+        ActionManager::clearUndoAction();
+    }
+    doc->m_taskCollection->updateTaskPoint();
+    updateViewPort(true);
+
+    const int n = m_treeView->rowCount();
+    if (n >= 1 && rows.contains(n - 1)) {
+        const double bottom = m_treeView->rowTop(n - 1) + doc->m_rowColumn->getRowHeightByRow(n - 1);
+        QScrollBar *bar = m_treeView->verticalScrollBar();
+        if (bottom >= bar->value() + m_treeView->height())
+            bar->setValue(int(bottom + 10 + m_treeView->horizontalScrollBar()->height() - m_treeView->height()));
+    }
+}
+
+void MainWindow::textSize(const QString &size)
+{
+    bool ok = false;
+    const double points = size.toDouble(&ok);
+    if (!ok || points <= 0)
+        return;
+    QFont font;
+    font.setPointSizeF(points);
+    setTextFormat(font, 16);
+}
+
+void MainWindow::fontSizeUpOrDown(bool up)
+{
+    const double size = m_fontSizeBox->currentText().toDouble() + (up ? 1 : -1);
+    if (size < 0)
+        return;
+    m_fontSizeBox->setEditText(QString::number(size, 'g'));
+}
+
+void MainWindow::getOutlineLevelTaskIDList(int level, QList<unsigned int> &ids)
+{
+    if (level < 0 || !m_currentDoc || !m_currentDoc->m_taskCollection)
+        return;
+    for (TLTaskInfo *task : m_currentDoc->taskList()) {
+        if (task->isParent() && task->Level == level + 1)
+            ids.append(task->ID);
+    }
+}
+
+void MainWindow::undoSlot()
+{
+    if (!m_currentDoc)
+        return;
+    m_currentDoc->m_actionManager.undo();
+    updateUIBtnStatus(1022);
+    updateViewPort(true);
+}
+
+void MainWindow::redoSlot()
+{
+    if (!m_currentDoc)
+        return;
+    m_currentDoc->m_actionManager.redo();
+    updateUIBtnStatus(1022);
+    updateViewPort(true);
+}
+
+void MainWindow::AddProjectName_checked(bool on)
+{
+    AddProjectName_flag = on;
+    TLDocument::s_config.m_exportFilename = on;
+}
+
+// The two delay switches exclude each other; the Options page unchecks the other box
+// itself, which emits no click, so the slots never call each other.
+void MainWindow::ChangeDelaytime(bool on)
+{
+    TLDocument::s_config.m_isChangDelaytime = on;
+    TLDocument::s_config.m_isKeepTimeFromtask = false;
+}
+
+void MainWindow::keepTheDelayTime(bool on)
+{
+    TLDocument::s_config.m_isKeepTimeFromtask = on;
+    TLDocument::s_config.m_isChangDelaytime = false;
+}
