@@ -2,6 +2,7 @@
 
 #include "widgets/kitbridge.h"
 #include "widgets/listview.h"
+#include "widgets/stylesheets.h"
 
 #include "format/unitutil.h"
 
@@ -44,7 +45,7 @@ ComboPopup::ComboPopup(QComboBox *combo, bool slide)
     m_view->setAttribute(Qt::WA_TranslucentBackground);
     combo->setView(m_view);
     m_view->setFont(QFont());
-    m_view->verticalScrollBar()->setStyleSheet(KitBridge::scrollBarStyle());
+    m_view->verticalScrollBar()->setStyleSheet(StyleSheets::scrollBar());
     const QString listStyle = slide ? QStringLiteral("QListView{border:none; outline: 0px; border-radius: 4px;}"
                                                      "QListView::item{height: %1px;}"
                                                      "QListView::item:selected{background: #F3F3F3;}")
@@ -53,7 +54,7 @@ ComboPopup::ComboPopup(QComboBox *combo, bool slide)
                                                      "QListView::item:selected{background: #f3f3f3;}");
     m_view->setStyleSheet(listStyle.arg(30 * s));
 
-    combo->setStyleSheet(KitBridge::comboBoxStyle());
+    combo->setStyleSheet(StyleSheets::comboBox());
     combo->setMaxVisibleItems(6);
     combo->setItemDelegate(new MyItemDelegate(combo));
 

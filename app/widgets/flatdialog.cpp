@@ -1,7 +1,7 @@
 #include "widgets/flatdialog.h"
 
+#include "widgets/kitbridge.h"
 #include "widgets/uiscale.h"
-#include "widgets/widgettheme.h"
 
 #include <QIcon>
 #include <QMouseEvent>
@@ -17,7 +17,7 @@ struct FlatColors
 
 FlatColors flatColors()
 {
-    if (WidgetTheme::isDark())
+    if (KitBridge::isOffice2013Dark())
         return { QColor("#5f5f5f"), QColor("#4f4d4d"), QColor("#434040"), QColor("#e4e4e4"), QColor("#464646") };
     return { QColor("#ffffff"), QColor("#d8d8d8"), QColor("#bebebe"), QColor("#3c3c3c"), QColor("#d8e1f2") };
 }

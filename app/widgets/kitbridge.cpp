@@ -1,60 +1,27 @@
 #include "widgets/kitbridge.h"
 
 #include "format/unitutil.h"
+#include "ribbonkit/actionmenu.h"
+#include "ribbonkit/officestyle.h"
 
-#include <QGuiApplication>
 #include <QPainter>
-#include <QScreen>
 #include <QWidget>
-#include <QWindow>
 #include <cmath>
 
 namespace {
-bool s_dark = false;
-double s_dpiRate = 1.0;
 QRect s_screenOverride;
-
-// Thin, light scroll bars as every list and scroll area of the program shows them.
-const char *const s_scrollBarStyle = "QScrollBar:vertical{background: transparent; width: 8px; margin: 0px;}"
-                                     "QScrollBar::handle:vertical{background: #c8c8c8; border-radius: 4px;"
-                                     " min-height: 20px;}"
-                                     "QScrollBar::handle:vertical:hover{background: #a8a8a8;}"
-                                     "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical{height: 0px;}"
-                                     "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical{background: none;}";
-
-const char *const s_comboBoxStyle = "QComboBox{border: 1px solid #c8c8c8; border-radius: 2px; padding: 1px 4px;"
-                                    " background: #ffffff; color: #3c3c3c;}"
-                                    "QComboBox:hover{border-color: #2d8cf0;}"
-                                    "QComboBox::drop-down{border: none; width: 16px;}";
 } // namespace
 
-bool KitBridge::isOffice2013Dark() { return s_dark; }
-
-void KitBridge::setOffice2013Dark(bool dark) { s_dark = dark; }
-
-double KitBridge::ribbonDpiRate() { return s_dpiRate; }
-
-void KitBridge::setRibbonDpiRate(double rate) { s_dpiRate = rate; }
+bool KitBridge::isOffice2013Dark() { return Ribbon::OfficeStyle::s_isOffice2013Dark; }
 
 QRect KitBridge::screenGeometry(const QWidget *widget)
 {
     if (!s_screenOverride.isNull())
         return s_screenOverride;
-    QScreen *screen = nullptr;
-    if (widget && widget->window() && widget->window()->windowHandle())
-        screen = widget->window()->windowHandle()->screen();
-    if (widget && !screen)
-        screen = QGuiApplication::screenAt(widget->mapToGlobal(QPoint(0, 0)));
-    if (!screen)
-        screen = QGuiApplication::primaryScreen();
-    return screen ? screen->availableGeometry() : QRect();
+    return Ribbon::ActionMenu::screenGeometry(const_cast<QWidget *>(widget));
 }
 
 void KitBridge::setScreenGeometryOverride(const QRect &rect) { s_screenOverride = rect; }
-
-QString KitBridge::scrollBarStyle() { return QString::fromLatin1(s_scrollBarStyle); }
-
-QString KitBridge::comboBoxStyle() { return QString::fromLatin1(s_comboBoxStyle); }
 
 QString KitBridge::picturePath(const QString &area, const QString &name)
 {

@@ -1,7 +1,6 @@
 #pragma once
-// What the widget kit needs of the ribbon kit and of the shared style sheets,
-// behind small functions, so the widgets paint and place themselves the same way
-// whether the ribbon kit's statics are in reach or not.
+// What the widget kit needs of the ribbon kit, behind small functions: the
+// ribbon kit's dark flag, the screen a popup may use and the picture-set rule.
 
 #include <QPixmap>
 #include <QRect>
@@ -12,23 +11,18 @@ class QWidget;
 class KitBridge
 {
 public:
-    // The ribbon's dark colour scheme is active (its dark colours paint).
+    // The ribbon's dark colour scheme is active (its dark colours paint). The
+    // ribbon kit owns the flag (Ribbon::OfficeStyle::s_isOffice2013Dark); it is
+    // read at every paint, so a theme switch shows at the next repaint.
     static bool isOffice2013Dark();
-    static void setOffice2013Dark(bool dark);
-    // The ribbon's DPI rate; 1.0 on this platform.
-    static double ribbonDpiRate();
-    static void setRibbonDpiRate(double rate);
 
-    // The screen area a popup of this widget may use: the available geometry of
-    // the widget's own screen, or of the primary screen when it has none yet.
+    // The screen area a popup of this widget may use: the ribbon kit's look-up
+    // (the available geometry of the widget's own screen, or of the primary
+    // screen when it has none yet).
     static QRect screenGeometry(const QWidget *widget);
     // Tests place popups against a screen of their own; a null rectangle restores
     // the real screens.
     static void setScreenGeometryOverride(const QRect &rect);
-
-    // The shared style sheets of the scroll bars and combo boxes.
-    static QString scrollBarStyle();
-    static QString comboBoxStyle();
 
     // A picture of the program by the picture-set rule: "image32" within 0.1 of
     // scale 1, "image" otherwise, e.g. picture("dock", "top.png").

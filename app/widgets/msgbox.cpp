@@ -1,7 +1,7 @@
 #include "widgets/msgbox.h"
 
 #include "widgets/dialogseam.h"
-#include "widgets/widgettheme.h"
+#include "widgets/kitbridge.h"
 
 #include <QAbstractButton>
 #include <QDialogButtonBox>
@@ -25,7 +25,7 @@ MsgBox::MsgBox(QWidget *parent, const QString &title, const QString &text)
 
 void MsgBox::paintEvent(QPaintEvent *event)
 {
-    if (WidgetTheme::isDark()) {
+    if (KitBridge::isOffice2013Dark()) {
         QPainter painter(this);
         painter.fillRect(rect(), QColor("#4f4d4d"));
     }

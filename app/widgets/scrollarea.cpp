@@ -1,6 +1,6 @@
 #include "widgets/scrollarea.h"
 
-#include "widgets/kitbridge.h"
+#include "widgets/stylesheets.h"
 
 #include <QMouseEvent>
 #include <QScrollBar>
@@ -11,7 +11,7 @@ ScrollArea::ScrollArea(QWidget *parent)
     setFrameShape(QFrame::NoFrame);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setStyleSheet(KitBridge::scrollBarStyle());
+    setStyleSheet(StyleSheets::scrollBar());
 }
 
 void ScrollArea::mouseReleaseEvent(QMouseEvent *event)

@@ -1,5 +1,6 @@
 #include "widgets/stylebutton.h"
 
+#include "ribbonkit/baseeventargs.h"
 #include "widgets/kitbridge.h"
 
 #include "format/unitutil.h"
@@ -146,12 +147,12 @@ void StyleButton::paintEvent(QPaintEvent *)
         m_reloadIcon = true;
     }
     if (m_reloadIcon && m_styleType != ColorSwatch) {
-        const QString path = reloadPath(objectName(), dark, KitBridge::ribbonDpiRate());
+        const QString path = reloadPath(objectName(), dark, Ribbon::BaseEventArgs::s_dpiRate);
         if (!path.isEmpty()) {
             QPixmap picture(path);
             // No dark picture sets are shipped: the light picture stays rather than none.
             if (picture.isNull())
-                picture = QPixmap(reloadPath(objectName(), false, KitBridge::ribbonDpiRate()));
+                picture = QPixmap(reloadPath(objectName(), false, Ribbon::BaseEventArgs::s_dpiRate));
             setIcon(picture, true);
         }
         m_reloadIcon = false;

@@ -1,5 +1,6 @@
 #include "widgets/stylesheets.h"
 
+#include "pictures/pictures.h"
 #include "widgets/uiscale.h"
 
 #include <QFile>
@@ -49,7 +50,7 @@ const Texts &built()
 
 void StyleSheets::initResources()
 {
-    static const bool done = (registerFrameResources(), true);
+    static const bool done = (registerFrameResources(), initPictures(), true);
     Q_UNUSED(done)
 }
 

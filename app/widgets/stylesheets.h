@@ -31,8 +31,9 @@ public:
     // widget and its items); borderWidth is the border width in pixels as text.
     static QString getStyleSheet(const QString &widgetClass, const QString &borderWidth);
 
-    // Registers the room's embedded pictures and style sheets. The room is a
-    // static library, so its resources reach a program only through this call;
+    // Registers the room's embedded style sheets and the program's pictures
+    // (initPictures). Both live in static libraries, so their resources reach a
+    // program only through this call;
     // every class of the room that reads them calls it, and it is harmless to
     // call again. A program that loads ":/button/..." pictures itself before
     // using any of these classes calls it first.

@@ -1,7 +1,7 @@
 #include "widgets/tableview.h"
 
-#include "widgets/kitbridge.h"
 #include "widgets/nofocusdelegate.h"
+#include "widgets/stylesheets.h"
 
 #include "format/unitutil.h"
 
@@ -23,7 +23,7 @@ TableView::TableView(bool tallRows, QWidget *parent)
     setShowGrid(false);
     horizontalHeader()->hide();
     verticalHeader()->hide();
-    verticalScrollBar()->setStyleSheet(KitBridge::scrollBarStyle());
+    verticalScrollBar()->setStyleSheet(StyleSheets::scrollBar());
     // The hover preview of the size and font lists needs every row the mouse enters.
     setMouseTracking(true);
 }

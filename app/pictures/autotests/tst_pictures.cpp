@@ -394,6 +394,11 @@ private slots:
         QTest::newRow("about picture, second set") << ":/help/image/help/about_ch.png" << QSize(1540, 910);
         QTest::newRow("update notice") << ":/help/image32/help/background.png" << QSize(495, 393);
         QTest::newRow("colour-theme row") << ":/stylepage/image32/stylePage/colorPage/lock.png" << QSize(16, 16);
+        // The message boxes and frames show these unscaled.
+        QTest::newRow("question picture") << ":/button/image32/button/question.png" << QSize(27, 27);
+        QTest::newRow("warning picture, second set") << ":/button/image/button/warning.png" << QSize(50, 50);
+        QTest::newRow("dock close") << ":/dock/image32/dock/1_dockClose.png" << QSize(12, 12);
+        QTest::newRow("frame close, second set") << ":/dock/image/dock/1_libclose.png" << QSize(24, 24);
     }
 
     void fixedSizes()

@@ -1,6 +1,6 @@
 #include "framemouse.h"
+#include "ribbonkit/officestyle.h"
 #include "widgets/flatdialog.h"
-#include "widgets/widgettheme.h"
 
 #include <QtTest>
 
@@ -15,7 +15,7 @@ private:
     void place(FlatDialog &dialog) { QVERIFY(showAt(&dialog, QRect(100, 100, 300, 200))); }
 
 private slots:
-    void cleanup() { WidgetTheme::setDarkQuery({}); }
+    void cleanup() { Ribbon::OfficeStyle::s_isOffice2013Dark = false; }
 
     void dragsByTheBandOnly_data()
     {
@@ -93,8 +93,7 @@ private slots:
         QCOMPARE(image.pixelColor(150, 100).rgb(), QColor("#ffffff").rgb());
         QVERIFY(image.pixelColor(19, 12).rgb() != QColor("#d8d8d8").rgb()); // the icon
 
-        bool dark = true;
-        WidgetTheme::setDarkQuery([&dark] { return dark; });
+        Ribbon::OfficeStyle::s_isOffice2013Dark = true;
         image = dialog.grab().toImage();
         QCOMPARE(image.pixelColor(0, 100).rgb(), QColor("#434040").rgb());
         QCOMPARE(image.pixelColor(250, 12).rgb(), QColor("#4f4d4d").rgb());
@@ -102,7 +101,7 @@ private slots:
         move(&dialog, global(&dialog, QPoint(285, 10)), Qt::NoButton);
         image = dialog.grab().toImage();
         QCOMPARE(image.pixelColor(268, 4).rgb(), QColor("#464646").rgb());
-        dark = false;
+        Ribbon::OfficeStyle::s_isOffice2013Dark = false;
         image = dialog.grab().toImage();
         QCOMPARE(image.pixelColor(268, 4).rgb(), QColor("#d8e1f2").rgb());
     }

@@ -1,6 +1,6 @@
+#include "ribbonkit/officestyle.h"
 #include "widgets/closebutton.h"
 #include "widgets/iconlabel.h"
-#include "widgets/kitbridge.h"
 #include "widgets/line.h"
 #include "widgets/linklabel.h"
 #include "widgets/pixlabel.h"
@@ -45,7 +45,7 @@ private:
     }
 
 private slots:
-    void cleanup() { KitBridge::setOffice2013Dark(false); }
+    void cleanup() { Ribbon::OfficeStyle::s_isOffice2013Dark = false; }
 
     void linePosition_data()
     {
@@ -86,7 +86,7 @@ private slots:
         line.m_color = QColor(0, 0, 200);
         image = paintLine(line, QSize(40, 1));
         QCOMPARE(pixel(image, 20, 0), QColor(0, 0, 200));
-        KitBridge::setOffice2013Dark(true);
+        Ribbon::OfficeStyle::s_isOffice2013Dark = true;
         image = paintLine(line, QSize(40, 1));
         QCOMPARE(pixel(image, 20, 0), QColor(QStringLiteral("#414141")));
         line.setObjectName(QStringLiteral("MenuLine"));

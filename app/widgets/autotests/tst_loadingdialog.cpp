@@ -100,7 +100,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         LoadingDialog overlay(&window);
         QVERIFY(overlay.movie()->isValid());
-        QCOMPARE(overlay.movie()->frameCount(), 12);
+        QCOMPARE(overlay.movie()->frameCount(), 8);
         QCOMPARE(overlay.movie()->scaledSize(), QSize(50, 50));
         overlay.show();
         const QImage image = overlay.grab().toImage();

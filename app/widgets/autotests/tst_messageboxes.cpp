@@ -1,8 +1,8 @@
 #include "framemouse.h"
+#include "ribbonkit/officestyle.h"
 #include "widgets/dialogseam.h"
 #include "widgets/messagedialog.h"
 #include "widgets/msgbox.h"
-#include "widgets/widgettheme.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -56,7 +56,7 @@ private slots:
     void cleanup()
     {
         QVERIFY2(DialogSeam::unanswered().isEmpty(), qPrintable(DialogSeam::unanswered().join(", ")));
-        WidgetTheme::setDarkQuery({});
+        Ribbon::OfficeStyle::s_isOffice2013Dark = false;
     }
 
     void msgBoxTextAnswers_data()
@@ -179,7 +179,7 @@ private slots:
 
     void msgBoxDarkBackground()
     {
-        WidgetTheme::setDarkQuery([] { return true; });
+        Ribbon::OfficeStyle::s_isOffice2013Dark = true;
         MsgBox box(nullptr, "Dark", "Text");
         MsgBox::setMsgBtnText(&box, "OK", QString(), QString());
         box.show();

@@ -1,4 +1,4 @@
-#include "widgets/kitbridge.h"
+#include "ribbonkit/officestyle.h"
 #include "widgets/stylebutton.h"
 
 #include "testsupport/viewdriver.h"
@@ -25,7 +25,7 @@ private:
     }
 
 private slots:
-    void cleanup() { KitBridge::setOffice2013Dark(false); }
+    void cleanup() { Ribbon::OfficeStyle::s_isOffice2013Dark = false; }
 
     void startsAsPictureButton()
     {
@@ -209,7 +209,7 @@ private slots:
         b.resize(40, 40);
         b.setIcon(solidPixmap(16, 16, Qt::red), false);
         b.setObjectName(QStringLiteral("NoPicture-StyleButton"));
-        KitBridge::setOffice2013Dark(true);
+        Ribbon::OfficeStyle::s_isOffice2013Dark = true;
         b.grab();
         QCOMPARE(b.iconTheme(), 10);
         QVERIFY(!b.iconReloadPending());
@@ -221,7 +221,7 @@ private slots:
         swatch.updateColorSelect(QBrush(Qt::red));
         swatch.grab();
         QVERIFY(swatch.iconReloadPending()); // swatches never reload
-        KitBridge::setOffice2013Dark(false);
+        Ribbon::OfficeStyle::s_isOffice2013Dark = false;
         b.grab();
         QCOMPARE(b.iconTheme(), 8);
     }
