@@ -1,5 +1,6 @@
 #include "exceltitles.h"
 
+#include "titlemap_p.h"
 #include "tldocument.h"
 #include "xlsxdatabase.h"
 
@@ -18,39 +19,8 @@ QList<ExcelData *> ExcelTitles::s_excelWorkTitles;
 // Lives beside the Excel maps so that both spreadsheet formats find it filled.
 QStringList XLSXDataBase::s_xmlNameList;
 
-namespace {
-
-int posByTitle(const QList<ExcelData *> &list, const QString &title)
-{
-    if (title.isEmpty())
-        return -1;
-    for (int i = 0; i < list.size(); ++i) {
-        if (list.at(i) && list.at(i)->m_strTitle == title)
-            return i;
-    }
-    return -1;
-}
-
-ExcelData *dataByPos(const QList<ExcelData *> &list, int pos)
-{
-    if (pos < 0)
-        return nullptr;
-    for (ExcelData *entry : list) {
-        if (entry && entry->m_nPos == pos)
-            return entry;
-    }
-    return nullptr;
-}
-
-ExcelData *newEntry(const QString &title, bool hide)
-{
-    auto *entry = new ExcelData;
-    entry->m_strTitle = title;
-    entry->m_bHide = hide;
-    return entry;
-}
-
-} // namespace
+using TitleMap::dataByPos;
+using TitleMap::posByTitle;
 
 int ExcelTitles::getPosByTaskTitles(const QString &title) { return posByTitle(s_projectTaskTitles, title); }
 
@@ -93,8 +63,7 @@ int ExcelTitles::keyOfTitle(const QString &title, const QMap<int, QString> &titl
 
 void ExcelTitles::clearExcelTitles(QList<ExcelData *> &list)
 {
-    qDeleteAll(list);
-    list.clear();
+    TitleMap::clear(list);
 }
 
 void ExcelTitles::clearProjectTaskTitles(QList<RowColumnData::ColumnData *> &list)
@@ -105,27 +74,6 @@ void ExcelTitles::clearProjectTaskTitles(QList<RowColumnData::ColumnData *> &lis
 
 void ExcelTitles::initImportMapList(TLDocument *doc)
 {
-    if (!doc || !doc->m_rowColumn)
-        return;
-    // Every position, hidden columns included: the dialog offers them too.
-    const RowColumnData *grid = doc->m_rowColumn;
-    const QString outlineTitle = RowColumnData::s_columnNames.value(23);
-
-    clearExcelTitles(s_projectTaskTitles);
-    for (int pos = 0; pos < grid->m_colDataList.size(); ++pos) {
-        const RowColumnData::ColumnData *column = grid->getColumnDataByPos(pos);
-        if (!column)
-            continue;
-        // The outline is always offered: without it an import would flatten the plan.
-        const bool hide = column->Key == outlineTitle ? false : column->IsHide;
-        s_projectTaskTitles.append(newEntry(column->Key, hide));
-    }
-    s_projectTaskTitles.append(newEntry(RowColumnData::s_columnNames.value(24), false));
-
-    clearExcelTitles(s_projectResTitles);
-    for (const QString &title : qAsConst(s_strResourceList))
-        s_projectResTitles.append(newEntry(title, false));
-    clearExcelTitles(s_projectWorkTitls);
-    for (const QString &title : qAsConst(s_strWorkAssignList))
-        s_projectWorkTitls.append(newEntry(title, false));
+    TitleMap::rebuildProjectSide(doc, s_projectTaskTitles, s_projectResTitles, s_projectWorkTitls,
+                                 s_strResourceList, s_strWorkAssignList);
 }
