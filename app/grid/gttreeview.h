@@ -238,7 +238,7 @@ private:
     void placeEditor(QWidget *editor, const QFont &font, double x, double top, double width, double height);
     void resizeColumn();
     TLTaskInfo *currentTask() const;
-    // C36: a progress above 0 waits for the predecessors; true when it was held back to 0.
+    // A progress above 0 waits for the predecessors; true when it was held back to 0.
     bool holdBackProgress(TLDocument *doc, TLTaskInfo *task, double percent);
     bool commitDuration(TLDocument *doc, TLTaskInfo *task, double value);
     void afterRowCommand(unsigned int mask);
