@@ -12,7 +12,6 @@ root=$PWD
 build=${TAVLO_BUILD_DIR:-$root/build}
 
 packages=(
-    python3-openpyxl
     cmake ninja-build g++ ccache pkg-config
     qtbase5-dev qtbase5-dev-tools qttools5-dev-tools qttranslations5-l10n libqt5svg5-dev
     libkf5archive-dev zlib1g-dev libhunspell-dev libcairo2-dev libbenchmark-dev
