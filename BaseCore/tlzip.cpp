@@ -1,5 +1,7 @@
 #include "tlzip.h"
 
+#include "tlsavejournal.h"
+
 #include <KArchive>
 #include <KArchiveDirectory>
 #include <KArchiveFile>
@@ -506,13 +508,13 @@ bool TLZip::zip(const QString &zipPath, const QDir &folder)
     }
 
     // The archive grows in a save file beside the target and replaces it only when complete.
-    QTemporaryFile saveFile(
-        target.absolutePath() + QStringLiteral("/.") + target.fileName() + QStringLiteral(".XXXXXX"));
+    QTemporaryFile saveFile(TLSaveJournal::partialTemplate(target.absolutePath(), target.fileName()));
     if (!saveFile.open()) {
         warn(QStringLiteral("Cannot create ") + zipPath);
         return false;
     }
     const QString savePath = saveFile.fileName();
+    const TLSaveJournal journal(savePath);
     bool ok = false;
     {
         KZip archive(&saveFile);

@@ -9,6 +9,7 @@
 #include "runinglog.h"
 #include "tldocument.h"
 #include "tlfilepathmanager.h"
+#include "tlsavejournal.h"
 #include "tltemporarydir.h"
 #include "tlversion.h"
 #include "unitutil.h"
@@ -109,7 +110,9 @@ int Startup::run(Application &app)
         return 1;
     }
     if (guard->isListening()) {
-        // Only the running instance may clear what earlier runs left in the private area.
+        // Only the running instance may clear what earlier runs left in the private area,
+        // and the partial files that killed saves left beside their targets.
+        TLSaveJournal::removeAbandoned();
         TLTemporaryDir::removeStaleTemporaryItems(
             { QFileInfo(SingleClient::lockFileName()).fileName(), QFileInfo(SingleClient::serverName()).fileName() });
     }

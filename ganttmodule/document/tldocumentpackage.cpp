@@ -29,7 +29,10 @@ const QLatin1String nativeSuffix(".tlpx");
 class WorkFolder
 {
 public:
+    // Made inside the private temporary area, which the next start clears, so a save or
+    // load that was killed leaves nothing behind for long.
     WorkFolder()
+        : m_system(workTemplate())
     {
         if (m_system.isValid()) {
             m_path = m_system.path();
@@ -46,6 +49,13 @@ public:
     QString path() const { return m_path; }
 
 private:
+    static QString workTemplate()
+    {
+        const QString area = TLFilePathManager::temporaryArea();
+        return area.isEmpty() ? QDir::tempPath() + QStringLiteral("/tavlo-work-XXXXXX")
+                              : area + QStringLiteral("/work-XXXXXX");
+    }
+
     QTemporaryDir m_system;
     TLTemporaryDir m_fallback;
     QString m_path;

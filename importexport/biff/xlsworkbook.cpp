@@ -2,6 +2,7 @@
 
 #include "littleendian.h"
 #include "rkvalue.h"
+#include "tlsavejournal.h"
 
 #include <QDebug>
 #include <QFile>
@@ -245,11 +246,11 @@ bool XlsWorkbook::SaveAs(const char *path)
     if (target.isDir())
         return false;
     const QString finalPath = target.absoluteFilePath();
-    QTemporaryFile saveFile(target.absolutePath() + QStringLiteral("/.") + target.fileName()
-        + QStringLiteral(".XXXXXX"));
+    QTemporaryFile saveFile(TLSaveJournal::partialTemplate(target.absolutePath(), target.fileName()));
     if (!saveFile.open())
         return false;
     const QByteArray savePath = QFile::encodeName(saveFile.fileName());
+    const TLSaveJournal journal(saveFile.fileName());
     saveFile.close();
     bool ok = compoundFile.Create(savePath.constData())
         && compoundFile.MakeFile(L"Workbook") == OleStorage::CompoundFile::Success && Save();

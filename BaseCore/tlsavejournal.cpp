@@ -1,0 +1,78 @@
+#include "tlsavejournal.h"
+
+#include "tlfilepathmanager.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryFile>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+const QLatin1String recordPrefix("save-");
+
+// Only what a save could have made is removed: a hidden name ending in the random part,
+// a plain file of ours, never through a link.
+bool isPartialFile(const QString &path)
+{
+    if (!QDir::isAbsolutePath(path) || QDir::cleanPath(path) != path)
+        return false;
+    static const QRegularExpression name(QStringLiteral("^\\..+\\.[A-Za-z0-9]{6}$"));
+    if (!name.match(path.section(QLatin1Char('/'), -1)).hasMatch())
+        return false;
+    struct stat st;
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 && S_ISREG(st.st_mode)
+        && st.st_uid == ::getuid();
+}
+} // namespace
+
+QString TLSaveJournal::partialTemplate(const QString &targetFolder, const QString &targetName)
+{
+    return targetFolder + QStringLiteral("/.") + targetName + QStringLiteral(".XXXXXX");
+}
+
+TLSaveJournal::TLSaveJournal(const QString &partialPath)
+{
+    const QString area = TLFilePathManager::temporaryArea();
+    if (area.isEmpty())
+        return;
+    QTemporaryFile record(area + QLatin1Char('/') + recordPrefix + QStringLiteral("XXXXXX"));
+    record.setAutoRemove(false);
+    if (!record.open())
+        return;
+    const QByteArray text = QFile::encodeName(QDir::cleanPath(partialPath));
+    if (record.write(text) != text.size() || !record.flush()) {
+        record.remove();
+        return;
+    }
+    m_record = record.fileName();
+}
+
+TLSaveJournal::~TLSaveJournal()
+{
+    if (!m_record.isEmpty())
+        QFile::remove(m_record);
+}
+
+int TLSaveJournal::removeAbandoned()
+{
+    const QString area = TLFilePathManager::temporaryArea();
+    if (area.isEmpty())
+        return 0;
+    int removed = 0;
+    const QStringList records =
+        QDir(area).entryList({ recordPrefix + QStringLiteral("*") }, QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString &name : records) {
+        QFile record(area + QLatin1Char('/') + name);
+        if (record.open(QIODevice::ReadOnly)) {
+            const QString partial = QFile::decodeName(record.read(4096));
+            if (isPartialFile(partial) && QFile::remove(partial))
+                ++removed;
+            record.close();
+        }
+        record.remove();
+    }
+    return removed;
+}
