@@ -26,7 +26,7 @@ bool isEndOfDay(const QTime &time) { return time.isValid() && time.hour() == 0 &
 } // namespace
 
 DayTimeDelegate::DayTimeDelegate(QWidget *owner, QWidget *exceptionTable)
-    : QStyledItemDelegate(exceptionTable)
+    : NoFocusDelegate(exceptionTable)
 {
     if (owner) {
         m_dialog = qobject_cast<GanttOptionWidget *>(owner);
@@ -35,13 +35,6 @@ DayTimeDelegate::DayTimeDelegate(QWidget *owner, QWidget *exceptionTable)
 }
 
 DayTimeDelegate::~DayTimeDelegate() = default;
-
-void DayTimeDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
-{
-    QStyleOptionViewItem plain(option);
-    plain.state &= ~QStyle::State_HasFocus;
-    QStyledItemDelegate::paint(painter, plain, index);
-}
 
 QTime DayTimeDelegate::suggestedTime(int column) const
 {

@@ -2,13 +2,14 @@
 // The cell editor of the working-time dialog's two period tables ("From", "To"): an
 // edit completes the other end of the row, is refused when it overlaps another period,
 // and updates the dialog's copy of the periods and both tables.
-#include <QStyledItemDelegate>
+#include "widgets/nofocusdelegate.h"
 #include <QTime>
 
 class GanttOptionWidget;
 class TimeTable;
 
-class DayTimeDelegate : public QStyledItemDelegate
+// Painted without the focus frame.
+class DayTimeDelegate : public NoFocusDelegate
 {
     Q_OBJECT
 public:
@@ -21,7 +22,6 @@ public:
         ToColumn = 1
     };
 
-    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
     QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
     void setEditorData(QWidget *editor, const QModelIndex &index) const override;
     void setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const override;

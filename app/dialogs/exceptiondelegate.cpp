@@ -43,7 +43,7 @@ TLCalendar *newException(
 } // namespace
 
 ExceptionDelegate::ExceptionDelegate(QWidget *owner, QWidget *calendar)
-    : QStyledItemDelegate(calendar)
+    : NoFocusDelegate(calendar)
 {
     if (owner) {
         m_dialog = qobject_cast<GanttOptionWidget *>(owner);
@@ -52,13 +52,6 @@ ExceptionDelegate::ExceptionDelegate(QWidget *owner, QWidget *calendar)
 }
 
 ExceptionDelegate::~ExceptionDelegate() = default;
-
-void ExceptionDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
-{
-    QStyleOptionViewItem plain(option);
-    plain.state &= ~QStyle::State_HasFocus;
-    QStyledItemDelegate::paint(painter, plain, index);
-}
 
 QWidget *ExceptionDelegate::createEditor(
     QWidget *parent, const QStyleOptionViewItem &option, const QModelIndex &index) const

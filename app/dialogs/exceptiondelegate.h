@@ -2,12 +2,13 @@
 // The cell editor of the working-time dialog's exception table ("Describe", "Start",
 // "Finish"): each accepted edit completes the row, updates the dialog's copy of the
 // exceptions and paints the range on the calendar; overlapping dates are refused.
-#include <QStyledItemDelegate>
+#include "widgets/nofocusdelegate.h"
 
 class CalendarWidget;
 class GanttOptionWidget;
 
-class ExceptionDelegate : public QStyledItemDelegate
+// Painted without the focus frame.
+class ExceptionDelegate : public NoFocusDelegate
 {
     Q_OBJECT
 public:
@@ -21,7 +22,6 @@ public:
         FinishColumn = 2
     };
 
-    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
     QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
     void setEditorData(QWidget *editor, const QModelIndex &index) const override;
     void setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const override;
