@@ -1,5 +1,7 @@
 #include "dialogs/calendarwidget.h"
 
+#include "widgets/clock.h"
+
 #include "tlversion.h"
 
 #include <QHBoxLayout>
@@ -56,6 +58,8 @@ CalendarWidget::CalendarWidget(QWidget *parent)
 
     if (auto *own = qobject_cast<QVBoxLayout *>(layout()))
         own->insertWidget(0, top);
+    // Today as the program's clock has it, so that tests can set the day.
+    setSelectedDate(Clock::today());
     setDateLabelTimeText(selectedDate().year(), selectedDate().month());
     connect(this, &QCalendarWidget::currentPageChanged, this, &CalendarWidget::setDateLabelTimeText);
 }

@@ -5,6 +5,7 @@
 #include "dialogs/exceptiondelegate.h"
 #include "dialogs/ganttoptionhost.h"
 #include "dialogs/timetable.h"
+#include "widgets/clock.h"
 #include "widgets/colordialog.h"
 #include "widgets/combobox.h"
 #include "widgets/dialogseam.h"
@@ -369,8 +370,8 @@ void GanttOptionWidget::createGenernalUI()
     connect(m_deleteTimeButton, &StyleButton::clicked, this, &GanttOptionWidget::deleteTimeRow);
 
     // Kept out of every layout: the project's start and finish are not edited here.
-    m_startDateEdit = new QDateTimeEdit(QDateTime::currentDateTime(), m_generalPage);
-    m_finishDateEdit = new QDateTimeEdit(QDateTime::currentDateTime(), m_generalPage);
+    m_startDateEdit = new QDateTimeEdit(Clock::now(), m_generalPage);
+    m_finishDateEdit = new QDateTimeEdit(Clock::now(), m_generalPage);
     for (QDateTimeEdit *edit : { m_startDateEdit, m_finishDateEdit }) {
         edit->setFixedSize(145, 24);
         edit->setStyleSheet(StyleSheets::dateEdit());

@@ -4,6 +4,7 @@
 
 #include "dialogs/calendarwidget.h"
 #include "dialogs/timetable.h"
+#include "widgets/clock.h"
 
 #include "dataformat.h"
 #include "tlcalendar.h"
@@ -91,7 +92,7 @@ void GanttOptionWidget::updateExceptionTable(bool grow)
     if (!m_exceptionTable || !m_nonWorkingBox)
         return;
     const int scroll = m_exceptionTable->verticalScrollBar()->value();
-    const QDate today = QDate::currentDate();
+    const QDate today = Clock::today();
     const QSignalBlocker blocker(m_exceptionTable);
     for (int n = 0; n < m_exceptions.size(); ++n) {
         const TLCalendar *calendar = m_exceptions.at(n);

@@ -5,15 +5,19 @@
 #include "dialogs/timetable.h"
 
 #include "dialogtesthost.h"
+#include "widgets/clock.h"
 
 #include "tlcalendar.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QHelpEvent>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTest>
 #include <QTextCharFormat>
 #include <QTimeEdit>
+#include <QToolTip>
 
 namespace {
 
@@ -96,6 +100,7 @@ private slots:
     void deletingAPeriodAlsoLeavesTheException();
     void tableKeys();
     void tipTexts();
+    void openingOnAnExceptionSelectsIt();
 };
 
 void TestWorkingTimeTables::exceptionOverlap_data()
@@ -272,6 +277,11 @@ void TestWorkingTimeTables::periodEdits_data()
         << 2 << 1 << QTime(0, 0) << QTime(23, 0) << QTime(0, 0) << false;
     QTest::newRow("from inside another period") << 2 << 0 << QTime(9, 0) << QTime() << QTime() << true;
     QTest::newRow("to before its from") << 1 << 1 << QTime(12, 30) << QTime(13, 0) << QTime(17, 30) << true;
+    // The finish never snaps back to before the start, and 00:30 is no end of the day.
+    QTest::newRow("from close to its finish keeps the finish")
+        << 1 << 0 << QTime(17, 10) << QTime(17, 10) << QTime(17, 30) << false;
+    QTest::newRow("to just after midnight before its from")
+        << 1 << 1 << QTime(0, 30) << QTime(13, 0) << QTime(17, 30) << true;
     QTest::newRow("unchanged time commits nothing") << 0 << 0 << QTime(8, 0) << QTime(8, 0) << QTime(12, 0) << false;
 }
 
@@ -418,6 +428,31 @@ void TestWorkingTimeTables::tipTexts()
     QCOMPARE(TimeTable::tipText(QTime(8, 5)), QStringLiteral("08:05"));
     QCOMPARE(TimeTable::tipText(QStringLiteral("Audit")), QStringLiteral("Audit"));
     QCOMPARE(TimeTable::tipText(QString()), QString());
+
+    // The cell under the pointer, measured below the header: the second row's From.
+    Fixture f;
+    f.dialog->show();
+    TimeTable *table = f.dialog->dayTimeTable();
+    const QRect cell = table->visualRect(f.periodCell(1, 0));
+    const QPoint inTable = table->viewport()->mapTo(table, cell.center());
+    QHelpEvent tip(QEvent::ToolTip, inTable, table->mapToGlobal(inTable));
+    QApplication::sendEvent(table, &tip);
+    QCOMPARE(QToolTip::text(), QStringLiteral("13:00"));
+}
+
+void TestWorkingTimeTables::openingOnAnExceptionSelectsIt()
+{
+    Clock::setNow(QDateTime(march(10), QTime(9, 0)));
+    Fixture f({ exception("A", march(1), march(5), true), exception("B", march(9), march(11), false) });
+    Clock::reset();
+    QCOMPARE(f.dialog->exceptionTable()->currentRow(), 1);
+    QCOMPARE(f.dialog->exceptionTable()->currentColumn(), 1);
+    QVERIFY(f.dialog->nonWorkingBox()->isEnabled());
+    QVERIFY(f.dialog->nonWorkingBox()->isChecked());
+    QCOMPARE(f.dialog->exceptionTable()->rowCount(), 5);
+    for (int day = 9; day <= 11; ++day)
+        QCOMPARE(f.dialog->calendarWidget()->dateTextFormat(march(day)).background().color(),
+            GanttOptionWidget::exceptionColour());
 }
 
 QTEST_MAIN(TestWorkingTimeTables)
