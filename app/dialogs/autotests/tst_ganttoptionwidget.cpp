@@ -1,17 +1,21 @@
 #include "dialogs/ganttoptionwidget.h"
 
+#include "dialogs/calendarwidget.h"
 #include "dialogs/timetable.h"
 #include "dialogtesthost.h"
 #include "widgets/combobox.h"
+#include "widgets/stylebutton.h"
 
 #include "tlcalendar.h"
 #include "tltaskcollection.h"
 
 #include <QCheckBox>
+#include <QColorDialog>
 #include <QDialogButtonBox>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextCharFormat>
 
 using DialogFixture::dateOf;
 
@@ -79,6 +83,7 @@ private slots:
     void okWithoutWorkingTimeIsRefused_data();
     void okWithoutWorkingTimeIsRefused();
     void cancelDropsTheCopies();
+    void reportTitleColourTakesEffectAtOnce();
     void noDocumentLeavesAnEmptyFrame();
     void savedAndReopenedKeepsTheCalendar();
 };
@@ -230,6 +235,8 @@ void TestGanttOptionWidget::saturdayOffMovesTasksAsOneStep()
     GanttOptionWidget dialog(&host);
     QVERIFY(dialog.weekDayBoxes().at(5)->isChecked());
     setWorkDay(dialog, 6, false);
+    QCOMPARE(dialog.calendarWidget()->weekdayTextFormat(Qt::Saturday).foreground().color(), QColor(255, 0, 0));
+    QCOMPARE(dialog.calendarWidget()->weekdayTextFormat(Qt::Friday).foreground().color(), QColor(60, 60, 60));
     QVERIFY(doc->isWorkDayOfWeek(6)); // the dialog works on its own copy until OK
     clickOk(dialog);
 
@@ -296,6 +303,32 @@ void TestGanttOptionWidget::cancelDropsTheCopies()
     QCOMPARE(dialog.result(), int(QDialog::Rejected));
     QCOMPARE(ProjectFixture::snapshot(*doc), before);
     QVERIFY(TLDocument::s_config.m_isShowSpecificTime);
+}
+
+void TestGanttOptionWidget::reportTitleColourTakesEffectAtOnce()
+{
+    auto doc = ProjectFixture::build(QStringLiteral("Task"));
+    DialogTestHost host;
+    host.document = doc.get();
+    GanttOptionWidget dialog(&host);
+    StyleButton *swatch = nullptr;
+    for (StyleButton *button : dialog.findChildren<StyleButton *>()) {
+        if (button->styleType() == StyleButton::ColorSwatch)
+            swatch = button;
+    }
+    QVERIFY(swatch);
+    DialogSeam::queueAnswer(QDialog::Rejected);
+    swatch->click();
+    QCOMPARE(host.titleColour, QColor(Qt::blue));
+    DialogSeam::queueHandler([](QDialog *colours) {
+        static_cast<QColorDialog *>(colours)->setCurrentColor(Qt::red);
+        return int(QDialog::Accepted);
+    });
+    swatch->click();
+    QCOMPARE(host.titleColour, QColor(Qt::red));
+    QCOMPARE(swatch->colorBrush().color(), QColor(Qt::red));
+    dialog.findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Cancel)->click();
+    QCOMPARE(host.titleColour, QColor(Qt::red));
 }
 
 void TestGanttOptionWidget::noDocumentLeavesAnEmptyFrame()
