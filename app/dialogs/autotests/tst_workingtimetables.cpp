@@ -99,6 +99,7 @@ private slots:
     void nonworkingMarkCopiesPeriods();
     void deletingAPeriodAlsoLeavesTheException();
     void tableKeys();
+    void doubleClickEditsOnTheSuggestion();
     void tipTexts();
     void openingOnAnExceptionSelectsIt();
 };
@@ -421,6 +422,24 @@ void TestWorkingTimeTables::tableKeys()
     QTest::keyClick(table, Qt::Key_A);
     QVERIFY(table->findChildren<QTimeEdit *>().isEmpty());
     QCOMPARE(f.periodTime(0, 0), QTime(8, 0));
+}
+
+void TestWorkingTimeTables::doubleClickEditsOnTheSuggestion()
+{
+    Fixture f;
+    f.dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.dialog.get()));
+    TimeTable *table = f.dialog->dayTimeTable();
+    const QPoint at = table->visualRect(f.periodCell(2, 0)).center();
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, at);
+    auto *editor = table->findChild<QTimeEdit *>();
+    QVERIFY(editor);
+    QCOMPARE(editor->time(), QTime(18, 0)); // the whole hour after the last period
+    QTest::keyClick(editor, Qt::Key_Return);
+    QTRY_COMPARE(f.dialog->dayTimes().size(), 3); // the view commits after the key
+    QCOMPARE(f.periodTime(2, 0), QTime(18, 0));
+    QCOMPARE(f.periodTime(2, 1), QTime(19, 0));
 }
 
 void TestWorkingTimeTables::tipTexts()
