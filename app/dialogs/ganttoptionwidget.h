@@ -9,6 +9,8 @@
 #include <QList>
 #include <QStringList>
 
+#include <functional>
+
 class CalendarWidget;
 class ComboBox;
 class GanttOptionHost;
@@ -120,6 +122,7 @@ private:
     void updateStyleSheet();
     void initDialog();
     void fillMinorUnits(int majorUnit);
+    void fillTable(TimeTable *table, TableType type, int entries, bool grow, const std::function<void(int)> &fillRow);
     void updatePeriodTable(TimeTable *table, TableType type, bool grow);
     void deletePeriodRow(TimeTable *table, TableType type);
     bool canApply();

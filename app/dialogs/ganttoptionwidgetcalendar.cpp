@@ -87,19 +87,36 @@ QDate GanttOptionWidget::cellDate(const QTableWidgetItem *item)
     return when.isValid() ? when.date() : QDate::fromString(text, format);
 }
 
+void GanttOptionWidget::fillTable(
+    TimeTable *table, TableType type, int entries, bool grow, const std::function<void(int)> &fillRow)
+{
+    const int scroll = table->verticalScrollBar()->value();
+    const QSignalBlocker blocker(table);
+    for (int n = 0; n < entries; ++n) {
+        if (grow)
+            table->insertRow(table->rowCount());
+        if (n >= table->rowCount())
+            table->setRowCount(n + 1);
+        fillRow(n);
+    }
+    for (int r = entries; r < table->rowCount(); ++r) {
+        for (int c = 0; c < table->columnCount(); ++c)
+            setCell(table, r, c, QString());
+    }
+    // When the dialog opens: at least 5 rows, and an empty one after 4 or more entries.
+    if (grow)
+        table->setRowCount(qMax(table->rowCount(), 4) + 1);
+    updateTableWidth(table, type);
+    table->verticalScrollBar()->setValue(scroll);
+}
+
 void GanttOptionWidget::updateExceptionTable(bool grow)
 {
     if (!m_exceptionTable || !m_nonWorkingBox)
         return;
-    const int scroll = m_exceptionTable->verticalScrollBar()->value();
     const QDate today = Clock::today();
-    const QSignalBlocker blocker(m_exceptionTable);
-    for (int n = 0; n < m_exceptions.size(); ++n) {
+    fillTable(m_exceptionTable, ExceptionTableType, m_exceptions.size(), grow, [this, today](int n) {
         const TLCalendar *calendar = m_exceptions.at(n);
-        if (grow)
-            m_exceptionTable->insertRow(m_exceptionTable->rowCount());
-        if (n >= m_exceptionTable->rowCount())
-            m_exceptionTable->setRowCount(n + 1);
         setCell(m_exceptionTable, n, 0, calendar->CdExceptionName);
         setCell(m_exceptionTable, n, 1, dateText(calendar->CdStartDate));
         setCell(m_exceptionTable, n, 2, dateText(calendar->CdFinishDate));
@@ -110,39 +127,17 @@ void GanttOptionWidget::updateExceptionTable(bool grow)
             m_nonWorkingBox->setEnabled(true);
             m_nonWorkingBox->setChecked(!calendar->CdIsWork);
         }
-    }
-    for (int r = m_exceptions.size(); r < m_exceptionTable->rowCount(); ++r) {
-        for (int c = 0; c < m_exceptionTable->columnCount(); ++c)
-            setCell(m_exceptionTable, r, c, QString());
-    }
-    if (grow)
-        m_exceptionTable->setRowCount(qMax(m_exceptionTable->rowCount(), 4) + 1);
-    updateTableWidth(m_exceptionTable, ExceptionTableType);
-    m_exceptionTable->verticalScrollBar()->setValue(scroll);
+    });
 }
 
 void GanttOptionWidget::updatePeriodTable(TimeTable *table, TableType type, bool grow)
 {
     if (!table)
         return;
-    const int scroll = table->verticalScrollBar()->value();
-    const QSignalBlocker blocker(table);
-    for (int n = 0; n < m_dayTimes.size(); ++n) {
-        if (grow)
-            table->insertRow(table->rowCount());
-        if (n >= table->rowCount())
-            table->setRowCount(n + 1);
+    fillTable(table, type, m_dayTimes.size(), grow, [this, table](int n) {
         setCell(table, n, 0, TLTaskInfo::secsToTime(m_dayTimes.at(n)->start));
         setCell(table, n, 1, TLTaskInfo::secsToTime(m_dayTimes.at(n)->finish));
-    }
-    for (int r = m_dayTimes.size(); r < table->rowCount(); ++r) {
-        for (int c = 0; c < table->columnCount(); ++c)
-            setCell(table, r, c, QString());
-    }
-    if (grow)
-        table->setRowCount(qMax(table->rowCount(), 4) + 1);
-    updateTableWidth(table, type);
-    table->verticalScrollBar()->setValue(scroll);
+    });
 }
 
 void GanttOptionWidget::updateDayTimeTable(bool grow) { updatePeriodTable(m_dayTimeTable, DayTimeTableType, grow); }
