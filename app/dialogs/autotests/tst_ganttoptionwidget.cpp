@@ -182,8 +182,9 @@ void TestGanttOptionWidget::unchangedOkRecordsNothing()
     DialogTestHost host;
     host.document = doc.get();
     GanttOptionWidget dialog(&host);
-    clickOk(dialog);
-    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    // Run as the main window runs it.
+    DialogSeam::queueButton(QStringLiteral("OK"));
+    QCOMPARE(DialogSeam::exec(&dialog), int(QDialog::Accepted));
     QVERIFY(doc->m_actionManager.m_undoStack.isEmpty());
     QVERIFY(ActionManager::s_undoAction == nullptr);
     QVERIFY(!host.calls.contains(QStringLiteral("undo buttons")));
