@@ -1,0 +1,49 @@
+#pragma once
+// The working-time dialog's window, as the tests see it: the document, and a record of
+// the refreshes the dialog asked for.
+#include "dialogs/ganttoptionhost.h"
+#include "testsupport/projectfixture.h"
+
+#include "widgets/dialogseam.h"
+
+#include <QStringList>
+
+class DialogTestHost : public GanttOptionHost
+{
+public:
+    TLDocument *currentDocument() const override { return document; }
+    void setChartUnits(int major, int minor) override
+    {
+        chartMajor = major;
+        chartMinor = minor;
+    }
+    QColor reportTitleColor() const override { return titleColour; }
+    void setReportTitleColor(const QColor &colour) override { titleColour = colour; }
+    void updateTimeFormat(int index) override { calls << QStringLiteral("timeFormat %1").arg(index); }
+    void updateResourceSplitter() override { calls << QStringLiteral("resources"); }
+    void updateViewPort(bool) override { calls << QStringLiteral("viewport"); }
+    void updateUndoOrRedoBtn() override { calls << QStringLiteral("undo buttons"); }
+    void updateDockingPages() override { calls << QStringLiteral("pages"); }
+    void setAutoZoomChecked(bool on) override { calls << QStringLiteral("auto zoom %1").arg(on); }
+
+    TLDocument *document = nullptr;
+    int chartMajor = -1;
+    int chartMinor = -1;
+    QColor titleColour = Qt::blue;
+    QStringList calls;
+};
+
+namespace DialogFixture {
+
+// Vocabulary, two date formats and a seam that never blocks.
+inline void setUpProgram()
+{
+    ProjectFixture::fillVocabulary();
+    ProjectFixture::useFormats();
+    DataFormat::s_dateFormats = { QStringLiteral("yyyy-MM-dd"), QStringLiteral("dd.MM.yyyy") };
+    DialogSeam::setTestMode(true);
+}
+
+inline QDate dateOf(unsigned int taskTime) { return QDateTime::fromSecsSinceEpoch(taskTime).date(); }
+
+} // namespace DialogFixture
