@@ -99,6 +99,22 @@ public:
     // Whether the file name is printed on pages and PDFs; true at every start.
     static bool AddProjectName_flag;
 
+    // The Help tab's groups and what they open: the maker's site for each language id
+    // (0 to 7), bounds-checked by homeLink.
+    static const QString HOME_LINKS[8];
+    static QString homeLink(int langId);
+    void createGroupHelp(Ribbon::RibbonPage *page);
+    void createGroupContact(Ribbon::RibbonPage *page);
+
+public slots:
+    void onlineTutorial();
+    void frequentlyAskedQuestions();
+    void showShortCut();
+    void visitHomePage();
+    void contactTavloplanSupport();
+    void aboutTavloplan();
+    void checkForUpdate();
+
 public slots:
     // Brings the window to the front.
     void windowActivated();

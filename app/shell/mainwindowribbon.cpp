@@ -305,6 +305,6 @@ void MainWindow::createViewPage(Ribbon::RibbonPage *page)
 
 void MainWindow::createHelpPage(Ribbon::RibbonPage *page)
 {
-    // The help and contact commands are built with the help work; the tab stands in their place.
-    page->addGroup(tr("Help"));
+    createGroupHelp(page);
+    createGroupContact(page);
 }

@@ -1168,6 +1168,49 @@ QImage banner(const QSize &size, const QString &title, const QString &subtitle)
     return img;
 }
 
+// A window picture with text laid over it: a blue band with the name over a white card,
+// the band taking bandShare of the height; the text area stays plain.
+QImage card(const QSize &size, const QString &title, qreal bandTop, qreal bandShare)
+{
+    QImage img(size, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF whole(0.5, 0.5, size.width() - 1.0, size.height() - 1.0);
+    const qreal radius = size.height() / 60.0;
+    p.setPen(QColor(200, 205, 215));
+    p.setBrush(Qt::white);
+    p.drawRoundedRect(whole, radius, radius);
+    const QRectF band(0, size.height() * bandTop, size.width(), size.height() * bandShare);
+    QLinearGradient g(band.topLeft(), band.topRight());
+    g.setColorAt(0, kBlue);
+    g.setColorAt(1, kBlue.lighter(150));
+    p.setPen(Qt::NoPen);
+    p.setBrush(g);
+    if (bandTop == 0) {
+        QPainterPath clip;
+        clip.addRoundedRect(whole, radius, radius);
+        p.setClipPath(clip);
+    }
+    p.drawRect(band);
+    p.setClipping(false);
+    const qreal s = band.height() / 100.0;
+    for (int i = 0; i < 4; ++i) {
+        p.setBrush(QColor(255, 255, 255, 50 + i * 15));
+        p.drawRoundedRect(QRectF(band.left() + band.width() * (0.55 + i * 0.08), band.top() + band.height() * (0.18 + i * 0.18),
+                              band.width() * 0.25, 10 * s),
+            3 * s, 3 * s);
+    }
+    QFont f(QStringLiteral("DejaVu Sans"));
+    f.setPixelSize(int(34 * s));
+    f.setBold(true);
+    p.setFont(f);
+    p.setPen(Qt::white);
+    p.drawText(QRectF(band.left() + 40 * s, band.top(), band.width(), band.height()), Qt::AlignLeft | Qt::AlignVCenter,
+        title);
+    return img;
+}
+
 } // namespace
 
 QImage drawPicture(const QString &path, const QSize &size)
@@ -1181,10 +1224,11 @@ QImage drawPicture(const QString &path, const QSize &size)
         return themePreview(size, lower == QLatin1String("default-theme") ? 0 : lower.mid(5).toInt());
     if (lower.startsWith(QLatin1String("start_")))
         return banner(size, QStringLiteral("Tavloplan"), QStringLiteral("Project planning"));
+    // The About box writes its text from 137 px down, the notice its message from 175 px.
     if (lower.startsWith(QLatin1String("about_")))
-        return banner(size, QStringLiteral("Tavloplan"), QStringLiteral("Version 2.1"));
+        return card(size, QStringLiteral("Tavloplan"), 0, 0.25);
     if (lower == QLatin1String("background") && area == QLatin1String("help"))
-        return banner(size, QStringLiteral("New version"), QString());
+        return card(size, QString(), 0.2, 0.22);
 
     QImage img(size, QImage::Format_ARGB32_Premultiplied);
     img.fill(Qt::transparent);
