@@ -66,6 +66,83 @@ TLMsTime::TLMsTime(const QString &startText, const QString &finishText)
     }
     m_startText = clockText(m_dayStart);
     m_finishText = clockText(m_dayFinish);
+    if (m_dayStart <= noon && m_dayFinish >= afterNoonHour) {
+        m_noonFrom = taskTimeOfDay(noon);
+        m_noonTo = taskTimeOfDay(afterNoonHour);
+    }
+}
+
+qint64 TLMsTime::taskTimeOfDay(unsigned int clock) const
+{
+    const quint64 window = m_dayFinish - m_dayStart;
+    return qint64((quint64(clock - m_dayStart) * daySecs + window - 1) / window);
+}
+
+qint64 TLMsTime::workOfDay(qint64 from, qint64 to) const
+{
+    if (to <= from)
+        return 0;
+    const qint64 noonOverlap = qMax<qint64>(0, qMin(to, m_noonTo) - qMax(from, m_noonFrom));
+    return to - from - noonOverlap;
+}
+
+qint64 TLMsTime::workBetween(
+    unsigned int from, unsigned int to, const std::function<bool(const QDate &)> &working) const
+{
+    if (to <= from)
+        return 0;
+    const QDate first = QDateTime::fromSecsSinceEpoch(from).date();
+    const QDate last = QDateTime::fromSecsSinceEpoch(to).date();
+    const qint64 fromTod = TLDocument::getUintTime(from);
+    const qint64 toTod = TLDocument::getUintTime(to);
+    if (first == last)
+        return working(first) ? workOfDay(fromTod, toTod) : 0;
+    qint64 work = working(first) ? workOfDay(fromTod, daySecs) : 0;
+    const qint64 wholeDay = workOfDay(0, daySecs);
+    for (QDate d = first.addDays(1); d < last; d = d.addDays(1)) {
+        if (working(d))
+            work += wholeDay;
+    }
+    if (working(last))
+        work += workOfDay(0, toTod);
+    return work;
+}
+
+unsigned int TLMsTime::workBack(
+    unsigned int finish, qint64 work, const std::function<bool(const QDate &)> &working) const
+{
+    if (work <= 0)
+        return finish;
+    QDate date = QDateTime::fromSecsSinceEpoch(finish).date();
+    qint64 tod = TLDocument::getUintTime(finish);
+    // A finish at midnight ends the day before.
+    if (tod == 0) {
+        date = date.addDays(-1);
+        tod = daySecs;
+    }
+    const QDate epoch = QDateTime::fromSecsSinceEpoch(0).date();
+    for (; date >= epoch; date = date.addDays(-1), tod = daySecs) {
+        const qint64 available = working(date) ? workOfDay(0, tod) : 0;
+        if (available < work) {
+            work -= available;
+            continue;
+        }
+        // Back through the afternoon, over the noon hour, into the morning.
+        if (m_noonTo > m_noonFrom && tod > m_noonFrom) {
+            const qint64 afternoon = qMax<qint64>(0, tod - m_noonTo);
+            if (work <= afternoon) {
+                tod -= work;
+                work = 0;
+            } else {
+                work -= afternoon;
+                tod = m_noonFrom;
+            }
+        }
+        tod -= work;
+        const qint64 midnight = QDateTime(date, QTime(0, 0)).toSecsSinceEpoch();
+        return unsigned(qBound<qint64>(0, midnight + tod, maxTaskTime));
+    }
+    return 0;
 }
 
 unsigned int TLMsTime::clockOf(unsigned int timeOfDay) const
