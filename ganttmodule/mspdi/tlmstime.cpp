@@ -78,6 +78,18 @@ qint64 TLMsTime::taskTimeOfDay(unsigned int clock) const
     return qint64((quint64(clock - m_dayStart) * daySecs + window - 1) / window);
 }
 
+qint64 TLMsTime::midnightOf(const QDate &date) const
+{
+    const auto it = m_midnights.constFind(date.toJulianDay());
+    if (it != m_midnights.constEnd())
+        return it.value();
+    const qint64 midnight = QDateTime(date, QTime(0, 0)).toSecsSinceEpoch();
+    // Bounded: a hostile file could name a million different dates.
+    if (m_midnights.size() < 100000)
+        m_midnights.insert(date.toJulianDay(), midnight);
+    return midnight;
+}
+
 qint64 TLMsTime::workOfDay(qint64 from, qint64 to) const
 {
     if (to <= from)
@@ -181,7 +193,7 @@ bool TLMsTime::readDateTime(const QString &text, unsigned int *taskTime) const
     const QDate date = readDate(parts.at(0));
     if (!date.isValid())
         return false;
-    const qint64 midnight = QDateTime(date, QTime(0, 0)).toSecsSinceEpoch();
+    const qint64 midnight = midnightOf(date);
     const unsigned int clock = qBound(m_dayStart, TLTaskInfo::stringTimeToUint(parts.at(1)), m_dayFinish);
     const quint64 window = m_dayFinish - m_dayStart;
     // Rounded up: the start rule truncates, so the clock time comes back unchanged.
