@@ -48,6 +48,35 @@ QDate readDate(const QString &text)
     return QDate::fromString(text, QStringLiteral("yyyy-MM-dd"));
 }
 
+// "yyyy-MM-ddThh:mm:ss" with a four-digit year, the form nearly every file writes,
+// read without splitting it into pieces: the same date and clock seconds as the
+// general reading. False for any other text, which then takes the general way.
+bool readCommonDateTime(const QString &text, QDate *date, unsigned int *clock)
+{
+    if (text.size() != 19 || text.at(10) != QLatin1Char('T'))
+        return false;
+    static const char shape[] = "dddd-dd-ddTdd:dd:dd";
+    int value[6] = { 0, 0, 0, 0, 0, 0 };
+    int field = 0;
+    for (int i = 0; i < 19; ++i) {
+        const ushort c = text.at(i).unicode();
+        if (shape[i] != 'd') {
+            if (c != ushort(shape[i]))
+                return false;
+            ++field;
+            continue;
+        }
+        if (c < '0' || c > '9')
+            return false;
+        value[field] = value[field] * 10 + (c - '0');
+    }
+    if (value[0] < 1000)
+        return false;
+    *date = QDate(value[0], value[1], value[2]);
+    *clock = unsigned(value[3] * 3600 + value[4] * 60 + value[5]);
+    return true;
+}
+
 QString dateText(qint64 instant)
 {
     const QDate d = QDateTime::fromSecsSinceEpoch(instant).date();
@@ -187,14 +216,19 @@ QString TLMsTime::finishText(unsigned int taskTime, unsigned int start) const
 
 bool TLMsTime::readDateTime(const QString &text, unsigned int *taskTime) const
 {
-    const QStringList parts = text.split(QLatin1Char('T'));
-    if (parts.size() != 2)
-        return false;
-    const QDate date = readDate(parts.at(0));
+    QDate date;
+    unsigned int clockRead = 0;
+    if (!readCommonDateTime(text, &date, &clockRead)) {
+        const QStringList parts = text.split(QLatin1Char('T'));
+        if (parts.size() != 2)
+            return false;
+        date = readDate(parts.at(0));
+        clockRead = TLTaskInfo::stringTimeToUint(parts.at(1));
+    }
     if (!date.isValid())
         return false;
     const qint64 midnight = midnightOf(date);
-    const unsigned int clock = qBound(m_dayStart, TLTaskInfo::stringTimeToUint(parts.at(1)), m_dayFinish);
+    const unsigned int clock = qBound(m_dayStart, clockRead, m_dayFinish);
     const quint64 window = m_dayFinish - m_dayStart;
     // Rounded up: the start rule truncates, so the clock time comes back unchanged.
     const qint64 offset = qint64((quint64(clock - m_dayStart) * daySecs + window - 1) / window);
