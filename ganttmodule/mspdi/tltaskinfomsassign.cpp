@@ -11,6 +11,7 @@
 #include <QDomDocument>
 #include <QDomElement>
 #include <QSet>
+#include <QStringList>
 
 #include <cmath>
 #include <utility>
@@ -190,18 +191,20 @@ void timephasedWork(TLMsXmlSink &sink, const TLTaskInfo &task, const TLMsTime &w
             workText(work));
     }
 }
-// The index of a kept assignment text by element name, -1 for any other.
-int assignIndex(const QString &name)
+// The index of a kept assignment text by element name, -1 for any other. A handful
+// of names, compared with the reader's own view of the name rather than a copy.
+int assignIndex(const QStringRef &name)
 {
-    static const QHash<QString, int> index = [] {
-        QHash<QString, int> h;
-        int i = 0;
-#define TL_MS_ASSIGN_INDEX(name, appended) h.insert(QStringLiteral(#name), i++);
-        TL_MS_ASSIGN_TEXTS(TL_MS_ASSIGN_INDEX)
-#undef TL_MS_ASSIGN_INDEX
-        return h;
-    }();
-    return index.value(name, -1);
+    static const QStringList names = {
+#define TL_MS_ASSIGN_NAME(name, appended) QStringLiteral(#name),
+        TL_MS_ASSIGN_TEXTS(TL_MS_ASSIGN_NAME)
+#undef TL_MS_ASSIGN_NAME
+    };
+    for (int i = 0; i < names.size(); ++i) {
+        if (name == names.at(i))
+            return i;
+    }
+    return -1;
 }
 
 const QVector<TextMember> &assignMembers()
@@ -221,9 +224,8 @@ TLMsAssignment TLMsAssignment::read(XmlSafeReader &reader)
     // Only the first TaskUID names the task, readable or not.
     bool uidSeen = false;
     while (reader.readNextStartElement()) {
-        const QString name = reader.name().toString();
-        const bool uid = !uidSeen && name == QLatin1String("TaskUID");
-        const int index = assignIndex(name);
+        const bool uid = !uidSeen && reader.name() == QLatin1String("TaskUID");
+        const int index = assignIndex(reader.name());
         if (!uid && index < 0) {
             reader.skipCurrentElement();
             continue;
@@ -244,7 +246,8 @@ TLMsAssignment TLMsAssignment::fromElement(const QDomElement &assignment)
     TLMsAssignment result;
     result.taskUid = assignment.firstChildElement(QStringLiteral("TaskUID")).text().toUInt(&result.hasTaskUid);
     for (QDomElement child = assignment.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
-        const int index = assignIndex(child.tagName());
+        const QString name = child.tagName();
+        const int index = assignIndex(QStringRef(&name));
         if (index >= 0)
             result.texts.append({ index, child.text() });
     }
