@@ -89,6 +89,8 @@ private slots:
     void keptValuesFollowCopiesAndUndo();
     void damagedFiles_data();
     void damagedFiles();
+    void refusedAfterItsTasksKeepsDocument_data();
+    void refusedAfterItsTasksKeepsDocument();
     void datesOutsideTaskTimeHeld();
     void convertedFileKeepsNoPath();
 
@@ -654,6 +656,34 @@ void TestMspdiImport::damagedFiles()
     TLDocument second;
     QVERIFY(second.loadFromXml(again));
     QCOMPARE(second.taskCount(), tasks);
+}
+
+void TestMspdiImport::refusedAfterItsTasksKeepsDocument_data()
+{
+    QTest::addColumn<QString>("text");
+    const QString tasks = levelTask(7, 1) + levelTask(8, 1) + levelTask(9, 1);
+    QTest::newRow("deep nesting in an assignment")
+        << project(tasks,
+               QStringLiteral("<Assignments><Assignment><TaskUID>7</TaskUID>") + QStringLiteral("<a>").repeated(300)
+                   + QStringLiteral("</a>").repeated(300) + QStringLiteral("</Assignment></Assignments>"));
+    QTest::newRow("content after the root") << project(tasks) + QStringLiteral("<Project/>");
+    QTest::newRow("unclosed after the tasks") << project(tasks).chopped(QStringLiteral("</Project>").size());
+}
+
+void TestMspdiImport::refusedAfterItsTasksKeepsDocument()
+{
+    // The file is read in one pass: a fault found after its tasks were read must still
+    // leave the open document as it was.
+    QFETCH(QString, text);
+    TLDocument doc;
+    QVERIFY(doc.loadFromXml(write(project(levelTask(1, 1) + levelTask(2, 2)))));
+    const QString path = doc.m_filePath;
+    QVERIFY(!doc.loadFromXml(write(text)));
+    QCOMPARE(doc.taskCount(), 2);
+    QCOMPARE(doc.getTaskInfoAt(0)->Name, QStringLiteral("T1"));
+    QCOMPARE(doc.getTaskInfoAt(1)->ParentID, doc.getTaskInfoAt(0)->ID);
+    QCOMPARE(doc.m_filePath, path);
+    QVERIFY(doc.hasProjectXml());
 }
 
 void TestMspdiImport::datesOutsideTaskTimeHeld()
