@@ -68,7 +68,51 @@ bool XmlParser::nestingWithin(const QByteArray &bytes, int limit)
 }
 
 namespace {
-// The DOM is built from the stream reader's tokens with a stack of our own, so the
+bool isBlank(const QString &text)
+{
+    // As the DOM parser judges it: any Unicode space, the no-break space included.
+    for (const QChar c : text) {
+        if (!c.isSpace())
+            return false;
+    }
+    return true;
+}
+
+// Neighbouring character tokens are one text, and a text that is only white space
+// is dropped, as the DOM parser does; CDATA sections always stay. A run ends at
+// any other token.
+class TextRun
+{
+public:
+    // Before each token: ends the run unless the token continues it.
+    bool flushBefore(const QXmlStreamReader &reader, QString *out)
+    {
+        if (reader.tokenType() == QXmlStreamReader::Characters && !reader.isCDATA())
+            return false;
+        return flush(out);
+    }
+    bool flush(QString *out)
+    {
+        if (m_text.isEmpty())
+            return false;
+        const bool kept = !isBlank(m_text);
+        if (kept && out) {
+            if (out->isEmpty())
+                out->swap(m_text);
+            else
+                out->append(m_text);
+        }
+        m_text.clear();
+        return kept;
+    }
+    QString &text() { return m_text; }
+    void add(const QStringRef &text) { m_text += text; }
+
+private:
+    QString m_text;
+};
+
+// The DOM is built from the safe reader's tokens with a stack of our own, so the
 // depth is counted in the very pass that builds the tree: no input can reach the
 // builder without having been counted. The tree comes out as the DOM parser would
 // build it: text that is only white space is dropped, neighbouring texts are one
@@ -77,56 +121,43 @@ namespace {
 class DomBuilder
 {
 public:
-    DomBuilder(const QByteArray &bytes, bool namespaceProcessing)
-        : m_reader(bytes)
+    DomBuilder(XmlSafeReader &reader, QDomDocument &doc, bool namespaceProcessing)
+        : m_reader(reader)
+        , m_doc(doc)
         , m_namespaces(namespaceProcessing)
     {
-        m_reader.setNamespaceProcessing(namespaceProcessing);
-        // A document made by default has no body until it makes its first node; the
-        // node that stands for it below must share that body.
-        m_doc.createTextNode(QString());
     }
 
-    bool build(QDomDocument &result, QString *errorMessage);
+    bool buildDocument();
+    QDomElement buildElement();
 
 private:
+    void handle(QXmlStreamReader::TokenType token);
     void flushText();
-    void startElement();
-    void refuse(const QString &message);
+    QDomElement makeElement();
 
-    QXmlStreamReader m_reader;
+    XmlSafeReader &m_reader;
+    QDomDocument &m_doc;
     bool m_namespaces;
-    QDomDocument m_doc;
     QDomNode m_current;
-    QString m_text;
-    int m_depth = 0;
-    QString m_refusal;
+    TextRun m_text;
 };
 
 void DomBuilder::flushText()
 {
-    if (m_text.isEmpty())
-        return;
-    bool blank = true;
-    // As the DOM parser judges it: any Unicode space, the no-break space included.
-    for (const QChar c : qAsConst(m_text)) {
-        if (!c.isSpace()) {
-            blank = false;
-            break;
-        }
-    }
-    if (!blank && m_depth > 0)
-        m_current.appendChild(m_doc.createTextNode(m_text));
-    m_text.clear();
+    QString kept;
+    if (m_text.flush(&kept) && !m_current.isNull() && !m_current.isDocument())
+        m_current.appendChild(m_doc.createTextNode(kept));
 }
 
-void DomBuilder::startElement()
+QDomElement DomBuilder::makeElement()
 {
+    const QXmlStreamReader &r = m_reader.stream();
     QDomElement element;
-    const QXmlStreamAttributes attributes = m_reader.attributes();
+    const QXmlStreamAttributes attributes = r.attributes();
     if (m_namespaces) {
         // Namespace declarations are no attributes here, as for the DOM parser.
-        element = m_doc.createElementNS(m_reader.namespaceUri().toString(), m_reader.qualifiedName().toString());
+        element = m_doc.createElementNS(r.namespaceUri().toString(), r.qualifiedName().toString());
         for (const QXmlStreamAttribute &a : attributes) {
             if (a.namespaceUri().isEmpty())
                 element.setAttribute(a.qualifiedName().toString(), a.value().toString());
@@ -135,109 +166,218 @@ void DomBuilder::startElement()
                     a.namespaceUri().toString(), a.qualifiedName().toString(), a.value().toString());
         }
     } else {
-        element = m_doc.createElement(m_reader.qualifiedName().toString());
+        element = m_doc.createElement(r.qualifiedName().toString());
         for (const QXmlStreamAttribute &a : attributes)
             element.setAttribute(a.qualifiedName().toString(), a.value().toString());
     }
-    m_current.appendChild(element);
-    m_current = element;
+    return element;
 }
 
-void DomBuilder::refuse(const QString &message)
+void DomBuilder::handle(QXmlStreamReader::TokenType token)
 {
-    m_refusal = message;
-    m_reader.raiseError(message);
+    const QXmlStreamReader &r = m_reader.stream();
+    if (token != QXmlStreamReader::Characters || r.isCDATA())
+        flushText();
+    switch (token) {
+    case QXmlStreamReader::StartElement: {
+        const QDomElement element = makeElement();
+        m_current.appendChild(element);
+        m_current = element;
+        break;
+    }
+    case QXmlStreamReader::EndElement:
+        m_current = m_current.parentNode();
+        break;
+    case QXmlStreamReader::Characters:
+        if (!r.isCDATA())
+            m_text.add(r.text());
+        else if (!m_current.isDocument())
+            m_current.appendChild(m_doc.createCDATASection(r.text().toString()));
+        break;
+    case QXmlStreamReader::Comment:
+        m_current.appendChild(m_doc.createComment(r.text().toString()));
+        break;
+    case QXmlStreamReader::ProcessingInstruction:
+        m_current.appendChild(m_doc.createProcessingInstruction(
+            r.processingInstructionTarget().toString(), r.processingInstructionData().toString()));
+        break;
+    default:
+        break;
+    }
 }
 
-bool DomBuilder::build(QDomDocument &result, QString *errorMessage)
+bool DomBuilder::buildDocument()
 {
+    // A document made by default has no body until it makes its first node; the
+    // node that stands for it below must share that body.
+    m_doc.createTextNode(QString());
     m_current = m_doc;
+    const QXmlStreamReader &r = m_reader.stream();
     while (!m_reader.atEnd()) {
         const QXmlStreamReader::TokenType token = m_reader.readNext();
-        if (token != QXmlStreamReader::Characters || m_reader.isCDATA())
-            flushText();
-        switch (token) {
-        case QXmlStreamReader::StartDocument:
-            if (!m_reader.documentVersion().isEmpty()) {
-                QString data = QStringLiteral("version='") + m_reader.documentVersion().toString()
-                    + QLatin1Char('\'');
-                if (!m_reader.documentEncoding().isEmpty())
-                    data += QStringLiteral(" encoding='") + m_reader.documentEncoding().toString()
-                        + QLatin1Char('\'');
-                if (m_reader.isStandaloneDocument())
+        if (token == QXmlStreamReader::StartDocument) {
+            if (!r.documentVersion().isEmpty()) {
+                QString data = QStringLiteral("version='") + r.documentVersion().toString() + QLatin1Char('\'');
+                if (!r.documentEncoding().isEmpty())
+                    data += QStringLiteral(" encoding='") + r.documentEncoding().toString() + QLatin1Char('\'');
+                if (r.isStandaloneDocument())
                     data += QStringLiteral(" standalone='yes'");
                 m_doc.appendChild(m_doc.createProcessingInstruction(QStringLiteral("xml"), data));
             }
-            break;
-        case QXmlStreamReader::DTD:
-            if (!m_reader.dtdName().isEmpty() && m_doc.documentElement().isNull()) {
+        } else if (token == QXmlStreamReader::DTD) {
+            flushText();
+            if (!r.dtdName().isEmpty() && m_doc.documentElement().isNull()) {
                 const QDomDocumentType type = QDomImplementation().createDocumentType(
-                    m_reader.dtdName().toString(), m_reader.dtdPublicId().toString(),
-                    m_reader.dtdSystemId().toString());
+                    r.dtdName().toString(), r.dtdPublicId().toString(), r.dtdSystemId().toString());
                 QDomDocument typed(type);
                 for (QDomNode n = m_doc.firstChild(); !n.isNull(); n = n.nextSibling())
                     typed.appendChild(typed.importNode(n, true));
                 m_doc = typed;
                 m_current = m_doc;
             }
+        } else {
+            handle(token);
+        }
+    }
+    return !m_reader.hasError();
+}
+
+QDomElement DomBuilder::buildElement()
+{
+    const QDomElement top = makeElement();
+    m_current = top;
+    const int outside = m_reader.depth() - 1;
+    while (!m_reader.atEnd()) {
+        const QXmlStreamReader::TokenType token = m_reader.readNext();
+        if (token == QXmlStreamReader::EndElement && m_reader.depth() == outside) {
+            flushText();
             break;
-        case QXmlStreamReader::EntityReference:
-            refuse(QStringLiteral("The document refers to an entity it cannot resolve."));
-            break;
+        }
+        handle(token);
+    }
+    return top;
+}
+} // namespace
+
+XmlSafeReader::XmlSafeReader(const QByteArray &bytes, bool namespaceProcessing)
+    : m_reader(bytes)
+{
+    m_reader.setNamespaceProcessing(namespaceProcessing);
+    if (XmlParser::declaresEntities(bytes))
+        raiseError(QStringLiteral("The document declares entities."));
+}
+
+void XmlSafeReader::raiseError(const QString &message)
+{
+    if (m_reader.hasError())
+        return;
+    m_refusal = message;
+    m_reader.raiseError(message);
+}
+
+QXmlStreamReader::TokenType XmlSafeReader::readNext()
+{
+    const QXmlStreamReader::TokenType token = m_reader.readNext();
+    switch (token) {
+    case QXmlStreamReader::StartElement:
+        if (++m_depth > XmlParser::maxNesting)
+            raiseError(QStringLiteral("The document nests its elements too deeply."));
+        break;
+    case QXmlStreamReader::EndElement:
+        --m_depth;
+        break;
+    case QXmlStreamReader::EntityReference:
+        raiseError(QStringLiteral("The document refers to an entity it cannot resolve."));
+        break;
+    default:
+        return token;
+    }
+    return m_reader.tokenType();
+}
+
+bool XmlSafeReader::readNextStartElement(QString *text)
+{
+    TextRun run;
+    while (!m_reader.atEnd()) {
+        const QXmlStreamReader::TokenType token = readNext();
+        if (text)
+            run.flushBefore(m_reader, text);
+        switch (token) {
         case QXmlStreamReader::StartElement:
-            if (++m_depth > XmlParser::maxNesting) {
-                refuse(QStringLiteral("The document nests its elements too deeply."));
-                break;
-            }
-            startElement();
-            break;
+            return true;
         case QXmlStreamReader::EndElement:
-            --m_depth;
-            m_current = m_current.parentNode();
-            break;
+            return false;
         case QXmlStreamReader::Characters:
-            if (m_reader.isCDATA()) {
-                if (m_depth > 0)
-                    m_current.appendChild(m_doc.createCDATASection(m_reader.text().toString()));
-            } else {
-                m_text += m_reader.text();
-            }
-            break;
-        case QXmlStreamReader::Comment:
-            m_current.appendChild(m_doc.createComment(m_reader.text().toString()));
-            break;
-        case QXmlStreamReader::ProcessingInstruction:
-            m_current.appendChild(m_doc.createProcessingInstruction(
-                m_reader.processingInstructionTarget().toString(), m_reader.processingInstructionData().toString()));
+            if (!text)
+                break;
+            if (m_reader.isCDATA())
+                text->append(m_reader.text());
+            else
+                run.add(m_reader.text());
             break;
         default:
             break;
         }
     }
-    if (m_reader.hasError()) {
-        if (errorMessage) {
-            *errorMessage = !m_refusal.isEmpty() ? m_refusal
-                                                 : QStringLiteral("%1 (line %2, column %3)")
-                                                       .arg(m_reader.errorString())
-                                                       .arg(m_reader.lineNumber())
-                                                       .arg(m_reader.columnNumber());
-        }
-        return false;
-    }
-    result = m_doc;
-    return true;
+    return false;
 }
-} // namespace
+
+QString XmlSafeReader::readElementText()
+{
+    QString result;
+    TextRun run;
+    const int outside = m_depth - 1;
+    while (!m_reader.atEnd()) {
+        const QXmlStreamReader::TokenType token = readNext();
+        run.flushBefore(m_reader, &result);
+        if (token == QXmlStreamReader::EndElement && m_depth == outside)
+            break;
+        if (token == QXmlStreamReader::Characters) {
+            if (m_reader.isCDATA())
+                result.append(m_reader.text());
+            else
+                run.add(m_reader.text());
+        }
+    }
+    return result;
+}
+
+void XmlSafeReader::skipCurrentElement()
+{
+    const int outside = m_depth - 1;
+    while (!m_reader.atEnd()) {
+        if (readNext() == QXmlStreamReader::EndElement && m_depth == outside)
+            return;
+    }
+}
+
+QDomElement XmlSafeReader::readElement(QDomDocument &doc)
+{
+    return DomBuilder(*this, doc, m_reader.namespaceProcessing()).buildElement();
+}
+
+QString XmlSafeReader::errorMessage() const
+{
+    if (!m_refusal.isEmpty())
+        return m_refusal;
+    return QStringLiteral("%1 (line %2, column %3)")
+        .arg(m_reader.errorString())
+        .arg(m_reader.lineNumber())
+        .arg(m_reader.columnNumber());
+}
 
 bool XmlParser::setContentSafe(QDomDocument &doc, const QByteArray &bytes, bool namespaceProcessing,
                                QString *errorMessage)
 {
-    if (declaresEntities(bytes)) {
+    XmlSafeReader reader(bytes, namespaceProcessing);
+    QDomDocument built;
+    if (!DomBuilder(reader, built, namespaceProcessing).buildDocument()) {
         if (errorMessage)
-            *errorMessage = QStringLiteral("The document declares entities.");
+            *errorMessage = reader.errorMessage();
         return false;
     }
-    return DomBuilder(bytes, namespaceProcessing).build(doc, errorMessage);
+    doc = built;
+    return true;
 }
 
 bool XmlParser::writeFileAtomic(const QString &path, const QByteArray &bytes)

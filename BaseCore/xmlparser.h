@@ -5,8 +5,10 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QXmlStreamReader>
 
 class QDomDocument;
+class QDomElement;
 
 // Moves whole DOM documents between memory and files.
 class TLBASECORE_EXPORT XmlParser
@@ -30,6 +32,44 @@ public:
 
 private:
     static bool save(const QString &path, QDomDocument &doc, int indent);
+};
+
+// A stream reader over outside XML that refuses, in the same pass that reads, what
+// XmlParser::setContentSafe refuses: declared entities, entity references and
+// nesting deeper than XmlParser::maxNesting. Readers that take a file apart
+// element by element use it instead of building a DOM of the whole file.
+class TLBASECORE_EXPORT XmlSafeReader
+{
+public:
+    explicit XmlSafeReader(const QByteArray &bytes, bool namespaceProcessing = false);
+
+    QXmlStreamReader::TokenType readNext();
+    // Moves to the next child element of the current element: false, the reader on
+    // the current element's end, when there is none (or on an error). The texts met
+    // on the way are added to `text` as the DOM would keep them.
+    bool readNextStartElement(QString *text = nullptr);
+    // The current element's text as QDomElement::text() gives it for a tree built by
+    // setContentSafe: every descendant text, runs of white space between markup
+    // dropped. Leaves the reader on the element's end.
+    QString readElementText();
+    void skipCurrentElement();
+    // The current element and all below it as a DOM element of `doc` (not yet placed),
+    // built by setContentSafe's rules. Leaves the reader on the element's end.
+    QDomElement readElement(QDomDocument &doc);
+
+    QStringRef name() const { return m_reader.qualifiedName(); }
+    int depth() const { return m_depth; }
+    bool hasError() const { return m_reader.hasError(); }
+    bool atEnd() const { return m_reader.atEnd(); }
+    // Why the reading stopped: our own refusal or the parser's message with its place.
+    QString errorMessage() const;
+    void raiseError(const QString &message);
+    QXmlStreamReader &stream() { return m_reader; }
+
+private:
+    QXmlStreamReader m_reader;
+    int m_depth = 0;
+    QString m_refusal;
 };
 
 #endif

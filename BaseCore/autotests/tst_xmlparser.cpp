@@ -135,6 +135,9 @@ void TestXmlParser::entitiesRefused()
     QString message;
     QVERIFY(!XmlParser::setContentSafe(doc, bomb, false, &message));
     QVERIFY(!message.isEmpty());
+    XmlSafeReader reader(bomb);
+    QVERIFY(!reader.readNextStartElement());
+    QVERIFY(reader.hasError());
     QVERIFY(XmlParser::setContentSafe(doc, "<r>&amp;</r>"));
     QCOMPARE(doc.documentElement().text(), QStringLiteral("&"));
     // Deep nesting would exhaust the DOM builder's stack.
@@ -168,6 +171,12 @@ void TestXmlParser::nestingCountedInTheBuildingPass()
     // A refusal leaves the document as it was.
     QCOMPARE(doc.documentElement().tagName(), QStringLiteral("Types"));
     QVERIFY(!XmlParser::nestingWithin(xml, XmlParser::maxNesting));
+    // The stream reader that takes files apart without a tree refuses them in its pass.
+    XmlSafeReader reader(xml);
+    while (!reader.atEnd())
+        reader.readNext();
+    QVERIFY(reader.hasError());
+    QVERIFY(!reader.errorMessage().isEmpty());
 }
 
 void TestXmlParser::treeAsTheDomParserBuildsIt_data()
@@ -205,6 +214,18 @@ void TestXmlParser::treeAsTheDomParserBuildsIt()
     QCOMPARE(built.documentElement().text(), expected.documentElement().text());
     QCOMPARE(built.documentElement().namespaceURI(), expected.documentElement().namespaceURI());
     QCOMPARE(built.documentElement().localName(), expected.documentElement().localName());
+
+    // Read element by element, the root's text and its copy come out the same.
+    XmlSafeReader texts(xml, namespaces);
+    QVERIFY(texts.readNextStartElement());
+    QCOMPARE(texts.readElementText(), expected.documentElement().text());
+    XmlSafeReader copies(xml, namespaces);
+    QVERIFY(copies.readNextStartElement());
+    QDomDocument copy;
+    copy.appendChild(copies.readElement(copy));
+    QCOMPARE(copy.documentElement().toElement().text(), expected.documentElement().text());
+    QCOMPARE(copy.documentElement().childNodes().count(), expected.documentElement().childNodes().count());
+    QVERIFY(!copies.hasError());
 }
 
 QTEST_GUILESS_MAIN(TestXmlParser)

@@ -14,7 +14,8 @@ namespace {
 // Reads each file given on the command line and prints, per file, the tasks after
 // the project summary with their task-time start and finish: the clock time held to
 // the working day and laid over the 24 hours of the date, rounded up; a Resume after
-// a Stop moves the finish back by the gap.
+// a Stop moves the finish back by the working time of the gap (weekdays, less the
+// noon hour where the working day holds it).
 const char ReaderScript[] = R"PY(
 import json, sys, time, os
 import xml.etree.ElementTree as ET
@@ -53,6 +54,62 @@ def read(t, st, ft):
     w = ft - st
     return midnight + ((c - st) * 86400 + w - 1) // w
 
+def noon_slice(st, ft):
+    if st <= 43200 and ft >= 46800:
+        w = ft - st
+        return ((43200 - st) * 86400 + w - 1) // w, ((46800 - st) * 86400 + w - 1) // w
+    return 0, 0
+
+def day_work(a, b, noon):
+    if b <= a:
+        return 0
+    return b - a - max(0, min(b, noon[1]) - max(a, noon[0]))
+
+def midnight_of(t):
+    lt = time.localtime(t)
+    return int(time.mktime((lt.tm_year, lt.tm_mon, lt.tm_mday, 0, 0, 0, 0, 0, -1)))
+
+def working(day):
+    return time.localtime(day).tm_wday < 5
+
+def work_between(a, b, noon):
+    if b <= a:
+        return 0
+    da, db = midnight_of(a), midnight_of(b)
+    if da == db:
+        return day_work(a - da, b - da, noon) if working(da) else 0
+    w = day_work(a - da, 86400, noon) if working(da) else 0
+    d = midnight_of(da + 93600)
+    while d < db:
+        if working(d):
+            w += day_work(0, 86400, noon)
+        d = midnight_of(d + 93600)
+    if working(db):
+        w += day_work(0, b - db, noon)
+    return w
+
+def work_back(f, w, noon):
+    if w <= 0:
+        return f
+    d = midnight_of(f)
+    tod = f - d
+    if tod == 0:
+        d, tod = midnight_of(d - 7200), 86400
+    while d >= 0:
+        avail = day_work(0, tod, noon) if working(d) else 0
+        if avail < w:
+            w -= avail
+            d, tod = midnight_of(d - 7200), 86400
+            continue
+        if noon[1] > noon[0] and tod > noon[0]:
+            after = max(0, tod - noon[1])
+            if w <= after:
+                tod, w = tod - w, 0
+            else:
+                w, tod = w - after, noon[0]
+        return d + tod - w
+    return 0
+
 out = {}
 for path in sys.argv[1:]:
     root = ET.parse(path).getroot()
@@ -64,7 +121,7 @@ for path in sys.argv[1:]:
     tl = child(root, 'Tasks')
     for t in (list(tl)[1:] if tl is not None else []):
         entry = {'name': '', 'level': 1, 'uid': 0, 'preds': [], 'start': None, 'finish': None}
-        stop = None
+        stop = resume = None
         for c in t:
             n = local(c.tag)
             v = text(c)
@@ -75,14 +132,19 @@ for path in sys.argv[1:]:
                 r = read(v, st, ft)
                 if r is not None: entry[n.lower()] = r
             elif n == 'Stop':
-                stop = read(v, st, ft)
+                r = read(v, st, ft)
+                if r is not None: stop = r
             elif n == 'Resume' and stop is not None:
                 r = read(v, st, ft)
-                if r is not None: entry['finish'] = entry['finish'] + stop - r
+                if r is not None: resume = r
             elif n == 'PredecessorLink':
                 entry['preds'] += [num(text(p)) for p in c if local(p.tag) == 'PredecessorUID']
         if entry['finish'] < entry['start']:
             entry['finish'] = entry['start']
+        if resume is not None:
+            noon = noon_slice(st, ft)
+            gap = work_between(stop, resume, noon)
+            entry['finish'] = max(entry['start'], work_back(entry['finish'], gap, noon))
         tasks.append(entry)
     out[os.path.basename(path)] = tasks
 print(json.dumps(out))

@@ -4,8 +4,11 @@
 #include "tlcalendar.h"
 #include "tldocument.h"
 #include "tltaskcollection.h"
+#include "tlmsexport.h"
+#include "tlmstime.h"
 #include "tltaskinfo.h"
 #include "undoitemdata.h"
+#include "xmlparser.h"
 
 #include <QElapsedTimer>
 #include <QtTest>
@@ -39,6 +42,17 @@ QString project(const QString &tasks, const QString &rest = QString(),
                           "<Tasks><Task><UID>0</UID><ID>0</ID><Name>Summary</Name><OutlineLevel>0</OutlineLevel>"
                           "</Task>%2</Tasks>%3</Project>")
         .arg(head, tasks, rest);
+}
+
+// Reads one Task element the way the import does.
+bool readTask(TLTaskInfo &t, const QString &xml, const QString &start, const QString &finish)
+{
+    XmlSafeReader reader(xml.toUtf8());
+    if (!reader.readNextStartElement())
+        return false;
+    const TLMsTime window(start, finish);
+    TLMsTaskReading reading(window);
+    return t.parseXml(reader, reading);
 }
 
 QString linkElements(const QList<int> &uids)
@@ -75,6 +89,8 @@ private slots:
     void keptValuesFollowCopiesAndUndo();
     void damagedFiles_data();
     void damagedFiles();
+    void refusedAfterItsTasksKeepsDocument_data();
+    void refusedAfterItsTasksKeepsDocument();
     void datesOutsideTaskTimeHeld();
     void convertedFileKeepsNoPath();
 
@@ -350,12 +366,11 @@ void TestMspdiImport::taskReader()
     QFETCH(QString, inner);
     QFETCH(QString, field);
     QFETCH(QString, value);
-    QDomDocument dom;
-    QVERIFY(dom.setContent(QStringLiteral("<Task><UID>5</UID>%1</Task>").arg(inner)));
     TLTaskInfo t;
     t.Start = midnight(2026, 3, 2);
     t.Name = QStringLiteral("before");
-    QVERIFY(t.parseXml(dom.documentElement(), QStringLiteral("08:00:00"), QStringLiteral("17:00:00")));
+    QVERIFY(readTask(t, QStringLiteral("<Task><UID>5</UID>%1</Task>").arg(inner), QStringLiteral("08:00:00"),
+        QStringLiteral("17:00:00")));
     QString got;
     if (field == QLatin1String("percent"))
         got = QString::number(t.Percent);
@@ -385,37 +400,56 @@ void TestMspdiImport::taskReader()
 void TestMspdiImport::mppMilestones()
 {
     // Files converted from .mpp say the opposite.
-    QDomDocument dom;
-    QVERIFY(dom.setContent(QStringLiteral("<Task><Milestone>1</Milestone></Task>")));
     TLDocument::isMPPXML = true;
     TLTaskInfo t;
-    t.parseXml(dom.documentElement(), QString(), QString());
+    readTask(t, QStringLiteral("<Task><Milestone>1</Milestone></Task>"), QString(), QString());
     TLDocument::isMPPXML = false;
     QVERIFY(!t.Milestone);
 }
 
 void TestMspdiImport::stopAndResume_data()
 {
-    QTest::addColumn<QString>("inner");
-    QTest::addColumn<qint64>("finishShift");
-    QTest::newRow("equal") << "<Stop>2026-03-03T08:00:00</Stop><Resume>2026-03-03T08:00:00</Resume>" << qint64(0);
-    QTest::newRow("a day later") << "<Stop>2026-03-03T08:00:00</Stop><Resume>2026-03-04T08:00:00</Resume>"
-                                 << qint64(-86400);
-    QTest::newRow("resume without stop ignored") << "<Resume>2026-03-04T08:00:00</Resume>" << qint64(0);
-    QTest::newRow("unreadable stop") << "<Stop>soon</Stop><Resume>2026-03-04T08:00:00</Resume>" << qint64(0);
+    // The task runs from Monday 2026-03-02 08:00; the gap from Stop to Resume is taken
+    // off its finish in working time only (weekdays, the noon hour off).
+    QTest::addColumn<QString>("finish");
+    QTest::addColumn<QString>("split");
+    QTest::addColumn<qint64>("expected");
+    const QString friday = QStringLiteral("2026-03-06T17:00:00");
+    const qint64 saturday = midnight(2026, 3, 7);
+    QTest::newRow("equal") << friday << "<Stop>2026-03-03T08:00:00</Stop><Resume>2026-03-03T08:00:00</Resume>"
+                           << saturday;
+    QTest::newRow("a working day") << friday
+                                   << "<Stop>2026-03-03T08:00:00</Stop><Resume>2026-03-04T08:00:00</Resume>"
+                                   << saturday - 86400;
+    QTest::newRow("over a weekend is no split")
+        << "2026-03-10T17:00:00" << "<Stop>2026-03-06T17:00:00</Stop><Resume>2026-03-09T08:00:00</Resume>"
+        << qint64(midnight(2026, 3, 11));
+    QTest::newRow("over the noon hour is no split")
+        << friday << "<Stop>2026-03-03T12:00:00</Stop><Resume>2026-03-03T13:00:00</Resume>" << saturday;
+    // Four working hours: the Friday afternoon, so it ends at 13:00.
+    QTest::newRow("a morning, the noon hour passed over")
+        << friday << "<Stop>2026-03-03T08:00:00</Stop><Resume>2026-03-03T13:00:00</Resume>"
+        << qint64(midnight(2026, 3, 6)) + 48000;
+    QTest::newRow("resume before stop ignored")
+        << friday << "<Stop>2026-03-04T08:00:00</Stop><Resume>2026-03-03T08:00:00</Resume>" << saturday;
+    QTest::newRow("resume without stop ignored") << friday << "<Resume>2026-03-04T08:00:00</Resume>" << saturday;
+    QTest::newRow("unreadable stop") << friday << "<Stop>soon</Stop><Resume>2026-03-04T08:00:00</Resume>"
+                                     << saturday;
+    QTest::newRow("never before the start")
+        << friday << "<Stop>2026-03-02T08:00:00</Stop><Resume>2026-03-20T08:00:00</Resume>"
+        << qint64(midnight(2026, 3, 2));
 }
 
 void TestMspdiImport::stopAndResume()
 {
-    QFETCH(QString, inner);
-    QFETCH(qint64, finishShift);
-    QDomDocument dom;
-    QVERIFY(dom.setContent(QStringLiteral("<Task><Start>2026-03-02T08:00:00</Start>"
-                                          "<Finish>2026-03-06T17:00:00</Finish>%1</Task>")
-                               .arg(inner)));
-    TLTaskInfo t;
-    t.parseXml(dom.documentElement(), QStringLiteral("08:00:00"), QStringLiteral("17:00:00"));
-    QCOMPARE(qint64(t.Finish), qint64(midnight(2026, 3, 7)) + finishShift);
+    QFETCH(QString, finish);
+    QFETCH(QString, split);
+    QFETCH(qint64, expected);
+    TLDocument doc;
+    QVERIFY(doc.loadFromXml(write(project(
+        task(1, QStringLiteral("<Start>2026-03-02T08:00:00</Start><Finish>%1</Finish>%2").arg(finish, split))))));
+    QCOMPARE(doc.taskCount(), 1);
+    QCOMPARE(qint64(doc.getTaskInfoAt(0)->Finish), expected);
 }
 
 void TestMspdiImport::idsMadeUnique()
@@ -622,6 +656,34 @@ void TestMspdiImport::damagedFiles()
     TLDocument second;
     QVERIFY(second.loadFromXml(again));
     QCOMPARE(second.taskCount(), tasks);
+}
+
+void TestMspdiImport::refusedAfterItsTasksKeepsDocument_data()
+{
+    QTest::addColumn<QString>("text");
+    const QString tasks = levelTask(7, 1) + levelTask(8, 1) + levelTask(9, 1);
+    QTest::newRow("deep nesting in an assignment")
+        << project(tasks,
+               QStringLiteral("<Assignments><Assignment><TaskUID>7</TaskUID>") + QStringLiteral("<a>").repeated(300)
+                   + QStringLiteral("</a>").repeated(300) + QStringLiteral("</Assignment></Assignments>"));
+    QTest::newRow("content after the root") << project(tasks) + QStringLiteral("<Project/>");
+    QTest::newRow("unclosed after the tasks") << project(tasks).chopped(QStringLiteral("</Project>").size());
+}
+
+void TestMspdiImport::refusedAfterItsTasksKeepsDocument()
+{
+    // The file is read in one pass: a fault found after its tasks were read must still
+    // leave the open document as it was.
+    QFETCH(QString, text);
+    TLDocument doc;
+    QVERIFY(doc.loadFromXml(write(project(levelTask(1, 1) + levelTask(2, 2)))));
+    const QString path = doc.m_filePath;
+    QVERIFY(!doc.loadFromXml(write(text)));
+    QCOMPARE(doc.taskCount(), 2);
+    QCOMPARE(doc.getTaskInfoAt(0)->Name, QStringLiteral("T1"));
+    QCOMPARE(doc.getTaskInfoAt(1)->ParentID, doc.getTaskInfoAt(0)->ID);
+    QCOMPARE(doc.m_filePath, path);
+    QVERIFY(doc.hasProjectXml());
 }
 
 void TestMspdiImport::datesOutsideTaskTimeHeld()

@@ -4,9 +4,11 @@
 
 #include "tltaskcollection.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
 
 
 namespace {
@@ -21,22 +23,55 @@ QString writeFile(const QTemporaryDir &dir, int tasks)
     return path;
 }
 
+// The least any reader of the file must spend: reading it and one stream pass over
+// its bytes, tokens only.
+double barePassSecs(const QString &path)
+{
+    QElapsedTimer timer;
+    timer.start();
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return 0.0;
+    QXmlStreamReader reader(file.readAll());
+    qint64 tokens = 0;
+    while (!reader.atEnd()) {
+        reader.readNext();
+        ++tokens;
+    }
+    benchmark::DoNotOptimize(tokens);
+    return timer.nsecsElapsed() / 1e9;
+}
+
+// The import beside the bare stream pass over the same file in the same run, so that
+// the reader's own cost shows as a ratio whatever the machine's load.
 void importMspdi(benchmark::State &state)
 {
     const int tasks = int(state.range(0));
     QTemporaryDir dir;
     const QString path = writeFile(dir, tasks);
+    double importSecs = 0.0;
+    double bareSecs = 0.0;
     for (auto _ : state) {
-        TLDocument doc;
-        if (!doc.loadFromXml(path))
-            state.SkipWithError("the generated file did not import");
-        benchmark::DoNotOptimize(doc.taskCount());
+        QElapsedTimer timer;
+        timer.start();
+        {
+            TLDocument doc;
+            if (!doc.loadFromXml(path))
+                state.SkipWithError("the generated file did not import");
+            benchmark::DoNotOptimize(doc.taskCount());
+            importSecs += timer.nsecsElapsed() / 1e9;
+        }
+        state.PauseTiming();
+        bareSecs += barePassSecs(path);
+        state.ResumeTiming();
     }
     const double heap = BenchSupport::heapBytes();
     TLDocument kept;
     kept.loadFromXml(path);
     state.counters["heapBytesPerTask"] = (BenchSupport::heapBytes() - heap) / tasks;
     state.counters["fileBytesPerTask"] = double(QFileInfo(path).size()) / tasks;
+    state.counters["barePassMs"] = bareSecs * 1000.0 / state.iterations();
+    state.counters["timesBarePass"] = bareSecs > 0.0 ? importSecs / bareSecs : 0.0;
     state.SetItemsProcessed(state.iterations() * tasks);
 }
 BENCHMARK(importMspdi)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);

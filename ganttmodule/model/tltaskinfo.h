@@ -20,6 +20,8 @@ class TLDocument;
 class TLLateDates;
 class TLTaskCollection;
 class UndoItemData;
+class XmlSafeReader;
+struct TLMsTaskReading;
 
 // One task, one row of a project. All dates are task time: unsigned seconds since
 // 1970 on a scale where each day's working window fills the whole day; a finish
@@ -246,14 +248,12 @@ public:
     // Microsoft Project XML exchange (ganttmodule/mspdi).
     // Gives a task appended to a document the values of a new Microsoft Project task.
     bool initMicroAttr(bool unused = true);
-    // One Task element of an imported file; startText and finishText are the file's
-    // working day ("hh:mm:ss"), the window of every date read.
-    bool parseXml(const QDomElement &task, QString startText, QString finishText);
+    // One Task element of an imported file, the reader standing on its start (left on
+    // its end); the dates are read in the reading's working day.
+    bool parseXml(XmlSafeReader &reader, TLMsTaskReading &reading);
     // Fills `task` (created by the caller) with the elements named by `templ`.
     bool saveXml(QDomElement &task, QDomElement &templ, QDomDocument &doc, QString startText, QString finishText,
         TLDocument *document) const;
-    bool parseAssign(const QDomElement &assignment);
-    void parseResources(QDomElement &resource);
     bool saveAssign(QDomElement &assignment, QDomElement &templ, QDomDocument &doc, QString startText,
         QString finishText) const;
     // "hh:mm:ss" to seconds after midnight; 0 for any other form.

@@ -133,22 +133,53 @@ void dropCyclicLinks(const QList<TLTaskInfo *> &tasks, const QHash<unsigned int,
         task->Predecessors = predecessors;
     }
 }
-void importTasks(TLDocument *doc, const QDomElement &tasksElement)
+// Everything one pass over the file gathers before the document takes any of it, so
+// that a file refused halfway leaves the document as it was.
+struct MsImport
 {
-    doc->clearTaskInfoList();
-    if (doc->m_rowColumn)
-        doc->m_rowColumn->m_rowHeights.clear();
-
-    // The first Task is the project summary: never a task of its own.
-    const QDomElement summary = tasksElement.firstChildElement();
-    if (summary.isNull())
-        return;
+    QDomDocument kept;
+    QVector<QPair<unsigned int, unsigned int>> dayTimes;
+    QString defaultStartTime;
+    QString defaultFinishTime;
+    unsigned int projectStart = 0;
+    unsigned int projectFinish = 0;
+    bool tasksRead = false;
     QList<TLTaskInfo *> tasks;
+    // Tasks split by a Stop and a Resume: the task and its Resume.
+    QVector<QPair<TLTaskInfo *, unsigned int>> resumes;
+    QVector<QVector<TLMsAssignment>> assignments;
+
+    ~MsImport() { qDeleteAll(tasks); }
+    void dropTasks()
+    {
+        qDeleteAll(tasks);
+        tasks.clear();
+        resumes.clear();
+    }
+};
+
+// The Tasks element: its first child, the project summary, is kept whole for the
+// export; every later child is a task, read straight into it.
+void readTasks(XmlSafeReader &reader, MsImport &import, QDomElement &kept)
+{
+    import.dropTasks();
+    import.tasksRead = true;
+    const TLMsTime window(import.defaultStartTime, import.defaultFinishTime);
+    TLMsTextPool pool;
+    const QString now = TLMsTime::nowText();
     unsigned int nextId = 1;
     const qint64 today = QDateTime(QDate::currentDate(), QTime(0, 0)).toSecsSinceEpoch();
     unsigned int lastStart = unsigned(qBound<qint64>(0, today, 0xFFFFFFFFLL));
-    for (QDomElement e = summary.nextSiblingElement(); !e.isNull(); e = e.nextSiblingElement()) {
+    QString text;
+    bool first = true;
+    while (reader.readNextStartElement(&text)) {
+        if (first) {
+            kept.appendChild(reader.readElement(import.kept));
+            first = false;
+            continue;
+        }
         auto *task = new TLTaskInfo;
+        import.tasks.append(task);
         // The values of a task appended at the end, before the element fills it.
         task->ID = nextId++;
         task->Level = 1;
@@ -156,13 +187,88 @@ void importTasks(TLDocument *doc, const QDomElement &tasksElement)
         task->DurationUnits = TLTaskInfo::Day;
         task->Start = lastStart;
         task->Finish = lastStart + daySecs;
-        task->initMicroAttr(true);
-        task->parseXml(e, doc->m_defaultStartTime, doc->m_defaultFinishTime);
+        TLMsReader::initTask(*task, now);
+        TLMsTaskReading reading(window, &pool);
+        if (!task->parseXml(reader, reading))
+            return;
         if (task->Finish < task->Start)
             task->Finish = task->Start;
+        if (reading.resumed)
+            import.resumes.append({ task, reading.resume });
         lastStart = task->Start;
-        tasks.append(task);
     }
+    if (first && !text.isEmpty())
+        kept.appendChild(import.kept.createTextNode(text));
+}
+
+// The Assignments element: each one is read for the task it names; the first is
+// also kept whole, the template of the export.
+void readAssignments(XmlSafeReader &reader, MsImport &import, QDomElement &kept)
+{
+    QVector<TLMsAssignment> read;
+    QString text;
+    bool first = true;
+    while (reader.readNextStartElement(&text)) {
+        if (first) {
+            const QDomElement element = reader.readElement(import.kept);
+            kept.appendChild(element);
+            read.append(TLMsAssignment::fromElement(element));
+            first = false;
+        } else {
+            read.append(TLMsAssignment::read(reader));
+        }
+    }
+    if (first && !text.isEmpty())
+        kept.appendChild(import.kept.createTextNode(text));
+    import.assignments.append(read);
+}
+
+bool readProject(const QByteArray &bytes, MsImport &import)
+{
+    XmlSafeReader reader(bytes);
+    if (!reader.readNextStartElement())
+        return false;
+    QDomElement root = import.kept.createElement(reader.name().toString());
+    import.kept.appendChild(root);
+    while (reader.readNextStartElement()) {
+        const QString name = reader.name().toString();
+        if (name == QLatin1String("Tasks") || name == QLatin1String("Assignments")) {
+            QDomElement kept = import.kept.createElement(name);
+            root.appendChild(kept);
+            if (name == QLatin1String("Tasks"))
+                readTasks(reader, import, kept);
+            else
+                readAssignments(reader, import, kept);
+            continue;
+        }
+        // Every other part is small and copied whole by the export.
+        const QDomElement child = reader.readElement(import.kept);
+        root.appendChild(child);
+        if (name == QLatin1String("DefaultStartTime")) {
+            import.dayTimes.append({ defaultTimeSecs(child.text()), 43200 });
+            import.defaultStartTime = child.text();
+        } else if (name == QLatin1String("DefaultFinishTime")) {
+            const unsigned int finish = defaultTimeSecs(child.text());
+            for (auto &period : import.dayTimes)
+                period.second = finish;
+            import.defaultFinishTime = child.text();
+        } else if (name == QLatin1String("StartDate")) {
+            TLMsTime::readClockInstant(child.text(), &import.projectStart);
+        } else if (name == QLatin1String("FinishDate")) {
+            TLMsTime::readClockInstant(child.text(), &import.projectFinish);
+        }
+    }
+    // What follows the root must still be well-formed.
+    while (!reader.atEnd())
+        reader.readNext();
+    return !reader.hasError();
+}
+
+void importTasks(TLDocument *doc, QList<TLTaskInfo *> tasks)
+{
+    doc->clearTaskInfoList();
+    if (doc->m_rowColumn)
+        doc->m_rowColumn->m_rowHeights.clear();
 
     // IDs must be unique and not 0: a task given a taken or empty one gets the next free.
     unsigned int highest = 0;
@@ -222,7 +328,7 @@ void importTasks(TLDocument *doc, const QDomElement &tasksElement)
     }
 }
 
-void importAssignments(TLDocument *doc, const QDomElement &assignmentsElement)
+void importAssignments(TLDocument *doc, const QVector<TLMsAssignment> &assignments)
 {
     // Each task takes the first Assignment that names its UID; several tasks sharing
     // a UID take that UID's Assignments in turn.
@@ -230,17 +336,15 @@ void importAssignments(TLDocument *doc, const QDomElement &assignmentsElement)
     for (TLTaskInfo *task : doc->taskList())
         waiting[task->m_uid].append(task);
     QHash<unsigned int, int> taken;
-    for (QDomElement a = assignmentsElement.firstChildElement(); !a.isNull(); a = a.nextSiblingElement()) {
-        bool ok = false;
-        const unsigned int uid = a.firstChildElement(QStringLiteral("TaskUID")).text().toUInt(&ok);
-        if (!ok)
+    for (const TLMsAssignment &a : assignments) {
+        if (!a.hasTaskUid)
             continue;
-        const auto it = waiting.constFind(uid);
+        const auto it = waiting.constFind(a.taskUid);
         if (it == waiting.constEnd())
             continue;
-        int &next = taken[uid];
+        int &next = taken[a.taskUid];
         if (next < it.value().size())
-            it.value().at(next++)->parseAssign(a);
+            a.applyTo(it.value().at(next++));
     }
 }
 
@@ -309,52 +413,39 @@ bool TLDocument::loadFromXml(const QString &path)
 
 bool TLDocument::loadXmlDocument(const QString &path, unsigned int)
 {
+    // Read as bytes: the parser finds the encoding itself, and text mode would break
+    // any file that is not in an ASCII-compatible encoding.
     QFile source(path);
-    if (!source.open(QIODevice::ReadOnly | QIODevice::Text))
+    if (!source.open(QIODevice::ReadOnly))
         return false;
     const QByteArray bytes = source.readAll();
     source.close();
-    // Refuses files that are not well-formed, that declare entities or that nest
-    // deeper than the tree can be built and freed without exhausting the stack.
-    QDomDocument file;
-    if (!XmlParser::setContentSafe(file, bytes))
+    // One pass that refuses files that are not well-formed, that declare entities or
+    // that nest too deeply; the document takes nothing before it has ended.
+    MsImport import;
+    import.defaultStartTime = m_defaultStartTime;
+    import.defaultFinishTime = m_defaultFinishTime;
+    import.projectStart = m_projectStart;
+    import.projectFinish = m_projectFinish;
+    if (!readProject(bytes, import))
         return false;
-    // Kept for the export, which only reads it; the walk below only reads it too.
-    *m_projectXml = file;
-    clearDayTimes();
 
-    QList<QDomElement> assignments;
-    bool tasksRead = false;
-    const QDomElement root = file.documentElement();
-    for (QDomElement child = root.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
-        const QString name = child.tagName();
-        if (name == QLatin1String("DefaultStartTime")) {
-            m_dayTimes.append(new TLDayTime(defaultTimeSecs(child.text()), 43200));
-            m_defaultStartTime = child.text();
-        } else if (name == QLatin1String("DefaultFinishTime")) {
-            const unsigned int finish = defaultTimeSecs(child.text());
-            for (TLDayTime *period : qAsConst(m_dayTimes))
-                period->finish = finish;
-            m_defaultFinishTime = child.text();
-        } else if (name == QLatin1String("StartDate")) {
-            TLMsTime::readClockInstant(child.text(), &m_projectStart);
-        } else if (name == QLatin1String("FinishDate")) {
-            TLMsTime::readClockInstant(child.text(), &m_projectFinish);
-        } else if (name == QLatin1String("Tasks")) {
-            importTasks(this, child);
-            tasksRead = true;
-        } else if (name == QLatin1String("Assignments")) {
-            assignments.append(child);
-        } else if (name == QLatin1String("Resources")) {
-            int pos = 0;
-            for (QDomElement r = child.firstChildElement(); !r.isNull() && pos < m_taskList.size();
-                 r = r.nextSiblingElement())
-                m_taskList.at(pos++)->parseResources(r);
-        }
+    // Kept for the export: the file without its tasks and assignments.
+    *m_projectXml = import.kept;
+    clearDayTimes();
+    for (const auto &period : qAsConst(import.dayTimes))
+        m_dayTimes.append(new TLDayTime(period.first, period.second));
+    m_defaultStartTime = import.defaultStartTime;
+    m_defaultFinishTime = import.defaultFinishTime;
+    m_projectStart = import.projectStart;
+    m_projectFinish = import.projectFinish;
+    if (import.tasksRead) {
+        importTasks(this, import.tasks);
+        import.tasks.clear();
     }
     // Assignments go to the tasks they name, wherever they stand in the file.
-    for (const QDomElement &element : qAsConst(assignments))
-        importAssignments(this, element);
+    for (const QVector<TLMsAssignment> &assignments : qAsConst(import.assignments))
+        importAssignments(this, assignments);
 
     // Working periods that are empty or reversed would stall every walk over working
     // time; without any, the document keeps the two periods of a new document.
@@ -368,9 +459,20 @@ bool TLDocument::loadXmlDocument(const QString &path, unsigned int)
         m_dayTimes.append(new TLDayTime(28800, 43200));
         m_dayTimes.append(new TLDayTime(46800, 61200));
     }
+    // A split is measured in working time, so only now that the working time is known.
+    if (import.tasksRead) {
+        const TLMsTime window(m_defaultStartTime, m_defaultFinishTime);
+        auto working
+            = [this](const QDate &date) { return TLTaskInfo::isWorkday(this, QDateTime(date, QTime(12, 0))) != 0; };
+        for (const auto &split : qAsConst(import.resumes)) {
+            TLTaskInfo *task = split.first;
+            const qint64 gap = window.workBetween(task->m_stop, split.second, working);
+            task->Finish = qMax(task->Start, window.workBack(task->Finish, gap, working));
+        }
+    }
     // The tasks were appended without the chart's range and bars following each one;
     // they are laid out once, now that every task, link and working period is in.
-    if (tasksRead && m_taskCollection)
+    if (import.tasksRead && m_taskCollection)
         m_taskCollection->updateRageAndTaskPoint();
     return true;
 }

@@ -4,6 +4,8 @@
 #include "tlmstime.h"
 
 #include <QHash>
+#include <QPair>
+#include <QSet>
 #include <QString>
 #include <QVector>
 
@@ -11,6 +13,54 @@ class QDomElement;
 class TLDocument;
 class TLMsXmlSink;
 class TLTaskInfo;
+class XmlSafeReader;
+
+// Shares equal short texts between the tasks of one import: most kept values are a
+// handful of texts ("0", "PT0H0M0S") repeated on every task, and one shared copy
+// costs a task nothing but its pointer.
+class TLMsTextPool
+{
+public:
+    QString take(QString text);
+
+private:
+    QSet<QString> m_texts;
+};
+
+// What the reader of one Task element needs besides the task: the working day of
+// the dates, the pool of kept texts, and where it notes the task's Resume (the gap
+// from Stop to Resume is measured once the working time of the file is known).
+struct TLMsTaskReading
+{
+    explicit TLMsTaskReading(const TLMsTime &w, TLMsTextPool *p = nullptr)
+        : window(w)
+        , pool(p)
+    {
+    }
+    const TLMsTime &window;
+    TLMsTextPool *pool;
+    bool resumed = false;
+    unsigned int resume = 0;
+};
+
+// One Assignment element as read, kept until the tasks it names are known: the
+// TaskUID and the kept assignment texts it holds (index into them, text).
+struct TLMsAssignment
+{
+    unsigned int taskUid = 0;
+    bool hasTaskUid = false;
+    QVector<QPair<int, QString>> texts;
+
+    // The reader stands on the Assignment's start; left on its end.
+    static TLMsAssignment read(XmlSafeReader &reader);
+    static TLMsAssignment fromElement(const QDomElement &assignment);
+    void applyTo(TLTaskInfo *task) const;
+};
+
+namespace TLMsReader {
+// The values of a task appended to an imported file, its creation date `now`.
+void initTask(TLTaskInfo &task, const QString &now);
+}
 
 // What one export decides once for all tasks: the UID each task is written with
 // (tasks without a UID, or sharing one, get free ones) and the outline numbers.

@@ -48,6 +48,35 @@ QDate readDate(const QString &text)
     return QDate::fromString(text, QStringLiteral("yyyy-MM-dd"));
 }
 
+// "yyyy-MM-ddThh:mm:ss" with a four-digit year, the form nearly every file writes,
+// read without splitting it into pieces: the same date and clock seconds as the
+// general reading. False for any other text, which then takes the general way.
+bool readCommonDateTime(const QString &text, QDate *date, unsigned int *clock)
+{
+    if (text.size() != 19 || text.at(10) != QLatin1Char('T'))
+        return false;
+    static const char shape[] = "dddd-dd-ddTdd:dd:dd";
+    int value[6] = { 0, 0, 0, 0, 0, 0 };
+    int field = 0;
+    for (int i = 0; i < 19; ++i) {
+        const ushort c = text.at(i).unicode();
+        if (shape[i] != 'd') {
+            if (c != ushort(shape[i]))
+                return false;
+            ++field;
+            continue;
+        }
+        if (c < '0' || c > '9')
+            return false;
+        value[field] = value[field] * 10 + (c - '0');
+    }
+    if (value[0] < 1000)
+        return false;
+    *date = QDate(value[0], value[1], value[2]);
+    *clock = unsigned(value[3] * 3600 + value[4] * 60 + value[5]);
+    return true;
+}
+
 QString dateText(qint64 instant)
 {
     const QDate d = QDateTime::fromSecsSinceEpoch(instant).date();
@@ -66,6 +95,95 @@ TLMsTime::TLMsTime(const QString &startText, const QString &finishText)
     }
     m_startText = clockText(m_dayStart);
     m_finishText = clockText(m_dayFinish);
+    if (m_dayStart <= noon && m_dayFinish >= afterNoonHour) {
+        m_noonFrom = taskTimeOfDay(noon);
+        m_noonTo = taskTimeOfDay(afterNoonHour);
+    }
+}
+
+qint64 TLMsTime::taskTimeOfDay(unsigned int clock) const
+{
+    const quint64 window = m_dayFinish - m_dayStart;
+    return qint64((quint64(clock - m_dayStart) * daySecs + window - 1) / window);
+}
+
+qint64 TLMsTime::midnightOf(const QDate &date) const
+{
+    const auto it = m_midnights.constFind(date.toJulianDay());
+    if (it != m_midnights.constEnd())
+        return it.value();
+    const qint64 midnight = QDateTime(date, QTime(0, 0)).toSecsSinceEpoch();
+    // Bounded: a hostile file could name a million different dates.
+    if (m_midnights.size() < 100000)
+        m_midnights.insert(date.toJulianDay(), midnight);
+    return midnight;
+}
+
+qint64 TLMsTime::workOfDay(qint64 from, qint64 to) const
+{
+    if (to <= from)
+        return 0;
+    const qint64 noonOverlap = qMax<qint64>(0, qMin(to, m_noonTo) - qMax(from, m_noonFrom));
+    return to - from - noonOverlap;
+}
+
+qint64 TLMsTime::workBetween(
+    unsigned int from, unsigned int to, const std::function<bool(const QDate &)> &working) const
+{
+    if (to <= from)
+        return 0;
+    const QDate first = QDateTime::fromSecsSinceEpoch(from).date();
+    const QDate last = QDateTime::fromSecsSinceEpoch(to).date();
+    const qint64 fromTod = TLDocument::getUintTime(from);
+    const qint64 toTod = TLDocument::getUintTime(to);
+    if (first == last)
+        return working(first) ? workOfDay(fromTod, toTod) : 0;
+    qint64 work = working(first) ? workOfDay(fromTod, daySecs) : 0;
+    const qint64 wholeDay = workOfDay(0, daySecs);
+    for (QDate d = first.addDays(1); d < last; d = d.addDays(1)) {
+        if (working(d))
+            work += wholeDay;
+    }
+    if (working(last))
+        work += workOfDay(0, toTod);
+    return work;
+}
+
+unsigned int TLMsTime::workBack(
+    unsigned int finish, qint64 work, const std::function<bool(const QDate &)> &working) const
+{
+    if (work <= 0)
+        return finish;
+    QDate date = QDateTime::fromSecsSinceEpoch(finish).date();
+    qint64 tod = TLDocument::getUintTime(finish);
+    // A finish at midnight ends the day before.
+    if (tod == 0) {
+        date = date.addDays(-1);
+        tod = daySecs;
+    }
+    const QDate epoch = QDateTime::fromSecsSinceEpoch(0).date();
+    for (; date >= epoch; date = date.addDays(-1), tod = daySecs) {
+        const qint64 available = working(date) ? workOfDay(0, tod) : 0;
+        if (available < work) {
+            work -= available;
+            continue;
+        }
+        // Back through the afternoon, over the noon hour, into the morning.
+        if (m_noonTo > m_noonFrom && tod > m_noonFrom) {
+            const qint64 afternoon = qMax<qint64>(0, tod - m_noonTo);
+            if (work <= afternoon) {
+                tod -= work;
+                work = 0;
+            } else {
+                work -= afternoon;
+                tod = m_noonFrom;
+            }
+        }
+        tod -= work;
+        const qint64 midnight = QDateTime(date, QTime(0, 0)).toSecsSinceEpoch();
+        return unsigned(qBound<qint64>(0, midnight + tod, maxTaskTime));
+    }
+    return 0;
 }
 
 unsigned int TLMsTime::clockOf(unsigned int timeOfDay) const
@@ -98,14 +216,19 @@ QString TLMsTime::finishText(unsigned int taskTime, unsigned int start) const
 
 bool TLMsTime::readDateTime(const QString &text, unsigned int *taskTime) const
 {
-    const QStringList parts = text.split(QLatin1Char('T'));
-    if (parts.size() != 2)
-        return false;
-    const QDate date = readDate(parts.at(0));
+    QDate date;
+    unsigned int clockRead = 0;
+    if (!readCommonDateTime(text, &date, &clockRead)) {
+        const QStringList parts = text.split(QLatin1Char('T'));
+        if (parts.size() != 2)
+            return false;
+        date = readDate(parts.at(0));
+        clockRead = TLTaskInfo::stringTimeToUint(parts.at(1));
+    }
     if (!date.isValid())
         return false;
-    const qint64 midnight = QDateTime(date, QTime(0, 0)).toSecsSinceEpoch();
-    const unsigned int clock = qBound(m_dayStart, TLTaskInfo::stringTimeToUint(parts.at(1)), m_dayFinish);
+    const qint64 midnight = midnightOf(date);
+    const unsigned int clock = qBound(m_dayStart, clockRead, m_dayFinish);
     const quint64 window = m_dayFinish - m_dayStart;
     // Rounded up: the start rule truncates, so the clock time comes back unchanged.
     const qint64 offset = qint64((quint64(clock - m_dayStart) * daySecs + window - 1) / window);

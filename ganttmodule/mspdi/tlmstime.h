@@ -3,7 +3,12 @@
 
 #include "tlganttmodule_export.h"
 
+#include <QHash>
 #include <QString>
+
+#include <functional>
+
+class QDate;
 
 // The working day by which Microsoft Project XML date-times map onto task time: the
 // clock window from the file's DefaultStartTime to its DefaultFinishTime is laid over
@@ -42,6 +47,14 @@ public:
     // nearer end of it, with a warning, rather than left unread.
     bool readDateTimeHeld(const QString &text, unsigned int *taskTime) const;
 
+    // The working task time from `from` to `to` (0 unless `to` comes later): the task
+    // time of the dates `working` accepts, less the noon hour where the working day
+    // holds it, as a Microsoft Project day does. A Stop and Resume across a night, a
+    // weekend or the noon hour span none.
+    qint64 workBetween(unsigned int from, unsigned int to, const std::function<bool(const QDate &)> &working) const;
+    // The instant `work` of working task time, counted the same way, before `finish`.
+    unsigned int workBack(unsigned int finish, qint64 work, const std::function<bool(const QDate &)> &working) const;
+
     // "PT8H0M0S" to 86,400 task-time seconds; missing or unreadable parts count 0,
     // a value past the range of task time is held to its end.
     static unsigned int readDuration(const QString &text);
@@ -53,11 +66,22 @@ public:
     static QString nowText();
 
 private:
+    // The task time of day of a clock time inside the window, rounded up as dates are read.
+    qint64 taskTimeOfDay(unsigned int clock) const;
+    // Local midnight of a date; a file's dates repeat, and each conversion asks the zone.
+    qint64 midnightOf(const QDate &date) const;
+    // Working task time between two task times of one working day.
+    qint64 workOfDay(qint64 from, qint64 to) const;
+
     QString m_startText;
     QString m_finishText;
     unsigned int m_dayStart = 0;
     unsigned int m_dayFinish = 0;
     bool m_fallback = false;
+    // The noon hour in task time of day; empty when the window does not hold it.
+    qint64 m_noonFrom = 0;
+    qint64 m_noonTo = 0;
+    mutable QHash<qint64, qint64> m_midnights;
 };
 
 #endif

@@ -6,10 +6,12 @@
 #include "tlmsexport.h"
 #include "tlmstime.h"
 #include "tlmsxmlsink.h"
+#include "xmlparser.h"
 
 #include <QDomDocument>
 #include <QDomElement>
 #include <QSet>
+#include <QStringList>
 
 #include <cmath>
 #include <utility>
@@ -189,20 +191,75 @@ void timephasedWork(TLMsXmlSink &sink, const TLTaskInfo &task, const TLMsTime &w
             workText(work));
     }
 }
-} // namespace
-
-bool TLTaskInfo::parseAssign(const QDomElement &assignment)
+// The index of a kept assignment text by element name, -1 for any other. A handful
+// of names, compared with the reader's own view of the name rather than a copy.
+int assignIndex(const QStringRef &name)
 {
-    const QHash<QString, AssignText> &texts = assignTexts();
-    for (QDomElement child = assignment.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
-        const auto it = texts.constFind(child.tagName());
-        if (it != texts.constEnd())
-            this->*(it.value().member) = child.text();
+    static const QStringList names = {
+#define TL_MS_ASSIGN_NAME(name, appended) QStringLiteral(#name),
+        TL_MS_ASSIGN_TEXTS(TL_MS_ASSIGN_NAME)
+#undef TL_MS_ASSIGN_NAME
+    };
+    for (int i = 0; i < names.size(); ++i) {
+        if (name == names.at(i))
+            return i;
     }
-    return true;
+    return -1;
 }
 
-void TLTaskInfo::parseResources(QDomElement &) { }
+const QVector<TextMember> &assignMembers()
+{
+    static const QVector<TextMember> members = {
+#define TL_MS_ASSIGN_MEMBER(name, appended) &TLTaskInfo::m_assign##name,
+        TL_MS_ASSIGN_TEXTS(TL_MS_ASSIGN_MEMBER)
+#undef TL_MS_ASSIGN_MEMBER
+    };
+    return members;
+}
+} // namespace
+
+TLMsAssignment TLMsAssignment::read(XmlSafeReader &reader)
+{
+    TLMsAssignment result;
+    // Only the first TaskUID names the task, readable or not.
+    bool uidSeen = false;
+    while (reader.readNextStartElement()) {
+        const bool uid = !uidSeen && reader.name() == QLatin1String("TaskUID");
+        const int index = assignIndex(reader.name());
+        if (!uid && index < 0) {
+            reader.skipCurrentElement();
+            continue;
+        }
+        const QString text = reader.readElementText();
+        if (uid) {
+            uidSeen = true;
+            result.taskUid = text.toUInt(&result.hasTaskUid);
+        }
+        if (index >= 0)
+            result.texts.append({ index, text });
+    }
+    return result;
+}
+
+TLMsAssignment TLMsAssignment::fromElement(const QDomElement &assignment)
+{
+    TLMsAssignment result;
+    result.taskUid = assignment.firstChildElement(QStringLiteral("TaskUID")).text().toUInt(&result.hasTaskUid);
+    for (QDomElement child = assignment.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
+        const QString name = child.tagName();
+        const int index = assignIndex(QStringRef(&name));
+        if (index >= 0)
+            result.texts.append({ index, child.text() });
+    }
+    return result;
+}
+
+void TLMsAssignment::applyTo(TLTaskInfo *task) const
+{
+    const QVector<TextMember> &members = assignMembers();
+    for (const auto &text : texts)
+        task->*members.at(text.first) = text.second;
+}
 
 TLMsTemplate TLMsTemplate::forAssignment(const QDomElement &templ)
 {

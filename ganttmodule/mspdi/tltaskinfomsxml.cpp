@@ -7,6 +7,7 @@
 #include "tlmstime.h"
 #include "tlmsxmlsink.h"
 #include "undoitemdata.h"
+#include "xmlparser.h"
 
 #include <QDateTime>
 #include <QDomDocument>
@@ -14,6 +15,7 @@
 #include <QSet>
 #include <QStringList>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -88,40 +90,57 @@ const QStringList &retainedNames()
     return names;
 }
 
-const QHash<QString, int> &readFields()
+// The reader's code of each element name: a ReadField, or RetainedBase plus the index
+// of a retained text. Sorted by name and searched with the reader's own view of the
+// name, so that no element name is copied.
+constexpr int RetainedBase = 1000;
+
+const QVector<QPair<QString, int>> &readCodes()
 {
-    static const QHash<QString, int> fields = {
-        { QStringLiteral("Name"), ReadName },
-        { QStringLiteral("ID"), ReadID },
-        { QStringLiteral("UID"), ReadUID },
-        { QStringLiteral("Start"), ReadStart },
-        { QStringLiteral("Finish"), ReadFinish },
-        { QStringLiteral("LateStart"), ReadLateStart },
-        { QStringLiteral("LateFinish"), ReadLateFinish },
-        { QStringLiteral("Stop"), ReadStop },
-        { QStringLiteral("Resume"), ReadResume },
-        { QStringLiteral("Duration"), ReadDuration },
-        { QStringLiteral("Milestone"), ReadMilestone },
-        { QStringLiteral("PercentComplete"), ReadPercent },
-        { QStringLiteral("OutlineLevel"), ReadOutlineLevel },
-        { QStringLiteral("Notes"), ReadNotes },
-        { QStringLiteral("CustomizeColunmName"), ReadCustomColumn },
-        { QStringLiteral("PredecessorLink"), ReadPredecessorLink },
-    };
-    return fields;
+    static const QVector<QPair<QString, int>> codes = [] {
+        QVector<QPair<QString, int>> v = {
+            { QStringLiteral("Name"), ReadName },
+            { QStringLiteral("ID"), ReadID },
+            { QStringLiteral("UID"), ReadUID },
+            { QStringLiteral("Start"), ReadStart },
+            { QStringLiteral("Finish"), ReadFinish },
+            { QStringLiteral("LateStart"), ReadLateStart },
+            { QStringLiteral("LateFinish"), ReadLateFinish },
+            { QStringLiteral("Stop"), ReadStop },
+            { QStringLiteral("Resume"), ReadResume },
+            { QStringLiteral("Duration"), ReadDuration },
+            { QStringLiteral("Milestone"), ReadMilestone },
+            { QStringLiteral("PercentComplete"), ReadPercent },
+            { QStringLiteral("OutlineLevel"), ReadOutlineLevel },
+            { QStringLiteral("Notes"), ReadNotes },
+            { QStringLiteral("CustomizeColunmName"), ReadCustomColumn },
+            { QStringLiteral("PredecessorLink"), ReadPredecessorLink },
+        };
+        const QStringList &names = retainedNames();
+        for (int i = 0; i < names.size(); ++i) {
+            // A name the reader interprets is read as such, never kept as a text.
+            bool interpreted = false;
+            for (const auto &c : qAsConst(v))
+                interpreted = interpreted || c.first == names.at(i);
+            if (!interpreted)
+                v.append({ names.at(i), RetainedBase + i });
+        }
+        std::sort(v.begin(), v.end(), [](const QPair<QString, int> &a, const QPair<QString, int> &b) {
+            return a.first < b.first;
+        });
+        return v;
+    }();
+    return codes;
 }
 
-// Index of each retained text by element name.
-const QHash<QString, int> &retainedIndex()
+int readCode(const QStringRef &name)
 {
-    static const QHash<QString, int> index = [] {
-        QHash<QString, int> h;
-        const QStringList &names = retainedNames();
-        for (int i = 0; i < names.size(); ++i)
-            h.insert(names.at(i), i);
-        return h;
-    }();
-    return index;
+    const QVector<QPair<QString, int>> &codes = readCodes();
+    const auto it = std::lower_bound(codes.cbegin(), codes.cend(), name,
+        [](const QPair<QString, int> &c, const QStringRef &n) { return QStringRef::compare(n, c.first) > 0; });
+    if (it != codes.cend() && QStringRef::compare(name, it->first) == 0)
+        return it->second;
+    return ReadNone;
 }
 
 const QHash<QString, int> &writeRules()
@@ -244,100 +263,119 @@ QString TLTaskInfo::durTomicroFormat(unsigned int secs)
     return QStringLiteral("PT%1H%2M%3S").arg(secs / 10800).arg(real % 3600 / 60).arg(real % 60);
 }
 
-bool TLTaskInfo::initMicroAttr(bool)
+void TLMsReader::initTask(TLTaskInfo &task, const QString &now)
 {
-    m_uid = ID;
-#define TL_MS_APPENDED(name, constructed, appended) m_micro##name = QStringLiteral(appended);
+    task.m_uid = task.ID;
+#define TL_MS_APPENDED(name, constructed, appended) task.m_micro##name = QStringLiteral(appended);
     TL_MS_TASK_TEXTS(TL_MS_APPENDED)
 #undef TL_MS_APPENDED
-    m_microCreateDate = TLMsTime::nowText();
-    m_microWBS = QString::number(quint64(m_uid) + 1);
-#define TL_MS_ASSIGN_APPENDED(name, appended) m_assign##name = QStringLiteral(appended);
+    task.m_microCreateDate = now;
+    task.m_microWBS = QString::number(quint64(task.m_uid) + 1);
+#define TL_MS_ASSIGN_APPENDED(name, appended) task.m_assign##name = QStringLiteral(appended);
     TL_MS_ASSIGN_TEXTS(TL_MS_ASSIGN_APPENDED)
 #undef TL_MS_ASSIGN_APPENDED
+}
+
+bool TLTaskInfo::initMicroAttr(bool)
+{
+    TLMsReader::initTask(*this, TLMsTime::nowText());
     return true;
 }
 
-bool TLTaskInfo::parseXml(const QDomElement &task, QString startText, QString finishText)
+QString TLMsTextPool::take(QString text)
 {
-    const TLMsTime window(startText, finishText);
-    const QHash<QString, int> &fields = readFields();
-    const QHash<QString, int> &retained = retainedIndex();
+    // Long texts are names and notes, rarely repeated; the pool stays small.
+    if (text.size() > 24 || m_texts.size() >= 4096)
+        return text;
+    const auto it = m_texts.constFind(text);
+    if (it != m_texts.constEnd())
+        return *it;
+    m_texts.insert(text);
+    return text;
+}
+
+bool TLTaskInfo::parseXml(XmlSafeReader &reader, TLMsTaskReading &reading)
+{
+    const TLMsTime &window = reading.window;
     const QVector<TextMember> &members = retainedMembers();
     // A Resume means something only after this task's own Stop.
     bool haveStop = false;
-    for (QDomElement child = task.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
-        const QString name = child.tagName();
-        switch (fields.value(name, ReadNone)) {
+    while (reader.readNextStartElement()) {
+        const int code = readCode(reader.name());
+        if (code == ReadNone) {
+            reader.skipCurrentElement();
+            continue;
+        }
+        if (code == ReadPredecessorLink) {
+            while (reader.readNextStartElement()) {
+                if (reader.name() == QLatin1String("PredecessorUID"))
+                    m_predecessorUIDs.append(unsigned(reader.readElementText().toInt()));
+                else
+                    reader.skipCurrentElement();
+            }
+            continue;
+        }
+        const QString text = reader.readElementText();
+        switch (code) {
         case ReadName:
-            Name = child.text();
+            Name = text;
             break;
         case ReadID:
-            ID = child.text().toUInt();
+            ID = text.toUInt();
             break;
         case ReadUID:
-            m_uid = child.text().toUInt();
+            m_uid = text.toUInt();
             break;
         case ReadStart:
-            window.readDateTimeHeld(child.text(), &Start);
+            window.readDateTimeHeld(text, &Start);
             break;
         case ReadFinish:
-            window.readDateTimeHeld(child.text(), &Finish);
+            window.readDateTimeHeld(text, &Finish);
             break;
         case ReadLateStart:
-            window.readDateTime(child.text(), &LateStart);
+            window.readDateTime(text, &LateStart);
             break;
         case ReadLateFinish:
-            window.readDateTime(child.text(), &LateFinish);
+            window.readDateTime(text, &LateFinish);
             break;
         case ReadStop:
-            if (window.readDateTime(child.text(), &m_stop))
+            if (window.readDateTime(text, &m_stop))
                 haveStop = true;
             break;
-        case ReadResume: {
-            unsigned int resume = 0;
-            if (haveStop && window.readDateTime(child.text(), &resume))
-                Finish = clampedTime(qint64(Finish) + m_stop - resume);
+        case ReadResume:
+            if (haveStop && window.readDateTime(text, &reading.resume))
+                reading.resumed = true;
             break;
-        }
         case ReadDuration:
-            DurationSecs = TLMsTime::readDuration(child.text());
+            DurationSecs = TLMsTime::readDuration(text);
             break;
         case ReadMilestone: {
-            const bool set = child.text().toInt() != 0;
+            const bool set = text.toInt() != 0;
             Milestone = TLDocument::isMPPXML ? !set : set;
             break;
         }
         case ReadPercent: {
             // A share done outside 0 to 100 % would make remaining work negative.
-            const double percent = child.text().toDouble() / 100.0;
+            const double percent = text.toDouble() / 100.0;
             Percent = percent > 0.0 ? qMin(percent, 1.0) : 0.0;
             break;
         }
         case ReadOutlineLevel:
-            m_microOutlineLevel = child.text();
+            m_microOutlineLevel = reading.pool ? reading.pool->take(text) : text;
             Level = qMax(0, m_microOutlineLevel.toInt());
             break;
         case ReadNotes:
-            Notes = child.text();
+            Notes = text;
             break;
         case ReadCustomColumn:
-            CustomizeColunmName = child.text();
+            CustomizeColunmName = text;
             break;
-        case ReadPredecessorLink:
-            for (QDomElement link = child.firstChildElement(QStringLiteral("PredecessorUID")); !link.isNull();
-                 link = link.nextSiblingElement(QStringLiteral("PredecessorUID")))
-                m_predecessorUIDs.append(unsigned(link.text().toInt()));
+        default:
+            this->*members.at(code - RetainedBase) = reading.pool ? reading.pool->take(text) : text;
             break;
-        default: {
-            const int index = retained.value(name, -1);
-            if (index >= 0)
-                this->*members.at(index) = child.text();
-            break;
-        }
         }
     }
-    return true;
+    return !reader.hasError();
 }
 
 TLMsTemplate TLMsTemplate::forTask(const QDomElement &templ)
