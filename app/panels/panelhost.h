@@ -35,8 +35,9 @@ public:
     virtual void fitChartWidth() { }
 
     // Task commands that belong to the grid and the chart.
-    // Applies a duration number in the task's unit to the grid's current task as one step.
-    virtual void applyDuration(double /*value*/) { }
+    // Applies a duration number in the task's unit to the grid's current task: as a "Modify"
+    // step of its own, or, without `ownStep`, inside the step the caller has open.
+    virtual void applyDuration(double /*value*/, bool /*ownStep*/) { }
     // The grid's in-place duration editor, when it exists, shows the number.
     virtual void showGridDuration(double /*value*/) { }
     virtual void milestone() { }

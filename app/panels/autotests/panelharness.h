@@ -21,7 +21,22 @@ public:
     QList<int> selectedRows() const override { return m_selected; }
     void updateUndoOrRedoBtn() override { ++m_undoButtonCalls; }
     void repaintChart() override { ++m_chartRepaints; }
-    void applyDuration(double value) override { m_durations.append(value); }
+    void applyDuration(double value, bool ownStep) override
+    {
+        TLTaskInfo *task = m_current ? m_current->m_taskCollection->activeTask : nullptr;
+        if (!task)
+            return;
+        m_durations.append(value);
+        if (ownStep) {
+            ActionManager::preUndoAction(m_current, 3, 0x2);
+            ActionManager::backAllTaskData();
+        }
+        // What the grid does, in short: the finish follows the duration in the task's unit.
+        task->Finish = TLTaskInfo::backwardsDateTime(m_current, task->Start, value, task->DurationUnits);
+        task->DurationSecs = TLTaskInfo::durationSecs(m_current, task->Start, task->Finish, task->DurationUnits);
+        if (ownStep)
+            ActionManager::addUndoAction();
+    }
     void milestone() override { ++m_milestoneCalls; }
     void applyTaskDate(const QDateTime &taskTime, unsigned int taskId, bool isStart) override
     {
