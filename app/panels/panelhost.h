@@ -26,6 +26,7 @@ public:
     virtual void updateUndoOrRedoBtn() { }
     virtual void updateViewPort(bool /*recompute*/) { }
     virtual void updateDockingPages() { }
+    virtual void setActSaveEnable(bool /*enabled*/) { }
     virtual void repaintGrid() { }
     virtual void repaintGridRow(TLTaskInfo * /*task*/) { }
     virtual void repaintChart() { }
