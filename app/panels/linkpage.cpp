@@ -1,5 +1,6 @@
 #include "panels/linkpage.h"
 
+#include "panels/pagestyle.h"
 #include "panels/panelhost.h"
 #include "widgets/tableview.h"
 #include "widgets/uiscale.h"
@@ -50,10 +51,7 @@ LinkPage::LinkPage(QWidget *parent)
 {
     if (!m_host)
         return;
-    setStyleSheet(QStringLiteral("background: #FFFFFF;"));
-    setAutoFillBackground(true);
-    setBackgroundRole(QPalette::Window);
-    setPalette(QPalette(QColor(255, 255, 255)));
+    paintPageWhite(this);
     createLinkPage();
 }
 
@@ -150,14 +148,7 @@ void LinkPage::resizeEvent(QResizeEvent *event)
     QWidget::resizeEvent(event);
     if (!m_tabWidget)
         return;
-    m_tabWidget->tabBar()->setMinimumWidth(m_tabWidget->width());
-    const int room = int(m_tabWidget->width() * 0.5 - 5);
-    const QString titles[2] = { tr("Predecessors"), tr("Successors") };
-    for (int i = 0; i < 2; ++i) {
-        QFont font;
-        font.setBold(i == m_tabWidget->currentIndex());
-        m_tabWidget->setTabText(i, QFontMetrics(font).elidedText(titles[i], Qt::ElideRight, room));
-    }
+    elideTabTitles(m_tabWidget, tr("Predecessors"), tr("Successors"));
 }
 
 void LinkPage::updateLinkPage()

@@ -1,7 +1,7 @@
 #ifndef LINKPAGE_H
 #define LINKPAGE_H
 
-#include <QStyledItemDelegate>
+#include "widgets/nofocusdelegate.h"
 #include <QWidget>
 
 class LinkPage;
@@ -62,13 +62,12 @@ private:
 
 // The editors of the link page's tables and the commits they make: one undo step per edit,
 // the link error box for a refused link.
-class ItemDelegate : public QStyledItemDelegate
+class ItemDelegate : public NoFocusDelegate
 {
     Q_OBJECT
 public:
     ItemDelegate(PanelHost *host, QWidget *parent);
 
-    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
     QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
     void setEditorData(QWidget *editor, const QModelIndex &index) const override;
     void setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const override;

@@ -31,7 +31,7 @@ const QList<unsigned int> &linksOf(const TLTaskInfo *task, bool predecessors)
 } // namespace
 
 ItemDelegate::ItemDelegate(PanelHost *host, QWidget *parent)
-    : QStyledItemDelegate(parent)
+    : NoFocusDelegate(parent)
     , m_host(host)
     , m_linkPage(host ? qobject_cast<LinkPage *>(parent) : nullptr)
 {
@@ -43,13 +43,6 @@ ItemDelegate::ItemDelegate(PanelHost *host, QWidget *parent)
     m_errorBox->setText(tr("Link error!"));
     m_errorBox->setWindowFlags(m_errorBox->windowFlags() | Qt::Window);
     m_errorBox->hide();
-}
-
-void ItemDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
-{
-    QStyleOptionViewItem plain(option);
-    plain.state &= ~QStyle::State_HasFocus;
-    QStyledItemDelegate::paint(painter, plain, index);
 }
 
 QWidget *ItemDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem &option, const QModelIndex &index) const

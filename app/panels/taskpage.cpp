@@ -1,5 +1,6 @@
 #include "panels/taskpage.h"
 
+#include "panels/pagestyle.h"
 #include "panels/panelhost.h"
 #include "ribbonkit/slider.h"
 #include "widgets/checkbox.h"
@@ -58,10 +59,7 @@ TaskPage::TaskPage(QWidget *parent)
 {
     if (!m_host)
         return;
-    setStyleSheet(QStringLiteral("background: #FFFFFF;"));
-    setAutoFillBackground(true);
-    setBackgroundRole(QPalette::Window);
-    setPalette(QPalette(QColor(255, 255, 255)));
+    paintPageWhite(this);
 
     createTaskPage();
     createResourcePage();
@@ -234,14 +232,7 @@ void TaskPage::resizeEvent(QResizeEvent *event)
     QWidget::resizeEvent(event);
     if (!m_tabWidget)
         return;
-    m_tabWidget->tabBar()->setMinimumWidth(m_tabWidget->width());
-    const int room = m_tabWidget->width() / 2 - 5;
-    const QString titles[2] = { tr("Task"), tr("Assign Resource") };
-    for (int i = 0; i < 2; ++i) {
-        QFont font;
-        font.setBold(i == m_tabWidget->currentIndex());
-        m_tabWidget->setTabText(i, QFontMetrics(font).elidedText(titles[i], Qt::ElideRight, room));
-    }
+    elideTabTitles(m_tabWidget, tr("Task"), tr("Assign Resource"));
 }
 
 void TaskPage::keyPressEvent(QKeyEvent *event)
@@ -660,15 +651,13 @@ void TaskPage::milestoneBarBox()
         m_host->milestoneBar();
 }
 
+// The display switches are views of the document, not edits: no step, nothing to save.
 void TaskPage::CriticalClicked()
 {
     TLDocument *doc = m_host ? m_host->currentDocument() : nullptr;
     if (!doc)
         return;
-    if (m_criticalBox->isChecked())
-        doc->setShowCritical();
-    else
-        doc->clearShowCritical();
+    doc->m_showCritical = m_criticalBox->isChecked();
     m_host->repaintChart();
 }
 
@@ -677,10 +666,7 @@ void TaskPage::DelayedClicked()
     TLDocument *doc = m_host ? m_host->currentDocument() : nullptr;
     if (!doc)
         return;
-    if (m_delayedBox->isChecked())
-        doc->setShowDelayed();
-    else
-        doc->clearShowDelayed();
+    doc->m_showDelayed = m_delayedBox->isChecked();
     m_host->repaintChart();
 }
 

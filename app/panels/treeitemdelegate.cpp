@@ -24,17 +24,10 @@ TLTaskInfo *activeTask(PanelHost *host)
 } // namespace
 
 TreeItemDelegate::TreeItemDelegate(PanelHost *host, QWidget *parent)
-    : QStyledItemDelegate(parent)
+    : NoFocusDelegate(parent)
     , m_host(host)
     , m_treeWidget(host ? qobject_cast<QTreeWidget *>(parent) : nullptr)
 {
-}
-
-void TreeItemDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
-{
-    QStyleOptionViewItem plain(option);
-    plain.state &= ~QStyle::State_HasFocus;
-    QStyledItemDelegate::paint(painter, plain, index);
 }
 
 QWidget *TreeItemDelegate::createEditor(

@@ -225,6 +225,11 @@ private slots:
         QVERIFY(!p.host.m_dates.first().isNull());
         QCOMPARE(TLTaskInfo::showDateTime(p.doc(), p.task(0)->Finish, false).date(), QDate(2024, 1, 12));
         QVERIFY(undoRedoRoundTrip(p.doc(), before, QStringLiteral("Modify")));
+
+        // Midnight stands for the whole day before it: the task still ends on the 11th.
+        p.page->finishEdit()->setDateTime(QDateTime(QDate(2024, 1, 11), QTime(0, 0)));
+        finishEditing(p.page->finishEdit());
+        QCOMPARE(TLTaskInfo::showDateTime(p.doc(), p.task(0)->Finish, false).date(), QDate(2024, 1, 11));
     }
 
     void durationAppliesOnceWhenEditingFinishes()
