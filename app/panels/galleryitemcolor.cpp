@@ -72,7 +72,8 @@ void GalleryItemColor::addStandardColors(Ribbon::RibbonGalleryGroup *group)
 {
     if (!group)
         return;
-    struct Standard {
+    struct Standard
+    {
         const char *caption;
         int r, g, b;
     };

@@ -38,10 +38,7 @@ QTableWidgetItem *cell(const QString &text, bool centred)
     return item;
 }
 
-QStringList headerLabels()
-{
-    return { LinkPage::tr("ID"), LinkPage::tr("Name"), LinkPage::tr("Lag") };
-}
+QStringList headerLabels() { return { LinkPage::tr("ID"), LinkPage::tr("Name"), LinkPage::tr("Lag") }; }
 
 } // namespace
 
@@ -120,17 +117,17 @@ void LinkPage::updateStyleSheet()
     const int h = 32;
     m_tabWidget->tabBar()->setMinimumHeight(h);
     m_tabWidget->tabBar()->setMaximumHeight(h);
-    QString sheet
-        = QStringLiteral(
-              "QTabBar::tab{height: %1px; border:none;}QTabBar::tab{width: %2px; border:none;}"
-              "QTabBar::tab:!selected{background: #DDDDDD;}QTabBar QToolButton::left-arrow{background-color: "
-              "transparent;}QTabBar::tab:!selected:hover{background: #B4B4B4;}QTabBar::tab:selected{background: "
-              "transparent; font-weight: bold; border-radius: 0px;}QTabBar::tab:hover{background: transparent;}")
-              .arg(h)
-              .arg(155 * UiScale::factor());
+    QString sheet = QStringLiteral(
+        "QTabBar::tab{height: %1px; border:none;}QTabBar::tab{width: %2px; border:none;}"
+        "QTabBar::tab:!selected{background: #DDDDDD;}QTabBar QToolButton::left-arrow{background-color: "
+        "transparent;}QTabBar::tab:!selected:hover{background: #B4B4B4;}QTabBar::tab:selected{background: "
+        "transparent; font-weight: bold; border-radius: 0px;}QTabBar::tab:hover{background: transparent;}")
+                        .arg(h)
+                        .arg(155 * UiScale::factor());
     if (m_tabWidget->currentIndex() == 0)
-        sheet += QStringLiteral("QTabBar::tab::next-selected{border-bottom-left-radius:5px;border-bottom-right-radius:"
-                                "0px}QTabBar::tab:last{border-bottom-left-radius: 0px;border-bottom-right-radius: 0px;}");
+        sheet
+            += QStringLiteral("QTabBar::tab::next-selected{border-bottom-left-radius:5px;border-bottom-right-radius:"
+                              "0px}QTabBar::tab:last{border-bottom-left-radius: 0px;border-bottom-right-radius: 0px;}");
     else if (m_tabWidget->currentIndex() == 1)
         sheet += QStringLiteral("QTabBar::tab:first{border-bottom-left-radius: 0px;border-bottom-right-radius: 5px;}"
                                 "QTabBar::tab:last{border-bottom-left-radius: 5px;border-bottom-right-radius: 0px;}");
@@ -201,7 +198,8 @@ void LinkPage::insertTableRow(QTableWidget *table, TLTaskInfo *task, int row, bo
     const double lag = getDurationValue(m_taskInfo, task, isPredecessor);
     const int unit = doc->getMinorUnit();
     const QString number = DataFormat::formatNumber(lag, 3, unit == TLTaskInfo::Minute ? 0 : 1, 1);
-    table->setItem(row, 2, cell(number + QLatin1Char(' ') + TLDocument::getNameByMinorUnit(unsigned(unit), false), true));
+    table->setItem(
+        row, 2, cell(number + QLatin1Char(' ') + TLDocument::getNameByMinorUnit(unsigned(unit), false), true));
 }
 
 double LinkPage::getDurationValue(TLTaskInfo *task, TLTaskInfo *linked, bool isPredecessor) const

@@ -102,8 +102,7 @@ void ItemDelegate::setEditorData(QWidget *editor, const QModelIndex &index) cons
 {
     if (index.column() == 0) {
         if (auto *edit = qobject_cast<QLineEdit *>(editor)) {
-            edit->setValidator(
-                new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[\\d]*")), edit));
+            edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[\\d]*")), edit));
             edit->setText(index.data(Qt::DisplayRole).toString());
         }
         return;
@@ -139,8 +138,8 @@ void ItemDelegate::showLinkError()
     if (!m_errorBox)
         return;
     QWidget *window = m_linkPage->window();
-    const QPoint at = window->mapToGlobal(
-        QPoint(window->width() - m_linkPage->width() / 2 - m_errorBox->width() / 2 - 30, 348));
+    const QPoint at
+        = window->mapToGlobal(QPoint(window->width() - m_linkPage->width() / 2 - m_errorBox->width() / 2 - 30, 348));
     m_errorBox->move(at);
     // Not modal: the page goes on while the box stays until the user closes it.
     m_errorBox->setVisible(true);
@@ -243,8 +242,7 @@ void ItemDelegate::durationEditFinished()
     ActionManager::backAllTaskData();
     // The lag is working time after the predecessor's finish; the successor moves to that exact
     // moment, not to the whole pixel of the chart nearest to it.
-    const unsigned int t
-        = TLTaskInfo::backwardsDateTime(doc, pred->Finish, value, unsigned(doc->getMinorUnit()));
+    const unsigned int t = TLTaskInfo::backwardsDateTime(doc, pred->Finish, value, unsigned(doc->getMinorUnit()));
     succ->updateMoveAfter(doc, c->positionFromSecs(t));
     doc->m_modified = true;
     ActionManager::addUndoAction();

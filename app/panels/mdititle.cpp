@@ -24,8 +24,8 @@ const int s_shownPart = 18;
 
 QPixmap docPicture(bool checked)
 {
-    return QPixmap(UiScale::picture(checked ? QStringLiteral(":/dock/%1/dock/6_doc.png")
-                                            : QStringLiteral(":/dock/%1/dock/6_doc_gray.png")));
+    return QPixmap(UiScale::picture(
+        checked ? QStringLiteral(":/dock/%1/dock/6_doc.png") : QStringLiteral(":/dock/%1/dock/6_doc_gray.png")));
 }
 
 QString toolTipOf(const TLDocument *document)
@@ -67,8 +67,8 @@ MdiButton::MdiButton(TLDocument *document, QWidget *parent)
     m_closeButton->setIconSize(QSize(UiScale::px(15), UiScale::px(15)));
     m_closeButton->setIcon(QIcon(UiScale::picture(QStringLiteral(":/backstage/%1/backstage/1_close.png"))));
     m_closeButton->setToolTip(tr("Close document"));
-    m_closeButton->setStyleSheet(QStringLiteral(
-        "QToolButton{border: none; background: transparent;}QToolButton:hover{background: #EEEEEE;}"));
+    m_closeButton->setStyleSheet(
+        QStringLiteral("QToolButton{border: none; background: transparent;}QToolButton:hover{background: #EEEEEE;}"));
     connect(m_closeButton, &QToolButton::clicked, this, &MdiButton::emitDelete);
 
     auto *layout = new QHBoxLayout(this);

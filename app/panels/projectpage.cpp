@@ -89,10 +89,10 @@ void ProjectPage::createProjectPage()
     m_projectUnitBox->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     m_projectUnitBox->setStyleSheet(
         QStringLiteral("QComboBox QAbstractItemView{outline:0px; background-color:#ffffff;}"));
-    m_projectUnitBox->addItems({ tr("Year"), tr("Quarter"), tr("Month"), tr("Week"), tr("Workday"), tr("Hour"),
-        tr("Minute") });
-    connect(m_projectUnitBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-        &ProjectPage::durationUnitChanged);
+    m_projectUnitBox->addItems(
+        { tr("Year"), tr("Quarter"), tr("Month"), tr("Week"), tr("Workday"), tr("Hour"), tr("Minute") });
+    connect(
+        m_projectUnitBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &ProjectPage::durationUnitChanged);
     m_projectUnitBox->setCurrentIndex(s_dayUnit);
 
     m_baselineCostBox = new DoubleSpinBox(this);
@@ -143,7 +143,7 @@ void ProjectPage::createProjectPage()
 
 void ProjectPage::blockSignalsBtn(bool block)
 {
-    for (QObject *control : std::initializer_list<QObject *>{ m_projectNameEdit, m_projectStartEdit,
+    for (QObject *control : std::initializer_list<QObject *> { m_projectNameEdit, m_projectStartEdit,
              m_projectFinishEdit, m_projectDurationEdit, m_projectUnitBox, m_totalCostEdit, m_residualCostEdit })
         control->blockSignals(block);
     m_baselineCostBox->blockSignals(block);
@@ -173,8 +173,8 @@ void ProjectPage::updateProjectPage()
         s = f = unsigned(todayAt(0).toSecsSinceEpoch());
     m_projectStartEdit->setDateTime(TLTaskInfo::showDateTime(doc, s, true));
     m_projectFinishEdit->setDateTime(TLTaskInfo::showDateTime(doc, f, false));
-    m_projectDurationEdit->setText(QString::number(
-        doc->getDurationValue(s, f, unsigned(doc->m_projectUnit), true), 'g', 6));
+    m_projectDurationEdit->setText(
+        QString::number(doc->getDurationValue(s, f, unsigned(doc->m_projectUnit), true), 'g', 6));
     m_projectUnitBox->setCurrentIndex(doc->m_projectUnit);
     m_baselineCostBox->setText(moneyText(doc->m_baselineCost));
     m_totalCostEdit->setText(moneyText(doc->getToltalCost()));

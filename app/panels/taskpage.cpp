@@ -106,8 +106,8 @@ void TaskPage::createTaskPage()
     stretchFixed(m_priorityBox);
     m_priorityBox->addItem(TranslateText::s_translateText.value(0));
     for (int p = 1; p <= s_highestPriority; ++p)
-        m_priorityBox->addItem(QIcon(UiScale::picture(QStringLiteral(":/priority/%1/priority/%2.png").arg(p))),
-            tr("Priority %1").arg(p));
+        m_priorityBox->addItem(
+            QIcon(UiScale::picture(QStringLiteral(":/priority/%1/priority/%2.png").arg(p))), tr("Priority %1").arg(p));
     m_priorityBox->setStyleSheet(unitSetStyle());
     connect(m_priorityBox, QOverload<int>::of(&QComboBox::activated), this, &TaskPage::onPriorityComboBox);
 
@@ -165,11 +165,11 @@ void TaskPage::createTaskPage()
 
     m_durationUnitBox = new QComboBox(m_taskInfoPage);
     m_durationUnitBox->setFixedSize(UiScale::px(78), fieldHeight);
-    m_durationUnitBox->addItems({ tr("Year"), tr("Quarter"), tr("Month"), tr("Week"), tr("Workday"), tr("Hour"),
-        tr("Minute") });
+    m_durationUnitBox->addItems(
+        { tr("Year"), tr("Quarter"), tr("Month"), tr("Week"), tr("Workday"), tr("Hour"), tr("Minute") });
     m_durationUnitBox->setStyleSheet(unitSetStyle());
-    connect(m_durationUnitBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-        &TaskPage::durationUnitChanged);
+    connect(
+        m_durationUnitBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &TaskPage::durationUnitChanged);
 
     auto *column = new QVBoxLayout(m_taskInfoPage);
     column->setContentsMargins(UiScale::px(15), UiScale::px(25), UiScale::px(20), 0);
@@ -244,8 +244,7 @@ void TaskPage::keyPressEvent(QKeyEvent *event)
 
 void TaskPage::updateTimeFormat()
 {
-    const QString format
-        = DataFormat::s_dateFormats.value(DataFormat::s_deftDateFmt) + QStringLiteral("      hh:mm");
+    const QString format = DataFormat::s_dateFormats.value(DataFormat::s_deftDateFmt) + QStringLiteral("      hh:mm");
     if (m_startEdit)
         m_startEdit->setDisplayFormat(format);
     if (m_finishEdit)
@@ -254,7 +253,7 @@ void TaskPage::updateTimeFormat()
 
 void TaskPage::btnBlockSignals(bool block)
 {
-    for (QObject *control : std::initializer_list<QObject *>{ m_nameEdit, m_priorityBox, m_progressSpin,
+    for (QObject *control : std::initializer_list<QObject *> { m_nameEdit, m_priorityBox, m_progressSpin,
              m_progressSlider, m_startEdit, m_finishEdit, m_durationSpin, m_durationUnitBox, m_milestoneBox })
         control->blockSignals(block);
 }
@@ -264,7 +263,7 @@ void TaskPage::updateTaskPage(TLTaskInfo *task)
     if (!task)
         return;
     const bool open = !task->isParent();
-    for (QWidget *w : std::initializer_list<QWidget *>{
+    for (QWidget *w : std::initializer_list<QWidget *> {
              m_progressSpin, m_progressSlider, m_finishEdit, m_durationSpin, m_milestoneBox })
         w->setEnabled(open);
     m_startEdit->setEnabled(true);
@@ -290,7 +289,7 @@ void TaskPage::updateTaskInfoPage()
     TLTaskInfo *task = m_taskInfo;
     updateTaskPage(task);
     if (m_host->selectedRows().size() >= 2) {
-        for (QWidget *w : std::initializer_list<QWidget *>{
+        for (QWidget *w : std::initializer_list<QWidget *> {
                  m_nameEdit, m_startEdit, m_finishEdit, m_durationUnitBox, m_durationSpin })
             w->setEnabled(false);
     } else {
@@ -511,8 +510,8 @@ void TaskPage::applyProgress(int value, bool fromSlider)
         updateTreeAndGanttView(false);
     }
     if (heldBack) {
-        MsgBox::information(this, tr("Set Reminders"), tr("Make sure the front task is complete."), tr("Ok"),
-            tr("Close"));
+        MsgBox::information(
+            this, tr("Set Reminders"), tr("Make sure the front task is complete."), tr("Ok"), tr("Close"));
         if (fromSlider && rows.size() == 1) {
             const QSignalBlocker quietSlider(m_progressSlider);
             const QSignalBlocker quietSpin(m_progressSpin);

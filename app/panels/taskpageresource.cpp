@@ -125,7 +125,8 @@ void TaskPage::updateResourceWidget()
     m_resourceTree->setColumnWidth(0, UiScale::px(sheet.isEmpty() ? 100 : 165));
 
     // Groups in order of first appearance; a resource without group is an entry of its own.
-    struct Entry {
+    struct Entry
+    {
         QString group;
         QStringList names;
     };
@@ -143,7 +144,7 @@ void TaskPage::updateResourceWidget()
             }
         }
         if (at < 0) {
-            entries.append(Entry{ resource->Group, {} });
+            entries.append(Entry { resource->Group, {} });
             at = entries.size() - 1;
         }
         entries[at].names.append(resource->Name);
@@ -193,7 +194,8 @@ void TaskPage::updateItemText(TLDocument *document, Resource *assignment, Resour
     }
     setCell(item, 1, number(assignment->Percent * 100) + QLatin1Char('%'));
     const double work = TLTaskInfo::getDurationValue(document, assignment->WorkSecs, int(m_taskInfo->DurationUnits));
-    setCell(item, 2, number(work) + QLatin1Char(' ') + TLDocument::getNameByMinorUnit(m_taskInfo->DurationUnits, false));
+    setCell(
+        item, 2, number(work) + QLatin1Char(' ') + TLDocument::getNameByMinorUnit(m_taskInfo->DurationUnits, false));
 }
 
 void TaskPage::updateOutOfRangeValue(Resource *assignment, unsigned int durationSecs)

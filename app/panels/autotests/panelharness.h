@@ -84,7 +84,7 @@ public:
     {
         TLTaskInfo *task = m_current->getTaskInfoByRow(row);
         m_current->m_taskCollection->setTaskInfoActive(task);
-        m_selected = QList<int>{ row } + alsoSelected;
+        m_selected = QList<int> { row } + alsoSelected;
         return task;
     }
 

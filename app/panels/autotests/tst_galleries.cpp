@@ -199,7 +199,7 @@ private slots:
         QFETCH(int, entry);
         TestPanelHost host;
         TLDocument *doc = host.open(QStringLiteral("A\n"));
-        QList<QByteArray> states{ ProjectFixture::snapshot(*doc) };
+        QList<QByteArray> states { ProjectFixture::snapshot(*doc) };
         TLTaskInfo *task = doc->getTaskInfoByRow(0);
         for (int i = 0; i < 3; ++i) {
             ActionManager::preUndoAction(doc, 3, 0x2);

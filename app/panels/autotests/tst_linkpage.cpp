@@ -79,6 +79,7 @@ private slots:
         QCOMPARE(p.page->predecessorTable()->item(0, 1)->text(), QStringLiteral("A"));
         QCOMPARE(p.page->predecessorTable()->item(0, 2)->text(), QStringLiteral("2 d"));
         QVERIFY(!p.page->predecessorTable()->item(1, 0));
+        p.host.grab(QRect(0, 0, 400, 300)).save(QStringLiteral("/tmp/panels-link-page.png"));
 
         p.doc()->m_taskCollection->setTaskInfoActive(nullptr);
         p.page->updateLinkPage();
@@ -91,7 +92,7 @@ private slots:
         Page p(QStringLiteral("A\nB\nC\n"), 2);
         const QByteArray before = ProjectFixture::snapshot(*p.doc());
         p.typeId(0, QStringLiteral("1"));
-        QCOMPARE(p.task(2)->Predecessors, QList<unsigned int>{ 1 });
+        QCOMPARE(p.task(2)->Predecessors, QList<unsigned int> { 1 });
         QCOMPARE(p.steps(), 1); // Return and the editor's end of editing: one effect
         QVERIFY(undoRedoRoundTrip(p.doc(), before, QStringLiteral("Link")));
         QCOMPARE(p.table()->item(0, 1)->text(), QStringLiteral("A"));
@@ -117,9 +118,9 @@ private slots:
         QCOMPARE(p.steps(), 0);
         box = qobject_cast<QComboBox *>(p.edit(0, 1));
         box->activated(1);
-        QCOMPARE(p.task(2)->Predecessors, QList<unsigned int>{ 2 });
+        QCOMPARE(p.task(2)->Predecessors, QList<unsigned int> { 2 });
         QVERIFY(p.task(0)->Depends.isEmpty());
-        QCOMPARE(p.doc()->m_actionManager.undoActionNames(), QStringList{ QStringLiteral("Link") });
+        QCOMPARE(p.doc()->m_actionManager.undoActionNames(), QStringList { QStringLiteral("Link") });
     }
 
     void refusedLinksShowTheBox_data()

@@ -140,7 +140,7 @@ private slots:
         strip.title->setCurrentDoc(strip.docs.at(current));
         QSignalSpy changed(strip.title, &MdiTitle::docChanged);
         QTest::mouseClick(strip.title->buttons().at(closed)->closeButton(), Qt::LeftButton);
-        QCOMPARE(strip.host.m_removed, QList<TLDocument *>{ strip.docs.at(closed) });
+        QCOMPARE(strip.host.m_removed, QList<TLDocument *> { strip.docs.at(closed) });
         QCOMPARE(strip.title->buttons().size(), 2);
         QCOMPARE(changed.size(), signalled ? 1 : 0);
         if (signalled)
@@ -170,8 +170,8 @@ private slots:
             doc->m_modified = true;
         strip.host.m_refuse = { strip.docs.at(1) };
         QVERIFY(!strip.title->closeDoc(nullptr, true));
-        QCOMPARE(strip.host.m_asked, (QList<TLDocument *>{ strip.docs.at(2), strip.docs.at(1) }));
-        QCOMPARE(strip.host.m_removed, QList<TLDocument *>{ strip.docs.at(2) });
+        QCOMPARE(strip.host.m_asked, (QList<TLDocument *> { strip.docs.at(2), strip.docs.at(1) }));
+        QCOMPARE(strip.host.m_removed, QList<TLDocument *> { strip.docs.at(2) });
         QCOMPARE(strip.title->buttons().size(), 2);
         QCOMPARE(strip.title->currentIndex(), 1);
 

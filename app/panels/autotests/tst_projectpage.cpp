@@ -50,7 +50,7 @@ private slots:
 
     void emptyDocument()
     {
-        Page p{ QString() };
+        Page p { QString() };
         QCOMPARE(p.page->startEdit()->date(), QDate::currentDate());
         QCOMPARE(p.page->finishEdit()->date(), QDate::currentDate().addDays(-1));
         QCOMPARE(p.page->durationEdit()->text(), QStringLiteral("0"));
@@ -71,8 +71,8 @@ private slots:
         const int length = p.page->durationEdit()->text().toInt();
         p.page->startEdit()->setDate(QDate(2024, 1, 9));
         QTest::keyClick(p.page->startEdit(), Qt::Key_Return);
-        QCOMPARE(p.startDates(), (QList<QDate>{ before.at(0).addDays(1), before.at(1).addDays(1),
-                                     before.at(2).addDays(1) }));
+        QCOMPARE(p.startDates(),
+            (QList<QDate> { before.at(0).addDays(1), before.at(1).addDays(1), before.at(2).addDays(1) }));
         p.page->updateProjectPage();
         QCOMPARE(p.page->durationEdit()->text().toInt(), length);
         QVERIFY(undoRedoRoundTrip(p.doc(), saved, QStringLiteral("Modify")));

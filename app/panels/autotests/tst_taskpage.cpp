@@ -66,7 +66,7 @@ private slots:
         // A summary: progress, end, duration and milestone closed; start and unit open.
         p.host.select(0);
         p.page->updateTaskInfoPage();
-        for (QWidget *closed : std::initializer_list<QWidget *>{ p.page->progressSpin(), p.page->progressSlider(),
+        for (QWidget *closed : std::initializer_list<QWidget *> { p.page->progressSpin(), p.page->progressSlider(),
                  p.page->finishEdit(), p.page->durationSpin(), p.page->milestoneBox() })
             QVERIFY(!closed->isEnabled());
         QVERIFY(p.page->startEdit()->isEnabled());
@@ -75,7 +75,7 @@ private slots:
         // Several rows: the single-task fields close.
         p.host.select(1, { 2 });
         p.page->updateTaskInfoPage();
-        for (QWidget *closed : std::initializer_list<QWidget *>{ p.page->nameEdit(), p.page->startEdit(),
+        for (QWidget *closed : std::initializer_list<QWidget *> { p.page->nameEdit(), p.page->startEdit(),
                  p.page->finishEdit(), p.page->durationSpin(), p.page->durationUnitBox() })
             QVERIFY(!closed->isEnabled());
         QVERIFY(p.page->priorityBox()->isEnabled());
@@ -104,7 +104,7 @@ private slots:
         DialogSeam::queueButton(QStringLiteral("Cancel"));
         p.page->nameEdit()->setText(QStringLiteral("A"));
         finishEditing(p.page->nameEdit());
-        QCOMPARE(DialogSeam::asked(), QStringList{ QStringLiteral("Tavloplan") });
+        QCOMPARE(DialogSeam::asked(), QStringList { QStringLiteral("Tavloplan") });
         QCOMPARE(p.task(1)->Name, QStringLiteral("B"));
         QCOMPARE(p.page->nameEdit()->text(), QStringLiteral("B"));
         QCOMPARE(p.steps(), 0);
@@ -137,13 +137,13 @@ private slots:
         QTest::addColumn<int>("value");
         QTest::addColumn<QList<int>>("percents");
         QTest::addColumn<bool>("warned");
-        QTest::newRow("held back by an unfinished predecessor")
-            << "A | pct=80\nB | after=1\nC | after=2 | pct=30\n" << 50 << QList<int>{ 80, 0, 30 } << true;
-        QTest::newRow("below 100 resets the successors")
-            << "A | pct=100\nB | after=1\nC | after=2 | pct=30\n" << 60 << QList<int>{ 100, 60, 0 } << false;
-        QTest::newRow("100 leaves the successors")
-            << "A | pct=100\nB | after=1\nC | after=2 | pct=30\n" << 100 << QList<int>{ 100, 100, 30 } << false;
-        QTest::newRow("0 is a step even at 0") << "A\nB\nC\n" << 0 << QList<int>{ 0, 0, 0 } << false;
+        QTest::newRow("held back by an unfinished predecessor") << "A | pct=80\nB | after=1\nC | after=2 | pct=30\n"
+                                                                << 50 << QList<int> { 80, 0, 30 } << true;
+        QTest::newRow("below 100 resets the successors") << "A | pct=100\nB | after=1\nC | after=2 | pct=30\n"
+                                                         << 60 << QList<int> { 100, 60, 0 } << false;
+        QTest::newRow("100 leaves the successors") << "A | pct=100\nB | after=1\nC | after=2 | pct=30\n"
+                                                   << 100 << QList<int> { 100, 100, 30 } << false;
+        QTest::newRow("0 is a step even at 0") << "A\nB\nC\n" << 0 << QList<int> { 0, 0, 0 } << false;
     }
     void progressRule()
     {
@@ -160,7 +160,7 @@ private slots:
         for (int row = 0; row < percents.size(); ++row)
             QCOMPARE(qRound(p.task(row)->Percent * 100), percents.at(row));
         QCOMPARE(DialogSeam::messageTexts(),
-            warned ? QStringList{ QStringLiteral("Make sure the front task is complete.") } : QStringList());
+            warned ? QStringList { QStringLiteral("Make sure the front task is complete.") } : QStringList());
         QCOMPARE(p.page->progressSlider()->value(), value);
         QVERIFY(undoRedoRoundTrip(p.doc(), before, QStringLiteral("Modify")));
     }
@@ -238,7 +238,7 @@ private slots:
         p.page->durationSpin()->setValue(5);
         QVERIFY(p.host.m_durations.isEmpty()); // not per keystroke
         finishEditing(p.page->durationSpin());
-        QCOMPARE(p.host.m_durations, QList<double>{ 5.0 });
+        QCOMPARE(p.host.m_durations, QList<double> { 5.0 });
         finishEditing(p.page->durationSpin()); // the value the task now has
         QCOMPARE(p.host.m_durations.size(), 1);
     }
@@ -249,7 +249,7 @@ private slots:
         const QByteArray before = ProjectFixture::snapshot(*p.doc());
         p.page->durationUnitBox()->setCurrentIndex(TLTaskInfo::Hour);
         QCOMPARE(p.task(0)->DurationUnits, unsigned(TLTaskInfo::Hour));
-        QCOMPARE(p.host.m_durations, QList<double>{ 2.0 });
+        QCOMPARE(p.host.m_durations, QList<double> { 2.0 });
         QVERIFY(p.doc()->m_modified);
         QVERIFY(undoRedoRoundTrip(p.doc(), before, QStringLiteral("Modify")));
     }
@@ -260,8 +260,8 @@ private slots:
         p.host.resize(400, 700);
         p.host.show();
         QVERIFY(QTest::qWaitForWindowExposed(&p.host));
-        QTest::mouseClick(p.page->criticalBox(), Qt::LeftButton, Qt::NoModifier,
-            p.page->criticalBox()->rect().center());
+        QTest::mouseClick(
+            p.page->criticalBox(), Qt::LeftButton, Qt::NoModifier, p.page->criticalBox()->rect().center());
         QVERIFY(p.page->criticalBox()->isChecked());
         QVERIFY(p.doc()->m_showCritical);
         p.page->delayedBox()->click();

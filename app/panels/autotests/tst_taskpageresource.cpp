@@ -10,6 +10,7 @@
 #include "resourceinfodata.h"
 
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTreeWidget>
 #include <QtTest>
 
@@ -68,6 +69,12 @@ private slots:
         QCOMPARE(p.row(QStringLiteral("Ann"))->text(2), QStringLiteral("4 d"));
         QCOMPARE(p.row(QStringLiteral("Van"))->text(2), QStringLiteral("--"));
         QCOMPARE(p.page->minimumHeight(), 500);
+        p.page->tabWidget()->setCurrentIndex(1);
+        p.host.resize(340, 520);
+        p.host.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&p.host));
+        p.page->resize(340, 520);
+        p.page->grab().save(QStringLiteral("/tmp/panels-resource-tab.png"));
 
         // Several rows selected: the tab closes.
         p.host.select(0, { 1 });
@@ -83,11 +90,21 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("unitText");
         QTest::addColumn<QString>("workText");
-        QTest::newRow("50 on a 4-day task") << "Cid" << 1 << "50" << "50%" << "2 d";
-        QTest::newRow("grouped digits") << "Cid" << 1 << "1,500" << "1,500%" << "60 d";
-        QTest::newRow("negative is 0") << "Cid" << 1 << "-3" << "0%" << "0 d";
-        QTest::newRow("work sets the units") << "Cid" << 2 << "1" << "25%" << "1 d";
-        QTest::newRow("material: plain number") << "Van" << 1 << "2" << "2" << "--";
+        QTest::newRow("50 on a 4-day task") << "Cid" << 1 << "50"
+                                            << "50%"
+                                            << "2 d";
+        QTest::newRow("grouped digits") << "Cid" << 1 << "1,500"
+                                        << "1,500%"
+                                        << "60 d";
+        QTest::newRow("negative is 0") << "Cid" << 1 << "-3"
+                                       << "0%"
+                                       << "0 d";
+        QTest::newRow("work sets the units") << "Cid" << 2 << "1"
+                                             << "25%"
+                                             << "1 d";
+        QTest::newRow("material: plain number") << "Van" << 1 << "2"
+                                                << "2"
+                                                << "--";
     }
     void typedUnits()
     {
