@@ -126,8 +126,15 @@ void TaskPage::createTaskPage()
     m_progressSpin->setValue(0);
     m_progressSpin->setFixedSize(UiScale::px(60), UiScale::px(24));
     // Applied when the editing finishes, not on every keystroke: a typed "50" is one edit.
-    connect(m_progressSpin, &QSpinBox::editingFinished, this,
-        [this] { onProgressEditText(QString::number(m_progressSpin->value())); });
+    // Leaving the box without typing is no edit (0 % would otherwise record a step each time);
+    // Return confirms the value shown, which the box reports as a change.
+    connect(m_progressSpin, QOverload<int>::of(&QSpinBox::valueChanged), this, [this] { m_progressTyped = true; });
+    connect(m_progressSpin, &QSpinBox::editingFinished, this, [this] {
+        if (!m_progressTyped)
+            return;
+        m_progressTyped = false;
+        onProgressEditText(QString::number(m_progressSpin->value()));
+    });
 
     m_milestoneBox = new CheckBox(tr("Milestone"), m_taskInfoPage);
     connect(m_milestoneBox, &QCheckBox::clicked, this, &TaskPage::milestone);

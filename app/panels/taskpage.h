@@ -122,6 +122,8 @@ private:
     QString m_oldItemText;
     bool m_itemDoubleClicked = false;
     int m_treeItemCount = 0;
+    // The progress box's value was changed by the user since its last commit.
+    bool m_progressTyped = false;
 };
 
 #endif

@@ -163,6 +163,11 @@ private slots:
             warned ? QStringList { QStringLiteral("Make sure the front task is complete.") } : QStringList());
         QCOMPARE(p.page->progressSlider()->value(), value);
         QVERIFY(undoRedoRoundTrip(p.doc(), before, QStringLiteral("Modify")));
+
+        // Leaving the box without typing is no edit.
+        QFocusEvent leave(QEvent::FocusOut, Qt::TabFocusReason);
+        QApplication::sendEvent(p.page->progressSpin(), &leave);
+        QCOMPARE(p.doc()->m_actionManager.m_undoStack.size(), 1);
     }
 
     // The spin box visits the rows from the last to the first, the slider the other way, so a
