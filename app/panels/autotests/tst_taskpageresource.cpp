@@ -9,6 +9,7 @@
 #include "resourceinfo.h"
 #include "resourceinfodata.h"
 
+#include <QDoubleSpinBox>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTreeWidget>
@@ -133,6 +134,24 @@ private slots:
         const Resource *cid = p.task()->getResourceByName(QStringLiteral("Cid"));
         QCOMPARE(cid->WorkSecs, 1209600000u);
         QCOMPARE(cid->Percent, 1209600000.0 / p.task()->DurationSecs);
+    }
+
+    // A milestone has no duration to share work over: typed work gives no units.
+    void workOnAMilestone()
+    {
+        TestPanelHost host;
+        TLDocument *doc = host.open(QStringLiteral("M | milestone\nOther | res=Ann\n"));
+        host.select(0);
+        auto *page = new TaskPage(&host);
+        page->updateTaskInfoPage();
+        QCOMPARE(page->durationSpin()->value(), 0.0);
+        QTreeWidgetItem *ann = page->resourceTree()->findItems(QStringLiteral("Ann"), Qt::MatchExactly).value(0);
+        ann->setText(2, QStringLiteral("3"));
+        const Resource *assignment = doc->getTaskInfoByRow(0)->getResourceByName(QStringLiteral("Ann"));
+        QVERIFY(assignment);
+        QCOMPARE(assignment->Percent, 0.0);
+        QCOMPARE(assignment->WorkSecs, 0u);
+        QCOMPARE(ann->text(1), QStringLiteral("0%"));
     }
 
     void uncheckingTheGroup()
