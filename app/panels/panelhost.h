@@ -43,8 +43,9 @@ public:
     virtual void showGridDuration(double /*value*/) { }
     virtual void milestone() { }
     virtual void milestoneBar() { }
-    // Moves the task's start to (or its finish to one second before) the task time given,
-    // whether or not the grid shows the date's column; makes no undo step of its own.
+    // Moves the task's start to the task time given, or, for a finish, ends the task one second
+    // after it (the time given is the task's last second); whether or not the grid shows the
+    // date's column. Makes no undo step of its own.
     virtual void applyTaskDate(const QDateTime & /*taskTime*/, unsigned int /*taskId*/, bool /*isStart*/) { }
     // Keyboard focus to the chart, or to the splitter that holds grid and chart.
     virtual void focusChart() { }
