@@ -1,0 +1,128 @@
+#ifndef PANELHARNESS_H
+#define PANELHARNESS_H
+
+// A stand-in for the main window: a plain widget that is the panels' host, holds the open
+// documents and records what the pages ask of it.
+#include "panels/panelhost.h"
+#include "testsupport/projectfixture.h"
+
+#include "tltaskcollection.h"
+
+#include <QDebug>
+#include <QWidget>
+
+#include <memory>
+#include <vector>
+
+class TestPanelHost : public QWidget, public PanelHost
+{
+public:
+    TLDocument *currentDocument() const override { return m_current; }
+    QList<int> selectedRows() const override { return m_selected; }
+    void updateUndoOrRedoBtn() override { ++m_undoButtonCalls; }
+    void repaintChart() override { ++m_chartRepaints; }
+    void applyDuration(double value, bool ownStep) override
+    {
+        TLTaskInfo *task = m_current ? m_current->m_taskCollection->activeTask : nullptr;
+        if (!task)
+            return;
+        m_durations.append(value);
+        if (ownStep) {
+            ActionManager::preUndoAction(m_current, 3, 0x2);
+            ActionManager::backAllTaskData();
+        }
+        // What the grid does, in short: the finish follows the duration in the task's unit.
+        task->Finish = TLTaskInfo::backwardsDateTime(m_current, task->Start, value, task->DurationUnits);
+        task->DurationSecs = TLTaskInfo::durationSecs(m_current, task->Start, task->Finish, task->DurationUnits);
+        if (ownStep)
+            ActionManager::addUndoAction();
+    }
+    void milestone() override { ++m_milestoneCalls; }
+    void applyTaskDate(const QDateTime &taskTime, unsigned int taskId, bool isStart) override
+    {
+        TLTaskInfo *task = m_current ? m_current->getTaskInfoByID(taskId) : nullptr;
+        if (!task)
+            return;
+        // What the chart does, in short: a start moves the bar, a finish is exclusive.
+        const unsigned int t = unsigned(taskTime.toSecsSinceEpoch());
+        if (isStart) {
+            const unsigned int length = task->Finish - task->Start;
+            task->Start = t;
+            task->Finish = t + length;
+        } else {
+            task->Finish = t + 1;
+        }
+        m_current->m_modified = true;
+        m_dates.append(taskTime);
+    }
+    bool canClose(TLDocument *document) override
+    {
+        m_asked.append(document);
+        return !m_refuse.contains(document);
+    }
+    void removeDocument(TLDocument *document) override
+    {
+        m_removed.append(document);
+        for (auto it = m_documents.begin(); it != m_documents.end(); ++it) {
+            if (it->get() == document) {
+                m_documents.erase(it);
+                break;
+            }
+        }
+    }
+
+    // Opens a document built from a description and makes it current.
+    TLDocument *open(const QString &description, const QString &name = QStringLiteral("Plan"))
+    {
+        m_documents.push_back(ProjectFixture::build(description));
+        m_current = m_documents.back().get();
+        m_current->m_fileName = name;
+        return m_current;
+    }
+    // Makes the task of a row the grid's current and only selected row.
+    TLTaskInfo *select(int row, const QList<int> &alsoSelected = {})
+    {
+        TLTaskInfo *task = m_current->getTaskInfoByRow(row);
+        m_current->m_taskCollection->setTaskInfoActive(task);
+        m_selected = QList<int> { row } + alsoSelected;
+        return task;
+    }
+
+    std::vector<std::unique_ptr<TLDocument>> m_documents;
+    TLDocument *m_current = nullptr;
+    QList<int> m_selected;
+    int m_undoButtonCalls = 0;
+    int m_chartRepaints = 0;
+    int m_milestoneCalls = 0;
+    QList<double> m_durations;
+    QList<QDateTime> m_dates;
+    QList<TLDocument *> m_asked;
+    QList<TLDocument *> m_refuse;
+    QList<TLDocument *> m_removed;
+};
+
+// Checks that the last edit was one undo step of this name that takes the document back to
+// `before`, and that redo brings the edit back.
+inline bool undoRedoRoundTrip(TLDocument *doc, const QByteArray &before, const QString &name)
+{
+    const QByteArray after = ProjectFixture::snapshot(*doc);
+    const QStringList names = doc->m_actionManager.undoActionNames();
+    if (names.isEmpty() || names.first() != name) {
+        qWarning() << "undo steps" << names << "expected last" << name;
+        return false;
+    }
+    const int depth = names.size();
+    doc->m_actionManager.undo(1);
+    if (ProjectFixture::snapshot(*doc) != before) {
+        qWarning() << "undo did not restore the document";
+        return false;
+    }
+    doc->m_actionManager.redo();
+    if (ProjectFixture::snapshot(*doc) != after || doc->m_actionManager.undoActionNames().size() != depth) {
+        qWarning() << "redo did not bring the edit back";
+        return false;
+    }
+    return true;
+}
+
+#endif

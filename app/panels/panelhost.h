@@ -1,0 +1,63 @@
+#ifndef PANELHOST_H
+#define PANELHOST_H
+
+// What the side panel's pages and the document tab strip need of the window that holds them:
+// the current document, the task grid's selection, and the refreshes and commands an edit asks
+// for. The main window implements it; a page finds it by casting its parent, and stays empty
+// when the parent is no host. Tests give a small stand-in, so the panels never depend on the
+// shell, the grid or the chart.
+#include <QList>
+
+class QDateTime;
+class TLDocument;
+class TLTaskInfo;
+
+class PanelHost
+{
+public:
+    virtual ~PanelHost() = default;
+
+    // Null when no document is open.
+    virtual TLDocument *currentDocument() const = 0;
+    // The grid's selected rows (visible row numbers, in the grid's selection order).
+    virtual QList<int> selectedRows() const = 0;
+
+    // Refreshes after an edit.
+    virtual void updateUndoOrRedoBtn() { }
+    virtual void updateViewPort(bool /*recompute*/) { }
+    virtual void updateDockingPages() { }
+    virtual void setActSaveEnable(bool /*enabled*/) { }
+    virtual void repaintGrid() { }
+    virtual void repaintGridRow(TLTaskInfo * /*task*/) { }
+    virtual void repaintChart() { }
+    // The grid closes its in-place cell editors.
+    virtual void closeGridEditors() { }
+    // The chart widens its time range when it no longer fills the view.
+    virtual void fitChartWidth() { }
+
+    // Task commands that belong to the grid and the chart.
+    // Applies a duration number in the task's unit to the grid's current task: as a "Modify"
+    // step of its own, or, without `ownStep`, inside the step the caller has open.
+    virtual void applyDuration(double /*value*/, bool /*ownStep*/) { }
+    // The grid's in-place duration editor, when it exists, shows the number.
+    virtual void showGridDuration(double /*value*/) { }
+    virtual void milestone() { }
+    virtual void milestoneBar() { }
+    // Moves the task's start to the task time given, or, for a finish, ends the task one second
+    // after it (the time given is the task's last second); whether or not the grid shows the
+    // date's column. Makes no undo step of its own.
+    virtual void applyTaskDate(const QDateTime & /*taskTime*/, unsigned int /*taskId*/, bool /*isStart*/) { }
+    // Keyboard focus to the chart, or to the splitter that holds grid and chart.
+    virtual void focusChart() { }
+    virtual void focusViews() { }
+    // The resource sheet dialog.
+    virtual void editResources() { }
+
+    // Documents, for the tab strip.
+    // Asks to save a modified document; false when the user cancels.
+    virtual bool canClose(TLDocument * /*document*/) { return true; }
+    // Removes the document from the open documents and deletes it.
+    virtual void removeDocument(TLDocument * /*document*/) { }
+};
+
+#endif

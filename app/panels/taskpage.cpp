@@ -1,0 +1,689 @@
+#include "panels/taskpage.h"
+
+#include "panels/pagestyle.h"
+#include "panels/panelhost.h"
+#include "ribbonkit/slider.h"
+#include "widgets/checkbox.h"
+#include "widgets/msgbox.h"
+#include "widgets/uiscale.h"
+
+#include "actionmanager.h"
+#include "dataformat.h"
+#include "tldocument.h"
+#include "tltaskcollection.h"
+#include "tltaskinfo.h"
+#include "translatetext.h"
+
+#include <QCalendarWidget>
+#include <QComboBox>
+#include <QDateTimeEdit>
+#include <QDoubleSpinBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSpinBox>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+const int s_modifyName = 3;
+const unsigned int s_changedTasks = 0x2;
+const int s_highestPriority = 8;
+
+QLabel *fieldLabel(const QString &text, QWidget *parent)
+{
+    auto *label = new QLabel(text, parent);
+    label->setMinimumWidth(UiScale::px(77));
+    return label;
+}
+
+QHBoxLayout *row(QWidget *label, QWidget *field)
+{
+    auto *line = new QHBoxLayout;
+    line->setContentsMargins(0, 0, 0, 0);
+    line->addWidget(label);
+    line->addWidget(field);
+    return line;
+}
+
+QString unitSetStyle() { return QStringLiteral("QComboBox QAbstractItemView{outline:0px;}"); }
+
+} // namespace
+
+TaskPage::TaskPage(QWidget *parent)
+    : QWidget(parent)
+    , m_host(dynamic_cast<PanelHost *>(parent))
+{
+    if (!m_host)
+        return;
+    paintPageWhite(this);
+
+    createTaskPage();
+    createResourcePage();
+
+    m_tabWidget = new QTabWidget(this);
+    m_tabWidget->setFont(QFont());
+    m_tabWidget->tabBar()->setFont(QFont());
+    m_tabWidget->setUsesScrollButtons(false);
+    m_tabWidget->setMinimumHeight(UiScale::px(370));
+    m_tabWidget->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    m_tabWidget->addTab(m_taskInfoPage, tr("Task"));
+    m_tabWidget->addTab(m_resourcePage, tr("Assign Resource"));
+    m_tabWidget->tabBar()->setFixedHeight(UiScale::px(32));
+    m_tabWidget->setCurrentIndex(0);
+    m_tabWidget->setStyleSheet(
+        QStringLiteral("QTabBar::tab{background:#e0e0e0; color:black;height:32px}QTabBar::tab:hover{background:rgb("
+                       "108,108,108)}QTabBar::tab:selected{border-color:white; background:white; color:black}")
+        + QStringLiteral("QTabBar::tab{width:%1px;}QTabBar::tab{height:%2px;border:none;}")
+              .arg(UiScale::px(168))
+              .arg(UiScale::px(32)));
+    connect(m_tabWidget, &QTabWidget::currentChanged, this, &TaskPage::tabChanged);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_tabWidget);
+    updateStyleSheet();
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void TaskPage::createTaskPage()
+{
+    m_taskInfoPage = new QWidget;
+    const int fieldHeight = UiScale::px(23);
+    auto stretchFixed = [fieldHeight](QWidget *w) {
+        w->setFixedHeight(fieldHeight);
+        w->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    };
+
+    m_nameEdit = new QLineEdit(m_taskInfoPage);
+    stretchFixed(m_nameEdit);
+    connect(m_nameEdit, &QLineEdit::editingFinished, this, &TaskPage::nameEidtSolt);
+
+    m_priorityBox = new QComboBox(m_taskInfoPage);
+    stretchFixed(m_priorityBox);
+    m_priorityBox->addItem(TranslateText::s_translateText.value(0));
+    for (int p = 1; p <= s_highestPriority; ++p)
+        m_priorityBox->addItem(
+            QIcon(UiScale::picture(QStringLiteral(":/priority/%1/priority/%2.png").arg(p))), tr("Priority %1").arg(p));
+    m_priorityBox->setStyleSheet(unitSetStyle());
+    connect(m_priorityBox, QOverload<int>::of(&QComboBox::activated), this, &TaskPage::onPriorityComboBox);
+
+    m_progressSlider = new Ribbon::Slider(Qt::Horizontal, m_taskInfoPage);
+    m_progressSlider->setObjectName(QStringLiteral("Slider"));
+    m_progressSlider->setRange(0, 100);
+    m_progressSlider->setPageStep(5);
+    m_progressSlider->setValue(0);
+    m_progressSlider->setTracking(false);
+    m_progressSlider->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    connect(m_progressSlider, &QSlider::valueChanged, this, QOverload<int>::of(&TaskPage::onProgressEditText));
+
+    m_progressSpin = new QSpinBox(m_taskInfoPage);
+    m_progressSpin->setSuffix(QStringLiteral(" %"));
+    m_progressSpin->setRange(0, 100);
+    m_progressSpin->setValue(0);
+    m_progressSpin->setFixedSize(UiScale::px(60), UiScale::px(24));
+    // Applied when the editing finishes, not on every keystroke: a typed "50" is one edit.
+    // Leaving the box without typing is no edit (0 % would otherwise record a step each time);
+    // Return confirms the value shown, which the box reports as a change.
+    connect(m_progressSpin, QOverload<int>::of(&QSpinBox::valueChanged), this, [this] { m_progressTyped = true; });
+    connect(m_progressSpin, &QSpinBox::editingFinished, this, [this] {
+        if (!m_progressTyped)
+            return;
+        m_progressTyped = false;
+        onProgressEditText(QString::number(m_progressSpin->value()));
+    });
+
+    m_milestoneBox = new CheckBox(tr("Milestone"), m_taskInfoPage);
+    connect(m_milestoneBox, &QCheckBox::clicked, this, &TaskPage::milestone);
+    m_coexistBox = new CheckBox(tr("Coexist with a bar chart"), m_taskInfoPage);
+    m_coexistBox->setEnabled(false);
+    connect(m_coexistBox, &QCheckBox::clicked, this, &TaskPage::milestoneBarBox);
+    m_criticalBox = new CheckBox(tr("Display Critical Path"), m_taskInfoPage);
+    connect(m_criticalBox, &QCheckBox::clicked, this, &TaskPage::CriticalClicked);
+    m_delayedBox = new CheckBox(tr("Display Delay Tasks"), m_taskInfoPage);
+    connect(m_delayedBox, &QCheckBox::clicked, this, &TaskPage::DelayedClicked);
+
+    auto makeDateEdit = [&]() {
+        auto *edit = new QDateTimeEdit(QDate::currentDate(), m_taskInfoPage);
+        stretchFixed(edit);
+        edit->setButtonSymbols(QAbstractSpinBox::NoButtons);
+        edit->setCalendarPopup(true);
+        edit->setKeyboardTracking(true);
+        return edit;
+    };
+    m_startEdit = makeDateEdit();
+    m_finishEdit = makeDateEdit();
+    connect(m_startEdit->calendarWidget(), &QCalendarWidget::clicked, this, &TaskPage::startDateEditChanged);
+    connect(m_startEdit, &QDateTimeEdit::editingFinished, this, &TaskPage::startEditFinished);
+    connect(m_finishEdit->calendarWidget(), &QCalendarWidget::clicked, this, &TaskPage::finishDateEditChanged);
+    connect(m_finishEdit, &QDateTimeEdit::editingFinished, this, &TaskPage::finishDateEditFinished);
+    updateTimeFormat();
+
+    m_durationSpin = new QDoubleSpinBox(m_taskInfoPage);
+    m_durationSpin->setFixedHeight(fieldHeight);
+    m_durationSpin->setDecimals(1);
+    m_durationSpin->setRange(0, 100000);
+    m_durationSpin->setValue(1.0);
+    connect(m_durationSpin, &QDoubleSpinBox::editingFinished, this,
+        [this] { onDurationEditText(QString::number(m_durationSpin->value(), 'f', 1)); });
+
+    m_durationUnitBox = new QComboBox(m_taskInfoPage);
+    m_durationUnitBox->setFixedSize(UiScale::px(78), fieldHeight);
+    m_durationUnitBox->addItems(
+        { tr("Year"), tr("Quarter"), tr("Month"), tr("Week"), tr("Workday"), tr("Hour"), tr("Minute") });
+    m_durationUnitBox->setStyleSheet(unitSetStyle());
+    connect(
+        m_durationUnitBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &TaskPage::durationUnitChanged);
+
+    auto *column = new QVBoxLayout(m_taskInfoPage);
+    column->setContentsMargins(UiScale::px(15), UiScale::px(25), UiScale::px(20), 0);
+    column->setSpacing(UiScale::px(10));
+    column->addLayout(row(fieldLabel(tr("Name:"), m_taskInfoPage), m_nameEdit));
+    column->addLayout(row(fieldLabel(tr("Priority:"), m_taskInfoPage), m_priorityBox));
+    auto *progressLabel = fieldLabel(tr("Progress:"), m_taskInfoPage);
+    progressLabel->setContentsMargins(0, UiScale::px(10), 0, UiScale::px(5));
+    column->addWidget(progressLabel);
+    auto *progressRow = new QHBoxLayout;
+    progressRow->setContentsMargins(0, 0, 0, 0);
+    progressRow->setSpacing(0);
+    progressRow->addWidget(m_progressSlider);
+    progressRow->addSpacing(UiScale::px(40));
+    progressRow->addWidget(m_progressSpin);
+    column->addLayout(progressRow);
+    column->addWidget(m_milestoneBox);
+    column->addSpacing(UiScale::px(6));
+    auto *coexistRow = new QHBoxLayout;
+    coexistRow->addWidget(m_coexistBox);
+    coexistRow->addStretch();
+    column->addLayout(coexistRow);
+    column->addSpacing(UiScale::px(6));
+    column->addWidget(m_criticalBox);
+    column->addSpacing(UiScale::px(6));
+    column->addWidget(m_delayedBox);
+    column->addSpacing(UiScale::px(6));
+    column->addLayout(row(fieldLabel(tr("Start Date:"), m_taskInfoPage), m_startEdit));
+    column->addLayout(row(fieldLabel(tr("End Date:"), m_taskInfoPage), m_finishEdit));
+    auto *durationRow = row(fieldLabel(tr("Duration:"), m_taskInfoPage), m_durationSpin);
+    durationRow->addSpacing(UiScale::px(20));
+    durationRow->addWidget(m_durationUnitBox);
+    column->addLayout(durationRow);
+    column->addStretch();
+}
+
+void TaskPage::updateStyleSheet()
+{
+    if (!m_tabWidget)
+        return;
+    QTabBar *bar = m_tabWidget->tabBar();
+    bar->setFixedHeight(UiScale::px(32));
+    QString sheet = QStringLiteral(
+        "QTabBar::tab{height:%1px;border:none;}QTabBar::tab:!selected{background:#DDDDDD;}"
+        "QTabBar::tab:!selected:hover{background:#B4B4B4;}QTabBar::tab:selected{background:transparent;"
+        "font-weight:bold;border-radius:0px;}QTabBar::tab:hover{background:transparent;}"
+        "QTabBar QToolButton::left-arrow{background-color:transparent;}")
+                        .arg(UiScale::px(32));
+    if (m_tabWidget->currentIndex() == 0)
+        sheet += QStringLiteral("QTabBar::tab:last{border-bottom-left-radius: 5px;}");
+    else if (m_tabWidget->currentIndex() == 1)
+        sheet += QStringLiteral("QTabBar::tab:first{border-bottom-right-radius: 5px;}");
+    bar->setStyleSheet(sheet);
+}
+
+void TaskPage::tabChanged(int) { updateStyleSheet(); }
+
+void TaskPage::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    if (!m_tabWidget)
+        return;
+    elideTabTitles(m_tabWidget, tr("Task"), tr("Assign Resource"));
+}
+
+void TaskPage::keyPressEvent(QKeyEvent *event)
+{
+    if ((event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab) && m_host)
+        m_host->focusChart();
+    event->accept();
+}
+
+void TaskPage::updateTimeFormat()
+{
+    const QString format = DataFormat::s_dateFormats.value(DataFormat::s_deftDateFmt) + QStringLiteral("      hh:mm");
+    if (m_startEdit)
+        m_startEdit->setDisplayFormat(format);
+    if (m_finishEdit)
+        m_finishEdit->setDisplayFormat(format);
+}
+
+void TaskPage::btnBlockSignals(bool block)
+{
+    for (QObject *control : std::initializer_list<QObject *> { m_nameEdit, m_priorityBox, m_progressSpin,
+             m_progressSlider, m_startEdit, m_finishEdit, m_durationSpin, m_durationUnitBox, m_milestoneBox })
+        control->blockSignals(block);
+}
+
+void TaskPage::updateTaskPage(TLTaskInfo *task)
+{
+    if (!task)
+        return;
+    const bool open = !task->isParent();
+    for (QWidget *w : std::initializer_list<QWidget *> {
+             m_progressSpin, m_progressSlider, m_finishEdit, m_durationSpin, m_milestoneBox })
+        w->setEnabled(open);
+    m_startEdit->setEnabled(true);
+    m_durationUnitBox->setEnabled(true);
+}
+
+void TaskPage::updateTaskInfoPage()
+{
+    if (!m_host)
+        return;
+    m_coexistBox->setEnabled(false);
+    m_coexistBox->setChecked(false);
+    TLDocument *doc = m_host->currentDocument();
+    if (!doc || !doc->m_taskCollection)
+        return;
+    m_taskCollection = doc->m_taskCollection;
+    m_taskInfo = m_taskCollection->activeTask;
+    if (!m_taskInfo) {
+        setEnabled(false);
+        return;
+    }
+    setEnabled(true);
+    TLTaskInfo *task = m_taskInfo;
+    updateTaskPage(task);
+    if (m_host->selectedRows().size() >= 2) {
+        for (QWidget *w : std::initializer_list<QWidget *> {
+                 m_nameEdit, m_startEdit, m_finishEdit, m_durationUnitBox, m_durationSpin })
+            w->setEnabled(false);
+    } else {
+        m_nameEdit->setEnabled(true);
+    }
+
+    btnBlockSignals(true);
+    m_nameEdit->setText(task->Name);
+    if (task->Priority > s_highestPriority)
+        task->Priority = s_highestPriority;
+    m_priorityBox->setCurrentIndex(qMax(0, task->Priority));
+    const int percent = int(task->Percent * 100);
+    m_progressSpin->setValue(percent);
+    m_progressSlider->setValue(percent);
+
+    // A task without dates (as some imports leave it) starts today, on a working day.
+    if (task->Start == 0) {
+        task->Start = unsigned(QDateTime(QDate::currentDate(), QTime(0, 0)).toSecsSinceEpoch());
+        if (task->Finish == 0)
+            task->Finish = task->Start + 86400;
+    }
+    if (!TLTaskInfo::isWorkday(doc, QDateTime::fromSecsSinceEpoch(task->Start))) {
+        task->Start = TLTaskCollection::moveForwarstartOnDayOff(doc, task->Start, true);
+        if (task->Finish == 0)
+            task->Finish = task->Start + 86400;
+    }
+    m_startDateTime = QDateTime::fromSecsSinceEpoch(task->Start);
+    m_finishDateTime = QDateTime::fromSecsSinceEpoch(task->Finish);
+    m_startEdit->setDateTime(TLTaskInfo::showDateTime(doc, task->Start, true));
+    m_finishEdit->setDateTime(TLTaskInfo::showDateTime(doc, task->Finish, false));
+
+    if (task->Milestone && !task->MilestoneBar && task->DurationSecs == 0) {
+        m_durationSpin->setValue(0);
+    } else {
+        task->setDurationSecs(TLTaskInfo::durationSecs(doc, task->Start, task->Finish, task->DurationUnits));
+        m_durationSpin->setValue(TLTaskInfo::getDurValueByTaskInfo(doc, task));
+    }
+    m_durationUnitBox->setCurrentIndex(int(task->DurationUnits));
+    m_milestoneBox->setChecked(task->Milestone);
+    if (task->Milestone) {
+        m_coexistBox->setEnabled(true);
+        m_coexistBox->setChecked(task->MilestoneBar);
+    }
+    m_criticalBox->setChecked(doc->m_showCritical);
+    m_delayedBox->setChecked(doc->m_showDelayed);
+    btnBlockSignals(false);
+    updateResourceWidget();
+}
+
+bool TaskPage::hasOtherTaskNamed(TLDocument *doc, const QString &name) const
+{
+    for (const TLTaskInfo *other : doc->taskList()) {
+        if (other != m_taskInfo && other->Name == name)
+            return true;
+    }
+    return false;
+}
+
+void TaskPage::nameEidtSolt()
+{
+    if (!m_host || !m_taskInfo || !m_nameEdit)
+        return;
+    TLDocument *doc = m_host->currentDocument();
+    const QString text = m_nameEdit->text();
+    if (!doc || text == m_taskInfo->Name)
+        return;
+    if (hasOtherTaskNamed(doc, text)) {
+        const int answer = MsgBox::question(this, QStringLiteral("Tavloplan"),
+            tr("Duplicate task name! <br/>Do you want to continue using duplicate task name?"), tr("OK"), tr("Cancel"));
+        if (answer != 0) {
+            const QSignalBlocker quiet(m_nameEdit);
+            m_nameEdit->setText(m_taskInfo->Name);
+            return;
+        }
+    }
+    ActionManager::preUndoAction(doc, s_modifyName, s_changedTasks);
+    ActionManager::addChangeTaskInfo(m_taskInfo);
+    m_taskInfo->Name = text;
+    ActionManager::addUndoAction();
+    doc->m_modified = true;
+    m_host->updateUndoOrRedoBtn();
+    m_host->repaintGridRow(m_taskInfo);
+}
+
+void TaskPage::onPriorityComboBox(int index)
+{
+    if (index < 0 || !m_host)
+        return;
+    TLDocument *doc = m_host->currentDocument();
+    if (!doc)
+        return;
+    m_host->closeGridEditors();
+    const QList<int> rows = m_host->selectedRows();
+    if (rows.isEmpty())
+        return;
+    ActionManager::preUndoAction(doc, s_modifyName, s_changedTasks);
+    bool changed = false;
+    for (int i = rows.size() - 1; i >= 0; --i) {
+        TLTaskInfo *task = doc->getTaskInfoByRow(rows.at(i));
+        if (!task)
+            continue;
+        if (task->Priority > s_highestPriority)
+            task->Priority = s_highestPriority;
+        if (task->Priority != index) {
+            ActionManager::addChangeTaskInfo(task);
+            task->Priority = index;
+            changed = true;
+        }
+    }
+    if (!changed)
+        return;
+    ActionManager::addUndoAction();
+    m_host->updateUndoOrRedoBtn();
+    m_host->repaintGrid();
+}
+
+void TaskPage::onProgressEditText(const QString &text)
+{
+    if (!m_host || !m_taskInfo || !m_progressSpin)
+        return;
+    double v = DataFormat::numberStringFromString(text, 10).toDouble();
+    if (v > 100) {
+        v = 100;
+        const QSignalBlocker quiet(m_progressSpin);
+        m_progressSpin->setValue(100);
+    }
+    applyProgress(int(v), false);
+}
+
+void TaskPage::onProgressEditText(int value)
+{
+    if (!m_host || !m_taskInfo || !m_progressSlider || !m_progressSpin)
+        return;
+    if (value > 100) {
+        value = 100;
+        const QSignalBlocker quietSlider(m_progressSlider);
+        const QSignalBlocker quietSpin(m_progressSpin);
+        m_progressSlider->setValue(100);
+        m_progressSpin->setValue(100);
+    }
+    applyProgress(value, true);
+}
+
+void TaskPage::applyProgress(int value, bool fromSlider)
+{
+    TLDocument *doc = m_host->currentDocument();
+    if (!doc || !doc->m_taskCollection)
+        return;
+    const double f = value / 100.0;
+    const QList<int> rows = m_host->selectedRows();
+    auto rollUp = [doc](TLTaskInfo *task) {
+        TLTaskInfo::updateOneTaskFirstWidth(doc, task);
+        task->updateParentPercent(doc);
+        task->updateRemainCost(doc);
+    };
+    ActionManager::preUndoAction(doc, s_modifyName, s_changedTasks);
+    ActionManager::backAllTaskData();
+    bool changed = false;
+    bool heldBack = false;
+    if (f == 0.0) {
+        for (int row : rows) {
+            TLTaskInfo *task = doc->getTaskInfoByRow(row);
+            if (!task || task->isParent())
+                continue;
+            task->setPercent(0);
+            rollUp(task);
+            changed = true; // setting 0 % is always a step, even on tasks already at 0 %
+        }
+    } else {
+        QList<int> order = rows;
+        if (!fromSlider)
+            std::reverse(order.begin(), order.end());
+        for (int row : qAsConst(order)) {
+            TLTaskInfo *task = doc->getTaskInfoByRow(row);
+            if (!task || task->isParent() || task->Percent == f)
+                continue;
+            bool waiting = false;
+            for (int i = 0; i < task->Predecessors.size(); ++i) {
+                const TLTaskInfo *before = doc->getTaskInfoByID(task->getDependOnIDAt(i));
+                if (before && before->Percent < 1.0)
+                    waiting = true;
+            }
+            if (waiting) {
+                task->setPercent(0);
+                rollUp(task);
+                heldBack = true;
+                changed = true;
+                continue;
+            }
+            task->setPercent(f);
+            if (f < 1.0) {
+                // Work that is not finished cannot have started after it; the successors'
+                // summaries follow them.
+                for (int i = 0; i < task->Depends.size(); ++i) {
+                    if (TLTaskInfo *after = doc->getTaskInfoByID(task->getDependIDAt(i))) {
+                        after->setPercent(0);
+                        rollUp(after);
+                    }
+                }
+            }
+            rollUp(task);
+            changed = true;
+        }
+    }
+    {
+        const QSignalBlocker quietSlider(m_progressSlider);
+        const QSignalBlocker quietSpin(m_progressSpin);
+        if (fromSlider)
+            m_progressSpin->setValue(value);
+        else
+            m_progressSlider->setValue(value);
+    }
+    if (changed) {
+        ActionManager::addUndoAction();
+        m_host->updateUndoOrRedoBtn();
+        doc->updateAllTaskEarlyLate();
+        m_host->repaintChart();
+        updateTreeAndGanttView(false);
+    }
+    if (heldBack) {
+        MsgBox::information(
+            this, tr("Set Reminders"), tr("Make sure the front task is complete."), tr("Ok"), tr("Close"));
+        if (fromSlider && rows.size() == 1) {
+            const QSignalBlocker quietSlider(m_progressSlider);
+            const QSignalBlocker quietSpin(m_progressSpin);
+            m_progressSlider->setValue(0);
+            m_progressSpin->setValue(0);
+        }
+    }
+}
+
+void TaskPage::startEditFinished()
+{
+    if (m_startEdit)
+        dealStartDateTime(m_startEdit->dateTime());
+}
+
+void TaskPage::startDateEditChanged(const QDate &date)
+{
+    if (m_startEdit)
+        dealStartDateTime(QDateTime(date, m_startEdit->time()));
+}
+
+void TaskPage::finishDateEditFinished()
+{
+    if (m_finishEdit)
+        dealFinishDateTime(m_finishEdit->dateTime());
+}
+
+void TaskPage::finishDateEditChanged(const QDate &date)
+{
+    if (m_finishEdit)
+        dealFinishDateTime(QDateTime(date, m_finishEdit->time()));
+}
+
+void TaskPage::dealStartDateTime(QDateTime t)
+{
+    TLDocument *doc = m_host ? m_host->currentDocument() : nullptr;
+    if (!doc || !m_taskCollection || !m_taskInfo || !doc->m_rowColumn || !t.isValid())
+        return;
+    t = QDateTime::fromSecsSinceEpoch(
+        TLTaskCollection::moveForwarstartOnDayOff(doc, unsigned(t.toSecsSinceEpoch()), false));
+    t = TLTaskInfo::editTimeTransDayTime(doc, t, true);
+    const unsigned int secs = unsigned(t.toSecsSinceEpoch());
+    auto showStart = [&] {
+        const QDateTime shown = TLTaskInfo::showDateTime(doc, secs, true);
+        if (m_startEdit->dateTime() != shown) {
+            const QSignalBlocker quiet(m_startEdit);
+            m_startEdit->setDateTime(shown);
+        }
+    };
+    if (t == m_startDateTime) {
+        showStart();
+        return;
+    }
+    m_startDateTime = t;
+    TLTaskInfo::s_isSetTime = true;
+    if (secs != m_taskInfo->Start) {
+        // The date applies whether or not the grid shows its column.
+        ActionManager::preUndoAction(doc, s_modifyName, s_changedTasks);
+        ActionManager::backAllTaskData();
+        m_host->applyTaskDate(t, m_taskInfo->ID, true);
+        ActionManager::addUndoAction();
+        m_host->updateUndoOrRedoBtn();
+    }
+    showStart();
+    updateTreeAndGanttView(false);
+}
+
+void TaskPage::dealFinishDateTime(QDateTime t)
+{
+    TLDocument *doc = m_host ? m_host->currentDocument() : nullptr;
+    if (!doc || !m_taskCollection || !m_taskInfo || !doc->m_rowColumn || !t.isValid())
+        return;
+    // A finish at midnight means the whole day before it was picked: the next day's 00:00.
+    if (t.time().hour() == 0 && t.time().minute() == 0)
+        t = t.addDays(1);
+    t = QDateTime::fromSecsSinceEpoch(TLTaskCollection::addFinishOnDayOff(doc, unsigned(t.toSecsSinceEpoch()), false));
+    t = TLTaskInfo::editTimeTransDayTime(doc, t, false).addDays(1);
+    if (t == m_finishDateTime) {
+        const QSignalBlocker quiet(m_finishEdit);
+        m_finishEdit->setDateTime(TLTaskInfo::showDateTime(doc, unsigned(t.toSecsSinceEpoch()), false));
+        return;
+    }
+    m_finishDateTime = t;
+    TLTaskInfo::s_isSetTime = true;
+    t = QDateTime::fromSecsSinceEpoch(t.toSecsSinceEpoch() - 1);
+    if (unsigned(t.toSecsSinceEpoch()) + 1 == m_taskInfo->Finish)
+        return;
+    ActionManager::preUndoAction(doc, s_modifyName, s_changedTasks);
+    ActionManager::backAllTaskData();
+    m_host->applyTaskDate(t, m_taskInfo->ID, false);
+    ActionManager::addUndoAction();
+    m_host->updateUndoOrRedoBtn();
+}
+
+void TaskPage::onDurationEditText(const QString &text)
+{
+    TLDocument *doc = m_host ? m_host->currentDocument() : nullptr;
+    if (!doc || !m_taskInfo)
+        return;
+    const double v = DataFormat::numberStringFromString(text, 1).toDouble();
+    if (v == TLTaskInfo::getDurValueByTaskInfo(doc, m_taskInfo))
+        return;
+    m_host->showGridDuration(v);
+    m_host->applyDuration(v, true);
+}
+
+void TaskPage::durationUnitChanged(int index)
+{
+    TLDocument *doc = m_host ? m_host->currentDocument() : nullptr;
+    if (!doc || !m_taskInfo || index < 0 || unsigned(index) == m_taskInfo->DurationUnits)
+        return;
+    // Work, unit and the duration counted in the new unit change together: one step.
+    ActionManager::preUndoAction(doc, s_modifyName, s_changedTasks);
+    ActionManager::backAllTaskData();
+    m_taskInfo->Work = m_taskInfo->transforNewUnitWork(doc, unsigned(index));
+    const double v = m_durationSpin->value();
+    m_taskInfo->DurationUnits = unsigned(index);
+    m_host->showGridDuration(v);
+    if (!m_taskInfo->isParent())
+        m_host->applyDuration(v, false);
+    ActionManager::addUndoAction();
+    doc->m_modified = true;
+    m_host->updateUndoOrRedoBtn();
+    updateTreeAndGanttView(false);
+}
+
+void TaskPage::milestone()
+{
+    if (m_host)
+        m_host->milestone();
+}
+
+void TaskPage::milestoneBarBox()
+{
+    if (m_host)
+        m_host->milestoneBar();
+}
+
+// The display switches are views of the document, not edits: no step, nothing to save.
+void TaskPage::CriticalClicked()
+{
+    TLDocument *doc = m_host ? m_host->currentDocument() : nullptr;
+    if (!doc)
+        return;
+    doc->m_showCritical = m_criticalBox->isChecked();
+    m_host->repaintChart();
+}
+
+void TaskPage::DelayedClicked()
+{
+    TLDocument *doc = m_host ? m_host->currentDocument() : nullptr;
+    if (!doc)
+        return;
+    doc->m_showDelayed = m_delayedBox->isChecked();
+    m_host->repaintChart();
+}
+
+void TaskPage::updateTreeAndGanttView(bool rowOnly)
+{
+    if (!m_host)
+        return;
+    m_host->closeGridEditors();
+    if (rowOnly)
+        m_host->repaintGridRow(m_taskInfo);
+    else
+        m_host->repaintGrid();
+    m_host->repaintChart();
+}

@@ -1,0 +1,382 @@
+// The task page's "Assign Resource" tab: the resource sheet as a grouped tree with the current
+// task's assignments, their units and work.
+#include "panels/panelhost.h"
+#include "panels/taskpage.h"
+#include "panels/treeitemdelegate.h"
+#include "widgets/memberlistview.h"
+#include "widgets/uiscale.h"
+
+#include "actionmanager.h"
+#include "dataformat.h"
+#include "resource.h"
+#include "resourceinfo.h"
+#include "resourceinfodata.h"
+#include "tldocument.h"
+#include "tltaskinfo.h"
+
+#include <QDoubleSpinBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+const int s_taskResourceName = 24;
+const unsigned int s_taskResources = 0x40;
+const unsigned int s_resourceName = 0x80;
+const unsigned int s_allDocResources = 0x20;
+const int s_resourceRow = 1;
+const int s_groupRow = 2;
+// An assignment's work never passes 14,000 days of task time.
+const double s_workCap = 1209600000.0;
+const double s_highestTyped = 10000000.0;
+const QString s_notWork = QStringLiteral("--");
+
+QString number(double value) { return DataFormat::formatNumber(value, 3, 1, 1); }
+
+void setCell(QTreeWidgetItem *item, int column, const QString &text)
+{
+    item->setText(column, text);
+    item->setToolTip(column, text);
+}
+
+Qt::CheckState stateOfChildren(const QTreeWidgetItem *group)
+{
+    int checked = 0;
+    for (int i = 0; i < group->childCount(); ++i)
+        checked += group->child(i)->checkState(0) == Qt::Unchecked ? 0 : 1;
+    if (checked == 0)
+        return Qt::Unchecked;
+    return checked == group->childCount() ? Qt::Checked : Qt::PartiallyChecked;
+}
+
+} // namespace
+
+void TaskPage::createResourcePage()
+{
+    m_resourcePage = new QWidget;
+    m_resourceButton = new QPushButton(tr("Edit Resources"), m_resourcePage);
+    m_resourceButton->setFixedSize(UiScale::px(120), UiScale::px(24));
+    m_resourceButton->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    m_resourceButton->setFont(QFont());
+    connect(m_resourceButton, &QPushButton::clicked, this, &TaskPage::showResourceDlg);
+
+    m_resourceTree = new QTreeWidget(m_resourcePage);
+    connect(m_resourceTree, &QTreeWidget::itemDoubleClicked, this, &TaskPage::treeItemDoubleClicked);
+    connect(m_resourceTree, &QTreeWidget::itemClicked, this, &TaskPage::treeItemClicked);
+    connect(m_resourceTree, &QTreeWidget::itemChanged, this, &TaskPage::treeItemChanged);
+    m_resourceTree->header()->setSectionResizeMode(QHeaderView::Interactive);
+    m_resourceTree->setEditTriggers(QAbstractItemView::DoubleClicked);
+    m_resourceTree->setSelectionBehavior(QAbstractItemView::SelectItems);
+    m_resourceTree->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    m_resourceTree->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_resourceTree->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_resourceTree->setColumnCount(3);
+    m_resourceTree->setColumnWidth(0, UiScale::px(165));
+    m_resourceTree->setColumnWidth(1, UiScale::px(60));
+    m_resourceTree->setColumnWidth(2, UiScale::px(30));
+    m_resourceTree->setItemDelegate(new TreeItemDelegate(m_host, m_resourceTree));
+    m_resourceTree->setHeaderLabels({ tr("Resource"), tr("Unit"), tr("Work") });
+    for (int c = 0; c < 3; ++c)
+        m_resourceTree->headerItem()->setTextAlignment(c, Qt::AlignCenter);
+    m_resourceTree->header()->setFixedHeight(UiScale::px(30));
+    m_resourceTree->setFont(QFont());
+    m_resourceTree->setStyleSheet(QStringLiteral(
+        "QTreeView{border:0.5px solid rgb(240,240,240);}"
+        "QTreeView::item{border:0.5px solid rgb(240,240,240);border-left-color:transparent;"
+        "border-top-color:transparent;}"
+        "QTreeView::item:hover{background:#d8e1f2;color:#3c3c3c;}"
+        "QTreeView::item:selected{background:#ffffff;color:#3c3c3c;}"
+        "QHeaderView::section{background:rgb(241,241,241);border:1px solid #bebebe;border-left-color:transparent;}"));
+
+    auto *buttonRow = new QHBoxLayout;
+    buttonRow->addSpacing(UiScale::px(10));
+    buttonRow->addWidget(m_resourceButton);
+    buttonRow->addSpacerItem(new QSpacerItem(66, 10, QSizePolicy::Expanding, QSizePolicy::Fixed));
+    auto *column = new QVBoxLayout(m_resourcePage);
+    column->setSpacing(UiScale::px(10));
+    column->setContentsMargins(0, UiScale::px(10), 0, UiScale::px(20));
+    column->addLayout(buttonRow);
+    column->addWidget(m_resourceTree);
+}
+
+void TaskPage::updateResourceWidget()
+{
+    TLDocument *doc = m_host ? m_host->currentDocument() : nullptr;
+    if (!m_resourceTree || !m_taskInfo || !doc || !doc->m_resourceInfo)
+        return;
+    if (m_taskInfo->isParent()) {
+        if (m_resourceTree->isEnabled())
+            m_resourceButton->setEnabled(false);
+        m_resourceTree->setEnabled(false);
+    } else {
+        const bool open = m_host->selectedRows().size() < 2 && isEnabled();
+        m_resourceButton->setEnabled(open);
+        m_resourceTree->setEnabled(open);
+    }
+    const QSignalBlocker quiet(m_resourceTree);
+    m_resourceTree->clear();
+    m_oldItemText.clear();
+    m_resourceTree->setAnimated(false);
+
+    const QVector<ResourceInfo *> &sheet = doc->m_resourceInfo->m_resources;
+    m_resourceTree->setColumnWidth(0, UiScale::px(sheet.isEmpty() ? 100 : 165));
+
+    // Groups in order of first appearance; a resource without group is an entry of its own.
+    struct Entry
+    {
+        QString group;
+        QStringList names;
+    };
+    QList<Entry> entries;
+    QStringList allNames;
+    for (const ResourceInfo *resource : sheet) {
+        if (!resource)
+            continue;
+        allNames.append(resource->Name);
+        int at = -1;
+        if (!resource->Group.isEmpty()) {
+            for (int i = 0; i < entries.size() && at < 0; ++i) {
+                if (entries.at(i).group == resource->Group)
+                    at = i;
+            }
+        }
+        if (at < 0) {
+            entries.append(Entry { resource->Group, {} });
+            at = entries.size() - 1;
+        }
+        entries[at].names.append(resource->Name);
+    }
+
+    m_treeItemCount = 0;
+    auto fillResourceRow = [&](ResourceItem *item, const QString &name) {
+        item->m_resourceIndex = allNames.indexOf(name);
+        item->m_itemKind = s_resourceRow;
+        setCell(item, 0, name);
+        item->setTextAlignment(1, Qt::AlignCenter);
+        item->setTextAlignment(2, Qt::AlignCenter);
+        Resource *assignment = m_taskInfo->getResourceByName(name);
+        item->setCheckState(0, assignment ? Qt::Checked : Qt::Unchecked);
+        const ResourceInfo *row = doc->m_resourceInfo->getResourceInfoByName(name);
+        if (assignment)
+            updateItemText(doc, assignment, item);
+        else if (row && row->Type != 0)
+            setCell(item, 2, s_notWork);
+        ++m_treeItemCount;
+    };
+    for (const Entry &entry : qAsConst(entries)) {
+        if (entry.group.isEmpty()) {
+            fillResourceRow(new ResourceItem(m_resourceTree), entry.names.first());
+            continue;
+        }
+        auto *group = new ResourceItem(m_resourceTree);
+        group->m_itemKind = s_groupRow;
+        setCell(group, 0, entry.group);
+        ++m_treeItemCount;
+        for (const QString &name : entry.names)
+            fillResourceRow(new ResourceItem(group), name);
+        group->setCheckState(0, stateOfChildren(group));
+        group->setExpanded(true);
+    }
+    setMinimumHeight(qMax(UiScale::px(320 + 23 * m_treeItemCount), UiScale::px(500)));
+}
+
+void TaskPage::updateItemText(TLDocument *document, Resource *assignment, ResourceItem *item)
+{
+    if (!document || !assignment || !item || !m_taskInfo)
+        return;
+    if (assignment->Type != 0) {
+        setCell(item, 1, number(assignment->Percent));
+        setCell(item, 2, s_notWork);
+        return;
+    }
+    setCell(item, 1, number(assignment->Percent * 100) + QLatin1Char('%'));
+    const double work = TLTaskInfo::getDurationValue(document, assignment->WorkSecs, int(m_taskInfo->DurationUnits));
+    setCell(
+        item, 2, number(work) + QLatin1Char(' ') + TLDocument::getNameByMinorUnit(m_taskInfo->DurationUnits, false));
+}
+
+void TaskPage::updateOutOfRangeValue(Resource *assignment, unsigned int durationSecs)
+{
+    if (!assignment)
+        return;
+    const double work = assignment->Percent * double(durationSecs);
+    if (work > s_workCap) {
+        assignment->WorkSecs = unsigned(s_workCap);
+        assignment->Percent = s_workCap / double(durationSecs);
+    } else {
+        assignment->WorkSecs = unsigned(work);
+    }
+}
+
+void TaskPage::treeItemDoubleClicked(QTreeWidgetItem *item, int column)
+{
+    if (!item || !m_host)
+        return;
+    m_itemDoubleClicked = true;
+    m_oldItemText = item->text(column);
+    TLDocument *doc = m_host->currentDocument();
+    if (!doc || !doc->m_resourceInfo)
+        return;
+    auto *row = dynamic_cast<ResourceItem *>(item);
+    bool editable = column == 0;
+    if (row && row->m_itemKind == s_resourceRow && column > 0) {
+        const ResourceInfo *sheet = doc->m_resourceInfo->getResourceInfoByName(item->text(0));
+        editable = column == 1 || !sheet || sheet->Type == 0;
+    }
+    // Changing the flags makes the tree report a change, which the flag above swallows.
+    item->setFlags(editable ? item->flags() | Qt::ItemIsEditable : item->flags() & ~Qt::ItemIsEditable);
+}
+
+void TaskPage::treeItemClicked(QTreeWidgetItem *, int)
+{
+    m_itemDoubleClicked = false;
+    m_oldItemText.clear();
+}
+
+void TaskPage::showResourceDlg()
+{
+    if (m_host)
+        m_host->editResources();
+}
+
+void TaskPage::treeItemChanged(QTreeWidgetItem *changedItem, int column)
+{
+    if (!m_host || !m_resourceTree || !changedItem || column < 0)
+        return;
+    if (m_itemDoubleClicked) {
+        m_itemDoubleClicked = false;
+        return;
+    }
+    TLDocument *doc = m_host->currentDocument();
+    auto *item = dynamic_cast<ResourceItem *>(changedItem);
+    if (!doc || !doc->m_resourceInfo || !item || !m_taskInfo)
+        return;
+    QVector<ResourceInfo *> &sheet = doc->m_resourceInfo->m_resources;
+    const QString text = item->text(column).trimmed();
+    auto restoreText = [&] {
+        const QSignalBlocker quiet(m_resourceTree);
+        item->setText(column, m_oldItemText);
+    };
+
+    bool renamed = false;
+    if (!m_oldItemText.isEmpty() && column == 0 && text != m_oldItemText) {
+        // A name must stay a name: a blank one would leave assignments nothing to match.
+        if (text.isEmpty() && (item->m_itemKind == s_groupRow || item->m_itemKind == s_resourceRow)) {
+            restoreText();
+            return;
+        }
+        if (item->m_itemKind == s_groupRow) {
+            ActionManager::preUndoAction(doc, s_taskResourceName, s_allDocResources);
+            ActionManager::backupAllDocResources();
+            for (ResourceInfo *resource : sheet) {
+                if (resource && resource->Group == m_oldItemText) {
+                    resource->Group = text;
+                    renamed = true;
+                }
+            }
+            if (renamed) {
+                ActionManager::addUndoAction();
+                m_host->updateUndoOrRedoBtn();
+            }
+        } else if (item->m_itemKind == s_resourceRow) {
+            for (int i = 0; i < sheet.size() && !renamed; ++i) {
+                if (i != item->m_resourceIndex && sheet.at(i) && sheet.at(i)->Name == text) {
+                    restoreText();
+                    renamed = true;
+                }
+            }
+            if (!renamed) {
+                if (item->m_resourceIndex < 0 || item->m_resourceIndex >= sheet.size()
+                    || !sheet.at(item->m_resourceIndex))
+                    return;
+                ResourceInfo *resource = sheet.at(item->m_resourceIndex);
+                ActionManager::preUndoAction(doc, s_taskResourceName, s_resourceName);
+                ActionManager::addEditTaskResourceName(resource);
+                doc->replaceTaskResourceName(resource->Name, text);
+                resource->Name = text;
+                ActionManager::addUndoAction();
+                m_host->updateUndoOrRedoBtn();
+                renamed = true;
+            }
+        }
+    }
+    {
+        const QSignalBlocker quiet(m_resourceTree);
+        item->setToolTip(0, item->text(0));
+    }
+
+    TLTaskInfo *task = m_taskInfo;
+    const QString name = item->text(0);
+    bool valueStep = false;
+    if ((column == 1 || column == 2) && item->m_itemKind == s_resourceRow) {
+        const QSignalBlocker quiet(m_resourceTree);
+        ActionManager::preUndoAction(doc, s_taskResourceName, s_taskResources);
+        ActionManager::addTaskAllResources(task);
+        const double v
+            = qBound(0.0, DataFormat::numberStringFromString(item->text(column), 1).toDouble(), s_highestTyped);
+        if (!task->getResourceByName(name))
+            task->addOrDelResourceByName(doc, name, true);
+        Resource *assignment = task->getResourceByName(name);
+        if (!assignment)
+            return; // no assignment can be made for this name; the open step is dropped later
+        if (column == 2) {
+            // Units = work per unit of duration; without a duration there is nothing to share
+            // the work over, so the units are 0.
+            const double shown = m_durationSpin->value();
+            assignment->Percent = shown > 0 && task->DurationSecs > 0 ? v / shown : 0.0;
+            updateOutOfRangeValue(assignment, task->DurationSecs);
+        } else if (assignment->Type == 0) {
+            assignment->Percent = v / 100.0;
+            updateOutOfRangeValue(assignment, task->DurationSecs);
+        } else {
+            assignment->Percent = v;
+            assignment->WorkSecs = 0;
+        }
+        updateItemText(doc, assignment, item);
+        item->setCheckState(0, Qt::Checked);
+        task->updateCostAndWork(doc);
+        ActionManager::addUndoAction();
+        m_host->updateUndoOrRedoBtn();
+        valueStep = true;
+    }
+
+    if (!renamed) {
+        if (!valueStep) {
+            ActionManager::preUndoAction(doc, s_taskResourceName, s_taskResources);
+            ActionManager::addTaskAllResources(task);
+        }
+        const QSignalBlocker quiet(m_resourceTree);
+        auto applyRow = [&](ResourceItem *row, Qt::CheckState state) {
+            row->setCheckState(0, state);
+            task->addOrDelResourceByName(doc, row->text(0), state != Qt::Unchecked);
+            if (state != Qt::Unchecked) {
+                updateItemText(doc, task->getResourceByName(row->text(0)), row);
+            } else {
+                setCell(row, 1, QString());
+                if (row->text(2) != s_notWork)
+                    setCell(row, 2, QString());
+            }
+        };
+        if (item->childCount() == 0) {
+            applyRow(item, item->checkState(0));
+            if (QTreeWidgetItem *parent = item->parent())
+                parent->setCheckState(0, stateOfChildren(parent));
+        } else {
+            const Qt::CheckState state = item->checkState(0);
+            for (int i = 0; i < item->childCount(); ++i) {
+                if (auto *child = dynamic_cast<ResourceItem *>(item->child(i)))
+                    applyRow(child, state);
+            }
+        }
+        task->updateCostAndWork(doc);
+        if (!valueStep) {
+            ActionManager::addUndoAction();
+            m_host->updateUndoOrRedoBtn();
+        }
+    }
+    m_itemDoubleClicked = false;
+    m_host->repaintGrid();
+}
