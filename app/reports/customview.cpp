@@ -110,8 +110,7 @@ void CustomView::updateInitiShowPosition()
     if (offset.isNull())
         return;
     m_table->updateColumnPoint(-1, origin);
-    for (TableRow *row : qAsConst(m_table->m_rows))
-        row->m_y += offset.y();
+    syncRowY();
     m_table->m_x = origin.x();
     m_table->m_y = origin.y();
 }
@@ -287,17 +286,18 @@ void CustomView::vReportsBarChange(int) { viewport()->update(0, 0, width(), heig
 
 void CustomView::hReportsBarChange(int) { viewport()->update(0, 0, width(), height()); }
 
-bool CustomView::event(QEvent *event)
+bool CustomView::viewportEvent(QEvent *event)
 {
+    // Tooltips arrive at the viewport, the widget under the pointer.
     if (event->type() == QEvent::ToolTip && m_table) {
         auto *help = static_cast<QHelpEvent *>(event);
-        const QPointF p = mapToScene(viewport()->mapFrom(this, help->pos()));
+        const QPointF p = mapToScene(help->pos());
         if (const Cell *cell = m_table->getCellByPt(p)) {
             QToolTip::showText(help->globalPos(), cell->m_text);
             return true;
         }
     }
-    return QGraphicsView::event(event);
+    return QGraphicsView::viewportEvent(event);
 }
 
 void CustomView::mousePressEvent(QMouseEvent *event)
