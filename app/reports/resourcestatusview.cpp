@@ -112,6 +112,7 @@ void ResourceStatusView::clearCaches()
     m_actualSpans.clear();
     m_resourceTasks.clear();
     m_rowValues.clear();
+    m_rowResources.clear();
 }
 
 void ResourceStatusView::updateInternalData()
@@ -354,6 +355,7 @@ void ResourceStatusView::initTableRow()
     m_frameRow = nullptr;
     m_table->init();
     m_rowValues.clear();
+    m_rowResources.clear();
     for (TableRow *tableRow : qAsConst(m_leftTable->m_rows)) {
         auto *left = static_cast<ResourceTableRow *>(tableRow);
         double height = 0.0;
@@ -422,6 +424,7 @@ void ResourceStatusView::forgetRows()
     m_fillRow = nullptr;
     m_frameRow = nullptr;
     m_rowValues.clear();
+    m_rowResources.clear();
 }
 
 void ResourceStatusView::setHiddenBy(unsigned int rowId, unsigned int hiddenBy)

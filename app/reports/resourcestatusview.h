@@ -136,6 +136,8 @@ private:
     // Per-period values of a row for one kind, summed over the row's tasks.
     QVector<double> rowValues(ResourceTableRow *row, int kind);
     int kindOf(const QString &name) const;
+    // The text of one period's value for a row kind of a resource.
+    QString periodText(int kind, ResourceInfo *resource, double value);
     ResourceInfo *resourceOfRow(const ResourceTableRow *row) const;
     QList<TLTaskInfo *> tasksOfRow(const ResourceTableRow *row, ResourceInfo *resource);
     void rebuildBounds();
@@ -174,5 +176,6 @@ private:
     QHash<TLTaskInfo *, TaskSpan> m_actualSpans;
     QHash<QString, QList<TLTaskInfo *>> m_resourceTasks;
     QHash<quint64, QVector<double>> m_rowValues;
+    mutable QHash<unsigned int, ResourceInfo *> m_rowResources; // by resource table row id
     QSet<TLTaskInfo *> m_firstCost;
 };

@@ -45,11 +45,23 @@ int ResourceStatusView::kindOf(const QString &name) const
 ResourceInfo *ResourceStatusView::resourceOfRow(const ResourceTableRow *row) const
 {
     TLDocument *doc = document();
-    if (!doc || !doc->m_resourceInfo || !m_tableView || !row)
+    if (!doc || !doc->m_resourceInfo || !m_leftTable || !row)
         return nullptr;
-    const unsigned int groupId = row->m_taskId == 0 ? row->m_rowId : row->m_parentRowId;
-    const ResourceTableRow *group = m_tableView->getTableRowByID(groupId);
-    return group ? doc->m_resourceInfo->getResourceInfoByName(group->m_name) : nullptr;
+    if (m_rowResources.isEmpty()) {
+        // Every row of the resource table to its sheet resource, once per build.
+        QHash<unsigned int, ResourceInfo *> groups;
+        for (const TableRow *tableRow : qAsConst(m_leftTable->m_rows)) {
+            const auto *left = static_cast<const ResourceTableRow *>(tableRow);
+            if (left->m_parentRowId == 0)
+                groups.insert(left->m_rowId, doc->m_resourceInfo->getResourceInfoByName(left->m_name));
+        }
+        for (const TableRow *tableRow : qAsConst(m_leftTable->m_rows)) {
+            const auto *left = static_cast<const ResourceTableRow *>(tableRow);
+            m_rowResources.insert(
+                left->m_rowId, groups.value(left->m_parentRowId == 0 ? left->m_rowId : left->m_parentRowId));
+        }
+    }
+    return m_rowResources.value(row->m_rowId, nullptr);
 }
 
 QList<TLTaskInfo *> ResourceStatusView::tasksOfRow(const ResourceTableRow *row, ResourceInfo *resource)
@@ -270,7 +282,11 @@ QString ResourceStatusView::cellText(ResourceTableRow *row, int column)
     if (!r)
         return QString();
     const int kind = kindOf(row->m_name);
-    const double v = rowValues(row, kind).at(period);
+    return periodText(kind, r, rowValues(row, kind).at(period));
+}
+
+QString ResourceStatusView::periodText(int kind, ResourceInfo *r, double v)
+{
     const bool work = r->Type == 0;
     const QString unit = work ? ReportText::hourUnit() : QString();
     if (v == 0.0)
@@ -306,13 +322,8 @@ void ResourceStatusView::updateTableRowData()
         auto *row = static_cast<ResourceTableRow *>(m_table->m_rows.at(rowIndex));
         updateTaskFirstCost(row);
         const int kind = kindOf(row->m_name);
-        QVector<double> values;
-        ResourceInfo *r = nullptr;
-        if (kind == AddUpWork || kind == AddUpCost) {
-            r = resourceOfRow(row);
-            if (r)
-                values = rowValues(row, kind);
-        }
+        ResourceInfo *r = resourceOfRow(row);
+        const QVector<double> values = r ? rowValues(row, kind) : QVector<double>();
         double running = 0.0;
         double x = 0.0;
         for (int column = 0; column < m_table->m_heads.size(); ++column) {
@@ -328,8 +339,10 @@ void ResourceStatusView::updateTableRowData()
                     else
                         text = sign + ReportText::number(running, 3, 2);
                 }
-            } else {
-                text = cellText(row, column);
+            } else if (column == 0) {
+                text = row->m_name;
+            } else if (r && column - 1 < values.size()) {
+                text = periodText(kind, r, values.at(column - 1));
             }
             auto *cell = new Cell;
             cell->m_text = text;
