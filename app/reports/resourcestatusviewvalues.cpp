@@ -326,6 +326,7 @@ void ResourceStatusView::updateTableRowData()
         const QVector<double> values = r ? rowValues(row, kind) : QVector<double>();
         double running = 0.0;
         double x = 0.0;
+        row->m_cells.reserve(m_table->m_heads.size());
         for (int column = 0; column < m_table->m_heads.size(); ++column) {
             const HeadItem *head = m_table->m_heads.at(column);
             QString text;
