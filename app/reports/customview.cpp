@@ -186,8 +186,8 @@ void CustomView::drawDescribeText(QPainter &painter)
     font.setPointSize(12);
     painter.setFont(font);
     const QPoint topLeft = toPaint(QPointF(m_table->m_x, m_table->m_y - px(26.0)));
-    painter.drawText(QRect(topLeft, QSize(int(m_table->m_width), int(px(26.0)))),
-        Qt::AlignLeft | Qt::TextWrapAnywhere, m_describe);
+    painter.drawText(
+        QRect(topLeft, QSize(int(m_table->m_width), int(px(26.0)))), Qt::AlignLeft | Qt::TextWrapAnywhere, m_describe);
     painter.restore();
 }
 
@@ -215,8 +215,8 @@ void CustomView::drawHead(QPainter &painter)
     for (const HeadItem *head : qAsConst(m_table->m_heads)) {
         if (!head || head->m_hidden || !xVisible(head->m_pos.x()))
             continue;
-        drawLine(toPaint(QPointF(head->m_pos.x(), y0)), toPaint(QPointF(head->m_pos.x(), y0 + h)), m_lineColor,
-            painter);
+        drawLine(
+            toPaint(QPointF(head->m_pos.x(), y0)), toPaint(QPointF(head->m_pos.x(), y0 + h)), m_lineColor, painter);
         painter.drawText(QRect(toPaint(QPointF(head->m_pos.x(), y0)), QSize(int(head->m_width), int(h))),
             Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextWrapAnywhere, head->m_name);
     }

@@ -131,7 +131,8 @@ void ReportsView::updateResourceCost()
             else if (name == title("Actual Cost"))
                 text = number(r->ActualCost, 3, 2);
             else if (name == ReportTitles::resource(4))
-                text = number(r->Cost, 3, 2) + (r->Type == 0 ? ResourceInfoData::getCostUintText(r->CostUnit) : QString());
+                text = number(r->Cost, 3, 2)
+                    + (r->Type == 0 ? ResourceInfoData::getCostUintText(r->CostUnit) : QString());
             else if (name == title("Cost Per"))
                 text = number(r->CostPer, 3, 2);
             return sign + text;
@@ -244,8 +245,8 @@ void ReportsView::setTaskAllocationText(TLDocument *doc, TLTaskInfo *task, Resou
             if (task->DurationUnits == TLTaskInfo::Minute)
                 return number(TLTaskInfo::getDurationValue(doc, a->WorkSecs, TLTaskInfo::Minute), 3, 0)
                     + QStringLiteral(" min");
-            const double hours = task->transforHourWork(
-                doc, TLTaskInfo::getDurationValue(doc, a->WorkSecs, int(task->DurationUnits)));
+            const double hours
+                = task->transforHourWork(doc, TLTaskInfo::getDurationValue(doc, a->WorkSecs, int(task->DurationUnits)));
             return number(hours, 3, 1) + QLatin1Char(' ') + ReportText::hourUnit();
         }
         if (name == ReportTitles::assignment(4))

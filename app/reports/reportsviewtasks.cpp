@@ -117,10 +117,7 @@ QString taskListText(TLDocument *doc, TLTaskInfo *task, const QString &name)
     return QString();
 }
 
-bool isCritical(TLDocument *, TLTaskInfo *task, unsigned int)
-{
-    return task->CriticalPath && task->Percent != 1.0;
-}
+bool isCritical(TLDocument *, TLTaskInfo *task, unsigned int) { return task->CriticalPath && task->Percent != 1.0; }
 
 bool isDelayed(TLDocument *doc, TLTaskInfo *task, unsigned int today)
 {
@@ -145,7 +142,8 @@ void ReportsView::updateVisibleColumns()
         TLTaskInfo *task = doc->getTaskInfoAt(pos);
         if (!task || task->HideID != 0)
             continue;
-        appendRow(rowIndex, [&](const QString &name, double &) -> QString { return visibleColumnText(doc, task, rowIndex, name); });
+        appendRow(rowIndex,
+            [&](const QString &name, double &) -> QString { return visibleColumnText(doc, task, rowIndex, name); });
         ++rowIndex;
     }
 }

@@ -8,8 +8,8 @@ namespace ReportText {
 
 QString dateText(TLDocument *doc, unsigned int taskTime, bool isStart)
 {
-    return DataFormat::toLocalDateString(TLTaskInfo::showDateTime(doc, taskTime, isStart),
-        DataFormat::deftDateFormat() + QStringLiteral(" hh:mm"));
+    return DataFormat::toLocalDateString(
+        TLTaskInfo::showDateTime(doc, taskTime, isStart), DataFormat::deftDateFormat() + QStringLiteral(" hh:mm"));
 }
 
 QString number(double value, int group, int decimals) { return DataFormat::formatNumber(value, group, decimals, 1); }

@@ -2,8 +2,8 @@
 
 #include "reports/resourcetableview.h"
 
-#include "rowcolumndata.h"
 #include "exceltitles.h"
+#include "rowcolumndata.h"
 
 namespace ReportTitles {
 

@@ -4,9 +4,9 @@
 #include "reports/resourcetableview.h"
 
 #include "customtable.h"
+#include "dataformat.h"
 #include "resourceinfo.h"
 #include "resourceinfodata.h"
-#include "dataformat.h"
 #include "tldocument.h"
 #include "tltaskcollection.h"
 #include "tltaskinfo.h"
@@ -263,9 +263,8 @@ void ResourceStatusView::initHeadItem()
     QString shortFormat = longFormat;
     if (longFormat == QLatin1String("dddd,MMMM dd,yyyy") && TLVersion::s_locale.language() == QLocale::English)
         shortFormat = QStringLiteral("ddd,MMM dd,yyyy");
-    const auto text = [](const QDateTime &d, const QString &format) {
-        return DataFormat::toLocalDateString(d, format);
-    };
+    const auto text
+        = [](const QDateTime &d, const QString &format) { return DataFormat::toLocalDateString(d, format); };
     const auto addMajor = [this](const QString &label, int column, double x) {
         auto *item = new MajorHeadItem;
         item->m_text = label;
@@ -308,8 +307,8 @@ void ResourceStatusView::initHeadItem()
                 addMajor(head->m_name, column, x);
             break;
         default: {
-            const QDateTime clock = QDateTime::fromSecsSinceEpoch(
-                TLTaskInfo::secsDayTransHour(doc, unsigned(d.toSecsSinceEpoch())));
+            const QDateTime clock
+                = QDateTime::fromSecsSinceEpoch(TLTaskInfo::secsDayTransHour(doc, unsigned(d.toSecsSinceEpoch())));
             head->m_name = QString::number(clock.time().hour()) + QStringLiteral(":00");
             if (clock.time().hour() == firstHour)
                 addMajor(text(clock, longFormat), column, x);

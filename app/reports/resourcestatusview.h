@@ -60,8 +60,8 @@ public:
     void updateTableRowData();
     void updateTaskFirstCost(ResourceTableRow *row);
     QString cellText(ResourceTableRow *row, int column);
-    double calculateByTask(ResourceTableRow *row, TLTaskInfo *task, ResourceInfo *resource, int period,
-        QString kind = QString());
+    double calculateByTask(
+        ResourceTableRow *row, TLTaskInfo *task, ResourceInfo *resource, int period, QString kind = QString());
     double timeWork(TLTaskInfo *task, Resource *assignment, unsigned int from, unsigned int to);
     double timeCost(Resource *assignment, double work);
     double overallocation(ResourceInfo *resource, double work);

@@ -71,8 +71,8 @@ void ResourceStatusView::drawSelectRow(QPainter &painter)
     TLDocument *doc = document();
     if (!m_table || !doc || !m_fillRow || m_fillRow->m_hiddenBy != 0)
         return;
-    painter.fillRect(QRect(toPaint(QPointF(m_table->m_x, m_fillRow->m_y)),
-                         QSize(int(m_table->m_width), int(m_fillRow->m_height))),
+    painter.fillRect(
+        QRect(toPaint(QPointF(m_table->m_x, m_fillRow->m_y)), QSize(int(m_table->m_width), int(m_fillRow->m_height))),
         doc->themeColor(1));
 }
 
@@ -110,8 +110,8 @@ void ResourceStatusView::drawTableBody(QPainter &painter)
             if (!cell || cell->m_text.isEmpty() || !xVisible(cell->m_pos.x()))
                 continue;
             painter.setPen(cell->m_textColor);
-            painter.drawText(QRect(toPaint(QPointF(cell->m_pos.x(), row->m_y)),
-                                 QSize(int(cell->m_width), int(row->m_height))),
+            painter.drawText(
+                QRect(toPaint(QPointF(cell->m_pos.x(), row->m_y)), QSize(int(cell->m_width), int(row->m_height))),
                 Qt::AlignHCenter | Qt::AlignVCenter, fitText(cell->m_text, cell->m_width));
         }
         const double y = row->m_y + row->m_height;
@@ -136,8 +136,8 @@ void ResourceStatusView::drawFirstCol(QPainter &painter)
         const int y = preview ? int(row->m_y) : toPaint(QPointF(0, row->m_y)).y();
         painter.fillRect(QRect(0, y + 1, int(width), int(row->m_height) - 1), QColor(250, 250, 250));
         painter.setPen(cell->m_textColor);
-        painter.drawText(QRect(0, y, int(width), int(row->m_height)), Qt::AlignHCenter | Qt::AlignBottom | Qt::TextWordWrap,
-            cell->m_text);
+        painter.drawText(QRect(0, y, int(width), int(row->m_height)),
+            Qt::AlignHCenter | Qt::AlignBottom | Qt::TextWordWrap, cell->m_text);
         const int bottom = y + int(row->m_height);
         drawLine(QPoint(0, bottom), QPoint(int(width), bottom), kGridColor, painter);
     }
@@ -205,8 +205,8 @@ void ResourceStatusView::drawSelectRect(QPainter &painter)
     painter.save();
     painter.setPen(QPen(Qt::blue, 2, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
     painter.setBrush(Qt::NoBrush);
-    painter.drawRect(QRect(toPaint(QPointF(m_table->m_x, m_frameRow->m_y)),
-        QSize(int(m_table->m_width), int(m_frameRow->m_height))));
+    painter.drawRect(QRect(
+        toPaint(QPointF(m_table->m_x, m_frameRow->m_y)), QSize(int(m_table->m_width), int(m_frameRow->m_height))));
     painter.restore();
 }
 
@@ -248,7 +248,8 @@ void ResourceStatusView::drawAddRect(QPainter &painter)
 void ResourceStatusView::drawSetColumnPix(QPainter &painter)
 {
     const bool scaled = qAbs(devicePixelRatioF() - 1.0) > 0.1;
-    const QPixmap picture(scaled ? QStringLiteral(":/skin/image/option.png") : QStringLiteral(":/skin/image32/option.png"));
+    const QPixmap picture(
+        scaled ? QStringLiteral(":/skin/image/option.png") : QStringLiteral(":/skin/image32/option.png"));
     if (!picture.isNull())
         painter.drawPixmap(QRect(10, 3, 14, 14), picture);
 }

@@ -58,8 +58,8 @@ void ResourceTableView::drawLeftTableView(QPainter &painter)
                         painter.drawLine(box.x() + 6, box.y() + 3, box.x() + 6, box.y() + 9);
                 }
             } else {
-                painter.drawText(QRect(at.x(), at.y(), cw, ch), Qt::AlignHCenter | Qt::AlignVCenter,
-                    fitText(cell->m_text, cw));
+                painter.drawText(
+                    QRect(at.x(), at.y(), cw, ch), Qt::AlignHCenter | Qt::AlignVCenter, fitText(cell->m_text, cw));
             }
             painter.restore();
             // The column lines run through the row only; together they make the whole column.
@@ -71,8 +71,7 @@ void ResourceTableView::drawLeftTableView(QPainter &painter)
     }
     drawLine(toPaint(QPointF(x0 + w, kHeadHeight)), toPaint(QPointF(x0 + w, bottom)), kGridColor, painter);
 
-    painter.fillRect(QRect(toPaint(QPointF(x0, m_table->m_y)), QSize(int(w), int(kHeadHeight))),
-        QColor(241, 241, 241));
+    painter.fillRect(QRect(toPaint(QPointF(x0, m_table->m_y)), QSize(int(w), int(kHeadHeight))), QColor(241, 241, 241));
     drawLine(toPaint(QPointF(x0, m_table->m_y)), toPaint(QPointF(x0 + w, m_table->m_y)), kGridColor, painter);
     drawLine(toPaint(QPointF(x0, m_table->m_y + kHeadHeight)), toPaint(QPointF(x0 + w, m_table->m_y + kHeadHeight)),
         kGridColor, painter);
@@ -84,8 +83,8 @@ void ResourceTableView::drawLeftTableView(QPainter &painter)
         if (head->m_hidden)
             continue;
         const double hx = head->m_pos.x();
-        drawLine(toPaint(QPointF(hx, m_table->m_y)), toPaint(QPointF(hx, m_table->m_y + kHeadHeight)), kGridColor,
-            painter);
+        drawLine(
+            toPaint(QPointF(hx, m_table->m_y)), toPaint(QPointF(hx, m_table->m_y + kHeadHeight)), kGridColor, painter);
         if (!xVisible(hx))
             continue;
         painter.drawText(QRect(toPaint(QPointF(hx, m_table->m_y)), QSize(int(head->m_width), int(kHeadHeight))),

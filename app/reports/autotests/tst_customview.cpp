@@ -106,8 +106,10 @@ void TestCustomView::moveColumn_data()
     QTest::addColumn<int>("dx");
     QTest::addColumn<QStringList>("order");
     QTest::newRow("less than 10 px moves nothing") << 8 << QStringList { "ID", "Task", "Start", "Duration" };
-    QTest::newRow("right half of the last column puts it last") << 340 << QStringList { "Task", "Start", "Duration", "ID" };
-    QTest::newRow("right half of the next column puts it after that") << 130 << QStringList { "Task", "ID", "Start", "Duration" };
+    QTest::newRow("right half of the last column puts it last")
+        << 340 << QStringList { "Task", "Start", "Duration", "ID" };
+    QTest::newRow("right half of the next column puts it after that")
+        << 130 << QStringList { "Task", "ID", "Start", "Duration" };
 }
 
 void TestCustomView::moveColumn()

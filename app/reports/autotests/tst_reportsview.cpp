@@ -80,75 +80,84 @@ void TestReportsView::reports_data()
     QTest::addColumn<QStringList>("names");
     QTest::addColumn<QList<QStringList>>("rows");
 
-    QTest::newRow("critical tasks: unfinished ones, hidden ones too") << int(ReportsView::CriticalTasks) << QStringList()
+    QTest::newRow("critical tasks: unfinished ones, hidden ones too")
+        << int(ReportsView::CriticalTasks) << QStringList()
         << QList<QStringList> {
                { "Design", "2024-01-08 08:00", "2024-01-10 17:00", "50%", "12h", "Anna" },
                { "Test", "2024-01-13 08:00", "2024-01-15 17:00", "100%", "0h", "" },
                { "Write", "2024-01-08 08:00", "2024-01-08 17:00", "0%", "8h", "Ben" },
                { "Late", "2024-01-15 08:00", "2024-01-16 17:00", "0%", "8h", "" },
            };
-    QTest::newRow("visible columns") << int(ReportsView::VisibleColumns) << QStringList()
+    QTest::newRow("visible columns")
+        << int(ReportsView::VisibleColumns) << QStringList()
         << QList<QStringList> {
-               { "1", "Plan", "2024-01-08 08:00", "2024-01-12 17:00", "5 d", "70%", "None", "Anna; Wood", "$560", "56 h", "", "2024-01-10 08:00", "2024-01-09 17:00", "", "$120", "1", "" },
-               { "2", "Design", "2024-01-08 08:00", "2024-01-10 17:00", "3 d", "50%", "8", "Anna", "$240", "3 d", "", "2024-01-12 08:00", "", "Yes", "$120", "2", "" },
-               { "3", "Build", "2024-01-11 08:00", "2024-01-12 17:00", "2 d", "100%", "None", "Anna; Wood", "$320", "4 d", "", "2024-01-15 08:00", "2024-01-09 17:00", "Yes", "$0", "2", "" },
-               { "4", "Test", "2024-01-13 08:00", "2024-01-15 17:00", "1 d", "100%", "None", "", "", "", "$0", "2024-01-16 08:00", "2024-01-08 17:00", "Yes", "", "1", "" },
-               { "5", "Docs", "2024-01-08 08:00", "2024-01-08 17:00", "1 d", "0%", "None", "Ben", "$80", "8 h", "", "2024-01-16 08:00", "2024-01-08 17:00", "", "$80", "1", "" },
-               { "7", "Late", "2024-01-15 08:00", "2024-01-16 17:00", "1 d", "0%", "None", "", "", "", "", "2024-01-15 08:00", "", "Yes", "", "1", "" },
+               { "1", "Plan", "2024-01-08 08:00", "2024-01-12 17:00", "5 d", "70%", "None", "Anna; Wood", "$560",
+                   "56 h", "", "2024-01-10 08:00", "2024-01-09 17:00", "", "$120", "1", "" },
+               { "2", "Design", "2024-01-08 08:00", "2024-01-10 17:00", "3 d", "50%", "8", "Anna", "$240", "3 d", "",
+                   "2024-01-12 08:00", "", "Yes", "$120", "2", "" },
+               { "3", "Build", "2024-01-11 08:00", "2024-01-12 17:00", "2 d", "100%", "None", "Anna; Wood", "$320",
+                   "4 d", "", "2024-01-15 08:00", "2024-01-09 17:00", "Yes", "$0", "2", "" },
+               { "4", "Test", "2024-01-13 08:00", "2024-01-15 17:00", "1 d", "100%", "None", "", "", "", "$0",
+                   "2024-01-16 08:00", "2024-01-08 17:00", "Yes", "", "1", "" },
+               { "5", "Docs", "2024-01-08 08:00", "2024-01-08 17:00", "1 d", "0%", "None", "Ben", "$80", "8 h", "",
+                   "2024-01-16 08:00", "2024-01-08 17:00", "", "$80", "1", "" },
+               { "7", "Late", "2024-01-15 08:00", "2024-01-16 17:00", "1 d", "0%", "None", "", "", "", "",
+                   "2024-01-15 08:00", "", "Yes", "", "1", "" },
            };
     QTest::newRow("resources") << int(ReportsView::Resources) << QStringList()
-        << QList<QStringList> {
-               { "1", "Anna", "100%", "Work", "$10/h", "$0/h", "$0", "", "", "" },
-               { "2", "Wood", "", "Material", "$3", "", "$5", "", "", "" },
-               { "3", "Ben", "100%", "Work", "$10/h", "$0/h", "$0", "", "", "" },
-           };
+                               << QList<QStringList> {
+                                      { "1", "Anna", "100%", "Work", "$10/h", "$0/h", "$0", "", "", "" },
+                                      { "2", "Wood", "", "Material", "$3", "", "$5", "", "", "" },
+                                      { "3", "Ben", "100%", "Work", "$10/h", "$0/h", "$0", "", "", "" },
+                                  };
     QTest::newRow("delayed") << int(ReportsView::DelayTasks) << QStringList()
-        << QList<QStringList> {
-               { "Design", "2024-01-08 08:00", "2024-01-10 17:00", "50%", "12h", "Anna" },
-               { "Docs", "2024-01-08 08:00", "2024-01-08 17:00", "0%", "8h", "Ben" },
-           };
+                             << QList<QStringList> {
+                                    { "Design", "2024-01-08 08:00", "2024-01-10 17:00", "50%", "12h", "Anna" },
+                                    { "Docs", "2024-01-08 08:00", "2024-01-08 17:00", "0%", "8h", "Ben" },
+                                };
     QTest::newRow("behind baseline") << int(ReportsView::BehindTasks) << QStringList()
-        << QList<QStringList> {
-               { "Plan", "2024-01-08 08:00", "2024-01-12 17:00", "70%", "12h", "Anna; Wood" },
-               { "Test", "2024-01-13 08:00", "2024-01-15 17:00", "100%", "0h", "" },
-           };
+                                     << QList<QStringList> {
+                                            { "Plan", "2024-01-08 08:00", "2024-01-12 17:00", "70%", "12h",
+                                                "Anna; Wood" },
+                                            { "Test", "2024-01-13 08:00", "2024-01-15 17:00", "100%", "0h", "" },
+                                        };
     QTest::newRow("top-level cost") << int(ReportsView::ToplevelCost) << QStringList()
-        << QList<QStringList> {
-               { "Plan", "$440", "$120", "$560", "$0", "$560" },
-               { "Test", "$0", "$0", "$0", "$1250.5", "$-1,250.5" },
-               { "Docs", "$0", "$80", "$80", "$0", "$80" },
-               { "Late", "$0", "$0", "$0", "$0", "$0" },
-           };
+                                    << QList<QStringList> {
+                                           { "Plan", "$440", "$120", "$560", "$0", "$560" },
+                                           { "Test", "$0", "$0", "$0", "$1250.5", "$-1,250.5" },
+                                           { "Docs", "$0", "$80", "$80", "$0", "$80" },
+                                           { "Late", "$0", "$0", "$0", "$0", "$0" },
+                                       };
     QTest::newRow("resource cost") << int(ReportsView::ResourceCost) << QStringList()
-        << QList<QStringList> {
-               { "Anna", "40h", "$400", "28h", "$280", "$10/h", "2", "$0" },
-               { "Wood", "2", "$11", "2", "$11", "$3", "1", "$5" },
-               { "Ben", "8h", "$80", "0h", "$0", "$10/h", "1", "$0" },
-           };
+                                   << QList<QStringList> {
+                                          { "Anna", "40h", "$400", "28h", "$280", "$10/h", "2", "$0" },
+                                          { "Wood", "2", "$11", "2", "$11", "$3", "1", "$5" },
+                                          { "Ben", "8h", "$80", "0h", "$0", "$10/h", "1", "$0" },
+                                      };
     QTest::newRow("sub-task work") << int(ReportsView::NotParentTaskWork) << QStringList()
-        << QList<QStringList> {
-               { "Design", "2024-01-08 08:00", "2024-01-10 17:00", "24h", "12h", "12h" },
-               { "Build", "2024-01-11 08:00", "2024-01-12 17:00", "16h", "16h", "0h" },
-               { "Test", "2024-01-13 08:00", "2024-01-15 17:00", "8h", "8h", "0h" },
-               { "Write", "2024-01-08 08:00", "2024-01-08 17:00", "8h", "0h", "8h" },
-               { "Late", "2024-01-15 08:00", "2024-01-16 17:00", "8h", "0h", "8h" },
-           };
+                                   << QList<QStringList> {
+                                          { "Design", "2024-01-08 08:00", "2024-01-10 17:00", "24h", "12h", "12h" },
+                                          { "Build", "2024-01-11 08:00", "2024-01-12 17:00", "16h", "16h", "0h" },
+                                          { "Test", "2024-01-13 08:00", "2024-01-15 17:00", "8h", "8h", "0h" },
+                                          { "Write", "2024-01-08 08:00", "2024-01-08 17:00", "8h", "0h", "8h" },
+                                          { "Late", "2024-01-15 08:00", "2024-01-16 17:00", "8h", "0h", "8h" },
+                                      };
     QTest::newRow("resource work") << int(ReportsView::ResourceWork) << QStringList()
-        << QList<QStringList> {
-               { "Anna", "2024-01-08 08:00", "2024-01-12 17:00", "40h", "28h", "12h" },
-               { "Wood", "2024-01-11 08:00", "2024-01-12 17:00", "2", "2", "0" },
-               { "Ben", "2024-01-08 08:00", "2024-01-08 17:00", "8h", "0h", "8h" },
-           };
+                                   << QList<QStringList> {
+                                          { "Anna", "2024-01-08 08:00", "2024-01-12 17:00", "40h", "28h", "12h" },
+                                          { "Wood", "2024-01-11 08:00", "2024-01-12 17:00", "2", "2", "0" },
+                                          { "Ben", "2024-01-08 08:00", "2024-01-08 17:00", "8h", "0h", "8h" },
+                                      };
     QTest::newRow("task allocation") << int(ReportsView::TaskAllocation) << QStringList()
-        << QList<QStringList> {
-               { "Plan", "Anna", "70%", "24 h", "100%" },
-               { "Plan", "Wood", "70%", "2", "2" },
-               { "Design", "Anna", "50%", "24 h", "100%" },
-               { "Build", "Anna", "100%", "16 h", "100%" },
-               { "Build", "Wood", "100%", "2", "2" },
-               { "Docs", "Ben", "0%", "8 h", "100%" },
-               { "Write", "Ben", "0%", "8 h", "100%" },
-           };
+                                     << QList<QStringList> {
+                                            { "Plan", "Anna", "70%", "24 h", "100%" },
+                                            { "Plan", "Wood", "70%", "2", "2" },
+                                            { "Design", "Anna", "50%", "24 h", "100%" },
+                                            { "Build", "Anna", "100%", "16 h", "100%" },
+                                            { "Build", "Wood", "100%", "2", "2" },
+                                            { "Docs", "Ben", "0%", "8 h", "100%" },
+                                            { "Write", "Ben", "0%", "8 h", "100%" },
+                                        };
 }
 
 void TestReportsView::reports()
@@ -161,9 +170,10 @@ void TestReportsView::reports()
     ReportsView view(&scene, &host);
     if (kind == 0)
         names = QStringList { "ID", "Task", "Start", "Finish", "Duration", "Progress", "Priority", "Resources", "Cost",
-            "Work", "Baseline Cost", "Late Start", "Baseline Finish", "Critical Path", "Remaining Cost", "Outline Level",
-            "Unknown" };
-    view.setDescribeAndNameList(ReportsView::description(kind), names.isEmpty() ? ReportsView::columnNames(kind) : names);
+            "Work", "Baseline Cost", "Late Start", "Baseline Finish", "Critical Path", "Remaining Cost",
+            "Outline Level", "Unknown" };
+    view.setDescribeAndNameList(
+        ReportsView::description(kind), names.isEmpty() ? ReportsView::columnNames(kind) : names);
     view.updateReportsView(kind);
     QList<QStringList> got;
     for (int i = 0; i < view.table()->m_rows.size(); ++i)

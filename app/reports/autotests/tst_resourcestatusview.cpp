@@ -90,21 +90,34 @@ void TestResourceStatusView::values_data()
     QTest::addColumn<QString>("resource");
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QStringList>("texts");
-    QTest::newRow("work") << "Anna" << "Work" << QStringList { "", "8h", "16h", "", "", "" };
+    QTest::newRow("work") << "Anna"
+                          << "Work" << QStringList { "", "8h", "16h", "", "", "" };
     QTest::newRow("running work keeps its value, bare in empty periods")
-        << "Anna" << "Add Up Work" << QStringList { "", "8h", "24h", "24", "24", "24" };
-    QTest::newRow("cost per use once per task") << "Anna" << "Cost" << QStringList { "", "$87", "$167", "", "", "" };
-    QTest::newRow("running cost") << "Anna" << "Add Up Cost" << QStringList { "", "$87", "$254", "$254", "$254", "$254" };
-    QTest::newRow("over the day's capacity") << "Anna" << "Overallocation" << QStringList { "", "", "8h", "", "", "" };
-    QTest::newRow("nothing done, no actual work") << "Anna" << "Actual Work" << QStringList { "", "", "", "", "", "" };
+        << "Anna"
+        << "Add Up Work" << QStringList { "", "8h", "24h", "24", "24", "24" };
+    QTest::newRow("cost per use once per task") << "Anna"
+                                                << "Cost" << QStringList { "", "$87", "$167", "", "", "" };
+    QTest::newRow("running cost") << "Anna"
+                                  << "Add Up Cost" << QStringList { "", "$87", "$254", "$254", "$254", "$254" };
+    QTest::newRow("over the day's capacity") << "Anna"
+                                             << "Overallocation" << QStringList { "", "", "8h", "", "", "" };
+    QTest::newRow("nothing done, no actual work") << "Anna"
+                                                  << "Actual Work" << QStringList { "", "", "", "", "", "" };
     QTest::newRow("actual work stops at the completion point")
-        << "Bob" << "Actual Work" << QStringList { "", "", "", "", "4h", "" };
-    QTest::newRow("actual cost") << "Bob" << "Actual Cost" << QStringList { "", "", "", "", "$40", "" };
-    QTest::newRow("material spread by working hours") << "Wood" << "Work" << QStringList { "", "", "", "2", "2", "" };
-    QTest::newRow("material cost") << "Wood" << "Cost" << QStringList { "", "", "", "$11", "$6", "" };
-    QTest::newRow("material running total") << "Wood" << "Add Up Work" << QStringList { "", "", "", "2", "4", "4" };
-    QTest::newRow("material is never over-allocated") << "Wood" << "Overallocation" << QStringList { "", "", "", "", "", "" };
-    QTest::newRow("unallocated rows stay empty") << "Unallocated" << "Add Up Work" << QStringList { "", "", "", "", "", "" };
+        << "Bob"
+        << "Actual Work" << QStringList { "", "", "", "", "4h", "" };
+    QTest::newRow("actual cost") << "Bob"
+                                 << "Actual Cost" << QStringList { "", "", "", "", "$40", "" };
+    QTest::newRow("material spread by working hours") << "Wood"
+                                                      << "Work" << QStringList { "", "", "", "2", "2", "" };
+    QTest::newRow("material cost") << "Wood"
+                                   << "Cost" << QStringList { "", "", "", "$11", "$6", "" };
+    QTest::newRow("material running total") << "Wood"
+                                            << "Add Up Work" << QStringList { "", "", "", "2", "4", "4" };
+    QTest::newRow("material is never over-allocated") << "Wood"
+                                                      << "Overallocation" << QStringList { "", "", "", "", "", "" };
+    QTest::newRow("unallocated rows stay empty") << "Unallocated"
+                                                 << "Add Up Work" << QStringList { "", "", "", "", "", "" };
 }
 
 void TestResourceStatusView::values()
@@ -114,7 +127,8 @@ void TestResourceStatusView::values()
     QFETCH(QStringList, texts);
     ResourceFixture::Views views(m_doc.get());
     showAllKinds(views.right);
-    QCOMPARE(views.right.periodStarts().first(), unsigned(QDateTime(QDate(2024, 1, 7), QTime(0, 0)).toSecsSinceEpoch()));
+    QCOMPARE(
+        views.right.periodStarts().first(), unsigned(QDateTime(QDate(2024, 1, 7), QTime(0, 0)).toSecsSinceEpoch()));
     unsigned int rowId = 0;
     for (int i = 0; i < views.left.table()->m_rows.size(); ++i) {
         if (views.leftRow(i)->m_name == resource)
@@ -173,8 +187,9 @@ void TestResourceStatusView::hourColumnsOnlyWorkingHours()
     }
     // Monday 8 January: Anna works every hour of Alpha's first day, one hour a column.
     const QDateTime monday(QDate(2024, 1, 8), QTime(0, 0));
-    const int mondayFirst = views.right.periodDates(TLTaskInfo::Hour).indexOf(
-        QDateTime::fromSecsSinceEpoch(TLTaskInfo::secsHourTransDay(m_doc.get(), unsigned(monday.addSecs(first * 3600).toSecsSinceEpoch()))));
+    const int mondayFirst = views.right.periodDates(TLTaskInfo::Hour)
+                                .indexOf(QDateTime::fromSecsSinceEpoch(TLTaskInfo::secsHourTransDay(
+                                    m_doc.get(), unsigned(monday.addSecs(first * 3600).toSecsSinceEpoch()))));
     QVERIFY(mondayFirst >= 0);
     double sum = 0;
     for (int h = 0; h < last - first; ++h)
@@ -241,7 +256,8 @@ void TestResourceStatusView::kindsMenuAndSelection()
     QVERIFY(views.host.m_selected);
     const QImage framed = ViewDriver::grab(views.right.viewport(), QStringLiteral("/tmp/tst_resourcestatus_frame.png"));
     const QPoint bandTop = views.right.mapFromScene(QPointF(250, views.leftRow(2)->m_y));
-    QVERIFY(framed.pixelColor(bandTop) == QColor(Qt::blue) || framed.pixelColor(bandTop - QPoint(0, 1)) == QColor(Qt::blue));
+    QVERIFY(framed.pixelColor(bandTop) == QColor(Qt::blue)
+        || framed.pixelColor(bandTop - QPoint(0, 1)) == QColor(Qt::blue));
     QVERIFY(framed.pixelColor(bandTop + QPoint(0, 10)) != QColor(Qt::blue));
 
     // Unchecking every kind leaves no usage rows; the table rows keep their heights.
@@ -280,7 +296,8 @@ void TestResourceStatusView::paintShadingAndFrozenColumn()
     // Scrolled to the right, the "Information" column stays at the left edge.
     views.right.horizontalScrollBar()->setValue(300);
     QCOMPARE(views.right.horizontalScrollBar()->value(), 300);
-    const QImage scrolled = ViewDriver::grab(views.right.viewport(), QStringLiteral("/tmp/tst_resourcestatus_scrolled.png"));
+    const QImage scrolled
+        = ViewDriver::grab(views.right.viewport(), QStringLiteral("/tmp/tst_resourcestatus_scrolled.png"));
     QCOMPARE(scrolled.pixelColor(3, int(anna->m_y) + 3), QColor(250, 250, 250));
     QCOMPARE(scrolled.pixelColor(100, int(anna->m_y) + 3), QColor(180, 180, 180));
     QCOMPARE(scrolled.pixelColor(3, 30), QColor(241, 241, 241));

@@ -43,8 +43,9 @@ void TestResourceTableView::groupsAndCells()
     }
     // "Unallocated" first (Gamma only: the summary has no resource but is no leaf), then the work
     // resources, then Wood although the sheet has it first.
-    QCOMPARE(names, QStringList({ "Unallocated", "  Gamma", "Anna", "  Alpha", "  Beta", "Bob", "  Beta", "  Sub",
-                        "Wood", "  Lumber" }));
+    QCOMPARE(names,
+        QStringList(
+            { "Unallocated", "  Gamma", "Anna", "  Alpha", "  Beta", "Bob", "  Beta", "  Sub", "Wood", "  Lumber" }));
     QCOMPARE(views.leftRow(0)->m_childIds.size(), 1);
 
     QStringList shown;
@@ -72,8 +73,7 @@ void TestResourceTableView::groupsAndCells()
         QStringList({ "", "Sub", "2024-01-11 08:00", "2024-01-11 17:00", "8h", "$80", "4h", "$40", "4h", "$40", "50%",
             "", "100%", "", "", "", "", "", "", "" }));
     // Material: bare numbers, units without percent, cost per use added to the units' cost.
-    QCOMPARE(texts(9).mid(4, 9),
-        QStringList({ "4", "$17", "0", "$0", "4", "$17", "0%", "", "4" }));
+    QCOMPARE(texts(9).mid(4, 9), QStringList({ "4", "$17", "0", "$0", "4", "$17", "0%", "", "4" }));
 }
 
 void TestResourceTableView::expandAndCollapse()
