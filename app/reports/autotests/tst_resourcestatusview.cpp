@@ -26,6 +26,7 @@ private slots:
     void zoomLimitsAndWheel();
     void kindsMenuAndSelection();
     void paintShadingAndFrozenColumn();
+    void locateSelectedAndToday();
 
 private:
     void showAllKinds(ResourceStatusView &view);
@@ -301,6 +302,36 @@ void TestResourceStatusView::paintShadingAndFrozenColumn()
     QCOMPARE(scrolled.pixelColor(3, int(anna->m_y) + 3), QColor(250, 250, 250));
     QCOMPARE(scrolled.pixelColor(100, int(anna->m_y) + 3), QColor(180, 180, 180));
     QCOMPARE(scrolled.pixelColor(3, 30), QColor(241, 241, 241));
+}
+
+void TestResourceStatusView::locateSelectedAndToday()
+{
+    ResourceFixture::Views views(m_doc.get(), QSize(300, 300));
+    // No active row: nothing to locate.
+    QCOMPARE(views.right.selected(false, true), -1.0);
+    // Beta starts on Tuesday, the third period: the column left of it is Monday's, at x 200.
+    views.left.setActiveTableRow(views.leftRow(4));
+    QCOMPARE(views.leftRow(4)->m_cells.at(1)->m_text, QStringLiteral("Beta"));
+    QCOMPARE(views.right.selected(false, true), 200.0);
+    QCOMPARE(views.right.horizontalScrollBar()->value(), 200);
+    // Today is Wednesday 10 January: the today line runs through the middle of its column.
+    views.right.horizontalScrollBar()->setValue(0);
+    views.right.showToDayLine();
+    QVERIFY(views.right.showsTodayLine());
+    QCOMPARE(views.right.horizontalScrollBar()->value(), 300);
+    const QImage image = ViewDriver::grab(views.right.viewport());
+    QCOMPARE(image.pixelColor(views.right.mapFromScene(QPointF(450, 100))), QColor(Qt::red));
+    // Printing draws no today line, no buttons, and ignores the scroll position.
+    views.host.m_preview = true;
+    QImage paper(1200, 300, QImage::Format_ARGB32);
+    paper.fill(Qt::white);
+    {
+        QPainter painter(&paper);
+        views.right.drawRightStatusView(painter);
+    }
+    views.host.m_preview = false;
+    QCOMPARE(paper.pixelColor(450, 100), QColor(Qt::white));
+    QVERIFY(paper.pixelColor(150, 100) != QColor(Qt::white)); // Sunday's shading, off screen on the view
 }
 
 QTEST_MAIN(TestResourceStatusView)
