@@ -63,6 +63,7 @@ ResourceStatusView::ResourceStatusView(QGraphicsScene *scene, ReportsHost *host,
 
 ResourceStatusView::~ResourceStatusView()
 {
+    releaseCells();
     clearMajorHeads();
     delete m_infoMenu;
 }
@@ -352,6 +353,7 @@ void ResourceStatusView::initTableRow()
     m_leftTable = m_tableView->table();
     m_fillRow = m_fillRow && m_leftTable->m_rows.contains(m_fillRow) ? m_fillRow : nullptr;
     m_frameRow = nullptr;
+    releaseCells();
     m_table->init();
     m_rowValues.clear();
     m_rowResources.clear();
@@ -418,8 +420,18 @@ ResourceTableRow *ResourceStatusView::getTableRowByID(unsigned int id) const
     return nullptr;
 }
 
+void ResourceStatusView::releaseCells()
+{
+    if (m_table) {
+        for (TableRow *row : qAsConst(m_table->m_rows))
+            row->m_cells.clear();
+    }
+    m_cellBlocks.clear();
+}
+
 void ResourceStatusView::forgetRows()
 {
+    releaseCells();
     m_fillRow = nullptr;
     m_frameRow = nullptr;
     m_rowValues.clear();

@@ -17,6 +17,10 @@
 #include <QSet>
 #include <QVector>
 
+#include <memory>
+#include <vector>
+
+class Cell;
 class CustomMenu;
 class QAction;
 class QMenu;
@@ -146,6 +150,9 @@ private:
     void runKindMenu(const QPoint &globalPos);
     void refindFillRow(double y);
     void rebuildRows();
+    // The usage rows' cells live in one block per row (a rebuild makes a great many); the rows
+    // hold pointers into the blocks, so the lists are emptied before the rows are deleted.
+    void releaseCells();
 
     QList<QDateTime> m_yearDates;
     QList<QDateTime> m_quarterDates;
@@ -178,4 +185,5 @@ private:
     QHash<quint64, QVector<double>> m_rowValues;
     mutable QHash<unsigned int, ResourceInfo *> m_rowResources; // by resource table row id
     QSet<TLTaskInfo *> m_firstCost;
+    std::vector<std::unique_ptr<Cell[]>> m_cellBlocks;
 };

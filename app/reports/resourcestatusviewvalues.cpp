@@ -326,7 +326,10 @@ void ResourceStatusView::updateTableRowData()
         const QVector<double> values = r ? rowValues(row, kind) : QVector<double>();
         double running = 0.0;
         double x = 0.0;
-        row->m_cells.reserve(m_table->m_heads.size());
+        const int columns = m_table->m_heads.size();
+        row->m_cells.reserve(columns);
+        m_cellBlocks.emplace_back(new Cell[size_t(qMax(columns, 1))]);
+        Cell *block = m_cellBlocks.back().get();
         for (int column = 0; column < m_table->m_heads.size(); ++column) {
             const HeadItem *head = m_table->m_heads.at(column);
             QString text;
@@ -345,7 +348,7 @@ void ResourceStatusView::updateTableRowData()
             } else if (r && column - 1 < values.size()) {
                 text = periodText(kind, r, values.at(column - 1));
             }
-            auto *cell = new Cell;
+            Cell *cell = block + column;
             cell->m_text = text;
             cell->m_width = head->m_width;
             cell->m_height = row->m_height;
