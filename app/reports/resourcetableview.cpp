@@ -150,7 +150,7 @@ void ResourceTableView::unallocatedTask()
         group->appendChildID(row->m_rowId);
     }
     if (group)
-        makeCells(first, 23.0, start, finish);
+        makeCells(first, 23.0, nullptr, start, finish);
 }
 
 void ResourceTableView::resourceTask(ResourceInfo *resource)
@@ -168,11 +168,11 @@ void ResourceTableView::resourceTask(ResourceInfo *resource)
         row->m_taskId = task->ID;
         group->appendChildID(row->m_rowId);
     }
-    makeCells(first, group->m_height, 0, 0);
+    makeCells(first, group->m_height, resource, 0, 0);
 }
 
 void ResourceTableView::makeCells(
-    int firstRow, double cellHeight, unsigned int unallocatedStart, unsigned int unallocatedFinish)
+    int firstRow, double cellHeight, ResourceInfo *resource, unsigned int groupStart, unsigned int groupFinish)
 {
     QVector<int> keys;
     for (const HeadItem *head : qAsConst(m_table->m_heads))
@@ -187,7 +187,7 @@ void ResourceTableView::makeCells(
             cell->m_height = cellHeight;
             cell->m_row = i - firstRow;
             cell->m_column = h;
-            cell->m_text = cellText(row, keys.at(h), unallocatedStart, unallocatedFinish);
+            cell->m_text = cellText(row, keys.at(h), resource, groupStart, groupFinish);
             row->m_cells.append(cell);
         }
     }
@@ -205,8 +205,8 @@ double ResourceTableView::getResourceTaskWork(TLDocument *doc, TLTaskInfo *task,
     return task->transforHourWork(doc, task->resourceWork(doc, a));
 }
 
-QString ResourceTableView::cellText(
-    const ResourceTableRow *row, int key, unsigned int groupStart, unsigned int groupFinish) const
+QString ResourceTableView::cellText(const ResourceTableRow *row, int key, ResourceInfo *resource,
+    unsigned int groupStart, unsigned int groupFinish) const
 {
     using ReportText::dateText;
     using ReportText::money;
@@ -215,9 +215,8 @@ QString ResourceTableView::cellText(
     const QString hour = ReportText::hourUnit();
     const QString percent = QStringLiteral("%");
     const bool isGroup = row->m_parentRowId == 0;
-    const ResourceTableRow *group = isGroup ? row : getTableRowByID(row->m_parentRowId);
-    ResourceInfo *r = group ? doc->m_resourceInfo->getResourceInfoByName(group->m_name) : nullptr;
-    const bool unallocated = groupFinish != 0 || (group && group->m_name == tr("Unallocated") && !r);
+    ResourceInfo *r = resource;
+    const bool unallocated = !resource;
     TLTaskInfo *task = isGroup ? nullptr : doc->getTaskInfoByID(row->m_taskId);
 
     if (unallocated) {

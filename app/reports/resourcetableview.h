@@ -58,9 +58,12 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    // Cells for the rows appended since `firstRow`, all of one height.
-    void makeCells(int firstRow, double cellHeight, unsigned int unallocatedStart, unsigned int unallocatedFinish);
-    QString cellText(const ResourceTableRow *row, int key, unsigned int groupStart, unsigned int groupFinish) const;
+    // Cells for the rows of one group appended since `firstRow`, all of one height. Without a
+    // resource the group is "Unallocated", spanning groupStart to groupFinish.
+    void makeCells(
+        int firstRow, double cellHeight, ResourceInfo *resource, unsigned int groupStart, unsigned int groupFinish);
+    QString cellText(const ResourceTableRow *row, int key, ResourceInfo *resource, unsigned int groupStart,
+        unsigned int groupFinish) const;
     ResourceTableRow *newRow(unsigned int parentId);
 
     CustomMenu *m_menu = nullptr;
