@@ -426,6 +426,8 @@ void ResourceStatusView::releaseCells()
         for (TableRow *row : qAsConst(m_table->m_rows))
             row->m_cells.clear();
     }
+    for (auto &block : m_cellBlocks)
+        m_freeBlocks.push_back(std::move(block));
     m_cellBlocks.clear();
 }
 

@@ -186,4 +186,8 @@ private:
     mutable QHash<unsigned int, ResourceInfo *> m_rowResources; // by resource table row id
     QSet<TLTaskInfo *> m_firstCost;
     std::vector<std::unique_ptr<Cell[]>> m_cellBlocks;
+    // Blocks of the last build kept for the next one of the same width: fresh memory for a
+    // million cells costs more than writing over the old.
+    std::vector<std::unique_ptr<Cell[]>> m_freeBlocks;
+    int m_blockColumns = 0;
 };

@@ -318,6 +318,7 @@ void ResourceStatusView::updateTableRowData()
         return;
     const QString hour = ReportText::hourUnit();
     const QString sign = ReportText::currencySign();
+    const QColor black(Qt::black);
     for (int rowIndex = 0; rowIndex < m_table->m_rows.size(); ++rowIndex) {
         auto *row = static_cast<ResourceTableRow *>(m_table->m_rows.at(rowIndex));
         updateTaskFirstCost(row);
@@ -328,7 +329,16 @@ void ResourceStatusView::updateTableRowData()
         double x = 0.0;
         const int columns = m_table->m_heads.size();
         row->m_cells.reserve(columns);
-        m_cellBlocks.emplace_back(new Cell[size_t(qMax(columns, 1))]);
+        if (columns != m_blockColumns) {
+            m_freeBlocks.clear();
+            m_blockColumns = columns;
+        }
+        if (m_freeBlocks.empty()) {
+            m_cellBlocks.emplace_back(new Cell[size_t(qMax(columns, 1))]);
+        } else {
+            m_cellBlocks.push_back(std::move(m_freeBlocks.back()));
+            m_freeBlocks.pop_back();
+        }
         Cell *block = m_cellBlocks.back().get();
         for (int column = 0; column < m_table->m_heads.size(); ++column) {
             const HeadItem *head = m_table->m_heads.at(column);
@@ -349,6 +359,7 @@ void ResourceStatusView::updateTableRowData()
                 text = periodText(kind, r, values.at(column - 1));
             }
             Cell *cell = block + column;
+            cell->m_textColor = black;
             cell->m_text = text;
             cell->m_width = head->m_width;
             cell->m_height = row->m_height;

@@ -83,6 +83,10 @@ struct Pair
 void rebuild(benchmark::State &state)
 {
     Pair pair(int(state.range(0)));
+    // The first build also asks the system for the cells' memory, which later builds reuse;
+    // the loop measures a refresh.
+    pair.left.updateResourceTableView();
+    pair.right.updateResourceStatusView();
     for (auto _ : state) {
         pair.left.updateResourceTableView();
         pair.right.updateResourceStatusView();
