@@ -1,0 +1,164 @@
+// The resource table: its groups and rows, cell texts, expand boxes, the header menu and the
+// scrolling and selection it shares with the usage view.
+#include "resourcefixture.h"
+
+#include "testsupport/viewdriver.h"
+#include "widgets/dialogseam.h"
+
+#include <QMenu>
+#include <QScrollBar>
+#include <QtTest>
+
+class TestResourceTableView : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void groupsAndCells();
+    void expandAndCollapse();
+    void hideAndManageColumns();
+    void scrollAndSelectTogether();
+
+private:
+    std::unique_ptr<TLDocument> m_doc;
+};
+
+void TestResourceTableView::initTestCase()
+{
+    ReportsFixture::fillTitles();
+    DialogSeam::setTestMode(true);
+}
+
+void TestResourceTableView::init() { m_doc = ResourceFixture::plan(); }
+
+void TestResourceTableView::groupsAndCells()
+{
+    ResourceFixture::Views views(m_doc.get());
+    const CustomTable *table = views.left.table();
+    QStringList names;
+    for (int i = 0; i < table->m_rows.size(); ++i) {
+        const ResourceTableRow *row = views.leftRow(i);
+        names << (row->m_parentRowId == 0 ? QString() : QStringLiteral("  ")) + row->m_cells.at(1)->m_text;
+    }
+    // "Unallocated" first (Gamma only: the summary has no resource but is no leaf), then the work
+    // resources, then Wood although the sheet has it first.
+    QCOMPARE(names,
+        QStringList(
+            { "Unallocated", "  Gamma", "Anna", "  Alpha", "  Beta", "Bob", "  Beta", "  Sub", "Wood", "  Lumber" }));
+    QCOMPARE(views.leftRow(0)->m_childIds.size(), 1);
+
+    QStringList shown;
+    for (const HeadItem *head : table->m_heads) {
+        if (!head->m_hidden)
+            shown << head->m_name + QLatin1Char('/') + QString::number(head->m_width);
+    }
+    QCOMPARE(shown, QStringList({ "ID/30", "Name/160", "Start/120", "Finish/120", "Work/100", "Cost/100" }));
+    QCOMPARE(table->m_width, 630.0);
+
+    const auto texts = [&](int row) {
+        QStringList all;
+        for (const Cell *cell : views.leftRow(row)->m_cells)
+            all << cell->m_text;
+        return all;
+    };
+    QCOMPARE(texts(0),
+        QStringList({ "", "Unallocated", "2024-01-10 08:00", "2024-01-10 17:00", "0h", "$0", "0h", "$0", "0h", "$0",
+            "0%", "100%", "", "", "", "", "", "", "", "" }));
+    QCOMPARE(texts(2),
+        QStringList({ "2", "Anna", "2024-01-08 08:00", "2024-01-09 17:00", "24h", "$254", "0h", "$0", "24h", "$254",
+            "0%", "100%", "", "Work", "$10/h", "$0/h", "$7", "", "", "" }));
+    // A task at 50 %: half its work done, the cost per use counted in full once started.
+    QCOMPARE(texts(7),
+        QStringList({ "", "Sub", "2024-01-11 08:00", "2024-01-11 17:00", "8h", "$80", "4h", "$40", "4h", "$40", "50%",
+            "", "100%", "", "", "", "", "", "", "" }));
+    // Material: bare numbers, units without percent, cost per use added to the units' cost.
+    QCOMPARE(texts(9).mid(4, 9), QStringList({ "4", "$17", "0", "$0", "4", "$17", "0%", "", "4" }));
+}
+
+void TestResourceTableView::expandAndCollapse()
+{
+    ResourceFixture::Views views(m_doc.get());
+    ResourceTableRow *anna = views.leftRow(2);
+    const HeadItem *name = views.left.table()->m_heads.at(1);
+    const QPoint box = views.left.mapFromScene(QPointF(name->m_pos.x() + 8, anna->m_y + anna->m_height / 2));
+    ViewDriver::click(views.left.viewport(), box);
+    QVERIFY(anna->m_collapsed);
+    QCOMPARE(views.leftRow(3)->m_hiddenBy, anna->m_rowId);
+    QCOMPARE(views.leftRow(3)->m_y, -1.0);
+    // Bob moved up into Alpha's place, in both halves.
+    QCOMPARE(views.leftRow(5)->m_y, views.leftRow(3 - 1)->m_y + 21);
+    QCOMPARE(views.right.getTableRowByID(views.leftRow(3)->m_rowId)->m_hiddenBy, anna->m_rowId);
+    QCOMPARE(views.right.getTableRowByID(views.leftRow(5)->m_rowId)->m_y, views.leftRow(5)->m_y);
+    const QImage collapsed = ViewDriver::grab(views.left.viewport(), QStringLiteral("/tmp/tst_resourcetable.png"));
+    // The plus sign's vertical stroke.
+    const QPoint centre = views.left.mapFromScene(QPointF(name->m_pos.x() + 4 + 6, anna->m_y + 4 + 6));
+    QCOMPARE(collapsed.pixelColor(centre + QPoint(0, -2)), QColor(Qt::black));
+
+    ViewDriver::click(views.left.viewport(), box);
+    QVERIFY(!anna->m_collapsed);
+    QCOMPARE(views.leftRow(3)->m_hiddenBy, 0u);
+    QCOMPARE(views.left.table()->m_height, 40.0 + 21 * 10);
+
+    // A resource without tasks has no box; pressing its name toggles nothing.
+    views.host.m_doc->m_resourceInfo->m_resources.append(new ResourceInfo);
+    views.host.m_doc->m_resourceInfo->m_resources.last()->Name = QStringLiteral("Idle");
+    views.refresh();
+    ResourceTableRow *idle = views.leftRow(views.left.table()->m_rows.size() - 3);
+    QCOMPARE(idle->m_cells.at(1)->m_text, QStringLiteral("Idle"));
+    QVERIFY(idle->m_cells.at(2)->m_text.isEmpty());
+    ViewDriver::click(views.left.viewport(), views.left.mapFromScene(QPointF(name->m_pos.x() + 8, idle->m_y + 10)));
+    QVERIFY(!idle->m_collapsed);
+}
+
+void TestResourceTableView::hideAndManageColumns()
+{
+    ResourceFixture::Views views(m_doc.get());
+    CustomTable *table = views.left.table();
+    const QPoint start = views.left.mapFromScene(QPointF(200, 20));
+    DialogSeam::queueMenuAction(QStringLiteral("Hide Column"));
+    ViewDriver::click(views.left.viewport(), start, Qt::RightButton);
+    QVERIFY(table->m_heads.at(2)->m_hidden);
+    QCOMPARE(table->m_width, 630.0 - 120);
+    QCOMPARE(table->m_heads.at(3)->m_pos.x(), 190.0);
+    QCOMPARE(views.leftRow(2)->m_cells.at(3)->m_pos.x(), 190.0);
+    // Hidden columns survive a rebuild; the cells are laid under their heads.
+    views.refresh();
+    QVERIFY(table->m_heads.at(2)->m_hidden);
+    QCOMPARE(views.leftRow(2)->m_cells.at(3)->m_pos.x(), 190.0);
+
+    DialogSeam::queueMenuAction(QStringLiteral("Manage Column"));
+    ViewDriver::click(views.left.viewport(), start, Qt::RightButton);
+    QCOMPARE(views.host.m_manage, 1);
+    // Beyond the table's right edge "Hide Column" is off.
+    DialogSeam::queueMenuAction(QString());
+    ViewDriver::click(views.left.viewport(), views.left.mapFromScene(QPointF(560, 20)), Qt::RightButton);
+    QVERIFY(!views.left.headerMenu()->actions().at(0)->isEnabled());
+}
+
+void TestResourceTableView::scrollAndSelectTogether()
+{
+    // Enough rows to scroll: one resource per task.
+    QString text;
+    for (int i = 0; i < 30; ++i)
+        text += QStringLiteral("T%1 | start=2024-01-08 | days=1 | res=R%1\n").arg(i);
+    auto doc = ProjectFixture::build(text);
+    ResourceFixture::Views views(doc.get());
+    views.right.verticalScrollBar()->setValue(200);
+    QCOMPARE(views.left.verticalScrollBar()->value(), 200);
+    views.left.verticalScrollBar()->setValue(120);
+    QCOMPARE(views.right.verticalScrollBar()->value(), 120);
+
+    views.left.verticalScrollBar()->setValue(0);
+    ResourceTableRow *second = views.leftRow(2);
+    ViewDriver::click(views.left.viewport(), views.left.mapFromScene(QPointF(300, second->m_y + 5)));
+    QCOMPARE(views.left.activeTableRow(), second);
+    QVERIFY(views.host.m_selected);
+    QCOMPARE(views.right.fillRow(), second);
+    ViewDriver::click(views.left.viewport(), views.left.mapFromScene(QPointF(300, views.left.table()->m_height + 30)));
+    QCOMPARE(views.left.activeTableRow(), nullptr);
+    QVERIFY(!views.host.m_selected);
+}
+
+QTEST_MAIN(TestResourceTableView)
+#include "tst_resourcetableview.moc"

@@ -1,0 +1,451 @@
+#include "reports/resourcetableview.h"
+
+#include "reports/reportshost.h"
+#include "reports/reporttext.h"
+#include "reports/resourcestatusview.h"
+
+#include "customtable.h"
+#include "resource.h"
+#include "resourceinfo.h"
+#include "resourceinfodata.h"
+#include "tldocument.h"
+#include "tltaskinfo.h"
+#include "widgets/custommenu.h"
+#include "widgets/dialogseam.h"
+#include "widgets/stylesheets.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
+
+QMap<int, QString> ResourceTableView::s_leftResViewNames;
+
+namespace {
+const QColor kGridColor(180, 180, 180);
+const double kHeadHeight = 40.0;
+} // namespace
+
+ResourceTableView::ResourceTableView(QGraphicsScene *scene, ReportsHost *host, QWidget *parent)
+    : CustomView(scene, host, parent)
+{
+    if (!m_table)
+        return;
+    m_isCenter = false;
+    m_lineColor = kGridColor;
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    horizontalScrollBar()->setStyleSheet(StyleSheets::scrollBar());
+    initHeadItem();
+    m_menu = new CustomMenu(this);
+    m_hideColumnAction = new QAction(tr("Hide Column"), this);
+    auto *manage = new QAction(tr("Manage Column"), this);
+    m_menu->addAction(m_hideColumnAction);
+    m_menu->addAction(manage);
+    connect(m_hideColumnAction, &QAction::triggered, this, &ResourceTableView::hideColumn);
+    connect(manage, &QAction::triggered, this, &ResourceTableView::custColumn);
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, &ResourceTableView::verScrollBarChange);
+}
+
+QMenu *ResourceTableView::headerMenu() const { return m_menu; }
+
+void ResourceTableView::setStatusView(ResourceStatusView *view)
+{
+    m_statusView = view;
+    m_statusTable = view ? view->table() : nullptr;
+    if (view && view->tableView() != this)
+        view->setTableView(this);
+}
+
+void ResourceTableView::initHeadItem()
+{
+    if (!m_table)
+        return;
+    m_table->clearHeadItemList();
+    double x = 0.0;
+    for (auto it = s_leftResViewNames.cbegin(); it != s_leftResViewNames.cend(); ++it) {
+        auto *head = new HeadItem;
+        head->m_name = it.value();
+        head->m_column = m_table->m_heads.size();
+        head->m_pos = QPointF(x, 0.0);
+        double width = 100.0;
+        if (head->m_name == s_leftResViewNames.value(0))
+            width = 30.0;
+        else if (head->m_name == s_leftResViewNames.value(1))
+            width = 160.0;
+        else if (head->m_name == s_leftResViewNames.value(2) || head->m_name == s_leftResViewNames.value(3))
+            width = 120.0;
+        head->m_width = width;
+        head->m_hidden = it.key() > 5;
+        x += width;
+        m_table->m_heads.append(head);
+    }
+}
+
+ResourceTableRow *ResourceTableView::newRow(unsigned int parentId)
+{
+    auto *row = new ResourceTableRow;
+    row->m_rowId = m_nextID++;
+    row->m_parentRowId = parentId;
+    m_table->m_rows.append(row);
+    return row;
+}
+
+void ResourceTableView::updateResourceTableView()
+{
+    TLDocument *doc = document();
+    if (!m_table || !doc || !doc->m_resourceInfo || !m_statusView || !m_statusView->table())
+        return;
+    m_statusTable = m_statusView->table();
+    m_activeRow = nullptr;
+    m_selectRow = nullptr;
+    m_statusView->forgetRows();
+    m_statusTable->init();
+    m_table->init();
+    doc->m_resourceInfo->udpateWorkAndCost(doc);
+    doc->m_resourceInfo->updateWorkStarAndFinishWork(doc);
+    m_host->closeLoading();
+    unallocatedTask();
+    updateTypeResourceInfo(true);
+    updateTypeResourceInfo(false);
+    updateTableSize();
+    updateSceneSize();
+    updateInitiShowPosition();
+    repaintViewport();
+}
+
+void ResourceTableView::updateTypeResourceInfo(bool workResources)
+{
+    TLDocument *doc = document();
+    if (!m_table || !doc || !doc->m_resourceInfo)
+        return;
+    for (ResourceInfo *r : qAsConst(doc->m_resourceInfo->m_resources)) {
+        if ((r->Type == 0) == workResources)
+            resourceTask(r);
+    }
+}
+
+void ResourceTableView::unallocatedTask()
+{
+    TLDocument *doc = document();
+    if (!m_table || !doc)
+        return;
+    const int first = m_table->m_rows.size();
+    ResourceTableRow *group = nullptr;
+    unsigned int start = 0;
+    unsigned int finish = 0;
+    for (int pos = 0; pos < doc->taskCount(); ++pos) {
+        const TLTaskInfo *task = doc->getTaskInfoAt(pos);
+        if (!task || task->isParent() || task->isHaveResource())
+            continue;
+        if (!group) {
+            group = newRow(0);
+            group->m_name = tr("Unallocated");
+            start = task->Start;
+            finish = task->Finish;
+        }
+        start = qMin(start, task->Start);
+        finish = qMax(finish, task->Finish);
+        ResourceTableRow *row = newRow(group->m_rowId);
+        row->m_taskId = task->ID;
+        row->m_name = task->Name;
+        group->appendChildID(row->m_rowId);
+    }
+    if (group)
+        makeCells(first, 23.0, nullptr, start, finish);
+}
+
+void ResourceTableView::resourceTask(ResourceInfo *resource)
+{
+    TLDocument *doc = document();
+    if (!m_table || !doc || !resource)
+        return;
+    const int first = m_table->m_rows.size();
+    ResourceTableRow *group = newRow(0);
+    group->m_name = resource->Name;
+    QList<TLTaskInfo *> tasks;
+    ResourceInfoData::resourceGetTaskList(doc, resource, tasks);
+    for (const TLTaskInfo *task : qAsConst(tasks)) {
+        ResourceTableRow *row = newRow(group->m_rowId);
+        row->m_taskId = task->ID;
+        group->appendChildID(row->m_rowId);
+    }
+    makeCells(first, group->m_height, resource, 0, 0);
+}
+
+void ResourceTableView::makeCells(
+    int firstRow, double cellHeight, ResourceInfo *resource, unsigned int groupStart, unsigned int groupFinish)
+{
+    QVector<int> keys;
+    for (const HeadItem *head : qAsConst(m_table->m_heads))
+        keys.append(s_leftResViewNames.key(head->m_name, -1));
+    for (int i = firstRow; i < m_table->m_rows.size(); ++i) {
+        auto *row = static_cast<ResourceTableRow *>(m_table->m_rows.at(i));
+        for (int h = 0; h < m_table->m_heads.size(); ++h) {
+            const HeadItem *head = m_table->m_heads.at(h);
+            auto *cell = new Cell;
+            cell->m_pos = QPointF(head->m_pos.x(), (i - firstRow) * cellHeight + kHeadHeight);
+            cell->m_width = head->m_width;
+            cell->m_height = cellHeight;
+            cell->m_row = i - firstRow;
+            cell->m_column = h;
+            cell->m_text = cellText(row, keys.at(h), resource, groupStart, groupFinish);
+            row->m_cells.append(cell);
+        }
+    }
+}
+
+double ResourceTableView::getResourceTaskWork(TLDocument *doc, TLTaskInfo *task, ResourceInfo *resource)
+{
+    if (!doc || !task || !resource)
+        return 0.0;
+    const Resource *a = task->getResourceByName(resource->Name);
+    if (!a)
+        return 0.0;
+    if (resource->Type != 0)
+        return a->Percent;
+    return task->transforHourWork(doc, task->resourceWork(doc, a));
+}
+
+QString ResourceTableView::cellText(const ResourceTableRow *row, int key, ResourceInfo *resource,
+    unsigned int groupStart, unsigned int groupFinish) const
+{
+    using ReportText::dateText;
+    using ReportText::money;
+    using ReportText::number;
+    TLDocument *doc = document();
+    const QString hour = ReportText::hourUnit();
+    const QString percent = QStringLiteral("%");
+    const bool isGroup = row->m_parentRowId == 0;
+    ResourceInfo *r = resource;
+    const bool unallocated = !resource;
+    TLTaskInfo *task = isGroup ? nullptr : doc->getTaskInfoByID(row->m_taskId);
+
+    if (unallocated) {
+        switch (key) {
+        case 1:
+            return row->m_name;
+        case 2:
+            return dateText(doc, isGroup ? groupStart : (task ? task->Start : 0), true);
+        case 3:
+            return dateText(doc, isGroup ? groupFinish : (task ? task->Finish : 0), false);
+        case 4:
+        case 6:
+        case 8:
+            return QStringLiteral("0") + hour;
+        case 5:
+        case 7:
+        case 9:
+            return ReportText::currencySign() + QStringLiteral("0");
+        case 10:
+            return QStringLiteral("0%");
+        case 11:
+            return isGroup ? QStringLiteral("100%") : QString();
+        case 12:
+            return isGroup ? QString() : QStringLiteral("100%");
+        default:
+            return QString();
+        }
+    }
+    if (!r)
+        return QString();
+    const QString unit = r->Type == 0 ? hour : QString();
+    if (isGroup) {
+        switch (key) {
+        case 0:
+            return QString::number(r->ID);
+        case 1:
+            return r->Name;
+        case 2:
+            return r->WorkStart ? dateText(doc, r->WorkStart, true) : QString();
+        case 3:
+            return r->WorkFinish ? dateText(doc, r->WorkFinish, false) : QString();
+        case 4:
+            return number(r->TotalWork, 3, 2) + unit;
+        case 5:
+            return money(r->TotalCost);
+        case 6:
+            return number(r->ActualWork, 3, 2) + unit;
+        case 7:
+            return money(r->ActualCost);
+        case 8:
+            return number(r->TotalWork - r->ActualWork, 3, 2) + unit;
+        case 9:
+            return money(r->TotalCost - r->ActualCost);
+        case 10:
+            return number(r->TotalWork == 0.0 ? 0.0 : r->ActualWork / r->TotalWork * 100.0, 3, 1) + percent;
+        case 11:
+            return r->Type == 0 ? number(r->Unit * 100.0, 3, 1) + percent : QString();
+        case 13:
+            return doc->m_resourceInfo->getTypeTextByIndex(r->Type);
+        case 14:
+            return money(r->Cost) + ResourceInfoData::getCostUintText(r->CostUnit);
+        case 15:
+            return money(r->OvertimeCost) + ResourceInfoData::getCostUintText(r->OvertimeUnit);
+        case 16:
+            return money(r->CostPer);
+        case 17:
+            return r->Group;
+        case 18:
+            return r->Email;
+        case 19:
+            return r->Notes;
+        default:
+            return QString();
+        }
+    }
+    if (!task)
+        return QString();
+    const Resource *a = task->getResourceByName(r->Name);
+    const double w = getResourceTaskWork(doc, task, r);
+    const double cost = a ? task->resourceCost(doc, a) : 0.0;
+    double actualCost = 0.0;
+    if (a && task->Percent > 0.0) {
+        const double fixed = a->Type != 0 ? a->CostPer : a->Percent * a->CostPer;
+        actualCost = (cost - fixed) * task->Percent + fixed;
+    }
+    switch (key) {
+    case 1:
+        return task->Name;
+    case 2:
+        return dateText(doc, task->Start, true);
+    case 3:
+        return dateText(doc, task->Finish, false);
+    case 4:
+        return number(w, 3, 2) + unit;
+    case 5:
+        return money(cost);
+    case 6:
+        return number(w * task->Percent, 3, 2) + unit;
+    case 7:
+        return money(actualCost);
+    case 8:
+        return number(task->Percent == 0.0 ? w : w - w * task->Percent, 3, 2) + unit;
+    case 9:
+        return money(cost - actualCost);
+    case 10:
+        return number(task->Percent * 100.0, 3, 1) + percent;
+    case 12:
+        if (!a)
+            return QString();
+        return a->Type == 0 ? number(a->Percent * 100.0, 3, 1) + percent : number(a->Percent, 3, 1);
+    default:
+        return QString();
+    }
+}
+
+double ResourceTableView::updateTableRowY()
+{
+    if (!m_table)
+        return 0.0;
+    return ResourceStatusView::layoutRows(m_table);
+}
+
+void ResourceTableView::updateTableSize()
+{
+    if (!m_table)
+        return;
+    double width = 0.0;
+    for (const HeadItem *head : qAsConst(m_table->m_heads))
+        width += head->m_hidden ? 0.0 : head->m_width;
+    for (TableRow *row : qAsConst(m_table->m_rows))
+        row->m_width = width;
+    m_table->m_width = width;
+    m_table->m_height = updateTableRowY();
+}
+
+ResourceTableRow *ResourceTableView::getTableRowByID(unsigned int id) const
+{
+    if (!m_table)
+        return nullptr;
+    for (TableRow *row : qAsConst(m_table->m_rows)) {
+        auto *r = static_cast<ResourceTableRow *>(row);
+        if (r->m_rowId == id)
+            return r;
+    }
+    return nullptr;
+}
+
+void ResourceTableView::setActiveTableRow(ResourceTableRow *row)
+{
+    m_activeRow = row;
+    if (m_host)
+        m_host->setSelectedEnabled(row != nullptr);
+}
+
+void ResourceTableView::togglerUpdateHideOrShow(ResourceTableRow *row)
+{
+    if (!row || !m_table)
+        return;
+    const unsigned int hiddenBy = row->m_collapsed ? 0 : row->m_rowId;
+    row->m_collapsed = !row->m_collapsed;
+    for (unsigned int id : qAsConst(row->m_childIds)) {
+        if (ResourceTableRow *child = getTableRowByID(id))
+            child->m_hiddenBy = hiddenBy;
+        if (m_statusView)
+            m_statusView->setHiddenBy(id, hiddenBy);
+    }
+    if (m_statusView)
+        m_statusView->relayoutRows();
+    m_table->m_height = updateTableRowY();
+    updateSceneSize();
+    repaintViewport();
+}
+
+void ResourceTableView::hideColumn()
+{
+    if (!m_table)
+        return;
+    HeadItem *head = m_table->getHeadItemByPoint(m_pressPoint, false);
+    if (!head)
+        return;
+    head->m_hidden = true;
+    m_table->updateColumnPoint(head->m_column, QPointF(-head->m_width, 0.0));
+    m_table->updateTableRowWidth(-head->m_width);
+    updateSceneSize();
+    repaintViewport();
+}
+
+void ResourceTableView::custColumn()
+{
+    if (m_host)
+        m_host->manageResourceColumns();
+}
+
+void ResourceTableView::verScrollBarChange(int value)
+{
+    if (m_statusView)
+        m_statusView->verticalScrollBar()->setValue(value);
+}
+
+void ResourceTableView::mousePressEvent(QMouseEvent *event)
+{
+    if (m_table && document()) {
+        const QPointF p = mapToScene(event->pos());
+        const double top = m_table->m_y;
+        if (event->button() == Qt::LeftButton && p.y() > top + kHeadHeight) {
+            auto *row = static_cast<ResourceTableRow *>(m_table->getRowByPoint(p, false));
+            setActiveTableRow(row);
+            const HeadItem *head = m_table->getHeadItemByPoint(p, false);
+            if (row && head && head->m_name == s_leftResViewNames.value(1) && !row->m_childIds.isEmpty()) {
+                const QRectF box(head->m_pos.x() + 4 - 2, row->m_y + (row->m_height - 12) / 2 - 2, 17, 17);
+                if (box.contains(p))
+                    togglerUpdateHideOrShow(row);
+            }
+            if (m_statusView)
+                m_statusView->showBandOf(m_activeRow);
+        } else if (event->button() == Qt::RightButton && p.y() > top && p.y() <= top + kHeadHeight) {
+            m_hideColumnAction->setEnabled(p.x() > 0 && p.x() <= m_table->m_x + m_table->m_width);
+            m_pressPoint = p;
+            DialogSeam::execMenu(m_menu, event->globalPos());
+        }
+    }
+    CustomView::mousePressEvent(event);
+}
+
+void ResourceTableView::paintEvent(QPaintEvent *event)
+{
+    {
+        QPainter painter(viewport());
+        drawLeftTableView(painter);
+    }
+    QGraphicsView::paintEvent(event);
+}

@@ -1,0 +1,76 @@
+#pragma once
+// The left half of the Resource Status view: every resource of the sheet with the tasks
+// assigned to it, after a group of the tasks without resources ("Unallocated"). The usage
+// view beside it (ResourceStatusView) builds one band of rows per row of this table, so both
+// share row ids, heights, collapsed groups, the selected row and the vertical scroll.
+//
+// The main window refreshes the pair in this order: updateResourceTableView(), then
+// ResourceStatusView::updateResourceStatusView().
+
+#include "reports/customview.h"
+
+#include <QMap>
+
+class CustomMenu;
+class QAction;
+class QMenu;
+class ResourceInfo;
+class ResourceStatusView;
+class ResourceTableRow;
+class TLTaskInfo;
+
+class ResourceTableView : public CustomView
+{
+    Q_OBJECT
+public:
+    ResourceTableView(QGraphicsScene *scene, ReportsHost *host, QWidget *parent = nullptr);
+
+    // Column titles by key 0 to 19; filled by the program at start-up.
+    static QMap<int, QString> s_leftResViewNames;
+
+    // The usage view beside this one; both are told of each other.
+    void setStatusView(ResourceStatusView *view);
+    ResourceStatusView *statusView() const { return m_statusView; }
+
+    void initHeadItem();
+    void updateResourceTableView();
+    void unallocatedTask();
+    void resourceTask(ResourceInfo *resource);
+    void updateTypeResourceInfo(bool workResources);
+    static double getResourceTaskWork(TLDocument *doc, TLTaskInfo *task, ResourceInfo *resource);
+    double updateTableRowY();
+    void updateTableSize();
+    ResourceTableRow *getTableRowByID(unsigned int id) const;
+    ResourceTableRow *activeTableRow() const { return m_activeRow; }
+    void setActiveTableRow(ResourceTableRow *row);
+    void togglerUpdateHideOrShow(ResourceTableRow *row);
+    void drawLeftTableView(QPainter &painter);
+
+    QMenu *headerMenu() const;
+
+public slots:
+    void hideColumn();
+    void custColumn();
+    void verScrollBarChange(int value);
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    // Cells for the rows of one group appended since `firstRow`, all of one height. Without a
+    // resource the group is "Unallocated", spanning groupStart to groupFinish.
+    void makeCells(
+        int firstRow, double cellHeight, ResourceInfo *resource, unsigned int groupStart, unsigned int groupFinish);
+    QString cellText(const ResourceTableRow *row, int key, ResourceInfo *resource, unsigned int groupStart,
+        unsigned int groupFinish) const;
+    ResourceTableRow *newRow(unsigned int parentId);
+
+    CustomMenu *m_menu = nullptr;
+    QAction *m_hideColumnAction = nullptr;
+    QPointF m_pressPoint;
+    unsigned int m_nextID = 1;
+    ResourceStatusView *m_statusView = nullptr;
+    CustomTable *m_statusTable = nullptr;
+    ResourceTableRow *m_activeRow = nullptr;
+};
