@@ -362,7 +362,3 @@ void MainWindow::updateActZoom()
     enable("Out", !(unit == 0 && width == 20));
 }
 
-void MainWindow::updateDockingPages()
-{
-    // The side pages are still stand-ins with nothing to refresh.
-}
