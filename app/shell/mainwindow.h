@@ -245,6 +245,8 @@ private:
     void enableAll(const QStringList &captions, bool on);
     void startDockAnimation(bool unfold, int duration);
     void afterUndoOrRedo();
+    void runLinkCommand(void (GtTreeView::*command)());
+    void runClipboardCommand(void (GtTreeView::*command)());
     // The three switches of the File view's Options page.
     void createOptionSwitches();
     void connectCommands();

@@ -216,20 +216,15 @@ void MainWindow::indentTask()
     m_treeView->viewport()->update();
 }
 
-void MainWindow::link()
-{
-    if (!m_treeView || !m_ganttView)
-        return;
-    m_treeView->link();
-    m_ganttView->updateSceneRect();
-    m_ganttView->viewport()->update();
-}
+void MainWindow::link() { runLinkCommand(&GtTreeView::link); }
 
-void MainWindow::unLink()
+void MainWindow::unLink() { runLinkCommand(&GtTreeView::unLink); }
+
+void MainWindow::runLinkCommand(void (GtTreeView::*command)())
 {
     if (!m_treeView || !m_ganttView)
         return;
-    m_treeView->unLink();
+    (m_treeView->*command)();
     m_ganttView->updateSceneRect();
     m_ganttView->viewport()->update();
 }

@@ -113,20 +113,15 @@ void MainWindow::updateLinkPage()
     }
 }
 
-void MainWindow::cutSlot()
-{
-    if (!m_treeView)
-        return;
-    m_treeView->cut();
-    setViewFocus();
-    enable("Patse", true);
-}
+void MainWindow::cutSlot() { runClipboardCommand(&GtTreeView::cut); }
 
-void MainWindow::copySlot()
+void MainWindow::copySlot() { runClipboardCommand(&GtTreeView::copy); }
+
+void MainWindow::runClipboardCommand(void (GtTreeView::*command)())
 {
     if (!m_treeView)
         return;
-    m_treeView->copy();
+    (m_treeView->*command)();
     setViewFocus();
     enable("Patse", true);
 }

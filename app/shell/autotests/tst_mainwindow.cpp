@@ -119,8 +119,13 @@ void TestMainWindow::fillsWordTables()
         QCOMPARE(entry->m_nPos, -1);
         QVERIFY(!entry->m_bHide);
     }
-    // A second window leaves the tables as they are.
+    // A second window leaves the tables as they are, and the recent-file list too: the
+    // first window's close saved it, and loading it again would double it.
+    TLDocument::s_config.m_recentFiles.addSaveFileInfo(QStringLiteral("/tmp/recent.tlpx"), 1, QString());
+    const int recent = TLDocument::s_config.m_recentFiles.m_files.size();
+    window.close();
     MainWindow second;
+    QCOMPARE(TLDocument::s_config.m_recentFiles.m_files.size(), recent);
     QCOMPARE(XLSXDataBase::s_xmlNameList, sheets);
     QCOMPARE(ExcelTitles::s_strResourceList.size(), 11);
 }
