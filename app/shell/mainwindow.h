@@ -25,7 +25,9 @@ class QTimer;
 class QToolButton;
 class QDockWidget;
 class TLDocument;
+class StyleButton;
 class TLTaskCollection;
+class TLTaskInfo;
 
 namespace StandIn {
 class HyperLinkPage;
@@ -148,6 +150,15 @@ public:
     int themeIndex() const { return m_themeIndex; }
     static QList<QColor> s_textBkColors;
 
+    // Fill and text colour of the selected tasks (mainwindowcolors.cpp), one undo step; an
+    // invalid fill colour removes the fill.
+    void setTaskColor(bool fill, const QColor &colour);
+    void updateColorPanel();
+    void updateColorButtons(TLTaskInfo *task);
+    Ribbon::RibbonGalleryGroup *colorPanel() const { return m_colorPanel; }
+    StyleButton *fillColorButton() const { return m_btnFillColor; }
+    StyleButton *fontColorButton() const { return m_btnFontColor; }
+
     static MainWindow *s_mainwindow;
     static QList<TLDocument *> m_documents;
     // Whether the file name is printed on pages and PDFs; true at every start.
@@ -247,6 +258,8 @@ private:
     void afterUndoOrRedo();
     void runLinkCommand(void (GtTreeView::*command)());
     void runClipboardCommand(void (GtTreeView::*command)());
+    void createColorButtons(Ribbon::RibbonGroup *group);
+    StyleButton *makeColorButton(bool fill);
     // The three switches of the File view's Options page.
     void createOptionSwitches();
     void connectCommands();
@@ -302,6 +315,10 @@ private:
     Ribbon::RibbonGalleryGroup *m_themeGalleryGroup = nullptr;
     Ribbon::RibbonGallery *m_themeGallery = nullptr;
     Ribbon::RibbonGallery *m_themePopupGallery = nullptr;
+
+    Ribbon::RibbonGalleryGroup *m_colorPanel = nullptr;
+    StyleButton *m_btnFillColor = nullptr;
+    StyleButton *m_btnFontColor = nullptr;
 
     QCheckBox *m_addNameBox = nullptr;
     QCheckBox *m_changeDelayBox = nullptr;

@@ -197,6 +197,8 @@ void MainWindow::createHomePage(Ribbon::RibbonPage *page)
         });
     }
 
+    createColorButtons(m_formatFontGroup);
+
     Ribbon::RibbonGroup *task = page->addGroup(tr("Task"));
     addCommand(task, QStringLiteral("Add Task"), home + QLatin1String("Add-Task.png"), tr("Add Task"));
     addCommand(task, QStringLiteral("Add Sub Task"), proj + QLatin1String("Add-SubTask.png"), tr("Add Sub Task"));

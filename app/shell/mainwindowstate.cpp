@@ -342,6 +342,7 @@ void MainWindow::updateFontBtnByRow(int row)
         task);
     if (!task)
         enable("Split Task", false);
+    updateColorButtons(task);
     const QSignalBlocker familyBlock(m_fontFamilyBox);
     const QSignalBlocker sizeBlock(m_fontSizeBox);
     m_fontFamilyBox->setCurrentText(font.family());

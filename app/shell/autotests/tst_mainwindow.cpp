@@ -3,6 +3,7 @@
 #include "shell/mainwindow.h"
 #include "testsupport/projectfixture.h"
 #include "widgets/dialogseam.h"
+#include "widgets/stylebutton.h"
 
 #include "chart/ganttgraphicsview.h"
 #include "grid/gridcelltext.h"
@@ -56,6 +57,7 @@ private slots:
     void commandsReachGridAndChart();
     void progressWaitsForPredecessors();
     void themeGalleryIsOneUndoStep();
+    void colorIsOneUndoStep();
     void closeAsksToSave_data();
     void closeAsksToSave();
     void closeSavesUnnamedDocument();
@@ -526,6 +528,46 @@ void TestMainWindow::themeGalleryIsOneUndoStep()
     window.redoSlot();
     QCOMPARE(ProjectFixture::snapshot(*doc), after);
     QCOMPARE(window.themeGallery()->checkedItem(), themes->item(3));
+}
+
+void TestMainWindow::colorIsOneUndoStep()
+{
+    MainWindow window;
+    window.addDocument(ProjectFixture::build(QString::fromLatin1(Plan)).release());
+    TLDocument *doc = window.currentDocument();
+    select(window, { 1, 4 });
+    QVERIFY(window.fillColorButton()->isEnabled());
+    const QByteArray before = ProjectFixture::snapshot(*doc);
+    const int steps = doc->m_actionManager.m_undoStack.size();
+
+    // A colour of the shared panel, as its gallery hands it over.
+    Ribbon::RibbonGalleryGroup *panel = window.colorPanel();
+    Ribbon::RibbonGalleryItem *red = nullptr;
+    for (int i = 0; i < panel->itemCount() && !red; ++i) {
+        if (panel->item(i)->toolTip() == QLatin1String("Red"))
+            red = panel->item(i);
+    }
+    QVERIFY(red);
+    window.setTaskColor(true, red->data(Qt::UserRole + 1).value<QColor>());
+    QCOMPARE(doc->getTaskInfoByRow(1)->getBackgroundColor(), QStringLiteral("#ff0000"));
+    QCOMPARE(doc->getTaskInfoByRow(4)->getBackgroundColor(), QStringLiteral("#ff0000"));
+    QCOMPARE(window.fillColorButton()->colorBrush().color(), QColor(Qt::red));
+    QCOMPARE(doc->m_actionManager.m_undoStack.size(), steps + 1);
+    const QByteArray after = ProjectFixture::snapshot(*doc);
+    // The same colour again changes nothing and records nothing.
+    window.setTaskColor(true, QColor(Qt::red));
+    QCOMPARE(doc->m_actionManager.m_undoStack.size(), steps + 1);
+
+    window.undoSlot();
+    QCOMPARE(ProjectFixture::snapshot(*doc), before);
+    window.redoSlot();
+    QCOMPARE(ProjectFixture::snapshot(*doc), after);
+
+    // No Colors takes the fill away again; the text colour is its own property.
+    window.setTaskColor(true, QColor());
+    QVERIFY(doc->getTaskInfoByRow(1)->getBackgroundColor().isEmpty());
+    window.setTaskColor(false, QColor(Qt::blue));
+    QCOMPARE(doc->getTaskInfoByRow(4)->getFontColor(), QStringLiteral("#0000ff"));
 }
 
 void TestMainWindow::closeAsksToSave_data()
