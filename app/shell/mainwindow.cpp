@@ -1,5 +1,6 @@
 #include "shell/mainwindow.h"
 
+#include "shell/shellstandins.h"
 #include "shell/splashscreen.h"
 #include "widgets/dialogseam.h"
 
@@ -10,6 +11,7 @@
 #include "ribbonkit/ribbonbar.h"
 
 #include "tldocument.h"
+#include "tltaskcollection.h"
 #include "unitutil.h"
 
 #include <QCloseEvent>
@@ -53,11 +55,15 @@ MainWindow::MainWindow(QWidget *parent)
     setAcceptDrops(true);
 
     createDocumentUi();
+    createGalleryItems();
     createTopQuickAccessBar();
     SplashScreen::updateProgress();
     createBackstage();
     createToolsRibbon();
     createDockWidget();
+    m_hyperLinkPage = new StandIn::HyperLinkPage(this);
+    connectCommands();
+    createOptionSwitches();
     updateUIBtnStatus(1022);
     SplashScreen::updateProgress();
 
@@ -101,10 +107,13 @@ void MainWindow::createDocumentUi()
     m_treeView = new GtTreeView(gridScene, this, this);
     m_treeView->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_treeView->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    // Scene-width changes must not move the columns: the view keeps its left edge.
+    m_treeView->setTransformationAnchor(QGraphicsView::NoAnchor);
 
     auto *chartScene = new QGraphicsScene(0, 0, 500, 400, this);
     m_ganttView = new GanttGraphicsView(chartScene, this);
     m_ganttView->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    m_ganttView->setHost(this);
     // The chart follows the grid through gridScrolled; the grid follows the chart here.
     connect(m_ganttView, &GanttGraphicsView::verticalScrollChanged, m_treeView->verticalScrollBar(),
         &QScrollBar::setValue);
@@ -116,8 +125,10 @@ void MainWindow::createDocumentUi()
     m_ganttSplitter->setContentsMargins(0, 0, 0, 0);
     m_ganttSplitter->addWidget(m_treeView);
     m_ganttSplitter->addWidget(m_ganttView);
-    m_ganttSplitter->setStretchFactor(0, 16);
-    m_ganttSplitter->setStretchFactor(1, 5);
+    // The chart takes the larger share: the grid's columns are read at a glance, the time
+    // axis needs the room.
+    m_ganttSplitter->setStretchFactor(0, 2);
+    m_ganttSplitter->setStretchFactor(1, 3);
     m_ganttSplitter->setChildrenCollapsible(false);
     m_ganttSplitter->hide();
     connect(m_ganttSplitter, &QSplitter::splitterMoved, this, [this] {
@@ -210,6 +221,12 @@ void MainWindow::addDocument(TLDocument *doc)
 
 void MainWindow::updateViewPort(bool recompute)
 {
+    // Row commands change spans (a summary takes a new sub-task) without laying the bars
+    // out again; the bars are part of the document, so this runs whether shown or not.
+    if (recompute) {
+        if (TLTaskCollection *c = getTaskCollection())
+            c->updateTaskPoint();
+    }
     if (!m_treeView || !m_ganttView || !m_ganttSplitter->isVisible())
         return;
     const bool gridBlocked = m_treeView->blockSignals(true);
@@ -353,11 +370,12 @@ void MainWindow::closeEvent(QCloseEvent *event)
     }
     if (m_backstage && m_backstage->isVisible())
         m_backstage->close();
-    // Closing documents with a save prompt belongs to the document tab strip; until it
-    // exists every document is closed as it stands.
-    qDeleteAll(m_documents);
-    m_documents.clear();
-    activeDocChanged(nullptr);
+    if (!closeAllDocuments()) {
+        // The user kept a document open: the window stays and a requested restart is dropped.
+        m_restartOnExit = false;
+        event->ignore();
+        return;
+    }
     TLDocument::s_config.save(QStringLiteral("settings.xml"));
     TLDocument::s_config.m_recentFiles.save();
     Ribbon::RibbonMainWindow::closeEvent(event);

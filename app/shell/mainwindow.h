@@ -3,15 +3,18 @@
 // grid beside the Gantt chart, the side dock, the ribbon with its commands and the File
 // view. Start-up reaches it through s_mainwindow, openFile and the client slots.
 
+#include "chart/charthost.h"
 #include "grid/gridhost.h"
 #include "ribbonkit/ribbonmainwindow.h"
 
+#include <QColor>
 #include <QHash>
 #include <QList>
 
 class GanttGraphicsView;
 class GtTreeView;
 class QAction;
+class QCheckBox;
 class QComboBox;
 class QGraphicsScene;
 class QLabel;
@@ -22,15 +25,28 @@ class QTimer;
 class QToolButton;
 class QDockWidget;
 class TLDocument;
+class StyleButton;
 class TLTaskCollection;
+class TLTaskInfo;
+
+namespace StandIn {
+class HyperLinkPage;
+class LinkPage;
+class ProjectPage;
+class StylePage;
+class TaskPage;
+}
 
 namespace Ribbon {
 class RibbonBackstageView;
+class RibbonGallery;
+class RibbonGalleryGroup;
+class RibbonGalleryItem;
 class RibbonGroup;
 class RibbonPage;
 }
 
-class MainWindow : public Ribbon::RibbonMainWindow, public GridHost
+class MainWindow : public Ribbon::RibbonMainWindow, public GridHost, public ChartHost
 {
     Q_OBJECT
 public:
@@ -60,6 +76,32 @@ public:
     void updateDockingPages() override;
     void gridScrolled(int value) override;
     void setMyCursor(const QCursor &cursor) override;
+    void cutSlot() override;
+    void copySlot() override;
+    void pasteSlot() override;
+    void updateLinkPage() override;
+    void showColumns() override;
+    void editResources() override { resource(); }
+    bool isGanttShown() const override;
+    bool toggleResourceRows(bool expand) override;
+
+    // ChartHost: the chart's drags and menus reach the grid through the window.
+    bool isSplitMode() const override;
+    void setSplitMode(bool on) override;
+    bool takeSkipNextPress() override;
+    void hideEditors() override;
+    void focusGrid() override;
+    void pressRow(int row, bool ctrl, bool toggle) override;
+    void selectRows(const QPoint &from, const QPoint &to) override;
+    void repaintGrid() override;
+    void updateGridSceneWidth() override;
+    void rollToSelected() override { selected(); }
+    void setZoomEnabled(bool zoomIn, bool zoomOut) override;
+
+    // Closing: the save question for one document, then every document from the last
+    // to the first; false as soon as the user cancels (the rest stay open).
+    bool canClose(TLDocument *doc);
+    bool closeAllDocuments();
 
     // The command of a caption as the ribbon shows it ("View/..." for the View tab's copies
     // of the view buttons); null for an unknown caption.
@@ -69,6 +111,8 @@ public:
     QDockWidget *dockWidget() const { return m_dockWidget; }
     QStackedWidget *dockStack() const { return m_dockStack; }
     QComboBox *fontSizeBox() const { return m_fontSizeBox; }
+    QCheckBox *changeDelayBox() const { return m_changeDelayBox; }
+    QCheckBox *keepDelayBox() const { return m_keepDelayBox; }
     QTimer *saveTimer() const { return m_saveTimer; }
     bool isDockFolded() const { return m_dockFolded; }
     bool isDockIdle() const { return m_dockIdle; }
@@ -93,6 +137,27 @@ public:
     void setTextFormat(const QFont &font, unsigned int selector);
     void fontSizeUpOrDown(bool up);
     void getOutlineLevelTaskIDList(int level, QList<unsigned int> &ids);
+
+    // Galleries (mainwindowgallery.cpp): built before the ribbon; the theme galleries sit on
+    // the taken-off Report page and follow the current document's theme.
+    void createGalleryItems();
+    void createGroupThemes(Ribbon::RibbonPage *page);
+    void updateThemeIndex();
+    Ribbon::RibbonGalleryGroup *themeGalleryGroup() const { return m_themeGalleryGroup; }
+    Ribbon::RibbonGalleryGroup *textBkGalleryGroup() const { return m_textBkGroup; }
+    Ribbon::RibbonGalleryGroup *undoGalleryGroup() const { return m_undoGalleryGroup; }
+    Ribbon::RibbonGallery *themeGallery() const { return m_themeGallery; }
+    int themeIndex() const { return m_themeIndex; }
+    static QList<QColor> s_textBkColors;
+
+    // Fill and text colour of the selected tasks (mainwindowcolors.cpp), one undo step; an
+    // invalid fill colour removes the fill.
+    void setTaskColor(bool fill, const QColor &colour);
+    void updateColorPanel();
+    void updateColorButtons(TLTaskInfo *task);
+    Ribbon::RibbonGalleryGroup *colorPanel() const { return m_colorPanel; }
+    StyleButton *fillColorButton() const { return m_btnFillColor; }
+    StyleButton *fontColorButton() const { return m_btnFontColor; }
 
     static MainWindow *s_mainwindow;
     static QList<TLDocument *> m_documents;
@@ -142,6 +207,41 @@ public slots:
     void redoSlot();
     void textSize(const QString &size);
 
+    // Ribbon commands of the Home and View tabs and of the taken-off Report page
+    // (mainwindowcommands.cpp); each edit is one undo step of the grid or the chart.
+    void formbrushSlot();
+    void selected();
+    void today();
+    void scrollToTask();
+    void resource();
+    void progressMapperChanged(int index);
+    void showGanttOption();
+    void indentTask();
+    void link();
+    void unLink();
+    void milestone();
+    void taskcycle();
+    void insertHyperlink();
+    void setBaseLine();
+    void removeBaseLine();
+    void startSpellCheck();
+    void showFindReplaceDialog();
+    void showGanttView();
+    void resourceStatus();
+    void showWorkingCalendar();
+    void zoomInGantt();
+    void zoomOutGantt();
+    void autoZoomGantt();
+    void expandItem();
+    void collapseItem();
+    void expandAllItem();
+    void collapseAllGantt();
+    void outlineMapperChanged(int level);
+
+    void clickedThemeItem(Ribbon::RibbonGalleryItem *item);
+    void moveHoverThemes(Ribbon::RibbonGalleryItem *item);
+    void themesLeaveGallery();
+
 protected:
     void mousePressEvent(QMouseEvent *) override { }
     void keyPressEvent(QKeyEvent *event) override;
@@ -166,11 +266,22 @@ private:
     void createGroupSchedule(Ribbon::RibbonPage *page);
     void createDockWidget();
     void createDockButtons(QWidget *frame);
-    QAction *addCommand(Ribbon::RibbonGroup *group, const QString &key, const QString &picture,
-        const QString &caption, bool checkable = false);
+    QAction *addCommand(Ribbon::RibbonGroup *group, const QString &key, const QString &picture, const QString &caption,
+        bool checkable = false);
     void enable(const char *caption, bool on);
     void enableAll(const QStringList &captions, bool on);
     void startDockAnimation(bool unfold, int duration);
+    void afterUndoOrRedo();
+    void runLinkCommand(void (GtTreeView::*command)());
+    void runClipboardCommand(void (GtTreeView::*command)());
+    void createColorButtons(Ribbon::RibbonGroup *group);
+    StyleButton *makeColorButton(bool fill);
+    // The three switches of the File view's Options page.
+    void createOptionSwitches();
+    void connectCommands();
+    void createWidgetGroup();
+    // A stand-in dialog for a command whose real dialog comes with later work.
+    int runStandInDialog(const QString &title);
 
     TLDocument *m_currentDoc = nullptr;
     int m_untitledIndex = 1;
@@ -207,4 +318,25 @@ private:
     bool m_firstTaskPageSize = true;
     bool m_dockFolded = false;
     bool m_dockIdle = true;
+
+    // Side pages and the hyperlink dialog (stand-ins until their rooms deliver them).
+    StandIn::TaskPage *m_taskPage = nullptr;
+    StandIn::ProjectPage *m_projectPage = nullptr;
+    StandIn::LinkPage *m_linkPage = nullptr;
+    StandIn::StylePage *m_stylePage = nullptr;
+    StandIn::HyperLinkPage *m_hyperLinkPage = nullptr;
+
+    Ribbon::RibbonGalleryGroup *m_textBkGroup = nullptr;
+    Ribbon::RibbonGalleryGroup *m_undoGalleryGroup = nullptr;
+    Ribbon::RibbonGalleryGroup *m_themeGalleryGroup = nullptr;
+    Ribbon::RibbonGallery *m_themeGallery = nullptr;
+    Ribbon::RibbonGallery *m_themePopupGallery = nullptr;
+
+    Ribbon::RibbonGalleryGroup *m_colorPanel = nullptr;
+    StyleButton *m_btnFillColor = nullptr;
+    StyleButton *m_btnFontColor = nullptr;
+
+    QCheckBox *m_addNameBox = nullptr;
+    QCheckBox *m_changeDelayBox = nullptr;
+    QCheckBox *m_keepDelayBox = nullptr;
 };

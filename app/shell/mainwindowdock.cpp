@@ -1,5 +1,6 @@
 #include "shell/mainwindow.h"
 
+#include "shell/shellstandins.h"
 #include "shell/splashscreen.h"
 
 #include "chart/ganttgraphicsview.h"
@@ -15,6 +16,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPropertyAnimation>
+#include <QScrollArea>
 #include <QStackedWidget>
 #include <QToolButton>
 
@@ -51,15 +53,7 @@ void MainWindow::createDockWidget()
     m_dockStack->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Minimum);
     auto *frame = new QFrame;
     createDockButtons(frame);
-    // The task, project, link and format pages come with the side panel work.
-    const char *const pages[] = { QT_TR_NOOP("Task"), QT_TR_NOOP("Project"), QT_TR_NOOP("Link"), QT_TR_NOOP("Style") };
-    for (const char *page : pages) {
-        auto *label = new QLabel(tr(page));
-        label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-        label->setStyleSheet(QStringLiteral("QLabel{background: #ffffff; padding-top: 20px;}"));
-        m_dockStack->addWidget(label);
-        SplashScreen::updateProgress();
-    }
+    createWidgetGroup();
     SplashScreen::updateProgress();
 
     auto *layout = new QHBoxLayout(container);
@@ -69,6 +63,25 @@ void MainWindow::createDockWidget()
     layout->addWidget(m_dockStack);
     m_dockWidget->setWidget(container);
     addDockWidget(Qt::RightDockWidgetArea, m_dockWidget);
+}
+
+void MainWindow::createWidgetGroup()
+{
+    m_taskPage = new StandIn::TaskPage(this);
+    m_projectPage = new StandIn::ProjectPage(this);
+    m_linkPage = new StandIn::LinkPage(this);
+    m_stylePage = new StandIn::StylePage(this);
+    m_stylePage->setMainWindow(this);
+    QWidget *const pages[] = { m_taskPage, m_projectPage, m_linkPage, m_stylePage };
+    for (QWidget *page : pages) {
+        auto *area = new QScrollArea;
+        area->setWidgetResizable(true);
+        area->setFrameShape(QFrame::NoFrame);
+        area->setStyleSheet(QStringLiteral("QScrollArea{background: #ffffff}"));
+        area->setWidget(page);
+        m_dockStack->addWidget(area);
+        SplashScreen::updateProgress();
+    }
 }
 
 void MainWindow::createDockButtons(QWidget *frame)

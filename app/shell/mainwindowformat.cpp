@@ -1,6 +1,8 @@
 #include "shell/mainwindow.h"
 
+#include "chart/ganttgraphicsview.h"
 #include "grid/gttreeview.h"
+#include "ribbonkit/ribbonbackstageview.h"
 
 #include "actionmanager.h"
 #include "rowcolumndata.h"
@@ -8,8 +10,10 @@
 #include "tltaskcollection.h"
 #include "tltaskinfo.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QScrollBar>
+#include <QVBoxLayout>
 
 namespace {
 const int ModifyName = 3;
@@ -111,8 +115,7 @@ void MainWindow::undoSlot()
     if (!m_currentDoc)
         return;
     m_currentDoc->m_actionManager.undo();
-    updateUIBtnStatus(1022);
-    updateViewPort(true);
+    afterUndoOrRedo();
 }
 
 void MainWindow::redoSlot()
@@ -120,7 +123,18 @@ void MainWindow::redoSlot()
     if (!m_currentDoc)
         return;
     m_currentDoc->m_actionManager.redo();
+    afterUndoOrRedo();
+}
+
+void MainWindow::afterUndoOrRedo()
+{
     updateUIBtnStatus(1022);
+    if (TLTaskCollection *c = getTaskCollection()) {
+        c->updateRageAndTaskPoint();
+        c->firstOpenFitWidth();
+        m_ganttView->updateInterfaceUinit();
+    }
+    updateThemeIndex();
     updateViewPort(true);
 }
 
@@ -136,10 +150,43 @@ void MainWindow::ChangeDelaytime(bool on)
 {
     TLDocument::s_config.m_isChangDelaytime = on;
     TLDocument::s_config.m_isKeepTimeFromtask = false;
+    if (m_keepDelayBox)
+        m_keepDelayBox->setChecked(false);
 }
 
 void MainWindow::keepTheDelayTime(bool on)
 {
     TLDocument::s_config.m_isKeepTimeFromtask = on;
     TLDocument::s_config.m_isChangDelaytime = false;
+    if (m_changeDelayBox)
+        m_changeDelayBox->setChecked(false);
+}
+
+void MainWindow::createOptionSwitches()
+{
+    QWidget *page = nullptr;
+    for (QWidget *candidate : m_backstage->pages()) {
+        if (candidate->windowTitle() == tr("Options"))
+            page = candidate;
+    }
+    if (!page)
+        return;
+    auto *layout = new QVBoxLayout(page);
+    layout->setContentsMargins(40, 40, 40, 40);
+    layout->setSpacing(12);
+    const TLConfig &config = TLDocument::s_config;
+    const auto add = [this, layout](const QString &text, bool on, void (MainWindow::*slot)(bool)) {
+        auto *box = new QCheckBox(text);
+        box->setChecked(on);
+        connect(box, &QCheckBox::clicked, this, slot);
+        layout->addWidget(box);
+        return box;
+    };
+    m_addNameBox = add(tr("Export a file name to a printed page or PDF"), config.m_exportFilename,
+        &MainWindow::AddProjectName_checked);
+    m_changeDelayBox = add(
+        tr("Move the task and don't change the delay time"), config.m_isChangDelaytime, &MainWindow::ChangeDelaytime);
+    m_keepDelayBox = add(tr("Keep the time interval between linked tasks unchanged"), config.m_isKeepTimeFromtask,
+        &MainWindow::keepTheDelayTime);
+    layout->addStretch();
 }

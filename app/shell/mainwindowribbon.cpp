@@ -115,6 +115,7 @@ void MainWindow::createToolsRibbon()
     // Built, then taken off the bar: the window keeps driving their commands.
     Ribbon::RibbonPage *report = ribbonBar()->addPage(tr("Report"));
     createReportPage(report);
+    createGroupThemes(report);
     ribbonBar()->removePage(report);
     Ribbon::RibbonPage *project = ribbonBar()->addPage(tr("Project"));
     createGroupSchedule(project);
@@ -196,12 +197,18 @@ void MainWindow::createHomePage(Ribbon::RibbonPage *page)
         });
     }
 
+    createColorButtons(m_formatFontGroup);
+
     Ribbon::RibbonGroup *task = page->addGroup(tr("Task"));
     addCommand(task, QStringLiteral("Add Task"), home + QLatin1String("Add-Task.png"), tr("Add Task"));
     addCommand(task, QStringLiteral("Add Sub Task"), proj + QLatin1String("Add-SubTask.png"), tr("Add Sub Task"));
     addCommand(task, QStringLiteral("Milestone"), home + QLatin1String("Milestone.png"), tr("Milestone"), true);
     addCommand(task, QStringLiteral("Insert Hyperlink"), home + QLatin1String("Insert-hyperlink.png"), tr("Insert Hyperlink"));
     addCommand(task, QStringLiteral("Set Baseline"), proj + QLatin1String("SetBaseline.png"), tr("Set Baseline"));
+    // Kept off the group: reached by its slot only.
+    connect(addCommand(nullptr, QStringLiteral("Periodicity Task"), home + QLatin1String("Periodicity-Task.png"),
+                tr("Periodicity Task")),
+        &QAction::triggered, this, &MainWindow::taskcycle);
 
     Ribbon::RibbonGroup *general = page->addGroup(tr("General"));
     const char *const generals[][2] = { { QT_TR_NOOP("Insert Task"), "Insert-Task.png" },
@@ -233,10 +240,10 @@ void MainWindow::createReportPage(Ribbon::RibbonPage *page)
     addCommand(zoom, QStringLiteral("Out"), view + QLatin1String("Out.png"), tr("Out"));
     addCommand(zoom, QStringLiteral("Auto Zoom"), view + QLatin1String("auto-zoom.png"), tr("Auto Zoom"), true);
     Ribbon::RibbonGroup *expand = page->addGroup(tr("Expand"));
-    addCommand(expand, QStringLiteral("Expand"), view + QLatin1String("Expand.png"), tr("Expand"))
-        ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
-    addCommand(expand, QStringLiteral("Collapse"), view + QLatin1String("Collapse.png"), tr("Collapse"))
-        ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
+    addCommand(expand, QStringLiteral("Expand"), view + QLatin1String("Expand.png"), tr("Expand"));
+    addCommand(expand, QStringLiteral("Collapse"), view + QLatin1String("Collapse.png"), tr("Collapse"));
+    addCommand(expand, QStringLiteral("Expand All"), view + QLatin1String("Expand-all.png"), tr("Expand All"));
+    addCommand(expand, QStringLiteral("Collapse All"), view + QLatin1String("Collapse-all.png"), tr("Collapse All"));
     addCommand(page->addGroup(tr("Columns")), QStringLiteral("Columns"), view + QLatin1String("Columns.png"), tr("Columns"));
 }
 

@@ -342,6 +342,7 @@ void MainWindow::updateFontBtnByRow(int row)
         task);
     if (!task)
         enable("Split Task", false);
+    updateColorButtons(task);
     const QSignalBlocker familyBlock(m_fontFamilyBox);
     const QSignalBlocker sizeBlock(m_fontSizeBox);
     m_fontFamilyBox->setCurrentText(font.family());
@@ -362,7 +363,3 @@ void MainWindow::updateActZoom()
     enable("Out", !(unit == 0 && width == 20));
 }
 
-void MainWindow::updateDockingPages()
-{
-    // The side pages are still stand-ins with nothing to refresh.
-}

@@ -38,13 +38,14 @@ void appendEntries(QList<Entry *> &list, const QStringList &titles)
 
 void MainWindow::initialize()
 {
-    TLDocument::s_config.m_recentFiles.load();
-    // The title lists are appended to, so a second window in the same process must not
-    // fill them again.
+    // The title lists and the recent-file list are appended to, so a second window in the
+    // same process must not fill them again: each close saves the recent list, and loading
+    // it on top of itself doubled the file at every window.
     static bool s_filled = false;
     if (s_filled)
         return;
     s_filled = true;
+    TLDocument::s_config.m_recentFiles.load();
 
     static const char *const undoNames[] = { QT_TRANSLATE_NOOP("MainWindow", "Unknow"),
         QT_TRANSLATE_NOOP("MainWindow", "Cut"), QT_TRANSLATE_NOOP("MainWindow", "Paste"),

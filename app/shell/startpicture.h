@@ -13,6 +13,6 @@ public:
     static QString resourcePath(int langId, bool smallImages);
     // The embedded picture when there is one, else the drawn one.
     static QPixmap load(int langId, bool smallImages);
-    // The drawn picture at 600 x 360 (1200 x 720 for the large set).
+    // The drawn picture at 440 x 280 (880 x 560 for the large set), the size of the embedded one.
     static QPixmap draw(bool smallImages);
 };

@@ -6,6 +6,8 @@
 #include "shell/splashscreen.h"
 #include "shell/startpicture.h"
 
+#include "ribbonkit/ribbonstyle.h"
+
 #include "runinglog.h"
 #include "tldocument.h"
 #include "tlfilepathmanager.h"
@@ -97,6 +99,8 @@ bool softStartLoading(SplashScreen *splash)
 
 int Startup::run(Application &app)
 {
+    // The ribbon kit draws through its own style: every window after this point uses it.
+    QApplication::setStyle(new Ribbon::RibbonStyle);
     setApplicationNames();
 
     // Declared before the guard, whose handlers use them until it is gone.

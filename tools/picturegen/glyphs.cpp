@@ -1136,7 +1136,9 @@ QImage themePreview(const QSize &size, int theme)
     return img;
 }
 
-QImage banner(const QSize &size, const QString &title, const QString &subtitle)
+// `left`: the texts' left edge at the 280-pixel height; the start picture lines them up with
+// the version and copyright lines the splash puts below them.
+QImage banner(const QSize &size, const QString &title, const QString &subtitle, qreal left = 30)
 {
     QImage img(size, QImage::Format_ARGB32_Premultiplied);
     QPainter p(&img);
@@ -1159,12 +1161,12 @@ QImage banner(const QSize &size, const QString &title, const QString &subtitle)
     f.setBold(true);
     p.setFont(f);
     p.setPen(Qt::white);
-    p.drawText(QRectF(30 * s, size.height() * 0.5, size.width(), 50 * s), Qt::AlignLeft | Qt::AlignVCenter, title);
+    p.drawText(QRectF(left * s, size.height() * 0.5, size.width(), 50 * s), Qt::AlignLeft | Qt::AlignVCenter, title);
     f.setPixelSize(int(15 * s));
     f.setBold(false);
     p.setFont(f);
-    p.drawText(
-        QRectF(32 * s, size.height() * 0.5 + 50 * s, size.width(), 24 * s), Qt::AlignLeft | Qt::AlignVCenter, subtitle);
+    p.drawText(QRectF((left + 2) * s, size.height() * 0.5 + 50 * s, size.width(), 24 * s),
+        Qt::AlignLeft | Qt::AlignVCenter, subtitle);
     return img;
 }
 
@@ -1223,7 +1225,7 @@ QImage drawPicture(const QString &path, const QSize &size)
         && (lower == QLatin1String("default-theme") || lower.startsWith(QLatin1String("theme"))))
         return themePreview(size, lower == QLatin1String("default-theme") ? 0 : lower.mid(5).toInt());
     if (lower.startsWith(QLatin1String("start_")))
-        return banner(size, QStringLiteral("Tavloplan"), QStringLiteral("Project planning"));
+        return banner(size, QStringLiteral("Tavloplan"), QStringLiteral("Project planning"), 72);
     // The About box writes its text from 137 px down, the notice its message from 175 px.
     if (lower.startsWith(QLatin1String("about_")))
         return card(size, QStringLiteral("Tavloplan"), 0, 0.25);

@@ -3,10 +3,15 @@
 #include "shell/mainwindow.h"
 #include "testsupport/projectfixture.h"
 #include "widgets/dialogseam.h"
+#include "widgets/stylebutton.h"
 
 #include "chart/ganttgraphicsview.h"
+#include "grid/gridcelltext.h"
 #include "grid/gttreeview.h"
 #include "ribbonkit/ribbonbar.h"
+#include "ribbonkit/ribbongallery.h"
+#include "ribbonkit/ribbongallerygroup.h"
+#include "ribbonkit/ribbongalleryitem.h"
 #include "ribbonkit/ribbonpage.h"
 
 #include "actionmanager.h"
@@ -18,10 +23,15 @@
 #include "xlsxdatabase.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDockWidget>
+#include <QLabel>
+#include <QMenu>
+#include <QMessageBox>
 #include <QScrollBar>
 #include <QStackedWidget>
+#include <QTemporaryDir>
 #include <QtTest>
 
 class TestMainWindow : public QObject
@@ -42,6 +52,15 @@ private slots:
     void closeStoresGeometry();
     void dockFoldsAndIgnoresClicksWhileMoving();
     void scrollingFollowsBothWays();
+    void commandIsOneUndoStep_data();
+    void commandIsOneUndoStep();
+    void commandsReachGridAndChart();
+    void progressWaitsForPredecessors();
+    void themeGalleryIsOneUndoStep();
+    void colorIsOneUndoStep();
+    void closeAsksToSave_data();
+    void closeAsksToSave();
+    void closeSavesUnnamedDocument();
     void renders();
 
 private:
@@ -54,10 +73,7 @@ void TestMainWindow::initTestCase()
     ProjectFixture::useFormats();
 }
 
-void TestMainWindow::init()
-{
-    TLDocument::s_config.m_windowRect = QRect(QPoint(0, 0), QPoint(-1, -1));
-}
+void TestMainWindow::init() { TLDocument::s_config.m_windowRect = QRect(QPoint(0, 0), QPoint(-1, -1)); }
 
 void TestMainWindow::select(MainWindow &window, const QList<int> &rows)
 {
@@ -105,8 +121,13 @@ void TestMainWindow::fillsWordTables()
         QCOMPARE(entry->m_nPos, -1);
         QVERIFY(!entry->m_bHide);
     }
-    // A second window leaves the tables as they are.
+    // A second window leaves the tables as they are, and the recent-file list too: the
+    // first window's close saved it, and loading it again would double it.
+    TLDocument::s_config.m_recentFiles.addSaveFileInfo(QStringLiteral("/tmp/recent.tlpx"), 1, QString());
+    const int recent = TLDocument::s_config.m_recentFiles.m_files.size();
+    window.close();
     MainWindow second;
+    QCOMPARE(TLDocument::s_config.m_recentFiles.m_files.size(), recent);
     QCOMPARE(XLSXDataBase::s_xmlNameList, sheets);
     QCOMPARE(ExcelTitles::s_strResourceList.size(), 11);
 }
@@ -127,15 +148,18 @@ void TestMainWindow::commandState_data()
     QTest::addColumn<QList<int>>("rows");
     QTest::addColumn<QStringList>("enabled");
     QTest::addColumn<QStringList>("disabled");
-    const auto l = [](const char *text) { return QString::fromLatin1(text).split(QLatin1Char(','), Qt::SkipEmptyParts); };
-    QTest::newRow("none") << QList<int> {} << l("Add Task,Insert Task,Print,Find")
-                          << l("Cut,Copy,Outdent Task,Indent Task,Milestone,Move Up,Move Down,Link,Unlink,Expand,Collapse");
-    QTest::newRow("first and later top task") << QList<int> { 0, 4 } << l("Indent Task,Link,Unlink,Cut,Move Down")
-                                              << l("Outdent Task,Expand");
+    const auto l
+        = [](const char *text) { return QString::fromLatin1(text).split(QLatin1Char(','), Qt::SkipEmptyParts); };
+    QTest::newRow("none")
+        << QList<int> {} << l("Add Task,Insert Task,Print,Find")
+        << l("Cut,Copy,Outdent Task,Indent Task,Milestone,Move Up,Move Down,Link,Unlink,Expand,Collapse");
+    QTest::newRow("first and later top task")
+        << QList<int> { 0, 4 } << l("Indent Task,Link,Unlink,Cut,Move Down") << l("Outdent Task,Expand");
     QTest::newRow("first child") << QList<int> { 1 } << l("Outdent Task,Move Down,Milestone,Split Task")
                                  << l("Indent Task,Link,Unlink");
     QTest::newRow("second child") << QList<int> { 2 } << l("Outdent Task,Indent Task,Move Up") << l("Link");
-    QTest::newRow("collapsed and expanded summary") << QList<int> { 0, 3 } << l("Expand,Collapse") << l("Milestone,Split Task");
+    QTest::newRow("collapsed and expanded summary")
+        << QList<int> { 0, 3 } << l("Expand,Collapse") << l("Milestone,Split Task");
     QTest::newRow("plain tasks") << QList<int> { 4 } << l("Milestone,Split Task") << l("Expand,Collapse");
     QTest::newRow("milestone") << QList<int> { 5 } << l("Milestone,Move Up") << l("Split Task,Move Down");
 }
@@ -244,6 +268,18 @@ void TestMainWindow::delaySwitchesExcludeEachOther()
     window.keepTheDelayTime(false);
     QVERIFY(!TLDocument::s_config.m_isChangDelaytime);
     QVERIFY(!TLDocument::s_config.m_isKeepTimeFromtask);
+    // The Options page's boxes: checking one delay switch unchecks the other.
+    QVERIFY(window.keepDelayBox() && window.changeDelayBox());
+    window.keepDelayBox()->setChecked(false);
+    window.keepDelayBox()->click();
+    QVERIFY(TLDocument::s_config.m_isKeepTimeFromtask);
+    window.changeDelayBox()->setChecked(false);
+    window.changeDelayBox()->click();
+    QVERIFY(!window.keepDelayBox()->isChecked());
+    QVERIFY(TLDocument::s_config.m_isChangDelaytime);
+    QVERIFY(!TLDocument::s_config.m_isKeepTimeFromtask);
+    window.changeDelayBox()->click();
+    QVERIFY(!TLDocument::s_config.m_isChangDelaytime);
     window.AddProjectName_checked(false);
     QVERIFY(!MainWindow::AddProjectName_flag);
     QVERIFY(!TLDocument::s_config.m_exportFilename);
@@ -306,10 +342,305 @@ void TestMainWindow::scrollingFollowsBothWays()
     QTRY_COMPARE(window.treeView()->verticalScrollBar()->value(), 60);
 }
 
-void TestMainWindow::renders()
+namespace {
+// Visible rows: 0 Design, 1 Sketch, 2 Review (after Sketch), 3 Build (collapsed), 4 Test, 5 Ship.
+const char *const LinkedPlan = "Design | days=2\n"
+                               "  Sketch\n"
+                               "  Review | after=2\n"
+                               "Build | collapsed\n"
+                               "  Frame\n"
+                               "Test | days=2 | pct=50\n"
+                               "Ship | milestone\n";
+
+QAction *menuEntry(MainWindow &window, const QString &caption, int index)
+{
+    QAction *act = window.action(caption);
+    return act && act->menu() ? act->menu()->actions().value(index) : nullptr;
+}
+} // namespace
+
+void TestMainWindow::commandIsOneUndoStep_data()
+{
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<int>("menuIndex"); // -1: the button itself
+    QTest::addColumn<QList<int>>("rows");
+    QTest::addColumn<QString>("first"); // run before, not part of the step
+    QTest::newRow("indent") << "Indent Task" << -1 << QList<int> { 4 } << QString();
+    QTest::newRow("outdent") << "Outdent Task" << -1 << QList<int> { 2 } << QString();
+    QTest::newRow("link") << "Link" << -1 << QList<int> { 4, 5 } << QString();
+    QTest::newRow("unlink") << "Unlink" << -1 << QList<int> { 1, 2 } << QString();
+    QTest::newRow("milestone") << "Milestone" << -1 << QList<int> { 4 } << QString();
+    QTest::newRow("add task") << "Add Task" << -1 << QList<int> { 4 } << QString();
+    QTest::newRow("insert task") << "Insert Task" << -1 << QList<int> { 4 } << QString();
+    QTest::newRow("add sub task") << "Add Sub Task" << -1 << QList<int> { 4 } << QString();
+    QTest::newRow("remove task") << "Remove Task" << -1 << QList<int> { 4 } << QString();
+    QTest::newRow("move up") << "Move Up" << -1 << QList<int> { 4 } << QString();
+    QTest::newRow("move down") << "Move Down" << -1 << QList<int> { 1 } << QString();
+    QTest::newRow("cut") << "Cut" << -1 << QList<int> { 4 } << QString();
+    QTest::newRow("paste") << "Patse" << -1 << QList<int> { 4 } << "Copy";
+    QTest::newRow("expand") << "Expand" << -1 << QList<int> { 3 } << QString();
+    QTest::newRow("collapse") << "Collapse" << -1 << QList<int> { 0 } << QString();
+    QTest::newRow("expand all") << "Expand All" << -1 << QList<int> { 0 } << QString();
+    QTest::newRow("collapse all") << "Collapse All" << -1 << QList<int> { 0 } << QString();
+    QTest::newRow("outline level 1") << "Outline Level" << 0 << QList<int> {} << QString();
+    QTest::newRow("progress 50") << "Progress" << 2 << QList<int> { 1, 4 } << QString();
+    QTest::newRow("progress 0") << "Progress" << 0 << QList<int> { 4 } << QString();
+    QTest::newRow("bold") << "Bold" << -1 << QList<int> { 0, 1 } << QString();
+}
+
+void TestMainWindow::commandIsOneUndoStep()
+{
+    QFETCH(QString, caption);
+    QFETCH(int, menuIndex);
+    QFETCH(QList<int>, rows);
+    QFETCH(QString, first);
+    MainWindow window;
+    window.addDocument(ProjectFixture::build(QString::fromLatin1(LinkedPlan)).release());
+    TLDocument *doc = window.currentDocument();
+    select(window, rows);
+    if (!first.isEmpty())
+        window.action(first)->trigger();
+    QAction *act = menuIndex < 0 ? window.action(caption) : menuEntry(window, caption, menuIndex);
+    QVERIFY2(act, qPrintable(caption));
+    QVERIFY2(menuIndex >= 0 || act->isEnabled(), qPrintable(caption));
+
+    const QByteArray before = ProjectFixture::snapshot(*doc);
+    const int steps = doc->m_actionManager.m_undoStack.size();
+    act->trigger();
+    const QByteArray after = ProjectFixture::snapshot(*doc);
+    QVERIFY2(after != before, "the command changed nothing");
+    QCOMPARE(doc->m_actionManager.m_undoStack.size(), steps + 1);
+    QVERIFY(window.action(QStringLiteral("Undo"))->isEnabled());
+
+    window.action(QStringLiteral("Undo"))->trigger();
+    QCOMPARE(ProjectFixture::snapshot(*doc), before);
+    QVERIFY(window.action(QStringLiteral("Redo"))->isEnabled());
+    window.action(QStringLiteral("Redo"))->trigger();
+    QCOMPARE(ProjectFixture::snapshot(*doc), after);
+}
+
+void TestMainWindow::commandsReachGridAndChart()
 {
     MainWindow window;
-    window.resize(1400, 800);
+    window.addDocument(ProjectFixture::build(QString::fromLatin1(LinkedPlan)).release());
+    TLDocument *doc = window.currentDocument();
+    GtTreeView *grid = window.treeView();
+    QCOMPARE(window.ganttView()->host(), static_cast<ChartHost *>(&window));
+
+    // A start typed in the grid reaches the chart, which moves the bar.
+    TLTaskInfo *test = doc->getTaskInfoByRow(4);
+    const unsigned int start = test->Start;
+    int startColumn = -1;
+    for (int c = 0; c < grid->columnCount() && startColumn < 0; ++c) {
+        if (grid->columnKind(c) == GridColumnKind::Start)
+            startColumn = c;
+    }
+    QVERIFY(startColumn >= 0);
+    emit grid->dateChange(QDateTime::fromSecsSinceEpoch(start + 7 * 86400), test->ID, startColumn);
+    QCOMPARE(test->Start, start + 7 * 86400);
+
+    // A press on a chart row selects it in the grid; with Ctrl it is added.
+    window.pressRow(1, false, false);
+    QCOMPARE(grid->selectedRows(), QList<int> { 1 });
+    QCOMPARE(grid->currentRow(), 1);
+    window.pressRow(4, true, true);
+    QCOMPARE(grid->selectedRows(), (QList<int> { 1, 4 }));
+    QVERIFY(doc->getTaskInfoByRow(4)->Highlighted);
+
+    // Split mode is the grid's, armed from the ribbon and read by the chart.
+    select(window, { 4 });
+    window.action(QStringLiteral("Split Task"))->trigger();
+    QVERIFY(window.isSplitMode());
+    window.setSplitMode(false);
+    QVERIFY(!grid->isSplitMode());
+
+    // Zoom follows the chart's limits.
+    window.setZoomEnabled(false, true);
+    QVERIFY(!window.action(QStringLiteral("In"))->isEnabled());
+    QVERIFY(window.action(QStringLiteral("Out"))->isEnabled());
+
+    // Dialog commands go through the seam and change nothing.
+    DialogSeam::clear();
+    const QByteArray before = ProjectFixture::snapshot(*doc);
+    for (const char *caption : { "Working Hours", "Edit Resources", "Columns", "Find", "Spelling Check" })
+        window.action(QLatin1String(caption))->trigger();
+    QCOMPARE(DialogSeam::asked().size(), 5);
+    QCOMPARE(ProjectFixture::snapshot(*doc), before);
+    DialogSeam::clear();
+}
+
+void TestMainWindow::progressWaitsForPredecessors()
+{
+    MainWindow window;
+    window.addDocument(ProjectFixture::build(QString::fromLatin1(LinkedPlan)).release());
+    TLDocument *doc = window.currentDocument();
+    DialogSeam::clear();
+    DialogSeam::queueButton(QStringLiteral("OK"));
+    select(window, { 2, 4 }); // Review waits for Sketch at 0 %
+    menuEntry(window, QStringLiteral("Progress"), 3)->trigger();
+    QCOMPARE(doc->getTaskInfoByRow(2)->Percent, 0.0);
+    QCOMPARE(doc->getTaskInfoByRow(4)->Percent, 0.75);
+    QCOMPARE(DialogSeam::messageTexts(), QStringList { QStringLiteral("Make sure the front task is complete.") });
+
+    // 50 % on Sketch puts its successor back to 0.
+    doc->getTaskInfoByRow(2)->setPercent(1.0);
+    select(window, { 1 });
+    menuEntry(window, QStringLiteral("Progress"), 2)->trigger();
+    QCOMPARE(doc->getTaskInfoByRow(1)->Percent, 0.5);
+    QCOMPARE(doc->getTaskInfoByRow(2)->Percent, 0.0);
+
+    // Summaries only: nothing changes and no step is recorded.
+    const int steps = doc->m_actionManager.m_undoStack.size();
+    select(window, { 0 });
+    menuEntry(window, QStringLiteral("Progress"), 4)->trigger();
+    QCOMPARE(doc->m_actionManager.m_undoStack.size(), steps);
+    DialogSeam::clear();
+}
+
+void TestMainWindow::themeGalleryIsOneUndoStep()
+{
+    MainWindow window;
+    QCOMPARE(window.textBkGalleryGroup()->item(0)->toolTip(), QStringLiteral("Hex = {#6eb7ff}"));
+    Ribbon::RibbonGalleryGroup *themes = window.themeGalleryGroup();
+    QCOMPARE(themes->itemCount(), 8);
+    QCOMPARE(themes->item(4)->caption(), QStringLiteral("Theme 4"));
+    window.addDocument(ProjectFixture::build(QString::fromLatin1(Plan)).release());
+    TLDocument *doc = window.currentDocument();
+
+    // A hover previews without a step; leaving restores the applied theme.
+    window.moveHoverThemes(themes->item(5));
+    QCOMPARE(doc->m_themeIndex, 5);
+    window.themesLeaveGallery();
+    QCOMPARE(doc->m_themeIndex, 0);
+    QVERIFY(!doc->m_modified);
+
+    const QByteArray before = ProjectFixture::snapshot(*doc);
+    const int steps = doc->m_actionManager.m_undoStack.size();
+    window.clickedThemeItem(themes->item(3));
+    QCOMPARE(doc->m_themeIndex, 3);
+    QCOMPARE(doc->m_actionManager.m_undoStack.size(), steps + 1);
+    const QByteArray after = ProjectFixture::snapshot(*doc);
+    window.clickedThemeItem(themes->item(3)); // already checked: nothing
+    QCOMPARE(doc->m_actionManager.m_undoStack.size(), steps + 1);
+    window.undoSlot();
+    QCOMPARE(ProjectFixture::snapshot(*doc), before);
+    QCOMPARE(window.themeIndex(), 0);
+    window.redoSlot();
+    QCOMPARE(ProjectFixture::snapshot(*doc), after);
+    QCOMPARE(window.themeGallery()->checkedItem(), themes->item(3));
+}
+
+void TestMainWindow::colorIsOneUndoStep()
+{
+    MainWindow window;
+    window.addDocument(ProjectFixture::build(QString::fromLatin1(Plan)).release());
+    TLDocument *doc = window.currentDocument();
+    select(window, { 1, 4 });
+    QVERIFY(window.fillColorButton()->isEnabled());
+    const QByteArray before = ProjectFixture::snapshot(*doc);
+    const int steps = doc->m_actionManager.m_undoStack.size();
+
+    // A colour of the shared panel, as its gallery hands it over.
+    Ribbon::RibbonGalleryGroup *panel = window.colorPanel();
+    Ribbon::RibbonGalleryItem *red = nullptr;
+    for (int i = 0; i < panel->itemCount() && !red; ++i) {
+        if (panel->item(i)->toolTip() == QLatin1String("Red"))
+            red = panel->item(i);
+    }
+    QVERIFY(red);
+    window.setTaskColor(true, red->data(Qt::UserRole + 1).value<QColor>());
+    QCOMPARE(doc->getTaskInfoByRow(1)->getBackgroundColor(), QStringLiteral("#ff0000"));
+    QCOMPARE(doc->getTaskInfoByRow(4)->getBackgroundColor(), QStringLiteral("#ff0000"));
+    QCOMPARE(window.fillColorButton()->colorBrush().color(), QColor(Qt::red));
+    QCOMPARE(doc->m_actionManager.m_undoStack.size(), steps + 1);
+    const QByteArray after = ProjectFixture::snapshot(*doc);
+    // The same colour again changes nothing and records nothing.
+    window.setTaskColor(true, QColor(Qt::red));
+    QCOMPARE(doc->m_actionManager.m_undoStack.size(), steps + 1);
+
+    window.undoSlot();
+    QCOMPARE(ProjectFixture::snapshot(*doc), before);
+    window.redoSlot();
+    QCOMPARE(ProjectFixture::snapshot(*doc), after);
+
+    // No Colors takes the fill away again; the text colour is its own property.
+    window.setTaskColor(true, QColor());
+    QVERIFY(doc->getTaskInfoByRow(1)->getBackgroundColor().isEmpty());
+    window.setTaskColor(false, QColor(Qt::blue));
+    QCOMPARE(doc->getTaskInfoByRow(4)->getFontColor(), QStringLiteral("#0000ff"));
+}
+
+void TestMainWindow::closeAsksToSave_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<bool>("closes");
+    QTest::addColumn<bool>("written");
+    QTest::newRow("cancel") << "Cancel" << false << false;
+    QTest::newRow("escape") << QString() << false << false;
+    QTest::newRow("don't save") << "Don't Save" << true << false;
+    QTest::newRow("save") << "Save" << true << true;
+}
+
+void TestMainWindow::closeAsksToSave()
+{
+    QFETCH(QString, answer);
+    QFETCH(bool, closes);
+    QFETCH(bool, written);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("plan.tlpx"));
+    DialogSeam::clear();
+    MainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto doc = ProjectFixture::build(QString::fromLatin1(Plan));
+    doc->setFilePath(path, QString());
+    doc->m_modified = true;
+    window.addDocument(doc.release());
+    window.setRestartOnExit(true);
+    if (answer.isEmpty())
+        DialogSeam::queueEscape();
+    else
+        DialogSeam::queueButton(answer);
+    QCOMPARE(window.close(), closes);
+    QCOMPARE(DialogSeam::messageTexts(), QStringList { QStringLiteral("Do you want to save plan?") });
+    QCOMPARE(window.isVisible(), !closes);
+    QCOMPARE(MainWindow::m_documents.size(), closes ? 0 : 1);
+    QCOMPARE(window.restartOnExit(), closes);
+    QCOMPARE(QFile::exists(path), written);
+    QVERIFY(DialogSeam::unanswered().isEmpty());
+    DialogSeam::clear();
+}
+
+void TestMainWindow::closeSavesUnnamedDocument()
+{
+    QTemporaryDir dir;
+    DialogSeam::clear();
+    MainWindow window;
+    auto fresh = ProjectFixture::build(QStringLiteral("A\n"));
+    fresh->m_modified = true;
+    window.addDocument(ProjectFixture::build(QStringLiteral("Kept\n")).release());
+    window.addDocument(fresh.release());
+    // Save, then the file dialog is cancelled: nothing closes, not even the unmodified one.
+    DialogSeam::queueButton(QStringLiteral("Save"));
+    DialogSeam::queueFile(QString());
+    QVERIFY(!window.close());
+    QCOMPARE(MainWindow::m_documents.size(), 2);
+    // Save into a named file: the suffix of the chosen filter is added.
+    DialogSeam::queueButton(QStringLiteral("Save"));
+    DialogSeam::queueFile(
+        dir.filePath(QStringLiteral("fresh")), QStringLiteral("Quillfern Tavloplan XML Files (*.tlpx)"));
+    QVERIFY(window.close());
+    QVERIFY(QFile::exists(dir.filePath(QStringLiteral("fresh.tlpx"))));
+    QVERIFY(MainWindow::m_documents.isEmpty());
+    QVERIFY(DialogSeam::unanswered().isEmpty());
+    DialogSeam::clear();
+}
+
+void TestMainWindow::renders()
+{
+    // A stored placement keeps the window off the small offscreen screen's maximised size.
+    TLDocument::s_config.m_windowRect = QRect(0, 0, 1400, 800);
+    MainWindow window;
     window.addDocument(ProjectFixture::build(QString::fromLatin1(Plan)).release());
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -321,6 +652,14 @@ void TestMainWindow::renders()
     QVERIFY(window.dockWidget()->geometry().left() > window.ganttView()->mapTo(&window, QPoint(0, 0)).x());
     QVERIFY(window.treeView()->isVisible());
     QVERIFY(window.ganttView()->isVisible());
+    // The grid keeps its first column at the left edge through the first layout.
+    QCOMPARE(window.treeView()->horizontalScrollBar()->value(), 0);
+    // The chart has the larger share of the splitter; the task page shows the current task.
+    QVERIFY(window.ganttView()->width() > window.treeView()->width());
+    bool named = false;
+    for (QLabel *label : window.dockStack()->currentWidget()->findChildren<QLabel *>())
+        named = named || label->text() == QLatin1String("Sketch");
+    QVERIFY(named);
 }
 
 QTEST_MAIN(TestMainWindow)

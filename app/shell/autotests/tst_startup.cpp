@@ -304,7 +304,7 @@ void TestStartup::splashWalksItsPresetValues()
 
     QProgressBar *bar = SplashScreen::progressBar();
     QVERIFY(bar);
-    QCOMPARE(bar->geometry(), QRect(0, 352, 600, 8));
+    QCOMPARE(bar->geometry(), QRect(0, 272, 440, 8));
     QVERIFY(SplashScreen::updateProgress());
     QCOMPARE(bar->value(), 5);
     QVERIFY(bar->styleSheet().contains(QLatin1String("border-bottom-right-radius: 0px")));
@@ -337,11 +337,11 @@ void TestStartup::splashBarOnADoubleDensityScreen()
     UnitUtil::s_pixelRatio = 2.0;
     SplashScreen splash;
     QPixmap picture = StartPicture::draw(false);
-    QCOMPARE(picture.size(), QSize(1200, 720));
+    QCOMPARE(picture.size(), QSize(880, 560));
     picture.setDevicePixelRatio(2.0);
     splash.setPixmap(picture);
     UnitUtil::s_pixelRatio = ratio;
-    QCOMPARE(SplashScreen::progressBar()->geometry(), QRect(0, 352, 600, 8));
+    QCOMPARE(SplashScreen::progressBar()->geometry(), QRect(0, 272, 440, 8));
 }
 
 void TestStartup::startPictureIsDrawnWithoutResources()
@@ -349,11 +349,11 @@ void TestStartup::startPictureIsDrawnWithoutResources()
     if (QFile::exists(QStringLiteral(":/skin/image32/start_en.png")))
         QSKIP("the program's pictures are linked in; the drawn fallback is not used");
     const QPixmap picture = StartPicture::load(1, true);
-    QCOMPARE(picture.size(), QSize(600, 360));
+    QCOMPARE(picture.size(), QSize(440, 280));
     // The bar's strip along the bottom and the label area are dark enough for white text.
     const QImage image = picture.toImage();
     QVERIFY(qGray(image.pixel(80, 240)) < 128);
-    QVERIFY(qGray(image.pixel(300, 356)) < 128);
+    QVERIFY(qGray(image.pixel(300, 276)) < 128);
     QCOMPARE(StartPicture::resourcePath(0, true), QStringLiteral(":/skin/image32/start_ch.png"));
     QCOMPARE(StartPicture::resourcePath(3, false), QStringLiteral(":/skin/image/start_en.png"));
 }

@@ -1,0 +1,186 @@
+// The fill and text colour buttons of the Format Font group and the one colour group every
+// colour gallery of the window shows. A colour goes to the selected tasks as one undo step,
+// like the other text formats.
+#include "shell/mainwindow.h"
+
+#include "widgets/colordialog.h"
+#include "widgets/stylebutton.h"
+
+#include "grid/gttreeview.h"
+#include "ribbonkit/ribbongallery.h"
+#include "ribbonkit/ribbongallerygroup.h"
+#include "ribbonkit/ribbongalleryitem.h"
+#include "ribbonkit/ribbongroup.h"
+
+#include "actionmanager.h"
+#include "tldocument.h"
+#include "tltaskinfo.h"
+#include "unitutil.h"
+
+#include <QHBoxLayout>
+#include <QMenu>
+#include <QPainter>
+#include <QWidgetAction>
+
+namespace {
+const int ModifyName = 3;
+const unsigned ScopeTasks = 2;
+const int ColorRole = Qt::UserRole + 1;
+
+QPixmap swatch(const QColor &colour)
+{
+    QPixmap picture(14, 14);
+    picture.fill(colour);
+    QPainter p(&picture);
+    p.setPen(QColor(0xc8, 0xc8, 0xc8));
+    p.drawRect(0, 0, 13, 13);
+    return picture;
+}
+
+QString homePicture(const char *name)
+{
+    const bool native = qAbs(UnitUtil::dpiScale96() - 1.0) <= 0.1;
+    return (native ? QStringLiteral(":/home/image32/home/") : QStringLiteral(":/home/image/home/"))
+        + QLatin1String(name);
+}
+} // namespace
+
+void MainWindow::updateColorPanel()
+{
+    if (!m_colorPanel)
+        return;
+    m_colorPanel->clear();
+    const auto add = [this](const QColor &colour, const QString &caption) {
+        Ribbon::RibbonGalleryItem *item = m_colorPanel->addItem(QString(), swatch(colour));
+        item->setToolTip(caption.isEmpty() ? colour.name() : caption);
+        item->setData(ColorRole, colour);
+    };
+    const QStringList &recent = TLDocument::s_config.m_shapeColors;
+    if (!recent.isEmpty()) {
+        m_colorPanel->addSeparator(tr("Recently Used Colors"));
+        for (const QString &name : recent.mid(0, 10))
+            add(QColor(name), QString());
+        m_colorPanel->addSeparator(QString());
+    }
+    // A theme row: white to black, then lighter and darker shades of six hues.
+    const char *const theme[] = { "#ffffff", "#000000", "#e7e6e6", "#44546a", "#4472c4", "#ed7d31", "#a5a5a5",
+        "#ffc000", "#5b9bd5", "#70ad47" };
+    for (const char *name : theme)
+        add(QColor(QLatin1String(name)), QString());
+    m_colorPanel->addSeparator(tr("Standard Colors"));
+    const char *const standard[][2] = { { "#c00000", QT_TR_NOOP("Dark Red") }, { "#ff0000", QT_TR_NOOP("Red") },
+        { "#ffc000", QT_TR_NOOP("Orange") }, { "#ffff00", QT_TR_NOOP("Yellow") },
+        { "#92d050", QT_TR_NOOP("Light Green") }, { "#00b050", QT_TR_NOOP("Green") },
+        { "#00b0f0", QT_TR_NOOP("Light Blue") }, { "#0070c0", QT_TR_NOOP("Blue") },
+        { "#002060", QT_TR_NOOP("Dark Blue") }, { "#7030a0", QT_TR_NOOP("Purple") } };
+    for (const auto &entry : standard)
+        add(QColor(QLatin1String(entry[0])), tr(entry[1]));
+}
+
+StyleButton *MainWindow::makeColorButton(bool fill)
+{
+    auto *button = new StyleButton;
+    button->setAutoRaise(true);
+    button->setIcon(QPixmap(homePicture(fill ? "fillcolor.png" : "fontcolor.png")), true);
+    button->setStyleType(StyleButton::PictureUnderBar);
+    button->setFixedSize(35, 25);
+    button->setPopupMode(QToolButton::InstantPopup);
+    button->setToolTip(fill ? tr("Fill Color") : tr("Font Color"));
+
+    auto *menu = new QMenu(button);
+    auto *gallery = new Ribbon::RibbonGallery;
+    const double s = UnitUtil::dpiScale96();
+    gallery->setFixedSize(int(210 * s + 1), int(160 * s + 9));
+    gallery->setLabelsVisible(true);
+    gallery->setScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    gallery->setGalleryGroup(m_colorPanel);
+    auto *holder = new QWidgetAction(menu);
+    holder->setDefaultWidget(gallery);
+    menu->addAction(holder);
+    connect(gallery, &Ribbon::RibbonGallery::itemClicked, this, [this, fill, menu](Ribbon::RibbonGalleryItem *item) {
+        const QColor colour = item ? item->data(ColorRole).value<QColor>() : QColor();
+        if (!colour.isValid())
+            return;
+        menu->hide();
+        TLDocument::s_config.insertShapeColor(colour.name());
+        setTaskColor(fill, colour);
+        updateColorPanel();
+    });
+    if (fill) {
+        connect(menu->addAction(QIcon(homePicture("noFill.png")), tr("No Colors")), &QAction::triggered, this,
+            [this] { setTaskColor(true, QColor()); });
+    }
+    connect(menu->addAction(QIcon(homePicture("moreColor.png")), tr("More Colors")), &QAction::triggered, this,
+        [this, fill] {
+            bool accepted = false;
+            const QColor colour = ColorDialog::chooseColor(Qt::white, this, &accepted);
+            if (accepted && colour.isValid())
+                setTaskColor(fill, colour);
+        });
+    button->setMenu(menu);
+    return button;
+}
+
+void MainWindow::createColorButtons(Ribbon::RibbonGroup *group)
+{
+    m_colorPanel = Ribbon::RibbonGalleryGroup::createGalleryGroup(this);
+    m_colorPanel->setObjectName(QStringLiteral("s_objectColorPanel"));
+    m_colorPanel->setSize(QSize(17, 17));
+    updateColorPanel();
+    m_btnFillColor = makeColorButton(true);
+    m_btnFontColor = makeColorButton(false);
+    m_btnFillColor->updateColorSelect(QBrush(Qt::black));
+    auto *row = new QWidget;
+    auto *layout = new QHBoxLayout(row);
+    layout->setContentsMargins(10, 5, 10, 0);
+    layout->setSpacing(9);
+    layout->addWidget(m_btnFillColor);
+    layout->addWidget(m_btnFontColor);
+    group->addWidget(row);
+}
+
+void MainWindow::setTaskColor(bool fill, const QColor &colour)
+{
+    TLDocument *doc = m_currentDoc;
+    if (!doc || !m_treeView)
+        return;
+    // An invalid colour is "No Colors": the row loses its fill.
+    const QString name = colour.isValid() ? colour.name() : QString();
+    (fill ? TLDocument::s_config.m_defaultFillColor : TLDocument::s_config.m_defaultFontColor) = name;
+    ActionManager::preUndoAction(doc, ModifyName, ScopeTasks);
+    bool changed = false;
+    for (int row : m_treeView->selectedRows()) {
+        TLTaskInfo *task = doc->getTaskInfoByRow(row);
+        if (!task || (fill ? task->getBackgroundColor() : task->getFontColor()) == name)
+            continue;
+        ActionManager::addChangeTaskInfo(task);
+        if (fill)
+            task->setBackgroundColor(name);
+        else
+            task->setFontColor(name);
+        changed = true;
+    }
+    if (!changed) {
+        ActionManager::clearUndoAction();
+        return;
+    }
+    ActionManager::addUndoAction();
+    doc->m_modified = true;
+    updateColorButtons(doc->getTaskInfoByRow(m_treeView->currentRow()));
+    updateUndoOrRedoBtn();
+    updateViewPort(false);
+}
+
+void MainWindow::updateColorButtons(TLTaskInfo *task)
+{
+    if (!m_btnFillColor || !m_btnFontColor)
+        return;
+    m_btnFillColor->setEnabled(task);
+    m_btnFontColor->setEnabled(task);
+    if (!task)
+        return;
+    const QString fill = task->getBackgroundColor();
+    const QString font = task->getFontColor();
+    m_btnFillColor->updateColorSelect(QBrush(fill.isEmpty() ? QColor(255, 255, 255, 0) : QColor(fill)));
+    m_btnFontColor->updateColorSelect(QBrush(font.isEmpty() ? QColor(0, 0, 0, 0) : QColor(font)));
+}

@@ -1,0 +1,142 @@
+// The gallery groups the window builds before its ribbon: text background swatches, the
+// undo history and the Gantt themes, with the two theme galleries and their commands.
+#include "shell/mainwindow.h"
+
+#include "ribbonkit/officepopupmenu.h"
+#include "ribbonkit/ribbongallery.h"
+#include "ribbonkit/ribbongallerygroup.h"
+#include "ribbonkit/ribbongalleryitem.h"
+#include "ribbonkit/ribbongroup.h"
+#include "ribbonkit/ribbonpage.h"
+
+#include "actionmanager.h"
+#include "taskaction.h"
+#include "tldocument.h"
+#include "unitutil.h"
+
+#include <QPainter>
+
+QList<QColor> MainWindow::s_textBkColors;
+
+namespace {
+const unsigned ScopeThemeIndex = 0x100;
+const int DocumentChangeName = 27;
+} // namespace
+
+void MainWindow::createGalleryItems()
+{
+    const double s = UnitUtil::dpiScale96();
+    s_textBkColors.clear();
+    for (const char *name : { "#6eb7ff", "#956456", "#7073ce", "#f29f96", "#0ab5cb", "#d4adbf", "#f9bf7a", "#209090" })
+        s_textBkColors.append(QColor(QLatin1String(name)));
+    m_textBkGroup = new Ribbon::RibbonGalleryGroup(this);
+    m_textBkGroup->setSize(QSize(int(28 * s), int(28 * s)));
+    for (const QColor &colour : qAsConst(s_textBkColors)) {
+        QPixmap swatch(22, 22);
+        swatch.fill(Qt::white);
+        QPainter p(&swatch);
+        p.setPen(Qt::gray);
+        p.setBrush(colour);
+        p.drawRect(0, 0, 20, 20);
+        p.end();
+        Ribbon::RibbonGalleryItem *item = m_textBkGroup->addItem(QString(), swatch);
+        item->setToolTip(tr("Hex = {%1}").arg(colour.name()));
+    }
+
+    m_undoGalleryGroup = new Ribbon::RibbonGalleryGroup(this);
+    m_undoGalleryGroup->clear();
+    m_undoGalleryGroup->setClipItems(false);
+    m_undoGalleryGroup->setSize(QSize(0, int(20 * s)));
+
+    m_themeGalleryGroup = new Ribbon::RibbonGalleryGroup(this);
+    m_themeGalleryGroup->clear();
+    m_themeGalleryGroup->setSize(QSize(int(100 * s), int(72 * s)));
+    const bool native = qAbs(s - 1.0) <= 0.1;
+    const QString folder = native ? QStringLiteral(":/view/image32/view/") : QStringLiteral(":/view/image/view/");
+    for (int i = 0; i < 8; ++i) {
+        const QString caption = i == 0 ? tr("Default theme") : tr("Theme") + QLatin1Char(' ') + QString::number(i);
+        const QString file = i == 0 ? QStringLiteral("Default-theme.png") : QStringLiteral("Theme%1.png").arg(i);
+        QPixmap picture(folder + file);
+        if (!picture.isNull())
+            picture = picture.scaled(80, 60, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        m_themeGalleryGroup->addItem(caption, picture);
+    }
+}
+
+void MainWindow::createGroupThemes(Ribbon::RibbonPage *page)
+{
+    const double s = UnitUtil::dpiScale96();
+    if (page) {
+        const bool native = qAbs(s - 1.0) <= 0.1;
+        page->addGroup(QIcon(native ? QStringLiteral(":/view/image32/view/Columns.png")
+                                    : QStringLiteral(":/view/image/view/Columns.png")),
+            tr("Themes"));
+    }
+    // Shown nowhere (the page is taken off the bar): a hidden child keeps it with the window.
+    m_themeGallery = new Ribbon::RibbonGallery(this);
+    m_themeGallery->hide();
+    m_themeGallery->setMinimumSize(int(418 * s), int(74 * s));
+    m_themeGallery->setMaximumSize(int(419 * s), int(74 * s));
+    m_themeGallery->setContentsMargins(0, 1, 0, 1);
+    m_themeGallery->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    m_themePopupGallery = new Ribbon::RibbonGallery;
+    m_themePopupGallery->resize(int(419 * s), int(149 * s));
+    m_themePopupGallery->setScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_themePopupGallery->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Expanding);
+    for (Ribbon::RibbonGallery *gallery : { m_themeGallery, m_themePopupGallery }) {
+        gallery->setGalleryGroup(m_themeGalleryGroup);
+        gallery->setCheckedIndex(0);
+        connect(gallery, &Ribbon::RibbonGallery::itemClicked, this, &MainWindow::clickedThemeItem);
+        connect(gallery, &Ribbon::RibbonGallery::itemMoveHover, this, &MainWindow::moveHoverThemes);
+        connect(gallery, &Ribbon::RibbonGallery::leaveGallery, this, &MainWindow::themesLeaveGallery);
+    }
+    Ribbon::OfficePopupMenu *popup = Ribbon::OfficePopupMenu::createPopupMenu(this);
+    m_themeGallery->setPopupMenu(popup);
+    popup->addWidget(m_themePopupGallery);
+}
+
+void MainWindow::clickedThemeItem(Ribbon::RibbonGalleryItem *item)
+{
+    TLDocument *doc = m_currentDoc;
+    if (!doc || !item || item == m_themePopupGallery->checkedItem())
+        return;
+    ActionManager::preUndoAction(doc, DocumentChangeName, ScopeThemeIndex);
+    if (ActionManager::s_undoAction)
+        ActionManager::s_undoAction->m_themeIndex = m_themeIndex;
+    m_themeGallery->setCheckedItem(item);
+    m_themePopupGallery->setCheckedItem(item);
+    m_themeIndex = item->getIndex();
+    doc->m_themeIndex = m_themeIndex;
+    ActionManager::addUndoAction();
+    doc->m_modified = true;
+    updateUndoOrRedoBtn();
+    updateViewPort(false);
+}
+
+void MainWindow::moveHoverThemes(Ribbon::RibbonGalleryItem *item)
+{
+    // A preview only: no undo step, the document stays unmodified.
+    if (!m_currentDoc || !item)
+        return;
+    m_currentDoc->m_themeIndex = item->getIndex();
+    updateViewPort(false);
+}
+
+void MainWindow::themesLeaveGallery()
+{
+    if (!m_currentDoc)
+        return;
+    m_currentDoc->m_themeIndex = m_themeIndex;
+    updateViewPort(false);
+}
+
+void MainWindow::updateThemeIndex()
+{
+    if (!m_currentDoc || m_currentDoc->m_themeIndex == m_themeIndex)
+        return;
+    m_themeIndex = m_currentDoc->m_themeIndex;
+    for (Ribbon::RibbonGallery *gallery : { m_themeGallery, m_themePopupGallery }) {
+        if (gallery)
+            gallery->setCheckedIndex(m_themeIndex);
+    }
+}

@@ -1,0 +1,137 @@
+// What the grid and the chart ask of the window beside them: the grid's selection and
+// editors for the chart's presses, the refreshes of the side pages and the clipboard.
+#include "shell/mainwindow.h"
+#include "shell/shellstandins.h"
+
+#include "chart/ganttgraphicsview.h"
+#include "grid/gttreeview.h"
+
+#include <QAction>
+#include <QSplitter>
+#include <QStackedWidget>
+
+bool MainWindow::isSplitMode() const { return m_treeView && m_treeView->isSplitMode(); }
+
+void MainWindow::setSplitMode(bool on)
+{
+    if (m_treeView)
+        m_treeView->setSplitMode(on);
+}
+
+bool MainWindow::takeSkipNextPress()
+{
+    if (!m_treeView || !m_treeView->skipNextPress())
+        return false;
+    m_treeView->setSkipNextPress(false);
+    return true;
+}
+
+void MainWindow::hideEditors()
+{
+    if (m_treeView)
+        m_treeView->hideEditors();
+}
+
+void MainWindow::focusGrid() { setViewFocus(); }
+
+void MainWindow::pressRow(int row, bool ctrl, bool toggle)
+{
+    if (!m_treeView)
+        return;
+    m_treeView->clickMutiRow(ctrl, toggle, row);
+    if (!ctrl || m_treeView->selectedRows().contains(row))
+        m_treeView->pressGanttViewSelectTreeView(row);
+    m_treeView->setClickMutiRowActive();
+}
+
+void MainWindow::selectRows(const QPoint &from, const QPoint &to)
+{
+    // The chart gives both ends in scene y; the grid takes the far end in viewport y.
+    if (m_treeView)
+        m_treeView->selectMutiRow(from, QPoint(to.x(), to.y() - m_treeView->vScroll()));
+}
+
+void MainWindow::repaintGrid()
+{
+    if (m_treeView)
+        m_treeView->viewport()->update();
+}
+
+void MainWindow::updateGridSceneWidth()
+{
+    if (m_treeView)
+        m_treeView->updateSceneWidth();
+}
+
+void MainWindow::setZoomEnabled(bool zoomIn, bool zoomOut)
+{
+    enable("In", zoomIn);
+    enable("Out", zoomOut);
+}
+
+bool MainWindow::isGanttShown() const { return m_ganttSplitter && !m_ganttSplitter->isHidden(); }
+
+bool MainWindow::toggleResourceRows(bool /*expand*/)
+{
+    // The resource table is still a stand-in without rows.
+    return false;
+}
+
+void MainWindow::updateDockingPages()
+{
+    if (!m_dockStack)
+        return;
+    switch (m_dockStack->currentIndex()) {
+    case 0:
+        if (m_taskPage)
+            m_taskPage->updateTaskInfoPage();
+        break;
+    case 1:
+        if (m_projectPage)
+            m_projectPage->updateProjectPage();
+        break;
+    case 2:
+        if (m_linkPage)
+            m_linkPage->updateLinkPage();
+        break;
+    case 3:
+        if (m_stylePage)
+            m_stylePage->updateStylePage();
+        break;
+    default:
+        break;
+    }
+}
+
+void MainWindow::updateLinkPage()
+{
+    if (m_linkPage)
+        m_linkPage->updateLinkPage();
+    if (m_ganttView) {
+        m_ganttView->invalidateLinks();
+        m_ganttView->viewport()->update();
+    }
+}
+
+void MainWindow::cutSlot() { runClipboardCommand(&GtTreeView::cut); }
+
+void MainWindow::copySlot() { runClipboardCommand(&GtTreeView::copy); }
+
+void MainWindow::runClipboardCommand(void (GtTreeView::*command)())
+{
+    if (!m_treeView)
+        return;
+    (m_treeView->*command)();
+    setViewFocus();
+    enable("Patse", true);
+}
+
+void MainWindow::pasteSlot()
+{
+    if (!m_treeView)
+        return;
+    setMyCursor(QCursor(Qt::WaitCursor));
+    m_treeView->paste();
+    setViewFocus();
+    setMyCursor(QCursor(Qt::ArrowCursor));
+}
