@@ -5,6 +5,9 @@
 
 #include "grid/gridhost.h"
 #include "ribbonkit/ribbonmainwindow.h"
+#include "widgets/clocktimer.h"
+
+#include "tlwatermark.h"
 
 #include <QHash>
 #include <QList>
@@ -21,11 +24,16 @@ class QStackedWidget;
 class QTimer;
 class QToolButton;
 class QDockWidget;
+class QDragEnterEvent;
+class QDropEvent;
+class DocumentTabBar;
 class TLDocument;
 class TLTaskCollection;
 
 namespace Ribbon {
 class RibbonBackstageView;
+class RibbonGalleryGroup;
+class RibbonGalleryItem;
 class RibbonGroup;
 class RibbonPage;
 }
@@ -44,6 +52,36 @@ public:
     // Takes ownership of a document built elsewhere and makes it current.
     void addDocument(TLDocument *doc);
 
+    // Documents: the list, the tab strip, saving, closing, export, autosave copies
+    // (mainwindowfile.cpp, mainwindowsave.cpp, mainwindowrecovery.cpp).
+    TLDocument *newDocument();
+    TLDocument *docByIndex(int index) const;
+    void setActDocument(TLDocument *doc) { m_currentDoc = doc; }
+    // Takes the document out of the list and destroys it (its autosave copy goes too).
+    void removeDocument(TLDocument *doc);
+    // Asks whether a modified document is saved first; false keeps it open.
+    bool canClose(TLDocument *doc);
+    // The close question, then removal; false when the document stays open.
+    bool closeDocument(int index);
+    // Every document in turn; false at the first one that stays open.
+    bool closeAllDocuments();
+    // Writes the document to its own path; a failure is reported and changes nothing.
+    bool saveDocument(TLDocument *doc);
+    // PDF, .xlsx, .xls or .docx by the filter's ending; may append the suffix to
+    // fileName. The result is opened only after a complete write; failures are reported.
+    bool exportToFile(QString &fileName, const QString &filter);
+    bool exportToWord(const QString &fileName, bool resources);
+    // An autosave copy: opened untitled and modified, under its own autosave name.
+    bool openRecoveryCopy(const QString &path);
+    void drag(QDragEnterEvent *event);
+    bool drop(QDropEvent *event);
+    DocumentTabBar *documentTabs() const { return m_documentTabs; }
+    static QString saveAsFilter(const TLDocument *doc);
+    // The watermark gallery of the View tab's WaterMark button.
+    Ribbon::RibbonGalleryGroup *createWaterMarkGalleryItems();
+    static QPixmap generateWatermarkIcon(int index);
+    const TLWatermark &hoverWatermark() const { return m_hoverWatermark; }
+
     // Set when the user asked for a restart after changing the language; read by
     // start-up after the event loop, cleared by a refused close.
     bool restartOnExit() const { return m_restartOnExit; }
@@ -60,6 +98,7 @@ public:
     void updateDockingPages() override;
     void gridScrolled(int value) override;
     void setMyCursor(const QCursor &cursor) override;
+    const TLWatermark *previewWatermark() const override;
 
     // The command of a caption as the ribbon shows it ("View/..." for the View tab's copies
     // of the view buttons); null for an unknown caption.
@@ -69,7 +108,7 @@ public:
     QDockWidget *dockWidget() const { return m_dockWidget; }
     QStackedWidget *dockStack() const { return m_dockStack; }
     QComboBox *fontSizeBox() const { return m_fontSizeBox; }
-    QTimer *saveTimer() const { return m_saveTimer; }
+    ClockTimer *saveTimer() const { return m_saveTimer; }
     bool isDockFolded() const { return m_dockFolded; }
     bool isDockIdle() const { return m_dockIdle; }
     int currentViewKind() const { return m_viewKind; }
@@ -124,6 +163,20 @@ public slots:
     void keepTheDelayTime(bool on);
     void undoSlot();
     void redoSlot();
+
+    // Documents (mainwindowfile.cpp and beside it).
+    void newDrawing();
+    void open();
+    void save();
+    void saveAs();
+    void undoItemPressed(Ribbon::RibbonGalleryItem *item);
+    void undoToIndex(int index);
+    void showFileRecoveryDialog();
+    void viewFileRecovery();
+    void clickedWatermarkItem(Ribbon::RibbonGalleryItem *item);
+    void moveHoverWatermark(Ribbon::RibbonGalleryItem *item);
+    void hoverLeavePage();
+    void removeWatermark();
     void textSize(const QString &size);
 
 protected:
@@ -132,6 +185,8 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
 
 private slots:
     void dockWidthValueChanged(const QVariant &value);
@@ -155,6 +210,18 @@ private:
     void enable(const char *caption, bool on);
     void enableAll(const QStringList &captions, bool on);
     void startDockAnimation(bool unfold, int duration);
+    // Documents (mainwindowfile.cpp).
+    QWidget *createDocumentTabs();
+    void connectDocumentCommands();
+    void hideWatermarkMenu();
+    void showDocument(TLDocument *doc);
+    void addDocumentTab(TLDocument *doc);
+    void refreshDocumentTab(TLDocument *doc);
+    bool loadBySuffix(TLDocument *doc, const QString &path, const QString &suffix, bool *cancelled);
+    bool saveAsDocument(TLDocument *doc, const QString &path, bool xml);
+    void afterUndoOrRedo();
+    void reportFailure(const QString &title, const QString &text);
+    void setWaitCursor(bool wait);
 
     TLDocument *m_currentDoc = nullptr;
     int m_untitledIndex = 1;
@@ -178,7 +245,10 @@ private:
     QComboBox *m_fontFamilyBox = nullptr;
     QComboBox *m_fontSizeBox = nullptr;
     Ribbon::RibbonBackstageView *m_backstage = nullptr;
-    QTimer *m_saveTimer = nullptr;
+    ClockTimer *m_saveTimer = nullptr;
+    DocumentTabBar *m_documentTabs = nullptr;
+    Ribbon::RibbonGalleryGroup *m_waterMarkGroup = nullptr;
+    TLWatermark m_hoverWatermark;
 
     QDockWidget *m_dockWidget = nullptr;
     QStackedWidget *m_dockStack = nullptr;
