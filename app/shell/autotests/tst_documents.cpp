@@ -37,6 +37,7 @@ private slots:
     void openDispatchesBySuffix_data();
     void openDispatchesBySuffix();
     void openingAnOpenPathShowsItsTab();
+    void openCommandRecordsOnlyOpenedFiles();
     void damagedFileLeavesOtherDocumentsAlone_data();
     void damagedFileLeavesOtherDocumentsAlone();
     void mppWithoutConverterOpensNothing();
@@ -98,6 +99,16 @@ QString TestDocuments::writePlan(const QString &name, const QString &plan)
     const QString path = m_dir->filePath(name);
     return doc->saveTo(path, false, true) ? path : QString();
 }
+
+// An unsaved change: one more task.
+static TLDocument *edit(TLDocument *doc)
+{
+    doc->addTaskInfo();
+    doc->m_modified = true;
+    return doc;
+}
+
+static TLDocument *editCurrent(MainWindow &window) { return edit(window.currentDocument()); }
 
 static void setModified(const QString &path, const QDateTime &time)
 {
@@ -199,9 +210,7 @@ void TestDocuments::openingAnOpenPathShowsItsTab()
     const QString path = writePlan(QStringLiteral("plan.tlpx"));
     MainWindow window;
     QVERIFY(window.openFile(path));
-    TLDocument *doc = window.currentDocument();
-    doc->addTaskInfo();
-    doc->m_modified = true;
+    TLDocument *doc = editCurrent(window);
     window.newDrawing();
     QCOMPARE(window.currentDocument()->m_fileName, QStringLiteral("Project2"));
     QVERIFY(window.openFile(path));
@@ -213,6 +222,28 @@ void TestDocuments::openingAnOpenPathShowsItsTab()
     QCOMPARE(window.documentTabs()->tabText(0), QStringLiteral("plan*"));
     window.newDrawing();
     QCOMPARE(window.currentDocument()->m_fileName, QStringLiteral("Project3"));
+}
+
+void TestDocuments::openCommandRecordsOnlyOpenedFiles()
+{
+    const QString path = writePlan(QStringLiteral("plan.tlpx"));
+    const QString broken = m_dir->filePath(QStringLiteral("broken.tlpx"));
+    QVERIFY(QDir().mkpath(broken));
+    MainWindow window;
+    DialogSeam::queueFile(QString());
+    window.open();
+    QVERIFY(!window.currentDocument());
+    DialogSeam::queueFile(broken);
+    DialogSeam::queueAnswer(QMessageBox::Ok);
+    window.open();
+    DialogSeam::queueFile(path);
+    window.open();
+    QCOMPARE(window.currentDocument()->m_filePath, path);
+    QVector<TLRecentFileManager::RecFileInfo> recent;
+    TLDocument::s_config.m_recentFiles.getRecentFiles(recent);
+    QCOMPARE(recent.value(0).m_path, path);
+    for (const auto &entry : recent)
+        QVERIFY(entry.m_path != broken);
 }
 
 void TestDocuments::damagedFileLeavesOtherDocumentsAlone_data()
@@ -307,9 +338,7 @@ void TestDocuments::saveAsWritesAndAdoptsThePath()
 {
     MainWindow window;
     window.newDrawing();
-    TLDocument *doc = window.currentDocument();
-    doc->addTaskInfo();
-    doc->m_modified = true;
+    TLDocument *doc = editCurrent(window);
     // A new project has no place yet: Save asks for one.
     const QString path = m_dir->filePath(QStringLiteral("plan"));
     DialogSeam::queueFile(path, QStringLiteral("Quillfern Tavloplan XML Files (*.tlpx)"));
@@ -327,8 +356,7 @@ void TestDocuments::saveAsWritesAndAdoptsThePath()
     QCOMPARE(recent.value(0).m_path, doc->m_filePath);
 
     // Now it has one: Save writes there without asking.
-    doc->addTaskInfo();
-    doc->m_modified = true;
+    edit(doc);
     window.save();
     QVERIFY(!doc->m_modified);
     QVERIFY(back.loadFromFile(doc->m_filePath));
@@ -363,9 +391,7 @@ void TestDocuments::failedSaveLosesNothing()
     const QString path = writePlan(QStringLiteral("plan.tlpx"));
     MainWindow window;
     QVERIFY(window.openFile(path));
-    TLDocument *doc = window.currentDocument();
-    doc->addTaskInfo();
-    doc->m_modified = true;
+    TLDocument *doc = editCurrent(window);
     window.saveTimerTimeOut();
     const QStringList copiesBefore = copies();
     QCOMPARE(copiesBefore.size(), 1);
@@ -443,9 +469,7 @@ void TestDocuments::closeQuestion()
         QVERIFY(window.openFile(writePlan(QStringLiteral("plan.tlpx"))));
     else
         window.newDrawing();
-    TLDocument *doc = window.currentDocument();
-    doc->addTaskInfo();
-    doc->m_modified = true;
+    TLDocument *doc = editCurrent(window);
     window.saveTimerTimeOut();
     const QString copy = autosaveFolder() + QLatin1Char('/') + doc->m_autosaveName + QLatin1String(".tlpx");
     QVERIFY(QFileInfo::exists(copy));
