@@ -55,6 +55,7 @@ private slots:
     void autosaveKeepsOneCopyPerModifiedDocument();
     void recoveryOffersNewCopiesOnce();
     void recoveryDialogDeletesRows();
+    void renders();
 
 private:
     QString writePlan(const QString &name, const QString &plan = QStringLiteral("A\nB\n"));
@@ -738,6 +739,53 @@ void TestDocuments::recoveryDialogDeletesRows()
     QVERIFY(other.exists());
     QVERIFY(!dialog.currentItem());
     dialog.deleteRecovery();
+}
+
+// Pictures to look at: set TAVLO_RENDER_DIR to keep them.
+void TestDocuments::renders()
+{
+    const QString keep = qEnvironmentVariable("TAVLO_RENDER_DIR");
+    const QImage diagonal = MainWindow::generateWatermarkIcon(3).toImage();
+    const QImage level = MainWindow::generateWatermarkIcon(2).toImage();
+    // The frame is grey, the middle of a level text is drawn on the centre line only.
+    QCOMPARE(diagonal.pixelColor(1, 50), QColor(168, 168, 168));
+    QVERIFY(diagonal != level);
+    auto inked = [](const QImage &image, int y) {
+        int dark = 0;
+        for (int x = 5; x < image.width() - 5; ++x)
+            dark += image.pixelColor(x, y).lightness() < 240;
+        return dark;
+    };
+    QVERIFY(inked(level, 50) > 0);
+    QCOMPARE(inked(level, 20), 0);
+    QVERIFY(inked(diagonal, 20) > 0);
+
+    MainWindow window;
+    window.resize(1200, 700);
+    window.newDrawing();
+    window.newDrawing();
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QImage shot = window.grab().toImage();
+    const QRect tabs = window.documentTabs()->geometry();
+    QVERIFY(tabs.height() > 10);
+    QCOMPARE(window.documentTabs()->tabText(1), QStringLiteral("Project2"));
+
+    QFile copy(autosaveFolder() + QStringLiteral("/Plan_backup_01234567.tlpx"));
+    QVERIFY(copy.open(QIODevice::WriteOnly));
+    copy.close();
+    FileRecoveryDialog dialog(&window, false);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    const QImage box = dialog.grab().toImage();
+    if (!keep.isEmpty()) {
+        shot.save(keep + QLatin1String("/documents-window.png"));
+        box.save(keep + QLatin1String("/recovery-dialog.png"));
+        level.save(keep + QLatin1String("/watermark-level.png"));
+        diagonal.save(keep + QLatin1String("/watermark-diagonal.png"));
+    }
+    QCOMPARE(dialog.list()->count(), 1);
+    QVERIFY(dialog.list()->visualItemRect(dialog.list()->item(0)).height() >= 54);
 }
 
 QTEST_MAIN(TestDocuments)
