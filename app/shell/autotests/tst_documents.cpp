@@ -41,6 +41,8 @@ private slots:
     void damagedFileLeavesOtherDocumentsAlone_data();
     void damagedFileLeavesOtherDocumentsAlone();
     void mppWithoutConverterOpensNothing();
+    void mppOpensUntitledThroughTheConverter_data();
+    void mppOpensUntitledThroughTheConverter();
     void dropOpensFileUrls();
     void saveAsWritesAndAdoptsThePath();
     void saveAsOffersXmlOnlyOverAnImport();
@@ -302,6 +304,54 @@ void TestDocuments::mppWithoutConverterOpensNothing()
     QVERIFY(DialogSeam::messageTexts().first().contains(QLatin1String("not installed")));
     QVERIFY(MainWindow::m_documents.isEmpty());
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList { QStringLiteral("plan.mpp") });
+}
+
+void TestDocuments::mppOpensUntitledThroughTheConverter_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<bool>("opens");
+    QTest::newRow("converted project") << corpusFile("mspdirelations.xml") << true;
+    QTest::newRow("converter output that is no project") << QString() << false;
+}
+
+void TestDocuments::mppOpensUntitledThroughTheConverter()
+{
+#ifndef MPP4C_STANDIN_DIR
+    QSKIP("the stand-in converter is not built");
+#else
+    QFETCH(QString, source);
+    QFETCH(bool, opens);
+    const QString path = m_dir->filePath(QStringLiteral("road map.mpp"));
+    if (source.isEmpty()) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("<Project><Tasks>");
+    } else {
+        QVERIFY(QFile::copy(source, path));
+    }
+    ImportMpp::s_libraryFolder = QStringLiteral(MPP4C_STANDIN_DIR);
+    const QString privateArea = TLFilePathManager::templatePath();
+    const QStringList before = QDir(privateArea).entryList(QDir::Files);
+    MainWindow window;
+    if (!opens)
+        DialogSeam::queueAnswer(QMessageBox::Ok);
+    QCOMPARE(window.openFile(path), opens);
+    ImportMpp::s_libraryFolder.clear();
+    // The converted file never stays, whatever the outcome.
+    QCOMPARE(QDir(privateArea).entryList(QDir::Files), before);
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList { QStringLiteral("road map.mpp") });
+    QCOMPARE(MainWindow::m_documents.size(), opens ? 1 : 0);
+    if (!opens) {
+        QCOMPARE(DialogSeam::messageTexts().size(), 1);
+        return;
+    }
+    TLDocument *doc = window.currentDocument();
+    QVERIFY(doc->taskCount() > 0);
+    QCOMPARE(doc->m_fileName, QStringLiteral("road map"));
+    // No path in the temporary area to save into: Save asks for a place.
+    QVERIFY(doc->m_filePath.isEmpty());
+    QVERIFY(!TLDocument::isMPPXML);
+#endif
 }
 
 void TestDocuments::dropOpensFileUrls()
