@@ -162,6 +162,7 @@ void TestDocuments::openDispatchesBySuffix_data()
     QTest::newRow("native package") << "tlpx" << true << 3;
     QTest::newRow("Microsoft Project XML") << "xml" << true << -1;
     QTest::newRow("Excel 97-2003 workbook") << "xls" << true << 3;
+    QTest::newRow("Excel workbook") << "xlsx" << true << 3;
     QTest::newRow("upper-case native suffix") << "TLPX" << false << 0;
     QTest::newRow("plain text") << "txt" << false << 0;
 }
@@ -175,13 +176,13 @@ void TestDocuments::openDispatchesBySuffix()
     auto source = ProjectFixture::build(QStringLiteral("Design\nBuild\nShip\n"));
     if (suffix == QLatin1String("xml")) {
         QVERIFY(QFile::copy(corpusFile("mspdirelations.xml"), path));
-    } else if (suffix == QLatin1String("xls")) {
+    } else if (suffix.startsWith(QLatin1String("xls"))) {
         QString target = path;
         MainWindow exporter;
         exporter.addDocument(source.release());
-        QVERIFY(exporter.exportToFile(target, QStringLiteral("Excel Format(*.xls)")));
+        QVERIFY(exporter.exportToFile(target, QStringLiteral("Excel Format(*.%1)").arg(suffix)));
         // The workbook is written under the name asked for, not a recomposed one.
-        QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList { QStringLiteral("plän one.xls") });
+        QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList { QStringLiteral("plän one.") + suffix });
         QVERIFY(QFileInfo::exists(path));
         QCOMPARE(target, path);
     } else {
@@ -205,7 +206,7 @@ void TestDocuments::openDispatchesBySuffix()
     else
         QVERIFY(doc->taskCount() > 0);
     // Only the native package and MSPDI keep the path Save writes to.
-    QCOMPARE(doc->m_filePath.isEmpty(), suffix == QLatin1String("xls"));
+    QCOMPARE(doc->m_filePath.isEmpty(), suffix.startsWith(QLatin1String("xls")));
 }
 
 void TestDocuments::openingAnOpenPathShowsItsTab()
