@@ -327,11 +327,12 @@ void MainWindow::closeEvent(QCloseEvent *event)
     }
     if (m_backstage && m_backstage->isVisible())
         m_backstage->close();
-    // Closing documents with a save prompt belongs to the document tab strip; until it
-    // exists every document is closed as it stands.
-    qDeleteAll(m_documents);
-    m_documents.clear();
-    activeDocChanged(nullptr);
+    if (!closeAllDocuments()) {
+        // The user kept a document open: the window stays and a requested restart is dropped.
+        m_restartOnExit = false;
+        event->ignore();
+        return;
+    }
     TLDocument::s_config.save(QStringLiteral("settings.xml"));
     TLDocument::s_config.m_recentFiles.save();
     Ribbon::RibbonMainWindow::closeEvent(event);

@@ -219,7 +219,6 @@ private:
     void refreshDocumentTab(TLDocument *doc);
     bool loadBySuffix(TLDocument *doc, const QString &path, const QString &suffix, bool *cancelled);
     bool saveAsDocument(TLDocument *doc, const QString &path, bool xml);
-    void afterUndoOrRedo();
     void reportFailure(const QString &title, const QString &text);
     void setWaitCursor(bool wait);
 

@@ -280,17 +280,6 @@ bool MainWindow::closeDocument(int index)
     return true;
 }
 
-bool MainWindow::closeAllDocuments()
-{
-    while (!m_documents.isEmpty()) {
-        TLDocument *doc = m_documents.first();
-        if (!canClose(doc))
-            return false;
-        removeDocument(doc);
-    }
-    return true;
-}
-
 void MainWindow::drag(QDragEnterEvent *event)
 {
     for (const QString &path : droppedPaths(event->mimeData())) {
@@ -336,11 +325,6 @@ void MainWindow::undoToIndex(int index)
     if (!m_currentDoc || index < 0)
         return;
     m_currentDoc->m_actionManager.undo(index + 1);
-    afterUndoOrRedo();
-}
-
-void MainWindow::afterUndoOrRedo()
-{
     updateUIBtnStatus(1022);
     updateViewPort(true);
 }

@@ -225,31 +225,3 @@ bool MainWindow::exportToWord(const QString &fileName, bool resources)
     ExternalOpener::openLocalFile(fileName, this);
     return true;
 }
-
-bool MainWindow::canClose(TLDocument *doc)
-{
-    if (!doc || !doc->m_modified)
-        return true;
-    const int answer = MsgBox::question(this, tr("Tavloplan"), tr("Do you want to save %1?").arg(doc->m_fileName),
-        tr("Save"), tr("Don't Save"), tr("Cancel"));
-    if (answer == 2)
-        return false;
-    if (answer == 1)
-        return true;
-    if (!doc->m_filePath.isEmpty() && !doc->m_importedFromMpp)
-        return saveDocument(doc);
-
-    QString proposal = lastFolder();
-    if (!doc->m_fileName.isEmpty())
-        proposal += QLatin1Char('/') + doc->m_fileName + QLatin1String(".tlpx");
-    // Only the formats that keep the whole project: an export would close it unsaved.
-    QString filter = QObject::tr("Quillfern Tavloplan XML Files (*.tlpx)");
-    if (doc->hasProjectXml())
-        filter += QObject::tr(";;Microsoft Project XML Files (*.xml)");
-    QString chosen;
-    const QString path = DialogSeam::getSaveFileName(this, tr("Save As"), proposal, filter, &chosen);
-    if (path.isEmpty())
-        return false;
-    const bool xml = filterOf(path, chosen).endsWith(QLatin1String("(*.xml)")) && doc->hasProjectXml();
-    return saveAsDocument(doc, withSuffix(path, xml ? QStringLiteral(".xml") : QStringLiteral(".tlpx")), xml);
-}

@@ -50,6 +50,7 @@ private slots:
     void failedSaveLosesNothing();
     void closeQuestion_data();
     void closeQuestion();
+    void closingTheWindowAsksForEveryDocument();
     void exportOpensOnlyAfterSuccess_data();
     void exportOpensOnlyAfterSuccess();
     void undoToAPointUndoesThatManySteps();
@@ -560,6 +561,32 @@ void TestDocuments::closeQuestion()
     if (fileAnswer == QLatin1String("taken.tlpx"))
         QCOMPARE(DialogSeam::messageTexts().last(),
             QStringLiteral("Save failed. You do not have enough access privileges to create the file."));
+}
+
+void TestDocuments::closingTheWindowAsksForEveryDocument()
+{
+    MainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(window.openFile(writePlan(QStringLiteral("plan.tlpx"))));
+    edit(window.currentDocument());
+    window.newDrawing();
+    edit(window.currentDocument());
+    // The last tab is asked first; a cancel there keeps the window and both documents.
+    DialogSeam::queueButton(QStringLiteral("Cancel"));
+    QVERIFY(!window.close());
+    QCOMPARE(MainWindow::m_documents.size(), 2);
+    DialogSeam::queueButton(QStringLiteral("Don't Save"));
+    DialogSeam::queueButton(QStringLiteral("Save"));
+    QVERIFY(window.close());
+    QVERIFY(MainWindow::m_documents.isEmpty());
+    QCOMPARE(DialogSeam::messageTexts(),
+        (QStringList { QStringLiteral("Do you want to save Project2?"), QStringLiteral("Do you want to save Project2?"),
+            QStringLiteral("Do you want to save plan?") }));
+    TLDocument back;
+    QVERIFY(back.loadFromFile(m_dir->filePath(QStringLiteral("plan.tlpx"))));
+    QCOMPARE(back.taskCount(), 3);
+    QVERIFY(copies().isEmpty());
 }
 
 void TestDocuments::exportOpensOnlyAfterSuccess_data()
