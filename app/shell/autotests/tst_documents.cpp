@@ -21,6 +21,7 @@
 #include "xlsdataengine.h"
 
 #include <QListWidget>
+#include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QtTest>
@@ -665,6 +666,10 @@ void TestDocuments::watermarkGalleryIsOneUndoStep()
     MainWindow window;
     Ribbon::RibbonGalleryGroup *gallery = window.createWaterMarkGalleryItems();
     QCOMPARE(gallery->itemCount(), 15);
+    // The View tab's WaterMark button drops the gallery down, with the remove command below.
+    QMenu *menu = window.action(QStringLiteral("WaterMark"))->menu();
+    QVERIFY(menu);
+    QCOMPARE(menu->actions().last()->text(), QStringLiteral("Remove Watermark..."));
     // Without a document nothing happens.
     window.clickedWatermarkItem(gallery->item(12));
     window.addDocument(ProjectFixture::build(QStringLiteral("A\n")).release());
