@@ -2,6 +2,7 @@
 
 #include "shell/shellstandins.h"
 #include "shell/splashscreen.h"
+#include "widgets/clocktimer.h"
 #include "widgets/dialogseam.h"
 
 #include "chart/ganttgraphicsview.h"
@@ -64,11 +65,12 @@ MainWindow::MainWindow(QWidget *parent)
     m_hyperLinkPage = new StandIn::HyperLinkPage(this);
     connectCommands();
     createOptionSwitches();
+    connectDocumentCommands();
     updateUIBtnStatus(1022);
     SplashScreen::updateProgress();
 
-    m_saveTimer = new QTimer(this);
-    connect(m_saveTimer, &QTimer::timeout, this, &MainWindow::saveTimerTimeOut);
+    m_saveTimer = new ClockTimer(this);
+    connect(m_saveTimer, &ClockTimer::timeout, this, &MainWindow::saveTimerTimeOut);
     m_saveTimer->start(int(qMax<unsigned>(TLDocument::s_config.m_autoSaveElapse, 60)) * 1000);
     connect(ribbonBar(), &Ribbon::RibbonBar::ribbonFocus, this, &MainWindow::setViewFocus);
 
@@ -166,6 +168,7 @@ void MainWindow::createDocumentUi()
     auto *layout = new QVBoxLayout(central);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
+    layout->addWidget(createDocumentTabs());
     layout->addWidget(m_ganttSplitter);
     layout->addWidget(m_welcomeLabel);
     layout->addWidget(m_reportsView);
@@ -216,6 +219,7 @@ void MainWindow::addDocument(TLDocument *doc)
 {
     m_documents.append(doc);
     ++m_untitledIndex;
+    addDocumentTab(doc);
     activeDocChanged(doc);
 }
 
@@ -266,28 +270,6 @@ int MainWindow::isDocumentOpened(const QString &path) const
     return -1;
 }
 
-bool MainWindow::openFile(const QString &path, const QString &altPath)
-{
-    Q_UNUSED(altPath)
-    if (QFileInfo(path).suffix() != QLatin1String("tlpx"))
-        return false;
-    const int open = isDocumentOpened(path);
-    if (open >= 0) {
-        activeDocChanged(m_documents.at(open));
-        return true;
-    }
-    auto *doc = new TLDocument;
-    if (!doc->loadFromFile(path)) {
-        delete doc;
-        QMessageBox box(QMessageBox::Information, tr("Open File"), tr("Open file failed!"), QMessageBox::Ok, this);
-        DialogSeam::execMessageBox(&box);
-        return false;
-    }
-    doc->setFilePath(path, QString());
-    addDocument(doc);
-    return true;
-}
-
 void MainWindow::windowActivated()
 {
     if (!isActiveWindow()) {
@@ -306,14 +288,6 @@ void MainWindow::otherClientOpen(const QString &path)
         return;
     if (openFile(path))
         TLDocument::s_config.m_recentFiles.addOpenFileInfo(path, 1, QString());
-}
-
-void MainWindow::startFileRecovery() { }
-
-void MainWindow::saveTimerTimeOut()
-{
-    if (m_currentDoc)
-        m_currentDoc->saveBackup();
 }
 
 void MainWindow::setViewFocus()

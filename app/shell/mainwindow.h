@@ -6,6 +6,9 @@
 #include "chart/charthost.h"
 #include "grid/gridhost.h"
 #include "ribbonkit/ribbonmainwindow.h"
+#include "widgets/clocktimer.h"
+
+#include "tlwatermark.h"
 
 #include <QColor>
 #include <QHash>
@@ -24,6 +27,9 @@ class QStackedWidget;
 class QTimer;
 class QToolButton;
 class QDockWidget;
+class QDragEnterEvent;
+class QDropEvent;
+class DocumentTabBar;
 class TLDocument;
 class StyleButton;
 class TLTaskCollection;
@@ -59,6 +65,36 @@ public:
     int isDocumentOpened(const QString &path) const;
     // Takes ownership of a document built elsewhere and makes it current.
     void addDocument(TLDocument *doc);
+
+    // Documents: the list, the tab strip, saving, closing, export, autosave copies
+    // (mainwindowfile.cpp, mainwindowsave.cpp, mainwindowrecovery.cpp).
+    TLDocument *newDocument();
+    TLDocument *docByIndex(int index) const;
+    void setActDocument(TLDocument *doc) { m_currentDoc = doc; }
+    // Takes the document out of the list and destroys it (its autosave copy goes too).
+    void removeDocument(TLDocument *doc);
+    // Asks whether a modified document is saved first; false keeps it open.
+    bool canClose(TLDocument *doc);
+    // The close question, then removal; false when the document stays open.
+    bool closeDocument(int index);
+    // Every document in turn; false at the first one that stays open.
+    bool closeAllDocuments();
+    // Writes the document to its own path; a failure is reported and changes nothing.
+    bool saveDocument(TLDocument *doc);
+    // PDF, .xlsx, .xls or .docx by the filter's ending; may append the suffix to
+    // fileName. The result is opened only after a complete write; failures are reported.
+    bool exportToFile(QString &fileName, const QString &filter);
+    bool exportToWord(const QString &fileName, bool resources);
+    // An autosave copy: opened untitled and modified, under its own autosave name.
+    bool openRecoveryCopy(const QString &path);
+    void drag(QDragEnterEvent *event);
+    bool drop(QDropEvent *event);
+    DocumentTabBar *documentTabs() const { return m_documentTabs; }
+    static QString saveAsFilter(const TLDocument *doc);
+    // The watermark gallery of the View tab's WaterMark button.
+    Ribbon::RibbonGalleryGroup *createWaterMarkGalleryItems();
+    static QPixmap generateWatermarkIcon(int index);
+    const TLWatermark &hoverWatermark() const { return m_hoverWatermark; }
 
     // Set when the user asked for a restart after changing the language; read by
     // start-up after the event loop, cleared by a refused close.
@@ -97,11 +133,7 @@ public:
     void updateGridSceneWidth() override;
     void rollToSelected() override { selected(); }
     void setZoomEnabled(bool zoomIn, bool zoomOut) override;
-
-    // Closing: the save question for one document, then every document from the last
-    // to the first; false as soon as the user cancels (the rest stay open).
-    bool canClose(TLDocument *doc);
-    bool closeAllDocuments();
+    const TLWatermark *previewWatermark() const override;
 
     // The command of a caption as the ribbon shows it ("View/..." for the View tab's copies
     // of the view buttons); null for an unknown caption.
@@ -113,7 +145,7 @@ public:
     QComboBox *fontSizeBox() const { return m_fontSizeBox; }
     QCheckBox *changeDelayBox() const { return m_changeDelayBox; }
     QCheckBox *keepDelayBox() const { return m_keepDelayBox; }
-    QTimer *saveTimer() const { return m_saveTimer; }
+    ClockTimer *saveTimer() const { return m_saveTimer; }
     bool isDockFolded() const { return m_dockFolded; }
     bool isDockIdle() const { return m_dockIdle; }
     int currentViewKind() const { return m_viewKind; }
@@ -205,6 +237,20 @@ public slots:
     void keepTheDelayTime(bool on);
     void undoSlot();
     void redoSlot();
+
+    // Documents (mainwindowfile.cpp and beside it).
+    void newDrawing();
+    void open();
+    void save();
+    void saveAs();
+    void undoItemPressed(Ribbon::RibbonGalleryItem *item);
+    void undoToIndex(int index);
+    void showFileRecoveryDialog();
+    void viewFileRecovery();
+    void clickedWatermarkItem(Ribbon::RibbonGalleryItem *item);
+    void moveHoverWatermark(Ribbon::RibbonGalleryItem *item);
+    void hoverLeavePage();
+    void removeWatermark();
     void textSize(const QString &size);
 
     // Ribbon commands of the Home and View tabs and of the taken-off Report page
@@ -248,6 +294,8 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
 
 private slots:
     void dockWidthValueChanged(const QVariant &value);
@@ -282,6 +330,17 @@ private:
     void createWidgetGroup();
     // A stand-in dialog for a command whose real dialog comes with later work.
     int runStandInDialog(const QString &title);
+    // Documents (mainwindowfile.cpp).
+    QWidget *createDocumentTabs();
+    void connectDocumentCommands();
+    void hideWatermarkMenu();
+    void showDocument(TLDocument *doc);
+    void addDocumentTab(TLDocument *doc);
+    void refreshDocumentTab(TLDocument *doc);
+    bool loadBySuffix(TLDocument *doc, const QString &path, const QString &suffix, bool *cancelled);
+    bool saveAsDocument(TLDocument *doc, const QString &path, bool xml);
+    void reportFailure(const QString &title, const QString &text);
+    void setWaitCursor(bool wait);
 
     TLDocument *m_currentDoc = nullptr;
     int m_untitledIndex = 1;
@@ -305,7 +364,10 @@ private:
     QComboBox *m_fontFamilyBox = nullptr;
     QComboBox *m_fontSizeBox = nullptr;
     Ribbon::RibbonBackstageView *m_backstage = nullptr;
-    QTimer *m_saveTimer = nullptr;
+    ClockTimer *m_saveTimer = nullptr;
+    DocumentTabBar *m_documentTabs = nullptr;
+    Ribbon::RibbonGalleryGroup *m_waterMarkGroup = nullptr;
+    TLWatermark m_hoverWatermark;
 
     QDockWidget *m_dockWidget = nullptr;
     QStackedWidget *m_dockStack = nullptr;

@@ -49,6 +49,7 @@ void MainWindow::updateUIBtnStatus(unsigned mask)
     if (!m_treeView)
         return;
     TLDocument *doc = m_currentDoc;
+    refreshDocumentTab(doc);
     QList<int> rows = m_treeView->selectedRows();
     const int cur = m_treeView->currentRow();
 

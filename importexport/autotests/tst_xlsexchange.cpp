@@ -240,11 +240,13 @@ void TestXlsExchange::exportCellRules()
     notes->m_nPos = -1;
     ExcelTitles::s_excelTaskTitles.prepend(notes);
     ExcelTitles::s_excelTaskTitles.insert(1, nullptr); // a null entry takes no column
-    const QString path = m_dir.filePath(QStringLiteral("Cafe\u0301 rules.xls"));
+    const QString path = m_dir.filePath(QStringLiteral("Caf\u00e9 rules.xls"));
     XLSDataEngine engine(&doc);
-    QVERIFY(engine.exportData(m_dir.filePath(QStringLiteral("Caf\u00e9 rules.xls"))));
-    // The workbook is saved under the decomposed name, as other programs of the system expect.
+    QVERIFY(engine.exportData(path));
+    // The workbook is saved under the name asked for: a recomposed name would be another
+    // file to the desktop and to every program that opens it by that name.
     QVERIFY(QFile::exists(path));
+    QVERIFY(!QFile::exists(m_dir.filePath(QStringLiteral("Cafe\u0301 rules.xls"))));
     QCOMPARE(build->Priority, 12); // written as 8, kept as it is
     TLDocument back;
     XLSDataEngine reader(&back);

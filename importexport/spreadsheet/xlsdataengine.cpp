@@ -15,6 +15,7 @@
 #include "xlsworksheet.h"
 #include "xlsxdatabase.h"
 
+#include <QFile>
 #include <QSet>
 
 #include <string>
@@ -159,7 +160,7 @@ bool XLSDataEngine::exportData(const QString &path)
         }
         book.DeleteWorksheet(size_t(0));
     }
-    const QByteArray encoded = path.normalized(QString::NormalizationForm_D).toUtf8();
+    const QByteArray encoded = QFile::encodeName(path);
     if (!book.SaveAs(encoded.constData())) {
         m_errorText = tr("The file \"%1\" could not be written.").arg(path);
         return false;

@@ -18,6 +18,7 @@
 #include "xlsworksheet.h"
 
 #include <QDebug>
+#include <QFile>
 #include <QFont>
 #include <QHash>
 #include <QLocale>
@@ -187,7 +188,7 @@ QDateTime XLSDataEngine::dateFromCellText(const QString &text)
 
 bool XLSDataEngine::loadWorkbook(Biff8::XlsWorkbook &book, const QString &path)
 {
-    const QByteArray encoded = path.normalized(QString::NormalizationForm_D).toUtf8();
+    const QByteArray encoded = QFile::encodeName(path);
     if (book.Load(encoded.constData()))
         return true;
     qDebug() << "Open Excel File Error ! " << path;

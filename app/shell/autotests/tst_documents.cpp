@@ -1,0 +1,875 @@
+// The main window's documents: new projects, opening by suffix, dropped files, Save,
+// Save As, exports, the close question, undo to a point, the watermark gallery and the
+// autosave copies. Every failure must be reported and lose nothing.
+#include "shell/documenttabbar.h"
+#include "shell/filerecoverydialog.h"
+#include "shell/mainwindow.h"
+#include "testsupport/projectfixture.h"
+#include "widgets/clock.h"
+#include "widgets/clocktimer.h"
+#include "widgets/dialogseam.h"
+#include "widgets/externalopener.h"
+
+#include "ribbonkit/ribbongallerygroup.h"
+#include "ribbonkit/ribbongalleryitem.h"
+
+#include "filesizelimit.h"
+#include "importmpp.h"
+#include "tldocument.h"
+#include "tlfilepathmanager.h"
+#include "tltaskinfo.h"
+#include "xlsdataengine.h"
+
+#include <QListWidget>
+#include <QMenu>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QtTest>
+
+class TestDocuments : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void newProjectsAreNumbered();
+    void openDispatchesBySuffix_data();
+    void openDispatchesBySuffix();
+    void openingAnOpenPathShowsItsTab();
+    void openCommandRecordsOnlyOpenedFiles();
+    void damagedFileLeavesOtherDocumentsAlone_data();
+    void damagedFileLeavesOtherDocumentsAlone();
+    void mppWithoutConverterOpensNothing();
+    void mppOpensUntitledThroughTheConverter_data();
+    void mppOpensUntitledThroughTheConverter();
+    void dropOpensFileUrls();
+    void saveAsWritesAndAdoptsThePath();
+    void saveAsOffersXmlOnlyOverAnImport();
+    void failedSaveLosesNothing_data();
+    void failedSaveLosesNothing();
+    void closeQuestion_data();
+    void closeQuestion();
+    void closingTheWindowAsksForEveryDocument();
+    void exportOpensOnlyAfterSuccess_data();
+    void exportOpensOnlyAfterSuccess();
+    void undoToAPointUndoesThatManySteps();
+    void watermarkGalleryIsOneUndoStep();
+    void autosaveKeepsOneCopyPerModifiedDocument();
+    void recoveryOffersNewCopiesOnce();
+    void recoveryDialogDeletesRows();
+    void renders();
+
+private:
+    QString writePlan(const QString &name, const QString &plan = QStringLiteral("A\nB\n"));
+    static QString autosaveFolder() { return TLFilePathManager::configDir(QStringLiteral("autosave")); }
+    static QStringList copies();
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QList<QUrl> m_opened;
+};
+
+void TestDocuments::initTestCase()
+{
+    DialogSeam::setTestMode(true);
+    ProjectFixture::useFormats();
+    ExternalOpener::setHandler([this](const QUrl &url) {
+        m_opened.append(url);
+        return true;
+    });
+}
+
+void TestDocuments::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+    DialogSeam::clear();
+    m_opened.clear();
+    TLDocument::s_config.m_windowRect = QRect(QPoint(0, 0), QPoint(-1, -1));
+    TLDocument::s_config.m_recentFiles.m_recentFileFolder = m_dir->path();
+    TLDocument::s_config.m_lastCrashTime = 0;
+    QDir(autosaveFolder()).removeRecursively();
+}
+
+void TestDocuments::cleanup()
+{
+    QVERIFY2(DialogSeam::unanswered().isEmpty(), qPrintable(DialogSeam::unanswered().join(QLatin1Char('|'))));
+    Clock::reset();
+}
+
+QString TestDocuments::writePlan(const QString &name, const QString &plan)
+{
+    auto doc = ProjectFixture::build(plan);
+    const QString path = m_dir->filePath(name);
+    return doc->saveTo(path, false, true) ? path : QString();
+}
+
+// An unsaved change: one more task.
+static TLDocument *edit(TLDocument *doc)
+{
+    doc->addTaskInfo();
+    doc->m_modified = true;
+    return doc;
+}
+
+static TLDocument *editCurrent(MainWindow &window) { return edit(window.currentDocument()); }
+
+static void setModified(const QString &path, const QDateTime &time)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QVERIFY(file.setFileTime(time, QFileDevice::FileModificationTime));
+}
+
+// The environment may point elsewhere, for a work tree that has no corpus beside it.
+static QString corpusFile(const char *name)
+{
+    const QString other = qEnvironmentVariable("TAVLO_CORPUS_DIR");
+    return (other.isEmpty() ? QStringLiteral(TAVLO_CORPUS_DIR) : other) + QLatin1String("/mspdi/")
+        + QLatin1String(name);
+}
+
+QStringList TestDocuments::copies()
+{
+    QStringList names;
+    for (const QFileInfo &info : FileRecoveryDialog::autosaveCopies())
+        names << info.fileName();
+    return names;
+}
+
+void TestDocuments::newProjectsAreNumbered()
+{
+    MainWindow window;
+    window.newDrawing();
+    QCOMPARE(window.currentDocument()->m_fileName, QStringLiteral("Project1"));
+    QCOMPARE(window.currentDocument()->taskCount(), 1);
+    QVERIFY(!window.currentDocument()->m_modified);
+    QVERIFY(window.openFile(writePlan(QStringLiteral("plan.tlpx"))));
+    window.newDrawing();
+    QCOMPARE(window.currentDocument()->m_fileName, QStringLiteral("Project3"));
+    DocumentTabBar *tabs = window.documentTabs();
+    QCOMPARE(tabs->count(), 3);
+    QCOMPARE(tabs->tabText(1), QStringLiteral("plan"));
+    // Choosing a tab makes its document current.
+    tabs->setCurrentIndex(0);
+    QCOMPARE(window.currentDocument()->m_fileName, QStringLiteral("Project1"));
+}
+
+void TestDocuments::openDispatchesBySuffix_data()
+{
+    QTest::addColumn<QString>("suffix");
+    QTest::addColumn<bool>("opens");
+    QTest::addColumn<int>("tasks");
+    QTest::newRow("native package") << "tlpx" << true << 3;
+    QTest::newRow("Microsoft Project XML") << "xml" << true << -1;
+    QTest::newRow("Excel 97-2003 workbook") << "xls" << true << 3;
+    QTest::newRow("Excel workbook") << "xlsx" << true << 3;
+    QTest::newRow("upper-case native suffix") << "TLPX" << false << 0;
+    QTest::newRow("plain text") << "txt" << false << 0;
+}
+
+void TestDocuments::openDispatchesBySuffix()
+{
+    QFETCH(QString, suffix);
+    QFETCH(bool, opens);
+    QFETCH(int, tasks);
+    const QString path = m_dir->filePath(QStringLiteral("plän one.") + suffix);
+    auto source = ProjectFixture::build(QStringLiteral("Design\nBuild\nShip\n"));
+    if (suffix == QLatin1String("xml")) {
+        QVERIFY(QFile::copy(corpusFile("mspdirelations.xml"), path));
+    } else if (suffix.startsWith(QLatin1String("xls"))) {
+        QString target = path;
+        MainWindow exporter;
+        exporter.addDocument(source.release());
+        QVERIFY(exporter.exportToFile(target, QStringLiteral("Excel Format(*.%1)").arg(suffix)));
+        // The workbook is written under the name asked for, not a recomposed one.
+        QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList { QStringLiteral("plän one.") + suffix });
+        QVERIFY(QFileInfo::exists(path));
+        QCOMPARE(target, path);
+    } else {
+        QVERIFY(source->saveTo(path, false, true));
+    }
+    MainWindow window;
+    QCOMPARE(window.openFile(path), opens);
+    // An unknown suffix is no error to report.
+    QVERIFY(DialogSeam::messageTexts().isEmpty());
+    if (!opens) {
+        QVERIFY(!window.currentDocument());
+        return;
+    }
+    TLDocument *doc = window.currentDocument();
+    QVERIFY(doc);
+    QCOMPARE(doc->m_fileName, QStringLiteral("plän one"));
+    QCOMPARE(doc->m_projectName, doc->m_fileName);
+    QVERIFY(!doc->m_modified);
+    if (tasks >= 0)
+        QCOMPARE(doc->taskCount(), tasks);
+    else
+        QVERIFY(doc->taskCount() > 0);
+    // Only the native package and MSPDI keep the path Save writes to.
+    QCOMPARE(doc->m_filePath.isEmpty(), suffix.startsWith(QLatin1String("xls")));
+}
+
+void TestDocuments::openingAnOpenPathShowsItsTab()
+{
+    const QString path = writePlan(QStringLiteral("plan.tlpx"));
+    MainWindow window;
+    QVERIFY(window.openFile(path));
+    TLDocument *doc = editCurrent(window);
+    window.newDrawing();
+    QCOMPARE(window.currentDocument()->m_fileName, QStringLiteral("Project2"));
+    QVERIFY(window.openFile(path));
+    QCOMPARE(window.currentDocument(), doc);
+    QCOMPARE(MainWindow::m_documents.size(), 2);
+    QVERIFY(doc->m_modified);
+    QCOMPARE(doc->taskCount(), 3);
+    QCOMPARE(window.documentTabs()->currentIndex(), 0);
+    QCOMPARE(window.documentTabs()->tabText(0), QStringLiteral("plan*"));
+    window.newDrawing();
+    QCOMPARE(window.currentDocument()->m_fileName, QStringLiteral("Project3"));
+}
+
+void TestDocuments::openCommandRecordsOnlyOpenedFiles()
+{
+    const QString path = writePlan(QStringLiteral("plan.tlpx"));
+    const QString broken = m_dir->filePath(QStringLiteral("broken.tlpx"));
+    QVERIFY(QDir().mkpath(broken));
+    MainWindow window;
+    DialogSeam::queueFile(QString());
+    window.open();
+    QVERIFY(!window.currentDocument());
+    DialogSeam::queueFile(broken);
+    DialogSeam::queueAnswer(QMessageBox::Ok);
+    window.open();
+    DialogSeam::queueFile(path);
+    window.open();
+    QCOMPARE(window.currentDocument()->m_filePath, path);
+    QVector<TLRecentFileManager::RecFileInfo> recent;
+    TLDocument::s_config.m_recentFiles.getRecentFiles(recent);
+    QCOMPARE(recent.value(0).m_path, path);
+    for (const auto &entry : recent)
+        QVERIFY(entry.m_path != broken);
+}
+
+void TestDocuments::damagedFileLeavesOtherDocumentsAlone_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("content");
+    QTest::newRow("text named .tlpx") << "broken.tlpx" << QByteArray("not a zip at all");
+    QTest::newRow("truncated zip") << "cut.tlpx" << QByteArray("PK\x03\x04\x14\x00\x00\x00", 8);
+    QTest::newRow("entity expansion in MSPDI")
+        << "evil.xml"
+        << QByteArray("<?xml version=\"1.0\"?><!DOCTYPE p [<!ENTITY a \"aaaaaaaa\"><!ENTITY b \"&a;&a;&a;&a;\">]>"
+                      "<Project xmlns=\"http://schemas.microsoft.com/project\"><Name>&b;</Name></Project>");
+    QTest::newRow("not XML") << "plain.xml" << QByteArray("<Project><Tasks>");
+}
+
+void TestDocuments::damagedFileLeavesOtherDocumentsAlone()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, content);
+    const QString path = m_dir->filePath(name);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(content);
+    file.close();
+
+    MainWindow window;
+    QVERIFY(window.openFile(writePlan(QStringLiteral("good.tlpx"))));
+    TLDocument *good = window.currentDocument();
+    good->m_modified = true;
+    const QByteArray before = ProjectFixture::snapshot(*good);
+    DialogSeam::queueAnswer(QMessageBox::Ok);
+    QVERIFY(!window.openFile(path));
+    QCOMPARE(DialogSeam::messageTexts(), QStringList { QStringLiteral("Open file failed!") });
+    QCOMPARE(MainWindow::m_documents.size(), 1);
+    QCOMPARE(window.currentDocument(), good);
+    QCOMPARE(window.documentTabs()->count(), 1);
+    QVERIFY(good->m_modified);
+    QCOMPARE(ProjectFixture::snapshot(*good), before);
+}
+
+void TestDocuments::mppWithoutConverterOpensNothing()
+{
+    QTemporaryDir noConverter;
+    ImportMpp::s_libraryFolder = noConverter.path();
+    const QString path = m_dir->filePath(QStringLiteral("plan.mpp"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("mpp");
+    file.close();
+    MainWindow window;
+    DialogSeam::queueAnswer(QMessageBox::Ok);
+    QVERIFY(!window.openFile(path));
+    ImportMpp::s_libraryFolder.clear();
+    QCOMPARE(DialogSeam::messageTexts().size(), 1);
+    QVERIFY(DialogSeam::messageTexts().first().contains(QLatin1String("not installed")));
+    QVERIFY(MainWindow::m_documents.isEmpty());
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList { QStringLiteral("plan.mpp") });
+}
+
+void TestDocuments::mppOpensUntitledThroughTheConverter_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<bool>("opens");
+    QTest::newRow("converted project") << corpusFile("mspdirelations.xml") << true;
+    QTest::newRow("converter output that is no project") << QString() << false;
+}
+
+void TestDocuments::mppOpensUntitledThroughTheConverter()
+{
+#ifndef MPP4C_STANDIN_DIR
+    QSKIP("the stand-in converter is not built");
+#else
+    QFETCH(QString, source);
+    QFETCH(bool, opens);
+    const QString path = m_dir->filePath(QStringLiteral("road map.mpp"));
+    if (source.isEmpty()) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("<Project><Tasks>");
+    } else {
+        QVERIFY(QFile::copy(source, path));
+    }
+    ImportMpp::s_libraryFolder = QStringLiteral(MPP4C_STANDIN_DIR);
+    const QString privateArea = TLFilePathManager::templatePath();
+    const QStringList before = QDir(privateArea).entryList(QDir::Files);
+    MainWindow window;
+    if (!opens)
+        DialogSeam::queueAnswer(QMessageBox::Ok);
+    QCOMPARE(window.openFile(path), opens);
+    ImportMpp::s_libraryFolder.clear();
+    // The converted file never stays, whatever the outcome.
+    QCOMPARE(QDir(privateArea).entryList(QDir::Files), before);
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList { QStringLiteral("road map.mpp") });
+    QCOMPARE(MainWindow::m_documents.size(), opens ? 1 : 0);
+    if (!opens) {
+        QCOMPARE(DialogSeam::messageTexts().size(), 1);
+        return;
+    }
+    TLDocument *doc = window.currentDocument();
+    QVERIFY(doc->taskCount() > 0);
+    QCOMPARE(doc->m_fileName, QStringLiteral("road map"));
+    // No path in the temporary area to save into: Save asks for a place.
+    QVERIFY(doc->m_filePath.isEmpty());
+    QVERIFY(!TLDocument::isMPPXML);
+#endif
+}
+
+void TestDocuments::dropOpensFileUrls()
+{
+    const QString spaced = writePlan(QStringLiteral("my plan.tlpx"));
+    const QString accented = writePlan(QStringLiteral("Überblick ñ.tlpx"));
+    const QString text = m_dir->filePath(QStringLiteral("notes.txt"));
+    MainWindow window;
+
+    QMimeData onlyText;
+    onlyText.setUrls({ QUrl::fromLocalFile(text) });
+    QDragEnterEvent refused(QPoint(5, 5), Qt::CopyAction, &onlyText, Qt::LeftButton, Qt::NoModifier);
+    window.drag(&refused);
+    QVERIFY(!refused.isAccepted());
+
+    QMimeData files;
+    files.setUrls({ QUrl::fromLocalFile(spaced), QUrl::fromLocalFile(text), QUrl::fromLocalFile(accented) });
+    // The URLs are percent-encoded: a decoded path is what must reach the loader.
+    QVERIFY(files.text().contains(QLatin1String("%20")) || files.urls().first().toEncoded().contains("%20"));
+    QDragEnterEvent accepted(QPoint(5, 5), Qt::CopyAction, &files, Qt::LeftButton, Qt::NoModifier);
+    window.drag(&accepted);
+    QVERIFY(accepted.isAccepted());
+    QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &files, Qt::LeftButton, Qt::NoModifier);
+    QVERIFY(window.drop(&drop));
+    QCOMPARE(MainWindow::m_documents.size(), 2);
+    QCOMPARE(window.currentDocument()->m_filePath, accented);
+    QVector<TLRecentFileManager::RecFileInfo> recent;
+    TLDocument::s_config.m_recentFiles.getRecentFiles(recent);
+    QVERIFY(recent.size() >= 2);
+    QCOMPARE(recent.at(0).m_path, accented);
+    QCOMPARE(recent.at(1).m_path, spaced);
+}
+
+void TestDocuments::saveAsWritesAndAdoptsThePath()
+{
+    MainWindow window;
+    window.newDrawing();
+    TLDocument *doc = editCurrent(window);
+    // A new project has no place yet: Save asks for one.
+    const QString path = m_dir->filePath(QStringLiteral("plan"));
+    DialogSeam::queueFile(path, QStringLiteral("Quillfern Tavloplan XML Files (*.tlpx)"));
+    window.save();
+    QCOMPARE(doc->m_filePath, path + QLatin1String(".tlpx"));
+    QCOMPARE(doc->m_fileName, QStringLiteral("plan"));
+    QCOMPARE(doc->m_projectName, QStringLiteral("plan"));
+    QVERIFY(!doc->m_modified);
+    QCOMPARE(window.documentTabs()->tabText(0), QStringLiteral("plan"));
+    TLDocument back;
+    QVERIFY(back.loadFromFile(doc->m_filePath));
+    QCOMPARE(back.taskCount(), 2);
+    QVector<TLRecentFileManager::RecFileInfo> recent;
+    TLDocument::s_config.m_recentFiles.getRecentFiles(recent);
+    QCOMPARE(recent.value(0).m_path, doc->m_filePath);
+
+    // Now it has one: Save writes there without asking.
+    edit(doc);
+    window.save();
+    QVERIFY(!doc->m_modified);
+    QVERIFY(back.loadFromFile(doc->m_filePath));
+    QCOMPARE(back.taskCount(), 3);
+    QCOMPARE(DialogSeam::asked(), QStringList { QStringLiteral("Save As") });
+}
+
+void TestDocuments::saveAsOffersXmlOnlyOverAnImport()
+{
+    TLDocument plain;
+    QVERIFY(!MainWindow::saveAsFilter(&plain).contains(QLatin1String("(*.xml)")));
+    TLDocument imported;
+    QVERIFY(imported.loadFromXml(corpusFile("mspdirelations.xml")));
+    QVERIFY(MainWindow::saveAsFilter(&imported).endsWith(QLatin1String("(*.xml)")));
+}
+
+void TestDocuments::failedSaveLosesNothing_data()
+{
+    QTest::addColumn<QString>("failure");
+    QTest::addColumn<bool>("saveAs");
+    QTest::newRow("Save: full disk") << "full" << false;
+    QTest::newRow("Save: folder at the path") << "folder" << false;
+    QTest::newRow("Save As: full disk") << "full" << true;
+    QTest::newRow("Save As: folder at the path") << "folder" << true;
+    QTest::newRow("Save As: missing folder") << "missing" << true;
+}
+
+void TestDocuments::failedSaveLosesNothing()
+{
+    QFETCH(QString, failure);
+    QFETCH(bool, saveAs);
+    const QString path = writePlan(QStringLiteral("plan.tlpx"));
+    MainWindow window;
+    QVERIFY(window.openFile(path));
+    TLDocument *doc = editCurrent(window);
+    window.saveTimerTimeOut();
+    const QStringList copiesBefore = copies();
+    QCOMPARE(copiesBefore.size(), 1);
+
+    QString target = path;
+    if (saveAs) {
+        target = m_dir->filePath(
+            failure == QLatin1String("missing") ? QStringLiteral("gone/other.tlpx") : QStringLiteral("other.tlpx"));
+        if (failure != QLatin1String("full"))
+            QFile::remove(target);
+    }
+    QFile original(path);
+    QVERIFY(original.open(QIODevice::ReadOnly));
+    const QByteArray bytes = original.readAll();
+    original.close();
+    if (failure == QLatin1String("folder")) {
+        QFile::remove(target);
+        QVERIFY(QDir().mkpath(target));
+    }
+    {
+        std::unique_ptr<FileSizeLimit> limit;
+        if (failure == QLatin1String("full"))
+            limit = std::make_unique<FileSizeLimit>(64);
+        if (saveAs) {
+            DialogSeam::queueFile(target, QStringLiteral("Quillfern Tavloplan XML Files (*.tlpx)"));
+            DialogSeam::queueAnswer(QMessageBox::Ok);
+            window.saveAs();
+        } else {
+            DialogSeam::queueAnswer(QMessageBox::Ok);
+            window.save();
+        }
+    }
+    QCOMPARE(DialogSeam::messageTexts(),
+        QStringList { QStringLiteral("Save failed. You do not have enough access privileges to create the file.") });
+    QCOMPARE(doc->m_filePath, path);
+    QVERIFY(doc->m_modified);
+    QCOMPARE(doc->taskCount(), 3);
+    QCOMPARE(copies(), copiesBefore);
+    if (failure != QLatin1String("folder") || saveAs) {
+        QVERIFY(original.open(QIODevice::ReadOnly));
+        QCOMPARE(original.readAll(), bytes);
+    }
+    // Nothing half-written is left beside the target.
+    const QStringList left = QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
+    for (const QString &name : left)
+        QVERIFY2(!name.startsWith(QLatin1Char('.')), qPrintable(name));
+}
+
+void TestDocuments::closeQuestion_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<bool>("hasPath");
+    QTest::addColumn<QString>("fileAnswer");
+    QTest::addColumn<bool>("closes");
+    QTest::addColumn<bool>("saved");
+    QTest::newRow("Cancel keeps it") << "Cancel" << true << QString() << false << false;
+    QTest::newRow("Escape keeps it") << "" << true << QString() << false << false;
+    QTest::newRow("Don't Save closes unsaved") << "Don't Save" << true << QString() << true << false;
+    QTest::newRow("Save writes its own file") << "Save" << true << QString() << true << true;
+    QTest::newRow("Save, then cancelled file dialog") << "Save" << false << QString() << false << false;
+    QTest::newRow("Save to a new file") << "Save" << false << "fresh" << true << true;
+    QTest::newRow("Save to a folder's place") << "Save" << false << "taken.tlpx" << false << false;
+}
+
+void TestDocuments::closeQuestion()
+{
+    QFETCH(QString, answer);
+    QFETCH(bool, hasPath);
+    QFETCH(QString, fileAnswer);
+    QFETCH(bool, closes);
+    QFETCH(bool, saved);
+    QVERIFY(QDir().mkpath(m_dir->filePath(QStringLiteral("taken.tlpx"))));
+    MainWindow window;
+    if (hasPath)
+        QVERIFY(window.openFile(writePlan(QStringLiteral("plan.tlpx"))));
+    else
+        window.newDrawing();
+    TLDocument *doc = editCurrent(window);
+    window.saveTimerTimeOut();
+    const QString copy = autosaveFolder() + QLatin1Char('/') + doc->m_autosaveName + QLatin1String(".tlpx");
+    QVERIFY(QFileInfo::exists(copy));
+    const QString path = doc->m_filePath;
+
+    if (answer.isEmpty())
+        DialogSeam::queueEscape();
+    else
+        DialogSeam::queueButton(answer);
+    if (!hasPath && answer == QLatin1String("Save"))
+        DialogSeam::queueFile(fileAnswer.isEmpty() ? QString() : m_dir->filePath(fileAnswer),
+            QStringLiteral("Quillfern Tavloplan XML Files (*.tlpx)"));
+    if (fileAnswer == QLatin1String("taken.tlpx"))
+        DialogSeam::queueAnswer(QMessageBox::Ok);
+    QCOMPARE(window.closeDocument(0), closes);
+    QCOMPARE(DialogSeam::asked().first(), QStringLiteral("Tavloplan"));
+    QCOMPARE(MainWindow::m_documents.size(), closes ? 0 : 1);
+    QCOMPARE(window.documentTabs()->count(), closes ? 0 : 1);
+    if (!closes) {
+        QCOMPARE(window.currentDocument(), doc);
+        QVERIFY(doc->m_modified);
+        QVERIFY(QFileInfo::exists(copy));
+    } else {
+        QVERIFY(!window.currentDocument());
+        QVERIFY(!QFileInfo::exists(copy));
+    }
+    const QString written = hasPath ? path : m_dir->filePath(QStringLiteral("fresh.tlpx"));
+    TLDocument back;
+    if (saved) {
+        QVERIFY(back.loadFromFile(written));
+        QCOMPARE(back.taskCount(), hasPath ? 3 : 2);
+    } else if (hasPath) {
+        QVERIFY(back.loadFromFile(written));
+        QCOMPARE(back.taskCount(), 2);
+    }
+    if (fileAnswer == QLatin1String("taken.tlpx"))
+        QCOMPARE(DialogSeam::messageTexts().last(),
+            QStringLiteral("Save failed. You do not have enough access privileges to create the file."));
+}
+
+void TestDocuments::closingTheWindowAsksForEveryDocument()
+{
+    MainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(window.openFile(writePlan(QStringLiteral("plan.tlpx"))));
+    edit(window.currentDocument());
+    window.newDrawing();
+    edit(window.currentDocument());
+    // The last tab is asked first; a cancel there keeps the window and both documents.
+    DialogSeam::queueButton(QStringLiteral("Cancel"));
+    QVERIFY(!window.close());
+    QCOMPARE(MainWindow::m_documents.size(), 2);
+    DialogSeam::queueButton(QStringLiteral("Don't Save"));
+    DialogSeam::queueButton(QStringLiteral("Save"));
+    QVERIFY(window.close());
+    QVERIFY(MainWindow::m_documents.isEmpty());
+    QCOMPARE(DialogSeam::messageTexts(),
+        (QStringList { QStringLiteral("Do you want to save Project2?"), QStringLiteral("Do you want to save Project2?"),
+            QStringLiteral("Do you want to save plan?") }));
+    TLDocument back;
+    QVERIFY(back.loadFromFile(m_dir->filePath(QStringLiteral("plan.tlpx"))));
+    QCOMPARE(back.taskCount(), 3);
+    QVERIFY(copies().isEmpty());
+}
+
+void TestDocuments::exportOpensOnlyAfterSuccess_data()
+{
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<QString>("suffix");
+    QTest::addColumn<QByteArray>("magic");
+    QTest::newRow("PDF") << "Adobe PDF(*.pdf)"
+                         << ".pdf" << QByteArray("%PDF");
+    QTest::newRow("Excel workbook") << "Excel Format(*.xlsx)"
+                                    << ".xlsx" << QByteArray("PK");
+    QTest::newRow("Excel 97-2003") << "Excel Format(*.xls)"
+                                   << ".xls" << QByteArray("\xD0\xCF\x11\xE0", 4);
+    QTest::newRow("Word") << "Word(*.docx)"
+                          << ".docx" << QByteArray("PK");
+}
+
+void TestDocuments::exportOpensOnlyAfterSuccess()
+{
+    QFETCH(QString, filter);
+    QFETCH(QString, suffix);
+    QFETCH(QByteArray, magic);
+    MainWindow window;
+    window.addDocument(ProjectFixture::build(QStringLiteral("Design | days=2\nBuild\n")).release());
+    TLDocument *doc = window.currentDocument();
+
+    QString name = m_dir->filePath(QStringLiteral("out put"));
+    QVERIFY(window.exportToFile(name, filter));
+    QCOMPARE(name, m_dir->filePath(QStringLiteral("out put")) + suffix);
+    QFile file(name);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(file.read(magic.size()) == magic);
+    QCOMPARE(m_opened, QList<QUrl> { QUrl::fromLocalFile(name) });
+    // An export is no save: the document keeps its place and mark.
+    QVERIFY(doc->m_filePath.isEmpty());
+
+    m_opened.clear();
+    QString blocked = m_dir->filePath(QStringLiteral("blocked") + suffix);
+    QVERIFY(QDir().mkpath(blocked));
+    DialogSeam::queueAnswer(QMessageBox::Ok);
+    QVERIFY(!window.exportToFile(blocked, filter));
+    QVERIFY(m_opened.isEmpty());
+    QCOMPARE(DialogSeam::messageTexts().size(), 1);
+    QVERIFY(QFileInfo(blocked).isDir());
+}
+
+void TestDocuments::undoToAPointUndoesThatManySteps()
+{
+    MainWindow window;
+    window.addDocument(ProjectFixture::build(QStringLiteral("A\nB\n")).release());
+    TLDocument *doc = window.currentDocument();
+    Ribbon::RibbonGalleryGroup *gallery = window.createWaterMarkGalleryItems();
+    const QByteArray start = ProjectFixture::snapshot(*doc);
+    window.clickedWatermarkItem(gallery->item(1));
+    const QByteArray afterFirst = ProjectFixture::snapshot(*doc);
+    window.clickedWatermarkItem(gallery->item(6));
+    window.clickedWatermarkItem(gallery->item(11));
+    QCOMPARE(doc->m_actionManager.m_undoStack.size(), 3);
+
+    // Entry 1 of the history is the second newest step: two steps go.
+    window.undoToIndex(1);
+    QCOMPARE(doc->m_actionManager.m_undoStack.size(), 1);
+    QCOMPARE(ProjectFixture::snapshot(*doc), afterFirst);
+    window.undoToIndex(0);
+    QCOMPARE(ProjectFixture::snapshot(*doc), start);
+    window.undoToIndex(5);
+    QCOMPARE(ProjectFixture::snapshot(*doc), start);
+    window.redoSlot();
+    QCOMPARE(ProjectFixture::snapshot(*doc), afterFirst);
+}
+
+void TestDocuments::watermarkGalleryIsOneUndoStep()
+{
+    QVERIFY(MainWindow::generateWatermarkIcon(12).isNull());
+    QCOMPARE(MainWindow::generateWatermarkIcon(0).size(), QSize(113, 100));
+    MainWindow window;
+    Ribbon::RibbonGalleryGroup *gallery = window.createWaterMarkGalleryItems();
+    QCOMPARE(gallery->itemCount(), 15);
+    // The View tab's WaterMark button drops the gallery down, with the remove command below.
+    QMenu *menu = window.action(QStringLiteral("WaterMark"))->menu();
+    QVERIFY(menu);
+    QCOMPARE(menu->actions().last()->text(), QStringLiteral("Remove Watermark..."));
+    // Without a document nothing happens.
+    window.clickedWatermarkItem(gallery->item(12));
+    window.addDocument(ProjectFixture::build(QStringLiteral("A\n")).release());
+    TLDocument *doc = window.currentDocument();
+    doc->m_modified = false;
+    const QByteArray before = ProjectFixture::snapshot(*doc);
+
+    window.moveHoverWatermark(gallery->item(4));
+    QVERIFY(doc->m_watermarkHover);
+    QCOMPARE(window.previewWatermark()->Text, QStringLiteral("CONFIDENTIAL"));
+    QCOMPARE(window.previewWatermark()->Mode, qint16(1));
+    window.hoverLeavePage();
+    QVERIFY(!doc->m_watermarkHover);
+    QVERIFY(!window.previewWatermark());
+
+    window.clickedWatermarkItem(gallery->item(0));
+    QVERIFY(!doc->m_modified);
+    QVERIFY(doc->m_actionManager.m_undoStack.isEmpty());
+    window.clickedWatermarkItem(gallery->item(12));
+    QCOMPARE(doc->m_watermark.Type, 2);
+    QCOMPARE(doc->m_watermark.Text, QStringLiteral("DRAFT"));
+    QCOMPARE(doc->m_watermark.Mode, qint16(1));
+    QVERIFY(doc->m_modified);
+    QCOMPARE(doc->m_actionManager.m_undoStack.size(), 1);
+    const QByteArray drafted = ProjectFixture::snapshot(*doc);
+    window.undoSlot();
+    QCOMPARE(ProjectFixture::snapshot(*doc), before);
+    window.redoSlot();
+    QCOMPARE(ProjectFixture::snapshot(*doc), drafted);
+
+    window.removeWatermark();
+    QCOMPARE(doc->m_watermark.Type, 0);
+    QCOMPARE(doc->m_actionManager.m_undoStack.size(), 2);
+    window.undoSlot();
+    QCOMPARE(ProjectFixture::snapshot(*doc), drafted);
+}
+
+void TestDocuments::autosaveKeepsOneCopyPerModifiedDocument()
+{
+    Clock::setNow(QDateTime(QDate(2024, 3, 1), QTime(9, 0), Qt::UTC));
+    MainWindow window;
+    QCOMPARE(window.saveTimer()->interval(), 600 * 1000);
+    window.newDrawing();
+    TLDocument *first = window.currentDocument();
+    window.newDrawing();
+    TLDocument *second = window.currentDocument();
+    first->addTaskInfo();
+    first->m_modified = true;
+    Clock::advance(599 * 1000);
+    QVERIFY(copies().isEmpty());
+    Clock::advance(1000);
+    QCOMPARE(copies(), QStringList { first->m_autosaveName + QLatin1String(".tlpx") });
+    second->m_modified = true;
+    first->addTaskInfo();
+    Clock::advance(600 * 1000);
+    QCOMPARE(copies().size(), 2);
+    TLDocument back;
+    QVERIFY(back.loadFromFile(autosaveFolder() + QLatin1Char('/') + first->m_autosaveName + QLatin1String(".tlpx")));
+    QCOMPARE(back.taskCount(), 3);
+
+    // Saving moves the document to a new autosave name: the old copy goes with it.
+    window.documentTabs()->setCurrentIndex(0);
+    DialogSeam::queueFile(m_dir->filePath(QStringLiteral("first.tlpx")));
+    window.saveAs();
+    QCOMPARE(copies().size(), 1);
+    // Closing a tab takes its copy away.
+    DialogSeam::queueButton(QStringLiteral("Don't Save"));
+    QVERIFY(window.closeDocument(1));
+    QVERIFY(copies().isEmpty());
+}
+
+void TestDocuments::recoveryOffersNewCopiesOnce()
+{
+    Clock::setNow(QDateTime(QDate(2024, 3, 1), QTime(9, 0), Qt::UTC));
+    {
+        auto doc = ProjectFixture::build(QStringLiteral("A\nB\nC\n"));
+        doc->setFileName(QStringLiteral("Roadmap"));
+        doc->m_modified = true;
+        QVERIFY(doc->saveBackup());
+        // Left behind as after a crash: the document is never destroyed normally.
+        doc->m_autosaveName.clear();
+    }
+    QCOMPARE(copies().size(), 1);
+    MainWindow window;
+    QStringList rows;
+    DialogSeam::queueHandler([&rows](QDialog *dialog) {
+        auto *recovery = qobject_cast<FileRecoveryDialog *>(dialog);
+        for (int i = 0; recovery && i < recovery->list()->count(); ++i)
+            rows << qobject_cast<RecoveryItem *>(recovery->list()->itemWidget(recovery->list()->item(i)))->text();
+        recovery->accept();
+        return int(QDialog::Accepted);
+    });
+    window.showFileRecoveryDialog();
+    QCOMPARE(DialogSeam::asked(), QStringList { QStringLiteral("File recovery") });
+    QCOMPARE(rows.size(), 1);
+    QVERIFY(rows.first().startsWith(QLatin1String("Roadmap_backup_")));
+    QCOMPARE(TLDocument::s_config.m_lastCrashTime, quint32(Clock::now().toSecsSinceEpoch()));
+
+    TLDocument *doc = window.currentDocument();
+    QVERIFY(doc);
+    QCOMPARE(doc->taskCount(), 3);
+    QCOMPARE(doc->m_fileName, QStringLiteral("Roadmap"));
+    QVERIFY(doc->m_filePath.isEmpty());
+    QVERIFY(doc->m_modified);
+    // Untitled: Save asks for a place rather than writing into the autosave folder.
+    DialogSeam::queueFile(QString());
+    window.save();
+    QCOMPARE(DialogSeam::asked().last(), QStringLiteral("Save As"));
+
+    // The next start offers nothing older than this one.
+    DialogSeam::clear();
+    Clock::advance(5000);
+    setModified(FileRecoveryDialog::autosaveCopies().first().absoluteFilePath(), Clock::now().addSecs(-3600));
+    window.showFileRecoveryDialog();
+    QVERIFY(DialogSeam::asked().isEmpty());
+}
+
+void TestDocuments::recoveryDialogDeletesRows()
+{
+    for (int i = 0; i < 5; ++i) {
+        QFile file(autosaveFolder() + QStringLiteral("/copy%1_backup_0000000%1.tlpx").arg(i));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        setModified(file.fileName(), QDateTime(QDate(2024, 1, 1), QTime(10, i), Qt::UTC));
+    }
+    QFile other(autosaveFolder() + QStringLiteral("/stray.txt"));
+    QVERIFY(other.open(QIODevice::WriteOnly));
+    other.close();
+    MainWindow window;
+    FileRecoveryDialog dialog(&window, false);
+    QListWidget *list = dialog.list();
+    QCOMPARE(list->count(), 5);
+    QVERIFY(dialog.currentItem()->path().endsWith(QLatin1String("copy4_backup_00000004.tlpx")));
+    list->setCurrentRow(2);
+    dialog.itemReleasedRecovery();
+    DialogSeam::queueButton(QStringLiteral("Yes"));
+    dialog.deleteRecovery();
+    QCOMPARE(list->count(), 4);
+    QCOMPARE(list->currentRow(), 1);
+    QVERIFY(!QFileInfo::exists(autosaveFolder() + QStringLiteral("/copy2_backup_00000002.tlpx")));
+
+    DialogSeam::queueButton(QStringLiteral("No"));
+    dialog.deleteAllRecovery();
+    QCOMPARE(list->count(), 4);
+    QCOMPARE(copies().size(), 4);
+    DialogSeam::queueButton(QStringLiteral("Yes"));
+    dialog.deleteAllRecovery();
+    QCOMPARE(list->count(), 0);
+    QVERIFY(copies().isEmpty());
+    QVERIFY(other.exists());
+    QVERIFY(!dialog.currentItem());
+    dialog.deleteRecovery();
+}
+
+// Pictures to look at: set TAVLO_RENDER_DIR to keep them.
+void TestDocuments::renders()
+{
+    const QString keep = qEnvironmentVariable("TAVLO_RENDER_DIR");
+    const QImage diagonal = MainWindow::generateWatermarkIcon(3).toImage();
+    const QImage level = MainWindow::generateWatermarkIcon(2).toImage();
+    // The frame is grey, the middle of a level text is drawn on the centre line only.
+    QCOMPARE(diagonal.pixelColor(1, 50), QColor(168, 168, 168));
+    QVERIFY(diagonal != level);
+    auto inked = [](const QImage &image, int y) {
+        int dark = 0;
+        for (int x = 5; x < image.width() - 5; ++x)
+            dark += image.pixelColor(x, y).lightness() < 240;
+        return dark;
+    };
+    QVERIFY(inked(level, 50) > 0);
+    QCOMPARE(inked(level, 20), 0);
+    QVERIFY(inked(diagonal, 20) > 0);
+
+    MainWindow window;
+    window.resize(1200, 700);
+    window.newDrawing();
+    window.newDrawing();
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QImage shot = window.grab().toImage();
+    const QRect tabs = window.documentTabs()->geometry();
+    QVERIFY(tabs.height() > 10);
+    QCOMPARE(window.documentTabs()->tabText(1), QStringLiteral("Project2"));
+
+    QFile copy(autosaveFolder() + QStringLiteral("/Plan_backup_01234567.tlpx"));
+    QVERIFY(copy.open(QIODevice::WriteOnly));
+    copy.close();
+    FileRecoveryDialog dialog(&window, false);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    const QImage box = dialog.grab().toImage();
+    if (!keep.isEmpty()) {
+        shot.save(keep + QLatin1String("/documents-window.png"));
+        box.save(keep + QLatin1String("/recovery-dialog.png"));
+        level.save(keep + QLatin1String("/watermark-level.png"));
+        diagonal.save(keep + QLatin1String("/watermark-diagonal.png"));
+    }
+    QCOMPARE(dialog.list()->count(), 1);
+    QVERIFY(dialog.list()->visualItemRect(dialog.list()->item(0)).height() >= 54);
+}
+
+QTEST_MAIN(TestDocuments)
+#include "tst_documents.moc"

@@ -1,0 +1,330 @@
+// The open documents: creating, opening by suffix, dropped files, the tab strip,
+// closing with the save question, and undo to a point of the history.
+#include "shell/documenttabbar.h"
+#include "shell/mainwindow.h"
+
+#include "widgets/dialogseam.h"
+#include "widgets/msgbox.h"
+
+#include "chart/ganttgraphicsview.h"
+#include "grid/gttreeview.h"
+#include "ribbonkit/officepopupmenu.h"
+#include "ribbonkit/ribbonbackstageview.h"
+#include "ribbonkit/ribbongallery.h"
+#include "ribbonkit/ribbongallerygroup.h"
+#include "ribbonkit/ribbongalleryitem.h"
+
+#include "actionmanager.h"
+#include "importmpp.h"
+#include "rowcolumndata.h"
+#include "tldocument.h"
+#include "xlsdataengine.h"
+#include "xlsxdataengine.h"
+
+#include <QAction>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QMimeData>
+#include <QStandardPaths>
+
+namespace {
+
+bool isDroppable(const QString &path)
+{
+    return path.endsWith(QLatin1String(".tlpx")) || path.endsWith(QLatin1String(".xls"))
+        || path.endsWith(QLatin1String(".xlsx"));
+}
+
+// Dropped files as local paths: URLs are decoded (spaces, non-ASCII names); a plain
+// text drop of paths or "file://" lines is taken line by line.
+QStringList droppedPaths(const QMimeData *data)
+{
+    QStringList paths;
+    if (!data)
+        return paths;
+    if (data->hasUrls()) {
+        for (const QUrl &url : data->urls()) {
+            if (url.isLocalFile())
+                paths.append(url.toLocalFile());
+        }
+        return paths;
+    }
+    for (const QString &line : data->text().split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        const QString text = line.trimmed();
+        const QUrl url(text);
+        paths.append(url.isLocalFile() ? url.toLocalFile() : text);
+    }
+    return paths;
+}
+
+} // namespace
+
+QWidget *MainWindow::createDocumentTabs()
+{
+    if (m_ganttView)
+        m_ganttView->setPreviewWatermark(&m_hoverWatermark);
+    m_documentTabs = new DocumentTabBar;
+    m_documentTabs->hide();
+    connect(m_documentTabs, &DocumentTabBar::docChanged, this, &MainWindow::activeDocChanged);
+    connect(m_documentTabs, &DocumentTabBar::closeRequested, this, &MainWindow::closeDocument);
+    return m_documentTabs;
+}
+
+void MainWindow::connectDocumentCommands()
+{
+    const auto connectTo = [this](const char *caption, void (MainWindow::*slot)()) {
+        if (QAction *act = action(QLatin1String(caption)))
+            connect(act, &QAction::triggered, this, slot, Qt::UniqueConnection);
+    };
+    connectTo("New", &MainWindow::newDrawing);
+    connectTo("Open", &MainWindow::open);
+    connectTo("Save", &MainWindow::save);
+    connectTo("File Recovery", &MainWindow::viewFileRecovery);
+
+    // The WaterMark button drops down the gallery and the two commands below it.
+    QAction *waterMark = action(QStringLiteral("WaterMark"));
+    if (!waterMark || waterMark->menu())
+        return;
+    auto *menu = Ribbon::OfficePopupMenu::createPopupMenu(this);
+    auto *gallery = new Ribbon::RibbonGallery;
+    gallery->setGalleryGroup(createWaterMarkGalleryItems());
+    gallery->setScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    gallery->setPopupMenu(menu);
+    menu->addWidget(gallery);
+    connect(gallery, &Ribbon::RibbonGallery::itemPressed, this, &MainWindow::clickedWatermarkItem);
+    connect(gallery, &Ribbon::RibbonGallery::itemMoveHover, this, &MainWindow::moveHoverWatermark);
+    connect(gallery, &Ribbon::RibbonGallery::leaveGallery, this, &MainWindow::hoverLeavePage);
+    menu->addSeparator();
+    connect(menu->addAction(tr("Remove Watermark...")), &QAction::triggered, this, &MainWindow::removeWatermark);
+    connect(menu, &QMenu::aboutToHide, this, &MainWindow::hoverLeavePage);
+    waterMark->setMenu(menu);
+}
+
+void MainWindow::addDocumentTab(TLDocument *doc)
+{
+    if (!m_documentTabs)
+        return;
+    m_documentTabs->addDocument(doc);
+    m_documentTabs->setVisible(m_documentTabs->count() > 0);
+}
+
+void MainWindow::refreshDocumentTab(TLDocument *doc)
+{
+    if (m_documentTabs)
+        m_documentTabs->docModify(doc);
+}
+
+void MainWindow::setWaitCursor(bool wait) { setMyCursor(wait ? Qt::WaitCursor : Qt::ArrowCursor); }
+
+void MainWindow::reportFailure(const QString &title, const QString &text) { MsgBox::information(this, title, text); }
+
+TLDocument *MainWindow::newDocument()
+{
+    auto *doc = new TLDocument;
+    m_documents.append(doc);
+    return doc;
+}
+
+TLDocument *MainWindow::docByIndex(int index) const { return m_documents.value(index, nullptr); }
+
+void MainWindow::showDocument(TLDocument *doc)
+{
+    if (m_documentTabs)
+        m_documentTabs->setCurrentDoc(doc);
+    activeDocChanged(doc);
+    for (const char *key : { "Gantt Chart", "View/Gantt Chart" }) {
+        if (QAction *act = action(QLatin1String(key)))
+            act->setChecked(true);
+    }
+    for (const char *key : { "Resource Status", "Working Calendar", "View/Resource Status", "View/Calendar" }) {
+        if (QAction *act = action(QLatin1String(key)))
+            act->setChecked(false);
+    }
+    setViewFocus();
+    updateViewPort(true);
+}
+
+void MainWindow::newDrawing()
+{
+    TLDocument *doc = newDocument();
+    doc->setFileName(tr("%1%2").arg(tr("Project")).arg(m_untitledIndex));
+    doc->m_projectName = doc->m_fileName;
+    doc->addTaskInfo();
+    ++m_untitledIndex;
+    doc->m_modified = false;
+    if (doc->m_rowColumn && doc->m_rowColumn->getColumnDataByName(RowColumnData::s_columnNames.value(25)))
+        doc->m_customizeTitle = QStringLiteral("%1").arg(tr("Customize"));
+    addDocumentTab(doc);
+    showDocument(doc);
+}
+
+void MainWindow::open()
+{
+    QString folder = TLDocument::s_config.m_recentFiles.m_recentFileFolder;
+    if (folder.isEmpty())
+        folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString path = DialogSeam::getOpenFileName(this, tr("Open File"), folder,
+        QObject::tr("Quillfern Tavloplan XML Files (*.tlpx);;Excel Format(*.xlsx);;Excel Format(*.xls);;Microsoft "
+                    "Project XML Files(*.xml)"));
+    if (path.isEmpty())
+        return;
+    if (openFile(path)) {
+        TLDocument::s_config.m_recentFiles.addOpenFileInfo(path, 1, QString());
+        if (m_backstage)
+            m_backstage->close();
+    }
+    updateViewPort(true);
+}
+
+bool MainWindow::loadBySuffix(TLDocument *doc, const QString &path, const QString &suffix, bool *cancelled)
+{
+    *cancelled = false;
+    if (suffix == QLatin1String("tlpx")) {
+        if (!doc->loadFromFile(path))
+            return false;
+        doc->m_modified = false;
+        return true;
+    }
+    if (suffix == QLatin1String("xml"))
+        return doc->loadFromXml(path);
+    if (suffix == QLatin1String("mpp")) {
+        QString error;
+        if (ImportMpp::importFile(doc, path, &error))
+            return true;
+        if (!error.isEmpty()) {
+            // The converter's own reason (not installed, unreadable result) says more.
+            reportFailure(tr("Open File"), error);
+            *cancelled = true;
+        }
+        return false;
+    }
+    // The column-map dialog of the spreadsheet import belongs to the dialogs; until it
+    // exists the workbook's columns are matched to the project's by their titles.
+    if (suffix == QLatin1String("xlsx")) {
+        XLSXDataEngine engine(doc);
+        return engine.initExcelTitles(path) && engine.importData(path);
+    }
+    XLSDataEngine engine(doc);
+    return engine.initExcelTitles(path) && engine.importData(path);
+}
+
+bool MainWindow::openFile(const QString &path, const QString &altPath)
+{
+    if (!m_treeView || !m_ganttView)
+        return false;
+    const QString suffix = QFileInfo(path).suffix();
+    static const QStringList known = { QStringLiteral("tlpx"), QStringLiteral("xlsx"), QStringLiteral("xls"),
+        QStringLiteral("xml"), QStringLiteral("mpp") };
+    if (!known.contains(suffix))
+        return false;
+    const int open = isDocumentOpened(path);
+    if (open >= 0) {
+        showDocument(m_documents.at(open));
+        return true;
+    }
+
+    setWaitCursor(true);
+    // Loaded apart from the list: a damaged file never reaches the other documents.
+    auto *doc = new TLDocument;
+    bool cancelled = false;
+    const bool loaded = loadBySuffix(doc, path, suffix, &cancelled);
+    setWaitCursor(false);
+    if (!loaded) {
+        delete doc;
+        if (!cancelled)
+            reportFailure(tr("Open File"), tr("Open file failed!"));
+        return false;
+    }
+    m_documents.append(doc);
+    ++m_untitledIndex;
+    if (suffix == QLatin1String("tlpx"))
+        doc->setFilePath(path, QString());
+    else
+        doc->setFileName(QFileInfo(path).completeBaseName());
+    if (!altPath.isEmpty())
+        doc->setFilePath(QString(), altPath);
+    doc->m_projectName = doc->m_fileName;
+    doc->m_modified = false;
+    addDocumentTab(doc);
+    showDocument(doc);
+    return true;
+}
+
+void MainWindow::removeDocument(TLDocument *doc)
+{
+    if (!doc)
+        return;
+    const bool current = doc == m_currentDoc;
+    m_documents.removeOne(doc);
+    if (m_documentTabs) {
+        m_documentTabs->removeDocument(doc);
+        m_documentTabs->setVisible(m_documentTabs->count() > 0);
+    }
+    if (current) {
+        // The views must let go of the document before it is destroyed.
+        TLDocument *next = m_documentTabs ? m_documentTabs->document(m_documentTabs->currentIndex()) : nullptr;
+        activeDocChanged(next);
+    }
+    delete doc;
+}
+
+bool MainWindow::closeDocument(int index)
+{
+    TLDocument *doc = docByIndex(index);
+    if (m_documentTabs)
+        doc = m_documentTabs->document(index);
+    if (!doc || !canClose(doc))
+        return false;
+    removeDocument(doc);
+    return true;
+}
+
+void MainWindow::drag(QDragEnterEvent *event)
+{
+    for (const QString &path : droppedPaths(event->mimeData())) {
+        if (isDroppable(path)) {
+            event->acceptProposedAction();
+            return;
+        }
+    }
+}
+
+bool MainWindow::drop(QDropEvent *event)
+{
+    bool opened = false;
+    for (const QString &path : droppedPaths(event->mimeData())) {
+        if (isDroppable(path) && openFile(path)) {
+            TLDocument::s_config.m_recentFiles.addOpenFileInfo(path, 1, QString());
+            opened = true;
+        }
+    }
+    return opened;
+}
+
+void MainWindow::dragEnterEvent(QDragEnterEvent *event) { drag(event); }
+
+void MainWindow::dropEvent(QDropEvent *event)
+{
+    if (drop(event)) {
+        if (m_backstage)
+            m_backstage->close();
+        event->acceptProposedAction();
+    }
+}
+
+void MainWindow::undoItemPressed(Ribbon::RibbonGalleryItem *item)
+{
+    if (item)
+        undoToIndex(item->getIndex());
+}
+
+void MainWindow::undoToIndex(int index)
+{
+    // Entry 0 is the newest step: the chosen step and every later one are undone.
+    if (!m_currentDoc || index < 0)
+        return;
+    m_currentDoc->m_actionManager.undo(index + 1);
+    updateUIBtnStatus(1022);
+    updateViewPort(true);
+}

@@ -1,0 +1,227 @@
+// Saving, Save As, the exports and the save question before a document closes. A
+// failed write is reported and changes nothing: the old file, the document's path,
+// its modified mark and its autosave copy all stay.
+#include "shell/documenttabbar.h"
+#include "shell/mainwindow.h"
+
+#include "widgets/dialogseam.h"
+#include "widgets/externalopener.h"
+#include "widgets/msgbox.h"
+
+#include "ribbonkit/ribbonbackstageview.h"
+
+#include "exceltitles.h"
+#include "ganttpdfexport.h"
+#include "tldocument.h"
+#include "tlfilepathmanager.h"
+#include "tlzip.h"
+#include "worddatabase.h"
+#include "xlsdataengine.h"
+#include "xlsxdataengine.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+namespace {
+
+QString lastFolder()
+{
+    const QString folder = TLDocument::s_config.m_recentFiles.m_recentFileFolder;
+    return folder.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) : folder;
+}
+
+// The filter a path stands for when the dialog named none.
+QString filterOf(const QString &path, const QString &chosen)
+{
+    if (!chosen.isEmpty())
+        return chosen;
+    const QString suffix = QFileInfo(path).suffix();
+    return suffix.isEmpty() ? QStringLiteral("(*.tlpx)") : QStringLiteral("(*.%1)").arg(suffix);
+}
+
+QString withSuffix(const QString &path, const QString &suffix) { return path.endsWith(suffix) ? path : path + suffix; }
+
+// Without the column-map dialog an export writes every column of each table, under
+// the project's own titles.
+void useAllColumns(QList<ExcelData *> &sheetSide, const QList<ExcelData *> &projectSide)
+{
+    ExcelTitles::clearExcelTitles(sheetSide);
+    for (int i = 0; i < projectSide.size(); ++i) {
+        const ExcelData *field = projectSide.at(i);
+        if (!field || field->m_strTitle.isEmpty())
+            continue;
+        auto *entry = new ExcelData;
+        entry->m_strTitle = field->m_strTitle;
+        entry->m_nPos = i;
+        sheetSide.append(entry);
+    }
+}
+
+// A save gives the document a new autosave name; the copy under the old one would be
+// offered again after a crash, long after the document was saved.
+void removeStaleCopy(const TLDocument *doc, const QString &oldName)
+{
+    if (oldName.isEmpty() || oldName == doc->m_autosaveName || oldName.contains(QLatin1Char('/'))
+        || oldName.contains(QLatin1String("..")))
+        return;
+    const QString folder = TLFilePathManager::configDir(QStringLiteral("autosave"));
+    if (!folder.isEmpty())
+        QFile::remove(folder + QLatin1Char('/') + oldName + QLatin1String(".tlpx"));
+}
+
+} // namespace
+
+QString MainWindow::saveAsFilter(const TLDocument *doc)
+{
+    QString filter
+        = QObject::tr("Quillfern Tavloplan XML Files (*.tlpx);;Adobe PDF(*.pdf);;Excel Format(*.xlsx);;Excel "
+                      "Format(*.xls)");
+    // Microsoft Project XML is written only over the project it was read from.
+    if (doc && doc->hasProjectXml())
+        filter += QObject::tr(";;Microsoft Project XML Files (*.xml)");
+    return filter;
+}
+
+bool MainWindow::saveDocument(TLDocument *doc)
+{
+    if (!doc)
+        return false;
+    const QString oldCopy = doc->m_autosaveName;
+    setWaitCursor(true);
+    const bool saved = doc->save(doc->m_filePath);
+    setWaitCursor(false);
+    if (saved)
+        removeStaleCopy(doc, oldCopy);
+    refreshDocumentTab(doc);
+    if (!saved)
+        reportFailure(tr("Save"), tr("Save failed. You do not have enough access privileges to create the file."));
+    return saved;
+}
+
+bool MainWindow::saveAsDocument(TLDocument *doc, const QString &path, bool xml)
+{
+    const QString oldCopy = doc->m_autosaveName;
+    setWaitCursor(true);
+    const bool saved = xml ? doc->saveXml(path, false, true) : doc->saveTo(path, false, true);
+    setWaitCursor(false);
+    if (!saved) {
+        reportFailure(tr("Save As"), tr("Save failed. You do not have enough access privileges to create the file."));
+        return false;
+    }
+    if (doc->m_filePath != path)
+        doc->setFilePath(path, QString());
+    removeStaleCopy(doc, oldCopy);
+    doc->m_projectName = doc->m_fileName;
+    TLDocument::s_config.m_recentFiles.addSaveFileInfo(path, 1, QString());
+    refreshDocumentTab(doc);
+    return true;
+}
+
+void MainWindow::save()
+{
+    TLDocument *doc = m_currentDoc;
+    if (!doc) {
+        reportFailure(tr("Save"), tr("No document!"));
+        return;
+    }
+    if (!doc->m_filePath.isEmpty() && doc->m_fileName == doc->m_projectName && !doc->m_importedFromMpp)
+        saveDocument(doc);
+    else
+        // A new or renamed project, or an import: the user picks the place.
+        saveAs();
+    updateUIBtnStatus(1022);
+}
+
+void MainWindow::saveAs()
+{
+    TLDocument *doc = m_currentDoc;
+    if (!doc) {
+        reportFailure(tr("Save As"), tr("No document!"));
+        updateUIBtnStatus(1022);
+        return;
+    }
+    const QString name = doc->m_projectName.isEmpty() ? doc->m_fileName : doc->m_projectName;
+    const QString proposal = name.isEmpty() ? lastFolder() : lastFolder() + QLatin1Char('/') + name;
+    QString chosen;
+    QString path = DialogSeam::getSaveFileName(this, tr("Save As"), proposal, saveAsFilter(doc), &chosen);
+    if (path.isEmpty())
+        return;
+    const QString filter = filterOf(path, chosen);
+    if (filter.endsWith(QLatin1String("(*.tlpx)")))
+        saveAsDocument(doc, withSuffix(path, QStringLiteral(".tlpx")), false);
+    else if (filter.endsWith(QLatin1String("(*.xml)")))
+        saveAsDocument(doc, withSuffix(path, QStringLiteral(".xml")), true);
+    else
+        exportToFile(path, filter);
+    setWaitCursor(false);
+    doc->m_importedFromMpp = false;
+    if (m_backstage)
+        m_backstage->close();
+    updateUIBtnStatus(1022);
+}
+
+bool MainWindow::exportToFile(QString &fileName, const QString &filter)
+{
+    TLDocument *doc = m_currentDoc;
+    if (!doc)
+        return false;
+    bool written = false;
+    QString reason;
+    if (filter.endsWith(QLatin1String("(*.pdf)"))) {
+        fileName = withSuffix(fileName, QStringLiteral(".pdf"));
+        setWaitCursor(true);
+        GanttPdfExport pdf(doc);
+        written = pdf.exportGannt(fileName);
+        setWaitCursor(false);
+    } else if (filter.endsWith(QLatin1String("(*.xlsx)")) || filter.endsWith(QLatin1String("(*.xls)"))) {
+        useAllColumns(ExcelTitles::s_excelTaskTitles, ExcelTitles::s_projectTaskTitles);
+        useAllColumns(ExcelTitles::s_excelResourceTitles, ExcelTitles::s_projectResTitles);
+        useAllColumns(ExcelTitles::s_excelWorkTitles, ExcelTitles::s_projectWorkTitls);
+        setWaitCursor(true);
+        if (filter.endsWith(QLatin1String("(*.xlsx)"))) {
+            fileName = withSuffix(fileName, QStringLiteral(".xlsx"));
+            QTemporaryDir parts;
+            XLSXDataEngine engine(doc);
+            written = parts.isValid() && engine.exportData(parts.path()) && TLZip::zip(fileName, QDir(parts.path()));
+            reason = engine.errorString();
+        } else {
+            fileName = withSuffix(fileName, QStringLiteral(".xls"));
+            XLSDataEngine engine(doc);
+            written = engine.exportData(fileName);
+            reason = engine.errorString();
+        }
+        setWaitCursor(false);
+    } else if (filter.endsWith(QLatin1String("(*.docx)"))) {
+        fileName = withSuffix(fileName, QStringLiteral(".docx"));
+        return exportToWord(fileName, false);
+    } else {
+        return false;
+    }
+    if (!written) {
+        reportFailure(
+            tr("Export"), reason.isEmpty() ? tr("Export failed! %1 could not be written.").arg(fileName) : reason);
+        return false;
+    }
+    TLDocument::s_config.m_recentFiles.setRecentFileFolder(QFileInfo(fileName).absolutePath());
+    ExternalOpener::openLocalFile(fileName, this);
+    return true;
+}
+
+bool MainWindow::exportToWord(const QString &fileName, bool resources)
+{
+    if (!m_currentDoc)
+        return false;
+    setWaitCursor(true);
+    const bool written = WordDataBase::exportPackage(m_currentDoc, fileName, resources);
+    setWaitCursor(false);
+    if (!written) {
+        reportFailure(tr("Export"), tr("Export failed! %1 could not be written.").arg(fileName));
+        return false;
+    }
+    TLDocument::s_config.m_recentFiles.setRecentFileFolder(QFileInfo(fileName).absolutePath());
+    ExternalOpener::openLocalFile(fileName, this);
+    return true;
+}
