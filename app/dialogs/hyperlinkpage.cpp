@@ -105,7 +105,13 @@ HyperLinkPage::HyperLinkPage(ProjectDialogHost *host, QWidget *parent)
     updateTypeList();
 }
 
-HyperLinkPage::~HyperLinkPage() = default;
+HyperLinkPage::~HyperLinkPage()
+{
+    // Fields that lose the focus while the dialog goes report a finished edit: by then
+    // there is nothing left to commit to.
+    for (QWidget *child : findChildren<QWidget *>())
+        child->disconnect(this);
+}
 
 void HyperLinkPage::buildUi()
 {

@@ -1,0 +1,316 @@
+#include "dialogs/resourcedialog.h"
+
+#include "dialogs/resourcetablewidget.h"
+#include "dialogtesthost.h"
+#include "projecttesthost.h"
+
+#include "exceltitles.h"
+#include "resource.h"
+
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QHeaderView>
+#include <QScrollBar>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+// Anna works on two tasks, Ben on one; Crate is material.
+std::unique_ptr<TLDocument> plan()
+{
+    auto doc = ProjectFixture::build(QStringLiteral("Design | start=2024-01-08 | days=2 | res=Anna\n"
+                                                    "Build  | days=3 | res=Anna,Ben\n"
+                                                    "Ship   | days=1\n"));
+    auto *crate = ProjectFixture::sheetResource(*doc, QStringLiteral("Crate"));
+    crate->Type = 1;
+    doc->m_modified = false;
+    return doc;
+}
+
+QStringList assignedNames(TLDocument &doc, unsigned int id)
+{
+    QStringList names;
+    for (const Resource *a : doc.getTaskInfoByID(id)->ResourceList)
+        names.append(a->Name);
+    return names;
+}
+
+void select(ResourceDialog &dialog, int row, int column)
+{
+    dialog.table()->setCurrentCell(row, column);
+    emit dialog.table()->itemClicked(dialog.table()->item(row, column));
+}
+
+void editCell(ResourceDialog &dialog, int row, int column, const QString &text)
+{
+    select(dialog, row, column);
+    dialog.onTableItemDoubleClicked(dialog.table()->item(row, column));
+    dialog.cellEdit()->setText(text);
+    emit dialog.cellEdit()->editingFinished();
+}
+
+void checkOneStep(TLDocument &doc, const QByteArray &before)
+{
+    QCOMPARE(doc.m_actionManager.undoActionNames(), QStringList { QStringLiteral("Document Resource") });
+    const QByteArray after = ProjectFixture::snapshot(doc);
+    QVERIFY(after != before);
+    doc.m_actionManager.undo();
+    QCOMPARE(ProjectFixture::snapshot(doc), before);
+    doc.m_actionManager.redo();
+    QCOMPARE(ProjectFixture::snapshot(doc), after);
+}
+
+} // namespace
+
+class TestResourceDialog : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        DialogFixture::setUpProgram();
+        const char *const titles[] = { "ID", "Name", "Max Units", "Type", "Standard Rate", "Overtime Rate",
+            "Cost Per", "Group", "E-Mail", "Notes", "OverWork" };
+        for (int key = 0; key < 11; ++key)
+            ExcelTitles::s_resourcNames.insert(key, QLatin1String(titles[key]));
+    }
+    void init() { DialogSeam::clear(); }
+
+    void tableShowsTheSheet()
+    {
+        auto doc = plan();
+        doc->m_resourceInfo->getResourceInfoByName(QStringLiteral("Ben"))->Cost = 1500;
+        doc->m_resourceInfo->getResourceInfoByName(QStringLiteral("Ben"))->Notes = QStringLiteral("nights");
+        ProjectTestHost host;
+        host.document = doc.get();
+        ResourceDialog dialog(&host);
+        ResourceTableWidget *table = dialog.table();
+        QCOMPARE(table->rowCount(), 3);
+        QCOMPARE(table->horizontalHeaderItem(9)->text(), QStringLiteral("Notes"));
+        QVERIFY(!table->isColumnHidden(9));
+        QVERIFY(table->isColumnHidden(10));
+        const QStringList ben = { QStringLiteral("2"), QStringLiteral("Ben"), QStringLiteral("100%"),
+            QStringLiteral("Work"), QStringLiteral("$1,500/h"), QStringLiteral("$0/h"), QStringLiteral("$0") };
+        for (int column = 0; column < ben.size(); ++column)
+            QCOMPARE(table->item(1, column)->text(), ben.at(column));
+        QCOMPARE(table->item(1, 9)->text(), QStringLiteral("nights"));
+        QCOMPARE(table->item(2, 2)->text(), QString());
+        QCOMPARE(table->item(2, 4)->text(), QStringLiteral("$10"));
+        QCOMPARE(table->item(2, 5)->text(), QString());
+        QVERIFY(!dialog.deleteButton()->isEnabled());
+
+        // An editor covers the cell as the table draws it, scrolled or not.
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        table->horizontalScrollBar()->setValue(40);
+        select(dialog, 1, 4);
+        dialog.onTableItemDoubleClicked(table->item(1, 4));
+        const QRect cell = table->visualItemRect(table->item(1, 4));
+        QCOMPARE(dialog.cellCostBox()->geometry(),
+            QRect(table->viewport()->mapTo(&dialog, cell.topLeft()), cell.size()));
+        QVERIFY(dialog.cellCostBox()->isVisible());
+        QCOMPARE(dialog.cellCostBox()->count(), 5);
+        select(dialog, 2, 5);
+        dialog.onTableItemDoubleClicked(table->item(2, 5)); // no overtime for material
+        QVERIFY(!dialog.cellUnitSpin()->isVisible());
+    }
+
+    void renameIsOneStepAndTrimmed()
+    {
+        auto doc = plan();
+        ProjectTestHost host;
+        host.document = doc.get();
+        const QByteArray before = ProjectFixture::snapshot(*doc);
+        ResourceDialog dialog(&host);
+        editCell(dialog, 1, 1, QStringLiteral("  Benedikt "));
+        QCOMPARE(doc->m_resourceInfo->getResourceInfoAt(1)->Name, QStringLiteral("Benedikt"));
+        QCOMPARE(dialog.table()->item(1, 1)->text(), QStringLiteral("Benedikt"));
+        QCOMPARE(assignedNames(*doc, 2), (QStringList { QStringLiteral("Anna"), QStringLiteral("Benedikt") }));
+        QVERIFY(host.calls.contains(QStringLiteral("pages")));
+        checkOneStep(*doc, before);
+    }
+
+    void refusedNames_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("blank") << QStringLiteral("   ") << QStringLiteral("Resource name can't be empty.");
+        QTest::newRow("taken") << QStringLiteral(" Anna ") << QStringLiteral("Resource name can't be repeated.");
+    }
+    void refusedNames()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, message);
+        auto doc = plan();
+        ProjectTestHost host;
+        host.document = doc.get();
+        const QByteArray before = ProjectFixture::snapshot(*doc);
+        ResourceDialog dialog(&host);
+        DialogSeam::queueButton(QStringLiteral("OK"));
+        editCell(dialog, 1, 1, typed);
+        QCOMPARE(DialogSeam::messageTexts(), QStringList { message });
+        QCOMPARE(dialog.table()->item(1, 1)->text(), QStringLiteral("Ben"));
+        QCOMPARE(ProjectFixture::snapshot(*doc), before);
+        QVERIFY(doc->m_actionManager.m_undoStack.isEmpty());
+    }
+
+    void typeChangeReachesAssignments()
+    {
+        auto doc = plan();
+        ProjectTestHost host;
+        host.document = doc.get();
+        const QByteArray before = ProjectFixture::snapshot(*doc);
+        ResourceDialog dialog(&host);
+        select(dialog, 0, 3);
+        dialog.onTableTypeActivated(QStringLiteral("Work")); // already work: nothing
+        QVERIFY(doc->m_actionManager.m_undoStack.isEmpty());
+        dialog.onTableTypeActivated(QStringLiteral("Equipment"));
+        const ResourceInfo *anna = doc->m_resourceInfo->getResourceInfoAt(0);
+        QCOMPARE(anna->Type, 3);
+        QCOMPARE(anna->Unit, 0.0);
+        QCOMPARE(dialog.table()->item(0, 2)->text(), QString());
+        QCOMPARE(dialog.table()->item(0, 4)->text(), QStringLiteral("$10"));
+        QCOMPARE(dialog.table()->item(0, 3)->text(), QStringLiteral("Equipment"));
+        QCOMPARE(doc->getTaskInfoByID(1)->ResourceList.first()->Type, 3);
+        checkOneStep(*doc, before);
+    }
+
+    void rateEntry_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<double>("stored");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("cell");
+        QTest::newRow("sign, grouping, unit") << QStringLiteral("$1,250.50/h") << 1250.5 << QStringLiteral("$1,250.5")
+                                              << QStringLiteral("$1,250.5/h");
+        QTest::newRow("rounded") << QStringLiteral("1500.257") << 1500.26 << QStringLiteral("$1,500.26")
+                                 << QStringLiteral("$1,500.26/h");
+        QTest::newRow("negative") << QStringLiteral("-5") << 0.0 << QStringLiteral("$0") << QStringLiteral("$0/h");
+    }
+    void rateEntry()
+    {
+        QFETCH(QString, typed);
+        QFETCH(double, stored);
+        QFETCH(QString, field);
+        QFETCH(QString, cell);
+        auto doc = plan();
+        ProjectTestHost host;
+        host.document = doc.get();
+        const QByteArray before = ProjectFixture::snapshot(*doc);
+        ResourceDialog dialog(&host);
+        select(dialog, 1, 1);
+        dialog.costEdit()->setText(typed);
+        emit dialog.costEdit()->editingFinished();
+        QCOMPARE(doc->m_resourceInfo->getResourceInfoAt(1)->Cost, stored);
+        QCOMPARE(dialog.costEdit()->text(), field);
+        QCOMPARE(dialog.table()->item(1, 4)->text(), cell);
+        QCOMPARE(doc->getTaskInfoByID(2)->ResourceList.at(1)->Cost, stored);
+        checkOneStep(*doc, before);
+
+        // The same amount again records nothing.
+        emit dialog.costEdit()->editingFinished();
+        QCOMPARE(doc->m_actionManager.undoActionNames().size(), 1);
+    }
+
+    void panelTextsAreSteps()
+    {
+        auto doc = plan();
+        ProjectTestHost host;
+        host.document = doc.get();
+        const QByteArray before = ProjectFixture::snapshot(*doc);
+        ResourceDialog dialog(&host);
+        select(dialog, 0, 1);
+        dialog.emailEdit()->setText(QStringLiteral(" anna@example.org "));
+        emit dialog.emailEdit()->editingFinished();
+        QCOMPARE(doc->m_resourceInfo->getResourceInfoAt(0)->Email, QStringLiteral("anna@example.org"));
+        QCOMPARE(dialog.table()->item(0, 8)->text(), QStringLiteral("anna@example.org"));
+        checkOneStep(*doc, before);
+        emit dialog.emailEdit()->editingFinished();
+        QCOMPARE(doc->m_actionManager.undoActionNames().size(), 1);
+    }
+
+    void addRowNamesFreeResources()
+    {
+        auto doc = plan();
+        // New rows are numbered after the largest ID, skipping names in use.
+        const int next = doc->m_resourceInfo->maxID() + 1;
+        doc->m_resourceInfo->getResourceInfoByName(QStringLiteral("Crate"))->Name = QStringLiteral("resource%1").arg(next);
+        const QString expected = QStringLiteral("resource%1").arg(next + 1);
+        ProjectTestHost host;
+        host.document = doc.get();
+        const QByteArray before = ProjectFixture::snapshot(*doc);
+        ResourceDialog dialog(&host);
+        const int rows = dialog.table()->rowCount();
+        for (QPushButton *button : dialog.findChildren<QPushButton *>()) {
+            if (button->text() == QLatin1String("Add Row"))
+                button->click();
+        }
+        QCOMPARE(dialog.table()->rowCount(), rows + 1);
+        const ResourceInfo *added = doc->m_resourceInfo->getResourceInfoAt(rows);
+        QCOMPARE(added->Name, expected);
+        QCOMPARE(added->ID, next + 1);
+        const QStringList cells = { QString::number(rows + 1), expected, QStringLiteral("100%"),
+            QStringLiteral("Work"), QStringLiteral("$0/h"), QStringLiteral("$0/h"), QStringLiteral("$0") };
+        for (int column = 0; column < cells.size(); ++column)
+            QCOMPARE(dialog.table()->item(rows, column)->text(), cells.at(column));
+        QCOMPARE(dialog.table()->currentRow(), rows);
+        QVERIFY(dialog.deleteButton()->isEnabled());
+        checkOneStep(*doc, before);
+    }
+
+    void deleteRowTakesAssignmentsAlong()
+    {
+        auto doc = plan();
+        ProjectTestHost host;
+        host.document = doc.get();
+        const QByteArray before = ProjectFixture::snapshot(*doc);
+        ResourceDialog dialog(&host);
+        select(dialog, 0, 1);
+        dialog.onDelete();
+        QCOMPARE(dialog.table()->rowCount(), 2);
+        QCOMPARE(dialog.table()->item(0, 0)->text(), QStringLiteral("1"));
+        QCOMPARE(dialog.table()->item(0, 1)->text(), QStringLiteral("Ben"));
+        QCOMPARE(doc->m_resourceInfo->m_resources.size(), 2);
+        QVERIFY(assignedNames(*doc, 1).isEmpty());
+        QCOMPARE(assignedNames(*doc, 2), QStringList { QStringLiteral("Ben") });
+        checkOneStep(*doc, before);
+
+        // Deleting the last row makes the one before it current; the only one, none.
+        select(dialog, 1, 1);
+        dialog.onDelete();
+        QCOMPARE(dialog.table()->currentRow(), 0);
+        dialog.onDelete();
+        QCOMPARE(dialog.table()->rowCount(), 0);
+        QVERIFY(!dialog.nameEdit()->isEnabled());
+    }
+
+    void numberEntry_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("number");
+        QTest::newRow("currency and unit") << QStringLiteral("$1,250.50/h") << QStringLiteral("1250.5");
+        QTest::newRow("letters only") << QStringLiteral("abc") << QStringLiteral("0");
+        QTest::newRow("empty") << QString() << QStringLiteral("0");
+        QTest::newRow("second point") << QStringLiteral("1.5.7") << QStringLiteral("1.5");
+        QTest::newRow("quotes and blanks") << QStringLiteral("' 12 345 '") << QStringLiteral("12345");
+    }
+    void numberEntry()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, number);
+        QCOMPARE(ResourceDialog::numberStringFromString(typed), number);
+    }
+
+    void withoutDocumentEmpty()
+    {
+        ProjectTestHost host;
+        ResourceDialog dialog(&host);
+        QVERIFY(!dialog.table());
+    }
+};
+
+QTEST_MAIN(TestResourceDialog)
+#include "tst_resourcedialog.moc"
