@@ -238,8 +238,7 @@ RemoveBaselineDialog::RemoveBaselineDialog(ProjectDialogHost *host, QWidget *par
     top->addWidget(new QLabel(tr("Remove BaseLine"), this));
     top->addStretch();
     m_baselineList = baselineBox(m_entries, 300, this);
-    connect(
-        m_baselineList, QOverload<int>::of(&QComboBox::activated), this, &RemoveBaselineDialog::rBaselineComb);
+    connect(m_baselineList, QOverload<int>::of(&QComboBox::activated), this, &RemoveBaselineDialog::rBaselineComb);
     top->addWidget(m_baselineList);
     layout->addLayout(top);
     layout->addSpacing(px(30));

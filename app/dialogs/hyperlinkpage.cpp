@@ -3,8 +3,8 @@
 #include "dialogs/dialogbuttons.h"
 #include "dialogs/projectdialoghost.h"
 #include "widgets/line.h"
-#include "widgets/tablewidget.h"
 #include "widgets/tableview.h"
+#include "widgets/tablewidget.h"
 
 #include "tldocument.h"
 #include "tltaskcollection.h"
@@ -238,9 +238,8 @@ void HyperLinkPage::updateTypeList()
     m_typeTable->setRowCount(0);
     const QString folder = sharpScale() ? QStringLiteral(":/backstage/image32/backstage/")
                                         : QStringLiteral(":/backstage/image/backstage/");
-    static const char *const labels[]
-        = { QT_TR_NOOP("Current Document"), QT_TR_NOOP("File or application"), QT_TR_NOOP("Internet address"),
-              QT_TR_NOOP("Folder") };
+    static const char *const labels[] = { QT_TR_NOOP("Current Document"), QT_TR_NOOP("File or application"),
+        QT_TR_NOOP("Internet address"), QT_TR_NOOP("Folder") };
     static const char *const icons[] = { "1_recent.png", "1_local.png", "1_Internet-address.png", "1_folder.png" };
     for (int row = 0; row < 4; ++row) {
         m_typeTable->insertRow(row);
@@ -297,7 +296,7 @@ bool HyperLinkPage::updateHyperPage()
 TLHyperlink *HyperLinkPage::currentLink() const
 {
     return m_currentIndex >= 0 && m_currentIndex < m_hyperlinkSheet.count() ? m_hyperlinkSheet.at(m_currentIndex)
-                                                                              : nullptr;
+                                                                            : nullptr;
 }
 
 void HyperLinkPage::updateCurrentHyperlink()

@@ -123,7 +123,8 @@ void HyperLinkPage::browsePath()
         const QString start = recent.m_recentFileFolder.isEmpty()
             ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
             : recent.m_recentFileFolder;
-        path = DialogSeam::getOpenFileName(this, tr("Hyperlink File"), start, tr("All Files") + QStringLiteral("(*.*)"));
+        path
+            = DialogSeam::getOpenFileName(this, tr("Hyperlink File"), start, tr("All Files") + QStringLiteral("(*.*)"));
     }
     if (path.isEmpty())
         return;
@@ -261,7 +262,8 @@ void HyperLinkPage::addActionAsNeed()
     RowColumnData::ColumnData *column
         = doc->m_rowColumn->getColumnDataByName(RowColumnData::s_columnNames.value(HyperlinksColumnKey));
     const bool showColumn = column && column->IsHide;
-    ActionManager::preUndoAction(doc, EditHyperlinkNameId, UndoKind::Hyperlinks | (showColumn ? UndoKind::Columns : 0u));
+    ActionManager::preUndoAction(
+        doc, EditHyperlinkNameId, UndoKind::Hyperlinks | (showColumn ? UndoKind::Columns : 0u));
     ActionManager::addTaskInfoHyperlink(m_taskInfo);
     if (showColumn)
         ActionManager::backupAllColData();

@@ -23,6 +23,10 @@ public:
     virtual void updateDockingPages() { }
     // The side panel's resource tab, rebuilt when the resource sheet closes.
     virtual void updateTaskResourceTab() { }
+    // After the default currency changed: the resource views, and the Options page's
+    // currency box, which shows entry `index`.
+    virtual void updateResourceSplitter() { }
+    virtual void setOptionsCurrency(int /*index*/) { }
     // The grid widens its scene for a column that was hidden and scrolls it into view,
     // keeping 5 pixels to spare on its right. `columnKey` is the column's title key.
     virtual void revealGridColumn(int /*columnKey*/) { }

@@ -9,6 +9,7 @@
 #include "exceltitles.h"
 #include "resourceinfo.h"
 #include "resourceinfodata.h"
+#include "tlconfig.h"
 #include "tldocument.h"
 #include "unitutil.h"
 
@@ -47,7 +48,7 @@ QString ResourceDialog::sign()
 {
     const int index = DataFormat::s_deftCurrencyFmt;
     return index >= 0 && index < DataFormat::s_currencyUnits.size() ? DataFormat::s_currencyUnits.at(index).sign
-                                                                       : QString();
+                                                                    : QString();
 }
 
 QString ResourceDialog::formatAmount(double value) { return DataFormat::formatNumber(value, 3, 2, 1); }
@@ -205,6 +206,7 @@ void ResourceDialog::createResourceDialog()
     m_unitSpin = new DoubleSpinBox(groupBox);
     m_unitSpin->setSingleStep(25);
     m_unitSpin->setDecimals(1);
+    connect(m_unitSpin, &DoubleSpinBox::editChagedText, this, &ResourceDialog::onUnit);
     addRow(UnitsColumn, m_unitSpin);
     m_typeBox = newCombo(false);
     m_typeBox->addItems(ResourceInfoData::s_typeItems.values());
@@ -232,6 +234,7 @@ void ResourceDialog::createResourceDialog()
     panel->addSpacing(px(20));
     m_groupBox = newCombo(true);
     connect(m_groupBox->lineEdit(), &QLineEdit::editingFinished, this, &ResourceDialog::onGroupReturn);
+    connect(m_groupBox, QOverload<const QString &>::of(&QComboBox::activated), this, &ResourceDialog::onGroupActivated);
     addRow(GroupColumn, m_groupBox);
     m_emailEdit = new QLineEdit(groupBox);
     connect(m_emailEdit, &QLineEdit::editingFinished, this, &ResourceDialog::onEmailReturn);
@@ -266,6 +269,7 @@ void ResourceDialog::createResourceDialog()
     right->setFixedSize(px(340), px(450));
     auto *rightLayout = new QVBoxLayout(right);
     rightLayout->setContentsMargins(0, 0, 0, 0);
+    rightLayout->addWidget(createCurrencyRow(right));
     rightLayout->addSpacing(px(10));
     rightLayout->addWidget(groupBox);
     auto *column = new QVBoxLayout;
@@ -282,6 +286,71 @@ void ResourceDialog::createResourceDialog()
 
     setBtnEnble(false);
     updateGroupComBox(QString());
+}
+
+QWidget *ResourceDialog::createCurrencyRow(QWidget *parent)
+{
+    auto *row = new QWidget(parent);
+    auto *layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(px(6));
+    auto *label = new QLabel(tr("Default currency unit:"), row);
+    label->setMinimumWidth(px(122));
+    m_currencyBox = new QComboBox(row);
+    m_currencyBox->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    m_currencyBox->setFixedHeight(px(23));
+    m_currencyBox->setMaxVisibleItems(30);
+    layout->addWidget(label);
+    layout->addWidget(m_currencyBox);
+
+    const QVector<DataFormat::FmtUnit> &units = DataFormat::s_currencyUnits;
+    int remembered = 0;
+    for (int i = 0; i < units.size(); ++i) {
+        m_currencyBox->addItem(units.at(i).displayString());
+        if (units.at(i).code == TLDocument::s_config.m_currencyUnit)
+            remembered = i;
+    }
+    if (!units.isEmpty()) {
+        if (TLDocument::s_config.m_formatSetFlags & TLConfig::CurrencyUnitSet) {
+            m_currencyBox->setCurrentIndex(remembered);
+        } else {
+            const int deft = qBound(0, DataFormat::s_deftCurrencyFmt, units.size() - 1);
+            TLDocument::s_config.m_currencyUnit = units.at(deft).code;
+            m_currencyBox->setCurrentIndex(deft);
+        }
+    }
+    connect(m_currencyBox, QOverload<int>::of(&QComboBox::activated), this, &ResourceDialog::generalDefUnitChanged);
+    return row;
+}
+
+void ResourceDialog::generalDefUnitChanged(int index)
+{
+    if (!m_resourceData || index < 0 || index >= DataFormat::s_currencyUnits.size())
+        return;
+    TLDocument::s_config.m_currencyUnit = DataFormat::s_currencyUnits.at(index).code;
+    TLDocument::s_config.m_formatSetFlags |= TLConfig::CurrencyUnitSet;
+    DataFormat::s_deftCurrencyFmt = index;
+    for (QLineEdit *field : { m_costEdit, m_overtimeEdit, m_costPerEdit }) {
+        if (!field->text().isEmpty()) {
+            const QSignalBlocker blocker(field);
+            field->setText(amountText(numberStringFromString(field->text()).toDouble()));
+        }
+    }
+    // The cells are written as everywhere else: grouped, at most two decimals.
+    for (int row = 0; row < m_table->rowCount(); ++row) {
+        const ResourceInfo *resource = m_resourceData->getResourceInfoAt(row);
+        if (!resource)
+            continue;
+        for (int column : { RateColumn, OvertimeColumn, CostPerColumn }) {
+            const QTableWidgetItem *cell = m_table->item(row, column);
+            if (!cell)
+                break;
+            if (!cell->text().isEmpty())
+                setCell(row, column, cellText(m_resourceData, resource, column, row));
+        }
+    }
+    m_host->updateResourceSplitter();
+    m_host->setOptionsCurrency(index);
 }
 
 void ResourceDialog::updateTableWidget()

@@ -64,6 +64,7 @@ public:
     QLineEdit *emailEdit() const { return m_emailEdit; }
     QLineEdit *notesEdit() const { return m_notesEdit; }
     QPushButton *deleteButton() const { return m_deleteButton; }
+    QComboBox *currencyBox() const { return m_currencyBox; }
 
     // The texts of a resource's cells.
     static QString cellText(const ResourceInfoData *sheet, const ResourceInfo *resource, int column, int row);
@@ -86,6 +87,8 @@ public slots:
     void onCostReturn();
     void onOvertime();
     void onCostPer();
+    void onUnit(const QString &text);
+    void onGroupActivated(const QString &text);
     void onCostBoxActivated(int index);
     void onOvertimeUnit(int index);
     void onGroupReturn();
@@ -94,6 +97,7 @@ public slots:
     void onAdd();
     void onDelete();
     void onOk();
+    void generalDefUnitChanged(int index);
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
@@ -101,6 +105,7 @@ protected:
 
 private:
     void createResourceDialog();
+    QWidget *createCurrencyRow(QWidget *parent);
     void updateTableWidget();
     ResourceInfo *currentResource() const;
     void setCell(int row, int column, const QString &text);
@@ -129,6 +134,7 @@ private:
     QLineEdit *m_notesEdit = nullptr;
     QList<QLabel *> m_labels; // name, units, type, rate, overtime, cost per use, group, e-mail, notes
     QPushButton *m_deleteButton = nullptr;
+    QComboBox *m_currencyBox = nullptr;
     QDoubleSpinBox *m_cellUnitSpin = nullptr;
     QComboBox *m_cellTypeBox = nullptr;
     QComboBox *m_cellCostBox = nullptr;

@@ -110,7 +110,7 @@ void ResourceDialog::commitRate(QLineEdit *field, int column)
             return false;
         stored = value;
         resource->changeAllTaskSameNameResource(m_document,
-            column == RateColumn         ? ResourceInfo::ChangeCost
+            column == RateColumn           ? ResourceInfo::ChangeCost
                 : column == OvertimeColumn ? ResourceInfo::ChangeOvertimeCost
                                            : ResourceInfo::ChangeCostPer);
         return true;
@@ -233,6 +233,34 @@ void ResourceDialog::onTableLineEditFinished()
         commitText(m_cellEdit, column);
     }
     onTableItemClicked(item);
+}
+
+void ResourceDialog::onUnit(const QString &text)
+{
+    ResourceInfo *resource = currentResource();
+    const int row = m_table->currentRow();
+    if (!resource || !m_table->item(row, UnitsColumn))
+        return;
+    const double value = DataFormat::numberStringFromString(text, 1).toDouble();
+    const QString shown = DataFormat::formatNumber(value, 3, 1, 1) + QLatin1Char('%');
+    {
+        const QSignalBlocker blocker(static_cast<QObject *>(m_unitSpin));
+        m_unitSpin->setText(shown);
+    }
+    setCell(row, UnitsColumn, shown);
+    resourceStep(resource, [&]() {
+        if (resource->Unit == value / 100)
+            return false;
+        resource->Unit = value / 100;
+        return true;
+    });
+}
+
+void ResourceDialog::onGroupActivated(const QString &text)
+{
+    QLineEdit field;
+    field.setText(text);
+    commitText(&field, GroupColumn);
 }
 
 void ResourceDialog::onNameReturn() { commitText(m_nameEdit, NameColumn); }

@@ -78,7 +78,8 @@ QLayout *TaskCycleDialog::createCycleperiod()
     auto *column = new QVBoxLayout;
     column->setContentsMargins(0, px(10), 0, px(10));
     column->setSpacing(px(12));
-    for (const char *name : { QT_TR_NOOP("Daily"), QT_TR_NOOP("Weekly"), QT_TR_NOOP("Monthly"), QT_TR_NOOP("Yearly") }) {
+    for (const char *name :
+        { QT_TR_NOOP("Daily"), QT_TR_NOOP("Weekly"), QT_TR_NOOP("Monthly"), QT_TR_NOOP("Yearly") }) {
         auto *button = new QRadioButton(tr(name));
         button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
         button->setMinimumSize(px(48), px(16));

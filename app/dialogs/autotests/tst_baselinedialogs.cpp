@@ -249,7 +249,8 @@ private slots:
         DialogSeam::queueButton(QStringLiteral("Ok"));
         clickOk(dialog);
         QCOMPARE(doc->getTaskInfoByID(2)->BaseLineNumber, -1);
-        QCOMPARE(DialogSeam::messageTexts(), QStringList { QStringLiteral("No baseline is set for the current task.") });
+        QCOMPARE(
+            DialogSeam::messageTexts(), QStringList { QStringLiteral("No baseline is set for the current task.") });
         QCOMPARE(doc->m_actionManager.undoActionNames().size(), 2);
     }
 

@@ -4,15 +4,18 @@
 #include "dialogtesthost.h"
 #include "projecttesthost.h"
 
+#include "widgets/doublespinbox.h"
+
 #include "exceltitles.h"
 #include "resource.h"
+#include "tlconfig.h"
 
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QHeaderView>
-#include <QScrollBar>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 
 namespace {
@@ -72,8 +75,8 @@ private slots:
     void initTestCase()
     {
         DialogFixture::setUpProgram();
-        const char *const titles[] = { "ID", "Name", "Max Units", "Type", "Standard Rate", "Overtime Rate",
-            "Cost Per", "Group", "E-Mail", "Notes", "OverWork" };
+        const char *const titles[] = { "ID", "Name", "Max Units", "Type", "Standard Rate", "Overtime Rate", "Cost Per",
+            "Group", "E-Mail", "Notes", "OverWork" };
         for (int key = 0; key < 11; ++key)
             ExcelTitles::s_resourcNames.insert(key, QLatin1String(titles[key]));
     }
@@ -109,8 +112,8 @@ private slots:
         select(dialog, 1, 4);
         dialog.onTableItemDoubleClicked(table->item(1, 4));
         const QRect cell = table->visualItemRect(table->item(1, 4));
-        QCOMPARE(dialog.cellCostBox()->geometry(),
-            QRect(table->viewport()->mapTo(&dialog, cell.topLeft()), cell.size()));
+        QCOMPARE(
+            dialog.cellCostBox()->geometry(), QRect(table->viewport()->mapTo(&dialog, cell.topLeft()), cell.size()));
         QVERIFY(dialog.cellCostBox()->isVisible());
         QCOMPARE(dialog.cellCostBox()->count(), 5);
         select(dialog, 2, 5);
@@ -184,8 +187,8 @@ private slots:
         QTest::addColumn<double>("stored");
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("cell");
-        QTest::newRow("sign, grouping, unit") << QStringLiteral("$1,250.50/h") << 1250.5 << QStringLiteral("$1,250.5")
-                                              << QStringLiteral("$1,250.5/h");
+        QTest::newRow("sign, grouping, unit")
+            << QStringLiteral("$1,250.50/h") << 1250.5 << QStringLiteral("$1,250.5") << QStringLiteral("$1,250.5/h");
         QTest::newRow("rounded") << QStringLiteral("1500.257") << 1500.26 << QStringLiteral("$1,500.26")
                                  << QStringLiteral("$1,500.26/h");
         QTest::newRow("negative") << QStringLiteral("-5") << 0.0 << QStringLiteral("$0") << QStringLiteral("$0/h");
@@ -232,12 +235,59 @@ private slots:
         QCOMPARE(doc->m_actionManager.undoActionNames().size(), 1);
     }
 
+    void panelUnitsAreAStep()
+    {
+        auto doc = plan();
+        ProjectTestHost host;
+        host.document = doc.get();
+        const QByteArray before = ProjectFixture::snapshot(*doc);
+        ResourceDialog dialog(&host);
+        select(dialog, 1, 1);
+        emit dialog.findChild<DoubleSpinBox *>()->editChagedText(QStringLiteral("75"));
+        QCOMPARE(doc->m_resourceInfo->getResourceInfoAt(1)->Unit, 0.75);
+        QCOMPARE(dialog.table()->item(1, 2)->text(), QStringLiteral("75%"));
+        checkOneStep(*doc, before);
+    }
+
+    void otherCurrencyRewritesAmounts()
+    {
+        const QVector<DataFormat::FmtUnit> saved = DataFormat::s_currencyUnits;
+        DataFormat::FmtUnit euro;
+        euro.local = QStringLiteral("Euro");
+        euro.code = QStringLiteral("EUR");
+        euro.sign = QStringLiteral("\u20ac");
+        DataFormat::s_currencyUnits.append(euro);
+        auto doc = plan();
+        doc->m_resourceInfo->getResourceInfoAt(0)->Cost = 1234.5;
+        ProjectTestHost host;
+        host.document = doc.get();
+        const QByteArray before = ProjectFixture::snapshot(*doc);
+        ResourceDialog dialog(&host);
+        QCOMPARE(dialog.currencyBox()->count(), 2);
+        QCOMPARE(dialog.currencyBox()->currentIndex(), 0);
+        select(dialog, 0, 1);
+        dialog.currencyBox()->setCurrentIndex(1);
+        emit dialog.currencyBox()->activated(1);
+        QCOMPARE(DataFormat::s_deftCurrencyFmt, 1);
+        QCOMPARE(TLDocument::s_config.m_currencyUnit, QStringLiteral("EUR"));
+        QCOMPARE(dialog.table()->item(0, 4)->text(), QStringLiteral("\u20ac1,234.5/h"));
+        QCOMPARE(dialog.table()->item(2, 6)->text(), QStringLiteral("\u20ac0"));
+        QCOMPARE(dialog.table()->item(2, 5)->text(), QString()); // material has no overtime
+        QCOMPARE(dialog.costEdit()->text(), QStringLiteral("\u20ac1,234.5"));
+        QCOMPARE(host.calls.filter(QStringLiteral("undo")), QStringList()); // a setting, not an edit
+        QCOMPARE(ProjectFixture::snapshot(*doc), before);
+        DataFormat::s_currencyUnits = saved;
+        DataFormat::s_deftCurrencyFmt = 0;
+        TLDocument::s_config = TLConfig();
+    }
+
     void addRowNamesFreeResources()
     {
         auto doc = plan();
         // New rows are numbered after the largest ID, skipping names in use.
         const int next = doc->m_resourceInfo->maxID() + 1;
-        doc->m_resourceInfo->getResourceInfoByName(QStringLiteral("Crate"))->Name = QStringLiteral("resource%1").arg(next);
+        doc->m_resourceInfo->getResourceInfoByName(QStringLiteral("Crate"))->Name
+            = QStringLiteral("resource%1").arg(next);
         const QString expected = QStringLiteral("resource%1").arg(next + 1);
         ProjectTestHost host;
         host.document = doc.get();
@@ -252,8 +302,8 @@ private slots:
         const ResourceInfo *added = doc->m_resourceInfo->getResourceInfoAt(rows);
         QCOMPARE(added->Name, expected);
         QCOMPARE(added->ID, next + 1);
-        const QStringList cells = { QString::number(rows + 1), expected, QStringLiteral("100%"),
-            QStringLiteral("Work"), QStringLiteral("$0/h"), QStringLiteral("$0/h"), QStringLiteral("$0") };
+        const QStringList cells = { QString::number(rows + 1), expected, QStringLiteral("100%"), QStringLiteral("Work"),
+            QStringLiteral("$0/h"), QStringLiteral("$0/h"), QStringLiteral("$0") };
         for (int column = 0; column < cells.size(); ++column)
             QCOMPARE(dialog.table()->item(rows, column)->text(), cells.at(column));
         QCOMPARE(dialog.table()->currentRow(), rows);

@@ -70,8 +70,7 @@ private slots:
             QCOMPARE(dialog.calendarIndex(), 2);
 
             dialog.findChild<QDialogButtonBox *>()->button(QDialogButtonBox::StandardButton(button))->click();
-            QCOMPARE(dialog.result(),
-                button == QDialogButtonBox::Ok ? int(QDialog::Accepted) : int(QDialog::Rejected));
+            QCOMPARE(dialog.result(), button == QDialogButtonBox::Ok ? int(QDialog::Accepted) : int(QDialog::Rejected));
             QCOMPARE(ProjectFixture::snapshot(*doc), before);
             QVERIFY(!doc->m_modified);
             QVERIFY(doc->m_actionManager.m_undoStack.isEmpty());
