@@ -46,17 +46,6 @@ std::unique_ptr<TLDocument> plan()
     return doc;
 }
 
-void checkUndoRedo(TLDocument &doc, const QByteArray &before)
-{
-    QCOMPARE(doc.m_actionManager.undoActionNames(), QStringList { QStringLiteral("SetBaseLine") });
-    QVERIFY(doc.m_modified);
-    const QByteArray after = ProjectFixture::snapshot(doc);
-    doc.m_actionManager.undo();
-    QCOMPARE(ProjectFixture::snapshot(doc), before);
-    doc.m_actionManager.redo();
-    QCOMPARE(ProjectFixture::snapshot(doc), after);
-}
-
 } // namespace
 
 class TestBaselineDialogs : public QObject
@@ -73,10 +62,8 @@ private slots:
 
     void setWholeProjectFromTaskSpans()
     {
-        auto doc = plan();
-        ProjectTestHost host;
-        host.document = doc.get();
-        const QByteArray before = ProjectFixture::snapshot(*doc);
+        HostedPlan hosted(plan());
+        auto &[doc, host, before] = hosted;
 
         SetBaselineDialog dialog(&host);
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Set BaseLine"));
@@ -100,7 +87,7 @@ private slots:
         }
         QVERIFY(host.calls.contains(QStringLiteral("undo buttons")));
         QVERIFY(DialogSeam::asked().isEmpty());
-        checkUndoRedo(*doc, before);
+        checkOneStep(*doc, before, QStringLiteral("SetBaseLine"));
     }
 
     void savedEntriesReadBack()
@@ -159,7 +146,7 @@ private slots:
         const int written = expectedNumber == -1 ? 0 : expectedNumber;
         QCOMPARE(doc->getTaskInfoByID(2)->BaseLineNumber, written);
         QCOMPARE(design->BaseLineNumber, written);
-        checkUndoRedo(*doc, before);
+        checkOneStep(*doc, before, QStringLiteral("SetBaseLine"));
     }
 
     void declinedOverwriteOnOkChangesNothing()
@@ -200,7 +187,7 @@ private slots:
         QCOMPARE(doc->getTaskInfoByID(2)->BaseLineNumber, 5);
         QCOMPARE(doc->getTaskInfoByID(3)->BaseLineNumber, -1);
         QCOMPARE(doc->getTaskInfoByID(1)->BaseLineNumber, -1);
-        checkUndoRedo(*doc, before);
+        checkOneStep(*doc, before, QStringLiteral("SetBaseLine"));
     }
 
     void removeWholeProject()
@@ -223,7 +210,7 @@ private slots:
         QCOMPARE(doc->getTaskInfoByID(4)->BaseLineNumber, -1);
         QCOMPARE(doc->getTaskInfoByID(2)->BaseLineNumber, 2);
         QVERIFY(DialogSeam::asked().isEmpty());
-        checkUndoRedo(*doc, before);
+        checkOneStep(*doc, before, QStringLiteral("SetBaseLine"));
     }
 
     void removeReportsMissingBaselines()

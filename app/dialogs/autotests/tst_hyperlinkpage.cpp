@@ -19,12 +19,15 @@
 
 namespace {
 
-std::unique_ptr<TLDocument> plan()
+// The plan with task `active` (0 for none) as the grid's current task.
+std::unique_ptr<TLDocument> plan(unsigned int active = 0)
 {
     auto doc = ProjectFixture::build(QStringLiteral("Design | start=2024-01-08 | days=2\n"
                                                     "Build  | days=3\n"
                                                     "Ship   | days=1 | link=https://example.org\n"));
     doc->m_modified = false;
+    if (active)
+        doc->m_taskCollection->setTaskInfoActive(doc->getTaskInfoByID(active));
     return doc;
 }
 
@@ -114,11 +117,8 @@ private slots:
 
     void chosenTaskIsOneUndoStep()
     {
-        auto doc = plan();
-        makeActive(*doc, 1);
-        ProjectTestHost host;
-        host.document = doc.get();
-        const QByteArray before = ProjectFixture::snapshot(*doc);
+        HostedPlan hosted(plan(1));
+        auto &[doc, host, before] = hosted;
         QVERIFY(doc->m_rowColumn->getColumnDataByName(QStringLiteral("Hyperlinks"))->IsHide);
         HyperLinkPage page(&host);
         QVERIFY(page.updateHyperPage());
@@ -158,11 +158,8 @@ private slots:
 
     void unchangedOkRecordsNothing()
     {
-        auto doc = plan();
-        makeActive(*doc, 3);
-        ProjectTestHost host;
-        host.document = doc.get();
-        const QByteArray before = ProjectFixture::snapshot(*doc);
+        HostedPlan hosted(plan(3));
+        auto &[doc, host, before] = hosted;
         HyperLinkPage page(&host);
         QVERIFY(page.updateHyperPage());
         page.show();
@@ -175,10 +172,8 @@ private slots:
 
     void addressesTrimmedAndRememberedPerKind()
     {
-        auto doc = plan();
-        makeActive(*doc, 1);
-        ProjectTestHost host;
-        host.document = doc.get();
+        HostedPlan hosted(plan(1));
+        auto &[doc, host, before] = hosted;
         HyperLinkPage page(&host);
         page.updateHyperPage();
         page.show();
@@ -214,10 +209,8 @@ private slots:
 
     void relativeAndAbsolutePaths()
     {
-        auto doc = plan();
-        makeActive(*doc, 1);
-        ProjectTestHost host;
-        host.document = doc.get();
+        HostedPlan hosted(plan(1));
+        auto &[doc, host, before] = hosted;
         HyperLinkPage page(&host);
         page.updateHyperPage();
         page.show();
@@ -244,10 +237,8 @@ private slots:
         const QString path = dir.filePath(QStringLiteral("other.tlpx"));
         QVERIFY(other->save(path));
 
-        auto doc = plan();
-        makeActive(*doc, 1);
-        ProjectTestHost host;
-        host.document = doc.get();
+        HostedPlan hosted(plan(1));
+        auto &[doc, host, before] = hosted;
         HyperLinkPage page(&host);
         page.updateHyperPage();
         page.show();
@@ -285,11 +276,8 @@ private slots:
 
     void deletingEveryLinkWritesAnEmptyList()
     {
-        auto doc = plan();
-        makeActive(*doc, 3);
-        ProjectTestHost host;
-        host.document = doc.get();
-        const QByteArray before = ProjectFixture::snapshot(*doc);
+        HostedPlan hosted(plan(3));
+        auto &[doc, host, before] = hosted;
         HyperLinkPage page(&host);
         page.updateHyperPage();
         page.show();

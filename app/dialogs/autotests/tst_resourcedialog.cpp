@@ -54,17 +54,6 @@ void editCell(ResourceDialog &dialog, int row, int column, const QString &text)
     emit dialog.cellEdit()->editingFinished();
 }
 
-void checkOneStep(TLDocument &doc, const QByteArray &before)
-{
-    QCOMPARE(doc.m_actionManager.undoActionNames(), QStringList { QStringLiteral("Document Resource") });
-    const QByteArray after = ProjectFixture::snapshot(doc);
-    QVERIFY(after != before);
-    doc.m_actionManager.undo();
-    QCOMPARE(ProjectFixture::snapshot(doc), before);
-    doc.m_actionManager.redo();
-    QCOMPARE(ProjectFixture::snapshot(doc), after);
-}
-
 } // namespace
 
 class TestResourceDialog : public QObject
@@ -123,17 +112,15 @@ private slots:
 
     void renameIsOneStepAndTrimmed()
     {
-        auto doc = plan();
-        ProjectTestHost host;
-        host.document = doc.get();
-        const QByteArray before = ProjectFixture::snapshot(*doc);
+        HostedPlan hosted(plan());
+        auto &[doc, host, before] = hosted;
         ResourceDialog dialog(&host);
         editCell(dialog, 1, 1, QStringLiteral("  Benedikt "));
         QCOMPARE(doc->m_resourceInfo->getResourceInfoAt(1)->Name, QStringLiteral("Benedikt"));
         QCOMPARE(dialog.table()->item(1, 1)->text(), QStringLiteral("Benedikt"));
         QCOMPARE(assignedNames(*doc, 2), (QStringList { QStringLiteral("Anna"), QStringLiteral("Benedikt") }));
         QVERIFY(host.calls.contains(QStringLiteral("pages")));
-        checkOneStep(*doc, before);
+        checkOneStep(*doc, before, QStringLiteral("Document Resource"));
     }
 
     void refusedNames_data()
@@ -147,10 +134,8 @@ private slots:
     {
         QFETCH(QString, typed);
         QFETCH(QString, message);
-        auto doc = plan();
-        ProjectTestHost host;
-        host.document = doc.get();
-        const QByteArray before = ProjectFixture::snapshot(*doc);
+        HostedPlan hosted(plan());
+        auto &[doc, host, before] = hosted;
         ResourceDialog dialog(&host);
         DialogSeam::queueButton(QStringLiteral("OK"));
         editCell(dialog, 1, 1, typed);
@@ -162,10 +147,8 @@ private slots:
 
     void typeChangeReachesAssignments()
     {
-        auto doc = plan();
-        ProjectTestHost host;
-        host.document = doc.get();
-        const QByteArray before = ProjectFixture::snapshot(*doc);
+        HostedPlan hosted(plan());
+        auto &[doc, host, before] = hosted;
         ResourceDialog dialog(&host);
         select(dialog, 0, 3);
         dialog.onTableTypeActivated(QStringLiteral("Work")); // already work: nothing
@@ -178,7 +161,7 @@ private slots:
         QCOMPARE(dialog.table()->item(0, 4)->text(), QStringLiteral("$10"));
         QCOMPARE(dialog.table()->item(0, 3)->text(), QStringLiteral("Equipment"));
         QCOMPARE(doc->getTaskInfoByID(1)->ResourceList.first()->Type, 3);
-        checkOneStep(*doc, before);
+        checkOneStep(*doc, before, QStringLiteral("Document Resource"));
     }
 
     void rateEntry_data()
@@ -199,10 +182,8 @@ private slots:
         QFETCH(double, stored);
         QFETCH(QString, field);
         QFETCH(QString, cell);
-        auto doc = plan();
-        ProjectTestHost host;
-        host.document = doc.get();
-        const QByteArray before = ProjectFixture::snapshot(*doc);
+        HostedPlan hosted(plan());
+        auto &[doc, host, before] = hosted;
         ResourceDialog dialog(&host);
         select(dialog, 1, 1);
         dialog.costEdit()->setText(typed);
@@ -211,7 +192,7 @@ private slots:
         QCOMPARE(dialog.costEdit()->text(), field);
         QCOMPARE(dialog.table()->item(1, 4)->text(), cell);
         QCOMPARE(doc->getTaskInfoByID(2)->ResourceList.at(1)->Cost, stored);
-        checkOneStep(*doc, before);
+        checkOneStep(*doc, before, QStringLiteral("Document Resource"));
 
         // The same amount again records nothing.
         emit dialog.costEdit()->editingFinished();
@@ -220,33 +201,29 @@ private slots:
 
     void panelTextsAreSteps()
     {
-        auto doc = plan();
-        ProjectTestHost host;
-        host.document = doc.get();
-        const QByteArray before = ProjectFixture::snapshot(*doc);
+        HostedPlan hosted(plan());
+        auto &[doc, host, before] = hosted;
         ResourceDialog dialog(&host);
         select(dialog, 0, 1);
         dialog.emailEdit()->setText(QStringLiteral(" anna@example.org "));
         emit dialog.emailEdit()->editingFinished();
         QCOMPARE(doc->m_resourceInfo->getResourceInfoAt(0)->Email, QStringLiteral("anna@example.org"));
         QCOMPARE(dialog.table()->item(0, 8)->text(), QStringLiteral("anna@example.org"));
-        checkOneStep(*doc, before);
+        checkOneStep(*doc, before, QStringLiteral("Document Resource"));
         emit dialog.emailEdit()->editingFinished();
         QCOMPARE(doc->m_actionManager.undoActionNames().size(), 1);
     }
 
     void panelUnitsAreAStep()
     {
-        auto doc = plan();
-        ProjectTestHost host;
-        host.document = doc.get();
-        const QByteArray before = ProjectFixture::snapshot(*doc);
+        HostedPlan hosted(plan());
+        auto &[doc, host, before] = hosted;
         ResourceDialog dialog(&host);
         select(dialog, 1, 1);
         emit dialog.findChild<DoubleSpinBox *>()->editChagedText(QStringLiteral("75"));
         QCOMPARE(doc->m_resourceInfo->getResourceInfoAt(1)->Unit, 0.75);
         QCOMPARE(dialog.table()->item(1, 2)->text(), QStringLiteral("75%"));
-        checkOneStep(*doc, before);
+        checkOneStep(*doc, before, QStringLiteral("Document Resource"));
     }
 
     void otherCurrencyRewritesAmounts()
@@ -308,15 +285,13 @@ private slots:
             QCOMPARE(dialog.table()->item(rows, column)->text(), cells.at(column));
         QCOMPARE(dialog.table()->currentRow(), rows);
         QVERIFY(dialog.deleteButton()->isEnabled());
-        checkOneStep(*doc, before);
+        checkOneStep(*doc, before, QStringLiteral("Document Resource"));
     }
 
     void deleteRowTakesAssignmentsAlong()
     {
-        auto doc = plan();
-        ProjectTestHost host;
-        host.document = doc.get();
-        const QByteArray before = ProjectFixture::snapshot(*doc);
+        HostedPlan hosted(plan());
+        auto &[doc, host, before] = hosted;
         ResourceDialog dialog(&host);
         select(dialog, 0, 1);
         dialog.onDelete();
@@ -326,7 +301,7 @@ private slots:
         QCOMPARE(doc->m_resourceInfo->m_resources.size(), 2);
         QVERIFY(assignedNames(*doc, 1).isEmpty());
         QCOMPARE(assignedNames(*doc, 2), QStringList { QStringLiteral("Ben") });
-        checkOneStep(*doc, before);
+        checkOneStep(*doc, before, QStringLiteral("Document Resource"));
 
         // Deleting the last row makes the one before it current; the only one, none.
         select(dialog, 1, 1);
