@@ -174,6 +174,9 @@ void ResourceDialog::createResourceDialog()
     m_cellEdit = new QLineEdit(this);
     m_cellEdit->resize(px(76), px(22));
     connect(m_cellEdit, &QLineEdit::editingFinished, this, &ResourceDialog::onTableLineEditFinished);
+    m_cellTypeBox->installEventFilter(this);
+    m_cellCostBox->installEventFilter(this);
+    m_cellCostBox->lineEdit()->installEventFilter(this);
     hideCellEditors();
 
     auto *groupBox = new QGroupBox(this);
@@ -552,6 +555,42 @@ void ResourceDialog::onTableItemDoubleClicked(QTableWidgetItem *item)
     default:
         break;
     }
+}
+
+void ResourceDialog::closeCellEditor(QWidget *editor)
+{
+    editor->hide();
+    m_table->setFocus(Qt::OtherFocusReason);
+    if (QTableWidgetItem *item = m_table->currentItem())
+        onTableItemClicked(item);
+}
+
+bool ResourceDialog::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return Dialog::eventFilter(watched, event);
+    const int key = static_cast<QKeyEvent *>(event)->key();
+    const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
+    if (watched == m_cellTypeBox) {
+        if (enter) {
+            // The rate next to the type follows it: with a unit for work, without otherwise.
+            const int row = m_table->currentRow();
+            if (const QTableWidgetItem *rate = m_table->item(row, RateColumn)) {
+                const double amount = numberStringFromString(rate->text()).toDouble();
+                const bool work = m_cellTypeBox->currentText() == ResourceInfoData::s_typeItems.value(0);
+                setCell(row, RateColumn, amountText(amount) + (work ? QStringLiteral("/h") : QString()));
+            }
+            closeCellEditor(m_cellTypeBox);
+        }
+        return true;
+    }
+    if ((watched == m_cellCostBox || watched == m_cellCostBox->lineEdit()) && enter) {
+        const QSignalBlocker blocker(m_cellCostBox->lineEdit());
+        onTableCostBoxFinished();
+        closeCellEditor(m_cellCostBox);
+        return true;
+    }
+    return Dialog::eventFilter(watched, event);
 }
 
 void ResourceDialog::mousePressEvent(QMouseEvent *event)

@@ -100,11 +100,15 @@ public slots:
     void generalDefUnitChanged(int index);
 
 protected:
+    // The type and rate cell editors: Return or Enter commits and closes them, and
+    // the type editor takes no other key (the type is picked with the mouse).
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void createResourceDialog();
+    void closeCellEditor(QWidget *editor);
     QWidget *createCurrencyRow(QWidget *parent);
     void updateTableWidget();
     ResourceInfo *currentResource() const;

@@ -312,6 +312,44 @@ private slots:
         QVERIFY(!dialog.nameEdit()->isEnabled());
     }
 
+    void keys()
+    {
+        HostedPlan hosted(plan());
+        auto &[doc, host, before] = hosted;
+        ResourceDialog dialog(&host);
+        ResourceTableWidget *table = dialog.table();
+        select(dialog, 0, 1);
+        QTest::keyClick(table, Qt::Key_Up); // first row: nothing
+        QCOMPARE(table->currentRow(), 0);
+        QTest::keyClick(table, Qt::Key_Down);
+        QCOMPARE(table->currentRow(), 1);
+        QCOMPARE(dialog.nameEdit()->text(), QStringLiteral("Ben"));
+        QTest::keyClick(&dialog, Qt::Key_Escape); // closes nothing
+        QCOMPARE(dialog.result(), 0);
+
+        // A rate typed in the cell editor is committed by Return, which closes the editor.
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        select(dialog, 1, 4);
+        dialog.onTableItemDoubleClicked(table->item(1, 4));
+        QVERIFY(dialog.cellCostBox()->isVisible());
+        dialog.cellCostBox()->lineEdit()->selectAll();
+        QTest::keyClicks(dialog.cellCostBox()->lineEdit(), QStringLiteral("42"));
+        QTest::keyClick(dialog.cellCostBox()->lineEdit(), Qt::Key_Return);
+        QVERIFY(!dialog.cellCostBox()->isVisible());
+        QCOMPARE(doc->m_resourceInfo->getResourceInfoAt(1)->Cost, 42.0);
+        QCOMPARE(table->item(1, 4)->text(), QStringLiteral("$42/h"));
+        QCOMPARE(doc->m_actionManager.undoActionNames().size(), 1);
+
+        select(dialog, 2, 1);
+        QTest::keyClick(table, Qt::Key_Return); // last row: a new resource
+        QCOMPARE(table->rowCount(), 4);
+        QCOMPARE(table->currentRow(), 3);
+        QTest::keyClick(table, Qt::Key_Delete);
+        QCOMPARE(table->rowCount(), 3);
+        QCOMPARE(doc->m_resourceInfo->m_resources.size(), 3);
+    }
+
     void numberEntry_data()
     {
         QTest::addColumn<QString>("typed");
