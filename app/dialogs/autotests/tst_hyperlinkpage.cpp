@@ -203,8 +203,8 @@ private slots:
         descriptionEdit(page)->setText(QStringLiteral("Hyperlink2"));
         QCOMPARE(link->Description, QStringLiteral("Hyperlink1"));
         QCOMPARE(linkList(page)->item(0, 0)->text(), QStringLiteral("Hyperlink1"));
-        descriptionEdit(page)->setText(QStringLiteral("Spec sheet"));
-        QCOMPARE(linkList(page)->item(0, 0)->text(), QStringLiteral("Spec sheet"));
+        descriptionEdit(page)->setText(QStringLiteral("Price list"));
+        QCOMPARE(linkList(page)->item(0, 0)->text(), QStringLiteral("Price list"));
     }
 
     void relativeAndAbsolutePaths()
