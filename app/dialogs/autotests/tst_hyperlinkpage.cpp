@@ -5,6 +5,7 @@
 #include "widgets/externalopener.h"
 #include "widgets/tablewidget.h"
 
+#include "tlconfig.h"
 #include "tltaskcollection.h"
 
 #include <QComboBox>
@@ -228,6 +229,17 @@ private slots:
         chooseKind(page, 3);
         addressEdit(page)->setText(QStringLiteral("/srv/plans/"));
         QVERIFY(link->RelatAddress.isEmpty());
+
+        // A folder chosen by Browse is taken as typed; a cancelled choice changes nothing.
+        DialogSeam::queueFile(QStringLiteral("/srv/shared/plans"));
+        button(page, QStringLiteral("Browse"))->click();
+        QCOMPARE(DialogSeam::asked().last(), QStringLiteral("Open Directory"));
+        QCOMPARE(link->Address, QStringLiteral("/srv/shared/plans"));
+        QCOMPARE(link->RelatAddress, QStringLiteral("../plans"));
+        QCOMPARE(TLDocument::s_config.m_recentFiles.m_recentFileFolder, QStringLiteral("/srv/shared"));
+        DialogSeam::queueFile(QString());
+        button(page, QStringLiteral("Browse"))->click();
+        QCOMPARE(link->Address, QStringLiteral("/srv/shared/plans"));
     }
 
     void linkedProjectReadOncePerPath()
