@@ -2,6 +2,7 @@
 
 #include "dialogs/calendarwidget.h"
 #include "dialogs/daytimedelegate.h"
+#include "dialogs/dialogbuttons.h"
 #include "dialogs/exceptiondelegate.h"
 #include "dialogs/ganttoptionhost.h"
 #include "dialogs/timetable.h"
@@ -78,15 +79,7 @@ GanttOptionWidget::GanttOptionWidget(GanttOptionHost *host, QWidget *parent)
     createCalendarUI();
     createGenernalUI();
 
-    auto *buttons = new QDialogButtonBox(Qt::Horizontal, this);
-    buttons->setCenterButtons(false);
-    QPushButton *ok = buttons->addButton(QDialogButtonBox::Ok);
-    QPushButton *cancel = buttons->addButton(QDialogButtonBox::Cancel);
-    ok->setText(tr("OK"));
-    cancel->setText(tr("Cancel"));
-    const QString buttonStyle = QStringLiteral("QPushButton{color:#3c3c3c;}QPushButton: disabled{color:#a0a0a0;}");
-    ok->setStyleSheet(buttonStyle);
-    cancel->setStyleSheet(buttonStyle);
+    QDialogButtonBox *buttons = DialogButtons::okCancel(this);
     connect(buttons, &QDialogButtonBox::accepted, this, &GanttOptionWidget::accepted);
     connect(buttons, &QDialogButtonBox::rejected, this, &GanttOptionWidget::rejected);
 
