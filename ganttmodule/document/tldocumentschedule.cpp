@@ -1,6 +1,7 @@
 // The document's side of the chart layout and the full reschedule.
 #include "tldocument.h"
 
+#include "tllocaldays.h"
 #include "tltaskcollection.h"
 #include "tltaskinfo.h"
 
@@ -65,6 +66,7 @@ void TLDocument::rescheduleAll()
 {
     if (!m_taskCollection)
         return;
+    const TLLocalDays::ZoneHold zone;
     layoutAll();
     basisSubUpdateFromSomeColumn();
     updateCostCompletCostWork();
