@@ -214,6 +214,7 @@ void TLDocument::updateCostCompletCostWork()
     // above every task.
     if (!m_taskCollection)
         return;
+    const TLLocalDays::ZoneHold zone;
     QHash<const TLTaskInfo *, double> fresh;
     for (TLTaskInfo *task : qAsConst(m_taskList)) {
         if (task && !task->isParent())
@@ -231,6 +232,7 @@ void TLDocument::basisSubUpdateFromSomeColumn()
 {
     if (!m_taskCollection)
         return;
+    const TLLocalDays::ZoneHold zone;
     const auto sums = sumBelowSummaries(this, [](const TLTaskInfo *) { return 0.0; });
     for (auto it = sums.cbegin(); it != sums.cend(); ++it) {
         auto *summary = const_cast<TLTaskInfo *>(it.key());
