@@ -4,6 +4,7 @@
 
 #include "resource.h"
 #include "tllatedates.h"
+#include "tllocaldays.h"
 #include "tltaskinfo.h"
 
 #include <QHash>
@@ -106,8 +107,7 @@ struct LeafSums
 // followed as the walks below one summary follow them: tasks that exist, each once,
 // never one that encloses the summary. `change` gives each task's change of remaining
 // cost, for the refresh that adds those changes to the summaries above.
-template<typename Change>
-QHash<const TLTaskInfo *, LeafSums> sumBelowSummaries(TLDocument *doc, Change change)
+template <typename Change> QHash<const TLTaskInfo *, LeafSums> sumBelowSummaries(TLDocument *doc, Change change)
 {
     QHash<const TLTaskInfo *, LeafSums> result;
     QSet<const TLTaskInfo *> visited;
@@ -168,6 +168,7 @@ void TLDocument::updateAllTaskEarlyLate()
 {
     if (m_taskList.isEmpty())
         return;
+    const TLLocalDays::ZoneHold zone;
     unsigned int projectFinish = 0;
     for (const TLTaskInfo *task : qAsConst(m_taskList)) {
         if (task)
@@ -213,13 +214,14 @@ void TLDocument::updateCostCompletCostWork()
     // above every task.
     if (!m_taskCollection)
         return;
+    const TLLocalDays::ZoneHold zone;
     QHash<const TLTaskInfo *, double> fresh;
     for (TLTaskInfo *task : qAsConst(m_taskList)) {
         if (task && !task->isParent())
             fresh.insert(task, task->ownRemainingCost());
     }
-    const auto sums = sumBelowSummaries(
-        this, [&fresh](const TLTaskInfo *leaf) { return fresh.value(leaf, leaf->RemainingCost) - leaf->RemainingCost; });
+    const auto sums = sumBelowSummaries(this,
+        [&fresh](const TLTaskInfo *leaf) { return fresh.value(leaf, leaf->RemainingCost) - leaf->RemainingCost; });
     for (auto it = fresh.cbegin(); it != fresh.cend(); ++it)
         const_cast<TLTaskInfo *>(it.key())->RemainingCost = it.value();
     for (auto it = sums.cbegin(); it != sums.cend(); ++it)
@@ -230,6 +232,7 @@ void TLDocument::basisSubUpdateFromSomeColumn()
 {
     if (!m_taskCollection)
         return;
+    const TLLocalDays::ZoneHold zone;
     const auto sums = sumBelowSummaries(this, [](const TLTaskInfo *) { return 0.0; });
     for (auto it = sums.cbegin(); it != sums.cend(); ++it) {
         auto *summary = const_cast<TLTaskInfo *>(it.key());

@@ -1,6 +1,7 @@
 // The document's side of the chart layout and the full reschedule.
 #include "tldocument.h"
 
+#include "tllocaldays.h"
 #include "tltaskcollection.h"
 #include "tltaskinfo.h"
 
@@ -8,6 +9,7 @@ void TLDocument::updateAllTaskFirstWidth()
 {
     if (!m_taskCollection)
         return;
+    const TLLocalDays::ZoneHold zone;
     if (!m_keepPercentFinishes) {
         for (TLTaskInfo *task : qAsConst(m_taskList))
             TLTaskInfo::updateOneTaskFirstWidth(this, task);
@@ -37,6 +39,7 @@ void TLDocument::updateAllTaskFirstWidth()
 
 void TLDocument::updateAllSummaryPercent()
 {
+    const TLLocalDays::ZoneHold zone;
     // Sub-tasks follow their summary in the list: from the end, every summary comes
     // after the summaries below it, so one pass settles all of them. Walking up from
     // every summary instead would redo each ancestor once per summary below it.
@@ -51,6 +54,7 @@ void TLDocument::layoutAll()
 {
     if (!m_taskCollection)
         return;
+    const TLLocalDays::ZoneHold zone;
     // Nothing but the layout runs while the completed parts are kept: no task is
     // deleted and no working time changes meanwhile.
     m_keepPercentFinishes = true;
@@ -65,6 +69,7 @@ void TLDocument::rescheduleAll()
 {
     if (!m_taskCollection)
         return;
+    const TLLocalDays::ZoneHold zone;
     layoutAll();
     basisSubUpdateFromSomeColumn();
     updateCostCompletCostWork();

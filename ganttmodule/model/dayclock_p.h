@@ -34,17 +34,23 @@ inline DayClock dayClockOf(qint64 epoch)
     return c;
 }
 
-// A whole hour of a date; hour 24 is the next midnight.
-inline DayClock dayClockAtHour(const QDate &date, int hour)
+// A second of a date; 86,400 and beyond is the next midnight.
+inline DayClock dayClockAt(const QDate &date, int secs)
 {
     DayClock c;
-    c.date = hour >= 24 ? date.addDays(1) : date;
-    c.secs = hour >= 24 ? 0 : qMax(0, hour) * 3600;
+    c.date = secs >= 86400 ? date.addDays(1) : date;
+    c.secs = secs >= 86400 ? 0 : qMax(0, secs);
     return c;
 }
 
-// TLTaskInfo::isWorkTime for a date and a whole hour.
-bool isWorkHour(TLDocument *doc, const QDate &date, int hour);
+// The walks step through a date in slots: whole hours, cut where a working period of
+// that date begins or ends, so that a window of 08:00-12:30 is counted to the minute.
+// With periods on whole hours the slots are the hours.
+int slotStart(TLDocument *doc, const QDate &date, int secs);
+int slotEnd(TLDocument *doc, const QDate &date, int secs);
+
+// TLTaskInfo::isWorkTime for a date and a second of the day: the test of its slot.
+bool isWorkAt(TLDocument *doc, const QDate &date, int secs);
 } // namespace WorkingTime
 
 #endif

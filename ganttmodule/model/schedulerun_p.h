@@ -1,6 +1,8 @@
 #ifndef SCHEDULERUN_P_H
 #define SCHEDULERUN_P_H
 
+#include "tllocaldays.h"
+
 #include <QtGlobal>
 
 #include <functional>
@@ -35,6 +37,7 @@ public:
 private:
     void flushPending();
 
+    TLLocalDays::ZoneHold m_zoneHold; // every step converts dates; the zone stays
     TLTaskCollection *m_collection;
     TLDocument *m_document;
     std::vector<std::function<void()>> m_stack;

@@ -39,8 +39,12 @@ struct Cache
     // The TZ variable decides the local zone; a test or the user may change it. setenv
     // never hands out the text of an old value for a new one, so the same address is
     // the same value and the texts are compared only when it moved.
+    int holds = 0;
+
     void checkZone()
     {
+        if (holds > 0)
+            return;
         const char *tz = std::getenv("TZ");
         if (tz == zoneText)
             return;
@@ -128,6 +132,15 @@ QDate TLLocalDays::dateOf(qint64 secs)
     // A day the clocks change, or midnights out of order: ask QDateTime itself.
     return QDateTime::fromSecsSinceEpoch(secs).date();
 }
+
+TLLocalDays::ZoneHold::ZoneHold()
+{
+    Cache &c = cache();
+    c.checkZone();
+    ++c.holds;
+}
+
+TLLocalDays::ZoneHold::~ZoneHold() { --cache().holds; }
 
 quint64 TLLocalDays::generation()
 {

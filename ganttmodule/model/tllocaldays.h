@@ -20,6 +20,17 @@ public:
     static QDate dateOf(qint64 secs);
     // A number that changes whenever what is remembered is dropped.
     static quint64 generation();
+
+    // While one is alive the TZ variable is read once, not at every conversion: for the
+    // passes over every task (a layout, a reschedule), inside which nothing changes it.
+    class TLGANTTMODULE_EXPORT ZoneHold
+    {
+    public:
+        ZoneHold();
+        ~ZoneHold();
+        ZoneHold(const ZoneHold &) = delete;
+        ZoneHold &operator=(const ZoneHold &) = delete;
+    };
 };
 
 #endif

@@ -64,6 +64,7 @@ public:
     double hourPositionFromSecs(unsigned int clockSecs) const;
     double minutePositionFromSecs(unsigned int clockSecs) const;
     unsigned int secsFromPosition(double x) const;
+    unsigned int clockSecsFromPosition(double x, double cellsPerHour) const;
     static unsigned int lessThanMaximum(unsigned int start, unsigned int finish);
     double getTaskPtBeginX(TLTaskInfo *task) const;
     double getTaskPtEndX(TLTaskInfo *task) const;

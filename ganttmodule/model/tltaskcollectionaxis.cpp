@@ -74,6 +74,8 @@ void TLTaskCollection::updateRageAndTaskPoint()
 
 void TLTaskCollection::layoutNow()
 {
+    // Three positions of every bar, each converting dates: the zone is read once.
+    const TLLocalDays::ZoneHold zone;
     updateRange();
     updateTotalWidth();
     updateTaskPoint();

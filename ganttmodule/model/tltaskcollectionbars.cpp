@@ -123,10 +123,17 @@ unsigned int TLTaskCollection::secsFromPosition(double x) const
 {
     if (!m_document)
         return 0;
-    const qint64 e = axisEnd(rangeFinish, m_document->getMinorUnit(), true);
+    const int unit = m_document->getMinorUnit();
+    const qint64 e = axisEnd(rangeFinish, unit, true);
     // Without a width or an axis there is no time to find: the axis start stands for it.
     if (totalWidth == 0 || e <= qint64(rangeStart) || !std::isfinite(x))
         return rangeStart;
+    const int sh = TLTaskInfo::startOrFinishHour(m_document, true);
+    const int fh = TLTaskInfo::startOrFinishHour(m_document, false);
+    if ((unit == TLTaskInfo::Hour || unit == TLTaskInfo::Minute) && fh > sh
+        && (TLTaskInfo::startOrFinishSecs(m_document, true) != sh * 3600
+            || TLTaskInfo::startOrFinishSecs(m_document, false) != fh * 3600))
+        return clockSecsFromPosition(x, unit == TLTaskInfo::Minute ? 60.0 : 1.0);
     const double offset = std::trunc(x / double(totalWidth) * double(e - qint64(rangeStart)));
     const qint64 t = qint64(rangeStart) + qint64(qBound(-double(maxTime), offset, double(maxTime)));
     // To the nearest whole minute of the clock; on a date of 24 hours the local second
@@ -141,6 +148,28 @@ unsigned int TLTaskCollection::secsFromPosition(double x) const
     const QDateTime at = clockOf(t);
     const qint64 s = at.time().second();
     return bounded(secsOf(at) - s + (s > 29 ? 60 : 0));
+}
+
+// A window that does not begin or end on the hour leaves part of its first or last hour
+// cell without working time, so the cells are not linear in task time: the position is
+// read back as a clock time in its cell, to the nearest minute, then turned into task time.
+unsigned int TLTaskCollection::clockSecsFromPosition(double x, double cellsPerHour) const
+{
+    const int sh = TLTaskInfo::startOrFinishHour(m_document, true);
+    const int fh = TLTaskInfo::startOrFinishHour(m_document, false);
+    const double unitWidth = UnitUtil::dpiScale96() * m_document->m_unitWidth * cellsPerHour;
+    if (!(unitWidth > 0.0))
+        return rangeStart;
+    const double hours = qMax(0.0, x / unitWidth);
+    const double days = std::floor(hours / double(fh - sh));
+    const qint64 minutes = qint64(std::round((hours - days * double(fh - sh)) * 60.0));
+    const int ws = TLTaskInfo::startOrFinishSecs(m_document, true);
+    const int wf = TLTaskInfo::startOrFinishSecs(m_document, false);
+    const int secs = int(qBound<qint64>(ws, sh * 3600 + minutes * 60, wf));
+    const QDate date = clockOf(rangeStart).date().addDays(qint64(qMin(days, 1e6)));
+    const qint64 clock = secs >= 86400 ? QDateTime(date.addDays(1), QTime(0, 0)).toSecsSinceEpoch()
+                                       : QDateTime(date, QTime(0, 0)).addSecs(secs).toSecsSinceEpoch();
+    return TLTaskInfo::secsHourTransDay(m_document, bounded(clock));
 }
 
 unsigned int TLTaskCollection::lessThanMaximum(unsigned int start, unsigned int finish)

@@ -25,17 +25,17 @@ bool usable(TLDocument *doc) { return TLTaskInfo::isHaveWorkDay(doc) && TLTaskIn
 
 bool atWindowStart(TLDocument *doc, const QDateTime &c)
 {
-    return c.time() == QTime(TLTaskInfo::startOrFinishHour(doc, true) % 24, 0)
-        && TLTaskInfo::startOrFinishHour(doc, true) < 24;
+    const int start = TLTaskInfo::startOrFinishSecs(doc, true);
+    return start < 86400 && c.time().msecsSinceStartOfDay() == start * 1000;
 }
 
 using WorkingTime::DayClock;
 using WorkingTime::plainDay;
 
-// One hour later on a date of 24 hours; false when the next date is not one.
-bool nextWholeHour(DayClock &c)
+// The start of the next slot on a date of 24 hours; false when the next date is not one.
+bool nextSlot(TLDocument *doc, DayClock &c)
 {
-    c.secs = (c.hour() + 1) * 3600;
+    c.secs = WorkingTime::slotEnd(doc, c.date, c.secs);
     if (c.secs < 86400)
         return true;
     c.date = c.date.addDays(1);
@@ -61,8 +61,8 @@ bool forwardOnDays(TLDocument *doc, unsigned int t, bool isTaskTime, unsigned in
         if (!plainDay(c.date))
             return false;
     }
-    for (int i = 0; i < maxHourSteps && !WorkingTime::isWorkHour(doc, c.date, c.hour()); ++i) {
-        if (!nextWholeHour(c))
+    for (int i = 0; i < maxHourSteps && !WorkingTime::isWorkAt(doc, c.date, c.secs); ++i) {
+        if (!nextSlot(doc, c))
             return false;
     }
     const unsigned int secs = unsigned(qBound<qint64>(0, c.epoch(), maxTime));
@@ -104,8 +104,8 @@ bool reduceOnDays(TLDocument *doc, unsigned int f, bool isTaskTime, unsigned int
     const DayClock c = WorkingTime::dayClockOf(TLTaskInfo::secsDayTransHour(doc, unsigned(next)));
     if (!plainDay(c.date) || !plainDay(c.date.addDays(-1)))
         return false;
-    const int sh = TLTaskInfo::startOrFinishHour(doc, true);
-    if (sh < 24 && c.secs == (sh % 24) * 3600) {
+    const int sh = TLTaskInfo::startOrFinishSecs(doc, true);
+    if (sh < 86400 && c.secs == sh) {
         const unsigned int secs = unsigned(c.epoch());
         result = isTaskTime ? TLTaskInfo::secsHourTransDay(doc, secs) : secs;
         return true;
@@ -114,14 +114,18 @@ bool reduceOnDays(TLDocument *doc, unsigned int f, bool isTaskTime, unsigned int
     DayClock d = c;
     if (!earlier(d, 1))
         return false;
-    for (int i = 0; i < maxHourSteps && !WorkingTime::isWorkHour(doc, d.date, d.hour()); ++i) {
-        // Back to the start of that hour, or a whole hour back when already there.
+    for (int i = 0; i < maxHourSteps && !WorkingTime::isWorkAt(doc, d.date, d.secs); ++i) {
+        // Back to the start of that slot, or to the slot before when already there.
         b = d;
-        if (d.secs % 3600 == 0) {
-            if (!earlier(b, 3600))
+        const int start = WorkingTime::slotStart(doc, d.date, d.secs);
+        if (d.secs == start) {
+            DayClock before = d;
+            if (!earlier(before, 1))
                 return false;
+            b = before;
+            b.secs = WorkingTime::slotStart(doc, before.date, before.secs);
         } else {
-            b.secs = d.hour() * 3600;
+            b.secs = start;
         }
         d = b;
         if (!earlier(d, 1))
@@ -154,12 +158,15 @@ bool finishOnDays(TLDocument *doc, unsigned int f, bool isTaskTime, unsigned int
     DayClock c = WorkingTime::dayClockOf(TLTaskInfo::secsDayTransHour(doc, unsigned(epoch)));
     if (!plainDay(c.date) || !plainDay(c.date.addDays(-1)))
         return false;
-    const int sh = TLTaskInfo::startOrFinishHour(doc, true);
+    const int sh = TLTaskInfo::startOrFinishSecs(doc, true);
     DayClock r = c;
-    if (!(sh < 24 && c.secs == (sh % 24) * 3600)) {
+    if (!(sh < 86400 && c.secs == sh)) {
         r = c.secs == 0 ? DayClock { c.date.addDays(-1), 86399 } : DayClock { c.date, c.secs - 1 };
-        for (int i = 0; i < maxHourSteps && !WorkingTime::isWorkHour(doc, r.date, r.hour()); ++i) {
-            r.secs += 3600;
+        for (int i = 0; i < maxHourSteps && !WorkingTime::isWorkAt(doc, r.date, r.secs); ++i) {
+            // The same place in the next slot, or its last second when that slot is shorter.
+            const int end = WorkingTime::slotEnd(doc, r.date, r.secs);
+            const int offset = r.secs - WorkingTime::slotStart(doc, r.date, r.secs);
+            r.secs = end < 86400 ? qMin(end + offset, WorkingTime::slotEnd(doc, r.date, end) - 1) : end + offset;
             if (r.secs >= 86400) {
                 r.date = r.date.addDays(1);
                 r.secs -= 86400;

@@ -30,10 +30,10 @@ int weekWorkDays(TLDocument *doc)
 }
 
 // Moves by d hours of working time: whole working days as dates, the rest as clock seconds.
-QDateTime stepHours(const QDateTime &c, double d, int wh)
+QDateTime stepHours(const QDateTime &c, double d, double wh)
 {
     const qint64 days = qint64(std::trunc(d / wh));
-    const double rest = double(qint64(std::trunc(d)) % wh) + (d - std::trunc(d));
+    const double rest = std::fmod(std::trunc(d), wh) + (d - std::trunc(d));
     return c.addDays(days).addSecs(qint64(std::trunc(rest * 3600.0)));
 }
 
@@ -56,7 +56,10 @@ unsigned int TLTaskInfo::durationSecs(TLDocument *doc, unsigned int start, unsig
     const double days = totalWorkDays(doc, start, finish, unit);
     if (unit == Week || unit == Day)
         return unsigned(qBound<qint64>(0, qint64(std::trunc(days * 86400.0)), maxTime));
-    return unsigned(qBound<qint64>(0, roundHalfAway(days * dayWorkTime(doc) * 3600.0), maxTime));
+    const qint64 daySecs = dayWorkSecs(doc);
+    // Whole hours keep the product in the order it has always been taken in.
+    const double secs = daySecs % 3600 == 0 ? days * double(daySecs / 3600) * 3600.0 : days * double(daySecs);
+    return unsigned(qBound<qint64>(0, roundHalfAway(secs), maxTime));
 }
 
 double TLTaskInfo::getDurationValue(TLDocument *doc, unsigned int secs, int unit)
@@ -117,8 +120,11 @@ unsigned int TLTaskInfo::backwardsDateTime(TLDocument *doc, unsigned int taskTim
         return taskTime;
     const int sh = startOrFinishHour(doc, true);
     const int fh = startOrFinishHour(doc, false);
-    const int win = fh - sh;
-    const int wh = dayWorkTime(doc);
+    // The day's working hours and window to the minute; the whole hours only shape the
+    // first guesses of the walk, which the measured working time then corrects.
+    const double win = double(startOrFinishSecs(doc, false) - startOrFinishSecs(doc, true)) / 3600.0;
+    const double wh = double(dayWorkSecs(doc)) / 3600.0;
+    const int whole = qMax(1, int(dayWorkSecs(doc) / 3600));
     const int k = weekWorkDays(doc);
 
     // First step, in task time: the bulk of the move.
@@ -146,11 +152,11 @@ unsigned int TLTaskInfo::backwardsDateTime(TLDocument *doc, unsigned int taskTim
         break;
     case Hour:
         c = c.addDays(qint64(std::trunc(v / wh)));
-        fraction = (double(qint64(std::trunc(v)) % wh) + (v - std::trunc(v))) / win;
+        fraction = (std::fmod(std::trunc(v), wh) + (v - std::trunc(v))) / win;
         break;
     case Minute:
         c = c.addDays(qint64(std::trunc(v / (wh * 60.0))));
-        fraction = (double(qint64(std::trunc(v)) % (wh * 60)) + (v - std::trunc(v))) / (win * 60.0);
+        fraction = (std::fmod(std::trunc(v), wh * 60.0) + (v - std::trunc(v))) / (win * 60.0);
         break;
     }
     if (fraction != 0.0)
@@ -159,13 +165,15 @@ unsigned int TLTaskInfo::backwardsDateTime(TLDocument *doc, unsigned int taskTim
         return secsOf(c);
 
     // Then refined in clock time until the working hours match the target.
+    // The target in exact working hours: a day of 08:00-12:30 is 4.5 hours, not 4.
+    const double dayHours = double(dayWorkSecs(doc)) / 3600.0;
     double target = v;
     if (unit == Minute)
         target = v / 60.0;
     else if (unit == Day)
-        target = v * wh;
+        target = v * dayHours;
     else if (unit == Week)
-        target = double(wh) * k * v;
+        target = dayHours * k * v;
     target = std::fabs(target);
     const QDateTime a = clockOf(secsDayTransHour(doc, taskTime));
     c = clockOf(secsDayTransHour(doc, secsOf(c)));
@@ -178,7 +186,7 @@ unsigned int TLTaskInfo::backwardsDateTime(TLDocument *doc, unsigned int taskTim
         const int hour = next.time().hour();
         if (hour > fh) {
             const int e = hour - fh;
-            next = withHour(next, next.date().addDays(e / wh + 1), (e % wh) + sh);
+            next = withHour(next, next.date().addDays(e / whole + 1), (e % whole) + sh);
         } else if (hour == fh && next.time().minute() > 0) {
             next = withHour(next, next.date().addDays(1), sh);
         }
@@ -194,7 +202,7 @@ unsigned int TLTaskInfo::backwardsDateTime(TLDocument *doc, unsigned int taskTim
                 break;
             c = stepHours(c, d, wh);
             if (c.time().hour() < sh)
-                c = withHour(c, c.date().addDays(-1), c.time().hour() + win);
+                c = withHour(c, c.date().addDays(-1), c.time().hour() + (fh - sh));
             c = clockOf(TLTaskCollection::reduceFinishOnDayOff(doc, secsOf(c), false));
             w = measure(a, c);
         }
@@ -229,7 +237,7 @@ unsigned int TLTaskInfo::backwardsDateTime(TLDocument *doc, unsigned int taskTim
         const int hour = c.time().hour();
         if (hour < sh) {
             const int e = sh - hour;
-            c = withHour(c, c.date().addDays(-(e / wh + 1)), fh - (e % wh));
+            c = withHour(c, c.date().addDays(-(e / whole + 1)), fh - (e % whole));
         } else if (hour == fh && c.time().minute() > 0) {
             c = withHour(c, c.date().addDays(1), sh);
         }

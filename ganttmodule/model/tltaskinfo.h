@@ -115,6 +115,8 @@ public:
     static int isWorkday(TLDocument *doc, const QDateTime &date);
     static bool isWorkTime(TLDocument *doc, const QDateTime &clock);
     static int startOrFinishHour(TLDocument *doc, bool start);
+    // The window's bounds to the minute, in seconds of the day (86,400: the end of the day).
+    static int startOrFinishSecs(TLDocument *doc, bool start);
     static void onWeekWorkDays(TLDocument *doc, QList<unsigned int> &days, bool work);
     static unsigned int secsHourTransDay(TLDocument *doc, unsigned int clock);
     static unsigned int secsDayTransHour(TLDocument *doc, unsigned int taskTime);
@@ -126,6 +128,8 @@ public:
     static double stretchDayOff(TLDocument *doc, unsigned int from, unsigned int to);
     static double totalWorkDays(TLDocument *doc, unsigned int start, unsigned int finish, unsigned int unit = Day);
     static int dayWorkTime(TLDocument *doc, const QDateTime &date = QDateTime());
+    // The working time of a day to the minute; dayWorkTime is its whole hours.
+    static qint64 dayWorkSecs(TLDocument *doc);
     static double dayTimeStartToFinishOff(TLDocument *doc, const QDateTime &a, const QDateTime &b);
     static int dayTimeOff(TLDocument *doc, const QDateTime &date);
     static double dayTimeStartToFinishWorkTime(TLDocument *doc, const QDateTime &a, const QDateTime &b);

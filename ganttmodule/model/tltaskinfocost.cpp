@@ -27,7 +27,7 @@ double weekDays(TLDocument *doc)
     return days.isEmpty() ? 7.0 : double(days.size());
 }
 
-double dayHours(TLDocument *doc) { return double(TLTaskInfo::dayWorkTime(doc, QDateTime::currentDateTime())); }
+double dayHours(TLDocument *doc) { return double(TLTaskInfo::dayWorkSecs(doc)) / 3600.0; }
 
 unsigned int truncatedSecs(double value)
 {
@@ -313,7 +313,8 @@ double TLTaskInfo::ownRemainingCost() const
         for (const Resource *assignment : qAsConst(ResourceList)) {
             if (!assignment)
                 continue;
-            const double perUse = assignment->Type == 0 ? assignment->CostPer * assignment->Percent : assignment->CostPer;
+            const double perUse
+                = assignment->Type == 0 ? assignment->CostPer * assignment->Percent : assignment->CostPer;
             remaining -= perUse * (1.0 - Percent);
         }
     }

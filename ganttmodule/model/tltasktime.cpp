@@ -20,13 +20,15 @@ QDateTime clockOf(unsigned int secs) { return QDateTime::fromSecsSinceEpoch(qint
 
 unsigned int secsOf(const QDateTime &dt) { return unsigned(qBound<qint64>(0, dt.toSecsSinceEpoch(), maxTime)); }
 
-// A date at a whole hour; hour 24 is the next midnight.
-QDateTime atHour(const QDate &date, int hour)
+// A date at a second of the day; 86,400 and beyond is the next midnight.
+QDateTime atSecs(const QDate &date, int secs)
 {
-    if (hour >= 24)
+    if (secs >= 86400)
         return QDateTime(date.addDays(1), QTime(0, 0));
-    return QDateTime(date, QTime(qMax(0, hour), 0));
+    return QDateTime(date, QTime::fromMSecsSinceStartOfDay(qMax(0, secs) * 1000));
 }
+
+int secsOfDay(const QDateTime &dt) { return dt.time().msecsSinceStartOfDay() / 1000; }
 
 // The length of a date in seconds: 86,400 except on the days the clocks change, so
 // that a task day always ends at the next local midnight and dates never shift.
@@ -36,12 +38,12 @@ qint64 dayLength(const QDate &date)
     return length > 0 ? length : 86400;
 }
 
-// The same through the remembered local times: a whole hour of a date, hour 24 the next midnight.
-qint64 epochAtHour(const QDate &date, int hour)
+// The same through the remembered local times.
+qint64 epochAtSecs(const QDate &date, int secs)
 {
-    if (hour >= 24)
+    if (secs >= 86400)
         return TLLocalDays::at(date.addDays(1), 0);
-    return TLLocalDays::at(date, qMax(0, hour) * 3600);
+    return TLLocalDays::at(date, qMax(0, secs));
 }
 
 qint64 epochDayLength(const QDate &date)
@@ -62,22 +64,67 @@ bool activeException(const TLCalendar *calendar, const QDate &date)
     return calendar && calendar->CdIsException && calendar->contains(date);
 }
 
-// Hours off between consecutive periods, each bound cut to its whole hour.
-int gapHours(const QList<TLDayTime *> &periods)
+// A period bound to the minute: seconds below a minute are ignored and nothing lies
+// beyond the end of the day (such bounds come only from damaged files).
+int minuteBound(unsigned int secs) { return int(qMin(secs, 86400u) / 60 * 60); }
+
+// Seconds off between consecutive periods.
+qint64 gapSecs(const QList<TLDayTime *> &periods)
 {
-    int hours = 0;
+    qint64 secs = 0;
     for (int i = 1; i < periods.size(); ++i) {
         if (periods.at(i) && periods.at(i - 1))
-            hours += int(periods.at(i)->start / 3600) - int(periods.at(i - 1)->finish / 3600);
+            secs += minuteBound(periods.at(i)->start) - minuteBound(periods.at(i - 1)->finish);
     }
-    return hours;
+    return secs;
 }
 
-// The finish snap: a finish that ends inside a non-working hour goes back to that hour's start.
+// Every bound of the working periods that apply on a date: the document's and those of
+// the active exceptions covering it.
+template <typename F> void forEachBound(TLDocument *doc, const QDate &date, F f)
+{
+    for (const TLDayTime *period : qAsConst(doc->m_dayTimes)) {
+        if (period) {
+            f(minuteBound(period->start));
+            f(minuteBound(period->finish));
+        }
+    }
+    for (const TLCalendar *calendar : qAsConst(doc->m_calendars)) {
+        if (!activeException(calendar, date))
+            continue;
+        for (const TLDayTime *period : calendar->m_dayTimes) {
+            if (period) {
+                f(minuteBound(period->start));
+                f(minuteBound(period->finish));
+            }
+        }
+    }
+}
+
+// The non-working part of the first slot: the whole slot counted, less what the hour
+// walks have always taken off for a start in the middle of an hour.
+double firstSlotCorrection(TLDocument *doc, const QDate &date, int secs)
+{
+    const int start = slotStart(doc, date, secs);
+    const int minute = (secs - start) / 60;
+    const int length = slotEnd(doc, date, secs) - start;
+    return length == 3600 ? 1.0 - minute / 60.0 : double(length - minute * 60) / 3600.0;
+}
+
+// The minute of a clock time inside its slot: 0 on a slot's start minute.
+int minuteInSlot(TLDocument *doc, const QDate &date, int secs) { return (secs - slotStart(doc, date, secs)) / 60; }
+
+// The working-window end and the hour after it, which the hour walks have always counted
+// with the window (a finish there belongs to the window's end).
+bool atWindowEnd(int secs, int windowFinish) { return secs >= windowFinish && secs < windowFinish + 3600; }
+
+// The finish snap: a finish that ends inside a non-working slot goes back to that slot's start.
 QDateTime snapFinish(TLDocument *doc, QDateTime f)
 {
-    if (!TLTaskInfo::isWorkTime(doc, f.addSecs(-1)) && (f.time().minute() != 0 || f.time().second() != 0))
-        f = QDateTime(f.date(), QTime(f.time().hour(), 0));
+    const int secs = secsOfDay(f);
+    const int start = slotStart(doc, f.date(), secs);
+    if (!TLTaskInfo::isWorkTime(doc, f.addSecs(-1)) && secs != start)
+        f = atSecs(f.date(), start);
     return f;
 }
 
@@ -87,7 +134,7 @@ bool TLTaskInfo::hasWorkingTime(TLDocument *doc)
 {
     if (!doc || doc->m_dayTimes.isEmpty())
         return false;
-    return startOrFinishHour(doc, false) > startOrFinishHour(doc, true) && dayWorkTime(doc) >= 1;
+    return startOrFinishSecs(doc, false) > startOrFinishSecs(doc, true) && dayWorkSecs(doc) >= 3600;
 }
 
 bool TLTaskInfo::isHaveWorkDay(TLDocument *doc)
@@ -119,29 +166,50 @@ bool TLTaskInfo::isWorkTime(TLDocument *doc, const QDateTime &clock)
 {
     if (!doc)
         return false;
-    return isWorkHour(doc, clock.date(), clock.time().hour());
+    return isWorkAt(doc, clock.date(), secsOfDay(clock));
 }
 
-// The working-hour test of a date and a whole hour.
-bool WorkingTime::isWorkHour(TLDocument *doc, const QDate &d, int hour)
+int WorkingTime::slotStart(TLDocument *doc, const QDate &date, int secs)
 {
-    const unsigned int h = unsigned(hour);
+    int start = secs / 3600 * 3600;
+    forEachBound(doc, date, [&start, secs](int bound) {
+        if (bound <= secs && bound > start)
+            start = bound;
+    });
+    return start;
+}
+
+int WorkingTime::slotEnd(TLDocument *doc, const QDate &date, int secs)
+{
+    int end = secs / 3600 * 3600 + 3600;
+    forEachBound(doc, date, [&end, secs](int bound) {
+        if (bound > secs && bound < end)
+            end = bound;
+    });
+    return end;
+}
+
+// The working test of a second of a date, to the minute of the period bounds.
+bool WorkingTime::isWorkAt(TLDocument *doc, const QDate &d, int secs)
+{
     for (const TLCalendar *calendar : qAsConst(doc->m_calendars)) {
         if (!activeException(calendar, d))
             continue;
         for (const TLDayTime *period : calendar->m_dayTimes) {
-            if (period && period->start / 3600 <= h && h < period->finish / 3600)
+            if (period && minuteBound(period->start) <= secs && secs < minuteBound(period->finish))
                 return true;
         }
     }
     const QList<TLDayTime *> &periods = doc->m_dayTimes;
     if (periods.size() <= 1) {
-        return !(hour < TLTaskInfo::startOrFinishHour(doc, true) || hour > TLTaskInfo::startOrFinishHour(doc, false));
+        // The hour the window ends in still counts as working time.
+        return !(
+            secs < TLTaskInfo::startOrFinishSecs(doc, true) || secs / 3600 > TLTaskInfo::startOrFinishHour(doc, false));
     }
     for (int i = 1; i < periods.size(); ++i) {
         if (!periods.at(i) || !periods.at(i - 1))
             continue;
-        if (periods.at(i - 1)->finish / 3600 <= h && h < periods.at(i)->start / 3600)
+        if (minuteBound(periods.at(i - 1)->finish) <= secs && secs < minuteBound(periods.at(i)->start))
             return false;
     }
     return true;
@@ -161,6 +229,13 @@ int TLTaskInfo::startOrFinishHour(TLDocument *doc, bool start)
     return int(qMin(hour, 24u));
 }
 
+int TLTaskInfo::startOrFinishSecs(TLDocument *doc, bool start)
+{
+    if (!doc || doc->m_dayTimes.isEmpty() || !doc->m_dayTimes.first() || !doc->m_dayTimes.last())
+        return 0;
+    return minuteBound(start ? doc->m_dayTimes.first()->start : doc->m_dayTimes.last()->finish);
+}
+
 void TLTaskInfo::onWeekWorkDays(TLDocument *doc, QList<unsigned int> &days, bool work)
 {
     if (!doc)
@@ -175,14 +250,14 @@ unsigned int TLTaskInfo::secsHourTransDay(TLDocument *doc, unsigned int clock)
 {
     if (!doc)
         return 0;
-    const int sh = startOrFinishHour(doc, true);
-    const int fh = startOrFinishHour(doc, false);
+    const int sh = startOrFinishSecs(doc, true);
+    const int fh = startOrFinishSecs(doc, false);
     if (!TLWorkdayIndex::s_literalWalks) {
         const QDate date = TLLocalDays::dateOf(clock);
-        const qint64 ws = epochAtHour(date, sh);
+        const qint64 ws = epochAtSecs(date, sh);
         if (qint64(clock) < ws)
             return clock;
-        const qint64 we = fh >= 24 ? TLLocalDays::at(date, 86399) : epochAtHour(date, fh);
+        const qint64 we = fh >= 86400 ? TLLocalDays::at(date, 86399) : epochAtSecs(date, fh);
         const double m = double(unsigned(clock - ws));
         const double l = double(unsigned(we - ws));
         if (l <= 0.0)
@@ -193,10 +268,10 @@ unsigned int TLTaskInfo::secsHourTransDay(TLDocument *doc, unsigned int clock)
     }
     const QDateTime c = clockOf(clock);
     const QDate date = c.date();
-    const QDateTime ws = atHour(date, sh);
+    const QDateTime ws = atSecs(date, sh);
     if (c < ws)
         return clock;
-    const QDateTime we = fh >= 24 ? QDateTime(date, QTime(23, 59, 59)) : atHour(date, fh);
+    const QDateTime we = fh >= 86400 ? QDateTime(date, QTime(23, 59, 59)) : atSecs(date, fh);
     const double m = double(unsigned(ws.secsTo(c)));
     const double l = double(unsigned(ws.secsTo(we)));
     if (l <= 0.0)
@@ -210,19 +285,19 @@ unsigned int TLTaskInfo::secsDayTransHour(TLDocument *doc, unsigned int taskTime
 {
     if (!doc)
         return 0;
-    const int sh = startOrFinishHour(doc, true);
-    const int fh = startOrFinishHour(doc, false);
-    const double x = double((fh - sh) * 3600);
+    const int sh = startOrFinishSecs(doc, true);
+    const int fh = startOrFinishSecs(doc, false);
+    const double x = double(fh - sh);
     double h = 0.0;
     if (!TLWorkdayIndex::s_literalWalks) {
         const QDate date = TLLocalDays::dateOf(taskTime);
         const double s = double(unsigned(qint64(taskTime) - TLLocalDays::at(date, 0)));
-        h = x * (s / double(epochDayLength(date))) + double(epochAtHour(date, sh));
+        h = x * (s / double(epochDayLength(date))) + double(epochAtSecs(date, sh));
     } else {
         const QDateTime t = clockOf(taskTime);
         const QDate date = t.date();
         const double s = double(unsigned(QDateTime(date, QTime(0, 0)).secsTo(t)));
-        h = x * (s / double(dayLength(date))) + double(atHour(date, sh).toSecsSinceEpoch());
+        h = x * (s / double(dayLength(date))) + double(atSecs(date, sh).toSecsSinceEpoch());
     }
     qint64 result = truncated(h);
     // To the nearest minute; 30 seconds go up.
@@ -258,12 +333,10 @@ QDateTime TLTaskInfo::editTimeTransDayTime(TLDocument *doc, const QDateTime &clo
 {
     if (!doc)
         return clock;
-    const int h = clock.time().hour();
-    const int sh = startOrFinishHour(doc, true);
-    const int fh = startOrFinishHour(doc, false);
-    if (h < sh)
+    const int secs = secsOfDay(clock);
+    if (secs < startOrFinishSecs(doc, true))
         return QDateTime(clock.date(), QTime(0, 0));
-    if (h <= fh) {
+    if (secs < startOrFinishSecs(doc, false) + 3600) {
         const QDateTime task = clockOf(secsHourTransDay(doc, secsOf(clock)));
         return isStart ? task : task.addDays(-1);
     }
@@ -346,6 +419,18 @@ int TLTaskInfo::dayWorkTime(TLDocument *doc, const QDateTime &date)
     return hours;
 }
 
+qint64 TLTaskInfo::dayWorkSecs(TLDocument *doc)
+{
+    if (!doc)
+        return 0;
+    qint64 secs = 0;
+    for (const TLDayTime *period : qAsConst(doc->m_dayTimes)) {
+        if (period)
+            secs += minuteBound(period->finish) - minuteBound(period->start);
+    }
+    return secs;
+}
+
 int TLTaskInfo::dayTimeOff(TLDocument *doc, const QDateTime &date)
 {
     if (!doc)
@@ -354,11 +439,11 @@ int TLTaskInfo::dayTimeOff(TLDocument *doc, const QDateTime &date)
     for (const TLCalendar *calendar : qAsConst(doc->m_calendars)) {
         if (calendar && calendar->contains(d)) {
             if (calendar->m_dayTimes.size() >= 2)
-                return gapHours(calendar->m_dayTimes);
+                return int(gapSecs(calendar->m_dayTimes) / 3600);
             break;
         }
     }
-    return gapHours(doc->m_dayTimes);
+    return int(gapSecs(doc->m_dayTimes) / 3600);
 }
 
 namespace {
@@ -386,47 +471,48 @@ bool hoursOffOnDays(TLDocument *doc, const QDate &aDate, int aSecs, const QDate 
         off = 0.0;
         return true;
     }
-    double hours = 0.0;
+    qint64 offSecs = 0;
     const qint64 n = aDate.daysTo(bDate);
     QDate bDay = bDate;
     if (n >= 2) {
-        hours = double(n - 1) * gapHours(doc->m_dayTimes);
+        offSecs = (n - 1) * gapSecs(doc->m_dayTimes);
         bDay = bDate.addDays(-(n - 1));
     }
     // The finish is exclusive: one second earlier.
     if (!plainDay(bDay) || !plainDay(bDay.addDays(-1)))
         return false;
     const qint64 bEpoch = TLLocalDays::at(bDay, bSecs) - 1;
-    const int bHour = bSecs == 0 ? 23 : (bSecs - 1) / 3600;
-    const int fh = TLTaskInfo::startOrFinishHour(doc, false);
-    const int sh = TLTaskInfo::startOrFinishHour(doc, true);
+    const int bSlot = bSecs == 0 ? slotStart(doc, bDay.addDays(-1), 86399) : slotStart(doc, bDay, bSecs - 1);
+    const int fh = TLTaskInfo::startOrFinishSecs(doc, false);
+    const int sh = TLTaskInfo::startOrFinishSecs(doc, true);
     QDate day = aDate;
-    int hour = aSecs / 3600;
+    int slot = slotStart(doc, aDate, aSecs);
     qint64 epoch = aEpoch;
-    for (int guard = 0; guard < 24 * 4 && epoch <= bEpoch && hour <= bHour; ++guard) {
-        if (!isWorkHour(doc, day, hour))
-            hours += 1.0;
-        if (hour < fh) {
-            if (hour >= 23) {
+    for (int guard = 0; guard < 24 * 8 && epoch <= bEpoch && slot <= bSlot; ++guard) {
+        const int end = slotEnd(doc, day, slot);
+        if (!isWorkAt(doc, day, slot))
+            offSecs += end - slot;
+        if (slot < fh) {
+            if (end >= 86400) {
                 day = day.addDays(1);
-                hour = 0;
+                slot = 0;
             } else {
-                ++hour;
+                slot = end;
             }
-        } else if (sh >= 24) {
+        } else if (sh >= 86400) {
             day = day.addDays(2);
-            hour = 0;
+            slot = 0;
         } else {
             day = day.addDays(1);
-            hour = qMax(0, sh);
+            slot = qMax(0, sh);
         }
         if (!plainDay(day))
             return false;
-        epoch = TLLocalDays::at(day, hour * 3600);
+        epoch = TLLocalDays::at(day, slot);
     }
-    const int minute = (aSecs / 60) % 60;
-    if (minute != 0 && hours > 0.0 && !isWorkHour(doc, aDate, aSecs / 3600))
-        hours -= 1.0 - minute / 60.0;
+    double hours = double(offSecs) / 3600.0;
+    if (minuteInSlot(doc, aDate, aSecs) != 0 && hours > 0.0 && !isWorkAt(doc, aDate, aSecs))
+        hours -= firstSlotCorrection(doc, aDate, aSecs);
     off = hours;
     return true;
 }
@@ -443,28 +529,31 @@ double TLTaskInfo::dayTimeStartToFinishOff(TLDocument *doc, const QDateTime &fro
         return 0.0;
     QDateTime a = from;
     QDateTime b = to;
-    double off = 0.0;
+    qint64 offSecs = 0;
     const qint64 n = a.date().daysTo(b.date());
     if (n >= 2) {
         // The whole days between count the hours off of a plain working day.
-        off = double(n - 1) * gapHours(doc->m_dayTimes);
+        offSecs = (n - 1) * gapSecs(doc->m_dayTimes);
         b = b.addDays(-(n - 1));
     }
     b = b.addSecs(-1);
     const QDateTime a0 = a;
-    const int fh = startOrFinishHour(doc, false);
-    const int sh = startOrFinishHour(doc, true);
-    for (int guard = 0; guard < 24 * 4 && a <= b && a.time().hour() <= b.time().hour(); ++guard) {
-        if (!isWorkTime(doc, a))
-            off += 1.0;
-        const int m = a.time().hour();
-        if (m < fh)
-            a = m >= 23 ? QDateTime(a.date().addDays(1), QTime(0, 0)) : QDateTime(a.date(), QTime(m + 1, 0));
-        else
-            a = atHour(a.date().addDays(1), sh);
+    const int fh = startOrFinishSecs(doc, false);
+    const int sh = startOrFinishSecs(doc, true);
+    const int bSlot = slotStart(doc, b.date(), secsOfDay(b));
+    for (int guard = 0; guard < 24 * 8 && a <= b; ++guard) {
+        const int slot = slotStart(doc, a.date(), secsOfDay(a));
+        if (slot > bSlot)
+            break;
+        const int end = slotEnd(doc, a.date(), slot);
+        if (!isWorkAt(doc, a.date(), slot))
+            offSecs += end - slot;
+        a = slot < fh ? atSecs(a.date(), end) : atSecs(a.date().addDays(1), sh);
     }
-    if (a0.time().minute() != 0 && off > 0.0 && !isWorkTime(doc, a0))
-        off -= 1.0 - a0.time().minute() / 60.0;
+    double off = double(offSecs) / 3600.0;
+    const int a0Secs = secsOfDay(a0);
+    if (minuteInSlot(doc, a0.date(), a0Secs) != 0 && off > 0.0 && !isWorkTime(doc, a0))
+        off -= firstSlotCorrection(doc, a0.date(), a0Secs);
     return off;
 }
 
@@ -474,9 +563,9 @@ namespace {
 // not one of 24 hours: that walk decides then.
 bool workDaysOnDays(TLDocument *doc, unsigned int start, unsigned int finish, double &result)
 {
-    const int sh = TLTaskInfo::startOrFinishHour(doc, true);
-    const int fh = TLTaskInfo::startOrFinishHour(doc, false);
-    const qint64 daySecs = qint64(TLTaskInfo::dayWorkTime(doc)) * 3600;
+    const int sh = TLTaskInfo::startOrFinishSecs(doc, true);
+    const int fh = TLTaskInfo::startOrFinishSecs(doc, false);
+    const qint64 daySecs = TLTaskInfo::dayWorkSecs(doc);
     const unsigned int sClock = TLTaskInfo::secsDayTransHour(doc, start);
     const DayClock s = dayClockOf(sClock);
     DayClock f = dayClockOf(TLTaskInfo::secsDayTransHour(doc, finish));
@@ -484,24 +573,23 @@ bool workDaysOnDays(TLDocument *doc, unsigned int start, unsigned int finish, do
         return false;
     unsigned int fClock = TLTaskInfo::secsDayTransHour(doc, finish);
     const qint64 n = s.date.daysTo(f.date);
-    // The finish snap, one second before the finish being the hour tested.
-    const bool lastWorks
-        = f.secs == 0 ? isWorkHour(doc, f.date.addDays(-1), 23) : isWorkHour(doc, f.date, (f.secs - 1) / 3600);
-    if (!lastWorks && f.secs % 3600 != 0)
-        f.secs = f.hour() * 3600;
+    // The finish snap, one second before the finish being the slot tested.
+    const bool lastWorks = f.secs == 0 ? isWorkAt(doc, f.date.addDays(-1), 86399) : isWorkAt(doc, f.date, f.secs - 1);
+    if (!lastWorks)
+        f.secs = slotStart(doc, f.date, f.secs);
     qint64 b = 0;
     double off = 0.0;
     if (n != 0) {
-        const DayClock e1 = dayClockAtHour(s.date, fh);
+        const DayClock e1 = dayClockAt(s.date, fh);
         if (!hoursOffOnDays(doc, s.date, s.secs, e1.date, e1.secs, off))
             return false;
         const qint64 first = truncated(double(unsigned(e1.epoch() - s.epoch())) - 3600.0 * off);
-        const DayClock e = dayClockAtHour(f.date, sh);
+        const DayClock e = dayClockAt(f.date, sh);
         if (f.epoch() < e.epoch()) {
             b = first;
         } else {
             const unsigned int last = TLTaskInfo::secsHourTransDay(doc, unsigned(f.epoch())) - 1;
-            if (TLWorkdayIndex::of(doc).workday(TLLocalDays::dateOf(last)) == 0 && f.hour() != fh) {
+            if (TLWorkdayIndex::of(doc).workday(TLLocalDays::dateOf(last)) == 0 && !atWindowEnd(f.secs, fh)) {
                 f = e;
                 fClock = unsigned(f.epoch());
             }
@@ -532,9 +620,9 @@ double TLTaskInfo::totalWorkDays(TLDocument *doc, unsigned int start, unsigned i
     double quick = 0.0;
     if (!TLWorkdayIndex::s_literalWalks && workDaysOnDays(doc, start, finish, quick))
         return quick;
-    const int sh = startOrFinishHour(doc, true);
-    const int fh = startOrFinishHour(doc, false);
-    const qint64 daySecs = qint64(dayWorkTime(doc)) * 3600;
+    const int sh = startOrFinishSecs(doc, true);
+    const int fh = startOrFinishSecs(doc, false);
+    const qint64 daySecs = dayWorkSecs(doc);
     const QDateTime s = clockOf(secsDayTransHour(doc, start));
     QDateTime f = clockOf(secsDayTransHour(doc, finish));
     unsigned int fClock = secsOf(f);
@@ -542,14 +630,14 @@ double TLTaskInfo::totalWorkDays(TLDocument *doc, unsigned int start, unsigned i
     f = snapFinish(doc, f);
     qint64 b = 0;
     if (n != 0) {
-        QDateTime e = atHour(s.date(), fh);
+        QDateTime e = atSecs(s.date(), fh);
         const qint64 first = truncated(double(unsigned(s.secsTo(e))) - 3600.0 * dayTimeStartToFinishOff(doc, s, e));
-        e = atHour(f.date(), sh);
+        e = atSecs(f.date(), sh);
         if (f < e) {
             b = first;
         } else {
             const QDateTime lastSecond = clockOf(secsHourTransDay(doc, secsOf(f)) - 1);
-            if (isWorkday(doc, lastSecond) == 0 && f.time().hour() != fh) {
+            if (isWorkday(doc, lastSecond) == 0 && !atWindowEnd(secsOfDay(f), fh)) {
                 f = e;
                 fClock = secsOf(f);
             }
@@ -588,26 +676,25 @@ bool workHoursOnDays(TLDocument *doc, const QDateTime &from, const QDateTime &to
         hours = 0.0;
         return true;
     }
-    const int sh = TLTaskInfo::startOrFinishHour(doc, true);
-    const int fh = TLTaskInfo::startOrFinishHour(doc, false);
-    const qint64 wh = TLTaskInfo::dayWorkTime(doc);
-    // The finish snap, one second before the finish being the hour tested.
-    const bool lastWorks
-        = b.secs == 0 ? isWorkHour(doc, b.date.addDays(-1), 23) : isWorkHour(doc, b.date, (b.secs - 1) / 3600);
-    if (!lastWorks && b.secs % 3600 != 0)
-        b.secs = b.hour() * 3600;
+    const int sh = TLTaskInfo::startOrFinishSecs(doc, true);
+    const int fh = TLTaskInfo::startOrFinishSecs(doc, false);
+    const qint64 daySecs = TLTaskInfo::dayWorkSecs(doc);
+    // The finish snap, one second before the finish being the slot tested.
+    const bool lastWorks = b.secs == 0 ? isWorkAt(doc, b.date.addDays(-1), 86399) : isWorkAt(doc, b.date, b.secs - 1);
+    if (!lastWorks)
+        b.secs = slotStart(doc, b.date, b.secs);
     const qint64 n = a.date.daysTo(b.date);
     qint64 total = 0;
     double off = 0.0;
     if (n != 0) {
-        const DayClock e1 = dayClockAtHour(a.date, fh);
+        const DayClock e1 = dayClockAt(a.date, fh);
         const qint64 first = e1.epoch() - a.epoch();
         if (!hoursOffOnDays(doc, a.date, a.secs, e1.date, e1.secs, off))
             return false;
         const double off1 = off;
-        const DayClock e = dayClockAtHour(b.date, sh);
+        const DayClock e = dayClockAt(b.date, sh);
         const unsigned int last = TLTaskInfo::secsHourTransDay(doc, unsigned(b.epoch())) - 1;
-        if (TLWorkdayIndex::of(doc).workday(TLLocalDays::dateOf(last)) == 0 && b.hour() != fh)
+        if (TLWorkdayIndex::of(doc).workday(TLLocalDays::dateOf(last)) == 0 && !atWindowEnd(b.secs, fh))
             b = e;
         if (!plainDay(b.date))
             return false;
@@ -618,7 +705,7 @@ bool workHoursOnDays(TLDocument *doc, const QDateTime &from, const QDateTime &to
         if (!hoursOffOnDays(doc, e.date, e.secs, b.date, b.secs, off))
             return false;
         const unsigned int sum = unsigned(
-            b.epoch() - e.epoch() + wholeDays * wh * 3600 + truncated(double(unsigned(first)) - 3600.0 * off1));
+            b.epoch() - e.epoch() + wholeDays * daySecs + truncated(double(unsigned(first)) - 3600.0 * off1));
         total = truncated(double(sum) - 3600.0 * off);
     } else {
         if (!hoursOffOnDays(doc, a.date, a.secs, b.date, b.secs, off))
@@ -626,7 +713,7 @@ bool workHoursOnDays(TLDocument *doc, const QDateTime &from, const QDateTime &to
         total = truncated(double(b.epoch() - a.epoch()) - 3600.0 * off);
     }
     hours = double(unsigned(total)) / 3600.0;
-    if ((b.secs / 60) % 60 != 0 && !isWorkHour(doc, b.date, b.hour()))
+    if (minuteInSlot(doc, b.date, b.secs) != 0 && !isWorkAt(doc, b.date, b.secs))
         hours = std::trunc(hours);
     return true;
 }
@@ -641,32 +728,32 @@ double TLTaskInfo::dayTimeStartToFinishWorkTime(TLDocument *doc, const QDateTime
         return quick;
     if (!(from < to))
         return 0.0;
-    const int sh = startOrFinishHour(doc, true);
-    const int fh = startOrFinishHour(doc, false);
-    const qint64 wh = dayWorkTime(doc);
+    const int sh = startOrFinishSecs(doc, true);
+    const int fh = startOrFinishSecs(doc, false);
+    const qint64 daySecs = dayWorkSecs(doc);
     const QDateTime a = from;
     QDateTime b = snapFinish(doc, to);
     const qint64 n = a.date().daysTo(b.date());
     qint64 total = 0;
     if (n != 0) {
-        QDateTime e = atHour(a.date(), fh);
+        QDateTime e = atSecs(a.date(), fh);
         const qint64 first = a.secsTo(e);
         const double off1 = dayTimeStartToFinishOff(doc, a, e);
-        e = atHour(b.date(), sh);
+        e = atSecs(b.date(), sh);
         const QDateTime lastSecond = clockOf(secsHourTransDay(doc, secsOf(b)) - 1);
-        if (isWorkday(doc, lastSecond) == 0 && b.time().hour() != fh)
+        if (isWorkday(doc, lastSecond) == 0 && !atWindowEnd(secsOfDay(b), fh))
             b = e;
         const unsigned int bTask = secsHourTransDay(doc, secsOf(b));
         const int dayOff = totalDayOff(doc, secsHourTransDay(doc, secsOf(a)), bTask > 0 ? bTask - 1 : 0);
         const qint64 wholeDays = qMax<qint64>(n - 1 - dayOff, 0);
         const unsigned int sum
-            = unsigned(e.secsTo(b) + wholeDays * wh * 3600 + truncated(double(unsigned(first)) - 3600.0 * off1));
+            = unsigned(e.secsTo(b) + wholeDays * daySecs + truncated(double(unsigned(first)) - 3600.0 * off1));
         total = truncated(double(sum) - 3600.0 * dayTimeStartToFinishOff(doc, e, b));
     } else {
         total = truncated(double(a.secsTo(b)) - 3600.0 * dayTimeStartToFinishOff(doc, a, b));
     }
     double hours = double(unsigned(total)) / 3600.0;
-    if (b.time().minute() != 0 && !isWorkTime(doc, b))
+    if (minuteInSlot(doc, b.date(), secsOfDay(b)) != 0 && !isWorkTime(doc, b))
         hours = std::trunc(hours);
     return hours;
 }
