@@ -2,6 +2,8 @@
 
 #include "ribbonkit/actionmenu.h"
 #include "ribbonkit/ribbongallery.h"
+#include "widgets/colorbutton.h"
+#include "widgets/kitbridge.h"
 
 #include <QGraphicsDropShadowEffect>
 #include <QLayout>
@@ -46,6 +48,33 @@ void LayoutMenu::setBackground(const QColor &color)
 {
     if (m_bgWidget)
         m_bgWidget->setStyleSheet(QStringLiteral(".QWidget{background: %1; border-radius: 4px;}").arg(color.name()));
+}
+
+LayoutMenu *LayoutMenu::createColorMenu(
+    QWidget *parent, const QString &moreCaption, Ribbon::RibbonGallery **gallery, QPushButton **more)
+{
+    auto *menu = new LayoutMenu(parent);
+    menu->setAdjust(true);
+    auto *layout = new QVBoxLayout;
+    layout->setSpacing(0);
+    layout->setContentsMargins(0, 0, 0, 15);
+    auto *galleryRow = new QHBoxLayout;
+    galleryRow->setContentsMargins(15, 0, 15, 0);
+    auto *colors = new Ribbon::RibbonGallery;
+    colors->setFixedSize(211, 169);
+    colors->setLabelsVisible(true);
+    colors->setScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    galleryRow->addWidget(colors);
+    layout->addLayout(galleryRow);
+    layout->addSpacing(5);
+    auto *button = new ColorButton(
+        nullptr, moreCaption, KitBridge::picturePath(QStringLiteral("home"), QStringLiteral("moreColor.png")), 15);
+    layout->addWidget(button);
+    menu->setLayout(layout);
+    menu->setColorGallery(colors);
+    *gallery = colors;
+    *more = button;
+    return menu;
 }
 
 QPoint LayoutMenu::keptOnScreen(const QRect &menu, const QRect &screen)

@@ -3,6 +3,7 @@
 // over a transparent window: the drop-down of the colour buttons and the watermark gallery.
 #include <QMenu>
 
+class QPushButton;
 namespace Ribbon {
 class RibbonGallery;
 }
@@ -22,6 +23,11 @@ public:
     void setAdjust(bool adjust) { m_adjust = adjust; }
     void setColorGallery(Ribbon::RibbonGallery *gallery) { m_colorGallery = gallery; }
     QWidget *backgroundWidget() const { return m_bgWidget; }
+
+    // The colour drop-down of the format pane: the colour gallery (211 x 169, labels, no scroll
+    // bar) above a "more colours" row with the given caption; the menu adjusts to it.
+    static LayoutMenu *createColorMenu(
+        QWidget *parent, const QString &moreCaption, Ribbon::RibbonGallery **gallery, QPushButton **more);
 
     // Where a menu of this geometry goes to lie inside the screen area (edges inclusive).
     static QPoint keptOnScreen(const QRect &menu, const QRect &screen);

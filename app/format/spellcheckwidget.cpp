@@ -145,10 +145,7 @@ SpellCheckWidget::SpellCheckWidget(QWidget *parent)
     clearSpell();
 }
 
-SpellCheckWidget::~SpellCheckWidget()
-{
-    saveUserDictionary();
-}
+SpellCheckWidget::~SpellCheckWidget() { saveUserDictionary(); }
 
 QString SpellCheckWidget::cleanWord(const QString &word)
 {
@@ -168,8 +165,8 @@ QString SpellCheckWidget::cleanWord(const QString &word)
 QString SpellCheckWidget::dictionaryPath(int index)
 {
     const char *name = (index >= 0 && index < 6) ? s_dicNames[index] : s_dicNames[0];
-    return QDir::cleanPath(TLFilePathManager::appConfigDir() + QLatin1String("/dic/") + QLatin1String(name)
-        + QLatin1String(".dic"));
+    return QDir::cleanPath(
+        TLFilePathManager::appConfigDir() + QLatin1String("/dic/") + QLatin1String(name) + QLatin1String(".dic"));
 }
 
 QString SpellCheckWidget::userDictionaryPath(const QString &dicPath)
@@ -206,8 +203,7 @@ void SpellCheckWidget::changeDictionary(int index)
     if (!QFileInfo(aff).isReadable() || !QFileInfo(dic).isReadable()) {
         // A checker made from missing files would let every word pass unseen.
         m_userWords.clear();
-        m_infoLabel->setText(
-            tr("The dictionary %1 is missing.").arg(m_languageBox->itemText(qBound(0, index, 5))));
+        m_infoLabel->setText(tr("The dictionary %1 is missing.").arg(m_languageBox->itemText(qBound(0, index, 5))));
         m_startButton->setEnabled(false);
         return;
     }
@@ -309,10 +305,7 @@ void SpellCheckWidget::startSpell()
     QTimer::singleShot(300, this, SLOT(spellingFinished()));
 }
 
-void SpellCheckWidget::spellingFinished()
-{
-    MsgBox::information(this, tr("Spelling Check"), m_infoLabel->text());
-}
+void SpellCheckWidget::spellingFinished() { MsgBox::information(this, tr("Spelling Check"), m_infoLabel->text()); }
 
 bool SpellCheckWidget::getNextPlainTextList()
 {

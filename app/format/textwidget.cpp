@@ -4,7 +4,6 @@
 #include "format/layoutmenu.h"
 #include "ribbonkit/ribbongallery.h"
 #include "widgets/checkbox.h"
-#include "widgets/colorbutton.h"
 #include "widgets/colordialog.h"
 #include "widgets/combobox.h"
 #include "widgets/kitbridge.h"
@@ -21,6 +20,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
@@ -64,25 +64,8 @@ TextWidget::~TextWidget() = default;
 
 LayoutMenu *TextWidget::colorPopup(Ribbon::RibbonGallery *&gallery)
 {
-    auto *menu = new LayoutMenu(this);
-    menu->setAdjust(true);
-    auto *layout = new QVBoxLayout;
-    layout->setSpacing(0);
-    layout->setContentsMargins(0, 0, 0, 15);
-    auto *galleryRow = new QHBoxLayout;
-    galleryRow->setContentsMargins(15, 0, 15, 0);
-    gallery = new Ribbon::RibbonGallery;
-    gallery->setFixedSize(211, 169);
-    gallery->setLabelsVisible(true);
-    gallery->setScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    galleryRow->addWidget(gallery);
-    layout->addLayout(galleryRow);
-    layout->addSpacing(5);
-    auto *more = new ColorButton(
-        nullptr, tr("more Colors"), KitBridge::picturePath(QStringLiteral("home"), QStringLiteral("moreColor.png")), 15);
-    layout->addWidget(more);
-    menu->setLayout(layout);
-    menu->setColorGallery(gallery);
+    QPushButton *more = nullptr;
+    LayoutMenu *menu = LayoutMenu::createColorMenu(this, tr("more Colors"), &gallery, &more);
     connect(more, &QPushButton::clicked, this, &TextWidget::TextmoreColor);
     return menu;
 }

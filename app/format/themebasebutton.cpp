@@ -43,14 +43,14 @@ void ThemeBaseButton::updatePixRect()
     const int h = height();
     if (!m_custom) {
         m_deleteRect = QRect();
-        m_lockRect = QRect(QPoint((w - 1) - m_lockPixmap.width() - 2, (h - m_lockPixmap.height()) / 2),
-            m_lockPixmap.size());
+        m_lockRect
+            = QRect(QPoint((w - 1) - m_lockPixmap.width() - 2, (h - m_lockPixmap.height()) / 2), m_lockPixmap.size());
         return;
     }
-    m_deleteRect = QRect(QPoint((w - 1) - m_deletePixmap.width() - 2, (h - m_deletePixmap.height()) / 2),
-        m_deletePixmap.size());
-    m_lockRect = QRect(QPoint(m_deleteRect.x() - 3 - m_lockPixmap.width(), (h - m_lockPixmap.height()) / 2),
-        m_lockPixmap.size());
+    m_deleteRect
+        = QRect(QPoint((w - 1) - m_deletePixmap.width() - 2, (h - m_deletePixmap.height()) / 2), m_deletePixmap.size());
+    m_lockRect = QRect(
+        QPoint(m_deleteRect.x() - 3 - m_lockPixmap.width(), (h - m_lockPixmap.height()) / 2), m_lockPixmap.size());
 }
 
 void ThemeBaseButton::mouseMoveEvent(QMouseEvent *event)

@@ -4,7 +4,6 @@
 #include "format/layoutmenu.h"
 #include "format/themebasebutton.h"
 #include "ribbonkit/ribbongallery.h"
-#include "widgets/colorbutton.h"
 #include "widgets/colordialog.h"
 #include "widgets/combobox.h"
 #include "widgets/kitbridge.h"
@@ -20,6 +19,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
+#include <QPushButton>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
@@ -42,7 +42,6 @@ StyleButton *toggleButton(const QString &picture, const QString &caption, QWidge
     auto *button = new StyleButton(parent);
     button->setStyleType(StyleButton::PictureTextArrow);
     button->setIcon(QPixmap(picture), false);
-    button->setText(caption);
     button->m_text = caption;
     button->setCheckable(true);
     button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
@@ -157,25 +156,8 @@ ThemeWidget::ThemeWidget(QWidget *parent)
     m_roundingBox->setStyleSheet(StyleSheets::spinBox());
     connector->addLayout(captionRow(roundCaption, m_roundingBox));
 
-    m_lineColorMenu = new LayoutMenu(this);
-    m_lineColorMenu->setAdjust(true);
-    auto *menuLayout = new QVBoxLayout;
-    menuLayout->setSpacing(0);
-    menuLayout->setContentsMargins(0, 0, 0, 15);
-    auto *galleryRow = new QHBoxLayout;
-    galleryRow->setContentsMargins(15, 0, 15, 0);
-    m_lineColorGallery = new Ribbon::RibbonGallery;
-    m_lineColorGallery->setFixedSize(211, 169);
-    m_lineColorGallery->setLabelsVisible(true);
-    m_lineColorGallery->setScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    galleryRow->addWidget(m_lineColorGallery);
-    menuLayout->addLayout(galleryRow);
-    menuLayout->addSpacing(5);
-    auto *more = new ColorButton(
-        nullptr, tr("More Colors"), KitBridge::picturePath(QStringLiteral("home"), QStringLiteral("moreColor.png")), 15);
-    menuLayout->addWidget(more);
-    m_lineColorMenu->setLayout(menuLayout);
-    m_lineColorMenu->setColorGallery(m_lineColorGallery);
+    QPushButton *more = nullptr;
+    m_lineColorMenu = LayoutMenu::createColorMenu(this, tr("More Colors"), &m_lineColorGallery, &more);
     m_lineColorButton->setMenu(m_lineColorMenu);
     connect(more, &QPushButton::clicked, this, &ThemeWidget::connectorMoreColor);
     connect(m_lineColorGallery, &Ribbon::RibbonGallery::itemClicked, this, &ThemeWidget::ConnectorColorItemClicked);

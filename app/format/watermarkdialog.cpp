@@ -280,8 +280,8 @@ void WaterMarkDialog::on_selPicureBtn_released()
     QString folder = TLDocument::s_config.m_recentFiles.m_symbolFolder;
     if (folder.isEmpty())
         folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    const QString path = DialogSeam::getOpenFileName(
-        this, tr("Select Picture"), folder, tr("Watermark (*.png *.jpg *.bmp *.jpeg)"));
+    const QString path
+        = DialogSeam::getOpenFileName(this, tr("Select Picture"), folder, tr("Watermark (*.png *.jpg *.bmp *.jpeg)"));
     if (!path.isEmpty())
         m_picturePath = path;
 }

@@ -257,8 +257,7 @@ void TestFormatPane::galleryAndMoreColorsTakeOneRoad()
     TextWidget *text = m_page->textWidget();
     TLTaskInfo *task = m_doc->getTaskInfoByRow(1);
     checkOneStep(
-        QStringLiteral("Modify"),
-        [&] { emit text->iColorGallery()->itemClicked(m_host->colors->item(1)); },
+        QStringLiteral("Modify"), [&] { emit text->iColorGallery()->itemClicked(m_host->colors->item(1)); },
         [&] { QCOMPARE(task->getItextColor(), QColor(Qt::blue)); });
     QCOMPARE(text->iColorButton()->colorBrush().color(), QColor(Qt::blue));
     QCOMPARE(TLDocument::s_config.m_shapeColors.first(), QStringLiteral("#0000ff"));
@@ -272,8 +271,7 @@ void TestFormatPane::galleryAndMoreColorsTakeOneRoad()
         return int(QDialog::Accepted);
     });
     checkOneStep(
-        QStringLiteral("Modify"), [&] { text->TextmoreColor(); },
-        [&] { QCOMPARE(task->getBetextColor(), chosen); });
+        QStringLiteral("Modify"), [&] { text->TextmoreColor(); }, [&] { QCOMPARE(task->getBetextColor(), chosen); });
     QCOMPARE(m_host->fillColor(), chosen);
     QCOMPARE(TLDocument::s_config.m_shapeColors.first(), chosen.name());
     QCOMPARE(m_host->colorPanelRebuilds, 2);

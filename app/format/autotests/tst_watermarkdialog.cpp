@@ -264,7 +264,6 @@ void TestWaterMarkDialog::draftDiagonalSurvivesSaveAndPrint()
     QVERIFY(pdftoppm.waitForFinished());
     const QImage raster(dir.filePath(QStringLiteral("page.png")));
     QVERIFY(!raster.isNull());
-    raster.save(QStringLiteral("/tmp/format50-draft.png"));
 
     // Grey ink lies along the rising diagonal, none in the two other corners.
     auto greyShare = [&](double fx, double fy) {
