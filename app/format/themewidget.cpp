@@ -3,21 +3,25 @@
 #include "format/formathost.h"
 #include "format/layoutmenu.h"
 #include "format/themebasebutton.h"
+#include "format/themebutton.h"
 #include "ribbonkit/ribbongallery.h"
 #include "widgets/colordialog.h"
 #include "widgets/combobox.h"
 #include "widgets/kitbridge.h"
+#include "widgets/nofocusdelegate.h"
 #include "widgets/stylebutton.h"
 #include "widgets/stylesheets.h"
 
 #include "actionmanager.h"
 #include "taskaction.h"
 #include "tllineformat.h"
+#include "tlpath.h"
 
 #include <QButtonGroup>
 #include <QDoubleSpinBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QListWidget>
 #include <QPainter>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -72,6 +76,12 @@ ThemeWidget::ThemeWidget(QWidget *parent)
     for (const char *name : { "themestyle.png", "themecolor.png", "linkline.png" })
         m_iconPaths << KitBridge::picturePath(QStringLiteral("dock"), QLatin1String(name));
 
+    // The theme-style page has a toggle of its own, but no place in the layout: it never shows.
+    m_themeTabButton = toggleButton(m_iconPaths.at(0), tr("Theme"), this);
+    m_themeTabButton->setMinimumSize(60, 60);
+    m_themeTabButton->setMaximumHeight(60);
+    m_themeTabButton->hide();
+    connect(m_themeTabButton, &QToolButton::clicked, this, &ThemeWidget::buttonClicked);
     m_colorTabButton = toggleButton(m_iconPaths.at(1), tr("Color"), this);
     m_connectorTabButton = toggleButton(m_iconPaths.at(2), tr("Connector"), this);
     m_colorTabButton->setFixedSize(85, 60);
@@ -83,6 +93,20 @@ ThemeWidget::ThemeWidget(QWidget *parent)
     m_colorTabButton->setChecked(true);
     connect(m_colorTabButton, &QToolButton::clicked, this, &ThemeWidget::buttonClicked);
     connect(m_connectorTabButton, &QToolButton::clicked, this, &ThemeWidget::buttonClicked);
+
+    m_themeList = new QListWidget(this);
+    m_themeList->setViewMode(QListView::IconMode);
+    m_themeList->setMovement(QListView::Static);
+    m_themeList->setItemDelegate(new NoFocusDelegate(m_themeList));
+    m_themeList->setFrameShape(QFrame::NoFrame);
+    m_themeList->setResizeMode(QListView::Adjust);
+    m_themeList->setSpacing(5);
+    m_themeList->setSelectionBehavior(QAbstractItemView::SelectItems);
+    m_themeList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_themeList->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_themeList->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    m_themeList->setStyleSheet(QStringLiteral("QListWidget{border: none; background: transparent;}"));
+    m_themeList->hide();
 
     // Colour page.
     m_colorPanel = new QWidget(this);
@@ -178,6 +202,7 @@ ThemeWidget::ThemeWidget(QWidget *parent)
     toggleRow->addWidget(m_connectorTabButton);
     toggles->addLayout(toggleRow);
     outer->addLayout(toggles);
+    outer->addWidget(m_themeList);
     outer->addWidget(m_colorPanel);
     outer->addWidget(m_connectorPanel);
 }
@@ -228,6 +253,7 @@ TLDocument *ThemeWidget::document() const { return m_mainWindow ? m_mainWindow->
 
 void ThemeWidget::UpdateThemeUIState()
 {
+    updateThemeWidget();
     updateColorWidget();
     updateConnectorWidget();
 }
@@ -237,12 +263,19 @@ void ThemeWidget::buttonClicked()
     if (sender() == m_colorTabButton) {
         m_colorTabButton->setChecked(true);
         m_colorPanel->show();
+        m_themeList->hide();
         m_connectorPanel->hide();
         updateColorWidget();
     } else if (sender() == m_connectorTabButton) {
         m_connectorTabButton->setChecked(true);
+        m_themeList->hide();
         m_colorPanel->hide();
         m_connectorPanel->show();
+    } else if (sender() == m_themeTabButton) {
+        m_themeTabButton->setChecked(true);
+        m_themeList->show();
+        m_connectorPanel->hide();
+        updateThemeWidget();
     }
     adjustSize();
 }
@@ -377,4 +410,83 @@ void ThemeWidget::connectorMoreColor()
     m_lineColorButton->updateColorSelect(QBrush(color));
     doc->setLineCol(color);
     connectorChanged(doc);
+}
+
+void ThemeWidget::clearThemeWidget()
+{
+    while (m_themeList->count() > 0) {
+        QListWidgetItem *item = m_themeList->item(0);
+        if (QWidget *tile = m_themeList->itemWidget(item)) {
+            m_themeList->removeItemWidget(item);
+            tile->deleteLater();
+        }
+        delete m_themeList->takeItem(0);
+    }
+}
+
+void ThemeWidget::updateThemeWidget()
+{
+    clearThemeWidget();
+    auto *tiles = new QButtonGroup(m_themeList);
+    tiles->setExclusive(true);
+    const QPixmap picture = generateThemeIcon();
+    for (int i = 0; i < 10; ++i) {
+        auto *tile = new ThemeButton(m_themeList);
+        tile->setFixedSize(115, 98);
+        tile->setIcon(picture);
+        tile->setThemeID(i);
+        auto *item = new QListWidgetItem(m_themeList);
+        item->setSizeHint(QSize(115, 98));
+        m_themeList->setItemWidget(item, tile);
+        tiles->addButton(tile, i);
+    }
+    connect(tiles, &QButtonGroup::idClicked, this, &ThemeWidget::setTheme);
+    m_themeList->setMinimumHeight(qMax(52 * 10, 400));
+}
+
+QPainterPath ThemeWidget::drawParentGanttPath()
+{
+    QPainterPath path;
+    path.moveTo(67, 61);
+    path.lineTo(104, 61);
+    path.lineTo(104, 77);
+    path.lineTo(100, 68);
+    path.lineTo(71, 68);
+    path.lineTo(67, 77);
+    path.closeSubpath();
+    return path;
+}
+
+QPixmap ThemeWidget::generateThemeIcon()
+{
+    QPixmap picture(115, 98);
+    picture.fill(Qt::white);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    QPen pen(Qt::gray);
+    pen.setCosmetic(true);
+    pen.setJoinStyle(Qt::MiterJoin);
+    const QRectF bar(14, 17, 51, 16);
+    const QPainterPath summary = drawParentGanttPath();
+    painter.fillRect(bar, QColor(0xc4, 0xc4, 0xc4));
+    painter.fillPath(summary, QColor(0xc4, 0xc4, 0xc4));
+    painter.setPen(pen);
+    painter.setBrush(QBrush(QColor(0xe2, 0xe2, 0xe2), Qt::FDiagPattern));
+    painter.drawRect(bar);
+    painter.drawPath(summary);
+    painter.setBrush(QColor(0xA0, 0xA0, 0xA0));
+    painter.drawRect(QRectF(14, 22, 22, 6));
+    painter.drawRect(QRectF(67, 68, 22, 4));
+    TLLineFormat link;
+    TLColor grey = TLColor::defaultColor();
+    grey.setColor(QColor(0xA0, 0xA0, 0xA0));
+    link.m_fill.setSolidColor(grey);
+    link.m_width = 1.0f;
+    link.m_tail.set(2, 4);
+    TLPath path;
+    path.moveTo(QPointF(65, 25));
+    path.lineTo(86, 25);
+    path.lineTo(86, 60);
+    link.drawPath(path, painter, QRectF(), 1.0, 1.2, nullptr, false);
+    return picture;
 }

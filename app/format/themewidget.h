@@ -5,12 +5,14 @@
 #include "ribbonkit/ribbongalleryitem.h"
 #include "tldocument.h"
 
+#include <QPainterPath>
 #include <QWidget>
 
 class ComboBox;
 class FormatHost;
 class LayoutMenu;
 class QDoubleSpinBox;
+class QListWidget;
 class QVBoxLayout;
 class StyleButton;
 class ThemeColorButton;
@@ -29,13 +31,19 @@ public:
     static QStringList themeNames();
     static QPixmap generateColorThemeIcon(const TLDocument::GanttThemeColor &theme);
     static QPixmap generateConnectorThemeIcon(int position);
+    // The picture of the theme-style tiles: two bars, a summary and a link line between them.
+    static QPixmap generateThemeIcon();
+    static QPainterPath drawParentGanttPath();
 
     void setMainWindow(FormatHost *mainWindow);
     void UpdateThemeUIState();
     void updateColorWidget();
     void updateConnectorWidget();
+    void updateThemeWidget();
 
     QList<ThemeColorButton *> colorButtons() const { return m_colorButtons; }
+    StyleButton *themeTabButton() const { return m_themeTabButton; }
+    QListWidget *themeList() const { return m_themeList; }
     StyleButton *colorTabButton() const { return m_colorTabButton; }
     StyleButton *connectorTabButton() const { return m_connectorTabButton; }
     QWidget *colorPanel() const { return m_colorPanel; }
@@ -59,6 +67,7 @@ public slots:
 
 private:
     void clearColorButtonList();
+    void clearThemeWidget();
     void recheckColorButtons();
     // After a connector change: repaint, mark modified, refresh the ribbon.
     void connectorChanged(TLDocument *doc);
@@ -66,8 +75,10 @@ private:
 
     FormatHost *m_mainWindow = nullptr;
     QStringList m_iconPaths;
+    StyleButton *m_themeTabButton = nullptr;
     StyleButton *m_colorTabButton = nullptr;
     StyleButton *m_connectorTabButton = nullptr;
+    QListWidget *m_themeList = nullptr;
     QWidget *m_colorPanel = nullptr;
     QWidget *m_colorSpacer = nullptr;
     QVBoxLayout *m_colorLayout = nullptr;

@@ -3,6 +3,7 @@
 #include "format/stylepage.h"
 #include "format/textwidget.h"
 #include "format/themebasebutton.h"
+#include "format/themebutton.h"
 #include "format/themewidget.h"
 #include "formattesthost.h"
 #include "testsupport/projectfixture.h"
@@ -13,6 +14,7 @@
 #include "widgets/tlfontcombobox.h"
 
 #include "pictures/pictures.h"
+#include "ribbonkit/actionmenu.h"
 #include "ribbonkit/ribbongallery.h"
 
 #include "tltaskcollection.h"
@@ -22,6 +24,7 @@
 #include <QDoubleSpinBox>
 #include <QHBoxLayout>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QTabBar>
 #include <QtTest>
 
@@ -47,6 +50,7 @@ private slots:
     void connectorShowsWithoutModifying();
     void connectorEditsMarkModified();
     void themeRowElidesAndLockAreaStillChooses();
+    void hiddenThemeStylePage();
     void layoutMenuMarginsAndScreen();
     void highlightSwitchesExcludeEachOther();
 
@@ -400,6 +404,38 @@ void TestFormatPane::themeRowElidesAndLockAreaStillChooses()
     QTest::mouseClick(&row, Qt::LeftButton, Qt::NoModifier, row.deleteRect().center());
     QCOMPARE(deleted.count(), 1);
     QCOMPARE(clicked.count(), 1); // no click for a delete
+}
+
+void TestFormatPane::hiddenThemeStylePage()
+{
+    ThemeWidget *theme = m_page->themeWidget();
+    QCOMPARE(theme->themeList()->count(), 10);
+    QVERIFY(!theme->themeList()->isVisibleTo(theme));
+    QVERIFY(!theme->themeTabButton()->isVisibleTo(theme));
+    m_page->updateStylePage(); // rebuilt, not added to
+    QCOMPARE(theme->themeList()->count(), 10);
+    auto *tile = qobject_cast<ThemeButton *>(theme->themeList()->itemWidget(theme->themeList()->item(9)));
+    QVERIFY(tile);
+    QCOMPARE(tile->getThemeID(), 9);
+    QCOMPARE(tile->size(), QSize(115, 98));
+
+    const QImage picture = ThemeWidget::generateThemeIcon().toImage();
+    QCOMPARE(picture.size(), QSize(115, 98));
+    QCOMPARE(picture.pixelColor(2, 2), QColor(Qt::white));
+    QCOMPARE(picture.pixelColor(25, 25), QColor(0xA0, 0xA0, 0xA0)); // the bar's progress
+    QCOMPARE(picture.pixelColor(75, 70), QColor(0xA0, 0xA0, 0xA0)); // the summary's progress
+    const QColor link = picture.pixelColor(86, 45);
+    QVERIFY2(link.red() < 230 && link.red() == link.blue(), qPrintable(link.name()));
+
+    // Only a tile under the main window gets the ellipsis menu.
+    ThemeButton windowTile(m_host.get());
+    QCOMPARE(windowTile.size(), QSize(118, 93));
+    QVERIFY(windowTile.menu());
+    QCOMPARE(windowTile.menu()->actions().size(), 2);
+    QSignalSpy deleted(&windowTile, &ThemeButton::deleteTheme);
+    windowTile.menu()->actions().first()->trigger();
+    QCOMPARE(deleted.count(), 1);
+    QVERIFY(!tile->menu());
 }
 
 void TestFormatPane::layoutMenuMarginsAndScreen()
