@@ -35,6 +35,7 @@ private slots:
     void ignoreLastsAsLongAsTheChecker();
     void addedWordsPersistCleaned();
     void endWithoutWordsWritesCountZero();
+    void germanWordsInTheDictionarysEncoding();
     void missingDictionaryDisablesStart();
     void languageFollowsInterface_data();
     void languageFollowsInterface();
@@ -276,6 +277,28 @@ void TestSpellCheckWidget::endWithoutWordsWritesCountZero()
     QFile file(userFile());
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), QByteArray("0\n"));
+}
+
+void TestSpellCheckWidget::germanWordsInTheDictionarysEncoding()
+{
+    TLVersion::s_langID = 3;
+    const QString german = SpellCheckWidget::userDictionaryPath(SpellCheckWidget::dictionaryPath(3).chopped(4));
+    QVERIFY(german.endsWith(QStringLiteral("/User_de_DE.dic")));
+    QFile::remove(german);
+    open(QStringLiteral("Qzxä Straße\n"));
+    {
+        auto pane = makePane();
+        QCOMPARE(pane->languageBox()->currentText(), QStringLiteral("de_DE"));
+        QVERIFY(pane->checkWord(QStringLiteral("Straße")));
+        pane->startSpell();
+        QCOMPARE(pane->currentWord(), QStringLiteral("Qzxä"));
+        pane->addToDictionary();
+    }
+    QFile file(german);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("1\nQzx\xc3\xa4\n")); // the dictionary declares UTF-8
+    auto next = makePane();
+    QVERIFY(next->checkWord(QStringLiteral("Qzxä")));
 }
 
 void TestSpellCheckWidget::missingDictionaryDisablesStart()

@@ -6,7 +6,9 @@
 #include "widgets/stylebutton.h"
 
 #include "pictures/pictures.h"
+#include "ribbonkit/ribbongallery.h"
 
+#include <QColorDialog>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFontComboBox>
@@ -34,6 +36,7 @@ private slots:
     void applyIsOneUndoStepAndCancelKeepsIt();
     void okMarksModified();
     void pictureChoice();
+    void colourFromGalleryOrDialog();
     void draftDiagonalSurvivesSaveAndPrint();
 
 private:
@@ -223,6 +226,28 @@ void TestWaterMarkDialog::pictureChoice()
     QVERIFY(again.picRadioBtn()->isChecked());
     again.applyWatermark();
     QCOMPARE(m_doc->m_watermark.Data.size(), QSize(40, 20));
+}
+
+void TestWaterMarkDialog::colourFromGalleryOrDialog()
+{
+    TLDocument::s_config.m_shapeColors.clear();
+    m_host->makeColors({ QColor(Qt::red), QColor(Qt::darkGreen) });
+    WaterMarkDialog dialog(m_host.get());
+    dialog.textRadioBtn()->click();
+    emit dialog.colorGallery()->itemClicked(m_host->colors->item(1));
+    QCOMPARE(dialog.buttonColor(), QColor(Qt::darkGreen));
+    QCOMPARE(TLDocument::s_config.m_shapeColors, QStringList { QColor(Qt::darkGreen).name() });
+
+    DialogSeam::queueHandler([](QDialog *box) {
+        static_cast<QColorDialog *>(box)->setCurrentColor(QColor(200, 10, 10));
+        return int(QDialog::Accepted);
+    });
+    dialog.moreColor();
+    QCOMPARE(dialog.buttonColor(), QColor(200, 10, 10));
+    QCOMPARE(m_host->fillColor(), QColor(200, 10, 10));
+    QCOMPARE(TLDocument::s_config.m_shapeColors.size(), 1); // not among the recent colours
+    dialog.applyWatermark();
+    QCOMPARE(m_doc->m_watermark.Color, QColor(200, 10, 10));
 }
 
 void TestWaterMarkDialog::draftDiagonalSurvivesSaveAndPrint()
