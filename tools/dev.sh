@@ -15,7 +15,7 @@ packages=(
     cmake ninja-build g++ ccache pkg-config
     qtbase5-dev qtbase5-dev-tools qttools5-dev-tools qttranslations5-l10n libqt5svg5-dev
     libkf5archive-dev zlib1g-dev libhunspell-dev libcairo2-dev libbenchmark-dev
-    iso-codes hunspell-en-us hunspell-en-gb hunspell-fr hunspell-de-de hunspell-es hunspell-it
+    iso-codes hunspell hunspell-en-us hunspell-en-gb hunspell-fr hunspell-de-de hunspell-es hunspell-it
     fonts-liberation2 fonts-dejavu-core fonts-wqy-microhei
     xvfb xauth strace desktop-file-utils shared-mime-info
     python3 python3-xlrd python3-openpyxl python3-olefile python3-docx

@@ -17,6 +17,8 @@ TaskAction::TaskAction(TLDocument *doc, const QString &name, unsigned int kind, 
     , m_baselineCost(doc ? doc->m_baselineCost : 0.0)
     , m_nameId(nameId)
 {
+    if (doc && (kind & UndoKind::Watermark))
+        m_watermark.assign(doc->m_watermark);
 }
 
 TaskAction::~TaskAction()
@@ -333,6 +335,13 @@ bool TaskAction::swapData()
         done = true;
     } else if (kind & UndoKind::BaselineCost) {
         qSwap(m_document->m_baselineCost, m_baselineCost);
+        done = true;
+    }
+    if (kind & UndoKind::Watermark) {
+        TLWatermark present;
+        present.assign(m_document->m_watermark);
+        m_document->m_watermark.assign(m_watermark);
+        m_watermark.assign(present);
         done = true;
     }
     return done;

@@ -2,6 +2,7 @@
 #define TASKACTION_H
 
 #include "tlopeaction.h"
+#include "tlwatermark.h"
 #include "undoitemdata.h"
 
 #include <QList>
@@ -53,6 +54,8 @@ public:
     UndoEditResourceName *m_editResourceName = nullptr;
     int m_themeIndex = 0;
     double m_baselineCost = 0.0;
+    // The page watermark before the step, when the step covers it.
+    TLWatermark m_watermark;
     // The custom column's title is its key, so it travels with the column snapshot.
     QString m_customizeTitle;
     QString m_customizeColumnName;

@@ -20,7 +20,8 @@ enum : unsigned int
     TaskResources = 0x40,
     ResourceName = 0x80,
     ThemeIndex = 0x100,
-    BaselineCost = 0x200
+    BaselineCost = 0x200,
+    Watermark = 0x400
 };
 }
 
