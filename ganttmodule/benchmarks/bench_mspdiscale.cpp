@@ -76,6 +76,32 @@ void importMspdi(benchmark::State &state)
 }
 BENCHMARK(importMspdi)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
+// A file of nothing but empty Task elements: a hostile or broken export can hold a
+// million of them, and reading them must stay linear in their number.
+void importEmptyTasks(benchmark::State &state)
+{
+    const int tasks = int(state.range(0));
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("empty-%1.xml").arg(tasks));
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly))
+            return state.SkipWithError("cannot write the file");
+        file.write("<?xml version=\"1.0\"?>\n<Project xmlns=\"http://schemas.microsoft.com/project\"><Tasks>");
+        const QByteArray empty("<Task/>\n");
+        for (int i = 0; i < tasks; ++i)
+            file.write(empty);
+        file.write("</Tasks></Project>\n");
+    }
+    for (auto _ : state) {
+        TLDocument doc;
+        benchmark::DoNotOptimize(doc.loadFromXml(path));
+        benchmark::DoNotOptimize(doc.taskCount());
+    }
+    state.SetItemsProcessed(state.iterations() * tasks);
+}
+BENCHMARK(importEmptyTasks)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 // Opening a file as the program does before showing it: the import, then the summary
 // spans, the axis and bars, and the late dates of every task.
 void importAndReschedule(benchmark::State &state)
