@@ -1,5 +1,6 @@
 #include "shell/mainwindow.h"
 
+#include "dialogs/hyperlinkpage.h"
 #include "shell/shellstandins.h"
 #include "shell/splashscreen.h"
 #include "widgets/clocktimer.h"
@@ -62,7 +63,7 @@ MainWindow::MainWindow(QWidget *parent)
     createBackstage();
     createToolsRibbon();
     createDockWidget();
-    m_hyperLinkPage = new StandIn::HyperLinkPage(this);
+    m_hyperLinkPage = new HyperLinkPage(this, this);
     connectCommands();
     createOptionSwitches();
     connectDocumentCommands();

@@ -4,6 +4,8 @@
 // view. Start-up reaches it through s_mainwindow, openFile and the client slots.
 
 #include "chart/charthost.h"
+#include "dialogs/ganttoptionhost.h"
+#include "dialogs/projectdialoghost.h"
 #include "grid/gridhost.h"
 #include "ribbonkit/ribbonmainwindow.h"
 #include "widgets/clocktimer.h"
@@ -35,8 +37,9 @@ class StyleButton;
 class TLTaskCollection;
 class TLTaskInfo;
 
-namespace StandIn {
 class HyperLinkPage;
+
+namespace StandIn {
 class LinkPage;
 class ProjectPage;
 class StylePage;
@@ -52,7 +55,11 @@ class RibbonGroup;
 class RibbonPage;
 }
 
-class MainWindow : public Ribbon::RibbonMainWindow, public GridHost, public ChartHost
+class MainWindow : public Ribbon::RibbonMainWindow,
+                   public GridHost,
+                   public ChartHost,
+                   public ProjectDialogHost,
+                   public GanttOptionHost
 {
     Q_OBJECT
 public:
@@ -135,6 +142,15 @@ public:
     void setZoomEnabled(bool zoomIn, bool zoomOut) override;
     const TLWatermark *previewWatermark() const override;
 
+    // ProjectDialogHost and GanttOptionHost: what the dialogs of the ribbon commands ask
+    // of the window (mainwindowhosts.cpp).
+    bool hasTaskGrid() const override { return m_treeView != nullptr; }
+    bool hasChartView() const override { return m_ganttView != nullptr; }
+    QList<int> selectedRows() const override;
+    void updateTaskResourceTab() override { updateDockingPages(); }
+    void updateResourceSplitter() override { }
+    void updateTooSmallTotalWidth(TLTaskCollection *collection) override;
+
     // The command of a caption as the ribbon shows it ("View/..." for the View tab's copies
     // of the view buttons); null for an unknown caption.
     QAction *action(const QString &caption) const { return m_actions.value(caption); }
@@ -161,7 +177,7 @@ public:
     void setGtTreeActEnable(bool on);
     void setChangeViewBtn(bool on);
     void setActSaveEnable(bool on);
-    void setAutoZoomChecked(bool on);
+    void setAutoZoomChecked(bool on) override;
     void updateFontBtnByRow(int row);
     void updateActZoom();
 
@@ -381,12 +397,12 @@ private:
     bool m_dockFolded = false;
     bool m_dockIdle = true;
 
-    // Side pages and the hyperlink dialog (stand-ins until their rooms deliver them).
+    // Side pages (stand-ins until their room delivers them) and the one hyperlink dialog.
     StandIn::TaskPage *m_taskPage = nullptr;
     StandIn::ProjectPage *m_projectPage = nullptr;
     StandIn::LinkPage *m_linkPage = nullptr;
     StandIn::StylePage *m_stylePage = nullptr;
-    StandIn::HyperLinkPage *m_hyperLinkPage = nullptr;
+    HyperLinkPage *m_hyperLinkPage = nullptr;
 
     Ribbon::RibbonGalleryGroup *m_textBkGroup = nullptr;
     Ribbon::RibbonGalleryGroup *m_undoGalleryGroup = nullptr;

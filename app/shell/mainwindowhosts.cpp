@@ -10,6 +10,14 @@
 #include <QSplitter>
 #include <QStackedWidget>
 
+QList<int> MainWindow::selectedRows() const { return m_treeView ? m_treeView->selectedRows() : QList<int>(); }
+
+void MainWindow::updateTooSmallTotalWidth(TLTaskCollection *collection)
+{
+    if (m_ganttView)
+        m_ganttView->updateTooSmallTotalWidth(collection);
+}
+
 bool MainWindow::isSplitMode() const { return m_treeView && m_treeView->isSplitMode(); }
 
 void MainWindow::setSplitMode(bool on)
