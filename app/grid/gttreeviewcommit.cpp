@@ -418,6 +418,27 @@ void GtTreeView::durationEditText(const QString &text)
     updateControlText(m_currentRow);
 }
 
+void GtTreeView::applyDuration(double value, bool ownStep)
+{
+    TLDocument *doc = readyDocument();
+    TLTaskInfo *task = currentTask();
+    if (!doc || !task || !doc->m_taskCollection || task->isParent())
+        return;
+    if (ownStep) {
+        ActionManager::preUndoAction(doc, ModifyName, ScopeTasks);
+        ActionManager::backAllTaskData();
+    }
+    if (!commitDuration(doc, task, qMax(value, 0.0)) || !ownStep)
+        return;
+    ActionManager::addUndoAction();
+    doc->m_modified = true;
+    if (m_host) {
+        m_host->updateUIBtnStatus(GridHost::UndoRedoCell);
+        m_host->updateViewPort(false);
+    }
+    updateControlText(m_currentRow);
+}
+
 void GtTreeView::priorityBoxChanged(int index)
 {
     TLDocument *doc = readyDocument();

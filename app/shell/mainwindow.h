@@ -7,6 +7,7 @@
 #include "dialogs/ganttoptionhost.h"
 #include "dialogs/projectdialoghost.h"
 #include "grid/gridhost.h"
+#include "panels/panelhost.h"
 #include "ribbonkit/ribbonmainwindow.h"
 #include "widgets/clocktimer.h"
 
@@ -38,12 +39,13 @@ class TLTaskCollection;
 class TLTaskInfo;
 
 class HyperLinkPage;
-
-namespace StandIn {
 class LinkPage;
 class ProjectPage;
-class StylePage;
 class TaskPage;
+class WidgetGalleryUndo;
+
+namespace StandIn {
+class StylePage;
 }
 
 namespace Ribbon {
@@ -59,7 +61,8 @@ class MainWindow : public Ribbon::RibbonMainWindow,
                    public GridHost,
                    public ChartHost,
                    public ProjectDialogHost,
-                   public GanttOptionHost
+                   public GanttOptionHost,
+                   public PanelHost
 {
     Q_OBJECT
 public:
@@ -79,9 +82,9 @@ public:
     TLDocument *docByIndex(int index) const;
     void setActDocument(TLDocument *doc) { m_currentDoc = doc; }
     // Takes the document out of the list and destroys it (its autosave copy goes too).
-    void removeDocument(TLDocument *doc);
+    void removeDocument(TLDocument *doc) override;
     // Asks whether a modified document is saved first; false keeps it open.
-    bool canClose(TLDocument *doc);
+    bool canClose(TLDocument *doc) override;
     // The close question, then removal; false when the document stays open.
     bool closeDocument(int index);
     // Every document in turn; false at the first one that stays open.
@@ -151,6 +154,20 @@ public:
     void updateResourceSplitter() override { }
     void updateTooSmallTotalWidth(TLTaskCollection *collection) override;
 
+    // PanelHost: the side pages' edits reach the grid and the chart through the window.
+    void repaintGridRow(TLTaskInfo *) override { repaintGrid(); }
+    void repaintChart() override;
+    void closeGridEditors() override { hideEditors(); }
+    void fitChartWidth() override { updateTooSmallTotalWidth(getTaskCollection()); }
+    void applyDuration(double value, bool ownStep) override;
+    void showGridDuration(double value) override;
+    void milestoneBar() override;
+    void applyTaskDate(const QDateTime &taskTime, unsigned int taskId, bool isStart) override;
+    void focusChart() override;
+    void focusViews() override;
+    TaskPage *taskPage() const { return m_taskPage; }
+    WidgetGalleryUndo *undoGallery() const { return m_undoGallery; }
+
     // The command of a caption as the ribbon shows it ("View/..." for the View tab's copies
     // of the view buttons); null for an unknown caption.
     QAction *action(const QString &caption) const { return m_actions.value(caption); }
@@ -176,7 +193,7 @@ public:
     void setActSplitEnableByRowList(QList<int> &rows);
     void setGtTreeActEnable(bool on);
     void setChangeViewBtn(bool on);
-    void setActSaveEnable(bool on);
+    void setActSaveEnable(bool on) override;
     void setAutoZoomChecked(bool on) override;
     void updateFontBtnByRow(int row);
     void updateActZoom();
@@ -281,7 +298,7 @@ public slots:
     void indentTask();
     void link();
     void unLink();
-    void milestone();
+    void milestone() override;
     void taskcycle();
     void insertHyperlink();
     void setBaseLine();
@@ -344,6 +361,8 @@ private:
     void createOptionSwitches();
     void connectCommands();
     void createWidgetGroup();
+    // The list of steps under the Undo button; filled from the current document when it opens.
+    void createUndoDropDown();
     // A stand-in dialog for a command whose real dialog comes with later work.
     int runStandInDialog(const QString &title);
     // Documents (mainwindowfile.cpp).
@@ -397,15 +416,17 @@ private:
     bool m_dockFolded = false;
     bool m_dockIdle = true;
 
-    // Side pages (stand-ins until their room delivers them) and the one hyperlink dialog.
-    StandIn::TaskPage *m_taskPage = nullptr;
-    StandIn::ProjectPage *m_projectPage = nullptr;
-    StandIn::LinkPage *m_linkPage = nullptr;
+    // Side pages (the style page is a stand-in until its room delivers it) and the one
+    // hyperlink dialog.
+    TaskPage *m_taskPage = nullptr;
+    ProjectPage *m_projectPage = nullptr;
+    LinkPage *m_linkPage = nullptr;
     StandIn::StylePage *m_stylePage = nullptr;
     HyperLinkPage *m_hyperLinkPage = nullptr;
 
     Ribbon::RibbonGalleryGroup *m_textBkGroup = nullptr;
     Ribbon::RibbonGalleryGroup *m_undoGalleryGroup = nullptr;
+    WidgetGalleryUndo *m_undoGallery = nullptr;
     Ribbon::RibbonGalleryGroup *m_themeGalleryGroup = nullptr;
     Ribbon::RibbonGallery *m_themeGallery = nullptr;
     Ribbon::RibbonGallery *m_themePopupGallery = nullptr;

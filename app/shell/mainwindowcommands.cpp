@@ -13,6 +13,7 @@
 #include "dialogs/resourcedialog.h"
 #include "dialogs/taskcycledialog.h"
 #include "grid/gttreeview.h"
+#include "panels/taskpage.h"
 
 #include "actionmanager.h"
 #include "tldocument.h"

@@ -3,10 +3,17 @@
 #include "shell/mainwindow.h"
 #include "shell/shellstandins.h"
 
+#include "panels/linkpage.h"
+#include "panels/projectpage.h"
+#include "panels/taskpage.h"
+
 #include "chart/ganttgraphicsview.h"
 #include "grid/gttreeview.h"
 
+#include "tldocument.h"
+
 #include <QAction>
+#include <QDoubleSpinBox>
 #include <QSplitter>
 #include <QStackedWidget>
 
@@ -16,6 +23,51 @@ void MainWindow::updateTooSmallTotalWidth(TLTaskCollection *collection)
 {
     if (m_ganttView)
         m_ganttView->updateTooSmallTotalWidth(collection);
+}
+
+void MainWindow::repaintChart()
+{
+    if (m_ganttView)
+        m_ganttView->viewport()->update();
+}
+
+void MainWindow::applyDuration(double value, bool ownStep)
+{
+    if (m_treeView)
+        m_treeView->applyDuration(value, ownStep);
+}
+
+void MainWindow::showGridDuration(double value)
+{
+    QDoubleSpinBox *editor = m_treeView ? m_treeView->valueSpinBox() : nullptr;
+    if (editor && editor->isVisible()) {
+        const QSignalBlocker quiet(editor);
+        editor->setValue(value);
+    }
+}
+
+void MainWindow::milestoneBar()
+{
+    if (m_treeView)
+        m_treeView->milestoneBar();
+}
+
+void MainWindow::applyTaskDate(const QDateTime &taskTime, unsigned int taskId, bool isStart)
+{
+    if (m_ganttView && m_currentDoc)
+        m_ganttView->applyTaskDate(taskTime, m_currentDoc->getTaskInfoByID(taskId), isStart);
+}
+
+void MainWindow::focusChart()
+{
+    if (m_ganttView)
+        m_ganttView->setFocus();
+}
+
+void MainWindow::focusViews()
+{
+    if (m_ganttSplitter)
+        m_ganttSplitter->setFocus();
 }
 
 bool MainWindow::isSplitMode() const { return m_treeView && m_treeView->isSplitMode(); }

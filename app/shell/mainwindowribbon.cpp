@@ -72,6 +72,7 @@ void MainWindow::createTopQuickAccessBar()
     action(QStringLiteral("Redo"))->setEnabled(false);
     connect(action(QStringLiteral("Undo")), &QAction::triggered, this, &MainWindow::undoSlot);
     connect(action(QStringLiteral("Redo")), &QAction::triggered, this, &MainWindow::redoSlot);
+    createUndoDropDown();
     // The print command opens the File view's print page rather than printing at once.
     connect(action(QStringLiteral("Print")), &QAction::triggered, this, [this] {
         if (m_backstage)

@@ -8,6 +8,7 @@
 #include "chart/ganttgraphicsview.h"
 #include "grid/gridcelltext.h"
 #include "grid/gttreeview.h"
+#include "panels/taskpage.h"
 #include "ribbonkit/ribbonbar.h"
 #include "ribbonkit/ribbongallery.h"
 #include "ribbonkit/ribbongallerygroup.h"
@@ -27,6 +28,7 @@
 #include <QComboBox>
 #include <QDockWidget>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QScrollBar>
@@ -656,10 +658,8 @@ void TestMainWindow::renders()
     QCOMPARE(window.treeView()->horizontalScrollBar()->value(), 0);
     // The chart has the larger share of the splitter; the task page shows the current task.
     QVERIFY(window.ganttView()->width() > window.treeView()->width());
-    bool named = false;
-    for (QLabel *label : window.dockStack()->currentWidget()->findChildren<QLabel *>())
-        named = named || label->text() == QLatin1String("Sketch");
-    QVERIFY(named);
+    QVERIFY(window.taskPage()->isVisible());
+    QCOMPARE(window.taskPage()->nameEdit()->text(), QStringLiteral("Sketch"));
 }
 
 QTEST_MAIN(TestMainWindow)

@@ -1,0 +1,119 @@
+// The side dock's pages and the Undo drop-down in the main window: they follow the grid's
+// selection, and an edit made there is one step of the window's Undo and Redo.
+#include "shell/mainwindow.h"
+#include "testsupport/projectfixture.h"
+#include "widgets/dialogseam.h"
+
+#include "grid/gttreeview.h"
+#include "panels/galleryitemundo.h"
+#include "panels/taskpage.h"
+#include "ribbonkit/ribbongallerygroup.h"
+#include "ribbonkit/ribbongalleryitem.h"
+
+#include "actionmanager.h"
+#include "tldocument.h"
+#include "tltaskinfo.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QMenu>
+#include <QStackedWidget>
+#include <QtTest>
+
+namespace {
+const char *const Plan = "Design | start=2024-01-08 | days=2\n"
+                         "Build  | days=3 | after=1\n"
+                         "Ship   | days=1 | after=2\n";
+}
+
+class TestSidePanel : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void taskPageFollowsSelection();
+    void nameEditIsOneUndoStep();
+    void undoDropDownUndoesThroughEntry();
+
+private:
+    static void select(MainWindow &window, int row);
+};
+
+void TestSidePanel::initTestCase()
+{
+    DialogSeam::setTestMode(true);
+    ProjectFixture::useFormats();
+    TLDocument::s_config.m_windowRect = QRect(QPoint(0, 0), QPoint(-1, -1));
+}
+
+void TestSidePanel::select(MainWindow &window, int row)
+{
+    GtTreeView *grid = window.treeView();
+    grid->clickMutiRow(false, false, -1);
+    grid->clickMutiRow(true, true, row);
+    grid->pressGanttViewSelectTreeView(row);
+    window.updateUIBtnStatus(990);
+}
+
+void TestSidePanel::taskPageFollowsSelection()
+{
+    MainWindow window;
+    window.addDocument(ProjectFixture::build(QString::fromLatin1(Plan)).release());
+    QCOMPARE(window.dockStack()->currentIndex(), 0);
+    TaskPage *page = window.taskPage();
+    QVERIFY(page);
+    select(window, 1);
+    QCOMPARE(page->nameEdit()->text(), QStringLiteral("Build"));
+    select(window, 2);
+    QCOMPARE(page->nameEdit()->text(), QStringLiteral("Ship"));
+}
+
+void TestSidePanel::nameEditIsOneUndoStep()
+{
+    MainWindow window;
+    window.addDocument(ProjectFixture::build(QString::fromLatin1(Plan)).release());
+    TLDocument *doc = window.currentDocument();
+    select(window, 1);
+    const QByteArray before = ProjectFixture::snapshot(*doc);
+    QLineEdit *name = window.taskPage()->nameEdit();
+    name->setText(QStringLiteral("Construct"));
+    emit name->editingFinished();
+
+    QCOMPARE(doc->getTaskInfoByID(2)->Name, QStringLiteral("Construct"));
+    QCOMPARE(doc->m_actionManager.m_undoStack.size(), 1);
+    const QByteArray after = ProjectFixture::snapshot(*doc);
+    QVERIFY(window.action(QStringLiteral("Undo"))->isEnabled());
+    window.action(QStringLiteral("Undo"))->trigger();
+    QCOMPARE(ProjectFixture::snapshot(*doc), before);
+    QCOMPARE(name->text(), QStringLiteral("Build"));
+    window.action(QStringLiteral("Redo"))->trigger();
+    QCOMPARE(ProjectFixture::snapshot(*doc), after);
+}
+
+void TestSidePanel::undoDropDownUndoesThroughEntry()
+{
+    MainWindow window;
+    window.addDocument(ProjectFixture::build(QString::fromLatin1(Plan)).release());
+    TLDocument *doc = window.currentDocument();
+    const QByteArray before = ProjectFixture::snapshot(*doc);
+    select(window, 1);
+    window.action(QStringLiteral("Milestone"))->trigger();
+    select(window, 2);
+    window.action(QStringLiteral("Milestone"))->trigger();
+    QCOMPARE(doc->m_actionManager.m_undoStack.size(), 2);
+
+    QMenu *menu = window.action(QStringLiteral("Undo"))->menu();
+    QVERIFY(menu);
+    emit menu->aboutToShow();
+    Ribbon::RibbonGalleryGroup *group = window.undoGalleryGroup();
+    QCOMPARE(group->itemCount(), 2);
+    // The older entry stands for both steps.
+    emit window.undoGallery()->itemPressed(group->item(1));
+    QVERIFY(doc->m_actionManager.m_undoStack.isEmpty());
+    QCOMPARE(ProjectFixture::snapshot(*doc), before);
+    QVERIFY(!window.action(QStringLiteral("Undo"))->isEnabled());
+    QVERIFY(window.action(QStringLiteral("Redo"))->isEnabled());
+}
+
+QTEST_MAIN(TestSidePanel)
+#include "tst_sidepanel.moc"
