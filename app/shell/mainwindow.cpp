@@ -8,6 +8,9 @@
 
 #include "chart/ganttgraphicsview.h"
 #include "grid/gttreeview.h"
+#include "reports/reportsview.h"
+#include "reports/resourcestatusview.h"
+#include "reports/resourcetableview.h"
 #include "pictures/pictures.h"
 #include "ribbonkit/ribbonbackstageview.h"
 #include "ribbonkit/ribbonbar.h"
@@ -139,8 +142,20 @@ void MainWindow::createDocumentUi()
         updateViewPort(true);
     });
 
-    // The report, resource and calendar views belong to later work; plain stand-ins keep
-    // the view switch whole until they exist.
+    // The report view and the resource pair (table left, usage right) read the titles
+    // initialize() filled; the calendar view is still a plain stand-in.
+    m_reportsView = new ReportsView(new QGraphicsScene(this), this);
+    m_reportsView->hide();
+    auto *resources = new QSplitter(Qt::Horizontal);
+    m_resourceTable = new ResourceTableView(new QGraphicsScene(this), this);
+    m_resourceStatus = new ResourceStatusView(new QGraphicsScene(this), this);
+    m_resourceTable->setStatusView(m_resourceStatus);
+    m_resourceStatus->setTableView(m_resourceTable);
+    resources->addWidget(m_resourceTable);
+    resources->addWidget(m_resourceStatus);
+    resources->setStretchFactor(1, 1);
+    resources->hide();
+    m_resourceView = resources;
     auto standIn = [this](const QString &text) {
         auto *label = new QLabel(text);
         label->setAlignment(Qt::AlignCenter);
@@ -148,8 +163,6 @@ void MainWindow::createDocumentUi()
         label->hide();
         return label;
     };
-    m_resourceView = standIn(tr("Resource Status"));
-    m_reportsView = standIn(tr("Reports"));
     m_calendarView = standIn(tr("Working Calendar"));
 
     auto *all = new QShortcut(QKeySequence::SelectAll, this);
@@ -191,6 +204,8 @@ void MainWindow::showView(int kind)
     m_ganttView->updateGtGraphicsView();
     views[kind]->show();
     m_viewKind = kind;
+    if (kind == 1)
+        updateResourceSplitter();
 }
 
 TLTaskCollection *MainWindow::getTaskCollection() const

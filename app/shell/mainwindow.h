@@ -8,6 +8,7 @@
 #include "dialogs/projectdialoghost.h"
 #include "grid/gridhost.h"
 #include "panels/panelhost.h"
+#include "reports/reportshost.h"
 #include "ribbonkit/ribbonmainwindow.h"
 #include "widgets/clocktimer.h"
 
@@ -28,6 +29,9 @@ class QPropertyAnimation;
 class QSplitter;
 class QStackedWidget;
 class QTimer;
+class ReportsView;
+class ResourceStatusView;
+class ResourceTableView;
 class QToolButton;
 class QDockWidget;
 class QDragEnterEvent;
@@ -62,7 +66,8 @@ class MainWindow : public Ribbon::RibbonMainWindow,
                    public ChartHost,
                    public ProjectDialogHost,
                    public GanttOptionHost,
-                   public PanelHost
+                   public PanelHost,
+                   public ReportsHost
 {
     Q_OBJECT
 public:
@@ -151,7 +156,7 @@ public:
     bool hasChartView() const override { return m_ganttView != nullptr; }
     QList<int> selectedRows() const override;
     void updateTaskResourceTab() override { updateDockingPages(); }
-    void updateResourceSplitter() override { }
+    void updateResourceSplitter() override;
     void updateTooSmallTotalWidth(TLTaskCollection *collection) override;
 
     // PanelHost: the side pages' edits reach the grid and the chart through the window.
@@ -166,6 +171,13 @@ public:
     void focusChart() override;
     void focusViews() override;
     TaskPage *taskPage() const { return m_taskPage; }
+
+    // ReportsHost: the report and resource views in the central stack.
+    void setSelectedEnabled(bool on) override;
+    void manageResourceColumns() override;
+    ReportsView *reportsView() const { return m_reportsView; }
+    // A report of ReportsView's kinds, built from the current document and shown.
+    void showReport(int kind);
     WidgetGalleryUndo *undoGallery() const { return m_undoGallery; }
 
     // The command of a caption as the ribbon shows it ("View/..." for the View tab's copies
@@ -388,8 +400,10 @@ private:
     GanttGraphicsView *m_ganttView = nullptr;
     QSplitter *m_ganttSplitter = nullptr;
     QLabel *m_welcomeLabel = nullptr;
-    QWidget *m_reportsView = nullptr;
+    ReportsView *m_reportsView = nullptr;
     QWidget *m_resourceView = nullptr;
+    ResourceTableView *m_resourceTable = nullptr;
+    ResourceStatusView *m_resourceStatus = nullptr;
     QWidget *m_calendarView = nullptr;
 
     QHash<QString, QAction *> m_actions;

@@ -6,6 +6,9 @@
 #include "panels/linkpage.h"
 #include "panels/projectpage.h"
 #include "panels/taskpage.h"
+#include "reports/reportsview.h"
+#include "reports/resourcestatusview.h"
+#include "reports/resourcetableview.h"
 
 #include "chart/ganttgraphicsview.h"
 #include "grid/gttreeview.h"
@@ -23,6 +26,28 @@ void MainWindow::updateTooSmallTotalWidth(TLTaskCollection *collection)
 {
     if (m_ganttView)
         m_ganttView->updateTooSmallTotalWidth(collection);
+}
+
+void MainWindow::setSelectedEnabled(bool on) { enable("Selected", on); }
+
+void MainWindow::manageResourceColumns() { showColumns(); }
+
+void MainWindow::updateResourceSplitter()
+{
+    // The pair refreshes in this order: the table's rows first, then the usage beside them.
+    if (!m_resourceTable || !m_resourceStatus)
+        return;
+    m_resourceTable->updateResourceTableView();
+    m_resourceStatus->updateResourceStatusView();
+}
+
+void MainWindow::showReport(int kind)
+{
+    if (!m_reportsView)
+        return;
+    showView(2);
+    m_reportsView->setDescribeAndNameList(ReportsView::description(kind), ReportsView::columnNames(kind));
+    m_reportsView->updateReportsView(kind);
 }
 
 void MainWindow::repaintChart()

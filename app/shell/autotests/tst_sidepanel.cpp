@@ -1,5 +1,6 @@
-// The side dock's pages and the Undo drop-down in the main window: they follow the grid's
-// selection, and an edit made there is one step of the window's Undo and Redo.
+// The side dock's pages, the Undo drop-down and the report views in the main window: the
+// pages follow the grid's selection, an edit made there is one step of the window's Undo
+// and Redo, and a report command shows its report in place of the chart.
 #include "shell/mainwindow.h"
 #include "testsupport/projectfixture.h"
 #include "widgets/dialogseam.h"
@@ -7,10 +8,14 @@
 #include "grid/gttreeview.h"
 #include "panels/galleryitemundo.h"
 #include "panels/taskpage.h"
+#include "reports/reportsview.h"
+#include "reports/resourcestatusview.h"
+#include "reports/resourcetableview.h"
 #include "ribbonkit/ribbongallerygroup.h"
 #include "ribbonkit/ribbongalleryitem.h"
 
 #include "actionmanager.h"
+#include "customtable.h"
 #include "tldocument.h"
 #include "tltaskinfo.h"
 
@@ -34,6 +39,7 @@ private slots:
     void taskPageFollowsSelection();
     void nameEditIsOneUndoStep();
     void undoDropDownUndoesThroughEntry();
+    void reportCommandShowsReport();
 
 private:
     static void select(MainWindow &window, int row);
@@ -113,6 +119,36 @@ void TestSidePanel::undoDropDownUndoesThroughEntry()
     QCOMPARE(ProjectFixture::snapshot(*doc), before);
     QVERIFY(!window.action(QStringLiteral("Undo"))->isEnabled());
     QVERIFY(window.action(QStringLiteral("Redo"))->isEnabled());
+}
+
+void TestSidePanel::reportCommandShowsReport()
+{
+    MainWindow window;
+    window.addDocument(ProjectFixture::build(QString::fromLatin1(Plan)).release());
+    TLDocument *doc = window.currentDocument();
+    const QByteArray before = ProjectFixture::snapshot(*doc);
+    QAction *critical = window.action(QStringLiteral("Report/Critical Tasks"));
+    QVERIFY(critical);
+    critical->trigger();
+    QCOMPARE(window.currentViewKind(), 2);
+    QVERIFY(!window.reportsView()->isHidden());
+    QVERIFY(window.treeView()->parentWidget()->isHidden());
+    // Every task of the chain is critical: a head row and one row each.
+    QVERIFY(window.reportsView()->table()->m_rows.size() >= 3);
+    QCOMPARE(ProjectFixture::snapshot(*doc), before);
+
+    // The resource pair is built on the titles the window filled first.
+    QCOMPARE(ResourceTableView::s_leftResViewNames.size(), 20);
+    QCOMPARE(ResourceTableView::s_leftResViewNames.value(8), QStringLiteral("Remaining Work"));
+    QCOMPARE(ResourceTableView::s_leftResViewNames.value(19), QStringLiteral("Notes"));
+    QCOMPARE(ResourceStatusView::s_rightResViewNames.size(), 7);
+    window.action(QStringLiteral("Resource Status"))->trigger();
+    QCOMPARE(window.currentViewKind(), 1);
+    QVERIFY(window.reportsView()->isHidden());
+
+    window.action(QStringLiteral("Gantt Chart"))->trigger();
+    QCOMPARE(window.currentViewKind(), 0);
+    QCOMPARE(ProjectFixture::snapshot(*doc), before);
 }
 
 QTEST_MAIN(TestSidePanel)
