@@ -220,6 +220,8 @@ private:
     Colors colors() const;
     RowColumnData *rowColumn() const;
     TLDocument *readyDocument() const;
+    // Records the open cell step and refreshes the ribbon, the views and the open editor.
+    void closeCellStep(TLDocument *doc);
     int firstExposedRow(double top) const;
     void buildEditors();
     void buildMenus();

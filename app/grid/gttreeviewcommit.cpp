@@ -409,6 +409,11 @@ void GtTreeView::durationEditText(const QString &text)
             doc->updateAllTaskEarlyLate();
         }
     }
+    closeCellStep(doc);
+}
+
+void GtTreeView::closeCellStep(TLDocument *doc)
+{
     ActionManager::addUndoAction();
     doc->m_modified = true;
     if (m_host) {
@@ -430,13 +435,7 @@ void GtTreeView::applyDuration(double value, bool ownStep)
     }
     if (!commitDuration(doc, task, qMax(value, 0.0)) || !ownStep)
         return;
-    ActionManager::addUndoAction();
-    doc->m_modified = true;
-    if (m_host) {
-        m_host->updateUIBtnStatus(GridHost::UndoRedoCell);
-        m_host->updateViewPort(false);
-    }
-    updateControlText(m_currentRow);
+    closeCellStep(doc);
 }
 
 void GtTreeView::priorityBoxChanged(int index)

@@ -4,6 +4,7 @@
 #include "shell/mainwindow.h"
 #include "testsupport/projectfixture.h"
 #include "widgets/dialogseam.h"
+#include "windowtest.h"
 
 #include "dialogs/baselinedialogs.h"
 #include "dialogs/ganttoptionwidget.h"
@@ -87,14 +88,7 @@ void TestDialogCommands::init()
     TLDocument::s_config.m_windowRect = QRect(QPoint(0, 0), QPoint(-1, -1));
 }
 
-void TestDialogCommands::select(MainWindow &window, int row)
-{
-    GtTreeView *grid = window.treeView();
-    grid->clickMutiRow(false, false, -1);
-    grid->clickMutiRow(true, true, row);
-    grid->pressGanttViewSelectTreeView(row);
-    window.updateUIBtnStatus(990);
-}
+void TestDialogCommands::select(MainWindow &window, int row) { WindowTest::select(window, { row }); }
 
 void TestDialogCommands::checkOneStep(MainWindow &window, QAction *command, const DialogSeam::Handler &answer,
     const QString &step)
@@ -108,15 +102,8 @@ void TestDialogCommands::checkOneStep(MainWindow &window, QAction *command, cons
     QCOMPARE(DialogSeam::pendingAnswers(), 0);
     QCOMPARE(DialogSeam::unanswered(), QStringList());
 
-    const QByteArray after = ProjectFixture::snapshot(*doc);
-    QVERIFY2(after != before, "the command changed nothing");
     QCOMPARE(doc->m_actionManager.undoActionNames(), QStringList(stepsBefore) << step);
-    QVERIFY(window.action(QStringLiteral("Undo"))->isEnabled());
-    window.action(QStringLiteral("Undo"))->trigger();
-    QCOMPARE(ProjectFixture::snapshot(*doc), before);
-    QVERIFY(window.action(QStringLiteral("Redo"))->isEnabled());
-    window.action(QStringLiteral("Redo"))->trigger();
-    QCOMPARE(ProjectFixture::snapshot(*doc), after);
+    WindowTest::checkUndoRedo(window, before);
 }
 
 void TestDialogCommands::workingHoursIsOneUndoStep()

@@ -4,6 +4,7 @@
 #include "shell/mainwindow.h"
 #include "testsupport/projectfixture.h"
 #include "widgets/dialogseam.h"
+#include "windowtest.h"
 
 #include "grid/gttreeview.h"
 #include "panels/galleryitemundo.h"
@@ -52,14 +53,7 @@ void TestSidePanel::initTestCase()
     TLDocument::s_config.m_windowRect = QRect(QPoint(0, 0), QPoint(-1, -1));
 }
 
-void TestSidePanel::select(MainWindow &window, int row)
-{
-    GtTreeView *grid = window.treeView();
-    grid->clickMutiRow(false, false, -1);
-    grid->clickMutiRow(true, true, row);
-    grid->pressGanttViewSelectTreeView(row);
-    window.updateUIBtnStatus(990);
-}
+void TestSidePanel::select(MainWindow &window, int row) { WindowTest::select(window, { row }); }
 
 void TestSidePanel::taskPageFollowsSelection()
 {
@@ -87,13 +81,10 @@ void TestSidePanel::nameEditIsOneUndoStep()
 
     QCOMPARE(doc->getTaskInfoByID(2)->Name, QStringLiteral("Construct"));
     QCOMPARE(doc->m_actionManager.m_undoStack.size(), 1);
-    const QByteArray after = ProjectFixture::snapshot(*doc);
-    QVERIFY(window.action(QStringLiteral("Undo"))->isEnabled());
+    WindowTest::checkUndoRedo(window, before);
+    QCOMPARE(name->text(), QStringLiteral("Construct"));
     window.action(QStringLiteral("Undo"))->trigger();
-    QCOMPARE(ProjectFixture::snapshot(*doc), before);
     QCOMPARE(name->text(), QStringLiteral("Build"));
-    window.action(QStringLiteral("Redo"))->trigger();
-    QCOMPARE(ProjectFixture::snapshot(*doc), after);
 }
 
 void TestSidePanel::undoDropDownUndoesThroughEntry()
