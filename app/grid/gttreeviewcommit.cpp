@@ -425,9 +425,11 @@ void GtTreeView::closeCellStep(TLDocument *doc)
 
 void GtTreeView::applyDuration(double value, bool ownStep)
 {
+    // The current row's task, whichever cell is current: the duration comes from outside
+    // the grid, with or without its column shown.
     TLDocument *doc = readyDocument();
-    TLTaskInfo *task = currentTask();
-    if (!doc || !task || !doc->m_taskCollection || task->isParent())
+    TLTaskInfo *task = doc && m_currentRow >= 0 ? doc->getTaskInfoByRow(m_currentRow) : nullptr;
+    if (!task || !doc->m_taskCollection || task->isParent())
         return;
     if (ownStep) {
         ActionManager::preUndoAction(doc, ModifyName, ScopeTasks);

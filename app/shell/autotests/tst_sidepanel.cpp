@@ -21,6 +21,8 @@
 #include "tltaskinfo.h"
 
 #include <QAction>
+#include <QDateTimeEdit>
+#include <QDoubleSpinBox>
 #include <QLineEdit>
 #include <QMenu>
 #include <QStackedWidget>
@@ -39,6 +41,8 @@ private slots:
     void initTestCase();
     void taskPageFollowsSelection();
     void nameEditIsOneUndoStep();
+    void dateAndDurationEditsAreOneUndoStep_data();
+    void dateAndDurationEditsAreOneUndoStep();
     void undoDropDownUndoesThroughEntry();
     void reportCommandShowsReport();
 
@@ -85,6 +89,39 @@ void TestSidePanel::nameEditIsOneUndoStep()
     QCOMPARE(name->text(), QStringLiteral("Construct"));
     window.action(QStringLiteral("Undo"))->trigger();
     QCOMPARE(name->text(), QStringLiteral("Build"));
+}
+
+void TestSidePanel::dateAndDurationEditsAreOneUndoStep_data()
+{
+    QTest::addColumn<bool>("startDate");
+    QTest::newRow("start date") << true;
+    QTest::newRow("duration") << false;
+}
+
+void TestSidePanel::dateAndDurationEditsAreOneUndoStep()
+{
+    // The page hands both to the window, which applies them through the chart and the grid
+    // inside the page's one step.
+    QFETCH(bool, startDate);
+    MainWindow window;
+    window.addDocument(ProjectFixture::build(QString::fromLatin1(Plan)).release());
+    TLDocument *doc = window.currentDocument();
+    select(window, 0);
+    const QByteArray before = ProjectFixture::snapshot(*doc);
+    TaskPage *page = window.taskPage();
+    TLTaskInfo *design = doc->getTaskInfoByID(1);
+    if (startDate) {
+        QDateTimeEdit *start = page->startEdit();
+        start->setDateTime(QDateTime(QDate(2024, 1, 10), start->time()));
+        QTest::keyClick(start, Qt::Key_Return);
+        QCOMPARE(QDateTime::fromSecsSinceEpoch(design->Start).date(), QDate(2024, 1, 10));
+    } else {
+        page->durationSpin()->setValue(4);
+        QTest::keyClick(page->durationSpin(), Qt::Key_Return);
+        QCOMPARE(TLTaskInfo::getDurValueByTaskInfo(doc, design), 4.0);
+    }
+    QCOMPARE(doc->m_actionManager.m_undoStack.size(), 1);
+    WindowTest::checkUndoRedo(window, before);
 }
 
 void TestSidePanel::undoDropDownUndoesThroughEntry()
