@@ -155,7 +155,8 @@ public:
     bool hasTaskGrid() const override { return m_treeView != nullptr; }
     bool hasChartView() const override { return m_ganttView != nullptr; }
     QList<int> selectedRows() const override;
-    void updateTaskResourceTab() override { updateDockingPages(); }
+    void updateTaskResourceTab() override;
+    void updateTimeFormat(int dateFormatIndex) override;
     void updateResourceSplitter() override;
     void updateTooSmallTotalWidth(TLTaskCollection *collection) override;
 

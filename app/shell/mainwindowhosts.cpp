@@ -28,6 +28,19 @@ void MainWindow::updateTooSmallTotalWidth(TLTaskCollection *collection)
         m_ganttView->updateTooSmallTotalWidth(collection);
 }
 
+void MainWindow::updateTaskResourceTab()
+{
+    if (m_taskPage)
+        m_taskPage->updateResourceWidget();
+}
+
+void MainWindow::updateTimeFormat(int /*dateFormatIndex*/)
+{
+    // The Options page's date format box is the backstage's; the page's editors follow here.
+    if (m_taskPage)
+        m_taskPage->updateTimeFormat();
+}
+
 void MainWindow::setSelectedEnabled(bool on) { enable("Selected", on); }
 
 void MainWindow::manageResourceColumns() { showColumns(); }

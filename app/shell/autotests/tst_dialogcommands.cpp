@@ -13,6 +13,7 @@
 #include "dialogs/resourcetablewidget.h"
 #include "dialogs/taskcycledialog.h"
 #include "grid/gttreeview.h"
+#include "panels/taskpage.h"
 
 #include "actionmanager.h"
 #include "resource.h"
@@ -26,6 +27,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 #include <QtTest>
 
 namespace {
@@ -190,6 +193,7 @@ void TestDialogCommands::resourceSheetIsOneUndoStep()
     MainWindow window;
     window.addDocument(ProjectFixture::build(QString::fromLatin1(Plan)).release());
     TLDocument *doc = window.currentDocument();
+    select(window, 1);
     checkOneStep(window, window.action(QStringLiteral("Edit Resources")),
         [](QDialog *dialog) {
             auto *sheet = as<ResourceDialog>(dialog);
@@ -206,6 +210,12 @@ void TestDialogCommands::resourceSheetIsOneUndoStep()
         QStringLiteral("Document Resource"));
     QCOMPARE(doc->m_resourceInfo->getResourceInfoAt(1)->Name, QStringLiteral("Benedikt"));
     QCOMPARE(doc->getTaskInfoByID(2)->ResourceList.at(1)->Name, QStringLiteral("Benedikt"));
+    // The task page's resource tab shows the new name.
+    QStringList shown;
+    for (QTreeWidgetItemIterator it(window.taskPage()->resourceTree()); *it; ++it)
+        for (int column = 0; column < (*it)->columnCount(); ++column)
+            shown << (*it)->text(column);
+    QVERIFY2(shown.contains(QStringLiteral("Benedikt")), qPrintable(shown.join(QLatin1Char('|'))));
 }
 
 void TestDialogCommands::recurringTaskChangesNothing()
