@@ -171,7 +171,7 @@ bool MainWindow::isGanttShown() const { return m_ganttSplitter && !m_ganttSplitt
 
 bool MainWindow::toggleResourceRows(bool /*expand*/)
 {
-    // The resource table is still a stand-in without rows.
+    // The resource table offers no expanding of all its groups yet.
     return false;
 }
 
