@@ -157,6 +157,9 @@ public slots:
     // A start or finish typed elsewhere (the grid, the side panel, replace): moves or
     // stretches the task. Records no undo step: the callers open and commit one around it.
     void gtDateTimeChaged(const QDateTime &dateTime, uint taskId, int column);
+    // Moves the task's start to the time given, or ends it one second after it; whether or
+    // not the grid shows the date's column. Records no undo step.
+    void applyTaskDate(const QDateTime &dateTime, TLTaskInfo *task, bool isStart);
 
 protected:
     bool viewportEvent(QEvent *event) override;

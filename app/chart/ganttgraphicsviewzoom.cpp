@@ -292,12 +292,22 @@ void GanttGraphicsView::gtDateTimeChaged(const QDateTime &dateTime, uint taskId,
         return;
     const bool isStart = data->Key == RowColumnData::s_columnNames.value(2);
     const bool isFinish = !isStart && data->Key == RowColumnData::s_columnNames.value(3);
+    if (isStart || isFinish)
+        applyTaskDate(dateTime, task, isStart);
+}
+
+void GanttGraphicsView::applyTaskDate(const QDateTime &dateTime, TLTaskInfo *task, bool isStart)
+{
+    TLTaskCollection *c = collection();
+    if (!c || !task)
+        return;
+    const bool isFinish = !isStart;
     qint64 secs = dateTime.toSecsSinceEpoch();
     // A finish past what the model's times hold is clamped like any far finish; such a
     // start cannot be placed and is ignored.
     if (isFinish)
         secs = qMin(secs, qint64(UINT_MAX) - 1);
-    if ((!isStart && !isFinish) || secs <= 0 || secs > qint64(UINT_MAX) - 1)
+    if (secs <= 0 || secs > qint64(UINT_MAX) - 1)
         return;
     const unsigned int t = unsigned(secs);
     const int minor = m_document->getMinorUnit();

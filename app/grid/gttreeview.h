@@ -136,6 +136,9 @@ public:
     void enterToEditTask();
     void updataItem(int row, int column, bool keepSelection);
     void updateControlText(int row);
+    // A duration typed elsewhere (the side panel) for the current task, in the task's unit:
+    // as a "Modify" step of its own, or, without `ownStep`, inside the step the caller has open.
+    void applyDuration(double value, bool ownStep);
     // The text commit's re-entrancy guard: a commit and the editingFinished that follows it
     // (focus change) act once.
     static int s_textEditGuard;
@@ -217,6 +220,8 @@ private:
     Colors colors() const;
     RowColumnData *rowColumn() const;
     TLDocument *readyDocument() const;
+    // Records the open cell step and refreshes the ribbon, the views and the open editor.
+    void closeCellStep(TLDocument *doc);
     int firstExposedRow(double top) const;
     void buildEditors();
     void buildMenus();

@@ -409,6 +409,11 @@ void GtTreeView::durationEditText(const QString &text)
             doc->updateAllTaskEarlyLate();
         }
     }
+    closeCellStep(doc);
+}
+
+void GtTreeView::closeCellStep(TLDocument *doc)
+{
     ActionManager::addUndoAction();
     doc->m_modified = true;
     if (m_host) {
@@ -416,6 +421,23 @@ void GtTreeView::durationEditText(const QString &text)
         m_host->updateViewPort(false);
     }
     updateControlText(m_currentRow);
+}
+
+void GtTreeView::applyDuration(double value, bool ownStep)
+{
+    // The current row's task, whichever cell is current: the duration comes from outside
+    // the grid, with or without its column shown.
+    TLDocument *doc = readyDocument();
+    TLTaskInfo *task = doc && m_currentRow >= 0 ? doc->getTaskInfoByRow(m_currentRow) : nullptr;
+    if (!task || !doc->m_taskCollection || task->isParent())
+        return;
+    if (ownStep) {
+        ActionManager::preUndoAction(doc, ModifyName, ScopeTasks);
+        ActionManager::backAllTaskData();
+    }
+    if (!commitDuration(doc, task, qMax(value, 0.0)) || !ownStep)
+        return;
+    closeCellStep(doc);
 }
 
 void GtTreeView::priorityBoxChanged(int index)

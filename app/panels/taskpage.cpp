@@ -312,14 +312,13 @@ void TaskPage::updateTaskInfoPage()
     m_progressSpin->setValue(percent);
     m_progressSlider->setValue(percent);
 
-    // A task without dates (as some imports leave it) starts today, on a working day.
+    // A task without dates (as some imports leave it) starts today, on a working day. A
+    // dated task is only shown: a refresh must not move it outside an undo step, and moving
+    // the start of a milestone on a day off would leave it finishing before it starts.
     if (task->Start == 0) {
         task->Start = unsigned(QDateTime(QDate::currentDate(), QTime(0, 0)).toSecsSinceEpoch());
-        if (task->Finish == 0)
-            task->Finish = task->Start + 86400;
-    }
-    if (!TLTaskInfo::isWorkday(doc, QDateTime::fromSecsSinceEpoch(task->Start))) {
-        task->Start = TLTaskCollection::moveForwarstartOnDayOff(doc, task->Start, true);
+        if (!TLTaskInfo::isWorkday(doc, QDateTime::fromSecsSinceEpoch(task->Start)))
+            task->Start = TLTaskCollection::moveForwarstartOnDayOff(doc, task->Start, true);
         if (task->Finish == 0)
             task->Finish = task->Start + 86400;
     }

@@ -1,5 +1,6 @@
 #include "shell/mainwindow.h"
 
+#include "dialogs/hyperlinkpage.h"
 #include "shell/shellstandins.h"
 #include "shell/splashscreen.h"
 #include "widgets/clocktimer.h"
@@ -7,6 +8,9 @@
 
 #include "chart/ganttgraphicsview.h"
 #include "grid/gttreeview.h"
+#include "reports/reportsview.h"
+#include "reports/resourcestatusview.h"
+#include "reports/resourcetableview.h"
 #include "pictures/pictures.h"
 #include "ribbonkit/ribbonbackstageview.h"
 #include "ribbonkit/ribbonbar.h"
@@ -62,7 +66,7 @@ MainWindow::MainWindow(QWidget *parent)
     createBackstage();
     createToolsRibbon();
     createDockWidget();
-    m_hyperLinkPage = new StandIn::HyperLinkPage(this);
+    m_hyperLinkPage = new HyperLinkPage(this, this);
     connectCommands();
     createOptionSwitches();
     connectDocumentCommands();
@@ -138,8 +142,20 @@ void MainWindow::createDocumentUi()
         updateViewPort(true);
     });
 
-    // The report, resource and calendar views belong to later work; plain stand-ins keep
-    // the view switch whole until they exist.
+    // The report view and the resource pair (table left, usage right) read the titles
+    // initialize() filled; the calendar view is still a plain stand-in.
+    m_reportsView = new ReportsView(new QGraphicsScene(this), this);
+    m_reportsView->hide();
+    auto *resources = new QSplitter(Qt::Horizontal);
+    m_resourceTable = new ResourceTableView(new QGraphicsScene(this), this);
+    m_resourceStatus = new ResourceStatusView(new QGraphicsScene(this), this);
+    m_resourceTable->setStatusView(m_resourceStatus);
+    m_resourceStatus->setTableView(m_resourceTable);
+    resources->addWidget(m_resourceTable);
+    resources->addWidget(m_resourceStatus);
+    resources->setStretchFactor(1, 1);
+    resources->hide();
+    m_resourceView = resources;
     auto standIn = [this](const QString &text) {
         auto *label = new QLabel(text);
         label->setAlignment(Qt::AlignCenter);
@@ -147,8 +163,6 @@ void MainWindow::createDocumentUi()
         label->hide();
         return label;
     };
-    m_resourceView = standIn(tr("Resource Status"));
-    m_reportsView = standIn(tr("Reports"));
     m_calendarView = standIn(tr("Working Calendar"));
 
     auto *all = new QShortcut(QKeySequence::SelectAll, this);
@@ -190,6 +204,8 @@ void MainWindow::showView(int kind)
     m_ganttView->updateGtGraphicsView();
     views[kind]->show();
     m_viewKind = kind;
+    if (kind == 1)
+        updateResourceSplitter();
 }
 
 TLTaskCollection *MainWindow::getTaskCollection() const

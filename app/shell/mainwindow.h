@@ -4,7 +4,11 @@
 // view. Start-up reaches it through s_mainwindow, openFile and the client slots.
 
 #include "chart/charthost.h"
+#include "dialogs/ganttoptionhost.h"
+#include "dialogs/projectdialoghost.h"
 #include "grid/gridhost.h"
+#include "panels/panelhost.h"
+#include "reports/reportshost.h"
 #include "ribbonkit/ribbonmainwindow.h"
 #include "widgets/clocktimer.h"
 
@@ -25,6 +29,9 @@ class QPropertyAnimation;
 class QSplitter;
 class QStackedWidget;
 class QTimer;
+class ReportsView;
+class ResourceStatusView;
+class ResourceTableView;
 class QToolButton;
 class QDockWidget;
 class QDragEnterEvent;
@@ -35,12 +42,14 @@ class StyleButton;
 class TLTaskCollection;
 class TLTaskInfo;
 
-namespace StandIn {
 class HyperLinkPage;
 class LinkPage;
 class ProjectPage;
-class StylePage;
 class TaskPage;
+class WidgetGalleryUndo;
+
+namespace StandIn {
+class StylePage;
 }
 
 namespace Ribbon {
@@ -52,7 +61,13 @@ class RibbonGroup;
 class RibbonPage;
 }
 
-class MainWindow : public Ribbon::RibbonMainWindow, public GridHost, public ChartHost
+class MainWindow : public Ribbon::RibbonMainWindow,
+                   public GridHost,
+                   public ChartHost,
+                   public ProjectDialogHost,
+                   public GanttOptionHost,
+                   public PanelHost,
+                   public ReportsHost
 {
     Q_OBJECT
 public:
@@ -72,9 +87,9 @@ public:
     TLDocument *docByIndex(int index) const;
     void setActDocument(TLDocument *doc) { m_currentDoc = doc; }
     // Takes the document out of the list and destroys it (its autosave copy goes too).
-    void removeDocument(TLDocument *doc);
+    void removeDocument(TLDocument *doc) override;
     // Asks whether a modified document is saved first; false keeps it open.
-    bool canClose(TLDocument *doc);
+    bool canClose(TLDocument *doc) override;
     // The close question, then removal; false when the document stays open.
     bool closeDocument(int index);
     // Every document in turn; false at the first one that stays open.
@@ -135,6 +150,37 @@ public:
     void setZoomEnabled(bool zoomIn, bool zoomOut) override;
     const TLWatermark *previewWatermark() const override;
 
+    // ProjectDialogHost and GanttOptionHost: what the dialogs of the ribbon commands ask
+    // of the window (mainwindowhosts.cpp).
+    bool hasTaskGrid() const override { return m_treeView != nullptr; }
+    bool hasChartView() const override { return m_ganttView != nullptr; }
+    QList<int> selectedRows() const override;
+    void updateTaskResourceTab() override;
+    void updateTimeFormat(int dateFormatIndex) override;
+    void updateResourceSplitter() override;
+    void updateTooSmallTotalWidth(TLTaskCollection *collection) override;
+
+    // PanelHost: the side pages' edits reach the grid and the chart through the window.
+    void repaintGridRow(TLTaskInfo *) override { repaintGrid(); }
+    void repaintChart() override;
+    void closeGridEditors() override { hideEditors(); }
+    void fitChartWidth() override { updateTooSmallTotalWidth(getTaskCollection()); }
+    void applyDuration(double value, bool ownStep) override;
+    void showGridDuration(double value) override;
+    void milestoneBar() override;
+    void applyTaskDate(const QDateTime &taskTime, unsigned int taskId, bool isStart) override;
+    void focusChart() override;
+    void focusViews() override;
+    TaskPage *taskPage() const { return m_taskPage; }
+
+    // ReportsHost: the report and resource views in the central stack.
+    void setSelectedEnabled(bool on) override;
+    void manageResourceColumns() override;
+    ReportsView *reportsView() const { return m_reportsView; }
+    // A report of ReportsView's kinds, built from the current document and shown.
+    void showReport(int kind);
+    WidgetGalleryUndo *undoGallery() const { return m_undoGallery; }
+
     // The command of a caption as the ribbon shows it ("View/..." for the View tab's copies
     // of the view buttons); null for an unknown caption.
     QAction *action(const QString &caption) const { return m_actions.value(caption); }
@@ -160,8 +206,8 @@ public:
     void setActSplitEnableByRowList(QList<int> &rows);
     void setGtTreeActEnable(bool on);
     void setChangeViewBtn(bool on);
-    void setActSaveEnable(bool on);
-    void setAutoZoomChecked(bool on);
+    void setActSaveEnable(bool on) override;
+    void setAutoZoomChecked(bool on) override;
     void updateFontBtnByRow(int row);
     void updateActZoom();
 
@@ -265,7 +311,7 @@ public slots:
     void indentTask();
     void link();
     void unLink();
-    void milestone();
+    void milestone() override;
     void taskcycle();
     void insertHyperlink();
     void setBaseLine();
@@ -328,6 +374,8 @@ private:
     void createOptionSwitches();
     void connectCommands();
     void createWidgetGroup();
+    // The list of steps under the Undo button; filled from the current document when it opens.
+    void createUndoDropDown();
     // A stand-in dialog for a command whose real dialog comes with later work.
     int runStandInDialog(const QString &title);
     // Documents (mainwindowfile.cpp).
@@ -353,8 +401,10 @@ private:
     GanttGraphicsView *m_ganttView = nullptr;
     QSplitter *m_ganttSplitter = nullptr;
     QLabel *m_welcomeLabel = nullptr;
-    QWidget *m_reportsView = nullptr;
+    ReportsView *m_reportsView = nullptr;
     QWidget *m_resourceView = nullptr;
+    ResourceTableView *m_resourceTable = nullptr;
+    ResourceStatusView *m_resourceStatus = nullptr;
     QWidget *m_calendarView = nullptr;
 
     QHash<QString, QAction *> m_actions;
@@ -381,15 +431,17 @@ private:
     bool m_dockFolded = false;
     bool m_dockIdle = true;
 
-    // Side pages and the hyperlink dialog (stand-ins until their rooms deliver them).
-    StandIn::TaskPage *m_taskPage = nullptr;
-    StandIn::ProjectPage *m_projectPage = nullptr;
-    StandIn::LinkPage *m_linkPage = nullptr;
+    // Side pages (the style page is a stand-in until its room delivers it) and the one
+    // hyperlink dialog.
+    TaskPage *m_taskPage = nullptr;
+    ProjectPage *m_projectPage = nullptr;
+    LinkPage *m_linkPage = nullptr;
     StandIn::StylePage *m_stylePage = nullptr;
-    StandIn::HyperLinkPage *m_hyperLinkPage = nullptr;
+    HyperLinkPage *m_hyperLinkPage = nullptr;
 
     Ribbon::RibbonGalleryGroup *m_textBkGroup = nullptr;
     Ribbon::RibbonGalleryGroup *m_undoGalleryGroup = nullptr;
+    WidgetGalleryUndo *m_undoGallery = nullptr;
     Ribbon::RibbonGalleryGroup *m_themeGalleryGroup = nullptr;
     Ribbon::RibbonGallery *m_themeGallery = nullptr;
     Ribbon::RibbonGallery *m_themePopupGallery = nullptr;

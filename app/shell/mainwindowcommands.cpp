@@ -7,7 +7,13 @@
 #include "widgets/dialogseam.h"
 
 #include "chart/ganttgraphicsview.h"
+#include "dialogs/baselinedialogs.h"
+#include "dialogs/ganttoptionwidget.h"
+#include "dialogs/hyperlinkpage.h"
+#include "dialogs/resourcedialog.h"
+#include "dialogs/taskcycledialog.h"
 #include "grid/gttreeview.h"
+#include "panels/taskpage.h"
 
 #include "actionmanager.h"
 #include "tldocument.h"
@@ -158,31 +164,31 @@ void MainWindow::scrollToTask()
 
 void MainWindow::resource()
 {
-    StandIn::ResourceDialog dialog(this);
+    ResourceDialog dialog(this, this);
     DialogSeam::exec(&dialog);
 }
 
 void MainWindow::showGanttOption()
 {
-    StandIn::GanttOptionWidget dialog(m_ganttView, this);
+    GanttOptionWidget dialog(this, this);
     DialogSeam::exec(&dialog);
 }
 
 void MainWindow::taskcycle()
 {
-    StandIn::TaskCycleDialog dialog(this);
+    TaskCycleDialog dialog(this, this);
     DialogSeam::exec(&dialog);
 }
 
 void MainWindow::setBaseLine()
 {
-    StandIn::SetBaselineDialog dialog(this);
+    SetBaselineDialog dialog(this, this);
     DialogSeam::exec(&dialog);
 }
 
 void MainWindow::removeBaseLine()
 {
-    StandIn::RemoveBaselineDialog dialog(this);
+    RemoveBaselineDialog dialog(this, this);
     DialogSeam::exec(&dialog);
 }
 
@@ -204,8 +210,9 @@ void MainWindow::startSpellCheck() { runStandInDialog(tr("Spelling Check")); }
 
 void MainWindow::insertHyperlink()
 {
+    // One dialog, refilled from the current task each time it opens.
     if (m_hyperLinkPage && m_hyperLinkPage->updateHyperPage())
-        m_hyperLinkPage->show();
+        DialogSeam::exec(m_hyperLinkPage);
 }
 
 void MainWindow::indentTask()

@@ -5,6 +5,9 @@
 
 #include "chart/ganttgraphicsview.h"
 #include "grid/gttreeview.h"
+#include "panels/linkpage.h"
+#include "panels/projectpage.h"
+#include "panels/taskpage.h"
 
 #include "unitutil.h"
 
@@ -67,9 +70,10 @@ void MainWindow::createDockWidget()
 
 void MainWindow::createWidgetGroup()
 {
-    m_taskPage = new StandIn::TaskPage(this);
-    m_projectPage = new StandIn::ProjectPage(this);
-    m_linkPage = new StandIn::LinkPage(this);
+    // The pages find the window as their host through their first parent.
+    m_taskPage = new TaskPage(this);
+    m_projectPage = new ProjectPage(this);
+    m_linkPage = new LinkPage(this);
     m_stylePage = new StandIn::StylePage(this);
     m_stylePage->setMainWindow(this);
     QWidget *const pages[] = { m_taskPage, m_projectPage, m_linkPage, m_stylePage };

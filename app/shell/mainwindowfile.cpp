@@ -8,6 +8,7 @@
 
 #include "chart/ganttgraphicsview.h"
 #include "grid/gttreeview.h"
+#include "panels/galleryitemundo.h"
 #include "ribbonkit/officepopupmenu.h"
 #include "ribbonkit/ribbonbackstageview.h"
 #include "ribbonkit/ribbongallery.h"
@@ -25,6 +26,7 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
+#include <QMenu>
 #include <QMimeData>
 #include <QStandardPaths>
 
@@ -315,8 +317,13 @@ void MainWindow::dropEvent(QDropEvent *event)
 
 void MainWindow::undoItemPressed(Ribbon::RibbonGalleryItem *item)
 {
-    if (item)
-        undoToIndex(item->getIndex());
+    if (!item || !m_currentDoc)
+        return;
+    if (m_undoGallery)
+        if (QMenu *menu = qobject_cast<QMenu *>(m_undoGallery->parentWidget()))
+            menu->close();
+    if (WidgetGalleryUndo::undoThrough(m_currentDoc, item) > 0)
+        afterUndoOrRedo();
 }
 
 void MainWindow::undoToIndex(int index)

@@ -2,6 +2,7 @@
 // undo history and the Gantt themes, with the two theme galleries and their commands.
 #include "shell/mainwindow.h"
 
+#include "panels/galleryitemundo.h"
 #include "ribbonkit/officepopupmenu.h"
 #include "ribbonkit/ribbongallery.h"
 #include "ribbonkit/ribbongallerygroup.h"
@@ -14,7 +15,9 @@
 #include "tldocument.h"
 #include "unitutil.h"
 
+#include <QMenu>
 #include <QPainter>
+#include <QWidgetAction>
 
 QList<QColor> MainWindow::s_textBkColors;
 
@@ -61,6 +64,26 @@ void MainWindow::createGalleryItems()
             picture = picture.scaled(80, 60, Qt::KeepAspectRatio, Qt::SmoothTransformation);
         m_themeGalleryGroup->addItem(caption, picture);
     }
+}
+
+void MainWindow::createUndoDropDown()
+{
+    QAction *undo = action(QStringLiteral("Undo"));
+    if (!undo)
+        return;
+    auto *menu = new QMenu(this);
+    m_undoGallery = new WidgetGalleryUndo;
+    m_undoGallery->setGalleryGroup(m_undoGalleryGroup);
+    auto *holder = new QWidgetAction(menu);
+    holder->setDefaultWidget(m_undoGallery);
+    menu->addAction(holder);
+    connect(menu, &QMenu::aboutToShow, this, [this] {
+        WidgetGalleryUndo::fillGroup(m_undoGalleryGroup, m_currentDoc);
+        const int rows = qMin(m_undoGalleryGroup->itemCount(), 20);
+        m_undoGallery->setFixedSize(int(160 * UnitUtil::dpiScale96()), qMax(rows, 1) * m_undoGalleryGroup->size().height());
+    });
+    connect(m_undoGallery, &Ribbon::RibbonGallery::itemPressed, this, &MainWindow::undoItemPressed);
+    undo->setMenu(menu);
 }
 
 void MainWindow::createGroupThemes(Ribbon::RibbonPage *page)

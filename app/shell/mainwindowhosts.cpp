@@ -3,12 +3,110 @@
 #include "shell/mainwindow.h"
 #include "shell/shellstandins.h"
 
+#include "panels/linkpage.h"
+#include "panels/projectpage.h"
+#include "panels/taskpage.h"
+#include "reports/reportsview.h"
+#include "reports/resourcestatusview.h"
+#include "reports/resourcetableview.h"
+
 #include "chart/ganttgraphicsview.h"
 #include "grid/gttreeview.h"
 
+#include "tldocument.h"
+
 #include <QAction>
+#include <QDoubleSpinBox>
 #include <QSplitter>
 #include <QStackedWidget>
+
+QList<int> MainWindow::selectedRows() const { return m_treeView ? m_treeView->selectedRows() : QList<int>(); }
+
+void MainWindow::updateTooSmallTotalWidth(TLTaskCollection *collection)
+{
+    if (m_ganttView)
+        m_ganttView->updateTooSmallTotalWidth(collection);
+}
+
+void MainWindow::updateTaskResourceTab()
+{
+    if (m_taskPage)
+        m_taskPage->updateResourceWidget();
+}
+
+void MainWindow::updateTimeFormat(int /*dateFormatIndex*/)
+{
+    // The Options page's date format box is the backstage's; the page's editors follow here.
+    if (m_taskPage)
+        m_taskPage->updateTimeFormat();
+}
+
+void MainWindow::setSelectedEnabled(bool on) { enable("Selected", on); }
+
+void MainWindow::manageResourceColumns() { showColumns(); }
+
+void MainWindow::updateResourceSplitter()
+{
+    // The pair refreshes in this order: the table's rows first, then the usage beside them.
+    if (!m_resourceTable || !m_resourceStatus)
+        return;
+    m_resourceTable->updateResourceTableView();
+    m_resourceStatus->updateResourceStatusView();
+}
+
+void MainWindow::showReport(int kind)
+{
+    if (!m_reportsView)
+        return;
+    showView(2);
+    m_reportsView->setDescribeAndNameList(ReportsView::description(kind), ReportsView::columnNames(kind));
+    m_reportsView->updateReportsView(kind);
+}
+
+void MainWindow::repaintChart()
+{
+    if (m_ganttView)
+        m_ganttView->viewport()->update();
+}
+
+void MainWindow::applyDuration(double value, bool ownStep)
+{
+    if (m_treeView)
+        m_treeView->applyDuration(value, ownStep);
+}
+
+void MainWindow::showGridDuration(double value)
+{
+    QDoubleSpinBox *editor = m_treeView ? m_treeView->valueSpinBox() : nullptr;
+    if (editor && editor->isVisible()) {
+        const QSignalBlocker quiet(editor);
+        editor->setValue(value);
+    }
+}
+
+void MainWindow::milestoneBar()
+{
+    if (m_treeView)
+        m_treeView->milestoneBar();
+}
+
+void MainWindow::applyTaskDate(const QDateTime &taskTime, unsigned int taskId, bool isStart)
+{
+    if (m_ganttView && m_currentDoc)
+        m_ganttView->applyTaskDate(taskTime, m_currentDoc->getTaskInfoByID(taskId), isStart);
+}
+
+void MainWindow::focusChart()
+{
+    if (m_ganttView)
+        m_ganttView->setFocus();
+}
+
+void MainWindow::focusViews()
+{
+    if (m_ganttSplitter)
+        m_ganttSplitter->setFocus();
+}
 
 bool MainWindow::isSplitMode() const { return m_treeView && m_treeView->isSplitMode(); }
 
@@ -73,7 +171,7 @@ bool MainWindow::isGanttShown() const { return m_ganttSplitter && !m_ganttSplitt
 
 bool MainWindow::toggleResourceRows(bool /*expand*/)
 {
-    // The resource table is still a stand-in without rows.
+    // The resource table offers no expanding of all its groups yet.
     return false;
 }
 

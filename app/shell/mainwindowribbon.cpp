@@ -72,6 +72,7 @@ void MainWindow::createTopQuickAccessBar()
     action(QStringLiteral("Redo"))->setEnabled(false);
     connect(action(QStringLiteral("Undo")), &QAction::triggered, this, &MainWindow::undoSlot);
     connect(action(QStringLiteral("Redo")), &QAction::triggered, this, &MainWindow::redoSlot);
+    createUndoDropDown();
     // The print command opens the File view's print page rather than printing at once.
     connect(action(QStringLiteral("Print")), &QAction::triggered, this, [this] {
         if (m_backstage)
@@ -281,6 +282,11 @@ void MainWindow::createViewPage(Ribbon::RibbonPage *page)
         const char *caption;
         QString picture;
     };
+    // The report each button builds; the others only show the report view.
+    const QHash<QString, int> kinds { { QStringLiteral("Critical Tasks"), 6 }, { QStringLiteral("Delay Tasks"), 7 },
+        { QStringLiteral("Behind Tasks"), 8 }, { QStringLiteral("Top Level Cost"), 9 },
+        { QStringLiteral("Resource Cost"), 10 }, { QStringLiteral("Task Work"), 11 },
+        { QStringLiteral("Resource Work"), 12 }, { QStringLiteral("Task Allocation"), 13 } };
     const Report reports[] = { { QT_TR_NOOP("Task Reports"), QT_TR_NOOP("Resources"), view + QLatin1String("Resources-Table.png") },
         { QT_TR_NOOP("Task Reports"), QT_TR_NOOP("Cost"), view + QLatin1String("Cost-Table.png") },
         { QT_TR_NOOP("Task Reports"), QT_TR_NOOP("Underway"), view + QLatin1String("Underway.png") },
@@ -302,7 +308,13 @@ void MainWindow::createViewPage(Ribbon::RibbonPage *page)
             group = page->addGroup(tr(r.group));
         }
         QAction *act = addCommand(group, QStringLiteral("Report/") + QLatin1String(r.caption), r.picture, tr(r.caption), true);
-        connect(act, &QAction::triggered, this, [this] { showView(2); });
+        const int kind = kinds.value(QLatin1String(r.caption), -1);
+        connect(act, &QAction::triggered, this, [this, kind] {
+            if (kind < 0)
+                showView(2);
+            else
+                showReport(kind);
+        });
     }
     Ribbon::RibbonGroup *deal = page->addGroup(tr("Deal"));
     addCommand(deal, QStringLiteral("Outline Level"), view + QLatin1String("Outline-level.png"), tr("Outline Level"));

@@ -10,6 +10,9 @@
 #include "worddatabase.h"
 #include "xlsxdatabase.h"
 
+#include "reports/resourcestatusview.h"
+#include "reports/resourcetableview.h"
+
 #include <QCoreApplication>
 
 namespace {
@@ -131,6 +134,25 @@ void MainWindow::initialize()
         QT_TRANSLATE_NOOP("MainWindow", "Material"), QT_TRANSLATE_NOOP("MainWindow", "Cost"),
         QT_TRANSLATE_NOOP("MainWindow", "Equipment"), QT_TRANSLATE_NOOP("MainWindow", "Company") };
     fillMap(ResourceInfoData::s_typeItems, types, 5);
+
+    // The resource views read their titles when they are built: after the sheet titles above,
+    // whose copies close the left table's list.
+    static const char *const leftTitles[] = { QT_TRANSLATE_NOOP("MainWindow", "ID"),
+        QT_TRANSLATE_NOOP("MainWindow", "Name"), QT_TRANSLATE_NOOP("MainWindow", "Start"),
+        QT_TRANSLATE_NOOP("MainWindow", "Finish"), QT_TRANSLATE_NOOP("MainWindow", "Work"),
+        QT_TRANSLATE_NOOP("MainWindow", "Cost"), QT_TRANSLATE_NOOP("MainWindow", "Actual Work"),
+        QT_TRANSLATE_NOOP("MainWindow", "Actual Cost"), QT_TRANSLATE_NOOP("MainWindow", "Remaining Work"),
+        QT_TRANSLATE_NOOP("MainWindow", "Remaining Cost"), QT_TRANSLATE_NOOP("MainWindow", "Progress") };
+    fillMap(ResourceTableView::s_leftResViewNames, leftTitles, 11);
+    ResourceTableView::s_leftResViewNames.insert(11, ExcelTitles::s_resourcNames.value(2));
+    ResourceTableView::s_leftResViewNames.insert(12, ExcelTitles::s_workAssignNames.value(4));
+    for (int id = 3; id <= 9; ++id)
+        ResourceTableView::s_leftResViewNames.insert(10 + id, ExcelTitles::s_resourcNames.value(id));
+    static const char *const rightTitles[] = { QT_TRANSLATE_NOOP("MainWindow", "Work"),
+        QT_TRANSLATE_NOOP("MainWindow", "Actual Work"), QT_TRANSLATE_NOOP("MainWindow", "Add Up Work"),
+        QT_TRANSLATE_NOOP("MainWindow", "Cost"), QT_TRANSLATE_NOOP("MainWindow", "Actual Cost"),
+        QT_TRANSLATE_NOOP("MainWindow", "Add Up Cost"), QT_TRANSLATE_NOOP("MainWindow", "Overallocation") };
+    fillMap(ResourceStatusView::s_rightResViewNames, rightTitles, 7);
 
     TranslateText::s_translateText.insert(0, tr(QT_TRANSLATE_NOOP("MainWindow", "None")));
     TranslateText::s_translateText.insert(1, tr(QT_TRANSLATE_NOOP("MainWindow", "Yes")));

@@ -166,47 +166,9 @@ Dialog::Dialog(const QString &title, QWidget *parent)
     layout->addWidget(buttons);
 }
 
-GanttOptionWidget::GanttOptionWidget(GanttGraphicsView *, QWidget *parent)
-    : Dialog(tr("Working Hours"), parent)
-{
-}
-
-TaskCycleDialog::TaskCycleDialog(QWidget *parent)
-    : Dialog(tr("Periodicity Task"), parent)
-{
-}
-
-ResourceDialog::ResourceDialog(QWidget *parent)
-    : Dialog(tr("Edit Resources"), parent)
-{
-}
-
-SetBaselineDialog::SetBaselineDialog(QWidget *parent)
-    : Dialog(tr("Set Baseline"), parent)
-{
-}
-
-RemoveBaselineDialog::RemoveBaselineDialog(QWidget *parent)
-    : Dialog(tr("Remove baseline"), parent)
-{
-}
-
 ColumnCustomizeDialog::ColumnCustomizeDialog(int kind, QWidget *parent)
     : Dialog(kind == 1 ? tr("Resource Columns") : tr("Columns"), parent)
 {
-}
-
-HyperLinkPage::HyperLinkPage(QWidget *parent)
-    : Dialog(tr("Insert Hyperlink"), parent)
-{
-    hide();
-}
-
-bool HyperLinkPage::updateHyperPage()
-{
-    const bool ok = MainWindow::s_mainwindow && currentTask(MainWindow::s_mainwindow->currentDocument());
-    setEnabled(ok);
-    return ok;
 }
 
 } // namespace StandIn

@@ -7,7 +7,6 @@
 #include <QDialog>
 #include <QWidget>
 
-class GanttGraphicsView;
 class MainWindow;
 class QCheckBox;
 class QFormLayout;
@@ -88,49 +87,11 @@ public:
     Dialog(const QString &title, QWidget *parent);
 };
 
-class GanttOptionWidget : public Dialog
-{
-public:
-    GanttOptionWidget(GanttGraphicsView *chart, QWidget *parent);
-};
-
-class TaskCycleDialog : public Dialog
-{
-public:
-    explicit TaskCycleDialog(QWidget *parent);
-};
-
-class ResourceDialog : public Dialog
-{
-public:
-    explicit ResourceDialog(QWidget *parent);
-};
-
-class SetBaselineDialog : public Dialog
-{
-public:
-    explicit SetBaselineDialog(QWidget *parent);
-};
-
-class RemoveBaselineDialog : public Dialog
-{
-public:
-    explicit RemoveBaselineDialog(QWidget *parent);
-};
-
 // Kind 0 manages the grid's columns, 1 the resource table's.
 class ColumnCustomizeDialog : public Dialog
 {
 public:
     ColumnCustomizeDialog(int kind, QWidget *parent);
-};
-
-class HyperLinkPage : public Dialog
-{
-public:
-    explicit HyperLinkPage(QWidget *parent);
-    // False, with the dialog disabled, when there is no current task.
-    bool updateHyperPage();
 };
 
 } // namespace StandIn

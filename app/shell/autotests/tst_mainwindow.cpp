@@ -2,12 +2,14 @@
 // derives from small projects, the text-format steps and the window events.
 #include "shell/mainwindow.h"
 #include "testsupport/projectfixture.h"
+#include "windowtest.h"
 #include "widgets/dialogseam.h"
 #include "widgets/stylebutton.h"
 
 #include "chart/ganttgraphicsview.h"
 #include "grid/gridcelltext.h"
 #include "grid/gttreeview.h"
+#include "panels/taskpage.h"
 #include "ribbonkit/ribbonbar.h"
 #include "ribbonkit/ribbongallery.h"
 #include "ribbonkit/ribbongallerygroup.h"
@@ -27,6 +29,7 @@
 #include <QComboBox>
 #include <QDockWidget>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QScrollBar>
@@ -75,16 +78,7 @@ void TestMainWindow::initTestCase()
 
 void TestMainWindow::init() { TLDocument::s_config.m_windowRect = QRect(QPoint(0, 0), QPoint(-1, -1)); }
 
-void TestMainWindow::select(MainWindow &window, const QList<int> &rows)
-{
-    GtTreeView *grid = window.treeView();
-    grid->clickMutiRow(false, false, -1);
-    for (int row : rows)
-        grid->clickMutiRow(true, true, row);
-    if (!rows.isEmpty())
-        grid->pressGanttViewSelectTreeView(rows.first());
-    window.updateUIBtnStatus(990);
-}
+void TestMainWindow::select(MainWindow &window, const QList<int> &rows) { WindowTest::select(window, rows); }
 
 void TestMainWindow::constructsWithDefaults()
 {
@@ -407,16 +401,8 @@ void TestMainWindow::commandIsOneUndoStep()
     const QByteArray before = ProjectFixture::snapshot(*doc);
     const int steps = doc->m_actionManager.m_undoStack.size();
     act->trigger();
-    const QByteArray after = ProjectFixture::snapshot(*doc);
-    QVERIFY2(after != before, "the command changed nothing");
     QCOMPARE(doc->m_actionManager.m_undoStack.size(), steps + 1);
-    QVERIFY(window.action(QStringLiteral("Undo"))->isEnabled());
-
-    window.action(QStringLiteral("Undo"))->trigger();
-    QCOMPARE(ProjectFixture::snapshot(*doc), before);
-    QVERIFY(window.action(QStringLiteral("Redo"))->isEnabled());
-    window.action(QStringLiteral("Redo"))->trigger();
-    QCOMPARE(ProjectFixture::snapshot(*doc), after);
+    WindowTest::checkUndoRedo(window, before);
 }
 
 void TestMainWindow::commandsReachGridAndChart()
@@ -656,10 +642,8 @@ void TestMainWindow::renders()
     QCOMPARE(window.treeView()->horizontalScrollBar()->value(), 0);
     // The chart has the larger share of the splitter; the task page shows the current task.
     QVERIFY(window.ganttView()->width() > window.treeView()->width());
-    bool named = false;
-    for (QLabel *label : window.dockStack()->currentWidget()->findChildren<QLabel *>())
-        named = named || label->text() == QLatin1String("Sketch");
-    QVERIFY(named);
+    QVERIFY(window.taskPage()->isVisible());
+    QCOMPARE(window.taskPage()->nameEdit()->text(), QStringLiteral("Sketch"));
 }
 
 QTEST_MAIN(TestMainWindow)

@@ -1,0 +1,41 @@
+#pragma once
+// Drives the main window as the window tests need it: a selection of grid rows, and the
+// check that an edit just made is one step of the window's own Undo and Redo.
+#include "shell/mainwindow.h"
+#include "testsupport/projectfixture.h"
+
+#include "grid/gttreeview.h"
+
+#include "tldocument.h"
+
+#include <QAction>
+#include <QTest>
+
+namespace WindowTest {
+
+inline void select(MainWindow &window, const QList<int> &rows)
+{
+    GtTreeView *grid = window.treeView();
+    grid->clickMutiRow(false, false, -1);
+    for (int row : rows)
+        grid->clickMutiRow(true, true, row);
+    if (!rows.isEmpty())
+        grid->pressGanttViewSelectTreeView(rows.first());
+    window.updateUIBtnStatus(990);
+}
+
+// Undo gives back the document as `before` holds it, Redo the edit again.
+inline void checkUndoRedo(MainWindow &window, const QByteArray &before)
+{
+    TLDocument *doc = window.currentDocument();
+    const QByteArray after = ProjectFixture::snapshot(*doc);
+    QVERIFY2(after != before, "the edit changed nothing");
+    QVERIFY(window.action(QStringLiteral("Undo"))->isEnabled());
+    window.action(QStringLiteral("Undo"))->trigger();
+    QCOMPARE(ProjectFixture::snapshot(*doc), before);
+    QVERIFY(window.action(QStringLiteral("Redo"))->isEnabled());
+    window.action(QStringLiteral("Redo"))->trigger();
+    QCOMPARE(ProjectFixture::snapshot(*doc), after);
+}
+
+} // namespace WindowTest
