@@ -6,6 +6,7 @@
 #include "chart/charthost.h"
 #include "dialogs/ganttoptionhost.h"
 #include "dialogs/projectdialoghost.h"
+#include "format/formathost.h"
 #include "grid/gridhost.h"
 #include "panels/panelhost.h"
 #include "reports/reportshost.h"
@@ -67,7 +68,8 @@ class MainWindow : public Ribbon::RibbonMainWindow,
                    public ProjectDialogHost,
                    public GanttOptionHost,
                    public PanelHost,
-                   public ReportsHost
+                   public ReportsHost,
+                   public FormatHost
 {
     Q_OBJECT
 public:
@@ -231,9 +233,9 @@ public:
     // Fill and text colour of the selected tasks (mainwindowcolors.cpp), one undo step; an
     // invalid fill colour removes the fill.
     void setTaskColor(bool fill, const QColor &colour);
-    void updateColorPanel();
+    void updateColorPanel() override;
     void updateColorButtons(TLTaskInfo *task);
-    Ribbon::RibbonGalleryGroup *colorPanel() const { return m_colorPanel; }
+    Ribbon::RibbonGalleryGroup *colorPanel() const override { return m_colorPanel; }
     StyleButton *fillColorButton() const { return m_btnFillColor; }
     StyleButton *fontColorButton() const { return m_btnFontColor; }
 
@@ -297,6 +299,8 @@ public slots:
     void moveHoverWatermark(Ribbon::RibbonGalleryItem *item);
     void hoverLeavePage();
     void removeWatermark();
+    // The watermark dialog on the current document; its OK is one undo step.
+    void customizeWatermark();
     void textSize(const QString &size);
 
     // Ribbon commands of the Home and View tabs and of the taken-off Report page

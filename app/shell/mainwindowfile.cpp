@@ -98,6 +98,7 @@ void MainWindow::connectDocumentCommands()
     connect(gallery, &Ribbon::RibbonGallery::itemMoveHover, this, &MainWindow::moveHoverWatermark);
     connect(gallery, &Ribbon::RibbonGallery::leaveGallery, this, &MainWindow::hoverLeavePage);
     menu->addSeparator();
+    connect(menu->addAction(tr("Customize Watermark...")), &QAction::triggered, this, &MainWindow::customizeWatermark);
     connect(menu->addAction(tr("Remove Watermark...")), &QAction::triggered, this, &MainWindow::removeWatermark);
     connect(menu, &QMenu::aboutToHide, this, &MainWindow::hoverLeavePage);
     waterMark->setMenu(menu);

@@ -2,8 +2,10 @@
 // while the pointer rests on them and applied as one undo step.
 #include "shell/mainwindow.h"
 
+#include "format/watermarkdialog.h"
 #include "ribbonkit/ribbongallerygroup.h"
 #include "ribbonkit/ribbongalleryitem.h"
+#include "widgets/dialogseam.h"
 
 #include "actionmanager.h"
 #include "tldocument.h"
@@ -176,4 +178,18 @@ void MainWindow::removeWatermark()
         m_currentDoc->m_modified = true;
     }
     updateUIBtnStatus(1022);
+}
+
+void MainWindow::customizeWatermark()
+{
+    hideWatermarkMenu();
+    if (!m_currentDoc)
+        return;
+    WaterMarkDialog dialog(this);
+    dialog.setWindowTitle(tr("Custom Watermark"));
+    if (DialogSeam::exec(&dialog) == QDialog::Accepted) {
+        dialog.applyWatermark();
+        updateViewPort(true);
+        updateUIBtnStatus(1022);
+    }
 }

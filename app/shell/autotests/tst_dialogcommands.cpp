@@ -12,6 +12,7 @@
 #include "dialogs/resourcedialog.h"
 #include "dialogs/resourcetablewidget.h"
 #include "dialogs/taskcycledialog.h"
+#include "format/watermarkdialog.h"
 #include "grid/gttreeview.h"
 #include "panels/taskpage.h"
 
@@ -27,6 +28,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 #include <QtTest>
@@ -70,6 +72,7 @@ private slots:
     void hyperlinkIsOneUndoStep();
     void resourceSheetIsOneUndoStep();
     void recurringTaskChangesNothing();
+    void customWatermarkIsOneUndoStep();
 
 private:
     // Runs the command with the queued answer and checks it left exactly one step named
@@ -231,6 +234,32 @@ void TestDialogCommands::recurringTaskChangesNothing()
     QCOMPARE(DialogSeam::asked(), QStringList { QStringLiteral("Task Cycle") });
     QCOMPARE(ProjectFixture::snapshot(*doc), before);
     QVERIFY(doc->m_actionManager.m_undoStack.isEmpty());
+}
+
+void TestDialogCommands::customWatermarkIsOneUndoStep()
+{
+    MainWindow window;
+    window.addDocument(ProjectFixture::build(QString::fromLatin1(Plan)).release());
+    QAction *waterMark = window.action(QStringLiteral("WaterMark"));
+    QVERIFY(waterMark && waterMark->menu());
+    QAction *customize = nullptr;
+    for (QAction *entry : waterMark->menu()->actions())
+        if (entry->text() == QLatin1String("Customize Watermark..."))
+            customize = entry;
+    checkOneStep(window, customize,
+        [](QDialog *dialog) {
+            auto *watermark = as<WaterMarkDialog>(dialog);
+            if (!watermark)
+                return int(QDialog::Rejected);
+            watermark->textRadioBtn()->click();
+            watermark->textBox()->setCurrentIndex(watermark->textBox()->findText(QStringLiteral("DRAFT")));
+            watermark->diagonalRadio()->click();
+            return int(QDialog::Accepted);
+        },
+        QStringLiteral("Document Change"));
+    TLDocument *doc = window.currentDocument();
+    QCOMPARE(doc->m_watermark.Text, QStringLiteral("DRAFT"));
+    QVERIFY(doc->m_modified);
 }
 
 QTEST_MAIN(TestDialogCommands)
