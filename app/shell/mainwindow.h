@@ -49,9 +49,7 @@ class ProjectPage;
 class TaskPage;
 class WidgetGalleryUndo;
 
-namespace StandIn {
 class StylePage;
-}
 
 namespace Ribbon {
 class RibbonBackstageView;
@@ -440,7 +438,7 @@ private:
     TaskPage *m_taskPage = nullptr;
     ProjectPage *m_projectPage = nullptr;
     LinkPage *m_linkPage = nullptr;
-    StandIn::StylePage *m_stylePage = nullptr;
+    StylePage *m_stylePage = nullptr;
     HyperLinkPage *m_hyperLinkPage = nullptr;
 
     Ribbon::RibbonGalleryGroup *m_textBkGroup = nullptr;

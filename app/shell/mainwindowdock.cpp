@@ -1,5 +1,7 @@
 #include "shell/mainwindow.h"
 
+#include "format/stylepage.h"
+
 #include "shell/shellstandins.h"
 #include "shell/splashscreen.h"
 
@@ -74,7 +76,7 @@ void MainWindow::createWidgetGroup()
     m_taskPage = new TaskPage(this);
     m_projectPage = new ProjectPage(this);
     m_linkPage = new LinkPage(this);
-    m_stylePage = new StandIn::StylePage(this);
+    m_stylePage = new StylePage(this);
     m_stylePage->setMainWindow(this);
     QWidget *const pages[] = { m_taskPage, m_projectPage, m_linkPage, m_stylePage };
     for (QWidget *page : pages) {

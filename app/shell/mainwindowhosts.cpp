@@ -3,6 +3,7 @@
 #include "shell/mainwindow.h"
 #include "shell/shellstandins.h"
 
+#include "format/stylepage.h"
 #include "panels/linkpage.h"
 #include "panels/projectpage.h"
 #include "panels/taskpage.h"

@@ -8,6 +8,7 @@
 
 #include "grid/gttreeview.h"
 #include "panels/galleryitemundo.h"
+#include "format/stylepage.h"
 #include "panels/taskpage.h"
 #include "reports/reportsview.h"
 #include "reports/resourcestatusview.h"
@@ -45,6 +46,7 @@ private slots:
     void dateAndDurationEditsAreOneUndoStep();
     void undoDropDownUndoesThroughEntry();
     void reportCommandShowsReport();
+    void stylePageFormatsTheDocument();
 
 private:
     static void select(MainWindow &window, int row);
@@ -177,6 +179,22 @@ void TestSidePanel::reportCommandShowsReport()
     window.action(QStringLiteral("Gantt Chart"))->trigger();
     QCOMPARE(window.currentViewKind(), 0);
     QCOMPARE(ProjectFixture::snapshot(*doc), before);
+}
+
+void TestSidePanel::stylePageFormatsTheDocument()
+{
+    MainWindow window;
+    window.addDocument(ProjectFixture::build(QString::fromLatin1(Plan)).release());
+    window.clickedButton(3);
+    QCOMPARE(window.dockStack()->currentIndex(), 3);
+    auto *page = window.findChild<StylePage *>();
+    QVERIFY(page);
+    QVERIFY(page->isEnabled());
+    QCOMPARE(page->count(), 2);
+    QCOMPARE(page->tabText(0), QStringLiteral("Text"));
+    QCOMPARE(page->tabText(1), QStringLiteral("Theme"));
+    // Showing the page is no edit.
+    QVERIFY(!window.currentDocument()->m_modified);
 }
 
 QTEST_MAIN(TestSidePanel)
