@@ -49,6 +49,7 @@ class ProjectPage;
 class TaskPage;
 class WidgetGalleryUndo;
 
+class SpellCheckWidget;
 class StylePage;
 
 namespace Ribbon {
@@ -319,6 +320,7 @@ public slots:
     void setBaseLine();
     void removeBaseLine();
     void startSpellCheck();
+    SpellCheckWidget *spellCheckWidget() const { return m_spellCheckWidget; }
     void showFindReplaceDialog();
     void showGanttView();
     void resourceStatus();
@@ -439,6 +441,7 @@ private:
     ProjectPage *m_projectPage = nullptr;
     LinkPage *m_linkPage = nullptr;
     StylePage *m_stylePage = nullptr;
+    SpellCheckWidget *m_spellCheckWidget = nullptr;
     HyperLinkPage *m_hyperLinkPage = nullptr;
 
     Ribbon::RibbonGalleryGroup *m_textBkGroup = nullptr;

@@ -2,6 +2,8 @@
 // Each edit runs through the grid's or the chart's own command, which records one undo
 // step and refreshes the command state itself; the slots here add what the window owns.
 #include "shell/mainwindow.h"
+
+#include "format/spellcheckwidget.h"
 #include "shell/shellstandins.h"
 
 #include "widgets/dialogseam.h"
@@ -22,6 +24,7 @@
 #include "unitutil.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QMenu>
 #include <QMessageBox>
@@ -206,7 +209,23 @@ int MainWindow::runStandInDialog(const QString &title)
 
 void MainWindow::showFindReplaceDialog() { runStandInDialog(tr("Find")); }
 
-void MainWindow::startSpellCheck() { runStandInDialog(tr("Spelling Check")); }
+// The spelling pane floats over the window, made on first use and kept, so words the user
+// ignored stay ignored while the program runs.
+void MainWindow::startSpellCheck()
+{
+    if (!m_currentDoc)
+        return;
+    if (!m_spellCheckWidget) {
+        m_spellCheckWidget = new SpellCheckWidget(this);
+        m_spellCheckWidget->resize(300, 320);
+        m_spellCheckWidget->hide();
+    }
+    m_spellCheckWidget->show();
+    m_spellCheckWidget->raise();
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    m_spellCheckWidget->startSpell();
+    QApplication::restoreOverrideCursor();
+}
 
 void MainWindow::insertHyperlink()
 {

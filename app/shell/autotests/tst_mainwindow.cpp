@@ -1,6 +1,7 @@
 // The main window offscreen: its ribbon, the word tables it fills, the command state it
 // derives from small projects, the text-format steps and the window events.
 #include "shell/mainwindow.h"
+#include "format/spellcheckwidget.h"
 #include "testsupport/projectfixture.h"
 #include "windowtest.h"
 #include "widgets/dialogseam.h"
@@ -448,10 +449,17 @@ void TestMainWindow::commandsReachGridAndChart()
     // Dialog commands go through the seam and change nothing.
     DialogSeam::clear();
     const QByteArray before = ProjectFixture::snapshot(*doc);
-    for (const char *caption : { "Working Hours", "Edit Resources", "Columns", "Find", "Spelling Check" })
+    for (const char *caption : { "Working Hours", "Edit Resources", "Columns", "Find" })
         window.action(QLatin1String(caption))->trigger();
-    QCOMPARE(DialogSeam::asked().size(), 5);
+    QCOMPARE(DialogSeam::asked().size(), 4);
     QCOMPARE(ProjectFixture::snapshot(*doc), before);
+
+    // The spelling pane floats beside the grid and walks the names; it changes nothing by itself.
+    window.action(QStringLiteral("Spelling Check"))->trigger();
+    QVERIFY(window.spellCheckWidget());
+    QCOMPARE(window.spellCheckWidget()->parentWidget(), &window);
+    QCOMPARE(ProjectFixture::snapshot(*doc), before);
+    window.spellCheckWidget()->hide();
     DialogSeam::clear();
 }
 
