@@ -19,7 +19,7 @@ const QString br = QStringLiteral("<br />");
 
 QString dateText(const QDateTime &date, bool withTime)
 {
-    QString pattern = DataFormat::s_dateFormats.value(DataFormat::s_deftDateFmt);
+    QString pattern = DataFormat::deftDateFormat();
     if (withTime)
         pattern += QStringLiteral(" hh:mm");
     return TLVersion::s_locale.toString(date, pattern);

@@ -43,7 +43,7 @@ QDateTimeEdit *rangeEdit(const QDateTime &now)
     auto *edit = new QDateTimeEdit(now);
     edit->setFixedSize(px(175), px(24));
     edit->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    edit->setDisplayFormat(DataFormat::s_dateFormats.value(DataFormat::s_deftDateFmt));
+    edit->setDisplayFormat(DataFormat::deftDateFormat());
     edit->setCalendarPopup(true);
     edit->setCalendarWidget(new CalendarWidget(edit));
     return edit;

@@ -63,7 +63,7 @@ void ProjectPage::createProjectPage()
     connect(m_projectNameEdit, &QLineEdit::editingFinished, this, &ProjectPage::projectNameEditFinished);
 
     const QString format
-        = DataFormat::s_dateFormats.value(DataFormat::s_deftDateFmt) + QStringLiteral("         hh:mm");
+        = DataFormat::deftDateFormat() + QStringLiteral("         hh:mm");
     auto makeDateEdit = [&]() {
         auto *edit = new QDateTimeEdit(todayAt(8), this);
         edit->setFixedHeight(fieldHeight);

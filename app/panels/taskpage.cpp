@@ -251,7 +251,7 @@ void TaskPage::keyPressEvent(QKeyEvent *event)
 
 void TaskPage::updateTimeFormat()
 {
-    const QString format = DataFormat::s_dateFormats.value(DataFormat::s_deftDateFmt) + QStringLiteral("      hh:mm");
+    const QString format = DataFormat::deftDateFormat() + QStringLiteral("      hh:mm");
     if (m_startEdit)
         m_startEdit->setDisplayFormat(format);
     if (m_finishEdit)

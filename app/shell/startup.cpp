@@ -8,6 +8,7 @@
 
 #include "ribbonkit/ribbonstyle.h"
 
+#include "dataformat.h"
 #include "runinglog.h"
 #include "tldocument.h"
 #include "tlfilepathmanager.h"
@@ -145,6 +146,9 @@ int Startup::run(Application &app)
     RuningLog::log(QStringLiteral("translator"));
     TLDocument::s_config.load(QStringLiteral("settings.xml"));
     loadTranslators(TLVersion::s_langID, appPath, toolkitTranslator, programTranslator);
+    // The date, currency and unit formats of the interface language; every view and page
+    // writes dates with them.
+    DataFormat::init();
     TLVersion::initUIFont();
     if (QScreen *screen = QGuiApplication::primaryScreen()) {
         RuningLog::log(QStringLiteral("initScreen"));
