@@ -1,0 +1,27 @@
+#pragma once
+// The rows of the File view's recent lists: list widgets set up alike and one DocBtnItem
+// per recent entry, whose object name tells the list it belongs to.
+
+#include "tlrecentfilemanager.h"
+
+#include <QString>
+
+class DocBtnItem;
+class QListWidget;
+class QWidget;
+
+namespace RecentRows {
+
+// A list of 50-pixel rows with no frame, no focus marks and a vertical scroll bar
+// as needed; `styleSheet` is the list's whole style sheet.
+void setUpList(QListWidget *list, const QString &styleSheet);
+// Appends a row showing the entry; with `pathForEmptyFolder` an entry without a folder
+// text shows its full path in its place.
+DocBtnItem *addRow(QListWidget *list, const TLRecentFileManager::RecFileInfo &entry, const QString &objectName,
+    const QString &picture, bool pathForEmptyFolder);
+// The position of a row widget in its list, -1 when it is not one of its rows.
+int rowOf(const QListWidget *list, const QWidget *row);
+// Takes the row out of the list; its widget goes with it.
+void removeRow(QListWidget *list, int row);
+
+} // namespace RecentRows
