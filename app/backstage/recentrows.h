@@ -4,11 +4,14 @@
 
 #include "tlrecentfilemanager.h"
 
+#include <QList>
 #include <QString>
+#include <QVector>
 
 class DocBtnItem;
 class QListWidget;
 class QWidget;
+class StyleButton;
 
 namespace RecentRows {
 
@@ -19,6 +22,14 @@ void setUpList(QListWidget *list, const QString &styleSheet);
 // text shows its full path in its place.
 DocBtnItem *addRow(QListWidget *list, const TLRecentFileManager::RecFileInfo &entry, const QString &objectName,
     const QString &picture, bool pathForEmptyFolder);
+// Empties the list and shows the entries in order; a row gets `picture`, or
+// `projectPicture` when that is given and the entry's name ends in ".tlpx". A list of
+// files (one given a project picture) shows the full path of an entry without a folder.
+QList<DocBtnItem *> fill(QListWidget *list, const QVector<TLRecentFileManager::RecFileInfo> &entries,
+    const QString &objectName, const QString &picture, const QString &projectPicture = QString());
+// A category page of a Browse button over the heading "Recent Folders" and a list; the
+// caller connects the button and sets the list up.
+QWidget *folderPage(StyleButton **browse, QListWidget **list, bool trailingStretch);
 // The position of a row widget in its list, -1 when it is not one of its rows.
 int rowOf(const QListWidget *list, const QWidget *row);
 // Takes the row out of the list; its widget goes with it.

@@ -129,60 +129,24 @@ QWidget *MainWindow::createOpenRecentWidget()
 
 QWidget *MainWindow::createOpenLocalWidget()
 {
-    const QString picture = QStringLiteral(":/backstage/image32/backstage/1_browser.png");
-    auto *browse = new StyleButton;
-    browse->setObjectName(picture + QLatin1String("-StyleButton"));
-    browse->setFocusPolicy(Qt::NoFocus);
-    browse->setFixedSize(80, 80);
-    browse->setIcon(QPixmap(picture), true);
-    browse->setStyleType(StyleButton::PictureLabel);
-    browse->m_label = tr("Browse");
-    browse->setToolTip(tr("Browse local file"));
+    StyleButton *browse = nullptr;
+    QWidget *page = RecentRows::folderPage(&browse, &m_recentFolderList, false);
     connect(browse, &QAbstractButton::clicked, this, &MainWindow::open);
-    auto *buttonRow = new QHBoxLayout;
-    buttonRow->setContentsMargins(15, 15, 15, 15);
-    buttonRow->setSpacing(0);
-    buttonRow->addWidget(browse);
-    buttonRow->addStretch();
-
-    auto *heading = new QLabel(tr("Recent Folders"));
-    QFont font = heading->font();
-    font.setPointSize(17);
-    heading->setFont(font);
-    heading->setContentsMargins(10, 0, 0, 0);
-
-    m_recentFolderList = new QListWidget;
     RecentRows::setUpList(
         m_recentFolderList, QStringLiteral("QListWidget::item:hover{background: #EEEEEE;}") + StyleSheets::scrollBar());
-    auto *listRow = new QHBoxLayout;
-    listRow->addWidget(m_recentFolderList, 1);
-
-    auto *widget = new QWidget;
-    auto *layout = new QVBoxLayout(widget);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addLayout(buttonRow);
-    layout->addSpacing(5);
-    layout->addWidget(heading);
-    layout->addLayout(listRow);
-    return widget;
+    return page;
 }
 
 void MainWindow::updateOpenRecentFileList()
 {
     if (!m_recentFileList)
         return;
-    m_recentFileList->clear();
     QVector<TLRecentFileManager::RecFileInfo> entries;
     TLDocument::s_config.m_recentFiles.getRecentFiles(entries);
-    for (const TLRecentFileManager::RecFileInfo &entry : qAsConst(entries)) {
-        const QString picture = entry.m_name.endsWith(QLatin1String(".tlpx"))
-            ? QStringLiteral(":/openpage/image32/openpage/recentfile.png")
-            : QStringLiteral(":/openpage/image32/openpage/folder.png");
-        DocBtnItem *row
-            = RecentRows::addRow(m_recentFileList, entry, QLatin1String(kOpenFileList), picture, true);
+    for (DocBtnItem *row : RecentRows::fill(m_recentFileList, entries, QLatin1String(kOpenFileList),
+             QStringLiteral(":/openpage/image32/openpage/folder.png"),
+             QStringLiteral(":/openpage/image32/openpage/recentfile.png")))
         connect(row, &QAbstractButton::released, this, &MainWindow::openRecentFileClicked);
-    }
     addToDocItems();
 }
 
@@ -190,14 +154,11 @@ void MainWindow::updateOpenRecentFolderList()
 {
     if (!m_recentFolderList)
         return;
-    m_recentFolderList->clear();
     QVector<TLRecentFileManager::RecFileInfo> entries;
     TLDocument::s_config.m_recentFiles.getRecentFolder(entries);
-    for (const TLRecentFileManager::RecFileInfo &entry : qAsConst(entries)) {
-        DocBtnItem *row = RecentRows::addRow(m_recentFolderList, entry, QLatin1String(kOpenFolderList),
-            QStringLiteral(":/openpage/image32/openpage/folder.png"), false);
+    for (DocBtnItem *row : RecentRows::fill(m_recentFolderList, entries, QLatin1String(kOpenFolderList),
+             QStringLiteral(":/openpage/image32/openpage/folder.png")))
         connect(row, &QAbstractButton::released, this, &MainWindow::openRecentFolderClicked);
-    }
     addToDocItems();
 }
 

@@ -146,57 +146,24 @@ void MainWindow::createSaveAsPage(Ribbon::RibbonBackstageView *view)
 
 QWidget *MainWindow::createSaveLocalWidget()
 {
-    const QString picture = QStringLiteral(":/backstage/image32/backstage/1_browser.png");
-    auto *browse = new StyleButton;
-    browse->setObjectName(picture + QLatin1String("-StyleButton"));
-    browse->setFocusPolicy(Qt::NoFocus);
-    browse->setFixedSize(80, 80);
-    browse->setStyleType(StyleButton::PictureLabel);
-    browse->setToolTip(tr("Browse local file"));
-    browse->m_label = tr("Browse");
-    browse->setIcon(QPixmap(picture), true);
+    StyleButton *browse = nullptr;
+    QWidget *page = RecentRows::folderPage(&browse, &m_saveFolderList, true);
     browse->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     connect(browse, &QAbstractButton::clicked, this, &MainWindow::saveAs);
-    auto *buttonRow = new QHBoxLayout;
-    buttonRow->setContentsMargins(15, 15, 15, 15);
-    buttonRow->addWidget(browse);
-    buttonRow->addStretch();
-
-    auto *heading = new QLabel(tr("Recent Folders"));
-    QFont font = heading->font();
-    font.setPointSize(17);
-    heading->setFont(font);
-    heading->setContentsMargins(10, 0, 0, 0);
-
-    m_saveFolderList = new QListWidget;
+    // No hover colour here: a click asks where to save, it opens nothing.
     RecentRows::setUpList(m_saveFolderList, StyleSheets::scrollBar());
-    auto *listRow = new QHBoxLayout;
-    listRow->addWidget(m_saveFolderList, 1);
-    listRow->addStretch();
-
-    auto *widget = new QWidget;
-    auto *layout = new QVBoxLayout(widget);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addLayout(buttonRow);
-    layout->addSpacing(5);
-    layout->addWidget(heading);
-    layout->addLayout(listRow);
-    return widget;
+    return page;
 }
 
 void MainWindow::updateSaveRecentFolderList()
 {
     if (!m_saveFolderList)
         return;
-    m_saveFolderList->clear();
     QVector<TLRecentFileManager::RecFileInfo> entries;
     TLDocument::s_config.m_recentFiles.getRecentFolder(entries);
-    for (const TLRecentFileManager::RecFileInfo &entry : qAsConst(entries)) {
-        DocBtnItem *row = RecentRows::addRow(m_saveFolderList, entry, QStringLiteral("Save_Folder_List"),
-            QStringLiteral(":/backstage/image32/backstage/1_browser.png"), false);
+    for (DocBtnItem *row : RecentRows::fill(m_saveFolderList, entries, QStringLiteral("Save_Folder_List"),
+             QStringLiteral(":/backstage/image32/backstage/1_browser.png")))
         connect(row, &QAbstractButton::released, this, &MainWindow::saveRecentFolderClicked);
-    }
     addToDocItems();
 }
 

@@ -5,6 +5,8 @@
 #include "testsupport/projectfixture.h"
 
 #include "backstage/classifybutton.h"
+#include "backstage/templateitem.h"
+#include "backstage/templatelistwidget.h"
 #include "widgets/clock.h"
 #include "widgets/dialogseam.h"
 #include "widgets/docbtnitem.h"
@@ -210,6 +212,29 @@ void TestBackstage::newEntryCreatesProjectsAndCloses()
     choose(window, QStringLiteral("New"));
     QCOMPARE(window.currentDocument()->m_fileName, QStringLiteral("Project2"));
     QCOMPARE(MainWindow::m_documents.size(), 2);
+    QVERIFY(!window.backstageView()->isOpen());
+
+    // The New page's tiles: "New Project" does the same, the workbook tile nothing, and a
+    // template only marks itself.
+    TemplateItem *blank = nullptr;
+    TemplateItem *fromExcel = nullptr;
+    for (TemplateItem *tile : window.findChildren<TemplateItem *>()) {
+        if (tile->itemText() == QLatin1String("New Project"))
+            blank = tile;
+        else if (tile->textDocument().toPlainText() == QLatin1String("Create from an Excel workbook"))
+            fromExcel = tile;
+    }
+    QVERIFY(blank && fromExcel);
+    QCOMPARE(window.templateList()->templateCount(), 7);
+    window.backstageView()->open();
+    window.backstageView()->setActivePage(page(window, QStringLiteral("New")));
+    QTest::mouseClick(fromExcel, Qt::LeftButton);
+    QCOMPARE(MainWindow::m_documents.size(), 2);
+    QTest::mouseClick(window.templateList()->templateItem(3), Qt::LeftButton);
+    QVERIFY(window.templateList()->templateItem(3)->isChecked());
+    QCOMPARE(MainWindow::m_documents.size(), 2);
+    QTest::mouseClick(blank, Qt::LeftButton);
+    QCOMPARE(window.currentDocument()->m_fileName, QStringLiteral("Project3"));
     QVERIFY(!window.backstageView()->isOpen());
 }
 
