@@ -14,8 +14,8 @@
 
 const QColor BackstagePageFrame::s_ruleColour(224, 224, 224);
 
-BackstagePageFrame::Result BackstagePageFrame::build(Ribbon::RibbonBackstagePage *page, const QString &title,
-    const QList<Category> &categories, const Options &options)
+BackstagePageFrame::Result BackstagePageFrame::build(
+    Ribbon::RibbonBackstagePage *page, const QString &title, const QList<Category> &categories, const Options &options)
 {
     Result result;
     page->setWindowTitle(title);

@@ -10,10 +10,7 @@ QList<ClassifyButton *> ClassifyButton::s_galleryButtonList;
 
 namespace {
 
-QPixmap loadScaled(const QString &path)
-{
-    return StyleButton::scaledForScale(QPixmap(path), UnitUtil::dpiScale96());
-}
+QPixmap loadScaled(const QString &path) { return StyleButton::scaledForScale(QPixmap(path), UnitUtil::dpiScale96()); }
 
 QFont captionFont(const QFont &base)
 {

@@ -129,6 +129,7 @@ void TemplateItem::paintEvent(QPaintEvent *event)
     painter.translate(m_textPos);
     QAbstractTextDocumentLayout::PaintContext context;
     context.palette.setColor(QPalette::Text,
-        Ribbon::OfficeStyle::s_isOffice2013Dark ? QColor(QStringLiteral("#e4e4e4")) : QColor(QStringLiteral("#3c3c3c")));
+        Ribbon::OfficeStyle::s_isOffice2013Dark ? QColor(QStringLiteral("#e4e4e4"))
+                                                : QColor(QStringLiteral("#3c3c3c")));
     m_textDocument.documentLayout()->draw(&painter, context);
 }

@@ -20,8 +20,8 @@ TemplateListWidget::TemplateListWidget(QWidget *parent)
     setIconSize(QSize(200, 200));
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setStyleSheet(QStringLiteral(
-        "QListWidget{border-width: 0px; border-style: solid; border-color: rgb(190, 190, 190);}"));
+    setStyleSheet(
+        QStringLiteral("QListWidget{border-width: 0px; border-style: solid; border-color: rgb(190, 190, 190);}"));
 }
 
 void TemplateListWidget::connectItem(QListWidgetItem *row, TemplateItem *item)

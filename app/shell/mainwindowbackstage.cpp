@@ -192,25 +192,13 @@ void MainWindow::changePageActive()
     }
 }
 
-void MainWindow::openButtonClicked()
-{
-    openButtonToggled(qobject_cast<QAbstractButton *>(sender()), true);
-}
+void MainWindow::openButtonClicked() { openButtonToggled(qobject_cast<QAbstractButton *>(sender()), true); }
 
-void MainWindow::saveAsButtonClicked()
-{
-    saveAsButtonToggled(qobject_cast<QAbstractButton *>(sender()), true);
-}
+void MainWindow::saveAsButtonClicked() { saveAsButtonToggled(qobject_cast<QAbstractButton *>(sender()), true); }
 
-void MainWindow::exportButtonClicked()
-{
-    exportButtonToggled(qobject_cast<QAbstractButton *>(sender()), true);
-}
+void MainWindow::exportButtonClicked() { exportButtonToggled(qobject_cast<QAbstractButton *>(sender()), true); }
 
-void MainWindow::optionsButtonClicked()
-{
-    optionsButtonToggled(qobject_cast<QAbstractButton *>(sender()), true);
-}
+void MainWindow::optionsButtonClicked() { optionsButtonToggled(qobject_cast<QAbstractButton *>(sender()), true); }
 
 void MainWindow::openButtonToggled(QAbstractButton *button, bool checked)
 {

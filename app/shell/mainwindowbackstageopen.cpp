@@ -277,7 +277,8 @@ void MainWindow::openRecentFolderClicked()
     const int index = entryIndex(recent.m_folders, item);
     if (index < 0)
         return;
-    const QString path = DialogSeam::getOpenFileName(this, tr("Open File"), recent.m_folders.at(index).m_path, openFilter());
+    const QString path
+        = DialogSeam::getOpenFileName(this, tr("Open File"), recent.m_folders.at(index).m_path, openFilter());
     if (path.isEmpty())
         return;
     recent.addOpenFileInfo(path, 1, QString());

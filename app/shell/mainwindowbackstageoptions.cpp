@@ -116,8 +116,8 @@ QWidget *MainWindow::createGeneralWidget()
         &MainWindow::AddProjectName_checked);
     m_changeDelayBox = addSwitch(
         tr("Move the task and don't change the delay time"), config.m_isChangDelaytime, &MainWindow::ChangeDelaytime);
-    m_keepDelayBox = addSwitch(tr("Keep the time interval between linked tasks unchanged"),
-        config.m_isKeepTimeFromtask, &MainWindow::keepTheDelayTime);
+    m_keepDelayBox = addSwitch(tr("Keep the time interval between linked tasks unchanged"), config.m_isKeepTimeFromtask,
+        &MainWindow::keepTheDelayTime);
     layout->addSpacing(20);
 
     DataFormat::init();

@@ -81,8 +81,7 @@ void TestBackstageWidgets::classifyButtonThemes_data()
     QTest::addColumn<QColor>("background");
     QTest::newRow("white") << int(Ribbon::OfficeStyle::Office2013White) << QColor(66, 66, 66) << QColor(58, 66, 117);
     QTest::newRow("gray") << int(Ribbon::OfficeStyle::Office2013Gray) << QColor(66, 66, 66) << QColor(79, 83, 89);
-    QTest::newRow("dark") << int(Ribbon::OfficeStyle::Office2013Dark) << QColor(1, 127, 255)
-                          << QColor(235, 245, 255);
+    QTest::newRow("dark") << int(Ribbon::OfficeStyle::Office2013Dark) << QColor(1, 127, 255) << QColor(235, 245, 255);
     QTest::newRow("other keeps colours") << int(Ribbon::OfficeStyle::Office2010Blue) << QColor(66, 66, 66)
                                          << QColor(224, 224, 224);
 }

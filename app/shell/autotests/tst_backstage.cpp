@@ -172,8 +172,8 @@ void TestBackstage::startsOnOpenWithEntriesByDocumentState()
     QStringList captions;
     for (QAction *act : view->actions())
         captions << act->text();
-    QCOMPARE(captions,
-        QStringList({ "Open", "New", "Save", "Save As", "Print", "Export", "Close", "Options", "Exit" }));
+    QCOMPARE(
+        captions, QStringList({ "Open", "New", "Save", "Save As", "Print", "Export", "Close", "Options", "Exit" }));
     const auto enabledEntries = [&] {
         QStringList on;
         for (QAction *act : view->actions()) {
@@ -192,8 +192,8 @@ void TestBackstage::startsOnOpenWithEntriesByDocumentState()
     QTest::mouseClick(window.ribbonBar()->systemButton(), Qt::LeftButton);
     QVERIFY(view->isOpen());
     QCOMPARE(view->activePage(), window.openPage());
-    QCOMPARE(enabledEntries(),
-        QStringList({ "Open", "New", "Save As", "Print", "Export", "Close", "Options", "Exit" }));
+    QCOMPARE(
+        enabledEntries(), QStringList({ "Open", "New", "Save As", "Print", "Export", "Close", "Options", "Exit" }));
     view->close();
     window.currentDocument()->m_modified = true;
     QTest::mouseClick(window.ribbonBar()->systemButton(), Qt::LeftButton);
@@ -516,11 +516,18 @@ void TestBackstage::saveIntoRecentFolder_data()
     QTest::addColumn<QString>("filter");
     QTest::addColumn<QString>("written");
     QTest::addColumn<bool>("adopted");
-    QTest::newRow("suffix appended") << "plan" << "Quillfern Tavloplan XML Files (*.tlpx)" << "plan.tlpx" << true;
-    QTest::newRow("capital suffix is not ours") << "plan.TLPX" << "Quillfern Tavloplan XML Files (*.tlpx)"
+    QTest::newRow("suffix appended") << "plan"
+                                     << "Quillfern Tavloplan XML Files (*.tlpx)"
+                                     << "plan.tlpx" << true;
+    QTest::newRow("capital suffix is not ours") << "plan.TLPX"
+                                                << "Quillfern Tavloplan XML Files (*.tlpx)"
                                                 << "plan.TLPX.tlpx" << true;
-    QTest::newRow("pdf is an export") << "chart.pdf" << "Adobe PDF(*.pdf)" << "chart.pdf" << false;
-    QTest::newRow("workbook is an export") << "sheet" << "Excel Format(*.xlsx)" << "sheet.xlsx" << false;
+    QTest::newRow("pdf is an export") << "chart.pdf"
+                                      << "Adobe PDF(*.pdf)"
+                                      << "chart.pdf" << false;
+    QTest::newRow("workbook is an export") << "sheet"
+                                           << "Excel Format(*.xlsx)"
+                                           << "sheet.xlsx" << false;
 }
 
 void TestBackstage::saveIntoRecentFolder()
@@ -737,8 +744,10 @@ void TestBackstage::languageChangeAsksInTheNewLanguage_data()
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("button");
     QTest::addColumn<bool>("restart");
-    QTest::newRow("to English, cancelled") << 0 << 1 << "Change Language" << "Cancel" << false;
-    QTest::newRow("to Chinese, restart") << 1 << 0 << "改变语言" << "现在重启" << true;
+    QTest::newRow("to English, cancelled") << 0 << 1 << "Change Language"
+                                           << "Cancel" << false;
+    QTest::newRow("to Chinese, restart") << 1 << 0 << "改变语言"
+                                         << "现在重启" << true;
 }
 
 void TestBackstage::languageChangeAsksInTheNewLanguage()
