@@ -68,9 +68,11 @@ MainWindow::MainWindow(QWidget *parent)
     createDockWidget();
     m_hyperLinkPage = new HyperLinkPage(this, this);
     connectCommands();
-    createOptionSwitches();
     connectDocumentCommands();
     updateUIBtnStatus(1022);
+    // The program starts in the File view, with only what needs no document enabled.
+    m_backstage->open();
+    backstageInit();
     SplashScreen::updateProgress();
 
     m_saveTimer = new ClockTimer(this);
@@ -90,6 +92,7 @@ MainWindow::~MainWindow()
     qDeleteAll(m_documents);
     m_documents.clear();
     m_currentDoc = nullptr;
+    releaseBackstage();
     if (s_mainwindow == this)
         s_mainwindow = nullptr;
 }

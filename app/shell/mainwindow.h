@@ -52,7 +52,17 @@ class WidgetGalleryUndo;
 class SpellCheckWidget;
 class StylePage;
 
+class DocBtnItem;
+class FlowLayout;
+class LoadingDialog;
+class QAbstractButton;
+class QButtonGroup;
+class QListWidget;
+class QSpinBox;
+class TemplateListWidget;
+
 namespace Ribbon {
+class RibbonBackstagePage;
 class RibbonBackstageView;
 class RibbonGallery;
 class RibbonGalleryGroup;
@@ -374,8 +384,6 @@ private:
     void runClipboardCommand(void (GtTreeView::*command)());
     void createColorButtons(Ribbon::RibbonGroup *group);
     StyleButton *makeColorButton(bool fill);
-    // The three switches of the File view's Options page.
-    void createOptionSwitches();
     void connectCommands();
     void createWidgetGroup();
     // The list of steps under the Undo button; filled from the current document when it opens.
@@ -455,7 +463,124 @@ private:
     StyleButton *m_btnFillColor = nullptr;
     StyleButton *m_btnFontColor = nullptr;
 
-    QCheckBox *m_addNameBox = nullptr;
     QCheckBox *m_changeDelayBox = nullptr;
     QCheckBox *m_keepDelayBox = nullptr;
+
+    // File view (backstage): the entries, their pages and the recent lists
+    // (mainwindowbackstage*.cpp).
+public:
+    Ribbon::RibbonBackstageView *backstageView() const { return m_backstage; }
+    Ribbon::RibbonBackstagePage *openPage() const { return m_openPage; }
+    Ribbon::RibbonBackstagePage *saveAsPage() const { return m_saveAsPage; }
+    Ribbon::RibbonBackstagePage *exportPage() const { return m_exportPage; }
+    Ribbon::RibbonBackstagePage *optionsPage() const { return m_optionsPage; }
+    QListWidget *recentFileList() const { return m_recentFileList; }
+    QListWidget *recentFolderList() const { return m_recentFolderList; }
+    QListWidget *saveFolderList() const { return m_saveFolderList; }
+    const QList<DocBtnItem *> &docItems() const { return m_docItems; }
+    QButtonGroup *openGroup() const { return m_openGroup; }
+    QButtonGroup *exportGroup() const { return m_exportGroup; }
+    QButtonGroup *optionsGroup() const { return m_optionsGroup; }
+    QStackedWidget *openStack() const { return m_openStack; }
+    QStackedWidget *exportStack() const { return m_exportStack; }
+    QStackedWidget *optionsStack() const { return m_optionsStack; }
+    QComboBox *dateFormatCombo() const { return m_dateFormatCombo; }
+    QComboBox *currencyCombo() const { return m_currencyCombo; }
+    QComboBox *languageCombo() const { return m_languageCombo; }
+    QCheckBox *exportFileNameBox() const { return m_exportFileNameBox; }
+    QSpinBox *undoLevelBox() const { return m_undoLevelBox; }
+    QSpinBox *recentFileNumBox() const { return m_recentFileNumBox; }
+    QSpinBox *autoSaveBox() const { return m_autoSaveBox; }
+    TemplateListWidget *templateList() const { return m_templateList; }
+    LoadingDialog *loadingDialog() const { return m_loadingDialog; }
+
+public slots:
+    void jumpToFirstPage();
+    void showBackstage();
+    void hideBackstage();
+    void changePageActive();
+    void backstageInit();
+    void backstageValid();
+    void openButtonClicked();
+    void saveAsButtonClicked();
+    void exportButtonClicked();
+    void optionsButtonClicked();
+    void openButtonToggled(QAbstractButton *button, bool checked);
+    void saveAsButtonToggled(QAbstractButton *button, bool checked);
+    void exportButtonToggled(QAbstractButton *button, bool checked);
+    void optionsButtonToggled(QAbstractButton *button, bool checked);
+    void updateOpenRecentFileList();
+    void updateOpenRecentFolderList();
+    void updateSaveRecentFolderList();
+    void addToDocItems();
+    void docItemTop();
+    void docItemClosed();
+    void openRecentFileClicked();
+    void openRecentFolderClicked();
+    void saveRecentFolderClicked();
+    void createNewProjectWidget();
+    void createProjByExistingProj() { }
+    void userSignIn() { }
+    void importProj();
+    void generalUndoChanged(int value);
+    void generalFileChanged(int value);
+    void generalSaveAutoChanged(int minutes);
+    void generalDefDataFmtChanged(int index);
+    void generalDefUnitChanged(int index);
+    void defautLanguageComboChanged(int index);
+
+private:
+    void createOpenPage(Ribbon::RibbonBackstageView *view);
+    QWidget *createOpenRecentWidget();
+    QWidget *createOpenLocalWidget();
+    void createNewPage(Ribbon::RibbonBackstageView *view);
+    void createSaveAsPage(Ribbon::RibbonBackstageView *view);
+    QWidget *createSaveLocalWidget();
+    void createExportSendPage(Ribbon::RibbonBackstageView *view);
+    void createImportPage(Ribbon::RibbonBackstageView *view);
+    void createOptionsPage(Ribbon::RibbonBackstageView *view);
+    QWidget *createGeneralWidget();
+    QWidget *createLanguageWidget();
+    void setEntryEnabled(QWidget *page, bool on);
+    // The recent row under a shared Top or Close button: its list, its position there
+    // and its position among all rows; false when the button is on no row.
+    bool sharedButtonRow(QObject *button, QListWidget **list, int *row, int *position) const;
+    void reformatViews();
+    // Lets go of what the File view shares between windows.
+    void releaseBackstage();
+
+    Ribbon::RibbonBackstagePage *m_openPage = nullptr;
+    Ribbon::RibbonBackstagePage *m_newPage = nullptr;
+    Ribbon::RibbonBackstagePage *m_savePage = nullptr;
+    Ribbon::RibbonBackstagePage *m_saveAsPage = nullptr;
+    Ribbon::RibbonBackstagePage *m_printPage = nullptr;
+    Ribbon::RibbonBackstagePage *m_importPage = nullptr;
+    Ribbon::RibbonBackstagePage *m_exportPage = nullptr;
+    Ribbon::RibbonBackstagePage *m_closePage = nullptr;
+    Ribbon::RibbonBackstagePage *m_optionsPage = nullptr;
+    Ribbon::RibbonBackstagePage *m_exitPage = nullptr;
+    QStackedWidget *m_openStack = nullptr;
+    QStackedWidget *m_saveAsStack = nullptr;
+    QStackedWidget *m_exportStack = nullptr;
+    QStackedWidget *m_optionsStack = nullptr;
+    QButtonGroup *m_openGroup = nullptr;
+    QButtonGroup *m_saveAsGroup = nullptr;
+    QButtonGroup *m_exportGroup = nullptr;
+    QButtonGroup *m_optionsGroup = nullptr;
+    int m_openIndex = -1;
+    int m_saveAsIndex = -1;
+    QListWidget *m_recentFileList = nullptr;
+    QListWidget *m_recentFolderList = nullptr;
+    QListWidget *m_saveFolderList = nullptr;
+    QList<DocBtnItem *> m_docItems;
+    TemplateListWidget *m_templateList = nullptr;
+    FlowLayout *m_templateLayout = nullptr;
+    QSpinBox *m_undoLevelBox = nullptr;
+    QSpinBox *m_recentFileNumBox = nullptr;
+    QSpinBox *m_autoSaveBox = nullptr;
+    QCheckBox *m_exportFileNameBox = nullptr;
+    QComboBox *m_dateFormatCombo = nullptr;
+    QComboBox *m_currencyCombo = nullptr;
+    QComboBox *m_languageCombo = nullptr;
+    LoadingDialog *m_loadingDialog = nullptr;
 };

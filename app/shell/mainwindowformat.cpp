@@ -161,32 +161,3 @@ void MainWindow::keepTheDelayTime(bool on)
     if (m_changeDelayBox)
         m_changeDelayBox->setChecked(false);
 }
-
-void MainWindow::createOptionSwitches()
-{
-    QWidget *page = nullptr;
-    for (QWidget *candidate : m_backstage->pages()) {
-        if (candidate->windowTitle() == tr("Options"))
-            page = candidate;
-    }
-    if (!page)
-        return;
-    auto *layout = new QVBoxLayout(page);
-    layout->setContentsMargins(40, 40, 40, 40);
-    layout->setSpacing(12);
-    const TLConfig &config = TLDocument::s_config;
-    const auto add = [this, layout](const QString &text, bool on, void (MainWindow::*slot)(bool)) {
-        auto *box = new QCheckBox(text);
-        box->setChecked(on);
-        connect(box, &QCheckBox::clicked, this, slot);
-        layout->addWidget(box);
-        return box;
-    };
-    m_addNameBox = add(tr("Export a file name to a printed page or PDF"), config.m_exportFilename,
-        &MainWindow::AddProjectName_checked);
-    m_changeDelayBox = add(
-        tr("Move the task and don't change the delay time"), config.m_isChangDelaytime, &MainWindow::ChangeDelaytime);
-    m_keepDelayBox = add(tr("Keep the time interval between linked tasks unchanged"), config.m_isKeepTimeFromtask,
-        &MainWindow::keepTheDelayTime);
-    layout->addStretch();
-}

@@ -81,32 +81,6 @@ void MainWindow::createTopQuickAccessBar()
     ribbonBar()->showQuickAccessBar(true);
 }
 
-void MainWindow::createBackstage()
-{
-    Ribbon::RibbonSystemButton *system = ribbonBar()->addSystemButton(tr("&File"));
-    m_backstage = new Ribbon::RibbonBackstageView(ribbonBar());
-    m_backstage->hide();
-    // The pages' content belongs to the backstage work; the order of the entries is fixed here.
-    const char *const pages[] = { QT_TR_NOOP("Open"), QT_TR_NOOP("New"), QT_TR_NOOP("Save"), QT_TR_NOOP("Save As"),
-        QT_TR_NOOP("Print"), QT_TR_NOOP("Import"), QT_TR_NOOP("Export"), QT_TR_NOOP("Close"), QT_TR_NOOP("Options"),
-        QT_TR_NOOP("Exit") };
-    int step = 0;
-    for (const char *title : pages) {
-        auto *page = new Ribbon::RibbonBackstagePage;
-        page->setWindowTitle(tr(title));
-        m_backstage->addPage(page);
-        if (++step == 2 || step == 4 || step == 6)
-            SplashScreen::updateProgress();
-    }
-    SplashScreen::updateProgress();
-    if (system) {
-        system->setToolTip(tr("Click here to see everything<br />you can do with your document<br />"
-                              "                                  including saving, printing or<br />"
-                              "sharing it with others"));
-        system->setBackstage(m_backstage);
-    }
-}
-
 void MainWindow::createToolsRibbon()
 {
     Ribbon::RibbonPage *home = ribbonBar()->addPage(tr("Home"));

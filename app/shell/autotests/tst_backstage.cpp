@@ -1,0 +1,805 @@
+// The File view of the main window offscreen: its entries by document state, the recent
+// lists with their Top and Close buttons, saving into a recent folder, the import of a
+// Microsoft Project file and the Options page writing the settings.
+#include "shell/mainwindow.h"
+#include "testsupport/projectfixture.h"
+
+#include "backstage/classifybutton.h"
+#include "backstage/templateitem.h"
+#include "backstage/templatelistwidget.h"
+#include "widgets/clock.h"
+#include "widgets/dialogseam.h"
+#include "widgets/docbtnitem.h"
+#include "widgets/externalopener.h"
+#include "widgets/loadingdialog.h"
+
+#include "panels/taskpage.h"
+#include "ribbonkit/ribbonbackstagepage.h"
+#include "ribbonkit/ribbonbackstageview.h"
+#include "ribbonkit/ribbonbar.h"
+#include "ribbonkit/ribbonquickaccessbar.h"
+#include "ribbonkit/ribbonsystembutton.h"
+
+#include "dataformat.h"
+#include "importmpp.h"
+#include "tldocument.h"
+#include "tlfilepathmanager.h"
+#include "tlversion.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateTimeEdit>
+#include <QDir>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QSpinBox>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class TestBackstage : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void startsOnOpenWithEntriesByDocumentState();
+    void newEntryCreatesProjectsAndCloses();
+    void saveEntrySavesOrShowsSaveAs();
+    void closeEntry();
+    void exitCancelledKeepsTheWindow();
+    void categoriesSwitchAndRefreshOnlyOnChange();
+    void recentListsShowEntries();
+    void topAndCloseActOnTheirOwnList();
+    void unopenableRecentFileIsRemoved_data();
+    void unopenableRecentFileIsRemoved();
+    void recentFolderRecordsTheChosenFile();
+    void recentListsSurviveARestart();
+    void saveIntoRecentFolder_data();
+    void saveIntoRecentFolder();
+    void importMpp();
+    void optionsShowAndWriteSettings();
+    void dateAndCurrencyChoicesAreStored();
+    void languageChangeAsksInTheNewLanguage_data();
+    void languageChangeAsksInTheNewLanguage();
+    void renders();
+
+private:
+    static QAbstractButton *entry(MainWindow &window, const QString &caption);
+    static void choose(MainWindow &window, const QString &caption);
+    static QWidget *page(MainWindow &window, const QString &caption);
+    QString writePlan(const QString &name);
+    static void recordFiles(const QStringList &paths);
+    static DocBtnItem *row(QListWidget *list, int index);
+    static void hover(DocBtnItem *row);
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QList<QUrl> m_opened;
+};
+
+void TestBackstage::initTestCase()
+{
+    DialogSeam::setTestMode(true);
+    ExternalOpener::setHandler([this](const QUrl &url) {
+        m_opened.append(url);
+        return true;
+    });
+}
+
+void TestBackstage::init()
+{
+    ProjectFixture::useFormats();
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+    DialogSeam::clear();
+    m_opened.clear();
+    TLDocument::s_config = TLConfig();
+    TLDocument::s_config.m_windowRect = QRect(QPoint(0, 0), QPoint(-1, -1));
+    TLDocument::s_config.m_recentFiles.m_recentFileFolder = m_dir->path();
+    TLVersion::s_langID = 1;
+}
+
+void TestBackstage::cleanup()
+{
+    QVERIFY2(DialogSeam::unanswered().isEmpty(), qPrintable(DialogSeam::unanswered().join(QLatin1Char('|'))));
+    Clock::reset();
+}
+
+QAbstractButton *TestBackstage::entry(MainWindow &window, const QString &caption)
+{
+    for (QAbstractButton *button : window.backstageView()->findChildren<QAbstractButton *>()) {
+        if (button->text() == caption && !qobject_cast<ClassifyButton *>(button))
+            return button;
+    }
+    return nullptr;
+}
+
+// Chooses an entry of the list as the user does, by clicking it.
+void TestBackstage::choose(MainWindow &window, const QString &caption)
+{
+    QAbstractButton *button = entry(window, caption);
+    QVERIFY2(button, qPrintable(caption));
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+QWidget *TestBackstage::page(MainWindow &window, const QString &caption)
+{
+    for (QWidget *p : window.backstageView()->pages()) {
+        if (p->windowTitle() == caption)
+            return p;
+    }
+    return nullptr;
+}
+
+QString TestBackstage::writePlan(const QString &name)
+{
+    auto doc = ProjectFixture::build(QStringLiteral("A\nB\n"));
+    const QString path = m_dir->filePath(name);
+    return doc->saveTo(path, false, true) ? path : QString();
+}
+
+// Recorded oldest first, so the last path leads the lists.
+void TestBackstage::recordFiles(const QStringList &paths)
+{
+    for (const QString &path : paths)
+        TLDocument::s_config.m_recentFiles.addOpenFileInfo(path, 1, QString());
+}
+
+DocBtnItem *TestBackstage::row(QListWidget *list, int index)
+{
+    return qobject_cast<DocBtnItem *>(list->itemWidget(list->item(index)));
+}
+
+void TestBackstage::hover(DocBtnItem *row)
+{
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(row, &enter);
+}
+
+void TestBackstage::startsOnOpenWithEntriesByDocumentState()
+{
+    MainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    Ribbon::RibbonBackstageView *view = window.backstageView();
+    QVERIFY(view->isOpen());
+    QCOMPARE(view->activePage(), window.openPage());
+    QStringList captions;
+    for (QAction *act : view->actions())
+        captions << act->text();
+    QCOMPARE(
+        captions, QStringList({ "Open", "New", "Save", "Save As", "Print", "Export", "Close", "Options", "Exit" }));
+    const auto enabledEntries = [&] {
+        QStringList on;
+        for (QAction *act : view->actions()) {
+            if (act->isEnabled())
+                on << act->text();
+        }
+        return on;
+    };
+    QCOMPARE(enabledEntries(), QStringList({ "Open", "New", "Options", "Exit" }));
+    QVERIFY(!window.ribbonBar()->quickAccessBar()->isEnabled());
+
+    // With an unchanged document the File button enables all but Save.
+    choose(window, QStringLiteral("New"));
+    QVERIFY(!view->isOpen());
+    QVERIFY(window.ribbonBar()->quickAccessBar()->isEnabled());
+    QTest::mouseClick(window.ribbonBar()->systemButton(), Qt::LeftButton);
+    QVERIFY(view->isOpen());
+    QCOMPARE(view->activePage(), window.openPage());
+    QCOMPARE(
+        enabledEntries(), QStringList({ "Open", "New", "Save As", "Print", "Export", "Close", "Options", "Exit" }));
+    view->close();
+    window.currentDocument()->m_modified = true;
+    QTest::mouseClick(window.ribbonBar()->systemButton(), Qt::LeftButton);
+    QVERIFY(view->pageAction(page(window, QStringLiteral("Save")))->isEnabled());
+}
+
+void TestBackstage::newEntryCreatesProjectsAndCloses()
+{
+    MainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    choose(window, QStringLiteral("New"));
+    QCOMPARE(window.currentDocument()->m_fileName, QStringLiteral("Project1"));
+    QVERIFY(!window.backstageView()->isOpen());
+    window.backstageView()->open();
+    choose(window, QStringLiteral("New"));
+    QCOMPARE(window.currentDocument()->m_fileName, QStringLiteral("Project2"));
+    QCOMPARE(MainWindow::m_documents.size(), 2);
+    QVERIFY(!window.backstageView()->isOpen());
+
+    // The New page's tiles: "New Project" does the same, the workbook tile nothing, and a
+    // template only marks itself.
+    TemplateItem *blank = nullptr;
+    TemplateItem *fromExcel = nullptr;
+    for (TemplateItem *tile : window.findChildren<TemplateItem *>()) {
+        if (tile->itemText() == QLatin1String("New Project"))
+            blank = tile;
+        else if (tile->textDocument().toPlainText() == QLatin1String("Create from an Excel workbook"))
+            fromExcel = tile;
+    }
+    QVERIFY(blank && fromExcel);
+    QCOMPARE(window.templateList()->templateCount(), 7);
+    window.backstageView()->open();
+    window.backstageView()->setActivePage(page(window, QStringLiteral("New")));
+    QTest::mouseClick(fromExcel, Qt::LeftButton);
+    QCOMPARE(MainWindow::m_documents.size(), 2);
+    QTest::mouseClick(window.templateList()->templateItem(3), Qt::LeftButton);
+    QVERIFY(window.templateList()->templateItem(3)->isChecked());
+    QCOMPARE(MainWindow::m_documents.size(), 2);
+    QTest::mouseClick(blank, Qt::LeftButton);
+    QCOMPARE(window.currentDocument()->m_fileName, QStringLiteral("Project3"));
+    QVERIFY(!window.backstageView()->isOpen());
+}
+
+void TestBackstage::saveEntrySavesOrShowsSaveAs()
+{
+    const QString path = writePlan(QStringLiteral("plan.tlpx"));
+    recordFiles({ m_dir->filePath(QStringLiteral("other/x.tlpx")) });
+    MainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(window.openFile(path));
+    TLDocument *doc = window.currentDocument();
+    doc->addTaskInfo();
+    doc->m_modified = true;
+    window.jumpToFirstPage();
+    window.backstageView()->open();
+    choose(window, QStringLiteral("Save"));
+    QVERIFY(!doc->m_modified);
+    QVERIFY(!window.backstageView()->isOpen());
+    TLDocument back;
+    QVERIFY(back.loadFromFile(path));
+    QCOMPARE(back.taskCount(), 3);
+
+    // Never saved: the Save As page with its folders as they are now.
+    window.newDrawing();
+    window.currentDocument()->m_modified = true;
+    window.jumpToFirstPage();
+    window.backstageView()->open();
+    TLDocument::s_config.m_recentFiles.addRecentFolder(m_dir->filePath(QStringLiteral("x.tlpx")), 1, QString());
+    choose(window, QStringLiteral("Save"));
+    QVERIFY(window.backstageView()->isOpen());
+    QCOMPARE(window.backstageView()->activePage(), window.saveAsPage());
+    QCOMPARE(window.saveFolderList()->count(), 2);
+    QCOMPARE(row(window.saveFolderList(), 0)->toolTip(), m_dir->path());
+    QVERIFY(DialogSeam::asked().isEmpty());
+}
+
+void TestBackstage::closeEntry()
+{
+    MainWindow window;
+    Ribbon::RibbonBackstageView *view = window.backstageView();
+    view->setActivePage(page(window, QStringLiteral("Close")));
+    window.changePageActive();
+    QCOMPARE(DialogSeam::asked(), QStringList { QStringLiteral("Close Document") });
+    QCOMPARE(DialogSeam::messageTexts(), QStringList { QStringLiteral("No documents") });
+    QVERIFY(!view->isOpen());
+
+    // A modified document: the save question, then its tab goes.
+    window.newDrawing();
+    window.newDrawing();
+    window.currentDocument()->m_modified = true;
+    DialogSeam::clear();
+    window.jumpToFirstPage();
+    view->open();
+    view->setActivePage(page(window, QStringLiteral("Close")));
+    DialogSeam::queueButton(QStringLiteral("Don't Save"));
+    window.changePageActive();
+    QCOMPARE(DialogSeam::messageTexts(), QStringList { QStringLiteral("Do you want to save Project2?") });
+    QCOMPARE(MainWindow::m_documents.size(), 1);
+    QCOMPARE(window.currentDocument()->m_fileName, QStringLiteral("Project1"));
+}
+
+void TestBackstage::exitCancelledKeepsTheWindow()
+{
+    MainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.newDrawing();
+    window.currentDocument()->m_modified = true;
+    window.jumpToFirstPage();
+    window.backstageView()->open();
+    DialogSeam::queueButton(QStringLiteral("Cancel"));
+    choose(window, QStringLiteral("Exit"));
+    QVERIFY(window.isVisible());
+    QVERIFY(!window.backstageView()->isOpen());
+    QCOMPARE(MainWindow::m_documents.size(), 1);
+
+    window.backstageView()->open();
+    DialogSeam::queueButton(QStringLiteral("Don't Save"));
+    choose(window, QStringLiteral("Exit"));
+    QVERIFY(!window.isVisible());
+    QVERIFY(MainWindow::m_documents.isEmpty());
+}
+
+void TestBackstage::categoriesSwitchAndRefreshOnlyOnChange()
+{
+    MainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QList<QAbstractButton *> open = window.openGroup()->buttons();
+    QCOMPARE(open.size(), 2);
+    QVERIFY(open.at(0)->isChecked());
+    QCOMPARE(window.openStack()->currentIndex(), 0);
+
+    // The shown category again keeps its rows; another one and back rebuilds them.
+    recordFiles({ writePlan(QStringLiteral("a.tlpx")) });
+    QTest::mouseClick(open.at(0), Qt::LeftButton);
+    QCOMPARE(window.recentFileList()->count(), 0);
+    QTest::mouseClick(open.at(1), Qt::LeftButton);
+    QCOMPARE(window.openStack()->currentIndex(), 1);
+    QCOMPARE(window.recentFolderList()->count(), 1);
+    QTest::mouseClick(open.at(0), Qt::LeftButton);
+    QCOMPARE(window.recentFileList()->count(), 1);
+
+    window.backstageView()->setActivePage(window.optionsPage());
+    QList<QAbstractButton *> options = window.optionsGroup()->buttons();
+    QTest::mouseClick(options.at(1), Qt::LeftButton);
+    QCOMPARE(window.optionsStack()->currentIndex(), 1);
+    QVERIFY(!options.at(0)->isChecked());
+
+    // The export categories show their pages once the export pages are in the stack.
+    window.backstageView()->setActivePage(window.exportPage());
+    QList<QAbstractButton *> exports = window.exportGroup()->buttons();
+    QCOMPARE(exports.size(), 2);
+    QCOMPARE(exports.at(0)->property("type").toString(), QStringLiteral("export"));
+    QVERIFY(exports.at(0)->isChecked());
+    window.exportStack()->addWidget(new QWidget);
+    window.exportStack()->addWidget(new QWidget);
+    QTest::mouseClick(exports.at(1), Qt::LeftButton);
+    QVERIFY(!window.exportStack()->isHidden());
+    QCOMPARE(window.exportStack()->currentIndex(), 1);
+}
+
+void TestBackstage::recentListsShowEntries()
+{
+    const QString plan = writePlan(QStringLiteral("plan.tlpx"));
+    const QString sheet = m_dir->filePath(QStringLiteral("sheet.xlsx"));
+    const QString capital = m_dir->filePath(QStringLiteral("Upper.TLPX"));
+    recordFiles({ plan, sheet, capital });
+    MainWindow window;
+    QListWidget *files = window.recentFileList();
+    window.updateOpenRecentFileList();
+    window.updateOpenRecentFolderList();
+    QCOMPARE(files->count(), 3);
+    const QImage recentPicture = QPixmap(QStringLiteral(":/openpage/image32/openpage/recentfile.png")).toImage();
+    const QImage folderPicture = QPixmap(QStringLiteral(":/openpage/image32/openpage/folder.png")).toImage();
+    // Newest first; only an exact ".tlpx" gets the project picture.
+    const QStringList names = { "Upper.TLPX", "sheet.xlsx", "plan.tlpx" };
+    for (int i = 0; i < 3; ++i) {
+        DocBtnItem *item = row(files, i);
+        QCOMPARE(item->m_title, names.at(i));
+        QCOMPARE(item->toolTip(), m_dir->filePath(names.at(i)));
+        QCOMPARE(item->objectName(), QStringLiteral("Open_File_List"));
+        QVERIFY(!item->m_detail.isEmpty());
+        QCOMPARE(item->iconPixmap().toImage(), i == 2 ? recentPicture : folderPicture);
+        QCOMPARE(files->item(i)->sizeHint().height(), 50);
+    }
+    QCOMPARE(window.recentFolderList()->count(), 1);
+    QCOMPARE(row(window.recentFolderList(), 0)->toolTip(), m_dir->path());
+    QCOMPARE(window.docItems().size(), 3 + 1 + window.saveFolderList()->count());
+}
+
+void TestBackstage::topAndCloseActOnTheirOwnList()
+{
+    QTemporaryDir second;
+    QTemporaryDir third;
+    recordFiles({ m_dir->filePath(QStringLiteral("a.tlpx")), second.filePath(QStringLiteral("b.tlpx")),
+        third.filePath(QStringLiteral("c.tlpx")) });
+    MainWindow window;
+    window.updateOpenRecentFileList();
+    window.updateOpenRecentFolderList();
+    window.updateSaveRecentFolderList();
+    TLRecentFileManager &recent = TLDocument::s_config.m_recentFiles;
+
+    // Top on the last recent file brings it first; clicking it never opens it.
+    hover(row(window.recentFileList(), 2));
+    DocBtnItem::s_topBtn->click();
+    QCOMPARE(recent.m_files.first().m_path, m_dir->filePath(QStringLiteral("a.tlpx")));
+    QCOMPARE(row(window.recentFileList(), 0)->m_title, QStringLiteral("a.tlpx"));
+    QVERIFY(!window.currentDocument());
+
+    // Top on the Open page's last folder moves the folder; the Save As list waits.
+    hover(row(window.recentFolderList(), 2));
+    DocBtnItem::s_topBtn->click();
+    QCOMPARE(recent.m_folders.first().m_path, m_dir->path());
+    QCOMPARE(row(window.recentFolderList(), 0)->toolTip(), m_dir->path());
+    QCOMPARE(row(window.saveFolderList(), 0)->toolTip(), third.path());
+
+    // Close on the Save As page's second folder removes that folder only.
+    hover(row(window.saveFolderList(), 1));
+    DocBtnItem::s_closeBtn->click();
+    QCOMPARE(window.saveFolderList()->count(), 2);
+    QCOMPARE(recent.m_folders.size(), 2);
+    for (const TLRecentFileManager::RecFile &folder : recent.m_folders)
+        QVERIFY(folder.m_path != second.path());
+    QCOMPARE(recent.m_files.size(), 3);
+    QCOMPARE(window.docItems().size(), 3 + 3 + 2);
+
+    // Close on a recent file.
+    hover(row(window.recentFileList(), 1));
+    DocBtnItem::s_closeBtn->click();
+    QCOMPARE(window.recentFileList()->count(), 2);
+    QCOMPARE(recent.m_files.size(), 2);
+    QVERIFY(DialogSeam::asked().isEmpty());
+}
+
+void TestBackstage::unopenableRecentFileIsRemoved_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("exists");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("deleted on disk") << "gone.tlpx" << false << "This document doesn't exist.";
+    QTest::newRow("suffix in capitals") << "Plan.TLPX" << true << "This file has format error.";
+    QTest::newRow("unknown suffix") << "notes.txt" << true << "This file has format error.";
+}
+
+void TestBackstage::unopenableRecentFileIsRemoved()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, exists);
+    QFETCH(QString, message);
+    const QString path = exists ? writePlan(name) : m_dir->filePath(name);
+    const QString good = writePlan(QStringLiteral("good.tlpx"));
+    recordFiles({ good, path });
+    MainWindow window;
+    window.updateOpenRecentFileList();
+    DialogSeam::queueAnswer(QMessageBox::Ok);
+    QTest::mouseClick(row(window.recentFileList(), 0), Qt::LeftButton);
+    QCOMPARE(DialogSeam::asked(), QStringList { QStringLiteral("Quillfern Tavloplan File") });
+    QCOMPARE(DialogSeam::messageTexts(), QStringList { message });
+    QCOMPARE(window.recentFileList()->count(), 1);
+    QVERIFY(!window.currentDocument());
+    window.updateOpenRecentFileList();
+    QCOMPARE(window.recentFileList()->count(), 1);
+    QCOMPARE(row(window.recentFileList(), 0)->m_title, QStringLiteral("good.tlpx"));
+
+    // The entry that stays opens, leads the list and closes the File view.
+    QTest::mouseClick(row(window.recentFileList(), 0), Qt::LeftButton);
+    QCOMPARE(window.currentDocument()->m_filePath, good);
+    QVERIFY(!window.backstageView()->isOpen());
+}
+
+void TestBackstage::recentFolderRecordsTheChosenFile()
+{
+    const QString broken = m_dir->filePath(QStringLiteral("broken.tlpx"));
+    QFile file(broken);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("not a package");
+    file.close();
+    recordFiles({ m_dir->filePath(QStringLiteral("old.tlpx")) });
+    MainWindow window;
+    window.updateOpenRecentFolderList();
+    DialogSeam::queueFile(QString());
+    QTest::mouseClick(row(window.recentFolderList(), 0), Qt::LeftButton);
+    QCOMPARE(TLDocument::s_config.m_recentFiles.m_files.size(), 1);
+    // Recorded before it is opened, so a file that then fails stays listed.
+    DialogSeam::queueFile(broken);
+    DialogSeam::queueAnswer(QMessageBox::Ok);
+    QTest::mouseClick(row(window.recentFolderList(), 0), Qt::LeftButton);
+    QCOMPARE(TLDocument::s_config.m_recentFiles.m_files.first().m_path, broken);
+    QCOMPARE(DialogSeam::messageTexts(), QStringList { QStringLiteral("Open file failed!") });
+    QVERIFY(!window.currentDocument());
+}
+
+void TestBackstage::recentListsSurviveARestart()
+{
+    const QString plan = writePlan(QStringLiteral("plan.tlpx"));
+    QFile::remove(TLFilePathManager::configPath(QStringLiteral("RecentFiles.xml")));
+    {
+        MainWindow window;
+        window.show();
+        recordFiles({ m_dir->filePath(QStringLiteral("gone.tlpx")), plan });
+        window.updateOpenRecentFileList();
+        hover(row(window.recentFileList(), 1));
+        DocBtnItem::s_closeBtn->click();
+        QVERIFY(window.close());
+    }
+    TLRecentFileManager next;
+    next.load();
+    QCOMPARE(next.m_files.size(), 1);
+    QCOMPARE(next.m_files.first().m_path, plan);
+    QCOMPARE(next.m_folders.size(), 1);
+    QCOMPARE(next.m_recentFileFolder, m_dir->path());
+}
+
+void TestBackstage::saveIntoRecentFolder_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<QString>("written");
+    QTest::addColumn<bool>("adopted");
+    QTest::newRow("suffix appended") << "plan"
+                                     << "Quillfern Tavloplan XML Files (*.tlpx)"
+                                     << "plan.tlpx" << true;
+    QTest::newRow("capital suffix is not ours") << "plan.TLPX"
+                                                << "Quillfern Tavloplan XML Files (*.tlpx)"
+                                                << "plan.TLPX.tlpx" << true;
+    QTest::newRow("pdf is an export") << "chart.pdf"
+                                      << "Adobe PDF(*.pdf)"
+                                      << "chart.pdf" << false;
+    QTest::newRow("workbook is an export") << "sheet"
+                                           << "Excel Format(*.xlsx)"
+                                           << "sheet.xlsx" << false;
+}
+
+void TestBackstage::saveIntoRecentFolder()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, filter);
+    QFETCH(QString, written);
+    QFETCH(bool, adopted);
+    TLDocument::s_config.m_recentFiles.addRecentFolder(m_dir->filePath(QStringLiteral("x.tlpx")), 1, QString());
+    MainWindow window;
+    window.updateSaveRecentFolderList();
+    // Without a document a folder row does nothing.
+    QTest::mouseClick(row(window.saveFolderList(), 0), Qt::LeftButton);
+    QVERIFY(DialogSeam::asked().isEmpty());
+
+    window.newDrawing();
+    TLDocument *doc = window.currentDocument();
+    DialogSeam::queueFile(m_dir->filePath(typed), filter);
+    window.backstageView()->open();
+    QTest::mouseClick(row(window.saveFolderList(), 0), Qt::LeftButton);
+    const QString path = m_dir->filePath(written);
+    QVERIFY2(QFileInfo::exists(path), qPrintable(path));
+    QCOMPARE(doc->m_filePath, adopted ? path : QString());
+    QCOMPARE(doc->m_fileName, adopted ? QFileInfo(written).completeBaseName() : QStringLiteral("Project1"));
+    QCOMPARE(TLDocument::s_config.m_recentFiles.m_files.value(0).m_path, path);
+    QCOMPARE(m_opened.size(), adopted ? 0 : 1);
+    QVERIFY(!window.backstageView()->isOpen());
+
+    // A place that cannot be written: reported, nothing adopted or recorded.
+    DialogSeam::clear();
+    const QString before = doc->m_filePath;
+    DialogSeam::queueFile(m_dir->filePath(QStringLiteral("no such folder/plan")), filter);
+    DialogSeam::queueAnswer(QMessageBox::Ok);
+    QTest::mouseClick(row(window.saveFolderList(), 0), Qt::LeftButton);
+    QCOMPARE(DialogSeam::messageTexts().size(), 1);
+    QCOMPARE(doc->m_filePath, before);
+    QCOMPARE(TLDocument::s_config.m_recentFiles.m_files.value(0).m_path, path);
+}
+
+void TestBackstage::importMpp()
+{
+    const QString mpp = m_dir->filePath(QStringLiteral("road map.mpp"));
+    MainWindow window;
+    DialogSeam::queueFile(QString());
+    window.importProj();
+    QVERIFY(MainWindow::m_documents.isEmpty());
+    QVERIFY(TLDocument::s_config.m_recentFiles.m_files.isEmpty());
+
+    // No converter: the reason is told and no document is left behind.
+    QFile file(mpp);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("mpp");
+    file.close();
+    QTemporaryDir noConverter;
+    ImportMpp::s_libraryFolder = noConverter.path();
+    DialogSeam::queueFile(mpp);
+    DialogSeam::queueAnswer(QMessageBox::Ok);
+    window.importProj();
+    ImportMpp::s_libraryFolder.clear();
+    QCOMPARE(DialogSeam::asked().last(), QStringLiteral("Open File"));
+    QVERIFY(DialogSeam::messageTexts().value(0).contains(QLatin1String("not installed")));
+    QVERIFY(MainWindow::m_documents.isEmpty());
+    QVERIFY(!TLDocument::isMPPXML);
+    QVERIFY(window.loadingDialog()->isClosing() || !window.loadingDialog()->isVisible());
+    QCOMPARE(TLDocument::s_config.m_recentFiles.m_files.value(0).m_path, mpp);
+
+#ifdef MPP4C_STANDIN_DIR
+    QVERIFY(QFile::remove(mpp));
+    // The environment may point elsewhere, for a work tree that has no corpus beside it.
+    const QString corpus = qEnvironmentVariable("TAVLO_CORPUS_DIR", QStringLiteral(TAVLO_CORPUS_DIR));
+    const QString converted = corpus + QLatin1String("/mspdi/mspdirelations.xml");
+    if (!QFileInfo::exists(converted))
+        QSKIP("the corpus is not beside this tree; TAVLO_CORPUS_DIR names it");
+    QVERIFY(QFile::copy(converted, mpp));
+    ImportMpp::s_libraryFolder = QStringLiteral(MPP4C_STANDIN_DIR);
+    DialogSeam::queueFile(mpp);
+    window.importProj();
+    ImportMpp::s_libraryFolder.clear();
+    TLDocument *doc = window.currentDocument();
+    QVERIFY(doc);
+    QCOMPARE(doc->m_fileName, QStringLiteral("road map.tlpx"));
+    // Nothing to save into: the converted file is gone and Save asks for a place.
+    QVERIFY(doc->m_filePath.isEmpty());
+    QVERIFY(doc->m_importedFromMpp);
+    QVERIFY(!doc->m_modified);
+    QVERIFY(!TLDocument::isMPPXML);
+    QVERIFY(doc->taskCount() > 0);
+    QCOMPARE(window.currentViewKind(), 0);
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList { QStringLiteral("road map.mpp") });
+#endif
+}
+
+void TestBackstage::optionsShowAndWriteSettings()
+{
+    QFile::remove(TLFilePathManager::configPath(QStringLiteral("settings.xml")));
+    MainWindow::AddProjectName_flag = false;
+    {
+        MainWindow window;
+        window.show();
+        QCOMPARE(window.undoLevelBox()->value(), 60);
+        QCOMPARE(window.recentFileNumBox()->value(), 50);
+        QCOMPARE(window.autoSaveBox()->value(), 10);
+        QVERIFY(window.exportFileNameBox()->isChecked());
+        QVERIFY(MainWindow::AddProjectName_flag);
+        QVERIFY(!window.changeDelayBox()->isChecked());
+        QVERIFY(!window.keepDelayBox()->isChecked());
+
+        window.undoLevelBox()->setValue(5);
+        window.recentFileNumBox()->setValue(7);
+        window.autoSaveBox()->setValue(0);
+        QCOMPARE(TLDocument::s_config.m_undoLevel, 5);
+        QCOMPARE(TLDocument::s_config.m_recentFileNum, 7);
+        QCOMPARE(TLDocument::s_config.m_autoSaveElapse, 0u);
+
+        // The two scheduling switches exclude each other; off leaves both off.
+        window.keepDelayBox()->click();
+        QVERIFY(TLDocument::s_config.m_isKeepTimeFromtask);
+        window.changeDelayBox()->click();
+        QVERIFY(TLDocument::s_config.m_isChangDelaytime);
+        QVERIFY(!TLDocument::s_config.m_isKeepTimeFromtask);
+        QVERIFY(!window.keepDelayBox()->isChecked());
+        window.changeDelayBox()->click();
+        QVERIFY(!TLDocument::s_config.m_isChangDelaytime);
+        QVERIFY(!TLDocument::s_config.m_isKeepTimeFromtask);
+        window.keepDelayBox()->click();
+
+        window.exportFileNameBox()->click();
+        QVERIFY(!TLDocument::s_config.m_exportFilename);
+        QVERIFY(!MainWindow::AddProjectName_flag);
+        QVERIFY(window.close());
+    }
+    TLConfig back;
+    QVERIFY(back.load(QStringLiteral("settings.xml")));
+    QCOMPARE(back.m_undoLevel, 5);
+    QCOMPARE(back.m_recentFileNum, 7);
+    QCOMPARE(back.m_recentFiles.m_maxCount, 7);
+    QCOMPARE(back.m_autoSaveElapse, 0u);
+    QVERIFY(!back.m_exportFilename);
+    QVERIFY(back.m_isKeepTimeFromtask);
+    QVERIFY(!back.m_isChangDelaytime);
+
+    // The next window shows what was stored, and the autosave still runs each minute.
+    TLDocument::s_config = back;
+    MainWindow next;
+    QCOMPARE(next.undoLevelBox()->value(), 5);
+    QCOMPARE(next.autoSaveBox()->value(), 0);
+    QVERIFY(!next.exportFileNameBox()->isChecked());
+    QVERIFY(!MainWindow::AddProjectName_flag);
+    QVERIFY(next.keepDelayBox()->isChecked());
+    QCOMPARE(next.saveTimer()->interval(), 60000);
+    MainWindow::AddProjectName_flag = true;
+}
+
+void TestBackstage::dateAndCurrencyChoicesAreStored()
+{
+    Clock::setNow(QDateTime(QDate(2026, 3, 7), QTime(9, 30)));
+    DataFormat::s_dateFormats = { QStringLiteral("yyyy-MM-dd"), QStringLiteral(" "), QStringLiteral("dd.MM.yyyy") };
+    DataFormat::s_deftDateFmt = 0;
+    DataFormat::FmtUnit dollar;
+    dollar.local = QStringLiteral("Dollar");
+    dollar.code = QStringLiteral("USD");
+    dollar.sign = QStringLiteral("$");
+    DataFormat::FmtUnit euro = dollar;
+    euro.local = QStringLiteral("Euro");
+    euro.code = QStringLiteral("EUR");
+    euro.sign = QStringLiteral("€");
+    DataFormat::s_currencyUnits = { dollar, euro };
+    DataFormat::s_deftCurrencyFmt = 0;
+    QFile::remove(TLFilePathManager::configPath(QStringLiteral("settings.xml")));
+    {
+        MainWindow window;
+        QComboBox *dates = window.dateFormatCombo();
+        // One item per pattern that is not blank, showing "now" in it.
+        QCOMPARE(dates->count(), 2);
+        QCOMPARE(dates->itemText(0), QStringLiteral("2026-03-07"));
+        QCOMPARE(dates->itemText(1), QStringLiteral("07.03.2026"));
+        QCOMPARE(dates->currentIndex(), 0);
+        QCOMPARE(TLDocument::s_config.m_dateFormat, QStringLiteral("yyyy-MM-dd"));
+        QCOMPARE(window.currencyCombo()->count(), 2);
+        QCOMPARE(TLDocument::s_config.m_currencyUnit, QStringLiteral("USD"));
+
+        window.newDrawing();
+        dates->setCurrentIndex(1);
+        emit dates->activated(1);
+        QCOMPARE(TLDocument::s_config.m_dateFormat, QStringLiteral("dd.MM.yyyy"));
+        QCOMPARE(DataFormat::s_deftDateFmt, 2);
+        QVERIFY(window.taskPage()->startEdit()->displayFormat().startsWith(QLatin1String("dd.MM.yyyy")));
+        window.currencyCombo()->setCurrentIndex(1);
+        emit window.currencyCombo()->activated(1);
+        QCOMPARE(TLDocument::s_config.m_currencyUnit, QStringLiteral("EUR"));
+        QCOMPARE(DataFormat::s_deftCurrencyFmt, 1);
+        QCOMPARE(DataFormat::deftCurrencySign(), QStringLiteral("€"));
+        window.currentDocument()->m_modified = false;
+        QVERIFY(window.close());
+    }
+    // Chosen by the user, the stored pattern is shown again whatever the default is.
+    TLConfig back;
+    QVERIFY(back.load(QStringLiteral("settings.xml")));
+    QCOMPARE(back.m_dateFormat, QStringLiteral("dd.MM.yyyy"));
+    QCOMPARE(back.m_currencyUnit, QStringLiteral("EUR"));
+    QCOMPARE(back.m_formatSetFlags & (TLConfig::DateFormatSet | TLConfig::CurrencyUnitSet),
+        unsigned(TLConfig::DateFormatSet | TLConfig::CurrencyUnitSet));
+    TLDocument::s_config = back;
+    DataFormat::s_deftDateFmt = 0;
+    MainWindow next;
+    QCOMPARE(next.dateFormatCombo()->currentIndex(), 1);
+    QCOMPARE(next.currencyCombo()->currentIndex(), 1);
+}
+
+void TestBackstage::languageChangeAsksInTheNewLanguage_data()
+{
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<bool>("restart");
+    QTest::newRow("to English, cancelled") << 0 << 1 << "Change Language"
+                                           << "Cancel" << false;
+    QTest::newRow("to Chinese, restart") << 1 << 0 << "改变语言"
+                                         << "现在重启" << true;
+}
+
+void TestBackstage::languageChangeAsksInTheNewLanguage()
+{
+    QFETCH(int, from);
+    QFETCH(int, to);
+    QFETCH(QString, title);
+    QFETCH(QString, button);
+    QFETCH(bool, restart);
+    TLVersion::s_langID = from;
+    TLDocument::s_config.m_language = from;
+    QFile::remove(TLFilePathManager::configPath(QStringLiteral("settings.xml")));
+    MainWindow window;
+    window.show();
+    QCOMPARE(window.languageCombo()->currentIndex(), from);
+    DialogSeam::queueButton(button);
+    window.languageCombo()->setCurrentIndex(to);
+    QCOMPARE(DialogSeam::asked(), QStringList { title });
+    QCOMPARE(TLVersion::s_langID, to);
+    QCOMPARE(TLDocument::s_config.m_language, to);
+    QCOMPARE(window.restartOnExit(), restart);
+    QCOMPARE(window.isVisible(), !restart);
+    if (!restart)
+        QVERIFY(window.close());
+    TLConfig back;
+    QVERIFY(back.load(QStringLiteral("settings.xml")));
+    QCOMPARE(back.m_language, to);
+    TLVersion::s_langID = 1;
+}
+
+void TestBackstage::renders()
+{
+    recordFiles({ writePlan(QStringLiteral("plan.tlpx")), m_dir->filePath(QStringLiteral("sheet.xlsx")) });
+    MainWindow window;
+    window.resize(1200, 760);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.updateOpenRecentFileList();
+    QCoreApplication::processEvents();
+    const QImage open = window.grab().toImage();
+    open.save(QStringLiteral("/tmp/tavlo-backstage-open.png"));
+    // The checked category shows its flat grey; the recent rows sit beside it.
+    QAbstractButton *recent = window.openGroup()->buttons().first();
+    const QPoint inside = recent->mapTo(&window, QPoint(recent->width() - 4, 4));
+    QCOMPARE(open.pixelColor(inside), QColor(224, 224, 224));
+    QVERIFY(window.recentFileList()->isVisible());
+
+    window.backstageView()->setActivePage(window.optionsPage());
+    QCoreApplication::processEvents();
+    window.grab().save(QStringLiteral("/tmp/tavlo-backstage-options.png"));
+    QVERIFY(window.undoLevelBox()->isVisible());
+}
+
+QTEST_MAIN(TestBackstage)
+#include "tst_backstage.moc"
