@@ -237,8 +237,16 @@ void GtTreeView::keyPressEvent(QKeyEvent *event)
         QGraphicsView::keyPressEvent(event);
         return;
     }
-    const Qt::KeyboardModifiers mods = QGuiApplication::keyboardModifiers() | event->modifiers();
     const int key = event->key();
+    // A modifier pressed alone, such as the Shift of a capital letter typed into an open
+    // editor, reaches the grid unhandled: it must neither move the current cell nor take
+    // the focus from the editor.
+    if (key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_Alt || key == Qt::Key_AltGr
+        || key == Qt::Key_Meta || key == Qt::Key_CapsLock || key == Qt::Key_NumLock) {
+        QGraphicsView::keyPressEvent(event);
+        return;
+    }
+    const Qt::KeyboardModifiers mods = QGuiApplication::keyboardModifiers() | event->modifiers();
     const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
     if (mods & Qt::ControlModifier) {
         if (key == Qt::Key_Right)

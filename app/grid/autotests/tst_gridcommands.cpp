@@ -425,6 +425,19 @@ void TestGridCommands::navigationWraps()
     ViewDriver::key(h.grid.get(), Qt::Key_K, Qt::NoModifier, QStringLiteral("k"));
     QVERIFY(h.grid->textEdit()->isVisible());
     QCOMPARE(h.grid->textEdit()->text(), QStringLiteral("Design"));
+
+    // A real keyboard sends Shift on its own before a capital letter; the editor keeps the
+    // focus and takes the letter.
+    QApplication::setActiveWindow(h.grid.get());
+    QVERIFY(QTest::qWaitForWindowActive(h.grid.get()));
+    h.grid->textEdit()->setFocus();
+    QTest::keyPress(h.grid->textEdit(), Qt::Key_Shift);
+    QTest::keyRelease(h.grid->textEdit(), Qt::Key_Shift);
+    QVERIFY(h.grid->textEdit()->isVisible());
+    QVERIFY(h.grid->textEdit()->hasFocus());
+    QCOMPARE(h.grid->currentRow(), 1);
+    QTest::keyClicks(h.grid->textEdit(), QStringLiteral("X"));
+    QCOMPARE(h.grid->textEdit()->text(), QStringLiteral("DesignX"));
 }
 
 void TestGridCommands::tabNeverAddsSubTask()

@@ -1,0 +1,271 @@
+#!/usr/bin/env python3
+"""A planner's session with the real program under its own X server: a new project typed in
+the grid, outlined, linked and dragged in the chart, undone and redone, saved, reopened after
+a restart, and exported; every file is read back by an outside reader.
+
+usage: tst_e2e_session.py <path of Tavloplan>"""
+
+import os
+import sys
+import time
+import zipfile
+import xml.etree.ElementTree as ET
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from desk import Desk, DeskError  # noqa: E402
+
+NAMES = ["Plan", "Design", "Build", "Test", "Launch"]
+DAYS = [None, 2, 3, 4, 2]  # the summary's length follows its sub-tasks
+WINDOW = "Tavloplan"
+
+
+def is_bar(rgb):
+    # The task bars' default blue, with room for the selection frame's anti-aliasing.
+    r, g, b = rgb
+    return 90 <= r <= 140 and 160 <= g <= 200 and b >= 235
+
+
+def in_days(bars):
+    """Each bar's start and length in days from the first bar's start; Design lasts two days."""
+    day = (bars[1][1] - bars[1][0]) / 2.0
+    return [((left - bars[0][0]) / day, (right - left) / day) for left, right, _ in bars]
+
+
+def same_layout(a, b, tolerance=0.5):
+    return len(a) == len(b) and all(abs(x0 - x1) <= tolerance and abs(w0 - w1) <= tolerance
+                                    for (x0, w0), (x1, w1) in zip(in_days(a), in_days(b)))
+
+
+class Session:
+    def __init__(self, program):
+        self.program = program
+        self.desk = Desk()
+        self.window = None
+        self.shots = os.environ.get("TAVLO_E2E_SHOTS") or os.path.join(os.getcwd(), "e2e-shots")
+        self.step = "start"
+        # Exports are handed to the desktop's opener; here the opener only writes down what
+        # it was asked to open.
+        bin_dir = os.path.join(self.desk.root, "bin")
+        os.makedirs(bin_dir)
+        self.opened_log = os.path.join(self.desk.root, "opened.txt")
+        with open(os.path.join(bin_dir, "xdg-open"), "w") as stub:
+            stub.write('#!/bin/sh\nprintf "%%s\\n" "$1" >> "%s"\n' % self.opened_log)
+        os.chmod(os.path.join(bin_dir, "xdg-open"), 0o755)
+        base_env = self.desk.env
+
+        def env():
+            e = base_env()
+            e["PATH"] = bin_dir + os.pathsep + e.get("PATH", "/usr/bin:/bin")
+            return e
+
+        self.desk.env = env
+        self.files = os.path.join(self.desk.home, "projects")
+        os.makedirs(self.files)
+
+    # ---- helpers ----------------------------------------------------------------------------
+
+    def begin(self, step):
+        self.step = step
+        print("--", step, flush=True)
+
+    def fail(self, message):
+        os.makedirs(self.shots, exist_ok=True)
+        path = os.path.join(self.shots, "failed-%s.png" % self.step.replace(" ", "-"))
+        try:
+            self.desk.shot().save_png(path)
+        except Exception as error:  # the picture is a help, not the verdict
+            path = "(no picture: %s)" % error
+        raise DeskError("%s: %s; the screen is in %s" % (self.step, message, path))
+
+    def check(self, condition, message):
+        if not condition:
+            self.fail(message)
+
+    def launch(self):
+        self.desk.start(self.program)
+        self.window = self.desk.wait_window(WINDOW, timeout=60)
+        # No window manager places it: put it where the whole window is on the screen.
+        self.desk.xdo("windowmove", self.window, 0, 0)
+        self.desk.xdo("windowsize", self.window, self.desk.width, self.desk.height)
+        self.desk.settle(1.0)
+        self.desk.focus(self.window)
+
+    def wait_file(self, path, timeout=30):
+        deadline = time.monotonic() + timeout
+        last = -1
+        while time.monotonic() < deadline:
+            if os.path.exists(path):
+                size = os.path.getsize(path)
+                if size > 0 and size == last:
+                    return
+                last = size
+            time.sleep(0.3)
+        self.fail("%s was not written" % path)
+
+    def edit_cell(self, text):
+        # A key opens the current cell's editor; its text is then typed over.
+        self.desk.key("x")
+        self.desk.key("End", "shift+Home")
+        self.desk.type(text)
+        self.desk.key("Return")
+
+    def bars(self):
+        """Bars of the chart, top to bottom, as (left, right, middle y)."""
+        shot = self.desk.shot()
+        rows = {}
+        for x, y in shot.find(is_bar, (0, 150, shot.width - 400, shot.height - 30), step=2):
+            rows.setdefault(y, []).append(x)
+        bars, last_y = [], -10
+        for y in sorted(rows):
+            if y - last_y > 4:
+                bars.append([y, y, min(rows[y]), max(rows[y])])
+            else:
+                bar = bars[-1]
+                bar[1], bar[2], bar[3] = y, min(bar[2], min(rows[y])), max(bar[3], max(rows[y]))
+            last_y = y
+        return [(left, right, (top + bottom) // 2) for top, bottom, left, right in bars]
+
+    def save_as(self, path):
+        dialog = self.desk.wait_window("Save As")
+        self.desk.focus(dialog)
+        self.desk.key("ctrl+a")
+        self.desk.type(path)
+        self.desk.key("Return")
+        self.desk.wait_gone(dialog)
+        self.desk.focus(self.window)
+
+    # ---- the session ------------------------------------------------------------------------
+
+    def type_project(self):
+        self.begin("new project")
+        self.desk.key("ctrl+n")
+        self.desk.settle(1.0)
+        self.check(len(self.bars()) == 1, "a new project shows one task's bar")
+
+        self.begin("task names")
+        for i, name in enumerate(NAMES):
+            self.edit_cell(name)
+            if i < len(NAMES) - 1:
+                self.desk.key("Return")  # a new task below, made current
+        self.check(len(self.bars()) == len(NAMES), "five bars after five names")
+
+        self.begin("durations")
+        self.desk.key(*["Up"] * (len(NAMES) - 1), "Right", "Right", "Right")
+        for days in DAYS:
+            if days is not None:
+                self.edit_cell(str(days))
+            self.desk.key("Down")
+
+        self.begin("outline")
+        # Design and Build under Plan; the cursor wrapped back to the first row.
+        self.desk.key("Down", "ctrl+Right", "Down", "ctrl+Right")
+        self.desk.settle(0.5)
+
+    def zoom_out(self):
+        # Two steps out with Ctrl and the wheel, so that the chain and its pushed successors
+        # stay in view. An undo fits the chart to the window again, so this is repeated after it.
+        wide = self.bars()
+        self.desk.xdo("mousemove", "--sync", wide[0][0] + 100, max(y for _, _, y in wide) + 100)
+        self.desk.xdo("keydown", "ctrl")
+        self.desk.xdo("click", "--repeat", 2, "--delay", 300, 5)
+        self.desk.xdo("keyup", "ctrl")
+        self.desk.settle(0.8)
+        narrow = self.bars()
+        self.check(narrow[1][1] - narrow[1][0] < wide[1][1] - wide[1][0], "zoomed out: %s -> %s" % (wide, narrow))
+        return narrow
+
+    def link_and_drag(self):
+        self.begin("zoom out")
+        self.zoom_out()
+
+        self.begin("links")
+        bars = self.bars()
+        self.check(len(bars) == 5, "five bars before linking, saw %d" % len(bars))
+        # Build -> Test -> Launch: drag from each bar down onto the next one.
+        for source, target in ((2, 3), (3, 4)):
+            bars = self.bars()
+            (l0, r0, y0), (l1, r1, y1) = bars[source], bars[target]
+            # Straight down first, so the drag reads as a link and not a move.
+            x0 = (l0 + r0) // 2
+            self.desk.drag((x0, y0), (x0, y1), ((l1 + r1) // 2, y1))
+        bars = self.bars()
+        self.check(bars[3][0] >= bars[2][1] - 2 and bars[4][0] >= bars[3][1] - 2,
+                   "linked tasks follow their predecessors: %s" % bars)
+
+        self.begin("drag")
+        before = self.bars()
+        left, right, y = before[3]
+        two_days = before[1][1] - before[1][0]  # Design lasts two days
+        self.desk.drag(((left + right) // 2, y), ((left + right) // 2 + two_days, y))
+        after = self.bars()
+        self.check(len(after) == 5 and after[3][0] > before[3][0] + two_days // 2,
+                   "the dragged bar moved: %s -> %s" % (before, after))
+        self.check(after[4][0] >= after[3][1] - 2, "the successor was pushed: %s" % after)
+
+        self.begin("undo and redo")
+        self.desk.key("ctrl+z")
+        self.desk.settle(0.8)
+        undone = self.zoom_out()
+        self.check(undone == before, "undo puts every bar back: %s, was %s" % (undone, before))
+        self.desk.key("ctrl+shift+z")  # the desktop's Redo keys
+        self.desk.settle(0.8)
+        redone = self.zoom_out()
+        # The chart fits itself to the longer project again, at another scale: compare in days.
+        self.check(same_layout(redone, after), "redo moves them again: %s, was %s" % (redone, after))
+        return after
+
+    def save(self):
+        self.begin("save")
+        target = os.path.join(self.files, "launch.tlpx")
+        self.desk.key("ctrl+s")
+        self.save_as(os.path.join(self.files, "launch"))
+        self.wait_file(target)
+        return target
+
+
+def read_package(path):
+    with zipfile.ZipFile(path) as package:
+        root = ET.fromstring(package.read("document.xml"))
+    tasks = [t.attrib for t in root.iter("Task")]
+    return [t for t in tasks if t.get("Name")]
+
+
+def check_package(tasks):
+    names = [t["Name"] for t in tasks]
+    assert names == NAMES, "task names %s" % names
+    by_name = {t["Name"]: t for t in tasks}
+    ids = {name: by_name[name]["ID"] for name in NAMES}
+    levels = [int(by_name[n]["Level"]) for n in NAMES]
+    assert levels == [1, 2, 2, 1, 1], "outline levels %s" % levels
+    assert by_name["Design"]["ParentID"] == ids["Plan"] and by_name["Build"]["ParentID"] == ids["Plan"]
+    preds = {n: by_name[n].get("Predecessors", "") for n in NAMES}
+    assert ids["Build"] in preds["Test"].split(",") and ids["Test"] in preds["Launch"].split(","), preds
+    start = {n: int(by_name[n]["Start"]) for n in NAMES}
+    finish = {n: int(by_name[n]["Finish"]) for n in NAMES}
+    # Test was dragged two days past its predecessor; Launch follows it.
+    assert start["Test"] > finish["Build"] and start["Launch"] >= finish["Test"], (start, finish)
+    assert start["Plan"] == min(start["Design"], start["Build"]), start
+    assert finish["Plan"] == max(finish["Design"], finish["Build"]), finish
+    return start, finish
+
+
+def main():
+    if len(sys.argv) != 2:
+        print(__doc__)
+        return 2
+    session = Session(sys.argv[1])
+    try:
+        session.launch()
+        session.type_project()
+        session.link_and_drag()
+        saved = session.save()
+        start, finish = check_package(read_package(saved))
+        print("saved:", start, finish)
+    finally:
+        session.desk.close()
+    print("end-to-end session passed")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

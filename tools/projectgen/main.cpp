@@ -1,0 +1,46 @@
+// Writes a generated project to disk, for window-level benchmarks and the end-to-end test:
+//   tlprojectgen <task count> <file.tlpx | file.xml> [seed] [--chain]
+// The same count and seed always give the same project.
+#include "tlprojectgenerator.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QStringList>
+#include <QTextStream>
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    QStringList args = app.arguments().mid(1);
+    const bool chain = args.removeAll(QStringLiteral("--chain")) > 0;
+    QTextStream err(stderr);
+    bool countOk = false;
+    const int count = args.value(0).toInt(&countOk);
+    const QString path = args.value(1);
+    if (args.size() < 2 || !countOk || count < 0
+        || !(path.endsWith(QLatin1String(".tlpx")) || path.endsWith(QLatin1String(".xml")))) {
+        err << "usage: tlprojectgen <task count> <file.tlpx|file.xml> [seed] [--chain]\n";
+        return 2;
+    }
+    const quint32 seed = args.size() > 2 ? args.at(2).toUInt() : 42;
+
+    TLProjectGenerator::Options options;
+    options.chain = chain;
+    TLDocument doc;
+    TLProjectGenerator(seed, count, options).generate(doc);
+    doc.m_projectName = QStringLiteral("Generated %1").arg(count);
+
+    if (path.endsWith(QLatin1String(".xml"))) {
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(TLProjectGenerator::writeMspdi(doc)) < 0) {
+            err << "cannot write " << path << '\n';
+            return 1;
+        }
+        return 0;
+    }
+    if (!doc.saveTo(path, true, false)) {
+        err << "cannot write " << path << '\n';
+        return 1;
+    }
+    return 0;
+}
