@@ -89,7 +89,8 @@ void ColumnMapDialog::build(int firstPage)
     if (!m_host)
         return;
     const bool native = qAbs(UnitUtil::dpiScale96() - 1.0) <= 0.1;
-    setWindowIcon(QPixmap(native ? QStringLiteral(":/skin/image32/logo.png") : QStringLiteral(":/skin/image/desktop.png")));
+    setWindowIcon(
+        QPixmap(native ? QStringLiteral(":/skin/image32/logo.png") : QStringLiteral(":/skin/image/desktop.png")));
     setWindowTitle(mapTitle());
 
     m_sheetLabel = new QLabel(pageLabel(0), this);
@@ -371,7 +372,8 @@ void ColumnMapDialog::onOk()
             if (e.title != title)
                 continue;
             if (e.pos == -1) {
-                MsgBox::information(this, mapTitle(), tr("Must map at least ID, Task, Start, Finish columns!"), tr("Ok"));
+                MsgBox::information(
+                    this, mapTitle(), tr("Must map at least ID, Task, Start, Finish columns!"), tr("Ok"));
                 return;
             }
             break;

@@ -8,6 +8,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 class ExportHost;
 class QComboBox;
@@ -131,3 +132,70 @@ template <class Data> void setMapPos(QList<Data *> &list, int index, int pos)
     if (index >= 0 && index < list.size() && list.at(index))
         list.at(index)->m_nPos = pos;
 }
+
+// The list access of a dialog over one title-list kind: three project-side and three
+// file-side lists by page, the shared page number and the page labels.
+template <class Data> class TitleListsDialog : public ColumnMapDialog
+{
+public:
+    struct Lists
+    {
+        int *page;
+        int lastPage;
+        QList<Data *> *project[3];
+        QList<Data *> *sheet[3];
+        const QStringList *labels;
+    };
+
+protected:
+    TitleListsDialog(QWidget *parent, bool isExport, const Lists &lists)
+        : ColumnMapDialog(parent, isExport)
+        , m_lists(lists)
+    {
+    }
+    // Deletes the file-side lists it leaves: the caller runs the writer or reader first.
+    ~TitleListsDialog() override
+    {
+        for (QList<Data *> *list : m_lists.sheet)
+            setMapEntries(*list, {});
+    }
+
+    int currentPage() const override { return *m_lists.page; }
+    void setCurrentPage(int page) override { *m_lists.page = page; }
+    int lastPage() const override { return m_lists.lastPage; }
+    QString pageLabel(int page) const override { return m_lists.labels->value(page); }
+    QList<Entry> projectList(int page) const override { return mapEntries(*m_lists.project[bounded(page)]); }
+    QList<Entry> sheetList(int page) const override { return mapEntries(*m_lists.sheet[bounded(page)]); }
+    void setSheetList(int page, const QList<Entry> &entries) override
+    {
+        setMapEntries(*m_lists.sheet[bounded(page)], entries);
+    }
+    void setProjectPos(int page, int index, int pos) override
+    {
+        setMapPos(*m_lists.project[bounded(page)], index, pos);
+    }
+    void setSheetPos(int page, int index, int pos) override { setMapPos(*m_lists.sheet[bounded(page)], index, pos); }
+
+    // The task lists from the grid's columns; the resource and assignment lists name every
+    // column of their tables.
+    void initExportMapList() override
+    {
+        QList<Entry> project, sheet;
+        exportEntries(m_host, &project, &sheet);
+        if (project.isEmpty())
+            return;
+        setMapEntries(*m_lists.project[0], project);
+        setMapEntries(*m_lists.sheet[0], sheet);
+        for (int page = 1; page <= 2; ++page) {
+            QList<Entry> entries = projectList(page);
+            for (int k = 0; k < entries.size(); ++k)
+                entries[k].pos = k;
+            setSheetList(page, entries);
+        }
+    }
+
+private:
+    static int bounded(int page) { return qBound(0, page, 2); }
+
+    Lists m_lists;
+};

@@ -86,7 +86,8 @@ void GraphicsPage::exportPicture(bool tiff)
         return;
     const QString filter = pictureFilter(tiff);
     if (filter.isEmpty()) {
-        MsgBox::information(this, tr("Export"), tr("TIFF pictures cannot be written: the image format plugins are not installed."));
+        MsgBox::information(
+            this, tr("Export"), tr("TIFF pictures cannot be written: the image format plugins are not installed."));
         return;
     }
     QString proposal = ExportPages::startFolder();
@@ -117,7 +118,8 @@ void GraphicsPage::exportPicture(bool tiff)
     }
     setCursor(Qt::ArrowCursor);
     if (!written) {
-        MsgBox::information(this, tr("Export"), tr("Export failed! %1 could not be written.").arg(QDir::toNativeSeparators(path)));
+        MsgBox::information(
+            this, tr("Export"), tr("Export failed! %1 could not be written.").arg(QDir::toNativeSeparators(path)));
         return;
     }
     TLDocument::s_config.m_recentFiles.setRecentFileFolder(QFileInfo(path).absoluteFilePath());

@@ -31,10 +31,7 @@ bool writeWorkbook(TLDocument *doc, const QString &path, bool xlsx, QString *rea
     return written;
 }
 
-QString withSuffix(const QString &path, const QString &suffix)
-{
-    return path.endsWith(suffix) ? path : path + suffix;
-}
+QString withSuffix(const QString &path, const QString &suffix) { return path.endsWith(suffix) ? path : path + suffix; }
 
 QString resourceDocumentPath(const QString &chosen)
 {

@@ -115,12 +115,12 @@ void OfficePage::reportFailure(const QString &path, const QString &reason)
 void OfficePage::exportExcel()
 {
     QString selected;
-    QString path
-        = askTarget(QStringLiteral(".xlsx"), tr("Excel Format(*.xlsx);;Excel Format(*.xls)"), &selected);
+    QString path = askTarget(QStringLiteral(".xlsx"), tr("Excel Format(*.xlsx);;Excel Format(*.xls)"), &selected);
     if (path.isEmpty())
         return;
     // Without a named filter the name's own ending decides.
-    const bool xlsx = selected.isEmpty() ? !path.endsWith(QLatin1String(".xls")) : selected.contains(QLatin1String(".xlsx"));
+    const bool xlsx
+        = selected.isEmpty() ? !path.endsWith(QLatin1String(".xls")) : selected.contains(QLatin1String(".xlsx"));
     ExcelDialog dialog(ExcelTitles::Task, dynamic_cast<QWidget *>(m_mainWindow), true);
     if (DialogSeam::exec(&dialog) != QDialog::Accepted)
         return;

@@ -57,7 +57,8 @@ PrintSheets PrintLayout::sheets(
         if (extent.width() <= 0 || extent.height() <= 0)
             result.scale = 1.0;
         else
-            result.scale = qMin(result.across * page.width() / extent.width(), result.down * page.height() / extent.height());
+            result.scale
+                = qMin(result.across * page.width() / extent.width(), result.down * page.height() / extent.height());
         if (result.scale <= 0)
             result.across = result.down = 0;
         return result;

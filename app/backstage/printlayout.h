@@ -36,8 +36,8 @@ public:
     // Scale and sheet counts for a drawing of `drawing` pixels (margins not included).
     static PrintSheets sheets(const TLPrintConfig &config, const QSizeF &drawing);
     // The same from plain numbers: `extent` is the drawing plus its margins.
-    static PrintSheets sheets(bool fitToSheets, int zoomPercent, int across, int down, const QSizeF &page,
-        const QSizeF &extent);
+    static PrintSheets sheets(
+        bool fitToSheets, int zoomPercent, int across, int down, const QSizeF &page, const QSizeF &extent);
     // A zoomed length of `sheets` sheet lengths takes qRound(sheets + 0.49) sheets: an
     // overflow below a hundredth of a sheet stays on the sheets before.
     static int sheetsFor(double length, double sheetLength);
@@ -46,8 +46,8 @@ public:
     // coordinates whose origin is the drawing's top-left corner, margins outside it:
     // the drawing is centred across the sheets; down them the sheets start 15 pixels
     // higher than centring would put them.
-    static QRectF sheetRect(const PrintSheets &sheets, int index, const QSizeF &drawing, double marginLeft,
-        double marginTop);
+    static QRectF sheetRect(
+        const PrintSheets &sheets, int index, const QSizeF &drawing, double marginLeft, double marginTop);
 
     // A zoom typed as "80", "80 %" or "80%": true with the percent when it is a number of
     // at least 1 (a zoom of 0 would print nothing).

@@ -298,13 +298,14 @@ void PrintSetupDialog::setPrintSizeIndex(int orientation, int paper)
     default:
         break;
     }
-    const QString paperLine = unit.isEmpty() ? QString()
-                                             : QStringLiteral("%1%2%3%4%5%6%7")
-                                                   .arg(tr("Printer Paper: "), PrintPapers::name(size), QStringLiteral(", "))
-                                                   .arg(s.width())
-                                                   .arg(QStringLiteral(" x "))
-                                                   .arg(s.height())
-                                                   .arg(unit);
+    const QString paperLine = unit.isEmpty()
+        ? QString()
+        : QStringLiteral("%1%2%3%4%5%6%7")
+              .arg(tr("Printer Paper: "), PrintPapers::name(size), QStringLiteral(", "))
+              .arg(s.width())
+              .arg(QStringLiteral(" x "))
+              .arg(s.height())
+              .arg(unit);
     const QSizeF drawing = m_host->printDrawingSize();
     const double w = drawing.width() + 2 * PrintLayout::marginLeft(doc->m_printConfig);
     const double h = drawing.height() + 2 * PrintLayout::marginTop(doc->m_printConfig);

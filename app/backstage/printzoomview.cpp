@@ -205,8 +205,8 @@ void PrintZoomView::drawZoomLines(QPainter &painter, int c, int r, double pw, do
             line(painter, Qt::SolidLine, kGrey, dx + dw, y0 + i * ph, x0 + Sw - 1, y0 + i * ph);
 }
 
-void PrintZoomView::drawFitLines(QPainter &painter, double pw, double ph, int x0, int y0, double Sw, double Sh,
-    int dx, int dy, double dw, double dh)
+void PrintZoomView::drawFitLines(
+    QPainter &painter, double pw, double ph, int x0, int y0, double Sw, double Sh, int dx, int dy, double dw, double dh)
 {
     const int n = m_hSheet;
     const int m = m_vSheet;

@@ -171,7 +171,8 @@ void MainWindow::createPrintPage(Ribbon::RibbonBackstagePage *page)
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     scroll->setBackgroundRole(QPalette::Window);
-    scroll->setStyleSheet(StyleSheets::scrollBar() + QStringLiteral("QScrollArea{border: none; background: transparent;}"));
+    scroll->setStyleSheet(
+        StyleSheets::scrollBar() + QStringLiteral("QScrollArea{border: none; background: transparent;}"));
     auto *settings = new QWidget;
     settings->setFixedWidth(280);
     auto *column = new QVBoxLayout(settings);
@@ -256,8 +257,8 @@ void MainWindow::createPrinter(QVBoxLayout *column)
     QWidget *parent = column->parentWidget();
     section->addWidget(heading(tr("Printer"), parent));
     section->addSpacing(3);
-    m_printerBtn = pageButton(parent, StyleButton::TitleDetail, QStringLiteral(":/printPage/image32/printPage/print.png"),
-        tr("Get your printer ready."));
+    m_printerBtn = pageButton(parent, StyleButton::TitleDetail,
+        QStringLiteral(":/printPage/image32/printPage/print.png"), tr("Get your printer ready."));
     m_printerBtn->setObjectName(QStringLiteral(":/backstage/image32/backstage/2_print2.png-StyleButton"));
     // Until the page is first shown no printer has been asked for.
     m_printerBtn->m_title = tr("No printer");
@@ -378,8 +379,8 @@ void MainWindow::updatePaperList()
 void MainWindow::createPaperSize(QVBoxLayout *column)
 {
     QWidget *parent = column->parentWidget() ? column->parentWidget() : m_printPage;
-    m_paperSizeBtn = pageButton(parent, StyleButton::TitleDetail, QStringLiteral(":/printPage/image32/printPage/A4.png"),
-        tr("Printing paper size."));
+    m_paperSizeBtn = pageButton(parent, StyleButton::TitleDetail,
+        QStringLiteral(":/printPage/image32/printPage/A4.png"), tr("Printing paper size."));
     m_paperSizeBtn->m_title = tr("Paper");
     m_paperSizeBtn->m_detail = tr("8.5 in x 11 in ");
     auto *menu = Ribbon::OfficePopupMenu::createPopupMenu(this);
@@ -568,7 +569,8 @@ QWidget *MainWindow::createPreviewWdiget()
     layout->setContentsMargins(5, 5, 13, 18);
     layout->setSpacing(6);
     layout->addStretch();
-    struct Tool {
+    struct Tool
+    {
         const char *picture;
         const char *tip;
         void (MainWindow::*slot)();

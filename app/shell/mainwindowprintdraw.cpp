@@ -49,8 +49,7 @@ QSizeF MainWindow::measureDrawing() const
         const double bottom = rows > 0 ? int(m_currentDoc->getRowYByRow(rows - 1, false)) : GtTreeView::HeaderHeight;
         return QSizeF(grid + (collection ? int(collection->totalWidth) : 0), bottom);
     }
-    if (m_viewKind == 1 && m_resourceTable && m_resourceStatus && m_resourceTable->table()
-        && m_resourceStatus->table())
+    if (m_viewKind == 1 && m_resourceTable && m_resourceStatus && m_resourceTable->table() && m_resourceStatus->table())
         return QSizeF(int(m_resourceTable->table()->m_width) + int(m_resourceStatus->table()->m_width),
             int(m_resourceTable->table()->m_height));
     if (m_viewKind == 2 && m_reportsView && m_reportsView->table())
@@ -221,9 +220,9 @@ void MainWindow::quickPrint()
         if (proposal.isEmpty())
             proposal = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
         if (!m_currentDoc->m_fileName.isEmpty())
-            proposal += QLatin1Char('/') + QFileInfo(m_currentDoc->m_filePath.isEmpty() ? m_currentDoc->m_fileName
-                                                                                        : m_currentDoc->m_filePath)
-                                               .completeBaseName();
+            proposal += QLatin1Char('/')
+                + QFileInfo(m_currentDoc->m_filePath.isEmpty() ? m_currentDoc->m_fileName : m_currentDoc->m_filePath)
+                      .completeBaseName();
         const QString path = DialogSeam::getSaveFileName(
             this, tr("Print to File"), proposal, tr("Print Files (*.prn);;All Files (*.*)"));
         setMyCursor(Qt::ArrowCursor);

@@ -4,7 +4,13 @@
 #include "backstage/exporthost.h"
 #include "backstage/printhost.h"
 
+#include "testsupport/projectfixture.h"
+
+#include "exceltitles.h"
 #include "tldocument.h"
+#include "worddatabase.h"
+#include "wordtitles.h"
+#include "xlsxdatabase.h"
 
 #include <QPrinter>
 #include <QWidget>
@@ -24,3 +30,38 @@ public:
     int m_pdfExports = 0;
     QImage m_picture;
 };
+
+namespace BackstageFixture {
+
+template <class Data> void fillList(QList<Data *> &list, const QStringList &names)
+{
+    qDeleteAll(list);
+    list.clear();
+    for (const QString &name : names) {
+        auto *d = new Data;
+        d->m_strTitle = name;
+        list.append(d);
+    }
+}
+
+// The word tables start-up fills for the exports: grid titles with "Predecessors", sheet
+// names and the resource and assignment title lists.
+inline void fillVocabulary()
+{
+    ProjectFixture::fillVocabulary();
+    ProjectFixture::useFormats();
+    RowColumnData::s_columnNames.insert(24, QStringLiteral("Predecessors"));
+    XLSXDataBase::s_xmlNameList = QStringList({ "Task", "Resource", "Assignments" });
+    WordDataBase::s_xmlNameList = QStringList({ "Task", "Resource" });
+    const QStringList resources({ "ID", "Name", "Max Units", "Type", "Standard Rate" });
+    const QStringList assignments({ "Task", "Resource", "Progress", "Work", "Unit" });
+    ExcelTitles::s_strResourceList = resources;
+    ExcelTitles::s_strWorkAssignList = assignments;
+    WordTitles::s_strResourceList = resources;
+    fillList(ExcelTitles::s_projectResTitles, resources);
+    fillList(ExcelTitles::s_projectWorkTitls, assignments);
+    fillList(WordTitles::s_projectResTitles, resources);
+    fillList(WordTitles::s_projectWorkTitls, assignments);
+}
+
+} // namespace BackstageFixture

@@ -47,17 +47,6 @@ int rowOf(QTableWidget *table, const QString &title)
 
 bool hasBox(QTableWidget *table, int row) { return table->item(row, 0)->data(Qt::CheckStateRole).isValid(); }
 
-template <class Data> void fillList(QList<Data *> &list, const QStringList &names)
-{
-    qDeleteAll(list);
-    list.clear();
-    for (const QString &name : names) {
-        auto *d = new Data;
-        d->m_strTitle = name;
-        list.append(d);
-    }
-}
-
 // The first line of each table of a file, read by the outside library for it.
 QString readHeaders(const QString &kind, const QString &path)
 {
@@ -87,7 +76,8 @@ else:
 bool pythonHas(const char *module)
 {
     QProcess python;
-    python.start(QStringLiteral("/usr/bin/python3"), { QStringLiteral("-c"), QStringLiteral("import %1").arg(QLatin1String(module)) });
+    python.start(QStringLiteral("/usr/bin/python3"),
+        { QStringLiteral("-c"), QStringLiteral("import %1").arg(QLatin1String(module)) });
     return python.waitForFinished(30000) && python.exitCode() == 0;
 }
 
@@ -122,20 +112,7 @@ private:
 void TestColumnMapDialogs::initTestCase()
 {
     DialogSeam::setTestMode(true);
-    ProjectFixture::fillVocabulary();
-    ProjectFixture::useFormats();
-    RowColumnData::s_columnNames.insert(24, QStringLiteral("Predecessors"));
-    XLSXDataBase::s_xmlNameList = QStringList({ "Task", "Resource", "Assignments" });
-    WordDataBase::s_xmlNameList = QStringList({ "Task", "Resource" });
-    const QStringList resources({ "ID", "Name", "Max Units", "Type", "Standard Rate" });
-    const QStringList assignments({ "Task", "Resource", "Progress", "Work", "Unit" });
-    ExcelTitles::s_strResourceList = resources;
-    ExcelTitles::s_strWorkAssignList = assignments;
-    WordTitles::s_strResourceList = resources;
-    fillList(ExcelTitles::s_projectResTitles, resources);
-    fillList(ExcelTitles::s_projectWorkTitls, assignments);
-    fillList(WordTitles::s_projectResTitles, resources);
-    fillList(WordTitles::s_projectWorkTitls, assignments);
+    BackstageFixture::fillVocabulary();
 }
 
 void TestColumnMapDialogs::init()
@@ -225,7 +202,7 @@ void TestColumnMapDialogs::pagesStopAtTheEnds()
 std::unique_ptr<ExcelDialog> TestColumnMapDialogs::importDialog(const QStringList &fileTitles)
 {
     ExcelTitles::initImportMapList(m_doc.get());
-    fillList(ExcelTitles::s_excelTaskTitles, fileTitles);
+    BackstageFixture::fillList(ExcelTitles::s_excelTaskTitles, fileTitles);
     return std::make_unique<ExcelDialog>(ExcelTitles::Task, m_window.get(), false);
 }
 
@@ -295,9 +272,12 @@ void TestColumnMapDialogs::exportedHeadersReadBack_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("module");
-    QTest::newRow("xlsx") << "xlsx" << "openpyxl";
-    QTest::newRow("xls") << "xls" << "xlrd";
-    QTest::newRow("docx") << "docx" << "docx";
+    QTest::newRow("xlsx") << "xlsx"
+                          << "openpyxl";
+    QTest::newRow("xls") << "xls"
+                         << "xlrd";
+    QTest::newRow("docx") << "docx"
+                          << "docx";
 }
 
 void TestColumnMapDialogs::exportedHeadersReadBack()

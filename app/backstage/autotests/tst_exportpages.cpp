@@ -17,8 +17,8 @@
 #include "xlsxdatabase.h"
 
 #include <QImageReader>
-#include <QTableWidget>
 #include <QImageWriter>
+#include <QTableWidget>
 #include <QtTest>
 
 class TestExportPages : public QObject
@@ -49,17 +49,7 @@ private:
 void TestExportPages::initTestCase()
 {
     DialogSeam::setTestMode(true);
-    ProjectFixture::fillVocabulary();
-    ProjectFixture::useFormats();
-    RowColumnData::s_columnNames.insert(24, QStringLiteral("Predecessors"));
-    XLSXDataBase::s_xmlNameList = QStringList({ "Task", "Resource", "Assignments" });
-    WordDataBase::s_xmlNameList = QStringList({ "Task", "Resource" });
-    for (auto *list : { &WordTitles::s_projectResTitles })
-        for (const char *name : { "ID", "Name", "Type" }) {
-            auto *d = new WordData;
-            d->m_strTitle = QLatin1String(name);
-            list->append(d);
-        }
+    BackstageFixture::fillVocabulary();
     ExternalOpener::setHandler([this](const QUrl &url) {
         m_opened.append(url);
         return true;
@@ -100,9 +90,15 @@ void TestExportPages::excelExport_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("filter");
     QTest::addColumn<QString>("written");
-    QTest::newRow("xlsx appended") << "Plan" << "Excel Format(*.xlsx)" << "Plan.xlsx";
-    QTest::newRow("xls appended") << "Plan" << "Excel Format(*.xls)" << "Plan.xls";
-    QTest::newRow("xls kept") << "Plan.xls" << "Excel Format(*.xls)" << "Plan.xls";
+    QTest::newRow("xlsx appended") << "Plan"
+                                   << "Excel Format(*.xlsx)"
+                                   << "Plan.xlsx";
+    QTest::newRow("xls appended") << "Plan"
+                                  << "Excel Format(*.xls)"
+                                  << "Plan.xls";
+    QTest::newRow("xls kept") << "Plan.xls"
+                              << "Excel Format(*.xls)"
+                              << "Plan.xls";
 }
 
 void TestExportPages::excelExport()
@@ -144,7 +140,8 @@ void TestExportPages::cancelledMappingWritesNothing()
 void TestExportPages::failedExportIsReportedNotOpened()
 {
     OfficePage page(m_window.get());
-    DialogSeam::queueFile(m_dir->filePath(QStringLiteral("no/such/folder/Plan.xlsx")), QStringLiteral("Excel Format(*.xlsx)"));
+    DialogSeam::queueFile(
+        m_dir->filePath(QStringLiteral("no/such/folder/Plan.xlsx")), QStringLiteral("Excel Format(*.xlsx)"));
     DialogSeam::queueAnswer(QDialog::Accepted);
     DialogSeam::queueButton(QStringLiteral("OK"));
     page.exportExcel();
@@ -200,9 +197,15 @@ void TestExportPages::pictures_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("filter");
     QTest::addColumn<QString>("written");
-    QTest::newRow("png") << false << "view" << "PNG Image(*.png)" << "view.png";
-    QTest::newRow("jpeg by name") << false << "view.jpg" << "PNG Image(*.png)" << "view.jpg";
-    QTest::newRow("tiff") << true << "view" << "TIFF Image(*.tif)" << "view.tif";
+    QTest::newRow("png") << false << "view"
+                         << "PNG Image(*.png)"
+                         << "view.png";
+    QTest::newRow("jpeg by name") << false << "view.jpg"
+                                  << "PNG Image(*.png)"
+                                  << "view.jpg";
+    QTest::newRow("tiff") << true << "view"
+                          << "TIFF Image(*.tif)"
+                          << "view.tif";
 }
 
 void TestExportPages::pictures()

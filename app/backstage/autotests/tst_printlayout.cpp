@@ -1,6 +1,7 @@
 // The sheet arithmetic of printing, the preview and the setup sketch: zoom and fit-to
 // scales, sheet counts, orientation, sheet placement and the zoom text.
 #include "backstage/printlayout.h"
+#include "backstage/printpreviewwidget.h"
 
 #include "tlprintconfig.h"
 
@@ -17,6 +18,8 @@ private slots:
     void sheetPlacement();
     void parseZoom_data();
     void parseZoom();
+    void previewWheelZoom_data();
+    void previewWheelZoom();
 };
 
 void TestPrintLayout::sheets_data()
@@ -41,7 +44,8 @@ void TestPrintLayout::sheets_data()
     QTest::newRow("tiny drawing, no margins: 0 sheets")
         << false << 100 << 1 << 1 << page << QSizeF(5, 5) << 0 << 0 << 1.0;
     QTest::newRow("zoom 0 prints nothing") << false << 0 << 1 << 1 << page << QSizeF(3000, 900) << 0 << 0 << 0.0;
-    QTest::newRow("empty drawing fitted at its own size") << true << 100 << 1 << 1 << page << QSizeF(0, 0) << 1 << 1 << 1.0;
+    QTest::newRow("empty drawing fitted at its own size")
+        << true << 100 << 1 << 1 << page << QSizeF(0, 0) << 1 << 1 << 1.0;
 }
 
 void TestPrintLayout::sheets()
@@ -138,6 +142,24 @@ void TestPrintLayout::parseZoom()
     double value = 0;
     QCOMPARE(PrintLayout::parseZoom(text, &value), ok);
     QCOMPARE(value, percent);
+}
+
+void TestPrintLayout::previewWheelZoom_data()
+{
+    QTest::addColumn<double>("factor");
+    QTest::addColumn<int>("delta");
+    QTest::addColumn<double>("zoom");
+    QTest::newRow("stops at 2") << 1.95 << 240 << 2.0;
+    QTest::newRow("stops at 0.1") << 0.12 << -120 << 0.1;
+    QTest::newRow("one notch in") << 0.7 << 120 << 0.76;
+}
+
+void TestPrintLayout::previewWheelZoom()
+{
+    QFETCH(double, factor);
+    QFETCH(int, delta);
+    QFETCH(double, zoom);
+    QVERIFY(qAbs(PrintPreviewWidget::wheelZoom(factor, delta) - zoom) < 1e-9);
 }
 
 QTEST_MAIN(TestPrintLayout)

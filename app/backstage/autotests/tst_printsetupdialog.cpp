@@ -9,8 +9,8 @@
 #include "tldocument.h"
 
 #include <QComboBox>
-#include <QPrinterInfo>
 #include <QLabel>
+#include <QPrinterInfo>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QtTest>
@@ -160,8 +160,8 @@ void TestPrintSetupDialog::paperAndDrawingLines()
     dialog.setPrintSizeIndex(orientation, a4);
     QCOMPARE(dialog.findChild<QLabel *>(QStringLiteral("printerPaper"))->text(),
         QStringLiteral("Printer Paper: A4, 210 x 297 mm"));
-    QCOMPARE(dialog.findChild<QLabel *>(QStringLiteral("drawingPage"))->text(),
-        QStringLiteral("Drawing Page: 2000 x 700"));
+    QCOMPARE(
+        dialog.findChild<QLabel *>(QStringLiteral("drawingPage"))->text(), QStringLiteral("Drawing Page: 2000 x 700"));
     const QSizeF sketch = dialog.zoomView()->paperSize();
     QVERIFY(qAbs(sketch.width() - paper.width()) < 1e-6 && qAbs(sketch.height() - paper.height()) < 1e-6);
     QCOMPARE(dialog.zoomView()->drawingSize(), QSizeF(2000, 700));

@@ -51,6 +51,14 @@ QString run(const QString &program, const QStringList &args)
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
+// What the window's own pagination gives for the shown view.
+PrintSheets sheetsOf(MainWindow &window)
+{
+    PrintSheets s;
+    s.scale = window.calcPrintSheet(s.down, s.across, s.pageWidth, s.pageHeight);
+    return s;
+}
+
 bool havePoppler() { return !QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty(); }
 
 int pdfPages(const QString &path)
@@ -187,11 +195,9 @@ void TestPrinting::previewShowsThePaginatedSheets()
     config.Portrait = portrait;
     window.createPrintPage(&page);
     window.updateDocToPrint();
-    int down = 0, across = 0;
-    double w = 0, h = 0;
-    QVERIFY(window.calcPrintSheet(down, across, w, h) > 0);
-    QVERIFY(down * across > 0);
-    QCOMPARE(window.printPreviewWidget()->pageCount(), down * across);
+    const PrintSheets sheets = sheetsOf(window);
+    QVERIFY(sheets.scale > 0 && sheets.count() > 0);
+    QCOMPARE(window.printPreviewWidget()->pageCount(), sheets.count());
 }
 
 void TestPrinting::printToFileWritesTheSheets()
@@ -222,10 +228,8 @@ void TestPrinting::printToFileWritesTheSheets()
     const QRegularExpressionMatch m = word.match(layout);
     QVERIFY2(m.hasMatch(), qPrintable(layout.left(2000)));
     const double textHeight = m.captured(2).toDouble() - m.captured(1).toDouble();
-    int down = 0, across = 0;
-    double pw = 0, ph = 0;
-    const double scale = window.calcPrintSheet(down, across, pw, ph);
-    const double rowPoints = 30.0 * scale * 595.276 / ph;
+    const PrintSheets sheets = sheetsOf(window);
+    const double rowPoints = 30.0 * sheets.scale * 595.276 / sheets.pageHeight;
     QVERIFY2(textHeight > 0 && textHeight < rowPoints,
         qPrintable(QStringLiteral("text %1 pt, row %2 pt").arg(textHeight).arg(rowPoints)));
 }
@@ -267,12 +271,10 @@ void TestPrinting::zoomInPrintsMoreSheets()
     QList<int> pages;
     for (int zoom : { 100, 400 }) {
         config.Zoom = zoom;
-        int down = 0, across = 0;
-        double w = 0, h = 0;
-        window.calcPrintSheet(down, across, w, h);
+        const int count = sheetsOf(window).count();
         const QString path = printToFile(window, QStringLiteral("zoom%1.prn").arg(zoom));
         pages << pdfPages(path);
-        QCOMPARE(pages.last(), down * across);
+        QCOMPARE(pages.last(), count);
     }
     QVERIFY2(pages.at(1) > pages.at(0), qPrintable(QStringLiteral("%1 / %2").arg(pages.at(0)).arg(pages.at(1))));
 }
@@ -319,9 +321,9 @@ void TestPrinting::sheetsPaintOnlyTheirOwnRows()
     config.FittoSheet = false;
     config.Zoom = 300;
     config.Portrait = true;
-    int down = 0, across = 0;
-    double w = 0, h = 0;
-    window.calcPrintSheet(down, across, w, h);
+    const PrintSheets sheets = sheetsOf(window);
+    const int down = sheets.down;
+    const int across = sheets.across;
     QVERIFY(down >= 3);
     const QString path = printToFile(window, QStringLiteral("rows.prn"));
     QCOMPARE(pdfPages(path), down * across);
@@ -349,9 +351,9 @@ void TestPrinting::setupDialogFromThePage()
     TLDocument *doc = window.currentDocument();
     doc->m_printConfig.FittoSheet = false;
     // The preview measured the drawing; the sketch counts the sheets as the print does.
-    int down = 0, across = 0;
-    double w = 0, h = 0;
-    window.calcPrintSheet(down, across, w, h);
+    const PrintSheets sheets = sheetsOf(window);
+    const int down = sheets.down;
+    const int across = sheets.across;
     DialogSeam::queueHandler([&](QDialog *dialog) {
         auto *setup = qobject_cast<PrintSetupDialog *>(dialog);
         if (!setup)
@@ -415,6 +417,22 @@ void TestPrinting::renders()
         for (int x = 0; x < preview.width(); x += 4)
             white += preview.pixelColor(x, y) == Qt::white;
     QVERIFY(white > 100);
+
+    // The printed sheet as poppler renders it, kept beside the page for a look.
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty())
+        return;
+    const QString pdf = printToFile(window, QStringLiteral("look.prn"));
+    const QString stem = QDir::temp().filePath(QStringLiteral("tavlo-print-sheet"));
+    run(QStringLiteral("pdftoppm"),
+        { QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"), QStringLiteral("-f"), QStringLiteral("1"),
+            QStringLiteral("-l"), QStringLiteral("1"), QStringLiteral("-singlefile"), pdf, stem });
+    const QImage sheet(stem + QLatin1String(".png"));
+    QVERIFY(!sheet.isNull());
+    int dark = 0;
+    for (int y = 0; y < sheet.height(); y += 2)
+        for (int x = 0; x < sheet.width(); x += 2)
+            dark += qGray(sheet.pixel(x, y)) < 128;
+    QVERIFY(dark > 50);
 }
 
 QTEST_MAIN(TestPrinting)
