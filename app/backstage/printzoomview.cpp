@@ -92,7 +92,8 @@ void PrintZoomView::drawLegend(QPainter &painter)
     painter.setPen(Qt::black);
     painter.setBrush(Qt::white);
     painter.drawRect(QRect(40, H - 19, 22, 12));
-    painter.drawText(QRect(70, H - 21, 100, 16), Qt::AlignLeft | Qt::AlignVCenter, tr("Drawing Page"));
+    // Up to the second box, so that the legend's 12-point text is not cut.
+    painter.drawText(QRect(70, H - 21, 108, 16), Qt::AlignLeft | Qt::AlignVCenter, tr("Drawing Page"));
     hatch(painter, QRect(180, H - 19, 22, 12));
     painter.setPen(Qt::black);
     painter.drawText(QRect(210, H - 21, 180, 16), Qt::AlignLeft | Qt::AlignVCenter, tr("Print Paper"));
