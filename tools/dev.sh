@@ -19,7 +19,7 @@ packages=(
     fonts-liberation2 fonts-dejavu-core fonts-wqy-microhei
     xvfb xauth strace desktop-file-utils shared-mime-info
     python3 python3-xlrd python3-openpyxl python3-olefile python3-docx
-    poppler-utils libxml2-utils zip unzip openssl libreoffice-calc-nogui libreoffice-writer-nogui clang
+    poppler-utils libxml2-utils zip unzip openssl qt5-image-formats-plugins libreoffice-calc-nogui libreoffice-writer-nogui clang
 )
 
 install_packages() {

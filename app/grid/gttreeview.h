@@ -81,6 +81,9 @@ public:
     // Painting: on screen only the rows and columns inside `exposed` (viewport pixels);
     // for print everything.
     void drawTreeView(QPainter &painter, bool onScreen, const QRect &exposed = QRect());
+    // Printing: the whole grid from its origin, unscrolled, only the rows under the painter's
+    // clip (a sheet paints its own strip of a long project, not every row again).
+    void paintForPrint(QPainter &painter);
     void drawMoveSelecMutilRow(const QPoint &start, const QPoint &end, QPainter &painter);
 
     // Selection.

@@ -100,6 +100,11 @@ void GtTreeView::drawTreeView(QPainter &painter, bool onScreen, const QRect &exp
         first = firstExposedRow(qMax(area.top(), HeaderHeight));
         const int bottom = doc->getRowByPtY(area.bottom() + m_vScroll, true);
         last = qMin(last, bottom < 0 ? last : bottom);
+    } else if (painter.hasClipping()) {
+        const QRectF clip = painter.clipBoundingRect();
+        first = qMax(0, doc->getRowByPtY(qMax(clip.top(), double(HeaderHeight)), true));
+        const int bottom = doc->getRowByPtY(clip.bottom(), true);
+        last = clip.bottom() <= HeaderHeight ? -1 : qMin(last, bottom < 0 ? last : bottom);
     }
 
     drawRowFillColor(doc, painter, first, last);
@@ -114,6 +119,16 @@ void GtTreeView::drawTreeView(QPainter &painter, bool onScreen, const QRect &exp
         drawSelectControlLine(painter);
     drawHead(painter, onScreen);
     drawChangeHeadSizeLine(painter);
+}
+
+void GtTreeView::paintForPrint(QPainter &painter)
+{
+    const int h = m_hScroll;
+    const int v = m_vScroll;
+    m_hScroll = m_vScroll = 0;
+    drawTreeView(painter, false);
+    m_hScroll = h;
+    m_vScroll = v;
 }
 
 void GtTreeView::drawRowFillColor(TLDocument *doc, QPainter &painter, int first, int last)

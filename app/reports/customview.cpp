@@ -43,6 +43,15 @@ TLDocument *CustomView::document() const { return m_host ? m_host->currentDocume
 
 bool CustomView::isPreview() const { return m_host && m_host->isPreview(); }
 
+QFont CustomView::paperFont(QFont font, const QPainter &painter) const
+{
+    const QPaintDevice *device = painter.device();
+    const int factor = device && isPreview() ? int(device->logicalDpiX() / 72.0) : 1;
+    if (factor > 1)
+        font.setPointSizeF(font.pointSizeF() / factor);
+    return font;
+}
+
 void CustomView::setDescribeAndNameList(const QString &describe, const QStringList &names)
 {
     if (!m_table)
@@ -167,7 +176,7 @@ void CustomView::drawLastVerLine(QPainter &painter, bool header)
 
 void CustomView::drawCusomView(QPainter &painter)
 {
-    painter.setFont(QFont());
+    painter.setFont(paperFont(QFont(), painter));
     painter.setRenderHint(QPainter::Antialiasing, false);
     drawDescribeText(painter);
     drawSelectRow(painter);
@@ -184,7 +193,7 @@ void CustomView::drawDescribeText(QPainter &painter)
     painter.setPen(QPen(s_titleColor, 1, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     QFont font;
     font.setPointSize(12);
-    painter.setFont(font);
+    painter.setFont(paperFont(font, painter));
     const QPoint topLeft = toPaint(QPointF(m_table->m_x, m_table->m_y - px(26.0)));
     painter.drawText(
         QRect(topLeft, QSize(int(m_table->m_width), int(px(26.0)))), Qt::AlignLeft | Qt::TextWrapAnywhere, m_describe);

@@ -6,6 +6,7 @@
 // dragging it, and picks a row with a left press.
 
 #include <QColor>
+#include <QFont>
 #include <QGraphicsView>
 #include <QString>
 #include <QStringList>
@@ -62,6 +63,9 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
     bool isPreview() const;
+    // A font as the painter should get it: on paper its size shrinks by the device's
+    // resolution over 72 in whole steps, as the grid's and the chart's fonts do.
+    QFont paperFont(QFont font, const QPainter &painter) const;
     // A scene point where the painter draws: mapped to the viewport on screen, truncated
     // scene coordinates while printing.
     QPoint toPaint(const QPointF &scenePoint) const;

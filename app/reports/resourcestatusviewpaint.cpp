@@ -164,7 +164,7 @@ void ResourceStatusView::drawHead(QPainter &painter)
             continue;
         drawLine(toPaint(QPointF(major->m_x, y0)), toPaint(QPointF(major->m_x, y0 + 20)), kGridColor, painter);
         painter.setPen(Qt::black);
-        painter.setFont(QFont());
+        painter.setFont(paperFont(QFont(), painter));
         painter.drawText(QRect(toPaint(QPointF(major->m_x + 2, y0)), QSize(140, 20)),
             Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, major->m_text);
     }
@@ -176,7 +176,7 @@ void ResourceStatusView::drawHead(QPainter &painter)
         drawLine(toPaint(QPointF(x, y0 + 20)), toPaint(QPointF(x, y0 + kHeadHeight)), kGridColor, painter);
         if (h > 0 && xVisible(x)) {
             painter.setPen(Qt::black);
-            painter.setFont(small);
+            painter.setFont(paperFont(small, painter));
             painter.drawText(QRect(toPaint(QPointF(x, y0 + 20)), QSize(int(head->m_width), 20)),
                 Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextWordWrap, head->m_name);
         }
@@ -187,7 +187,7 @@ void ResourceStatusView::drawHead(QPainter &painter)
     if (first) {
         QFont nine;
         nine.setPointSize(9);
-        painter.setFont(nine);
+        painter.setFont(paperFont(nine, painter));
         const int top = isPreview() ? int(y0) : toPaint(QPointF(0, y0)).y();
         painter.fillRect(QRect(0, top + 21, int(first->m_width), 19), QColor(241, 241, 241));
         drawLine(QPoint(int(first->m_width), top + 20), QPoint(int(first->m_width), top + 40), kGridColor, painter);

@@ -18,7 +18,7 @@ void ResourceTableView::drawLeftTableView(QPainter &painter)
 {
     if (!m_table)
         return;
-    painter.setFont(QFont());
+    painter.setFont(paperFont(QFont(), painter));
     painter.setRenderHint(QPainter::Antialiasing, false);
     TLDocument *doc = document();
     const double x0 = m_table->m_x;
@@ -78,7 +78,7 @@ void ResourceTableView::drawLeftTableView(QPainter &painter)
     QFont headFont;
     headFont.setPointSize(9);
     painter.save();
-    painter.setFont(headFont);
+    painter.setFont(paperFont(headFont, painter));
     for (const HeadItem *head : qAsConst(m_table->m_heads)) {
         if (head->m_hidden)
             continue;

@@ -3,6 +3,8 @@
 // grid beside the Gantt chart, the side dock, the ribbon with its commands and the File
 // view. Start-up reaches it through s_mainwindow, openFile and the client slots.
 
+#include "backstage/exporthost.h"
+#include "backstage/printhost.h"
 #include "chart/charthost.h"
 #include "dialogs/ganttoptionhost.h"
 #include "dialogs/projectdialoghost.h"
@@ -35,6 +37,7 @@ class ResourceStatusView;
 class ResourceTableView;
 class QToolButton;
 class QDockWidget;
+class QVBoxLayout;
 class QDragEnterEvent;
 class QDropEvent;
 class DocumentTabBar;
@@ -60,9 +63,13 @@ class QButtonGroup;
 class QListWidget;
 class QSpinBox;
 class TemplateListWidget;
+class PrintPreviewWidget;
+class QPrinter;
+class QPainter;
 
 namespace Ribbon {
 class RibbonBackstagePage;
+class RibbonSliderPane;
 class RibbonBackstageView;
 class RibbonGallery;
 class RibbonGalleryGroup;
@@ -78,7 +85,9 @@ class MainWindow : public Ribbon::RibbonMainWindow,
                    public GanttOptionHost,
                    public PanelHost,
                    public ReportsHost,
-                   public FormatHost
+                   public FormatHost,
+                   public PrintHost,
+                   public ExportHost
 {
     Q_OBJECT
 public:
@@ -583,4 +592,99 @@ private:
     QComboBox *m_currencyCombo = nullptr;
     QComboBox *m_languageCombo = nullptr;
     LoadingDialog *m_loadingDialog = nullptr;
+    // Printing and the export pages (mainwindowprint.cpp, mainwindowprintdraw.cpp,
+    // mainwindowexport.cpp): the File view's Print page, the sheets of the shown view, the
+    // Gantt PDF command and pictures of the view.
+public:
+    // Fills the frame's Print page; the printer is made here, the printers are listed when
+    // the page is first shown (updateDocToPrint).
+    void createPrintPage(Ribbon::RibbonBackstagePage *page);
+    Ribbon::RibbonBackstagePage *printPage() const { return m_printPage; }
+    PrintPreviewWidget *printPreviewWidget() const { return m_printPreview; }
+    StyleButton *printerButton() const { return m_printerBtn; }
+    StyleButton *paperButton() const { return m_paperSizeBtn; }
+    StyleButton *orientationButton() const { return m_orientationBtn; }
+    Ribbon::RibbonGalleryGroup *paperGroup() const { return m_paperGroup; }
+    Ribbon::RibbonGalleryGroup *printerGroup() const { return m_printerGroup; }
+    Ribbon::RibbonGallery *paperGallery() const { return m_paperGallery; }
+    Ribbon::RibbonGallery *orientationPopupGallery() const { return m_orientationGallery; }
+    QCheckBox *printToFileBox() const { return m_printToFile; }
+    QSpinBox *copiesBox() const { return m_copiesBox; }
+    const QStringList &printerNames() const { return m_printerNames; }
+    QPrinter *printer() const override { return m_printer; }
+    QSizeF printDrawingSize() const override { return m_printDrawingSize; }
+    QImage renderDrawing() override;
+    bool isPreview() const override { return s_isPreView; }
+
+    // Sheets down and across, the oriented page in pixels; returns the scale (0 without a
+    // document, grid or task collection).
+    double calcPrintSheet(int &down, int &across, double &pageWidth, double &pageHeight);
+    // The drawing of the shown view, margins not included.
+    QSizeF measureDrawing() const;
+    // Every sheet on the painter, active on `printer`; with `onOpenPage` the first sheet
+    // takes the page already open. Returns the number of sheets painted.
+    int drawPrintPage(QPrinter *printer, QPainter &painter, bool onOpenPage);
+    void drawPrintWaterMark(QPainter &painter, int w, int h, TLDocument *doc);
+    static double getDevice(QPainter &painter);
+    // True while one sheet is being painted.
+    static bool s_isPreView;
+    QSizeF m_printDrawingSize;
+
+public slots:
+    void exportPDFGantt() override;
+    void updateDocToPrint();
+    void checkedPaperSizeGallery();
+    void updatePaperList();
+    void updateOrientation();
+    void painterReadyGallery(Ribbon::RibbonGalleryItem *item);
+    void paperSizeGallery(Ribbon::RibbonGalleryItem *item);
+    void setPaperSizeBtnIcon(const QString &name);
+    void orientationGallery(Ribbon::RibbonGalleryItem *item);
+    void numberOfPrint(int copies);
+    void printPropertyDialog();
+    void printSetupDialog();
+    void getPrintSizeIndex(int &orientation, int &paper);
+    void quickPrint();
+    void printPreview(QPrinter *printer);
+    // False when nothing could be painted (no printer, no document).
+    bool printDocument(QPrinter *printer);
+    void updatePreviewSliderValue();
+    void singlePageView();
+    void allPagePreview();
+    void fitInView();
+    void fitToWidth();
+    void previewSliderValueChanged(int value);
+
+private:
+    void createPrintPageGalleryItems();
+    void createPrinter(QVBoxLayout *column);
+    void createOrientation(QVBoxLayout *column);
+    void createPaperSize(QVBoxLayout *column);
+    QWidget *createPreviewWdiget();
+    void listPrinters();
+    void showPaperEntry(int index);
+    void paintShownView(QPainter &painter, const QSizeF &drawing, double marginTop);
+
+    QPrinter *m_printer = nullptr;
+    bool m_printersListed = false;
+    QStringList m_printerNames;
+    QStringList m_paperNames;
+    QStringList m_paperSizeTexts;
+    QStringList m_orientationTexts;
+    QStringList m_orientationIcons;
+    Ribbon::RibbonGalleryGroup *m_printerGroup = nullptr;
+    Ribbon::RibbonGalleryGroup *m_orientationGroup = nullptr;
+    Ribbon::RibbonGalleryGroup *m_paperGroup = nullptr;
+    Ribbon::RibbonGallery *m_printerGallery = nullptr;
+    Ribbon::RibbonGallery *m_orientationGallery = nullptr;
+    Ribbon::RibbonGallery *m_paperGallery = nullptr;
+    StyleButton *m_printerBtn = nullptr;
+    StyleButton *m_orientationBtn = nullptr;
+    StyleButton *m_paperSizeBtn = nullptr;
+    QCheckBox *m_printToFile = nullptr;
+    QSpinBox *m_copiesBox = nullptr;
+    PrintPreviewWidget *m_printPreview = nullptr;
+    QLabel *m_previewZoomLabel = nullptr;
+    Ribbon::RibbonSliderPane *m_previewSlider = nullptr;
+    QList<QToolButton *> m_previewButtons;
 };

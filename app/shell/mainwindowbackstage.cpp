@@ -7,6 +7,8 @@
 
 #include "backstage/backstagepageframe.h"
 #include "backstage/classifybutton.h"
+#include "backstage/officepage.h"
+#include "backstage/pdfetcpage.h"
 #include "widgets/docbtnitem.h"
 #include "widgets/msgbox.h"
 
@@ -68,10 +70,9 @@ void MainWindow::createBackstage()
     m_backstage->addPage(m_savePage);
     createSaveAsPage(m_backstage);
     SplashScreen::updateProgress();
-    // The Print page's content comes with the printing work, which fills this page:
-    // createPrintPage(m_backstage);
-    m_printPage = barePage(tr("Print"));
-    m_backstage->addPage(m_printPage);
+    Ribbon::RibbonBackstagePage *print = barePage(tr("Print"));
+    createPrintPage(print);
+    m_backstage->addPage(print);
     createImportPage(m_backstage);
     createExportSendPage(m_backstage);
     SplashScreen::updateProgress();
@@ -175,8 +176,7 @@ void MainWindow::changePageActive()
         m_backstage->setActivePage(m_saveAsPage);
         updateSaveRecentFolderList();
     } else if (page == m_printPage) {
-        // The Print page follows the current document once the printing work is in:
-        // updateDocToPrint();
+        updateDocToPrint();
     } else if (page == m_closePage) {
         m_backstage->close();
         if (m_currentDoc) {
@@ -276,9 +276,8 @@ void MainWindow::createExportSendPage(Ribbon::RibbonBackstageView *view)
         options);
     m_exportGroup = frame.group;
     m_exportStack = frame.stack;
-    // The PDF and the Word and Excel pages come with the export work, in this order:
-    // m_exportStack->addWidget(new PdfEtcPage(this));
-    // m_exportStack->addWidget(new OfficePage(this));
+    m_exportStack->addWidget(new PdfEtcPage(this));
+    m_exportStack->addWidget(new OfficePage(this));
     m_exportStack->hide();
     for (QAbstractButton *button : m_exportGroup->buttons())
         connect(button, &QAbstractButton::clicked, this, &MainWindow::exportButtonClicked);

@@ -66,7 +66,8 @@ void MainWindow::connectCommands()
         { "Collapse", &MainWindow::collapseItem, QKeySequence(Qt::CTRL | Qt::Key_D) },
         { "Expand All", &MainWindow::expandAllItem, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E) },
         { "Collapse All", &MainWindow::collapseAllGantt, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C) },
-        { "Columns", &MainWindow::showColumns, QKeySequence() } };
+        { "Columns", &MainWindow::showColumns, QKeySequence() },
+        { "Export PDF", &MainWindow::exportPDFGantt, QKeySequence() } };
     for (const Link &l : own) {
         QAction *act = action(QLatin1String(l.caption));
         if (!act)

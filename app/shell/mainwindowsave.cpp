@@ -8,22 +8,19 @@
 #include "widgets/externalopener.h"
 #include "widgets/msgbox.h"
 
+#include "backstage/officeexport.h"
 #include "ribbonkit/ribbonbackstageview.h"
 
 #include "exceltitles.h"
 #include "ganttpdfexport.h"
 #include "tldocument.h"
 #include "tlfilepathmanager.h"
-#include "tlzip.h"
 #include "worddatabase.h"
-#include "xlsdataengine.h"
-#include "xlsxdataengine.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
-#include <QTemporaryDir>
 
 namespace {
 
@@ -42,7 +39,7 @@ QString filterOf(const QString &path, const QString &chosen)
     return suffix.isEmpty() ? QStringLiteral("(*.tlpx)") : QStringLiteral("(*.%1)").arg(suffix);
 }
 
-QString withSuffix(const QString &path, const QString &suffix) { return path.endsWith(suffix) ? path : path + suffix; }
+QString withSuffix(const QString &path, const QString &suffix) { return OfficeExport::withSuffix(path, suffix); }
 
 // Without the column-map dialog an export writes every column of each table, under
 // the project's own titles.
@@ -181,18 +178,9 @@ bool MainWindow::exportToFile(QString &fileName, const QString &filter)
         useAllColumns(ExcelTitles::s_excelResourceTitles, ExcelTitles::s_projectResTitles);
         useAllColumns(ExcelTitles::s_excelWorkTitles, ExcelTitles::s_projectWorkTitls);
         setWaitCursor(true);
-        if (filter.endsWith(QLatin1String("(*.xlsx)"))) {
-            fileName = withSuffix(fileName, QStringLiteral(".xlsx"));
-            QTemporaryDir parts;
-            XLSXDataEngine engine(doc);
-            written = parts.isValid() && engine.exportData(parts.path()) && TLZip::zip(fileName, QDir(parts.path()));
-            reason = engine.errorString();
-        } else {
-            fileName = withSuffix(fileName, QStringLiteral(".xls"));
-            XLSDataEngine engine(doc);
-            written = engine.exportData(fileName);
-            reason = engine.errorString();
-        }
+        const bool xlsx = filter.endsWith(QLatin1String("(*.xlsx)"));
+        fileName = withSuffix(fileName, xlsx ? QStringLiteral(".xlsx") : QStringLiteral(".xls"));
+        written = OfficeExport::writeWorkbook(doc, fileName, xlsx, &reason);
         setWaitCursor(false);
     } else if (filter.endsWith(QLatin1String("(*.docx)"))) {
         fileName = withSuffix(fileName, QStringLiteral(".docx"));
@@ -205,7 +193,7 @@ bool MainWindow::exportToFile(QString &fileName, const QString &filter)
             tr("Export"), reason.isEmpty() ? tr("Export failed! %1 could not be written.").arg(fileName) : reason);
         return false;
     }
-    TLDocument::s_config.m_recentFiles.setRecentFileFolder(QFileInfo(fileName).absolutePath());
+    TLDocument::s_config.m_recentFiles.setRecentFileFolder(QFileInfo(fileName).absoluteFilePath());
     ExternalOpener::openLocalFile(fileName, this);
     return true;
 }
@@ -221,7 +209,7 @@ bool MainWindow::exportToWord(const QString &fileName, bool resources)
         reportFailure(tr("Export"), tr("Export failed! %1 could not be written.").arg(fileName));
         return false;
     }
-    TLDocument::s_config.m_recentFiles.setRecentFileFolder(QFileInfo(fileName).absolutePath());
+    TLDocument::s_config.m_recentFiles.setRecentFileFolder(QFileInfo(fileName).absoluteFilePath());
     ExternalOpener::openLocalFile(fileName, this);
     return true;
 }

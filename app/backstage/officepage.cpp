@@ -1,0 +1,167 @@
+#include "backstage/officepage.h"
+
+#include "backstage/exceldialog.h"
+#include "backstage/exporthost.h"
+#include "backstage/graphicspage.h"
+#include "backstage/officeexport.h"
+#include "backstage/worddialog.h"
+#include "widgets/dialogseam.h"
+#include "widgets/externalopener.h"
+#include "widgets/msgbox.h"
+#include "widgets/stylebutton.h"
+
+#include "tldocument.h"
+#include "unitutil.h"
+#include "worddatabase.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QStandardPaths>
+#include <QVBoxLayout>
+
+namespace ExportPages {
+
+QString pictureSet()
+{
+    const bool native = qAbs(UnitUtil::dpiScale96() - 1.0) <= 0.1;
+    return native ? QStringLiteral(":/backstage/image32/backstage/") : QStringLiteral(":/backstage/image/backstage/");
+}
+
+StyleButton *makeButton(QWidget *parent, const QString &picture, int style)
+{
+    auto *button = new StyleButton(parent);
+    button->setStyleType(StyleButton::ButtonStyle(style));
+    button->setIcon(QPixmap(pictureSet() + picture), false);
+    button->setObjectName(QStringLiteral(":/backstage/image32/backstage/") + picture + QStringLiteral("-StyleButton"));
+    const QSize size(GraphicsPage::s_btnWidth, GraphicsPage::s_btnHeight);
+    button->setMinimumSize(size);
+    button->setMaximumSize(size);
+    return button;
+}
+
+QString startFolder()
+{
+    const QString folder = TLDocument::s_config.m_recentFiles.m_recentFileFolder;
+    return folder.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) : folder;
+}
+
+QVBoxLayout *contentLayout(QWidget *page)
+{
+    auto *layout = new QVBoxLayout(page);
+    layout->setContentsMargins(5, 5, 5, 5);
+    layout->setSpacing(7);
+    layout->addSpacing(5);
+    auto *content = new QWidget(page);
+    content->setMinimumHeight(600);
+    layout->addWidget(content);
+    layout->addStretch();
+    auto *rows = new QVBoxLayout(content);
+    rows->setContentsMargins(0, 0, 0, 0);
+    rows->setSpacing(25);
+    return rows;
+}
+
+void addButtonRow(QVBoxLayout *rows, QWidget *button)
+{
+    auto *row = new QHBoxLayout;
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(11);
+    row->addWidget(button);
+    row->addStretch();
+    rows->addLayout(row);
+}
+
+} // namespace ExportPages
+
+OfficePage::OfficePage(QWidget *parent)
+    : QWidget(parent)
+    , m_mainWindow(dynamic_cast<ExportHost *>(parent))
+{
+    if (!m_mainWindow)
+        return;
+    QVBoxLayout *rows = ExportPages::contentLayout(this);
+    StyleButton *excel = ExportPages::makeButton(this, QStringLiteral("4_excel.png"), StyleButton::PictureLabel);
+    excel->m_text = tr("Excel");
+    connect(excel, &StyleButton::clicked, this, &OfficePage::exportExcel);
+    ExportPages::addButtonRow(rows, excel);
+    StyleButton *word = ExportPages::makeButton(this, QStringLiteral("4_word.png"), StyleButton::PictureLabel);
+    word->m_text = tr("Word");
+    connect(word, &StyleButton::clicked, this, &OfficePage::exportWord);
+    ExportPages::addButtonRow(rows, word);
+    rows->addStretch();
+}
+
+QString OfficePage::askTarget(const QString &suffix, const QString &filters, QString *selected)
+{
+    TLDocument *doc = m_mainWindow ? m_mainWindow->currentDocument() : nullptr;
+    if (!doc)
+        return QString();
+    QString proposal = ExportPages::startFolder();
+    if (!doc->m_fileName.isEmpty())
+        proposal += QLatin1Char('/') + QFileInfo(doc->m_fileName).completeBaseName() + suffix;
+    const QString path = DialogSeam::getSaveFileName(this, tr("Export"), proposal, filters, selected);
+    if (!path.isEmpty())
+        TLDocument::s_config.m_recentFiles.setRecentFileFolder(QFileInfo(path).absoluteFilePath());
+    return path;
+}
+
+void OfficePage::reportFailure(const QString &path, const QString &reason)
+{
+    MsgBox::information(this, tr("Export"),
+        reason.isEmpty() ? tr("Export failed! %1 could not be written.").arg(QDir::toNativeSeparators(path)) : reason);
+}
+
+void OfficePage::exportExcel()
+{
+    QString selected;
+    QString path = askTarget(QStringLiteral(".xlsx"), tr("Excel Format(*.xlsx);;Excel Format(*.xls)"), &selected);
+    if (path.isEmpty())
+        return;
+    // Without a named filter the name's own ending decides.
+    const bool xlsx
+        = selected.isEmpty() ? !path.endsWith(QLatin1String(".xls")) : selected.contains(QLatin1String(".xlsx"));
+    ExcelDialog dialog(ExcelTitles::Task, dynamic_cast<QWidget *>(m_mainWindow), true);
+    if (DialogSeam::exec(&dialog) != QDialog::Accepted)
+        return;
+    path = OfficeExport::withSuffix(path, xlsx ? QStringLiteral(".xlsx") : QStringLiteral(".xls"));
+    setCursor(Qt::WaitCursor);
+    QString reason;
+    const bool written = OfficeExport::writeWorkbook(m_mainWindow->currentDocument(), path, xlsx, &reason);
+    setCursor(Qt::ArrowCursor);
+    if (!written) {
+        reportFailure(path, reason);
+        return;
+    }
+    TLDocument::s_config.m_recentFiles.setRecentFileFolder(QFileInfo(path).absoluteFilePath());
+    ExternalOpener::openLocalFile(path, this);
+}
+
+void OfficePage::exportWord()
+{
+    QString selected;
+    // Only .docx is offered: nothing writes the old binary .doc format.
+    const QString chosen = askTarget(QStringLiteral(".docx"), tr("Word Format(*.docx)"), &selected);
+    if (chosen.isEmpty())
+        return;
+    WordDialog dialog(WordTitles::Task, dynamic_cast<QWidget *>(m_mainWindow), true);
+    if (DialogSeam::exec(&dialog) != QDialog::Accepted)
+        return;
+    TLDocument *doc = m_mainWindow->currentDocument();
+    const QString taskPath = OfficeExport::withSuffix(chosen, QStringLiteral(".docx"));
+    const QString resourcePath = OfficeExport::resourceDocumentPath(chosen);
+    setCursor(Qt::WaitCursor);
+    const bool tasks = WordDataBase::exportPackage(doc, taskPath, false);
+    const bool wantResources = !WordTitles::s_WordResourceTitles.isEmpty();
+    const bool resources = tasks && wantResources && WordDataBase::exportPackage(doc, resourcePath, true);
+    setCursor(Qt::ArrowCursor);
+    if (!tasks || (wantResources && !resources)) {
+        reportFailure(tasks ? resourcePath : taskPath, QString());
+        if (!tasks)
+            return;
+    }
+    TLDocument::s_config.m_recentFiles.setRecentFileFolder(QFileInfo(taskPath).absoluteFilePath());
+    ExternalOpener::openLocalFile(taskPath, this);
+    if (resources)
+        ExternalOpener::openLocalFile(resourcePath, this);
+}

@@ -1,0 +1,439 @@
+// Printing the shown view: the Print page without a printer, the preview and the print
+// job counting the sheets the pagination gives, print to file as PDF (read back with
+// poppler), each view on paper, sheets painting only their own rows, and the Gantt PDF
+// command.
+#include "shell/mainwindow.h"
+#include "testsupport/projectfixture.h"
+#include "widgets/dialogseam.h"
+#include "widgets/externalopener.h"
+
+#include "backstage/printlayout.h"
+#include "backstage/printpreviewwidget.h"
+#include "backstage/printsetupdialog.h"
+#include "backstage/printzoomview.h"
+#include "widgets/stylebutton.h"
+
+#include "ribbonkit/ribbonbackstagepage.h"
+#include "ribbonkit/ribbongallerygroup.h"
+#include "ribbonkit/ribbongalleryitem.h"
+
+#include "resourceinfodata.h"
+#include "tldocument.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QtTest>
+
+namespace {
+
+// Thirty tasks over about six months, one resource on every third task.
+QString longPlan()
+{
+    QString plan;
+    for (int i = 1; i <= 30; ++i)
+        plan += QStringLiteral("Task%1 %2 | days=4%3\n")
+                    .arg(i, 2, 10, QLatin1Char('0'))
+                    .arg(i == 1 ? QStringLiteral("Survey") : QStringLiteral("Work"))
+                    .arg(i % 3 == 0 ? QStringLiteral(" | res=Anna") : QString());
+    return plan;
+}
+
+QString run(const QString &program, const QStringList &args)
+{
+    QProcess process;
+    process.start(program, args);
+    if (!process.waitForFinished(30000))
+        return QString();
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// What the window's own pagination gives for the shown view.
+PrintSheets sheetsOf(MainWindow &window)
+{
+    PrintSheets s;
+    s.scale = window.calcPrintSheet(s.down, s.across, s.pageWidth, s.pageHeight);
+    return s;
+}
+
+bool havePoppler() { return !QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty(); }
+
+int pdfPages(const QString &path)
+{
+    const QRegularExpression pages(QStringLiteral("Pages:\\s+(\\d+)"));
+    return pages.match(run(QStringLiteral("pdfinfo"), { path })).captured(1).toInt();
+}
+
+QString pdfText(const QString &path, int page = 0)
+{
+    QStringList args;
+    if (page > 0)
+        args << QStringLiteral("-f") << QString::number(page) << QStringLiteral("-l") << QString::number(page);
+    return run(QStringLiteral("pdftotext"), args << path << QStringLiteral("-"));
+}
+
+} // namespace
+
+class TestPrinting : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void pageWorksWithoutPrinter();
+    void previewShowsThePaginatedSheets_data();
+    void previewShowsThePaginatedSheets();
+    void printToFileWritesTheSheets();
+    void cancelledPrintToFilePrintsNothing();
+    void printWithoutPrinterSaysSo();
+    void zoomInPrintsMoreSheets();
+    void eachViewPrints_data();
+    void eachViewPrints();
+    void sheetsPaintOnlyTheirOwnRows();
+    void setupDialogFromThePage();
+    void ganttPdfOpensOnlyAfterSuccess();
+    void renders();
+
+private:
+    // A window with the long plan and the Print page built on a page of its own.
+    void open(MainWindow &window, Ribbon::RibbonBackstagePage &page);
+    QString printToFile(MainWindow &window, const QString &name);
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QList<QUrl> m_opened;
+};
+
+void TestPrinting::initTestCase()
+{
+    DialogSeam::setTestMode(true);
+    MainWindow::initialize();
+    ProjectFixture::useFormats();
+    ExternalOpener::setHandler([this](const QUrl &url) {
+        m_opened.append(url);
+        return true;
+    });
+}
+
+void TestPrinting::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    DialogSeam::clear();
+    m_opened.clear();
+    TLDocument::s_config.m_recentFiles.m_recentFileFolder = m_dir->path();
+}
+
+void TestPrinting::cleanup()
+{
+    QVERIFY2(DialogSeam::unanswered().isEmpty(), qPrintable(DialogSeam::unanswered().join(QLatin1Char('|'))));
+}
+
+void TestPrinting::open(MainWindow &window, Ribbon::RibbonBackstagePage &page)
+{
+    window.addDocument(ProjectFixture::build(longPlan()).release());
+    window.createPrintPage(&page);
+    page.resize(1200, 900);
+    window.updateDocToPrint();
+}
+
+QString TestPrinting::printToFile(MainWindow &window, const QString &name)
+{
+    const QString path = m_dir->filePath(name);
+    window.printToFileBox()->setChecked(true);
+    DialogSeam::queueFile(path);
+    window.quickPrint();
+    return path;
+}
+
+void TestPrinting::pageWorksWithoutPrinter()
+{
+    MainWindow window;
+    Ribbon::RibbonBackstagePage page;
+    open(window, page);
+    QCOMPARE(page.windowTitle(), QStringLiteral("Print"));
+    if (!window.printerNames().isEmpty())
+        QSKIP("a printer is installed here; the page lists it instead");
+    QCOMPARE(window.printerButton()->m_title, QStringLiteral("No printer"));
+    QStringList papers;
+    for (int i = 0; i < window.paperGroup()->itemCount(); ++i)
+        papers << window.paperGroup()->item(i)->caption();
+    QCOMPARE(papers, QStringList({ "A3", "A4", "A5", "Letter", "Legal" }));
+    // The document's 210 x 297 mm is found as A4.
+    QCOMPARE(window.paperButton()->m_title, QStringLiteral("A4"));
+    QCOMPARE(window.paperButton()->m_detail, QStringLiteral("210 mm x 297 mm"));
+    DialogSeam::queueButton(QStringLiteral("OK"));
+    window.printPropertyDialog();
+    QCOMPARE(DialogSeam::messageTexts().value(0), QStringLiteral("No printer available."));
+}
+
+void TestPrinting::previewShowsThePaginatedSheets_data()
+{
+    QTest::addColumn<bool>("fit");
+    QTest::addColumn<int>("zoom");
+    QTest::addColumn<bool>("portrait");
+    QTest::newRow("fit 2 x 1") << true << 100 << false;
+    QTest::newRow("adjust 100 %") << false << 100 << false;
+    QTest::newRow("adjust 400 % portrait") << false << 400 << true;
+}
+
+void TestPrinting::previewShowsThePaginatedSheets()
+{
+    QFETCH(bool, fit);
+    QFETCH(int, zoom);
+    QFETCH(bool, portrait);
+    MainWindow window;
+    Ribbon::RibbonBackstagePage page;
+    window.addDocument(ProjectFixture::build(longPlan()).release());
+    TLPrintConfig &config = window.currentDocument()->m_printConfig;
+    config.FittoSheet = fit;
+    config.HSheet = 2;
+    config.Zoom = zoom;
+    config.Portrait = portrait;
+    window.createPrintPage(&page);
+    window.updateDocToPrint();
+    const PrintSheets sheets = sheetsOf(window);
+    QVERIFY(sheets.scale > 0 && sheets.count() > 0);
+    QCOMPARE(window.printPreviewWidget()->pageCount(), sheets.count());
+}
+
+void TestPrinting::printToFileWritesTheSheets()
+{
+    if (!havePoppler())
+        QSKIP("poppler-utils (pdfinfo, pdftotext) are not installed");
+    MainWindow window;
+    Ribbon::RibbonBackstagePage page;
+    open(window, page);
+    TLPrintConfig &config = window.currentDocument()->m_printConfig;
+    config.FittoSheet = true;
+    config.HSheet = 2;
+    config.VSheet = 1;
+    config.Portrait = false;
+    const QString path = printToFile(window, QStringLiteral("plan.prn"));
+    QVERIFY(DialogSeam::asked().contains(QStringLiteral("Print to File")));
+    QVERIFY(!window.printToFileBox()->isChecked());
+    const QString info = run(QStringLiteral("pdfinfo"), { path });
+    QCOMPARE(pdfPages(path), 2);
+    QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Page size:\\s+(841\\.\\d+|842) x 595(\\.\\d+)? pts"))),
+        qPrintable(info));
+    QVERIFY(pdfText(path).contains(QStringLiteral("Task01 Survey")));
+
+    // Printed text stays within its row: a name's height is below the row's 30 pixels on paper.
+    const QString layout = run(QStringLiteral("pdftotext"), { QStringLiteral("-bbox"), path, QStringLiteral("-") });
+    const QRegularExpression word(
+        QStringLiteral("yMin=\"([\\d.]+)\" xMax=\"[\\d.]+\" yMax=\"([\\d.]+)\">Task01</word>"));
+    const QRegularExpressionMatch m = word.match(layout);
+    QVERIFY2(m.hasMatch(), qPrintable(layout.left(2000)));
+    const double textHeight = m.captured(2).toDouble() - m.captured(1).toDouble();
+    const PrintSheets sheets = sheetsOf(window);
+    const double rowPoints = 30.0 * sheets.scale * 595.276 / sheets.pageHeight;
+    QVERIFY2(textHeight > 0 && textHeight < rowPoints,
+        qPrintable(QStringLiteral("text %1 pt, row %2 pt").arg(textHeight).arg(rowPoints)));
+}
+
+void TestPrinting::cancelledPrintToFilePrintsNothing()
+{
+    MainWindow window;
+    Ribbon::RibbonBackstagePage page;
+    open(window, page);
+    window.printToFileBox()->setChecked(true);
+    DialogSeam::queueFile(QString());
+    window.quickPrint();
+    QVERIFY(window.printToFileBox()->isChecked());
+    QVERIFY(DialogSeam::messageTexts().isEmpty());
+    QVERIFY(QDir(m_dir->path()).entryList(QDir::Files).isEmpty());
+}
+
+void TestPrinting::printWithoutPrinterSaysSo()
+{
+    MainWindow window;
+    Ribbon::RibbonBackstagePage page;
+    open(window, page);
+    if (!window.printerNames().isEmpty())
+        QSKIP("a printer is installed here");
+    DialogSeam::queueButton(QStringLiteral("OK"));
+    window.quickPrint();
+    QCOMPARE(DialogSeam::messageTexts(), QStringList({ "No printer available." }));
+}
+
+void TestPrinting::zoomInPrintsMoreSheets()
+{
+    if (!havePoppler())
+        QSKIP("poppler-utils are not installed");
+    MainWindow window;
+    Ribbon::RibbonBackstagePage page;
+    open(window, page);
+    TLPrintConfig &config = window.currentDocument()->m_printConfig;
+    config.FittoSheet = false;
+    QList<int> pages;
+    for (int zoom : { 100, 400 }) {
+        config.Zoom = zoom;
+        const int count = sheetsOf(window).count();
+        const QString path = printToFile(window, QStringLiteral("zoom%1.prn").arg(zoom));
+        pages << pdfPages(path);
+        QCOMPARE(pages.last(), count);
+    }
+    QVERIFY2(pages.at(1) > pages.at(0), qPrintable(QStringLiteral("%1 / %2").arg(pages.at(0)).arg(pages.at(1))));
+}
+
+void TestPrinting::eachViewPrints_data()
+{
+    QTest::addColumn<int>("view");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("grid and chart") << 0 << QStringLiteral("Task30 Work");
+    QTest::newRow("resource views") << 1 << QStringLiteral("Anna");
+    QTest::newRow("report") << 2 << QStringLiteral("Task01");
+}
+
+void TestPrinting::eachViewPrints()
+{
+    QFETCH(int, view);
+    QFETCH(QString, text);
+    if (!havePoppler())
+        QSKIP("poppler-utils are not installed");
+    MainWindow window;
+    Ribbon::RibbonBackstagePage page;
+    open(window, page);
+    if (view == 1)
+        window.resourceStatus();
+    else if (view == 2)
+        window.showReport(9); // the cost of the top-level tasks
+    QCOMPARE(window.currentViewKind(), view);
+    const QSizeF drawing = window.measureDrawing();
+    QVERIFY(!drawing.isEmpty());
+    const QString path = printToFile(window, QStringLiteral("view%1.prn").arg(view));
+    QVERIFY(pdfPages(path) >= 1);
+    QVERIFY2(pdfText(path).contains(text), qPrintable(pdfText(path).left(500)));
+    QCOMPARE(window.printDrawingSize(), drawing);
+}
+
+void TestPrinting::sheetsPaintOnlyTheirOwnRows()
+{
+    if (!havePoppler())
+        QSKIP("poppler-utils are not installed");
+    MainWindow window;
+    Ribbon::RibbonBackstagePage page;
+    open(window, page);
+    TLPrintConfig &config = window.currentDocument()->m_printConfig;
+    config.FittoSheet = false;
+    config.Zoom = 300;
+    config.Portrait = true;
+    const PrintSheets sheets = sheetsOf(window);
+    const int down = sheets.down;
+    const int across = sheets.across;
+    QVERIFY(down >= 3);
+    const QString path = printToFile(window, QStringLiteral("rows.prn"));
+    QCOMPARE(pdfPages(path), down * across);
+    // Text outside a sheet's clip would still be in its page: only the rows under the
+    // clip may be painted.
+    const auto rowText = [&](int row) {
+        QString text;
+        for (int c = 1; c <= across; ++c)
+            text += pdfText(path, row * across + c);
+        return text;
+    };
+    const QString first = rowText(0);
+    const QString last = rowText(down - 1);
+    QVERIFY(first.contains(QStringLiteral("Task01")));
+    QVERIFY(!first.contains(QStringLiteral("Task30")));
+    QVERIFY(last.contains(QStringLiteral("Task30")));
+    QVERIFY(!last.contains(QStringLiteral("Task01")));
+}
+
+void TestPrinting::setupDialogFromThePage()
+{
+    MainWindow window;
+    Ribbon::RibbonBackstagePage page;
+    open(window, page);
+    TLDocument *doc = window.currentDocument();
+    doc->m_printConfig.FittoSheet = false;
+    // The preview measured the drawing; the sketch counts the sheets as the print does.
+    const PrintSheets sheets = sheetsOf(window);
+    const int down = sheets.down;
+    const int across = sheets.across;
+    DialogSeam::queueHandler([&](QDialog *dialog) {
+        auto *setup = qobject_cast<PrintSetupDialog *>(dialog);
+        if (!setup)
+            return int(QDialog::Rejected);
+        const QSize sketch = setup->zoomView()->sheetCount();
+        if (sketch != QSize(across, down))
+            qWarning() << "sketch" << sketch << "print" << across << down;
+        if (sketch != QSize(across, down))
+            return int(QDialog::Rejected);
+        setup->findChild<QComboBox *>(QStringLiteral("sizeCombo"))->setEditText(QStringLiteral("80%"));
+        return int(QDialog::Accepted);
+    });
+    window.printSetupDialog();
+    QCOMPARE(doc->m_printConfig.Zoom, 80);
+
+    DialogSeam::queueHandler([](QDialog *dialog) {
+        dialog->findChild<QComboBox *>(QStringLiteral("sizeCombo"))->setEditText(QStringLiteral("25 %"));
+        return int(QDialog::Rejected);
+    });
+    window.printSetupDialog();
+    QCOMPARE(doc->m_printConfig.Zoom, 80);
+}
+
+void TestPrinting::ganttPdfOpensOnlyAfterSuccess()
+{
+    MainWindow window;
+    window.addDocument(ProjectFixture::build(longPlan()).release());
+    const QString good = m_dir->filePath(QStringLiteral("gantt.pdf"));
+    DialogSeam::queueFile(good);
+    window.exportPDFGantt();
+    QVERIFY(QFileInfo(good).size() > 0);
+    QCOMPARE(m_opened, QList<QUrl>({ QUrl::fromLocalFile(good) }));
+    if (havePoppler())
+        QVERIFY(pdfText(good).contains(QStringLiteral("Task01 Survey")));
+
+    m_opened.clear();
+    DialogSeam::queueFile(m_dir->filePath(QStringLiteral("missing/folder/gantt.pdf")));
+    DialogSeam::queueButton(QStringLiteral("OK"));
+    window.exportPDFGantt();
+    QVERIFY(m_opened.isEmpty());
+    QCOMPARE(DialogSeam::messageTexts().size(), 1);
+}
+
+void TestPrinting::renders()
+{
+    MainWindow window;
+    Ribbon::RibbonBackstagePage page;
+    open(window, page);
+    TLPrintConfig &config = window.currentDocument()->m_printConfig;
+    config.FittoSheet = true;
+    config.HSheet = 2;
+    page.show();
+    window.updateDocToPrint();
+    QTest::qWait(50);
+    const QImage shot = page.grab().toImage();
+    QVERIFY(shot.save(QDir::temp().filePath(QStringLiteral("tavlo-print-page.png"))));
+    // The preview shows white sheets on its grey background.
+    const QImage preview = window.printPreviewWidget()->grab().toImage();
+    int white = 0;
+    for (int y = 0; y < preview.height(); y += 4)
+        for (int x = 0; x < preview.width(); x += 4)
+            white += preview.pixelColor(x, y) == Qt::white;
+    QVERIFY(white > 100);
+
+    // The printed sheet as poppler renders it, kept beside the page for a look.
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty())
+        return;
+    const QString pdf = printToFile(window, QStringLiteral("look.prn"));
+    const QString stem = QDir::temp().filePath(QStringLiteral("tavlo-print-sheet"));
+    run(QStringLiteral("pdftoppm"),
+        { QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"), QStringLiteral("-f"), QStringLiteral("1"),
+            QStringLiteral("-l"), QStringLiteral("1"), QStringLiteral("-singlefile"), pdf, stem });
+    const QImage sheet(stem + QLatin1String(".png"));
+    QVERIFY(!sheet.isNull());
+    int dark = 0;
+    for (int y = 0; y < sheet.height(); y += 2)
+        for (int x = 0; x < sheet.width(); x += 2)
+            dark += qGray(sheet.pixel(x, y)) < 128;
+    QVERIFY(dark > 50);
+}
+
+QTEST_MAIN(TestPrinting)
+#include "tst_printing.moc"

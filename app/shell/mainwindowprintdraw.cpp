@@ -1,0 +1,272 @@
+// The shown view cut into sheets: measuring the drawing, the scale and the sheet grid of
+// the print setup, painting each sheet through its clip, the preview and the print job.
+#include "shell/mainwindow.h"
+
+#include "backstage/printlayout.h"
+#include "backstage/printpreviewwidget.h"
+#include "widgets/dialogseam.h"
+#include "widgets/msgbox.h"
+
+#include "chart/ganttgraphicsview.h"
+#include "grid/gttreeview.h"
+#include "reports/reportsview.h"
+#include "reports/resourcestatusview.h"
+#include "reports/resourcetableview.h"
+
+#include "customtable.h"
+#include "tldocument.h"
+#include "tltaskcollection.h"
+#include "unitutil.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QFileInfo>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPrinter>
+#include <QProgressDialog>
+#include <QScrollBar>
+#include <QStandardPaths>
+#include <QtMath>
+
+bool MainWindow::s_isPreView = false;
+
+double MainWindow::getDevice(QPainter &painter)
+{
+    const QPaintDevice *device = painter.device();
+    return device ? device->logicalDpiX() / 72.0 : 1.0;
+}
+
+QSizeF MainWindow::measureDrawing() const
+{
+    if (!m_currentDoc)
+        return QSizeF();
+    if (m_viewKind == 0 && m_treeView && m_ganttView) {
+        const TLTaskCollection *collection = getTaskCollection();
+        const int columns = m_treeView->columnCount();
+        const double grid = columns > 0 ? int(m_treeView->columnX(columns - 1)) : 0;
+        const int rows = m_treeView->rowCount();
+        const double bottom = rows > 0 ? int(m_currentDoc->getRowYByRow(rows - 1, false)) : GtTreeView::HeaderHeight;
+        return QSizeF(grid + (collection ? int(collection->totalWidth) : 0), bottom);
+    }
+    if (m_viewKind == 1 && m_resourceTable && m_resourceStatus && m_resourceTable->table() && m_resourceStatus->table())
+        return QSizeF(int(m_resourceTable->table()->m_width) + int(m_resourceStatus->table()->m_width),
+            int(m_resourceTable->table()->m_height));
+    if (m_viewKind == 2 && m_reportsView && m_reportsView->table())
+        return QSizeF(int(m_reportsView->table()->m_width), int(m_reportsView->table()->m_height));
+    return QSizeF();
+}
+
+double MainWindow::calcPrintSheet(int &down, int &across, double &pageWidth, double &pageHeight)
+{
+    if (!m_currentDoc || !m_treeView || !getTaskCollection())
+        return 0;
+    const PrintSheets sheets = PrintLayout::sheets(m_currentDoc->m_printConfig, measureDrawing());
+    down = sheets.down;
+    across = sheets.across;
+    pageWidth = sheets.pageWidth;
+    pageHeight = sheets.pageHeight;
+    return sheets.scale;
+}
+
+void MainWindow::paintShownView(QPainter &painter, const QSizeF &drawing, double marginTop)
+{
+    if (m_viewKind == 0) {
+        painter.save();
+        drawPrintWaterMark(painter, int(drawing.width()), int(drawing.height() + 2 * marginTop), m_currentDoc);
+        painter.restore();
+        painter.save();
+        m_treeView->paintForPrint(painter);
+        painter.restore();
+        const int columns = m_treeView->columnCount();
+        painter.translate(columns > 0 ? int(m_treeView->columnX(columns - 1)) : 0, 0);
+        m_ganttView->paintForPrint(painter);
+    } else if (m_viewKind == 1 && m_resourceTable && m_resourceTable->table() && m_resourceStatus) {
+        m_resourceTable->drawLeftTableView(painter);
+        painter.translate(int(m_resourceTable->table()->m_width) + UnitUtil::dpiScale96(), 0);
+        m_resourceStatus->drawRightStatusView(painter);
+    } else if (m_viewKind == 2 && m_reportsView) {
+        m_reportsView->drawCusomView(painter);
+    }
+}
+
+int MainWindow::drawPrintPage(QPrinter *printer, QPainter &painter, bool onOpenPage)
+{
+    TLTaskCollection *collection = getTaskCollection();
+    if (!printer || !m_currentDoc || !m_treeView || !m_ganttView || !collection)
+        return 0;
+    collection->updateTaskPoint();
+    const TLPrintConfig &config = m_currentDoc->m_printConfig;
+    const QSizeF drawing = measureDrawing();
+    const PrintSheets sheets = PrintLayout::sheets(config, drawing);
+    const QRectF paper = printer->paperRect(QPrinter::DevicePixel);
+    if (sheets.count() <= 0 || sheets.pageWidth <= 0 || sheets.pageHeight <= 0)
+        return 0;
+    const double fit = qMin(paper.width() / sheets.pageWidth, paper.height() / sheets.pageHeight);
+    const double mL = PrintLayout::marginLeft(config);
+    const double mT = PrintLayout::marginTop(config);
+    QPointF origin;
+    if (m_viewKind == 2 && m_reportsView && m_reportsView->table())
+        origin = QPointF(m_reportsView->table()->m_x, m_reportsView->table()->m_y - 10 * UnitUtil::dpiScale96());
+    const QRectF whole(-mL, -mT, drawing.width() + 2 * mL, drawing.height() + 2 * mT);
+
+    painter.save();
+    painter.scale(fit * sheets.scale, fit * sheets.scale);
+    int painted = 0;
+    for (int i = 0; i < sheets.count(); ++i) {
+        if (i > 0 || !onOpenPage)
+            printer->newPage();
+        m_printDrawingSize = drawing;
+        const QRectF sheet = PrintLayout::sheetRect(sheets, i, drawing, mL, mT);
+        ++painted;
+        // A sheet beyond the drawing (its margin only) stays blank.
+        if (!sheet.intersects(whole))
+            continue;
+        const QRectF place = sheet.translated(origin);
+        painter.save();
+        painter.translate(-place.x(), -place.y());
+        painter.setClipRect(place, Qt::ReplaceClip);
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        s_isPreView = GtTreeView::s_isPreView = true;
+        paintShownView(painter, drawing, mT);
+        s_isPreView = GtTreeView::s_isPreView = false;
+        painter.restore();
+    }
+    painter.restore();
+    return painted;
+}
+
+void MainWindow::drawPrintWaterMark(QPainter &painter, int w, int h, TLDocument *doc)
+{
+    if (!doc)
+        return;
+    TLWatermark &mark = doc->m_watermark;
+    const QPointF centre(w / 2.0, h / 2.0);
+    if (mark.Type == 2 && !mark.Text.isEmpty()) {
+        painter.save();
+        QFont font(mark.FontName);
+        font.setPointSize(mark.FontSize < 1 ? 72 : mark.FontSize);
+        QPainterPath path;
+        path.addText(0, 0, font, mark.Text);
+        path.translate(centre - path.boundingRect().center());
+        QTransform turn;
+        if (mark.Mode == 1) {
+            turn.translate(centre.x(), centre.y());
+            turn.rotate(-qRadiansToDegrees(std::atan2(double(h), double(w))));
+            turn.translate(-centre.x(), -centre.y());
+            path = turn.map(path);
+        }
+        if (mark.FontSize < 1) {
+            const QRectF box = path.boundingRect();
+            if (box.width() > 0 && box.height() > 0) {
+                const double k = qMin((w - 100) / box.width(), (h - 100) / box.height());
+                if (k > 0) {
+                    QTransform scale;
+                    scale.translate(centre.x(), centre.y());
+                    scale.scale(k, k);
+                    scale.translate(-centre.x(), -centre.y());
+                    path = scale.map(path);
+                }
+            }
+        }
+        QColor colour = mark.Color;
+        colour.setAlpha(mark.Transparency);
+        painter.setPen(colour);
+        painter.setBrush(colour);
+        painter.drawPath(path);
+        painter.restore();
+    } else if (mark.Type == 1 && !mark.Data.isNull()) {
+        painter.save();
+        painter.setClipRect(QRect(0, 0, w, h), Qt::IntersectClip);
+        const double pw = mark.Data.width();
+        const double ph = mark.Data.height();
+        QSize size = QSize(int(pw), int(ph));
+        if (mark.Zoom > 0) {
+            size = QSize(qRound(pw * mark.Zoom), qRound(ph * mark.Zoom));
+        } else if (mark.Zoom < 0) {
+            const double k = qMin((w - 200) / pw, (h - 200) / ph);
+            size = QSize(qRound(k * pw), qRound(k * ph));
+        }
+        if (size.width() > 0 && size.height() > 0) {
+            const QRect target(qRound(w / 2.0 - size.width() / 2.0), qRound(h / 2.0 - size.height() / 2.0),
+                size.width(), size.height());
+            painter.drawPixmap(target, mark.Gray ? mark.grayPicture() : mark.Data);
+        }
+        painter.restore();
+    }
+}
+
+void MainWindow::printPreview(QPrinter *printer)
+{
+    if (!printer || !m_currentDoc)
+        return;
+    printer->setPageOrientation(m_currentDoc->m_printConfig.Portrait ? QPageLayout::Portrait : QPageLayout::Landscape);
+    printer->setFullPage(true);
+    QPainter painter;
+    if (!painter.begin(printer))
+        return;
+    drawPrintPage(printer, painter, true);
+    painter.end();
+}
+
+void MainWindow::quickPrint()
+{
+    if (!m_printer || !m_currentDoc)
+        return;
+    setMyCursor(Qt::BusyCursor);
+    QCoreApplication::processEvents();
+    if (m_printToFile && m_printToFile->isChecked()) {
+        QString proposal = TLDocument::s_config.m_recentFiles.m_recentFileFolder;
+        if (proposal.isEmpty())
+            proposal = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        if (!m_currentDoc->m_fileName.isEmpty())
+            proposal += QLatin1Char('/')
+                + QFileInfo(m_currentDoc->m_filePath.isEmpty() ? m_currentDoc->m_fileName : m_currentDoc->m_filePath)
+                      .completeBaseName();
+        const QString path = DialogSeam::getSaveFileName(
+            this, tr("Print to File"), proposal, tr("Print Files (*.prn);;All Files (*.*)"));
+        setMyCursor(Qt::ArrowCursor);
+        // Cancelling the file dialog cancels the print: nothing goes to a printer instead.
+        if (path.isEmpty())
+            return;
+        TLDocument::s_config.m_recentFiles.setRecentFileFolder(QFileInfo(path).absoluteFilePath());
+        m_printer->setOutputFormat(QPrinter::PdfFormat);
+        m_printer->setOutputFileName(path);
+        m_printToFile->setChecked(false);
+    } else {
+        setMyCursor(Qt::ArrowCursor);
+        if (m_printerNames.isEmpty()) {
+            MsgBox::information(this, tr("Print"), tr("No printer available."), tr("OK"));
+            return;
+        }
+        m_printer->setOutputFormat(QPrinter::NativeFormat);
+        m_printer->setOutputFileName(QString());
+    }
+    printDocument(m_printer);
+}
+
+bool MainWindow::printDocument(QPrinter *printer)
+{
+    if (!printer || !m_currentDoc)
+        return false;
+    QProgressDialog progress(tr("Preview..."), tr("&Cancel"), 0, 1, this);
+    progress.setWindowModality(Qt::ApplicationModal);
+    progress.setWindowTitle(tr("Print"));
+    printer->setPageOrientation(m_currentDoc->m_printConfig.Portrait ? QPageLayout::Portrait : QPageLayout::Landscape);
+    printer->setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+    printer->setFullPage(true);
+    QPainter painter;
+    if (!painter.begin(printer)) {
+        MsgBox::information(this, tr("Print"), tr("No printer available."), tr("OK"));
+        return false;
+    }
+    bool painted = false;
+    progress.setRange(0, 0);
+    QCoreApplication::processEvents();
+    if (!progress.wasCanceled()) {
+        painted = drawPrintPage(printer, painter, true) > 0;
+        progress.setValue(0);
+    }
+    painted = painter.end() && painted;
+    return painted;
+}
