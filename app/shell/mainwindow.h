@@ -28,6 +28,7 @@ class QGraphicsScene;
 class QLabel;
 class QPropertyAnimation;
 class QSplitter;
+class QTableWidget;
 class QStackedWidget;
 class QTimer;
 class ReportsView;
@@ -37,7 +38,7 @@ class QToolButton;
 class QDockWidget;
 class QDragEnterEvent;
 class QDropEvent;
-class DocumentTabBar;
+class MdiTitle;
 class TLDocument;
 class StyleButton;
 class TLTaskCollection;
@@ -105,7 +106,7 @@ public:
     bool openRecoveryCopy(const QString &path);
     void drag(QDragEnterEvent *event);
     bool drop(QDropEvent *event);
-    DocumentTabBar *documentTabs() const { return m_documentTabs; }
+    MdiTitle *mdiTitle() const { return m_mdiTitle; }
     static QString saveAsFilter(const TLDocument *doc);
     // The watermark gallery of the View tab's WaterMark button.
     Ribbon::RibbonGalleryGroup *createWaterMarkGalleryItems();
@@ -419,7 +420,7 @@ private:
     QComboBox *m_fontSizeBox = nullptr;
     Ribbon::RibbonBackstageView *m_backstage = nullptr;
     ClockTimer *m_saveTimer = nullptr;
-    DocumentTabBar *m_documentTabs = nullptr;
+    MdiTitle *m_mdiTitle = nullptr;
     Ribbon::RibbonGalleryGroup *m_waterMarkGroup = nullptr;
     TLWatermark m_hoverWatermark;
 
@@ -458,4 +459,26 @@ private:
     QCheckBox *m_addNameBox = nullptr;
     QCheckBox *m_changeDelayBox = nullptr;
     QCheckBox *m_keepDelayBox = nullptr;
+
+    // Window look: the working calendar view, the font boxes, the colour swatches, the view
+    // buttons and the window's first placement (mainwindowlook.cpp).
+public:
+    QColor galleryItemColor(Ribbon::RibbonGalleryItem *item) const override;
+    QWidget *calendarView() const { return m_calendarView; }
+    ResourceTableView *resourceTable() const { return m_resourceTable; }
+    void setChartUnits(int majorUnit, int minorUnit) override;
+    QColor reportTitleColor() const override;
+    void setReportTitleColor(const QColor &colour) override;
+    void updateAutoPercent() override;
+    void setOptionsCurrency(int index) override;
+    void revealGridColumn(int columnKey) override;
+    // The geometry the window takes without a stored placement: the default rectangle, kept
+    // inside the screen's available area.
+    static QRect defaultGeometry(const QRect &available);
+
+private:
+    QTableWidget *createCalendarView();
+    // The family and size boxes of the Format Font group.
+    void createFontBoxes();
+    void checkViewButtons(int kind);
 };

@@ -1,0 +1,183 @@
+// The window's look beyond its commands: the working calendar view, the font boxes of the
+// Format Font group, the check marks of the view buttons, the first placement on the
+// screen, and what the working-time, resource and hyperlink dialogs ask of the window.
+#include "shell/mainwindow.h"
+
+#include "widgets/clock.h"
+#include "widgets/sizecombobox.h"
+#include "widgets/tlfontcombobox.h"
+
+#include "chart/ganttgraphicsview.h"
+#include "dialogs/calendarwidget.h"
+#include "grid/gttreeview.h"
+#include "reports/customview.h"
+#include "reports/reportsview.h"
+#include "ribbonkit/ribbonbackstageview.h"
+
+#include "rowcolumndata.h"
+#include "tldocument.h"
+#include "tltaskcollection.h"
+#include "tltaskinfo.h"
+#include "unitutil.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QFontDatabase>
+#include <QHeaderView>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+QTableWidget *MainWindow::createCalendarView()
+{
+    auto *area = new QScrollArea;
+    auto *months = new QWidget;
+    months->setFixedWidth(300);
+    auto *column = new QVBoxLayout(months);
+    column->setContentsMargins(10, 10, 10, 10);
+    // Shown, never edited: the working time is edited in the working-hours dialog.
+    for (int i = 0; i < 2; ++i) {
+        auto *calendar = new CalendarWidget(months);
+        calendar->setSelectionMode(QCalendarWidget::NoSelection);
+        column->addWidget(calendar);
+    }
+    area->setWidget(months);
+
+    auto *table = new QTableWidget(8, 7, this);
+    table->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    table->setSpan(0, 0, 9, 1);
+    table->verticalHeader()->hide();
+    table->setColumnWidth(1, 250);
+    table->setRowHeight(1, 250);
+    table->resizeColumnsToContents();
+    table->resizeRowsToContents();
+    table->setCellWidget(0, 0, area);
+    table->setHorizontalHeaderLabels({ QStringLiteral("1") });
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    return table;
+}
+
+void MainWindow::createFontBoxes()
+{
+    auto *family = new TLFontComboBox;
+    family->setMaxVisibleItems(15);
+    family->setFocusPolicy(Qt::ClickFocus);
+    auto *size = new SizeComboBox;
+    size->setEditable(true);
+    for (int points : QFontDatabase::standardSizes())
+        size->addItem(QString::number(points));
+    m_fontFamilyBox = family;
+    m_fontSizeBox = size;
+}
+
+void MainWindow::checkViewButtons(int kind)
+{
+    // The view buttons of both tabs say which view is shown; a report shows none of them.
+    const char *const buttons[][2] = { { "Gantt Chart", "View/Gantt Chart" },
+        { "Resource Status", "View/Resource Status" }, { nullptr, nullptr }, { "Working Calendar", "View/Calendar" } };
+    for (int i = 0; i < 4; ++i) {
+        for (const char *key : buttons[i]) {
+            if (!key)
+                continue;
+            if (QAction *act = action(QLatin1String(key))) {
+                const QSignalBlocker quiet(act);
+                act->setChecked(i == kind);
+            }
+        }
+    }
+}
+
+QRect MainWindow::defaultGeometry(const QRect &available)
+{
+    const double s = UnitUtil::dpiScale96();
+    QRect placed(int(140 * s), int(120 * s), int(1670 * s), int(840 * s));
+    if (!available.isValid())
+        return placed;
+    // Without a window manager the first show cannot maximise the window: it must fit as
+    // it stands.
+    placed.setWidth(qMin(placed.width(), available.width()));
+    placed.setHeight(qMin(placed.height(), available.height()));
+    if (placed.right() > available.right())
+        placed.moveRight(available.right());
+    if (placed.bottom() > available.bottom())
+        placed.moveBottom(available.bottom());
+    if (placed.left() < available.left())
+        placed.moveLeft(available.left());
+    if (placed.top() < available.top())
+        placed.moveTop(available.top());
+    return placed;
+}
+
+QColor MainWindow::reportTitleColor() const { return CustomView::s_titleColor; }
+
+void MainWindow::setReportTitleColor(const QColor &colour)
+{
+    CustomView::s_titleColor = colour;
+    if (m_reportsView)
+        m_reportsView->viewport()->update();
+}
+
+void MainWindow::setChartUnits(int majorUnit, int minorUnit)
+{
+    if (m_ganttView)
+        m_ganttView->setUnits(majorUnit, minorUnit);
+}
+
+void MainWindow::setOptionsCurrency(int index)
+{
+    // The Options page's currency box follows the resource sheet's choice.
+    auto *box = m_backstage ? m_backstage->findChild<QComboBox *>(QStringLiteral("m_currencyCombo")) : nullptr;
+    if (box && index >= 0 && index < box->count())
+        box->setCurrentIndex(index);
+}
+
+void MainWindow::revealGridColumn(int columnKey)
+{
+    if (!m_treeView || !m_currentDoc || !m_currentDoc->m_rowColumn)
+        return;
+    const int column = m_currentDoc->m_rowColumn->getColumnByName(RowColumnData::s_columnNames.value(columnKey));
+    if (column < 0)
+        return;
+    m_treeView->updateSceneWidth();
+    QScrollBar *bar = m_treeView->horizontalScrollBar();
+    const int v = bar->value();
+    const int x = column > 0 ? int(m_treeView->columnX(column - 1)) : 0;
+    const int w = int(m_treeView->columnWidth(column));
+    if (v > x)
+        bar->setValue(x);
+    else if (x + w >= v + m_treeView->width())
+        bar->setValue(x + w + 5 - m_treeView->width());
+}
+
+void MainWindow::updateAutoPercent()
+{
+    TLDocument *doc = m_currentDoc;
+    if (!doc || !doc->m_taskCollection || !doc->m_autoPercent)
+        return;
+    const unsigned int now = unsigned(Clock::now().toSecsSinceEpoch());
+    const double x = doc->m_taskCollection->positionFromSecs(now);
+    for (TLTaskInfo *task : doc->taskList()) {
+        if (!task)
+            continue;
+        const double begin = task->BarBegin.x();
+        const double end = task->BarEnd.x();
+        double percent = 0.0;
+        double done = 0.0;
+        if (x >= end) {
+            percent = 1.0;
+            done = end - begin;
+        } else if (begin < x) {
+            const unsigned int unit = task->DurationUnits;
+            const auto span = [doc, unit](unsigned int from, unsigned int to) {
+                return from < to ? TLTaskInfo::getDurationValue(doc, TLTaskInfo::durationSecs(doc, from, to, unit), int(unit))
+                                 : 0.0;
+            };
+            const double total = span(task->Start, task->Finish);
+            percent = total > 0.0 ? qRound64(span(task->Start, now) / total * 1e10) / 1e10 : 0.0;
+            done = x - begin;
+        }
+        task->setPercent(percent);
+        task->FirstWidth = done;
+    }
+}
