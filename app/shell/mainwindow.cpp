@@ -208,6 +208,10 @@ void MainWindow::showView(int kind)
     if (m_mdiTitle)
         m_mdiTitle->setVisible(kind == 0 || kind == 3);
     views[kind]->show();
+    if (kind == 0)
+        QTimer::singleShot(0, this, &MainWindow::fitGridShare);
+    if (kind == 3)
+        fitCalendarCell(qobject_cast<QTableWidget *>(m_calendarView));
     m_viewKind = kind;
     checkViewButtons(kind);
     if (kind == 1)

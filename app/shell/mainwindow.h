@@ -478,6 +478,9 @@ public:
 
 private:
     QTableWidget *createCalendarView();
+    void fitCalendarCell(QTableWidget *table);
+    // Widens the grid to its ID and name columns when the splitter left it narrower.
+    void fitGridShare();
     // The family and size boxes of the Format Font group.
     void createFontBoxes();
     void checkViewButtons(int kind);

@@ -26,6 +26,7 @@
 #include <QHeaderView>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSplitter>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -33,15 +34,20 @@ QTableWidget *MainWindow::createCalendarView()
 {
     auto *area = new QScrollArea;
     auto *months = new QWidget;
-    months->setFixedWidth(300);
+    // At least 300 wide, and as wide as a month needs: a narrower page cut off Saturday.
+    months->setMinimumWidth(300);
     auto *column = new QVBoxLayout(months);
     column->setContentsMargins(10, 10, 10, 10);
     // Shown, never edited: the working time is edited in the working-hours dialog.
+    // This month above the next one.
     for (int i = 0; i < 2; ++i) {
         auto *calendar = new CalendarWidget(months);
         calendar->setSelectionMode(QCalendarWidget::NoSelection);
+        const QDate month = Clock::today().addMonths(i);
+        calendar->setCurrentPage(month.year(), month.month());
         column->addWidget(calendar);
     }
+    months->adjustSize();
     area->setWidget(months);
 
     auto *table = new QTableWidget(8, 7, this);
@@ -53,9 +59,49 @@ QTableWidget *MainWindow::createCalendarView()
     table->resizeColumnsToContents();
     table->resizeRowsToContents();
     table->setCellWidget(0, 0, area);
+    fitCalendarCell(table);
     table->setHorizontalHeaderLabels({ QStringLiteral("1") });
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     return table;
+}
+
+void MainWindow::fitCalendarCell(QTableWidget *table)
+{
+    // The table cannot measure its cell widget, and a month knows its height only once it
+    // is polished: the cell is sized to both months whenever the view is shown.
+    auto *area = table ? qobject_cast<QScrollArea *>(table->cellWidget(0, 0)) : nullptr;
+    QWidget *months = area ? area->widget() : nullptr;
+    if (!months)
+        return;
+    for (CalendarWidget *calendar : months->findChildren<CalendarWidget *>()) {
+        calendar->ensurePolished();
+        calendar->adjustSize();
+    }
+    months->layout()->activate();
+    months->adjustSize();
+    const QSize content = months->size();
+    table->setColumnWidth(0, content.width() + area->verticalScrollBar()->sizeHint().width() + 4);
+    const int rowHeight = (content.height() + 4) / table->rowCount() + 1;
+    for (int row = 0; row < table->rowCount(); ++row)
+        table->setRowHeight(row, rowHeight);
+}
+
+void MainWindow::fitGridShare()
+{
+    if (!m_treeView || !m_ganttSplitter || m_ganttSplitter->isHidden() || !m_currentDoc)
+        return;
+    const QList<int> sizes = m_ganttSplitter->sizes();
+    if (sizes.size() != 2)
+        return;
+    // The ID and name columns whole: a narrower grid scrolls the ID column away as soon as
+    // a name cell is edited, to keep the cell in view.
+    const int total = sizes.at(0) + sizes.at(1);
+    const int needed = int(m_treeView->columnX(1)) + m_treeView->verticalScrollBar()->sizeHint().width()
+        + 2 * m_treeView->frameWidth() + 4;
+    if (sizes.at(0) >= needed || total < 2 * needed)
+        return;
+    m_ganttSplitter->setSizes({ needed, total - needed });
+    m_treeView->updateSceneWidth();
 }
 
 void MainWindow::createFontBoxes()

@@ -42,6 +42,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QStackedWidget>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -658,6 +659,11 @@ void TestMainWindow::viewsSwitchWithTabsAndButtons()
     QVERIFY(!window.calendarView()->isVisible());
     window.addDocument(ProjectFixture::build(QStringLiteral("A | res=Anna\nB | res=Anna\nC\n")).release());
     const auto checked = [&window](const char *key) { return window.action(QLatin1String(key))->isChecked(); };
+    // The first document in a shown window: the grid shows its ID and name columns whole, so
+    // that editing a name scrolls nothing away.
+    QTest::qWait(20);
+    QVERIFY2(window.treeView()->viewport()->width() >= int(window.treeView()->columnX(1)),
+        qPrintable(QString::number(window.treeView()->viewport()->width())));
 
     window.action(QStringLiteral("Resource Status"))->trigger();
     QCOMPARE(window.currentViewKind(), 1);
@@ -678,7 +684,11 @@ void TestMainWindow::viewsSwitchWithTabsAndButtons()
     QCOMPARE(window.currentViewKind(), 3);
     QVERIFY(window.mdiTitle()->isVisible());
     QVERIFY(window.calendarView()->isVisible());
-    QCOMPARE(window.calendarView()->findChildren<CalendarWidget *>().size(), 2);
+    const QList<CalendarWidget *> months = window.calendarView()->findChildren<CalendarWidget *>();
+    QCOMPARE(months.size(), 2);
+    // Both months whole: side by side in height, their page within the first cell.
+    QVERIFY(months.at(1)->geometry().top() > months.at(0)->geometry().bottom());
+    QVERIFY(static_cast<QTableWidget *>(window.calendarView())->columnWidth(0) > months.at(0)->width());
     QVERIFY(checked("Working Calendar") && !checked("Resource Status"));
     window.showView(7);
     QCOMPARE(window.currentViewKind(), 3);
@@ -752,6 +762,9 @@ void TestMainWindow::renders()
     QCOMPARE(window.treeView()->horizontalScrollBar()->value(), 0);
     // The chart has the larger share of the splitter; the task page shows the current task.
     QVERIFY(window.ganttView()->width() > window.treeView()->width());
+    // The grid shows its ID and name columns whole, so editing a name scrolls nothing away.
+    QVERIFY2(window.treeView()->viewport()->width() >= int(window.treeView()->columnX(1)),
+        qPrintable(QString::number(window.treeView()->viewport()->width())));
     QVERIFY(window.taskPage()->isVisible());
     QCOMPARE(window.taskPage()->nameEdit()->text(), QStringLiteral("Sketch"));
 }
