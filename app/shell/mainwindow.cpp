@@ -357,6 +357,8 @@ void MainWindow::keyPressEvent(QKeyEvent *event)
 void MainWindow::resizeEvent(QResizeEvent *event)
 {
     updateViewPort(true);
+    if (m_resourceTable && m_resourceTable->isVisible())
+        m_resourceTable->updateSceneSize();
     ribbonBar()->resize(width(), ribbonBar()->height());
     Ribbon::RibbonMainWindow::resizeEvent(event);
 }
