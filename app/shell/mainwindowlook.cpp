@@ -216,8 +216,9 @@ void MainWindow::updateAutoPercent()
         } else if (begin < x) {
             const unsigned int unit = task->DurationUnits;
             const auto span = [doc, unit](unsigned int from, unsigned int to) {
-                return from < to ? TLTaskInfo::getDurationValue(doc, TLTaskInfo::durationSecs(doc, from, to, unit), int(unit))
-                                 : 0.0;
+                return from < to
+                    ? TLTaskInfo::getDurationValue(doc, TLTaskInfo::durationSecs(doc, from, to, unit), int(unit))
+                    : 0.0;
             };
             const double total = span(task->Start, task->Finish);
             percent = total > 0.0 ? qRound64(span(task->Start, now) / total * 1e10) / 1e10 : 0.0;
