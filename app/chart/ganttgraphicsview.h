@@ -103,6 +103,13 @@ public:
     int unitWidth() const { return m_unitWidth; }
     int minorUnit() const { return m_minorUnit; }
     int majorUnit() const { return m_majorUnit; }
+    // The timescale the working-hours dialog chose; the document's own units return with
+    // the next refresh from the document.
+    void setUnits(int majorUnit, int minorUnit)
+    {
+        m_majorUnit = majorUnit;
+        m_minorUnit = minorUnit;
+    }
 
     // Zoom one step out (step -1) or in (step 1); nothing beyond the coarsest or finest
     // level. The ribbon's Out and In commands and the header buttons call these.

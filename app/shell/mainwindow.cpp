@@ -8,6 +8,7 @@
 
 #include "chart/ganttgraphicsview.h"
 #include "grid/gttreeview.h"
+#include "panels/mdititle.h"
 #include "reports/reportsview.h"
 #include "reports/resourcestatusview.h"
 #include "reports/resourcetableview.h"
@@ -26,9 +27,11 @@
 #include <QIcon>
 #include <QLabel>
 #include <QMessageBox>
+#include <QScreen>
 #include <QScrollBar>
 #include <QShortcut>
 #include <QSplitter>
+#include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -52,7 +55,7 @@ MainWindow::MainWindow(QWidget *parent)
     setMinimumSize(int(920 * s), int(640 * s));
     const QRect stored = TLDocument::s_config.m_windowRect;
     if (stored.right() < stored.left() || stored.bottom() < stored.top())
-        setGeometry(int(140 * s), int(120 * s), int(1670 * s), int(840 * s));
+        setGeometry(defaultGeometry(screen() ? screen()->availableGeometry() : QRect()));
     else {
         move(stored.topLeft());
         resize(stored.size());
@@ -146,7 +149,7 @@ void MainWindow::createDocumentUi()
     });
 
     // The report view and the resource pair (table left, usage right) read the titles
-    // initialize() filled; the calendar view is still a plain stand-in.
+    // initialize() filled.
     m_reportsView = new ReportsView(new QGraphicsScene(this), this);
     m_reportsView->hide();
     auto *resources = new QSplitter(Qt::Horizontal);
@@ -156,17 +159,16 @@ void MainWindow::createDocumentUi()
     m_resourceStatus->setTableView(m_resourceTable);
     resources->addWidget(m_resourceTable);
     resources->addWidget(m_resourceStatus);
-    resources->setStretchFactor(1, 1);
+    // Both halves share the room; neither may be squeezed away.
+    resources->setStyleSheet(m_ganttSplitter->styleSheet());
+    resources->setHandleWidth(3);
+    resources->setStretchFactor(0, 3);
+    resources->setStretchFactor(1, 4);
+    resources->setChildrenCollapsible(false);
     resources->hide();
     m_resourceView = resources;
-    auto standIn = [this](const QString &text) {
-        auto *label = new QLabel(text);
-        label->setAlignment(Qt::AlignCenter);
-        label->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-        label->hide();
-        return label;
-    };
-    m_calendarView = standIn(tr("Working Calendar"));
+    m_calendarView = createCalendarView();
+    m_calendarView->hide();
 
     auto *all = new QShortcut(QKeySequence::SelectAll, this);
     connect(all, &QShortcut::activated, this, &MainWindow::selectAll);
@@ -205,8 +207,16 @@ void MainWindow::showView(int kind)
             views[i]->hide();
     }
     m_ganttView->updateGtGraphicsView();
+    // The document tabs belong to the task and calendar views.
+    if (m_mdiTitle)
+        m_mdiTitle->setVisible(kind == 0 || kind == 3);
     views[kind]->show();
+    if (kind == 0)
+        QTimer::singleShot(0, this, &MainWindow::fitGridShare);
+    if (kind == 3)
+        fitCalendarCell(qobject_cast<QTableWidget *>(m_calendarView));
     m_viewKind = kind;
+    checkViewButtons(kind);
     if (kind == 1)
         updateResourceSplitter();
 }
@@ -226,7 +236,11 @@ void MainWindow::activeDocChanged(TLDocument *doc)
         showView(0);
         m_ganttView->updateGtGraphicsView();
     } else {
-        m_ganttSplitter->hide();
+        for (QWidget *view : { static_cast<QWidget *>(m_ganttSplitter), m_resourceView,
+                 static_cast<QWidget *>(m_reportsView), m_calendarView })
+            view->hide();
+        if (m_mdiTitle)
+            m_mdiTitle->show();
         m_welcomeLabel->show();
         m_viewKind = -1;
     }
@@ -346,6 +360,8 @@ void MainWindow::keyPressEvent(QKeyEvent *event)
 void MainWindow::resizeEvent(QResizeEvent *event)
 {
     updateViewPort(true);
+    if (m_resourceTable && m_resourceTable->isVisible())
+        m_resourceTable->updateSceneSize();
     ribbonBar()->resize(width(), ribbonBar()->height());
     Ribbon::RibbonMainWindow::resizeEvent(event);
 }

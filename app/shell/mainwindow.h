@@ -30,6 +30,7 @@ class QGraphicsScene;
 class QLabel;
 class QPropertyAnimation;
 class QSplitter;
+class QTableWidget;
 class QStackedWidget;
 class QTimer;
 class ReportsView;
@@ -40,7 +41,7 @@ class QDockWidget;
 class QVBoxLayout;
 class QDragEnterEvent;
 class QDropEvent;
-class DocumentTabBar;
+class MdiTitle;
 class TLDocument;
 class StyleButton;
 class TLTaskCollection;
@@ -124,7 +125,7 @@ public:
     bool openRecoveryCopy(const QString &path);
     void drag(QDragEnterEvent *event);
     bool drop(QDropEvent *event);
-    DocumentTabBar *documentTabs() const { return m_documentTabs; }
+    MdiTitle *mdiTitle() const { return m_mdiTitle; }
     static QString saveAsFilter(const TLDocument *doc);
     // The watermark gallery of the View tab's WaterMark button.
     Ribbon::RibbonGalleryGroup *createWaterMarkGalleryItems();
@@ -436,7 +437,7 @@ private:
     QComboBox *m_fontSizeBox = nullptr;
     Ribbon::RibbonBackstageView *m_backstage = nullptr;
     ClockTimer *m_saveTimer = nullptr;
-    DocumentTabBar *m_documentTabs = nullptr;
+    MdiTitle *m_mdiTitle = nullptr;
     Ribbon::RibbonGalleryGroup *m_waterMarkGroup = nullptr;
     TLWatermark m_hoverWatermark;
 
@@ -687,4 +688,29 @@ private:
     QLabel *m_previewZoomLabel = nullptr;
     Ribbon::RibbonSliderPane *m_previewSlider = nullptr;
     QList<QToolButton *> m_previewButtons;
+
+    // Window look: the working calendar view, the font boxes, the colour swatches, the view
+    // buttons and the window's first placement (mainwindowlook.cpp).
+public:
+    QColor galleryItemColor(Ribbon::RibbonGalleryItem *item) const override;
+    QWidget *calendarView() const { return m_calendarView; }
+    ResourceTableView *resourceTable() const { return m_resourceTable; }
+    void setChartUnits(int majorUnit, int minorUnit) override;
+    QColor reportTitleColor() const override;
+    void setReportTitleColor(const QColor &colour) override;
+    void updateAutoPercent() override;
+    void setOptionsCurrency(int index) override;
+    void revealGridColumn(int columnKey) override;
+    // The geometry the window takes without a stored placement: the default rectangle, kept
+    // inside the screen's available area.
+    static QRect defaultGeometry(const QRect &available);
+
+private:
+    QTableWidget *createCalendarView();
+    void fitCalendarCell(QTableWidget *table);
+    // Widens the grid to its ID and name columns when the splitter left it narrower.
+    void fitGridShare();
+    // The family and size boxes of the Format Font group.
+    void createFontBoxes();
+    void checkViewButtons(int kind);
 };

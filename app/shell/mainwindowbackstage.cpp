@@ -1,7 +1,6 @@
 // The File view's frame: its entries in list order, which of them are enabled, what
 // choosing each one does, the ribbon while the view is shown, and the category buttons
 // of the pages that have them. The pages are built in the files beside this one.
-#include "shell/documenttabbar.h"
 #include "shell/mainwindow.h"
 #include "shell/splashscreen.h"
 

@@ -2,6 +2,8 @@
 // document open with its changes and its autosave copy: closing never loses work.
 #include "shell/mainwindow.h"
 
+#include "panels/mdititle.h"
+
 #include "widgets/dialogseam.h"
 #include "widgets/msgbox.h"
 
@@ -45,7 +47,9 @@ bool MainWindow::canClose(TLDocument *doc)
 
 bool MainWindow::closeAllDocuments()
 {
-    // From the last to the first, as the tabs close from the right.
+    // From the last tab to the first; then any document that never had a tab.
+    if (m_mdiTitle && !m_mdiTitle->closeDoc(nullptr, true))
+        return false;
     while (!m_documents.isEmpty()) {
         TLDocument *doc = m_documents.last();
         if (!canClose(doc))

@@ -7,35 +7,25 @@
 #include "widgets/stylebutton.h"
 
 #include "grid/gttreeview.h"
+#include "panels/galleryitemcolor.h"
 #include "ribbonkit/ribbongallery.h"
 #include "ribbonkit/ribbongallerygroup.h"
 #include "ribbonkit/ribbongalleryitem.h"
 #include "ribbonkit/ribbongroup.h"
 
 #include "actionmanager.h"
+#include "themecolor.h"
 #include "tldocument.h"
 #include "tltaskinfo.h"
 #include "unitutil.h"
 
 #include <QHBoxLayout>
 #include <QMenu>
-#include <QPainter>
 #include <QWidgetAction>
 
 namespace {
 const int ModifyName = 3;
 const unsigned ScopeTasks = 2;
-const int ColorRole = Qt::UserRole + 1;
-
-QPixmap swatch(const QColor &colour)
-{
-    QPixmap picture(14, 14);
-    picture.fill(colour);
-    QPainter p(&picture);
-    p.setPen(QColor(0xc8, 0xc8, 0xc8));
-    p.drawRect(0, 0, 13, 13);
-    return picture;
-}
 
 QString homePicture(const char *name)
 {
@@ -50,31 +40,21 @@ void MainWindow::updateColorPanel()
     if (!m_colorPanel)
         return;
     m_colorPanel->clear();
-    const auto add = [this](const QColor &colour, const QString &caption) {
-        Ribbon::RibbonGalleryItem *item = m_colorPanel->addItem(QString(), swatch(colour));
-        item->setToolTip(caption.isEmpty() ? colour.name() : caption);
-        item->setData(ColorRole, colour);
-    };
-    const QStringList &recent = TLDocument::s_config.m_shapeColors;
-    if (!recent.isEmpty()) {
+    if (!TLDocument::s_config.m_shapeColors.isEmpty()) {
         m_colorPanel->addSeparator(tr("Recently Used Colors"));
-        for (const QString &name : recent.mid(0, 10))
-            add(QColor(name), QString());
+        GalleryItemColor::addRecentUsedColors(m_colorPanel);
         m_colorPanel->addSeparator(QString());
     }
-    // A theme row: white to black, then lighter and darker shades of six hues.
-    const char *const theme[] = { "#ffffff", "#000000", "#e7e6e6", "#44546a", "#4472c4", "#ed7d31", "#a5a5a5",
-        "#ffc000", "#5b9bd5", "#70ad47" };
-    for (const char *name : theme)
-        add(QColor(QLatin1String(name)), QString());
+    GalleryItemColor::addThemeColors(m_colorPanel, ThemeColor());
     m_colorPanel->addSeparator(tr("Standard Colors"));
-    const char *const standard[][2] = { { "#c00000", QT_TR_NOOP("Dark Red") }, { "#ff0000", QT_TR_NOOP("Red") },
-        { "#ffc000", QT_TR_NOOP("Orange") }, { "#ffff00", QT_TR_NOOP("Yellow") },
-        { "#92d050", QT_TR_NOOP("Light Green") }, { "#00b050", QT_TR_NOOP("Green") },
-        { "#00b0f0", QT_TR_NOOP("Light Blue") }, { "#0070c0", QT_TR_NOOP("Blue") },
-        { "#002060", QT_TR_NOOP("Dark Blue") }, { "#7030a0", QT_TR_NOOP("Purple") } };
-    for (const auto &entry : standard)
-        add(QColor(QLatin1String(entry[0])), tr(entry[1]));
+    GalleryItemColor::addStandardColors(m_colorPanel);
+}
+
+QColor MainWindow::galleryItemColor(Ribbon::RibbonGalleryItem *item) const
+{
+    if (const auto *swatch = dynamic_cast<const GalleryItemColor *>(item))
+        return swatch->color().m_color;
+    return FormatHost::galleryItemColor(item);
 }
 
 StyleButton *MainWindow::makeColorButton(bool fill)
@@ -98,7 +78,7 @@ StyleButton *MainWindow::makeColorButton(bool fill)
     holder->setDefaultWidget(gallery);
     menu->addAction(holder);
     connect(gallery, &Ribbon::RibbonGallery::itemClicked, this, [this, fill, menu](Ribbon::RibbonGalleryItem *item) {
-        const QColor colour = item ? item->data(ColorRole).value<QColor>() : QColor();
+        const QColor colour = galleryItemColor(item);
         if (!colour.isValid())
             return;
         menu->hide();

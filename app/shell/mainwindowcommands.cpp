@@ -406,7 +406,12 @@ void MainWindow::outlineMapperChanged(int level)
 {
     TLDocument *doc = m_currentDoc;
     TLTaskCollection *c = getTaskCollection();
-    if (!doc || !c || !m_treeView || !isGanttShown())
+    if (doc && !isGanttShown()) {
+        // Over the resource view the level folds or opens the resource groups instead.
+        toggleResourceRows(level != 0);
+        return;
+    }
+    if (!doc || !c || !m_treeView)
         return;
     QList<unsigned int> tops;
     getOutlineLevelTaskIDList(level, tops);

@@ -1,6 +1,5 @@
 // The open documents: creating, opening by suffix, dropped files, the tab strip,
 // closing with the save question, and undo to a point of the history.
-#include "shell/documenttabbar.h"
 #include "shell/mainwindow.h"
 
 #include "widgets/dialogseam.h"
@@ -9,6 +8,7 @@
 #include "chart/ganttgraphicsview.h"
 #include "grid/gttreeview.h"
 #include "panels/galleryitemundo.h"
+#include "panels/mdititle.h"
 #include "ribbonkit/officepopupmenu.h"
 #include "ribbonkit/ribbonbackstageview.h"
 #include "ribbonkit/ribbongallery.h"
@@ -66,11 +66,9 @@ QWidget *MainWindow::createDocumentTabs()
 {
     if (m_ganttView)
         m_ganttView->setPreviewWatermark(&m_hoverWatermark);
-    m_documentTabs = new DocumentTabBar;
-    m_documentTabs->hide();
-    connect(m_documentTabs, &DocumentTabBar::docChanged, this, &MainWindow::activeDocChanged);
-    connect(m_documentTabs, &DocumentTabBar::closeRequested, this, &MainWindow::closeDocument);
-    return m_documentTabs;
+    m_mdiTitle = new MdiTitle(this);
+    connect(m_mdiTitle, &MdiTitle::docChanged, this, &MainWindow::activeDocChanged);
+    return m_mdiTitle;
 }
 
 void MainWindow::connectDocumentCommands()
@@ -106,16 +104,20 @@ void MainWindow::connectDocumentCommands()
 
 void MainWindow::addDocumentTab(TLDocument *doc)
 {
-    if (!m_documentTabs)
+    if (!m_mdiTitle)
         return;
-    m_documentTabs->addDocument(doc);
-    m_documentTabs->setVisible(m_documentTabs->count() > 0);
+    // The caller makes the document current itself, once: the strip's own announcement of
+    // its new tab would switch the views a second time.
+    const QSignalBlocker quiet(m_mdiTitle);
+    m_mdiTitle->addMdiTitle(doc);
 }
 
 void MainWindow::refreshDocumentTab(TLDocument *doc)
 {
-    if (m_documentTabs)
-        m_documentTabs->docModify(doc);
+    if (!m_mdiTitle)
+        return;
+    m_mdiTitle->setTitleName(doc);
+    m_mdiTitle->docModify(doc);
 }
 
 void MainWindow::setWaitCursor(bool wait) { setMyCursor(wait ? Qt::WaitCursor : Qt::ArrowCursor); }
@@ -133,8 +135,8 @@ TLDocument *MainWindow::docByIndex(int index) const { return m_documents.value(i
 
 void MainWindow::showDocument(TLDocument *doc)
 {
-    if (m_documentTabs)
-        m_documentTabs->setCurrentDoc(doc);
+    if (m_mdiTitle)
+        m_mdiTitle->setCurrentDoc(doc);
     activeDocChanged(doc);
     for (const char *key : { "Gantt Chart", "View/Gantt Chart" }) {
         if (QAction *act = action(QLatin1String(key)))
@@ -260,23 +262,20 @@ void MainWindow::removeDocument(TLDocument *doc)
         return;
     const bool current = doc == m_currentDoc;
     m_documents.removeOne(doc);
-    if (m_documentTabs) {
-        m_documentTabs->removeDocument(doc);
-        m_documentTabs->setVisible(m_documentTabs->count() > 0);
-    }
+    // The tab strip has already made the next tab's document current; a document that had
+    // no tab is let go of here. The views must let go before it is destroyed.
     if (current) {
-        // The views must let go of the document before it is destroyed.
-        TLDocument *next = m_documentTabs ? m_documentTabs->document(m_documentTabs->currentIndex()) : nullptr;
-        activeDocChanged(next);
+        const int tab = m_mdiTitle ? m_mdiTitle->currentIndex() : -1;
+        activeDocChanged(tab >= 0 ? m_mdiTitle->buttons().at(tab)->document() : nullptr);
     }
     delete doc;
 }
 
 bool MainWindow::closeDocument(int index)
 {
+    if (m_mdiTitle && index >= 0 && index < m_mdiTitle->buttons().size())
+        return m_mdiTitle->closeDoc(m_mdiTitle->buttons().at(index), false);
     TLDocument *doc = docByIndex(index);
-    if (m_documentTabs)
-        doc = m_documentTabs->document(index);
     if (!doc || !canClose(doc))
         return false;
     removeDocument(doc);

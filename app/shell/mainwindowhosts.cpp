@@ -14,6 +14,7 @@
 #include "chart/ganttgraphicsview.h"
 #include "grid/gttreeview.h"
 
+#include "customtable.h"
 #include "tldocument.h"
 
 #include <QAction>
@@ -170,10 +171,25 @@ void MainWindow::setZoomEnabled(bool zoomIn, bool zoomOut)
 
 bool MainWindow::isGanttShown() const { return m_ganttSplitter && !m_ganttSplitter->isHidden(); }
 
-bool MainWindow::toggleResourceRows(bool /*expand*/)
+bool MainWindow::toggleResourceRows(bool expand)
 {
-    // The resource table offers no expanding of all its groups yet.
-    return false;
+    // Only while the resource view is shown; the groups fold in the view alone, so no
+    // undo step is recorded.
+    if (!m_resourceView || m_resourceView->isHidden() || !m_resourceTable || !m_resourceTable->table())
+        return false;
+    bool changed = false;
+    const QList<TableRow *> rows = m_resourceTable->table()->m_rows;
+    for (TableRow *row : rows) {
+        // Every row of the resource table is a resource row.
+        auto *group = static_cast<ResourceTableRow *>(row);
+        if (!group || group->m_childIds.isEmpty() || group->m_collapsed != expand)
+            continue;
+        m_resourceTable->togglerUpdateHideOrShow(group);
+        changed = true;
+    }
+    if (changed)
+        m_resourceTable->viewport()->update();
+    return changed;
 }
 
 void MainWindow::updateDockingPages()

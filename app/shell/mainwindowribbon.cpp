@@ -14,7 +14,6 @@
 
 #include <QAction>
 #include <QComboBox>
-#include <QFontComboBox>
 #include <QFontDatabase>
 
 namespace {
@@ -134,11 +133,7 @@ void MainWindow::createHomePage(Ribbon::RibbonPage *page)
     addCommand(clip, QStringLiteral("Form Brush"), home + QLatin1String("1_brush.png"), tr("Form Brush"));
 
     m_formatFontGroup = page->addGroup(tr("Format Font"));
-    m_fontFamilyBox = new QFontComboBox;
-    m_fontSizeBox = new QComboBox;
-    m_fontSizeBox->setEditable(true);
-    for (int size : QFontDatabase::standardSizes())
-        m_fontSizeBox->addItem(QString::number(size));
+    createFontBoxes();
     m_formatFontGroup->addWidget(m_fontFamilyBox);
     m_formatFontGroup->addWidget(m_fontSizeBox);
     connect(m_fontFamilyBox, &QComboBox::textActivated, this, [this](const QString &family) {

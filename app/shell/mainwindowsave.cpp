@@ -1,7 +1,6 @@
 // Saving, Save As, the exports and the save question before a document closes. A
 // failed write is reported and changes nothing: the old file, the document's path,
 // its modified mark and its autosave copy all stay.
-#include "shell/documenttabbar.h"
 #include "shell/mainwindow.h"
 
 #include "widgets/dialogseam.h"

@@ -16,6 +16,9 @@
 #include "pictures/pictures.h"
 #include "ribbonkit/actionmenu.h"
 #include "ribbonkit/ribbongallery.h"
+#include "ribbonkit/ribbongallerygroup.h"
+#include "ribbonkit/ribbongalleryitem.h"
+#include "ribbonkit/slider.h"
 
 #include "tltaskcollection.h"
 #include "tltaskinfo.h"
@@ -25,6 +28,8 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QSignalSpy>
+#include <QSpinBox>
 #include <QTabBar>
 #include <QtTest>
 
@@ -53,6 +58,7 @@ private slots:
     void hiddenThemeStylePage();
     void layoutMenuMarginsAndScreen();
     void highlightSwitchesExcludeEachOther();
+    void shapeFillSettingsStayInThePanel();
 
 private:
     // The edit, done; checked against the document; undone to the snapshot before; redone.
@@ -473,6 +479,50 @@ void TestFormatPane::highlightSwitchesExcludeEachOther()
     shape->criticalBox()->setChecked(true);
     shape->initializeShapeWidget();
     QVERIFY(!shape->criticalBox()->isChecked());
+}
+
+void TestFormatPane::shapeFillSettingsStayInThePanel()
+{
+    ShapeWidget *shape = m_page->shapeWidget();
+    const QByteArray before = ProjectFixture::snapshot(*m_doc);
+    QSignalSpy changes(shape, &ShapeWidget::hatchChanged);
+
+    // Fifteen hatch styles and the custom patterns, white while the panel has no hatch fill.
+    Ribbon::RibbonGallery *hatches = shape->hatchGallery();
+    QCOMPARE(hatches->itemCount(), ShapeWidget::s_hatchStyles + TLPaint::s_patterns.size());
+    QCOMPARE(hatches->checkedIndex(), 0);
+    emit hatches->itemClicked(hatches->item(4));
+    QCOMPARE(hatches->checkedIndex(), 4);
+    QCOMPARE(shape->fill().m_hatchStyle, qint16(0));
+    QCOMPARE(changes.size(), 1);
+    QCOMPARE(changes.at(0).at(0).toUInt(), 505u);
+
+    // A colour with a quarter transparency; the shade/tint controls follow it quietly.
+    shape->transparencySlider()->setValue(25);
+    QCOMPARE(shape->transparencyBox()->value(), 25);
+    Ribbon::RibbonGallery *colours = shape->foregroundGallery();
+    emit colours->itemClicked(colours->item(0));
+    QCOMPARE(shape->foregroundColor().rgb(), QColor(Qt::red).rgb());
+    QCOMPARE(shape->foregroundColor().alpha(), 191);
+    QCOMPARE(shape->shadeBox()->value(), 50);
+    QCOMPARE(shape->shadeSlider()->value(), 50);
+    QCOMPARE(changes.size(), 2);
+    QCOMPARE(changes.at(1).at(0).toUInt(), 506u);
+
+    // "More Colors" only shows the colour; cancelled, it keeps the one before.
+    DialogSeam::queueHandler([](QDialog *dialog) {
+        static_cast<QColorDialog *>(dialog)->setCurrentColor(Qt::green);
+        return int(QDialog::Accepted);
+    });
+    shape->foreMoreFillColor();
+    QCOMPARE(shape->foregroundColor(), QColor(Qt::green));
+    QCOMPARE(changes.size(), 2);
+    DialogSeam::queueAnswer(QDialog::Rejected);
+    shape->foreMoreFillColor();
+    QCOMPARE(shape->foregroundColor(), QColor(Qt::green));
+    // None of it is the document's: no step, no mark.
+    QCOMPARE(ProjectFixture::snapshot(*m_doc), before);
+    QVERIFY(!m_doc->m_modified);
 }
 
 QTEST_MAIN(TestFormatPane)

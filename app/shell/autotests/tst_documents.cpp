@@ -1,7 +1,7 @@
 // The main window's documents: new projects, opening by suffix, dropped files, Save,
 // Save As, exports, the close question, undo to a point, the watermark gallery and the
 // autosave copies. Every failure must be reported and lose nothing.
-#include "shell/documenttabbar.h"
+#include "panels/mdititle.h"
 #include "shell/filerecoverydialog.h"
 #include "shell/mainwindow.h"
 #include "testsupport/projectfixture.h"
@@ -148,11 +148,11 @@ void TestDocuments::newProjectsAreNumbered()
     QVERIFY(window.openFile(writePlan(QStringLiteral("plan.tlpx"))));
     window.newDrawing();
     QCOMPARE(window.currentDocument()->m_fileName, QStringLiteral("Project3"));
-    DocumentTabBar *tabs = window.documentTabs();
-    QCOMPARE(tabs->count(), 3);
-    QCOMPARE(tabs->tabText(1), QStringLiteral("plan"));
+    MdiTitle *tabs = window.mdiTitle();
+    QCOMPARE(tabs->buttons().size(), 3);
+    QCOMPARE(tabs->buttons().at(1)->text(), QStringLiteral("plan"));
     // Choosing a tab makes its document current.
-    tabs->setCurrentIndex(0);
+    QTest::mouseClick(tabs->buttons().at(0), Qt::LeftButton);
     QCOMPARE(window.currentDocument()->m_fileName, QStringLiteral("Project1"));
 }
 
@@ -224,8 +224,9 @@ void TestDocuments::openingAnOpenPathShowsItsTab()
     QCOMPARE(MainWindow::m_documents.size(), 2);
     QVERIFY(doc->m_modified);
     QCOMPARE(doc->taskCount(), 3);
-    QCOMPARE(window.documentTabs()->currentIndex(), 0);
-    QCOMPARE(window.documentTabs()->tabText(0), QStringLiteral("plan*"));
+    QCOMPARE(window.mdiTitle()->currentIndex(), 0);
+    QCOMPARE(window.mdiTitle()->buttons().at(0)->text(), QStringLiteral("plan"));
+    QVERIFY(window.mdiTitle()->buttons().at(0)->isModifyShown());
     window.newDrawing();
     QCOMPARE(window.currentDocument()->m_fileName, QStringLiteral("Project3"));
 }
@@ -285,7 +286,7 @@ void TestDocuments::damagedFileLeavesOtherDocumentsAlone()
     QCOMPARE(DialogSeam::messageTexts(), QStringList { QStringLiteral("Open file failed!") });
     QCOMPARE(MainWindow::m_documents.size(), 1);
     QCOMPARE(window.currentDocument(), good);
-    QCOMPARE(window.documentTabs()->count(), 1);
+    QCOMPARE(window.mdiTitle()->buttons().size(), 1);
     QVERIFY(good->m_modified);
     QCOMPARE(ProjectFixture::snapshot(*good), before);
 }
@@ -401,7 +402,8 @@ void TestDocuments::saveAsWritesAndAdoptsThePath()
     QCOMPARE(doc->m_fileName, QStringLiteral("plan"));
     QCOMPARE(doc->m_projectName, QStringLiteral("plan"));
     QVERIFY(!doc->m_modified);
-    QCOMPARE(window.documentTabs()->tabText(0), QStringLiteral("plan"));
+    QCOMPARE(window.mdiTitle()->buttons().at(0)->text(), QStringLiteral("plan"));
+    QVERIFY(!window.mdiTitle()->buttons().at(0)->isModifyShown());
     TLDocument back;
     QVERIFY(back.loadFromFile(doc->m_filePath));
     QCOMPARE(back.taskCount(), 2);
@@ -541,7 +543,7 @@ void TestDocuments::closeQuestion()
     QCOMPARE(window.closeDocument(0), closes);
     QCOMPARE(DialogSeam::asked().first(), QStringLiteral("Tavloplan"));
     QCOMPARE(MainWindow::m_documents.size(), closes ? 0 : 1);
-    QCOMPARE(window.documentTabs()->count(), closes ? 0 : 1);
+    QCOMPARE(window.mdiTitle()->buttons().size(), closes ? 0 : 1);
     if (!closes) {
         QCOMPARE(window.currentDocument(), doc);
         QVERIFY(doc->m_modified);
@@ -731,7 +733,7 @@ void TestDocuments::autosaveKeepsOneCopyPerModifiedDocument()
     QCOMPARE(back.taskCount(), 3);
 
     // Saving moves the document to a new autosave name: the old copy goes with it.
-    window.documentTabs()->setCurrentIndex(0);
+    QTest::mouseClick(window.mdiTitle()->buttons().at(0), Qt::LeftButton);
     DialogSeam::queueFile(m_dir->filePath(QStringLiteral("first.tlpx")));
     window.saveAs();
     QCOMPARE(copies().size(), 1);
@@ -850,9 +852,9 @@ void TestDocuments::renders()
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     const QImage shot = window.grab().toImage();
-    const QRect tabs = window.documentTabs()->geometry();
+    const QRect tabs = window.mdiTitle()->geometry();
     QVERIFY(tabs.height() > 10);
-    QCOMPARE(window.documentTabs()->tabText(1), QStringLiteral("Project2"));
+    QCOMPARE(window.mdiTitle()->buttons().at(1)->text(), QStringLiteral("Project2"));
 
     QFile copy(autosaveFolder() + QStringLiteral("/Plan_backup_01234567.tlpx"));
     QVERIFY(copy.open(QIODevice::WriteOnly));

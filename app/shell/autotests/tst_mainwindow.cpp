@@ -8,19 +8,25 @@
 #include "widgets/stylebutton.h"
 
 #include "chart/ganttgraphicsview.h"
+#include "dialogs/calendarwidget.h"
 #include "grid/gridcelltext.h"
 #include "grid/gttreeview.h"
+#include "panels/mdititle.h"
 #include "panels/taskpage.h"
+#include "reports/customview.h"
+#include "reports/resourcetableview.h"
 #include "ribbonkit/ribbonbar.h"
 #include "ribbonkit/ribbongallery.h"
 #include "ribbonkit/ribbongallerygroup.h"
 #include "ribbonkit/ribbongalleryitem.h"
 #include "ribbonkit/ribbonpage.h"
+#include "widgets/clock.h"
 
 #include "actionmanager.h"
 #include "exceltitles.h"
 #include "rowcolumndata.h"
 #include "tldocument.h"
+#include "tltaskcollection.h"
 #include "tltaskinfo.h"
 #include "wordtitles.h"
 #include "xlsxdatabase.h"
@@ -33,8 +39,10 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStackedWidget>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -65,6 +73,8 @@ private slots:
     void closeAsksToSave_data();
     void closeAsksToSave();
     void closeSavesUnnamedDocument();
+    void viewsSwitchWithTabsAndButtons();
+    void dialogHostsReachTheViews();
     void renders();
 
 private:
@@ -84,7 +94,13 @@ void TestMainWindow::select(MainWindow &window, const QList<int> &rows) { Window
 void TestMainWindow::constructsWithDefaults()
 {
     MainWindow window;
-    QCOMPARE(window.geometry(), QRect(140, 120, 1670, 840));
+    // The default placement, kept inside the screen: without a window manager the first
+    // show cannot maximise a window that is larger than the screen.
+    QCOMPARE(MainWindow::defaultGeometry(QRect(0, 0, 1920, 1080)), QRect(140, 120, 1670, 840));
+    QCOMPARE(MainWindow::defaultGeometry(QRect(0, 0, 1500, 900)), QRect(0, 60, 1500, 840));
+    QCOMPARE(MainWindow::defaultGeometry(QRect(0, 0, 1366, 768)), QRect(0, 0, 1366, 768));
+    QVERIFY(window.screen()->availableGeometry().contains(window.geometry())
+        || window.geometry().size() == window.minimumSize());
     Ribbon::RibbonBar *bar = window.ribbonBar();
     QStringList tabs;
     for (int i = 0; i < bar->pageCount(); ++i)
@@ -542,7 +558,9 @@ void TestMainWindow::colorIsOneUndoStep()
             red = panel->item(i);
     }
     QVERIFY(red);
-    window.setTaskColor(true, red->data(Qt::UserRole + 1).value<QColor>());
+    // Every colour gallery (the format pane's too) reads the swatch through the window.
+    QCOMPARE(window.galleryItemColor(red), QColor(Qt::red));
+    window.setTaskColor(true, window.galleryItemColor(red));
     QCOMPARE(doc->getTaskInfoByRow(1)->getBackgroundColor(), QStringLiteral("#ff0000"));
     QCOMPARE(doc->getTaskInfoByRow(4)->getBackgroundColor(), QStringLiteral("#ff0000"));
     QCOMPARE(window.fillColorButton()->colorBrush().color(), QColor(Qt::red));
@@ -630,6 +648,100 @@ void TestMainWindow::closeSavesUnnamedDocument()
     DialogSeam::clear();
 }
 
+void TestMainWindow::viewsSwitchWithTabsAndButtons()
+{
+    TLDocument::s_config.m_windowRect = QRect(0, 0, 1200, 700);
+    MainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    // Before a document only the tab strip and the welcome text show.
+    QVERIFY(window.mdiTitle()->isVisible());
+    QVERIFY(!window.calendarView()->isVisible());
+    window.addDocument(ProjectFixture::build(QStringLiteral("A | res=Anna\nB | res=Anna\nC\n")).release());
+    const auto checked = [&window](const char *key) { return window.action(QLatin1String(key))->isChecked(); };
+    // The first document in a shown window: the grid shows its ID and name columns whole, so
+    // that editing a name scrolls nothing away.
+    QTest::qWait(20);
+    QVERIFY2(window.treeView()->viewport()->width() >= int(window.treeView()->columnX(1)),
+        qPrintable(QString::number(window.treeView()->viewport()->width())));
+
+    window.action(QStringLiteral("Resource Status"))->trigger();
+    QCOMPARE(window.currentViewKind(), 1);
+    QVERIFY(!window.mdiTitle()->isVisible());
+    QVERIFY(checked("Resource Status") && checked("View/Resource Status"));
+    QVERIFY(!checked("Gantt Chart") && !checked("View/Gantt Chart"));
+    // Both halves of the resource view get room, not the usage half alone.
+    QTest::qWait(50);
+    QVERIFY2(window.resourceTable()->width() > 200, qPrintable(QString::number(window.resourceTable()->width())));
+    // Expand all and collapse all fold the resource groups while the resource view shows.
+    const QByteArray before = ProjectFixture::snapshot(*window.currentDocument());
+    QVERIFY(window.toggleResourceRows(false));
+    QVERIFY(!window.toggleResourceRows(false));
+    QVERIFY(window.toggleResourceRows(true));
+    QCOMPARE(ProjectFixture::snapshot(*window.currentDocument()), before);
+
+    window.action(QStringLiteral("View/Calendar"))->trigger();
+    QCOMPARE(window.currentViewKind(), 3);
+    QVERIFY(window.mdiTitle()->isVisible());
+    QVERIFY(window.calendarView()->isVisible());
+    const QList<CalendarWidget *> months = window.calendarView()->findChildren<CalendarWidget *>();
+    QCOMPARE(months.size(), 2);
+    // Both months whole: side by side in height, their page within the first cell.
+    QVERIFY(months.at(1)->geometry().top() > months.at(0)->geometry().bottom());
+    QVERIFY(static_cast<QTableWidget *>(window.calendarView())->columnWidth(0) > months.at(0)->width());
+    QVERIFY(checked("Working Calendar") && !checked("Resource Status"));
+    window.showView(7);
+    QCOMPARE(window.currentViewKind(), 3);
+    QVERIFY(!window.toggleResourceRows(true));
+
+    // The Gantt button of either tab shows the task view and stays checked.
+    window.action(QStringLiteral("View/Gantt Chart"))->trigger();
+    QCOMPARE(window.currentViewKind(), 0);
+    QVERIFY(checked("Gantt Chart") && checked("View/Gantt Chart") && !checked("Working Calendar"));
+    window.action(QStringLiteral("Gantt Chart"))->trigger();
+    QVERIFY(checked("Gantt Chart"));
+}
+
+void TestMainWindow::dialogHostsReachTheViews()
+{
+    MainWindow window;
+    window.addDocument(ProjectFixture::build(QString::fromLatin1(Plan)).release());
+    TLDocument *doc = window.currentDocument();
+
+    window.setChartUnits(0, 2);
+    QCOMPARE(window.ganttView()->majorUnit(), 0);
+    QCOMPARE(window.ganttView()->minorUnit(), 2);
+    const QColor title = window.reportTitleColor();
+    window.setReportTitleColor(Qt::darkGreen);
+    QCOMPARE(CustomView::s_titleColor, QColor(Qt::darkGreen));
+    window.setReportTitleColor(title);
+
+    // A hidden column made visible is scrolled into view with 5 pixels to spare.
+    window.resize(1000, 700);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const int key = 8;
+    RowColumnData::ColumnData *links = doc->m_rowColumn->getColumnDataByName(RowColumnData::s_columnNames.value(key));
+    QVERIFY(links);
+    links->IsHide = false;
+    window.revealGridColumn(key);
+    GtTreeView *grid = window.treeView();
+    const int column = doc->m_rowColumn->getColumnByName(RowColumnData::s_columnNames.value(key));
+    const int right = int(grid->columnX(column));
+    const int value = grid->horizontalScrollBar()->value();
+    QVERIFY2(right <= value + grid->width(), qPrintable(QStringLiteral("%1 %2").arg(right).arg(value)));
+    QVERIFY(value > 0);
+
+    // Automatic progress: done before today, open after it.
+    Clock::setNow(QDateTime(QDate(2024, 1, 10), QTime(12, 0)));
+    doc->m_autoPercent = true;
+    doc->m_taskCollection->updateTaskPoint();
+    window.updateAutoPercent();
+    QCOMPARE(doc->getTaskInfoByRow(1)->Percent, 1.0); // Sketch, 8 January
+    QCOMPARE(doc->getTaskInfoByRow(5)->Percent, 0.0); // Ship, later
+    Clock::reset();
+}
+
 void TestMainWindow::renders()
 {
     // A stored placement keeps the window off the small offscreen screen's maximised size.
@@ -650,6 +762,9 @@ void TestMainWindow::renders()
     QCOMPARE(window.treeView()->horizontalScrollBar()->value(), 0);
     // The chart has the larger share of the splitter; the task page shows the current task.
     QVERIFY(window.ganttView()->width() > window.treeView()->width());
+    // The grid shows its ID and name columns whole, so editing a name scrolls nothing away.
+    QVERIFY2(window.treeView()->viewport()->width() >= int(window.treeView()->columnX(1)),
+        qPrintable(QString::number(window.treeView()->viewport()->width())));
     QVERIFY(window.taskPage()->isVisible());
     QCOMPARE(window.taskPage()->nameEdit()->text(), QStringLiteral("Sketch"));
 }

@@ -1,0 +1,229 @@
+// The window's look beyond its commands: the working calendar view, the font boxes of the
+// Format Font group, the check marks of the view buttons, the first placement on the
+// screen, and what the working-time, resource and hyperlink dialogs ask of the window.
+#include "shell/mainwindow.h"
+
+#include "widgets/clock.h"
+#include "widgets/sizecombobox.h"
+#include "widgets/tlfontcombobox.h"
+
+#include "chart/ganttgraphicsview.h"
+#include "dialogs/calendarwidget.h"
+#include "grid/gttreeview.h"
+#include "reports/customview.h"
+#include "reports/reportsview.h"
+#include "ribbonkit/ribbonbackstageview.h"
+
+#include "rowcolumndata.h"
+#include "tldocument.h"
+#include "tltaskcollection.h"
+#include "tltaskinfo.h"
+#include "unitutil.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QFontDatabase>
+#include <QHeaderView>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSplitter>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+QTableWidget *MainWindow::createCalendarView()
+{
+    auto *area = new QScrollArea;
+    auto *months = new QWidget;
+    // At least 300 wide, and as wide as a month needs: a narrower page cut off Saturday.
+    months->setMinimumWidth(300);
+    auto *column = new QVBoxLayout(months);
+    column->setContentsMargins(10, 10, 10, 10);
+    // Shown, never edited: the working time is edited in the working-hours dialog.
+    // This month above the next one.
+    for (int i = 0; i < 2; ++i) {
+        auto *calendar = new CalendarWidget(months);
+        calendar->setSelectionMode(QCalendarWidget::NoSelection);
+        const QDate month = Clock::today().addMonths(i);
+        calendar->setCurrentPage(month.year(), month.month());
+        column->addWidget(calendar);
+    }
+    months->adjustSize();
+    area->setWidget(months);
+
+    auto *table = new QTableWidget(8, 7, this);
+    table->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    table->setSpan(0, 0, 9, 1);
+    table->verticalHeader()->hide();
+    table->setColumnWidth(1, 250);
+    table->setRowHeight(1, 250);
+    table->resizeColumnsToContents();
+    table->resizeRowsToContents();
+    table->setCellWidget(0, 0, area);
+    fitCalendarCell(table);
+    table->setHorizontalHeaderLabels({ QStringLiteral("1") });
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    return table;
+}
+
+void MainWindow::fitCalendarCell(QTableWidget *table)
+{
+    // The table cannot measure its cell widget, and a month knows its height only once it
+    // is polished: the cell is sized to both months whenever the view is shown.
+    auto *area = table ? qobject_cast<QScrollArea *>(table->cellWidget(0, 0)) : nullptr;
+    QWidget *months = area ? area->widget() : nullptr;
+    if (!months)
+        return;
+    for (CalendarWidget *calendar : months->findChildren<CalendarWidget *>()) {
+        calendar->ensurePolished();
+        calendar->adjustSize();
+    }
+    months->layout()->activate();
+    months->adjustSize();
+    const QSize content = months->size();
+    table->setColumnWidth(0, content.width() + area->verticalScrollBar()->sizeHint().width() + 4);
+    const int rowHeight = (content.height() + 4) / table->rowCount() + 1;
+    for (int row = 0; row < table->rowCount(); ++row)
+        table->setRowHeight(row, rowHeight);
+}
+
+void MainWindow::fitGridShare()
+{
+    if (!m_treeView || !m_ganttSplitter || m_ganttSplitter->isHidden() || !m_currentDoc)
+        return;
+    const QList<int> sizes = m_ganttSplitter->sizes();
+    if (sizes.size() != 2)
+        return;
+    // The ID and name columns whole: a narrower grid scrolls the ID column away as soon as
+    // a name cell is edited, to keep the cell in view.
+    const int total = sizes.at(0) + sizes.at(1);
+    const int needed = int(m_treeView->columnX(1)) + m_treeView->verticalScrollBar()->sizeHint().width()
+        + 2 * m_treeView->frameWidth() + 4;
+    if (sizes.at(0) >= needed || total < 2 * needed)
+        return;
+    m_ganttSplitter->setSizes({ needed, total - needed });
+    m_treeView->updateSceneWidth();
+}
+
+void MainWindow::createFontBoxes()
+{
+    auto *family = new TLFontComboBox;
+    family->setMaxVisibleItems(15);
+    family->setFocusPolicy(Qt::ClickFocus);
+    auto *size = new SizeComboBox;
+    size->setEditable(true);
+    for (int points : QFontDatabase::standardSizes())
+        size->addItem(QString::number(points));
+    m_fontFamilyBox = family;
+    m_fontSizeBox = size;
+}
+
+void MainWindow::checkViewButtons(int kind)
+{
+    // The view buttons of both tabs say which view is shown; a report shows none of them.
+    const char *const buttons[][2] = { { "Gantt Chart", "View/Gantt Chart" },
+        { "Resource Status", "View/Resource Status" }, { nullptr, nullptr }, { "Working Calendar", "View/Calendar" } };
+    for (int i = 0; i < 4; ++i) {
+        for (const char *key : buttons[i]) {
+            if (!key)
+                continue;
+            if (QAction *act = action(QLatin1String(key))) {
+                const QSignalBlocker quiet(act);
+                act->setChecked(i == kind);
+            }
+        }
+    }
+}
+
+QRect MainWindow::defaultGeometry(const QRect &available)
+{
+    const double s = UnitUtil::dpiScale96();
+    QRect placed(int(140 * s), int(120 * s), int(1670 * s), int(840 * s));
+    if (!available.isValid())
+        return placed;
+    // Without a window manager the first show cannot maximise the window: it must fit as
+    // it stands.
+    placed.setWidth(qMin(placed.width(), available.width()));
+    placed.setHeight(qMin(placed.height(), available.height()));
+    if (placed.right() > available.right())
+        placed.moveRight(available.right());
+    if (placed.bottom() > available.bottom())
+        placed.moveBottom(available.bottom());
+    if (placed.left() < available.left())
+        placed.moveLeft(available.left());
+    if (placed.top() < available.top())
+        placed.moveTop(available.top());
+    return placed;
+}
+
+QColor MainWindow::reportTitleColor() const { return CustomView::s_titleColor; }
+
+void MainWindow::setReportTitleColor(const QColor &colour)
+{
+    CustomView::s_titleColor = colour;
+    if (m_reportsView)
+        m_reportsView->viewport()->update();
+}
+
+void MainWindow::setChartUnits(int majorUnit, int minorUnit)
+{
+    if (m_ganttView)
+        m_ganttView->setUnits(majorUnit, minorUnit);
+}
+
+void MainWindow::setOptionsCurrency(int index)
+{
+    // The Options page's currency box follows the resource sheet's choice.
+    if (m_currencyCombo && index >= 0 && index < m_currencyCombo->count())
+        m_currencyCombo->setCurrentIndex(index);
+}
+
+void MainWindow::revealGridColumn(int columnKey)
+{
+    if (!m_treeView || !m_currentDoc || !m_currentDoc->m_rowColumn)
+        return;
+    const int column = m_currentDoc->m_rowColumn->getColumnByName(RowColumnData::s_columnNames.value(columnKey));
+    if (column < 0)
+        return;
+    m_treeView->updateSceneWidth();
+    QScrollBar *bar = m_treeView->horizontalScrollBar();
+    const int v = bar->value();
+    const int x = column > 0 ? int(m_treeView->columnX(column - 1)) : 0;
+    const int w = int(m_treeView->columnWidth(column));
+    if (v > x)
+        bar->setValue(x);
+    else if (x + w >= v + m_treeView->width())
+        bar->setValue(x + w + 5 - m_treeView->width());
+}
+
+void MainWindow::updateAutoPercent()
+{
+    TLDocument *doc = m_currentDoc;
+    if (!doc || !doc->m_taskCollection || !doc->m_autoPercent)
+        return;
+    const unsigned int now = unsigned(Clock::now().toSecsSinceEpoch());
+    const double x = doc->m_taskCollection->positionFromSecs(now);
+    for (TLTaskInfo *task : doc->taskList()) {
+        if (!task)
+            continue;
+        const double begin = task->BarBegin.x();
+        const double end = task->BarEnd.x();
+        double percent = 0.0;
+        double done = 0.0;
+        if (x >= end) {
+            percent = 1.0;
+            done = end - begin;
+        } else if (begin < x) {
+            const unsigned int unit = task->DurationUnits;
+            const auto span = [doc, unit](unsigned int from, unsigned int to) {
+                return from < to
+                    ? TLTaskInfo::getDurationValue(doc, TLTaskInfo::durationSecs(doc, from, to, unit), int(unit))
+                    : 0.0;
+            };
+            const double total = span(task->Start, task->Finish);
+            percent = total > 0.0 ? qRound64(span(task->Start, now) / total * 1e10) / 1e10 : 0.0;
+            done = x - begin;
+        }
+        task->setPercent(percent);
+        task->FirstWidth = done;
+    }
+}
