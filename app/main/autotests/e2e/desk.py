@@ -37,6 +37,9 @@ class Screenshot:
             return b[2], b[1], b[0]
         return (b[1], b[2], b[3]) if self._step == 4 else (b[0], b[1], b[2])
 
+    def same_as(self, other):
+        return self._pixels == other._pixels
+
     def find(self, predicate, box, step=1):
         """Points of box (x0, y0, x1, y1) whose colour satisfies predicate, row by row."""
         x0, y0, x1, y1 = box
@@ -160,6 +163,45 @@ class Desk:
         values = dict(line.split("=", 1) for line in out.splitlines() if "=" in line)
         return int(values["X"]), int(values["Y"]), int(values["WIDTH"]), int(values["HEIGHT"])
 
+    def close_window(self, window):
+        """Asks the window to close as a window manager's close box would: a WM_DELETE_WINDOW
+        message, which the program answers like a click on its own close button."""
+        import ctypes
+        import ctypes.util
+
+        class ClientMessage(ctypes.Structure):
+            _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
+                        ("display", ctypes.c_void_p), ("window", ctypes.c_ulong),
+                        ("message_type", ctypes.c_ulong), ("format", ctypes.c_int),
+                        ("data", ctypes.c_long * 5)]
+
+        class Event(ctypes.Union):
+            _fields_ = [("client", ClientMessage), ("pad", ctypes.c_long * 24)]
+
+        x11 = ctypes.CDLL(ctypes.util.find_library("X11"))
+        x11.XOpenDisplay.restype = ctypes.c_void_p
+        x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
+        x11.XInternAtom.restype = ctypes.c_ulong
+        x11.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+        x11.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long,
+                                   ctypes.POINTER(Event)]
+        x11.XFlush.argtypes = [ctypes.c_void_p]
+        x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
+        display = x11.XOpenDisplay(self.display.encode())
+        if not display:
+            raise DeskError("cannot open display %s" % self.display)
+        event = Event()
+        event.client.type = 33  # ClientMessage
+        event.client.window = window
+        event.client.message_type = x11.XInternAtom(display, b"WM_PROTOCOLS", 0)
+        event.client.format = 32
+        event.client.data[0] = x11.XInternAtom(display, b"WM_DELETE_WINDOW", 0)
+        event.client.data[1] = 0  # CurrentTime
+        x11.XSendEvent(display, window, 0, 0, ctypes.byref(event))
+        x11.XFlush(display)
+        x11.XCloseDisplay(display)
+        self.settle()
+
     def focus(self, window):
         # There is no window manager: give the window the input focus ourselves so Qt makes it
         # the active window and its shortcuts answer.
@@ -213,3 +255,16 @@ class Desk:
         data = subprocess.run(["xwd", "-root", "-silent", "-display", self.display],
                               capture_output=True, check=True).stdout
         return Screenshot(data)
+
+    def still_shot(self, timeout=10):
+        """A screenshot once the screen has stopped changing: on a loaded machine the program
+        may still be working on the last input."""
+        last = self.shot()
+        deadline = time.monotonic() + timeout
+        while time.monotonic() < deadline:
+            time.sleep(0.25)
+            now = self.shot()
+            if now.same_as(last):
+                return now
+            last = now
+        return last

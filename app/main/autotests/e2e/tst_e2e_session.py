@@ -111,7 +111,7 @@ class Session:
 
     def bars(self):
         """Bars of the chart, top to bottom, as (left, right, middle y)."""
-        shot = self.desk.shot()
+        shot = self.desk.still_shot()
         rows = {}
         for x, y in shot.find(is_bar, (0, 150, shot.width - 400, shot.height - 30), step=2):
             rows.setdefault(y, []).append(x)
