@@ -215,7 +215,8 @@ double GtTreeView::accordToUnitSetSboxValue(TLDocument *doc, int unit, double va
 {
     if (!doc)
         return 0.0;
-    const double hours = TLTaskInfo::dayWorkTime(doc, Clock::now());
+    // A working day of 8:30 to 17:00 is 8.5 hours: the caps follow it to the minute.
+    const double hours = double(TLTaskInfo::dayWorkSecs(doc)) / 3600.0;
     double limit = 0.0;
     double capped = 0.0;
     switch (unit) {

@@ -13,6 +13,8 @@
 
 #include <QAction>
 #include <QCursor>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
@@ -469,4 +471,28 @@ void GtTreeView::moveColumn()
     doc->m_rowColumn->moveColumnDataList(m_headerColumn, target);
     ActionManager::addUndoAction();
     m_host->updateUIBtnStatus(0x20);
+}
+
+// ---- drag and drop ----------------------------------------------------------------------
+
+void GtTreeView::dragMoveEvent(QDragMoveEvent *event)
+{
+    // Library items move; a text (file addresses) keeps the action the source offers.
+    const QMimeData *mime = event->mimeData();
+    if (mime && mime->hasFormat(QStringLiteral("tavlo/library-item"))) {
+        event->setDropAction(Qt::MoveAction);
+        event->accept();
+    } else if (mime && mime->hasText()) {
+        event->accept();
+    } else {
+        QGraphicsView::dragMoveEvent(event);
+    }
+}
+
+void GtTreeView::dropEvent(QDropEvent *event)
+{
+    if (m_host && m_host->drop(event))
+        event->accept();
+    else
+        QGraphicsView::dropEvent(event);
 }
