@@ -2,6 +2,7 @@
 
 #include "actionmanager.h"
 #include "dataformat.h"
+#include "tlcalendar.h"
 #include "tltaskcollection.h"
 #include "tlversion.h"
 
@@ -51,6 +52,9 @@ private slots:
     void notesAndCustomText();
     void durationZeroMakesMilestone();
     void durationMovesFinish();
+    void durationFromSidePanel();
+    void halfHourDayCapsDurations_data();
+    void halfHourDayCapsDurations();
     void typedDatesGoToChart_data();
     void typedDatesGoToChart();
     void baselineDates_data();
@@ -284,6 +288,54 @@ void TestGridEdits::durationMovesFinish()
     // The same duration again changes nothing and records nothing.
     h.grid->durationEditText(QStringLiteral("3"));
     QCOMPARE(undoNames(h.doc()).size(), 1);
+}
+
+void TestGridEdits::durationFromSidePanel()
+{
+    GridHarness h(QString::fromLatin1(plan));
+    const QByteArray before = ProjectFixture::snapshot(*h.doc());
+    // Any cell of the row will do: the side panel names the task by the current row.
+    h.grid->updataItem(3, h.column(GridColumnKind::Task), false);
+    h.grid->durationEditChanged(4);
+    const TLTaskInfo *task = h.doc()->getTaskInfoByID(4);
+    QCOMPARE(TLTaskInfo::getDurValueByTaskInfo(h.doc(), task), 4.0);
+    QVERIFY(h.undoRedoRoundTrip(before, QStringLiteral("Modify")));
+
+    // The duration it has already, or a summary's, records nothing.
+    h.grid->durationEditChanged(4);
+    h.grid->updataItem(0, h.column(GridColumnKind::Task), false);
+    h.grid->durationEditChanged(9);
+    QCOMPARE(undoNames(h.doc()).size(), 1);
+
+    // No duration makes a milestone of the task, as one more step.
+    h.grid->updataItem(3, h.column(GridColumnKind::Task), false);
+    h.grid->durationEditChanged(0);
+    QVERIFY(task->Milestone);
+    QCOMPARE(task->Finish, task->Start + 1);
+    QCOMPARE(undoNames(h.doc()).size(), 2);
+}
+
+// A working day from half past eight caps hours and minutes by its true length.
+void TestGridEdits::halfHourDayCapsDurations_data()
+{
+    QTest::addColumn<int>("unit");
+    QTest::addColumn<double>("cap");
+    QTest::newRow("hours") << int(TLTaskInfo::Hour) << 17144 * 8.5;
+    QTest::newRow("minutes") << int(TLTaskInfo::Minute) << 1028640 * 8.5;
+    QTest::newRow("days stay days") << int(TLTaskInfo::Day) << 17144.0;
+}
+
+void TestGridEdits::halfHourDayCapsDurations()
+{
+    QFETCH(int, unit);
+    QFETCH(double, cap);
+    GridHarness h(QString::fromLatin1(plan));
+    TLDocument *doc = h.doc();
+    doc->clearDayTimes();
+    doc->m_dayTimes.append(new TLDayTime(8 * 3600 + 1800, 12 * 3600));
+    doc->m_dayTimes.append(new TLDayTime(13 * 3600, 18 * 3600));
+    QCOMPARE(h.grid->accordToUnitSetSboxValue(doc, unit, 1e12), cap);
+    QCOMPARE(h.grid->accordToUnitSetSboxValue(doc, unit, 12.0), 12.0);
 }
 
 void TestGridEdits::typedDatesGoToChart_data()
