@@ -19,7 +19,7 @@ class QDate;
 class QDateTime;
 class QDateTimeEdit;
 class QKeyEvent;
-class QDoubleSpinBox;
+class DoubleSpinBox;
 class QLineEdit;
 class QMenu;
 class QToolButton;
@@ -121,7 +121,7 @@ public:
     bool skipNextPress() const { return m_skipNextPress; }
     void setSkipNextPress(bool on) { m_skipNextPress = on; }
     QDateTimeEdit *dateTimeEdit() const { return m_dateTimeEdit; }
-    QDoubleSpinBox *valueSpinBox() const { return m_valueSpinBox; }
+    DoubleSpinBox *valueSpinBox() const { return m_valueSpinBox; }
     QComboBox *priorityBox() const { return m_priorityBox; }
     QLineEdit *resourcesEdit() const { return m_resourcesEdit; }
     QLineEdit *textEdit() const { return m_textEdit; }
@@ -262,7 +262,7 @@ private:
     GridHost *m_host = nullptr;
     bool m_isSplitMode = false;
     QDateTimeEdit *m_dateTimeEdit = nullptr;
-    QDoubleSpinBox *m_valueSpinBox = nullptr;
+    DoubleSpinBox *m_valueSpinBox = nullptr;
     QComboBox *m_priorityBox = nullptr;
     QLineEdit *m_resourcesEdit = nullptr;
     QToolButton *m_resourcesBtn = nullptr;

@@ -8,10 +8,10 @@
 #include "tldocument.h"
 #include "tltaskcollection.h"
 #include "tltaskinfo.h"
+#include "widgets/doublespinbox.h"
 
 #include <QComboBox>
 #include <QDateTimeEdit>
-#include <QDoubleSpinBox>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>

@@ -11,12 +11,12 @@
 #include "tltaskinfo.h"
 #include "tlversion.h"
 #include "widgets/dialogseam.h"
+#include "widgets/doublespinbox.h"
 
 #include <QAbstractButton>
 #include <QCalendarWidget>
 #include <QComboBox>
 #include <QDateTimeEdit>
-#include <QDoubleSpinBox>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QScrollBar>

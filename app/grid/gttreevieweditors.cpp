@@ -12,6 +12,7 @@
 #include "widgets/clock.h"
 #include "widgets/dialogseam.h"
 #include "widgets/externalopener.h"
+#include "widgets/doublespinbox.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -20,7 +21,6 @@
 #include <QCursor>
 #include <QDateTimeEdit>
 #include <QDir>
-#include <QDoubleSpinBox>
 #include <QFileIconProvider>
 #include <QHelpEvent>
 #include <QLineEdit>
@@ -176,8 +176,7 @@ void GtTreeView::pressRowShowBtn(QMouseEvent *event, TLTaskInfo *task, bool from
                                      .remove(QLatin1Char(','))
                                      .toDouble();
             m_valueSpinBox->setValue(value);
-            if (QLineEdit *line = m_valueSpinBox->findChild<QLineEdit *>())
-                line->setCursorPosition(qMax(line->cursorPosition() - 1, 0));
+            m_valueSpinBox->setCursorPosition(qMax(m_valueSpinBox->cursorPosition() - 1, 0));
         } else {
             m_valueSpinBox->setSuffix(QStringLiteral("%"));
             m_valueSpinBox->setValue(task->Percent * 100.0);
@@ -247,8 +246,6 @@ double GtTreeView::accordToUnitSetSboxValue(TLDocument *doc, int unit, double va
     }
     if (!m_valueSpinBox)
         return value > limit ? capped : value;
-    if (m_valueSpinBox->maximum() < limit)
-        m_valueSpinBox->setMaximum(limit);
     m_valueSpinBox->setValue(value > limit ? capped : value);
     return m_valueSpinBox->value();
 }

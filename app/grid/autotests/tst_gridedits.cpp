@@ -5,11 +5,12 @@
 #include "tlcalendar.h"
 #include "tltaskcollection.h"
 #include "tlversion.h"
+#include "widgets/doublespinbox.h"
+#include "widgets/stylebutton.h"
 
 #include <QCalendarWidget>
 #include <QComboBox>
 #include <QDateTimeEdit>
-#include <QDoubleSpinBox>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QtTest>
@@ -65,6 +66,7 @@ private slots:
     void customTitle_data();
     void customTitle();
     void spaceOpensEditor();
+    void arrowStepsAreStepsEach();
 };
 
 void TestGridEdits::initTestCase()
@@ -518,6 +520,22 @@ void TestGridEdits::spaceOpensEditor()
     key(h.grid.get(), Qt::Key_Space);
     QVERIFY(h.grid->valueSpinBox()->isVisible());
     QVERIFY(!h.grid->textEdit()->isVisible());
+}
+
+void TestGridEdits::arrowStepsAreStepsEach()
+{
+    GridHarness h(QString::fromLatin1(plan));
+    h.grid->updataItem(3, h.column(GridColumnKind::Duration), false);
+    key(h.grid.get(), Qt::Key_Space);
+    DoubleSpinBox *box = h.grid->valueSpinBox();
+    QVERIFY(box->isVisible());
+    const TLTaskInfo *task = h.doc()->getTaskInfoByID(4);
+    const double before = TLTaskInfo::getDurValueByTaskInfo(h.doc(), task);
+    QTest::mouseClick(box->upButton(), Qt::LeftButton);
+    QTest::mouseClick(box->upButton(), Qt::LeftButton);
+    QCOMPARE(TLTaskInfo::getDurValueByTaskInfo(h.doc(), task), before + 2);
+    QCOMPARE(undoNames(h.doc()), QStringList({ QStringLiteral("Modify"), QStringLiteral("Modify") }));
+    QCOMPARE(box->value(), before + 2);
 }
 
 QTEST_MAIN(TestGridEdits)

@@ -5,11 +5,11 @@
 #include "tlversion.h"
 #include "widgets/clock.h"
 #include "widgets/externalopener.h"
+#include "widgets/doublespinbox.h"
 
 #include <QCalendarWidget>
 #include <QComboBox>
 #include <QDateTimeEdit>
-#include <QDoubleSpinBox>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
