@@ -9,10 +9,9 @@
 #include "tltaskcollection.h"
 #include "tltaskinfo.h"
 #include "tlversion.h"
-#include "widgets/clock.h"
 #include "widgets/dialogseam.h"
-#include "widgets/externalopener.h"
 #include "widgets/doublespinbox.h"
+#include "widgets/externalopener.h"
 
 #include <QAbstractItemView>
 #include <QAction>

@@ -10,11 +10,11 @@
 #include "tltaskinfo.h"
 #include "unitutil.h"
 #include "widgets/dialogseam.h"
+#include "widgets/viewdrops.h"
 
 #include <QAction>
 #include <QCursor>
 #include <QDropEvent>
-#include <QMimeData>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
@@ -477,16 +477,8 @@ void GtTreeView::moveColumn()
 
 void GtTreeView::dragMoveEvent(QDragMoveEvent *event)
 {
-    // Library items move; a text (file addresses) keeps the action the source offers.
-    const QMimeData *mime = event->mimeData();
-    if (mime && mime->hasFormat(QStringLiteral("tavlo/library-item"))) {
-        event->setDropAction(Qt::MoveAction);
-        event->accept();
-    } else if (mime && mime->hasText()) {
-        event->accept();
-    } else {
+    if (!ViewDrops::acceptMove(event))
         QGraphicsView::dragMoveEvent(event);
-    }
 }
 
 void GtTreeView::dropEvent(QDropEvent *event)

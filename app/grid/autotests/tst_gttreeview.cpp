@@ -4,8 +4,8 @@
 #include "tltaskcollection.h"
 #include "tlversion.h"
 #include "widgets/clock.h"
-#include "widgets/externalopener.h"
 #include "widgets/doublespinbox.h"
+#include "widgets/externalopener.h"
 
 #include <QCalendarWidget>
 #include <QComboBox>
