@@ -368,6 +368,7 @@ void GtTreeView::mouseMoveEvent(QMouseEvent *event)
     }
     const int x = event->pos().x();
     const int docX = x + m_hScroll;
+    const double oldLine = m_dragLineX;
     Qt::CursorShape cursor = Qt::ArrowCursor;
     if (m_dragLineX != 0.0 && !m_isMovingColumn) {
         const double left = columnX(m_headerColumn - 1) - m_hScroll;
@@ -403,7 +404,9 @@ void GtTreeView::mouseMoveEvent(QMouseEvent *event)
     if (m_isSplitMode)
         cursor = Qt::SplitHCursor;
     m_host->setMyCursor(QCursor(cursor));
-    viewport()->update();
+    // The painting does not follow a passing pointer: only a drag guide or band moves with it.
+    if (m_dragLineX != 0.0 || oldLine != 0.0 || m_bandStart.y() != 0)
+        viewport()->update();
     QGraphicsView::mouseMoveEvent(event);
 }
 
