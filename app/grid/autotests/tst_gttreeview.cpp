@@ -67,6 +67,7 @@ private slots:
     void outlineLabel();
     void dragsAndDrops_data();
     void dragsAndDrops();
+    void passingPointerRepaintsNothing();
     void durationLimits_data();
     void durationLimits();
 };
@@ -735,6 +736,39 @@ void TestGtTreeView::dragsAndDrops()
     refused.ignore();
     QCoreApplication::sendEvent(h.viewport(), &refused);
     QCOMPARE(h.host.m_drops, 2);
+}
+
+namespace {
+struct PaintCounter : QObject
+{
+    int paints = 0;
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        paints += event->type() == QEvent::Paint ? 1 : 0;
+        return false;
+    }
+};
+} // namespace
+
+// A large plan would repaint every shown row on each pointer move; a passing pointer
+// changes only the cursor, while a column drag guide still follows it.
+void TestGtTreeView::passingPointerRepaintsNothing()
+{
+    GridHarness h(QString::fromLatin1(smallPlan));
+    QCoreApplication::processEvents();
+    PaintCounter counter;
+    h.viewport()->installEventFilter(&counter);
+    move(h.viewport(), h.cell(1, GridColumnKind::Task));
+    move(h.viewport(), h.cell(2, GridColumnKind::Task));
+    QCoreApplication::processEvents();
+    QCOMPARE(counter.paints, 0);
+
+    const int column = h.column(GridColumnKind::Task);
+    press(h.viewport(), QPoint(h.edge(column), 20));
+    move(h.viewport(), QPoint(h.edge(column) + 30, 20), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    QVERIFY(counter.paints > 0);
+    release(h.viewport(), QPoint(h.edge(column) + 30, 20));
 }
 
 #include "tst_gttreeview.moc"
