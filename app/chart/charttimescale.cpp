@@ -78,6 +78,39 @@ ChartTimescale::Cell ChartTimescale::cellAt(qint64 number) const
     return cell;
 }
 
+QVector<QPair<double, double>> ChartTimescale::offSpans(const Cell &cell) const
+{
+    QVector<QPair<double, double>> spans;
+    if (!cell.valid() || !m_doc || m_minorUnit < TLTaskInfo::Hour)
+        return spans;
+    const QDate date = cell.date.date();
+    if (!TLTaskInfo::isWorkday(m_doc, cell.date)) {
+        spans.append({ 0.0, 1.0 });
+        return spans;
+    }
+    // Working periods are bounded to the minute, so each minute of the cell is tested at
+    // its middle and the runs of minutes off become the spans. The window's own bounds
+    // are tested here: the breaks test leaves what lies outside the window to the caller.
+    const int windowStart = TLTaskInfo::startOrFinishSecs(m_doc, true);
+    const int windowFinish = TLTaskInfo::startOrFinishSecs(m_doc, false);
+    const int minutes = m_minorUnit == TLTaskInfo::Minute ? 1 : 60;
+    const int first = cell.hour * 3600 + (m_minorUnit == TLTaskInfo::Minute ? cell.minute * 60 : 0);
+    int runStart = -1;
+    for (int m = 0; m <= minutes; ++m) {
+        const int secs = first + m * 60 + 30;
+        const bool off = m < minutes
+            && (secs < windowStart || secs >= windowFinish
+                || !TLTaskInfo::isWorkTime(m_doc, QDateTime(date, QTime::fromMSecsSinceStartOfDay(secs * 1000))));
+        if (off && runStart < 0) {
+            runStart = m;
+        } else if (!off && runStart >= 0) {
+            spans.append({ double(runStart) / minutes, double(m) / minutes });
+            runStart = -1;
+        }
+    }
+    return spans;
+}
+
 bool ChartTimescale::dayOpensMajor(const QDate &d) const
 {
     switch (m_majorUnit) {

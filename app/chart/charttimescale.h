@@ -4,7 +4,9 @@
 // and they are checked without a window.
 
 #include <QDateTime>
+#include <QPair>
 #include <QString>
+#include <QVector>
 
 class TLDocument;
 class TLTaskCollection;
@@ -39,6 +41,12 @@ public:
     // Cells of the scale; Cell::valid() is false outside.
     qint64 cellCount() const { return m_cellCount; }
     Cell cellAt(qint64 number) const;
+
+    // The parts of an hour or minute cell that lie outside the working time, as pairs of
+    // fractions of the cell (from, to): a window opening at 8:30 leaves the first half of
+    // the 8 o'clock cell off. Empty for a cell of working time, and for the scales above
+    // hours (their days are shaded whole).
+    QVector<QPair<double, double>> offSpans(const Cell &cell) const;
 
     // The major text that starts at a cell of every scale but the week scale
     // (which places its majors between cells, see weekMajor).

@@ -1,6 +1,7 @@
 #include "chart/ganttgraphicsview.h"
 
 #include "widgets/custommenu.h"
+#include "widgets/viewdrops.h"
 
 #include "rowcolumndata.h"
 #include "tldocument.h"
@@ -12,7 +13,6 @@
 #include <QDragMoveEvent>
 #include <QGraphicsScene>
 #include <QMenu>
-#include <QMimeData>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -267,15 +267,8 @@ void GanttGraphicsView::leaveEvent(QEvent *event)
 
 void GanttGraphicsView::dragMoveEvent(QDragMoveEvent *event)
 {
-    const QMimeData *mime = event->mimeData();
-    if (mime && mime->hasFormat(QStringLiteral("tavlo/library-item"))) {
-        event->setDropAction(Qt::MoveAction);
-        event->accept();
-    } else if (mime && mime->hasText()) {
-        event->accept();
-    } else {
+    if (!ViewDrops::acceptMove(event))
         QGraphicsView::dragMoveEvent(event);
-    }
 }
 
 void GanttGraphicsView::dropEvent(QDropEvent *event)

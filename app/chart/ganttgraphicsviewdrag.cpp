@@ -306,7 +306,15 @@ void GanttGraphicsView::updateHoverCursor(const QPoint &pos)
 void GanttGraphicsView::mouseMoveEvent(QMouseEvent *event)
 {
     const QPoint pos = event->localPos().toPoint();
-    viewport()->update();
+    // A pointer passing over the chart changes only its cursor and the zoom buttons' hover:
+    // the whole chart is repainted only while a press drags something along.
+    const bool overZoom = m_zoomInRect.contains(pos) || m_zoomOutRect.contains(pos);
+    const bool wasOverZoom = m_zoomInRect.contains(m_hoverPos) || m_zoomOutRect.contains(m_hoverPos);
+    if (m_pressRow >= 0 || m_bandStart.y() != 0 || m_isRightPressed || m_dragMode != DragUndecided
+        || event->buttons() != Qt::NoButton)
+        viewport()->update();
+    else if (overZoom != wasOverZoom)
+        viewport()->update(m_zoomInRect.united(m_zoomOutRect).toAlignedRect().adjusted(-1, -1, 1, 1));
     m_hoverPos = pos;
     TLTaskCollection *c = collection();
     if (!c) {

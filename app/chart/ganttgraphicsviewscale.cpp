@@ -184,8 +184,11 @@ void GanttGraphicsView::drawBodyVerLineAndWeekenRect(QPainter &painter)
             break;
         case TLTaskInfo::Hour:
         case TLTaskInfo::Minute:
-            // Minutes take their hour's test: a break shades whole hours.
-            offDay = !TLTaskInfo::isWorkday(m_document, cell.date) || !TLTaskInfo::isWorkTime(m_document, cell.date);
+            // A window or a break that starts on the half hour shades only its part of the cell.
+            for (const QPair<double, double> &span : timescale.offSpans(cell))
+                painter.fillRect(exposedPart(QRectF(x + uw * span.first, 0, uw * (span.second - span.first),
+                                     shadeBottom - m_vScrollValue)),
+                    shade);
             break;
         default:
             break;

@@ -1,10 +1,10 @@
 #include "grid/grideditors.h"
 
 #include "grid/gridpictures.h"
+#include "widgets/doublespinbox.h"
 
 #include <QCalendarWidget>
 #include <QComboBox>
-#include <QDoubleSpinBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -23,13 +23,11 @@ DateTimeEdit::DateTimeEdit(QWidget *parent)
 
 namespace GridEditors {
 
-QDoubleSpinBox *makeValueSpinBox(QWidget *parent)
+DoubleSpinBox *makeValueSpinBox(QWidget *parent)
 {
-    auto *box = new QDoubleSpinBox(parent);
+    auto *box = new DoubleSpinBox(parent);
     box->setStyleSheet(QStringLiteral("QLineEdit{border-width:0;border-style:outset}"));
-    box->setButtonSymbols(QAbstractSpinBox::NoButtons);
     box->setDecimals(1);
-    box->setRange(0.0, 1e9);
     return box;
 }
 

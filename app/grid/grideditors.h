@@ -7,7 +7,7 @@
 
 class QCalendarWidget;
 class QComboBox;
-class QDoubleSpinBox;
+class DoubleSpinBox;
 class QLineEdit;
 class QMenu;
 class QToolButton;
@@ -23,7 +23,7 @@ public:
 };
 
 namespace GridEditors {
-QDoubleSpinBox *makeValueSpinBox(QWidget *parent);
+DoubleSpinBox *makeValueSpinBox(QWidget *parent);
 QComboBox *makePriorityBox(QWidget *parent, const QString &noneText, const QString &priorityTitle);
 QLineEdit *makeTextEdit(QWidget *parent);
 // A read-only field with a drop-down button at its right end.

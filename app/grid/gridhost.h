@@ -5,6 +5,7 @@
 // refreshes an edit or a selection change asks for. The main window implements it; tests
 // give a small stand-in, so the grid never depends on the shell.
 class QCursor;
+class QDropEvent;
 class QString;
 class TLDocument;
 class TLWatermark;
@@ -55,6 +56,8 @@ public:
     // Whether the Gantt view (grid and chart) is the one shown; expand and collapse all act on
     // the resource table otherwise.
     virtual bool isGanttShown() const { return true; }
+    // Something dropped on the grid (a project or workbook file opens); true when handled.
+    virtual bool drop(QDropEvent * /*event*/) { return false; }
     // Expands or collapses every row of the resource table; true when any changed.
     virtual bool toggleResourceRows(bool /*expand*/) { return false; }
 };

@@ -9,11 +9,11 @@
 #include "tltaskinfo.h"
 #include "translatetext.h"
 #include "unitutil.h"
+#include "widgets/doublespinbox.h"
 
 #include <QAction>
 #include <QCalendarWidget>
 #include <QComboBox>
-#include <QDoubleSpinBox>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -125,9 +125,10 @@ void GtTreeView::buildEditors()
         if (m_dateTimeEdit->isVisible())
             dateTimeEditingFinished();
     });
-    connect(m_valueSpinBox, &QDoubleSpinBox::editingFinished, this, [this] {
+    // A finished text and every step of the arrows commit, each as its own step.
+    connect(m_valueSpinBox, &DoubleSpinBox::editChagedText, this, [this](const QString &number) {
         if (m_valueSpinBox->isVisible())
-            durationEditText(QString::number(m_valueSpinBox->value(), 'g', 6));
+            durationEditText(number);
     });
     connect(m_priorityBox, QOverload<int>::of(&QComboBox::activated), this, &GtTreeView::priorityBoxChanged);
     connect(m_customizeEdit, &QLineEdit::editingFinished, this, [this] {

@@ -19,7 +19,7 @@ class QDate;
 class QDateTime;
 class QDateTimeEdit;
 class QKeyEvent;
-class QDoubleSpinBox;
+class DoubleSpinBox;
 class QLineEdit;
 class QMenu;
 class QToolButton;
@@ -124,7 +124,7 @@ public:
     bool skipNextPress() const { return m_skipNextPress; }
     void setSkipNextPress(bool on) { m_skipNextPress = on; }
     QDateTimeEdit *dateTimeEdit() const { return m_dateTimeEdit; }
-    QDoubleSpinBox *valueSpinBox() const { return m_valueSpinBox; }
+    DoubleSpinBox *valueSpinBox() const { return m_valueSpinBox; }
     QComboBox *priorityBox() const { return m_priorityBox; }
     QLineEdit *resourcesEdit() const { return m_resourcesEdit; }
     QLineEdit *textEdit() const { return m_textEdit; }
@@ -156,6 +156,8 @@ public slots:
     void taskNameBCostNotesEdit();
     void dateTimeEditingFinished();
     void durationEditText(const QString &text);
+    // A duration typed in the side panel for the current row's task, as its own step.
+    void durationEditChanged(double value);
     void priorityBoxChanged(int index);
     void customizeEdit();
     void baselineEditFinished();
@@ -214,6 +216,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
     bool event(QEvent *event) override;
     bool viewportEvent(QEvent *event) override;
     void scrollContentsBy(int dx, int dy) override;
@@ -248,7 +252,11 @@ private:
     TLTaskInfo *currentTask() const;
     // A progress above 0 waits for the predecessors; true when it was held back to 0.
     bool holdBackProgress(TLDocument *doc, TLTaskInfo *task, double percent);
-    bool commitDuration(TLDocument *doc, TLTaskInfo *task, double value);
+    // `typed` is the side panel's number, taken as it stands: its finish is not snapped to a
+    // half day, and only a task of no duration at all stops being a milestone.
+    // The completed part of each task and of its ancestors, after an outline change.
+    static void updateFirstWidthUpwards(TLDocument *doc, const QList<TLTaskInfo *> &tasks);
+    bool commitDuration(TLDocument *doc, TLTaskInfo *task, double value, bool typed = false);
     void afterRowCommand(unsigned int mask);
     void finishMove(TLDocument *doc, const QList<int> &moved);
     void expandOrCollapseAll(bool expand);
@@ -257,7 +265,7 @@ private:
     GridHost *m_host = nullptr;
     bool m_isSplitMode = false;
     QDateTimeEdit *m_dateTimeEdit = nullptr;
-    QDoubleSpinBox *m_valueSpinBox = nullptr;
+    DoubleSpinBox *m_valueSpinBox = nullptr;
     QComboBox *m_priorityBox = nullptr;
     QLineEdit *m_resourcesEdit = nullptr;
     QToolButton *m_resourcesBtn = nullptr;

@@ -8,13 +8,14 @@
 #include "tldocument.h"
 #include "tltaskcollection.h"
 #include "tltaskinfo.h"
+#include "widgets/doublespinbox.h"
 
 #include <QComboBox>
 #include <QDateTimeEdit>
-#include <QDoubleSpinBox>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QSet>
 
 #include <algorithm>
 
@@ -133,7 +134,9 @@ void GtTreeView::indentTask()
     QList<int> topRows;
     getTopMultiRowList(m_selectedRows, topRows);
     std::sort(topRows.begin(), topRows.end());
+    QList<TLTaskInfo *> indented;
     for (int row : qAsConst(topRows)) {
+        indented.append(doc->getTaskInfoByRow(row));
         doc->indentTaskByRow(row);
         // A milestone that takes sub-tasks becomes a plain summary.
         TLTaskInfo *parent = doc->getTaskInfoByRow(row - 1);
@@ -142,13 +145,28 @@ void GtTreeView::indentTask()
     }
     doc->basisSubUpdateFromSomeColumn();
     doc->updateAllTaskEarlyLate();
-    doc->updateAllTaskFirstWidth();
+    // Only the indented tasks' new summaries and their ancestors took new spans and
+    // progress: the other completed parts stay as they are.
+    updateFirstWidthUpwards(doc, indented);
     ActionManager::addUndoAction();
     outRowSetLastRow();
     setClickMutiRowActive();
     if (m_host) {
         m_host->updateUIBtnStatus(0x68);
         m_host->updateViewPort(true);
+    }
+}
+
+void GtTreeView::updateFirstWidthUpwards(TLDocument *doc, const QList<TLTaskInfo *> &tasks)
+{
+    QSet<const TLTaskInfo *> done;
+    for (TLTaskInfo *task : tasks) {
+        // Up the outline until a task already done: ancestors are shared by siblings.
+        for (TLTaskInfo *t = task; t && !done.contains(t);
+             t = t->ParentID != 0 ? doc->getTaskInfoByID(t->ParentID) : nullptr) {
+            done.insert(t);
+            TLTaskInfo::updateOneTaskFirstWidth(doc, t);
+        }
     }
 }
 
@@ -163,12 +181,20 @@ void GtTreeView::outdentTask()
     QList<int> topRows;
     getTopMultiRowList(m_selectedRows, topRows);
     std::sort(topRows.begin(), topRows.end(), std::greater<int>());
-    for (int row : qAsConst(topRows))
+    QList<TLTaskInfo *> outdented;
+    for (int row : qAsConst(topRows)) {
+        if (TLTaskInfo *task = doc->getTaskInfoByRow(row)) {
+            outdented.append(task);
+            if (task->ParentID != 0)
+                outdented.append(doc->getTaskInfoByID(task->ParentID));
+        }
         doc->outdentTaskByRow(row);
+    }
     doc->basisSubUpdateFromSomeColumn();
     doc->updateAllTaskEarlyLate();
     doc->updateResourcesName();
-    doc->updateAllTaskFirstWidth();
+    // The outdented tasks, the summaries they left and the ancestors of both.
+    updateFirstWidthUpwards(doc, outdented);
     ActionManager::addUndoAction();
     setClickMutiRowActive();
     doc->m_modified = true;

@@ -11,12 +11,12 @@
 #include "tltaskinfo.h"
 #include "tlversion.h"
 #include "widgets/dialogseam.h"
+#include "widgets/doublespinbox.h"
 
 #include <QAbstractButton>
 #include <QCalendarWidget>
 #include <QComboBox>
 #include <QDateTimeEdit>
-#include <QDoubleSpinBox>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QScrollBar>
@@ -342,8 +342,9 @@ void GtTreeView::dateTimeEditingFinished()
     }
 }
 
-bool GtTreeView::commitDuration(TLDocument *doc, TLTaskInfo *task, double value)
+bool GtTreeView::commitDuration(TLDocument *doc, TLTaskInfo *task, double value, bool typed)
 {
+    const double oldValue = TLTaskInfo::getDurValueByTaskInfo(doc, task);
     double d = value;
     if (task->DurationUnits == TLTaskInfo::Minute && d != std::floor(d))
         d = std::floor(d) + 1;
@@ -361,17 +362,19 @@ bool GtTreeView::commitDuration(TLDocument *doc, TLTaskInfo *task, double value)
         task->Milestone = true;
         doc->m_taskCollection->updateOptionTaskTime();
         doc->m_taskCollection->updateTaskPoint();
+        if (typed)
+            doc->updateAllTaskEarlyLate();
         return true;
     }
     d += TLTaskInfo::getDurationValue(doc, gaps, int(task->DurationUnits));
-    if (int(TLTaskInfo::getDurValueByTaskInfo(doc, task)) == 0) {
+    if (typed ? oldValue == 0.0 : int(oldValue) == 0) {
         task->Milestone = false;
         doc->m_taskCollection->updateTaskPoint();
     }
     const unsigned int f = TLTaskInfo::backwardsDateTime(doc, task->Start, d, task->DurationUnits);
     if (f <= task->getmaxpoint() || f == task->Finish)
         return false;
-    task->Finish = task->onHalfOrOneDaySecs(doc, f);
+    task->Finish = typed ? f : task->onHalfOrOneDaySecs(doc, f);
     task->DurationSecs = TLTaskInfo::durationSecs(doc, task->Start, task->Finish, task->DurationUnits);
     for (int c = 0; c < columnCount(); ++c) {
         if (columnKind(c) == GridColumnKind::Finish) {
@@ -425,17 +428,32 @@ void GtTreeView::closeCellStep(TLDocument *doc)
 
 void GtTreeView::applyDuration(double value, bool ownStep)
 {
+    if (ownStep) {
+        durationEditChanged(value);
+        return;
+    }
     // The current row's task, whichever cell is current: the duration comes from outside
     // the grid, with or without its column shown.
     TLDocument *doc = readyDocument();
     TLTaskInfo *task = doc && m_currentRow >= 0 ? doc->getTaskInfoByRow(m_currentRow) : nullptr;
     if (!task || !doc->m_taskCollection || task->isParent())
         return;
-    if (ownStep) {
-        ActionManager::preUndoAction(doc, ModifyName, ScopeTasks);
-        ActionManager::backAllTaskData();
-    }
-    if (!commitDuration(doc, task, qMax(value, 0.0)) || !ownStep)
+    commitDuration(doc, task, qMax(value, 0.0));
+}
+
+void GtTreeView::durationEditChanged(double value)
+{
+    // A summary's duration follows its children: a typed one would be undone by the next
+    // reschedule, so it is refused here as in the grid's own editor.
+    TLDocument *doc = readyDocument();
+    TLTaskInfo *task = doc && m_currentRow >= 0 ? doc->getTaskInfoByRow(m_currentRow) : nullptr;
+    if (!task || !doc->m_taskCollection || task->isParent())
+        return;
+    if (value == TLTaskInfo::getDurValueByTaskInfo(doc, task))
+        return;
+    ActionManager::preUndoAction(doc, ModifyName, ScopeTasks);
+    ActionManager::backAllTaskData();
+    if (!commitDuration(doc, task, qMax(value, 0.0), true))
         return;
     closeCellStep(doc);
 }
@@ -509,7 +527,7 @@ void GtTreeView::baselineEditFinished()
             return;
         }
         t = taskTime(doc, value, true);
-        if (!start && (dateOnly || (value.time() == QTime(0, 0) && TLTaskInfo::startOrFinishHour(doc, false) == 24)))
+        if (!start && (dateOnly || (value.time() == QTime(0, 0) && TLTaskInfo::startOrFinishSecs(doc, false) == 86400)))
             t = unsigned(QDateTime::fromSecsSinceEpoch(t).addDays(1).toSecsSinceEpoch());
     }
     if (t == (start ? task->BaseStart : task->BaseFinish))

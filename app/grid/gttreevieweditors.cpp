@@ -9,8 +9,8 @@
 #include "tltaskcollection.h"
 #include "tltaskinfo.h"
 #include "tlversion.h"
-#include "widgets/clock.h"
 #include "widgets/dialogseam.h"
+#include "widgets/doublespinbox.h"
 #include "widgets/externalopener.h"
 
 #include <QAbstractItemView>
@@ -20,7 +20,6 @@
 #include <QCursor>
 #include <QDateTimeEdit>
 #include <QDir>
-#include <QDoubleSpinBox>
 #include <QFileIconProvider>
 #include <QHelpEvent>
 #include <QLineEdit>
@@ -176,8 +175,7 @@ void GtTreeView::pressRowShowBtn(QMouseEvent *event, TLTaskInfo *task, bool from
                                      .remove(QLatin1Char(','))
                                      .toDouble();
             m_valueSpinBox->setValue(value);
-            if (QLineEdit *line = m_valueSpinBox->findChild<QLineEdit *>())
-                line->setCursorPosition(qMax(line->cursorPosition() - 1, 0));
+            m_valueSpinBox->setCursorPosition(qMax(m_valueSpinBox->cursorPosition() - 1, 0));
         } else {
             m_valueSpinBox->setSuffix(QStringLiteral("%"));
             m_valueSpinBox->setValue(task->Percent * 100.0);
@@ -215,7 +213,8 @@ double GtTreeView::accordToUnitSetSboxValue(TLDocument *doc, int unit, double va
 {
     if (!doc)
         return 0.0;
-    const double hours = TLTaskInfo::dayWorkTime(doc, Clock::now());
+    // A working day of 8:30 to 17:00 is 8.5 hours: the caps follow it to the minute.
+    const double hours = double(TLTaskInfo::dayWorkSecs(doc)) / 3600.0;
     double limit = 0.0;
     double capped = 0.0;
     switch (unit) {
@@ -246,8 +245,6 @@ double GtTreeView::accordToUnitSetSboxValue(TLDocument *doc, int unit, double va
     }
     if (!m_valueSpinBox)
         return value > limit ? capped : value;
-    if (m_valueSpinBox->maximum() < limit)
-        m_valueSpinBox->setMaximum(limit);
     m_valueSpinBox->setValue(value > limit ? capped : value);
     return m_valueSpinBox->value();
 }

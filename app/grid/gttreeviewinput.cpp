@@ -10,9 +10,11 @@
 #include "tltaskinfo.h"
 #include "unitutil.h"
 #include "widgets/dialogseam.h"
+#include "widgets/viewdrops.h"
 
 #include <QAction>
 #include <QCursor>
+#include <QDropEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
@@ -366,6 +368,7 @@ void GtTreeView::mouseMoveEvent(QMouseEvent *event)
     }
     const int x = event->pos().x();
     const int docX = x + m_hScroll;
+    const double oldLine = m_dragLineX;
     Qt::CursorShape cursor = Qt::ArrowCursor;
     if (m_dragLineX != 0.0 && !m_isMovingColumn) {
         const double left = columnX(m_headerColumn - 1) - m_hScroll;
@@ -401,7 +404,9 @@ void GtTreeView::mouseMoveEvent(QMouseEvent *event)
     if (m_isSplitMode)
         cursor = Qt::SplitHCursor;
     m_host->setMyCursor(QCursor(cursor));
-    viewport()->update();
+    // The painting does not follow a passing pointer: only a drag guide or band moves with it.
+    if (m_dragLineX != 0.0 || oldLine != 0.0 || m_bandStart.y() != 0)
+        viewport()->update();
     QGraphicsView::mouseMoveEvent(event);
 }
 
@@ -469,4 +474,20 @@ void GtTreeView::moveColumn()
     doc->m_rowColumn->moveColumnDataList(m_headerColumn, target);
     ActionManager::addUndoAction();
     m_host->updateUIBtnStatus(0x20);
+}
+
+// ---- drag and drop ----------------------------------------------------------------------
+
+void GtTreeView::dragMoveEvent(QDragMoveEvent *event)
+{
+    if (!ViewDrops::acceptMove(event))
+        QGraphicsView::dragMoveEvent(event);
+}
+
+void GtTreeView::dropEvent(QDropEvent *event)
+{
+    if (m_host && m_host->drop(event))
+        event->accept();
+    else
+        QGraphicsView::dropEvent(event);
 }

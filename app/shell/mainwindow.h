@@ -124,7 +124,7 @@ public:
     // An autosave copy: opened untitled and modified, under its own autosave name.
     bool openRecoveryCopy(const QString &path);
     void drag(QDragEnterEvent *event);
-    bool drop(QDropEvent *event);
+    bool drop(QDropEvent *event) override;
     MdiTitle *mdiTitle() const { return m_mdiTitle; }
     static QString saveAsFilter(const TLDocument *doc);
     // The watermark gallery of the View tab's WaterMark button.

@@ -13,12 +13,12 @@
 
 #include "chart/ganttgraphicsview.h"
 #include "grid/gttreeview.h"
+#include "widgets/doublespinbox.h"
 
 #include "customtable.h"
 #include "tldocument.h"
 
 #include <QAction>
-#include <QDoubleSpinBox>
 #include <QSplitter>
 #include <QStackedWidget>
 
@@ -79,7 +79,7 @@ void MainWindow::applyDuration(double value, bool ownStep)
 
 void MainWindow::showGridDuration(double value)
 {
-    QDoubleSpinBox *editor = m_treeView ? m_treeView->valueSpinBox() : nullptr;
+    DoubleSpinBox *editor = m_treeView ? m_treeView->valueSpinBox() : nullptr;
     if (editor && editor->isVisible()) {
         const QSignalBlocker quiet(editor);
         editor->setValue(value);

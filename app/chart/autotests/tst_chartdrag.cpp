@@ -95,6 +95,37 @@ private slots:
         undoRedo(before);
     }
 
+    // A passing pointer changes only the cursor: nothing is repainted until a press drags.
+    void passingPointerRepaintsNothing()
+    {
+        open(QStringLiteral("A | start=2024-01-08 | days=3\nB | after=1 | days=2"));
+        QCoreApplication::processEvents();
+        struct PaintCounter : QObject
+        {
+            int paints = 0;
+            bool eventFilter(QObject *, QEvent *event) override
+            {
+                paints += event->type() == QEvent::Paint ? 1 : 0;
+                return false;
+            }
+        } counter;
+        QWidget *vp = m_chart->viewport();
+        vp->installEventFilter(&counter);
+        const QPoint body = bodyPoint(*m_chart, m_doc->getTaskInfoByName(QStringLiteral("A")));
+        ViewDriver::move(vp, body + QPoint(0, 60));
+        ViewDriver::move(vp, body);
+        QCoreApplication::processEvents();
+        QCOMPARE(counter.paints, 0);
+        QCOMPARE(vp->cursor().shape(), Qt::SizeAllCursor);
+
+        ViewDriver::press(vp, body);
+        ViewDriver::move(vp, body + QPoint(dayWidth, 0), Qt::LeftButton);
+        QCoreApplication::processEvents();
+        QVERIFY(counter.paints > 0);
+        ViewDriver::release(vp, body + QPoint(dayWidth, 0));
+        vp->removeEventFilter(&counter);
+    }
+
     // Below the threshold or diagonal, a bar drag decides nothing and commits nothing.
     void smallDragChangesNothing()
     {

@@ -4,6 +4,7 @@
 #include "chartfixture.h"
 
 #include "dataformat.h"
+#include "tlcalendar.h"
 #include "tlversion.h"
 
 #include <QtTest>
@@ -143,6 +144,37 @@ private slots:
         QCOMPARE(minutes.majorAt(minutes.cellAt(60)), ChartTimescale::MajorHour);
         QCOMPARE(minutes.cellAt(61).minute, 1);
         QCOMPARE(minutes.majorAt(minutes.cellAt(61)), ChartTimescale::NoMajor);
+    }
+
+    // A day of 8:30 to 17:30 has ten hour cells from 8 o'clock: the first and the last are
+    // half working time, and the minute scale shades to the minute.
+    void halfHourWindowShadesToTheMinute()
+    {
+        std::unique_ptr<TLDocument> plan
+            = ChartFixture::build(QStringLiteral("Task | start=2024-01-08 | days=2"), TLTaskInfo::Day, 0, 60);
+        TLDocument &doc = *plan;
+        doc.clearDayTimes();
+        doc.m_dayTimes.append(new TLDayTime(8 * 3600 + 1800, 12 * 3600));
+        doc.m_dayTimes.append(new TLDayTime(13 * 3600, 17 * 3600 + 1800));
+        ChartFixture::layout(doc, TLTaskInfo::Day, 0, 60);
+        using Spans = QVector<QPair<double, double>>;
+        ChartTimescale hours(&doc, TLTaskInfo::Hour, TLTaskInfo::Day, 60);
+        QCOMPARE(hours.cellCount(), qint64(doc.m_taskCollection->dayDateList.size()) * 10);
+        const int monday = doc.m_taskCollection->dayDateList.indexOf(QDateTime(QDate(2024, 1, 8), QTime(0, 0)));
+        QVERIFY(monday >= 0);
+        const int h = monday * 10;
+        QCOMPARE(hours.cellAt(h).hour, 8);
+        QCOMPARE(hours.offSpans(hours.cellAt(h)), Spans({ { 0.0, 0.5 } }));
+        QCOMPARE(hours.offSpans(hours.cellAt(h + 1)), Spans());
+        QCOMPARE(hours.offSpans(hours.cellAt(h + 4)), Spans({ { 0.0, 1.0 } })); // the lunch hour
+        QCOMPARE(hours.offSpans(hours.cellAt(h + 9)), Spans({ { 0.5, 1.0 } }));
+
+        ChartTimescale minutes(&doc, TLTaskInfo::Minute, TLTaskInfo::Hour, 20);
+        const int m = h * 60;
+        QCOMPARE(minutes.offSpans(minutes.cellAt(m + 29)), Spans({ { 0.0, 1.0 } }));
+        QCOMPARE(minutes.offSpans(minutes.cellAt(m + 30)), Spans());
+        QCOMPARE(minutes.offSpans(minutes.cellAt(m + 9 * 60 + 29)), Spans());
+        QCOMPARE(minutes.offSpans(minutes.cellAt(m + 9 * 60 + 30)), Spans({ { 0.0, 1.0 } }));
     }
 
     void dayMajorsByMajorUnit_data()

@@ -4,6 +4,7 @@
 #include "chartfixture.h"
 
 #include "dataformat.h"
+#include "tlcalendar.h"
 #include "tlversion.h"
 #include "widgets/clock.h"
 
@@ -309,6 +310,22 @@ private slots:
         };
         QVERIFY2(near(at(image, sceneX(offTime), y), m_doc->themeColor(5)), "non-working time not shaded");
         QVERIFY2(!near(at(image, sceneX(workTime), y), m_doc->themeColor(5)), "working time shaded");
+    }
+
+    // A day from half past eight shades the first half of its 8 o'clock cell only.
+    void halfHourWindowShadesHalfACell()
+    {
+        buildRows(4, [](int) { return 3; });
+        m_doc->clearDayTimes();
+        m_doc->m_dayTimes.append(new TLDayTime(8 * 3600 + 1800, 12 * 3600));
+        m_doc->m_dayTimes.append(new TLDayTime(13 * 3600, 17 * 3600 + 1800));
+        ChartFixture::layout(*m_doc, TLTaskInfo::Day, 0, 20);
+        m_chart->setDocument(m_doc.get());
+        const QImage image = render(*m_chart);
+        const double y = m_doc->getRowYByRow(2, false) + 3;
+        const double eight = m_doc->m_taskCollection->hourPositionFromSecs(day(9, 8));
+        QVERIFY2(near(at(image, eight + 4, y), m_doc->themeColor(5)), "8:12 not shaded");
+        QVERIFY2(!near(at(image, eight + 15, y), m_doc->themeColor(5)), "8:45 shaded");
     }
 
     // A damaged file may carry a unit width of 0: the scale paints nothing sensible, but

@@ -36,6 +36,11 @@ public:
     void copySlot() override { m_clipboardCalls += QLatin1Char('c'); }
     void pasteSlot() override { m_clipboardCalls += QLatin1Char('v'); }
     void updateLinkPage() override { ++m_linkPageCalls; }
+    bool drop(QDropEvent *) override
+    {
+        ++m_drops;
+        return m_takesDrops;
+    }
     void editResources() override { ++m_editResourcesCalls; }
     bool isGanttShown() const override { return m_ganttShown; }
     bool toggleResourceRows(bool expand) override
@@ -50,6 +55,8 @@ public:
     int m_viewPortCalls = 0;
     int m_undoButtonCalls = 0;
     int m_linkPageCalls = 0;
+    int m_drops = 0;
+    bool m_takesDrops = true;
     int m_editResourcesCalls = 0;
     bool m_ganttShown = true;
     QList<bool> m_resourceToggles;

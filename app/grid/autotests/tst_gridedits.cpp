@@ -2,13 +2,15 @@
 
 #include "actionmanager.h"
 #include "dataformat.h"
+#include "tlcalendar.h"
 #include "tltaskcollection.h"
 #include "tlversion.h"
+#include "widgets/doublespinbox.h"
+#include "widgets/stylebutton.h"
 
 #include <QCalendarWidget>
 #include <QComboBox>
 #include <QDateTimeEdit>
-#include <QDoubleSpinBox>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QtTest>
@@ -51,6 +53,9 @@ private slots:
     void notesAndCustomText();
     void durationZeroMakesMilestone();
     void durationMovesFinish();
+    void durationFromSidePanel();
+    void halfHourDayCapsDurations_data();
+    void halfHourDayCapsDurations();
     void typedDatesGoToChart_data();
     void typedDatesGoToChart();
     void baselineDates_data();
@@ -61,6 +66,7 @@ private slots:
     void customTitle_data();
     void customTitle();
     void spaceOpensEditor();
+    void arrowStepsAreStepsEach();
 };
 
 void TestGridEdits::initTestCase()
@@ -286,6 +292,54 @@ void TestGridEdits::durationMovesFinish()
     QCOMPARE(undoNames(h.doc()).size(), 1);
 }
 
+void TestGridEdits::durationFromSidePanel()
+{
+    GridHarness h(QString::fromLatin1(plan));
+    const QByteArray before = ProjectFixture::snapshot(*h.doc());
+    // Any cell of the row will do: the side panel names the task by the current row.
+    h.grid->updataItem(3, h.column(GridColumnKind::Task), false);
+    h.grid->durationEditChanged(4);
+    const TLTaskInfo *task = h.doc()->getTaskInfoByID(4);
+    QCOMPARE(TLTaskInfo::getDurValueByTaskInfo(h.doc(), task), 4.0);
+    QVERIFY(h.undoRedoRoundTrip(before, QStringLiteral("Modify")));
+
+    // The duration it has already, or a summary's, records nothing.
+    h.grid->durationEditChanged(4);
+    h.grid->updataItem(0, h.column(GridColumnKind::Task), false);
+    h.grid->durationEditChanged(9);
+    QCOMPARE(undoNames(h.doc()).size(), 1);
+
+    // No duration makes a milestone of the task, as one more step.
+    h.grid->updataItem(3, h.column(GridColumnKind::Task), false);
+    h.grid->durationEditChanged(0);
+    QVERIFY(task->Milestone);
+    QCOMPARE(task->Finish, task->Start + 1);
+    QCOMPARE(undoNames(h.doc()).size(), 2);
+}
+
+// A working day from half past eight caps hours and minutes by its true length.
+void TestGridEdits::halfHourDayCapsDurations_data()
+{
+    QTest::addColumn<int>("unit");
+    QTest::addColumn<double>("cap");
+    QTest::newRow("hours") << int(TLTaskInfo::Hour) << 17144 * 8.5;
+    QTest::newRow("minutes") << int(TLTaskInfo::Minute) << 1028640 * 8.5;
+    QTest::newRow("days stay days") << int(TLTaskInfo::Day) << 17144.0;
+}
+
+void TestGridEdits::halfHourDayCapsDurations()
+{
+    QFETCH(int, unit);
+    QFETCH(double, cap);
+    GridHarness h(QString::fromLatin1(plan));
+    TLDocument *doc = h.doc();
+    doc->clearDayTimes();
+    doc->m_dayTimes.append(new TLDayTime(8 * 3600 + 1800, 12 * 3600));
+    doc->m_dayTimes.append(new TLDayTime(13 * 3600, 18 * 3600));
+    QCOMPARE(h.grid->accordToUnitSetSboxValue(doc, unit, 1e12), cap);
+    QCOMPARE(h.grid->accordToUnitSetSboxValue(doc, unit, 12.0), 12.0);
+}
+
 void TestGridEdits::typedDatesGoToChart_data()
 {
     QTest::addColumn<QString>("format");
@@ -466,6 +520,22 @@ void TestGridEdits::spaceOpensEditor()
     key(h.grid.get(), Qt::Key_Space);
     QVERIFY(h.grid->valueSpinBox()->isVisible());
     QVERIFY(!h.grid->textEdit()->isVisible());
+}
+
+void TestGridEdits::arrowStepsAreStepsEach()
+{
+    GridHarness h(QString::fromLatin1(plan));
+    h.grid->updataItem(3, h.column(GridColumnKind::Duration), false);
+    key(h.grid.get(), Qt::Key_Space);
+    DoubleSpinBox *box = h.grid->valueSpinBox();
+    QVERIFY(box->isVisible());
+    const TLTaskInfo *task = h.doc()->getTaskInfoByID(4);
+    const double before = TLTaskInfo::getDurValueByTaskInfo(h.doc(), task);
+    QTest::mouseClick(box->upButton(), Qt::LeftButton);
+    QTest::mouseClick(box->upButton(), Qt::LeftButton);
+    QCOMPARE(TLTaskInfo::getDurValueByTaskInfo(h.doc(), task), before + 2);
+    QCOMPARE(undoNames(h.doc()), QStringList({ QStringLiteral("Modify"), QStringLiteral("Modify") }));
+    QCOMPARE(box->value(), before + 2);
 }
 
 QTEST_MAIN(TestGridEdits)

@@ -4,14 +4,15 @@
 #include "tltaskcollection.h"
 #include "tlversion.h"
 #include "widgets/clock.h"
+#include "widgets/doublespinbox.h"
 #include "widgets/externalopener.h"
 
 #include <QCalendarWidget>
 #include <QComboBox>
 #include <QDateTimeEdit>
-#include <QDoubleSpinBox>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMimeData>
 #include <QToolTip>
 #include <QtTest>
 
@@ -64,6 +65,9 @@ private slots:
     void customTitleEditorCoversItsHeader();
     void pressAfterCommitMessageOnlyClosesEditors();
     void outlineLabel();
+    void dragsAndDrops_data();
+    void dragsAndDrops();
+    void passingPointerRepaintsNothing();
     void durationLimits_data();
     void durationLimits();
 };
@@ -688,4 +692,83 @@ void TestGtTreeView::durationLimits()
 }
 
 QTEST_MAIN(TestGtTreeView)
+// Library items are moved, text (file addresses) is taken as offered, and every drop goes
+// to the window, which opens the files it knows.
+void TestGtTreeView::dragsAndDrops_data()
+{
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<bool>("accepted");
+    QTest::addColumn<int>("action");
+    QTest::newRow("library item") << "tavlo/library-item" << true << int(Qt::MoveAction);
+    QTest::newRow("file address") << "text/plain" << true << int(Qt::CopyAction);
+    QTest::newRow("anything else") << "image/png" << false << int(Qt::CopyAction);
+}
+
+void TestGtTreeView::dragsAndDrops()
+{
+    QFETCH(QString, format);
+    QFETCH(bool, accepted);
+    QFETCH(int, action);
+    GridHarness h(QString::fromLatin1(smallPlan));
+    QMimeData mime;
+    mime.setData(format, QByteArrayLiteral("file:///tmp/plan.tlpx"));
+    const QPoint at = h.cell(1, GridColumnKind::Task);
+    // The enter makes the grid the drag's target; the moves and the drop then come to it.
+    QDragEnterEvent enter(at, Qt::CopyAction | Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(h.viewport(), &enter);
+    QDragMoveEvent move(at, Qt::CopyAction | Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    move.setDropAction(Qt::CopyAction);
+    move.ignore();
+    QCoreApplication::sendEvent(h.viewport(), &move);
+    QCOMPARE(move.isAccepted(), accepted);
+    QCOMPARE(int(move.dropAction()), action);
+
+    QDropEvent drop(at, Qt::CopyAction | Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    drop.ignore();
+    QCoreApplication::sendEvent(h.viewport(), &drop);
+    QCOMPARE(h.host.m_drops, 1);
+    QVERIFY(drop.isAccepted());
+    // What the window leaves goes on to the view's own handling.
+    h.host.m_takesDrops = false;
+    QDragEnterEvent again(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(h.viewport(), &again);
+    QDropEvent refused(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    refused.ignore();
+    QCoreApplication::sendEvent(h.viewport(), &refused);
+    QCOMPARE(h.host.m_drops, 2);
+}
+
+namespace {
+struct PaintCounter : QObject
+{
+    int paints = 0;
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        paints += event->type() == QEvent::Paint ? 1 : 0;
+        return false;
+    }
+};
+} // namespace
+
+// A large plan would repaint every shown row on each pointer move; a passing pointer
+// changes only the cursor, while a column drag guide still follows it.
+void TestGtTreeView::passingPointerRepaintsNothing()
+{
+    GridHarness h(QString::fromLatin1(smallPlan));
+    QCoreApplication::processEvents();
+    PaintCounter counter;
+    h.viewport()->installEventFilter(&counter);
+    move(h.viewport(), h.cell(1, GridColumnKind::Task));
+    move(h.viewport(), h.cell(2, GridColumnKind::Task));
+    QCoreApplication::processEvents();
+    QCOMPARE(counter.paints, 0);
+
+    const int column = h.column(GridColumnKind::Task);
+    press(h.viewport(), QPoint(h.edge(column), 20));
+    move(h.viewport(), QPoint(h.edge(column) + 30, 20), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    QVERIFY(counter.paints > 0);
+    release(h.viewport(), QPoint(h.edge(column) + 30, 20));
+}
+
 #include "tst_gttreeview.moc"
