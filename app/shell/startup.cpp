@@ -98,6 +98,18 @@ bool softStartLoading(SplashScreen *splash)
     return Startup::activateOnStart(QCoreApplication::arguments());
 }
 
+void Startup::loadLook()
+{
+    // The date, currency and unit formats of the interface language; every view and page
+    // writes dates with them.
+    DataFormat::init();
+    TLVersion::initUIFont();
+    if (QScreen *screen = QGuiApplication::primaryScreen()) {
+        RuningLog::log(QStringLiteral("initScreen"));
+        UnitUtil::initScreen(screen->logicalDotsPerInch(), screen->devicePixelRatio(), screen->size());
+    }
+}
+
 int Startup::run(Application &app)
 {
     // The ribbon kit draws through its own style: every window after this point uses it.
@@ -146,14 +158,7 @@ int Startup::run(Application &app)
     RuningLog::log(QStringLiteral("translator"));
     TLDocument::s_config.load(QStringLiteral("settings.xml"));
     loadTranslators(TLVersion::s_langID, appPath, toolkitTranslator, programTranslator);
-    // The date, currency and unit formats of the interface language; every view and page
-    // writes dates with them.
-    DataFormat::init();
-    TLVersion::initUIFont();
-    if (QScreen *screen = QGuiApplication::primaryScreen()) {
-        RuningLog::log(QStringLiteral("initScreen"));
-        UnitUtil::initScreen(screen->logicalDotsPerInch(), screen->devicePixelRatio(), screen->size());
-    }
+    loadLook();
 
     // A file named on the command line opens like a file-open event once the window is up.
     const QString file = startFile(QCoreApplication::arguments());

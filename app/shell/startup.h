@@ -20,6 +20,9 @@ public:
 
     // The names that also name the configuration folder and the local server.
     static void setApplicationNames();
+    // The formats, interface font and screen measures every window reads; after the
+    // settings and translations are loaded.
+    static void loadLook();
 
     // The toolkit's and the program's translation files for a language, in that
     // order, under appPath ("<root>/"); none for English.

@@ -1,0 +1,68 @@
+// Renders the program's main views with a project into PNG files, for the README:
+//   tlscreenshots <project> <output folder>
+// Runs offscreen with a scratch home; the pictures are the window's own rendering.
+#include "shell/application.h"
+#include "shell/mainwindow.h"
+#include "shell/startup.h"
+
+#include "tldocument.h"
+#include "tllocalzone.h"
+
+#include <QDir>
+#include <QPixmap>
+#include <QTextStream>
+#include <QTimer>
+
+namespace {
+
+void settle()
+{
+    for (int i = 0; i < 20; ++i)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+}
+
+bool grab(MainWindow &window, const QString &path)
+{
+    settle();
+    return window.grab().save(path);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    TLLocalZone::pinSystemZone();
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    Application app(argc, argv);
+    const QStringList args = QCoreApplication::arguments();
+    QTextStream err(stderr);
+    if (args.size() != 3) {
+        err << "usage: tlscreenshots <project> <output folder>\n";
+        return 2;
+    }
+    Startup::setApplicationNames();
+    Startup::loadLook();
+    const QDir out(args.at(2));
+    if (!QDir().mkpath(out.path())) {
+        err << "cannot make " << out.path() << '\n';
+        return 1;
+    }
+
+    MainWindow window;
+    window.setGeometry(0, 0, 1500, 860);
+    window.show();
+    if (!window.openFile(args.at(1))) {
+        err << "cannot open " << args.at(1) << '\n';
+        return 1;
+    }
+    window.showView(0);
+    bool ok = grab(window, out.filePath(QStringLiteral("gantt.png")));
+    window.showView(1);
+    ok = grab(window, out.filePath(QStringLiteral("resources.png"))) && ok;
+    window.showReport(0);
+    ok = grab(window, out.filePath(QStringLiteral("report.png"))) && ok;
+    window.showView(0);
+    window.jumpToFirstPage();
+    ok = grab(window, out.filePath(QStringLiteral("fileview.png"))) && ok;
+    return ok ? 0 : 1;
+}
