@@ -1,7 +1,6 @@
 #include "shell/mainwindow.h"
 
 #include "dialogs/hyperlinkpage.h"
-#include "shell/shellstandins.h"
 #include "shell/splashscreen.h"
 #include "widgets/clocktimer.h"
 #include "widgets/dialogseam.h"
@@ -67,6 +66,7 @@ MainWindow::MainWindow(QWidget *parent)
     createToolsRibbon();
     createDockWidget();
     m_hyperLinkPage = new HyperLinkPage(this, this);
+    createFindReplaceDialog();
     connectCommands();
     createOptionSwitches();
     connectDocumentCommands();
@@ -216,6 +216,7 @@ TLTaskCollection *MainWindow::getTaskCollection() const
 void MainWindow::activeDocChanged(TLDocument *doc)
 {
     m_currentDoc = doc;
+    registerCustomColumnTitle();
     m_ganttView->setDocument(doc);
     m_treeView->clickMutiRow(false, false, -1);
     if (doc) {
@@ -345,6 +346,7 @@ void MainWindow::resizeEvent(QResizeEvent *event)
     updateViewPort(true);
     ribbonBar()->resize(width(), ribbonBar()->height());
     Ribbon::RibbonMainWindow::resizeEvent(event);
+    updateHoverWidgetPos();
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)

@@ -11,6 +11,7 @@
 #include "grid/gridcelltext.h"
 #include "grid/gttreeview.h"
 #include "panels/taskpage.h"
+#include "ribbon/findreplacedialog.h"
 #include "ribbonkit/ribbonbar.h"
 #include "ribbonkit/ribbongallery.h"
 #include "ribbonkit/ribbongallerygroup.h"
@@ -33,6 +34,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QStackedWidget>
 #include <QTemporaryDir>
@@ -449,10 +451,26 @@ void TestMainWindow::commandsReachGridAndChart()
     // Dialog commands go through the seam and change nothing.
     DialogSeam::clear();
     const QByteArray before = ProjectFixture::snapshot(*doc);
-    for (const char *caption : { "Working Hours", "Edit Resources", "Columns", "Find" })
+    for (const char *caption : { "Working Hours", "Edit Resources", "Columns" })
         window.action(QLatin1String(caption))->trigger();
-    QCOMPARE(DialogSeam::asked().size(), 4);
+    QCOMPARE(DialogSeam::asked().size(), 3);
     QCOMPARE(ProjectFixture::snapshot(*doc), before);
+    // Find shows the floating pane instead of a modal dialog.
+    window.action(QStringLiteral("Find"))->trigger();
+    FindReplaceDialog *pane = window.findReplaceDialog();
+    QVERIFY(!pane->isHidden());
+    QCOMPARE(pane->parentWidget(), &window);
+    // Its buttons reach the window's walks over the grid.
+    pane->findEdit()->setText(QStringLiteral("Review"));
+    QTest::keyClick(pane->findEdit(), Qt::Key_Return);
+    QCOMPARE(grid->currentRow(), 2);
+    pane->replaceEdit()->setText(QStringLiteral("Check"));
+    pane->replaceAllButton()->click();
+    QCOMPARE(doc->getTaskInfoByRow(2)->Name, QStringLiteral("Check"));
+    QCOMPARE(doc->m_actionManager.undoActionNames().first(), QStringLiteral("Replace Text"));
+    window.undoSlot();
+    QCOMPARE(doc->getTaskInfoByRow(2)->Name, QStringLiteral("Review"));
+    pane->hide();
 
     // The spelling pane floats beside the grid and walks the names; it changes nothing by itself.
     window.action(QStringLiteral("Spelling Check"))->trigger();
