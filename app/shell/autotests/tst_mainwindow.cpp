@@ -472,6 +472,14 @@ void TestMainWindow::commandsReachGridAndChart()
     QCOMPARE(doc->getTaskInfoByRow(2)->Name, QStringLiteral("Review"));
     pane->hide();
 
+    // The custom column goes by the current document's title for it, or by the default.
+    auto *named = ProjectFixture::build(QStringLiteral("Other\n")).release();
+    named->m_customizeTitle = QStringLiteral("Supplier");
+    window.addDocument(named);
+    QCOMPARE(RowColumnData::s_columnNames.value(25), QStringLiteral("Supplier"));
+    window.activeDocChanged(doc);
+    QCOMPARE(RowColumnData::s_columnNames.value(25), QStringLiteral("Customize"));
+
     // The spelling pane floats beside the grid and walks the names; it changes nothing by itself.
     window.action(QStringLiteral("Spelling Check"))->trigger();
     QVERIFY(window.spellCheckWidget());
