@@ -470,7 +470,14 @@ void TestMainWindow::commandsReachGridAndChart()
     QCOMPARE(doc->m_actionManager.undoActionNames().first(), QStringLiteral("Replace Text"));
     window.undoSlot();
     QCOMPARE(doc->getTaskInfoByRow(2)->Name, QStringLiteral("Review"));
+    // Shown over a shown window, the pane sits at the top right of the views.
     pane->hide();
+    window.show();
+    window.action(QStringLiteral("Find"))->trigger();
+    const QRect views = window.centralWidget()->geometry();
+    QCOMPARE(pane->pos(), QPoint(views.right() + 1 - pane->width() + 2, views.y() + 24));
+    emit pane->closeClicked();
+    QVERIFY(pane->isHidden());
 
     // The custom column goes by the current document's title for it, or by the default.
     auto *named = ProjectFixture::build(QStringLiteral("Other\n")).release();
