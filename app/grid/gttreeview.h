@@ -115,6 +115,12 @@ public:
     // Getters for the chart, the shell and the tests.
     int currentRow() const { return m_currentRow; }
     int currentColumn() const { return m_currentColumn; }
+    // Moves the current cell alone: the selection, the editors and the scroll stay.
+    void setCurrentCell(int row, int column)
+    {
+        m_currentRow = row;
+        m_currentColumn = column;
+    }
     const QList<int> &selectedRows() const { return m_selectedRows; }
     QRectF cellRect() const { return m_cellRect; }
     int vScroll() const { return m_vScroll; }

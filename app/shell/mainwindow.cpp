@@ -1,7 +1,6 @@
 #include "shell/mainwindow.h"
 
 #include "dialogs/hyperlinkpage.h"
-#include "shell/shellstandins.h"
 #include "shell/splashscreen.h"
 #include "widgets/clocktimer.h"
 #include "widgets/dialogseam.h"
@@ -70,6 +69,7 @@ MainWindow::MainWindow(QWidget *parent)
     createToolsRibbon();
     createDockWidget();
     m_hyperLinkPage = new HyperLinkPage(this, this);
+    createFindReplaceDialog();
     connectCommands();
     connectDocumentCommands();
     updateUIBtnStatus(1022);
@@ -229,6 +229,7 @@ TLTaskCollection *MainWindow::getTaskCollection() const
 void MainWindow::activeDocChanged(TLDocument *doc)
 {
     m_currentDoc = doc;
+    registerCustomColumnTitle();
     m_ganttView->setDocument(doc);
     m_treeView->clickMutiRow(false, false, -1);
     if (doc) {
@@ -364,6 +365,7 @@ void MainWindow::resizeEvent(QResizeEvent *event)
         m_resourceTable->updateSceneSize();
     ribbonBar()->resize(width(), ribbonBar()->height());
     Ribbon::RibbonMainWindow::resizeEvent(event);
+    updateHoverWidgetPos();
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)

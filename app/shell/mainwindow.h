@@ -12,6 +12,7 @@
 #include "grid/gridhost.h"
 #include "panels/panelhost.h"
 #include "reports/reportshost.h"
+#include "ribbon/ribbondialoghost.h"
 #include "ribbonkit/ribbonmainwindow.h"
 #include "widgets/clocktimer.h"
 
@@ -21,6 +22,7 @@
 #include <QHash>
 #include <QList>
 
+class FindReplaceDialog;
 class GanttGraphicsView;
 class GtTreeView;
 class QAction;
@@ -88,7 +90,8 @@ class MainWindow : public Ribbon::RibbonMainWindow,
                    public ReportsHost,
                    public FormatHost,
                    public PrintHost,
-                   public ExportHost
+                   public ExportHost,
+                   public RibbonDialogHost
 {
     Q_OBJECT
 public:
@@ -358,6 +361,25 @@ public slots:
     void moveHoverThemes(Ribbon::RibbonGalleryItem *item);
     void themesLeaveGallery();
 
+    // Find and replace, column management (mainwindowfind.cpp). The find pane is made once,
+    // hidden, by createFindReplaceDialog; the Home tab's Tools group shows it.
+public:
+    GtTreeView *taskGrid() const override { return m_treeView; }
+    ResourceTableView *resourceTableView() const override { return m_resourceTable; }
+    FindReplaceDialog *findReplaceDialog() const { return m_findReplaceDialog; }
+    void createFindReplaceDialog();
+    // The custom column is known by the current document's title for it.
+    void registerCustomColumnTitle();
+public slots:
+    void updateHoverWidgetPos();
+    void findReplaceClosed();
+    void findThePreviousText(const QString &search);
+    void findTheNextText(const QString &search);
+    void replaceTheText(const QString &search, const QString &replacement);
+    void replaceTheAllText(const QString &search, const QString &replacement);
+private:
+    FindReplaceDialog *m_findReplaceDialog = nullptr;
+
 protected:
     void mousePressEvent(QMouseEvent *) override { }
     void keyPressEvent(QKeyEvent *event) override;
@@ -398,8 +420,6 @@ private:
     void createWidgetGroup();
     // The list of steps under the Undo button; filled from the current document when it opens.
     void createUndoDropDown();
-    // A stand-in dialog for a command whose real dialog comes with later work.
-    int runStandInDialog(const QString &title);
     // Documents (mainwindowfile.cpp).
     QWidget *createDocumentTabs();
     void connectDocumentCommands();

@@ -4,7 +4,6 @@
 #include "shell/mainwindow.h"
 
 #include "format/spellcheckwidget.h"
-#include "shell/shellstandins.h"
 
 #include "widgets/dialogseam.h"
 
@@ -196,20 +195,6 @@ void MainWindow::removeBaseLine()
     DialogSeam::exec(&dialog);
 }
 
-void MainWindow::showColumns()
-{
-    StandIn::ColumnCustomizeDialog dialog(isGanttShown() || m_viewKind != 1 ? 0 : 1, this);
-    DialogSeam::exec(&dialog);
-}
-
-int MainWindow::runStandInDialog(const QString &title)
-{
-    StandIn::Dialog dialog(title, this);
-    return DialogSeam::exec(&dialog);
-}
-
-void MainWindow::showFindReplaceDialog() { runStandInDialog(tr("Find")); }
-
 // The spelling pane floats over the window, made on first use and kept, so words the user
 // ignored stay ignored while the program runs.
 void MainWindow::startSpellCheck()
@@ -226,6 +211,7 @@ void MainWindow::startSpellCheck()
     QApplication::setOverrideCursor(Qt::WaitCursor);
     m_spellCheckWidget->startSpell();
     QApplication::restoreOverrideCursor();
+    updateHoverWidgetPos();
 }
 
 void MainWindow::insertHyperlink()

@@ -2,7 +2,6 @@
 
 #include "format/stylepage.h"
 
-#include "shell/shellstandins.h"
 #include "shell/splashscreen.h"
 
 #include "chart/ganttgraphicsview.h"

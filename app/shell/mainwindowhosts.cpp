@@ -1,7 +1,6 @@
 // What the grid and the chart ask of the window beside them: the grid's selection and
 // editors for the chart's presses, the refreshes of the side pages and the clipboard.
 #include "shell/mainwindow.h"
-#include "shell/shellstandins.h"
 
 #include "format/stylepage.h"
 #include "panels/linkpage.h"

@@ -170,6 +170,7 @@ void TestRowColumn::lookUpsByName()
     QVERIFY(grid->getColumnDataByName(QStringLiteral("Cost")));
     QVERIFY(grid->isReplaceColumn(1));
     QVERIFY(grid->isReplaceColumn(4));
+    QVERIFY(grid->isReplaceColumn(8)); // the custom text column
     QVERIFY(!grid->isReplaceColumn(2));
     QVERIFY(!grid->isReplaceColumn(30));
 }

@@ -250,7 +250,8 @@ bool RowColumnData::isReplaceColumn(int column) const
     const ColumnData *entry = getColumnDataByColumn(column);
     if (!entry)
         return false;
-    for (int id : { 1, 4, 5, 6, 19, 22 }) {
+    // The custom text column is replaceable too: the find pane offers it.
+    for (int id : { 1, 4, 5, 6, 19, 22, 25 }) {
         if (isColumn(entry, id))
             return true;
     }

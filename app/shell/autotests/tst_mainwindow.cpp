@@ -15,6 +15,7 @@
 #include "panels/taskpage.h"
 #include "reports/customview.h"
 #include "reports/resourcetableview.h"
+#include "ribbon/findreplacedialog.h"
 #include "ribbonkit/ribbonbar.h"
 #include "ribbonkit/ribbongallery.h"
 #include "ribbonkit/ribbongallerygroup.h"
@@ -40,6 +41,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QScreen>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QStackedWidget>
 #include <QTableWidget>
@@ -465,10 +467,41 @@ void TestMainWindow::commandsReachGridAndChart()
     // Dialog commands go through the seam and change nothing.
     DialogSeam::clear();
     const QByteArray before = ProjectFixture::snapshot(*doc);
-    for (const char *caption : { "Working Hours", "Edit Resources", "Columns", "Find" })
+    for (const char *caption : { "Working Hours", "Edit Resources", "Columns" })
         window.action(QLatin1String(caption))->trigger();
-    QCOMPARE(DialogSeam::asked().size(), 4);
+    QCOMPARE(DialogSeam::asked().size(), 3);
     QCOMPARE(ProjectFixture::snapshot(*doc), before);
+    // Find shows the floating pane instead of a modal dialog.
+    window.action(QStringLiteral("Find"))->trigger();
+    FindReplaceDialog *pane = window.findReplaceDialog();
+    QVERIFY(!pane->isHidden());
+    QCOMPARE(pane->parentWidget(), &window);
+    // Its buttons reach the window's walks over the grid.
+    pane->findEdit()->setText(QStringLiteral("Review"));
+    QTest::keyClick(pane->findEdit(), Qt::Key_Return);
+    QCOMPARE(grid->currentRow(), 2);
+    pane->replaceEdit()->setText(QStringLiteral("Check"));
+    pane->replaceAllButton()->click();
+    QCOMPARE(doc->getTaskInfoByRow(2)->Name, QStringLiteral("Check"));
+    QCOMPARE(doc->m_actionManager.undoActionNames().first(), QStringLiteral("Replace Text"));
+    window.undoSlot();
+    QCOMPARE(doc->getTaskInfoByRow(2)->Name, QStringLiteral("Review"));
+    // Shown over a shown window, the pane sits at the top right of the views.
+    pane->hide();
+    window.show();
+    window.action(QStringLiteral("Find"))->trigger();
+    const QRect views = window.centralWidget()->geometry();
+    QCOMPARE(pane->pos(), QPoint(views.right() + 1 - pane->width() + 2, views.y() + 24));
+    emit pane->closeClicked();
+    QVERIFY(pane->isHidden());
+
+    // The custom column goes by the current document's title for it, or by the default.
+    auto *named = ProjectFixture::build(QStringLiteral("Other\n")).release();
+    named->m_customizeTitle = QStringLiteral("Supplier");
+    window.addDocument(named);
+    QCOMPARE(RowColumnData::s_columnNames.value(25), QStringLiteral("Supplier"));
+    window.activeDocChanged(doc);
+    QCOMPARE(RowColumnData::s_columnNames.value(25), QStringLiteral("Customize"));
 
     // The spelling pane floats beside the grid and walks the names; it changes nothing by itself.
     window.action(QStringLiteral("Spelling Check"))->trigger();

@@ -1,0 +1,35 @@
+#pragma once
+// What the find pane and the column dialog need of the main window: the current document, the
+// grid and the resource table they work on, and the refreshes an edit asks for. The main window
+// implements it; tests give a small stand-in, so this room never depends on the shell. The
+// dialogs take the main window as their parent widget and find this interface on it.
+class GtTreeView;
+class QDateTime;
+class QWidget;
+class ResourceTableView;
+class TLDocument;
+
+class RibbonDialogHost
+{
+public:
+    virtual ~RibbonDialogHost() = default;
+
+    // Null while no document is open.
+    virtual TLDocument *currentDocument() const = 0;
+    // The task grid; null before it is built.
+    virtual GtTreeView *taskGrid() const = 0;
+    // The left table of the Resource Status view; null when there is none.
+    virtual ResourceTableView *resourceTableView() const { return nullptr; }
+    // Repaints grid and chart; with `sizes` the scene sizes are recomputed first.
+    virtual void updateViewPort(bool /*sizes*/) { }
+    virtual void updateUndoOrRedoBtn() { }
+    // The side panel follows the current task.
+    virtual void updateDockingPages() { }
+    // Moves a task's start or finish (task time) and reschedules what depends on it, as a
+    // date typed into the grid would.
+    virtual void applyTaskDate(const QDateTime & /*taskTime*/, unsigned int /*taskId*/, bool /*isStart*/) { }
+
+    // The host of a widget that the main window parents: the widget itself when it implements
+    // the interface, else null.
+    static RibbonDialogHost *of(QWidget *widget);
+};
