@@ -117,6 +117,28 @@ public:
     void toXPath(XPath &xpath, int start);
     void fromXPath(XPath &xpath, int firstIndex, int endIndex);
 
+    // Combination, orientation and division through the geometry engine.
+    void unite(TLPath &other);
+    void intersect(TLPath &other);
+    void subtract(TLPath &other);
+    QVector<QPointF> crossPoints(TLPath &other);
+    QPointF bestCrossPoint(TLPath &other);
+    bool dividePath(TLPath &other, QPointF &point, bool keepFirst);
+    bool splitAt(double from, double to);
+    void reverse();
+    void smooth(int type);
+    bool isClockWise() const;
+    bool isEvenOdd() const;
+    void evenOdd();
+
+    // Outline effects.
+    void setCornerRound(double radius);
+    void setCornerRound2(double radius);
+    void wavePath(TLPath &out, int kind, double step, double amplitude, double handleFactor);
+    void thickPath(TLPath &src, double startWidth, double endWidth, double step);
+    void manualPath(TLPath &src, double amplitude, double step);
+    void parallelPath(TLPath &result, double distance, double step);
+
     int getOpenedStart(QPointF &first, QPointF &second, int &pos) const;
     int getOpenedEnd(QPointF &before, QPointF &last, int &pos, int &subpathStart) const;
     double getTangent(int index, bool atStart) const;
