@@ -137,7 +137,6 @@ public:
     void wavePath(TLPath &out, int kind, double step, double amplitude, double handleFactor);
     void thickPath(TLPath &src, double startWidth, double endWidth, double step);
     void manualPath(TLPath &src, double amplitude, double step);
-    void parallelPath(TLPath &result, double distance, double step);
 
     int getOpenedStart(QPointF &first, QPointF &second, int &pos) const;
     int getOpenedEnd(QPointF &before, QPointF &last, int &pos, int &subpathStart) const;
