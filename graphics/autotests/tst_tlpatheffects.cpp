@@ -50,6 +50,9 @@ private slots:
     void waveCounts();
     void thickPathOfLine();
     void manualPathCounts();
+    void parallelOutline_data();
+    void parallelOutline();
+    void parallelCurveSamples();
     void stepOfZeroOrLessChangesNothing();
     void reverseAndOrientation();
     void splitAtLengths();
@@ -294,6 +297,73 @@ void TestTLPathEffects::manualPathCounts()
     QCOMPARE(kept.elementCount(), 2);
 }
 
+void TestTLPathEffects::parallelOutline_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<double>("distance");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("line") << "M 0 0 L 100 0" << 10.0 << "0(0,-10) 1(100,-10)";
+    QTest::newRow("line, other side") << "M 0 0 L 100 0" << -10.0 << "0(0,10) 1(100,10)";
+    QTest::newRow("mitre where the path turns away") << "M 0 0 L 100 0 L 100 100" << 10.0
+                                                     << "0(0,-10) 1(110,-10) 1(110,100)";
+    QTest::newRow("crossing where the path turns in") << "M 0 0 L 100 0 L 100 100" << -10.0
+                                                      << "0(0,10) 1(90,10) 1(90,100)";
+    QTest::newRow("too sharp for a mitre") << "M 0 0 L 100 0 L 0 10" << 10.0
+                                           << "0(0,-10) 1(110,-10) 1(110.95,8.96) 1(1,19.95)";
+    QTest::newRow("doubling back") << "M 0 0 L 100 0 L 50 0" << 10.0 << "0(0,-10) 1(110,-10) 1(110,10) 1(50,10)";
+    QTest::newRow("closed square") << "M 0 0 L 100 0 L 100 100 L 0 100 Z" << 10.0
+                                   << "0(-10,-10) 1(110,-10) 1(110,110) 1(-10,110) 1(-10,-10) 4(-10,-10)";
+    QTest::newRow("distance zero copies") << "M 0 0 L 100 0 L 100 100" << 0.0 << "0(0,0) 1(100,0) 1(100,100)";
+    QTest::newRow("list starting with a line") << "L 0 0 L 100 0" << 10.0 << "0(0,-10) 1(100,-10)";
+}
+
+void TestTLPathEffects::parallelOutline()
+{
+    QFETCH(QString, source);
+    QFETCH(double, distance);
+    QFETCH(QString, expected);
+    TLPath path;
+    path.tlpathFromSvgPath2(source);
+    TLPath result;
+    path.parallelPath(result, distance, 5);
+    QCOMPARE(describe(result), expected);
+}
+
+void TestTLPathEffects::parallelCurveSamples()
+{
+    // a curve alone: the tangent offset of its start, a second move at the first sample, then samples
+    TLPath arc;
+    arc.tlpathFromSvgPath2(QStringLiteral("M 0 0 C 0 -55 45 -100 100 -100"));
+    TLPath result;
+    arc.parallelPath(result, 10, 10);
+    QCOMPARE(countOf(result, TLPath::MoveToElement), 2);
+    QVERIFY(result.elementCount() > 10);
+    // every sample lies 10 from the curve
+    XPath xpath;
+    arc.toXPath(xpath, 0);
+    for (int i = 1; i < result.elementCount(); ++i) {
+        const pqPoint p(result.elementAt(i).x, result.elementAt(i).y);
+        pqCurveLocation *nearest = xpath.getNearestLocation(p);
+        const double distance = nearest->distance();
+        nearest->release();
+        QVERIFY2(qAbs(distance - 10) < 0.01, qPrintable(p.toString()));
+    }
+    // a line followed by a curve that turns in, and a closed outline of curves, end
+    TLPath mixed;
+    mixed.tlpathFromSvgPath2(QStringLiteral("M 0 0 L 100 0 C 150 0 150 100 100 100 L 0 100 Z"));
+    for (double d : { 10.0, -10.0 }) {
+        TLPath out;
+        mixed.parallelPath(out, d, 4);
+        QVERIFY(out.elementCount() > 5);
+        QCOMPARE(out.elements().constLast().type, int(TLPath::CloseElement));
+    }
+    TLPath circle;
+    circle.ellipse(QRectF(0, 0, 100, 100));
+    TLPath ring;
+    circle.parallelPath(ring, -10, 5);
+    QVERIFY(ring.elementCount() > 20);
+}
+
 void TestTLPathEffects::stepOfZeroOrLessChangesNothing()
 {
     TLPath square;
@@ -309,6 +379,9 @@ void TestTLPathEffects::stepOfZeroOrLessChangesNothing()
         TLPath drawn = openLine(10);
         drawn.manualPath(square, 3, step);
         QCOMPARE(drawn.elementCount(), 2);
+        TLPath parallel = openLine(10);
+        square.parallelPath(parallel, 5, step);
+        QCOMPARE(parallel.elementCount(), 2);
     }
     QCOMPARE(describe(square), before);
 }

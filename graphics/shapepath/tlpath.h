@@ -137,6 +137,14 @@ public:
     void wavePath(TLPath &out, int kind, double step, double amplitude, double handleFactor);
     void thickPath(TLPath &src, double startWidth, double endWidth, double step);
     void manualPath(TLPath &src, double amplitude, double step);
+    // Appends the outline parallel to this one at the signed distance; curves are sampled every step.
+    void parallelPath(TLPath &result, double distance, double step);
+
+    // Direct element edits for outline builders: no near test, no clean-up.
+    void appendElement(double x, double y, int type);
+    void removeElement(int i);
+    void insertElement(int i, double x, double y, int type);
+    void setElementPoint(int i, double x, double y);
 
     int getOpenedStart(QPointF &first, QPointF &second, int &pos) const;
     int getOpenedEnd(QPointF &before, QPointF &last, int &pos, int &subpathStart) const;
