@@ -101,6 +101,7 @@ private slots:
     void crossingsOfCircleAndLine();
     void crossingsOfTwoCubics();
     void selfIntersectingCubicHasOnePair();
+    void overlapsAndTouches();
     void degenerateCurvesEnd_data();
     void degenerateCurvesEnd();
     void openPathAgainstSquare();
@@ -325,6 +326,52 @@ void TestXPathBoolean::selfIntersectingCubicHasOnePair()
     QVERIFY(none.isEmpty());
     c->release();
     d->release();
+}
+
+void TestXPathBoolean::overlapsAndTouches()
+{
+    const QVector<double> c { 0, 0, 30, 50, 70, 50, 100, 0 };
+    const QVector<double> reversed { 100, 0, 70, 50, 30, 50, 0, 0 };
+    QCOMPARE(pqCurve::getOverlaps(c, c), (QVector<QVector<double>> { { 0, 0 }, { 1, 1 } }));
+    QCOMPARE(pqCurve::getOverlaps(c, reversed), (QVector<QVector<double>> { { 0, 1 }, { 1, 0 } }));
+    const QVector<double> line1 { 0, 0, 0, 0, 50, 0, 50, 0 };
+    const QVector<double> line2 { 50, 0, 50, 0, 100, 0, 100, 0 };
+    const QVector<double> line3 { 25, 0, 25, 0, 75, 0, 75, 0 };
+    QVERIFY(pqCurve::getOverlaps(line1, line2).isEmpty());
+    QCOMPARE(pqCurve::getOverlaps(line1, line3).size(), 2);
+
+    pqCurve *a = new pqCurve(line1, nullptr);
+    pqCurve *b = new pqCurve(line2, nullptr);
+    opParam param;
+    QList<pqCurveLocation *> locations;
+    // lines meeting end to end: one end-point pair is no overlap, and parallel chords do not cross
+    pqCurve::getIntersections(line1, line2, a, b, locations, param);
+    QVERIFY(locations.isEmpty());
+    const QVector<double> down { 50, -20, 50, -20, 50, 20, 50, 20 };
+    pqCurve::getIntersections(line1, down, a, b, locations, param);
+    QCOMPARE(locations.size(), 1);
+    XPath::releaseLocations(locations);
+    locations.clear();
+    // a filter that says no adds nothing
+    param.filter = [](pqCurveLocation *) { return false; };
+    pqCurve::getIntersections(line1, down, a, b, locations, param);
+    QVERIFY(locations.isEmpty());
+    // neighbours do not report their shared joint
+    opParam neighbours;
+    neighbours.excludeEnd = true;
+    const QVector<double> bend { 50, 0, 50, 0, 50, 50, 50, 50 };
+    pqCurve::getIntersections(line1, bend, a, b, locations, neighbours);
+    QVERIFY(locations.isEmpty());
+    opParam plain;
+    pqCurve::getIntersections(line1, bend, a, b, locations, plain);
+    QCOMPARE(locations.size(), 1);
+    XPath::releaseLocations(locations);
+    a->release();
+    b->release();
+
+    QCOMPARE(pqCurve::getConvexHull(0, 1, 1, 0).size(), 2);
+    QVERIFY(qIsNaN(pqCurve::clipConvexHull({ { 0, 5 }, { 1, 6 } }, { { 0, 5 }, { 1, 6 } }, -1, 1)));
+    QCOMPARE(pqCurve::clipConvexHullPart({ { 0, -2 }, { 1, 2 } }, true, 0), 0.5);
 }
 
 void TestXPathBoolean::degenerateCurvesEnd_data()
