@@ -603,12 +603,12 @@ XPath *XPath::resolveCrossings()
         return l->overlap || crossing;
     };
     QList<pqCurveLocation *> locations = pqCurveLocation::expand(getIntersections(nullptr, filter, false));
+    // removed curves (and so their segments) must outlive the locations and chains that still name them
+    QList<pqCurve *> kept;
     {
         LocationHold hold(locations);
         if (sawOverlap) {
             const QList<pqCurveLocation *> overlaps = divideLocations(locations, 1);
-            // removed curves must outlive the locations that still name them
-            QList<pqCurve *> kept;
             for (pqCurveLocation *l : locations) {
                 if (pqCurve *c = l->curveM()) {
                     c->addRef();
@@ -631,11 +631,8 @@ XPath *XPath::resolveCrossings()
                         p->remove();
                 }
             }
-            if (sawCrossing) {
+            if (sawCrossing)
                 divideLocations(locations, 2);
-            }
-            for (pqCurve *c : qAsConst(kept))
-                c->release();
         } else if (sawCrossing) {
             divideLocations(locations, 0);
         }
@@ -655,6 +652,8 @@ XPath *XPath::resolveCrossings()
             }
         }
     }
+    for (pqCurve *c : qAsConst(kept))
+        c->release();
     if (paths.size() < 2 && !sawCrossing)
         return this;
     if (paths.size() >= 2) {
