@@ -186,8 +186,8 @@ void TestTLPathEffects::cornerRound2_data()
     QTest::newRow("radius below one") << "M 0 0 L 100 0 L 100 100" << 0.5
                                       << "0(0,0) 1(100,0) 2(100,0) 3(100,0) 3(100,0) 1(100,100)";
     QTest::newRow("radius zero") << "M 0 0 L 100 0 L 100 100" << 0.0 << "0(0,0) 1(100,0) 1(100,100)";
-    QTest::newRow("list starting with a line") << "L 0 0 L 100 0 L 100 100" << 10.0
-                                               << "0(0,0) 1(90,0) 2(95.52,0) 3(100,4.48) 3(100,10) 1(100,100)";
+    QTest::newRow("list starting with a line")
+        << "L 0 0 L 100 0 L 100 100" << 10.0 << "0(0,0) 1(90,0) 2(95.52,0) 3(100,4.48) 3(100,10) 1(100,100)";
 }
 
 void TestTLPathEffects::cornerRound2()
@@ -304,12 +304,12 @@ void TestTLPathEffects::parallelOutline_data()
     QTest::addColumn<QString>("expected");
     QTest::newRow("line") << "M 0 0 L 100 0" << 10.0 << "0(0,-10) 1(100,-10)";
     QTest::newRow("line, other side") << "M 0 0 L 100 0" << -10.0 << "0(0,10) 1(100,10)";
-    QTest::newRow("mitre where the path turns away") << "M 0 0 L 100 0 L 100 100" << 10.0
-                                                     << "0(0,-10) 1(110,-10) 1(110,100)";
-    QTest::newRow("crossing where the path turns in") << "M 0 0 L 100 0 L 100 100" << -10.0
-                                                      << "0(0,10) 1(90,10) 1(90,100)";
-    QTest::newRow("too sharp for a mitre") << "M 0 0 L 100 0 L 0 10" << 10.0
-                                           << "0(0,-10) 1(110,-10) 1(110.95,8.96) 1(1,19.95)";
+    QTest::newRow("mitre where the path turns away")
+        << "M 0 0 L 100 0 L 100 100" << 10.0 << "0(0,-10) 1(110,-10) 1(110,100)";
+    QTest::newRow("crossing where the path turns in")
+        << "M 0 0 L 100 0 L 100 100" << -10.0 << "0(0,10) 1(90,10) 1(90,100)";
+    QTest::newRow("too sharp for a mitre")
+        << "M 0 0 L 100 0 L 0 10" << 10.0 << "0(0,-10) 1(110,-10) 1(110.95,8.96) 1(1,19.95)";
     QTest::newRow("doubling back") << "M 0 0 L 100 0 L 50 0" << 10.0 << "0(0,-10) 1(110,-10) 1(110,10) 1(50,10)";
     QTest::newRow("closed square") << "M 0 0 L 100 0 L 100 100 L 0 100 Z" << 10.0
                                    << "0(-10,-10) 1(110,-10) 1(110,110) 1(-10,110) 1(-10,-10) 4(-10,-10)";

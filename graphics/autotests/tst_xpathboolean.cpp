@@ -113,7 +113,8 @@ void TestXPathBoolean::areasAgreeWithShapely()
 {
     if (!QFile::exists(QStringLiteral("/usr/bin/python3")))
         QSKIP("python3 is not installed");
-    if (QProcess::execute(QStringLiteral("/usr/bin/python3"), { QStringLiteral("-c"), QStringLiteral("import shapely") })
+    if (QProcess::execute(
+            QStringLiteral("/usr/bin/python3"), { QStringLiteral("-c"), QStringLiteral("import shapely") })
         != 0)
         QSKIP("python3-shapely is not installed");
 
@@ -134,8 +135,8 @@ void TestXPathBoolean::areasAgreeWithShapely()
     QJsonArray cases;
     QStringList names;
     auto add = [&](const QString &name, const Shape &a, const Shape &b, const char *op, XPath *result) {
-        cases.append(QJsonObject {
-            { "a", ringsOf(a) }, { "b", ringsOf(b) }, { "op", QString::fromLatin1(op) }, { "result", ringsOf(result) } });
+        cases.append(QJsonObject { { "a", ringsOf(a) }, { "b", ringsOf(b) }, { "op", QString::fromLatin1(op) },
+            { "result", ringsOf(result) } });
         names << name + QLatin1Char(' ') + QLatin1String(op);
         delete result;
     };
@@ -187,10 +188,12 @@ void TestXPathBoolean::resultShapes_data()
     QTest::addColumn<int>("op");
     QTest::addColumn<int>("children");
     const Shape square { rect(0, 0, 100, 100) };
-    QTest::newRow("union of overlapping squares is one outline") << square << Shape { rect(50, 50, 100, 100) } << 2 << 1;
+    QTest::newRow("union of overlapping squares is one outline")
+        << square << Shape { rect(50, 50, 100, 100) } << 2 << 1;
     QTest::newRow("union of disjoint squares") << square << Shape { rect(200, 0, 10, 10) } << 2 << 2;
     QTest::newRow("intersection of disjoint squares") << square << Shape { rect(200, 0, 10, 10) } << 1 << 0;
-    QTest::newRow("difference with an inner square leaves a hole") << square << Shape { rect(20, 20, 10, 10) } << 3 << 2;
+    QTest::newRow("difference with an inner square leaves a hole")
+        << square << Shape { rect(20, 20, 10, 10) } << 3 << 2;
     QTest::newRow("difference with a covering square") << square << Shape { rect(-5, -5, 110, 110) } << 3 << 0;
     QTest::newRow("union of identical squares") << square << square << 2 << 1;
     QTest::newRow("intersection of identical squares") << square << square << 1 << 1;
@@ -378,14 +381,18 @@ void TestXPathBoolean::degenerateCurvesEnd_data()
 {
     QTest::addColumn<QString>("a");
     QTest::addColumn<QString>("b");
-    QTest::newRow("zero-length curves") << "M 0 0 C 0 0 0 0 0 0 L 50 0 L 50 50 Z" << "M 10 10 L 10 10 L 60 10 L 60 60 Z";
+    QTest::newRow("zero-length curves") << "M 0 0 C 0 0 0 0 0 0 L 50 0 L 50 50 Z"
+                                        << "M 10 10 L 10 10 L 60 10 L 60 60 Z";
     QTest::newRow("collinear handles") << "M 0 0 C 25 0 75 0 100 0 L 100 100 L 0 100 Z"
                                        << "M 50 -50 C 50 0 50 50 50 150 L 150 150 Z";
     QTest::newRow("handles reaching past the ends") << "M 0 0 C -50 0 150 0 100 0 L 100 100 Z"
                                                     << "M 0 50 L 100 50 L 50 -20 Z";
-    QTest::newRow("self-intersecting loop") << "M 0 0 C 150 100 -50 100 100 0 Z" << "M 20 10 L 80 10 L 50 90 Z";
-    QTest::newRow("figure eight") << "M 0 0 L 100 100 L 100 0 L 0 100 Z" << "M 0 0 L 100 100 L 100 0 L 0 100 Z";
-    QTest::newRow("a single point") << "M 5 5 L 5 5 Z" << "M 0 0 L 10 0 L 10 10 Z";
+    QTest::newRow("self-intersecting loop") << "M 0 0 C 150 100 -50 100 100 0 Z"
+                                            << "M 20 10 L 80 10 L 50 90 Z";
+    QTest::newRow("figure eight") << "M 0 0 L 100 100 L 100 0 L 0 100 Z"
+                                  << "M 0 0 L 100 100 L 100 0 L 0 100 Z";
+    QTest::newRow("a single point") << "M 5 5 L 5 5 Z"
+                                    << "M 0 0 L 10 0 L 10 10 Z";
     QTest::newRow("collinear overlapping edges") << "M 0 0 L 100 0 L 100 100 L 0 100 Z"
                                                  << "M 50 0 L 150 0 L 150 100 L 50 100 Z";
 }

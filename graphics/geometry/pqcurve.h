@@ -132,22 +132,22 @@ public:
     QList<pqCurveLocation *> getIntersectionscurve(pqCurve *other);
 
     // Intersection: every finding is a linked pair of locations, one of which goes into the list.
-    static QList<pqCurveLocation *> getIntersections(QVector<double> values1, QVector<double> values2,
-        pqCurve *curve1, pqCurve *curve2, QList<pqCurveLocation *> &locations, opParam &param);
+    static QList<pqCurveLocation *> getIntersections(QVector<double> values1, QVector<double> values2, pqCurve *curve1,
+        pqCurve *curve2, QList<pqCurveLocation *> &locations, opParam &param);
     static QList<pqCurveLocation *> getSelfIntersection(
         QVector<double> values, pqCurve *curve, QList<pqCurveLocation *> &locations, opParam &param);
     static QVector<QVector<double>> getOverlaps(QVector<double> values1, QVector<double> values2);
     static void addLocation(QList<pqCurveLocation *> &locations, opParam &param, QVector<double> values1,
         pqCurve *curve1, double t1, const pqPoint &p1, QVector<double> values2, pqCurve *curve2, double t2,
         const pqPoint &p2, bool overlap);
-    static void addLineIntersection(QVector<double> values1, QVector<double> values2, pqCurve *curve1,
-        pqCurve *curve2, QList<pqCurveLocation *> &locations, opParam &param);
+    static void addLineIntersection(QVector<double> values1, QVector<double> values2, pqCurve *curve1, pqCurve *curve2,
+        QList<pqCurveLocation *> &locations, opParam &param);
     static void addCurveLineIntersections(QVector<double> values1, QVector<double> values2, pqCurve *curve1,
         pqCurve *curve2, QList<pqCurveLocation *> &locations, opParam &param);
     // Fat-line clipping of two curves that are both not straight; returns the running call count.
-    static int addCurveIntersections(QVector<double> values1, QVector<double> values2, pqCurve *curve1,
-        pqCurve *curve2, QList<pqCurveLocation *> &locations, opParam &param, double tMin, double tMax, double uMin,
-        double uMax, bool flip, double recursion, int calls);
+    static int addCurveIntersections(QVector<double> values1, QVector<double> values2, pqCurve *curve1, pqCurve *curve2,
+        QList<pqCurveLocation *> &locations, opParam &param, double tMin, double tMax, double uMin, double uMax,
+        bool flip, double recursion, int calls);
     static QVector<QVector<QVector<double>>> getConvexHull(double dq0, double dq1, double dq2, double dq3);
     static double clipConvexHull(
         QVector<QVector<double>> upper, QVector<QVector<double>> lower, double dMin, double dMax);

@@ -139,9 +139,8 @@ QVector<QVector<double>> pqCurve::getOverlaps(QVector<double> values1, QVector<d
     return pairs;
 }
 
-void pqCurve::addLocation(QList<pqCurveLocation *> &locations, opParam &param, QVector<double> values1,
-    pqCurve *curve1, double t1, const pqPoint &p1, QVector<double> values2, pqCurve *curve2, double t2,
-    const pqPoint &p2, bool overlap)
+void pqCurve::addLocation(QList<pqCurveLocation *> &locations, opParam &param, QVector<double> values1, pqCurve *curve1,
+    double t1, const pqPoint &p1, QVector<double> values2, pqCurve *curve2, double t2, const pqPoint &p2, bool overlap)
 {
     const bool exS = param.excludeStart && !overlap;
     const bool exE = param.excludeEnd && !overlap;
@@ -282,8 +281,8 @@ QList<pqCurveLocation *> pqCurve::getSelfIntersection(
 }
 
 int pqCurve::addCurveIntersections(QVector<double> values1, QVector<double> values2, pqCurve *curve1, pqCurve *curve2,
-    QList<pqCurveLocation *> &locations, opParam &param, double tMin, double tMax, double uMin, double uMax,
-    bool flip, double recursion, int calls)
+    QList<pqCurveLocation *> &locations, opParam &param, double tMin, double tMax, double uMin, double uMax, bool flip,
+    double recursion, int calls)
 {
     recursion += 1;
     if (recursion >= 48)
@@ -293,8 +292,7 @@ int pqCurve::addCurveIntersections(QVector<double> values1, QVector<double> valu
     ++calls;
 
     const double q0x = values2[0], q0y = values2[1], q3x = values2[6], q3y = values2[7];
-    auto distance
-        = [&](double x, double y) { return pqLine::getSignedDistance(q0x, q0y, q3x, q3y, x, y, false); };
+    auto distance = [&](double x, double y) { return pqLine::getSignedDistance(q0x, q0y, q3x, q3y, x, y, false); };
     const double d1 = distance(values2[2], values2[3]);
     const double d2 = distance(values2[4], values2[5]);
     const double factor = d1 * d2 > 0 ? 3.0 / 4 : 4.0 / 9;
@@ -354,8 +352,8 @@ int pqCurve::addCurveIntersections(QVector<double> values1, QVector<double> valu
         }
         return calls;
     }
-    return addCurveIntersections(values2, values1, curve2, curve1, locations, param, uMin, uMax, tMinNew, tMaxNew,
-        !flip, recursion, calls);
+    return addCurveIntersections(
+        values2, values1, curve2, curve1, locations, param, uMin, uMax, tMinNew, tMaxNew, !flip, recursion, calls);
 }
 
 QVector<QVector<QVector<double>>> pqCurve::getConvexHull(double dq0, double dq1, double dq2, double dq3)

@@ -70,7 +70,7 @@ void pqPathFitter::fitCubic(QList<pqSegment *> &segments, int error, int first, 
         return;
     }
     QVector<double> u = chordLengthParameterize(first, last);
-    const long long squared = (long long) error * error;
+    const long long squared = (long long)error * error;
     double maxError = double(std::max<long long>(error, squared));
     bool inOrder = true;
     int split = (last - first + 1) / 2 + first;

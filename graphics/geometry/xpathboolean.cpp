@@ -485,8 +485,7 @@ XPath *XPath::computeBoolean(XPath *a, XPath *b, int op)
                 child->reverse();
         }
     }
-    QList<pqCurveLocation *> locations
-        = pqCurveLocation::expand(pa->getIntersections(pb, crossingFilter, false));
+    QList<pqCurveLocation *> locations = pqCurveLocation::expand(pa->getIntersections(pb, crossingFilter, false));
     QVector<pqPath *> paths;
     {
         LocationHold hold(locations);
@@ -621,8 +620,8 @@ XPath *XPath::resolveCrossings()
                     continue;
                 pqSegment *p = s->getPrevious();
                 pqSegment *n = s->getNext();
-                if (p && p != s && p->intersection() && p->intersection()->overlap && n && n != s
-                    && n->intersection() && n->intersection()->overlap) {
+                if (p && p != s && p->intersection() && p->intersection()->overlap && n && n != s && n->intersection()
+                    && n->intersection()->overlap) {
                     s->remove();
                     p->setHandleOut(pqPoint());
                     n->setHandleIn(pqPoint());

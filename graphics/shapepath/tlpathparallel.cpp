@@ -69,10 +69,7 @@ private:
     bool lastPiece(int next) const { return next >= m_src.size() || type(next) == 0; }
 
     void lineTo(const pqPoint &p) { m_result.lineTo(p.toPt()); }
-    void appendDirect(const pqPoint &p, int kind)
-    {
-        m_result.appendElement(p.x, p.y, kind);
-    }
+    void appendDirect(const pqPoint &p, int kind) { m_result.appendElement(p.x, p.y, kind); }
     pqPoint sample(pqCurve *c, double s, double d);
     void sampleCurve(CurveHolder &c, double s0, double e);
     double startOf(CurveHolder &c, bool trimmed);
@@ -127,8 +124,8 @@ double ParallelWalk::startOf(CurveHolder &c, bool trimmed)
     return c.curve->getPartLength(0, t) + m_b;
 }
 
-pqPoint ParallelWalk::crossingSearch(CurveHolder &walked, double d,
-    const std::function<bool(const pqPoint &)> &qualifies, double &hitLength, bool &hit)
+pqPoint ParallelWalk::crossingSearch(
+    CurveHolder &walked, double d, const std::function<bool(const pqPoint &)> &qualifies, double &hitLength, bool &hit)
 {
     hit = false;
     const double length = walked.length();
@@ -172,7 +169,8 @@ bool ParallelWalk::join(const pqLine &in, const pqLine &out, CurveHolder *inCurv
         inner = sigma * d > 0;
         if (sigma == 0 && in.vector.dot(out.vector) < 0) {
             // the incoming curve's end decides, as for a curve followed by a line
-            const double kappa = inCurve ? inCurve->curve->getCurvatureAtTime(1) : outCurve->curve->getCurvatureAtTime(0);
+            const double kappa
+                = inCurve ? inCurve->curve->getCurvatureAtTime(1) : outCurve->curve->getCurvatureAtTime(0);
             inner = kappa * d > 0;
         }
     }
@@ -224,7 +222,8 @@ bool ParallelWalk::join(const pqLine &in, const pqLine &out, CurveHolder *inCurv
         CurveHolder reversed(inCurve->p3, inCurve->p2, inCurve->p1, inCurve->p0);
         double hitLength = 0;
         bool hit = false;
-        joinPoint = crossingSearch(reversed, -d,
+        joinPoint = crossingSearch(
+            reversed, -d,
             [&](const pqPoint &p) { return out.getSide(p, true) == dSign && out.getDistance(p) >= std::abs(d); },
             hitLength, hit);
         const double length = inCurve->length();
@@ -271,8 +270,8 @@ bool ParallelWalk::join(const pqLine &in, const pqLine &out, CurveHolder *inCurv
         }
         if (inCurve) {
             const double length = inCurve->length();
-            sampleCurve(*inCurve, startOf(*inCurve, inTrimmed),
-                hit ? inCurve->curve->getPartLength(0, cutTime) : length);
+            sampleCurve(
+                *inCurve, startOf(*inCurve, inTrimmed), hit ? inCurve->curve->getPartLength(0, cutTime) : length);
         }
         if (closingFirstCurve) {
             lineTo(joinPoint);

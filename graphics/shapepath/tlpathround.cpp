@@ -34,10 +34,7 @@ struct Piece
     pqPoint far;
     QVector<double> values;
 
-    double length(const pqPoint &corner) const
-    {
-        return curve ? curveLength(values) : corner.getDistance(far, false);
-    }
+    double length(const pqPoint &corner) const { return curve ? curveLength(values) : corner.getDistance(far, false); }
 };
 
 struct Side
