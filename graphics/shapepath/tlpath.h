@@ -12,6 +12,7 @@
 #include <cmath>
 
 class XPath;
+class pqPath;
 
 // The outline value of the graphics library: a flat list of move, line, cubic and close
 // elements, shared implicitly between copies until one of them changes.
@@ -151,7 +152,14 @@ public:
     double getTangent(int index, bool atStart) const;
     bool setLineHead(double startCut, double endCut);
 
+    // A vector of the length in the direction of the angle (radians), with components below 0.01
+    // dropped so that lines along an axis stay on it.
+    static QPointF axisSnapped(double angle, double length);
+
 private:
+    // Engine paths of the subpaths from element start on (all, or the first only), built as the
+    // conversion builds them; the caller takes them.
+    static QVector<pqPath *> buildPaths(const QVector<TLElement> &elements, int start, XPath *owner, bool firstOnly);
     void append(double x, double y, int type)
     {
         TLElement e;

@@ -22,48 +22,7 @@ void adopt(TLPath &path, XPath *result)
     delete result;
 }
 
-// Free-standing paths of the subpaths, built as the conversion builds them but from a copy, uncleaned.
-QVector<pqPath *> subpathsOf(const QVector<TLPath::TLElement> &elements, bool firstOnly)
-{
-    QVector<pqPath *> paths;
-    pqPath *current = nullptr;
-    const int n = elements.size();
-    for (int i = 0; i < n; ++i) {
-        const TLPath::TLElement &e = elements.at(i);
-        switch (e.type) {
-        case TLPath::MoveToElement:
-            if (firstOnly && i > 0)
-                return paths;
-            current = new pqPath(nullptr, false);
-            current->addRef();
-            paths.append(current);
-            current->moveTo(e.x, e.y);
-            break;
-        case TLPath::LineToElement:
-            if (current)
-                current->lineTo(e.x, e.y);
-            break;
-        case TLPath::CurveToElement:
-            if (i < n - 2) {
-                if (current)
-                    current->cubicCurveTo(pqPoint(e.x, e.y), pqPoint(elements.at(i + 1).x, elements.at(i + 1).y),
-                        pqPoint(elements.at(i + 2).x, elements.at(i + 2).y));
-                i += 2;
-            }
-            break;
-        case TLPath::CloseElement:
-            if (current) {
-                current->setClosed(true);
-                current->join(current, 1.0);
-            }
-            break;
-        default:
-            break;
-        }
-    }
-    return paths;
-}
-
+// The paths were built without references: one release frees each.
 void releaseAll(const QVector<pqPath *> &paths)
 {
     for (pqPath *p : paths)
@@ -220,7 +179,8 @@ void TLPath::smooth(int type)
 
 bool TLPath::isClockWise() const
 {
-    const QVector<pqPath *> paths = subpathsOf(m_elements, true);
+    // free-standing and uncleaned: the path itself does not change
+    const QVector<pqPath *> paths = buildPaths(m_elements, 0, nullptr, true);
     const bool clockwise = !paths.isEmpty() && paths.first()->isClockwise();
     releaseAll(paths);
     return clockwise;
@@ -228,7 +188,7 @@ bool TLPath::isClockWise() const
 
 bool TLPath::isEvenOdd() const
 {
-    const QVector<pqPath *> paths = subpathsOf(m_elements, false);
+    const QVector<pqPath *> paths = buildPaths(m_elements, 0, nullptr, false);
     bool result = false;
     bool haveReference = false;
     bool reference = false;

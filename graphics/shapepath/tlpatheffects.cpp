@@ -52,13 +52,8 @@ void removeBetween(pqSegment *from, pqSegment *to)
 
 pqPoint roundingHandle(double angle, double radius)
 {
-    double u = std::cos(angle) * radius;
-    double v = std::sin(angle) * radius;
-    if (std::abs(u) < 0.01)
-        u = 0;
-    if (std::abs(v) < 0.01)
-        v = 0;
-    return pqPoint(u * 0.448 * 1.5, v * 0.448 * 1.5);
+    const QPointF v = TLPath::axisSnapped(angle, radius);
+    return pqPoint(v.x() * 0.448 * 1.5, v.y() * 0.448 * 1.5);
 }
 
 // Cuts the outline back by radius on one side of the corner s; returns the retained second half, if any.

@@ -60,13 +60,8 @@ Side sideOf(const Piece &piece, const pqPoint &corner, int r, bool incoming)
     } else {
         theta = angleOf(piece.far.subtract(corner));
     }
-    double vx = r * std::cos(theta);
-    double vy = r * std::sin(theta);
-    if (std::abs(vx) < 0.01)
-        vx = 0;
-    if (std::abs(vy) < 0.01)
-        vy = 0;
-    const pqPoint v(vx, vy);
+    const QPointF snapped = TLPath::axisSnapped(theta, r);
+    const pqPoint v(snapped.x(), snapped.y());
     side.tangentPoint = piece.curve ? from : corner.add(v);
     side.handlePoint = from.add(piece.curve ? v.multiply(0.448).multiply(1.5) : v.multiply(factor));
     return side;
