@@ -35,7 +35,10 @@ inline void run(const QByteArray &input)
         delete XPath::computeBoolean(&xa, &xb, op);
         delete XPath::computeBoolean(&xb, &xa, op);
     }
-    delete XPath::computeBoolean(&xa, nullptr, 2);
+    for (int op = 0; op <= 4; ++op) {
+        delete XPath::computeBoolean(&xa, &xa, op);
+        delete XPath::computeBoolean(&xa, nullptr, op);
+    }
     const QList<XPath *> divided = xa.divide(&xb);
     qDeleteAll(divided);
     XPath::releaseLocations(xa.getCrossings(&xb));

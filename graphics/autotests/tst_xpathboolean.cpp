@@ -1,4 +1,5 @@
 // Boolean operations and crossings of compound paths, with areas checked by shapely.
+#include "../../fuzz/pathbooleanfuzzcase.h"
 #include "geometryfixtures.h"
 #include "pqcurvelocation.h"
 #include "tlpath.h"
@@ -401,21 +402,8 @@ void TestXPathBoolean::degenerateCurvesEnd()
 {
     QFETCH(QString, a);
     QFETCH(QString, b);
-    TLPath pa, pb;
-    pa.tlpathFromSvgPath2(a);
-    pb.tlpathFromSvgPath2(b);
-    XPath xa, xb;
-    pa.toXPath(xa, 0);
-    pb.toXPath(xb, 0);
-    for (int op = 0; op <= 4; ++op) {
-        delete XPath::computeBoolean(&xa, &xb, op);
-        delete XPath::computeBoolean(&xa, &xa, op);
-        delete XPath::computeBoolean(&xa, nullptr, op);
-    }
-    XPath::releaseLocations(xa.getCrossings(&xb));
-    XPath *self = xa.clone();
-    self->resolveCrossings();
-    delete self;
+    // every operation in both orders, with itself and with nothing, as the fuzz target runs them
+    PathBooleanFuzz::run((a + QLatin1Char('\n') + b).toLatin1());
 }
 
 void TestXPathBoolean::openPathAgainstSquare()
