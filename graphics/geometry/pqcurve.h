@@ -14,6 +14,20 @@ class pqCurveLocation;
 class pqPath;
 class pqSegment;
 
+// Options of the curve-intersection functions, filled by the caller for each pair of curves.
+struct opParam
+{
+    // the second curve is the first one's previous neighbour: their shared joint is no crossing
+    bool excludeStart = false;
+    // the second curve is the first one's next neighbour
+    bool excludeEnd = false;
+    // the two value arrays are the halves of one curve split at splitTime
+    bool remapTimes = false;
+    double splitTime = 0;
+    // asked about each new location before insertion; false drops the pair
+    std::function<bool(pqCurveLocation *)> filter;
+};
+
 // The cubic Bezier curve between two neighbouring segments. Most geometry works on the
 // curve's eight values (p1, c1, c2, p2 as absolute points) through static functions.
 class TLGRAPHICS_EXPORT pqCurve
@@ -112,6 +126,32 @@ public:
     pqCurve *getPart(double from, double to) const;
     pqCurve *divideAtTime(double t, bool setHandles);
     pqPath *splitAt(pqCurveLocation *location);
+    // The nearest location on any of the curves; the first curve wins a tie. Owned by the caller.
+    static pqCurveLocation *getNearestLocation(const QList<pqCurve *> &curves, const pqPoint &point);
+    // This curve against another, or against itself when other is null or this curve.
+    QList<pqCurveLocation *> getIntersectionscurve(pqCurve *other);
+
+    // Intersection: every finding is a linked pair of locations, one of which goes into the list.
+    static QList<pqCurveLocation *> getIntersections(QVector<double> values1, QVector<double> values2, pqCurve *curve1,
+        pqCurve *curve2, QList<pqCurveLocation *> &locations, opParam &param);
+    static QList<pqCurveLocation *> getSelfIntersection(
+        QVector<double> values, pqCurve *curve, QList<pqCurveLocation *> &locations, opParam &param);
+    static QVector<QVector<double>> getOverlaps(QVector<double> values1, QVector<double> values2);
+    static void addLocation(QList<pqCurveLocation *> &locations, opParam &param, QVector<double> values1,
+        pqCurve *curve1, double t1, const pqPoint &p1, QVector<double> values2, pqCurve *curve2, double t2,
+        const pqPoint &p2, bool overlap);
+    static void addLineIntersection(QVector<double> values1, QVector<double> values2, pqCurve *curve1, pqCurve *curve2,
+        QList<pqCurveLocation *> &locations, opParam &param);
+    static void addCurveLineIntersections(QVector<double> values1, QVector<double> values2, pqCurve *curve1,
+        pqCurve *curve2, QList<pqCurveLocation *> &locations, opParam &param);
+    // Fat-line clipping of two curves that are both not straight; returns the running call count.
+    static int addCurveIntersections(QVector<double> values1, QVector<double> values2, pqCurve *curve1, pqCurve *curve2,
+        QList<pqCurveLocation *> &locations, opParam &param, double tMin, double tMax, double uMin, double uMax,
+        bool flip, double recursion, int calls);
+    static QVector<QVector<QVector<double>>> getConvexHull(double dq0, double dq1, double dq2, double dq3);
+    static double clipConvexHull(
+        QVector<QVector<double>> upper, QVector<QVector<double>> lower, double dMin, double dMax);
+    static double clipConvexHullPart(QVector<QVector<double>> polyline, bool top, double threshold);
 
 private:
     friend class pqPath;

@@ -31,6 +31,7 @@ public:
     pqPoint getPoint() const { return m_point; }
     pqSegment *getSegment();
     pqSegment *segmentM() const { return m_segment; }
+    pqCurve *curveM() const { return m_curve; }
     void setSegment(pqSegment *segment);
     void setSegmentPrev(pqSegment *segment);
     pqCurve *divide();

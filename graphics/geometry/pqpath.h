@@ -133,6 +133,8 @@ public:
     pqPath *reduce(bool simplify);
     void flatten(double flatness);
     void smooth(int type, double factor, int from, int to);
+    // Curve fitting of the anchor points within the tolerance; false when nothing was fitted.
+    bool simplify(double tolerance);
     void interpolate(pqPath *from, pqPath *to, double factor);
     bool transformContent(const pqMatrix *matrix);
 

@@ -130,20 +130,7 @@ double pqPath::getOffsetOf(const pqPoint &point)
 
 pqCurveLocation *pqPath::getNearestLocation(const pqPoint &point)
 {
-    pqCurveLocation *best = nullptr;
-    double bestDistance = std::numeric_limits<double>::infinity();
-    for (pqCurve *c : getCurves()) {
-        pqCurveLocation *loc = c->getNearestLocation(point);
-        if (loc->distance() < bestDistance) {
-            bestDistance = loc->distance();
-            if (best)
-                best->release();
-            best = loc;
-        } else {
-            loc->release();
-        }
-    }
-    return best;
+    return pqCurve::getNearestLocation(getCurves(), point);
 }
 
 double pqPath::getArea(bool useCache, bool closed)

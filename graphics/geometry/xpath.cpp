@@ -4,8 +4,6 @@
 #include "pqcurvelocation.h"
 #include "pqpath.h"
 
-#include <limits>
-
 XPath::~XPath() { clearPath(); }
 
 void XPath::clearPath()
@@ -192,20 +190,7 @@ void XPath::setClockwise(bool clockwise)
 
 pqCurveLocation *XPath::getNearestLocation(const pqPoint &point) const
 {
-    pqCurveLocation *best = nullptr;
-    double bestDistance = std::numeric_limits<double>::infinity();
-    for (pqCurve *c : getCurves()) {
-        pqCurveLocation *loc = c->getNearestLocation(point);
-        if (loc->distance() < bestDistance) {
-            bestDistance = loc->distance();
-            if (best)
-                best->release();
-            best = loc;
-        } else {
-            loc->release();
-        }
-    }
-    return best;
+    return pqCurve::getNearestLocation(getCurves(), point);
 }
 
 pqPoint XPath::getNearestPoint(const pqPoint &point) const

@@ -11,10 +11,12 @@
 #include <QList>
 #include <QPair>
 #include <QVector>
+#include <functional>
 
 class pqCurve;
 class pqCurveLocation;
 class pqPath;
+class pqSegment;
 
 // A compound path: child paths held by counted references, the outer outline first
 // (clockwise when closed) and its holes after it (anticlockwise).
@@ -57,6 +59,34 @@ public:
     void flatten(double tolerance);
     void interpolate(XPath *from, XPath *to, double factor);
     pqPath *splitAt(double offset);
+
+    // Boolean operations. Results are new compound paths owned by the caller; the operands stay as they were.
+    XPath *unite(XPath *other);
+    XPath *intersect(XPath *other);
+    XPath *subtract(XPath *other);
+    XPath *exclude(XPath *other);
+    // The difference first, then the intersection.
+    QList<XPath *> divide(XPath *other);
+    // Where the outlines cross or run together; each location is linked to its partner on the other outline.
+    QList<pqCurveLocation *> getCrossings(XPath *other);
+    QList<pqCurveLocation *> getIntersections(
+        XPath *other, const std::function<bool(pqCurveLocation *)> &filter, bool firstOnly);
+    XPath *resolveCrossings();
+    // Frees the locations of a crossing list together with their partners.
+    static void releaseLocations(const QList<pqCurveLocation *> &locations);
+
+    // Operation codes: 0 trace every outline, 1 intersection, 2 union, 3 difference, 4 exclusion.
+    static XPath *computeBoolean(XPath *a, XPath *b, int op);
+    static XPath *computeOpenBoolean(XPath *a, XPath *b, int op);
+    static XPath *preparePath(XPath *path, bool resolve);
+    static XPath *createResult(QVector<pqPath *> paths, bool reduce, XPath *a, XPath *b);
+    static QList<pqCurveLocation *> divideLocations(QList<pqCurveLocation *> locations, int mode);
+    static void linkIntersections(pqCurveLocation *from, pqCurveLocation *to);
+    static void propagateWinding(pqSegment *start, XPath *a, XPath *b, QList<pqMono *> monos, int op);
+    static QVector<pqPath *> tracePaths(QList<pqSegment *> segments, int op);
+
+    // Curve fitting of every child; true when any child changed.
+    bool simplify(double tolerance);
 
     pqHitResult hitTestSelf(const pqPoint &point, const pqStyle &style, const pqHitOpt &opt);
     pqHitResult hitTestChildren(const pqPoint &point, const pqStyle &style, const pqHitOpt &opt);

@@ -12,6 +12,7 @@
 #include <cmath>
 
 class XPath;
+class pqPath;
 
 // The outline value of the graphics library: a flat list of move, line, cubic and close
 // elements, shared implicitly between copies until one of them changes.
@@ -117,12 +118,48 @@ public:
     void toXPath(XPath &xpath, int start);
     void fromXPath(XPath &xpath, int firstIndex, int endIndex);
 
+    // Combination, orientation and division through the geometry engine.
+    void unite(TLPath &other);
+    void intersect(TLPath &other);
+    void subtract(TLPath &other);
+    QVector<QPointF> crossPoints(TLPath &other);
+    QPointF bestCrossPoint(TLPath &other);
+    bool dividePath(TLPath &other, QPointF &point, bool keepFirst);
+    bool splitAt(double from, double to);
+    void reverse();
+    void smooth(int type);
+    bool isClockWise() const;
+    bool isEvenOdd() const;
+    void evenOdd();
+
+    // Outline effects.
+    void setCornerRound(double radius);
+    void setCornerRound2(double radius);
+    void wavePath(TLPath &out, int kind, double step, double amplitude, double handleFactor);
+    void thickPath(TLPath &src, double startWidth, double endWidth, double step);
+    void manualPath(TLPath &src, double amplitude, double step);
+    // Appends the outline parallel to this one at the signed distance; curves are sampled every step.
+    void parallelPath(TLPath &result, double distance, double step);
+
+    // Direct element edits for outline builders: no near test, no clean-up.
+    void appendElement(double x, double y, int type);
+    void removeElement(int i);
+    void insertElement(int i, double x, double y, int type);
+    void setElementPoint(int i, double x, double y);
+
     int getOpenedStart(QPointF &first, QPointF &second, int &pos) const;
     int getOpenedEnd(QPointF &before, QPointF &last, int &pos, int &subpathStart) const;
     double getTangent(int index, bool atStart) const;
     bool setLineHead(double startCut, double endCut);
 
+    // A vector of the length in the direction of the angle (radians), with components below 0.01
+    // dropped so that lines along an axis stay on it.
+    static QPointF axisSnapped(double angle, double length);
+
 private:
+    // Engine paths of the subpaths from element start on (all, or the first only), built as the
+    // conversion builds them; the caller takes them.
+    static QVector<pqPath *> buildPaths(const QVector<TLElement> &elements, int start, XPath *owner, bool firstOnly);
     void append(double x, double y, int type)
     {
         TLElement e;

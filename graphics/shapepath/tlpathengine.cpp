@@ -6,19 +6,20 @@
 #include "pqsegment.h"
 #include "xpath.h"
 
-void TLPath::toXPath(XPath &xpath, int start)
+QVector<pqPath *> TLPath::buildPaths(const QVector<TLElement> &elements, int start, XPath *owner, bool firstOnly)
 {
-    cleanUp();
-    const int n = m_elements.size();
+    const int n = elements.size();
     QVector<pqPath *> paths;
     if (start < 0)
         start = 0;
     pqPath *current = nullptr;
     for (int i = start; i < n; ++i) {
-        const TLElement &e = m_elements.at(i);
+        const TLElement &e = elements.at(i);
         switch (e.type) {
         case MoveToElement:
-            current = new pqPath(&xpath, false);
+            if (firstOnly && i > start)
+                return paths;
+            current = new pqPath(owner, false);
             paths.append(current);
             current->moveTo(e.x, e.y);
             break;
@@ -29,8 +30,8 @@ void TLPath::toXPath(XPath &xpath, int start)
         case CurveToElement:
             if (i < n - 2) {
                 if (current) {
-                    const TLElement &c2 = m_elements.at(i + 1);
-                    const TLElement &end = m_elements.at(i + 2);
+                    const TLElement &c2 = elements.at(i + 1);
+                    const TLElement &end = elements.at(i + 2);
                     current->cubicCurveTo(pqPoint(e.x, e.y), pqPoint(c2.x, c2.y), pqPoint(end.x, end.y));
                 }
                 i += 2;
@@ -47,7 +48,24 @@ void TLPath::toXPath(XPath &xpath, int start)
             break;
         }
     }
-    xpath.setChildren(paths);
+    return paths;
+}
+
+void TLPath::toXPath(XPath &xpath, int start)
+{
+    cleanUp();
+    xpath.setChildren(buildPaths(m_elements, start, &xpath, false));
+}
+
+QPointF TLPath::axisSnapped(double angle, double length)
+{
+    double dx = std::cos(angle) * length;
+    double dy = std::sin(angle) * length;
+    if (std::abs(dx) < 0.01)
+        dx = 0;
+    if (std::abs(dy) < 0.01)
+        dy = 0;
+    return QPointF(dx, dy);
 }
 
 void TLPath::fromXPath(XPath &xpath, int firstIndex, int endIndex)
@@ -128,14 +146,7 @@ namespace {
 // The point moved from p toward q by cut; tiny components are dropped so that axis lines stay on their axis.
 QPointF moveToward(const QPointF &p, const QPointF &q, double cut)
 {
-    const double a = std::atan2(q.y() - p.y(), q.x() - p.x());
-    double dx = std::cos(a) * cut;
-    double dy = std::sin(a) * cut;
-    if (std::abs(dx) < 0.01)
-        dx = 0;
-    if (std::abs(dy) < 0.01)
-        dy = 0;
-    return QPointF(p.x() + dx, p.y() + dy);
+    return p + TLPath::axisSnapped(std::atan2(q.y() - p.y(), q.x() - p.x()), cut);
 }
 
 QPointF pointOf(const TLPath::TLElement &e) { return QPointF(e.x, e.y); }
