@@ -47,7 +47,8 @@ void MainWindow::placeLarge(
     if (menu)
         act->setMenu(menu);
     group->addAction(act, Qt::ToolButtonTextUnderIcon, nullptr, mode);
-    if (Ribbon::RibbonButton *button = menu ? group->buttonForAction(act) : nullptr)
+    // Also for a button whose action gets its menu later (WaterMark).
+    if (Ribbon::RibbonButton *button = group->buttonForAction(act))
         button->setPopupMode(mode);
 }
 

@@ -456,6 +456,10 @@ void TestRibbonTabs::renders()
     Ribbon::RibbonPage *view = pageTitled(window, QStringLiteral("View"));
     QVERIFY(view->isVisible());
     QVERIFY(!home->isVisible());
+    // The hidden groups leave no gap: Resource and Tasks Informations stand side by side.
+    const QList<Ribbon::RibbonGroup *> groups = view->groups();
+    QCOMPARE(groups.at(4)->title(), QStringLiteral("Tasks Informations"));
+    QCOMPARE(groups.at(4)->geometry().left(), groups.at(1)->geometry().right() + 3);
 }
 
 QTEST_MAIN(TestRibbonTabs)
