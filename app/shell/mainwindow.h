@@ -417,6 +417,7 @@ private:
     void runReport(int kind, const QStringList &titles);
     bool outlineResourceRows(int index);
     void applyFontSizeText();
+    void takeGalleryColor(bool fill, Ribbon::RibbonGalleryItem *item);
     QMenu *m_viewMenu = nullptr;
     QMenu *m_outlineMenu = nullptr;
     QMenu *m_fillColorMenu = nullptr;

@@ -140,29 +140,22 @@ void MainWindow::createColorButtons()
     m_btnFillColor->updateColorSelect(QBrush(Qt::black));
 }
 
-void MainWindow::defaultFillColorChange(Ribbon::RibbonGalleryItem *item)
+// A swatch of a colour gallery: it goes to the selected tasks and leads the recent colours.
+void MainWindow::takeGalleryColor(bool fill, Ribbon::RibbonGalleryItem *item)
 {
     const QColor colour = item ? item->data(ColorRole).value<QColor>() : QColor();
     if (!colour.isValid())
         return;
-    if (m_fillColorMenu)
-        m_fillColorMenu->hide();
+    if (QMenu *menu = fill ? m_fillColorMenu : m_fontColorMenu)
+        menu->hide();
     TLDocument::s_config.insertShapeColor(colour.name());
-    setTaskColor(true, colour);
+    setTaskColor(fill, colour);
     updateColorPanel();
 }
 
-void MainWindow::defaultFontColorChange(Ribbon::RibbonGalleryItem *item)
-{
-    const QColor colour = item ? item->data(ColorRole).value<QColor>() : QColor();
-    if (!colour.isValid())
-        return;
-    if (m_fontColorMenu)
-        m_fontColorMenu->hide();
-    TLDocument::s_config.insertShapeColor(colour.name());
-    setTaskColor(false, colour);
-    updateColorPanel();
-}
+void MainWindow::defaultFillColorChange(Ribbon::RibbonGalleryItem *item) { takeGalleryColor(true, item); }
+
+void MainWindow::defaultFontColorChange(Ribbon::RibbonGalleryItem *item) { takeGalleryColor(false, item); }
 
 void MainWindow::NoColor()
 {

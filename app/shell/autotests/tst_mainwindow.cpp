@@ -535,12 +535,7 @@ void TestMainWindow::colorIsOneUndoStep()
     const int steps = doc->m_actionManager.m_undoStack.size();
 
     // A colour of the shared panel, as its gallery hands it over.
-    Ribbon::RibbonGalleryGroup *panel = window.colorPanel();
-    Ribbon::RibbonGalleryItem *red = nullptr;
-    for (int i = 0; i < panel->itemCount() && !red; ++i) {
-        if (panel->item(i)->toolTip() == QLatin1String("Red"))
-            red = panel->item(i);
-    }
+    Ribbon::RibbonGalleryItem *red = WindowTest::colorItem(window, QStringLiteral("Red"));
     QVERIFY(red);
     window.setTaskColor(true, red->data(Qt::UserRole + 1).value<QColor>());
     QCOMPARE(doc->getTaskInfoByRow(1)->getBackgroundColor(), QStringLiteral("#ff0000"));

@@ -405,11 +405,7 @@ void TestRibbonTabs::colorsAreUndoable()
     doc->m_modified = false;
     WindowTest::select(window, { 0 });
     Ribbon::RibbonGalleryGroup *panel = window.colorPanel();
-    Ribbon::RibbonGalleryItem *red = nullptr;
-    for (int i = 0; i < panel->itemCount() && !red; ++i) {
-        if (panel->item(i)->toolTip() == QLatin1String("Red"))
-            red = panel->item(i);
-    }
+    Ribbon::RibbonGalleryItem *red = WindowTest::colorItem(window, QStringLiteral("Red"));
     QVERIFY(red);
     const QByteArray before = ProjectFixture::snapshot(*doc);
     if (command == QLatin1String("fill"))
