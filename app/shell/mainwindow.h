@@ -368,6 +368,7 @@ public:
     void updateReportsBtnChecked(int kind, bool reportsOnly);
     QComboBox *fontFamilyBox() const { return m_fontFamilyBox; }
     QMenu *outlineMenu() const { return m_outlineMenu; }
+    ResourceTableView *resourceTable() const { return m_resourceTable; }
     QMenu *viewMenu() const { return m_viewMenu; }
     QMenu *fillColorMenu() const { return m_fillColorMenu; }
     // Picture of a ribbon command: the large set at the native scale, else the small one.

@@ -311,7 +311,7 @@ void MainWindow::outlineMapperChanged(int level)
     if (!doc || !c || !m_treeView)
         return;
     if (!isGanttShown()) {
-        if (m_resourceView && m_resourceView->isVisible())
+        if (m_resourceView && !m_resourceView->isHidden())
             outlineResourceRows(level);
         return;
     }

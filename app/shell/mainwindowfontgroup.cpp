@@ -94,18 +94,18 @@ void MainWindow::createFormatFont(Ribbon::RibbonGroup *group)
     QAction *plus = makeCommand(QStringLiteral("Plus"), ribbonPicture("home", "1_plusSize.png"), QT_TR_NOOP("Plus"),
         QT_TR_NOOP("Plus font size."), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Period));
     connect(plus, &QAction::triggered, this, &MainWindow::plusFontSize);
-    QAction *minus = makeCommand(QStringLiteral("Minus"), ribbonPicture("home", "1_minusSize.png"),
-        QT_TR_NOOP("Minus"), QT_TR_NOOP("Minus font size."), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Comma));
+    QAction *minus = makeCommand(QStringLiteral("Minus"), ribbonPicture("home", "1_minusSize.png"), QT_TR_NOOP("Minus"),
+        QT_TR_NOOP("Minus font size."), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Comma));
     connect(minus, &QAction::triggered, this, &MainWindow::reduceFontSize);
     QAction *strike = makeCommand(QStringLiteral("Strikethrough"), ribbonPicture("home", "1_strikethrough.png"),
-        QT_TR_NOOP("Strikethrough"), QT_TR_NOOP("Draw a line through the middle of the selected text."),
-        QKeySequence(), true);
+        QT_TR_NOOP("Strikethrough"), QT_TR_NOOP("Draw a line through the middle of the selected text."), QKeySequence(),
+        true);
     connect(strike, &QAction::triggered, this, &MainWindow::charStrikethrough);
 
     QFont bold;
     bold.setWeight(75);
-    QAction *boldAct = makeCommand(
-        QStringLiteral("Bold"), ribbonPicture("home", "1_textBold.png"), QT_TR_NOOP("Bold"), nullptr, QKeySequence(), true);
+    QAction *boldAct = makeCommand(QStringLiteral("Bold"), ribbonPicture("home", "1_textBold.png"), QT_TR_NOOP("Bold"),
+        nullptr, QKeySequence(), true);
     connect(boldAct, &QAction::triggered, this, &MainWindow::textBold);
     m_btnBold = styleButton(boldAct, tr("Make the selected text bold."), bold);
     QFont italic;

@@ -143,8 +143,8 @@ void MainWindow::createGroupTask(Ribbon::RibbonPage *page)
         return;
     addScaledSpacing(group, 3);
 
-    QAction *add = makeCommand(QStringLiteral("Add Task"), ribbonPicture("home", "Add-Task.png"), QT_TR_NOOP("Add Task"),
-        QT_TR_NOOP("(Shift+Enter)Add a new task at the end."));
+    QAction *add = makeCommand(QStringLiteral("Add Task"), ribbonPicture("home", "Add-Task.png"),
+        QT_TR_NOOP("Add Task"), QT_TR_NOOP("(Shift+Enter)Add a new task at the end."));
     connect(add, SIGNAL(triggered(bool)), m_treeView, SLOT(addTask()));
     placeLarge(group, add);
     addScaledSpacing(group, 9);
@@ -165,18 +165,18 @@ void MainWindow::createGroupTask(Ribbon::RibbonPage *page)
     auto *baselineMenu = new QMenu(group);
     QAction *set = makeCommand(QString(), QString(), QT_TR_NOOP("Set Baseline"), baselineTip);
     connect(set, SIGNAL(triggered()), this, SLOT(setBaseLine()));
-    QAction *remove = makeCommand(QString(), QString(), QT_TR_NOOP("Remove baseline"),
-        QT_TR_NOOP("Delete the previously set baseline."));
+    QAction *remove = makeCommand(
+        QString(), QString(), QT_TR_NOOP("Remove baseline"), QT_TR_NOOP("Delete the previously set baseline."));
     connect(remove, SIGNAL(triggered()), this, SLOT(removeBaseLine()));
     baselineMenu->addAction(set);
     baselineMenu->addAction(remove);
     placeLarge(group, baseline, baselineMenu, QToolButton::InstantPopup);
     addScaledSpacing(group, 9);
 
-    QAction *milestone = makeCommand(QStringLiteral("Milestone"), ribbonPicture("home", "Milestone.png"),
-        QT_TR_NOOP("Milestone"),
-        QT_TR_NOOP("The milestone task is used to mark events in the project with a duration of zero."),
-        QKeySequence(), true);
+    QAction *milestone
+        = makeCommand(QStringLiteral("Milestone"), ribbonPicture("home", "Milestone.png"), QT_TR_NOOP("Milestone"),
+            QT_TR_NOOP("The milestone task is used to mark events in the project with a duration of zero."),
+            QKeySequence(), true);
     connect(milestone, SIGNAL(triggered(bool)), this, SLOT(milestone()));
     placeLarge(group, milestone);
     addScaledSpacing(group, 9);
@@ -203,8 +203,8 @@ void MainWindow::createGroupGeneral(Ribbon::RibbonPage *page)
         return;
     addScaledSpacing(group, 5);
 
-    QAction *progress = makeCommand(
-        QStringLiteral("Progress"), ribbonPicture("home", "3_progress.png"), QT_TR_NOOP("Progress"), QT_TR_NOOP("Progress"));
+    QAction *progress = makeCommand(QStringLiteral("Progress"), ribbonPicture("home", "3_progress.png"),
+        QT_TR_NOOP("Progress"), QT_TR_NOOP("Progress"));
     auto *menu = new QMenu;
     auto *mapper = new QSignalMapper;
     const char *const steps[] = { "0", "25", "50", "75", "100" };
@@ -251,10 +251,10 @@ void MainWindow::createGroupGeneral(Ribbon::RibbonPage *page)
 
     // Kept for the command-state table and reached by the grid's own keys and menus; the four
     // row commands also run the grid's command when triggered from code.
-    const char *const unplaced[][2] = { { QT_TR_NOOP("Insert Task"), "Insert-Task.png" },
-        { QT_TR_NOOP("Remove Task"), "Remove-Task.png" }, { QT_TR_NOOP("Move Up"), "Move-Up.png" },
-        { QT_TR_NOOP("Move Down"), "Move-Down.png" }, { QT_TR_NOOP("Selected"), "Selected.png" },
-        { QT_TR_NOOP("Today"), "Today.png" } };
+    const char *const unplaced[][2]
+        = { { QT_TR_NOOP("Insert Task"), "Insert-Task.png" }, { QT_TR_NOOP("Remove Task"), "Remove-Task.png" },
+              { QT_TR_NOOP("Move Up"), "Move-Up.png" }, { QT_TR_NOOP("Move Down"), "Move-Down.png" },
+              { QT_TR_NOOP("Selected"), "Selected.png" }, { QT_TR_NOOP("Today"), "Today.png" } };
     for (const auto &u : unplaced)
         makeCommand(QLatin1String(u[0]), ribbonPicture("home", u[1]), u[0]);
     connect(action(QStringLiteral("Insert Task")), &QAction::triggered, m_treeView, &GtTreeView::insertTask);

@@ -18,8 +18,8 @@ void MainWindow::createGroupZoom(Ribbon::RibbonPage *page)
         QT_TR_NOOP("Zoom out."), QKeySequence(Qt::CTRL | Qt::Key_Minus));
     connect(out, SIGNAL(triggered()), this, SLOT(zoomOutGantt()));
     placeLarge(group, out);
-    QAction *in = makeCommand(
-        QStringLiteral("In"), ribbonPicture("view", "In.png"), QT_TR_NOOP("In"), QT_TR_NOOP("Zoom in."));
+    QAction *in
+        = makeCommand(QStringLiteral("In"), ribbonPicture("view", "In.png"), QT_TR_NOOP("In"), QT_TR_NOOP("Zoom in."));
     in->setShortcuts({ QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal) });
     connect(in, SIGNAL(triggered()), this, SLOT(zoomInGantt()));
     placeLarge(group, in);
@@ -58,7 +58,8 @@ void MainWindow::createGroupExpand(Ribbon::RibbonPage *page)
             SLOT(collapseAllGantt()) },
     };
     for (const Button &b : buttons) {
-        QAction *act = makeCommand(QLatin1String(b.caption), ribbonPicture("view", b.picture), b.caption, b.tip, b.keys);
+        QAction *act
+            = makeCommand(QLatin1String(b.caption), ribbonPicture("view", b.picture), b.caption, b.tip, b.keys);
         connect(act, SIGNAL(triggered()), this, b.slot);
         placeLarge(group, act);
     }

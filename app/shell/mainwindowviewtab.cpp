@@ -82,14 +82,15 @@ void MainWindow::createTaskAndResorucesReports(Ribbon::RibbonPage *page)
             const char *tip;
             QMenu *menu;
         };
-        QMenu *underway = dropDown({ tr("Critical task"), tr("Delayed tasks"), tr("Tasks that is behind schedule"),
-            tr("Milestone report") });
+        QMenu *underway = dropDown(
+            { tr("Critical task"), tr("Delayed tasks"), tr("Tasks that is behind schedule"), tr("Milestone report") });
         const QList<QAction *> entries = underway->actions();
         connect(entries.at(0), SIGNAL(triggered()), this, SLOT(criticalTasks()));
         connect(entries.at(1), SIGNAL(triggered()), this, SLOT(delayTasks()));
         connect(entries.at(2), SIGNAL(triggered()), this, SLOT(behindTasks()));
         const Report list[] = {
-            { QT_TR_NOOP("Resources"), "Resources-Table.png", QT_TR_NOOP("All resources information of the current project."),
+            { QT_TR_NOOP("Resources"), "Resources-Table.png",
+                QT_TR_NOOP("All resources information of the current project."),
                 dropDown({ tr("Summary of Resource"), tr("Overused Resource") }) },
             { QT_TR_NOOP("Cost"), "Cost-Table.png",
                 QT_TR_NOOP("Control project cost by analyzing cost data and related reports."),
@@ -110,12 +111,13 @@ void MainWindow::createTaskAndResorucesReports(Ribbon::RibbonPage *page)
     if (sort) {
         sort->hide();
         placeLarge(sort,
-            makeCommand(QStringLiteral("Sort"), ribbonPicture("view", "sort.png"), QT_TR_NOOP("Sort"), QT_TR_NOOP("Sort")));
+            makeCommand(
+                QStringLiteral("Sort"), ribbonPicture("view", "sort.png"), QT_TR_NOOP("Sort"), QT_TR_NOOP("Sort")));
     }
 }
 
-void MainWindow::addReportButton(Ribbon::RibbonGroup *group, const char *caption, const char *picture, const char *tip,
-    const char *slot)
+void MainWindow::addReportButton(
+    Ribbon::RibbonGroup *group, const char *caption, const char *picture, const char *tip, const char *slot)
 {
     QAction *act = makeCommand(QStringLiteral("Report/") + QLatin1String(caption), ribbonPicture("reports", picture),
         caption, tip, QKeySequence(), true);
@@ -201,11 +203,11 @@ void MainWindow::createWaterMark(Ribbon::RibbonPage *page)
     placeLarge(group, outline, m_outlineMenu, QToolButton::InstantPopup);
     addScaledSpacing(group, 9);
     // The watermark panel is attached with the document commands, which own the gallery.
-    QAction *watermark = makeCommand(QStringLiteral("WaterMark"), ribbonPicture("view", "wetermark.png"),
-        QT_TR_NOOP("WaterMark"),
-        QT_TR_NOOP("Insert a watermark after the page content.<br/><br/>                                      This "
-                   "is often used to indicate that a document should receive special treatment, such as "
-                   "confidentiality or special documents."));
+    QAction *watermark
+        = makeCommand(QStringLiteral("WaterMark"), ribbonPicture("view", "wetermark.png"), QT_TR_NOOP("WaterMark"),
+            QT_TR_NOOP("Insert a watermark after the page content.<br/><br/>                                      This "
+                       "is often used to indicate that a document should receive special treatment, such as "
+                       "confidentiality or special documents."));
     placeLarge(group, watermark, nullptr, QToolButton::InstantPopup);
     addScaledSpacing(group, 9);
     QAction *recovery = makeCommand(QStringLiteral("File Recovery"), ribbonPicture("view", "2_recovery.png"),
@@ -241,9 +243,10 @@ void MainWindow::checkViewButtons(int kind)
     }
 }
 
+// A view counts as shown when it is not hidden, also while the window itself is not on screen.
 void MainWindow::showGanttView()
 {
-    if (m_ganttSplitter && m_ganttSplitter->isVisible()) {
+    if (isGanttShown()) {
         checkViewButtons(0);
         return;
     }
@@ -263,7 +266,7 @@ void MainWindow::showGanttView()
 
 void MainWindow::resourceStatus()
 {
-    if (m_resourceView && m_resourceView->isVisible()) {
+    if (m_resourceView && !m_resourceView->isHidden()) {
         checkViewButtons(1);
         return;
     }
@@ -285,7 +288,7 @@ void MainWindow::resourceStatus()
 
 void MainWindow::showWorkingCalendar()
 {
-    if (m_calendarView && m_calendarView->isVisible()) {
+    if (m_calendarView && !m_calendarView->isHidden()) {
         checkViewButtons(3);
         return;
     }

@@ -3,12 +3,13 @@
 // outline, font and colour commands, each one undo step.
 #include "shell/mainwindow.h"
 #include "testsupport/projectfixture.h"
-#include "windowtest.h"
 #include "widgets/dialogseam.h"
 #include "widgets/stylebutton.h"
+#include "windowtest.h"
 
 #include "grid/gttreeview.h"
 #include "reports/reportsview.h"
+#include "reports/resourcetableview.h"
 #include "ribbonkit/ribbonbar.h"
 #include "ribbonkit/ribbongallerygroup.h"
 #include "ribbonkit/ribbongalleryitem.h"
@@ -18,8 +19,8 @@
 #include "customtable.h"
 #include "rowcolumndata.h"
 #include "tldocument.h"
-#include "tltaskinfo.h"
 #include "tlopeaction.h"
+#include "tltaskinfo.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -42,6 +43,7 @@ private slots:
     void progressRollsUpResetSuccessors();
     void outlineLevel_data();
     void outlineLevel();
+    void outlineLevelFoldsResourceRows();
     void fontSizeAppliesOnCommit();
     void fontPreviewLeavesDocument();
     void colorsAreUndoable_data();
@@ -306,8 +308,8 @@ void TestRibbonTabs::outlineLevel()
     QFETCH(QStringList, visible);
     MainWindow window;
     // Start from a partly folded outline so that every entry has something to change.
-    window.addDocument(ProjectFixture::build(QString::fromLatin1(Deep).replace(
-                                                 QLatin1String("    Low\n"), QLatin1String("    Low | collapsed\n")))
+    window.addDocument(ProjectFixture::build(
+        QString::fromLatin1(Deep).replace(QLatin1String("    Low\n"), QLatin1String("    Low | collapsed\n")))
                            .release());
     TLDocument *doc = window.currentDocument();
     const QByteArray before = ProjectFixture::snapshot(*doc);
@@ -324,6 +326,32 @@ void TestRibbonTabs::outlineLevel()
     // The level already in force changes nothing and records nothing.
     window.outlineMenu()->actions().at(entry)->trigger();
     QCOMPARE(doc->m_actionManager.m_undoStack.size(), steps + 1);
+}
+
+void TestRibbonTabs::outlineLevelFoldsResourceRows()
+{
+    MainWindow window;
+    window.addDocument(
+        ProjectFixture::build(QStringLiteral("Plan\n  Draft | res=Anna\n  Print | res=Anna,Ben\n")).release());
+    TLDocument *doc = window.currentDocument();
+    window.resourceStatus();
+    const int steps = doc->m_actionManager.m_undoStack.size();
+    const auto folded = [&window] {
+        QList<bool> states;
+        for (TableRow *row : window.resourceTable()->table()->m_rows) {
+            auto *resource = static_cast<ResourceTableRow *>(row);
+            if (!resource->m_childIds.isEmpty())
+                states << resource->m_collapsed;
+        }
+        return states;
+    };
+    QCOMPARE(folded(), (QList<bool> { false, false }));
+    window.outlineMenu()->actions().at(0)->trigger();
+    QCOMPARE(folded(), (QList<bool> { true, true }));
+    window.outlineMenu()->actions().at(3)->trigger();
+    QCOMPARE(folded(), (QList<bool> { false, false }));
+    // The resource rows are no document data: no undo step.
+    QCOMPARE(doc->m_actionManager.m_undoStack.size(), steps);
 }
 
 void TestRibbonTabs::fontSizeAppliesOnCommit()
