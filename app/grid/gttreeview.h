@@ -63,6 +63,14 @@ public:
     double rowTop(int row) const;
 
     void showOnlyOne(int kind);
+    // The family (mode 1) or point size (mode 2) the ribbon's font lists preview on the
+    // selected rows while the pointer rests on an entry; mode 0 ends the preview.
+    void setPreviewFont(const QFont &font, int mode)
+    {
+        m_previewFont = font;
+        m_previewFontMode = mode;
+    }
+    int previewFontMode() const { return m_previewFontMode; }
     void hideEditors();
     void clearInterface();
     bool isHaveBtnShow() const;

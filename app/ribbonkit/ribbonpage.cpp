@@ -50,8 +50,11 @@ QSize RibbonPage::sizeHint() const
 {
     const QFontMetrics fm(font());
     int width = 8;
-    for (RibbonGroup *group : m_groups)
-        width += group->sizeHint().width() + 2;
+    // A group its owner hid takes no room: the groups after it close up.
+    for (RibbonGroup *group : m_groups) {
+        if (!group->isHidden())
+            width += group->sizeHint().width() + 2;
+    }
     return QSize(width, 3 + RibbonGroup::contentHeight(fm) + RibbonGroup::titleHeight(fm) + 3);
 }
 
@@ -62,6 +65,8 @@ void RibbonPage::layoutGroups()
     m_offset = qBound(0, m_offset, overflow);
     int x = 4 - m_offset;
     for (RibbonGroup *group : qAsConst(m_groups)) {
+        if (group->isHidden())
+            continue;
         const QSize s = group->sizeHint();
         group->setGeometry(x, 1, s.width(), height() - 3);
         x += s.width() + 2;

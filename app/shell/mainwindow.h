@@ -20,7 +20,9 @@
 
 #include <QColor>
 #include <QHash>
+#include <QKeySequence>
 #include <QList>
+#include <QToolButton>
 
 class FindReplaceDialog;
 class GanttGraphicsView;
@@ -28,6 +30,7 @@ class GtTreeView;
 class QAction;
 class QCheckBox;
 class QComboBox;
+class QMenu;
 class QGraphicsScene;
 class QLabel;
 class QPropertyAnimation;
@@ -380,6 +383,91 @@ public slots:
 private:
     FindReplaceDialog *m_findReplaceDialog = nullptr;
 
+    // Ribbon command tabs: the Home, View and Report pages' builders and the slots behind
+    // their commands (mainwindowhome.cpp, mainwindowfontgroup.cpp, mainwindowviewtab.cpp,
+    // mainwindowreporttab.cpp, mainwindowreports.cpp).
+public:
+    void createHomeShowView(Ribbon::RibbonPage *page);
+    void createGroupClipboard(Ribbon::RibbonPage *page);
+    void createGroupFormatFont(Ribbon::RibbonPage *page);
+    void createFormatFont(Ribbon::RibbonGroup *group);
+    void createGroupTask(Ribbon::RibbonPage *page);
+    void createGroupGeneral(Ribbon::RibbonPage *page);
+    void createGroupWork(Ribbon::RibbonPage *page);
+    void createGroupReplace(Ribbon::RibbonPage *page);
+    void createRepShowView(Ribbon::RibbonPage *page);
+    void createTaskAndResorucesReports(Ribbon::RibbonPage *page);
+    void createDataprogress(Ribbon::RibbonPage *page);
+    void createCostReports(Ribbon::RibbonPage *page);
+    void createWorkReports(Ribbon::RibbonPage *page);
+    void createWaterMark(Ribbon::RibbonPage *page);
+    void createGroupZoom(Ribbon::RibbonPage *page);
+    void createGroupExpand(Ribbon::RibbonPage *page);
+    void createGroupColumns(Ribbon::RibbonPage *page);
+    // Unchecks the report buttons and WaterMark; unless only those, checks the kind's button
+    // and unchecks the six view buttons.
+    void updateReportsBtnChecked(int kind, bool reportsOnly);
+    QComboBox *fontFamilyBox() const { return m_fontFamilyBox; }
+    QMenu *outlineMenu() const { return m_outlineMenu; }
+    ResourceTableView *resourceTable() const { return m_resourceTable; }
+    QMenu *viewMenu() const { return m_viewMenu; }
+    QMenu *fillColorMenu() const { return m_fillColorMenu; }
+    // Picture of a ribbon command: the large set at the native scale, else the small one.
+    static QString ribbonPicture(const char *area, const char *file);
+
+public slots:
+    void textFamily(const QString &family);
+    void textFamilyPreview(int row);
+    void textSizePreview(int row);
+    void hoverLeave();
+    void plusFontSize();
+    void reduceFontSize();
+    void textBold();
+    void textItalic();
+    void textUnderline();
+    void charStrikethrough();
+    void textColorSlot();
+    void NoColor();
+    void moreFillColor();
+    void TextMoreFontColor();
+    void defaultFillColorChange(Ribbon::RibbonGalleryItem *item);
+    void defaultFontColorChange(Ribbon::RibbonGalleryItem *item);
+    void showAllLevels();
+    void taskVisibleCol();
+    void resorucesTable();
+    void criticalTasks();
+    void delayTasks();
+    void behindTasks();
+    void toplevelCost();
+    void resourceCost();
+    void toplevelWork();
+    void resourceWork();
+    void taskAllocation();
+
+private:
+    QAction *makeCommand(const QString &key, const QString &picture, const char *caption, const char *tip = nullptr,
+        const QKeySequence &keys = QKeySequence(), bool checkable = false);
+    void placeLarge(Ribbon::RibbonGroup *group, QAction *act, QMenu *menu = nullptr,
+        QToolButton::ToolButtonPopupMode mode = QToolButton::MenuButtonPopup);
+    void addScaledSpacing(Ribbon::RibbonGroup *group, int size);
+    // A group with its controls centred, as most groups of the tabs are.
+    Ribbon::RibbonGroup *addCentredGroup(
+        Ribbon::RibbonPage *page, const char *area, const char *picture, const QString &caption);
+    void checkViewButtons(int kind);
+    void addReportButton(Ribbon::RibbonGroup *group, const char *caption, const char *picture, const char *tip,
+        const char *slot);
+    void runReport(int kind, const QStringList &titles);
+    bool outlineResourceRows(int index);
+    void applyFontSizeText();
+    void takeGalleryColor(bool fill, Ribbon::RibbonGalleryItem *item);
+    QMenu *m_viewMenu = nullptr;
+    QMenu *m_outlineMenu = nullptr;
+    QMenu *m_fillColorMenu = nullptr;
+    QMenu *m_fontColorMenu = nullptr;
+    QToolButton *m_btnBold = nullptr;
+    QToolButton *m_btnItalic = nullptr;
+    QToolButton *m_btnUnderline = nullptr;
+
 protected:
     void mousePressEvent(QMouseEvent *) override { }
     void keyPressEvent(QKeyEvent *event) override;
@@ -399,10 +487,7 @@ private:
     void createTopQuickAccessBar();
     void createBackstage();
     void createToolsRibbon();
-    void createHomePage(Ribbon::RibbonPage *page);
-    void createViewPage(Ribbon::RibbonPage *page);
     void createHelpPage(Ribbon::RibbonPage *page);
-    void createReportPage(Ribbon::RibbonPage *page);
     void createGroupSchedule(Ribbon::RibbonPage *page);
     void createDockWidget();
     void createDockButtons(QWidget *frame);
@@ -414,7 +499,7 @@ private:
     void afterUndoOrRedo();
     void runLinkCommand(void (GtTreeView::*command)());
     void runClipboardCommand(void (GtTreeView::*command)());
-    void createColorButtons(Ribbon::RibbonGroup *group);
+    void createColorButtons();
     StyleButton *makeColorButton(bool fill);
     void connectCommands();
     void createWidgetGroup();
@@ -730,7 +815,4 @@ private:
     void fitCalendarCell(QTableWidget *table);
     // Widens the grid to its ID and name columns when the splitter left it narrower.
     void fitGridShare();
-    // The family and size boxes of the Format Font group.
-    void createFontBoxes();
-    void checkViewButtons(int kind);
 };

@@ -3,9 +3,11 @@
 // like the other text formats.
 #include "shell/mainwindow.h"
 
+#include "widgets/colorbutton.h"
 #include "widgets/colordialog.h"
 #include "widgets/stylebutton.h"
 
+#include "format/layoutmenu.h"
 #include "grid/gttreeview.h"
 #include "panels/galleryitemcolor.h"
 #include "ribbonkit/ribbongallery.h"
@@ -22,6 +24,8 @@
 #include <QHBoxLayout>
 #include <QMenu>
 #include <QWidgetAction>
+#include <QPainter>
+#include <QVBoxLayout>
 
 namespace {
 const int ModifyName = 3;
@@ -59,49 +63,55 @@ QColor MainWindow::galleryItemColor(Ribbon::RibbonGalleryItem *item) const
 
 StyleButton *MainWindow::makeColorButton(bool fill)
 {
+    const double s = UnitUtil::dpiScale96();
+    auto *gallery = new Ribbon::RibbonGallery;
+    const QSize size(int(210 * s + 1), int(160 * s + 9));
+    gallery->setBaseSize(size);
+    gallery->setMinimumSize(size);
+    gallery->setMaximumSize(size);
+    gallery->setLabelsVisible(true);
+    gallery->setScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    gallery->setGalleryGroup(m_colorPanel);
+    connect(gallery, &Ribbon::RibbonGallery::itemClicked, this,
+        fill ? &MainWindow::defaultFillColorChange : &MainWindow::defaultFontColorChange);
+
+    auto *menu = new LayoutMenu;
+    menu->setAdjust(true);
+    menu->setColorGallery(gallery);
+    auto *galleryRow = new QHBoxLayout;
+    galleryRow->setSpacing(0);
+    galleryRow->setContentsMargins(15, 0, 15, 0);
+    galleryRow->addWidget(gallery);
+    auto *panel = new QVBoxLayout;
+    panel->setContentsMargins(0, 0, 0, 0);
+    panel->setSpacing(0);
+    panel->addLayout(galleryRow);
+    if (fill) {
+        auto *none = new ColorButton(nullptr, tr("No Colors"), homePicture("noFill.png"), 15);
+        connect(none, &ColorButton::clicked, this, &MainWindow::NoColor);
+        panel->addSpacing(5);
+        panel->addWidget(none);
+    }
+    auto *more = new ColorButton(nullptr, tr("More Colors"), homePicture("moreColor.png"), 15);
+    connect(more, &ColorButton::clicked, this, fill ? &MainWindow::moreFillColor : &MainWindow::TextMoreFontColor);
+    panel->addSpacing(5);
+    panel->addWidget(more);
+    menu->setLayout(panel);
+
     auto *button = new StyleButton;
     button->setAutoRaise(true);
     button->setIcon(QPixmap(homePicture(fill ? "fillcolor.png" : "fontcolor.png")), true);
     button->setStyleType(StyleButton::PictureUnderBar);
-    button->setFixedSize(35, 25);
+    button->setMinimumSize(35, 25);
+    button->setMaximumSize(35, 25);
     button->setPopupMode(QToolButton::InstantPopup);
     button->setToolTip(fill ? tr("Fill Color") : tr("Font Color"));
-
-    auto *menu = new QMenu(button);
-    auto *gallery = new Ribbon::RibbonGallery;
-    const double s = UnitUtil::dpiScale96();
-    gallery->setFixedSize(int(210 * s + 1), int(160 * s + 9));
-    gallery->setLabelsVisible(true);
-    gallery->setScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    gallery->setGalleryGroup(m_colorPanel);
-    auto *holder = new QWidgetAction(menu);
-    holder->setDefaultWidget(gallery);
-    menu->addAction(holder);
-    connect(gallery, &Ribbon::RibbonGallery::itemClicked, this, [this, fill, menu](Ribbon::RibbonGalleryItem *item) {
-        const QColor colour = galleryItemColor(item);
-        if (!colour.isValid())
-            return;
-        menu->hide();
-        TLDocument::s_config.insertShapeColor(colour.name());
-        setTaskColor(fill, colour);
-        updateColorPanel();
-    });
-    if (fill) {
-        connect(menu->addAction(QIcon(homePicture("noFill.png")), tr("No Colors")), &QAction::triggered, this,
-            [this] { setTaskColor(true, QColor()); });
-    }
-    connect(menu->addAction(QIcon(homePicture("moreColor.png")), tr("More Colors")), &QAction::triggered, this,
-        [this, fill] {
-            bool accepted = false;
-            const QColor colour = ColorDialog::chooseColor(Qt::white, this, &accepted);
-            if (accepted && colour.isValid())
-                setTaskColor(fill, colour);
-        });
     button->setMenu(menu);
+    (fill ? m_fillColorMenu : m_fontColorMenu) = menu;
     return button;
 }
 
-void MainWindow::createColorButtons(Ribbon::RibbonGroup *group)
+void MainWindow::createColorButtons()
 {
     m_colorPanel = Ribbon::RibbonGalleryGroup::createGalleryGroup(this);
     m_colorPanel->setObjectName(QStringLiteral("s_objectColorPanel"));
@@ -109,14 +119,48 @@ void MainWindow::createColorButtons(Ribbon::RibbonGroup *group)
     updateColorPanel();
     m_btnFillColor = makeColorButton(true);
     m_btnFontColor = makeColorButton(false);
+    m_btnFillColor->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     m_btnFillColor->updateColorSelect(QBrush(Qt::black));
-    auto *row = new QWidget;
-    auto *layout = new QHBoxLayout(row);
-    layout->setContentsMargins(10, 5, 10, 0);
-    layout->setSpacing(9);
-    layout->addWidget(m_btnFillColor);
-    layout->addWidget(m_btnFontColor);
-    group->addWidget(row);
+}
+
+// A swatch of a colour gallery: it goes to the selected tasks and leads the recent colours.
+void MainWindow::takeGalleryColor(bool fill, Ribbon::RibbonGalleryItem *item)
+{
+    const QColor colour = item ? item->data(ColorRole).value<QColor>() : QColor();
+    if (!colour.isValid())
+        return;
+    if (QMenu *menu = fill ? m_fillColorMenu : m_fontColorMenu)
+        menu->hide();
+    TLDocument::s_config.insertShapeColor(colour.name());
+    setTaskColor(fill, colour);
+    updateColorPanel();
+}
+
+void MainWindow::defaultFillColorChange(Ribbon::RibbonGalleryItem *item) { takeGalleryColor(true, item); }
+
+void MainWindow::defaultFontColorChange(Ribbon::RibbonGalleryItem *item) { takeGalleryColor(false, item); }
+
+void MainWindow::NoColor()
+{
+    if (m_fillColorMenu)
+        m_fillColorMenu->hide();
+    setTaskColor(true, QColor());
+}
+
+void MainWindow::moreFillColor()
+{
+    bool accepted = false;
+    const QColor colour = ColorDialog::chooseColor(Qt::white, this, &accepted);
+    if (accepted && colour.isValid())
+        setTaskColor(true, colour);
+}
+
+void MainWindow::TextMoreFontColor()
+{
+    bool accepted = false;
+    const QColor colour = ColorDialog::chooseColor(Qt::white, this, &accepted);
+    if (accepted && colour.isValid())
+        setTaskColor(false, colour);
 }
 
 void MainWindow::setTaskColor(bool fill, const QColor &colour)

@@ -39,93 +39,8 @@ const unsigned ScopeTasks = 2;
 
 void MainWindow::connectCommands()
 {
-    struct Link
-    {
-        const char *caption;
-        void (MainWindow::*slot)();
-        QKeySequence keys;
-    };
-    const Link own[] = { { "Cut", &MainWindow::cutSlot, QKeySequence(Qt::CTRL | Qt::Key_X) },
-        { "Patse", &MainWindow::pasteSlot, QKeySequence(Qt::CTRL | Qt::Key_V) },
-        { "Copy", &MainWindow::copySlot, QKeySequence(Qt::CTRL | Qt::Key_C) },
-        { "Form Brush", &MainWindow::formbrushSlot, QKeySequence() },
-        { "Milestone", &MainWindow::milestone, QKeySequence() },
-        { "Insert Hyperlink", &MainWindow::insertHyperlink, QKeySequence(Qt::CTRL | Qt::Key_K) },
-        { "Indent Task", &MainWindow::indentTask, QKeySequence() }, { "Link", &MainWindow::link, QKeySequence() },
-        { "Unlink", &MainWindow::unLink, QKeySequence() }, { "Selected", &MainWindow::selected, QKeySequence() },
-        { "Today", &MainWindow::today, QKeySequence() },
-        { "Working Hours", &MainWindow::showGanttOption, QKeySequence() },
-        { "Edit Resources", &MainWindow::resource, QKeySequence(Qt::CTRL | Qt::Key_R) },
-        { "Scoll to task", &MainWindow::scrollToTask, QKeySequence() },
-        { "Find", &MainWindow::showFindReplaceDialog, QKeySequence(Qt::CTRL | Qt::Key_F) },
-        { "Spelling Check", &MainWindow::startSpellCheck, QKeySequence(Qt::Key_F7) },
-        { "In", &MainWindow::zoomInGantt, QKeySequence(Qt::CTRL | Qt::Key_Plus) },
-        { "Out", &MainWindow::zoomOutGantt, QKeySequence(Qt::CTRL | Qt::Key_Minus) },
-        { "Expand", &MainWindow::expandItem, QKeySequence(Qt::CTRL | Qt::Key_D) },
-        { "Collapse", &MainWindow::collapseItem, QKeySequence(Qt::CTRL | Qt::Key_D) },
-        { "Expand All", &MainWindow::expandAllItem, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E) },
-        { "Collapse All", &MainWindow::collapseAllGantt, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C) },
-        { "Columns", &MainWindow::showColumns, QKeySequence() },
-        { "Export PDF", &MainWindow::exportPDFGantt, QKeySequence() } };
-    for (const Link &l : own) {
-        QAction *act = action(QLatin1String(l.caption));
-        if (!act)
-            continue;
-        if (!l.keys.isEmpty())
-            act->setShortcut(l.keys);
-        connect(act, &QAction::triggered, this, l.slot);
-    }
-    if (QAction *in = action(QStringLiteral("In")))
-        in->setShortcuts({ QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal) });
-
-    // The grid's row commands record their own undo steps and refresh the ribbon.
-    struct GridLink
-    {
-        const char *caption;
-        void (GtTreeView::*slot)();
-    };
-    const GridLink grid[] = { { "Add Task", &GtTreeView::addTask }, { "Add Sub Task", &GtTreeView::addSubTask },
-        { "Insert Task", &GtTreeView::insertTask }, { "Remove Task", &GtTreeView::removeTask },
-        { "Outdent Task", &GtTreeView::outdentTask }, { "Split Task", &GtTreeView::splitTask },
-        { "Move Up", &GtTreeView::moveUp }, { "Move Down", &GtTreeView::moveDown } };
-    for (const GridLink &g : grid) {
-        if (QAction *act = action(QLatin1String(g.caption)))
-            connect(act, &QAction::triggered, m_treeView, g.slot);
-    }
-
-    if (QAction *zoom = action(QStringLiteral("Auto Zoom"))) {
-        zoom->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_A));
-        connect(zoom, &QAction::toggled, this, &MainWindow::autoZoomGantt);
-    }
-
-    if (QAction *progress = action(QStringLiteral("Progress"))) {
-        auto *menu = new QMenu(this);
-        const char *const steps[] = { "0", "25", "50", "75", "100" };
-        for (int i = 0; i < 5; ++i)
-            connect(menu->addAction(QLatin1String(steps[i])), &QAction::triggered, this,
-                [this, i] { progressMapperChanged(i); });
-        progress->setMenu(menu);
-    }
-    if (QAction *baseline = action(QStringLiteral("Set Baseline"))) {
-        auto *menu = new QMenu(this);
-        menu->addAction(tr("Set Baseline"), this, &MainWindow::setBaseLine);
-        menu->addAction(tr("Remove baseline"), this, &MainWindow::removeBaseLine);
-        baseline->setMenu(menu);
-    }
-    if (QAction *outline = action(QStringLiteral("Outline Level"))) {
-        auto *menu = new QMenu(this);
-        for (int i = 0; i < 9; ++i) {
-            QAction *entry = menu->addAction(tr("Outline Level ") + QString::number(i + 1));
-            entry->setShortcut(QKeySequence(Qt::ALT | (Qt::Key_1 + i)));
-            connect(entry, &QAction::triggered, this, [this, i] { outlineMapperChanged(i); });
-        }
-        menu->addSeparator();
-        QAction *all = menu->addAction(tr("Show all levels"));
-        all->setShortcut(QKeySequence(Qt::ALT | Qt::Key_0));
-        connect(all, &QAction::triggered, this, &MainWindow::expandAllItem);
-        outline->setMenu(menu);
-    }
-    connect(m_treeView, &GtTreeView::dateChange, m_ganttView, &GanttGraphicsView::gtDateTimeChaged);
+    connect(m_treeView, &GtTreeView::dateChange, m_ganttView, &GanttGraphicsView::gtDateTimeChaged,
+        Qt::UniqueConnection);
 }
 
 void MainWindow::formbrushSlot()
@@ -290,8 +205,11 @@ void MainWindow::progressMapperChanged(int index)
             task->setPercent(percent);
             if (percent < 1.0) {
                 for (unsigned int id : qAsConst(task->Depends)) {
-                    if (TLTaskInfo *after = doc->getTaskInfoByID(id))
+                    // A reset successor rolls up like any other change of progress.
+                    if (TLTaskInfo *after = doc->getTaskInfoByID(id)) {
                         after->setPercent(0.0);
+                        rollUp(after);
+                    }
                 }
             }
         }
@@ -313,22 +231,6 @@ void MainWindow::progressMapperChanged(int index)
     }
     updateViewPort(true);
 }
-
-void MainWindow::showGanttView()
-{
-    showView(0);
-    setChangeViewBtn(true);
-    updateUIBtnStatus(990);
-}
-
-void MainWindow::resourceStatus()
-{
-    showView(1);
-    setChangeViewBtn(false);
-    updateUIBtnStatus(990);
-}
-
-void MainWindow::showWorkingCalendar() { showView(3); }
 
 void MainWindow::zoomInGantt()
 {
@@ -392,13 +294,13 @@ void MainWindow::outlineMapperChanged(int level)
 {
     TLDocument *doc = m_currentDoc;
     TLTaskCollection *c = getTaskCollection();
-    if (doc && !isGanttShown()) {
-        // Over the resource view the level folds or opens the resource groups instead.
-        toggleResourceRows(level != 0);
-        return;
-    }
     if (!doc || !c || !m_treeView)
         return;
+    if (!isGanttShown()) {
+        if (m_resourceView && !m_resourceView->isHidden())
+            outlineResourceRows(level);
+        return;
+    }
     QList<unsigned int> tops;
     getOutlineLevelTaskIDList(level, tops);
     QSet<unsigned int> folded;

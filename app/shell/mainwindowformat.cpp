@@ -25,6 +25,7 @@ void MainWindow::setTextFormat(const QFont &font, unsigned int selector)
     TLDocument *doc = m_currentDoc;
     if (!doc || !doc->m_rowColumn || !doc->m_taskCollection || !m_treeView)
         return;
+    m_treeView->setPreviewFont(QFont(), 0);
     m_treeView->hideEditors();
     const QList<int> rows = m_treeView->selectedRows();
 

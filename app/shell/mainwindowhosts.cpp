@@ -55,15 +55,6 @@ void MainWindow::updateResourceSplitter()
     m_resourceStatus->updateResourceStatusView();
 }
 
-void MainWindow::showReport(int kind)
-{
-    if (!m_reportsView)
-        return;
-    showView(2);
-    m_reportsView->setDescribeAndNameList(ReportsView::description(kind), ReportsView::columnNames(kind));
-    m_reportsView->updateReportsView(kind);
-}
-
 void MainWindow::repaintChart()
 {
     if (m_ganttView)

@@ -104,36 +104,6 @@ void MainWindow::fitGridShare()
     m_treeView->updateSceneWidth();
 }
 
-void MainWindow::createFontBoxes()
-{
-    auto *family = new TLFontComboBox;
-    family->setMaxVisibleItems(15);
-    family->setFocusPolicy(Qt::ClickFocus);
-    auto *size = new SizeComboBox;
-    size->setEditable(true);
-    for (int points : QFontDatabase::standardSizes())
-        size->addItem(QString::number(points));
-    m_fontFamilyBox = family;
-    m_fontSizeBox = size;
-}
-
-void MainWindow::checkViewButtons(int kind)
-{
-    // The view buttons of both tabs say which view is shown; a report shows none of them.
-    const char *const buttons[][2] = { { "Gantt Chart", "View/Gantt Chart" },
-        { "Resource Status", "View/Resource Status" }, { nullptr, nullptr }, { "Working Calendar", "View/Calendar" } };
-    for (int i = 0; i < 4; ++i) {
-        for (const char *key : buttons[i]) {
-            if (!key)
-                continue;
-            if (QAction *act = action(QLatin1String(key))) {
-                const QSignalBlocker quiet(act);
-                act->setChecked(i == kind);
-            }
-        }
-    }
-}
-
 QRect MainWindow::defaultGeometry(const QRect &available)
 {
     const double s = UnitUtil::dpiScale96();

@@ -584,12 +584,7 @@ void TestMainWindow::colorIsOneUndoStep()
     const int steps = doc->m_actionManager.m_undoStack.size();
 
     // A colour of the shared panel, as its gallery hands it over.
-    Ribbon::RibbonGalleryGroup *panel = window.colorPanel();
-    Ribbon::RibbonGalleryItem *red = nullptr;
-    for (int i = 0; i < panel->itemCount() && !red; ++i) {
-        if (panel->item(i)->toolTip() == QLatin1String("Red"))
-            red = panel->item(i);
-    }
+    Ribbon::RibbonGalleryItem *red = WindowTest::colorItem(window, QStringLiteral("Red"));
     QVERIFY(red);
     // Every colour gallery (the format pane's too) reads the swatch through the window.
     QCOMPARE(window.galleryItemColor(red), QColor(Qt::red));

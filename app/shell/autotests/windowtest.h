@@ -5,6 +5,8 @@
 #include "testsupport/projectfixture.h"
 
 #include "grid/gttreeview.h"
+#include "ribbonkit/ribbongallerygroup.h"
+#include "ribbonkit/ribbongalleryitem.h"
 
 #include "tldocument.h"
 
@@ -22,6 +24,17 @@ inline void select(MainWindow &window, const QList<int> &rows)
     if (!rows.isEmpty())
         grid->pressGanttViewSelectTreeView(rows.first());
     window.updateUIBtnStatus(990);
+}
+
+// The swatch of the window's shared colour panel with this tooltip ("Red"), or null.
+inline Ribbon::RibbonGalleryItem *colorItem(MainWindow &window, const QString &tip)
+{
+    Ribbon::RibbonGalleryGroup *panel = window.colorPanel();
+    for (int i = 0; i < panel->itemCount(); ++i) {
+        if (panel->item(i)->toolTip() == tip)
+            return panel->item(i);
+    }
+    return nullptr;
 }
 
 // Undo gives back the document as `before` holds it, Redo the edit again.
