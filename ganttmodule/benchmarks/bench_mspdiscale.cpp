@@ -8,7 +8,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
-#include <QXmlStreamReader>
 
 
 namespace {
@@ -32,14 +31,9 @@ double barePassSecs(const QString &path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return 0.0;
-    QXmlStreamReader reader(file.readAll());
-    qint64 tokens = 0;
-    while (!reader.atEnd()) {
-        reader.readNext();
-        ++tokens;
-    }
-    benchmark::DoNotOptimize(tokens);
-    return timer.nsecsElapsed() / 1e9;
+    const QByteArray bytes = file.readAll();
+    const double read = timer.nsecsElapsed() / 1e9;
+    return read + BenchSupport::barePassSecs(bytes);
 }
 
 // The import beside the bare stream pass over the same file in the same run, so that
@@ -120,6 +114,36 @@ void importAndReschedule(benchmark::State &state)
     state.SetItemsProcessed(state.iterations() * tasks);
 }
 BENCHMARK(importAndReschedule)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// The full reschedule of an imported project beside the bare pass over its file: the
+// reschedule should cost less than reading the file at all.
+void rescheduleAgainstBarePass(benchmark::State &state)
+{
+    const int tasks = int(state.range(0));
+    QTemporaryDir dir;
+    const QString path = writeFile(dir, tasks);
+    TLDocument doc;
+    if (!doc.loadFromXml(path)) {
+        state.SkipWithError("the generated file did not import");
+        return;
+    }
+    doc.rescheduleAll();
+    double rescheduleSecs = 0.0;
+    double bareSecs = 0.0;
+    for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
+        doc.rescheduleAll();
+        rescheduleSecs += timer.nsecsElapsed() / 1e9;
+        state.PauseTiming();
+        bareSecs += barePassSecs(path);
+        state.ResumeTiming();
+    }
+    state.counters["barePassMs"] = bareSecs * 1000.0 / state.iterations();
+    state.counters["timesBarePass"] = bareSecs > 0.0 ? rescheduleSecs / bareSecs : 0.0;
+    state.SetItemsProcessed(state.iterations() * tasks);
+}
+BENCHMARK(rescheduleAgainstBarePass)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 void saveMspdi(benchmark::State &state)
 {

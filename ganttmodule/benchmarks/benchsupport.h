@@ -6,7 +6,9 @@
 #include "tllocalzone.h"
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QXmlStreamReader>
 
 #include <benchmark/benchmark.h>
 #include <malloc.h>
@@ -26,6 +28,23 @@ inline double peakBytes()
     rusage usage {};
     getrusage(RUSAGE_SELF, &usage);
     return double(usage.ru_maxrss) * 1024.0;
+}
+
+// The least any reader of XML bytes must spend: one stream pass over them, tokens only.
+// Readers are measured against it in the same run, so that their own cost shows as a
+// ratio whatever the machine's load.
+inline double barePassSecs(const QByteArray &bytes)
+{
+    QElapsedTimer timer;
+    timer.start();
+    QXmlStreamReader reader(bytes);
+    qint64 tokens = 0;
+    while (!reader.atEnd()) {
+        reader.readNext();
+        ++tokens;
+    }
+    benchmark::DoNotOptimize(tokens);
+    return timer.nsecsElapsed() / 1e9;
 }
 
 inline int run(int argc, char **argv)
