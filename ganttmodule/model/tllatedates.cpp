@@ -28,6 +28,9 @@ TLLateDates::TLLateDates(TLDocument *doc)
         const int minor = doc->getMinorUnit();
         if (minor == TLTaskInfo::Day || minor == TLTaskInfo::Hour || minor == TLTaskInfo::Minute)
             m_unit = unsigned(minor);
+        // Every task is measured once: sized up front, the tables never grow on the way.
+        m_durations.reserve(doc->taskCount());
+        m_tails.reserve(doc->taskCount());
     }
 }
 
