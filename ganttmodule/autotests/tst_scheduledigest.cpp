@@ -14,8 +14,7 @@
 namespace {
 QByteArray number(double value) { return QByteArray::number(value, 'g', 17); }
 
-template<typename T>
-QByteArray listText(const QList<T> &list)
+template <typename T> QByteArray listText(const QList<T> &list)
 {
     QByteArray text;
     for (const T &value : list)
@@ -27,8 +26,8 @@ QByteArray listText(const QList<T> &list)
 QByteArray scheduleText(TLDocument &doc)
 {
     const TLTaskCollection *c = doc.m_taskCollection;
-    QByteArray text = "axis " + number(c->rangeStart) + ' ' + number(c->rangeFinish) + ' ' + number(c->totalWidth)
-        + ' ' + number(doc.m_unitWidth) + ' ' + number(doc.getMinorUnit()) + '\n';
+    QByteArray text = "axis " + number(c->rangeStart) + ' ' + number(c->rangeFinish) + ' ' + number(c->totalWidth) + ' '
+        + number(doc.m_unitWidth) + ' ' + number(doc.getMinorUnit()) + '\n';
     for (const TLTaskInfo *t : doc.taskList()) {
         if (!t)
             continue;
@@ -36,9 +35,9 @@ QByteArray scheduleText(TLDocument &doc)
             + number(t->LateFinish) + " [" + t->EarlySlack.toUtf8() + "] [" + t->LateSlack.toUtf8() + "] "
             + number(t->CriticalPath) + ' ' + number(t->Percent) + ' ' + number(t->BarBegin.x()) + ' '
             + number(t->BarBegin.y()) + ' ' + number(t->BarEnd.x()) + ' ' + number(t->BarEnd.y()) + ' '
-            + number(t->CountWidth) + ' ' + number(t->FirstWidth) + ' ' + number(t->Cost) + ' ' + number(t->Work)
-            + ' ' + number(t->RemainingCost) + " [" + t->Resources.toUtf8() + "] " + listText(t->SplitPointList)
-            + ' ' + listText(t->SplitAbscissaList) + '\n';
+            + number(t->CountWidth) + ' ' + number(t->FirstWidth) + ' ' + number(t->Cost) + ' ' + number(t->Work) + ' '
+            + number(t->RemainingCost) + " [" + t->Resources.toUtf8() + "] " + listText(t->SplitPointList) + ' '
+            + listText(t->SplitAbscissaList) + '\n';
     }
     return text;
 }

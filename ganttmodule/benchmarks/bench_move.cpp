@@ -1,17 +1,13 @@
 // Moving the first task of a long finish-to-start chain: the one reschedule that pushes
 // every successor, and the undo and redo of that move through the document's stacks.
-#include "benchsupport.h"
 #include "../../tools/projectgen/tlprojectgenerator.h"
+#include "benchsupport.h"
 
 #include "actionmanager.h"
 #include "rowcolumndata.h"
 #include "taskaction.h"
 #include "tlopeaction.h"
 #include "tltaskcollection.h"
-
-#include <QElapsedTimer>
-
-
 
 #include <memory>
 
@@ -119,19 +115,18 @@ void moveAgainstFullReschedule(benchmark::State &state)
         ActionManager::preUndoAction(doc.get(), modifyNameId, UndoKind::ChangedTasks);
         ActionManager::backAllTaskData();
         state.ResumeTiming();
-        QElapsedTimer timer;
-        timer.start();
+        double began = BenchSupport::cpuSecs();
         const unsigned int old = first->Start;
         first->updateMoveAfter(doc.get(), c->positionFromSecs(to));
         c->updateDependonTask(first, doc.get(), old);
         TLTaskInfo::updateOneTaskFirstWidth(doc.get(), first);
         c->updateRageAndTaskPoint();
-        moveSecs += timer.nsecsElapsed() / 1e9;
+        moveSecs += (BenchSupport::cpuSecs() - began);
         state.PauseTiming();
         restore(*doc);
-        timer.restart();
+        began = BenchSupport::cpuSecs();
         doc->rescheduleAll();
-        fullSecs += timer.nsecsElapsed() / 1e9;
+        fullSecs += (BenchSupport::cpuSecs() - began);
         state.ResumeTiming();
     }
     state.counters["fullRescheduleMs"] = fullSecs * 1000.0 / state.iterations();

@@ -1,14 +1,12 @@
 // Microsoft Project XML of large generated projects: importing and saving again.
-#include "benchsupport.h"
 #include "../../tools/projectgen/tlprojectgenerator.h"
+#include "benchsupport.h"
 
 #include "tltaskcollection.h"
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
-
 
 namespace {
 QString writeFile(const QTemporaryDir &dir, int tasks)
@@ -26,13 +24,12 @@ QString writeFile(const QTemporaryDir &dir, int tasks)
 // its bytes, tokens only.
 double barePassSecs(const QString &path)
 {
-    QElapsedTimer timer;
-    timer.start();
+    const double began = BenchSupport::cpuSecs();
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return 0.0;
     const QByteArray bytes = file.readAll();
-    const double read = timer.nsecsElapsed() / 1e9;
+    const double read = (BenchSupport::cpuSecs() - began);
     return read + BenchSupport::barePassSecs(bytes);
 }
 
@@ -46,14 +43,13 @@ void importMspdi(benchmark::State &state)
     double importSecs = 0.0;
     double bareSecs = 0.0;
     for (auto _ : state) {
-        QElapsedTimer timer;
-        timer.start();
+        double began = BenchSupport::cpuSecs();
         {
             TLDocument doc;
             if (!doc.loadFromXml(path))
                 state.SkipWithError("the generated file did not import");
             benchmark::DoNotOptimize(doc.taskCount());
-            importSecs += timer.nsecsElapsed() / 1e9;
+            importSecs += (BenchSupport::cpuSecs() - began);
         }
         state.PauseTiming();
         bareSecs += barePassSecs(path);
@@ -131,10 +127,9 @@ void rescheduleAgainstBarePass(benchmark::State &state)
     double rescheduleSecs = 0.0;
     double bareSecs = 0.0;
     for (auto _ : state) {
-        QElapsedTimer timer;
-        timer.start();
+        double began = BenchSupport::cpuSecs();
         doc.rescheduleAll();
-        rescheduleSecs += timer.nsecsElapsed() / 1e9;
+        rescheduleSecs += (BenchSupport::cpuSecs() - began);
         state.PauseTiming();
         bareSecs += barePassSecs(path);
         state.ResumeTiming();

@@ -1,14 +1,12 @@
 // The native package (.tlpx) of large generated projects, and the late-date refresh.
-#include "benchsupport.h"
 #include "../../tools/projectgen/tlprojectgenerator.h"
+#include "benchsupport.h"
 
 #include "tlzip.h"
 
 #include <QDomDocument>
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QTemporaryDir>
-
 
 namespace {
 void savePackage(benchmark::State &state)
@@ -45,21 +43,20 @@ void openPackage(benchmark::State &state)
     double openSecs = 0.0;
     double bareSecs = 0.0;
     for (auto _ : state) {
-        QElapsedTimer timer;
-        timer.start();
+        double began = BenchSupport::cpuSecs();
         {
             TLDocument doc;
             if (!doc.loadFromFile(path))
                 state.SkipWithError("the saved package did not open");
             benchmark::DoNotOptimize(doc.taskCount());
-            openSecs += timer.nsecsElapsed() / 1e9;
+            openSecs += (BenchSupport::cpuSecs() - began);
         }
         state.PauseTiming();
-        timer.restart();
+        began = BenchSupport::cpuSecs();
         QByteArray bytes;
         if (!TLZip::readXmlEntry(path, QStringLiteral("document.xml"), qint64(1) << 31, bytes))
             state.SkipWithError("the document part did not unpack");
-        const double unzip = timer.nsecsElapsed() / 1e9;
+        const double unzip = (BenchSupport::cpuSecs() - began);
         bareSecs += unzip + BenchSupport::barePassSecs(bytes);
         state.ResumeTiming();
     }

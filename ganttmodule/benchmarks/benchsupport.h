@@ -6,11 +6,11 @@
 #include "tllocalzone.h"
 
 #include <QByteArray>
-#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QXmlStreamReader>
 
 #include <benchmark/benchmark.h>
+#include <ctime>
 #include <malloc.h>
 #include <sys/resource.h>
 
@@ -30,13 +30,21 @@ inline double peakBytes()
     return double(usage.ru_maxrss) * 1024.0;
 }
 
+// Processor seconds of this thread: on a shared machine the wall clock of a pass swings
+// with the load of others, so the ratios are taken on this.
+inline double cpuSecs()
+{
+    timespec t {};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
+}
+
 // The least any reader of XML bytes must spend: one stream pass over them, tokens only.
 // Readers are measured against it in the same run, so that their own cost shows as a
 // ratio whatever the machine's load.
 inline double barePassSecs(const QByteArray &bytes)
 {
-    QElapsedTimer timer;
-    timer.start();
+    const double start = cpuSecs();
     QXmlStreamReader reader(bytes);
     qint64 tokens = 0;
     while (!reader.atEnd()) {
@@ -44,7 +52,7 @@ inline double barePassSecs(const QByteArray &bytes)
         ++tokens;
     }
     benchmark::DoNotOptimize(tokens);
-    return timer.nsecsElapsed() / 1e9;
+    return cpuSecs() - start;
 }
 
 inline int run(int argc, char **argv)

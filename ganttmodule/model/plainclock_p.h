@@ -27,7 +27,10 @@ public:
         : QDateTime(date, time)
     {
     }
-    static DateTimeClock of(qint64 secs) { return QDateTime::fromSecsSinceEpoch(qBound<qint64>(0, secs, maxClockSecs)); }
+    static DateTimeClock of(qint64 secs)
+    {
+        return QDateTime::fromSecsSinceEpoch(qBound<qint64>(0, secs, maxClockSecs));
+    }
     static unsigned int secs(const DateTimeClock &c)
     {
         return unsigned(qBound<qint64>(0, c.toSecsSinceEpoch(), maxClockSecs));

@@ -1,9 +1,9 @@
 // Durations by unit and the walk of task time by an amount of working time.
 #include "tltaskinfo.h"
 
+#include "plainclock_p.h"
 #include "tldocument.h"
 #include "tltaskcollection.h"
-#include "plainclock_p.h"
 #include "tlworkdayindex.h"
 #include "workmemo_p.h"
 
@@ -35,16 +35,14 @@ int weekWorkDays(TLDocument *doc)
 }
 
 // Moves by d hours of working time: whole working days as dates, the rest as clock seconds.
-template<class Clock>
-Clock stepHours(const Clock &c, double d, double wh)
+template <class Clock> Clock stepHours(const Clock &c, double d, double wh)
 {
     const qint64 days = qint64(std::trunc(d / wh));
     const double rest = std::fmod(std::trunc(d), wh) + (d - std::trunc(d));
     return c.addDays(days).addSecs(qint64(std::trunc(rest * 3600.0)));
 }
 
-template<class Clock>
-Clock withHour(const Clock &c, const QDate &date, int hour)
+template <class Clock> Clock withHour(const Clock &c, const QDate &date, int hour)
 {
     return Clock(date, QTime(qBound(0, hour, 23), c.time().minute(), c.time().second()));
 }
@@ -140,14 +138,14 @@ unsigned int TLTaskInfo::backwardsDateTime(TLDocument *doc, unsigned int taskTim
 namespace {
 // The walk of backwardsDateTime on any clock type with QDateTime's arithmetic: the
 // date-times themselves, or PlainClock on dates of 24 hours.
-template<class Clock>
-unsigned int walkOn(TLDocument *doc, unsigned int taskTime, double v, unsigned int unit)
+template <class Clock> unsigned int walkOn(TLDocument *doc, unsigned int taskTime, double v, unsigned int unit)
 {
     const int sh = TLTaskInfo::startOrFinishHour(doc, true);
     const int fh = TLTaskInfo::startOrFinishHour(doc, false);
     // The day's working hours and window to the minute; the whole hours only shape the
     // first guesses of the walk, which the measured working time then corrects.
-    const double win = double(TLTaskInfo::startOrFinishSecs(doc, false) - TLTaskInfo::startOrFinishSecs(doc, true)) / 3600.0;
+    const double win
+        = double(TLTaskInfo::startOrFinishSecs(doc, false) - TLTaskInfo::startOrFinishSecs(doc, true)) / 3600.0;
     const double wh = double(TLTaskInfo::dayWorkSecs(doc)) / 3600.0;
     const int whole = qMax(1, int(TLTaskInfo::dayWorkSecs(doc) / 3600));
     const int k = weekWorkDays(doc);

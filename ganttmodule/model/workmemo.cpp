@@ -2,8 +2,8 @@
 
 namespace WorkingTime {
 namespace {
-// Scheduling runs on the main thread only.
-Memo *s_current = nullptr;
+    // Scheduling runs on the main thread only.
+    Memo *s_current = nullptr;
 } // namespace
 
 Memo::Memo(const TLDocument *doc)

@@ -29,10 +29,7 @@ public:
         unsigned int from;
         unsigned int unit;
         quint64 amountBits;
-        bool operator==(const Walk &o) const
-        {
-            return from == o.from && unit == o.unit && amountBits == o.amountBits;
-        }
+        bool operator==(const Walk &o) const { return from == o.from && unit == o.unit && amountBits == o.amountBits; }
     };
     static Walk walk(unsigned int from, double amount, unsigned int unit)
     {
