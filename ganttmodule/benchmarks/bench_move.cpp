@@ -1,15 +1,13 @@
 // Moving the first task of a long finish-to-start chain: the one reschedule that pushes
 // every successor, and the undo and redo of that move through the document's stacks.
-#include "benchsupport.h"
 #include "../../tools/projectgen/tlprojectgenerator.h"
+#include "benchsupport.h"
 
 #include "actionmanager.h"
 #include "rowcolumndata.h"
 #include "taskaction.h"
 #include "tlopeaction.h"
 #include "tltaskcollection.h"
-
-
 
 #include <memory>
 
@@ -99,6 +97,43 @@ void rescheduleAfterMove(benchmark::State &state)
     state.SetItemsProcessed(state.iterations() * tasks);
 }
 
+// The move's reschedule beside the full reschedule of the same chain in the same run:
+// a move should cost a small part of rescheduling everything.
+void moveAgainstFullReschedule(benchmark::State &state)
+{
+    prepareNames();
+    const int tasks = int(state.range(0));
+    auto doc = makeChain(tasks);
+    TLTaskCollection *c = doc->m_taskCollection;
+    TLTaskInfo *first = doc->getTaskInfoAt(0);
+    doc->rescheduleAll();
+    const unsigned int to = first->Start + 7 * 86400;
+    double moveSecs = 0.0;
+    double fullSecs = 0.0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        ActionManager::preUndoAction(doc.get(), modifyNameId, UndoKind::ChangedTasks);
+        ActionManager::backAllTaskData();
+        state.ResumeTiming();
+        double began = BenchSupport::cpuSecs();
+        const unsigned int old = first->Start;
+        first->updateMoveAfter(doc.get(), c->positionFromSecs(to));
+        c->updateDependonTask(first, doc.get(), old);
+        TLTaskInfo::updateOneTaskFirstWidth(doc.get(), first);
+        c->updateRageAndTaskPoint();
+        moveSecs += (BenchSupport::cpuSecs() - began);
+        state.PauseTiming();
+        restore(*doc);
+        began = BenchSupport::cpuSecs();
+        doc->rescheduleAll();
+        fullSecs += (BenchSupport::cpuSecs() - began);
+        state.ResumeTiming();
+    }
+    state.counters["fullRescheduleMs"] = fullSecs * 1000.0 / state.iterations();
+    state.counters["timesFullReschedule"] = fullSecs > 0.0 ? moveSecs / fullSecs : 0.0;
+    state.SetItemsProcessed(state.iterations() * tasks);
+}
+
 // The whole drop: the step with its snapshot of every task, the reschedule, the commit.
 void moveWithUndoStep(benchmark::State &state)
 {
@@ -146,6 +181,7 @@ void undoRedoMove(benchmark::State &state)
 } // namespace
 
 BENCHMARK(rescheduleAfterMove)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(moveAgainstFullReschedule)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(moveWithUndoStep)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(undoRedoMove)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 

@@ -1,15 +1,12 @@
 // Microsoft Project XML of large generated projects: importing and saving again.
-#include "benchsupport.h"
 #include "../../tools/projectgen/tlprojectgenerator.h"
+#include "benchsupport.h"
 
 #include "tltaskcollection.h"
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
-#include <QXmlStreamReader>
-
 
 namespace {
 QString writeFile(const QTemporaryDir &dir, int tasks)
@@ -27,19 +24,13 @@ QString writeFile(const QTemporaryDir &dir, int tasks)
 // its bytes, tokens only.
 double barePassSecs(const QString &path)
 {
-    QElapsedTimer timer;
-    timer.start();
+    const double began = BenchSupport::cpuSecs();
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return 0.0;
-    QXmlStreamReader reader(file.readAll());
-    qint64 tokens = 0;
-    while (!reader.atEnd()) {
-        reader.readNext();
-        ++tokens;
-    }
-    benchmark::DoNotOptimize(tokens);
-    return timer.nsecsElapsed() / 1e9;
+    const QByteArray bytes = file.readAll();
+    const double read = (BenchSupport::cpuSecs() - began);
+    return read + BenchSupport::barePassSecs(bytes);
 }
 
 // The import beside the bare stream pass over the same file in the same run, so that
@@ -52,14 +43,13 @@ void importMspdi(benchmark::State &state)
     double importSecs = 0.0;
     double bareSecs = 0.0;
     for (auto _ : state) {
-        QElapsedTimer timer;
-        timer.start();
+        double began = BenchSupport::cpuSecs();
         {
             TLDocument doc;
             if (!doc.loadFromXml(path))
                 state.SkipWithError("the generated file did not import");
             benchmark::DoNotOptimize(doc.taskCount());
-            importSecs += timer.nsecsElapsed() / 1e9;
+            importSecs += (BenchSupport::cpuSecs() - began);
         }
         state.PauseTiming();
         bareSecs += barePassSecs(path);
@@ -120,6 +110,35 @@ void importAndReschedule(benchmark::State &state)
     state.SetItemsProcessed(state.iterations() * tasks);
 }
 BENCHMARK(importAndReschedule)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// The full reschedule of an imported project beside the bare pass over its file: the
+// reschedule should cost less than reading the file at all.
+void rescheduleAgainstBarePass(benchmark::State &state)
+{
+    const int tasks = int(state.range(0));
+    QTemporaryDir dir;
+    const QString path = writeFile(dir, tasks);
+    TLDocument doc;
+    if (!doc.loadFromXml(path)) {
+        state.SkipWithError("the generated file did not import");
+        return;
+    }
+    doc.rescheduleAll();
+    double rescheduleSecs = 0.0;
+    double bareSecs = 0.0;
+    for (auto _ : state) {
+        double began = BenchSupport::cpuSecs();
+        doc.rescheduleAll();
+        rescheduleSecs += (BenchSupport::cpuSecs() - began);
+        state.PauseTiming();
+        bareSecs += barePassSecs(path);
+        state.ResumeTiming();
+    }
+    state.counters["barePassMs"] = bareSecs * 1000.0 / state.iterations();
+    state.counters["timesBarePass"] = bareSecs > 0.0 ? rescheduleSecs / bareSecs : 0.0;
+    state.SetItemsProcessed(state.iterations() * tasks);
+}
+BENCHMARK(rescheduleAgainstBarePass)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 void saveMspdi(benchmark::State &state)
 {

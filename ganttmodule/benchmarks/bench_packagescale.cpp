@@ -1,11 +1,12 @@
 // The native package (.tlpx) of large generated projects, and the late-date refresh.
-#include "benchsupport.h"
 #include "../../tools/projectgen/tlprojectgenerator.h"
+#include "benchsupport.h"
+
+#include "tlzip.h"
 
 #include <QDomDocument>
 #include <QFileInfo>
 #include <QTemporaryDir>
-
 
 namespace {
 void savePackage(benchmark::State &state)
@@ -24,6 +25,8 @@ void savePackage(benchmark::State &state)
 }
 BENCHMARK(savePackage)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
+// Opening beside the least any reader must spend on the same file in the same run:
+// taking the document part out of the archive and one bare stream pass over it.
 void openPackage(benchmark::State &state)
 {
     const int tasks = int(state.range(0));
@@ -37,16 +40,32 @@ void openPackage(benchmark::State &state)
             return;
         }
     }
+    double openSecs = 0.0;
+    double bareSecs = 0.0;
     for (auto _ : state) {
-        TLDocument doc;
-        if (!doc.loadFromFile(path))
-            state.SkipWithError("the saved package did not open");
-        benchmark::DoNotOptimize(doc.taskCount());
+        double began = BenchSupport::cpuSecs();
+        {
+            TLDocument doc;
+            if (!doc.loadFromFile(path))
+                state.SkipWithError("the saved package did not open");
+            benchmark::DoNotOptimize(doc.taskCount());
+            openSecs += (BenchSupport::cpuSecs() - began);
+        }
+        state.PauseTiming();
+        began = BenchSupport::cpuSecs();
+        QByteArray bytes;
+        if (!TLZip::readXmlEntry(path, QStringLiteral("document.xml"), qint64(1) << 31, bytes))
+            state.SkipWithError("the document part did not unpack");
+        const double unzip = (BenchSupport::cpuSecs() - began);
+        bareSecs += unzip + BenchSupport::barePassSecs(bytes);
+        state.ResumeTiming();
     }
     const double heap = BenchSupport::heapBytes();
     TLDocument kept;
     kept.loadFromFile(path);
     state.counters["heapBytesPerTask"] = (BenchSupport::heapBytes() - heap) / tasks;
+    state.counters["unzipAndBarePassMs"] = bareSecs * 1000.0 / state.iterations();
+    state.counters["timesUnzipAndBarePass"] = bareSecs > 0.0 ? openSecs / bareSecs : 0.0;
     state.SetItemsProcessed(state.iterations() * tasks);
 }
 BENCHMARK(openPackage)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);

@@ -7,8 +7,10 @@
 
 #include <QByteArray>
 #include <QGuiApplication>
+#include <QXmlStreamReader>
 
 #include <benchmark/benchmark.h>
+#include <ctime>
 #include <malloc.h>
 #include <sys/resource.h>
 
@@ -26,6 +28,31 @@ inline double peakBytes()
     rusage usage {};
     getrusage(RUSAGE_SELF, &usage);
     return double(usage.ru_maxrss) * 1024.0;
+}
+
+// Processor seconds of this thread: on a shared machine the wall clock of a pass swings
+// with the load of others, so the ratios are taken on this.
+inline double cpuSecs()
+{
+    timespec t {};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
+}
+
+// The least any reader of XML bytes must spend: one stream pass over them, tokens only.
+// Readers are measured against it in the same run, so that their own cost shows as a
+// ratio whatever the machine's load.
+inline double barePassSecs(const QByteArray &bytes)
+{
+    const double start = cpuSecs();
+    QXmlStreamReader reader(bytes);
+    qint64 tokens = 0;
+    while (!reader.atEnd()) {
+        reader.readNext();
+        ++tokens;
+    }
+    benchmark::DoNotOptimize(tokens);
+    return cpuSecs() - start;
 }
 
 inline int run(int argc, char **argv)

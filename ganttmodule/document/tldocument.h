@@ -125,6 +125,8 @@ public:
     TLTaskInfo *getTaskInfoByToScenePoint(const QPointF &point, bool onBar) const;
 
     double getDurationValue(unsigned int start, unsigned int finish, unsigned int unit, bool forDisplay);
+    // A duration value as the grid shows it: rounded to the unit's decimals.
+    static double roundedAsShown(double value, unsigned int unit);
 
     void updateSlackAndUnit(unsigned int previousMinorUnit);
 

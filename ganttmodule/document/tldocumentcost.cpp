@@ -6,6 +6,7 @@
 #include "tllatedates.h"
 #include "tllocaldays.h"
 #include "tltaskinfo.h"
+#include "workmemo_p.h"
 
 #include <QHash>
 #include <QSet>
@@ -169,6 +170,7 @@ void TLDocument::updateAllTaskEarlyLate()
     if (m_taskList.isEmpty())
         return;
     const TLLocalDays::ZoneHold zone;
+    const WorkingTime::Memo memo(this);
     unsigned int projectFinish = 0;
     for (const TLTaskInfo *task : qAsConst(m_taskList)) {
         if (task)

@@ -443,8 +443,11 @@ double TLDocument::getDurationValue(unsigned int start, unsigned int finish, uns
         return 0.0;
     const double value
         = TLTaskInfo::getDurationValue(this, TLTaskInfo::durationSecs(this, start, finish, unit), int(unit));
-    if (!forDisplay)
-        return value;
+    return forDisplay ? roundedAsShown(value, unit) : value;
+}
+
+double TLDocument::roundedAsShown(double value, unsigned int unit)
+{
     const int decimals = unit == TLTaskInfo::Minute ? 0 : (unit <= TLTaskInfo::Quarter ? 3 : 1);
     return DataFormat::formatNumber(value, 0, decimals, 1).toDouble();
 }

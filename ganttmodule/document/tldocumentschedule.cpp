@@ -4,6 +4,7 @@
 #include "tllocaldays.h"
 #include "tltaskcollection.h"
 #include "tltaskinfo.h"
+#include "workmemo_p.h"
 
 void TLDocument::updateAllTaskFirstWidth()
 {
@@ -40,6 +41,7 @@ void TLDocument::updateAllTaskFirstWidth()
 void TLDocument::updateAllSummaryPercent()
 {
     const TLLocalDays::ZoneHold zone;
+    const WorkingTime::Memo memo(this);
     // Sub-tasks follow their summary in the list: from the end, every summary comes
     // after the summaries below it, so one pass settles all of them. Walking up from
     // every summary instead would redo each ancestor once per summary below it.
@@ -55,6 +57,7 @@ void TLDocument::layoutAll()
     if (!m_taskCollection)
         return;
     const TLLocalDays::ZoneHold zone;
+    const WorkingTime::Memo memo(this);
     // Nothing but the layout runs while the completed parts are kept: no task is
     // deleted and no working time changes meanwhile.
     m_keepPercentFinishes = true;
@@ -70,6 +73,7 @@ void TLDocument::rescheduleAll()
     if (!m_taskCollection)
         return;
     const TLLocalDays::ZoneHold zone;
+    const WorkingTime::Memo memo(this);
     layoutAll();
     basisSubUpdateFromSomeColumn();
     updateCostCompletCostWork();

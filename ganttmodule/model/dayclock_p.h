@@ -51,6 +51,9 @@ int slotEnd(TLDocument *doc, const QDate &date, int secs);
 
 // TLTaskInfo::isWorkTime for a date and a second of the day: the test of its slot.
 bool isWorkAt(TLDocument *doc, const QDate &date, int secs);
+// TLTaskInfo::dayTimeStartToFinishWorkTime for clock times on dates of 24 hours; false
+// (and nothing counted) when a date it needs is not one.
+bool workHoursBetween(TLDocument *doc, DayClock a, DayClock b, double &hours);
 } // namespace WorkingTime
 
 #endif

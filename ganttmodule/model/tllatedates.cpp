@@ -1,14 +1,24 @@
 #include "tllatedates.h"
 
+#include "dataformat.h"
 #include "tldocument.h"
 #include "tltaskinfo.h"
 
 #include <QSet>
 #include <QVector>
 
+#include <cstring>
+
 namespace {
 constexpr double noChain = -1.0;
+
+quint64 bitsOf(double value)
+{
+    quint64 bits = 0;
+    std::memcpy(&bits, &value, sizeof value);
+    return bits;
 }
+} // namespace
 
 TLLateDates::TLLateDates(TLDocument *doc)
     : m_doc(doc)
@@ -18,6 +28,9 @@ TLLateDates::TLLateDates(TLDocument *doc)
         const int minor = doc->getMinorUnit();
         if (minor == TLTaskInfo::Day || minor == TLTaskInfo::Hour || minor == TLTaskInfo::Minute)
             m_unit = unsigned(minor);
+        // Every task is measured once: sized up front, the tables never grow on the way.
+        m_durations.reserve(doc->taskCount());
+        m_tails.reserve(doc->taskCount());
     }
 }
 
@@ -94,4 +107,31 @@ unsigned int TLLateDates::countBack(unsigned int from, double amount)
     const unsigned int t = TLTaskInfo::backwardsDateTime(m_doc, from, -amount, m_unit);
     m_countedBack.insert(key, t);
     return t;
+}
+
+double TLLateDates::slack(unsigned int from, unsigned int to)
+{
+    if (!m_doc || from >= to)
+        return 0.0;
+    const double value
+        = TLTaskInfo::getDurationValue(m_doc, TLTaskInfo::durationSecs(m_doc, from, to, m_unit), int(m_unit));
+    const quint64 key = bitsOf(value);
+    auto it = m_shown.constFind(key);
+    if (it != m_shown.constEnd())
+        return it.value();
+    const double shown = TLDocument::roundedAsShown(value, m_unit);
+    m_shown.insert(key, shown);
+    return shown;
+}
+
+QString TLLateDates::slackText(double value)
+{
+    const quint64 key = bitsOf(value);
+    auto it = m_texts.constFind(key);
+    if (it != m_texts.constEnd())
+        return it.value();
+    const QString text
+        = DataFormat::formatNumber(value, 3, 2, 1) + QLatin1Char(' ') + TLDocument::getNameByMinorUnit(m_unit, false);
+    m_texts.insert(key, text);
+    return text;
 }

@@ -5,6 +5,7 @@
 
 #include <QHash>
 #include <QPair>
+#include <QString>
 
 class TLDocument;
 class TLTaskInfo;
@@ -28,6 +29,10 @@ public:
     // The task time `amount` units of working time before `from`; most tasks count
     // back the same few amounts from the same project finish.
     unsigned int countBack(unsigned int from, double amount);
+    // The slack from one task time to a later one in unit(), as the grid shows it
+    // (rounded), and its text: most tasks share a handful of values.
+    double slack(unsigned int from, unsigned int to);
+    QString slackText(double value);
 
 private:
     TLDocument *m_doc;
@@ -37,6 +42,8 @@ private:
     // in missing tasks, so that the task adds no chain to those before it.
     QHash<const TLTaskInfo *, double> m_tails;
     QHash<QPair<unsigned int, double>, unsigned int> m_countedBack;
+    QHash<quint64, double> m_shown; // by the bits of the unrounded value
+    QHash<quint64, QString> m_texts; // by the bits of the shown value
 };
 
 #endif

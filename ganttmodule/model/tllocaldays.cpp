@@ -23,7 +23,9 @@ struct Day
     qint64 midnight = 0;
     qint64 length = 0;
 };
-constexpr int daySlots = 1 << 14;
+// Every date of task time (1970 to 2106) has a slot of its own: a large plan spans tens
+// of thousands of days, and dates sharing a slot would push each other out at every step.
+constexpr int daySlots = 1 << 16;
 
 struct Cache
 {

@@ -1,12 +1,17 @@
 // Durations by unit and the walk of task time by an amount of working time.
 #include "tltaskinfo.h"
 
+#include "plainclock_p.h"
 #include "tldocument.h"
 #include "tltaskcollection.h"
 #include "tlworkdayindex.h"
+#include "workmemo_p.h"
 
 #include <cmath>
 #include <limits>
+
+using WorkingTime::DateTimeClock;
+using WorkingTime::PlainClock;
 
 namespace {
 constexpr qint64 maxTime = std::numeric_limits<unsigned int>::max();
@@ -30,16 +35,16 @@ int weekWorkDays(TLDocument *doc)
 }
 
 // Moves by d hours of working time: whole working days as dates, the rest as clock seconds.
-QDateTime stepHours(const QDateTime &c, double d, double wh)
+template <class Clock> Clock stepHours(const Clock &c, double d, double wh)
 {
     const qint64 days = qint64(std::trunc(d / wh));
     const double rest = std::fmod(std::trunc(d), wh) + (d - std::trunc(d));
     return c.addDays(days).addSecs(qint64(std::trunc(rest * 3600.0)));
 }
 
-QDateTime withHour(const QDateTime &c, const QDate &date, int hour)
+template <class Clock> Clock withHour(const Clock &c, const QDate &date, int hour)
 {
-    return QDateTime(date, QTime(qBound(0, hour, 23), c.time().minute(), c.time().second()));
+    return Clock(date, QTime(qBound(0, hour, 23), c.time().minute(), c.time().second()));
 }
 } // namespace
 
@@ -118,71 +123,88 @@ unsigned int TLTaskInfo::backwardsDateTime(TLDocument *doc, unsigned int taskTim
     // Without working time there is nothing to walk: the time stays where it is.
     if (!doc || v == 0.0 || !std::isfinite(v) || !doc->m_taskCollection || !hasWorkingTime(doc) || unit > Minute)
         return taskTime;
-    const int sh = startOrFinishHour(doc, true);
-    const int fh = startOrFinishHour(doc, false);
+    WorkingTime::Memo *memo = TLWorkdayIndex::s_literalWalks ? nullptr : WorkingTime::Memo::of(doc);
+    if (!memo)
+        return walkWorkingTime(doc, taskTime, v, unit);
+    const WorkingTime::Memo::Walk key = WorkingTime::Memo::walk(taskTime, v, unit);
+    const auto known = memo->walks.constFind(key);
+    if (known != memo->walks.constEnd())
+        return known.value();
+    const unsigned int t = walkWorkingTime(doc, taskTime, v, unit);
+    memo->walks.insert(key, t);
+    return t;
+}
+
+namespace {
+// The walk of backwardsDateTime on any clock type with QDateTime's arithmetic: the
+// date-times themselves, or PlainClock on dates of 24 hours.
+template <class Clock> unsigned int walkOn(TLDocument *doc, unsigned int taskTime, double v, unsigned int unit)
+{
+    const int sh = TLTaskInfo::startOrFinishHour(doc, true);
+    const int fh = TLTaskInfo::startOrFinishHour(doc, false);
     // The day's working hours and window to the minute; the whole hours only shape the
     // first guesses of the walk, which the measured working time then corrects.
-    const double win = double(startOrFinishSecs(doc, false) - startOrFinishSecs(doc, true)) / 3600.0;
-    const double wh = double(dayWorkSecs(doc)) / 3600.0;
-    const int whole = qMax(1, int(dayWorkSecs(doc) / 3600));
+    const double win
+        = double(TLTaskInfo::startOrFinishSecs(doc, false) - TLTaskInfo::startOrFinishSecs(doc, true)) / 3600.0;
+    const double wh = double(TLTaskInfo::dayWorkSecs(doc)) / 3600.0;
+    const int whole = qMax(1, int(TLTaskInfo::dayWorkSecs(doc) / 3600));
     const int k = weekWorkDays(doc);
 
     // First step, in task time: the bulk of the move.
-    QDateTime c = clockOf(taskTime);
+    Clock c = Clock::of(taskTime);
     double fraction = 0.0;
     switch (unit) {
-    case Year:
+    case TLTaskInfo::Year:
         c = c.addDays(qint64(std::trunc(v * 365)));
         break;
-    case Quarter:
+    case TLTaskInfo::Quarter:
         c = c.addDays(qint64(std::trunc(v * 90)));
         break;
-    case Month:
+    case TLTaskInfo::Month:
         c = c.addDays(qint64(std::trunc(v * 30)));
         break;
-    case Week: {
+    case TLTaskInfo::Week: {
         const double d = (k > 0 ? k : 7) * v;
         c = c.addDays(qint64(std::trunc(d)));
         fraction = d - std::trunc(d);
         break;
     }
-    case Day:
+    case TLTaskInfo::Day:
         c = c.addDays(qint64(std::trunc(v)));
         fraction = v - std::trunc(v);
         break;
-    case Hour:
+    case TLTaskInfo::Hour:
         c = c.addDays(qint64(std::trunc(v / wh)));
         fraction = (std::fmod(std::trunc(v), wh) + (v - std::trunc(v))) / win;
         break;
-    case Minute:
+    case TLTaskInfo::Minute:
         c = c.addDays(qint64(std::trunc(v / (wh * 60.0))));
         fraction = (std::fmod(std::trunc(v), wh * 60.0) + (v - std::trunc(v))) / (win * 60.0);
         break;
     }
     if (fraction != 0.0)
         c = c.addSecs(roundHalfAway(fraction * 86400.0));
-    if (unit <= Month)
-        return secsOf(c);
+    if (unit <= TLTaskInfo::Month)
+        return Clock::secs(c);
 
     // Then refined in clock time until the working hours match the target.
     // The target in exact working hours: a day of 08:00-12:30 is 4.5 hours, not 4.
-    const double dayHours = double(dayWorkSecs(doc)) / 3600.0;
+    const double dayHours = double(TLTaskInfo::dayWorkSecs(doc)) / 3600.0;
     double target = v;
-    if (unit == Minute)
+    if (unit == TLTaskInfo::Minute)
         target = v / 60.0;
-    else if (unit == Day)
+    else if (unit == TLTaskInfo::Day)
         target = v * dayHours;
-    else if (unit == Week)
+    else if (unit == TLTaskInfo::Week)
         target = dayHours * k * v;
     target = std::fabs(target);
-    const QDateTime a = clockOf(secsDayTransHour(doc, taskTime));
-    c = clockOf(secsDayTransHour(doc, secsOf(c)));
-    auto measure
-        = [doc](const QDateTime &from, const QDateTime &to) { return dayTimeStartToFinishWorkTime(doc, from, to); };
-    auto advance = [&](QDateTime from, double d) {
+    const Clock a = Clock::of(TLTaskInfo::secsDayTransHour(doc, taskTime));
+    c = Clock::of(TLTaskInfo::secsDayTransHour(doc, Clock::secs(c)));
+    auto measure = [doc](const Clock &from, const Clock &to) { return Clock::workHours(doc, from, to); };
+    auto advance = [&](Clock from, double d) {
         if (from.time().hour() == fh)
             from = withHour(from, from.date().addDays(1), sh);
-        QDateTime next = stepHours(from, d, wh);
+        Clock next = stepHours(from, d, wh);
         const int hour = next.time().hour();
         if (hour > fh) {
             const int e = hour - fh;
@@ -190,11 +212,11 @@ unsigned int TLTaskInfo::backwardsDateTime(TLDocument *doc, unsigned int taskTim
         } else if (hour == fh && next.time().minute() > 0) {
             next = withHour(next, next.date().addDays(1), sh);
         }
-        return clockOf(TLTaskCollection::addFinishOnDayOff(doc, secsOf(next), false));
+        return Clock::of(TLTaskCollection::addFinishOnDayOff(doc, Clock::secs(next), false));
     };
 
     if (v >= 0) {
-        c = clockOf(TLTaskCollection::addFinishOnDayOff(doc, secsOf(c), false));
+        c = Clock::of(TLTaskCollection::addFinishOnDayOff(doc, Clock::secs(c), false));
         double w = measure(a, c);
         for (int pass = 0; pass < maxPasses && w > target; ++pass) {
             const double d = target - w;
@@ -203,7 +225,7 @@ unsigned int TLTaskInfo::backwardsDateTime(TLDocument *doc, unsigned int taskTim
             c = stepHours(c, d, wh);
             if (c.time().hour() < sh)
                 c = withHour(c, c.date().addDays(-1), c.time().hour() + (fh - sh));
-            c = clockOf(TLTaskCollection::reduceFinishOnDayOff(doc, secsOf(c), false));
+            c = Clock::of(TLTaskCollection::reduceFinishOnDayOff(doc, Clock::secs(c), false));
             w = measure(a, c);
         }
         for (int pass = 0; pass < maxPasses && w < target; ++pass) {
@@ -212,14 +234,14 @@ unsigned int TLTaskInfo::backwardsDateTime(TLDocument *doc, unsigned int taskTim
                 break;
             if (c.time().hour() == fh)
                 c = withHour(c, c.date().addDays(1), sh);
-            const QDateTime p = c;
+            const Clock p = c;
             c = advance(c, d);
             w += measure(p, c);
         }
-        return TLTaskCollection::reduceFinishOnDayOff(doc, secsHourTransDay(doc, secsOf(c)), true);
+        return TLTaskCollection::reduceFinishOnDayOff(doc, TLTaskInfo::secsHourTransDay(doc, Clock::secs(c)), true);
     }
 
-    c = clockOf(TLTaskCollection::moveBackOneDayStartOnDayOff(doc, secsOf(c), false));
+    c = Clock::of(TLTaskCollection::moveBackOneDayStartOnDayOff(doc, Clock::secs(c), false));
     double w = measure(c, a);
     for (int pass = 0; pass < maxPasses && w > target; ++pass) {
         const double d = w - target;
@@ -232,7 +254,7 @@ unsigned int TLTaskInfo::backwardsDateTime(TLDocument *doc, unsigned int taskTim
         const double d = target - w;
         if (d < oneMinute)
             break;
-        const QDateTime p = c;
+        const Clock p = c;
         c = stepHours(c, -d, wh);
         const int hour = c.time().hour();
         if (hour < sh) {
@@ -241,8 +263,20 @@ unsigned int TLTaskInfo::backwardsDateTime(TLDocument *doc, unsigned int taskTim
         } else if (hour == fh && c.time().minute() > 0) {
             c = withHour(c, c.date().addDays(1), sh);
         }
-        c = clockOf(TLTaskCollection::moveBackOneDayStartOnDayOff(doc, secsOf(c), false));
+        c = Clock::of(TLTaskCollection::moveBackOneDayStartOnDayOff(doc, Clock::secs(c), false));
         w += measure(c, p);
     }
-    return TLTaskCollection::moveBackOneDayStartOnDayOff(doc, secsHourTransDay(doc, secsOf(c)), true);
+    return TLTaskCollection::moveBackOneDayStartOnDayOff(doc, TLTaskInfo::secsHourTransDay(doc, Clock::secs(c)), true);
+}
+} // namespace
+
+unsigned int TLTaskInfo::walkWorkingTime(TLDocument *doc, unsigned int taskTime, double v, unsigned int unit)
+{
+    if (!TLWorkdayIndex::s_literalWalks) {
+        PlainClock::s_left = false;
+        const unsigned int t = walkOn<PlainClock>(doc, taskTime, v, unit);
+        if (!PlainClock::s_left)
+            return t;
+    }
+    return walkOn<DateTimeClock>(doc, taskTime, v, unit);
 }

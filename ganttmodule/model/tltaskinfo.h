@@ -352,6 +352,11 @@ private:
     void copyShared(const TLTaskInfo &other);
     void copyResources(const TLTaskInfo &other);
     void resetRetainedTexts();
+    // totalWorkDays without the memo of a running pass, and its date-time walk.
+    static double workDaysMeasured(TLDocument *doc, unsigned int start, unsigned int finish);
+    static double workDaysByDateTimes(TLDocument *doc, unsigned int start, unsigned int finish);
+    // backwardsDateTime without the memo of a running pass.
+    static unsigned int walkWorkingTime(TLDocument *doc, unsigned int taskTime, double amount, unsigned int unit);
 };
 
 #endif

@@ -1,7 +1,6 @@
 // Late dates, slack and the critical flag; link and hyperlink column texts.
 #include "tltaskinfo.h"
 
-#include "dataformat.h"
 #include "tldocument.h"
 #include "tllatedates.h"
 #include "tltaskcollection.h"
@@ -13,11 +12,6 @@ namespace {
 // Enumerating every chain grows with the number of paths through the links; the list
 // is bounded so that a dense link graph cannot exhaust memory.
 constexpr int maxChains = 1 << 20;
-
-QString slackText(double value, unsigned int unit)
-{
-    return DataFormat::formatNumber(value, 3, 2, 1) + QLatin1Char(' ') + TLDocument::getNameByMinorUnit(unit, false);
-}
 } // namespace
 
 void TLTaskInfo::updateEarlyLate(TLDocument *doc, unsigned int projectFinish)
@@ -32,7 +26,6 @@ void TLTaskInfo::updateEarlyLate(TLDocument *doc, unsigned int projectFinish, TL
 {
     if (!doc || !doc->m_taskCollection)
         return;
-    const unsigned int u = chains.unit();
     const double dur = chains.duration(this);
     if (!Depends.isEmpty()) {
         const double tail = chains.longestTail(this);
@@ -42,11 +35,11 @@ void TLTaskInfo::updateEarlyLate(TLDocument *doc, unsigned int projectFinish, TL
         LateFinish = projectFinish;
         LateStart = Finish == projectFinish ? Start : chains.countBack(projectFinish, dur);
     }
-    const double startSlack = doc->getDurationValue(Start, LateStart, u, true);
-    const double finishSlack = doc->getDurationValue(Finish, LateFinish, u, true);
+    const double startSlack = chains.slack(Start, LateStart);
+    const double finishSlack = chains.slack(Finish, LateFinish);
     // A started task has no start slack left.
-    EarlySlack = slackText(Percent != 0.0 ? 0.0 : startSlack, u);
-    LateSlack = slackText(finishSlack, u);
+    EarlySlack = chains.slackText(Percent != 0.0 ? 0.0 : startSlack);
+    LateSlack = chains.slackText(finishSlack);
     CriticalPath = finishSlack == 0.0;
 }
 

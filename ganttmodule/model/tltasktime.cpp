@@ -7,6 +7,7 @@
 #include "tldocument.h"
 #include "tllocaldays.h"
 #include "tlworkdayindex.h"
+#include "workmemo_p.h"
 
 #include <cmath>
 #include <limits>
@@ -617,9 +618,30 @@ double TLTaskInfo::totalWorkDays(TLDocument *doc, unsigned int start, unsigned i
     Q_UNUSED(unit)
     if (!hasWorkingTime(doc))
         return 0.0;
+    if (TLWorkdayIndex::s_literalWalks)
+        return workDaysByDateTimes(doc, start, finish);
+    WorkingTime::Memo *memo = WorkingTime::Memo::of(doc);
+    if (!memo)
+        return workDaysMeasured(doc, start, finish);
+    const quint64 key = WorkingTime::Memo::span(start, finish);
+    const auto known = memo->workDays.constFind(key);
+    if (known != memo->workDays.constEnd())
+        return known.value();
+    const double days = workDaysMeasured(doc, start, finish);
+    memo->workDays.insert(key, days);
+    return days;
+}
+
+double TLTaskInfo::workDaysMeasured(TLDocument *doc, unsigned int start, unsigned int finish)
+{
     double quick = 0.0;
-    if (!TLWorkdayIndex::s_literalWalks && workDaysOnDays(doc, start, finish, quick))
+    if (workDaysOnDays(doc, start, finish, quick))
         return quick;
+    return workDaysByDateTimes(doc, start, finish);
+}
+
+double TLTaskInfo::workDaysByDateTimes(TLDocument *doc, unsigned int start, unsigned int finish)
+{
     const int sh = startOrFinishSecs(doc, true);
     const int fh = startOrFinishSecs(doc, false);
     const qint64 daySecs = dayWorkSecs(doc);
@@ -670,7 +692,15 @@ bool workHoursOnDays(TLDocument *doc, const QDateTime &from, const QDateTime &to
 {
     DayClock a;
     DayClock b;
-    if (!plainClock(from, a) || !plainClock(to, b) || !plainDay(b.date.addDays(-1)))
+    if (!plainClock(from, a) || !plainClock(to, b))
+        return false;
+    return WorkingTime::workHoursBetween(doc, a, b, hours);
+}
+} // namespace
+
+bool WorkingTime::workHoursBetween(TLDocument *doc, DayClock a, DayClock b, double &hours)
+{
+    if (!plainDay(a.date) || !plainDay(b.date) || !plainDay(b.date.addDays(-1)))
         return false;
     if (!(a.epoch() < b.epoch())) {
         hours = 0.0;
@@ -717,7 +747,6 @@ bool workHoursOnDays(TLDocument *doc, const QDateTime &from, const QDateTime &to
         hours = std::trunc(hours);
     return true;
 }
-} // namespace
 
 double TLTaskInfo::dayTimeStartToFinishWorkTime(TLDocument *doc, const QDateTime &from, const QDateTime &to)
 {

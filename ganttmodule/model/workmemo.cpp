@@ -1,0 +1,33 @@
+#include "workmemo_p.h"
+
+namespace WorkingTime {
+namespace {
+    // Scheduling runs on the main thread only.
+    Memo *s_current = nullptr;
+} // namespace
+
+Memo::Memo(const TLDocument *doc)
+    : m_doc(doc)
+{
+    if (of(doc))
+        return;
+    m_outer = s_current;
+    s_current = this;
+    m_serving = true;
+}
+
+Memo::~Memo()
+{
+    if (m_serving)
+        s_current = m_outer;
+}
+
+Memo *Memo::of(const TLDocument *doc)
+{
+    for (Memo *m = s_current; m; m = m->m_outer) {
+        if (m->m_doc == doc)
+            return m;
+    }
+    return nullptr;
+}
+} // namespace WorkingTime
