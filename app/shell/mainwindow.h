@@ -799,7 +799,6 @@ private:
 public:
     QColor galleryItemColor(Ribbon::RibbonGalleryItem *item) const override;
     QWidget *calendarView() const { return m_calendarView; }
-    ResourceTableView *resourceTable() const { return m_resourceTable; }
     void setChartUnits(int majorUnit, int minorUnit) override;
     QColor reportTitleColor() const override;
     void setReportTitleColor(const QColor &colour) override;
