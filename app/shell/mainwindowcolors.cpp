@@ -126,7 +126,7 @@ void MainWindow::createColorButtons()
 // A swatch of a colour gallery: it goes to the selected tasks and leads the recent colours.
 void MainWindow::takeGalleryColor(bool fill, Ribbon::RibbonGalleryItem *item)
 {
-    const QColor colour = item ? item->data(ColorRole).value<QColor>() : QColor();
+    const QColor colour = galleryItemColor(item);
     if (!colour.isValid())
         return;
     if (QMenu *menu = fill ? m_fillColorMenu : m_fontColorMenu)
