@@ -6,6 +6,7 @@
 
 #include "backstage/backstagepageframe.h"
 #include "backstage/classifybutton.h"
+#include "panels/mdititle.h"
 #include "backstage/officepage.h"
 #include "backstage/pdfetcpage.h"
 #include "widgets/docbtnitem.h"
@@ -69,9 +70,10 @@ void MainWindow::createBackstage()
     m_backstage->addPage(m_savePage);
     createSaveAsPage(m_backstage);
     SplashScreen::updateProgress();
-    Ribbon::RibbonBackstagePage *print = barePage(tr("Print"));
-    createPrintPage(print);
-    m_backstage->addPage(print);
+    // The Print page is filled when it is first chosen: making its printer asks the print
+    // service for the default printer, which a start must not wait for or reach out to.
+    m_printPage = barePage(tr("Print"));
+    m_backstage->addPage(m_printPage);
     createImportPage(m_backstage);
     createExportSendPage(m_backstage);
     SplashScreen::updateProgress();
@@ -175,13 +177,27 @@ void MainWindow::changePageActive()
         m_backstage->setActivePage(m_saveAsPage);
         updateSaveRecentFolderList();
     } else if (page == m_printPage) {
+        createPrintPage(m_printPage);
         updateDocToPrint();
     } else if (page == m_closePage) {
         m_backstage->close();
         if (m_currentDoc) {
-            TLDocument *doc = m_currentDoc;
-            if (canClose(doc))
-                removeDocument(doc);
+            // Through its tab, so the tab strip lets go of the document with the window.
+            int tab = -1;
+            if (m_mdiTitle) {
+                const auto &buttons = m_mdiTitle->buttons();
+                for (int i = 0; i < buttons.size() && tab < 0; ++i) {
+                    if (buttons.at(i)->document() == m_currentDoc)
+                        tab = i;
+                }
+            }
+            if (tab >= 0) {
+                closeDocument(tab);
+            } else {
+                TLDocument *doc = m_currentDoc;
+                if (canClose(doc))
+                    removeDocument(doc);
+            }
         } else {
             MsgBox::information(this, tr("Close Document"), tr("No documents"));
         }

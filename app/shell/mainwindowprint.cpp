@@ -134,7 +134,7 @@ void MainWindow::createPrintPageGalleryItems()
 
 void MainWindow::createPrintPage(Ribbon::RibbonBackstagePage *page)
 {
-    if (!page || m_printPage)
+    if (!page || m_printer)
         return;
     m_printPage = page;
     createPrintPageGalleryItems();

@@ -451,10 +451,10 @@ void TestRibbonTabs::colorsAreUndoable()
             QStringLiteral("#ff0000"));
         QCOMPARE(TLDocument::s_config.m_shapeColors.value(0), QStringLiteral("#ff0000"));
         // The colour now leads the recently used ones (the panel starts with their heading).
-        QString first;
-        for (int i = 0; i < panel->itemCount() && first.isEmpty(); ++i)
-            first = panel->item(i)->toolTip();
-        QCOMPARE(first, QStringLiteral("#ff0000"));
+        QColor first;
+        for (int i = 0; i < panel->itemCount() && !first.isValid(); ++i)
+            first = window.galleryItemColor(panel->item(i));
+        QCOMPARE(first.name(), QStringLiteral("#ff0000"));
     }
     WindowTest::checkUndoRedo(window, before);
 }
