@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """A planner's session with the real program under its own X server: a new project typed in
-the grid, outlined, linked and dragged in the chart, undone and redone, saved, reopened after
-a restart, and exported; every file is read back by an outside reader.
+the grid, outlined, linked and dragged in the chart, undone and redone, saved, read back from
+the package, and reopened from the File view's recent list after a restart.
 
 usage: tst_e2e_session.py <path of Tavloplan>"""
 
@@ -125,6 +125,14 @@ class Session:
             last_y = y
         return [(left, right, (top + bottom) // 2) for top, bottom, left, right in bars]
 
+    FILE_VIEW = ["Open", "New", "Save", "Save As", "Print", "Export", "Close", "Options", "Exit"]
+
+    def file_view_entry(self, name):
+        """Clicks an entry of the File view's list, which stands at the window's left edge."""
+        x, y, _, _ = self.desk.geometry(self.window)
+        self.desk.click(x + 40, y + 80 + 38 * self.FILE_VIEW.index(name))
+        self.desk.settle(0.5)
+
     def save_as(self, path):
         dialog = self.desk.wait_window("Save As")
         self.desk.focus(dialog)
@@ -138,7 +146,8 @@ class Session:
 
     def type_project(self):
         self.begin("new project")
-        self.desk.key("ctrl+n")
+        # The program starts in the File view; New makes a project and leaves the view.
+        self.file_view_entry("New")
         self.desk.settle(1.0)
         self.check(len(self.bars()) == 1, "a new project shows one task's bar")
 
@@ -223,6 +232,23 @@ class Session:
         return target
 
 
+    def quit(self):
+        self.begin("quit")
+        self.desk.close_window(self.window)
+        code = self.desk.wait_exit(60)
+        self.check(code == 0, "the program ended with %s" % code)
+
+    def reopen_recent(self, saved_bars):
+        self.begin("reopen from the recent list")
+        self.launch()
+        # The File view opens on the Open page; its recent list holds the project, first.
+        x, y, _, _ = self.desk.geometry(self.window)
+        self.desk.click(x + 575, y + 88)
+        self.desk.settle(1.5)
+        self.check(len(self.bars()) >= 4, "the project from the recent list shows")
+        bars = self.zoom_out()
+        self.check(same_layout(bars, saved_bars), "reopened as saved: %s, was %s" % (bars, saved_bars))
+
 def read_package(path):
     with zipfile.ZipFile(path) as package:
         root = ET.fromstring(package.read("document.xml"))
@@ -257,10 +283,13 @@ def main():
     try:
         session.launch()
         session.type_project()
-        session.link_and_drag()
+        after = session.link_and_drag()
         saved = session.save()
         start, finish = check_package(read_package(saved))
         print("saved:", start, finish)
+        session.quit()
+        session.reopen_recent(after)
+        session.quit()
     finally:
         session.desk.close()
     print("end-to-end session passed")
