@@ -5,6 +5,8 @@
 #include "shell/mainwindow.h"
 #include "shell/startup.h"
 
+#include "ribbonkit/ribbonbackstageview.h"
+
 #include "tldocument.h"
 #include "tllocalzone.h"
 
@@ -49,8 +51,11 @@ int main(int argc, char **argv)
     }
 
     MainWindow window;
-    window.setGeometry(0, 0, 1500, 860);
     window.show();
+    // The window keeps itself inside the screen, which offscreen is small: a fixed size
+    // gives the pictures room.
+    window.setWindowState(Qt::WindowNoState);
+    window.setFixedSize(1400, 820);
     if (!window.openFile(args.at(1))) {
         err << "cannot open " << args.at(1) << '\n';
         return 1;
@@ -63,6 +68,7 @@ int main(int argc, char **argv)
     ok = grab(window, out.filePath(QStringLiteral("report.png"))) && ok;
     window.showView(0);
     window.jumpToFirstPage();
+    window.backstageView()->open();
     ok = grab(window, out.filePath(QStringLiteral("fileview.png"))) && ok;
     return ok ? 0 : 1;
 }
