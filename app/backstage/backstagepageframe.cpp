@@ -71,10 +71,11 @@ BackstagePageFrame::Result BackstagePageFrame::build(
         if (category.page)
             result.stack->addWidget(category.page);
     }
+    // The export list ends with a fixed spacing; the stretch after it keeps its buttons at
+    // the top when the page is taller than the list, as the other pages' lists stay.
     if (options.exportList)
         columnLayout->addSpacing(80);
-    else
-        columnLayout->addStretch();
+    columnLayout->addStretch();
 
     auto *scroll = new ScrollArea;
     scroll->setWidget(column);
