@@ -192,6 +192,47 @@ private slots:
         QVERIFY2(red > 200, qPrintable(QString::number(red)));
     }
 
+    // Chinese and Japanese names come back from the page whatever the language of the
+    // program, whose font family then follows the writing system.
+    void cjkNamesInEveryLanguage_data()
+    {
+        QTest::addColumn<int>("langID");
+        QTest::newRow("Chinese") << 0;
+        QTest::newRow("English") << 1;
+        QTest::newRow("Japanese") << 4;
+    }
+
+    void cjkNamesInEveryLanguage()
+    {
+        QFETCH(int, langID);
+        const int previous = TLVersion::s_langID;
+        TLVersion::s_langID = langID;
+        TLDocument doc;
+        showColumns(doc, { 1, 2 });
+        addTask(doc, 1, day(8), day(10))->Name = QStringLiteral("浇筑混凝土");
+        addTask(doc, 2, day(10), day(12))->Name = QStringLiteral("検査を行う");
+        addTask(doc, 3, day(12), day(13))->Name = QStringLiteral("Handover");
+        const QString pdf = m_dir->filePath(QStringLiteral("cjk.pdf"));
+        bool exported = false;
+        {
+            GanttPdfExport exporter(&doc);
+            exported = exporter.exportGannt(pdf);
+        }
+        TLVersion::s_langID = previous;
+        QVERIFY(exported);
+        const QString text = run(QStringLiteral("pdftotext"), { QStringLiteral("-raw"), pdf, QStringLiteral("-") });
+        for (const QString &expected :
+            { QStringLiteral("浇筑混凝土"), QStringLiteral("検査を行う"), QStringLiteral("Handover"),
+                QStringLiteral("Task"), QStringLiteral("Start"), QStringLiteral("01/08/2024") })
+            QVERIFY2(text.contains(expected), qPrintable(expected + QStringLiteral(" missing in:\n") + text));
+        // Every font is embedded, so that the page reads the same on a machine without it.
+        const QString fonts = run(QStringLiteral("pdffonts"), { pdf });
+        const QStringList rows = fonts.split(QLatin1Char('\n'), Qt::SkipEmptyParts).mid(2);
+        QVERIFY2(!rows.isEmpty(), qPrintable(fonts));
+        for (const QString &row : rows)
+            QVERIFY2(row.contains(QRegularExpression(QStringLiteral("\\syes\\s+yes\\s+yes\\s"))), qPrintable(fonts));
+    }
+
     // Documents that have little or nothing to draw still give one valid page.
     void sparseDocuments_data()
     {
