@@ -151,6 +151,7 @@ private slots:
         QCOMPARE(exporter.m_pageHeight, 4 * 24 + 200);
         QCOMPARE(exporter.m_chartWidth, 12 * 56); // 8 to 19 January: 56 points a day
         QCOMPARE(exporter.m_unit, int(TLTaskInfo::Day));
+        QCOMPARE(exporter.m_pageWidth, exporter.m_tableWidth + exporter.m_chartWidth + 162);
 
         const QString info = run(QStringLiteral("pdfinfo"), { pdf });
         QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))), qPrintable(info));
@@ -163,7 +164,8 @@ private slots:
                  QStringLiteral("Task"), QStringLiteral("Start"), QStringLiteral("Finish"), QStringLiteral("Progress"),
                  QStringLiteral("Priority"), DataFormat::formatNumber(50.0, 3, 1, 1) + QLatin1Char('%'),
                  QStringLiteral("None"), QStringLiteral("01/08/2024"), QStringLiteral("01/19/2024"),
-                 QStringLiteral("DRAFT") })
+                 // The day row of the timescale: dates that no table cell shows.
+                 QStringLiteral("01/09/2024 01/10/2024 01/11/2024"), QStringLiteral("DRAFT") })
             QVERIFY2(text.contains(expected), qPrintable(expected + QStringLiteral(" missing in:\n") + text));
 
         const QImage page = render(pdf);
