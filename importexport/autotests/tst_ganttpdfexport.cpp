@@ -6,6 +6,7 @@
 #include "dataformat.h"
 #include "ganttpdfexport.h"
 #include "rowcolumndata.h"
+#include "tlcalendar.h"
 #include "tldocument.h"
 #include "tltaskinfo.h"
 #include "tlversion.h"
@@ -15,6 +16,8 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <cmath>
 
 using namespace ScheduleFixture;
 
@@ -61,6 +64,20 @@ int countNear(const QImage &image, const QRect &area, const QColor &color)
             found += near(image.pixel(x, y), color, 12) ? 1 : 0;
     }
     return found;
+}
+
+// The first and last x of row 0's bar body, scanning the bar's middle line; -1 when none.
+QPair<int, int> barExtent(const QImage &page, const QColor &body)
+{
+    int first = -1;
+    int last = -1;
+    for (int x = 0; x < page.width(); ++x) {
+        if (near(page.pixel(x, 132), body, 8)) {
+            first = first < 0 ? x : first;
+            last = x;
+        }
+    }
+    return { first, last };
 }
 
 // Shows exactly the given grid columns, in the given order.
@@ -134,6 +151,7 @@ private slots:
         QCOMPARE(exporter.m_pageHeight, 4 * 24 + 200);
         QCOMPARE(exporter.m_chartWidth, 12 * 56); // 8 to 19 January: 56 points a day
         QCOMPARE(exporter.m_unit, int(TLTaskInfo::Day));
+        QCOMPARE(exporter.m_pageWidth, exporter.m_tableWidth + exporter.m_chartWidth + 162);
 
         const QString info = run(QStringLiteral("pdfinfo"), { pdf });
         QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))), qPrintable(info));
@@ -146,7 +164,8 @@ private slots:
                  QStringLiteral("Task"), QStringLiteral("Start"), QStringLiteral("Finish"), QStringLiteral("Progress"),
                  QStringLiteral("Priority"), DataFormat::formatNumber(50.0, 3, 1, 1) + QLatin1Char('%'),
                  QStringLiteral("None"), QStringLiteral("01/08/2024"), QStringLiteral("01/19/2024"),
-                 QStringLiteral("DRAFT") })
+                 // The day row of the timescale: dates that no table cell shows.
+                 QStringLiteral("01/09/2024 01/10/2024 01/11/2024"), QStringLiteral("DRAFT") })
             QVERIFY2(text.contains(expected), qPrintable(expected + QStringLiteral(" missing in:\n") + text));
 
         const QImage page = render(pdf);
@@ -173,6 +192,47 @@ private slots:
                 exporter.m_pageHeight / 2 + exporter.m_pageHeight / 8),
             QColor(220, 0, 0));
         QVERIFY2(red > 200, qPrintable(QString::number(red)));
+    }
+
+    // Chinese and Japanese names come back from the page whatever the language of the
+    // program, whose font family then follows the writing system.
+    void cjkNamesInEveryLanguage_data()
+    {
+        QTest::addColumn<int>("langID");
+        QTest::newRow("Chinese") << 0;
+        QTest::newRow("English") << 1;
+        QTest::newRow("Japanese") << 4;
+    }
+
+    void cjkNamesInEveryLanguage()
+    {
+        QFETCH(int, langID);
+        const int previous = TLVersion::s_langID;
+        TLVersion::s_langID = langID;
+        TLDocument doc;
+        showColumns(doc, { 1, 2 });
+        addTask(doc, 1, day(8), day(10))->Name = QStringLiteral("浇筑混凝土");
+        addTask(doc, 2, day(10), day(12))->Name = QStringLiteral("検査を行う");
+        addTask(doc, 3, day(12), day(13))->Name = QStringLiteral("Handover");
+        const QString pdf = m_dir->filePath(QStringLiteral("cjk.pdf"));
+        bool exported = false;
+        {
+            GanttPdfExport exporter(&doc);
+            exported = exporter.exportGannt(pdf);
+        }
+        TLVersion::s_langID = previous;
+        QVERIFY(exported);
+        const QString text = run(QStringLiteral("pdftotext"), { QStringLiteral("-raw"), pdf, QStringLiteral("-") });
+        for (const QString &expected :
+            { QStringLiteral("浇筑混凝土"), QStringLiteral("検査を行う"), QStringLiteral("Handover"),
+                QStringLiteral("Task"), QStringLiteral("Start"), QStringLiteral("01/08/2024") })
+            QVERIFY2(text.contains(expected), qPrintable(expected + QStringLiteral(" missing in:\n") + text));
+        // Every font is embedded, so that the page reads the same on a machine without it.
+        const QString fonts = run(QStringLiteral("pdffonts"), { pdf });
+        const QStringList rows = fonts.split(QLatin1Char('\n'), Qt::SkipEmptyParts).mid(2);
+        QVERIFY2(!rows.isEmpty(), qPrintable(fonts));
+        for (const QString &row : rows)
+            QVERIFY2(row.contains(QRegularExpression(QStringLiteral("\\syes\\s+yes\\s+yes\\s"))), qPrintable(fonts));
     }
 
     // Documents that have little or nothing to draw still give one valid page.
@@ -261,6 +321,64 @@ private slots:
             QVERIFY2(text.contains(QStringLiteral("8 9 10 11 12 13 14 15 16 8 9")), qPrintable(text));
         else if (unit == TLTaskInfo::Day)
             QVERIFY2(text.contains(QStringLiteral("01/08/2024")), qPrintable(text));
+    }
+
+    // The hour axis gives each day exactly its working window: a day that opens or
+    // closes on the half hour is that much narrower, and bars sit at their clock times.
+    void workingDayToTheMinute_data()
+    {
+        QTest::addColumn<QList<int>>("periods"); // minutes of the day: start, finish, ...
+        QTest::addColumn<double>("dayHours");
+        QTest::addColumn<double>("startHours"); // the bar's ends in hours from the axis start
+        QTest::addColumn<double>("finishHours");
+        QTest::addColumn<QString>("hourLabels");
+        // The task runs from a third of 8 January to two thirds of 10 January in task time.
+        QTest::newRow("8:00 to 17:00 with lunch")
+            << QList<int> { 480, 720, 780, 1020 } << 9.0 << 3.0 << 24.0 << "8 9 10 11 12 13 14 15 16 8 9";
+        QTest::newRow("8:30 to 17:30") << QList<int> { 510, 1050 } << 9.0 << 3.0 << 24.0
+                                       << "8 9 10 11 12 13 14 15 16 17 8 9";
+        QTest::newRow("9:00 to 17:30") << QList<int> { 540, 1050 } << 8.5 << 170 / 60.0 << 17 + 340 / 60.0
+                                       << "9 10 11 12 13 14 15 16 17 9 10";
+    }
+
+    void workingDayToTheMinute()
+    {
+        QFETCH(QList<int>, periods);
+        QFETCH(double, dayHours);
+        QFETCH(double, startHours);
+        QFETCH(double, finishHours);
+        QFETCH(QString, hourLabels);
+        TLDocument doc;
+        doc.clearDayTimes();
+        for (int i = 0; i + 1 < periods.size(); i += 2)
+            doc.m_dayTimes.append(new TLDayTime(unsigned(periods.at(i) * 60), unsigned(periods.at(i + 1) * 60)));
+        TLTaskInfo *task = addTask(doc, 1, day(8) + 86400 / 3, day(10) + 2 * 86400 / 3);
+        task->DurationUnits = TLTaskInfo::Hour;
+        TLTaskInfo *milestone = addTask(doc, 2, task->Finish, task->Finish);
+        milestone->Milestone = true;
+        const QString pdf = m_dir->filePath(QStringLiteral("hours.pdf"));
+        GanttPdfExport exporter(&doc);
+        QVERIFY(exporter.exportGannt(pdf));
+        QCOMPARE(exporter.m_unit, int(TLTaskInfo::Hour));
+        // Three days of 18 points an hour.
+        QCOMPARE(exporter.m_chartWidth, int(std::ceil(3 * dayHours * 18)));
+        QCOMPARE(exporter.m_unitWidth, 18.0);
+
+        const QImage page = render(pdf);
+        QVERIFY(!page.isNull());
+        const QPair<int, int> bar = barExtent(page, doc.themeColor(2));
+        const double left = exporter.m_chartLeft + startHours * 18;
+        const double right = exporter.m_chartLeft + finishHours * 18;
+        QVERIFY2(qAbs(bar.first - left) <= 1.5 && qAbs(bar.second + 1 - right) <= 1.5,
+            qPrintable(QStringLiteral("bar %1 to %2, expected %3 to %4")
+                           .arg(bar.first)
+                           .arg(bar.second + 1)
+                           .arg(left)
+                           .arg(right)));
+        // The milestone's diamond is centred on its moment, in the row below.
+        QVERIFY(near(page.pixel(int(right), 24 + 132), doc.themeColor(7), 8));
+        const QString text = run(QStringLiteral("pdftotext"), { QStringLiteral("-raw"), pdf, QStringLiteral("-") });
+        QVERIFY2(text.contains(hourLabels), qPrintable(text));
     }
 
     // A failed write returns false and leaves the target as it was; nothing is ever

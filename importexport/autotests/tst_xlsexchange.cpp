@@ -1,5 +1,6 @@
 #include "outsidetools.h"
 #include "spreadsheetfixture.h"
+#include "tlcalendar.h"
 #include "tltaskcollection.h"
 #include "xlscell.h"
 #include "xlsdataengine.h"
@@ -82,6 +83,8 @@ private slots:
     void init();
     void exportReadByXlrd();
     void roundTrip();
+    void assignmentWorkFollowsTheWorkingDay_data();
+    void assignmentWorkFollowsTheWorkingDay();
     void exportCellRules();
     void exportRefusesRowsPastTheSheet();
     void exportFailures();
@@ -223,6 +226,64 @@ void TestXlsExchange::roundTrip()
         QCOMPARE(b->Group, a->Group);
         QCOMPARE(b->Notes, a->Notes);
     }
+}
+
+// An assignment sheet without its units column: the import finds the units from the
+// work, counting the working day's hours to the minute as the export does.
+void TestXlsExchange::assignmentWorkFollowsTheWorkingDay_data()
+{
+    QTest::addColumn<QList<int>>("periods"); // minutes of the day: start, finish, ...
+    QTest::addColumn<QString>("work"); // five days at 200 %
+    QTest::newRow("8:30 to 17:30") << QList<int> { 510, 1050 } << "90 h";
+    QTest::newRow("9:00 to 17:30") << QList<int> { 540, 1050 } << "85 h";
+    QTest::newRow("8:00 to 17:00, lunch 12:00 to 13:00") << QList<int> { 480, 720, 780, 1020 } << "80 h";
+}
+
+void TestXlsExchange::assignmentWorkFollowsTheWorkingDay()
+{
+    QFETCH(QList<int>, periods);
+    QFETCH(QString, work);
+    const auto setPeriods = [&periods](TLDocument &doc) {
+        doc.clearDayTimes();
+        for (int i = 0; i + 1 < periods.size(); i += 2)
+            doc.m_dayTimes.append(new TLDayTime(unsigned(periods.at(i) * 60), unsigned(periods.at(i + 1) * 60)));
+    };
+    TLDocument doc;
+    setPeriods(doc);
+    addResource(doc, QStringLiteral("Alice"), 0, 50.0);
+    TLTaskInfo *task = ScheduleFixture::addTask(doc, 1, day(8), day(13));
+    task->Name = QStringLiteral("Pour");
+    task->addOrDelResourceByName(&doc, QStringLiteral("Alice"), true);
+    Resource *assignment = task->getResourceByName(QStringLiteral("Alice"));
+    QVERIFY(assignment);
+    assignment->Percent = 2.0; // two people's worth: the work is twice the duration
+    assignment->WorkSecs = task->DurationSecs * 2;
+    task->updateCostAndWork(&doc);
+    chooseAllColumns(doc);
+    setSheetTitles(ExcelTitles::s_excelWorkTitles, ExcelTitles::s_projectWorkTitls,
+        { QStringLiteral("Task"), QStringLiteral("Resource"), QStringLiteral("Progress"), QStringLiteral("Work") });
+    const QString path = m_dir.filePath(QStringLiteral("work.xls"));
+    QVERIFY(XLSDataEngine(&doc).exportData(path));
+    QString skip;
+    const Sheets sheets = readWithXlrd(path, &skip);
+    if (skip.isEmpty())
+        QCOMPARE(cellUnder(sheets.value(2).second, "Work", 1), work);
+    else
+        qWarning("%s: the work cell is checked by the import only", qPrintable(skip));
+
+    TLDocument back;
+    setPeriods(back);
+    XLSDataEngine engine(&back);
+    ExcelTitles::initImportMapList(&back);
+    QVERIFY(engine.initExcelTitles(path));
+    QVERIFY(engine.importData(path));
+    const TLTaskInfo *read = back.taskCount() == 1 ? back.getTaskInfoAt(0) : nullptr;
+    QVERIFY(read);
+    QCOMPARE(read->DurationSecs, task->DurationSecs);
+    const Resource *readAssignment = read->getResourceByName(QStringLiteral("Alice"));
+    QVERIFY(readAssignment);
+    QCOMPARE(readAssignment->Percent, 2.0);
+    QCOMPARE(readAssignment->WorkSecs, assignment->WorkSecs);
 }
 
 void TestXlsExchange::exportCellRules()

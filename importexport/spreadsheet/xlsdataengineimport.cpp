@@ -616,7 +616,9 @@ void XLSDataEngine::createWorkAssign(const SheetCells &sheet)
         if (list.at(pos))
             byName.insert(list.at(pos)->Name.trimmed(), list.at(pos));
     }
-    const double dayHours = TLTaskInfo::startOrFinishHour(m_doc, false) - TLTaskInfo::startOrFinishHour(m_doc, true);
+    // The working hours of a day to the minute, without breaks, as the export counted
+    // them: whole hours would read a day of 8:30 to 17:30 as ten hours.
+    const double dayHours = double(TLTaskInfo::dayWorkSecs(m_doc)) / 3600.0;
     TLTaskInfo *task = nullptr;
     QString name;
     double work = 0;

@@ -276,8 +276,12 @@ void GanttPdfExport::getWorkDayStartEndTime()
     if (s > 0 && s < f && f <= 23) {
         m_workStartHour = s;
         m_workEndHour = f;
+        m_workStartSecs = TLTaskInfo::startOrFinishSecs(m_doc, true);
+        m_workEndSecs = TLTaskInfo::startOrFinishSecs(m_doc, false);
     }
 }
+
+double GanttPdfExport::workHours() const { return (m_workEndSecs - m_workStartSecs) / 3600.0; }
 
 void GanttPdfExport::determineTableAndPageSize()
 {
@@ -363,8 +367,8 @@ void GanttPdfExport::determineTableAndPageSize()
     } else if (d >= 7) {
         m_chartWidth = (d + 1) * 56;
     } else {
-        const int h = (d + 1) * (m_workEndHour - m_workStartHour);
-        m_chartWidth = (m_hasHourUnits && h <= 59) ? h * 18 : (d + 1) * 56;
+        const double h = (d + 1) * workHours();
+        m_chartWidth = (m_hasHourUnits && h <= 59) ? int(std::ceil(h * 18)) : (d + 1) * 56;
     }
 
     double table = 0.0;

@@ -86,9 +86,16 @@ public:
     int columnWidth(int columnId) const;
     // x of a task time on the axis of the chosen unit.
     double timeX(unsigned int t) const;
-    // Middle of the timescale cell that holds `finish` (milestone diamonds).
+    // Middle of the timescale cell that holds `finish` (milestone diamonds); on the
+    // hour axis the finish itself.
     double cellMiddleX(unsigned int finish) const;
     const QVector<QDateTime> &unitList() const;
+    // Hours of the working window, a fraction where it starts or ends between hours.
+    double workHours() const;
+    // Where a day's hour cell begins, in hours from the window's start. The cells follow
+    // the clock's hours from m_workStartHour to m_workEndHour; a window that opens or
+    // closes between hours cuts its first or last cell short.
+    double hourCellStart(int cell) const;
 
 signals:
     void getHideList(QList<bool> &hidden);
@@ -106,6 +113,10 @@ public:
     unsigned int m_axisEnd = 0;
     int m_workStartHour = 8;
     int m_workEndHour = 16;
+    // The working window to the minute, in seconds of the day: the hour axis gives each
+    // day exactly this much room, so that a day of 8:30 to 17:30 is nine hours wide.
+    int m_workStartSecs = 8 * 3600;
+    int m_workEndSecs = 16 * 3600;
     int m_pageHeight = 596;
     int m_pageWidth = 0;
     double m_unitWidth = 0.0;

@@ -76,8 +76,8 @@ void GanttPdfExport::setTaskTableUnit()
     const int m = m_months.size();
     const int w = m_weeks.size();
     const int d = m_days.size();
-    const int hours = m_workEndHour - m_workStartHour;
-    int n = d;
+    const double hours = workHours();
+    double n = d;
     if (3 * q > 59) {
         m_unit = q < 61 ? TLTaskInfo::Quarter : TLTaskInfo::Year;
         n = q < 61 ? q : m_years.size();
@@ -100,7 +100,7 @@ void GanttPdfExport::setTaskTableUnit()
         }
     }
     const QVector<QDateTime> &list = unitList();
-    if (list.isEmpty() || n <= 0)
+    if (list.isEmpty() || !(n > 0))
         return;
     m_axisStart = unsigned(list.first().toSecsSinceEpoch());
     const QDate last = list.last().date();
@@ -168,16 +168,23 @@ double GanttPdfExport::getHourPosXFromTimeSecs(unsigned int t) const
 {
     if (m_days.isEmpty())
         return m_chartLeft;
-    const int hours = m_workEndHour - m_workStartHour;
+    const double hours = workHours();
     const QDateTime clock = QDateTime::fromSecsSinceEpoch(qint64(TLTaskInfo::secsDayTransHour(m_doc, t)));
     const qint64 k = m_days.first().date().daysTo(clock.date());
-    const int h = clock.time().hour() - m_workStartHour;
+    // Counted from the window's start to the minute, so that a window opening at 8:30
+    // puts 8:30 at the day's left edge; time outside the window sits on its edges.
+    const int secs = clock.time().msecsSinceStartOfDay() / 1000 - m_workStartSecs;
     double offset = 0.0;
-    if (h > hours)
+    if (secs > m_workEndSecs - m_workStartSecs)
         offset = hours;
-    else if (h >= 0)
-        offset = h + clock.time().minute() / 60.0;
-    return m_chartLeft + (double(hours) * k + offset) * m_unitWidth;
+    else if (secs >= 0)
+        offset = secs / 3600 + (secs % 3600) / 60 / 60.0;
+    return m_chartLeft + (hours * k + offset) * m_unitWidth;
+}
+
+double GanttPdfExport::hourCellStart(int cell) const
+{
+    return cell <= 0 ? 0.0 : ((m_workStartHour + cell) * 3600 - m_workStartSecs) / 3600.0;
 }
 
 double GanttPdfExport::timeX(unsigned int t) const
@@ -187,6 +194,10 @@ double GanttPdfExport::timeX(unsigned int t) const
 
 double GanttPdfExport::cellMiddleX(unsigned int finish) const
 {
+    // The day list would give hour cells of the first days, far from the finish: on the
+    // hour axis a milestone sits at its moment.
+    if (m_unit == TLTaskInfo::Hour)
+        return getHourPosXFromTimeSecs(finish);
     const QVector<QDateTime> &list = unitList();
     const QDateTime f = QDateTime::fromSecsSinceEpoch(qint64(finish));
     int j = 1;
@@ -233,8 +244,8 @@ void GanttPdfExport::drawTaskTableFrame()
     default:
         break;
     }
-    const int hours = m_workEndHour - m_workStartHour;
-    const int perEntry = hourly ? hours : 1;
+    const double hours = workHours();
+    const double perEntry = hourly ? hours : 1.0;
     const double bodyHeight = rows * 24 + 0.5;
 
     PdfDraw::setColor(cr, m_doc->themeColor(5));
@@ -265,9 +276,11 @@ void GanttPdfExport::drawTaskTableFrame()
     cairo_stroke(cr);
 
     const QString pattern = getSubDateFormat();
-    const int cells = perEntry * lower->size();
+    const int perDay = m_workEndHour - m_workStartHour;
+    const int cells = (hourly ? perDay : 1) * lower->size();
     for (int i = 0; i < cells; ++i) {
-        const double x = m_chartLeft + i * m_unitWidth + (i == 0 ? 0.5 : 0.0);
+        const double at = hourly ? (i / perDay) * hours + hourCellStart(i % perDay) : i;
+        const double x = m_chartLeft + at * m_unitWidth + (i == 0 ? 0.5 : 0.0);
         drawTaskTableVertLine(x, rows, i != 0);
         if (hourly)
             drawSubDateHour(x, i);
@@ -329,14 +342,20 @@ void GanttPdfExport::drawSubDate(double x, const QString &text)
 
 void GanttPdfExport::drawSubDateHour(double x, int index)
 {
-    const int hours = m_workEndHour - m_workStartHour;
-    if (hours <= 0)
+    const int perDay = m_workEndHour - m_workStartHour;
+    if (perDay <= 0)
         return;
-    const QString label = QString::number(m_workStartHour + index % hours);
+    const int cell = index % perDay;
+    const QString label = QString::number(m_workStartHour + cell);
+    const double end = cell + 1 < perDay ? hourCellStart(cell + 1) : workHours();
+    const double cellWidth = (end - hourCellStart(cell)) * m_unitWidth;
     const double height = PdfDraw::fontHeight(m_cairo);
     const double width = PdfDraw::textWidth(m_cairo, label);
+    // A cell that the window cuts short keeps its hour only when the number fits in it.
+    if (cellWidth < m_unitWidth && width > cellWidth)
+        return;
     PdfDraw::setRgb(m_cairo, 0, 0, 0);
-    PdfDraw::showText(m_cairo, x + (m_unitWidth - width - 2) / 2, 100 + (38 - height) / 2, label);
+    PdfDraw::showText(m_cairo, x + (cellWidth - width - 2) / 2, 100 + (38 - height) / 2, label);
 }
 
 void GanttPdfExport::drawMainDateAndVertLine(double x, const QDateTime &date)
