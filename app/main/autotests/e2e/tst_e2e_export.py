@@ -116,23 +116,19 @@ class ExportRun(Session):
             return (sum(x for x, _ in points) // len(points), sum(y for _, y in points) // len(points))
         return probe
 
-    def window_box(self):
-        x, y, w, h = self.desk.geometry(self.window)
-        return x, y, w, h
-
     def file_view_shown(self, shot):
-        x, y, _, h = self.window_box()
+        x, y, _, h = self.desk.geometry(self.window)
         return all(FILE_VIEW_BLUE(shot.pixel(x + 40, y + yy)) for yy in (h - 40, h // 2 + 60))
 
     def open_file_view(self, entry):
-        x, y, _, _ = self.window_box()
+        x, y, _, _ = self.desk.geometry(self.window)
         if not self.file_view_shown(self.desk.shot()):
             self.desk.click(x + 29, y + 43)  # the File tab
             self.wait_for("File view", self.file_view_shown)
         self.file_view_entry(entry)
 
     def click_picture(self, what, predicate, box):
-        x, y, _, _ = self.window_box()
+        x, y, _, _ = self.desk.geometry(self.window)
         bx0, by0, bx1, by1 = box
         px, py = self.wait_for(what, self.picture_in(predicate, (x + bx0, y + by0, x + bx1, y + by1)))
         self.desk.click(px, py)
@@ -189,7 +185,7 @@ class ExportRun(Session):
         self.begin("export the Gantt PDF")
         path = os.path.join(self.files, "plan.pdf")
         self.open_file_view("Export")
-        x, y, _, _ = self.window_box()
+        x, y, _, _ = self.desk.geometry(self.window)
         self.desk.click(x + 237, y + 72)  # the PDF category
         self.click_picture("PDF button", PDF_PICTURE, (400, 40, 800, 400))
         self.answer_file_dialog("^Export", path)
@@ -199,7 +195,7 @@ class ExportRun(Session):
         self.begin("export %s" % name)
         path = os.path.join(self.files, name)
         self.open_file_view("Export")
-        x, y, _, _ = self.window_box()
+        x, y, _, _ = self.desk.geometry(self.window)
         self.desk.click(x + 245, y + 117)  # the Office category
         self.click_picture("Excel button", EXCEL_PICTURE, (400, 40, 800, 400))
         self.answer_file_dialog("^Export$", path, type_steps)
@@ -210,7 +206,7 @@ class ExportRun(Session):
         self.begin("export Word")
         path = os.path.join(self.files, "plan.docx")
         self.open_file_view("Export")
-        x, y, _, _ = self.window_box()
+        x, y, _, _ = self.desk.geometry(self.window)
         self.desk.click(x + 245, y + 117)
         self.click_picture("Word button", WORD_PICTURE, (400, 40, 800, 400))
         self.answer_file_dialog("^Export$", path)
