@@ -8,6 +8,7 @@ usage: tools/window_bench.py <build folder> [task counts...]
 Needs Xvfb, xdotool and xwd (tools/dev.sh installs them). Prints one table."""
 
 import os
+import re
 import subprocess
 import sys
 import time
@@ -18,8 +19,76 @@ from desk import Desk  # noqa: E402
 from tst_e2e_session import is_bar  # noqa: E402
 
 
-def has_bars(shot):
-    return any(True for _ in shot.find(is_bar, (250, 180, shot.width - 450, shot.height - 40), step=4))
+CHART = (250, 222, 1095, 880)  # the chart's part of the window placed at the screen's corner
+# The bars' blue in XRGB little-endian: blue, green, red, pad.
+BAR_BLUE = bytes((255, 183, 110))
+BAR_RUN = re.compile(rb"(?:[\xeb-\xff][\xa0-\xc8][\x5a-\x8c].)+", re.S)
+
+
+def bar_rows(shot, box=CHART):
+    """Runs of bar colour in box, as {y: [(left, right), ...]}, read straight from the
+    picture's bytes: a Python loop over every pixel is too slow to time the first bars."""
+    x0, y0, x1, y1 = box
+    if shot._step != 4 or not shot._lsb:
+        rows = {}
+        for x, y in shot.find(is_bar, box):
+            rows.setdefault(y, []).append((x, x))
+        return rows
+    rows = {}
+    for y in range(y0, min(y1, shot.height)):
+        start = y * shot._line + x0 * 4
+        line = shot._pixels[start:start + (x1 - x0) * 4]
+        for m in BAR_RUN.finditer(line):
+            if m.start() % 4 == 0:
+                rows.setdefault(y, []).append((x0 + m.start() // 4, x0 + m.end() // 4 - 1))
+    return rows
+
+
+def has_bars(shot, box=CHART):
+    """Whether a bar shows, by the bars' own blue: a plain byte search, fast enough to poll for
+    the first bars every few hundredths of a second."""
+    x0, y0, x1, y1 = box
+    if shot._step != 4 or not shot._lsb:
+        return bool(bar_rows(shot, box))
+    block, at = shot._pixels, y0 * shot._line
+    end = y1 * shot._line
+    while True:
+        at = block.find(BAR_BLUE, at, end)
+        if at < 0:
+            return False
+        if at % 4 == 0 and x0 <= (at % shot._line) // 4 < x1:
+            return True
+        at += 1
+
+
+def grab_points(shot, min_width=40, min_height=10):
+    """Middles of bars wide and tall enough to take with the mouse, top to bottom, as
+    (x, y, width). A summary's bar is a thin bracket and a milestone a diamond: neither passes."""
+    rows = bar_rows(shot)
+    found, open_bars, last = [], {}, None
+
+    def close(bars, bottom):
+        for (left, right), top in bars.items():
+            if bottom - top + 1 >= min_height:
+                found.append(((left + right) // 2, (top + bottom) // 2, right - left + 1))
+
+    for y in sorted(rows):
+        if last is not None and y != last + 1:
+            close(open_bars, last)
+            open_bars = {}
+        going, matched = {}, set()
+        for left, right in rows[y]:
+            if right - left + 1 < min_width:
+                continue
+            key = next((k for k in open_bars if abs(k[0] - left) <= 2 and abs(k[1] - right) <= 2), None)
+            if key:
+                matched.add(key)
+            going[(left, right)] = open_bars[key] if key else y
+        close({k: t for k, t in open_bars.items() if k not in matched}, y - 1)
+        open_bars, last = going, y
+    if last is not None:
+        close(open_bars, last)
+    return sorted(found, key=lambda bar: bar[1])
 
 
 def wait_changed(desk, before, timeout=120):
@@ -57,12 +126,60 @@ def baseline_kib(program):
         desk.close()
 
 
+def place(desk, window):
+    """No window manager places the window: put it at the screen's corner at the screen's size,
+    so that the chart lies where the probes look."""
+    desk.xdo("windowmove", window, 0, 0)
+    desk.xdo("windowsize", window, desk.width, desk.height)
+
+
+def ctrl_wheel(desk, button):
+    desk.xdo("keydown", "ctrl")
+    desk.xdo("click", button)
+    desk.xdo("keyup", "ctrl")
+
+
+def moved(before, after, y):
+    """Whether a bar in row y starts further right after the drag than any did before."""
+    old = [left for left, _ in before.get(y, [])]
+    return any(left > max(old, default=0) + 10 for left, _ in after.get(y, []))
+
+
+def measure_drag(desk):
+    """Seconds from releasing a dragged bar until the screen holds still. At the initial zoom a
+    large project's bars are a few pixels wide, so the chart is zoomed in first with Control and
+    the wheel, as a user would, until a bar is wide enough to take."""
+    cx, cy = (CHART[0] + CHART[2]) // 2, (CHART[1] + CHART[3]) // 2
+    desk.xdo("mousemove", "--sync", cx, cy)
+    points = []
+    for _ in range(24):
+        points = grab_points(desk.still_shot(timeout=30))
+        if points:
+            break
+        ctrl_wheel(desk, 4)
+    for bx, by, _ in points[:3]:
+        before_rows = bar_rows(desk.still_shot(timeout=30))
+        desk.xdo("mousemove", "--sync", bx, by)
+        desk.settle(0.2)
+        desk.xdo("mousedown", 1)
+        for dx in range(8, 88, 8):
+            desk.xdo("mousemove", "--sync", bx + dx, by)
+            time.sleep(0.03)
+        before = desk.shot()
+        desk.xdo("mouseup", 1)
+        drag = wait_changed(desk, before, timeout=60)
+        if drag == drag and moved(before_rows, bar_rows(desk.still_shot(timeout=30)), by):
+            return drag
+    return float("nan")
+
+
 def measure(program, path, tasks):
     desk = Desk()
     try:
         started = time.monotonic()
         app = desk.start(program, path)
         window = desk.wait_window("Tavloplan", timeout=300)
+        place(desk, window)
         shown = None
         while time.monotonic() - started < 300:
             if has_bars(desk.shot()):
@@ -71,39 +188,23 @@ def measure(program, path, tasks):
             time.sleep(0.02)
         desk.settle(1.0)
         memory = peak_kib(app.pid)
-        x, y, w, h = desk.geometry(window)
         desk.focus(window)
 
         # Scrolling from top to bottom: Up on the first row wraps to the last one, and the
-        # grid and the chart follow it.
-        first = next(desk.still_shot().find(is_bar, (250, 180, w - 450, h - 40), step=2), None)
+        # grid and the chart follow it. Down wraps back to the top for the drag.
+        rows = bar_rows(desk.still_shot(timeout=60))
         scroll = float("nan")
-        if first:
-            desk.click(x + 150, first[1])
-            before = desk.still_shot()
+        if rows:
+            desk.click(150, min(rows))
+            before = desk.still_shot(timeout=60)
             desk.xdo("key", "Up")
             scroll = wait_changed(desk, before)
+            before = desk.still_shot(timeout=60)
+            desk.xdo("key", "Down")
+            wait_changed(desk, before)
+            desk.still_shot(timeout=60)
 
-        # One bar drag in the chart, timed from the release until the screen holds still. A
-        # summary's bar does not move by hand, so rows are tried until one bar moves.
-        drag = float("nan")
-        shot = desk.still_shot()
-        rows = {}
-        for bx, by in shot.find(is_bar, (250, 180, w - 450, h - 40), step=2):
-            rows.setdefault(by // 20, (bx, by))
-        for bx, by in list(rows.values())[:6]:
-            bx, by = bx + 6, by + 2
-            desk.xdo("mousemove", "--sync", bx, by)
-            desk.settle(0.2)
-            desk.xdo("mousedown", 1)
-            for dx in range(10, 130, 10):
-                desk.xdo("mousemove", "--sync", bx + dx, by)
-                time.sleep(0.03)
-            before = desk.shot()
-            desk.xdo("mouseup", 1)
-            drag = wait_changed(desk, before, timeout=30)
-            if drag == drag:  # not NaN: this bar moved
-                break
+        drag = measure_drag(desk)
         return shown, memory, scroll, drag
     finally:
         desk.close()

@@ -47,6 +47,7 @@ void TestProjectGenerator::projectIsConsistent_data()
     QTest::newRow("one task") << 1u << 1;
     QTest::newRow("small") << 7u << 40;
     QTest::newRow("ten thousand") << 42u << 10000;
+    QTest::newRow("hundred thousand") << 42u << 100000;
 }
 
 void TestProjectGenerator::projectIsConsistent()
@@ -66,6 +67,8 @@ void TestProjectGenerator::projectIsConsistent()
         QVERIFY(!task->isEmpty());
         maxLevel = qMax(maxLevel, task->Level);
         QVERIFY2(task->Finish >= task->Start, qPrintable(task->Name));
+        // Nothing wrapped past the end of task time back to 1970.
+        QVERIFY2(task->Start >= doc.m_projectStart, qPrintable(task->Name));
         if (task->ParentID) {
             const TLTaskInfo *parent = doc.getTaskInfoByID(task->ParentID);
             QVERIFY(parent);

@@ -235,6 +235,40 @@ private slots:
             QVERIFY2(row.contains(QRegularExpression(QStringLiteral("\\syes\\s+yes\\s+yes\\s"))), qPrintable(fonts));
     }
 
+    // A name in a large or bold font, two levels down, still fits its column: it does not
+    // run into the start date beside it.
+    void namesKeepToTheirColumn()
+    {
+        TLDocument doc;
+        showColumns(doc, { 0, 1, 2, 3 });
+        TLTaskInfo *summary = addTask(doc, 1, day(8), day(20));
+        summary->Name = QStringLiteral("Structure");
+        summary->Font.setBold(true);
+        summary->Font.setPointSizeF(13);
+        TLTaskInfo *phase = addTask(doc, 2, day(8), day(20), 1);
+        phase->Name = QStringLiteral("Ground works");
+        TLTaskInfo *deep = addTask(doc, 3, day(8), day(13), 2);
+        deep->Name = QStringLiteral("Pour the concrete slab");
+        deep->Font.setPointSizeF(14);
+
+        const QString pdf = m_dir->filePath(QStringLiteral("names.pdf"));
+        GanttPdfExport exporter(&doc);
+        QVERIFY(exporter.exportGannt(pdf));
+        // Each name's last word ends inside the Task column, left of the start dates.
+        const QString words = run(QStringLiteral("pdftotext"), { QStringLiteral("-bbox"), pdf, QStringLiteral("-") });
+        const double columnEnd = 80 + exporter.columnWidth(0) + exporter.columnWidth(1);
+        for (const TLTaskInfo *task : { summary, phase, deep }) {
+            const QString last = task->Name.section(QLatin1Char(' '), -1);
+            const QRegularExpressionMatch word
+                = QRegularExpression(QStringLiteral("xMax=\"([0-9.]+)\"[^>]*>%1</word>").arg(last)).match(words);
+            QVERIFY2(word.hasMatch(), qPrintable(last + QStringLiteral(" missing in:\n") + words));
+            QVERIFY2(word.captured(1).toDouble() <= columnEnd,
+                qPrintable(QStringLiteral("%1 ends at %2, its column at %3")
+                               .arg(task->Name, word.captured(1))
+                               .arg(columnEnd)));
+        }
+    }
+
     // Documents that have little or nothing to draw still give one valid page.
     void sparseDocuments_data()
     {

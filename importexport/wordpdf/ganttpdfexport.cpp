@@ -96,20 +96,22 @@ QString GanttPdfExport::resolveFamily(const QString &family)
     return cjkFamily();
 }
 
-void GanttPdfExport::selectFont(const QString &family, bool bold, const QString &text)
+void GanttPdfExport::selectFont(const QString &family, bool bold, const QString &text, cairo_t *cr)
 {
+    if (!cr)
+        cr = m_cairo;
     bool cjk = false;
     for (const QChar c : text)
         cjk = cjk || c.unicode() >= 0x2E80;
     if (cjk) {
-        cairo_select_font_face(m_cairo, cjkFamily().toUtf8().constData(), CAIRO_FONT_SLANT_NORMAL,
+        cairo_select_font_face(cr, cjkFamily().toUtf8().constData(), CAIRO_FONT_SLANT_NORMAL,
             bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
         return;
     }
     auto it = m_resolvedFamilies.constFind(family);
     if (it == m_resolvedFamilies.constEnd())
         it = m_resolvedFamilies.insert(family, resolveFamily(family));
-    cairo_select_font_face(m_cairo, it.value().toUtf8().constData(), CAIRO_FONT_SLANT_NORMAL,
+    cairo_select_font_face(cr, it.value().toUtf8().constData(), CAIRO_FONT_SLANT_NORMAL,
         bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
 }
 
@@ -327,7 +329,14 @@ void GanttPdfExport::determineTableAndPageSize()
         if (task->HideID != 0)
             continue;
         const auto widen = [](int &member, int value) { member = qMax(member, value); };
+        // Measured in the size and weight the name is drawn in: a large or bold name measured
+        // at the table's 9 points ran over the next column.
+        cairo_save(cr);
+        const double nameSize = task->Font.pointSizeF() > 0 ? task->Font.pointSizeF() : 9.0;
+        selectFont(task->Font.family(), task->Font.weight() >= 58, task->Name, cr);
+        cairo_set_font_size(cr, nameSize);
         widen(m_taskWidth, up(task->Name) + 20 * task->Level);
+        cairo_restore(cr);
         widen(m_durationWidth,
             up(number(TLTaskInfo::getDurValueByTaskInfo(m_doc, task), 1) + QLatin1Char(' ')
                 + TLDocument::getNameByMinorUnit(task->DurationUnits, false)));

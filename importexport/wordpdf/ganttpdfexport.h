@@ -153,7 +153,8 @@ private:
     // Selects a family (resolved once per name) on the page's context; a CJK family
     // when `text` holds Chinese or Japanese, since cairo's simple text interface
     // takes every glyph from the one face and Latin faces lack them.
-    void selectFont(const QString &family, bool bold = false, const QString &text = QString());
+    // On cr when given, else on the page being drawn.
+    void selectFont(const QString &family, bool bold = false, const QString &text = QString(), cairo_t *cr = nullptr);
     void drawBracket(const QPointF &topLeft, double width, double progressWidth, const QColor &body);
     void releaseSurface();
 

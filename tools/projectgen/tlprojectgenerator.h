@@ -309,7 +309,9 @@ private:
         }
         Q_UNUSED(doc)
         // Work moves on: most tasks start where the previous leaf started or a little later.
-        if (!o.chain && chance(0.4))
+        // Past 10,000 tasks it moves on less often, more work running side by side, so that
+        // the project ends long before task time does (32-bit seconds since 1970, in 2106).
+        if (!o.chain && chance(0.4 * qMin(1.0, 10000.0 / qMax(1, m_taskCount))))
             cursor = nextWorkday(cursor.addDays(between(1, 3)));
     }
 

@@ -44,12 +44,13 @@ class Session:
         self.shots = os.environ.get("TAVLO_E2E_SHOTS") or os.path.join(os.getcwd(), "e2e-shots")
         self.step = "start"
         # Exports are handed to the desktop's opener; here the opener only writes down what
-        # it was asked to open.
+        # it was asked to open and how large the file was at that moment.
         bin_dir = os.path.join(self.desk.root, "bin")
         os.makedirs(bin_dir)
         self.opened_log = os.path.join(self.desk.root, "opened.txt")
         with open(os.path.join(bin_dir, "xdg-open"), "w") as stub:
-            stub.write('#!/bin/sh\nprintf "%%s\\n" "$1" >> "%s"\n' % self.opened_log)
+            stub.write('#!/bin/sh\nsize=$(stat -c %%s "${1#file://}" 2>/dev/null || echo missing)\n'
+                       'printf "%%s\\t%%s\\n" "$1" "$size" >> "%s"\n' % self.opened_log)
         os.chmod(os.path.join(bin_dir, "xdg-open"), 0o755)
         base_env = self.desk.env
 
@@ -81,8 +82,8 @@ class Session:
         if not condition:
             self.fail(message)
 
-    def launch(self):
-        self.desk.start(self.program)
+    def launch(self, *args):
+        self.desk.start(self.program, *args)
         self.window = self.desk.wait_window(WINDOW, timeout=60)
         # No window manager places it: put it where the whole window is on the screen.
         self.desk.xdo("windowmove", self.window, 0, 0)
