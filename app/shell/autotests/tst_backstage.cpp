@@ -546,6 +546,10 @@ void TestBackstage::saveIntoRecentFolder()
     window.newDrawing();
     TLDocument *doc = window.currentDocument();
     DialogSeam::queueFile(m_dir->filePath(typed), filter);
+    // A workbook's columns are mapped first.
+    const bool mapped = filter.contains(QLatin1String("xls"));
+    if (mapped)
+        DialogSeam::queueButton(QStringLiteral("OK"));
     window.backstageView()->open();
     QTest::mouseClick(row(window.saveFolderList(), 0), Qt::LeftButton);
     const QString path = m_dir->filePath(written);
@@ -560,6 +564,8 @@ void TestBackstage::saveIntoRecentFolder()
     DialogSeam::clear();
     const QString before = doc->m_filePath;
     DialogSeam::queueFile(m_dir->filePath(QStringLiteral("no such folder/plan")), filter);
+    if (mapped)
+        DialogSeam::queueButton(QStringLiteral("OK"));
     DialogSeam::queueAnswer(QMessageBox::Ok);
     QTest::mouseClick(row(window.saveFolderList(), 0), Qt::LeftButton);
     QCOMPARE(DialogSeam::messageTexts().size(), 1);
