@@ -14,9 +14,9 @@
 #include <QGuiApplication>
 #include <QTemporaryDir>
 
-namespace OfficeExport {
-
 namespace {
+
+using OfficeExport::Outcome;
 
 // The wait cursor while a file is written or read, whatever way the step ends.
 class BusyCursor
@@ -59,6 +59,8 @@ template <class Engine> Outcome importWith(QWidget *window, TLDocument *doc, con
 }
 
 } // namespace
+
+namespace OfficeExport {
 
 Outcome exportWorkbook(QWidget *window, TLDocument *doc, const QString &path, bool xlsx, QString *reason)
 {

@@ -230,8 +230,8 @@ void GtTreeView::drawBodyHorLineAndColumnInfo(TLDocument *doc, QPainter &painter
         font.setPointSizeF(16.0 / deviceFactor(painter));
         painter.setFont(font);
         painter.setPen(colors.text);
-        painter.drawText(FileNameBand.translated(m_hScroll, -m_vScroll), Qt::AlignHCenter | Qt::AlignVCenter,
-            doc->m_fileName);
+        painter.drawText(
+            FileNameBand.translated(m_hScroll, -m_vScroll), Qt::AlignHCenter | Qt::AlignVCenter, doc->m_fileName);
         painter.restore();
     }
     painter.setPen(colors.border);

@@ -121,8 +121,8 @@ void TestExportPages::tilesShowTheirNames()
         widget = std::make_unique<OfficePage>(m_window.get());
     else
         widget = std::make_unique<GraphicsPage>(m_window.get());
-    auto *button = widget->findChild<StyleButton *>(QStringLiteral(":/backstage/image32/backstage/") + picture
-        + QStringLiteral("-StyleButton"));
+    auto *button = widget->findChild<StyleButton *>(
+        QStringLiteral(":/backstage/image32/backstage/") + picture + QStringLiteral("-StyleButton"));
     QVERIFY(button);
     QVERIFY2(inkUnderPicture(button) > 20, qPrintable(picture));
 }

@@ -735,7 +735,8 @@ void TestDocuments::workbookColumnsGoThroughTheMaps()
     MainWindow window;
     QVERIFY(window.openFile(path));
     QCOMPARE(DialogSeam::asked().value(0), QStringLiteral("Excel Map Quillfern Tavloplan"));
-    QCOMPARE(DialogSeam::messageTexts(), QStringList { QStringLiteral("Must map at least ID, Task, Start, Finish columns!") });
+    QCOMPARE(DialogSeam::messageTexts(),
+        QStringList { QStringLiteral("Must map at least ID, Task, Start, Finish columns!") });
     TLDocument *doc = window.currentDocument();
     QVERIFY(doc);
     QCOMPARE(doc->taskCount(), 3);
@@ -758,8 +759,8 @@ void TestDocuments::cancelledMapsWriteAndOpenNothing()
     TLDocument *doc = window.currentDocument();
     const QStringList before = QDir(m_dir->path()).entryList(QDir::Files);
 
-    for (const QString &filter :
-        { QStringLiteral("Excel Format(*.xlsx)"), QStringLiteral("Excel Format(*.xls)"), QStringLiteral("Word(*.docx)") }) {
+    for (const QString &filter : { QStringLiteral("Excel Format(*.xlsx)"), QStringLiteral("Excel Format(*.xls)"),
+             QStringLiteral("Word(*.docx)") }) {
         QString name = m_dir->filePath(QStringLiteral("plan"));
         DialogSeam::queueButton(QStringLiteral("Cancel"));
         QVERIFY(!window.exportToFile(name, filter));
