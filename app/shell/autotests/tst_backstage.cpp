@@ -13,6 +13,7 @@
 #include "widgets/externalopener.h"
 #include "widgets/loadingdialog.h"
 
+#include "panels/mdititle.h"
 #include "panels/taskpage.h"
 #include "ribbonkit/ribbonbackstagepage.h"
 #include "ribbonkit/ribbonbackstageview.h"
@@ -295,6 +296,8 @@ void TestBackstage::closeEntry()
     QCOMPARE(DialogSeam::messageTexts(), QStringList { QStringLiteral("Do you want to save Project2?") });
     QCOMPARE(MainWindow::m_documents.size(), 1);
     QCOMPARE(window.currentDocument()->m_fileName, QStringLiteral("Project1"));
+    QCOMPARE(window.mdiTitle()->buttons().size(), 1);
+    QCOMPARE(window.mdiTitle()->buttons().first()->document(), window.currentDocument());
 }
 
 void TestBackstage::exitCancelledKeepsTheWindow()
