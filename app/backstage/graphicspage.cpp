@@ -53,15 +53,13 @@ GraphicsPage::GraphicsPage(QWidget *parent)
     rows->addWidget(text(tr("Save to the graphics file to make this document available from any computer as image.  "
                             "BMP, JPEG, PNG, GIF.")));
     StyleButton *graphics = ExportPages::makeButton(content, QStringLiteral("4_jpg.png"), StyleButton::PictureTwoLines);
-    graphics->m_title = tr("Graphics");
-    graphics->m_detail = tr("Format...");
+    ExportPages::setCaptions(graphics, tr("Graphics"), tr("Format..."));
     graphics->setShortcut(QKeySequence(QStringLiteral("Ctrl+G")));
     connect(graphics, &StyleButton::clicked, this, &GraphicsPage::graphicsFormat);
     rows->addWidget(graphics);
     rows->addWidget(text(tr("Save to the graphics file to mutiple page tiff file.")));
     StyleButton *tiff = ExportPages::makeButton(content, QStringLiteral("4_tiff.png"), StyleButton::PictureTwoLines);
-    tiff->m_title = tr("Tiff");
-    tiff->m_detail = tr("Format...");
+    ExportPages::setCaptions(tiff, tr("Tiff"), tr("Format..."));
     connect(tiff, &StyleButton::clicked, this, &GraphicsPage::tiffFormat);
     rows->addWidget(tiff);
     rows->addStretch();

@@ -1,14 +1,117 @@
 #include "backstage/officeexport.h"
 
+#include "backstage/exceldialog.h"
+#include "backstage/worddialog.h"
+#include "widgets/dialogseam.h"
+
 #include "tldocument.h"
 #include "tlzip.h"
+#include "worddatabase.h"
 #include "xlsdataengine.h"
 #include "xlsxdataengine.h"
 
 #include <QDir>
+#include <QGuiApplication>
 #include <QTemporaryDir>
 
+namespace {
+
+using OfficeExport::Outcome;
+
+// The wait cursor while a file is written or read, whatever way the step ends.
+class BusyCursor
+{
+public:
+    BusyCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~BusyCursor() { QGuiApplication::restoreOverrideCursor(); }
+    BusyCursor(const BusyCursor &) = delete;
+    BusyCursor &operator=(const BusyCursor &) = delete;
+};
+
+template <class Engine> Outcome importWith(QWidget *window, TLDocument *doc, const QString &path, bool ask)
+{
+    Engine engine(doc);
+    {
+        BusyCursor busy;
+        if (!engine.initExcelTitles(path))
+            return Outcome::Failed;
+    }
+    // Mappings an earlier map left on the project side would show as this file's: the
+    // dialog starts from none and matches page 0 by title while it is built. The reader
+    // reads the lists it leaves, which go with the dialog.
+    for (QList<ExcelData *> *list :
+        { &ExcelTitles::s_projectTaskTitles, &ExcelTitles::s_projectResTitles, &ExcelTitles::s_projectWorkTitls }) {
+        for (ExcelData *entry : qAsConst(*list))
+            if (entry)
+                entry->m_nPos = -1;
+    }
+    ExcelDialog dialog(ExcelTitles::Task, window, false);
+    if (ask) {
+        if (DialogSeam::exec(&dialog) != QDialog::Accepted)
+            return Outcome::Cancelled;
+    } else {
+        dialog.onOk();
+        if (dialog.result() != QDialog::Accepted)
+            return Outcome::Cancelled;
+    }
+    BusyCursor busy;
+    return engine.importData(path) ? Outcome::Done : Outcome::Failed;
+}
+
+} // namespace
+
 namespace OfficeExport {
+
+Outcome exportWorkbook(QWidget *window, TLDocument *doc, const QString &path, bool xlsx, QString *reason)
+{
+    if (!doc || path.isEmpty())
+        return Outcome::Failed;
+    ExcelDialog dialog(ExcelTitles::Task, window, true);
+    if (DialogSeam::exec(&dialog) != QDialog::Accepted)
+        return Outcome::Cancelled;
+    BusyCursor busy;
+    return writeWorkbook(doc, path, xlsx, reason) ? Outcome::Done : Outcome::Failed;
+}
+
+Outcome exportWordDocuments(
+    QWidget *window, TLDocument *doc, const QString &chosen, QStringList *written, QString *failedPath)
+{
+    if (!doc || chosen.isEmpty())
+        return Outcome::Failed;
+    WordDialog dialog(WordTitles::Task, window, true);
+    if (DialogSeam::exec(&dialog) != QDialog::Accepted)
+        return Outcome::Cancelled;
+    const QString taskPath = withSuffix(chosen, QStringLiteral(".docx"));
+    const QString resourcePath = resourceDocumentPath(chosen);
+    BusyCursor busy;
+    if (!WordDataBase::exportPackage(doc, taskPath, false)) {
+        if (failedPath)
+            *failedPath = taskPath;
+        return Outcome::Failed;
+    }
+    if (written)
+        written->append(taskPath);
+    // A resource page with every column left out asks for no resource document.
+    if (WordTitles::s_WordResourceTitles.isEmpty())
+        return Outcome::Done;
+    if (!WordDataBase::exportPackage(doc, resourcePath, true)) {
+        if (failedPath)
+            *failedPath = resourcePath;
+        return Outcome::Failed;
+    }
+    if (written)
+        written->append(resourcePath);
+    return Outcome::Done;
+}
+
+Outcome importWorkbook(QWidget *window, TLDocument *doc, const QString &path, bool ask)
+{
+    if (!doc || path.isEmpty())
+        return Outcome::Failed;
+    if (path.endsWith(QLatin1String(".xlsx")))
+        return importWith<XLSXDataEngine>(window, doc, path, ask);
+    return importWith<XLSDataEngine>(window, doc, path, ask);
+}
 
 bool writeWorkbook(TLDocument *doc, const QString &path, bool xlsx, QString *reason)
 {

@@ -1,10 +1,8 @@
 #include "backstage/officepage.h"
 
-#include "backstage/exceldialog.h"
 #include "backstage/exporthost.h"
 #include "backstage/graphicspage.h"
 #include "backstage/officeexport.h"
-#include "backstage/worddialog.h"
 #include "widgets/dialogseam.h"
 #include "widgets/externalopener.h"
 #include "widgets/msgbox.h"
@@ -12,7 +10,6 @@
 
 #include "tldocument.h"
 #include "unitutil.h"
-#include "worddatabase.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -38,6 +35,17 @@ StyleButton *makeButton(QWidget *parent, const QString &picture, int style)
     button->setMinimumSize(size);
     button->setMaximumSize(size);
     return button;
+}
+
+void setCaptions(StyleButton *button, const QString &caption, const QString &second)
+{
+    // Each layout paints its own members: a text put in another one leaves the tile nameless.
+    if (button->styleType() == StyleButton::PictureLabel || button->styleType() == StyleButton::PictureLowLabel) {
+        button->m_label = caption;
+    } else {
+        button->m_caption = caption;
+        button->m_subCaption = second;
+    }
 }
 
 QString startFolder()
@@ -82,11 +90,11 @@ OfficePage::OfficePage(QWidget *parent)
         return;
     QVBoxLayout *rows = ExportPages::contentLayout(this);
     StyleButton *excel = ExportPages::makeButton(this, QStringLiteral("4_excel.png"), StyleButton::PictureLabel);
-    excel->m_text = tr("Excel");
+    ExportPages::setCaptions(excel, tr("Excel"));
     connect(excel, &StyleButton::clicked, this, &OfficePage::exportExcel);
     ExportPages::addButtonRow(rows, excel);
     StyleButton *word = ExportPages::makeButton(this, QStringLiteral("4_word.png"), StyleButton::PictureLabel);
-    word->m_text = tr("Word");
+    ExportPages::setCaptions(word, tr("Word"));
     connect(word, &StyleButton::clicked, this, &OfficePage::exportWord);
     ExportPages::addButtonRow(rows, word);
     rows->addStretch();
@@ -121,15 +129,13 @@ void OfficePage::exportExcel()
     // Without a named filter the name's own ending decides.
     const bool xlsx
         = selected.isEmpty() ? !path.endsWith(QLatin1String(".xls")) : selected.contains(QLatin1String(".xlsx"));
-    ExcelDialog dialog(ExcelTitles::Task, dynamic_cast<QWidget *>(m_mainWindow), true);
-    if (DialogSeam::exec(&dialog) != QDialog::Accepted)
-        return;
     path = OfficeExport::withSuffix(path, xlsx ? QStringLiteral(".xlsx") : QStringLiteral(".xls"));
-    setCursor(Qt::WaitCursor);
     QString reason;
-    const bool written = OfficeExport::writeWorkbook(m_mainWindow->currentDocument(), path, xlsx, &reason);
-    setCursor(Qt::ArrowCursor);
-    if (!written) {
+    const OfficeExport::Outcome outcome = OfficeExport::exportWorkbook(
+        dynamic_cast<QWidget *>(m_mainWindow), m_mainWindow->currentDocument(), path, xlsx, &reason);
+    if (outcome == OfficeExport::Outcome::Cancelled)
+        return;
+    if (outcome == OfficeExport::Outcome::Failed) {
         reportFailure(path, reason);
         return;
     }
@@ -144,24 +150,18 @@ void OfficePage::exportWord()
     const QString chosen = askTarget(QStringLiteral(".docx"), tr("Word Format(*.docx)"), &selected);
     if (chosen.isEmpty())
         return;
-    WordDialog dialog(WordTitles::Task, dynamic_cast<QWidget *>(m_mainWindow), true);
-    if (DialogSeam::exec(&dialog) != QDialog::Accepted)
+    QStringList written;
+    QString failed;
+    const OfficeExport::Outcome outcome = OfficeExport::exportWordDocuments(
+        dynamic_cast<QWidget *>(m_mainWindow), m_mainWindow->currentDocument(), chosen, &written, &failed);
+    if (outcome == OfficeExport::Outcome::Cancelled)
         return;
-    TLDocument *doc = m_mainWindow->currentDocument();
-    const QString taskPath = OfficeExport::withSuffix(chosen, QStringLiteral(".docx"));
-    const QString resourcePath = OfficeExport::resourceDocumentPath(chosen);
-    setCursor(Qt::WaitCursor);
-    const bool tasks = WordDataBase::exportPackage(doc, taskPath, false);
-    const bool wantResources = !WordTitles::s_WordResourceTitles.isEmpty();
-    const bool resources = tasks && wantResources && WordDataBase::exportPackage(doc, resourcePath, true);
-    setCursor(Qt::ArrowCursor);
-    if (!tasks || (wantResources && !resources)) {
-        reportFailure(tasks ? resourcePath : taskPath, QString());
-        if (!tasks)
-            return;
-    }
-    TLDocument::s_config.m_recentFiles.setRecentFileFolder(QFileInfo(taskPath).absoluteFilePath());
-    ExternalOpener::openLocalFile(taskPath, this);
-    if (resources)
-        ExternalOpener::openLocalFile(resourcePath, this);
+    if (outcome == OfficeExport::Outcome::Failed)
+        reportFailure(failed, QString());
+    // A task document written before its resource document failed is still opened.
+    if (written.isEmpty())
+        return;
+    TLDocument::s_config.m_recentFiles.setRecentFileFolder(QFileInfo(written.first()).absoluteFilePath());
+    for (const QString &path : qAsConst(written))
+        ExternalOpener::openLocalFile(path, this);
 }

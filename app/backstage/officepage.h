@@ -33,6 +33,8 @@ class StyleButton;
 namespace ExportPages {
 StyleButton *makeButton(QWidget *parent, const QString &picture, int style);
 QString pictureSet();
+// The tile's name under its picture (and a second line for the two-line layout).
+void setCaptions(StyleButton *button, const QString &caption, const QString &second = QString());
 // The folder a file dialog of the exports starts in.
 QString startFolder();
 // The page's rows of buttons, over a stretch.

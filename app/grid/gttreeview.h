@@ -90,8 +90,11 @@ public:
     // for print everything.
     void drawTreeView(QPainter &painter, bool onScreen, const QRect &exposed = QRect());
     // Printing: the whole grid from its origin, unscrolled, only the rows under the painter's
-    // clip (a sheet paints its own strip of a long project, not every row again).
-    void paintForPrint(QPainter &painter);
+    // clip (a sheet paints its own strip of a long project, not every row again). With
+    // `withFileName` the document's file name is written in a band of its own above the
+    // header (FileNameBand), so rows and header keep their places.
+    void paintForPrint(QPainter &painter, bool withFileName = false);
+    static constexpr QRect FileNameBand { 0, -35, 2000, 30 };
     void drawMoveSelecMutilRow(const QPoint &start, const QPoint &end, QPainter &painter);
 
     // Selection.
@@ -327,6 +330,7 @@ private:
     QList<unsigned int> m_copiedTaskIds;
     QFont m_previewFont;
     int m_previewFontMode = 0;
+    bool m_printFileName = false;
 };
 
 #endif

@@ -121,12 +121,14 @@ void GtTreeView::drawTreeView(QPainter &painter, bool onScreen, const QRect &exp
     drawChangeHeadSizeLine(painter);
 }
 
-void GtTreeView::paintForPrint(QPainter &painter)
+void GtTreeView::paintForPrint(QPainter &painter, bool withFileName)
 {
     const int h = m_hScroll;
     const int v = m_vScroll;
     m_hScroll = m_vScroll = 0;
+    m_printFileName = withFileName;
     drawTreeView(painter, false);
+    m_printFileName = false;
     m_hScroll = h;
     m_vScroll = v;
 }
@@ -220,6 +222,17 @@ void GtTreeView::drawBodyHorLineAndColumnInfo(TLDocument *doc, QPainter &painter
         painter.drawLine(QPointF(0, y), QPointF(right, y));
         painter.setPen(colors.text);
         drawColumnInfo(row, task, painter, onScreen);
+    }
+    if (!onScreen && s_isPreView && m_printFileName && !doc->m_fileName.isEmpty()) {
+        painter.save();
+        QFont font;
+        font.setWeight(QFont::Bold);
+        font.setPointSizeF(16.0 / deviceFactor(painter));
+        painter.setFont(font);
+        painter.setPen(colors.text);
+        painter.drawText(
+            FileNameBand.translated(m_hScroll, -m_vScroll), Qt::AlignHCenter | Qt::AlignVCenter, doc->m_fileName);
+        painter.restore();
     }
     painter.setPen(colors.border);
     painter.drawLine(QPointF(0, 0), QPointF(0, int(doc->getRowYByRow(rowCount() - 1, false)) - m_vScroll));

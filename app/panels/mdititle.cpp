@@ -327,10 +327,17 @@ void MdiTitle::setTitleName(TLDocument *document)
 
 bool MdiTitle::closeOne(int index)
 {
-    MdiButton *tab = m_buttons.at(index);
-    TLDocument *document = tab->document();
+    TLDocument *document = m_buttons.at(index)->document();
     if (!m_host->canClose(document))
         return false;
+    takeTab(index);
+    m_host->removeDocument(document);
+    return true;
+}
+
+void MdiTitle::takeTab(int index)
+{
+    MdiButton *tab = m_buttons.at(index);
     tab->deleteLater();
     m_buttons.removeAt(index);
     if (index == m_currentIndex) {
@@ -353,10 +360,16 @@ bool MdiTitle::closeOne(int index)
     }
     m_tabLayout->removeWidget(tab);
     tab->hide();
-    m_host->removeDocument(document);
     m_tabContainer->adjustSize();
     applyOverflow();
-    return true;
+}
+
+void MdiTitle::removeTab(TLDocument *document)
+{
+    for (int i = m_buttons.size() - 1; i >= 0; --i) {
+        if (m_buttons.at(i)->document() == document)
+            takeTab(i);
+    }
 }
 
 bool MdiTitle::closeDoc(MdiButton *button, bool all)

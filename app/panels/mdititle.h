@@ -77,6 +77,9 @@ public:
     // as the user cancels a save question (the tabs before it stay open).
     bool closeDoc(MdiButton *button, bool all = false);
     bool closeDoc(TLDocument *document);
+    // Drops the document's tab without asking, as when the document went by another way;
+    // the next tab becomes current as after a close.
+    void removeTab(TLDocument *document);
     // Asks the save question for every open document, from the last tab to the first, without
     // closing any; false at the first refusal.
     bool saveAllDoc();
@@ -103,6 +106,7 @@ private slots:
 private:
     void applyOverflow();
     bool closeOne(int index);
+    void takeTab(int index);
 
     PanelHost *m_host = nullptr;
     ScrollArea *m_scrollArea = nullptr;

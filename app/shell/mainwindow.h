@@ -124,9 +124,10 @@ public:
     // Writes the document to its own path; a failure is reported and changes nothing.
     bool saveDocument(TLDocument *doc);
     // PDF, .xlsx, .xls or .docx by the filter's ending; may append the suffix to
-    // fileName. The result is opened only after a complete write; failures are reported.
+    // fileName. The spreadsheet and Word ones ask the column-mapping dialog first (false,
+    // nothing written, when it is cancelled). The result is opened only after a complete
+    // write; failures are reported.
     bool exportToFile(QString &fileName, const QString &filter);
-    bool exportToWord(const QString &fileName, bool resources);
     // An autosave copy: opened untitled and modified, under its own autosave name.
     bool openRecoveryCopy(const QString &path);
     void drag(QDragEnterEvent *event);
@@ -512,7 +513,8 @@ private:
     void showDocument(TLDocument *doc);
     void addDocumentTab(TLDocument *doc);
     void refreshDocumentTab(TLDocument *doc);
-    bool loadBySuffix(TLDocument *doc, const QString &path, const QString &suffix, bool *cancelled);
+    bool loadBySuffix(
+        TLDocument *doc, const QString &path, const QString &suffix, bool *cancelled, bool askColumns = true);
     bool saveAsDocument(TLDocument *doc, const QString &path, bool xml);
     void reportFailure(const QString &title, const QString &text);
     void setWaitCursor(bool wait);
@@ -769,7 +771,9 @@ private:
     QWidget *createPreviewWdiget();
     void listPrinters();
     void showPaperEntry(int index);
-    void paintShownView(QPainter &painter, const QSizeF &drawing, double marginTop);
+    // `onPaper`: a printed or previewed sheet, which carries the file name when the option
+    // asks for it; a picture of the view does not.
+    void paintShownView(QPainter &painter, const QSizeF &drawing, double marginTop, bool onPaper = false);
 
     QPrinter *m_printer = nullptr;
     bool m_printersListed = false;
@@ -814,4 +818,12 @@ private:
     void fitCalendarCell(QTableWidget *table);
     // Widens the grid to its ID and name columns when the splitter left it narrower.
     void fitGridShare();
+
+    // Workbook import without the column-mapping dialog: the columns matched by title are
+    // taken, and the project stays marked unsaved (mainwindowfile.cpp).
+public:
+    bool importfile(const QString &path);
+
+private:
+    bool openPath(const QString &path, const QString &altPath, bool askColumns);
 };

@@ -182,22 +182,10 @@ void MainWindow::changePageActive()
     } else if (page == m_closePage) {
         m_backstage->close();
         if (m_currentDoc) {
-            // Through its tab, so the tab strip lets go of the document with the window.
-            int tab = -1;
-            if (m_mdiTitle) {
-                const auto &buttons = m_mdiTitle->buttons();
-                for (int i = 0; i < buttons.size() && tab < 0; ++i) {
-                    if (buttons.at(i)->document() == m_currentDoc)
-                        tab = i;
-                }
-            }
-            if (tab >= 0) {
-                closeDocument(tab);
-            } else {
-                TLDocument *doc = m_currentDoc;
-                if (canClose(doc))
-                    removeDocument(doc);
-            }
+            // The removal takes the document's tab with it.
+            TLDocument *doc = m_currentDoc;
+            if (canClose(doc))
+                removeDocument(doc);
         } else {
             MsgBox::information(this, tr("Close Document"), tr("No documents"));
         }

@@ -5,6 +5,8 @@
 #include "widgets/dialogseam.h"
 #include "widgets/msgbox.h"
 
+#include "backstage/officeexport.h"
+
 #include "chart/ganttgraphicsview.h"
 #include "grid/gttreeview.h"
 #include "panels/galleryitemundo.h"
@@ -19,8 +21,6 @@
 #include "importmpp.h"
 #include "rowcolumndata.h"
 #include "tldocument.h"
-#include "xlsdataengine.h"
-#include "xlsxdataengine.h"
 
 #include <QAction>
 #include <QDragEnterEvent>
@@ -182,7 +182,8 @@ void MainWindow::open()
     updateViewPort(true);
 }
 
-bool MainWindow::loadBySuffix(TLDocument *doc, const QString &path, const QString &suffix, bool *cancelled)
+bool MainWindow::loadBySuffix(
+    TLDocument *doc, const QString &path, const QString &suffix, bool *cancelled, bool askColumns)
 {
     *cancelled = false;
     if (suffix == QLatin1String("tlpx")) {
@@ -204,17 +205,33 @@ bool MainWindow::loadBySuffix(TLDocument *doc, const QString &path, const QStrin
         }
         return false;
     }
-    // The column-map dialog of the spreadsheet import belongs to the dialogs; until it
-    // exists the workbook's columns are matched to the project's by their titles.
-    if (suffix == QLatin1String("xlsx")) {
-        XLSXDataEngine engine(doc);
-        return engine.initExcelTitles(path) && engine.importData(path);
-    }
-    XLSDataEngine engine(doc);
-    return engine.initExcelTitles(path) && engine.importData(path);
+    // The workbook's columns are mapped to the project's in the import dialog; closing it
+    // opens nothing and is no failure to report.
+    const OfficeExport::Outcome outcome = OfficeExport::importWorkbook(this, doc, path, askColumns);
+    *cancelled = outcome == OfficeExport::Outcome::Cancelled;
+    return outcome == OfficeExport::Outcome::Done;
 }
 
-bool MainWindow::openFile(const QString &path, const QString &altPath)
+bool MainWindow::openFile(const QString &path, const QString &altPath) { return openPath(path, altPath, true); }
+
+bool MainWindow::importfile(const QString &path)
+{
+    if (path.isEmpty() || !m_treeView || !m_ganttView)
+        return false;
+    const QString suffix = QFileInfo(path).suffix();
+    if (suffix == QLatin1String("xlsx") || suffix == QLatin1String("xls"))
+        return openPath(path, QString(), false);
+    // Anything else gives an empty project named after the file.
+    TLDocument *doc = newDocument();
+    ++m_untitledIndex;
+    doc->setFileName(QFileInfo(path).completeBaseName());
+    doc->m_projectName = doc->m_fileName;
+    addDocumentTab(doc);
+    showDocument(doc);
+    return true;
+}
+
+bool MainWindow::openPath(const QString &path, const QString &altPath, bool askColumns)
 {
     if (!m_treeView || !m_ganttView)
         return false;
@@ -229,11 +246,11 @@ bool MainWindow::openFile(const QString &path, const QString &altPath)
         return true;
     }
 
-    setWaitCursor(true);
+    setWaitCursor(askColumns);
     // Loaded apart from the list: a damaged file never reaches the other documents.
     auto *doc = new TLDocument;
     bool cancelled = false;
-    const bool loaded = loadBySuffix(doc, path, suffix, &cancelled);
+    const bool loaded = loadBySuffix(doc, path, suffix, &cancelled, askColumns);
     setWaitCursor(false);
     if (!loaded) {
         delete doc;
@@ -250,7 +267,8 @@ bool MainWindow::openFile(const QString &path, const QString &altPath)
     if (!altPath.isEmpty())
         doc->setFilePath(QString(), altPath);
     doc->m_projectName = doc->m_fileName;
-    doc->m_modified = false;
+    // A workbook taken without asking is work nobody has looked at yet.
+    doc->m_modified = !askColumns;
     addDocumentTab(doc);
     showDocument(doc);
     return true;
@@ -260,11 +278,13 @@ void MainWindow::removeDocument(TLDocument *doc)
 {
     if (!doc)
         return;
-    const bool current = doc == m_currentDoc;
     m_documents.removeOne(doc);
-    // The tab strip has already made the next tab's document current; a document that had
-    // no tab is let go of here. The views must let go before it is destroyed.
-    if (current) {
+    // Whoever removes it, its tab goes too; when it was the current tab, the strip makes the
+    // next tab's document current.
+    if (m_mdiTitle)
+        m_mdiTitle->removeTab(doc);
+    // A current document that had no tab: the views must let go of it before it is destroyed.
+    if (doc == m_currentDoc) {
         const int tab = m_mdiTitle ? m_mdiTitle->currentIndex() : -1;
         activeDocChanged(tab >= 0 ? m_mdiTitle->buttons().at(tab)->document() : nullptr);
     }

@@ -69,14 +69,14 @@ double MainWindow::calcPrintSheet(int &down, int &across, double &pageWidth, dou
     return sheets.scale;
 }
 
-void MainWindow::paintShownView(QPainter &painter, const QSizeF &drawing, double marginTop)
+void MainWindow::paintShownView(QPainter &painter, const QSizeF &drawing, double marginTop, bool onPaper)
 {
     if (m_viewKind == 0) {
         painter.save();
         drawPrintWaterMark(painter, int(drawing.width()), int(drawing.height() + 2 * marginTop), m_currentDoc);
         painter.restore();
         painter.save();
-        m_treeView->paintForPrint(painter);
+        m_treeView->paintForPrint(painter, onPaper && AddProjectName_flag);
         painter.restore();
         const int columns = m_treeView->columnCount();
         painter.translate(columns > 0 ? int(m_treeView->columnX(columns - 1)) : 0, 0);
@@ -128,7 +128,7 @@ int MainWindow::drawPrintPage(QPrinter *printer, QPainter &painter, bool onOpenP
         painter.setClipRect(place, Qt::ReplaceClip);
         painter.setRenderHint(QPainter::Antialiasing, true);
         s_isPreView = GtTreeView::s_isPreView = true;
-        paintShownView(painter, drawing, mT);
+        paintShownView(painter, drawing, mT, true);
         s_isPreView = GtTreeView::s_isPreView = false;
         painter.restore();
     }

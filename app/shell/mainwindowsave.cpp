@@ -10,11 +10,9 @@
 #include "backstage/officeexport.h"
 #include "ribbonkit/ribbonbackstageview.h"
 
-#include "exceltitles.h"
 #include "ganttpdfexport.h"
 #include "tldocument.h"
 #include "tlfilepathmanager.h"
-#include "worddatabase.h"
 
 #include <QDir>
 #include <QFile>
@@ -39,22 +37,6 @@ QString filterOf(const QString &path, const QString &chosen)
 }
 
 QString withSuffix(const QString &path, const QString &suffix) { return OfficeExport::withSuffix(path, suffix); }
-
-// Without the column-map dialog an export writes every column of each table, under
-// the project's own titles.
-void useAllColumns(QList<ExcelData *> &sheetSide, const QList<ExcelData *> &projectSide)
-{
-    ExcelTitles::clearExcelTitles(sheetSide);
-    for (int i = 0; i < projectSide.size(); ++i) {
-        const ExcelData *field = projectSide.at(i);
-        if (!field || field->m_strTitle.isEmpty())
-            continue;
-        auto *entry = new ExcelData;
-        entry->m_strTitle = field->m_strTitle;
-        entry->m_nPos = i;
-        sheetSide.append(entry);
-    }
-}
 
 // A save gives the document a new autosave name; the copy under the old one would be
 // offered again after a crash, long after the document was saved.
@@ -164,51 +146,41 @@ bool MainWindow::exportToFile(QString &fileName, const QString &filter)
     TLDocument *doc = m_currentDoc;
     if (!doc)
         return false;
-    bool written = false;
     QString reason;
+    QStringList written;
+    OfficeExport::Outcome outcome = OfficeExport::Outcome::Failed;
     if (filter.endsWith(QLatin1String("(*.pdf)"))) {
         fileName = withSuffix(fileName, QStringLiteral(".pdf"));
         setWaitCursor(true);
         GanttPdfExport pdf(doc);
-        written = pdf.exportGannt(fileName);
+        if (pdf.exportGannt(fileName))
+            outcome = OfficeExport::Outcome::Done;
         setWaitCursor(false);
+        written.append(fileName);
     } else if (filter.endsWith(QLatin1String("(*.xlsx)")) || filter.endsWith(QLatin1String("(*.xls)"))) {
-        useAllColumns(ExcelTitles::s_excelTaskTitles, ExcelTitles::s_projectTaskTitles);
-        useAllColumns(ExcelTitles::s_excelResourceTitles, ExcelTitles::s_projectResTitles);
-        useAllColumns(ExcelTitles::s_excelWorkTitles, ExcelTitles::s_projectWorkTitls);
-        setWaitCursor(true);
         const bool xlsx = filter.endsWith(QLatin1String("(*.xlsx)"));
         fileName = withSuffix(fileName, xlsx ? QStringLiteral(".xlsx") : QStringLiteral(".xls"));
-        written = OfficeExport::writeWorkbook(doc, fileName, xlsx, &reason);
-        setWaitCursor(false);
+        outcome = OfficeExport::exportWorkbook(this, doc, fileName, xlsx, &reason);
+        written.append(fileName);
     } else if (filter.endsWith(QLatin1String("(*.docx)"))) {
+        QString failed;
+        const QString chosen = fileName;
         fileName = withSuffix(fileName, QStringLiteral(".docx"));
-        return exportToWord(fileName, false);
+        outcome = OfficeExport::exportWordDocuments(this, doc, chosen, &written, &failed);
+        if (!failed.isEmpty())
+            reason = tr("Export failed! %1 could not be written.").arg(failed);
     } else {
         return false;
     }
-    if (!written) {
+    if (outcome == OfficeExport::Outcome::Cancelled)
+        return false;
+    if (outcome == OfficeExport::Outcome::Failed) {
         reportFailure(
             tr("Export"), reason.isEmpty() ? tr("Export failed! %1 could not be written.").arg(fileName) : reason);
         return false;
     }
     TLDocument::s_config.m_recentFiles.setRecentFileFolder(QFileInfo(fileName).absoluteFilePath());
-    ExternalOpener::openLocalFile(fileName, this);
-    return true;
-}
-
-bool MainWindow::exportToWord(const QString &fileName, bool resources)
-{
-    if (!m_currentDoc)
-        return false;
-    setWaitCursor(true);
-    const bool written = WordDataBase::exportPackage(m_currentDoc, fileName, resources);
-    setWaitCursor(false);
-    if (!written) {
-        reportFailure(tr("Export"), tr("Export failed! %1 could not be written.").arg(fileName));
-        return false;
-    }
-    TLDocument::s_config.m_recentFiles.setRecentFileFolder(QFileInfo(fileName).absoluteFilePath());
-    ExternalOpener::openLocalFile(fileName, this);
+    for (const QString &path : qAsConst(written))
+        ExternalOpener::openLocalFile(path, this);
     return true;
 }

@@ -29,6 +29,8 @@ private slots:
     void init();
     void cleanup();
     void pdfButtonRunsTheWindowCommand();
+    void tilesShowTheirNames_data();
+    void tilesShowTheirNames();
     void excelExport_data();
     void excelExport();
     void cancelledMappingWritesNothing();
@@ -83,6 +85,46 @@ void TestExportPages::pdfButtonRunsTheWindowCommand()
     QCOMPARE(button->size(), QSize(120, 90));
     QTest::mouseClick(button, Qt::LeftButton);
     QCOMPARE(m_window->m_pdfExports, 1);
+}
+
+void TestExportPages::tilesShowTheirNames_data()
+{
+    QTest::addColumn<int>("page"); // 0 PDF, 1 Office, 2 Graphics
+    QTest::addColumn<QString>("picture");
+    QTest::newRow("PDF") << 0 << "4_pdf.png";
+    QTest::newRow("Excel") << 1 << "4_excel.png";
+    QTest::newRow("Word") << 1 << "4_word.png";
+    QTest::newRow("Graphics") << 2 << "4_jpg.png";
+}
+
+// Dark pixels under the picture: the tile's name is written there. A tile that shows only
+// its picture has none.
+static int inkUnderPicture(StyleButton *button)
+{
+    const QImage image = button->grab().toImage();
+    int ink = 0;
+    for (int y = 46; y < image.height() - 2; ++y) {
+        for (int x = 2; x < image.width() - 2; ++x)
+            ink += qGray(image.pixel(x, y)) < 128 ? 1 : 0;
+    }
+    return ink;
+}
+
+void TestExportPages::tilesShowTheirNames()
+{
+    QFETCH(int, page);
+    QFETCH(QString, picture);
+    std::unique_ptr<QWidget> widget;
+    if (page == 0)
+        widget = std::make_unique<PdfEtcPage>(m_window.get());
+    else if (page == 1)
+        widget = std::make_unique<OfficePage>(m_window.get());
+    else
+        widget = std::make_unique<GraphicsPage>(m_window.get());
+    auto *button = widget->findChild<StyleButton *>(
+        QStringLiteral(":/backstage/image32/backstage/") + picture + QStringLiteral("-StyleButton"));
+    QVERIFY(button);
+    QVERIFY2(inkUnderPicture(button) > 20, qPrintable(picture));
 }
 
 void TestExportPages::excelExport_data()

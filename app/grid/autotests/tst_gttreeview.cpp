@@ -60,6 +60,7 @@ private slots:
     void longTextsAreElided();
     void wheelAndTabCloseEditors();
     void printingLeavesOutSelection();
+    void printedFileNameTakesItsOwnBand();
     void rowFillAndSummaryTextColour();
     void headerPresses();
     void customTitleEditorCoversItsHeader();
@@ -565,6 +566,41 @@ void TestGtTreeView::printingLeavesOutSelection()
     const int right = int(h.grid->columnX(h.grid->columnCount() - 1));
     QCOMPARE(page.pixelColor(right - 3, 5), QColor(241, 241, 241));
     QCOMPARE(page.pixelColor(right + 20, 5), QColor(Qt::white));
+}
+
+void TestGtTreeView::printedFileNameTakesItsOwnBand()
+{
+    GridHarness h(QString::fromLatin1(smallPlan));
+    h.doc()->setFileName(QStringLiteral("Harbour"));
+    // The band lies above the header: the picture starts 40 pixels higher to show it.
+    const auto print = [&](bool withFileName) {
+        QImage page(h.viewport()->width(), h.viewport()->height() + 40, QImage::Format_ARGB32_Premultiplied);
+        page.fill(Qt::white);
+        GtTreeView::s_isPreView = true;
+        {
+            QPainter painter(&page);
+            painter.translate(0, 40);
+            h.grid->paintForPrint(painter, withFileName);
+        }
+        GtTreeView::s_isPreView = false;
+        return page;
+    };
+    const QImage with = print(true);
+    const QImage without = print(false);
+    const auto ink = [](const QImage &image, const QRect &area) {
+        int n = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                n += qGray(image.pixel(x, y)) < 100 ? 1 : 0;
+        return n;
+    };
+    const QRect band = GtTreeView::FileNameBand.translated(0, 40).intersected(with.rect());
+    QVERIFY(band.bottom() < 40);
+    QVERIFY(ink(with, band) > 20);
+    QCOMPARE(ink(without, band), 0);
+    // Header and rows stay where they were.
+    const QRect below(0, 40, with.width(), with.height() - 40);
+    QCOMPARE(with.copy(below), without.copy(below));
 }
 
 namespace {

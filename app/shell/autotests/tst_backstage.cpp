@@ -13,6 +13,7 @@
 #include "widgets/externalopener.h"
 #include "widgets/loadingdialog.h"
 
+#include "panels/mdititle.h"
 #include "panels/taskpage.h"
 #include "ribbonkit/ribbonbackstagepage.h"
 #include "ribbonkit/ribbonbackstageview.h"
@@ -295,6 +296,8 @@ void TestBackstage::closeEntry()
     QCOMPARE(DialogSeam::messageTexts(), QStringList { QStringLiteral("Do you want to save Project2?") });
     QCOMPARE(MainWindow::m_documents.size(), 1);
     QCOMPARE(window.currentDocument()->m_fileName, QStringLiteral("Project1"));
+    QCOMPARE(window.mdiTitle()->buttons().size(), 1);
+    QCOMPARE(window.mdiTitle()->buttons().first()->document(), window.currentDocument());
 }
 
 void TestBackstage::exitCancelledKeepsTheWindow()
@@ -546,6 +549,10 @@ void TestBackstage::saveIntoRecentFolder()
     window.newDrawing();
     TLDocument *doc = window.currentDocument();
     DialogSeam::queueFile(m_dir->filePath(typed), filter);
+    // A workbook's columns are mapped first.
+    const bool mapped = filter.contains(QLatin1String("xls"));
+    if (mapped)
+        DialogSeam::queueButton(QStringLiteral("OK"));
     window.backstageView()->open();
     QTest::mouseClick(row(window.saveFolderList(), 0), Qt::LeftButton);
     const QString path = m_dir->filePath(written);
@@ -560,6 +567,8 @@ void TestBackstage::saveIntoRecentFolder()
     DialogSeam::clear();
     const QString before = doc->m_filePath;
     DialogSeam::queueFile(m_dir->filePath(QStringLiteral("no such folder/plan")), filter);
+    if (mapped)
+        DialogSeam::queueButton(QStringLiteral("OK"));
     DialogSeam::queueAnswer(QMessageBox::Ok);
     QTest::mouseClick(row(window.saveFolderList(), 0), Qt::LeftButton);
     QCOMPARE(DialogSeam::messageTexts().size(), 1);

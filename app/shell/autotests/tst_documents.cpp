@@ -20,10 +20,14 @@
 #include "tltaskinfo.h"
 #include "xlsdataengine.h"
 
+#include "backstage/exceldialog.h"
+
 #include <QListWidget>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QProcess>
+#include <QTableWidget>
 #include <QtTest>
 
 class TestDocuments : public QObject
@@ -52,6 +56,12 @@ private slots:
     void closeQuestion_data();
     void closeQuestion();
     void closingTheWindowAsksForEveryDocument();
+    void removingADocumentDropsItsTab_data();
+    void removingADocumentDropsItsTab();
+    void workbookColumnsGoThroughTheMaps_data();
+    void workbookColumnsGoThroughTheMaps();
+    void cancelledMapsWriteAndOpenNothing();
+    void importWithoutAskingTakesTitleMatches();
     void exportOpensOnlyAfterSuccess_data();
     void exportOpensOnlyAfterSuccess();
     void undoToAPointUndoesThatManySteps();
@@ -130,6 +140,31 @@ static QString corpusFile(const char *name)
         + QLatin1String(name);
 }
 
+// The first row of a workbook as an outside reader sees it; empty when the reader is missing.
+static QStringList workbookHeader(const QString &path, const QString &module)
+{
+    const QString script = module == QLatin1String("openpyxl")
+        ? QStringLiteral("import openpyxl,sys\n"
+                         "ws=openpyxl.load_workbook(sys.argv[1]).worksheets[0]\n"
+                         "print('|'.join(str(c.value) for c in ws[1]))")
+        : QStringLiteral("import xlrd,sys\n"
+                         "s=xlrd.open_workbook(sys.argv[1]).sheet_by_index(0)\n"
+                         "print('|'.join(str(v) for v in s.row_values(0)))");
+    QProcess python;
+    python.start(QStringLiteral("/usr/bin/python3"), { QStringLiteral("-c"), script, path });
+    if (!python.waitForFinished(30000) || python.exitCode() != 0)
+        return {};
+    return QString::fromUtf8(python.readAllStandardOutput()).trimmed().split(QLatin1Char('|'));
+}
+
+static int rowOf(QTableWidget *table, const QString &text)
+{
+    for (int r = 0; r < table->rowCount(); ++r)
+        if (table->item(r, 0) && table->item(r, 0)->text() == text)
+            return r;
+    return -1;
+}
+
 QStringList TestDocuments::copies()
 {
     QStringList names;
@@ -182,6 +217,7 @@ void TestDocuments::openDispatchesBySuffix()
         QString target = path;
         MainWindow exporter;
         exporter.addDocument(source.release());
+        DialogSeam::queueButton(QStringLiteral("OK"));
         QVERIFY(exporter.exportToFile(target, QStringLiteral("Excel Format(*.%1)").arg(suffix)));
         // The workbook is written under the name asked for, not a recomposed one.
         QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList { QStringLiteral("plän one.") + suffix });
@@ -191,6 +227,9 @@ void TestDocuments::openDispatchesBySuffix()
         QVERIFY(source->saveTo(path, false, true));
     }
     MainWindow window;
+    // A workbook's title row is mapped in the import dialog; its own titles match.
+    if (suffix.startsWith(QLatin1String("xls")))
+        DialogSeam::queueButton(QStringLiteral("OK"));
     QCOMPARE(window.openFile(path), opens);
     // An unknown suffix is no error to report.
     QVERIFY(DialogSeam::messageTexts().isEmpty());
@@ -592,6 +631,173 @@ void TestDocuments::closingTheWindowAsksForEveryDocument()
     QVERIFY(copies().isEmpty());
 }
 
+void TestDocuments::removingADocumentDropsItsTab_data()
+{
+    QTest::addColumn<int>("current");
+    QTest::addColumn<int>("removed");
+    QTest::addColumn<int>("nowCurrent"); // index among the three, -1 for none left
+    QTest::newRow("the current one, in the middle") << 1 << 1 << 0;
+    QTest::newRow("the current one, first") << 0 << 0 << 1;
+    QTest::newRow("another one") << 2 << 0 << 2;
+}
+
+void TestDocuments::removingADocumentDropsItsTab()
+{
+    QFETCH(int, current);
+    QFETCH(int, removed);
+    QFETCH(int, nowCurrent);
+    MainWindow window;
+    QList<TLDocument *> docs;
+    for (int i = 0; i < 3; ++i) {
+        window.newDrawing();
+        docs.append(window.currentDocument());
+    }
+    QTest::mouseClick(window.mdiTitle()->buttons().at(current), Qt::LeftButton);
+    QCOMPARE(window.currentDocument(), docs.at(current));
+
+    // Not through the tab: the window's own removal must take the tab with it.
+    window.removeDocument(docs.takeAt(removed));
+    const QList<MdiButton *> &tabs = window.mdiTitle()->buttons();
+    QCOMPARE(tabs.size(), 2);
+    QCOMPARE(MainWindow::m_documents.size(), 2);
+    for (int i = 0; i < tabs.size(); ++i)
+        QCOMPARE(tabs.at(i)->document(), MainWindow::m_documents.at(i));
+    TLDocument *expected = nowCurrent < removed ? docs.at(nowCurrent) : docs.at(nowCurrent - 1);
+    QCOMPARE(window.currentDocument(), expected);
+    QVERIFY(MainWindow::m_documents.contains(window.currentDocument()));
+    QCOMPARE(tabs.at(window.mdiTitle()->currentIndex())->document(), expected);
+    // The views paint the live document, and the rest go the same way.
+    window.grab();
+    window.removeDocument(docs.takeFirst());
+    window.removeDocument(docs.takeFirst());
+    QVERIFY(tabs.isEmpty());
+    QVERIFY(!window.currentDocument());
+    QCOMPARE(window.mdiTitle()->currentIndex(), -1);
+}
+
+void TestDocuments::workbookColumnsGoThroughTheMaps_data()
+{
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<QString>("suffix");
+    QTest::addColumn<QString>("reader");
+    QTest::newRow("Excel workbook") << "Excel Format(*.xlsx)"
+                                    << ".xlsx"
+                                    << "openpyxl";
+    QTest::newRow("Excel 97-2003") << "Excel Format(*.xls)"
+                                   << ".xls"
+                                   << "xlrd";
+}
+
+void TestDocuments::workbookColumnsGoThroughTheMaps()
+{
+    QFETCH(QString, filter);
+    QFETCH(QString, suffix);
+    QFETCH(QString, reader);
+    MainWindow exporter;
+    exporter.addDocument(ProjectFixture::build(QStringLiteral("Design\nBuild\nShip\n")).release());
+    // Save As: the task column is written under the title typed in the map.
+    DialogSeam::queueHandler([](QDialog *dialog) {
+        auto *map = qobject_cast<ExcelDialog *>(dialog);
+        const int task = map ? rowOf(map->table(), QStringLiteral("Task")) : -1;
+        if (task < 0)
+            return int(QDialog::Rejected);
+        map->table()->item(task, 1)->setText(QStringLiteral("Step"));
+        map->onOk();
+        return map->result();
+    });
+    QString path = m_dir->filePath(QStringLiteral("renamed"));
+    QVERIFY(exporter.exportToFile(path, filter));
+    QCOMPARE(path, m_dir->filePath(QStringLiteral("renamed")) + suffix);
+    QCOMPARE(DialogSeam::asked().value(0), QStringLiteral("Quillfern Tavloplan Map Excel"));
+    const QStringList header = workbookHeader(path, reader);
+    if (header.isEmpty())
+        qWarning("python3 with %s is missing: the written titles are not read back", qPrintable(reader));
+    else
+        QVERIFY2(header.contains(QStringLiteral("Step")) && !header.contains(QStringLiteral("Task")),
+            qPrintable(header.join(QLatin1Char('|'))));
+
+    // Opening it: "Step" names no project column, so OK is refused until it is mapped to Task.
+    DialogSeam::clear();
+    DialogSeam::queueHandler([](QDialog *dialog) {
+        auto *map = qobject_cast<ExcelDialog *>(dialog);
+        if (!map || map->isExport())
+            return int(QDialog::Rejected);
+        map->onOk();
+        if (map->result() == QDialog::Accepted)
+            return int(QDialog::Rejected);
+        const int step = rowOf(map->table(), QStringLiteral("Step"));
+        map->table()->setCurrentCell(step, 1);
+        map->importCoBox(QStringLiteral("Task"));
+        map->onOk();
+        return map->result();
+    });
+    DialogSeam::queueButton(QStringLiteral("Ok"));
+    MainWindow window;
+    QVERIFY(window.openFile(path));
+    QCOMPARE(DialogSeam::asked().value(0), QStringLiteral("Excel Map Quillfern Tavloplan"));
+    QCOMPARE(DialogSeam::messageTexts(),
+        QStringList { QStringLiteral("Must map at least ID, Task, Start, Finish columns!") });
+    TLDocument *doc = window.currentDocument();
+    QVERIFY(doc);
+    QCOMPARE(doc->taskCount(), 3);
+    QStringList names;
+    for (int row = 0; row < 3; ++row)
+        names << doc->getTaskInfoByRow(row)->Name;
+    QCOMPARE(names, QStringList({ "Design", "Build", "Ship" }));
+    QVERIFY(!doc->m_modified);
+}
+
+void TestDocuments::cancelledMapsWriteAndOpenNothing()
+{
+    const QString sheet = m_dir->filePath(QStringLiteral("sheet.xlsx"));
+    MainWindow window;
+    window.addDocument(ProjectFixture::build(QStringLiteral("Design\nBuild\n")).release());
+    QString writable = sheet;
+    DialogSeam::queueButton(QStringLiteral("OK"));
+    QVERIFY(window.exportToFile(writable, QStringLiteral("Excel Format(*.xlsx)")));
+    m_opened.clear();
+    TLDocument *doc = window.currentDocument();
+    const QStringList before = QDir(m_dir->path()).entryList(QDir::Files);
+
+    for (const QString &filter : { QStringLiteral("Excel Format(*.xlsx)"), QStringLiteral("Excel Format(*.xls)"),
+             QStringLiteral("Word(*.docx)") }) {
+        QString name = m_dir->filePath(QStringLiteral("plan"));
+        DialogSeam::queueButton(QStringLiteral("Cancel"));
+        QVERIFY(!window.exportToFile(name, filter));
+    }
+    DialogSeam::queueButton(QStringLiteral("Cancel"));
+    QVERIFY(!window.openFile(sheet));
+
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), before);
+    QVERIFY(m_opened.isEmpty());
+    QVERIFY(DialogSeam::messageTexts().isEmpty());
+    QCOMPARE(MainWindow::m_documents.size(), 1);
+    QCOMPARE(window.mdiTitle()->buttons().size(), 1);
+    QCOMPARE(window.currentDocument(), doc);
+}
+
+void TestDocuments::importWithoutAskingTakesTitleMatches()
+{
+    MainWindow window;
+    window.addDocument(ProjectFixture::build(QStringLiteral("Design\nBuild\n")).release());
+    QString sheet = m_dir->filePath(QStringLiteral("sheet.xls"));
+    DialogSeam::queueButton(QStringLiteral("OK"));
+    QVERIFY(window.exportToFile(sheet, QStringLiteral("Excel Format(*.xls)")));
+    DialogSeam::clear();
+
+    MainWindow importer;
+    QVERIFY(importer.importfile(sheet));
+    QVERIFY(DialogSeam::asked().isEmpty());
+    QCOMPARE(importer.currentDocument()->taskCount(), 2);
+    QCOMPARE(importer.currentDocument()->m_fileName, QStringLiteral("sheet"));
+    QVERIFY(importer.currentDocument()->m_modified);
+    // Anything else gives an empty project named after the file.
+    QVERIFY(importer.importfile(m_dir->filePath(QStringLiteral("notes.txt"))));
+    QCOMPARE(importer.currentDocument()->m_fileName, QStringLiteral("notes"));
+    QCOMPARE(importer.currentDocument()->taskCount(), 0);
+    QCOMPARE(importer.mdiTitle()->buttons().size(), 2);
+}
+
 void TestDocuments::exportOpensOnlyAfterSuccess_data()
 {
     QTest::addColumn<QString>("filter");
@@ -616,19 +822,27 @@ void TestDocuments::exportOpensOnlyAfterSuccess()
     window.addDocument(ProjectFixture::build(QStringLiteral("Design | days=2\nBuild\n")).release());
     TLDocument *doc = window.currentDocument();
 
+    // Workbooks and Word documents ask for their columns first.
+    const bool mapped = !filter.contains(QLatin1String("pdf"));
     QString name = m_dir->filePath(QStringLiteral("out put"));
+    if (mapped)
+        DialogSeam::queueButton(QStringLiteral("OK"));
     QVERIFY(window.exportToFile(name, filter));
     QCOMPARE(name, m_dir->filePath(QStringLiteral("out put")) + suffix);
     QFile file(name);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QVERIFY(file.read(magic.size()) == magic);
-    QCOMPARE(m_opened, QList<QUrl> { QUrl::fromLocalFile(name) });
+    QCOMPARE(m_opened.value(0), QUrl::fromLocalFile(name));
+    // Word writes the resource document beside the task document and opens both.
+    QCOMPARE(m_opened.size(), suffix == QLatin1String(".docx") ? 2 : 1);
     // An export is no save: the document keeps its place and mark.
     QVERIFY(doc->m_filePath.isEmpty());
 
     m_opened.clear();
     QString blocked = m_dir->filePath(QStringLiteral("blocked") + suffix);
     QVERIFY(QDir().mkpath(blocked));
+    if (mapped)
+        DialogSeam::queueButton(QStringLiteral("OK"));
     DialogSeam::queueAnswer(QMessageBox::Ok);
     QVERIFY(!window.exportToFile(blocked, filter));
     QVERIFY(m_opened.isEmpty());

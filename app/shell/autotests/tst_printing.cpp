@@ -89,6 +89,8 @@ private slots:
     void previewShowsThePaginatedSheets_data();
     void previewShowsThePaginatedSheets();
     void printToFileWritesTheSheets();
+    void fileNameOnPaperFollowsTheOption_data();
+    void fileNameOnPaperFollowsTheOption();
     void cancelledPrintToFilePrintsNothing();
     void printWithoutPrinterSaysSo();
     void zoomInPrintsMoreSheets();
@@ -232,6 +234,40 @@ void TestPrinting::printToFileWritesTheSheets()
     const double rowPoints = 30.0 * sheets.scale * 595.276 / sheets.pageHeight;
     QVERIFY2(textHeight > 0 && textHeight < rowPoints,
         qPrintable(QStringLiteral("text %1 pt, row %2 pt").arg(textHeight).arg(rowPoints)));
+}
+
+void TestPrinting::fileNameOnPaperFollowsTheOption_data()
+{
+    QTest::addColumn<bool>("option");
+    QTest::newRow("on") << true;
+    QTest::newRow("off") << false;
+}
+
+void TestPrinting::fileNameOnPaperFollowsTheOption()
+{
+    if (!havePoppler())
+        QSKIP("poppler-utils (pdfinfo, pdftotext) are not installed");
+    QFETCH(bool, option);
+    MainWindow window;
+    Ribbon::RibbonBackstagePage page;
+    open(window, page);
+    window.currentDocument()->setFileName(QStringLiteral("Quayside"));
+    TLPrintConfig &config = window.currentDocument()->m_printConfig;
+    // One sheet holds the whole drawing, band included.
+    config.FittoSheet = true;
+    config.HSheet = 1;
+    config.VSheet = 1;
+    const bool before = MainWindow::AddProjectName_flag;
+    MainWindow::AddProjectName_flag = option;
+    const QString path = printToFile(window, QStringLiteral("named.prn"));
+    MainWindow::AddProjectName_flag = before;
+    QCOMPARE(pdfPages(path), 1);
+    const QString text = pdfText(path);
+    QCOMPARE(text.contains(QStringLiteral("Quayside")), option);
+    QVERIFY(text.contains(QStringLiteral("Task01 Survey")));
+    // The name is a line of its own above the header's titles, not mixed into a row.
+    if (option)
+        QVERIFY2(text.indexOf(QStringLiteral("Quayside")) < text.indexOf(QStringLiteral("Task01")), qPrintable(text));
 }
 
 void TestPrinting::cancelledPrintToFilePrintsNothing()
