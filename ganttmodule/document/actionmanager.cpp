@@ -57,6 +57,9 @@ void ActionManager::addUndoAction(TLOpeAction *action, bool clearRedo)
 {
     if (!action)
         return;
+    // A step that saved every task keeps only those its edit changed.
+    if (auto *taskAction = dynamic_cast<TaskAction *>(action))
+        taskAction->settleSnapshots();
     if (clearRedo)
         emptyActionStack(m_redoStack);
     // One step goes per push, also when the depth was lowered below the stack's length;
