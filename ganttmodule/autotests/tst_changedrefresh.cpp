@@ -177,9 +177,15 @@ void TestChangedRefresh::lateDatesAfterRandomEdits()
             doc.m_rowColumn->m_rowHeights.append(30.0);
             break;
         }
-        case 7: // a task removed, its id still named by the tasks before it
-            if (t->Depends.isEmpty() && doc.taskCount() > 50 && t->ParentID == 0) {
+        case 7: // a task removed, its id still named by the tasks before it, and
+                // another added: the count stays
+            if (t->Depends.isEmpty() && t->ParentID == 0) {
+                auto *added = new TLTaskInfo;
+                added->ID = nextId++;
+                added->Start = t->Start;
+                added->Finish = t->Finish + day;
                 doc.removeTaskInfoByID(t->ID);
+                doc.appendTaskInfoList(added);
             }
             break;
         }
@@ -296,8 +302,8 @@ void TestChangedRefresh::undoGivesBackChangedTasks()
     }
 }
 
-// Values changed without a step (a layout, a refresh) before a step opens are part of
-// what that step's undo gives back.
+// Values changed without a step (a layout, a refresh) before a step opens, or after it
+// was committed, are part of what that step's undo gives back.
 void TestChangedRefresh::undoAfterChangesOutsideSteps()
 {
     TLDocument doc;
@@ -316,6 +322,8 @@ void TestChangedRefresh::undoAfterChangesOutsideSteps()
     a->Name = QStringLiteral("second");
     b->Name = QStringLiteral("second b");
     ActionManager::addUndoAction();
+    // A refresh right after the commit still belongs to the step.
+    doc.getTaskInfoAt(12)->LateSlack = QStringLiteral("refreshed after");
     const QString after = wholeState(doc);
     doc.m_actionManager.undo();
     QCOMPARE(wholeState(doc), before);

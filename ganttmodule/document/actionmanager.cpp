@@ -33,6 +33,8 @@ void ActionManager::undo(int count)
     count = qMin(count, m_undoStack.size());
     for (int i = 0; i < count; ++i) {
         TLOpeAction *action = m_undoStack.takeLast();
+        if (auto *taskAction = dynamic_cast<TaskAction *>(action))
+            taskAction->settleSnapshots();
         if (action->unExecute()) {
             m_redoStack.append(action);
             markModified();
@@ -57,9 +59,6 @@ void ActionManager::addUndoAction(TLOpeAction *action, bool clearRedo)
 {
     if (!action)
         return;
-    // A step that saved every task keeps only those its edit changed.
-    if (auto *taskAction = dynamic_cast<TaskAction *>(action))
-        taskAction->settleSnapshots();
     if (clearRedo)
         emptyActionStack(m_redoStack);
     // One step goes per push, also when the depth was lowered below the stack's length;

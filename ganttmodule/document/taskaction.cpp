@@ -167,6 +167,14 @@ void TaskAction::backupAllTaskData()
     // The document's shadow already holds every task as it stands: the step shares it
     // and sorts out at its commit which tasks changed. A step that rebuilds the whole
     // list on undo keeps a copy of every task.
+    if (!(m_undoKind & UndoKind::AllTasks) && !m_deferred) {
+        // The steps before share the shadow as it stands: they sort out their changed
+        // tasks before it moves on to this step.
+        for (TLOpeAction *step : qAsConst(m_document->m_actionManager.m_undoStack)) {
+            if (auto *taskStep = dynamic_cast<TaskAction *>(step))
+                taskStep->settleSnapshots();
+        }
+    }
     if (!(m_undoKind & UndoKind::AllTasks) && !m_deferred && m_document->m_actionManager.m_taskShadow.sync(m_document)) {
         m_before = m_document->m_actionManager.m_taskShadow.entries();
         m_deferred = true;

@@ -27,8 +27,9 @@ public:
 
     void addChangeTask(TLTaskInfo *task);
     void backupAllTaskData();
-    // Keeps, of the tasks backupAllTaskData found, those the edit changed since; called
-    // when the step is committed.
+    // Keeps, of the tasks backupAllTaskData found, those changed since: at the step's
+    // undo, or when a later step saves every task again. Until then the step gives back
+    // every task, also those changed after its commit (a refresh that follows it).
     void settleSnapshots();
     void backupAllColData();
     void addHyperlink(TLTaskInfo *task);

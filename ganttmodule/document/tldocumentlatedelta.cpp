@@ -85,6 +85,7 @@ void TLDocument::updateChangedTaskEarlyLate()
 
     QVector<TLTaskInfo *> changed;
     QSet<unsigned int> present;
+    int known = 0; // tasks the cache holds
     if (!full) {
         present.reserve(m_taskList.size());
         for (TLTaskInfo *task : qAsConst(m_taskList)) {
@@ -97,11 +98,13 @@ void TLDocument::updateChangedTaskEarlyLate()
             }
             present.insert(task->ID);
             const auto it = cache->m_entries.constFind(task->ID);
+            if (it != cache->m_entries.constEnd())
+                ++known;
             if (it == cache->m_entries.constEnd() || !it->sameAs(task))
                 changed.append(task);
         }
     }
-    if (!full && present.size() != cache->m_entries.size()) {
+    if (!full && known != cache->m_entries.size()) {
         // A removed task shortens the chains of the tasks that still name it.
         QSet<unsigned int> removed;
         for (auto it = cache->m_entries.cbegin(); it != cache->m_entries.cend(); ++it) {
