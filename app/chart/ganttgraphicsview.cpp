@@ -108,7 +108,7 @@ void GanttGraphicsView::updateGtGraphicsView()
     m_document->layoutAll();
     m_document->updateCostCompletCostWork();
     m_document->updateResourcesName();
-    m_document->updateAllTaskEarlyLate();
+    m_document->updateChangedTaskEarlyLate();
     updateInterfaceUinit();
     updateTooSmallTotalWidth(c);
     updateSceneRect();

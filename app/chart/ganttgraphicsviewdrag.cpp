@@ -544,7 +544,7 @@ void GanttGraphicsView::releaseEdit(TLTaskInfo *task, const QPoint &pos)
         if (target && c->taskDependTask(task, target)) {
             // The new successor is pushed behind the pressed task.
             finishMove(task);
-            m_document->updateAllTaskEarlyLate();
+            m_document->updateChangedTaskEarlyLate();
             commit();
             if (m_host)
                 m_host->updateLinkPage();
@@ -561,7 +561,7 @@ void GanttGraphicsView::releaseEdit(TLTaskInfo *task, const QPoint &pos)
             applied = task->Finish != oldFinish;
         }
         if (applied) {
-            m_document->updateAllTaskEarlyLate();
+            m_document->updateChangedTaskEarlyLate();
             commit();
         }
         // The bars are drawn from the model again either way.
@@ -576,13 +576,13 @@ void GanttGraphicsView::releaseEdit(TLTaskInfo *task, const QPoint &pos)
             finishSplit(task);
         else
             finishMove(task);
-        m_document->updateAllTaskEarlyLate();
+        m_document->updateChangedTaskEarlyLate();
         if (task->Start != oldStart || task->Finish != oldFinish || task->SplitPointList.size() != splits)
             commit();
     } else if (m_isBarDrag && splitMode() && m_stepOpen) {
         // A split press without a drag still adds its point.
         finishSplit(task);
-        m_document->updateAllTaskEarlyLate();
+        m_document->updateChangedTaskEarlyLate();
         commit();
     }
 }

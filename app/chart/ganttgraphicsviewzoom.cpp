@@ -271,7 +271,7 @@ void GanttGraphicsView::cancelDependOrDependOn(QAction *action)
     }
     ActionManager::addUndoAction();
     m_document->m_modified = true;
-    m_document->updateAllTaskEarlyLate();
+    m_document->updateChangedTaskEarlyLate();
     invalidateLinks();
     if (m_host) {
         m_host->updateLinkPage();
@@ -347,7 +347,7 @@ void GanttGraphicsView::applyTaskDate(const QDateTime &dateTime, TLTaskInfo *tas
     }
     updateSceneRect();
     m_document->m_modified = true;
-    m_document->updateAllTaskEarlyLate();
+    m_document->updateChangedTaskEarlyLate();
     TLTaskInfo::updateOneTaskFirstWidth(m_document, task);
     task->updateParentPercent(m_document);
     if (m_host) {

@@ -111,7 +111,7 @@ void GtTreeView::removeTask()
     for (int i = rows.size() - 1; i >= 0; --i)
         doc->removeTaskByRow(rows.at(i));
     doc->basisSubUpdateFromSomeColumn();
-    doc->updateAllTaskEarlyLate();
+    doc->updateChangedTaskEarlyLate();
     ActionManager::addUndoAction();
     if (m_currentRow == lastRow || m_currentRow >= rowCount())
         m_currentRow = rowCount() - 1;
@@ -144,7 +144,7 @@ void GtTreeView::indentTask()
             parent->Milestone = false;
     }
     doc->basisSubUpdateFromSomeColumn();
-    doc->updateAllTaskEarlyLate();
+    doc->updateChangedTaskEarlyLate();
     // Only the indented tasks' new summaries and their ancestors took new spans and
     // progress: the other completed parts stay as they are.
     updateFirstWidthUpwards(doc, indented);
@@ -191,7 +191,7 @@ void GtTreeView::outdentTask()
         doc->outdentTaskByRow(row);
     }
     doc->basisSubUpdateFromSomeColumn();
-    doc->updateAllTaskEarlyLate();
+    doc->updateChangedTaskEarlyLate();
     doc->updateResourcesName();
     // The outdented tasks, the summaries they left and the ancestors of both.
     updateFirstWidthUpwards(doc, outdented);

@@ -363,7 +363,7 @@ bool GtTreeView::commitDuration(TLDocument *doc, TLTaskInfo *task, double value,
         doc->m_taskCollection->updateOptionTaskTime();
         doc->m_taskCollection->updateTaskPoint();
         if (typed)
-            doc->updateAllTaskEarlyLate();
+            doc->updateChangedTaskEarlyLate();
         return true;
     }
     d += TLTaskInfo::getDurationValue(doc, gaps, int(task->DurationUnits));
@@ -409,7 +409,7 @@ void GtTreeView::durationEditText(const QString &text)
             task->updateParentPercent(doc);
             TLTaskInfo::updateOneTaskFirstWidth(doc, task);
             task->updateRemainCost(doc);
-            doc->updateAllTaskEarlyLate();
+            doc->updateChangedTaskEarlyLate();
         }
     }
     closeCellStep(doc);

@@ -378,7 +378,7 @@ void GtTreeView::cut()
     doc->m_clipboard.cut(rows);
     m_copiedTaskIds = doc->m_clipboard.m_topTaskIDs;
     doc->basisSubUpdateFromSomeColumn();
-    doc->updateAllTaskEarlyLate();
+    doc->updateChangedTaskEarlyLate();
     ActionManager::addUndoAction();
     clearSelMutiData();
     outRowSetLastRow();
@@ -399,7 +399,7 @@ void GtTreeView::paste()
     doc->m_clipboard.m_topTaskIDs = m_copiedTaskIds;
     doc->m_clipboard.paste(m_currentRow, m_currentColumn);
     doc->basisSubUpdateFromSomeColumn();
-    doc->updateAllTaskEarlyLate();
+    doc->updateChangedTaskEarlyLate();
     ActionManager::addUndoAction();
     doc->m_modified = true;
     if (m_host) {

@@ -216,7 +216,7 @@ void ItemDelegate::makeLink(TLTaskInfo *chosen, TLTaskInfo *replaced, bool fromI
         return;
     }
     doc->m_modified = true;
-    doc->updateAllTaskEarlyLate();
+    doc->updateChangedTaskEarlyLate();
     m_host->updateViewPort(true);
     ActionManager::addUndoAction();
     m_host->updateUndoOrRedoBtn();
@@ -250,6 +250,6 @@ void ItemDelegate::durationEditFinished()
     m_linkPage->updateLinkPage();
     c->updateRageAndTaskPoint();
     m_host->fitChartWidth();
-    doc->updateAllTaskEarlyLate();
+    doc->updateChangedTaskEarlyLate();
     m_host->updateViewPort(true);
 }

@@ -215,7 +215,7 @@ void ProjectPage::updateTaskStart(double amount)
     c->updateRageAndTaskPoint();
     ActionManager::addUndoAction();
     doc->m_modified = true;
-    doc->updateAllTaskEarlyLate();
+    doc->updateChangedTaskEarlyLate();
     m_host->updateUndoOrRedoBtn();
     {
         const QSignalBlocker quietStart(m_projectStartEdit);

@@ -511,7 +511,7 @@ void TaskPage::applyProgress(int value, bool fromSlider)
     if (changed) {
         ActionManager::addUndoAction();
         m_host->updateUndoOrRedoBtn();
-        doc->updateAllTaskEarlyLate();
+        doc->updateChangedTaskEarlyLate();
         m_host->repaintChart();
         updateTreeAndGanttView(false);
     }

@@ -310,7 +310,7 @@ void GridSearch::replaceTheAllText(const QString &search, const QString &replace
         return;
     }
     if (m_earlyLateDue) {
-        doc->updateAllTaskEarlyLate();
+        doc->updateChangedTaskEarlyLate();
         m_earlyLateDue = false;
     }
     doc->m_modified = true;
@@ -365,7 +365,7 @@ void GridSearch::replaceByColumn(TLTaskInfo *task, const QString &text, int colu
         if (m_batch)
             m_earlyLateDue = true;
         else
-            doc->updateAllTaskEarlyLate();
+            doc->updateChangedTaskEarlyLate();
         break;
     }
     case GridColumnKind::Priority: {

@@ -225,7 +225,7 @@ void MainWindow::progressMapperChanged(int index)
         ActionManager::addUndoAction();
         doc->m_modified = true;
         updateUndoOrRedoBtn();
-        doc->updateAllTaskEarlyLate();
+        doc->updateChangedTaskEarlyLate();
     } else {
         ActionManager::clearUndoAction();
     }

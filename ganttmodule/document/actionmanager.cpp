@@ -33,6 +33,8 @@ void ActionManager::undo(int count)
     count = qMin(count, m_undoStack.size());
     for (int i = 0; i < count; ++i) {
         TLOpeAction *action = m_undoStack.takeLast();
+        if (auto *taskAction = dynamic_cast<TaskAction *>(action))
+            taskAction->settleSnapshots();
         if (action->unExecute()) {
             m_redoStack.append(action);
             markModified();

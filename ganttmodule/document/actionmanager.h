@@ -1,6 +1,7 @@
 #ifndef ACTIONMANAGER_H
 #define ACTIONMANAGER_H
 
+#include "taskshadow.h"
 #include "tlganttmodule_export.h"
 
 #include <QList>
@@ -57,6 +58,9 @@ public:
 
     static TaskAction *s_undoAction;
     static QMap<int, QString> s_undoString;
+
+    // The tasks as the last step found them, which the steps that save every task compare with.
+    TaskShadow m_taskShadow;
 
 private:
     void markModified();

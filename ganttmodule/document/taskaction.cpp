@@ -7,6 +7,10 @@
 #include "tltaskcopy.h"
 #include "tltaskinfo.h"
 
+#include <QMap>
+
+#include <cstring>
+
 namespace {
 // The custom column's id among RowColumnData::s_columnNames.
 constexpr int CustomizeColumnId = 25;
@@ -68,7 +72,7 @@ void TaskAction::clearUndoColDatas()
 
 bool TaskAction::isExist(TLTaskInfo *task) const
 {
-    return !task || m_takenIds.contains(task->ID);
+    return !task || m_takenIds.contains(task->ID) || (m_deferred && m_before.contains(task->ID));
 }
 
 UndoItemData *TaskAction::snapshotOf(const TLTaskInfo *task, int pos) const
@@ -160,6 +164,32 @@ void TaskAction::backupAllTaskData()
         return;
     const QList<TLTaskInfo *> &tasks = m_document->taskList();
     m_allTasksTaken = true;
+    // The document's shadow already holds every task as it stands: the step shares it
+    // and sorts out at its commit which tasks changed. A step that rebuilds the whole
+    // list on undo keeps a copy of every task.
+    if (!(m_undoKind & UndoKind::AllTasks) && !m_deferred) {
+        // The steps before share the shadow as it stands: they sort out their changed
+        // tasks before it moves on to this step.
+        for (TLOpeAction *step : qAsConst(m_document->m_actionManager.m_undoStack)) {
+            if (auto *taskStep = dynamic_cast<TaskAction *>(step))
+                taskStep->settleSnapshots();
+        }
+    }
+    if (!(m_undoKind & UndoKind::AllTasks) && !m_deferred && m_document->m_actionManager.m_taskShadow.sync(m_document)) {
+        m_before = m_document->m_actionManager.m_taskShadow.entries();
+        m_deferred = true;
+    } else {
+        backupRemainingTasks();
+    }
+    if (isOptionStep()) {
+        delete m_optionItemData;
+        m_optionItemData = optionFromDocument();
+    }
+}
+
+void TaskAction::backupRemainingTasks()
+{
+    const QList<TLTaskInfo *> &tasks = m_document->taskList();
     for (int pos = 0; pos < tasks.size(); ++pos) {
         TLTaskInfo *task = tasks.at(pos);
         if (!task)
@@ -169,10 +199,40 @@ void TaskAction::backupAllTaskData()
         if ((m_undoKind & UndoKind::AllTasks) || !isExist(task))
             appendRecord(snapshotOf(task, pos));
     }
-    if (isOptionStep()) {
-        delete m_optionItemData;
-        m_optionItemData = optionFromDocument();
+}
+
+void TaskAction::settleSnapshots()
+{
+    if (!m_deferred || !m_document || !m_document->m_rowColumn)
+        return;
+    m_deferred = false;
+    TaskShadow::Entries before;
+    before.swap(m_before);
+    const QList<double> &heights = m_document->m_rowColumn->m_rowHeights;
+    // In list order, as a snapshot of every task would hold them.
+    QMap<int, UndoItemData *> changed;
+    for (auto it = before.cbegin(); it != before.cend(); ++it) {
+        if (m_takenIds.contains(it.key()))
+            continue;
+        const TLTaskInfo *task = m_document->getTaskInfoByID(it.key());
+        // A task gone since is not given back by this kind of step anyway.
+        if (!task)
+            continue;
+        const int pos = m_document->getPosByID(it.key());
+        const bool hasRowHeight = pos >= 0 && pos < heights.size();
+        const bool sameHeight = !it->hasRowHeight
+            || (hasRowHeight && std::memcmp(&heights.at(pos), &it->rowHeight, sizeof(double)) == 0);
+        if (sameHeight && TLTaskCopy::sameAll(*it->task, *task))
+            continue;
+        auto *record = new UndoItemData;
+        record->m_taskID = it.key();
+        record->m_task = it->task;
+        record->m_hasRowHeight = it->hasRowHeight;
+        record->m_rowHeight = it->rowHeight;
+        changed.insert(pos, record);
     }
+    for (UndoItemData *record : qAsConst(changed))
+        appendRecord(record);
 }
 
 void TaskAction::backupAllColData()

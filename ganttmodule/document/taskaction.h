@@ -2,6 +2,7 @@
 #define TASKACTION_H
 
 #include "tlopeaction.h"
+#include "taskshadow.h"
 #include "tlwatermark.h"
 #include "undoitemdata.h"
 
@@ -26,6 +27,10 @@ public:
 
     void addChangeTask(TLTaskInfo *task);
     void backupAllTaskData();
+    // Keeps, of the tasks backupAllTaskData found, those changed since: at the step's
+    // undo, or when a later step saves every task again. Until then the step gives back
+    // every task, also those changed after its commit (a refresh that follows it).
+    void settleSnapshots();
     void backupAllColData();
     void addHyperlink(TLTaskInfo *task);
     void addDocResource(ResourceInfo *resource);
@@ -64,6 +69,10 @@ public:
 
 private:
     bool m_allTasksTaken = false;
+    // Every task as backupAllTaskData found it, shared with the document's shadow, until
+    // the step is committed and keeps only the changed ones.
+    bool m_deferred = false;
+    TaskShadow::Entries m_before;
     bool m_allDocResourcesTaken = false;
     unsigned int m_addedKinds = 0;
     // Beside the row snapshots: the assignments, cost and work of the tasks they touch,
@@ -79,6 +88,7 @@ private:
     void appendRecord(UndoItemData *record);
     bool isOptionStep() const;
     UndoItemData *snapshotOf(const TLTaskInfo *task, int pos) const;
+    void backupRemainingTasks();
     UndoOptionItemData *optionFromDocument() const;
     void optionToDocument(const UndoOptionItemData *option) const;
     void swapAllTasks();

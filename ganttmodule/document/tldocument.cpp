@@ -1,5 +1,7 @@
 #include "tldocument.h"
 
+#include "tllatedatecache_p.h"
+
 #include "taskaction.h"
 
 #include "dataformat.h"
@@ -73,6 +75,7 @@ TLDocument::~TLDocument()
     delete m_rowColumn;
     m_rowColumn = nullptr;
     clearTaskInfoList();
+    delete m_lateDateCache;
     m_themeColors.clear();
     // A document closed normally leaves no backup behind. Without an autosave name
     // there is no backup of ours, and a name that could climb out of the autosave

@@ -26,6 +26,7 @@ class ResourceInfoData;
 class RowColumnData;
 class TLCalendar;
 class TLDayTime;
+class TLLateDateCache;
 class TLTaskCollection;
 class TLTaskInfo;
 
@@ -136,6 +137,12 @@ public:
 
     // Refreshes of costs, resource names, roll-ups and late dates over every task.
     void updateAllTaskEarlyLate();
+    // The same late dates after an edit, counted again only for the tasks whose dates,
+    // progress or links changed since the last call and for those linked before them;
+    // all of them when the project finish or the working time moved.
+    void updateChangedTaskEarlyLate();
+    // Changes whenever the working time, the timescale unit or the time zone changes.
+    quint64 workingTimeKey() const;
     void updateResourcesName();
     void updateCostCompletCostWork();
     void basisSubUpdateFromSomeColumn();
@@ -334,6 +341,10 @@ private:
     };
     QVector<PercentFinish> m_percentFinishes; // by list position
     bool m_keepPercentFinishes = false;
+
+private:
+    // What the last updateChangedTaskEarlyLate read and wrote.
+    TLLateDateCache *m_lateDateCache = nullptr;
 };
 
 #endif

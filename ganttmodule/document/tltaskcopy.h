@@ -12,6 +12,8 @@ class TLGANTTMODULE_EXPORT TLTaskCopy
 public:
     static void copyAll(const TLTaskInfo &from, TLTaskInfo &to);
     static TLTaskInfo *clone(const TLTaskInfo &from);
+    // True when copyAll from one to the other would change nothing.
+    static bool sameAll(const TLTaskInfo &a, const TLTaskInfo &b);
 };
 
 #endif

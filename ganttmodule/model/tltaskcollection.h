@@ -8,8 +8,11 @@
 #include <QList>
 #include <QVector>
 
+#include <memory>
+
 class TLDocument;
 class TLTaskInfo;
+struct TLLaidBars;
 
 // The document's time axis, bar geometry and moves of dependent tasks: the range the
 // chart shows, the mapping between task time and chart x, the bars, the link rules
@@ -110,6 +113,9 @@ public:
     void beginDeferredLayout();
     void endDeferredLayout();
     void taskMoved(TLTaskInfo *task);
+    // The layout after an edit: the same bars as the full layout, but while the axis
+    // stays where it was only the bars whose task changed since the last call are laid.
+    void layoutChangedBars();
     // True once a running propagation met a task moved again and again along links
     // that loop (damaged data): the rest of that propagation is dropped.
     bool propagationStopped() const { return m_stopPropagation; }
@@ -141,6 +147,8 @@ private:
     bool m_loopChecked = false;
     bool m_stopPropagation = false;
     bool m_layoutPending = false;
+    // What layoutChangedBars laid last.
+    std::shared_ptr<TLLaidBars> m_laidBars;
     unsigned int m_laidRangeStart = 0;
     bool m_haveTaskSpan = false;
     // The midnights of the last day list from its first date, for the time zone of that

@@ -263,7 +263,7 @@ void TLTaskCollection::endDeferredLayout()
     m_stopPropagation = false;
     if (m_layoutPending) {
         m_layoutPending = false;
-        layoutNow();
+        layoutChangedBars();
     }
 }
 

@@ -1,8 +1,8 @@
-// One step of dragging a bar: the move, the reschedule of what it pushes at the release
-// and the repaint of the screen. The press, which saves the tasks for the undo step, is
-// left out of the time. A task of a generated project of 10,000 tasks should stay within
-// a frame (16 ms); the first task of a chain of 10,000, which pushes all the others,
-// within 100 ms.
+// One step of dragging a bar: the press that opens the undo step, a move with its live
+// feedback, and the release that moves the task, reschedules what it pushes, commits the
+// step and repaints the screen. A task of a generated project of 10,000 tasks should stay
+// within a frame (16 ms); the first task of a chain of 10,000, which pushes all the
+// others, within 100 ms.
 #include "../../../tools/projectgen/tlprojectgenerator.h"
 #include "chart/ganttgraphicsview.h"
 #include "testsupport/projectfixture.h"
@@ -33,6 +33,8 @@ void dayScale(TLDocument &doc)
     doc.m_minorUnit = 0;
     doc.m_unitWidth = 60;
     doc.rescheduleAll();
+    // As the chart's refresh after opening leaves the document.
+    doc.updateChangedTaskEarlyLate();
 }
 
 TLDocument *generated()
@@ -90,17 +92,17 @@ void dragStep(benchmark::State &state, TLDocument *doc, TLTaskInfo *task)
         chart.horizontalScrollBar()->setValue(int(task->BarBegin.x()) - 300);
         const QPoint from(int(task->BarBegin.x() + task->CountWidth / 2) - chart.hScrollValue(),
             int(task->BarBegin.y()) + 8 - chart.vScrollValue());
-        ViewDriver::press(vp, from);
-        ViewDriver::move(vp, from + QPoint(direction * 6, 0), Qt::LeftButton);
         state.ResumeTiming();
 
+        ViewDriver::press(vp, from);
+        ViewDriver::move(vp, from + QPoint(direction * 6, 0), Qt::LeftButton);
         ViewDriver::move(vp, from + QPoint(direction * 60, 0), Qt::LeftButton);
         ViewDriver::release(vp, from + QPoint(direction * 60, 0));
         vp->render(&image);
         benchmark::DoNotOptimize(image.constBits());
 
         state.PauseTiming();
-        // Each step keeps a copy of every task; the stack is not what is measured.
+        // The stack would grow without end over the many turns.
         ActionManager::emptyActionStack(doc->m_actionManager.m_undoStack);
         direction = -direction;
         state.ResumeTiming();
@@ -117,11 +119,12 @@ void stepParts(benchmark::State &state)
     for (auto _ : state) {
         QElapsedTimer t;
         t.start();
+        c->beginDeferredLayout();
         task->updateMoveAfter(doc, task->BarBegin.x() + 60);
         const qint64 move = t.nsecsElapsed();
-        c->updateRageAndTaskPoint();
+        c->endDeferredLayout();
         const qint64 layout = t.nsecsElapsed();
-        doc->updateAllTaskEarlyLate();
+        doc->updateChangedTaskEarlyLate();
         const qint64 late = t.nsecsElapsed();
         state.counters["moveMs"] = move / 1e6;
         state.counters["layoutMs"] = (layout - move) / 1e6;

@@ -1,6 +1,9 @@
 // One cell edit, one indent and one paste of 100 tasks in a 10,000-task project, each with
 // the reschedule it causes and a repaint of the screen: each must feel instant (< 100 ms).
+// The chart is wired to the grid as the main window wires it, so that a typed duration
+// is rescheduled where the window reschedules it.
 #include "../../../tools/projectgen/tlprojectgenerator.h"
+#include "chart/ganttgraphicsview.h"
 #include "grid/gridhost.h"
 #include "grid/gttreeview.h"
 #include "testsupport/projectfixture.h"
@@ -42,12 +45,19 @@ struct Project
         grid->updateSceneWidth();
         grid->updateSceneHeight();
         image = QImage(grid->viewport()->size(), QImage::Format_ARGB32_Premultiplied);
+        chart.resize(1200, 800);
+        chart.setDocument(&doc);
+        // As the chart's refresh after opening leaves the document.
+        doc.updateChangedTaskEarlyLate();
+        QObject::connect(grid.get(), &GtTreeView::dateChange, &chart, &GanttGraphicsView::gtDateTimeChaged);
+        chartImage = QImage(chart.viewport()->size(), QImage::Format_ARGB32_Premultiplied);
     }
     void repaint()
     {
         grid->updateSceneHeight();
         QPainter painter(&image);
         grid->drawTreeView(painter, true, grid->viewport()->rect());
+        chart.viewport()->render(&chartImage);
     }
     int column(GridColumnKind kind) const
     {
@@ -78,6 +88,8 @@ struct Project
     QGraphicsScene scene { 0, 0, 500, 400 };
     std::unique_ptr<GtTreeView> grid;
     QImage image;
+    GanttGraphicsView chart;
+    QImage chartImage;
 };
 
 void editDuration(benchmark::State &state)
@@ -89,7 +101,6 @@ void editDuration(benchmark::State &state)
     for (auto _ : state) {
         longer = !longer;
         project.grid->durationEditText(longer ? QStringLiteral("7") : QStringLiteral("2"));
-        project.doc.updateAllTaskEarlyLate();
         project.repaint();
     }
 }

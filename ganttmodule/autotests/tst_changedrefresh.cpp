@@ -1,0 +1,372 @@
+// The refreshes after an edit that redo only what the edit changed (late dates, bars,
+// undo snapshots) must give exactly what the full refreshes give.
+#include "../../tools/projectgen/tlprojectgenerator.h"
+#include "actionmanager.h"
+#include "resource.h"
+#include "rowcolumndata.h"
+#include "taskaction.h"
+#include "tltaskcollection.h"
+#include "tltaskcopy.h"
+
+#include <QRandomGenerator>
+#include <QtTest>
+
+class TestChangedRefresh : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanup();
+    void lateDatesAfterRandomEdits_data();
+    void lateDatesAfterRandomEdits();
+    void barsAfterRandomEdits();
+    void sameAllSeesEachValue_data();
+    void sameAllSeesEachValue();
+    void undoGivesBackChangedTasks();
+    void undoAfterChangesOutsideSteps();
+    void undoOfAddedTasks();
+};
+
+namespace {
+QString lateState(const TLDocument &doc)
+{
+    QString text;
+    for (const TLTaskInfo *t : doc.taskList()) {
+        text += QStringLiteral("%1:%2,%3,%4,%5,%6\n")
+                    .arg(t->ID)
+                    .arg(t->LateStart)
+                    .arg(t->LateFinish)
+                    .arg(t->EarlySlack, t->LateSlack)
+                    .arg(t->CriticalPath);
+    }
+    return text;
+}
+
+QString barState(const TLDocument &doc)
+{
+    QString text;
+    for (const TLTaskInfo *t : doc.taskList()) {
+        text += QStringLiteral("%1:%2,%3,%4,%5,%6\n")
+                    .arg(t->ID)
+                    .arg(t->BarBegin.x(), 0, 'g', 17)
+                    .arg(t->BarBegin.y(), 0, 'g', 17)
+                    .arg(t->BarEnd.x(), 0, 'g', 17)
+                    .arg(t->CountWidth, 0, 'g', 17)
+                    .arg(t->FirstWidth, 0, 'g', 17);
+    }
+    return text;
+}
+
+// The document part, the row heights and the task values it leaves out.
+QString wholeState(const TLDocument &doc)
+{
+    QString text = QString::fromUtf8(doc.documentXml());
+    for (const TLTaskInfo *t : doc.taskList()) {
+        text += QStringLiteral("|%1 %2 %3 %4 %5").arg(t->ID).arg(t->HideID).arg(t->Level).arg(t->LateStart).arg(t->LateSlack);
+    }
+    for (double h : doc.m_rowColumn->m_rowHeights)
+        text += QStringLiteral(";%1").arg(h, 0, 'g', 17);
+    return text;
+}
+
+void generate(TLDocument &doc, quint32 seed, int tasks)
+{
+    TLProjectGenerator(seed, tasks).generate(doc);
+    while (doc.m_rowColumn->m_rowHeights.size() < doc.taskCount())
+        doc.m_rowColumn->m_rowHeights.append(30.0);
+    doc.invalidateRows();
+    doc.m_autoZoom = false;
+    doc.rescheduleAll();
+}
+
+TLTaskInfo *pickLeaf(TLDocument &doc, QRandomGenerator &random)
+{
+    for (int tries = 0; tries < 100; ++tries) {
+        TLTaskInfo *t = doc.getTaskInfoAt(random.bounded(doc.taskCount()));
+        if (t && !t->isParent())
+            return t;
+    }
+    return doc.getTaskInfoAt(0);
+}
+
+TLTaskInfo *latestFinish(TLDocument &doc)
+{
+    TLTaskInfo *last = nullptr;
+    for (TLTaskInfo *t : doc.taskList()) {
+        if (!last || t->Finish > last->Finish)
+            last = t;
+    }
+    return last;
+}
+
+constexpr unsigned int day = 86400;
+} // namespace
+
+void TestChangedRefresh::initTestCase()
+{
+    const char *names[] = { "Unknow", "Cut", "Paste", "Modify" };
+    for (int i = 0; i < 4; ++i)
+        ActionManager::s_undoString.insert(i, QString::fromLatin1(names[i]));
+}
+
+void TestChangedRefresh::cleanup() { ActionManager::clearUndoAction(); }
+
+void TestChangedRefresh::lateDatesAfterRandomEdits_data()
+{
+    QTest::addColumn<quint32>("seed");
+    QTest::newRow("a") << 3u;
+    QTest::newRow("b") << 29u;
+    QTest::newRow("c") << 101u;
+}
+
+// Each edit is followed by the pass after an edit, then by the full pass: the full pass
+// must find nothing to change.
+void TestChangedRefresh::lateDatesAfterRandomEdits()
+{
+    QFETCH(quint32, seed);
+    TLDocument doc;
+    generate(doc, seed, 300);
+    doc.updateChangedTaskEarlyLate();
+    QRandomGenerator random(seed);
+    unsigned int nextId = doc.maxTaskID() + 1;
+    for (int step = 0; step < 80; ++step) {
+        const int kind = random.bounded(8);
+        TLTaskInfo *t = pickLeaf(doc, random);
+        switch (kind) {
+        case 0: { // a task moved, its length kept
+            const int days = random.bounded(5) - 2;
+            t->Start += unsigned(days * int(day));
+            t->Finish += unsigned(days * int(day));
+            break;
+        }
+        case 1: // a longer or shorter task
+            t->Finish = qMax(t->Start + day, t->Finish + unsigned((random.bounded(5) - 2) * int(day)));
+            break;
+        case 2: // started or not
+            t->Percent = t->Percent == 0.0 ? 0.5 : 0.0;
+            break;
+        case 3: { // a new link forward in the list
+            const int from = doc.getPosByID(t->ID);
+            TLTaskInfo *to = doc.getTaskInfoAt(qMin(doc.taskCount() - 1, from + 1 + random.bounded(10)));
+            if (to != t && !t->Depends.contains(to->ID)) {
+                t->Depends.append(to->ID);
+                to->Predecessors.append(t->ID);
+            }
+            break;
+        }
+        case 4: // a link dropped
+            if (!t->Depends.isEmpty()) {
+                TLTaskInfo *to = doc.getTaskInfoByID(t->Depends.takeLast());
+                if (to)
+                    to->Predecessors.removeAll(t->ID);
+            }
+            break;
+        case 5: { // the project finish moved later or earlier
+            TLTaskInfo *last = latestFinish(doc);
+            last->Finish = random.bounded(2) ? last->Finish + 3 * day : qMax(last->Start + day, last->Finish - 3 * day);
+            break;
+        }
+        case 6: { // a task added behind another
+            auto *added = new TLTaskInfo;
+            added->ID = nextId++;
+            added->Start = t->Finish;
+            added->Finish = t->Finish + 2 * day;
+            t->Depends.append(added->ID);
+            added->Predecessors.append(t->ID);
+            doc.appendTaskInfoList(added);
+            doc.m_rowColumn->m_rowHeights.append(30.0);
+            break;
+        }
+        case 7: // a task removed, its id still named by the tasks before it, and
+                // another added: the count stays
+            if (t->Depends.isEmpty() && t->ParentID == 0) {
+                auto *added = new TLTaskInfo;
+                added->ID = nextId++;
+                added->Start = t->Start;
+                added->Finish = t->Finish + day;
+                doc.removeTaskInfoByID(t->ID);
+                doc.appendTaskInfoList(added);
+            }
+            break;
+        }
+        doc.updateChangedTaskEarlyLate();
+        const QString changed = lateState(doc);
+        doc.updateAllTaskEarlyLate();
+        QCOMPARE(changed, lateState(doc));
+    }
+}
+
+void TestChangedRefresh::barsAfterRandomEdits()
+{
+    TLDocument doc;
+    generate(doc, 57, 300);
+    TLTaskCollection *c = doc.m_taskCollection;
+    QRandomGenerator random(57);
+    for (int step = 0; step < 60; ++step) {
+        TLTaskInfo *t = pickLeaf(doc, random);
+        switch (random.bounded(5)) {
+        case 0:
+            t->Start += day;
+            t->Finish += day;
+            break;
+        case 1:
+            t->Finish = qMax(t->Start + day, t->Finish - day);
+            break;
+        case 2:
+            t->Percent = random.bounded(10) / 10.0;
+            break;
+        case 3: // a bar dragged by hand but not applied
+            t->BarBegin.rx() += 17;
+            break;
+        case 4: // the plan grows past the axis
+            latestFinish(doc)->Finish += 20 * day;
+            break;
+        }
+        c->beginDeferredLayout();
+        c->updateRageAndTaskPoint();
+        c->endDeferredLayout();
+        const QString changed = barState(doc);
+        c->updateRageAndTaskPoint();
+        QCOMPARE(changed, barState(doc));
+    }
+}
+
+void TestChangedRefresh::sameAllSeesEachValue_data()
+{
+    QTest::addColumn<int>("field");
+    const char *names[] = { "name", "start", "late slack", "link", "bar", "split x", "font", "assignment cost",
+        "hyperlink", "kept import text", "completed width" };
+    for (int i = 0; i < int(sizeof names / sizeof *names); ++i)
+        QTest::newRow(names[i]) << i;
+}
+
+void TestChangedRefresh::sameAllSeesEachValue()
+{
+    QFETCH(int, field);
+    TLTaskInfo task;
+    task.ID = 4;
+    task.Name = QStringLiteral("Build");
+    task.SplitAbscissaList = { 1.0, 2.0 };
+    task.ResourceList.append(new Resource);
+    QScopedPointer<TLTaskInfo> copy(TLTaskCopy::clone(task));
+    QVERIFY(TLTaskCopy::sameAll(task, *copy));
+    switch (field) {
+    case 0: copy->Name += QLatin1Char('!'); break;
+    case 1: copy->Start += 1; break;
+    case 2: copy->LateSlack = QStringLiteral("1 d"); break;
+    case 3: copy->Depends.append(9); break;
+    case 4: copy->BarBegin.ry() += 0.5; break;
+    case 5: copy->SplitAbscissaList[1] = 2.5; break;
+    case 6: copy->Font.setBold(true); break;
+    case 7: copy->ResourceList.first()->Cost = 12.5; break;
+    case 8: copy->Hyperlinks.autoAddHyperlink(); break;
+    case 9: copy->m_microWBS = QStringLiteral("1.2"); break;
+    case 10: copy->FirstWidth = -0.0; break;
+    }
+    QVERIFY(!TLTaskCopy::sameAll(task, *copy));
+}
+
+// A step that saves every task keeps the tasks its edit changed: undo gives back the
+// whole document, redo the edited one, also when the edit moved the project finish.
+void TestChangedRefresh::undoGivesBackChangedTasks()
+{
+    TLDocument doc;
+    generate(doc, 7, 200);
+    doc.updateChangedTaskEarlyLate();
+    QStringList states { wholeState(doc) };
+    QRandomGenerator random(7);
+    for (int step = 0; step < 6; ++step) {
+        ActionManager::preUndoAction(&doc, 3, UndoKind::ChangedTasks);
+        ActionManager::backAllTaskData();
+        TLTaskInfo *t = pickLeaf(doc, random);
+        t->Name += QStringLiteral(" edited");
+        if (step % 2 == 0)
+            latestFinish(doc)->Finish += 2 * day;
+        t->Start += day;
+        t->Finish += day;
+        t->Start -= day; // back where it was: no change of its start to give back
+        if (step == 3)
+            doc.m_rowColumn->m_rowHeights[doc.getPosByID(t->ID)] = 44.5;
+        doc.m_taskCollection->updateRageAndTaskPoint();
+        doc.updateChangedTaskEarlyLate();
+        ActionManager::addUndoAction();
+        states.append(wholeState(doc));
+    }
+    for (int step = 6; step > 0; --step) {
+        doc.m_actionManager.undo();
+        QCOMPARE(wholeState(doc), states.at(step - 1));
+    }
+    for (int step = 1; step <= 6; ++step) {
+        doc.m_actionManager.redo();
+        QCOMPARE(wholeState(doc), states.at(step));
+    }
+}
+
+// Values changed without a step (a layout, a refresh) before a step opens, or after it
+// was committed, are part of what that step's undo gives back.
+void TestChangedRefresh::undoAfterChangesOutsideSteps()
+{
+    TLDocument doc;
+    generate(doc, 8, 60);
+    TLTaskInfo *a = doc.getTaskInfoAt(5);
+    TLTaskInfo *b = doc.getTaskInfoAt(9);
+    ActionManager::preUndoAction(&doc, 3, UndoKind::ChangedTasks);
+    ActionManager::backAllTaskData();
+    a->Name = QStringLiteral("first");
+    ActionManager::addUndoAction();
+    b->Notes = QStringLiteral("outside any step");
+    a->Notes = QStringLiteral("outside too");
+    const QString before = wholeState(doc);
+    ActionManager::preUndoAction(&doc, 3, UndoKind::ChangedTasks);
+    ActionManager::backAllTaskData();
+    a->Name = QStringLiteral("second");
+    b->Name = QStringLiteral("second b");
+    ActionManager::addUndoAction();
+    // A refresh right after the commit still belongs to the step.
+    doc.getTaskInfoAt(12)->LateSlack = QStringLiteral("refreshed after");
+    const QString after = wholeState(doc);
+    doc.m_actionManager.undo();
+    QCOMPARE(wholeState(doc), before);
+    QCOMPARE(b->Notes, QStringLiteral("outside any step"));
+    doc.m_actionManager.redo();
+    QCOMPARE(wholeState(doc), after);
+}
+
+// A step that rebuilds the list gives back the tasks before a paste-like edit added some.
+void TestChangedRefresh::undoOfAddedTasks()
+{
+    TLDocument doc;
+    generate(doc, 9, 80);
+    ActionManager::preUndoAction(&doc, 3, UndoKind::ChangedTasks);
+    ActionManager::backAllTaskData();
+    doc.getTaskInfoAt(1)->Name = QStringLiteral("renamed");
+    ActionManager::addUndoAction();
+    const QString before = wholeState(doc);
+    ActionManager::preUndoAction(&doc, 2, UndoKind::AllTasks);
+    ActionManager::backAllTaskData();
+    unsigned int id = doc.maxTaskID();
+    for (int i = 0; i < 5; ++i) {
+        auto *added = new TLTaskInfo;
+        added->ID = ++id;
+        added->Start = latestFinish(doc)->Finish;
+        added->Finish = added->Start + day;
+        doc.insertTaskInfoAt(40, added);
+        doc.m_rowColumn->m_rowHeights.insert(40, 30.0);
+    }
+    doc.getTaskInfoAt(0)->Name = QStringLiteral("pasted over");
+    doc.updateChangedTaskEarlyLate();
+    ActionManager::addUndoAction();
+    const QString after = wholeState(doc);
+    doc.m_actionManager.undo();
+    QCOMPARE(wholeState(doc), before);
+    // The rebuilt list holds new task objects: the step before must still come back.
+    doc.m_actionManager.undo();
+    QCOMPARE(doc.getTaskInfoAt(1)->Name == QStringLiteral("renamed"), false);
+    doc.m_actionManager.redo();
+    QCOMPARE(wholeState(doc), before);
+    doc.m_actionManager.redo();
+    QCOMPARE(wholeState(doc), after);
+}
+
+QTEST_GUILESS_MAIN(TestChangedRefresh)
+#include "tst_changedrefresh.moc"

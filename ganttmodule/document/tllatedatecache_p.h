@@ -1,0 +1,40 @@
+#ifndef TLLATEDATECACHE_P_H
+#define TLLATEDATECACHE_P_H
+
+#include <QHash>
+#include <QList>
+#include <QString>
+
+class TLDocument;
+class TLTaskInfo;
+
+// What the last late-date pass read of each task and what it wrote, so that the next
+// pass can tell which tasks changed since. A task's late dates come from its own dates,
+// progress and successor links, the durations along every chain of successors after it,
+// the project finish and the working time: only the changed tasks and those whose
+// successor chains reach them need counting again.
+class TLLateDateCache
+{
+public:
+    struct Entry
+    {
+        unsigned int start = 0;
+        unsigned int finish = 0;
+        double percent = 0.0;
+        QList<unsigned int> depends;
+        unsigned int lateStart = 0;
+        unsigned int lateFinish = 0;
+        QString earlySlack;
+        QString lateSlack;
+        bool critical = false;
+
+        bool sameAs(const TLTaskInfo *task) const;
+        void take(const TLTaskInfo *task);
+    };
+
+    quint64 m_settings = 0; // the document's working-time key
+    unsigned int m_projectFinish = 0;
+    QHash<unsigned int, Entry> m_entries;
+};
+
+#endif

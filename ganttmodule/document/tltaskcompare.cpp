@@ -1,0 +1,110 @@
+// Whether two tasks hold the same values, for the undo snapshots: exactly the values
+// that copyAll carries, each compared bit for bit, so that a task found the same needs
+// no snapshot to be given back.
+#include "tltaskcopy.h"
+
+#include "resource.h"
+#include "tltaskinfo.h"
+
+#include <QBuffer>
+#include <QDataStream>
+
+#include <cstring>
+
+namespace {
+bool same(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+bool same(const QPointF &a, const QPointF &b) { return same(a.x(), b.x()) && same(a.y(), b.y()); }
+
+bool same(const QList<double> &a, const QList<double> &b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (int i = 0; i < a.size(); ++i) {
+        if (!same(a.at(i), b.at(i)))
+            return false;
+    }
+    return true;
+}
+
+bool same(const Resource &a, const Resource &b)
+{
+    return a.Name == b.Name && same(a.Percent, b.Percent) && a.WorkSecs == b.WorkSecs && a.ID == b.ID
+        && a.Type == b.Type && same(a.Cost, b.Cost) && a.CostUnit == b.CostUnit && same(a.OvertimeCost, b.OvertimeCost)
+        && a.OvertimeUnit == b.OvertimeUnit && same(a.CostPer, b.CostPer);
+}
+
+bool same(const QList<Resource *> &a, const QList<Resource *> &b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (int i = 0; i < a.size(); ++i) {
+        const Resource *x = a.at(i);
+        const Resource *y = b.at(i);
+        if (!x || !y ? x != y : !same(*x, *y))
+            return false;
+    }
+    return true;
+}
+
+QByteArray bytesOf(const TLHyperlinkSheet &sheet)
+{
+    QByteArray bytes;
+    QDataStream stream(&bytes, QIODevice::WriteOnly);
+    sheet.write(stream);
+    return bytes;
+}
+
+bool same(const TLHyperlinkSheet &a, const TLHyperlinkSheet &b)
+{
+    if (a.isEmpty() && b.isEmpty())
+        return true;
+    return a.count() == b.count() && bytesOf(a) == bytesOf(b);
+}
+} // namespace
+
+bool TLTaskCopy::sameAll(const TLTaskInfo &a, const TLTaskInfo &b)
+{
+    if (&a == &b)
+        return true;
+    // The cheap and often changed values first.
+    if (a.ID != b.ID || a.Start != b.Start || a.Finish != b.Finish || a.LateStart != b.LateStart
+        || a.LateFinish != b.LateFinish || a.DurationSecs != b.DurationSecs || a.DurationUnits != b.DurationUnits
+        || a.ParentID != b.ParentID || a.HideID != b.HideID || a.Level != b.Level || a.IsToggler != b.IsToggler
+        || a.Milestone != b.Milestone || a.MilestoneBar != b.MilestoneBar || a.CriticalPath != b.CriticalPath
+        || a.Highlighted != b.Highlighted || a.Priority != b.Priority || a.Progress != b.Progress
+        || !same(a.Percent, b.Percent) || !same(a.BarBegin, b.BarBegin) || !same(a.BarEnd, b.BarEnd)
+        || !same(a.CountWidth, b.CountWidth) || !same(a.FirstWidth, b.FirstWidth) || !same(a.Cost, b.Cost)
+        || !same(a.Work, b.Work) || !same(a.RemainingCost, b.RemainingCost) || a.BaseStart != b.BaseStart
+        || a.BaseFinish != b.BaseFinish || a.BaseLinePointxBegin != b.BaseLinePointxBegin
+        || a.BaseLinePointxEnd != b.BaseLinePointxEnd || a.BaseLineNumber != b.BaseLineNumber
+        || a.LinkMarkFinish != b.LinkMarkFinish || a.LinkMarkStart != b.LinkMarkStart || a.m_uid != b.m_uid
+        || a.m_stop != b.m_stop || a.m_Istyletextsize != b.m_Istyletextsize
+        || a.m_Bestyletextsize != b.m_Bestyletextsize || a.m_IstyletextCol != b.m_IstyletextCol
+        || a.m_BestyletextCol != b.m_BestyletextCol)
+        return false;
+    if (a.SplitOffsetDuration != b.SplitOffsetDuration || a.SplitPointList != b.SplitPointList
+        || !same(a.SplitAbscissaList, b.SplitAbscissaList) || a.PreSplitPointList != b.PreSplitPointList
+        || a.Childs != b.Childs || a.Depends != b.Depends || a.Predecessors != b.Predecessors
+        || a.m_predecessorUIDs != b.m_predecessorUIDs)
+        return false;
+    if (a.Name != b.Name || a.Resources != b.Resources || a.EarlySlack != b.EarlySlack || a.LateSlack != b.LateSlack
+        || a.LastSaveDate != b.LastSaveDate || a.BaselineCost != b.BaselineCost || a.Notes != b.Notes
+        || a.CustomizeColunmName != b.CustomizeColunmName || a.FontColor != b.FontColor
+        || a.BackGroundColor != b.BackGroundColor || a.m_Ifontdesign != b.m_Ifontdesign
+        || a.m_Istyletext != b.m_Istyletext || a.m_Istylefontname != b.m_Istylefontname
+        || a.m_Befontdesign != b.m_Befontdesign || a.m_Bestyletext != b.m_Bestyletext
+        || a.m_Bestylefontname != b.m_Bestylefontname)
+        return false;
+#define TL_SAME_MS_TASK(name, constructed, appended)                                                                   \
+    if (a.m_micro##name != b.m_micro##name)                                                                            \
+        return false;
+    TL_MS_TASK_TEXTS(TL_SAME_MS_TASK)
+#undef TL_SAME_MS_TASK
+#define TL_SAME_MS_ASSIGN(name, appended)                                                                              \
+    if (a.m_assign##name != b.m_assign##name)                                                                          \
+        return false;
+    TL_MS_ASSIGN_TEXTS(TL_SAME_MS_ASSIGN)
+#undef TL_SAME_MS_ASSIGN
+    return a.Font == b.Font && same(a.ResourceList, b.ResourceList) && same(a.Hyperlinks, b.Hyperlinks);
+}

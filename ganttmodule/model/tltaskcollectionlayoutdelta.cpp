@@ -1,0 +1,124 @@
+// The layout after an edit: the axis stays where it was unless the plan's first start
+// or last finish moved, and then only the bars of changed tasks are laid again.
+#include "tltaskcollection.h"
+
+#include "rowcolumndata.h"
+#include "tldocument.h"
+#include "tllaidbars_p.h"
+#include "tllocaldays.h"
+#include "tltaskinfo.h"
+#include "unitutil.h"
+
+#include <cstring>
+
+namespace {
+// As the full layout measures rows: the chart's header and the bar band, at 96 dpi.
+constexpr double headerHeight = 40.0;
+constexpr double barHeight = 16.0;
+
+bool sameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+bool samePoint(const QPointF &a, const QPointF &b) { return sameBits(a.x(), b.x()) && sameBits(a.y(), b.y()); }
+
+quint64 layoutKey(const TLDocument *doc)
+{
+    quint64 h = doc->workingTimeKey();
+    const auto mix = [&h](quint64 v) { h = (h ^ v) * 1099511628211ull; };
+    mix(quint64(doc->m_majorUnit));
+    mix(quint64(doc->m_unitWidth));
+    const double scale = UnitUtil::dpiScale96();
+    quint64 bits = 0;
+    std::memcpy(&bits, &scale, sizeof bits);
+    mix(bits);
+    mix(quint64(quintptr(doc->m_rowColumn)));
+    return h;
+}
+} // namespace
+
+void TLTaskCollection::layoutChangedBars()
+{
+    if (!m_document)
+        return;
+    const TLLocalDays::ZoneHold zone;
+    const QList<TLTaskInfo *> &tasks = m_document->taskList();
+    bool haveSpan = false;
+    unsigned int spanStart = 0;
+    unsigned int spanFinish = 0;
+    for (const TLTaskInfo *task : tasks) {
+        if (!task)
+            continue;
+        spanStart = haveSpan ? qMin(spanStart, task->Start) : task->Start;
+        spanFinish = haveSpan ? qMax(spanFinish, task->Finish) : task->Finish;
+        haveSpan = true;
+    }
+    const quint64 settings = layoutKey(m_document);
+    TLLaidBars *laid = m_laidBars.get();
+    // The axis is worked out from the span alone: while the span, the axis and the
+    // settings are those of the last layout, every unchanged bar is still right.
+    const bool axisKept = laid && haveSpan && laid->settings == settings && laid->spanStart == spanStart
+        && laid->spanFinish == spanFinish && laid->rangeStart == rangeStart && laid->rangeFinish == rangeFinish
+        && laid->totalWidth == totalWidth && m_laidRangeStart == rangeStart;
+    if (!axisKept) {
+        layoutNow();
+        if (!laid) {
+            m_laidBars = std::make_shared<TLLaidBars>();
+            laid = m_laidBars.get();
+        }
+        laid->settings = settings;
+        laid->spanStart = spanStart;
+        laid->spanFinish = spanFinish;
+        laid->rangeStart = rangeStart;
+        laid->rangeFinish = rangeFinish;
+        laid->totalWidth = totalWidth;
+    }
+    const double scale = UnitUtil::dpiScale96();
+    const RowColumnData *grid = m_document->m_rowColumn;
+    double bottom = headerHeight * scale;
+    const int count = tasks.size();
+    laid->bars.resize(count);
+    for (int pos = 0; pos < count; ++pos) {
+        TLTaskInfo *task = tasks.at(pos);
+        TLLaidBars::Bar &bar = laid->bars[pos];
+        if (!task) {
+            bar = TLLaidBars::Bar();
+            continue;
+        }
+        double top = bar.top;
+        if (task->HideID == 0) {
+            double y = headerHeight * scale;
+            if (grid) {
+                const double height = grid->getRowHeightByPos(pos, true);
+                bottom += height;
+                y = bottom - height + (height - barHeight * scale) / 2.0;
+            }
+            top = std::trunc(y);
+        }
+        const bool same = axisKept && bar.task == task && bar.start == task->Start && bar.finish == task->Finish
+            && sameBits(bar.percent, task->Percent) && bar.unit == task->DurationUnits && bar.hideId == task->HideID
+            && sameBits(bar.top, top) && samePoint(bar.begin, task->BarBegin) && samePoint(bar.end, task->BarEnd)
+            && sameBits(bar.countWidth, task->CountWidth) && sameBits(bar.firstWidth, task->FirstWidth);
+        if (axisKept && !same) {
+            if (task->HideID == 0) {
+                const double bx = getTaskPtBeginX(task);
+                const double ex = getTaskPtEndX(task);
+                task->BarBegin = QPointF(bx, top);
+                task->BarEnd = QPointF(ex, top);
+                task->CountWidth = ex - bx;
+            }
+            TLTaskInfo::updateOneTaskFirstWidth(m_document, task);
+        }
+        if (!same) {
+            bar.task = task;
+            bar.start = task->Start;
+            bar.finish = task->Finish;
+            bar.percent = task->Percent;
+            bar.unit = task->DurationUnits;
+            bar.hideId = task->HideID;
+            bar.top = top;
+            bar.begin = task->BarBegin;
+            bar.end = task->BarEnd;
+            bar.countWidth = task->CountWidth;
+            bar.firstWidth = task->FirstWidth;
+        }
+    }
+}
