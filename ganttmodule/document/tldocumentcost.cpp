@@ -108,10 +108,14 @@ struct LeafSums
 // followed as the walks below one summary follow them: tasks that exist, each once,
 // never one that encloses the summary. `change` gives each task's change of remaining
 // cost, for the refresh that adds those changes to the summaries above.
-template <typename Change> QHash<const TLTaskInfo *, LeafSums> sumBelowSummaries(TLDocument *doc, Change change)
+// `settled` sees each summary's sums as soon as they are final, before any summary
+// above it is summed.
+template <typename Change, typename Settled>
+QHash<const TLTaskInfo *, LeafSums> sumBelowSummaries(TLDocument *doc, Change change, Settled settled)
 {
     QHash<const TLTaskInfo *, LeafSums> result;
     QSet<const TLTaskInfo *> visited;
+    QSet<const TLTaskInfo *> taken;
     struct Frame
     {
         TLTaskInfo *task;
@@ -137,21 +141,41 @@ template <typename Change> QHash<const TLTaskInfo *, LeafSums> sumBelowSummaries
             }
             stack.removeLast();
             LeafSums sums;
-            QSet<const TLTaskInfo *> taken { task };
+            taken.clear();
+            taken.insert(task);
             for (unsigned int id : qAsConst(task->Childs)) {
                 TLTaskInfo *child = doc->getTaskInfoByID(id);
                 if (!child || taken.contains(child))
                     continue;
                 taken.insert(child);
-                if (!child->isParent())
+                if (!child->isParent()) {
                     sums.addLeaf(doc, child, change(child));
-                else if (result.contains(child))
-                    sums.addSummary(child, result.value(child));
+                } else {
+                    const auto below = result.constFind(child);
+                    if (below != result.constEnd())
+                        sums.addSummary(child, below.value());
+                }
             }
+            settled(task, sums);
             result.insert(task, sums);
         }
     }
     return result;
+}
+
+void noneSettled(TLTaskInfo *, const LeafSums &) {}
+
+// What the sums below a summary set on it.
+void setFromBelow(TLTaskInfo *summary, const LeafSums &below)
+{
+    summary->clearResources();
+    summary->Cost = below.cost;
+    summary->Work = below.work;
+    summary->Resources = below.names.text();
+    summary->RemainingCost = below.leafRemaining;
+    summary->BaselineCost = below.anyBaseline ? QString::number(below.baseline, 'g', 6) : QString();
+    summary->BaseStart = below.anyLeaf ? below.baseStart : 0;
+    summary->BaseFinish = below.anyLeaf ? below.baseFinish : 0;
 }
 
 void setResourceNames(TLTaskInfo *task)
@@ -200,7 +224,7 @@ void TLDocument::updateResourcesName()
     }
     if (!m_taskCollection)
         return;
-    const auto sums = sumBelowSummaries(this, [](const TLTaskInfo *) { return 0.0; });
+    const auto sums = sumBelowSummaries(this, [](const TLTaskInfo *) { return 0.0; }, noneSettled);
     for (auto it = sums.cbegin(); it != sums.cend(); ++it) {
         auto *summary = const_cast<TLTaskInfo *>(it.key());
         summary->clearResources();
@@ -222,8 +246,10 @@ void TLDocument::updateCostCompletCostWork()
         if (task && !task->isParent())
             fresh.insert(task, task->ownRemainingCost());
     }
-    const auto sums = sumBelowSummaries(this,
-        [&fresh](const TLTaskInfo *leaf) { return fresh.value(leaf, leaf->RemainingCost) - leaf->RemainingCost; });
+    const auto sums = sumBelowSummaries(
+        this,
+        [&fresh](const TLTaskInfo *leaf) { return fresh.value(leaf, leaf->RemainingCost) - leaf->RemainingCost; },
+        noneSettled);
     for (auto it = fresh.cbegin(); it != fresh.cend(); ++it)
         const_cast<TLTaskInfo *>(it.key())->RemainingCost = it.value();
     for (auto it = sums.cbegin(); it != sums.cend(); ++it)
@@ -235,19 +261,35 @@ void TLDocument::basisSubUpdateFromSomeColumn()
     if (!m_taskCollection)
         return;
     const TLLocalDays::ZoneHold zone;
-    const auto sums = sumBelowSummaries(this, [](const TLTaskInfo *) { return 0.0; });
-    for (auto it = sums.cbegin(); it != sums.cend(); ++it) {
-        auto *summary = const_cast<TLTaskInfo *>(it.key());
-        const LeafSums &below = it.value();
-        summary->clearResources();
-        summary->Cost = below.cost;
-        summary->Work = below.work;
-        summary->Resources = below.names.text();
-        summary->RemainingCost = below.leafRemaining;
-        summary->BaselineCost = below.anyBaseline ? QString::number(below.baseline, 'g', 6) : QString();
-        summary->BaseStart = below.anyLeaf ? below.baseStart : 0;
-        summary->BaseFinish = below.anyLeaf ? below.baseFinish : 0;
+    const auto sums = sumBelowSummaries(this, [](const TLTaskInfo *) { return 0.0; }, noneSettled);
+    for (auto it = sums.cbegin(); it != sums.cend(); ++it)
+        setFromBelow(const_cast<TLTaskInfo *>(it.key()), it.value());
+}
+
+void TLDocument::rollUpAll()
+{
+    // basisSubUpdateFromSomeColumn, updateCostCompletCostWork and updateResourcesName
+    // in turn, in one walk of the outline. Each summary takes its sums the moment they
+    // are final, so the summaries above it read it as the second of those passes would:
+    // resources cleared and the remaining cost of the tasks below. The leaves' own
+    // remaining costs change only after the walk, as in that pass.
+    if (!m_taskCollection) {
+        basisSubUpdateFromSomeColumn();
+        updateCostCompletCostWork();
+        updateResourcesName();
+        return;
     }
+    const TLLocalDays::ZoneHold zone;
+    const auto sums = sumBelowSummaries(
+        this, [](const TLTaskInfo *leaf) { return leaf->ownRemainingCost() - leaf->RemainingCost; }, setFromBelow);
+    for (TLTaskInfo *task : qAsConst(m_taskList)) {
+        if (task && !task->isParent()) {
+            task->RemainingCost = task->ownRemainingCost();
+            setResourceNames(task);
+        }
+    }
+    for (auto it = sums.cbegin(); it != sums.cend(); ++it)
+        const_cast<TLTaskInfo *>(it.key())->RemainingCost = it.value().remaining + it.value().remainingChange;
 }
 
 void TLDocument::replaceTaskResourceName(QString oldName, QString newName)

@@ -75,9 +75,7 @@ void TLDocument::rescheduleAll()
     const TLLocalDays::ZoneHold zone;
     const WorkingTime::Memo memo(this);
     layoutAll();
-    basisSubUpdateFromSomeColumn();
-    updateCostCompletCostWork();
-    updateResourcesName();
+    rollUpAll();
     updateAllSummaryPercent();
     updateAllTaskEarlyLate();
 }

@@ -170,7 +170,8 @@ bool TLTaskInfo::isWorkTime(TLDocument *doc, const QDateTime &clock)
     return isWorkAt(doc, clock.date(), secsOfDay(clock));
 }
 
-int WorkingTime::slotStart(TLDocument *doc, const QDate &date, int secs)
+namespace {
+int slotStartOf(TLDocument *doc, const QDate &date, int secs)
 {
     int start = secs / 3600 * 3600;
     forEachBound(doc, date, [&start, secs](int bound) {
@@ -180,7 +181,7 @@ int WorkingTime::slotStart(TLDocument *doc, const QDate &date, int secs)
     return start;
 }
 
-int WorkingTime::slotEnd(TLDocument *doc, const QDate &date, int secs)
+int slotEndOf(TLDocument *doc, const QDate &date, int secs)
 {
     int end = secs / 3600 * 3600 + 3600;
     forEachBound(doc, date, [&end, secs](int bound) {
@@ -191,7 +192,7 @@ int WorkingTime::slotEnd(TLDocument *doc, const QDate &date, int secs)
 }
 
 // The working test of a second of a date, to the minute of the period bounds.
-bool WorkingTime::isWorkAt(TLDocument *doc, const QDate &d, int secs)
+bool isWorkOf(TLDocument *doc, const QDate &d, int secs)
 {
     for (const TLCalendar *calendar : qAsConst(doc->m_calendars)) {
         if (!activeException(calendar, d))
@@ -214,6 +215,68 @@ bool WorkingTime::isWorkAt(TLDocument *doc, const QDate &d, int secs)
             return false;
     }
     return true;
+}
+
+// The slot tables serving a clock time during a pass, or null where the date has an
+// exception of its own or no pass is running. Every period bound falls on a whole
+// minute, so the second inside the minute never changes a slot or its test: a table
+// by minute answers for every second.
+const Memo::PlainSlots *plainSlotsFor(TLDocument *doc, const QDate &date, int secs)
+{
+    if (secs < 0 || secs >= 86400 || TLWorkdayIndex::s_literalWalks || !date.isValid())
+        return nullptr;
+    Memo *memo = Memo::of(doc);
+    if (!memo)
+        return nullptr;
+    Memo::PlainSlots &table = memo->plainSlots;
+    const qint64 day = date.toJulianDay();
+    if (day != table.lastDay) {
+        table.lastDay = day;
+        table.lastPlain = true;
+        for (const TLCalendar *calendar : qAsConst(doc->m_calendars)) {
+            if (activeException(calendar, date)) {
+                table.lastPlain = false;
+                break;
+            }
+        }
+    }
+    if (!table.lastPlain)
+        return nullptr;
+    if (table.start.empty()) {
+        // Measured on this date, which no exception covers: the same on every such date.
+        constexpr int minutes = 24 * 60;
+        table.start.resize(minutes);
+        table.end.resize(minutes);
+        table.work.resize(minutes);
+        for (int m = 0; m < minutes; ++m) {
+            table.start[size_t(m)] = slotStartOf(doc, date, m * 60);
+            table.end[size_t(m)] = slotEndOf(doc, date, m * 60);
+            table.work[size_t(m)] = isWorkOf(doc, date, m * 60) ? 1 : 0;
+        }
+    }
+    return &table;
+}
+} // namespace
+
+int WorkingTime::slotStart(TLDocument *doc, const QDate &date, int secs)
+{
+    if (const Memo::PlainSlots *table = plainSlotsFor(doc, date, secs))
+        return table->start[size_t(secs / 60)];
+    return slotStartOf(doc, date, secs);
+}
+
+int WorkingTime::slotEnd(TLDocument *doc, const QDate &date, int secs)
+{
+    if (const Memo::PlainSlots *table = plainSlotsFor(doc, date, secs))
+        return table->end[size_t(secs / 60)];
+    return slotEndOf(doc, date, secs);
+}
+
+bool WorkingTime::isWorkAt(TLDocument *doc, const QDate &date, int secs)
+{
+    if (const Memo::PlainSlots *table = plainSlotsFor(doc, date, secs))
+        return table->work[size_t(secs / 60)] != 0;
+    return isWorkOf(doc, date, secs);
 }
 
 int TLTaskInfo::startOrFinishHour(TLDocument *doc, bool start)

@@ -8,6 +8,8 @@
 #include <QHash>
 
 #include <cstring>
+#include <limits>
+#include <vector>
 
 class TLDocument;
 
@@ -41,6 +43,20 @@ public:
 
     QHash<quint64, double> workDays; // TLTaskInfo::totalWorkDays by span
     QHash<Walk, unsigned int> walks; // TLTaskInfo::backwardsDateTime
+
+    // The slots of a date no calendar exception covers, by minute of the day: the walks
+    // ask for the slot around each clock time they step to, and outside exceptions
+    // every date has the same ones. Which date was asked last, and whether it is such
+    // a date, is kept beside them, since a walk asks about one date many times running.
+    struct PlainSlots
+    {
+        std::vector<int> start; // WorkingTime::slotStart
+        std::vector<int> end; // WorkingTime::slotEnd
+        std::vector<char> work; // WorkingTime::isWorkAt
+        qint64 lastDay = std::numeric_limits<qint64>::min();
+        bool lastPlain = false;
+    };
+    PlainSlots plainSlots;
 
 private:
     const TLDocument *m_doc = nullptr;
