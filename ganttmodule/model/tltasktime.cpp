@@ -552,16 +552,21 @@ bool hoursOffOnDays(TLDocument *doc, const QDate &aDate, int aSecs, const QDate 
     QDate day = aDate;
     int slot = slotStart(doc, aDate, aSecs);
     qint64 epoch = aEpoch;
+    // On a date of 24 hours a clock time lies its seconds after midnight: the date is
+    // tested and its midnight looked up once, not at every slot.
+    qint64 midnight = TLLocalDays::at(aDate, 0);
     for (int guard = 0; guard < 24 * 8 && epoch <= bEpoch && slot <= bSlot; ++guard) {
         const int end = slotEnd(doc, day, slot);
         if (!isWorkAt(doc, day, slot))
             offSecs += end - slot;
+        bool nextDay = true;
         if (slot < fh) {
             if (end >= 86400) {
                 day = day.addDays(1);
                 slot = 0;
             } else {
                 slot = end;
+                nextDay = false;
             }
         } else if (sh >= 86400) {
             day = day.addDays(2);
@@ -570,9 +575,12 @@ bool hoursOffOnDays(TLDocument *doc, const QDate &aDate, int aSecs, const QDate 
             day = day.addDays(1);
             slot = qMax(0, sh);
         }
-        if (!plainDay(day))
-            return false;
-        epoch = TLLocalDays::at(day, slot);
+        if (nextDay) {
+            if (!plainDay(day))
+                return false;
+            midnight = TLLocalDays::at(day, 0);
+        }
+        epoch = midnight + slot;
     }
     double hours = double(offSecs) / 3600.0;
     if (minuteInSlot(doc, aDate, aSecs) != 0 && hours > 0.0 && !isWorkAt(doc, aDate, aSecs))
