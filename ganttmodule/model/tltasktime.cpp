@@ -695,9 +695,8 @@ double TLTaskInfo::totalWorkDays(TLDocument *doc, unsigned int start, unsigned i
     if (!memo)
         return workDaysMeasured(doc, start, finish);
     const quint64 key = WorkingTime::Memo::span(start, finish);
-    const auto known = memo->workDays.constFind(key);
-    if (known != memo->workDays.constEnd())
-        return known.value();
+    if (const double *known = memo->workDays.find(key))
+        return *known;
     const double days = workDaysMeasured(doc, start, finish);
     memo->workDays.insert(key, days);
     return days;
