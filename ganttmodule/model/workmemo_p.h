@@ -9,9 +9,11 @@
 
 #include <cstring>
 #include <limits>
+#include <memory>
 #include <vector>
 
 class TLDocument;
+class TLWorkdayIndex;
 
 namespace WorkingTime {
 class Memo
@@ -127,6 +129,10 @@ public:
         bool lastPlain = false;
     };
     PlainSlots plainSlots;
+
+    // The working days of the pass's calendars, taken once: the index is otherwise
+    // checked against the calendars at every question.
+    std::unique_ptr<TLWorkdayIndex> workdayIndex;
 
 private:
     const TLDocument *m_doc = nullptr;
