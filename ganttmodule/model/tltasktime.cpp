@@ -555,9 +555,11 @@ bool hoursOffOnDays(TLDocument *doc, const QDate &aDate, int aSecs, const QDate 
     // On a date of 24 hours a clock time lies its seconds after midnight: the date is
     // tested and its midnight looked up once, not at every slot.
     qint64 midnight = TLLocalDays::at(aDate, 0);
+    const Memo::PlainSlots *table = plainSlotsFor(doc, day, slot);
     for (int guard = 0; guard < 24 * 8 && epoch <= bEpoch && slot <= bSlot; ++guard) {
-        const int end = slotEnd(doc, day, slot);
-        if (!isWorkAt(doc, day, slot))
+        const int end = table ? table->end[size_t(slot / 60)] : slotEnd(doc, day, slot);
+        const bool works = table ? table->work[size_t(slot / 60)] != 0 : isWorkAt(doc, day, slot);
+        if (!works)
             offSecs += end - slot;
         bool nextDay = true;
         if (slot < fh) {
@@ -579,6 +581,7 @@ bool hoursOffOnDays(TLDocument *doc, const QDate &aDate, int aSecs, const QDate 
             if (!plainDay(day))
                 return false;
             midnight = TLLocalDays::at(day, 0);
+            table = plainSlotsFor(doc, day, slot);
         }
         epoch = midnight + slot;
     }
@@ -640,10 +643,10 @@ bool workDaysOnDays(TLDocument *doc, unsigned int start, unsigned int finish, do
     const qint64 daySecs = TLTaskInfo::dayWorkSecs(doc);
     const unsigned int sClock = TLTaskInfo::secsDayTransHour(doc, start);
     const DayClock s = dayClockOf(sClock);
-    DayClock f = dayClockOf(TLTaskInfo::secsDayTransHour(doc, finish));
+    unsigned int fClock = TLTaskInfo::secsDayTransHour(doc, finish);
+    DayClock f = dayClockOf(fClock);
     if (!plainDay(s.date) || !plainDay(f.date) || !plainDay(f.date.addDays(-1)))
         return false;
-    unsigned int fClock = TLTaskInfo::secsDayTransHour(doc, finish);
     const qint64 n = s.date.daysTo(f.date);
     // The finish snap, one second before the finish being the slot tested.
     const bool lastWorks = f.secs == 0 ? isWorkAt(doc, f.date.addDays(-1), 86399) : isWorkAt(doc, f.date, f.secs - 1);
