@@ -13,6 +13,8 @@
 #include <QStringList>
 #include <QVector>
 
+#include <vector>
+
 namespace {
 // Resource names joined as a summary lists them: whole names, each once, in the order
 // of the tasks below it. Fed a child summary's accepted names it gives the same text
@@ -107,7 +109,8 @@ struct LeafSums
 // the summaries below it, so deep outlines cost no more than flat ones. Children are
 // followed as the walks below one summary follow them: tasks that exist, each once,
 // never one that encloses the summary. `change` gives each task's change of remaining
-// cost, for the refresh that adds those changes to the summaries above.
+// cost (from the task and its place in the list), for the refresh that adds those
+// changes to the summaries above.
 // `settled` sees each summary's sums as soon as they are final, before any summary
 // above it is summed.
 template <typename Change, typename Settled>
@@ -144,12 +147,13 @@ QHash<const TLTaskInfo *, LeafSums> sumBelowSummaries(TLDocument *doc, Change ch
             taken.clear();
             taken.insert(task);
             for (unsigned int id : qAsConst(task->Childs)) {
-                TLTaskInfo *child = doc->getTaskInfoByID(id);
+                const int pos = doc->getPosByID(id);
+                TLTaskInfo *child = doc->getTaskInfoAt(pos);
                 if (!child || taken.contains(child))
                     continue;
                 taken.insert(child);
                 if (!child->isParent()) {
-                    sums.addLeaf(doc, child, change(child));
+                    sums.addLeaf(doc, child, change(child, pos));
                 } else {
                     const auto below = result.constFind(child);
                     if (below != result.constEnd())
@@ -224,7 +228,7 @@ void TLDocument::updateResourcesName()
     }
     if (!m_taskCollection)
         return;
-    const auto sums = sumBelowSummaries(this, [](const TLTaskInfo *) { return 0.0; }, noneSettled);
+    const auto sums = sumBelowSummaries(this, [](const TLTaskInfo *, int) { return 0.0; }, noneSettled);
     for (auto it = sums.cbegin(); it != sums.cend(); ++it) {
         auto *summary = const_cast<TLTaskInfo *>(it.key());
         summary->clearResources();
@@ -248,7 +252,7 @@ void TLDocument::updateCostCompletCostWork()
     }
     const auto sums = sumBelowSummaries(
         this,
-        [&fresh](const TLTaskInfo *leaf) { return fresh.value(leaf, leaf->RemainingCost) - leaf->RemainingCost; },
+        [&fresh](const TLTaskInfo *leaf, int) { return fresh.value(leaf, leaf->RemainingCost) - leaf->RemainingCost; },
         noneSettled);
     for (auto it = fresh.cbegin(); it != fresh.cend(); ++it)
         const_cast<TLTaskInfo *>(it.key())->RemainingCost = it.value();
@@ -261,7 +265,7 @@ void TLDocument::basisSubUpdateFromSomeColumn()
     if (!m_taskCollection)
         return;
     const TLLocalDays::ZoneHold zone;
-    const auto sums = sumBelowSummaries(this, [](const TLTaskInfo *) { return 0.0; }, noneSettled);
+    const auto sums = sumBelowSummaries(this, [](const TLTaskInfo *, int) { return 0.0; }, noneSettled);
     for (auto it = sums.cbegin(); it != sums.cend(); ++it)
         setFromBelow(const_cast<TLTaskInfo *>(it.key()), it.value());
 }
@@ -280,13 +284,24 @@ void TLDocument::rollUpAll()
         return;
     }
     const TLLocalDays::ZoneHold zone;
-    const auto sums = sumBelowSummaries(
-        this, [](const TLTaskInfo *leaf) { return leaf->ownRemainingCost() - leaf->RemainingCost; }, setFromBelow);
-    for (TLTaskInfo *task : qAsConst(m_taskList)) {
-        if (task && !task->isParent()) {
-            task->RemainingCost = task->ownRemainingCost();
-            setResourceNames(task);
+    // A leaf's new remaining cost and resource names are taken while the walk reads its
+    // assignments anyway; the leaves no summary holds are done after it.
+    std::vector<double> fresh(size_t(m_taskList.size()), 0.0);
+    std::vector<char> done(size_t(m_taskList.size()), 0);
+    const auto takeLeaf = [&](TLTaskInfo *leaf, int pos) {
+        if (!done[size_t(pos)]) {
+            done[size_t(pos)] = 1;
+            fresh[size_t(pos)] = leaf->ownRemainingCost();
+            setResourceNames(leaf);
         }
+        return fresh[size_t(pos)];
+    };
+    const auto sums = sumBelowSummaries(
+        this, [&](TLTaskInfo *leaf, int pos) { return takeLeaf(leaf, pos) - leaf->RemainingCost; }, setFromBelow);
+    for (int pos = 0; pos < m_taskList.size(); ++pos) {
+        TLTaskInfo *task = m_taskList.at(pos);
+        if (task && !task->isParent())
+            task->RemainingCost = takeLeaf(task, pos);
     }
     for (auto it = sums.cbegin(); it != sums.cend(); ++it)
         const_cast<TLTaskInfo *>(it.key())->RemainingCost = it.value().remaining + it.value().remainingChange;
