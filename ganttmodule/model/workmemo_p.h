@@ -83,6 +83,15 @@ public:
             }
         }
         size_t size() const { return m_size; }
+        // Room for n values before the table grows.
+        void reserve(size_t n)
+        {
+            size_t entries = 1024;
+            while (entries * 3 < n * 4)
+                entries *= 2;
+            if (entries > m_entries.size())
+                rehash(entries);
+        }
 
     private:
         struct Entry
@@ -98,11 +107,12 @@ public:
             x = (x ^ (x >> 33)) * 0xC4CEB9FE1A85EC53ull;
             return size_t(x ^ (x >> 33)) & (m_entries.size() - 1);
         }
-        void grow()
+        void grow() { rehash(m_entries.empty() ? 1024 : m_entries.size() * 2); }
+        void rehash(size_t entries)
         {
             std::vector<Entry> old;
             old.swap(m_entries);
-            m_entries.resize(old.empty() ? 1024 : old.size() * 2);
+            m_entries.resize(entries);
             m_size = 0;
             for (const Entry &e : old) {
                 if (e.used)
