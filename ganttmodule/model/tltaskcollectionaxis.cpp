@@ -9,6 +9,7 @@
 #include "tltaskinfo.h"
 #include "tlworkdayindex.h"
 #include "unitutil.h"
+#include "workmemo_p.h"
 
 #include <cmath>
 
@@ -35,6 +36,9 @@ void TLTaskCollection::updateTaskCollection()
 {
     if (!m_document)
         return;
+    // Every bar measures its completed part in working time, which nothing here changes.
+    const TLLocalDays::ZoneHold zone;
+    const WorkingTime::Memo memo(m_document);
     updateOptionTaskTime();
     updateRange();
     updateTotalWidth();
@@ -74,8 +78,10 @@ void TLTaskCollection::updateRageAndTaskPoint()
 
 void TLTaskCollection::layoutNow()
 {
-    // Three positions of every bar, each converting dates: the zone is read once.
+    // Three positions of every bar, each converting dates: the zone is read once. The
+    // completed parts are measured in working time, which the layout never changes.
     const TLLocalDays::ZoneHold zone;
+    const WorkingTime::Memo memo(m_document);
     updateRange();
     updateTotalWidth();
     updateTaskPoint();
