@@ -156,11 +156,13 @@ void TestRollups::costsAndNamesAsByWalks_data()
 void TestRollups::costsAndNamesAsByWalks()
 {
     // The document's refreshes in one pass leave every task as the walks below every
-    // summary and above every task, in list order, do; stale values included.
+    // summary and above every task, in list order, do; stale values included. The three
+    // refreshes taken in one walk of the outline leave exactly what they leave in turn.
     QFETCH(int, depth);
     TLDocument walked;
     TLDocument passed;
-    for (TLDocument *doc : { &walked, &passed }) {
+    TLDocument fused;
+    for (TLDocument *doc : { &walked, &passed, &fused }) {
         if (depth == 0) {
             TLProjectGenerator::Options options;
             options.maxDepth = 6;
@@ -203,6 +205,8 @@ void TestRollups::costsAndNamesAsByWalks()
     for (TLTaskInfo *task : walked.taskList())
         task->updateResourceName(&walked);
     passed.updateResourcesName();
+    QVERIFY(fused.m_taskCollection);
+    fused.rollUpAll();
 
     for (int pos = 0; pos < walked.taskCount(); ++pos) {
         const TLTaskInfo *a = walked.getTaskInfoAt(pos);
@@ -216,6 +220,13 @@ void TestRollups::costsAndNamesAsByWalks()
         QCOMPARE(b->BaseFinish, a->BaseFinish);
         QCOMPARE(b->Resources, a->Resources);
         QCOMPARE(b->ResourceList.size(), a->ResourceList.size());
+        const TLTaskInfo *c = fused.getTaskInfoAt(pos);
+        QVERIFY2(c->Cost == b->Cost && c->Work == b->Work && c->RemainingCost == b->RemainingCost, where.constData());
+        QCOMPARE(c->BaselineCost, b->BaselineCost);
+        QCOMPARE(c->BaseStart, b->BaseStart);
+        QCOMPARE(c->BaseFinish, b->BaseFinish);
+        QCOMPARE(c->Resources, b->Resources);
+        QCOMPARE(c->ResourceList.size(), b->ResourceList.size());
     }
 }
 

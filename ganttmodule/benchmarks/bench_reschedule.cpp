@@ -1,44 +1,58 @@
 // Opening a generated package and the full reschedule the document runs after it:
 // summary spans and the links they push, the axis and bars, the roll-ups and the
-// late dates. Sizes of 1,000 to 100,000 tasks; each phase of the reschedule is also
+// late dates. Sizes of 1,000 to 100,000 tasks. The reschedule is timed beside a bare
+// stream pass over the same project written as Microsoft Project XML, in the same run,
+// so that its cost shows as a ratio whatever the machine's load; each phase is also
 // reported on its own (processor milliseconds per run).
 #include "benchsupport.h"
 #include "../../tools/projectgen/tlprojectgenerator.h"
 #include "tltaskcollection.h"
 
+#include <QFile>
 #include <QHash>
 #include <QTemporaryDir>
 
-
-#include <ctime>
 #include <functional>
 #include <memory>
 
 namespace {
-// Processor time of this thread: on a shared machine it jitters far less than the
-// wall clock.
-double cpuMs()
-{
-    timespec t {};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
-}
-
-// One package per size, generated and saved once for the whole run.
-QString packagePath(int tasks)
+QTemporaryDir &scratch()
 {
     static QTemporaryDir dir;
+    return dir;
+}
+
+// One package per size, generated and saved once for the whole run, with the same
+// project as Microsoft Project XML beside it.
+QString packagePath(int tasks)
+{
     static QHash<int, QString> made;
     auto it = made.constFind(tasks);
     if (it != made.constEnd())
         return it.value();
-    const QString path = dir.filePath(QStringLiteral("generated-%1.tlpx").arg(tasks));
+    const QString path = scratch().filePath(QStringLiteral("generated-%1.tlpx").arg(tasks));
     TLDocument doc;
     TLProjectGenerator(42, tasks).generate(doc);
     if (!doc.saveTo(path, true, false))
         return QString();
+    QFile xml(scratch().filePath(QStringLiteral("generated-%1.xml").arg(tasks)));
+    if (!xml.open(QIODevice::WriteOnly) || xml.write(TLProjectGenerator::writeMspdi(doc)) < 0)
+        return QString();
     made.insert(tasks, path);
     return path;
+}
+
+// Reading the project's Microsoft Project XML and one bare stream pass over its bytes:
+// the least any reader of that file must spend.
+double barePassSecs(int tasks)
+{
+    const double began = BenchSupport::cpuSecs();
+    QFile file(scratch().filePath(QStringLiteral("generated-%1.xml").arg(tasks)));
+    if (!file.open(QIODevice::ReadOnly))
+        return 0.0;
+    const QByteArray bytes = file.readAll();
+    const double read = BenchSupport::cpuSecs() - began;
+    return read + BenchSupport::barePassSecs(bytes);
 }
 
 void openAndReschedule(benchmark::State &state)
@@ -71,28 +85,36 @@ void reschedule(benchmark::State &state)
         state.SkipWithError("the generated package did not open");
         return;
     }
-    // The phases of rescheduleAll, timed one by one in processor milliseconds.
+    doc.rescheduleAll();
+    // The whole reschedule, then its phases one by one in processor milliseconds (each
+    // on its own measures again what the whole shares between them).
     const std::pair<const char *, std::function<void()>> phases[] = {
         { "layoutMs", [&] { doc.layoutAll(); } },
-        { "rollUpsMs",
-            [&] {
-                doc.basisSubUpdateFromSomeColumn();
-                doc.updateCostCompletCostWork();
-                doc.updateResourcesName();
-            } },
+        { "rollUpsMs", [&] { doc.rollUpAll(); } },
         { "percentMs", [&] { doc.updateAllSummaryPercent(); } },
         { "lateDatesMs", [&] { doc.updateAllTaskEarlyLate(); } },
     };
     double spent[4] = {};
+    double wholeSecs = 0.0;
+    double bareSecs = 0.0;
     for (auto _ : state) {
+        const double began = BenchSupport::cpuSecs();
+        doc.rescheduleAll();
+        wholeSecs += BenchSupport::cpuSecs() - began;
+        state.PauseTiming();
+        bareSecs += barePassSecs(tasks);
         for (int i = 0; i < 4; ++i) {
-            const double before = cpuMs();
+            const double before = BenchSupport::cpuSecs();
             phases[i].second();
-            spent[i] += cpuMs() - before;
+            spent[i] += BenchSupport::cpuSecs() - before;
         }
+        state.ResumeTiming();
     }
     for (int i = 0; i < 4; ++i)
-        state.counters[phases[i].first] = spent[i] / double(state.iterations());
+        state.counters[phases[i].first] = spent[i] * 1000.0 / double(state.iterations());
+    state.counters["rescheduleMs"] = wholeSecs * 1000.0 / double(state.iterations());
+    state.counters["barePassMs"] = bareSecs * 1000.0 / double(state.iterations());
+    state.counters["timesBarePass"] = bareSecs > 0.0 ? wholeSecs / bareSecs : 0.0;
     state.SetItemsProcessed(state.iterations() * tasks);
 }
 BENCHMARK(reschedule)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);

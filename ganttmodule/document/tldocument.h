@@ -146,6 +146,8 @@ public:
     void updateResourcesName();
     void updateCostCompletCostWork();
     void basisSubUpdateFromSomeColumn();
+    // The three above in that order, in one walk of the outline.
+    void rollUpAll();
     void replaceTaskResourceName(QString oldName, QString newName);
 
     void updateDependTask(bool fromPredecessors);

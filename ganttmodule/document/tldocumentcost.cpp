@@ -13,6 +13,8 @@
 #include <QStringList>
 #include <QVector>
 
+#include <vector>
+
 namespace {
 // Resource names joined as a summary lists them: whole names, each once, in the order
 // of the tasks below it. Fed a child summary's accepted names it gives the same text
@@ -107,11 +109,16 @@ struct LeafSums
 // the summaries below it, so deep outlines cost no more than flat ones. Children are
 // followed as the walks below one summary follow them: tasks that exist, each once,
 // never one that encloses the summary. `change` gives each task's change of remaining
-// cost, for the refresh that adds those changes to the summaries above.
-template <typename Change> QHash<const TLTaskInfo *, LeafSums> sumBelowSummaries(TLDocument *doc, Change change)
+// cost (from the task and its place in the list), for the refresh that adds those
+// changes to the summaries above.
+// `settled` sees each summary's sums as soon as they are final, before any summary
+// above it is summed.
+template <typename Change, typename Settled>
+QHash<const TLTaskInfo *, LeafSums> sumBelowSummaries(TLDocument *doc, Change change, Settled settled)
 {
     QHash<const TLTaskInfo *, LeafSums> result;
     QSet<const TLTaskInfo *> visited;
+    QSet<const TLTaskInfo *> taken;
     struct Frame
     {
         TLTaskInfo *task;
@@ -137,21 +144,42 @@ template <typename Change> QHash<const TLTaskInfo *, LeafSums> sumBelowSummaries
             }
             stack.removeLast();
             LeafSums sums;
-            QSet<const TLTaskInfo *> taken { task };
+            taken.clear();
+            taken.insert(task);
             for (unsigned int id : qAsConst(task->Childs)) {
-                TLTaskInfo *child = doc->getTaskInfoByID(id);
+                const int pos = doc->getPosByID(id);
+                TLTaskInfo *child = doc->getTaskInfoAt(pos);
                 if (!child || taken.contains(child))
                     continue;
                 taken.insert(child);
-                if (!child->isParent())
-                    sums.addLeaf(doc, child, change(child));
-                else if (result.contains(child))
-                    sums.addSummary(child, result.value(child));
+                if (!child->isParent()) {
+                    sums.addLeaf(doc, child, change(child, pos));
+                } else {
+                    const auto below = result.constFind(child);
+                    if (below != result.constEnd())
+                        sums.addSummary(child, below.value());
+                }
             }
+            settled(task, sums);
             result.insert(task, sums);
         }
     }
     return result;
+}
+
+void noneSettled(TLTaskInfo *, const LeafSums &) {}
+
+// What the sums below a summary set on it.
+void setFromBelow(TLTaskInfo *summary, const LeafSums &below)
+{
+    summary->clearResources();
+    summary->Cost = below.cost;
+    summary->Work = below.work;
+    summary->Resources = below.names.text();
+    summary->RemainingCost = below.leafRemaining;
+    summary->BaselineCost = below.anyBaseline ? QString::number(below.baseline, 'g', 6) : QString();
+    summary->BaseStart = below.anyLeaf ? below.baseStart : 0;
+    summary->BaseFinish = below.anyLeaf ? below.baseFinish : 0;
 }
 
 void setResourceNames(TLTaskInfo *task)
@@ -200,7 +228,7 @@ void TLDocument::updateResourcesName()
     }
     if (!m_taskCollection)
         return;
-    const auto sums = sumBelowSummaries(this, [](const TLTaskInfo *) { return 0.0; });
+    const auto sums = sumBelowSummaries(this, [](const TLTaskInfo *, int) { return 0.0; }, noneSettled);
     for (auto it = sums.cbegin(); it != sums.cend(); ++it) {
         auto *summary = const_cast<TLTaskInfo *>(it.key());
         summary->clearResources();
@@ -222,8 +250,10 @@ void TLDocument::updateCostCompletCostWork()
         if (task && !task->isParent())
             fresh.insert(task, task->ownRemainingCost());
     }
-    const auto sums = sumBelowSummaries(this,
-        [&fresh](const TLTaskInfo *leaf) { return fresh.value(leaf, leaf->RemainingCost) - leaf->RemainingCost; });
+    const auto sums = sumBelowSummaries(
+        this,
+        [&fresh](const TLTaskInfo *leaf, int) { return fresh.value(leaf, leaf->RemainingCost) - leaf->RemainingCost; },
+        noneSettled);
     for (auto it = fresh.cbegin(); it != fresh.cend(); ++it)
         const_cast<TLTaskInfo *>(it.key())->RemainingCost = it.value();
     for (auto it = sums.cbegin(); it != sums.cend(); ++it)
@@ -235,19 +265,46 @@ void TLDocument::basisSubUpdateFromSomeColumn()
     if (!m_taskCollection)
         return;
     const TLLocalDays::ZoneHold zone;
-    const auto sums = sumBelowSummaries(this, [](const TLTaskInfo *) { return 0.0; });
-    for (auto it = sums.cbegin(); it != sums.cend(); ++it) {
-        auto *summary = const_cast<TLTaskInfo *>(it.key());
-        const LeafSums &below = it.value();
-        summary->clearResources();
-        summary->Cost = below.cost;
-        summary->Work = below.work;
-        summary->Resources = below.names.text();
-        summary->RemainingCost = below.leafRemaining;
-        summary->BaselineCost = below.anyBaseline ? QString::number(below.baseline, 'g', 6) : QString();
-        summary->BaseStart = below.anyLeaf ? below.baseStart : 0;
-        summary->BaseFinish = below.anyLeaf ? below.baseFinish : 0;
+    const auto sums = sumBelowSummaries(this, [](const TLTaskInfo *, int) { return 0.0; }, noneSettled);
+    for (auto it = sums.cbegin(); it != sums.cend(); ++it)
+        setFromBelow(const_cast<TLTaskInfo *>(it.key()), it.value());
+}
+
+void TLDocument::rollUpAll()
+{
+    // basisSubUpdateFromSomeColumn, updateCostCompletCostWork and updateResourcesName
+    // in turn, in one walk of the outline. Each summary takes its sums the moment they
+    // are final, so the summaries above it read it as the second of those passes would:
+    // resources cleared and the remaining cost of the tasks below. The leaves' own
+    // remaining costs change only after the walk, as in that pass.
+    if (!m_taskCollection) {
+        basisSubUpdateFromSomeColumn();
+        updateCostCompletCostWork();
+        updateResourcesName();
+        return;
     }
+    const TLLocalDays::ZoneHold zone;
+    // A leaf's new remaining cost and resource names are taken while the walk reads its
+    // assignments anyway; the leaves no summary holds are done after it.
+    std::vector<double> fresh(size_t(m_taskList.size()), 0.0);
+    std::vector<char> done(size_t(m_taskList.size()), 0);
+    const auto takeLeaf = [&](TLTaskInfo *leaf, int pos) {
+        if (!done[size_t(pos)]) {
+            done[size_t(pos)] = 1;
+            fresh[size_t(pos)] = leaf->ownRemainingCost();
+            setResourceNames(leaf);
+        }
+        return fresh[size_t(pos)];
+    };
+    const auto sums = sumBelowSummaries(
+        this, [&](TLTaskInfo *leaf, int pos) { return takeLeaf(leaf, pos) - leaf->RemainingCost; }, setFromBelow);
+    for (int pos = 0; pos < m_taskList.size(); ++pos) {
+        TLTaskInfo *task = m_taskList.at(pos);
+        if (task && !task->isParent())
+            task->RemainingCost = takeLeaf(task, pos);
+    }
+    for (auto it = sums.cbegin(); it != sums.cend(); ++it)
+        const_cast<TLTaskInfo *>(it.key())->RemainingCost = it.value().remaining + it.value().remainingChange;
 }
 
 void TLDocument::replaceTaskResourceName(QString oldName, QString newName)

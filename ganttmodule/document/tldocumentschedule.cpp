@@ -73,11 +73,15 @@ void TLDocument::rescheduleAll()
     if (!m_taskCollection)
         return;
     const TLLocalDays::ZoneHold zone;
-    const WorkingTime::Memo memo(this);
+    WorkingTime::Memo memo(this);
+    if (WorkingTime::Memo::of(this) == &memo) {
+        // About two spans and one walk per task, counted on generated plans: the
+        // tables are sized once instead of grown on the way.
+        memo.workDays.reserve(size_t(taskCount()) * 9 / 4);
+        memo.walks.reserve(size_t(taskCount()));
+    }
     layoutAll();
-    basisSubUpdateFromSomeColumn();
-    updateCostCompletCostWork();
-    updateResourcesName();
+    rollUpAll();
     updateAllSummaryPercent();
     updateAllTaskEarlyLate();
 }

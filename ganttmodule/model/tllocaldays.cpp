@@ -97,9 +97,15 @@ qint64 TLLocalDays::at(const QDate &date, int secsOfDay)
     if (!date.isValid() || secsOfDay < 0 || secsOfDay >= 86400)
         return QDateTime(date, QTime(0, 0).addSecs(secsOfDay)).toSecsSinceEpoch();
     Cache &c = cache();
-    c.checkZone();
+    if (c.holds == 0)
+        c.checkZone();
     // On a date of 24 hours every clock time lies that far after midnight; other dates
-    // ask for each time.
+    // ask for each time. The walks ask this for every step: the date already in the
+    // table is answered before anything else.
+    const qint64 jd = date.toJulianDay();
+    const Day &known = c.days[size_t(jd & (daySlots - 1))];
+    if (known.julianDay == jd && known.length == 86400)
+        return known.midnight + secsOfDay;
     const Day &day = dayOf(c, date);
     if (day.length == 86400)
         return day.midnight + secsOfDay;
@@ -109,13 +115,15 @@ qint64 TLLocalDays::at(const QDate &date, int secsOfDay)
 QDate TLLocalDays::dateOf(qint64 secs)
 {
     Cache &c = cache();
-    c.checkZone();
+    if (c.holds == 0)
+        c.checkZone();
     // The local date is the one whose local midnight is the last at or before secs:
     // guessed from the offset seen last, then corrected by a day at a time.
     qint64 day = epochJulianDay + (secs + c.offsetHint - ((secs + c.offsetHint) % 86400 + 86400) % 86400) / 86400;
     for (int step = 0; step < 4; ++step) {
         const QDate d = QDate::fromJulianDay(day);
-        const Day &entry = dayOf(c, d);
+        const Day &slot = c.days[size_t(day & (daySlots - 1))];
+        const Day &entry = slot.julianDay == day ? slot : dayOf(c, d);
         const qint64 start = entry.midnight;
         if (start > secs) {
             --day;

@@ -9,6 +9,7 @@
 #include "tltaskinfo.h"
 #include "tlworkdayindex.h"
 #include "unitutil.h"
+#include "workmemo_p.h"
 
 #include <cmath>
 
@@ -35,6 +36,9 @@ void TLTaskCollection::updateTaskCollection()
 {
     if (!m_document)
         return;
+    // Every bar measures its completed part in working time, which nothing here changes.
+    const TLLocalDays::ZoneHold zone;
+    const WorkingTime::Memo memo(m_document);
     updateOptionTaskTime();
     updateRange();
     updateTotalWidth();
@@ -74,8 +78,10 @@ void TLTaskCollection::updateRageAndTaskPoint()
 
 void TLTaskCollection::layoutNow()
 {
-    // Three positions of every bar, each converting dates: the zone is read once.
+    // Three positions of every bar, each converting dates: the zone is read once. The
+    // completed parts are measured in working time, which the layout never changes.
     const TLLocalDays::ZoneHold zone;
+    const WorkingTime::Memo memo(m_document);
     updateRange();
     updateTotalWidth();
     updateTaskPoint();
@@ -445,6 +451,24 @@ bool TLTaskCollection::zoomToFitWidth()
     // Each step needs the width alone; the date lists and the bars follow the last one.
     updateRange();
     zoomStepWidth();
+    // No task moves while the zoom is chosen: their span, measured above, serves every
+    // step, which then only widens it to the step's unit as updateRange does.
+    const bool haveTask = !first;
+    const unsigned int spanStart = m_taskSpanStart;
+    const unsigned int spanFinish = m_taskSpanFinish;
+    const bool haveSpan = m_haveTaskSpan;
+    const auto stepRange = [&]() {
+        if (!haveTask) {
+            updateRange();
+            return;
+        }
+        m_taskSpanStart = spanStart;
+        m_taskSpanFinish = spanFinish;
+        m_haveTaskSpan = haveSpan;
+        const int unit = m_document->getMinorUnit();
+        rangeStart = bounded(qint64(updateMinDateStartSecs(spanStart, unit)));
+        rangeFinish = bounded(qint64(updateMaxDateFinishSecs(spanFinish, unit)));
+    };
 
     const double limit = 1300.0 * UnitUtil::dpiScale96();
     for (int step = 0; step < maxZoomSteps && m_document->m_autoZoom && totalWidth > limit; ++step) {
@@ -469,7 +493,7 @@ bool TLTaskCollection::zoomToFitWidth()
         } else {
             break;
         }
-        updateRange();
+        stepRange();
         zoomStepWidth();
     }
     updateTotalWidth();

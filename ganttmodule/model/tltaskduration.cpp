@@ -127,9 +127,8 @@ unsigned int TLTaskInfo::backwardsDateTime(TLDocument *doc, unsigned int taskTim
     if (!memo)
         return walkWorkingTime(doc, taskTime, v, unit);
     const WorkingTime::Memo::Walk key = WorkingTime::Memo::walk(taskTime, v, unit);
-    const auto known = memo->walks.constFind(key);
-    if (known != memo->walks.constEnd())
-        return known.value();
+    if (const unsigned int *known = memo->walks.find(key))
+        return *known;
     const unsigned int t = walkWorkingTime(doc, taskTime, v, unit);
     memo->walks.insert(key, t);
     return t;

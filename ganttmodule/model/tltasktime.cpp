@@ -170,7 +170,8 @@ bool TLTaskInfo::isWorkTime(TLDocument *doc, const QDateTime &clock)
     return isWorkAt(doc, clock.date(), secsOfDay(clock));
 }
 
-int WorkingTime::slotStart(TLDocument *doc, const QDate &date, int secs)
+namespace {
+int slotStartOf(TLDocument *doc, const QDate &date, int secs)
 {
     int start = secs / 3600 * 3600;
     forEachBound(doc, date, [&start, secs](int bound) {
@@ -180,7 +181,7 @@ int WorkingTime::slotStart(TLDocument *doc, const QDate &date, int secs)
     return start;
 }
 
-int WorkingTime::slotEnd(TLDocument *doc, const QDate &date, int secs)
+int slotEndOf(TLDocument *doc, const QDate &date, int secs)
 {
     int end = secs / 3600 * 3600 + 3600;
     forEachBound(doc, date, [&end, secs](int bound) {
@@ -191,7 +192,7 @@ int WorkingTime::slotEnd(TLDocument *doc, const QDate &date, int secs)
 }
 
 // The working test of a second of a date, to the minute of the period bounds.
-bool WorkingTime::isWorkAt(TLDocument *doc, const QDate &d, int secs)
+bool isWorkOf(TLDocument *doc, const QDate &d, int secs)
 {
     for (const TLCalendar *calendar : qAsConst(doc->m_calendars)) {
         if (!activeException(calendar, d))
@@ -214,6 +215,68 @@ bool WorkingTime::isWorkAt(TLDocument *doc, const QDate &d, int secs)
             return false;
     }
     return true;
+}
+
+// The slot tables serving a clock time during a pass, or null where the date has an
+// exception of its own or no pass is running. Every period bound falls on a whole
+// minute, so the second inside the minute never changes a slot or its test: a table
+// by minute answers for every second.
+const Memo::PlainSlots *plainSlotsFor(TLDocument *doc, const QDate &date, int secs)
+{
+    if (secs < 0 || secs >= 86400 || TLWorkdayIndex::s_literalWalks || !date.isValid())
+        return nullptr;
+    Memo *memo = Memo::of(doc);
+    if (!memo)
+        return nullptr;
+    Memo::PlainSlots &table = memo->plainSlots;
+    const qint64 day = date.toJulianDay();
+    if (day != table.lastDay) {
+        table.lastDay = day;
+        table.lastPlain = true;
+        for (const TLCalendar *calendar : qAsConst(doc->m_calendars)) {
+            if (activeException(calendar, date)) {
+                table.lastPlain = false;
+                break;
+            }
+        }
+    }
+    if (!table.lastPlain)
+        return nullptr;
+    if (table.start.empty()) {
+        // Measured on this date, which no exception covers: the same on every such date.
+        constexpr int minutes = 24 * 60;
+        table.start.resize(minutes);
+        table.end.resize(minutes);
+        table.work.resize(minutes);
+        for (int m = 0; m < minutes; ++m) {
+            table.start[size_t(m)] = slotStartOf(doc, date, m * 60);
+            table.end[size_t(m)] = slotEndOf(doc, date, m * 60);
+            table.work[size_t(m)] = isWorkOf(doc, date, m * 60) ? 1 : 0;
+        }
+    }
+    return &table;
+}
+} // namespace
+
+int WorkingTime::slotStart(TLDocument *doc, const QDate &date, int secs)
+{
+    if (const Memo::PlainSlots *table = plainSlotsFor(doc, date, secs))
+        return table->start[size_t(secs / 60)];
+    return slotStartOf(doc, date, secs);
+}
+
+int WorkingTime::slotEnd(TLDocument *doc, const QDate &date, int secs)
+{
+    if (const Memo::PlainSlots *table = plainSlotsFor(doc, date, secs))
+        return table->end[size_t(secs / 60)];
+    return slotEndOf(doc, date, secs);
+}
+
+bool WorkingTime::isWorkAt(TLDocument *doc, const QDate &date, int secs)
+{
+    if (const Memo::PlainSlots *table = plainSlotsFor(doc, date, secs))
+        return table->work[size_t(secs / 60)] != 0;
+    return isWorkOf(doc, date, secs);
 }
 
 int TLTaskInfo::startOrFinishHour(TLDocument *doc, bool start)
@@ -489,16 +552,23 @@ bool hoursOffOnDays(TLDocument *doc, const QDate &aDate, int aSecs, const QDate 
     QDate day = aDate;
     int slot = slotStart(doc, aDate, aSecs);
     qint64 epoch = aEpoch;
+    // On a date of 24 hours a clock time lies its seconds after midnight: the date is
+    // tested and its midnight looked up once, not at every slot.
+    qint64 midnight = TLLocalDays::at(aDate, 0);
+    const Memo::PlainSlots *table = plainSlotsFor(doc, day, slot);
     for (int guard = 0; guard < 24 * 8 && epoch <= bEpoch && slot <= bSlot; ++guard) {
-        const int end = slotEnd(doc, day, slot);
-        if (!isWorkAt(doc, day, slot))
+        const int end = table ? table->end[size_t(slot / 60)] : slotEnd(doc, day, slot);
+        const bool works = table ? table->work[size_t(slot / 60)] != 0 : isWorkAt(doc, day, slot);
+        if (!works)
             offSecs += end - slot;
+        bool nextDay = true;
         if (slot < fh) {
             if (end >= 86400) {
                 day = day.addDays(1);
                 slot = 0;
             } else {
                 slot = end;
+                nextDay = false;
             }
         } else if (sh >= 86400) {
             day = day.addDays(2);
@@ -507,9 +577,13 @@ bool hoursOffOnDays(TLDocument *doc, const QDate &aDate, int aSecs, const QDate 
             day = day.addDays(1);
             slot = qMax(0, sh);
         }
-        if (!plainDay(day))
-            return false;
-        epoch = TLLocalDays::at(day, slot);
+        if (nextDay) {
+            if (!plainDay(day))
+                return false;
+            midnight = TLLocalDays::at(day, 0);
+            table = plainSlotsFor(doc, day, slot);
+        }
+        epoch = midnight + slot;
     }
     double hours = double(offSecs) / 3600.0;
     if (minuteInSlot(doc, aDate, aSecs) != 0 && hours > 0.0 && !isWorkAt(doc, aDate, aSecs))
@@ -569,10 +643,10 @@ bool workDaysOnDays(TLDocument *doc, unsigned int start, unsigned int finish, do
     const qint64 daySecs = TLTaskInfo::dayWorkSecs(doc);
     const unsigned int sClock = TLTaskInfo::secsDayTransHour(doc, start);
     const DayClock s = dayClockOf(sClock);
-    DayClock f = dayClockOf(TLTaskInfo::secsDayTransHour(doc, finish));
+    unsigned int fClock = TLTaskInfo::secsDayTransHour(doc, finish);
+    DayClock f = dayClockOf(fClock);
     if (!plainDay(s.date) || !plainDay(f.date) || !plainDay(f.date.addDays(-1)))
         return false;
-    unsigned int fClock = TLTaskInfo::secsDayTransHour(doc, finish);
     const qint64 n = s.date.daysTo(f.date);
     // The finish snap, one second before the finish being the slot tested.
     const bool lastWorks = f.secs == 0 ? isWorkAt(doc, f.date.addDays(-1), 86399) : isWorkAt(doc, f.date, f.secs - 1);
@@ -624,9 +698,8 @@ double TLTaskInfo::totalWorkDays(TLDocument *doc, unsigned int start, unsigned i
     if (!memo)
         return workDaysMeasured(doc, start, finish);
     const quint64 key = WorkingTime::Memo::span(start, finish);
-    const auto known = memo->workDays.constFind(key);
-    if (known != memo->workDays.constEnd())
-        return known.value();
+    if (const double *known = memo->workDays.find(key))
+        return *known;
     const double days = workDaysMeasured(doc, start, finish);
     memo->workDays.insert(key, days);
     return days;

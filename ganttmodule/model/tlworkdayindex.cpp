@@ -2,6 +2,7 @@
 
 #include "tlcalendar.h"
 #include "tldocument.h"
+#include "workmemo_p.h"
 
 #include <algorithm>
 #include <set>
@@ -30,6 +31,9 @@ const TLWorkdayIndex &TLWorkdayIndex::of(const TLDocument *doc)
     // Scheduling runs on the main thread only.
     static TLWorkdayIndex s_index;
     static QVector<Key> s_keys;
+    WorkingTime::Memo *memo = WorkingTime::Memo::of(doc);
+    if (memo && memo->workdayIndex)
+        return *memo->workdayIndex;
     int week = 0;
     keysOf(doc, s_keys, week);
     if (week != s_index.m_week || s_keys != s_index.m_keys) {
@@ -37,6 +41,9 @@ const TLWorkdayIndex &TLWorkdayIndex::of(const TLDocument *doc)
         s_index.m_week = week;
         s_index.build();
     }
+    // A copy: the shared index may be rebuilt for another document during the pass.
+    if (memo)
+        memo->workdayIndex = std::make_unique<TLWorkdayIndex>(s_index);
     return s_index;
 }
 

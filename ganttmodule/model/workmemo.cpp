@@ -1,5 +1,7 @@
 #include "workmemo_p.h"
 
+#include "tlworkdayindex.h"
+
 namespace WorkingTime {
 namespace {
     // Scheduling runs on the main thread only.
