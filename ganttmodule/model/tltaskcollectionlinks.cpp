@@ -39,6 +39,34 @@ void insertByRow(TLDocument *doc, QList<unsigned int> &ids, unsigned int id, dou
     }
     ids.append(id);
 }
+
+// Walks the links of one direction from task (`along` names the list of the tasks the
+// walk goes to) and drops every link to parent met on the way, on both of its ends.
+void dropParentLinks(TLDocument *doc, TLTaskInfo *task, TLTaskInfo *parent, QList<unsigned int> TLTaskInfo::*along,
+    void (TLTaskInfo::*dropParentEnd)(unsigned int))
+{
+    if (!doc || !task || !parent)
+        return;
+    QSet<const TLTaskInfo *> seen;
+    QVector<TLTaskInfo *> work;
+    work.append(task);
+    seen.insert(task);
+    while (!work.isEmpty()) {
+        TLTaskInfo *t = work.takeLast();
+        QList<unsigned int> &links = t->*along;
+        if (links.contains(parent->ID)) {
+            links.removeAll(parent->ID);
+            (parent->*dropParentEnd)(t->ID);
+        }
+        for (int i = links.size() - 1; i >= 0; --i) {
+            TLTaskInfo *next = doc->getTaskInfoByID(links.at(i));
+            if (next && !seen.contains(next)) {
+                seen.insert(next);
+                work.append(next);
+            }
+        }
+    }
+}
 } // namespace
 
 double TLTaskCollection::linkLag(TLDocument *doc, unsigned int predFinish, unsigned int succStart)
@@ -155,52 +183,14 @@ void TLTaskCollection::deleteDependOrDependOnID(TLTaskInfo *summary)
 
 void TLTaskCollection::deleteDependIDFromParent(TLTaskInfo *task, TLTaskInfo *parent)
 {
-    if (!m_document || !task || !parent)
-        return;
     // The link into parent goes from task and from every task downstream of it.
-    QSet<const TLTaskInfo *> seen;
-    QVector<TLTaskInfo *> work;
-    work.append(task);
-    seen.insert(task);
-    while (!work.isEmpty()) {
-        TLTaskInfo *t = work.takeLast();
-        if (t->Depends.contains(parent->ID)) {
-            t->Depends.removeAll(parent->ID);
-            parent->removeDependOnIDByID(t->ID);
-        }
-        for (int i = t->Depends.size() - 1; i >= 0; --i) {
-            TLTaskInfo *next = m_document->getTaskInfoByID(t->Depends.at(i));
-            if (next && !seen.contains(next)) {
-                seen.insert(next);
-                work.append(next);
-            }
-        }
-    }
+    dropParentLinks(m_document, task, parent, &TLTaskInfo::Depends, &TLTaskInfo::removeDependOnIDByID);
 }
 
 void TLTaskCollection::deleteDependOnIDFromParent(TLTaskInfo *task, TLTaskInfo *parent)
 {
-    if (!m_document || !task || !parent)
-        return;
     // The link from parent goes into task and into every task upstream of it.
-    QSet<const TLTaskInfo *> seen;
-    QVector<TLTaskInfo *> work;
-    work.append(task);
-    seen.insert(task);
-    while (!work.isEmpty()) {
-        TLTaskInfo *t = work.takeLast();
-        if (t->Predecessors.contains(parent->ID)) {
-            t->Predecessors.removeAll(parent->ID);
-            parent->removeDependIDByID(t->ID);
-        }
-        for (int i = t->Predecessors.size() - 1; i >= 0; --i) {
-            TLTaskInfo *next = m_document->getTaskInfoByID(t->Predecessors.at(i));
-            if (next && !seen.contains(next)) {
-                seen.insert(next);
-                work.append(next);
-            }
-        }
-    }
+    dropParentLinks(m_document, task, parent, &TLTaskInfo::Predecessors, &TLTaskInfo::removeDependIDByID);
 }
 
 bool TLTaskCollection::compareTaskAndDepenTask(TLTaskInfo *pred, TLTaskInfo *succ, unsigned int oldFinish, unsigned int)
