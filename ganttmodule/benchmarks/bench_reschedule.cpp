@@ -3,7 +3,7 @@
 // late dates. Sizes of 1,000 to 100,000 tasks; each phase of the reschedule is also
 // reported on its own (processor milliseconds per run).
 #include "benchsupport.h"
-#include "../../tools/projectgen/tlprojectgenerator.h"
+#include "testsupport/tlprojectgenerator.h"
 #include "tltaskcollection.h"
 
 #include <QHash>

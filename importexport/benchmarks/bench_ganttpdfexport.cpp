@@ -2,7 +2,7 @@
 // task should stay the same, the page being sized, the table and the chart drawn in
 // one pass over the tasks.
 #include "../../ganttmodule/benchmarks/benchsupport.h"
-#include "../../tools/projectgen/tlprojectgenerator.h"
+#include "testsupport/tlprojectgenerator.h"
 
 #include "ganttpdfexport.h"
 #include "rowcolumndata.h"

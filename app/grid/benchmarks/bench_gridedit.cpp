@@ -1,9 +1,9 @@
 // One cell edit, one indent and one paste of 100 tasks in a 10,000-task project, each with
 // the reschedule it causes and a repaint of the screen: each must feel instant (< 100 ms).
-#include "../../../tools/projectgen/tlprojectgenerator.h"
 #include "grid/gridhost.h"
 #include "grid/gttreeview.h"
 #include "testsupport/projectfixture.h"
+#include "testsupport/tlprojectgenerator.h"
 #include "widgets/dialogseam.h"
 
 #include "actionmanager.h"
