@@ -1,7 +1,7 @@
 #include "resourceinfo.h"
 
 #include "resource.h"
-#include "tldocument.h"
+#include "tldocumentbase.h"
 #include "tltaskinfo.h"
 #include "tlxmlvalue.h"
 
@@ -31,7 +31,7 @@ void ResourceInfo::copySavedFields(const ResourceInfo &from)
 namespace {
 // The working time of a task without its split gaps: the gaps are pairs taken from
 // the end of the split list, and a pair with a missing time is no gap.
-unsigned int workingSecsWithoutGaps(TLDocument *doc, const TLTaskInfo *task)
+unsigned int workingSecsWithoutGaps(TLDocumentBase *doc, const TLTaskInfo *task)
 {
     const QList<unsigned int> &points = task->SplitPointList;
     qint64 gaps = 0;
@@ -53,7 +53,7 @@ unsigned int truncatedSecs(double value)
 }
 } // namespace
 
-void ResourceInfo::changeAllTaskSameNameResource(TLDocument *doc, ChangeVal what)
+void ResourceInfo::changeAllTaskSameNameResource(TLDocumentBase *doc, ChangeVal what)
 {
     if (!doc || int(what) < ChangeType || int(what) > ChangeCostPer)
         return;

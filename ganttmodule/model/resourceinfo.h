@@ -6,7 +6,7 @@
 #include <QString>
 
 class QDomElement;
-class TLDocument;
+class TLDocumentBase;
 
 // One row of the resource sheet: a resource's name, type and rates, plus totals of
 // work and cost that the resource views read right after the sheet recomputes them.
@@ -29,7 +29,7 @@ public:
 
     void resourceInfoSave(QDomElement &parent) const;
     void resourceInfoParse(const QDomElement &e);
-    void changeAllTaskSameNameResource(TLDocument *doc, ChangeVal what);
+    void changeAllTaskSameNameResource(TLDocumentBase *doc, ChangeVal what);
 
     // The saved fields of a row in the order files hold them, with their attribute names;
     // the computed totals are not among them. Readers, writers and undo records walk this

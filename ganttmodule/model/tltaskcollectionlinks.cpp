@@ -5,7 +5,7 @@
 
 #include "dataformat.h"
 #include "schedulerun_p.h"
-#include "tldocument.h"
+#include "tldocumentbase.h"
 #include "tltaskinfo.h"
 
 #include <QSet>
@@ -28,7 +28,7 @@ QList<TLTaskInfo *> ancestorsBelow(const TLTaskCollection *c, TLTaskInfo *task, 
 }
 
 // Inserts an id before the first partner whose row lies lower, so the list keeps row order.
-void insertByRow(TLDocument *doc, QList<unsigned int> &ids, unsigned int id, double y)
+void insertByRow(TLDocumentBase *doc, QList<unsigned int> &ids, unsigned int id, double y)
 {
     for (int i = 0; i < ids.size(); ++i) {
         const TLTaskInfo *other = doc->getTaskInfoByID(ids.at(i));
@@ -42,7 +42,7 @@ void insertByRow(TLDocument *doc, QList<unsigned int> &ids, unsigned int id, dou
 
 // Walks the links of one direction from task (`along` names the list of the tasks the
 // walk goes to) and drops every link to parent met on the way, on both of its ends.
-void dropParentLinks(TLDocument *doc, TLTaskInfo *task, TLTaskInfo *parent, QList<unsigned int> TLTaskInfo::*along,
+void dropParentLinks(TLDocumentBase *doc, TLTaskInfo *task, TLTaskInfo *parent, QList<unsigned int> TLTaskInfo::*along,
     void (TLTaskInfo::*dropParentEnd)(unsigned int))
 {
     if (!doc || !task || !parent)
@@ -69,7 +69,7 @@ void dropParentLinks(TLDocument *doc, TLTaskInfo *task, TLTaskInfo *parent, QLis
 }
 } // namespace
 
-double TLTaskCollection::linkLag(TLDocument *doc, unsigned int predFinish, unsigned int succStart)
+double TLTaskCollection::linkLag(TLDocumentBase *doc, unsigned int predFinish, unsigned int succStart)
 {
     if (!doc || succStart <= predFinish)
         return 0.0;
@@ -204,7 +204,7 @@ bool TLTaskCollection::compareTaskAndDepenTask(TLTaskInfo *pred, TLTaskInfo *suc
     return pushed;
 }
 
-void TLTaskCollection::updateDependonTask(TLTaskInfo *task, TLDocument *doc, unsigned int oldStart)
+void TLTaskCollection::updateDependonTask(TLTaskInfo *task, TLDocumentBase *doc, unsigned int oldStart)
 {
     if (!doc || doc != m_document)
         return;
@@ -213,7 +213,7 @@ void TLTaskCollection::updateDependonTask(TLTaskInfo *task, TLDocument *doc, uns
     run.drain();
 }
 
-void TLTaskCollection::moveBackDependOnTask(TLTaskInfo *task, TLDocument *doc, unsigned int oldStart, unsigned int)
+void TLTaskCollection::moveBackDependOnTask(TLTaskInfo *task, TLDocumentBase *doc, unsigned int oldStart, unsigned int)
 {
     if (!doc || doc != m_document)
         return;
@@ -222,7 +222,7 @@ void TLTaskCollection::moveBackDependOnTask(TLTaskInfo *task, TLDocument *doc, u
     run.drain();
 }
 
-bool TLTaskCollection::isStrechOrMoveToChange(TLDocument *doc, TLTaskInfo *task, int x, bool isFinish)
+bool TLTaskCollection::isStrechOrMoveToChange(TLDocumentBase *doc, TLTaskInfo *task, int x, bool isFinish)
 {
     if (!doc || !task)
         return false;

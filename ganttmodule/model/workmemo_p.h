@@ -9,20 +9,20 @@
 
 #include <cstring>
 
-class TLDocument;
+class TLDocumentBase;
 
 namespace WorkingTime {
 class Memo
 {
 public:
     // The first memo alive for a document serves it; one made inside it changes nothing.
-    explicit Memo(const TLDocument *doc);
+    explicit Memo(const TLDocumentBase *doc);
     ~Memo();
     Memo(const Memo &) = delete;
     Memo &operator=(const Memo &) = delete;
 
     // The memo serving doc, or null outside every pass.
-    static Memo *of(const TLDocument *doc);
+    static Memo *of(const TLDocumentBase *doc);
 
     struct Walk
     {
@@ -43,7 +43,7 @@ public:
     QHash<Walk, unsigned int> walks; // TLTaskInfo::backwardsDateTime
 
 private:
-    const TLDocument *m_doc = nullptr;
+    const TLDocumentBase *m_doc = nullptr;
     Memo *m_outer = nullptr;
     bool m_serving = false;
 };
