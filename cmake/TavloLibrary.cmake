@@ -15,7 +15,7 @@ function(tavlo_add_library target outname)
     set(cpps ${sources})
     list(FILTER cpps INCLUDE REGEX "\\.cpp$")
     if(NOT cpps)
-        return()  # nothing written yet for this deliverable
+        return()  # no sources in these folders yet
     endif()
     set(links)
     foreach(l ${ARG_LINKS})
@@ -52,3 +52,13 @@ macro(tavlo_library_extras)
         add_subdirectory(benchmarks)
     endif()
 endmacro()
+
+# tavlo_add_testsupport(<library>)
+# Fixtures that several tests, benchmarks, fuzz replays and tools of a library share live
+# in its testsupport/ folder and are included as "testsupport/<file>.h" by whoever links
+# <library>_testsupport; none of them is built into the library.
+function(tavlo_add_testsupport lib)
+    add_library(${lib}_testsupport INTERFACE)
+    target_include_directories(${lib}_testsupport INTERFACE ${CMAKE_CURRENT_SOURCE_DIR})
+    target_link_libraries(${lib}_testsupport INTERFACE ${lib})
+endfunction()

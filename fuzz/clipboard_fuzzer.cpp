@@ -2,8 +2,8 @@
 // outline and links, then the result copied again, walked and scheduled. The paste row
 // follows the input's length, so every part of the paste path gets its turn.
 #include "clipbdmanager.h"
-#include "clipboardfuzzcase.h"
 #include "documentfilefuzz.h"
+#include "testsupport/clipboardfuzzcase.h"
 #include "tldocument.h"
 
 #include <cstdio>

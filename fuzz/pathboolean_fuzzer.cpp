@@ -1,5 +1,5 @@
 // Two outlines read from path data text and combined by every boolean operation.
-#include "pathbooleanfuzzcase.h"
+#include "testsupport/pathbooleanfuzzcase.h"
 
 #include <cstddef>
 #include <cstdint>

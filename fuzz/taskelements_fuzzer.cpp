@@ -1,6 +1,6 @@
 // "Task" elements as document.xml and the task clipboard carry them: read into a
 // document, looked up by id and row, and written again.
-#include "tlprojectgenerator.h"
+#include "testsupport/tlprojectgenerator.h"
 
 #include <QCoreApplication>
 

@@ -1,6 +1,6 @@
 // The refreshes after an edit that redo only what the edit changed (late dates, bars,
 // undo snapshots) must give exactly what the full refreshes give.
-#include "../../tools/projectgen/tlprojectgenerator.h"
+#include "testsupport/tlprojectgenerator.h"
 #include "actionmanager.h"
 #include "resource.h"
 #include "rowcolumndata.h"

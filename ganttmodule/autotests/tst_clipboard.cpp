@@ -1,3 +1,5 @@
+#include "testsupport/clipboardfuzzcase.h"
+
 #include "actionmanager.h"
 #include "clipbdmanager.h"
 #include "resource.h"
@@ -58,18 +60,9 @@ static QString resources(const TLDocument &doc)
     return parts.join(QLatin1Char(' '));
 }
 
-// Top tasks 1, 2 and 6; task 2 has children 3 and 4, task 4 has child 5; task 3 links to 4.
 static void build(TLDocument &doc)
 {
-    doc.m_rowColumn->initColumnDataList();
-    for (int i = 0; i < 6; ++i)
-        doc.addTaskInfo();
-    doc.indentTaskByRow(2);
-    doc.indentTaskByRow(3);
-    doc.indentTaskByRow(4);
-    doc.indentTaskByRow(4);
-    doc.getTaskInfoByID(3)->Depends << 4;
-    doc.getTaskInfoByID(4)->Predecessors << 3;
+    ClipboardFuzzCase::buildOutline(doc);
     doc.m_rowColumn->m_rowHeights[2] = 41.5;
 }
 

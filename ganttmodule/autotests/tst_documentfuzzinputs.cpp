@@ -1,7 +1,9 @@
 // Replays every input that once made a fuzz target of the project library fail,
 // through the same calls as the target, on every test run.
-#include "../../fuzz/clipboardfuzzcase.h"
-#include "../../tools/projectgen/tlprojectgenerator.h"
+#include "testsupport/clipboardfuzzcase.h"
+#include "testsupport/tlprojectgenerator.h"
+
+#include "fuzzinputs.h"
 
 #include "tlconfig.h"
 #include "tldocument.h"
@@ -31,8 +33,6 @@ private slots:
     void taskElements();
 
 private:
-    static void addInputs(const QString &target);
-    static QByteArray readInput(const QString &path);
     static bool mustBeRefused(const QString &path);
 };
 
@@ -43,26 +43,7 @@ bool TestDocumentFuzzInputs::mustBeRefused(const QString &path)
     return QFileInfo(path).fileName().contains(QLatin1String("deep-nesting"));
 }
 
-void TestDocumentFuzzInputs::addInputs(const QString &target)
-{
-    QTest::addColumn<QString>("path");
-    const QDir dir(QStringLiteral(TAVLO_SOURCE_DIR "/fuzz/regressions/") + target);
-    const QStringList files = dir.entryList(QDir::Files, QDir::Name);
-    for (const QString &file : files)
-        QTest::newRow(qPrintable(file)) << dir.filePath(file);
-    if (files.isEmpty())
-        QTest::newRow("none yet") << QString();
-}
-
-QByteArray TestDocumentFuzzInputs::readInput(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QByteArray();
-    return file.readAll();
-}
-
-void TestDocumentFuzzInputs::clipboard_data() { addInputs(QStringLiteral("clipboard")); }
+void TestDocumentFuzzInputs::clipboard_data() { FuzzInputs::addRows(QStringLiteral("clipboard")); }
 
 void TestDocumentFuzzInputs::clipboard()
 {
@@ -72,7 +53,7 @@ void TestDocumentFuzzInputs::clipboard()
     QElapsedTimer timer;
     timer.start();
     // The run checks the document's rules after the paste, whether it was taken or refused.
-    QCOMPARE(ClipboardFuzzCase::run(readInput(path)), QString());
+    QCOMPARE(ClipboardFuzzCase::run(FuzzInputs::read(path)), QString());
     // The inputs are small: a slow paste is a fault of its own.
     QVERIFY2(timer.elapsed() < 5000, qPrintable(QStringLiteral("%1 ms").arg(timer.elapsed())));
 }
@@ -136,7 +117,7 @@ void TestDocumentFuzzInputs::largeClipboard()
     QVERIFY2(elapsed < 15000, qPrintable(QStringLiteral("%1 ms").arg(elapsed)));
 }
 
-void TestDocumentFuzzInputs::mspdi_data() { addInputs(QStringLiteral("mspdi")); }
+void TestDocumentFuzzInputs::mspdi_data() { FuzzInputs::addRows(QStringLiteral("mspdi")); }
 
 void TestDocumentFuzzInputs::mspdi()
 {
@@ -159,7 +140,7 @@ void TestDocumentFuzzInputs::mspdi()
     QVERIFY(doc.m_filePath.isEmpty());
 }
 
-void TestDocumentFuzzInputs::tlpx_data() { addInputs(QStringLiteral("tlpx")); }
+void TestDocumentFuzzInputs::tlpx_data() { FuzzInputs::addRows(QStringLiteral("tlpx")); }
 
 void TestDocumentFuzzInputs::tlpx()
 {
@@ -180,7 +161,7 @@ void TestDocumentFuzzInputs::tlpx()
     QVERIFY(doc.m_filePath.isEmpty());
 }
 
-void TestDocumentFuzzInputs::settings_data() { addInputs(QStringLiteral("settings")); }
+void TestDocumentFuzzInputs::settings_data() { FuzzInputs::addRows(QStringLiteral("settings")); }
 
 void TestDocumentFuzzInputs::settings()
 {
@@ -205,7 +186,7 @@ void TestDocumentFuzzInputs::settings()
     QVERIFY(again.load(QStringLiteral("settings-again.xml")));
 }
 
-void TestDocumentFuzzInputs::taskElements_data() { addInputs(QStringLiteral("taskelements")); }
+void TestDocumentFuzzInputs::taskElements_data() { FuzzInputs::addRows(QStringLiteral("taskelements")); }
 
 void TestDocumentFuzzInputs::taskElements()
 {
@@ -213,7 +194,7 @@ void TestDocumentFuzzInputs::taskElements()
     if (path.isEmpty())
         QSKIP("no recorded inputs for this target");
     TLDocument doc;
-    if (!TLProjectGenerator::readTaskElements(doc, readInput(path))) {
+    if (!TLProjectGenerator::readTaskElements(doc, FuzzInputs::read(path))) {
         QVERIFY(mustBeRefused(path) || doc.taskCount() == 0);
         return;
     }

@@ -1,7 +1,7 @@
 // The document part written and read as a stream: the same bytes as the DOM writer,
 // the same document as the DOM reader, the same refusals; and a package opened by
 // reading its document part alone.
-#include "../../tools/projectgen/tlprojectgenerator.h"
+#include "testsupport/tlprojectgenerator.h"
 
 #include "resource.h"
 #include "resourceinfo.h"

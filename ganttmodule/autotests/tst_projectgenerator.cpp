@@ -1,5 +1,5 @@
 // The generated projects that benchmarks and fuzz seeds rely on must be sound projects.
-#include "../../tools/projectgen/tlprojectgenerator.h"
+#include "testsupport/tlprojectgenerator.h"
 
 #include <QtTest>
 

@@ -1,4 +1,4 @@
-#include "../../tools/projectgen/tlprojectgenerator.h"
+#include "testsupport/tlprojectgenerator.h"
 #include "tltaskcollection.h"
 #include "tlworkdayindex.h"
 

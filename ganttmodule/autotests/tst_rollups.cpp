@@ -1,5 +1,5 @@
-#include "../../tools/projectgen/tlprojectgenerator.h"
 #include "costfixture.h"
+#include "testsupport/tlprojectgenerator.h"
 
 #include <QElapsedTimer>
 #include <QtTest>

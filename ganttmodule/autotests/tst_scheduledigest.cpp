@@ -3,8 +3,8 @@
 // data/scheduledigests.txt: a guard for work that makes them faster. Set
 // TAVLO_SCHEDULE_DUMP to a folder to have every schedule written there as text, to
 // find what differs; set TAVLO_SCHEDULE_RECORD to print fresh digest lines.
-#include "../../tools/projectgen/tlprojectgenerator.h"
 #include "mspdifixture.h"
+#include "testsupport/tlprojectgenerator.h"
 #include "tlcalendar.h"
 #include "tltaskcollection.h"
 

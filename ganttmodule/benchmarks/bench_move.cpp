@@ -1,7 +1,7 @@
 // Moving the first task of a long finish-to-start chain: the one reschedule that pushes
 // every successor, and the undo and redo of that move through the document's stacks.
-#include "../../tools/projectgen/tlprojectgenerator.h"
 #include "benchsupport.h"
+#include "testsupport/tlprojectgenerator.h"
 
 #include "actionmanager.h"
 #include "rowcolumndata.h"

@@ -1,6 +1,6 @@
 // Microsoft Project XML of large generated projects: importing and saving again.
-#include "../../tools/projectgen/tlprojectgenerator.h"
 #include "benchsupport.h"
+#include "testsupport/tlprojectgenerator.h"
 
 #include "tltaskcollection.h"
 

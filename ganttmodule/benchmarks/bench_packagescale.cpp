@@ -1,6 +1,6 @@
 // The native package (.tlpx) of large generated projects, and the late-date refresh.
-#include "../../tools/projectgen/tlprojectgenerator.h"
 #include "benchsupport.h"
+#include "testsupport/tlprojectgenerator.h"
 
 #include "tlzip.h"
 

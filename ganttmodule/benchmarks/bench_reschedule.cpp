@@ -5,7 +5,7 @@
 // so that its cost shows as a ratio whatever the machine's load; each phase is also
 // reported on its own (processor milliseconds per run).
 #include "benchsupport.h"
-#include "../../tools/projectgen/tlprojectgenerator.h"
+#include "testsupport/tlprojectgenerator.h"
 #include "tltaskcollection.h"
 
 #include <QFile>

@@ -33,13 +33,6 @@ bool holdsRow(const TLTaskInfo *task, const ResourceInfo &row)
     return false;
 }
 
-bool sameAssignment(const Resource &a, const Resource &b)
-{
-    return a.ID == b.ID && a.Type == b.Type && a.Name == b.Name && a.Percent == b.Percent && a.WorkSecs == b.WorkSecs
-        && a.Cost == b.Cost && a.CostUnit == b.CostUnit && a.OvertimeCost == b.OvertimeCost
-        && a.OvertimeUnit == b.OvertimeUnit && a.CostPer == b.CostPer;
-}
-
 QList<Resource *> copiesOf(const QList<Resource *> &assignments)
 {
     QList<Resource *> copies;
@@ -214,7 +207,7 @@ void TaskAction::restoreTasks(const QList<UndoTaskResourceItem *> &stored, const
         }
         bool same = task->Cost == cost && task->Work == work && task->ResourceList.size() == assignments.size();
         for (int i = 0; same && i < assignments.size(); ++i)
-            same = task->ResourceList.at(i) && sameAssignment(*task->ResourceList.at(i), *assignments.at(i));
+            same = task->ResourceList.at(i) && task->ResourceList.at(i)->sameValues(*assignments.at(i));
         // A task the edit left alone keeps its values to the last bit.
         if (same) {
             qDeleteAll(assignments);
@@ -285,7 +278,7 @@ bool TaskAction::swapDocResource()
     ResourceInfoData *sheet = m_document->m_resourceInfo;
     if (!sheet || !m_docResource)
         return false;
-    ResourceInfo *row = sheet->getResourceInfoByID(int(m_docResource->m_id));
+    ResourceInfo *row = sheet->getResourceInfoByID(m_docResource->m_row.ID);
     if (!row)
         return false;
     auto *current = new UndoDocResourceItem(*row);
@@ -348,9 +341,9 @@ bool TaskAction::swapTaskResources()
             continue;
         assignments.append(stored->toResource());
         // Only a real change of name: blanks around a name are no rename of the row.
-        ResourceInfo *row = sheet->getResourceInfoByID(int(stored->m_id));
-        if (row && row->Name.trimmed() != stored->m_name.trimmed())
-            row->Name = stored->m_name;
+        ResourceInfo *row = sheet->getResourceInfoByID(stored->ID);
+        if (row && row->Name.trimmed() != stored->Name.trimmed())
+            row->Name = stored->Name;
     }
     setTaskResources(task, assignments, m_taskResources->m_cost, m_taskResources->m_work);
     delete m_taskResources;

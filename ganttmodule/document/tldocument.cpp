@@ -23,7 +23,6 @@
 #include <QTextDocument>
 #include <QUuid>
 
-TLConfig TLDocument::s_config;
 bool TLDocument::isMPPXML = false;
 QMap<QString, QString> TLDocument::s_relsMap;
 bool TLDocument::AddfilenamePDF_flag = true;
@@ -153,11 +152,6 @@ void TLDocument::setThemeIndexBodyColor(int index, const QColor &color)
         m_themeColors[index].colors[2] = color;
 }
 
-bool TLDocument::isWorkDayOfWeek(int dayOfWeek) const
-{
-    return dayOfWeek >= 1 && dayOfWeek <= 7 && m_workDays[dayOfWeek - 1];
-}
-
 void TLDocument::setWorkDayOfWeek(int dayOfWeek, bool working)
 {
     if (dayOfWeek >= 1 && dayOfWeek <= 7)
@@ -228,22 +222,4 @@ bool TLDocument::savePixmapToFile(const QPixmap &picture, const QString &path)
     const int quality = (newSuffix == QLatin1String("jpeg") || newSuffix == QLatin1String("jpg")) ? 100 : -1;
     picture.save(newPath, format.toLatin1().constData(), quality);
     return true;
-}
-
-bool TLDocument::stringToBool(const QString &text) { return DataFormat::stringToBool(text); }
-
-int TLDocument::getMinorUnit() const { return m_minorUnit + (m_majorUnit == 0 ? 0 : m_majorUnit + 1); }
-
-QString TLDocument::getNameByMinorUnit(unsigned int unit, bool fullName)
-{
-    static const char *const shortNames[] = { "y", "q", "mon", "w", "d", "h", "min" };
-    static const char *const fullNames[] = { QT_TRANSLATE_NOOP("QObject", "Year"),
-        QT_TRANSLATE_NOOP("QObject", "Quarter"), QT_TRANSLATE_NOOP("QObject", "Month"),
-        QT_TRANSLATE_NOOP("QObject", "Week"), QT_TRANSLATE_NOOP("QObject", "Workday"),
-        QT_TRANSLATE_NOOP("QObject", "Hour"), QT_TRANSLATE_NOOP("QObject", "Minute") };
-    if (unit > 6)
-        return QString();
-    if (fullName)
-        return QCoreApplication::translate("QObject", fullNames[unit]);
-    return QString::fromLatin1(shortNames[unit]);
 }

@@ -3,7 +3,7 @@
 
 #include "actionmanager.h"
 #include "clipbdmanager.h"
-#include "tlconfig.h"
+#include "tldocumentbase.h"
 #include "tlganttmodule_export.h"
 #include "tlprintconfig.h"
 #include "tlwatermark.h"
@@ -31,9 +31,8 @@ class TLTaskCollection;
 class TLTaskInfo;
 
 // One open project: the flat task list in outline order and every per-project part.
-// A position indexes the list (hidden tasks included), a row counts only the
-// shown tasks, a tag is a position plus 1 (0: no task).
-class TLGANTTMODULE_EXPORT TLDocument
+// The task list, its look-ups and what the task model reads live in TLDocumentBase.
+class TLGANTTMODULE_EXPORT TLDocument : public TLDocumentBase
 {
 public:
     // The eight colours of one Gantt colour theme.
@@ -70,7 +69,6 @@ public:
     void clearShowDelayed() { m_showDelayed = false; }
 
     // Working weekdays by QDate::dayOfWeek (1 Monday ... 7 Sunday).
-    bool isWorkDayOfWeek(int dayOfWeek) const;
     void setWorkDayOfWeek(int dayOfWeek, bool working);
 
     static int getTextWidth(const QString &text, const QFont &font);
@@ -78,33 +76,17 @@ public:
     static bool savePixmapToFile(const QPixmap &picture, const QString &path);
     static QString suffixToFormat(const QString &suffix);
     static QString formatToSuffix(const QString &format);
-    // "TRUE" in any case or "1".
-    static bool stringToBool(const QString &text);
 
     // The task list. Change it only through the operations below, so that the
     // look-up indexes stay right.
-    const QList<TLTaskInfo *> &taskList() const { return m_taskList; }
-    int taskCount() const { return m_taskList.size(); }
     void appendTaskInfoList(TLTaskInfo *task);
     void insertTaskInfoList(int row, TLTaskInfo *task);
     void insertTaskInfoAt(int pos, TLTaskInfo *task);
     TLTaskInfo *takeTaskInfoAt(int pos);
     void moveTaskInfo(int from, int to);
     void removeTaskInfoByID(unsigned int id);
-    // Must be called after writing a task's HideID (collapse, expand, outline edits)
-    // so that the row index is rebuilt; list changes through this class do it themselves.
-    void invalidateRows();
 
     // Look-ups.
-    TLTaskInfo *getTaskInfoAt(int pos) const;
-    TLTaskInfo *getTaskInfoByID(unsigned int id) const;
-    int getPosByID(unsigned int id) const;
-    TLTaskInfo *getTaskInfoByRow(int row) const;
-    int getPosByRow(int row) const;
-    int getRowByTaskID(unsigned int id) const;
-    int getRowByPos(int pos) const;
-    int getTagByRow(int row) const;
-    int getTagByTaskID(unsigned int id) const;
     TLTaskInfo *getTaskByTag(unsigned int tag) const;
     TLTaskInfo *getPreTaskInfoByTaskInfo(TLTaskInfo *task) const;
     TLTaskInfo *getTaskInfoByName(const QString &name) const;
@@ -117,7 +99,6 @@ public:
     unsigned int getMaxFinishSecs() const;
     double getToltalCost() const;
     double getCostToCompletion() const;
-    int visibleRowCount() const;
 
     // Row geometry and hit tests.
     double getRowYByPos(int pos, bool centredItem) const;
@@ -125,15 +106,7 @@ public:
     int getRowByPtY(double y, bool belowLastIsLast = false) const;
     TLTaskInfo *getTaskInfoByToScenePoint(const QPointF &point, bool onBar) const;
 
-    double getDurationValue(unsigned int start, unsigned int finish, unsigned int unit, bool forDisplay);
-    // A duration value as the grid shows it: rounded to the unit's decimals.
-    static double roundedAsShown(double value, unsigned int unit);
-
     void updateSlackAndUnit(unsigned int previousMinorUnit);
-
-    // Timescale units.
-    int getMinorUnit() const;
-    static QString getNameByMinorUnit(unsigned int unit, bool fullName);
 
     // Refreshes of costs, resource names, roll-ups and late dates over every task.
     void updateAllTaskEarlyLate();
@@ -141,8 +114,6 @@ public:
     // progress or links changed since the last call and for those linked before them;
     // all of them when the project finish or the working time moved.
     void updateChangedTaskEarlyLate();
-    // Changes whenever the working time, the timescale unit or the time zone changes.
-    quint64 workingTimeKey() const;
     void updateResourcesName();
     void updateCostCompletCostWork();
     void basisSubUpdateFromSomeColumn();
@@ -245,7 +216,6 @@ public:
     static QString uintToMicroTimeFormat(unsigned int instant, const QString &timeText, bool useText);
     static QString uintToMicroTimeFormat(unsigned int midnight, unsigned int clockSecs);
 
-    static TLConfig s_config;
     static bool isMPPXML;
     // Package relationship id to target path; never filled, pictures travel inside document.xml.
     static QMap<QString, QString> s_relsMap;
@@ -258,21 +228,12 @@ public:
     ActionManager m_actionManager;
     QString m_docGuid;
     ClipbdManager m_clipboard;
-    TLTaskCollection *m_taskCollection = nullptr;
-    ResourceInfoData *m_resourceInfo = nullptr;
-    RowColumnData *m_rowColumn = nullptr;
     QString m_projectName;
     bool m_durationEdited = false;
-    bool m_workDays[7] = { true, true, true, true, true, false, false };
-    int m_majorUnit = 3;
-    int m_minorUnit = 0;
     unsigned int m_startDate = 0;
     unsigned int m_finishDate = 0;
-    int m_unitWidth = 100;
-    bool m_autoZoom = true;
     int m_projectUnit = 4;
     double m_baselineCost = 0.0;
-    QString m_filePath;
     QString m_fileName;
     QString m_sourcePath;
     QString m_autosaveName;
@@ -282,8 +243,6 @@ public:
     QString m_customizeTitle;
     bool m_showCritical = false;
     bool m_showDelayed = false;
-    QList<TLCalendar *> m_calendars;
-    QList<TLDayTime *> m_dayTimes;
     QDomDocument *m_projectXml = nullptr;
     unsigned int m_projectStart = 0;
     unsigned int m_projectFinish = 0;
@@ -300,26 +259,13 @@ public:
 private:
     void appendSheetParts(QDomDocument &doc, QDomElement &root) const;
     void listChanged();
-    void rebuildIdIndex() const;
-    bool idsUnchanged() const;
     bool namesUnchanged() const;
-    void rebuildRows() const;
     int rowBandAt(double y, double *lastBottom) const;
     void ensureRowBottoms() const;
 
-    QList<TLTaskInfo *> m_taskList;
-    // Look-up indexes beside the list. The id index checks every hit against the
-    // list and is rebuilt on a miss, so writing a task's ID can never give a
-    // wrong answer. The row index is rebuilt after list changes and invalidateRows().
-    mutable QHash<unsigned int, int> m_idIndex;
-    mutable bool m_idIndexValid = false;
-    mutable QVector<unsigned int> m_indexedIds; // the id of each position when the index was built
     mutable QHash<QString, int> m_nameIndex; // trimmed name to its first position
     mutable QVector<QString> m_indexedNames;
     mutable bool m_nameIndexValid = false;
-    mutable QVector<int> m_rowPositions; // position of each shown row
-    mutable QVector<int> m_shownUpTo; // shown tasks at positions 0..pos
-    mutable bool m_rowsValid = false;
     // Bottom of each shown row (header included), as running sums of the heights.
     mutable QVector<double> m_rowBottoms;
     mutable QVector<double> m_shownHeights;
@@ -327,7 +273,6 @@ private:
     mutable const RowColumnData *m_rowBottomsOwner = nullptr;
     mutable double m_rowBottomsScale = 0.0;
     mutable bool m_rowBottomsRising = true;
-    mutable bool m_rowBottomsValid = false;
     // While rescheduleAll lays out the chart, the auto zoom lays out every bar once
     // per step; the end of each task's completed part (a walk over working time) is
     // the same in every step, so it is kept for the step after, with the values it

@@ -34,35 +34,6 @@ void TLLateDateCache::Entry::take(const TLTaskInfo *task)
     critical = task->CriticalPath;
 }
 
-quint64 TLDocument::workingTimeKey() const
-{
-    quint64 h = quint64(getMinorUnit()) * 1000003u + TLLocalDays::generation();
-    const auto mix = [&h](quint64 v) { h = (h ^ v) * 1099511628211ull; };
-    for (bool working : m_workDays)
-        mix(working ? 1 : 2);
-    for (const TLDayTime *period : m_dayTimes) {
-        if (period) {
-            mix(period->start);
-            mix(period->finish);
-        }
-    }
-    for (const TLCalendar *calendar : m_calendars) {
-        if (!calendar)
-            continue;
-        mix(quint64(calendar->CdStartDate.toJulianDay()));
-        mix(quint64(calendar->CdFinishDate.toJulianDay()));
-        mix(calendar->CdIsException ? 3 : 4);
-        mix(calendar->CdIsWork ? 5 : 6);
-        for (const TLDayTime *period : calendar->m_dayTimes) {
-            if (period) {
-                mix(period->start);
-                mix(period->finish);
-            }
-        }
-    }
-    return h;
-}
-
 void TLDocument::updateChangedTaskEarlyLate()
 {
     if (m_taskList.isEmpty() || !m_taskCollection) {

@@ -27,48 +27,6 @@ void TLDocument::listChanged()
     m_rowsValid = false;
 }
 
-void TLDocument::invalidateRows() { m_rowsValid = false; }
-
-void TLDocument::rebuildIdIndex() const
-{
-    m_idIndex.clear();
-    m_idIndex.reserve(m_taskList.size());
-    m_indexedIds.resize(m_taskList.size());
-    for (int pos = 0; pos < m_taskList.size(); ++pos)
-        m_indexedIds[pos] = m_taskList.at(pos) ? m_taskList.at(pos)->ID : 0u;
-    // Walk from the end so that the first task with an id wins.
-    for (int pos = m_taskList.size() - 1; pos >= 0; --pos) {
-        if (const TLTaskInfo *task = m_taskList.at(pos))
-            m_idIndex.insert(task->ID, pos);
-    }
-    m_idIndexValid = true;
-}
-
-bool TLDocument::idsUnchanged() const
-{
-    if (m_indexedIds.size() != m_taskList.size())
-        return false;
-    for (int pos = 0; pos < m_taskList.size(); ++pos) {
-        if ((m_taskList.at(pos) ? m_taskList.at(pos)->ID : 0u) != m_indexedIds.at(pos))
-            return false;
-    }
-    return true;
-}
-
-void TLDocument::rebuildRows() const
-{
-    m_rowPositions.clear();
-    m_shownUpTo.resize(m_taskList.size());
-    for (int pos = 0; pos < m_taskList.size(); ++pos) {
-        const TLTaskInfo *task = m_taskList.at(pos);
-        if (task && task->HideID == 0)
-            m_rowPositions.append(pos);
-        m_shownUpTo[pos] = m_rowPositions.size();
-    }
-    m_rowsValid = true;
-    m_rowBottomsValid = false;
-}
-
 void TLDocument::appendTaskInfoList(TLTaskInfo *task)
 {
     if (!task)
@@ -128,65 +86,6 @@ void TLDocument::removeTaskInfoByID(unsigned int id)
         m_rowColumn->m_rowHeights.removeAt(first);
     listChanged();
 }
-
-TLTaskInfo *TLDocument::getTaskInfoAt(int pos) const
-{
-    return (pos >= 0 && pos < m_taskList.size()) ? m_taskList.at(pos) : nullptr;
-}
-
-int TLDocument::getPosByID(unsigned int id) const
-{
-    if (m_idIndexValid) {
-        const auto it = m_idIndex.constFind(id);
-        if (it != m_idIndex.constEnd()) {
-            const int pos = it.value();
-            if (pos < m_taskList.size() && m_taskList.at(pos) && m_taskList.at(pos)->ID == id)
-                return pos;
-        } else if (idsUnchanged()) {
-            return -1; // a true miss: no id was written since the index was built
-        }
-    }
-    // A stale entry: task ids were written since the index was built.
-    rebuildIdIndex();
-    return m_idIndex.value(id, -1);
-}
-
-TLTaskInfo *TLDocument::getTaskInfoByID(unsigned int id) const { return getTaskInfoAt(getPosByID(id)); }
-
-int TLDocument::visibleRowCount() const
-{
-    if (!m_rowsValid)
-        rebuildRows();
-    return m_rowPositions.size();
-}
-
-int TLDocument::getPosByRow(int row) const
-{
-    if (!m_rowsValid)
-        rebuildRows();
-    return (row >= 0 && row < m_rowPositions.size()) ? m_rowPositions.at(row) : -1;
-}
-
-TLTaskInfo *TLDocument::getTaskInfoByRow(int row) const { return getTaskInfoAt(getPosByRow(row)); }
-
-int TLDocument::getRowByPos(int pos) const
-{
-    if (pos < 0 || pos >= m_taskList.size())
-        return -1;
-    if (!m_rowsValid)
-        rebuildRows();
-    return m_shownUpTo.at(pos) - 1;
-}
-
-int TLDocument::getRowByTaskID(unsigned int id) const { return getRowByPos(getPosByID(id)); }
-
-int TLDocument::getTagByRow(int row) const
-{
-    const int pos = getPosByRow(row);
-    return pos < 0 ? 0 : pos + 1;
-}
-
-int TLDocument::getTagByTaskID(unsigned int id) const { return getTagByRow(getRowByTaskID(id)); }
 
 TLTaskInfo *TLDocument::getTaskByTag(unsigned int tag) const
 {
@@ -435,21 +334,6 @@ TLTaskInfo *TLDocument::getTaskInfoByToScenePoint(const QPointF &point, bool onB
         right = left + 15.0;
     }
     return (point.x() >= left && point.x() <= right) ? task : nullptr;
-}
-
-double TLDocument::getDurationValue(unsigned int start, unsigned int finish, unsigned int unit, bool forDisplay)
-{
-    if (start >= finish)
-        return 0.0;
-    const double value
-        = TLTaskInfo::getDurationValue(this, TLTaskInfo::durationSecs(this, start, finish, unit), int(unit));
-    return forDisplay ? roundedAsShown(value, unit) : value;
-}
-
-double TLDocument::roundedAsShown(double value, unsigned int unit)
-{
-    const int decimals = unit == TLTaskInfo::Minute ? 0 : (unit <= TLTaskInfo::Quarter ? 3 : 1);
-    return DataFormat::formatNumber(value, 0, decimals, 1).toDouble();
 }
 
 void TLDocument::updateSlackAndUnit(unsigned int previousMinorUnit)

@@ -193,23 +193,27 @@ bool TLDocument::loadFromTLGT(const QString &path)
     return true;
 }
 
-bool TLDocument::loadStructureFromZPX(const QString &path)
+namespace {
+bool partIsXml(const QString &path, const QString &part)
 {
     QByteArray bytes;
     QDomDocument xml;
-    if (!TLZip::readXmlEntry(path, QStringLiteral("document.xml"), MaxDocumentPartSize, bytes)
-        || !XmlParser::setContentSafe(xml, bytes))
-        return false;
-    xml.clear();
-    QDomDocument page;
-    return TLZip::readXmlEntry(path, QStringLiteral("page/page.xml"), MaxDocumentPartSize, bytes)
-        && XmlParser::setContentSafe(page, bytes);
+    return TLZip::readXmlEntry(path, part, TLDocument::MaxDocumentPartSize, bytes)
+        && XmlParser::setContentSafe(xml, bytes);
+}
+} // namespace
+
+bool TLDocument::loadStructureFromZPX(const QString &path)
+{
+    return partIsXml(path, QStringLiteral("document.xml")) && partIsXml(path, QStringLiteral("page/page.xml"));
 }
 
 bool TLDocument::loadStructure(const QString &path)
 {
     if (!path.endsWith(nativeSuffix))
         return false;
-    loadFromFile(path);
+    // A document part the loader took has been parsed already; only the page part is left.
+    if (loadFromFile(path))
+        return partIsXml(path, QStringLiteral("page/page.xml"));
     return loadStructureFromZPX(path);
 }

@@ -9,7 +9,7 @@
 
 #include <QDate>
 
-class TLDocument;
+class TLDocumentBase;
 
 namespace WorkingTime {
 struct DayClock
@@ -46,14 +46,14 @@ inline DayClock dayClockAt(const QDate &date, int secs)
 // The walks step through a date in slots: whole hours, cut where a working period of
 // that date begins or ends, so that a window of 08:00-12:30 is counted to the minute.
 // With periods on whole hours the slots are the hours.
-int slotStart(TLDocument *doc, const QDate &date, int secs);
-int slotEnd(TLDocument *doc, const QDate &date, int secs);
+int slotStart(TLDocumentBase *doc, const QDate &date, int secs);
+int slotEnd(TLDocumentBase *doc, const QDate &date, int secs);
 
 // TLTaskInfo::isWorkTime for a date and a second of the day: the test of its slot.
-bool isWorkAt(TLDocument *doc, const QDate &date, int secs);
+bool isWorkAt(TLDocumentBase *doc, const QDate &date, int secs);
 // TLTaskInfo::dayTimeStartToFinishWorkTime for clock times on dates of 24 hours; false
 // (and nothing counted) when a date it needs is not one.
-bool workHoursBetween(TLDocument *doc, DayClock a, DayClock b, double &hours);
+bool workHoursBetween(TLDocumentBase *doc, DayClock a, DayClock b, double &hours);
 } // namespace WorkingTime
 
 #endif

@@ -35,7 +35,7 @@ public:
     {
         return unsigned(qBound<qint64>(0, c.toSecsSinceEpoch(), maxClockSecs));
     }
-    static double workHours(TLDocument *doc, const DateTimeClock &a, const DateTimeClock &b)
+    static double workHours(TLDocumentBase *doc, const DateTimeClock &a, const DateTimeClock &b)
     {
         return TLTaskInfo::dayTimeStartToFinishWorkTime(doc, a, b);
     }
@@ -58,7 +58,7 @@ public:
     }
     static PlainClock of(qint64 secs) { return fromEpoch(qBound<qint64>(0, secs, maxClockSecs)); }
     static unsigned int secs(const PlainClock &c) { return unsigned(qBound<qint64>(0, c.epoch(), maxClockSecs)); }
-    static double workHours(TLDocument *doc, const PlainClock &a, const PlainClock &b)
+    static double workHours(TLDocumentBase *doc, const PlainClock &a, const PlainClock &b)
     {
         double hours = 0.0;
         if (!workHoursBetween(doc, a.dayClock(), b.dayClock(), hours))

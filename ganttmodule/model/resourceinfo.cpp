@@ -1,7 +1,7 @@
 #include "resourceinfo.h"
 
 #include "resource.h"
-#include "tldocument.h"
+#include "tldocumentbase.h"
 #include "tltaskinfo.h"
 #include "tlxmlvalue.h"
 
@@ -14,42 +14,24 @@
 void ResourceInfo::resourceInfoSave(QDomElement &parent) const
 {
     QDomElement column = parent.ownerDocument().createElement(QStringLiteral("Column"));
-    column.setAttribute(QStringLiteral("ID"), ID);
-    column.setAttribute(QStringLiteral("Name"), Name);
-    column.setAttribute(QStringLiteral("Unit"), Unit);
-    column.setAttribute(QStringLiteral("Type"), Type);
-    column.setAttribute(QStringLiteral("CostUnit"), CostUnit);
-    column.setAttribute(QStringLiteral("Cost"), Cost);
-    column.setAttribute(QStringLiteral("OvertimeUnit"), OvertimeUnit);
-    column.setAttribute(QStringLiteral("OvertimeCost"), OvertimeCost);
-    column.setAttribute(QStringLiteral("CostPer"), CostPer);
-    column.setAttribute(QStringLiteral("Group"), Group);
-    column.setAttribute(QStringLiteral("Email"), Email);
-    column.setAttribute(QStringLiteral("Notes"), Notes);
+    savedFields([&](QLatin1String name, const auto &value) { column.setAttribute(name, value); }, *this);
     parent.appendChild(column);
 }
 
 void ResourceInfo::resourceInfoParse(const QDomElement &e)
 {
-    using namespace TLXmlValue;
-    readInt(e, QStringLiteral("ID"), ID);
-    readText(e, QStringLiteral("Name"), Name);
-    readDouble(e, QStringLiteral("Unit"), Unit);
-    readInt(e, QStringLiteral("Type"), Type);
-    readInt(e, QStringLiteral("CostUnit"), CostUnit);
-    readDouble(e, QStringLiteral("Cost"), Cost);
-    readInt(e, QStringLiteral("OvertimeUnit"), OvertimeUnit);
-    readDouble(e, QStringLiteral("OvertimeCost"), OvertimeCost);
-    readDouble(e, QStringLiteral("CostPer"), CostPer);
-    readText(e, QStringLiteral("Group"), Group);
-    readText(e, QStringLiteral("Email"), Email);
-    readText(e, QStringLiteral("Notes"), Notes);
+    savedFields([&](QLatin1String name, auto &value) { TLXmlValue::readValue(e, name, value); }, *this);
+}
+
+void ResourceInfo::copySavedFields(const ResourceInfo &from)
+{
+    savedFields([](QLatin1String, auto &to, const auto &value) { to = value; }, *this, from);
 }
 
 namespace {
 // The working time of a task without its split gaps: the gaps are pairs taken from
 // the end of the split list, and a pair with a missing time is no gap.
-unsigned int workingSecsWithoutGaps(TLDocument *doc, const TLTaskInfo *task)
+unsigned int workingSecsWithoutGaps(TLDocumentBase *doc, const TLTaskInfo *task)
 {
     const QList<unsigned int> &points = task->SplitPointList;
     qint64 gaps = 0;
@@ -71,7 +53,7 @@ unsigned int truncatedSecs(double value)
 }
 } // namespace
 
-void ResourceInfo::changeAllTaskSameNameResource(TLDocument *doc, ChangeVal what)
+void ResourceInfo::changeAllTaskSameNameResource(TLDocumentBase *doc, ChangeVal what)
 {
     if (!doc || int(what) < ChangeType || int(what) > ChangeCostPer)
         return;

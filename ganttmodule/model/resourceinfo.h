@@ -6,7 +6,7 @@
 #include <QString>
 
 class QDomElement;
-class TLDocument;
+class TLDocumentBase;
 
 // One row of the resource sheet: a resource's name, type and rates, plus totals of
 // work and cost that the resource views read right after the sheet recomputes them.
@@ -29,7 +29,28 @@ public:
 
     void resourceInfoSave(QDomElement &parent) const;
     void resourceInfoParse(const QDomElement &e);
-    void changeAllTaskSameNameResource(TLDocument *doc, ChangeVal what);
+    void changeAllTaskSameNameResource(TLDocumentBase *doc, ChangeVal what);
+
+    // The saved fields of a row in the order files hold them, with their attribute names;
+    // the computed totals are not among them. Readers, writers and undo records walk this
+    // one list: `visit` gets a field's name and that field of each record given.
+    template <typename Visit, typename... Records> static void savedFields(Visit &&visit, Records &...records)
+    {
+        visit(QLatin1String("ID"), records.ID...);
+        visit(QLatin1String("Name"), records.Name...);
+        visit(QLatin1String("Unit"), records.Unit...);
+        visit(QLatin1String("Type"), records.Type...);
+        visit(QLatin1String("CostUnit"), records.CostUnit...);
+        visit(QLatin1String("Cost"), records.Cost...);
+        visit(QLatin1String("OvertimeUnit"), records.OvertimeUnit...);
+        visit(QLatin1String("OvertimeCost"), records.OvertimeCost...);
+        visit(QLatin1String("CostPer"), records.CostPer...);
+        visit(QLatin1String("Group"), records.Group...);
+        visit(QLatin1String("Email"), records.Email...);
+        visit(QLatin1String("Notes"), records.Notes...);
+    }
+    // Copies the saved fields of `from`, leaving the totals alone.
+    void copySavedFields(const ResourceInfo &from);
 
     QString Name;
     int ID = 0;

@@ -2,7 +2,7 @@
 
 #include "resource.h"
 #include "resourceinfo.h"
-#include "tldocument.h"
+#include "tldocumentbase.h"
 #include "tltaskinfo.h"
 
 #include <QDomDocument>
@@ -25,7 +25,7 @@ using Assignment = std::pair<TLTaskInfo *, Resource *>;
 // Every task's assignment by trimmed name, in task-list order, one per task (the
 // first of that name, as TLTaskInfo::getResourceByName finds it), so that the totals
 // visit the tasks once instead of once per sheet row.
-QHash<QString, QVector<Assignment>> assignmentsByName(TLDocument *doc)
+QHash<QString, QVector<Assignment>> assignmentsByName(TLDocumentBase *doc)
 {
     QHash<QString, QVector<Assignment>> result;
     for (TLTaskInfo *task : doc->taskList()) {
@@ -46,7 +46,7 @@ QHash<QString, QVector<Assignment>> assignmentsByName(TLDocument *doc)
 }
 } // namespace
 
-ResourceInfoData::ResourceInfoData(TLDocument *doc)
+ResourceInfoData::ResourceInfoData(TLDocumentBase *doc)
     : m_doc(doc)
 {
     if (!doc)
@@ -172,7 +172,7 @@ QString ResourceInfoData::differentSuffixResourceName(QString name) const
     return candidate;
 }
 
-void ResourceInfoData::udpateWorkAndCost(TLDocument *doc)
+void ResourceInfoData::udpateWorkAndCost(TLDocumentBase *doc)
 {
     if (!doc)
         return;
@@ -204,7 +204,7 @@ void ResourceInfoData::udpateWorkAndCost(TLDocument *doc)
     }
 }
 
-void ResourceInfoData::updateWorkStarAndFinishWork(TLDocument *doc)
+void ResourceInfoData::updateWorkStarAndFinishWork(TLDocumentBase *doc)
 {
     if (!doc)
         return;
@@ -240,7 +240,7 @@ void ResourceInfoData::updateWorkStarAndFinishWork(TLDocument *doc)
     }
 }
 
-void ResourceInfoData::resourceGetTaskList(TLDocument *doc, ResourceInfo *resource, QList<TLTaskInfo *> &tasks)
+void ResourceInfoData::resourceGetTaskList(TLDocumentBase *doc, ResourceInfo *resource, QList<TLTaskInfo *> &tasks)
 {
     if (!doc || !resource)
         return;

@@ -10,7 +10,7 @@
 
 class QDomElement;
 class ResourceInfo;
-class TLDocument;
+class TLDocumentBase;
 class TLTaskInfo;
 
 // The document's resource sheet: its rows in sheet order (also the file order) and
@@ -19,12 +19,12 @@ class TLTaskInfo;
 class TLGANTTMODULE_EXPORT ResourceInfoData
 {
 public:
-    explicit ResourceInfoData(TLDocument *doc);
+    explicit ResourceInfoData(TLDocumentBase *doc);
     virtual ~ResourceInfoData();
     ResourceInfoData(const ResourceInfoData &) = delete;
     ResourceInfoData &operator=(const ResourceInfoData &) = delete;
 
-    TLDocument *document() const { return m_doc; }
+    TLDocumentBase *document() const { return m_doc; }
 
     void clearResourceInfoData();
     void save(QDomElement &parent) const;
@@ -42,15 +42,15 @@ public:
     bool isHaveSameResourceName(QString name) const;
     QString differentSuffixResourceName(QString name) const;
 
-    void udpateWorkAndCost(TLDocument *doc);
-    void updateWorkStarAndFinishWork(TLDocument *doc);
-    static void resourceGetTaskList(TLDocument *doc, ResourceInfo *resource, QList<TLTaskInfo *> &tasks);
+    void udpateWorkAndCost(TLDocumentBase *doc);
+    void updateWorkStarAndFinishWork(TLDocumentBase *doc);
+    static void resourceGetTaskList(TLDocumentBase *doc, ResourceInfo *resource, QList<TLTaskInfo *> &tasks);
 
     // Translated resource type texts by index (0 "Work" ... 4 "Company"); filled by
     // the program once at start-up, before the first document.
     static QMap<int, QString> s_typeItems;
 
-    TLDocument *m_doc = nullptr;
+    TLDocumentBase *m_doc = nullptr;
     QVector<ResourceInfo *> m_resources;
     QList<QString> m_typeList;
 };

@@ -2,7 +2,7 @@
 
 #include "dataformat.h"
 #include "resource.h"
-#include "tldocument.h"
+#include "tldocumentbase.h"
 #include "tltaskinfo.h"
 #include "translatetext.h"
 #include "undoitemdata.h"
@@ -40,7 +40,7 @@ double scale96()
 }
 
 // Whether some task below a summary task has a resource assignment.
-bool subHasResource(TLDocument *doc, const TLTaskInfo *task)
+bool subHasResource(TLDocumentBase *doc, const TLTaskInfo *task)
 {
     QList<unsigned int> work = task->Childs;
     QSet<unsigned int> seen;
@@ -59,7 +59,7 @@ bool subHasResource(TLDocument *doc, const TLTaskInfo *task)
     return false;
 }
 
-QString dateText(TLDocument *doc, unsigned int taskTime, bool isStart)
+QString dateText(TLDocumentBase *doc, unsigned int taskTime, bool isStart)
 {
     return DataFormat::toLocalDateString(
         TLTaskInfo::showDateTime(doc, taskTime, isStart), DataFormat::deftDateFormat() + QLatin1String(" hh:mm"));
@@ -118,7 +118,7 @@ void RowColumnData::ColumnData::setUndoColVal(UndoColData *record)
         Key = record->m_stringList.first();
 }
 
-RowColumnData::RowColumnData(TLDocument *doc)
+RowColumnData::RowColumnData(TLDocumentBase *doc)
     : m_document(doc)
 {
     if (doc)
@@ -266,7 +266,7 @@ QString RowColumnData::itemText(int row, int column) const
     const ColumnData *entry = getColumnDataByColumn(column);
     if (!task || !entry)
         return QString();
-    TLDocument *doc = m_document;
+    TLDocumentBase *doc = m_document;
     static const int order[] = { 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 22, 12, 13, 14, 15, 16, 17, 19, 20, 21, 18, 11, 25 };
     int id = -1;
     for (int candidate : order) {
@@ -289,7 +289,7 @@ QString RowColumnData::itemText(int row, int column) const
         return dateText(doc, task->Finish, false);
     case 4:
         return DataFormat::formatNumber(TLTaskInfo::getDurValueByTaskInfo(doc, task), 0, 1, 1) + QLatin1Char(' ')
-            + TLDocument::getNameByMinorUnit(task->DurationUnits, false);
+            + TLDocumentBase::getNameByMinorUnit(task->DurationUnits, false);
     case 5:
         if (task->isParent())
             return QString();
@@ -310,10 +310,10 @@ QString RowColumnData::itemText(int row, int column) const
     case 10:
         if (subResource)
             return DataFormat::formatNumber(task->Work, 3, 2, 1) + QLatin1Char(' ')
-                + TLDocument::getNameByMinorUnit(TLTaskInfo::Hour, false);
+                + TLDocumentBase::getNameByMinorUnit(TLTaskInfo::Hour, false);
         if (task->isHaveResource())
             return DataFormat::formatNumber(task->Work, 3, 2, 1) + QLatin1Char(' ')
-                + TLDocument::getNameByMinorUnit(task->DurationUnits, false);
+                + TLDocumentBase::getNameByMinorUnit(task->DurationUnits, false);
         return QString();
     case 22:
         if (task->BaselineCost.isEmpty())

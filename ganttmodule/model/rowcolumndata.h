@@ -8,7 +8,7 @@
 #include <QString>
 
 class QDomElement;
-class TLDocument;
+class TLDocumentBase;
 class UndoColData;
 class UndoItemData;
 
@@ -32,7 +32,7 @@ public:
         void setUndoColVal(UndoColData *record);
     };
 
-    explicit RowColumnData(TLDocument *doc);
+    explicit RowColumnData(TLDocumentBase *doc);
     ~RowColumnData();
     RowColumnData(const RowColumnData &) = delete;
     RowColumnData &operator=(const RowColumnData &) = delete;
@@ -80,7 +80,7 @@ private:
     int columnPos(int column) const;
     bool isColumn(const ColumnData *entry, int id) const;
 
-    TLDocument *m_document;
+    TLDocumentBase *m_document;
 };
 
 #endif

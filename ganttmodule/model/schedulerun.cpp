@@ -4,7 +4,7 @@
 #include "schedulerun_p.h"
 
 #include "scheduletime_p.h"
-#include "tldocument.h"
+#include "tldocumentbase.h"
 #include "tltaskcollection.h"
 #include "tltaskinfo.h"
 
@@ -59,7 +59,7 @@ void ScheduleRun::drain()
 }
 
 namespace {
-TLTaskInfo *byId(TLDocument *doc, unsigned int id) { return doc->getTaskInfoByID(id); }
+TLTaskInfo *byId(TLDocumentBase *doc, unsigned int id) { return doc->getTaskInfoByID(id); }
 
 // A moved task's split points move with its start; each gap then keeps its working length.
 void followSplits(ScheduleRun &run, TLTaskInfo *task, unsigned int oldStart)
@@ -85,7 +85,7 @@ int pixel(double x) { return std::isfinite(x) ? int(qBound(double(INT_MIN), std:
 // it was pulled back, so that its own lag-free successors follow).
 void moveToPredecessor(ScheduleRun &run, TLTaskInfo *pred, TLTaskInfo *succ, bool pulled)
 {
-    TLDocument *doc = run.document();
+    TLDocumentBase *doc = run.document();
     const unsigned int s0 = succ->Start;
     const unsigned int f0 = succ->Finish;
     succ->moveToStop(doc, predecessorEndX(run.collection(), pred), nullptr, false);
@@ -110,7 +110,7 @@ void pushOrPull(ScheduleRun &run, TLTaskInfo *pred, TLTaskInfo *succ, unsigned i
             *pushed = true;
         return;
     }
-    if (!TLDocument::s_config.m_isChangDelaytime)
+    if (!TLDocumentBase::s_config.m_isChangDelaytime)
         return;
     if (std::isnan(lag))
         lag = TLTaskCollection::linkLag(run.document(), oldFinish, succ->Start);
@@ -121,14 +121,14 @@ void pushOrPull(ScheduleRun &run, TLTaskInfo *pred, TLTaskInfo *succ, unsigned i
 
 void Schedule::compare(ScheduleRun &run, TLTaskInfo *pred, TLTaskInfo *succ, unsigned int oldFinish, bool *pushed)
 {
-    TLDocument *doc = run.document();
+    TLDocumentBase *doc = run.document();
     TLTaskCollection *c = run.collection();
     if (!pred || !succ || !doc || !c || pred->Depends.isEmpty())
         return;
     const unsigned int unit = unsigned(doc->getMinorUnit());
     // The lag is that of the successor's start before anything moves.
     double lag = std::numeric_limits<double>::quiet_NaN();
-    if (oldFinish != 0 && TLDocument::s_config.m_isKeepTimeFromtask && pred->Finish != oldFinish) {
+    if (oldFinish != 0 && TLDocumentBase::s_config.m_isKeepTimeFromtask && pred->Finish != oldFinish) {
         lag = TLTaskCollection::linkLag(doc, oldFinish, succ->Start);
         unsigned int start = 0;
         if (pred->Finish > oldFinish) {
@@ -146,7 +146,7 @@ void Schedule::compare(ScheduleRun &run, TLTaskInfo *pred, TLTaskInfo *succ, uns
 
 void Schedule::updateMoveAfter(ScheduleRun &run, TLTaskInfo *task, double x)
 {
-    TLDocument *doc = run.document();
+    TLDocumentBase *doc = run.document();
     TLTaskCollection *c = run.collection();
     if (!task || !doc || !c)
         return;
@@ -166,7 +166,7 @@ void Schedule::updateMoveAfter(ScheduleRun &run, TLTaskInfo *task, double x)
         // Sub-tasks held back by predecessors outside the summary may have moved apart
         // from it: their summaries span them again.
         run.call([&run, task] {
-            TLDocument *doc = run.document();
+            TLDocumentBase *doc = run.document();
             QList<unsigned int> ids;
             run.collection()->subIDListByTask(task, ids);
             const QSet<unsigned int> inside(ids.cbegin(), ids.cend());
@@ -190,7 +190,7 @@ void Schedule::updateMoveAfter(ScheduleRun &run, TLTaskInfo *task, double x)
             }
         });
     }
-    if (TLDocument::s_config.m_isChangDelaytime && !TLDocument::s_config.m_isKeepTimeFromtask)
+    if (TLDocumentBase::s_config.m_isChangDelaytime && !TLDocumentBase::s_config.m_isKeepTimeFromtask)
         run.call([&run, task, oldStart] { moveBackDependOnTask(run, task, oldStart); });
 }
 
@@ -205,7 +205,7 @@ void Schedule::recalculateTask(ScheduleRun &run, TLTaskInfo *task, unsigned int 
 
 void Schedule::moveAllSubTask(ScheduleRun &run, TLTaskInfo *summary, unsigned int oldStart)
 {
-    TLDocument *doc = run.document();
+    TLDocumentBase *doc = run.document();
     TLTaskCollection *c = run.collection();
     // Without an old start there is no move to follow: measuring from 1970 would send
     // every sub-task decades ahead.
@@ -251,7 +251,7 @@ void Schedule::moveAllSubTask(ScheduleRun &run, TLTaskInfo *summary, unsigned in
 
 void Schedule::spanChildren(ScheduleRun &run, TLTaskInfo *summary, bool checkLinks)
 {
-    TLDocument *doc = run.document();
+    TLDocumentBase *doc = run.document();
     TLTaskCollection *c = run.collection();
     if (!summary || !doc || !c || summary->Childs.isEmpty())
         return;
@@ -301,7 +301,7 @@ void Schedule::spanAncestors(ScheduleRun &run, TLTaskInfo *task)
 
 void Schedule::moveBackDependOnTask(ScheduleRun &run, TLTaskInfo *task, unsigned int oldStart)
 {
-    TLDocument *doc = run.document();
+    TLDocumentBase *doc = run.document();
     if (!task || !doc || !run.collection() || task->Predecessors.isEmpty())
         return;
     for (unsigned int id : qAsConst(task->Predecessors)) {
@@ -309,7 +309,7 @@ void Schedule::moveBackDependOnTask(ScheduleRun &run, TLTaskInfo *task, unsigned
         if (!p)
             break;
         run.call([&run, p, oldStart] {
-            TLDocument *doc = run.document();
+            TLDocumentBase *doc = run.document();
             if (TLTaskCollection::linkLag(doc, p->Finish, oldStart) != 0.0)
                 return;
             const unsigned int unit = unsigned(doc->getMinorUnit());
@@ -321,15 +321,15 @@ void Schedule::moveBackDependOnTask(ScheduleRun &run, TLTaskInfo *task, unsigned
 
 void Schedule::updateDependonTask(ScheduleRun &run, TLTaskInfo *task, unsigned int oldStart)
 {
-    TLDocument *doc = run.document();
-    if (!task || !doc || !run.collection() || !TLDocument::s_config.m_isKeepTimeFromtask)
+    TLDocumentBase *doc = run.document();
+    if (!task || !doc || !run.collection() || !TLDocumentBase::s_config.m_isKeepTimeFromtask)
         return;
     for (unsigned int id : qAsConst(task->Predecessors)) {
         TLTaskInfo *p = byId(doc, id);
         if (!p)
             continue;
         run.call([&run, task, p, oldStart] {
-            TLDocument *doc = run.document();
+            TLDocumentBase *doc = run.document();
             TLTaskCollection *c = run.collection();
             // Only an unstarted predecessor that ended right where the task started.
             if (TLTaskCollection::linkLag(doc, p->Finish, oldStart) != 0.0 || p->Percent != 0.0)

@@ -8,7 +8,7 @@
 #include <functional>
 #include <vector>
 
-class TLDocument;
+class TLDocumentBase;
 class TLTaskCollection;
 class TLTaskInfo;
 
@@ -29,7 +29,7 @@ public:
     void drain();
 
     TLTaskCollection *collection() const { return m_collection; }
-    TLDocument *document() const { return m_document; }
+    TLDocumentBase *document() const { return m_document; }
     // Links and parents checked on loading never loop, but a propagation must end even
     // on data that does: it stops after a number of steps no acyclic plan comes near.
     bool exhausted() const { return m_budget <= 0; }
@@ -39,7 +39,7 @@ private:
 
     TLLocalDays::ZoneHold m_zoneHold; // every step converts dates; the zone stays
     TLTaskCollection *m_collection;
-    TLDocument *m_document;
+    TLDocumentBase *m_document;
     std::vector<std::function<void()>> m_stack;
     std::vector<std::function<void()>> m_pending;
     qint64 m_budget;

@@ -1,6 +1,6 @@
 #include "tlhyperlink.h"
 
-#include "tldocument.h"
+#include "tldocumentbase.h"
 
 #include <QDataStream>
 #include <QDir>
@@ -86,7 +86,7 @@ QString TLHyperlink::getWebPageUrl() const
     return QStringLiteral("http://") + Address;
 }
 
-QString TLHyperlink::addressReal(TLDocument *doc, bool absolute) const
+QString TLHyperlink::addressReal(TLDocumentBase *doc, bool absolute) const
 {
     if (!doc || RelatAddress.isEmpty() || doc->m_filePath.isEmpty())
         return Address;
@@ -266,7 +266,7 @@ void TLHyperlinkSheet::parse(const QDomElement &hyperlinks, unsigned int version
             else if (tag == QLatin1String("ExtraInfo"))
                 link->ExtraInfo = value;
             else if (tag == QLatin1String("Default"))
-                link->Default = TLDocument::stringToBool(value);
+                link->Default = TLDocumentBase::stringToBool(value);
         }
         m_hyperlinks.append(link);
     }

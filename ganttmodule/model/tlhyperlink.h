@@ -9,7 +9,7 @@
 
 class QDataStream;
 class QDomElement;
-class TLDocument;
+class TLDocumentBase;
 
 // One hyperlink of a task: to a task of this project, a file (maybe a task in
 // another project file), an internet address or a folder.
@@ -33,7 +33,7 @@ public:
     QString linkedTaskName() const;
     QString linkedPageName() const;
     QString getWebPageUrl() const;
-    QString addressReal(TLDocument *doc, bool absolute) const;
+    QString addressReal(TLDocumentBase *doc, bool absolute) const;
 
     int ID = 0;
     int Type = ThisProject;

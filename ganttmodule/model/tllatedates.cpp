@@ -1,7 +1,7 @@
 #include "tllatedates.h"
 
 #include "dataformat.h"
-#include "tldocument.h"
+#include "tldocumentbase.h"
 #include "tltaskinfo.h"
 
 #include <QSet>
@@ -20,7 +20,7 @@ quint64 bitsOf(double value)
 }
 } // namespace
 
-TLLateDates::TLLateDates(TLDocument *doc)
+TLLateDates::TLLateDates(TLDocumentBase *doc)
     : m_doc(doc)
     , m_unit(TLTaskInfo::Day)
 {
@@ -119,7 +119,7 @@ double TLLateDates::slack(unsigned int from, unsigned int to)
     auto it = m_shown.constFind(key);
     if (it != m_shown.constEnd())
         return it.value();
-    const double shown = TLDocument::roundedAsShown(value, m_unit);
+    const double shown = TLDocumentBase::roundedAsShown(value, m_unit);
     m_shown.insert(key, shown);
     return shown;
 }
@@ -130,8 +130,8 @@ QString TLLateDates::slackText(double value)
     auto it = m_texts.constFind(key);
     if (it != m_texts.constEnd())
         return it.value();
-    const QString text
-        = DataFormat::formatNumber(value, 3, 2, 1) + QLatin1Char(' ') + TLDocument::getNameByMinorUnit(m_unit, false);
+    const QString text = DataFormat::formatNumber(value, 3, 2, 1) + QLatin1Char(' ')
+        + TLDocumentBase::getNameByMinorUnit(m_unit, false);
     m_texts.insert(key, text);
     return text;
 }

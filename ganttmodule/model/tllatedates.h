@@ -7,7 +7,7 @@
 #include <QPair>
 #include <QString>
 
-class TLDocument;
+class TLDocumentBase;
 class TLTaskInfo;
 
 // The lengths of successor chains for one recomputation of late dates: each task's
@@ -16,7 +16,7 @@ class TLTaskInfo;
 class TLGANTTMODULE_EXPORT TLLateDates
 {
 public:
-    explicit TLLateDates(TLDocument *doc);
+    explicit TLLateDates(TLDocumentBase *doc);
 
     // The unit slack is measured in: the lower timescale unit for day, hour and
     // minute; days for anything coarser.
@@ -35,7 +35,7 @@ public:
     QString slackText(double value);
 
 private:
-    TLDocument *m_doc;
+    TLDocumentBase *m_doc;
     unsigned int m_unit;
     QHash<const TLTaskInfo *, double> m_durations;
     // The longest chain, or a negative value when every successor of the task ends

@@ -10,7 +10,7 @@
 
 #include <memory>
 
-class TLDocument;
+class TLDocumentBase;
 class TLTaskInfo;
 struct TLLaidBars;
 
@@ -20,18 +20,18 @@ struct TLLaidBars;
 class TLGANTTMODULE_EXPORT TLTaskCollection
 {
 public:
-    explicit TLTaskCollection(TLDocument *doc)
+    explicit TLTaskCollection(TLDocumentBase *doc)
         : m_document(doc)
     {
     }
-    TLDocument *document() const { return m_document; }
+    TLDocumentBase *document() const { return m_document; }
 
     // isTaskTime says whether the time given and returned is task time or clock time.
-    static unsigned int moveForwarstartOnDayOff(TLDocument *doc, unsigned int t, bool isTaskTime);
-    static unsigned int moveBackOneDayStartOnDayOff(TLDocument *doc, unsigned int t, bool isTaskTime);
-    static unsigned int addFinishOnDayOff(TLDocument *doc, unsigned int f, bool isTaskTime);
-    static unsigned int reduceFinishOnDayOff(TLDocument *doc, unsigned int f, bool isTaskTime);
-    static int continuousDayOff(TLDocument *doc, unsigned int t);
+    static unsigned int moveForwarstartOnDayOff(TLDocumentBase *doc, unsigned int t, bool isTaskTime);
+    static unsigned int moveBackOneDayStartOnDayOff(TLDocumentBase *doc, unsigned int t, bool isTaskTime);
+    static unsigned int addFinishOnDayOff(TLDocumentBase *doc, unsigned int f, bool isTaskTime);
+    static unsigned int reduceFinishOnDayOff(TLDocumentBase *doc, unsigned int f, bool isTaskTime);
+    static int continuousDayOff(TLDocumentBase *doc, unsigned int t);
 
     // --- Scheduling: time axis, bar geometry, links and split bars ---------------
 
@@ -91,11 +91,11 @@ public:
     void deleteDependIDFromParent(TLTaskInfo *task, TLTaskInfo *parent);
     void deleteDependOnIDFromParent(TLTaskInfo *task, TLTaskInfo *parent);
     bool compareTaskAndDepenTask(TLTaskInfo *pred, TLTaskInfo *succ, unsigned int oldFinish, unsigned int = 0);
-    void updateDependonTask(TLTaskInfo *task, TLDocument *doc, unsigned int oldStart);
-    void moveBackDependOnTask(TLTaskInfo *task, TLDocument *doc, unsigned int oldStart, unsigned int = 0);
-    bool isStrechOrMoveToChange(TLDocument *doc, TLTaskInfo *task, int x, bool isFinish);
+    void updateDependonTask(TLTaskInfo *task, TLDocumentBase *doc, unsigned int oldStart);
+    void moveBackDependOnTask(TLTaskInfo *task, TLDocumentBase *doc, unsigned int oldStart, unsigned int = 0);
+    bool isStrechOrMoveToChange(TLDocumentBase *doc, TLTaskInfo *task, int x, bool isFinish);
     // The lag of a link in the minor unit, rounded to one decimal as the link page shows it.
-    static double linkLag(TLDocument *doc, unsigned int predFinish, unsigned int succStart);
+    static double linkLag(TLDocumentBase *doc, unsigned int predFinish, unsigned int succStart);
 
     // Damaged files may hold parent ids or links that loop: those are made top level or
     // dropped, so that every walk and every propagation ends. Returns the number of repairs.
@@ -106,7 +106,7 @@ public:
     void moveSplitAbscissaPoint(TLTaskInfo *task, double dx);
     void assignmentsplitlist(TLTaskInfo *task);
     void assignmentsplitxpointlist(TLTaskInfo *task);
-    void ishalfmoveSplitPoint(TLDocument *doc, TLTaskInfo *task, double dx);
+    void ishalfmoveSplitPoint(TLDocumentBase *doc, TLTaskInfo *task, double dx);
 
     // A propagation moves many tasks; while one runs, a moved task refreshes only its own
     // bar unless it leaves the axis, and the full layout runs once when the outermost ends.
@@ -161,7 +161,7 @@ private:
     // --- end of scheduling ---------------------------------------------------------
 
 private:
-    TLDocument *m_document;
+    TLDocumentBase *m_document;
 };
 
 #endif

@@ -5,7 +5,7 @@
 #include "rowcolumndata.h"
 #include "schedulerun_p.h"
 #include "scheduletime_p.h"
-#include "tldocument.h"
+#include "tldocumentbase.h"
 #include "tllocaldays.h"
 #include "tltaskinfo.h"
 #include "tlworkdayindex.h"

@@ -2,7 +2,7 @@
 #include "tltaskcollection.h"
 
 #include "dayclock_p.h"
-#include "tldocument.h"
+#include "tldocumentbase.h"
 #include "tltaskinfo.h"
 #include "tlworkdayindex.h"
 
@@ -19,11 +19,11 @@ QDateTime clockOf(qint64 secs) { return QDateTime::fromSecsSinceEpoch(qBound<qin
 
 unsigned int secsOf(const QDateTime &dt) { return unsigned(qBound<qint64>(0, dt.toSecsSinceEpoch(), maxTime)); }
 
-bool isDayOff(TLDocument *doc, qint64 secs) { return TLTaskInfo::isWorkday(doc, clockOf(secs)) == 0; }
+bool isDayOff(TLDocumentBase *doc, qint64 secs) { return TLTaskInfo::isWorkday(doc, clockOf(secs)) == 0; }
 
-bool usable(TLDocument *doc) { return TLTaskInfo::isHaveWorkDay(doc) && TLTaskInfo::hasWorkingTime(doc); }
+bool usable(TLDocumentBase *doc) { return TLTaskInfo::isHaveWorkDay(doc) && TLTaskInfo::hasWorkingTime(doc); }
 
-bool atWindowStart(TLDocument *doc, const QDateTime &c)
+bool atWindowStart(TLDocumentBase *doc, const QDateTime &c)
 {
     const int start = TLTaskInfo::startOrFinishSecs(doc, true);
     return start < 86400 && c.time().msecsSinceStartOfDay() == start * 1000;
@@ -33,7 +33,7 @@ using WorkingTime::DayClock;
 using WorkingTime::plainDay;
 
 // The start of the next slot on a date of 24 hours; false when the next date is not one.
-bool nextSlot(TLDocument *doc, DayClock &c)
+bool nextSlot(TLDocumentBase *doc, DayClock &c)
 {
     c.secs = WorkingTime::slotEnd(doc, c.date, c.secs);
     if (c.secs < 86400)
@@ -44,7 +44,7 @@ bool nextSlot(TLDocument *doc, DayClock &c)
 }
 
 // The forward shift below on dates and seconds of the day; false leaves it to the date-times.
-bool forwardOnDays(TLDocument *doc, unsigned int t, bool isTaskTime, unsigned int &result)
+bool forwardOnDays(TLDocumentBase *doc, unsigned int t, bool isTaskTime, unsigned int &result)
 {
     const TLWorkdayIndex &index = TLWorkdayIndex::of(doc);
     DayClock c = WorkingTime::dayClockOf(t);
@@ -83,7 +83,7 @@ bool earlier(DayClock &c, int secs)
 
 // The shift back of a finish below on dates and seconds of the day; false leaves it to
 // the date-times.
-bool reduceOnDays(TLDocument *doc, unsigned int f, bool isTaskTime, unsigned int &result)
+bool reduceOnDays(TLDocumentBase *doc, unsigned int f, bool isTaskTime, unsigned int &result)
 {
     const TLWorkdayIndex &index = TLWorkdayIndex::of(doc);
     const qint64 t = qint64(isTaskTime ? f : TLTaskInfo::secsHourTransDay(doc, f)) - 1;
@@ -139,7 +139,7 @@ bool reduceOnDays(TLDocument *doc, unsigned int f, bool isTaskTime, unsigned int
 }
 
 // The finish shift below on dates and seconds of the day; false leaves it to the date-times.
-bool finishOnDays(TLDocument *doc, unsigned int f, bool isTaskTime, unsigned int &result)
+bool finishOnDays(TLDocumentBase *doc, unsigned int f, bool isTaskTime, unsigned int &result)
 {
     const TLWorkdayIndex &index = TLWorkdayIndex::of(doc);
     DayClock day = WorkingTime::dayClockOf(isTaskTime ? f : TLTaskInfo::secsHourTransDay(doc, f));
@@ -181,7 +181,7 @@ bool finishOnDays(TLDocument *doc, unsigned int f, bool isTaskTime, unsigned int
 }
 } // namespace
 
-unsigned int TLTaskCollection::moveForwarstartOnDayOff(TLDocument *doc, unsigned int t, bool isTaskTime)
+unsigned int TLTaskCollection::moveForwarstartOnDayOff(TLDocumentBase *doc, unsigned int t, bool isTaskTime)
 {
     if (!doc)
         return 0;
@@ -200,7 +200,7 @@ unsigned int TLTaskCollection::moveForwarstartOnDayOff(TLDocument *doc, unsigned
     return isTaskTime ? TLTaskInfo::secsHourTransDay(doc, secsOf(c)) : secsOf(c);
 }
 
-unsigned int TLTaskCollection::moveBackOneDayStartOnDayOff(TLDocument *doc, unsigned int t, bool isTaskTime)
+unsigned int TLTaskCollection::moveBackOneDayStartOnDayOff(TLDocumentBase *doc, unsigned int t, bool isTaskTime)
 {
     if (!doc)
         return 0;
@@ -217,7 +217,7 @@ unsigned int TLTaskCollection::moveBackOneDayStartOnDayOff(TLDocument *doc, unsi
     return TLTaskInfo::secsHourTransDay(doc, secsOf(c));
 }
 
-unsigned int TLTaskCollection::addFinishOnDayOff(TLDocument *doc, unsigned int f, bool isTaskTime)
+unsigned int TLTaskCollection::addFinishOnDayOff(TLDocumentBase *doc, unsigned int f, bool isTaskTime)
 {
     if (!doc)
         return 0;
@@ -241,7 +241,7 @@ unsigned int TLTaskCollection::addFinishOnDayOff(TLDocument *doc, unsigned int f
     return isTaskTime ? TLTaskInfo::secsHourTransDay(doc, secsOf(r)) : secsOf(r);
 }
 
-unsigned int TLTaskCollection::reduceFinishOnDayOff(TLDocument *doc, unsigned int f, bool isTaskTime)
+unsigned int TLTaskCollection::reduceFinishOnDayOff(TLDocumentBase *doc, unsigned int f, bool isTaskTime)
 {
     if (!doc)
         return 0;
@@ -269,7 +269,7 @@ unsigned int TLTaskCollection::reduceFinishOnDayOff(TLDocument *doc, unsigned in
     return isTaskTime ? TLTaskInfo::secsHourTransDay(doc, secsOf(d)) : secsOf(b);
 }
 
-int TLTaskCollection::continuousDayOff(TLDocument *doc, unsigned int t)
+int TLTaskCollection::continuousDayOff(TLDocumentBase *doc, unsigned int t)
 {
     if (!doc || !TLTaskInfo::isHaveWorkDay(doc))
         return 0;

@@ -3,7 +3,7 @@
 #include "tltaskcollection.h"
 
 #include "rowcolumndata.h"
-#include "tldocument.h"
+#include "tldocumentbase.h"
 #include "tllaidbars_p.h"
 #include "tllocaldays.h"
 #include "tltaskinfo.h"
@@ -20,7 +20,7 @@ bool sameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
 bool samePoint(const QPointF &a, const QPointF &b) { return sameBits(a.x(), b.x()) && sameBits(a.y(), b.y()); }
 
-quint64 layoutKey(const TLDocument *doc)
+quint64 layoutKey(const TLDocumentBase *doc)
 {
     quint64 h = doc->workingTimeKey();
     const auto mix = [&h](quint64 v) { h = (h ^ v) * 1099511628211ull; };

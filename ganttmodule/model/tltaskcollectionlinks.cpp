@@ -5,7 +5,7 @@
 
 #include "dataformat.h"
 #include "schedulerun_p.h"
-#include "tldocument.h"
+#include "tldocumentbase.h"
 #include "tltaskinfo.h"
 
 #include <QSet>
@@ -28,7 +28,7 @@ QList<TLTaskInfo *> ancestorsBelow(const TLTaskCollection *c, TLTaskInfo *task, 
 }
 
 // Inserts an id before the first partner whose row lies lower, so the list keeps row order.
-void insertByRow(TLDocument *doc, QList<unsigned int> &ids, unsigned int id, double y)
+void insertByRow(TLDocumentBase *doc, QList<unsigned int> &ids, unsigned int id, double y)
 {
     for (int i = 0; i < ids.size(); ++i) {
         const TLTaskInfo *other = doc->getTaskInfoByID(ids.at(i));
@@ -39,9 +39,37 @@ void insertByRow(TLDocument *doc, QList<unsigned int> &ids, unsigned int id, dou
     }
     ids.append(id);
 }
+
+// Walks the links of one direction from task (`along` names the list of the tasks the
+// walk goes to) and drops every link to parent met on the way, on both of its ends.
+void dropParentLinks(TLDocumentBase *doc, TLTaskInfo *task, TLTaskInfo *parent, QList<unsigned int> TLTaskInfo::*along,
+    void (TLTaskInfo::*dropParentEnd)(unsigned int))
+{
+    if (!doc || !task || !parent)
+        return;
+    QSet<const TLTaskInfo *> seen;
+    QVector<TLTaskInfo *> work;
+    work.append(task);
+    seen.insert(task);
+    while (!work.isEmpty()) {
+        TLTaskInfo *t = work.takeLast();
+        QList<unsigned int> &links = t->*along;
+        if (links.contains(parent->ID)) {
+            links.removeAll(parent->ID);
+            (parent->*dropParentEnd)(t->ID);
+        }
+        for (int i = links.size() - 1; i >= 0; --i) {
+            TLTaskInfo *next = doc->getTaskInfoByID(links.at(i));
+            if (next && !seen.contains(next)) {
+                seen.insert(next);
+                work.append(next);
+            }
+        }
+    }
+}
 } // namespace
 
-double TLTaskCollection::linkLag(TLDocument *doc, unsigned int predFinish, unsigned int succStart)
+double TLTaskCollection::linkLag(TLDocumentBase *doc, unsigned int predFinish, unsigned int succStart)
 {
     if (!doc || succStart <= predFinish)
         return 0.0;
@@ -155,52 +183,14 @@ void TLTaskCollection::deleteDependOrDependOnID(TLTaskInfo *summary)
 
 void TLTaskCollection::deleteDependIDFromParent(TLTaskInfo *task, TLTaskInfo *parent)
 {
-    if (!m_document || !task || !parent)
-        return;
     // The link into parent goes from task and from every task downstream of it.
-    QSet<const TLTaskInfo *> seen;
-    QVector<TLTaskInfo *> work;
-    work.append(task);
-    seen.insert(task);
-    while (!work.isEmpty()) {
-        TLTaskInfo *t = work.takeLast();
-        if (t->Depends.contains(parent->ID)) {
-            t->Depends.removeAll(parent->ID);
-            parent->removeDependOnIDByID(t->ID);
-        }
-        for (int i = t->Depends.size() - 1; i >= 0; --i) {
-            TLTaskInfo *next = m_document->getTaskInfoByID(t->Depends.at(i));
-            if (next && !seen.contains(next)) {
-                seen.insert(next);
-                work.append(next);
-            }
-        }
-    }
+    dropParentLinks(m_document, task, parent, &TLTaskInfo::Depends, &TLTaskInfo::removeDependOnIDByID);
 }
 
 void TLTaskCollection::deleteDependOnIDFromParent(TLTaskInfo *task, TLTaskInfo *parent)
 {
-    if (!m_document || !task || !parent)
-        return;
     // The link from parent goes into task and into every task upstream of it.
-    QSet<const TLTaskInfo *> seen;
-    QVector<TLTaskInfo *> work;
-    work.append(task);
-    seen.insert(task);
-    while (!work.isEmpty()) {
-        TLTaskInfo *t = work.takeLast();
-        if (t->Predecessors.contains(parent->ID)) {
-            t->Predecessors.removeAll(parent->ID);
-            parent->removeDependIDByID(t->ID);
-        }
-        for (int i = t->Predecessors.size() - 1; i >= 0; --i) {
-            TLTaskInfo *next = m_document->getTaskInfoByID(t->Predecessors.at(i));
-            if (next && !seen.contains(next)) {
-                seen.insert(next);
-                work.append(next);
-            }
-        }
-    }
+    dropParentLinks(m_document, task, parent, &TLTaskInfo::Predecessors, &TLTaskInfo::removeDependIDByID);
 }
 
 bool TLTaskCollection::compareTaskAndDepenTask(TLTaskInfo *pred, TLTaskInfo *succ, unsigned int oldFinish, unsigned int)
@@ -214,7 +204,7 @@ bool TLTaskCollection::compareTaskAndDepenTask(TLTaskInfo *pred, TLTaskInfo *suc
     return pushed;
 }
 
-void TLTaskCollection::updateDependonTask(TLTaskInfo *task, TLDocument *doc, unsigned int oldStart)
+void TLTaskCollection::updateDependonTask(TLTaskInfo *task, TLDocumentBase *doc, unsigned int oldStart)
 {
     if (!doc || doc != m_document)
         return;
@@ -223,7 +213,7 @@ void TLTaskCollection::updateDependonTask(TLTaskInfo *task, TLDocument *doc, uns
     run.drain();
 }
 
-void TLTaskCollection::moveBackDependOnTask(TLTaskInfo *task, TLDocument *doc, unsigned int oldStart, unsigned int)
+void TLTaskCollection::moveBackDependOnTask(TLTaskInfo *task, TLDocumentBase *doc, unsigned int oldStart, unsigned int)
 {
     if (!doc || doc != m_document)
         return;
@@ -232,7 +222,7 @@ void TLTaskCollection::moveBackDependOnTask(TLTaskInfo *task, TLDocument *doc, u
     run.drain();
 }
 
-bool TLTaskCollection::isStrechOrMoveToChange(TLDocument *doc, TLTaskInfo *task, int x, bool isFinish)
+bool TLTaskCollection::isStrechOrMoveToChange(TLDocumentBase *doc, TLTaskInfo *task, int x, bool isFinish)
 {
     if (!doc || !task)
         return false;

@@ -3,7 +3,7 @@
 // outline walk ends and no propagation of moves comes back to the task it started from.
 #include "tltaskcollection.h"
 
-#include "tldocument.h"
+#include "tldocumentbase.h"
 #include "tltaskinfo.h"
 
 #include <QHash>
@@ -13,7 +13,7 @@
 namespace {
 // Parent ids that name no task, the task itself, or a loop become top level: the task
 // whose parent id closes the loop is detached.
-int repairParents(TLDocument *doc)
+int repairParents(TLDocumentBase *doc)
 {
     const QList<TLTaskInfo *> &tasks = doc->taskList();
     int repairs = 0;
@@ -44,7 +44,7 @@ int repairParents(TLDocument *doc)
 
 // Children lists follow the parent ids: an entry naming a task that has another parent,
 // or named twice, is dropped, so that the downward walks form a tree too.
-int repairChildren(TLDocument *doc)
+int repairChildren(TLDocumentBase *doc)
 {
     int repairs = 0;
     for (TLTaskInfo *task : doc->taskList()) {
@@ -67,7 +67,7 @@ int repairChildren(TLDocument *doc)
     return repairs;
 }
 
-void updateLevels(TLDocument *doc)
+void updateLevels(TLDocumentBase *doc)
 {
     QHash<const TLTaskInfo *, int> level;
     for (TLTaskInfo *task : doc->taskList()) {
@@ -87,7 +87,7 @@ void updateLevels(TLDocument *doc)
     }
 }
 
-void dropLink(TLDocument *doc, TLTaskInfo *pred, TLTaskInfo *succ)
+void dropLink(TLDocumentBase *doc, TLTaskInfo *pred, TLTaskInfo *succ)
 {
     pred->Depends.removeAll(succ->ID);
     succ->Predecessors.removeAll(pred->ID);
@@ -101,7 +101,7 @@ void dropLink(TLDocument *doc, TLTaskInfo *pred, TLTaskInfo *succ)
 class MoveGraph
 {
 public:
-    explicit MoveGraph(TLDocument *doc)
+    explicit MoveGraph(TLDocumentBase *doc)
         : m_doc(doc)
     {
         const QList<TLTaskInfo *> &tasks = doc->taskList();
@@ -168,7 +168,7 @@ private:
             dropLink(m_doc, pred, succ);
     }
 
-    TLDocument *m_doc;
+    TLDocumentBase *m_doc;
     QVector<QVector<int>> m_links;
     QVector<QVector<int>> m_children;
     QVector<int> m_parent;

@@ -1,7 +1,7 @@
 // Split bars on the chart: the gaps' times and their x values kept in step.
 #include "tltaskcollection.h"
 
-#include "tldocument.h"
+#include "tldocumentbase.h"
 #include "tltaskinfo.h"
 
 #include <cmath>
@@ -16,7 +16,7 @@ void TLTaskCollection::moveSplitPoint(TLTaskInfo *task, double dx)
     }
 }
 
-void TLTaskCollection::ishalfmoveSplitPoint(TLDocument *doc, TLTaskInfo *task, double dx)
+void TLTaskCollection::ishalfmoveSplitPoint(TLDocumentBase *doc, TLTaskInfo *task, double dx)
 {
     if (!m_document || !task)
         return;

@@ -2,7 +2,7 @@
 #include "tltaskinfo.h"
 
 #include "plainclock_p.h"
-#include "tldocument.h"
+#include "tldocumentbase.h"
 #include "tltaskcollection.h"
 #include "tlworkdayindex.h"
 #include "workmemo_p.h"
@@ -26,7 +26,7 @@ unsigned int secsOf(const QDateTime &dt) { return unsigned(qBound<qint64>(0, dt.
 
 qint64 roundHalfAway(double value) { return std::isfinite(value) ? qint64(std::round(value)) : 0; }
 
-int weekWorkDays(TLDocument *doc)
+int weekWorkDays(TLDocumentBase *doc)
 {
     int days = 0;
     for (int day = 1; day <= 7; ++day)
@@ -48,7 +48,7 @@ template <class Clock> Clock withHour(const Clock &c, const QDate &date, int hou
 }
 } // namespace
 
-unsigned int TLTaskInfo::durationSecs(TLDocument *doc, unsigned int start, unsigned int finish, unsigned int unit)
+unsigned int TLTaskInfo::durationSecs(TLDocumentBase *doc, unsigned int start, unsigned int finish, unsigned int unit)
 {
     if (!doc || start >= finish)
         return 0;
@@ -67,7 +67,7 @@ unsigned int TLTaskInfo::durationSecs(TLDocument *doc, unsigned int start, unsig
     return unsigned(qBound<qint64>(0, roundHalfAway(secs), maxTime));
 }
 
-double TLTaskInfo::getDurationValue(TLDocument *doc, unsigned int secs, int unit)
+double TLTaskInfo::getDurationValue(TLDocumentBase *doc, unsigned int secs, int unit)
 {
     if (!doc)
         return 0.0;
@@ -102,7 +102,7 @@ double TLTaskInfo::getDurationValue(TLDocument *doc, unsigned int secs, int unit
     return double(secs) / perUnit;
 }
 
-double TLTaskInfo::getDurValueByTaskInfo(TLDocument *doc, const TLTaskInfo *task)
+double TLTaskInfo::getDurValueByTaskInfo(TLDocumentBase *doc, const TLTaskInfo *task)
 {
     if (!doc || !task)
         return 0.0;
@@ -118,7 +118,7 @@ double TLTaskInfo::getDurValueByTaskInfo(TLDocument *doc, const TLTaskInfo *task
     return getDurationValue(doc, a - gaps, int(task->DurationUnits));
 }
 
-unsigned int TLTaskInfo::backwardsDateTime(TLDocument *doc, unsigned int taskTime, double v, unsigned int unit)
+unsigned int TLTaskInfo::backwardsDateTime(TLDocumentBase *doc, unsigned int taskTime, double v, unsigned int unit)
 {
     // Without working time there is nothing to walk: the time stays where it is.
     if (!doc || v == 0.0 || !std::isfinite(v) || !doc->m_taskCollection || !hasWorkingTime(doc) || unit > Minute)
@@ -137,7 +137,7 @@ unsigned int TLTaskInfo::backwardsDateTime(TLDocument *doc, unsigned int taskTim
 namespace {
 // The walk of backwardsDateTime on any clock type with QDateTime's arithmetic: the
 // date-times themselves, or PlainClock on dates of 24 hours.
-template <class Clock> unsigned int walkOn(TLDocument *doc, unsigned int taskTime, double v, unsigned int unit)
+template <class Clock> unsigned int walkOn(TLDocumentBase *doc, unsigned int taskTime, double v, unsigned int unit)
 {
     const int sh = TLTaskInfo::startOrFinishHour(doc, true);
     const int fh = TLTaskInfo::startOrFinishHour(doc, false);
@@ -269,7 +269,7 @@ template <class Clock> unsigned int walkOn(TLDocument *doc, unsigned int taskTim
 }
 } // namespace
 
-unsigned int TLTaskInfo::walkWorkingTime(TLDocument *doc, unsigned int taskTime, double v, unsigned int unit)
+unsigned int TLTaskInfo::walkWorkingTime(TLDocumentBase *doc, unsigned int taskTime, double v, unsigned int unit)
 {
     if (!TLWorkdayIndex::s_literalWalks) {
         PlainClock::s_left = false;

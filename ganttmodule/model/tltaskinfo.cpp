@@ -1,7 +1,7 @@
 #include "tltaskinfo.h"
 
 #include "resource.h"
-#include "tldocument.h"
+#include "tldocumentbase.h"
 
 #include <QSet>
 #include <QVector>
@@ -241,7 +241,7 @@ void TLTaskInfo::replaceChlidIDByID(unsigned int oldId, unsigned int newId)
         Childs[i] = newId;
 }
 
-void TLTaskInfo::addTaskInfoChildID(TLDocument *doc, unsigned int id)
+void TLTaskInfo::addTaskInfoChildID(TLDocumentBase *doc, unsigned int id)
 {
     if (!doc || Childs.contains(id))
         return;
@@ -298,7 +298,7 @@ QString TLTaskInfo::unitString(unsigned int unit)
     return QString::fromLatin1(unit <= Minute ? names[unit] : "day");
 }
 
-bool TLTaskInfo::recurveShowOrHide(TLDocument *doc, TLTaskInfo *summary, TLTaskInfo *from, bool hide)
+bool TLTaskInfo::recurveShowOrHide(TLDocumentBase *doc, TLTaskInfo *summary, TLTaskInfo *from, bool hide)
 {
     if (!doc || !summary || !from)
         return false;

@@ -16,7 +16,7 @@ class QDomDocument;
 class QDomElement;
 class QStringList;
 class Resource;
-class TLDocument;
+class TLDocumentBase;
 class TLLateDates;
 class TLTaskCollection;
 class UndoItemData;
@@ -68,7 +68,7 @@ public:
     void removeTaskChildIDAt(int i);
     unsigned int getTaskChildIDByID(unsigned int id) const;
     void replaceChlidIDByID(unsigned int oldId, unsigned int newId);
-    void addTaskInfoChildID(TLDocument *doc, unsigned int id);
+    void addTaskInfoChildID(TLDocumentBase *doc, unsigned int id);
     bool isParent() const { return !Childs.isEmpty(); }
 
     // Progress steps and units.
@@ -80,7 +80,7 @@ public:
     void setPercent(double percent) { Percent = percent; }
 
     // Outline display.
-    static bool recurveShowOrHide(TLDocument *doc, TLTaskInfo *summary, TLTaskInfo *from, bool hide);
+    static bool recurveShowOrHide(TLDocumentBase *doc, TLTaskInfo *summary, TLTaskInfo *from, bool hide);
     void initFont();
 
     // Row colours and bar labels.
@@ -110,55 +110,55 @@ public:
     // Task time and working days. Task time stretches each date's working window
     // (window start hour to window finish hour) over the whole date; clock time is
     // the same kind of number read as an ordinary local date-time.
-    static bool hasWorkingTime(TLDocument *doc);
-    static bool isHaveWorkDay(TLDocument *doc);
-    static int isWorkday(TLDocument *doc, const QDateTime &date);
-    static bool isWorkTime(TLDocument *doc, const QDateTime &clock);
-    static int startOrFinishHour(TLDocument *doc, bool start);
+    static bool hasWorkingTime(TLDocumentBase *doc);
+    static bool isHaveWorkDay(TLDocumentBase *doc);
+    static int isWorkday(TLDocumentBase *doc, const QDateTime &date);
+    static bool isWorkTime(TLDocumentBase *doc, const QDateTime &clock);
+    static int startOrFinishHour(TLDocumentBase *doc, bool start);
     // The window's bounds to the minute, in seconds of the day (86,400: the end of the day).
-    static int startOrFinishSecs(TLDocument *doc, bool start);
-    static void onWeekWorkDays(TLDocument *doc, QList<unsigned int> &days, bool work);
-    static unsigned int secsHourTransDay(TLDocument *doc, unsigned int clock);
-    static unsigned int secsDayTransHour(TLDocument *doc, unsigned int taskTime);
+    static int startOrFinishSecs(TLDocumentBase *doc, bool start);
+    static void onWeekWorkDays(TLDocumentBase *doc, QList<unsigned int> &days, bool work);
+    static unsigned int secsHourTransDay(TLDocumentBase *doc, unsigned int clock);
+    static unsigned int secsDayTransHour(TLDocumentBase *doc, unsigned int taskTime);
     static QTime secsToTime(unsigned int secs, bool unused = false);
     static int timeToSecs(const QTime &time, bool start);
-    static QDateTime editTimeTransDayTime(TLDocument *doc, const QDateTime &clock, bool isStart);
-    static QDateTime showDateTime(TLDocument *doc, unsigned int taskTime, bool isStart);
-    static int totalDayOff(TLDocument *doc, unsigned int from, unsigned int to);
-    static double stretchDayOff(TLDocument *doc, unsigned int from, unsigned int to);
-    static double totalWorkDays(TLDocument *doc, unsigned int start, unsigned int finish, unsigned int unit = Day);
-    static int dayWorkTime(TLDocument *doc, const QDateTime &date = QDateTime());
+    static QDateTime editTimeTransDayTime(TLDocumentBase *doc, const QDateTime &clock, bool isStart);
+    static QDateTime showDateTime(TLDocumentBase *doc, unsigned int taskTime, bool isStart);
+    static int totalDayOff(TLDocumentBase *doc, unsigned int from, unsigned int to);
+    static double stretchDayOff(TLDocumentBase *doc, unsigned int from, unsigned int to);
+    static double totalWorkDays(TLDocumentBase *doc, unsigned int start, unsigned int finish, unsigned int unit = Day);
+    static int dayWorkTime(TLDocumentBase *doc, const QDateTime &date = QDateTime());
     // The working time of a day to the minute; dayWorkTime is its whole hours.
-    static qint64 dayWorkSecs(TLDocument *doc);
-    static double dayTimeStartToFinishOff(TLDocument *doc, const QDateTime &a, const QDateTime &b);
-    static int dayTimeOff(TLDocument *doc, const QDateTime &date);
-    static double dayTimeStartToFinishWorkTime(TLDocument *doc, const QDateTime &a, const QDateTime &b);
-    static QDateTime removeLastDayOff(TLDocument *doc, const QDateTime &date);
-    static QDateTime dateOnDayOff(TLDocument *doc, const QDateTime &date, bool isStart, bool forward);
+    static qint64 dayWorkSecs(TLDocumentBase *doc);
+    static double dayTimeStartToFinishOff(TLDocumentBase *doc, const QDateTime &a, const QDateTime &b);
+    static int dayTimeOff(TLDocumentBase *doc, const QDateTime &date);
+    static double dayTimeStartToFinishWorkTime(TLDocumentBase *doc, const QDateTime &a, const QDateTime &b);
+    static QDateTime removeLastDayOff(TLDocumentBase *doc, const QDateTime &date);
+    static QDateTime dateOnDayOff(TLDocumentBase *doc, const QDateTime &date, bool isStart, bool forward);
     static QDateTime getDateTime(const QDateTime &date);
 
     // Durations: seconds whose meaning follows the unit (elapsed task time for year to
     // month, working days x 86,400 for week and day, working hours x 3,600 below).
-    static unsigned int durationSecs(TLDocument *doc, unsigned int start, unsigned int finish, unsigned int unit);
-    static double getDurationValue(TLDocument *doc, unsigned int secs, int unit);
-    static double getDurValueByTaskInfo(TLDocument *doc, const TLTaskInfo *task);
-    static unsigned int backwardsDateTime(TLDocument *doc, unsigned int taskTime, double amount, unsigned int unit);
+    static unsigned int durationSecs(TLDocumentBase *doc, unsigned int start, unsigned int finish, unsigned int unit);
+    static double getDurationValue(TLDocumentBase *doc, unsigned int secs, int unit);
+    static double getDurValueByTaskInfo(TLDocumentBase *doc, const TLTaskInfo *task);
+    static unsigned int backwardsDateTime(TLDocumentBase *doc, unsigned int taskTime, double amount, unsigned int unit);
     void setDurationSecs(unsigned int secs) { DurationSecs = secs; }
 
     // --- Scheduling: moves on the chart and split bars ----------------------------
     // x is a chart position of the document's axis. Times are task time except where
     // the hour and minute scales give clock time.
-    unsigned int onHalfOrOneDaySecs(TLDocument *doc, unsigned int secs);
-    void moveToStop(TLDocument *doc, double x, TLTaskInfo *summary, bool snap);
-    void stretch(TLDocument *doc, double x, bool snap);
-    void updateMoveAfter(TLDocument *doc, double x);
-    void milestoneSecs(TLDocument *doc, unsigned int secs);
-    double taskDayPoint(TLDocument *doc, bool start) const;
-    double taskHourPoint(TLDocument *doc, bool start) const;
-    unsigned int taskMinutePoint(TLDocument *doc, bool start) const;
-    void projectMove(TLDocument *doc, unsigned int secs);
-    static unsigned int getTaskPercentFinishSecs(TLDocument *doc, TLTaskInfo *task);
-    static void updateOneTaskFirstWidth(TLDocument *doc, TLTaskInfo *task);
+    unsigned int onHalfOrOneDaySecs(TLDocumentBase *doc, unsigned int secs);
+    void moveToStop(TLDocumentBase *doc, double x, TLTaskInfo *summary, bool snap);
+    void stretch(TLDocumentBase *doc, double x, bool snap);
+    void updateMoveAfter(TLDocumentBase *doc, double x);
+    void milestoneSecs(TLDocumentBase *doc, unsigned int secs);
+    double taskDayPoint(TLDocumentBase *doc, bool start) const;
+    double taskHourPoint(TLDocumentBase *doc, bool start) const;
+    unsigned int taskMinutePoint(TLDocumentBase *doc, bool start) const;
+    void projectMove(TLDocumentBase *doc, unsigned int secs);
+    static unsigned int getTaskPercentFinishSecs(TLDocumentBase *doc, TLTaskInfo *task);
+    static void updateOneTaskFirstWidth(TLDocumentBase *doc, TLTaskInfo *task);
 
     unsigned int getSplitPointListAt(int i) const;
     void setSplitPointList(unsigned int t) { SplitPointList.append(t); }
@@ -179,10 +179,10 @@ public:
     void initpreSplitpointlis();
     void setmaxpoint(int dt, TLTaskCollection *collection);
     unsigned int getmaxpoint() const;
-    void addSplitOffset(TLDocument *doc, unsigned int unit);
-    void makeMinumisAllDaywithSplit(TLDocument *doc, unsigned int unit);
-    void makeMinumisAllDay(TLDocument *doc, unsigned int unit);
-    void reduceSplitpointAt(TLDocument *doc, unsigned int unit);
+    void addSplitOffset(TLDocumentBase *doc, unsigned int unit);
+    void makeMinumisAllDaywithSplit(TLDocumentBase *doc, unsigned int unit);
+    void makeMinumisAllDay(TLDocumentBase *doc, unsigned int unit);
+    void reduceSplitpointAt(TLDocumentBase *doc, unsigned int unit);
     // --- end of scheduling ---------------------------------------------------------
 
     // Undo snapshots: the values an undo step swaps, as plain lists.
@@ -198,55 +198,55 @@ public:
     Resource *getResourceAt(int index) const;
     Resource *getResourceByName(QString name) const;
     bool isActiveTaskResource(QString name) const;
-    bool isSubHaveResource(TLDocument *doc) const;
-    void allSubTaskResourceList(TLDocument *doc, QList<Resource *> &list) const;
+    bool isSubHaveResource(TLDocumentBase *doc) const;
+    void allSubTaskResourceList(TLDocumentBase *doc, QList<Resource *> &list) const;
     static bool isResourceContains(QList<Resource *> &list, Resource *resource);
-    void addOrDelResourceByName(TLDocument *doc, QString name, bool add);
-    void replaceResourceName(TLDocument *doc, QString oldName, QString newName);
+    void addOrDelResourceByName(TLDocumentBase *doc, QString name, bool add);
+    void replaceResourceName(TLDocumentBase *doc, QString oldName, QString newName);
     void deleteResourceByID(int id);
-    void deleteNotResourceInfoID(TLDocument *doc);
-    void updateResourceWorkSecs(TLDocument *doc);
-    double resourceCost(TLDocument *doc, const Resource *a) const;
-    double resourceWork(TLDocument *doc, const Resource *a) const;
-    void updateCostAndWork(TLDocument *doc);
-    void updateRemainCost(TLDocument *doc);
+    void deleteNotResourceInfoID(TLDocumentBase *doc);
+    void updateResourceWorkSecs(TLDocumentBase *doc);
+    double resourceCost(TLDocumentBase *doc, const Resource *a) const;
+    double resourceWork(TLDocumentBase *doc, const Resource *a) const;
+    void updateCostAndWork(TLDocumentBase *doc);
+    void updateRemainCost(TLDocumentBase *doc);
     // The remaining cost of a task without sub-tasks, from its own cost and resources.
     double ownRemainingCost() const;
-    void updateResourceName(TLDocument *doc);
-    double transforHourWork(TLDocument *doc, double value) const;
-    double transforNewUnitWork(TLDocument *doc, unsigned int newUnit) const;
-    double workDaysTransforNewUnitWork(TLDocument *doc, double days, unsigned int newUnit) const;
+    void updateResourceName(TLDocumentBase *doc);
+    double transforHourWork(TLDocumentBase *doc, double value) const;
+    double transforNewUnitWork(TLDocumentBase *doc, unsigned int newUnit) const;
+    double workDaysTransforNewUnitWork(TLDocumentBase *doc, double days, unsigned int newUnit) const;
 
     // Summary roll-ups: differences passed to the ancestors, and summaries rebuilt
     // from their leaves.
-    void updateParentCostAndWork(TLDocument *doc, double costDiff, double workDiff, bool workInTaskUnit);
-    void updateParentCompletCost(TLDocument *doc, double diff);
-    void updateParentStrBaseCost(TLDocument *doc, double diff);
-    void updateParentInfoFromSomeColumn(TLDocument *doc, bool add, bool workInTaskUnit);
-    void basisSubUpdateCostAndWork(TLDocument *doc);
-    void basisSubUpdateCompletCost(TLDocument *doc);
-    void basisSubUpdateStrBaseCost(TLDocument *doc);
-    void basisSubUpdateBaselineStartAndFinish(TLDocument *doc);
-    void basisSubUpdateResourceName(TLDocument *doc);
-    void basisSubUpdateFromSomeColumn(TLDocument *doc);
-    void basisSubUpdateParentStrBaseCost(TLDocument *doc);
-    void updateParentBaselineStartAndFinish(TLDocument *doc);
-    void updateParentResources(TLDocument *doc, bool recompute);
-    void outdentUpateParentResources(TLDocument *doc);
-    void updateParentPercent(TLDocument *doc);
+    void updateParentCostAndWork(TLDocumentBase *doc, double costDiff, double workDiff, bool workInTaskUnit);
+    void updateParentCompletCost(TLDocumentBase *doc, double diff);
+    void updateParentStrBaseCost(TLDocumentBase *doc, double diff);
+    void updateParentInfoFromSomeColumn(TLDocumentBase *doc, bool add, bool workInTaskUnit);
+    void basisSubUpdateCostAndWork(TLDocumentBase *doc);
+    void basisSubUpdateCompletCost(TLDocumentBase *doc);
+    void basisSubUpdateStrBaseCost(TLDocumentBase *doc);
+    void basisSubUpdateBaselineStartAndFinish(TLDocumentBase *doc);
+    void basisSubUpdateResourceName(TLDocumentBase *doc);
+    void basisSubUpdateFromSomeColumn(TLDocumentBase *doc);
+    void basisSubUpdateParentStrBaseCost(TLDocumentBase *doc);
+    void updateParentBaselineStartAndFinish(TLDocumentBase *doc);
+    void updateParentResources(TLDocumentBase *doc, bool recompute);
+    void outdentUpateParentResources(TLDocumentBase *doc);
+    void updateParentPercent(TLDocumentBase *doc);
     // This summary's Percent and FirstWidth from its direct sub-tasks as they stand
     // (Percent 0 without any), its ancestors left alone.
-    void updateSummaryPercent(TLDocument *doc);
-    void basisUpdateParentFromSomeColumn(TLDocument *doc);
-    static void subTaskResourceName(TLDocument *doc, TLTaskInfo *summary, QStringList &names, TLTaskInfo *except);
+    void updateSummaryPercent(TLDocumentBase *doc);
+    void basisUpdateParentFromSomeColumn(TLDocumentBase *doc);
+    static void subTaskResourceName(TLDocumentBase *doc, TLTaskInfo *summary, QStringList &names, TLTaskInfo *except);
 
     // Late dates and slack, counted back from the project finish along the longest
     // chain of successors. The overload with a TLLateDates shares the chain lengths
     // between the tasks of one recomputation.
-    void updateEarlyLate(TLDocument *doc, unsigned int projectFinish);
-    void updateEarlyLate(TLDocument *doc, unsigned int projectFinish, TLLateDates &chains);
-    void recurDependTaskMaxDurValue(TLDocument *doc, TLTaskInfo *task, double &sum, QList<double> &chains) const;
-    QString getDependOnListTagContent(TLDocument *doc, bool predecessors) const;
+    void updateEarlyLate(TLDocumentBase *doc, unsigned int projectFinish);
+    void updateEarlyLate(TLDocumentBase *doc, unsigned int projectFinish, TLLateDates &chains);
+    void recurDependTaskMaxDurValue(TLDocumentBase *doc, TLTaskInfo *task, double &sum, QList<double> &chains) const;
+    QString getDependOnListTagContent(TLDocumentBase *doc, bool predecessors) const;
     QString getHyperlinksContent(bool fullPath) const;
 
     // Microsoft Project XML exchange (ganttmodule/mspdi).
@@ -257,7 +257,7 @@ public:
     bool parseXml(XmlSafeReader &reader, TLMsTaskReading &reading);
     // Fills `task` (created by the caller) with the elements named by `templ`.
     bool saveXml(QDomElement &task, QDomElement &templ, QDomDocument &doc, QString startText, QString finishText,
-        TLDocument *document) const;
+        TLDocumentBase *document) const;
     bool saveAssign(QDomElement &assignment, QDomElement &templ, QDomDocument &doc, QString startText,
         QString finishText) const;
     // "hh:mm:ss" to seconds after midnight; 0 for any other form.
@@ -353,10 +353,10 @@ private:
     void copyResources(const TLTaskInfo &other);
     void resetRetainedTexts();
     // totalWorkDays without the memo of a running pass, and its date-time walk.
-    static double workDaysMeasured(TLDocument *doc, unsigned int start, unsigned int finish);
-    static double workDaysByDateTimes(TLDocument *doc, unsigned int start, unsigned int finish);
+    static double workDaysMeasured(TLDocumentBase *doc, unsigned int start, unsigned int finish);
+    static double workDaysByDateTimes(TLDocumentBase *doc, unsigned int start, unsigned int finish);
     // backwardsDateTime without the memo of a running pass.
-    static unsigned int walkWorkingTime(TLDocument *doc, unsigned int taskTime, double amount, unsigned int unit);
+    static unsigned int walkWorkingTime(TLDocumentBase *doc, unsigned int taskTime, double amount, unsigned int unit);
 };
 
 #endif

@@ -4,7 +4,7 @@
 #include "resource.h"
 #include "resourceinfo.h"
 #include "resourceinfodata.h"
-#include "tldocument.h"
+#include "tldocumentbase.h"
 #include "tltaskcollection.h"
 #include "tltaskoutline_p.h"
 
@@ -20,14 +20,14 @@ constexpr double quarterDays = 66.0;
 constexpr double yearDays = 264.0;
 
 // The working week days, or 7 when no day works.
-double weekDays(TLDocument *doc)
+double weekDays(TLDocumentBase *doc)
 {
     QList<unsigned int> days;
     TLTaskInfo::onWeekWorkDays(doc, days, true);
     return days.isEmpty() ? 7.0 : double(days.size());
 }
 
-double dayHours(TLDocument *doc) { return double(TLTaskInfo::dayWorkSecs(doc)) / 3600.0; }
+double dayHours(TLDocumentBase *doc) { return double(TLTaskInfo::dayWorkSecs(doc)) / 3600.0; }
 
 unsigned int truncatedSecs(double value)
 {
@@ -37,7 +37,7 @@ unsigned int truncatedSecs(double value)
                                                                      : unsigned(value);
 }
 
-bool hasCollection(TLDocument *doc) { return doc && doc->m_taskCollection; }
+bool hasCollection(TLDocumentBase *doc) { return doc && doc->m_taskCollection; }
 } // namespace
 
 Resource *TLTaskInfo::getResourceAt(int index) const
@@ -59,7 +59,7 @@ Resource *TLTaskInfo::getResourceByName(QString name) const
 
 bool TLTaskInfo::isActiveTaskResource(QString name) const { return getResourceByName(name) != nullptr; }
 
-bool TLTaskInfo::isSubHaveResource(TLDocument *doc) const
+bool TLTaskInfo::isSubHaveResource(TLDocumentBase *doc) const
 {
     if (!hasCollection(doc))
         return false;
@@ -71,7 +71,7 @@ bool TLTaskInfo::isSubHaveResource(TLDocument *doc) const
     return false;
 }
 
-void TLTaskInfo::allSubTaskResourceList(TLDocument *doc, QList<Resource *> &list) const
+void TLTaskInfo::allSubTaskResourceList(TLDocumentBase *doc, QList<Resource *> &list) const
 {
     if (!hasCollection(doc))
         return;
@@ -95,7 +95,7 @@ bool TLTaskInfo::isResourceContains(QList<Resource *> &list, Resource *resource)
     return false;
 }
 
-void TLTaskInfo::addOrDelResourceByName(TLDocument *doc, QString name, bool add)
+void TLTaskInfo::addOrDelResourceByName(TLDocumentBase *doc, QString name, bool add)
 {
     if (!doc || name.isEmpty() || !doc->m_resourceInfo)
         return;
@@ -145,7 +145,7 @@ void TLTaskInfo::addOrDelResourceByName(TLDocument *doc, QString name, bool add)
     updateParentResources(doc, true);
 }
 
-void TLTaskInfo::replaceResourceName(TLDocument *doc, QString oldName, QString newName)
+void TLTaskInfo::replaceResourceName(TLDocumentBase *doc, QString oldName, QString newName)
 {
     if (oldName.isEmpty() || newName.isEmpty())
         return;
@@ -169,13 +169,13 @@ void TLTaskInfo::deleteResourceByID(int id)
     }
 }
 
-void TLTaskInfo::deleteNotResourceInfoID(TLDocument *doc)
+void TLTaskInfo::deleteNotResourceInfoID(TLDocumentBase *doc)
 {
     // Assignments stay even when their sheet row is gone: the name alone ties them.
     Q_UNUSED(doc)
 }
 
-void TLTaskInfo::updateResourceWorkSecs(TLDocument *doc)
+void TLTaskInfo::updateResourceWorkSecs(TLDocumentBase *doc)
 {
     Q_UNUSED(doc)
     for (Resource *assignment : qAsConst(ResourceList)) {
@@ -185,7 +185,7 @@ void TLTaskInfo::updateResourceWorkSecs(TLDocument *doc)
     }
 }
 
-double TLTaskInfo::resourceCost(TLDocument *doc, const Resource *a) const
+double TLTaskInfo::resourceCost(TLDocumentBase *doc, const Resource *a) const
 {
     if (!doc || !a)
         return 0.0;
@@ -255,14 +255,14 @@ double TLTaskInfo::resourceCost(TLDocument *doc, const Resource *a) const
     return n * p + r * q;
 }
 
-double TLTaskInfo::resourceWork(TLDocument *doc, const Resource *a) const
+double TLTaskInfo::resourceWork(TLDocumentBase *doc, const Resource *a) const
 {
     if (!doc || !a)
         return 0.0;
     return getDurationValue(doc, a->WorkSecs, int(DurationUnits));
 }
 
-void TLTaskInfo::updateCostAndWork(TLDocument *doc)
+void TLTaskInfo::updateCostAndWork(TLDocumentBase *doc)
 {
     if (!hasCollection(doc))
         return;
@@ -286,7 +286,7 @@ void TLTaskInfo::updateCostAndWork(TLDocument *doc)
     updateRemainCost(doc);
 }
 
-void TLTaskInfo::updateRemainCost(TLDocument *doc)
+void TLTaskInfo::updateRemainCost(TLDocumentBase *doc)
 {
     if (!hasCollection(doc))
         return;
@@ -321,7 +321,7 @@ double TLTaskInfo::ownRemainingCost() const
     return remaining;
 }
 
-void TLTaskInfo::updateResourceName(TLDocument *doc)
+void TLTaskInfo::updateResourceName(TLDocumentBase *doc)
 {
     Resources.clear();
     if (isParent()) {
@@ -338,7 +338,7 @@ void TLTaskInfo::updateResourceName(TLDocument *doc)
     updateParentResources(doc, true);
 }
 
-double TLTaskInfo::transforHourWork(TLDocument *doc, double value) const
+double TLTaskInfo::transforHourWork(TLDocumentBase *doc, double value) const
 {
     if (!doc || value == 0.0 || DurationUnits == Hour)
         return value;
@@ -361,7 +361,7 @@ double TLTaskInfo::transforHourWork(TLDocument *doc, double value) const
     }
 }
 
-double TLTaskInfo::workDaysTransforNewUnitWork(TLDocument *doc, double days, unsigned int newUnit) const
+double TLTaskInfo::workDaysTransforNewUnitWork(TLDocumentBase *doc, double days, unsigned int newUnit) const
 {
     if (!doc)
         return Work;
@@ -385,7 +385,7 @@ double TLTaskInfo::workDaysTransforNewUnitWork(TLDocument *doc, double days, uns
     }
 }
 
-double TLTaskInfo::transforNewUnitWork(TLDocument *doc, unsigned int newUnit) const
+double TLTaskInfo::transforNewUnitWork(TLDocumentBase *doc, unsigned int newUnit) const
 {
     if (!doc || newUnit == DurationUnits)
         return Work;

@@ -1,7 +1,7 @@
 // Late dates, slack and the critical flag; link and hyperlink column texts.
 #include "tltaskinfo.h"
 
-#include "tldocument.h"
+#include "tldocumentbase.h"
 #include "tllatedates.h"
 #include "tltaskcollection.h"
 
@@ -14,7 +14,7 @@ namespace {
 constexpr int maxChains = 1 << 20;
 } // namespace
 
-void TLTaskInfo::updateEarlyLate(TLDocument *doc, unsigned int projectFinish)
+void TLTaskInfo::updateEarlyLate(TLDocumentBase *doc, unsigned int projectFinish)
 {
     if (!doc || !doc->m_taskCollection)
         return;
@@ -22,7 +22,7 @@ void TLTaskInfo::updateEarlyLate(TLDocument *doc, unsigned int projectFinish)
     updateEarlyLate(doc, projectFinish, chains);
 }
 
-void TLTaskInfo::updateEarlyLate(TLDocument *doc, unsigned int projectFinish, TLLateDates &chains)
+void TLTaskInfo::updateEarlyLate(TLDocumentBase *doc, unsigned int projectFinish, TLLateDates &chains)
 {
     if (!doc || !doc->m_taskCollection)
         return;
@@ -43,7 +43,8 @@ void TLTaskInfo::updateEarlyLate(TLDocument *doc, unsigned int projectFinish, TL
     CriticalPath = finishSlack == 0.0;
 }
 
-void TLTaskInfo::recurDependTaskMaxDurValue(TLDocument *doc, TLTaskInfo *task, double &sum, QList<double> &chains) const
+void TLTaskInfo::recurDependTaskMaxDurValue(
+    TLDocumentBase *doc, TLTaskInfo *task, double &sum, QList<double> &chains) const
 {
     if (!doc || !task)
         return;
@@ -77,7 +78,7 @@ void TLTaskInfo::recurDependTaskMaxDurValue(TLDocument *doc, TLTaskInfo *task, d
     }
 }
 
-QString TLTaskInfo::getDependOnListTagContent(TLDocument *doc, bool predecessors) const
+QString TLTaskInfo::getDependOnListTagContent(TLDocumentBase *doc, bool predecessors) const
 {
     QString text;
     if (!doc)

@@ -5,7 +5,7 @@
 #include "resource.h"
 #include "schedulerun_p.h"
 #include "scheduletime_p.h"
-#include "tldocument.h"
+#include "tldocumentbase.h"
 #include "tllocaldays.h"
 #include "tltaskcollection.h"
 #include "tlworkdayindex.h"
@@ -20,7 +20,7 @@ namespace {
 bool isClockScale(int unit) { return unit == TLTaskInfo::Hour || unit == TLTaskInfo::Minute; }
 
 // Whether a task lies under a summary, following parent ids; a loop ends the walk.
-bool isInside(TLDocument *doc, const TLTaskInfo *task, const TLTaskInfo *summary)
+bool isInside(TLDocumentBase *doc, const TLTaskInfo *task, const TLTaskInfo *summary)
 {
     if (!summary)
         return false;
@@ -112,7 +112,7 @@ unsigned int timeOfPosition(const TLWorkdayIndex &index, const QDate &base, qint
 }
 } // namespace
 
-unsigned int TLTaskInfo::onHalfOrOneDaySecs(TLDocument *doc, unsigned int t)
+unsigned int TLTaskInfo::onHalfOrOneDaySecs(TLDocumentBase *doc, unsigned int t)
 {
     if (!doc || !doc->m_taskCollection)
         return t;
@@ -157,7 +157,7 @@ unsigned int TLTaskInfo::onHalfOrOneDaySecs(TLDocument *doc, unsigned int t)
     return result;
 }
 
-void TLTaskInfo::moveToStop(TLDocument *doc, double x, TLTaskInfo *summary, bool snap)
+void TLTaskInfo::moveToStop(TLDocumentBase *doc, double x, TLTaskInfo *summary, bool snap)
 {
     if (!doc || !doc->m_taskCollection)
         return;
@@ -221,7 +221,7 @@ void TLTaskInfo::moveToStop(TLDocument *doc, double x, TLTaskInfo *summary, bool
     c->taskMoved(this);
 }
 
-void TLTaskInfo::stretch(TLDocument *doc, double x, bool snap)
+void TLTaskInfo::stretch(TLDocumentBase *doc, double x, bool snap)
 {
     if (!doc || !doc->m_taskCollection)
         return;
@@ -277,7 +277,7 @@ void TLTaskInfo::stretch(TLDocument *doc, double x, bool snap)
     }
 }
 
-void TLTaskInfo::updateMoveAfter(TLDocument *doc, double x)
+void TLTaskInfo::updateMoveAfter(TLDocumentBase *doc, double x)
 {
     if (!doc || !doc->m_taskCollection)
         return;
@@ -286,7 +286,7 @@ void TLTaskInfo::updateMoveAfter(TLDocument *doc, double x)
     run.drain();
 }
 
-void TLTaskInfo::milestoneSecs(TLDocument *doc, unsigned int t)
+void TLTaskInfo::milestoneSecs(TLDocumentBase *doc, unsigned int t)
 {
     if (!doc || !doc->m_taskCollection || !Milestone || MilestoneBar)
         return;
@@ -302,21 +302,21 @@ void TLTaskInfo::milestoneSecs(TLDocument *doc, unsigned int t)
     Finish = bounded(qint64(f) - qint64(std::trunc(extra * 86400.0)));
 }
 
-double TLTaskInfo::taskDayPoint(TLDocument *doc, bool start) const
+double TLTaskInfo::taskDayPoint(TLDocumentBase *doc, bool start) const
 {
     if (!doc || !doc->m_taskCollection)
         return 0.0;
     return doc->m_taskCollection->dayPositionFromSecs(start ? Start : Finish);
 }
 
-double TLTaskInfo::taskHourPoint(TLDocument *doc, bool start) const
+double TLTaskInfo::taskHourPoint(TLDocumentBase *doc, bool start) const
 {
     if (!doc || !doc->m_taskCollection)
         return 0.0;
     return doc->m_taskCollection->hourPositionFromSecs(secsDayTransHour(doc, start ? Start : Finish));
 }
 
-unsigned int TLTaskInfo::taskMinutePoint(TLDocument *doc, bool start) const
+unsigned int TLTaskInfo::taskMinutePoint(TLDocumentBase *doc, bool start) const
 {
     if (!doc || !doc->m_taskCollection)
         return 0;
@@ -324,13 +324,13 @@ unsigned int TLTaskInfo::taskMinutePoint(TLDocument *doc, bool start) const
     return bounded(qint64(std::trunc(x)));
 }
 
-void TLTaskInfo::projectMove(TLDocument *doc, unsigned int secs)
+void TLTaskInfo::projectMove(TLDocumentBase *doc, unsigned int secs)
 {
     Q_UNUSED(doc)
     Q_UNUSED(secs)
 }
 
-unsigned int TLTaskInfo::getTaskPercentFinishSecs(TLDocument *doc, TLTaskInfo *task)
+unsigned int TLTaskInfo::getTaskPercentFinishSecs(TLDocumentBase *doc, TLTaskInfo *task)
 {
     if (!doc || !task)
         return 0;
@@ -341,7 +341,7 @@ unsigned int TLTaskInfo::getTaskPercentFinishSecs(TLDocument *doc, TLTaskInfo *t
     return backwardsDateTime(doc, task->Start, v, task->DurationUnits);
 }
 
-void TLTaskInfo::updateOneTaskFirstWidth(TLDocument *doc, TLTaskInfo *task)
+void TLTaskInfo::updateOneTaskFirstWidth(TLDocumentBase *doc, TLTaskInfo *task)
 {
     if (!doc || !task || !doc->m_taskCollection)
         return;

@@ -3,7 +3,7 @@
 #include "tltaskinfo.h"
 
 #include "resource.h"
-#include "tldocument.h"
+#include "tldocumentbase.h"
 #include "tltaskcollection.h"
 #include "tltaskoutline_p.h"
 
@@ -11,7 +11,7 @@
 #include <QStringList>
 
 namespace {
-bool hasCollection(TLDocument *doc) { return doc && doc->m_taskCollection; }
+bool hasCollection(TLDocumentBase *doc) { return doc && doc->m_taskCollection; }
 
 // Names texts compare whole names, so a name that merely occurs inside another
 // ("Ann" in "Joanna") is still listed.
@@ -35,7 +35,7 @@ private:
 };
 } // namespace
 
-void TLTaskInfo::updateParentCostAndWork(TLDocument *doc, double costDiff, double workDiff, bool workInTaskUnit)
+void TLTaskInfo::updateParentCostAndWork(TLDocumentBase *doc, double costDiff, double workDiff, bool workInTaskUnit)
 {
     if (!hasCollection(doc))
         return;
@@ -52,7 +52,7 @@ void TLTaskInfo::updateParentCostAndWork(TLDocument *doc, double costDiff, doubl
     }
 }
 
-void TLTaskInfo::updateParentCompletCost(TLDocument *doc, double diff)
+void TLTaskInfo::updateParentCompletCost(TLDocumentBase *doc, double diff)
 {
     if (!hasCollection(doc))
         return;
@@ -61,7 +61,7 @@ void TLTaskInfo::updateParentCompletCost(TLDocument *doc, double diff)
         ancestor->RemainingCost += diff;
 }
 
-void TLTaskInfo::updateParentStrBaseCost(TLDocument *doc, double diff)
+void TLTaskInfo::updateParentStrBaseCost(TLDocumentBase *doc, double diff)
 {
     if (!hasCollection(doc) || diff == 0.0)
         return;
@@ -70,7 +70,7 @@ void TLTaskInfo::updateParentStrBaseCost(TLDocument *doc, double diff)
         ancestor->BaselineCost = QString::number(ancestor->BaselineCost.toDouble() + diff, 'g', 6);
 }
 
-void TLTaskInfo::updateParentInfoFromSomeColumn(TLDocument *doc, bool add, bool workInTaskUnit)
+void TLTaskInfo::updateParentInfoFromSomeColumn(TLDocumentBase *doc, bool add, bool workInTaskUnit)
 {
     if (!doc)
         return;
@@ -82,7 +82,7 @@ void TLTaskInfo::updateParentInfoFromSomeColumn(TLDocument *doc, bool add, bool 
     updateResourceName(doc);
 }
 
-void TLTaskInfo::basisSubUpdateCostAndWork(TLDocument *doc)
+void TLTaskInfo::basisSubUpdateCostAndWork(TLDocumentBase *doc)
 {
     if (!hasCollection(doc) || !isParent())
         return;
@@ -95,7 +95,7 @@ void TLTaskInfo::basisSubUpdateCostAndWork(TLDocument *doc)
     }
 }
 
-void TLTaskInfo::basisSubUpdateCompletCost(TLDocument *doc)
+void TLTaskInfo::basisSubUpdateCompletCost(TLDocumentBase *doc)
 {
     if (!hasCollection(doc) || !isParent())
         return;
@@ -108,7 +108,7 @@ void TLTaskInfo::basisSubUpdateCompletCost(TLDocument *doc)
     RemainingCost = remaining;
 }
 
-void TLTaskInfo::basisSubUpdateStrBaseCost(TLDocument *doc)
+void TLTaskInfo::basisSubUpdateStrBaseCost(TLDocumentBase *doc)
 {
     if (!hasCollection(doc) || !isParent())
         return;
@@ -124,7 +124,7 @@ void TLTaskInfo::basisSubUpdateStrBaseCost(TLDocument *doc)
     BaselineCost = any ? QString::number(sum, 'g', 6) : QString();
 }
 
-void TLTaskInfo::basisSubUpdateBaselineStartAndFinish(TLDocument *doc)
+void TLTaskInfo::basisSubUpdateBaselineStartAndFinish(TLDocumentBase *doc)
 {
     if (!hasCollection(doc) || !isParent())
         return;
@@ -142,7 +142,7 @@ void TLTaskInfo::basisSubUpdateBaselineStartAndFinish(TLDocument *doc)
     }
 }
 
-void TLTaskInfo::basisSubUpdateResourceName(TLDocument *doc)
+void TLTaskInfo::basisSubUpdateResourceName(TLDocumentBase *doc)
 {
     if (!hasCollection(doc) || !isParent())
         return;
@@ -158,7 +158,7 @@ void TLTaskInfo::basisSubUpdateResourceName(TLDocument *doc)
     Resources = names.text();
 }
 
-void TLTaskInfo::basisSubUpdateFromSomeColumn(TLDocument *doc)
+void TLTaskInfo::basisSubUpdateFromSomeColumn(TLDocumentBase *doc)
 {
     if (!hasCollection(doc) || !isParent())
         return;
@@ -170,7 +170,7 @@ void TLTaskInfo::basisSubUpdateFromSomeColumn(TLDocument *doc)
     basisSubUpdateBaselineStartAndFinish(doc);
 }
 
-void TLTaskInfo::basisSubUpdateParentStrBaseCost(TLDocument *doc)
+void TLTaskInfo::basisSubUpdateParentStrBaseCost(TLDocumentBase *doc)
 {
     if (!hasCollection(doc))
         return;
@@ -179,7 +179,7 @@ void TLTaskInfo::basisSubUpdateParentStrBaseCost(TLDocument *doc)
         ancestor->basisSubUpdateStrBaseCost(doc);
 }
 
-void TLTaskInfo::updateParentBaselineStartAndFinish(TLDocument *doc)
+void TLTaskInfo::updateParentBaselineStartAndFinish(TLDocumentBase *doc)
 {
     if (!doc)
         return;
@@ -188,7 +188,7 @@ void TLTaskInfo::updateParentBaselineStartAndFinish(TLDocument *doc)
         ancestor->basisSubUpdateBaselineStartAndFinish(doc);
 }
 
-void TLTaskInfo::updateParentResources(TLDocument *doc, bool recompute)
+void TLTaskInfo::updateParentResources(TLDocumentBase *doc, bool recompute)
 {
     if (!hasCollection(doc))
         return;
@@ -213,7 +213,7 @@ void TLTaskInfo::updateParentResources(TLDocument *doc, bool recompute)
     }
 }
 
-void TLTaskInfo::outdentUpateParentResources(TLDocument *doc)
+void TLTaskInfo::outdentUpateParentResources(TLDocumentBase *doc)
 {
     if (!hasCollection(doc))
         return;
@@ -237,7 +237,7 @@ void TLTaskInfo::outdentUpateParentResources(TLDocument *doc)
     }
 }
 
-void TLTaskInfo::updateParentPercent(TLDocument *doc)
+void TLTaskInfo::updateParentPercent(TLDocumentBase *doc)
 {
     if (!doc)
         return;
@@ -252,7 +252,7 @@ void TLTaskInfo::updateParentPercent(TLDocument *doc)
     }
 }
 
-void TLTaskInfo::updateSummaryPercent(TLDocument *doc)
+void TLTaskInfo::updateSummaryPercent(TLDocumentBase *doc)
 {
     if (!doc)
         return;
@@ -273,13 +273,13 @@ void TLTaskInfo::updateSummaryPercent(TLDocument *doc)
     updateOneTaskFirstWidth(doc, this);
 }
 
-void TLTaskInfo::basisUpdateParentFromSomeColumn(TLDocument *doc)
+void TLTaskInfo::basisUpdateParentFromSomeColumn(TLDocumentBase *doc)
 {
     // Kept for its callers; visiting the ancestors changes nothing.
     Q_UNUSED(doc)
 }
 
-void TLTaskInfo::subTaskResourceName(TLDocument *doc, TLTaskInfo *summary, QStringList &names, TLTaskInfo *except)
+void TLTaskInfo::subTaskResourceName(TLDocumentBase *doc, TLTaskInfo *summary, QStringList &names, TLTaskInfo *except)
 {
     names.clear();
     if (!hasCollection(doc) || !summary)

@@ -3,7 +3,7 @@
 #include "tltaskinfo.h"
 
 #include "scheduletime_p.h"
-#include "tldocument.h"
+#include "tldocumentbase.h"
 #include "tltaskcollection.h"
 
 #include <algorithm>
@@ -146,7 +146,7 @@ unsigned int TLTaskInfo::getmaxpoint() const
     return *std::max_element(SplitPointList.cbegin(), SplitPointList.cend());
 }
 
-void TLTaskInfo::addSplitOffset(TLDocument *doc, unsigned int unit)
+void TLTaskInfo::addSplitOffset(TLDocumentBase *doc, unsigned int unit)
 {
     if (SplitPointList.size() < 2)
         return;
@@ -155,7 +155,7 @@ void TLTaskInfo::addSplitOffset(TLDocument *doc, unsigned int unit)
         SplitOffsetDuration.append(durationSecs(doc, SplitPointList.at(i - 1), SplitPointList.at(i), unit));
 }
 
-void TLTaskInfo::makeMinumisAllDaywithSplit(TLDocument *doc, unsigned int unit)
+void TLTaskInfo::makeMinumisAllDaywithSplit(TLDocumentBase *doc, unsigned int unit)
 {
     for (int i = lastPairEnd(SplitPointList.size()); i >= 1; i -= 2) {
         unsigned int d = durationSecs(doc, SplitPointList.at(i - 1), SplitPointList.at(i), unit);
@@ -182,7 +182,7 @@ void TLTaskInfo::makeMinumisAllDaywithSplit(TLDocument *doc, unsigned int unit)
     }
 }
 
-void TLTaskInfo::makeMinumisAllDay(TLDocument *doc, unsigned int unit)
+void TLTaskInfo::makeMinumisAllDay(TLDocumentBase *doc, unsigned int unit)
 {
     if (SplitPointList.size() < 2 || SplitOffsetDuration.isEmpty() || SplitOffsetDuration.last() == 0)
         return;
@@ -196,7 +196,7 @@ void TLTaskInfo::makeMinumisAllDay(TLDocument *doc, unsigned int unit)
     }
 }
 
-void TLTaskInfo::reduceSplitpointAt(TLDocument *doc, unsigned int unit)
+void TLTaskInfo::reduceSplitpointAt(TLDocumentBase *doc, unsigned int unit)
 {
     Finish = backwardsDateTime(doc, Finish, getDurationValue(doc, finishPush, int(unit)), unit);
 }

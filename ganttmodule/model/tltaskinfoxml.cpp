@@ -170,33 +170,30 @@ const QLatin1String s_formatFields[FormatFieldCount] = {
     QLatin1String("StrikeOut"),
 };
 
-enum ResourceField
+// The attribute names of an assignment, in file order, from the record's own list.
+constexpr int ResourceFieldCount = 10;
+struct ResourceFieldNames
 {
-    RID,
-    RName,
-    RPercent,
-    RWorkSecs,
-    RType,
-    RCostUnit,
-    RCost,
-    ROvertimeUnit,
-    ROvertimeCost,
-    RCostPer,
-    ResourceFieldCount
+    QLatin1String names[ResourceFieldCount];
+    ResourceFieldNames()
+    {
+        int i = 0;
+        Resource scratch;
+        Resource::fields(
+            [&](QLatin1String name, const auto &) {
+                if (i < ResourceFieldCount)
+                    names[i] = name;
+                ++i;
+            },
+            scratch);
+        Q_ASSERT(i == ResourceFieldCount);
+    }
 };
-
-const QLatin1String s_resourceFields[ResourceFieldCount] = {
-    QLatin1String("ID"),
-    QLatin1String("Name"),
-    QLatin1String("Percent"),
-    QLatin1String("WorkSecs"),
-    QLatin1String("Type"),
-    QLatin1String("CostUnit"),
-    QLatin1String("Cost"),
-    QLatin1String("OvertimeUnit"),
-    QLatin1String("OvertimeCost"),
-    QLatin1String("CostPer"),
-};
+const QLatin1String (&resourceFieldNames())[ResourceFieldCount]
+{
+    static const ResourceFieldNames table;
+    return table.names;
+}
 
 // Attribute texts by field, from a DOM element (texts kept alive in `storage`).
 template <int Count>
@@ -248,18 +245,8 @@ void applyFormat(const QStringRef (&f)[FormatFieldCount], QFont &font)
 
 void applyResource(const QStringRef (&f)[ResourceFieldCount], Resource &resource)
 {
-    // The rules of Resource::parse.
-    using namespace TLXmlValue;
-    readInt(f[RID], resource.ID);
-    readText(f[RName], resource.Name);
-    readDouble(f[RPercent], resource.Percent);
-    readUInt(f[RWorkSecs], resource.WorkSecs);
-    readInt(f[RType], resource.Type);
-    readInt(f[RCostUnit], resource.CostUnit);
-    readDouble(f[RCost], resource.Cost);
-    readInt(f[ROvertimeUnit], resource.OvertimeUnit);
-    readDouble(f[ROvertimeCost], resource.OvertimeCost);
-    readDouble(f[RCostPer], resource.CostPer);
+    int i = 0;
+    Resource::fields([&](QLatin1String, auto &value) { TLXmlValue::readValue(f[i++], value); }, resource);
 }
 
 void applyTask(const QStringRef (&f)[TaskFieldCount], TLTaskInfo &t)
@@ -535,21 +522,10 @@ void write(TLXmlWriter &w, const TLTaskInfo &t, unsigned int version)
     }
 
     if (!t.ResourceList.isEmpty()) {
-        const QLatin1String *r = s_resourceFields;
         w.startElement(QLatin1String("ResourceList"));
-        // The order of Resource::save.
         for (const Resource *resource : t.ResourceList) {
             w.startElement(QLatin1String("Resource"));
-            w.attribute(r[RID], resource->ID);
-            w.attribute(r[RName], resource->Name);
-            w.attribute(r[RPercent], resource->Percent);
-            w.attribute(r[RWorkSecs], resource->WorkSecs);
-            w.attribute(r[RType], resource->Type);
-            w.attribute(r[RCostUnit], resource->CostUnit);
-            w.attribute(r[RCost], resource->Cost);
-            w.attribute(r[ROvertimeUnit], resource->OvertimeUnit);
-            w.attribute(r[ROvertimeCost], resource->OvertimeCost);
-            w.attribute(r[RCostPer], resource->CostPer);
+            Resource::fields([&](QLatin1String name, const auto &value) { w.attribute(name, value); }, *resource);
             w.endElement();
         }
         w.endElement();
@@ -578,7 +554,7 @@ void read(TLXmlReader &reader, TLTaskInfo &t, unsigned int version)
             while (reader.nextChildElement()) {
                 const QXmlStreamAttributes attributes = reader.attributes();
                 QStringRef fields[ResourceFieldCount];
-                streamFields(attributes, s_resourceFields, fields);
+                streamFields(attributes, resourceFieldNames(), fields);
                 auto *resource = new Resource;
                 applyResource(fields, *resource);
                 t.ResourceList.append(resource);

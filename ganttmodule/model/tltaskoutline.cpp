@@ -1,13 +1,13 @@
 #include "tltaskoutline_p.h"
 
-#include "tldocument.h"
+#include "tldocumentbase.h"
 #include "tltaskinfo.h"
 
 #include <QSet>
 
 namespace TLTaskOutline {
 
-QList<TLTaskInfo *> descendants(TLDocument *doc, const TLTaskInfo *task)
+QList<TLTaskInfo *> descendants(TLDocumentBase *doc, const TLTaskInfo *task)
 {
     QList<TLTaskInfo *> result;
     if (!doc || !task)
@@ -34,7 +34,7 @@ QList<TLTaskInfo *> descendants(TLDocument *doc, const TLTaskInfo *task)
     return result;
 }
 
-QList<TLTaskInfo *> leafDescendants(TLDocument *doc, const TLTaskInfo *task)
+QList<TLTaskInfo *> leafDescendants(TLDocumentBase *doc, const TLTaskInfo *task)
 {
     QList<TLTaskInfo *> leaves;
     const QList<TLTaskInfo *> all = descendants(doc, task);
@@ -45,7 +45,7 @@ QList<TLTaskInfo *> leafDescendants(TLDocument *doc, const TLTaskInfo *task)
     return leaves;
 }
 
-QList<TLTaskInfo *> ancestors(TLDocument *doc, const TLTaskInfo *task)
+QList<TLTaskInfo *> ancestors(TLDocumentBase *doc, const TLTaskInfo *task)
 {
     QList<TLTaskInfo *> result;
     if (!doc || !task)

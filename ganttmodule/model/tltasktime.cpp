@@ -4,7 +4,7 @@
 
 #include "dayclock_p.h"
 #include "tlcalendar.h"
-#include "tldocument.h"
+#include "tldocumentbase.h"
 #include "tllocaldays.h"
 #include "tlworkdayindex.h"
 #include "workmemo_p.h"
@@ -82,7 +82,7 @@ qint64 gapSecs(const QList<TLDayTime *> &periods)
 
 // Every bound of the working periods that apply on a date: the document's and those of
 // the active exceptions covering it.
-template <typename F> void forEachBound(TLDocument *doc, const QDate &date, F f)
+template <typename F> void forEachBound(TLDocumentBase *doc, const QDate &date, F f)
 {
     for (const TLDayTime *period : qAsConst(doc->m_dayTimes)) {
         if (period) {
@@ -104,7 +104,7 @@ template <typename F> void forEachBound(TLDocument *doc, const QDate &date, F f)
 
 // The non-working part of the first slot: the whole slot counted, less what the hour
 // walks have always taken off for a start in the middle of an hour.
-double firstSlotCorrection(TLDocument *doc, const QDate &date, int secs)
+double firstSlotCorrection(TLDocumentBase *doc, const QDate &date, int secs)
 {
     const int start = slotStart(doc, date, secs);
     const int minute = (secs - start) / 60;
@@ -113,14 +113,14 @@ double firstSlotCorrection(TLDocument *doc, const QDate &date, int secs)
 }
 
 // The minute of a clock time inside its slot: 0 on a slot's start minute.
-int minuteInSlot(TLDocument *doc, const QDate &date, int secs) { return (secs - slotStart(doc, date, secs)) / 60; }
+int minuteInSlot(TLDocumentBase *doc, const QDate &date, int secs) { return (secs - slotStart(doc, date, secs)) / 60; }
 
 // The working-window end and the hour after it, which the hour walks have always counted
 // with the window (a finish there belongs to the window's end).
 bool atWindowEnd(int secs, int windowFinish) { return secs >= windowFinish && secs < windowFinish + 3600; }
 
 // The finish snap: a finish that ends inside a non-working slot goes back to that slot's start.
-QDateTime snapFinish(TLDocument *doc, QDateTime f)
+QDateTime snapFinish(TLDocumentBase *doc, QDateTime f)
 {
     const int secs = secsOfDay(f);
     const int start = slotStart(doc, f.date(), secs);
@@ -131,14 +131,14 @@ QDateTime snapFinish(TLDocument *doc, QDateTime f)
 
 } // namespace
 
-bool TLTaskInfo::hasWorkingTime(TLDocument *doc)
+bool TLTaskInfo::hasWorkingTime(TLDocumentBase *doc)
 {
     if (!doc || doc->m_dayTimes.isEmpty())
         return false;
     return startOrFinishSecs(doc, false) > startOrFinishSecs(doc, true) && dayWorkSecs(doc) >= 3600;
 }
 
-bool TLTaskInfo::isHaveWorkDay(TLDocument *doc)
+bool TLTaskInfo::isHaveWorkDay(TLDocumentBase *doc)
 {
     if (!doc)
         return false;
@@ -149,7 +149,7 @@ bool TLTaskInfo::isHaveWorkDay(TLDocument *doc)
     return false;
 }
 
-int TLTaskInfo::isWorkday(TLDocument *doc, const QDateTime &date)
+int TLTaskInfo::isWorkday(TLDocumentBase *doc, const QDateTime &date)
 {
     if (!doc)
         return 0;
@@ -163,7 +163,7 @@ int TLTaskInfo::isWorkday(TLDocument *doc, const QDateTime &date)
     return doc->isWorkDayOfWeek(d.dayOfWeek()) ? 2 : 0;
 }
 
-bool TLTaskInfo::isWorkTime(TLDocument *doc, const QDateTime &clock)
+bool TLTaskInfo::isWorkTime(TLDocumentBase *doc, const QDateTime &clock)
 {
     if (!doc)
         return false;
@@ -171,7 +171,7 @@ bool TLTaskInfo::isWorkTime(TLDocument *doc, const QDateTime &clock)
 }
 
 namespace {
-int slotStartOf(TLDocument *doc, const QDate &date, int secs)
+int slotStartOf(TLDocumentBase *doc, const QDate &date, int secs)
 {
     int start = secs / 3600 * 3600;
     forEachBound(doc, date, [&start, secs](int bound) {
@@ -181,7 +181,7 @@ int slotStartOf(TLDocument *doc, const QDate &date, int secs)
     return start;
 }
 
-int slotEndOf(TLDocument *doc, const QDate &date, int secs)
+int slotEndOf(TLDocumentBase *doc, const QDate &date, int secs)
 {
     int end = secs / 3600 * 3600 + 3600;
     forEachBound(doc, date, [&end, secs](int bound) {
@@ -192,7 +192,7 @@ int slotEndOf(TLDocument *doc, const QDate &date, int secs)
 }
 
 // The working test of a second of a date, to the minute of the period bounds.
-bool isWorkOf(TLDocument *doc, const QDate &d, int secs)
+bool isWorkOf(TLDocumentBase *doc, const QDate &d, int secs)
 {
     for (const TLCalendar *calendar : qAsConst(doc->m_calendars)) {
         if (!activeException(calendar, d))
@@ -221,7 +221,7 @@ bool isWorkOf(TLDocument *doc, const QDate &d, int secs)
 // exception of its own or no pass is running. Every period bound falls on a whole
 // minute, so the second inside the minute never changes a slot or its test: a table
 // by minute answers for every second.
-const Memo::PlainSlots *plainSlotsFor(TLDocument *doc, const QDate &date, int secs)
+const Memo::PlainSlots *plainSlotsFor(TLDocumentBase *doc, const QDate &date, int secs)
 {
     if (secs < 0 || secs >= 86400 || TLWorkdayIndex::s_literalWalks || !date.isValid())
         return nullptr;
@@ -258,28 +258,28 @@ const Memo::PlainSlots *plainSlotsFor(TLDocument *doc, const QDate &date, int se
 }
 } // namespace
 
-int WorkingTime::slotStart(TLDocument *doc, const QDate &date, int secs)
+int WorkingTime::slotStart(TLDocumentBase *doc, const QDate &date, int secs)
 {
     if (const Memo::PlainSlots *table = plainSlotsFor(doc, date, secs))
         return table->start[size_t(secs / 60)];
     return slotStartOf(doc, date, secs);
 }
 
-int WorkingTime::slotEnd(TLDocument *doc, const QDate &date, int secs)
+int WorkingTime::slotEnd(TLDocumentBase *doc, const QDate &date, int secs)
 {
     if (const Memo::PlainSlots *table = plainSlotsFor(doc, date, secs))
         return table->end[size_t(secs / 60)];
     return slotEndOf(doc, date, secs);
 }
 
-bool WorkingTime::isWorkAt(TLDocument *doc, const QDate &date, int secs)
+bool WorkingTime::isWorkAt(TLDocumentBase *doc, const QDate &date, int secs)
 {
     if (const Memo::PlainSlots *table = plainSlotsFor(doc, date, secs))
         return table->work[size_t(secs / 60)] != 0;
     return isWorkOf(doc, date, secs);
 }
 
-int TLTaskInfo::startOrFinishHour(TLDocument *doc, bool start)
+int TLTaskInfo::startOrFinishHour(TLDocumentBase *doc, bool start)
 {
     if (!doc || doc->m_dayTimes.isEmpty() || !doc->m_dayTimes.first() || !doc->m_dayTimes.last())
         return 0;
@@ -293,14 +293,14 @@ int TLTaskInfo::startOrFinishHour(TLDocument *doc, bool start)
     return int(qMin(hour, 24u));
 }
 
-int TLTaskInfo::startOrFinishSecs(TLDocument *doc, bool start)
+int TLTaskInfo::startOrFinishSecs(TLDocumentBase *doc, bool start)
 {
     if (!doc || doc->m_dayTimes.isEmpty() || !doc->m_dayTimes.first() || !doc->m_dayTimes.last())
         return 0;
     return minuteBound(start ? doc->m_dayTimes.first()->start : doc->m_dayTimes.last()->finish);
 }
 
-void TLTaskInfo::onWeekWorkDays(TLDocument *doc, QList<unsigned int> &days, bool work)
+void TLTaskInfo::onWeekWorkDays(TLDocumentBase *doc, QList<unsigned int> &days, bool work)
 {
     if (!doc)
         return;
@@ -310,7 +310,7 @@ void TLTaskInfo::onWeekWorkDays(TLDocument *doc, QList<unsigned int> &days, bool
     }
 }
 
-unsigned int TLTaskInfo::secsHourTransDay(TLDocument *doc, unsigned int clock)
+unsigned int TLTaskInfo::secsHourTransDay(TLDocumentBase *doc, unsigned int clock)
 {
     if (!doc)
         return 0;
@@ -345,7 +345,7 @@ unsigned int TLTaskInfo::secsHourTransDay(TLDocument *doc, unsigned int clock)
     return unsigned(qBound<qint64>(0, truncated(result), maxTime));
 }
 
-unsigned int TLTaskInfo::secsDayTransHour(TLDocument *doc, unsigned int taskTime)
+unsigned int TLTaskInfo::secsDayTransHour(TLDocumentBase *doc, unsigned int taskTime)
 {
     if (!doc)
         return 0;
@@ -393,7 +393,7 @@ int TLTaskInfo::timeToSecs(const QTime &time, bool start)
     return time.hour() * 3600 + time.minute() * 60;
 }
 
-QDateTime TLTaskInfo::editTimeTransDayTime(TLDocument *doc, const QDateTime &clock, bool isStart)
+QDateTime TLTaskInfo::editTimeTransDayTime(TLDocumentBase *doc, const QDateTime &clock, bool isStart)
 {
     if (!doc)
         return clock;
@@ -407,7 +407,7 @@ QDateTime TLTaskInfo::editTimeTransDayTime(TLDocument *doc, const QDateTime &clo
     return QDateTime(isStart ? clock.date().addDays(1) : clock.date(), QTime(0, 0));
 }
 
-QDateTime TLTaskInfo::showDateTime(TLDocument *doc, unsigned int taskTime, bool isStart)
+QDateTime TLTaskInfo::showDateTime(TLDocumentBase *doc, unsigned int taskTime, bool isStart)
 {
     if (!doc)
         return QDateTime();
@@ -419,7 +419,7 @@ QDateTime TLTaskInfo::showDateTime(TLDocument *doc, unsigned int taskTime, bool 
     return QDateTime(clockOf(last).date(), QTime(shown.hour(), shown.minute()));
 }
 
-int TLTaskInfo::totalDayOff(TLDocument *doc, unsigned int from, unsigned int to)
+int TLTaskInfo::totalDayOff(TLDocumentBase *doc, unsigned int from, unsigned int to)
 {
     if (!doc || from > to || !isHaveWorkDay(doc))
         return 0;
@@ -440,7 +440,7 @@ int TLTaskInfo::totalDayOff(TLDocument *doc, unsigned int from, unsigned int to)
     return off;
 }
 
-double TLTaskInfo::stretchDayOff(TLDocument *doc, unsigned int from, unsigned int to)
+double TLTaskInfo::stretchDayOff(TLDocumentBase *doc, unsigned int from, unsigned int to)
 {
     if (!doc || from > to || !isHaveWorkDay(doc))
         return 0.0;
@@ -470,7 +470,7 @@ double TLTaskInfo::stretchDayOff(TLDocument *doc, unsigned int from, unsigned in
     return off;
 }
 
-int TLTaskInfo::dayWorkTime(TLDocument *doc, const QDateTime &date)
+int TLTaskInfo::dayWorkTime(TLDocumentBase *doc, const QDateTime &date)
 {
     Q_UNUSED(date)
     if (!doc)
@@ -483,7 +483,7 @@ int TLTaskInfo::dayWorkTime(TLDocument *doc, const QDateTime &date)
     return hours;
 }
 
-qint64 TLTaskInfo::dayWorkSecs(TLDocument *doc)
+qint64 TLTaskInfo::dayWorkSecs(TLDocumentBase *doc)
 {
     if (!doc)
         return 0;
@@ -495,7 +495,7 @@ qint64 TLTaskInfo::dayWorkSecs(TLDocument *doc)
     return secs;
 }
 
-int TLTaskInfo::dayTimeOff(TLDocument *doc, const QDateTime &date)
+int TLTaskInfo::dayTimeOff(TLDocumentBase *doc, const QDateTime &date)
 {
     if (!doc)
         return 0;
@@ -514,9 +514,9 @@ namespace {
 // The hour walk of the hours off between two clock times, on dates and hours instead of
 // date-times, so that no step asks the C library for a time zone conversion. Only for
 // whole seconds on dates of 24 hours; false leaves the walk to the date-times.
-bool hoursOffOnDays(TLDocument *doc, const QDate &aDate, int aSecs, const QDate &bDate, int bSecs, double &off);
+bool hoursOffOnDays(TLDocumentBase *doc, const QDate &aDate, int aSecs, const QDate &bDate, int bSecs, double &off);
 
-bool hoursOffByHours(TLDocument *doc, const QDateTime &from, const QDateTime &to, double &off)
+bool hoursOffByHours(TLDocumentBase *doc, const QDateTime &from, const QDateTime &to, double &off)
 {
     if (from.timeSpec() != Qt::LocalTime || to.timeSpec() != Qt::LocalTime || !from.isValid() || !to.isValid()
         || from.time().msec() != 0 || to.time().msec() != 0)
@@ -526,7 +526,7 @@ bool hoursOffByHours(TLDocument *doc, const QDateTime &from, const QDateTime &to
 }
 
 // The same for two clock times given as dates and seconds of the day.
-bool hoursOffOnDays(TLDocument *doc, const QDate &aDate, int aSecs, const QDate &bDate, int bSecs, double &off)
+bool hoursOffOnDays(TLDocumentBase *doc, const QDate &aDate, int aSecs, const QDate &bDate, int bSecs, double &off)
 {
     if (!plainDay(aDate) || !plainDay(bDate))
         return false;
@@ -593,7 +593,7 @@ bool hoursOffOnDays(TLDocument *doc, const QDate &aDate, int aSecs, const QDate 
 }
 } // namespace
 
-double TLTaskInfo::dayTimeStartToFinishOff(TLDocument *doc, const QDateTime &from, const QDateTime &to)
+double TLTaskInfo::dayTimeStartToFinishOff(TLDocumentBase *doc, const QDateTime &from, const QDateTime &to)
 {
     if (!doc || doc->m_dayTimes.isEmpty())
         return 0.0;
@@ -636,7 +636,7 @@ namespace {
 // The working days between two task times, as the date-time walk below counts them, on
 // dates and seconds of the day. False (and nothing counted) when a date on the way is
 // not one of 24 hours: that walk decides then.
-bool workDaysOnDays(TLDocument *doc, unsigned int start, unsigned int finish, double &result)
+bool workDaysOnDays(TLDocumentBase *doc, unsigned int start, unsigned int finish, double &result)
 {
     const int sh = TLTaskInfo::startOrFinishSecs(doc, true);
     const int fh = TLTaskInfo::startOrFinishSecs(doc, false);
@@ -687,7 +687,7 @@ bool workDaysOnDays(TLDocument *doc, unsigned int start, unsigned int finish, do
 }
 } // namespace
 
-double TLTaskInfo::totalWorkDays(TLDocument *doc, unsigned int start, unsigned int finish, unsigned int unit)
+double TLTaskInfo::totalWorkDays(TLDocumentBase *doc, unsigned int start, unsigned int finish, unsigned int unit)
 {
     Q_UNUSED(unit)
     if (!hasWorkingTime(doc))
@@ -705,7 +705,7 @@ double TLTaskInfo::totalWorkDays(TLDocument *doc, unsigned int start, unsigned i
     return days;
 }
 
-double TLTaskInfo::workDaysMeasured(TLDocument *doc, unsigned int start, unsigned int finish)
+double TLTaskInfo::workDaysMeasured(TLDocumentBase *doc, unsigned int start, unsigned int finish)
 {
     double quick = 0.0;
     if (workDaysOnDays(doc, start, finish, quick))
@@ -713,7 +713,7 @@ double TLTaskInfo::workDaysMeasured(TLDocument *doc, unsigned int start, unsigne
     return workDaysByDateTimes(doc, start, finish);
 }
 
-double TLTaskInfo::workDaysByDateTimes(TLDocument *doc, unsigned int start, unsigned int finish)
+double TLTaskInfo::workDaysByDateTimes(TLDocumentBase *doc, unsigned int start, unsigned int finish)
 {
     const int sh = startOrFinishSecs(doc, true);
     const int fh = startOrFinishSecs(doc, false);
@@ -761,7 +761,7 @@ bool plainClock(const QDateTime &dt, DayClock &c)
 
 // The working hours between two clock times, as the date-time walk below counts them,
 // on dates and seconds of the day; false when a date on the way is not one of 24 hours.
-bool workHoursOnDays(TLDocument *doc, const QDateTime &from, const QDateTime &to, double &hours)
+bool workHoursOnDays(TLDocumentBase *doc, const QDateTime &from, const QDateTime &to, double &hours)
 {
     DayClock a;
     DayClock b;
@@ -771,7 +771,7 @@ bool workHoursOnDays(TLDocument *doc, const QDateTime &from, const QDateTime &to
 }
 } // namespace
 
-bool WorkingTime::workHoursBetween(TLDocument *doc, DayClock a, DayClock b, double &hours)
+bool WorkingTime::workHoursBetween(TLDocumentBase *doc, DayClock a, DayClock b, double &hours)
 {
     if (!plainDay(a.date) || !plainDay(b.date) || !plainDay(b.date.addDays(-1)))
         return false;
@@ -821,7 +821,7 @@ bool WorkingTime::workHoursBetween(TLDocument *doc, DayClock a, DayClock b, doub
     return true;
 }
 
-double TLTaskInfo::dayTimeStartToFinishWorkTime(TLDocument *doc, const QDateTime &from, const QDateTime &to)
+double TLTaskInfo::dayTimeStartToFinishWorkTime(TLDocumentBase *doc, const QDateTime &from, const QDateTime &to)
 {
     if (!doc || !doc->m_taskCollection || !hasWorkingTime(doc))
         return 0.0;
@@ -860,7 +860,7 @@ double TLTaskInfo::dayTimeStartToFinishWorkTime(TLDocument *doc, const QDateTime
     return hours;
 }
 
-QDateTime TLTaskInfo::removeLastDayOff(TLDocument *doc, const QDateTime &date)
+QDateTime TLTaskInfo::removeLastDayOff(TLDocumentBase *doc, const QDateTime &date)
 {
     if (!doc)
         return date;
@@ -871,7 +871,7 @@ QDateTime TLTaskInfo::removeLastDayOff(TLDocument *doc, const QDateTime &date)
     return a;
 }
 
-QDateTime TLTaskInfo::dateOnDayOff(TLDocument *doc, const QDateTime &date, bool isStart, bool forward)
+QDateTime TLTaskInfo::dateOnDayOff(TLDocumentBase *doc, const QDateTime &date, bool isStart, bool forward)
 {
     if (!doc)
         return date;

@@ -1,7 +1,7 @@
 #include "tlworkdayindex.h"
 
 #include "tlcalendar.h"
-#include "tldocument.h"
+#include "tldocumentbase.h"
 #include "workmemo_p.h"
 
 #include <algorithm>
@@ -24,7 +24,7 @@ qint64 bounded(qint64 day) { return qBound(farPast, day, farFuture); }
 
 bool TLWorkdayIndex::s_literalWalks = false;
 
-const TLWorkdayIndex &TLWorkdayIndex::of(const TLDocument *doc)
+const TLWorkdayIndex &TLWorkdayIndex::of(const TLDocumentBase *doc)
 {
     // One index kept: scheduling works on one document at a time, and an index is a
     // function of its key alone, so a stale one is never used by mistake.
@@ -47,7 +47,7 @@ const TLWorkdayIndex &TLWorkdayIndex::of(const TLDocument *doc)
     return s_index;
 }
 
-void TLWorkdayIndex::keysOf(const TLDocument *doc, QVector<Key> &keys, int &week)
+void TLWorkdayIndex::keysOf(const TLDocumentBase *doc, QVector<Key> &keys, int &week)
 {
     keys.resize(0);
     week = 0;

@@ -7,7 +7,7 @@
 #include <QVector>
 
 class TLCalendar;
-class TLDocument;
+class TLDocumentBase;
 
 // The working days of a document as an index: the calendar exceptions resolved into
 // sorted runs of dates (the first exception in list order wins where they overlap),
@@ -18,7 +18,7 @@ class TLGANTTMODULE_EXPORT TLWorkdayIndex
 public:
     // The index of the document's week and exceptions as they are now. It is kept
     // between calls and built again when any of them changed.
-    static const TLWorkdayIndex &of(const TLDocument *doc);
+    static const TLWorkdayIndex &of(const TLDocumentBase *doc);
 
     // The date-by-date and hour-by-hour walks the index stands for, kept as the
     // reference the index is checked against; on only in those checks.
@@ -52,7 +52,7 @@ private:
         }
     };
 
-    static void keysOf(const TLDocument *doc, QVector<Key> &keys, int &week);
+    static void keysOf(const TLDocumentBase *doc, QVector<Key> &keys, int &week);
     void build();
     bool weekOff(qint64 day) const;
     qint64 weekDaysOff(qint64 first, qint64 last) const;

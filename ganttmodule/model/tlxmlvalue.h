@@ -32,6 +32,16 @@ TLGANTTMODULE_EXPORT void readUInt(const QStringRef &text, unsigned int &field);
 TLGANTTMODULE_EXPORT void readDouble(const QStringRef &text, double &field);
 TLGANTTMODULE_EXPORT void readFlag(const QStringRef &text, bool &field);
 TLGANTTMODULE_EXPORT void readIdList(const QStringRef &text, QList<unsigned int> &list);
+
+// The reader that fits the field's type, for code that walks a list of fields.
+inline void readValue(const QDomElement &e, const QString &name, QString &field) { readText(e, name, field); }
+inline void readValue(const QDomElement &e, const QString &name, int &field) { readInt(e, name, field); }
+inline void readValue(const QDomElement &e, const QString &name, unsigned int &field) { readUInt(e, name, field); }
+inline void readValue(const QDomElement &e, const QString &name, double &field) { readDouble(e, name, field); }
+inline void readValue(const QStringRef &text, QString &field) { readText(text, field); }
+inline void readValue(const QStringRef &text, int &field) { readInt(text, field); }
+inline void readValue(const QStringRef &text, unsigned int &field) { readUInt(text, field); }
+inline void readValue(const QStringRef &text, double &field) { readDouble(text, field); }
 } // namespace TLXmlValue
 
 #endif

@@ -8,7 +8,7 @@ namespace {
     Memo *s_current = nullptr;
 } // namespace
 
-Memo::Memo(const TLDocument *doc)
+Memo::Memo(const TLDocumentBase *doc)
     : m_doc(doc)
 {
     if (of(doc))
@@ -24,7 +24,7 @@ Memo::~Memo()
         s_current = m_outer;
 }
 
-Memo *Memo::of(const TLDocument *doc)
+Memo *Memo::of(const TLDocumentBase *doc)
 {
     for (Memo *m = s_current; m; m = m->m_outer) {
         if (m->m_doc == doc)

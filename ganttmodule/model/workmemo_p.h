@@ -12,7 +12,7 @@
 #include <memory>
 #include <vector>
 
-class TLDocument;
+class TLDocumentBase;
 class TLWorkdayIndex;
 
 namespace WorkingTime {
@@ -20,13 +20,13 @@ class Memo
 {
 public:
     // The first memo alive for a document serves it; one made inside it changes nothing.
-    explicit Memo(const TLDocument *doc);
+    explicit Memo(const TLDocumentBase *doc);
     ~Memo();
     Memo(const Memo &) = delete;
     Memo &operator=(const Memo &) = delete;
 
     // The memo serving doc, or null outside every pass.
-    static Memo *of(const TLDocument *doc);
+    static Memo *of(const TLDocumentBase *doc);
 
     struct Walk
     {
@@ -145,7 +145,7 @@ public:
     std::unique_ptr<TLWorkdayIndex> workdayIndex;
 
 private:
-    const TLDocument *m_doc = nullptr;
+    const TLDocumentBase *m_doc = nullptr;
     Memo *m_outer = nullptr;
     bool m_serving = false;
 };

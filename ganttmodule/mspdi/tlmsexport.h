@@ -11,6 +11,7 @@
 
 class QDomElement;
 class TLDocument;
+class TLDocumentBase;
 class TLMsXmlSink;
 class TLTaskInfo;
 class XmlSafeReader;
@@ -94,7 +95,7 @@ namespace TLMsWriter {
 // Writes the children of one Task element; `context` may be null (UIDs as kept,
 // outline numbers computed from the document).
 void writeTask(TLMsXmlSink &sink, const TLTaskInfo &task, const TLMsTemplate &templ, const TLMsTime &window,
-    const TLMsExportContext *context, TLDocument *doc);
+    const TLMsExportContext *context, TLDocumentBase *doc);
 // Writes the children of one Assignment element for the task, written with `uid`.
 void writeAssignment(
     TLMsXmlSink &sink, const TLTaskInfo &task, const TLMsTemplate &templ, const TLMsTime &window, unsigned int uid);

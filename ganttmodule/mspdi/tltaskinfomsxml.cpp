@@ -221,7 +221,7 @@ QString wholePercent(double fraction)
 }
 
 // The outline number of a task from its ancestors, for a task written on its own.
-QString outlineNumberOf(const TLTaskInfo &task, const TLDocument *doc)
+QString outlineNumberOf(const TLTaskInfo &task, const TLDocumentBase *doc)
 {
     QStringList parts;
     QSet<const TLTaskInfo *> seen;
@@ -410,7 +410,7 @@ TLMsTemplate TLMsTemplate::forTask(const QDomElement &templ)
 }
 
 void TLMsWriter::writeTask(TLMsXmlSink &sink, const TLTaskInfo &task, const TLMsTemplate &templ, const TLMsTime &window,
-    const TLMsExportContext *context, TLDocument *doc)
+    const TLMsExportContext *context, TLDocumentBase *doc)
 {
     const QVector<TextMember> &members = retainedMembers();
     // Imported tasks count by working days; other units are measured over the working time.
@@ -514,7 +514,7 @@ void TLMsWriter::writeTask(TLMsXmlSink &sink, const TLTaskInfo &task, const TLMs
 }
 
 bool TLTaskInfo::saveXml(QDomElement &task, QDomElement &templ, QDomDocument &doc, QString startText,
-    QString finishText, TLDocument *document) const
+    QString finishText, TLDocumentBase *document) const
 {
     TLMsDomSink sink(doc, task);
     TLMsWriter::writeTask(

@@ -1,6 +1,7 @@
 // Replays every input that once made the boolean-operation fuzz target fail, and its seeds,
 // through the same calls as the target, on every test run.
-#include "../../fuzz/pathbooleanfuzzcase.h"
+#include "fuzzinputs.h"
+#include "testsupport/pathbooleanfuzzcase.h"
 
 #include <QDir>
 #include <QtTest>
@@ -16,17 +17,14 @@ private slots:
 
 void TestPathBooleanFuzzInputs::replay_data()
 {
-    QTest::addColumn<QString>("path");
-    for (const char *folder : { "/fuzz/regressions/pathboolean", "/fuzz/corpus/pathboolean" }) {
-        const QDir dir(QStringLiteral(TAVLO_SOURCE_DIR) + QLatin1String(folder));
-        for (const QString &file : dir.entryList(QDir::Files, QDir::Name))
-            QTest::newRow(qPrintable(file)) << dir.filePath(file);
-    }
+    FuzzInputs::addRows(QStringLiteral("pathboolean"), FuzzInputs::Regressions | FuzzInputs::Seeds);
 }
 
 void TestPathBooleanFuzzInputs::replay()
 {
     QFETCH(QString, path);
+    if (path.isEmpty())
+        QSKIP("no recorded inputs for this target");
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     PathBooleanFuzz::run(file.readAll());

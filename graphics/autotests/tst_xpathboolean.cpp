@@ -1,7 +1,7 @@
 // Boolean operations and crossings of compound paths, with areas checked by shapely.
-#include "../../fuzz/pathbooleanfuzzcase.h"
 #include "geometryfixtures.h"
 #include "pqcurvelocation.h"
+#include "testsupport/pathbooleanfuzzcase.h"
 #include "tlpath.h"
 #include "xpath.h"
 

@@ -1,4 +1,5 @@
 #include "compoundfile.h"
+#include "fuzzinputs.h"
 #include "xlsworkbook.h"
 
 #include <QDir>
@@ -17,23 +18,9 @@ private slots:
     void compoundFile();
     void compoundFileWrite_data();
     void compoundFileWrite();
-
-private:
-    static void addInputs(const QString &target);
 };
 
-void TestFuzzRegressions::addInputs(const QString &target)
-{
-    QTest::addColumn<QString>("path");
-    const QDir dir(QStringLiteral(TAVLO_SOURCE_DIR "/fuzz/regressions/") + target);
-    const QStringList files = dir.entryList(QDir::Files, QDir::Name);
-    for (const QString &file : files)
-        QTest::newRow(qPrintable(file)) << dir.filePath(file);
-    if (files.isEmpty())
-        QTest::newRow("none yet") << QString();
-}
-
-void TestFuzzRegressions::biffRecords_data() { addInputs(QStringLiteral("biffrecords")); }
+void TestFuzzRegressions::biffRecords_data() { FuzzInputs::addRows(QStringLiteral("biffrecords")); }
 
 void TestFuzzRegressions::biffRecords()
 {
@@ -59,7 +46,7 @@ void TestFuzzRegressions::biffRecords()
     QCOMPARE(book.Write(out.data()), out.size());
 }
 
-void TestFuzzRegressions::compoundFile_data() { addInputs(QStringLiteral("compoundfile")); }
+void TestFuzzRegressions::compoundFile_data() { FuzzInputs::addRows(QStringLiteral("compoundfile")); }
 
 void TestFuzzRegressions::compoundFile()
 {
@@ -80,7 +67,7 @@ void TestFuzzRegressions::compoundFile()
     }
 }
 
-void TestFuzzRegressions::compoundFileWrite_data() { addInputs(QStringLiteral("compoundfilewrite")); }
+void TestFuzzRegressions::compoundFileWrite_data() { FuzzInputs::addRows(QStringLiteral("compoundfilewrite")); }
 
 void TestFuzzRegressions::compoundFileWrite()
 {

@@ -8,7 +8,7 @@
 // timed in one iteration would carry that cost alone and look super-linear beside a
 // size whose many iterations reuse the pages.
 #include "../../ganttmodule/benchmarks/benchsupport.h"
-#include "../../tools/projectgen/tlprojectgenerator.h"
+#include "testsupport/tlprojectgenerator.h"
 
 #include "ganttpdfexport.h"
 #include "rowcolumndata.h"

@@ -1,7 +1,7 @@
 // The Word export of a generated project: the task table of 1,000 and 10,000 tasks,
 // parts written and packed, to show that the time grows in proportion.
 #include "../../ganttmodule/benchmarks/benchsupport.h"
-#include "../../tools/projectgen/tlprojectgenerator.h"
+#include "testsupport/tlprojectgenerator.h"
 
 #include "rowcolumndata.h"
 #include "tldocument.h"

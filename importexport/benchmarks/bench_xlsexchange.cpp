@@ -1,8 +1,8 @@
 // Export and import of an Excel 97-2003 workbook: both must grow linearly with the
 // number of tasks (compare the 1,000 and 10,000 task cases per task).
 #include "../../ganttmodule/benchmarks/benchsupport.h"
-#include "../../tools/projectgen/tlprojectgenerator.h"
 #include "../autotests/spreadsheetfixture.h"
+#include "testsupport/tlprojectgenerator.h"
 #include "xlsdataengine.h"
 
 #include <QTemporaryDir>

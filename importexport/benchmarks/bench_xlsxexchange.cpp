@@ -1,8 +1,8 @@
 // Export and import of an Excel workbook (.xlsx): both must grow linearly with the
 // number of tasks (compare the 10,000 and 100,000 task cases per task).
 #include "../../ganttmodule/benchmarks/benchsupport.h"
-#include "../../tools/projectgen/tlprojectgenerator.h"
 #include "../autotests/spreadsheetfixture.h"
+#include "testsupport/tlprojectgenerator.h"
 #include "tlzip.h"
 #include "xlsxdataengine.h"
 

@@ -1177,14 +1177,14 @@ int CompoundFile::ChangeDirectory(const wchar_t *path)
     return ChangeDirectoryTo(path);
 }
 
-int CompoundFile::MakeDirectory(const wchar_t *path)
+int CompoundFile::MakeEntry(const wchar_t *path, unsigned char type)
 {
     failed = false;
     if (!root || !path || !*path)
         return DirectoryNotFound;
     directoryStack.push(workingDirectory);
     Property *entry = new Property;
-    entry->type = 1;
+    entry->type = type;
     const int code = MakeProperty(path, entry);
     if (code != Success)
         delete entry;
@@ -1197,25 +1197,9 @@ int CompoundFile::MakeDirectory(const wchar_t *path)
     return code;
 }
 
-int CompoundFile::MakeFile(const wchar_t *path)
-{
-    failed = false;
-    if (!root || !path || !*path)
-        return DirectoryNotFound;
-    directoryStack.push(workingDirectory);
-    Property *entry = new Property;
-    entry->type = 2;
-    const int code = MakeProperty(path, entry);
-    if (code != Success)
-        delete entry;
-    workingDirectory = directoryStack.top();
-    directoryStack.pop();
-    if (code == DamagedFile)
-        return code;
-    if (!SaveAll() && code == Success)
-        return DamagedFile;
-    return code;
-}
+int CompoundFile::MakeDirectory(const wchar_t *path) { return MakeEntry(path, 1); }
+
+int CompoundFile::MakeFile(const wchar_t *path) { return MakeEntry(path, 2); }
 
 int CompoundFile::RemoveDirectoryOf(const std::wstring &path)
 {

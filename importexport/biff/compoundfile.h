@@ -186,6 +186,8 @@ private:
     PropertyTree *FindProperty(PropertyTree *parent, const std::wstring &name) const;
     PropertyTree *FindProperty(size_t index) const;
     int MakeProperty(const std::wstring &path, Property *property);
+    // A new storage (type 1) or stream (type 2) entry at `path`, saved at once.
+    int MakeEntry(const wchar_t *path, unsigned char type);
     static void SplitPath(const std::wstring &path, std::wstring &parentPath, std::wstring &name, bool &hasParent);
     void InsertChild(PropertyTree *parent, PropertyTree *node);
     void DeletePropertyTree(PropertyTree *node);

@@ -110,36 +110,11 @@ void Record::setFixedSize(uint16_t code, size_t body)
 
 // ---------------------------------------------------------------- BOF and EOF
 
-BOF::BOF() { setFixedSize(0x0809, 16); }
+BOF::BOF() { setFixedSize(0x0809, fixedBodySize(*this)); }
 
-size_t BOF::Read(const char *p, size_t available)
-{
-    const size_t n = Record::Read(p, available);
-    if (!n)
-        return 0;
-    version = field16(0);
-    type = field16(2);
-    buildNumber = field16(4);
-    buildYearNumber = field16(6);
-    historyFlags = field32(8);
-    lowestVersion = field32(12);
-    setFixedSize(0x0809, 16); // written back in its BIFF8 size
-    return n;
-}
+size_t BOF::Read(const char *p, size_t available) { return readFixed(*this, p, available, 0x0809); }
 
-size_t BOF::Write(char *p)
-{
-    pieceOffsets.clear();
-    bodySize = 16;
-    data.assign(16, 0);
-    set16(0, version);
-    set16(2, type);
-    set16(4, buildNumber);
-    set16(6, buildYearNumber);
-    set32(8, historyFlags);
-    set32(12, lowestVersion);
-    return Record::Write(p);
-}
+size_t BOF::Write(char *p) { return writeFixed(*this, p); }
 
 BiffEOF::BiffEOF() { setFixedSize(0x000A, 0); }
 

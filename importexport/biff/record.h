@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -51,6 +52,81 @@ protected:
     void set16(size_t offset, uint16_t value);
     void set32(size_t offset, uint32_t value);
     void setFixedSize(uint16_t code, size_t body);
+
+    // A record whose body has a fixed size lists its fields once, in body order, in a
+    // public member template `fields(walk)` that calls walk.u8, u16, u32 or f64 on each
+    // field: the call gives the width the file holds, whatever the member's type. Reading,
+    // writing and the body size all come from that one list.
+    struct FieldSize
+    {
+        size_t at = 0;
+        template <typename T> void u8(T &) { at += 1; }
+        template <typename T> void u16(T &) { at += 2; }
+        template <typename T> void u32(T &) { at += 4; }
+        void f64(double &) { at += 8; }
+    };
+    struct FieldReader
+    {
+        const Record &record;
+        size_t at = 0;
+        template <typename T> void u8(T &field) { field = T(record.field8(at)), at += 1; }
+        template <typename T> void u16(T &field) { field = T(record.field16(at)), at += 2; }
+        template <typename T> void u32(T &field) { field = T(record.field32(at)), at += 4; }
+        void f64(double &field)
+        {
+            const uint64_t bits = uint64_t(record.field32(at)) | (uint64_t(record.field32(at + 4)) << 32);
+            std::memcpy(&field, &bits, sizeof field);
+            at += 8;
+        }
+    };
+    struct FieldWriter
+    {
+        Record &record;
+        size_t at = 0;
+        template <typename T> void u8(T &field) { record.data[at] = char(field), at += 1; }
+        template <typename T> void u16(T &field) { record.set16(at, uint16_t(field)), at += 2; }
+        template <typename T> void u32(T &field) { record.set32(at, uint32_t(field)), at += 4; }
+        void f64(double &field)
+        {
+            uint64_t bits;
+            std::memcpy(&bits, &field, sizeof bits);
+            record.set32(at, uint32_t(bits));
+            record.set32(at + 4, uint32_t(bits >> 32));
+            at += 8;
+        }
+    };
+
+    template <typename Self> static size_t fixedBodySize(Self &self)
+    {
+        FieldSize size;
+        self.fields(size);
+        return size.at;
+    }
+
+    // Fields missing from a short body read as 0, unless the whole body is required.
+    // Whatever was read, the record is written back in its own code and size.
+    template <typename Self>
+    size_t readFixed(Self &self, const char *p, size_t available, uint16_t code, bool wholeBody = false)
+    {
+        const size_t n = Record::Read(p, available);
+        const size_t body = fixedBodySize(self);
+        if (!n || (wholeBody && data.size() < body))
+            return 0;
+        FieldReader reader { *this };
+        self.fields(reader);
+        setFixedSize(code, body);
+        return n;
+    }
+
+    template <typename Self> size_t writeFixed(Self &self, char *p)
+    {
+        pieceOffsets.clear();
+        bodySize = fixedBodySize(self);
+        data.assign(bodySize, 0);
+        FieldWriter writer { *this };
+        self.fields(writer);
+        return Record::Write(p);
+    }
 };
 
 class TLIMPORTEXPORT_EXPORT BOF : public Record
@@ -59,6 +135,15 @@ public:
     BOF();
     size_t Read(const char *p, size_t available) override;
     size_t Write(char *p) override;
+    template <typename Walk> void fields(Walk &walk)
+    {
+        walk.u16(version);
+        walk.u16(type);
+        walk.u16(buildNumber);
+        walk.u16(buildYearNumber);
+        walk.u32(historyFlags);
+        walk.u32(lowestVersion);
+    }
 
     uint16_t version = 0;
     uint16_t type = 0;

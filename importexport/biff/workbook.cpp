@@ -11,42 +11,11 @@ using namespace OleStorage::LittleEndian;
 
 // ---------------------------------------------------------------- Window1
 
-Workbook::Window1::Window1() { setFixedSize(0x003D, 18); }
+Workbook::Window1::Window1() { setFixedSize(0x003D, fixedBodySize(*this)); }
 
-size_t Workbook::Window1::Read(const char *p, size_t available)
-{
-    const size_t n = Record::Read(p, available);
-    if (!n)
-        return 0;
-    windowX = field16(0);
-    windowY = field16(2);
-    width = field16(4);
-    height = field16(6);
-    options = field16(8);
-    activeTab = field16(10);
-    firstTab = field16(12);
-    selectedCount = field16(14);
-    tabRatio = field16(16);
-    setFixedSize(0x003D, 18);
-    return n;
-}
+size_t Workbook::Window1::Read(const char *p, size_t available) { return readFixed(*this, p, available, 0x003D); }
 
-size_t Workbook::Window1::Write(char *p)
-{
-    pieceOffsets.clear();
-    bodySize = 18;
-    data.assign(18, 0);
-    set16(0, windowX);
-    set16(2, windowY);
-    set16(4, width);
-    set16(6, height);
-    set16(8, options);
-    set16(10, activeTab);
-    set16(12, firstTab);
-    set16(14, selectedCount);
-    set16(16, tabRatio);
-    return Record::Write(p);
-}
+size_t Workbook::Window1::Write(char *p) { return writeFixed(*this, p); }
 
 // ---------------------------------------------------------------- Font
 
@@ -62,15 +31,8 @@ size_t Workbook::Font::Read(const char *p, size_t available)
     const size_t n = Record::Read(p, available);
     if (!n)
         return 0;
-    height = field16(0);
-    options = field16(2);
-    colorIndex = field16(4);
-    weight = field16(6);
-    escapementStyle = field16(8);
-    underlineStyle = field8(10);
-    family = field8(11);
-    characterSetCode = field8(12);
-    reserved = field8(13);
+    FieldReader reader { *this };
+    headFields(reader);
     name.Reset();
     if (data.size() > 14 && !name.Read(data.data() + 14, data.size() - 14))
         return 0;
@@ -93,59 +55,19 @@ size_t Workbook::Font::Write(char *p)
 {
     pieceOffsets.clear();
     data.assign(DataSize(), 0);
-    set16(0, height);
-    set16(2, options);
-    set16(4, colorIndex);
-    set16(6, weight);
-    set16(8, escapementStyle);
-    data[10] = char(underlineStyle);
-    data[11] = char(family);
-    data[12] = char(characterSetCode);
-    data[13] = char(reserved);
+    FieldWriter writer { *this };
+    headFields(writer);
     name.Write(data.data() + 14);
     return Record::Write(p);
 }
 
 // ---------------------------------------------------------------- XF
 
-Workbook::XF::XF() { setFixedSize(0x00E0, 20); }
+Workbook::XF::XF() { setFixedSize(0x00E0, fixedBodySize(*this)); }
 
-size_t Workbook::XF::Read(const char *p, size_t available)
-{
-    const size_t n = Record::Read(p, available);
-    if (!n)
-        return 0;
-    fontRef = field16(0);
-    numberFormat = field16(2);
-    protectionFlags = field16(4);
-    alignment = field8(6);
-    rotation = field8(7);
-    textFlags = field8(8);
-    usedFlags = field8(9);
-    borderStyles = field32(10);
-    borderColours = field32(14);
-    fillPattern = field16(18);
-    setFixedSize(0x00E0, 20);
-    return n;
-}
+size_t Workbook::XF::Read(const char *p, size_t available) { return readFixed(*this, p, available, 0x00E0); }
 
-size_t Workbook::XF::Write(char *p)
-{
-    pieceOffsets.clear();
-    bodySize = 20;
-    data.assign(20, 0);
-    set16(0, fontRef);
-    set16(2, numberFormat);
-    set16(4, protectionFlags);
-    data[6] = char(alignment);
-    data[7] = char(rotation);
-    data[8] = char(textFlags);
-    data[9] = char(usedFlags);
-    set32(10, borderStyles);
-    set32(14, borderColours);
-    set16(18, fillPattern);
-    return Record::Write(p);
-}
+size_t Workbook::XF::Write(char *p) { return writeFixed(*this, p); }
 
 // ---------------------------------------------------------------- Style
 

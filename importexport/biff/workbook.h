@@ -20,6 +20,18 @@ public:
         Window1();
         size_t Read(const char *p, size_t available) override;
         size_t Write(char *p) override;
+        template <typename Walk> void fields(Walk &walk)
+        {
+            walk.u16(windowX);
+            walk.u16(windowY);
+            walk.u16(width);
+            walk.u16(height);
+            walk.u16(options);
+            walk.u16(activeTab);
+            walk.u16(firstTab);
+            walk.u16(selectedCount);
+            walk.u16(tabRatio);
+        }
 
         uint16_t windowX = 120;
         uint16_t windowY = 120;
@@ -40,6 +52,19 @@ public:
         size_t Write(char *p) override;
         size_t DataSize() override;
         size_t RecordSize() override;
+        // The fixed part in front of the name.
+        template <typename Walk> void headFields(Walk &walk)
+        {
+            walk.u16(height);
+            walk.u16(options);
+            walk.u16(colorIndex);
+            walk.u16(weight);
+            walk.u16(escapementStyle);
+            walk.u8(underlineStyle);
+            walk.u8(family);
+            walk.u8(characterSetCode);
+            walk.u8(reserved);
+        }
 
         uint16_t height = 200;
         uint16_t options = 0;
@@ -59,6 +84,19 @@ public:
         XF();
         size_t Read(const char *p, size_t available) override;
         size_t Write(char *p) override;
+        template <typename Walk> void fields(Walk &walk)
+        {
+            walk.u16(fontRef);
+            walk.u16(numberFormat);
+            walk.u16(protectionFlags);
+            walk.u8(alignment);
+            walk.u8(rotation);
+            walk.u8(textFlags);
+            walk.u8(usedFlags);
+            walk.u32(borderStyles);
+            walk.u32(borderColours);
+            walk.u16(fillPattern);
+        }
 
         uint16_t fontRef = 0;
         uint16_t numberFormat = 0;

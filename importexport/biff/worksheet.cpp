@@ -79,104 +79,28 @@ size_t Worksheet::Index::Write(char *p)
     return Record::Write(p);
 }
 
-Worksheet::Dimensions::Dimensions() { setFixedSize(kDimensions, 14); }
+Worksheet::Dimensions::Dimensions() { setFixedSize(kDimensions, fixedBodySize(*this)); }
 
 size_t Worksheet::Dimensions::Read(const char *p, size_t available)
 {
-    const size_t n = Record::Read(p, available);
-    if (!n)
-        return 0;
-    firstUsedRow = field32(0);
-    lastUsedRowPlusOne = field32(4);
-    firstUsedColumn = field16(8);
-    lastUsedColumnPlusOne = field16(10);
-    reserved = field16(12);
-    setFixedSize(kDimensions, 14);
-    return n;
+    return readFixed(*this, p, available, kDimensions);
 }
 
-size_t Worksheet::Dimensions::Write(char *p)
-{
-    pieceOffsets.clear();
-    bodySize = 14;
-    data.assign(14, 0);
-    set32(0, uint32_t(firstUsedRow));
-    set32(4, uint32_t(lastUsedRowPlusOne));
-    set16(8, firstUsedColumn);
-    set16(10, lastUsedColumnPlusOne);
-    set16(12, reserved);
-    return Record::Write(p);
-}
+size_t Worksheet::Dimensions::Write(char *p) { return writeFixed(*this, p); }
 
-Worksheet::Window2::Window2() { setFixedSize(kWindow2, 18); }
+Worksheet::Window2::Window2() { setFixedSize(kWindow2, fixedBodySize(*this)); }
 
-size_t Worksheet::Window2::Read(const char *p, size_t available)
-{
-    const size_t n = Record::Read(p, available);
-    if (!n)
-        return 0;
-    options = field16(0);
-    firstVisibleRow = field16(2);
-    firstVisibleColumn = field16(4);
-    gridLineColourIndex = field16(6);
-    reserved1 = field16(8);
-    pageBreakMagnification = field16(10);
-    normalMagnification = field16(12);
-    reserved2 = field32(14);
-    setFixedSize(kWindow2, 18);
-    return n;
-}
+size_t Worksheet::Window2::Read(const char *p, size_t available) { return readFixed(*this, p, available, kWindow2); }
 
-size_t Worksheet::Window2::Write(char *p)
-{
-    pieceOffsets.clear();
-    bodySize = 18;
-    data.assign(18, 0);
-    set16(0, options);
-    set16(2, firstVisibleRow);
-    set16(4, firstVisibleColumn);
-    set16(6, gridLineColourIndex);
-    set16(8, reserved1);
-    set16(10, pageBreakMagnification);
-    set16(12, normalMagnification);
-    set32(14, reserved2);
-    return Record::Write(p);
-}
+size_t Worksheet::Window2::Write(char *p) { return writeFixed(*this, p); }
 
 // ---------------------------------------------------------------- Row and DBCell
 
-RowBlock::Row::Row() { setFixedSize(kRow, 16); }
+RowBlock::Row::Row() { setFixedSize(kRow, fixedBodySize(*this)); }
 
-size_t RowBlock::Row::Read(const char *p, size_t available)
-{
-    const size_t n = Record::Read(p, available);
-    if (!n)
-        return 0;
-    rowIndex = field16(0);
-    firstCellColumn = field16(2);
-    lastCellColumnPlusOne = field16(4);
-    height = field16(6);
-    reserved1 = field16(8);
-    reserved2 = field16(10);
-    flags = field32(12);
-    setFixedSize(kRow, 16);
-    return n;
-}
+size_t RowBlock::Row::Read(const char *p, size_t available) { return readFixed(*this, p, available, kRow); }
 
-size_t RowBlock::Row::Write(char *p)
-{
-    pieceOffsets.clear();
-    bodySize = 16;
-    data.assign(16, 0);
-    set16(0, rowIndex);
-    set16(2, firstCellColumn);
-    set16(4, lastCellColumnPlusOne);
-    set16(6, height);
-    set16(8, reserved1);
-    set16(10, reserved2);
-    set32(12, flags);
-    return Record::Write(p);
-}
+size_t RowBlock::Row::Write(char *p) { return writeFixed(*this, p); }
 
 RowBlock::DBCell::DBCell()
 {
@@ -224,84 +148,40 @@ bool CellBlock::CellRecord::readPosition()
 {
     if (data.size() < 6)
         return false;
-    row = field16(0);
-    column = field16(2);
-    xf = field16(4);
+    FieldReader reader { *this };
+    positionFields(reader);
     return true;
 }
 
 void CellBlock::CellRecord::writePosition()
 {
-    set16(0, row);
-    set16(2, column);
-    set16(4, xf);
+    FieldWriter writer { *this };
+    positionFields(writer);
 }
 
-CellBlock::Blank::Blank() { setFixedSize(0x0201, 6); }
+CellBlock::Blank::Blank() { setFixedSize(0x0201, fixedBodySize(*this)); }
 
-size_t CellBlock::Blank::Read(const char *p, size_t available)
-{
-    const size_t n = Record::Read(p, available);
-    if (!n || !readPosition())
-        return 0;
-    setFixedSize(0x0201, 6);
-    return n;
-}
+size_t CellBlock::Blank::Read(const char *p, size_t available) { return readFixed(*this, p, available, 0x0201, true); }
 
-size_t CellBlock::Blank::Write(char *p)
-{
-    pieceOffsets.clear();
-    bodySize = 6;
-    data.assign(6, 0);
-    writePosition();
-    return Record::Write(p);
-}
+size_t CellBlock::Blank::Write(char *p) { return writeFixed(*this, p); }
 
-CellBlock::BoolErr::BoolErr() { setFixedSize(0x0205, 8); }
+CellBlock::BoolErr::BoolErr() { setFixedSize(0x0205, fixedBodySize(*this)); }
 
 size_t CellBlock::BoolErr::Read(const char *p, size_t available)
 {
-    const size_t n = Record::Read(p, available);
-    if (!n || !readPosition() || data.size() < 8)
-        return 0;
-    value = field8(6);
-    error = field8(7);
-    setFixedSize(0x0205, 8);
-    return n;
+    return readFixed(*this, p, available, 0x0205, true);
 }
 
-size_t CellBlock::BoolErr::Write(char *p)
-{
-    pieceOffsets.clear();
-    bodySize = 8;
-    data.assign(8, 0);
-    writePosition();
-    data[6] = char(value);
-    data[7] = char(error);
-    return Record::Write(p);
-}
+size_t CellBlock::BoolErr::Write(char *p) { return writeFixed(*this, p); }
 
-CellBlock::LabelSST::LabelSST() { setFixedSize(0x00FD, 10); }
+CellBlock::LabelSST::LabelSST() { setFixedSize(0x00FD, fixedBodySize(*this)); }
 
 size_t CellBlock::LabelSST::Read(const char *p, size_t available)
 {
-    const size_t n = Record::Read(p, available);
-    if (!n || !readPosition() || data.size() < 10)
-        return 0;
-    sstIndex = field32(6);
-    setFixedSize(0x00FD, 10);
-    return n;
+    return readFixed(*this, p, available, 0x00FD, true);
 }
 
-size_t CellBlock::LabelSST::Write(char *p)
-{
-    pieceOffsets.clear();
-    bodySize = 10;
-    data.assign(10, 0);
-    writePosition();
-    set32(6, sstIndex);
-    return Record::Write(p);
-}
+size_t CellBlock::LabelSST::Write(char *p) { return writeFixed(*this, p); }
 
 CellBlock::MulBlank::MulBlank()
 {
@@ -410,53 +290,17 @@ size_t CellBlock::MulRK::Write(char *p)
     return Record::Write(p);
 }
 
-CellBlock::Number::Number() { setFixedSize(0x0203, 14); }
+CellBlock::Number::Number() { setFixedSize(0x0203, fixedBodySize(*this)); }
 
-size_t CellBlock::Number::Read(const char *p, size_t available)
-{
-    const size_t n = Record::Read(p, available);
-    if (!n || !readPosition() || data.size() < 14)
-        return 0;
-    uint64_t bits = uint64_t(field32(6)) | (uint64_t(field32(10)) << 32);
-    std::memcpy(&value, &bits, sizeof value);
-    setFixedSize(0x0203, 14);
-    return n;
-}
+size_t CellBlock::Number::Read(const char *p, size_t available) { return readFixed(*this, p, available, 0x0203, true); }
 
-size_t CellBlock::Number::Write(char *p)
-{
-    pieceOffsets.clear();
-    bodySize = 14;
-    data.assign(14, 0);
-    writePosition();
-    uint64_t bits;
-    std::memcpy(&bits, &value, sizeof bits);
-    set32(6, uint32_t(bits));
-    set32(10, uint32_t(bits >> 32));
-    return Record::Write(p);
-}
+size_t CellBlock::Number::Write(char *p) { return writeFixed(*this, p); }
 
-CellBlock::RK::RK() { setFixedSize(0x027E, 10); }
+CellBlock::RK::RK() { setFixedSize(0x027E, fixedBodySize(*this)); }
 
-size_t CellBlock::RK::Read(const char *p, size_t available)
-{
-    const size_t n = Record::Read(p, available);
-    if (!n || !readPosition() || data.size() < 10)
-        return 0;
-    value = int32_t(field32(6));
-    setFixedSize(0x027E, 10);
-    return n;
-}
+size_t CellBlock::RK::Read(const char *p, size_t available) { return readFixed(*this, p, available, 0x027E, true); }
 
-size_t CellBlock::RK::Write(char *p)
-{
-    pieceOffsets.clear();
-    bodySize = 10;
-    data.assign(10, 0);
-    writePosition();
-    set32(6, uint32_t(value));
-    return Record::Write(p);
-}
+size_t CellBlock::RK::Write(char *p) { return writeFixed(*this, p); }
 
 CellBlock::Formula::Formula()
 {

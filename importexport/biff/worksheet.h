@@ -37,6 +37,14 @@ public:
         Dimensions();
         size_t Read(const char *p, size_t available) override;
         size_t Write(char *p) override;
+        template <typename Walk> void fields(Walk &walk)
+        {
+            walk.u32(firstUsedRow);
+            walk.u32(lastUsedRowPlusOne);
+            walk.u16(firstUsedColumn);
+            walk.u16(lastUsedColumnPlusOne);
+            walk.u16(reserved);
+        }
 
         size_t firstUsedRow = 0;
         size_t lastUsedRowPlusOne = 0;
@@ -51,6 +59,17 @@ public:
         Window2();
         size_t Read(const char *p, size_t available) override;
         size_t Write(char *p) override;
+        template <typename Walk> void fields(Walk &walk)
+        {
+            walk.u16(options);
+            walk.u16(firstVisibleRow);
+            walk.u16(firstVisibleColumn);
+            walk.u16(gridLineColourIndex);
+            walk.u16(reserved1);
+            walk.u16(pageBreakMagnification);
+            walk.u16(normalMagnification);
+            walk.u32(reserved2);
+        }
 
         uint16_t options = 0x06B6;
         uint16_t firstVisibleRow = 0;
@@ -74,6 +93,16 @@ public:
                 Row();
                 size_t Read(const char *p, size_t available) override;
                 size_t Write(char *p) override;
+                template <typename Walk> void fields(Walk &walk)
+                {
+                    walk.u16(rowIndex);
+                    walk.u16(firstCellColumn);
+                    walk.u16(lastCellColumnPlusOne);
+                    walk.u16(height);
+                    walk.u16(reserved1);
+                    walk.u16(reserved2);
+                    walk.u32(flags);
+                }
 
                 uint16_t rowIndex = 0;
                 uint16_t firstCellColumn = 0;
@@ -110,6 +139,12 @@ public:
                     uint16_t xf = 0;
 
                 protected:
+                    template <typename Walk> void positionFields(Walk &walk)
+                    {
+                        walk.u16(row);
+                        walk.u16(column);
+                        walk.u16(xf);
+                    }
                     bool readPosition();
                     void writePosition();
                 };
@@ -120,6 +155,7 @@ public:
                     Blank();
                     size_t Read(const char *p, size_t available) override;
                     size_t Write(char *p) override;
+                    template <typename Walk> void fields(Walk &walk) { positionFields(walk); }
                 };
 
                 class TLIMPORTEXPORT_EXPORT BoolErr : public CellRecord
@@ -128,6 +164,12 @@ public:
                     BoolErr();
                     size_t Read(const char *p, size_t available) override;
                     size_t Write(char *p) override;
+                    template <typename Walk> void fields(Walk &walk)
+                    {
+                        positionFields(walk);
+                        walk.u8(value);
+                        walk.u8(error);
+                    }
 
                     uint8_t value = 0;
                     uint8_t error = 0;
@@ -139,6 +181,11 @@ public:
                     LabelSST();
                     size_t Read(const char *p, size_t available) override;
                     size_t Write(char *p) override;
+                    template <typename Walk> void fields(Walk &walk)
+                    {
+                        positionFields(walk);
+                        walk.u32(sstIndex);
+                    }
 
                     uint32_t sstIndex = 0;
                 };
@@ -184,6 +231,11 @@ public:
                     Number();
                     size_t Read(const char *p, size_t available) override;
                     size_t Write(char *p) override;
+                    template <typename Walk> void fields(Walk &walk)
+                    {
+                        positionFields(walk);
+                        walk.f64(value);
+                    }
 
                     double value = 0;
                 };
@@ -194,6 +246,11 @@ public:
                     RK();
                     size_t Read(const char *p, size_t available) override;
                     size_t Write(char *p) override;
+                    template <typename Walk> void fields(Walk &walk)
+                    {
+                        positionFields(walk);
+                        walk.u32(value);
+                    }
 
                     int32_t value = 0;
                 };

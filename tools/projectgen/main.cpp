@@ -1,7 +1,7 @@
 // Writes a generated project to disk, for window-level benchmarks and the end-to-end test:
 //   tlprojectgen <task count> <file.tlpx | file.xml> [seed] [--chain]
 // The same count and seed always give the same project.
-#include "tlprojectgenerator.h"
+#include "testsupport/tlprojectgenerator.h"
 
 #include <QCoreApplication>
 #include <QFile>

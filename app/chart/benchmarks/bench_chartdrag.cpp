@@ -3,9 +3,9 @@
 // step and repaints the screen. A task of a generated project of 10,000 tasks should stay
 // within a frame (16 ms); the first task of a chain of 10,000, which pushes all the
 // others, within 100 ms.
-#include "../../../tools/projectgen/tlprojectgenerator.h"
 #include "chart/ganttgraphicsview.h"
 #include "testsupport/projectfixture.h"
+#include "testsupport/tlprojectgenerator.h"
 #include "testsupport/viewdriver.h"
 
 #include "actionmanager.h"

@@ -1,9 +1,9 @@
 // One screen of the chart, painted from projects of 1,000 to 100,000 tasks: painting
 // looks only at the exposed rows and cells, so the time per screen should not grow
 // with the project.
-#include "../../../tools/projectgen/tlprojectgenerator.h"
 #include "chart/ganttgraphicsview.h"
 #include "rowcolumndata.h"
+#include "testsupport/tlprojectgenerator.h"
 #include "tllocalzone.h"
 #include "tltaskcollection.h"
 

@@ -2,11 +2,11 @@
 // the reschedule it causes and a repaint of the screen: each must feel instant (< 100 ms).
 // The chart is wired to the grid as the main window wires it, so that a typed duration
 // is rescheduled where the window reschedules it.
-#include "../../../tools/projectgen/tlprojectgenerator.h"
 #include "chart/ganttgraphicsview.h"
 #include "grid/gridhost.h"
 #include "grid/gttreeview.h"
 #include "testsupport/projectfixture.h"
+#include "testsupport/tlprojectgenerator.h"
 #include "widgets/dialogseam.h"
 
 #include "actionmanager.h"

@@ -1,9 +1,9 @@
 // Painting one screen of the task grid: the cost must follow the rows on screen, not the
 // size of the project, at the top and after scrolling to the last row.
-#include "../../../tools/projectgen/tlprojectgenerator.h"
 #include "grid/gridhost.h"
 #include "grid/gttreeview.h"
 #include "testsupport/projectfixture.h"
+#include "testsupport/tlprojectgenerator.h"
 
 #include "rowcolumndata.h"
 #include "tllocalzone.h"

@@ -1,12 +1,12 @@
 // The Resource Status view of a 2,000-task, 50-resource project at the day unit: one rebuild
 // of both halves (every usage row and period cell) and one paint of the usage view's screen.
 // Values are recomputed on each rebuild, so this is what the user waits for on every refresh.
-#include "../../../tools/projectgen/tlprojectgenerator.h"
 #include "customtable.h"
 #include "reports/reportshost.h"
 #include "reports/resourcestatusview.h"
 #include "reports/resourcetableview.h"
 #include "testsupport/projectfixture.h"
+#include "testsupport/tlprojectgenerator.h"
 #include "tllocalzone.h"
 
 #include <QAction>

@@ -1,12 +1,12 @@
 // Replace All over every task name of a 10,000-task project, as one undo step, with the undo
 // that takes it back: it must stay well under a second.
-#include "../../../tools/projectgen/tlprojectgenerator.h"
 #include "grid/gridhost.h"
 #include "grid/gttreeview.h"
 #include "ribbon/findreplacedialog.h"
 #include "ribbon/gridsearch.h"
 #include "ribbon/ribbondialoghost.h"
 #include "testsupport/projectfixture.h"
+#include "testsupport/tlprojectgenerator.h"
 #include "widgets/dialogseam.h"
 
 #include "actionmanager.h"

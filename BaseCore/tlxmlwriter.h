@@ -1,7 +1,7 @@
 #ifndef TLXMLWRITER_H
 #define TLXMLWRITER_H
 
-#include "tlganttmodule_export.h"
+#include "tlbasecore_export.h"
 
 #include <QByteArray>
 #include <QLatin1String>
@@ -15,7 +15,7 @@ class QIODevice;
 // Writes XML as it goes, byte for byte in the form QDomDocument::toByteArray(indent)
 // gives a tree of elements: the same escapes, line breaks and indentation, UTF-8.
 // Output goes to a device in chunks, so a large document never exists whole in memory.
-class TLGANTTMODULE_EXPORT TLXmlWriter
+class TLBASECORE_EXPORT TLXmlWriter
 {
 public:
     TLXmlWriter(QIODevice *device, int indent);

@@ -1,7 +1,7 @@
 #include "tlconfig.h"
 
 #include "dataformat.h"
-#include "tldocument.h"
+#include "tldocumentbase.h"
 #include "tlfilepathmanager.h"
 #include "tlversion.h"
 #include "unitutil.h"
@@ -198,7 +198,7 @@ bool TLConfig::loadFrom(const QDomElement &settings, const QString &version)
         const QString v = e.attribute(QStringLiteral("V"));
         auto is = [&key](const char *name) { return key == QLatin1String(name); };
         auto setOption = [this, &v](unsigned int bit) {
-            if (TLDocument::stringToBool(v))
+            if (TLDocumentBase::stringToBool(v))
                 m_optionFlags |= bit;
             else
                 m_optionFlags &= ~bit;
@@ -228,13 +228,13 @@ bool TLConfig::loadFrom(const QDomElement &settings, const QString &version)
         else if (is("DefaultTheme"))
             m_defaultTheme = v.toInt();
         else if (is("ExportFilename"))
-            m_exportFilename = TLDocument::stringToBool(v);
+            m_exportFilename = TLDocumentBase::stringToBool(v);
         else if (is("m_isShowSpecificTime"))
-            m_isShowSpecificTime = TLDocument::stringToBool(v);
+            m_isShowSpecificTime = TLDocumentBase::stringToBool(v);
         else if (is("m_isChangDelaytime"))
-            m_isChangDelaytime = TLDocument::stringToBool(v);
+            m_isChangDelaytime = TLDocumentBase::stringToBool(v);
         else if (is("m_isKeepTimeFromtask"))
-            m_isKeepTimeFromtask = TLDocument::stringToBool(v);
+            m_isKeepTimeFromtask = TLDocumentBase::stringToBool(v);
         else if (is("ExpSize"))
             m_expSize = v.toInt();
         else if (is("ExpZoom"))

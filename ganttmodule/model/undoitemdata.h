@@ -2,6 +2,7 @@
 #define UNDOITEMDATA_H
 
 #include "resource.h"
+#include "resourceinfo.h"
 #include "tlganttmodule_export.h"
 #include "tlhyperlink.h"
 
@@ -12,7 +13,6 @@
 #include <QString>
 #include <QVector>
 
-class ResourceInfo;
 class TLTaskInfo;
 
 // The snapshot of one task kept by an undo step: plain lists of values.
@@ -115,23 +115,15 @@ public:
 };
 
 // One assignment of a task as an undo step keeps it.
-class TLGANTTMODULE_EXPORT UndoResource
+class TLGANTTMODULE_EXPORT UndoResource : public Resource
 {
 public:
     UndoResource() = default;
-    explicit UndoResource(const Resource &assignment);
-    Resource *toResource() const;
-
-    unsigned int m_id = 0;
-    int m_type = 0;
-    QString m_name;
-    double m_percent = 1.0;
-    unsigned int m_workSecs = 0;
-    double m_cost = 0.0;
-    int m_costUnit = 1;
-    double m_overtimeCost = 0.0;
-    int m_overtimeUnit = 1;
-    double m_costPer = 0.0;
+    explicit UndoResource(const Resource &assignment)
+        : Resource(assignment)
+    {
+    }
+    Resource *toResource() const { return new Resource(*this); }
 };
 
 // One task's assignments with the cost and work they give it.
@@ -166,22 +158,11 @@ public:
     ~UndoDocResourceItem() { clearTaskResources(); }
     UndoDocResourceItem(const UndoDocResourceItem &) = delete;
     UndoDocResourceItem &operator=(const UndoDocResourceItem &) = delete;
-    // Writes all twelve values, the ID included.
+    // Writes all the saved values, the ID included.
     void toRow(ResourceInfo &row) const;
     void clearTaskResources();
 
-    unsigned int m_id = 0;
-    QString m_name;
-    double m_unit = 1.0;
-    int m_type = 0;
-    int m_costUnit = 1;
-    double m_cost = 0.0;
-    double m_overtimeCost = 0.0;
-    int m_overtimeUnit = 1;
-    double m_costPer = 0.0;
-    QString m_group;
-    QString m_email;
-    QString m_notes;
+    ResourceInfo m_row; // the saved values only: the totals stay at zero
     QList<TaskResources *> m_taskResources;
 };
 

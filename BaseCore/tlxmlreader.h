@@ -1,7 +1,7 @@
 #ifndef TLXMLREADER_H
 #define TLXMLREADER_H
 
-#include "tlganttmodule_export.h"
+#include "tlbasecore_export.h"
 
 #include <QBuffer>
 #include <QByteArray>
@@ -14,7 +14,7 @@ class QDomElement;
 // needs: no document type at all (entities come with one) and no nesting deeper than
 // XmlParser::maxNesting. Any refusal or error ends the reading; the caller decides
 // whether the DOM parser should have the last word.
-class TLGANTTMODULE_EXPORT TLXmlReader
+class TLBASECORE_EXPORT TLXmlReader
 {
 public:
     // Both read in chunks: the stream reader handed a whole large array at once decodes

@@ -1,5 +1,5 @@
 // One run of the clipboard fuzz target, shared with the test that replays the inputs
-// kept in regressions/clipboard/: the same document, the same paste row, the same checks.
+// kept in fuzz/regressions/clipboard/: the same document, the same paste row, the same checks.
 #ifndef CLIPBOARDFUZZCASE_H
 #define CLIPBOARDFUZZCASE_H
 
@@ -15,9 +15,9 @@
 
 namespace ClipboardFuzzCase {
 
-// Top tasks 1, 2 and 6; task 2 has children 3 and 4 and is collapsed, task 4 has
-// child 5; task 3 links to 4 and task 1 to 6.
-inline void buildTarget(TLDocument &doc)
+// Top tasks 1, 2 and 6; task 2 has children 3 and 4, task 4 has child 5; task 3 links
+// to 4. The clipboard's own tests start from it too.
+inline void buildOutline(TLDocument &doc)
 {
     doc.m_rowColumn->initColumnDataList();
     for (int i = 0; i < 6; ++i)
@@ -28,6 +28,12 @@ inline void buildTarget(TLDocument &doc)
     doc.indentTaskByRow(4);
     doc.getTaskInfoByID(3)->Depends << 4;
     doc.getTaskInfoByID(4)->Predecessors << 3;
+}
+
+// The outline above, with task 1 linked to 6 as well.
+inline void buildTarget(TLDocument &doc)
+{
+    buildOutline(doc);
     doc.getTaskInfoByID(1)->Depends << 6;
     doc.getTaskInfoByID(6)->Predecessors << 1;
 }

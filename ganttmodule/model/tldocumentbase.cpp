@@ -1,0 +1,158 @@
+#include "tldocumentbase.h"
+
+#include "dataformat.h"
+#include "tlcalendar.h"
+#include "tllocaldays.h"
+#include "tltaskinfo.h"
+
+#include <QCoreApplication>
+
+TLConfig TLDocumentBase::s_config;
+
+TLDocumentBase::~TLDocumentBase() = default;
+
+bool TLDocumentBase::stringToBool(const QString &text) { return DataFormat::stringToBool(text); }
+
+void TLDocumentBase::rebuildIdIndex() const
+{
+    m_idIndex.clear();
+    m_idIndex.reserve(m_taskList.size());
+    m_indexedIds.resize(m_taskList.size());
+    for (int pos = 0; pos < m_taskList.size(); ++pos)
+        m_indexedIds[pos] = m_taskList.at(pos) ? m_taskList.at(pos)->ID : 0u;
+    // Walk from the end so that the first task with an id wins.
+    for (int pos = m_taskList.size() - 1; pos >= 0; --pos) {
+        if (const TLTaskInfo *task = m_taskList.at(pos))
+            m_idIndex.insert(task->ID, pos);
+    }
+    m_idIndexValid = true;
+}
+
+bool TLDocumentBase::idsUnchanged() const
+{
+    if (m_indexedIds.size() != m_taskList.size())
+        return false;
+    for (int pos = 0; pos < m_taskList.size(); ++pos) {
+        if ((m_taskList.at(pos) ? m_taskList.at(pos)->ID : 0u) != m_indexedIds.at(pos))
+            return false;
+    }
+    return true;
+}
+
+void TLDocumentBase::rebuildRows() const
+{
+    m_rowPositions.clear();
+    m_shownUpTo.resize(m_taskList.size());
+    for (int pos = 0; pos < m_taskList.size(); ++pos) {
+        const TLTaskInfo *task = m_taskList.at(pos);
+        if (task && task->HideID == 0)
+            m_rowPositions.append(pos);
+        m_shownUpTo[pos] = m_rowPositions.size();
+    }
+    m_rowsValid = true;
+    m_rowBottomsValid = false;
+}
+
+int TLDocumentBase::getPosByID(unsigned int id) const
+{
+    if (m_idIndexValid) {
+        const auto it = m_idIndex.constFind(id);
+        if (it != m_idIndex.constEnd()) {
+            const int pos = it.value();
+            if (pos < m_taskList.size() && m_taskList.at(pos) && m_taskList.at(pos)->ID == id)
+                return pos;
+        } else if (idsUnchanged()) {
+            return -1; // a true miss: no id was written since the index was built
+        }
+    }
+    // A stale entry: task ids were written since the index was built.
+    rebuildIdIndex();
+    return m_idIndex.value(id, -1);
+}
+
+int TLDocumentBase::visibleRowCount() const
+{
+    if (!m_rowsValid)
+        rebuildRows();
+    return m_rowPositions.size();
+}
+
+int TLDocumentBase::getPosByRow(int row) const
+{
+    if (!m_rowsValid)
+        rebuildRows();
+    return (row >= 0 && row < m_rowPositions.size()) ? m_rowPositions.at(row) : -1;
+}
+
+int TLDocumentBase::getRowByPos(int pos) const
+{
+    if (pos < 0 || pos >= m_taskList.size())
+        return -1;
+    if (!m_rowsValid)
+        rebuildRows();
+    return m_shownUpTo.at(pos) - 1;
+}
+
+int TLDocumentBase::getTagByRow(int row) const
+{
+    const int pos = getPosByRow(row);
+    return pos < 0 ? 0 : pos + 1;
+}
+
+double TLDocumentBase::getDurationValue(unsigned int start, unsigned int finish, unsigned int unit, bool forDisplay)
+{
+    if (start >= finish)
+        return 0.0;
+    const double value
+        = TLTaskInfo::getDurationValue(this, TLTaskInfo::durationSecs(this, start, finish, unit), int(unit));
+    return forDisplay ? roundedAsShown(value, unit) : value;
+}
+
+double TLDocumentBase::roundedAsShown(double value, unsigned int unit)
+{
+    const int decimals = unit == TLTaskInfo::Minute ? 0 : (unit <= TLTaskInfo::Quarter ? 3 : 1);
+    return DataFormat::formatNumber(value, 0, decimals, 1).toDouble();
+}
+
+QString TLDocumentBase::getNameByMinorUnit(unsigned int unit, bool fullName)
+{
+    static const char *const shortNames[] = { "y", "q", "mon", "w", "d", "h", "min" };
+    static const char *const fullNames[] = { QT_TRANSLATE_NOOP("QObject", "Year"),
+        QT_TRANSLATE_NOOP("QObject", "Quarter"), QT_TRANSLATE_NOOP("QObject", "Month"),
+        QT_TRANSLATE_NOOP("QObject", "Week"), QT_TRANSLATE_NOOP("QObject", "Workday"),
+        QT_TRANSLATE_NOOP("QObject", "Hour"), QT_TRANSLATE_NOOP("QObject", "Minute") };
+    if (unit > 6)
+        return QString();
+    if (fullName)
+        return QCoreApplication::translate("QObject", fullNames[unit]);
+    return QString::fromLatin1(shortNames[unit]);
+}
+
+quint64 TLDocumentBase::workingTimeKey() const
+{
+    quint64 h = quint64(getMinorUnit()) * 1000003u + TLLocalDays::generation();
+    const auto mix = [&h](quint64 v) { h = (h ^ v) * 1099511628211ull; };
+    for (bool working : m_workDays)
+        mix(working ? 1 : 2);
+    for (const TLDayTime *period : m_dayTimes) {
+        if (period) {
+            mix(period->start);
+            mix(period->finish);
+        }
+    }
+    for (const TLCalendar *calendar : m_calendars) {
+        if (!calendar)
+            continue;
+        mix(quint64(calendar->CdStartDate.toJulianDay()));
+        mix(quint64(calendar->CdFinishDate.toJulianDay()));
+        mix(calendar->CdIsException ? 3 : 4);
+        mix(calendar->CdIsWork ? 5 : 6);
+        for (const TLDayTime *period : calendar->m_dayTimes) {
+            if (period) {
+                mix(period->start);
+                mix(period->finish);
+            }
+        }
+    }
+    return h;
+}

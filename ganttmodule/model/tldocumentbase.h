@@ -1,0 +1,108 @@
+#ifndef TLDOCUMENTBASE_H
+#define TLDOCUMENTBASE_H
+
+#include "tlconfig.h"
+#include "tlganttmodule_export.h"
+
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QVector>
+
+class ResourceInfoData;
+class RowColumnData;
+class TLCalendar;
+class TLDayTime;
+class TLTaskCollection;
+class TLTaskInfo;
+
+// What the task model needs of the document it belongs to: the task list with its
+// look-ups by ID and by row, the timescale units, the working week and calendars, and
+// the document's parts. TLDocument is the one implementation; the model reaches it only
+// through this class, so the model's code never depends on the document's. Look-ups are
+// plain member calls, not virtual ones: scheduling makes millions of them.
+// A position indexes the list (hidden tasks included), a row counts only the shown
+// tasks, a tag is a row's position plus 1 (0: no task).
+class TLGANTTMODULE_EXPORT TLDocumentBase
+{
+public:
+    TLDocumentBase() = default;
+    virtual ~TLDocumentBase();
+    TLDocumentBase(const TLDocumentBase &) = delete;
+    TLDocumentBase &operator=(const TLDocumentBase &) = delete;
+
+    // "TRUE" in any case or "1".
+    static bool stringToBool(const QString &text);
+
+    const QList<TLTaskInfo *> &taskList() const { return m_taskList; }
+    int taskCount() const { return m_taskList.size(); }
+    // Must be called after writing a task's HideID (collapse, expand, outline edits)
+    // so that the row index is rebuilt; list changes through the document do it themselves.
+    void invalidateRows() { m_rowsValid = false; }
+
+    TLTaskInfo *getTaskInfoAt(int pos) const
+    {
+        return (pos >= 0 && pos < m_taskList.size()) ? m_taskList.at(pos) : nullptr;
+    }
+    TLTaskInfo *getTaskInfoByID(unsigned int id) const { return getTaskInfoAt(getPosByID(id)); }
+    int getPosByID(unsigned int id) const;
+    TLTaskInfo *getTaskInfoByRow(int row) const { return getTaskInfoAt(getPosByRow(row)); }
+    int getPosByRow(int row) const;
+    int getRowByTaskID(unsigned int id) const { return getRowByPos(getPosByID(id)); }
+    int getRowByPos(int pos) const;
+    int getTagByRow(int row) const;
+    int getTagByTaskID(unsigned int id) const { return getTagByRow(getRowByTaskID(id)); }
+    int visibleRowCount() const;
+
+    double getDurationValue(unsigned int start, unsigned int finish, unsigned int unit, bool forDisplay);
+    // A duration value as the grid shows it: rounded to the unit's decimals.
+    static double roundedAsShown(double value, unsigned int unit);
+
+    // Timescale units.
+    int getMinorUnit() const { return m_minorUnit + (m_majorUnit == 0 ? 0 : m_majorUnit + 1); }
+    static QString getNameByMinorUnit(unsigned int unit, bool fullName);
+
+    // Working weekdays by QDate::dayOfWeek (1 Monday ... 7 Sunday).
+    bool isWorkDayOfWeek(int dayOfWeek) const { return dayOfWeek >= 1 && dayOfWeek <= 7 && m_workDays[dayOfWeek - 1]; }
+
+    // A key that changes whenever anything that measures working time changes: the
+    // minor unit, the working week, the day's periods, the calendars or the time zone.
+    quint64 workingTimeKey() const;
+
+    // The completed part of every bar, after the bars were laid out.
+    virtual void updateAllTaskFirstWidth() = 0;
+
+    static TLConfig s_config;
+
+    TLTaskCollection *m_taskCollection = nullptr;
+    ResourceInfoData *m_resourceInfo = nullptr;
+    RowColumnData *m_rowColumn = nullptr;
+    bool m_workDays[7] = { true, true, true, true, true, false, false };
+    int m_majorUnit = 3;
+    int m_minorUnit = 0;
+    int m_unitWidth = 100;
+    bool m_autoZoom = true;
+    QString m_filePath;
+    QList<TLCalendar *> m_calendars;
+    QList<TLDayTime *> m_dayTimes;
+
+protected:
+    void rebuildIdIndex() const;
+    bool idsUnchanged() const;
+    void rebuildRows() const;
+
+    QList<TLTaskInfo *> m_taskList;
+    // Look-up indexes beside the list. The id index checks every hit against the
+    // list and is rebuilt on a miss, so writing a task's ID can never give a
+    // wrong answer. The row index is rebuilt after list changes and invalidateRows().
+    mutable QHash<unsigned int, int> m_idIndex;
+    mutable bool m_idIndexValid = false;
+    mutable QVector<unsigned int> m_indexedIds; // the id of each position when the index was built
+    mutable QVector<int> m_rowPositions; // position of each shown row
+    mutable QVector<int> m_shownUpTo; // shown tasks at positions 0..pos
+    mutable bool m_rowsValid = false;
+    // Whether the document's row geometry (built on the row index) still holds.
+    mutable bool m_rowBottomsValid = false;
+};
+
+#endif
