@@ -32,12 +32,11 @@ function(tavlo_add_library target outname)
     generate_export_header(${target}
         BASE_NAME ${outname}
         EXPORT_FILE_NAME ${CMAKE_CURRENT_BINARY_DIR}/${outname}_export.h)
+    # One include root per library, its own folder: includes name the room
+    # ("model/tltaskinfo.h"); the generated export header sits in the binary folder.
     target_include_directories(${target} PUBLIC
         ${CMAKE_CURRENT_BINARY_DIR}
         ${CMAKE_CURRENT_SOURCE_DIR})
-    foreach(dir ${ARG_FOLDERS})
-        target_include_directories(${target} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/${dir})
-    endforeach()
     target_link_libraries(${target} PUBLIC Qt5::Core Qt5::Gui Qt5::Xml ${links} PRIVATE ${ARG_PRIVATE_LINKS})
     target_precompile_headers(${target} PRIVATE ${CMAKE_SOURCE_DIR}/cmake/tavlo_pch.h)
     install(TARGETS ${target} LIBRARY DESTINATION lib)

@@ -1,7 +1,7 @@
 // Feeds arbitrary bytes to the reader of a "Workbook" stream: globals, worksheet
 // substreams, row blocks and cell records, then the cell grids and a full rebuild
 // of the records, as loading and saving again would do.
-#include "xlsworkbook.h"
+#include "biff/xlsworkbook.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,10 +1,10 @@
 // Bytes pasted as "application/tavlo-xml" clipboard data into a small document with an
 // outline and links, then the result copied again, walked and scheduled. The paste row
 // follows the input's length, so every part of the paste path gets its turn.
-#include "clipbdmanager.h"
+#include "document/clipbdmanager.h"
+#include "document/tldocument.h"
 #include "documentfilefuzz.h"
 #include "testsupport/clipboardfuzzcase.h"
-#include "tldocument.h"
 
 #include <cstdio>
 

@@ -1,5 +1,5 @@
 // Opens arbitrary bytes as a compound file and reads every stream of its directory.
-#include "compoundfile.h"
+#include "biff/compoundfile.h"
 #include "inputfile.h"
 
 #include <cstddef>

@@ -1,7 +1,7 @@
 // Opens arbitrary bytes as a compound file for reading and writing, as saving into an
 // existing workbook does: adds a stream and a storage, rewrites and removes streams,
 // and reads everything back. A damaged file must be refused, never written wrongly.
-#include "compoundfile.h"
+#include "biff/compoundfile.h"
 #include "inputfile.h"
 
 #include <cstddef>

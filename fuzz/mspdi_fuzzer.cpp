@@ -1,7 +1,7 @@
 // A Microsoft Project XML file imported into a fresh document and, when it reads,
 // saved again by refilling the imported file.
+#include "document/tldocument.h"
 #include "documentfilefuzz.h"
-#include "tldocument.h"
 
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {

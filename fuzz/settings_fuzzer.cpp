@@ -1,6 +1,6 @@
 // The settings file read at start-up, from the configuration folder, then written
 // back the way the program does on exit.
-#include "tlconfig.h"
+#include "model/tlconfig.h"
 
 #include <QCoreApplication>
 #include <QDir>

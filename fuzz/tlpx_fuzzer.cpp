@@ -1,7 +1,7 @@
 // A .tlpx package opened into a fresh document and, when it opens,
 // saved again as a package.
+#include "document/tldocument.h"
 #include "documentfilefuzz.h"
-#include "tldocument.h"
 
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {

@@ -2,7 +2,7 @@
 
 #include "widgets/stylebutton.h"
 
-#include "unitutil.h"
+#include "format/unitutil.h"
 
 #include <QPainter>
 

@@ -5,10 +5,10 @@
 #include "widgets/nofocusdelegate.h"
 #include "widgets/tableview.h"
 
-#include "rowcolumndata.h"
-#include "tldocument.h"
+#include "document/tldocument.h"
+#include "format/unitutil.h"
+#include "model/rowcolumndata.h"
 #include "tlversion.h"
-#include "unitutil.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>

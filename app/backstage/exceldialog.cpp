@@ -1,6 +1,6 @@
 #include "backstage/exceldialog.h"
 
-#include "xlsxdatabase.h"
+#include "spreadsheet/xlsxdatabase.h"
 
 ExcelDialog::ExcelDialog(ExcelTitles::ExportType type, QWidget *parent, bool isExport)
     : TitleListsDialog<ExcelData>(parent, isExport,

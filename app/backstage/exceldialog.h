@@ -3,7 +3,7 @@
 // assignments, over ExcelTitles' lists.
 #include "backstage/columnmapdialog.h"
 
-#include "exceltitles.h"
+#include "spreadsheet/exceltitles.h"
 
 class ExcelDialog : public TitleListsDialog<ExcelData>
 {

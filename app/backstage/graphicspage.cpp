@@ -8,7 +8,7 @@
 #include "widgets/msgbox.h"
 #include "widgets/stylebutton.h"
 
-#include "tldocument.h"
+#include "document/tldocument.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -4,11 +4,11 @@
 #include "backstage/worddialog.h"
 #include "widgets/dialogseam.h"
 
-#include "tldocument.h"
+#include "document/tldocument.h"
+#include "spreadsheet/xlsdataengine.h"
+#include "spreadsheet/xlsxdataengine.h"
 #include "tlzip.h"
-#include "worddatabase.h"
-#include "xlsdataengine.h"
-#include "xlsxdataengine.h"
+#include "wordpdf/worddatabase.h"
 
 #include <QDir>
 #include <QGuiApplication>

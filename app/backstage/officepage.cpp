@@ -8,8 +8,8 @@
 #include "widgets/msgbox.h"
 #include "widgets/stylebutton.h"
 
-#include "tldocument.h"
-#include "unitutil.h"
+#include "document/tldocument.h"
+#include "format/unitutil.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -5,7 +5,7 @@
 #include "backstage/officepage.h"
 #include "widgets/stylebutton.h"
 
-#include "unitutil.h"
+#include "format/unitutil.h"
 
 #include <QApplication>
 #include <QHBoxLayout>

@@ -1,7 +1,7 @@
 #include "backstage/printlayout.h"
 
-#include "tlprintconfig.h"
-#include "unitutil.h"
+#include "format/tlprintconfig.h"
+#include "format/unitutil.h"
 
 #include <QtMath>
 

@@ -5,8 +5,8 @@
 #include "backstage/printpapers.h"
 #include "backstage/printzoomview.h"
 
-#include "tldocument.h"
-#include "unitutil.h"
+#include "document/tldocument.h"
+#include "format/unitutil.h"
 
 #include <QCheckBox>
 #include <QComboBox>

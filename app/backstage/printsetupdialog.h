@@ -2,7 +2,7 @@
 // "Print Setup": zoom ("Adjust to") or a number of sheets across and down ("Fit to"),
 // two stored flags, the printer paper and drawing page lines and a live sketch. Works on
 // a copy of the current document's print setup; the caller stores it back after OK.
-#include "tlprintconfig.h"
+#include "format/tlprintconfig.h"
 
 #include <QDialog>
 

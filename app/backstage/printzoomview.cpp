@@ -3,8 +3,8 @@
 #include "backstage/printhost.h"
 #include "backstage/printlayout.h"
 
-#include "tldocument.h"
-#include "unitutil.h"
+#include "document/tldocument.h"
+#include "format/unitutil.h"
 
 #include <QPainter>
 #include <QPolygon>

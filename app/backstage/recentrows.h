@@ -2,7 +2,7 @@
 // The rows of the File view's recent lists: list widgets set up alike and one DocBtnItem
 // per recent entry, whose object name tells the list it belongs to.
 
-#include "tlrecentfilemanager.h"
+#include "model/tlrecentfilemanager.h"
 
 #include <QList>
 #include <QString>

@@ -4,7 +4,7 @@
 
 #include "ribbonkit/officestyle.h"
 
-#include "unitutil.h"
+#include "format/unitutil.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QMouseEvent>

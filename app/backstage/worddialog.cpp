@@ -1,6 +1,6 @@
 #include "backstage/worddialog.h"
 
-#include "worddatabase.h"
+#include "wordpdf/worddatabase.h"
 
 WordDialog::WordDialog(WordTitles::ExportType type, QWidget *parent, bool isExport)
     : TitleListsDialog<WordData>(parent, isExport,

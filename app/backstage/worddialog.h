@@ -2,7 +2,7 @@
 // The column map of the Word export: tasks and resources, over WordTitles' lists.
 #include "backstage/columnmapdialog.h"
 
-#include "wordtitles.h"
+#include "wordpdf/wordtitles.h"
 
 class WordDialog : public TitleListsDialog<WordData>
 {

@@ -1,9 +1,9 @@
 #include "chart/charttimescale.h"
 
-#include "dataformat.h"
-#include "tldocument.h"
-#include "tltaskcollection.h"
-#include "tltaskinfo.h"
+#include "document/tldocument.h"
+#include "format/dataformat.h"
+#include "model/tltaskcollection.h"
+#include "model/tltaskinfo.h"
 #include "tlversion.h"
 
 #include <algorithm>

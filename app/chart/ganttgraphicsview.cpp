@@ -3,10 +3,10 @@
 #include "widgets/custommenu.h"
 #include "widgets/viewdrops.h"
 
-#include "rowcolumndata.h"
-#include "tldocument.h"
-#include "tltaskcollection.h"
-#include "tltaskinfo.h"
+#include "document/tldocument.h"
+#include "model/rowcolumndata.h"
+#include "model/tltaskcollection.h"
+#include "model/tltaskinfo.h"
 #include "widgets/clock.h"
 
 #include <QAction>

@@ -3,12 +3,12 @@
 // delayed tasks and the milestone look of a zero-length task are display values only.
 #include "chart/ganttgraphicsview.h"
 
-#include "rowcolumndata.h"
-#include "tldocument.h"
-#include "tltaskcollection.h"
-#include "tltaskinfo.h"
-#include "tlwatermark.h"
-#include "unitutil.h"
+#include "document/tldocument.h"
+#include "format/tlwatermark.h"
+#include "format/unitutil.h"
+#include "model/rowcolumndata.h"
+#include "model/tltaskcollection.h"
+#include "model/tltaskinfo.h"
 #include "widgets/clock.h"
 
 #include <QPaintDevice>

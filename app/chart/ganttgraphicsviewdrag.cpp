@@ -6,12 +6,12 @@
 #include "chart/charthost.h"
 #include "chart/ganttgraphicsview.h"
 
-#include "actionmanager.h"
-#include "rowcolumndata.h"
-#include "tldocument.h"
-#include "tltaskcollection.h"
-#include "tltaskinfo.h"
-#include "unitutil.h"
+#include "document/actionmanager.h"
+#include "document/tldocument.h"
+#include "format/unitutil.h"
+#include "model/rowcolumndata.h"
+#include "model/tltaskcollection.h"
+#include "model/tltaskinfo.h"
 #include "widgets/custommenu.h"
 #include "widgets/dialogseam.h"
 

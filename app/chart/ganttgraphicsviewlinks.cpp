@@ -3,11 +3,11 @@
 // document's link style. Only links that cross the exposed rows are drawn.
 #include "chart/ganttgraphicsview.h"
 
-#include "rowcolumndata.h"
-#include "tldocument.h"
-#include "tllinedash.h"
-#include "tltaskcollection.h"
-#include "tltaskinfo.h"
+#include "document/tldocument.h"
+#include "format/tllinedash.h"
+#include "model/rowcolumndata.h"
+#include "model/tltaskcollection.h"
+#include "model/tltaskinfo.h"
 
 #include <QPainter>
 

@@ -3,11 +3,11 @@
 #include "chart/charttimescale.h"
 #include "chart/ganttgraphicsview.h"
 
-#include "rowcolumndata.h"
-#include "tldocument.h"
-#include "tltaskcollection.h"
-#include "tltaskinfo.h"
-#include "unitutil.h"
+#include "document/tldocument.h"
+#include "format/unitutil.h"
+#include "model/rowcolumndata.h"
+#include "model/tltaskcollection.h"
+#include "model/tltaskinfo.h"
 
 #include <QPainter>
 #include <QScrollBar>

@@ -2,11 +2,11 @@
 // the finish or a split is dragged. Task names are user text and are escaped.
 #include "chart/ganttgraphicsview.h"
 
-#include "dataformat.h"
-#include "rowcolumndata.h"
-#include "tldocument.h"
-#include "tltaskcollection.h"
-#include "tltaskinfo.h"
+#include "document/tldocument.h"
+#include "format/dataformat.h"
+#include "model/rowcolumndata.h"
+#include "model/tltaskcollection.h"
+#include "model/tltaskinfo.h"
 #include "tlversion.h"
 
 #include <QHelpEvent>

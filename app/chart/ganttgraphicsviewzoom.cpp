@@ -3,11 +3,11 @@
 #include "chart/charthost.h"
 #include "chart/ganttgraphicsview.h"
 
-#include "actionmanager.h"
-#include "rowcolumndata.h"
-#include "tldocument.h"
-#include "tltaskcollection.h"
-#include "tltaskinfo.h"
+#include "document/actionmanager.h"
+#include "document/tldocument.h"
+#include "model/rowcolumndata.h"
+#include "model/tltaskcollection.h"
+#include "model/tltaskinfo.h"
 #include "widgets/clock.h"
 #include "widgets/custommenu.h"
 

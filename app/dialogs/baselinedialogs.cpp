@@ -6,11 +6,11 @@
 #include "widgets/combobox.h"
 #include "widgets/msgbox.h"
 
-#include "actionmanager.h"
-#include "tldocument.h"
-#include "tlopeaction.h"
-#include "tltaskinfo.h"
-#include "unitutil.h"
+#include "document/actionmanager.h"
+#include "document/tldocument.h"
+#include "document/tlopeaction.h"
+#include "format/unitutil.h"
+#include "model/tltaskinfo.h"
 
 #include <QButtonGroup>
 #include <QDialogButtonBox>

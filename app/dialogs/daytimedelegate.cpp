@@ -4,8 +4,8 @@
 #include "dialogs/timetable.h"
 #include "widgets/msgbox.h"
 
-#include "tlcalendar.h"
-#include "tltaskinfo.h"
+#include "model/tlcalendar.h"
+#include "model/tltaskinfo.h"
 
 #include <QTimeEdit>
 

@@ -4,8 +4,8 @@
 #include "dialogs/ganttoptionwidget.h"
 #include "widgets/msgbox.h"
 
-#include "dataformat.h"
-#include "tlcalendar.h"
+#include "format/dataformat.h"
+#include "model/tlcalendar.h"
 
 #include <QApplication>
 #include <QDateTimeEdit>

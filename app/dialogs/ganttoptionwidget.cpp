@@ -16,10 +16,10 @@
 #include "widgets/stylebutton.h"
 #include "widgets/stylesheets.h"
 
-#include "dataformat.h"
-#include "tlcalendar.h"
-#include "tldocument.h"
-#include "tltaskinfo.h"
+#include "document/tldocument.h"
+#include "format/dataformat.h"
+#include "model/tlcalendar.h"
+#include "model/tltaskinfo.h"
 #include "tlversion.h"
 
 #include <QCheckBox>

@@ -6,12 +6,12 @@
 #include "widgets/combobox.h"
 #include "widgets/msgbox.h"
 
-#include "actionmanager.h"
-#include "dataformat.h"
-#include "tlcalendar.h"
-#include "tldocument.h"
-#include "tltaskcollection.h"
-#include "tltaskinfo.h"
+#include "document/actionmanager.h"
+#include "document/tldocument.h"
+#include "format/dataformat.h"
+#include "model/tlcalendar.h"
+#include "model/tltaskcollection.h"
+#include "model/tltaskinfo.h"
 
 #include <QCheckBox>
 

@@ -6,10 +6,10 @@
 #include "dialogs/timetable.h"
 #include "widgets/clock.h"
 
-#include "dataformat.h"
-#include "tlcalendar.h"
-#include "tldocument.h"
-#include "tltaskinfo.h"
+#include "document/tldocument.h"
+#include "format/dataformat.h"
+#include "model/tlcalendar.h"
+#include "model/tltaskinfo.h"
 
 #include <QCheckBox>
 #include <QDateTime>

@@ -6,11 +6,11 @@
 #include "widgets/tableview.h"
 #include "widgets/tablewidget.h"
 
-#include "tldocument.h"
-#include "tltaskcollection.h"
-#include "tltaskinfo.h"
-#include "translatetext.h"
-#include "unitutil.h"
+#include "document/tldocument.h"
+#include "format/unitutil.h"
+#include "model/tltaskcollection.h"
+#include "model/tltaskinfo.h"
+#include "model/translatetext.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>

@@ -5,7 +5,7 @@
 // refills it with updateHyperPage before each use. Nothing is opened from here.
 #include "widgets/flatdialog.h"
 
-#include "tlhyperlink.h"
+#include "model/tlhyperlink.h"
 
 #include <QStringList>
 #include <QVector>

@@ -6,13 +6,13 @@
 #include "widgets/msgbox.h"
 #include "widgets/tablewidget.h"
 
-#include "actionmanager.h"
-#include "rowcolumndata.h"
-#include "tlconfig.h"
-#include "tldocument.h"
-#include "tlopeaction.h"
-#include "tlrecentfilemanager.h"
-#include "tltaskinfo.h"
+#include "document/actionmanager.h"
+#include "document/tldocument.h"
+#include "document/tlopeaction.h"
+#include "model/rowcolumndata.h"
+#include "model/tlconfig.h"
+#include "model/tlrecentfilemanager.h"
+#include "model/tltaskinfo.h"
 
 #include <QComboBox>
 #include <QFileDialog>

@@ -5,13 +5,13 @@
 #include "widgets/doublespinbox.h"
 #include "widgets/msgbox.h"
 
-#include "dataformat.h"
-#include "exceltitles.h"
-#include "resourceinfo.h"
-#include "resourceinfodata.h"
-#include "tlconfig.h"
-#include "tldocument.h"
-#include "unitutil.h"
+#include "document/tldocument.h"
+#include "format/dataformat.h"
+#include "format/unitutil.h"
+#include "model/resourceinfo.h"
+#include "model/resourceinfodata.h"
+#include "model/tlconfig.h"
+#include "spreadsheet/exceltitles.h"
 
 #include <QComboBox>
 #include <QDoubleSpinBox>

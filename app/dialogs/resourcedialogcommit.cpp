@@ -7,12 +7,12 @@
 #include "widgets/doublespinbox.h"
 #include "widgets/msgbox.h"
 
-#include "actionmanager.h"
-#include "dataformat.h"
-#include "resourceinfo.h"
-#include "resourceinfodata.h"
-#include "tldocument.h"
-#include "tlopeaction.h"
+#include "document/actionmanager.h"
+#include "document/tldocument.h"
+#include "document/tlopeaction.h"
+#include "format/dataformat.h"
+#include "model/resourceinfo.h"
+#include "model/resourceinfodata.h"
 
 #include <QComboBox>
 #include <QDoubleSpinBox>

@@ -3,12 +3,12 @@
 #include "dialogs/projectdialoghost.h"
 #include "dialogs/resourcedialog.h"
 
-#include "actionmanager.h"
-#include "resourceinfo.h"
-#include "resourceinfodata.h"
-#include "tldocument.h"
-#include "tlopeaction.h"
-#include "tltaskinfo.h"
+#include "document/actionmanager.h"
+#include "document/tldocument.h"
+#include "document/tlopeaction.h"
+#include "model/resourceinfo.h"
+#include "model/resourceinfodata.h"
+#include "model/tltaskinfo.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

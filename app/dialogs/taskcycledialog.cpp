@@ -5,8 +5,8 @@
 #include "widgets/clock.h"
 #include "widgets/line.h"
 
-#include "dataformat.h"
-#include "unitutil.h"
+#include "format/dataformat.h"
+#include "format/unitutil.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -2,7 +2,7 @@
 
 #include "ribbonkit/ribbongalleryitem.h"
 
-#include "unitutil.h"
+#include "format/unitutil.h"
 
 #include <QWidget>
 

@@ -11,8 +11,8 @@
 #include "ribbonkit/ribbongalleryitem.h"
 #include "ribbonkit/slider.h"
 
-#include "tlcolor.h"
-#include "tldocument.h"
+#include "document/tldocument.h"
+#include "format/tlcolor.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>

@@ -4,7 +4,7 @@
 // tasks in the chart (never both). The main window resets the switches whenever a document is
 // created or opened. The fill settings stay in the panel: they reach no document, so they
 // record no undo step; a change is announced through hatchChanged for whoever listens.
-#include "tlpaint.h"
+#include "format/tlpaint.h"
 
 #include <QColor>
 #include <QWidget>

@@ -4,12 +4,12 @@
 #include "widgets/msgbox.h"
 #include "widgets/nofocusdelegate.h"
 
-#include "actionmanager.h"
-#include "rowcolumndata.h"
-#include "taskaction.h"
-#include "tldocument.h"
+#include "document/actionmanager.h"
+#include "document/taskaction.h"
+#include "document/tldocument.h"
+#include "model/rowcolumndata.h"
+#include "model/tltaskinfo.h"
 #include "tlfilepathmanager.h"
-#include "tltaskinfo.h"
 #include "tlversion.h"
 
 #include <QComboBox>

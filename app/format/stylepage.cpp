@@ -8,8 +8,8 @@
 #include "widgets/scrollarea.h"
 #include "widgets/stylesheets.h"
 
-#include "tldocument.h"
-#include "tltaskcollection.h"
+#include "document/tldocument.h"
+#include "model/tltaskcollection.h"
 
 #include <QApplication>
 #include <QScrollBar>

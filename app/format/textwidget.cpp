@@ -11,11 +11,11 @@
 #include "widgets/stylesheets.h"
 #include "widgets/tlfontcombobox.h"
 
-#include "actionmanager.h"
-#include "taskaction.h"
-#include "tldocument.h"
-#include "tltaskcollection.h"
-#include "tltaskinfo.h"
+#include "document/actionmanager.h"
+#include "document/taskaction.h"
+#include "document/tldocument.h"
+#include "model/tltaskcollection.h"
+#include "model/tltaskinfo.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -12,10 +12,10 @@
 #include "widgets/stylebutton.h"
 #include "widgets/stylesheets.h"
 
-#include "actionmanager.h"
-#include "taskaction.h"
-#include "tllineformat.h"
-#include "tlpath.h"
+#include "document/actionmanager.h"
+#include "document/taskaction.h"
+#include "format/tllineformat.h"
+#include "shapepath/tlpath.h"
 
 #include <QButtonGroup>
 #include <QDoubleSpinBox>

@@ -2,8 +2,8 @@
 // The "Theme" tab of the format pane: the eight Gantt colour themes (choosing one is one
 // undoable "Document Change" step) and the link lines' type, colour, width and rounding,
 // which mark the document modified without an undo step.
+#include "document/tldocument.h"
 #include "ribbonkit/ribbongalleryitem.h"
-#include "tldocument.h"
 
 #include <QPainterPath>
 #include <QWidget>

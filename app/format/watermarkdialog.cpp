@@ -11,9 +11,9 @@
 #include "widgets/stylebutton.h"
 #include "widgets/stylesheets.h"
 
-#include "actionmanager.h"
-#include "taskaction.h"
-#include "tldocument.h"
+#include "document/actionmanager.h"
+#include "document/taskaction.h"
+#include "document/tldocument.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>

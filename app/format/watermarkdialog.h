@@ -6,7 +6,7 @@
 #include "ribbonkit/ribbongalleryitem.h"
 #include "widgets/dialog.h"
 
-#include "tlwatermark.h"
+#include "format/tlwatermark.h"
 
 class CheckBox;
 class FormatHost;

@@ -1,10 +1,10 @@
 #include "grid/gridcelltext.h"
 
-#include "dataformat.h"
-#include "rowcolumndata.h"
-#include "tldocument.h"
-#include "tltaskinfo.h"
-#include "translatetext.h"
+#include "document/tldocument.h"
+#include "format/dataformat.h"
+#include "model/rowcolumndata.h"
+#include "model/tltaskinfo.h"
+#include "model/translatetext.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #define GRIDUNDO_H
 
 // The undo step names (ids into ActionManager::s_undoString) and scopes the grid records.
-#include "tlopeaction.h"
+#include "document/tlopeaction.h"
 
 namespace GridUndo {
 enum Name

@@ -3,12 +3,12 @@
 #include "grid/grideditors.h"
 #include "grid/gridhost.h"
 
-#include "rowcolumndata.h"
-#include "tldocument.h"
-#include "tltaskcollection.h"
-#include "tltaskinfo.h"
-#include "translatetext.h"
-#include "unitutil.h"
+#include "document/tldocument.h"
+#include "format/unitutil.h"
+#include "model/rowcolumndata.h"
+#include "model/tltaskcollection.h"
+#include "model/tltaskinfo.h"
+#include "model/translatetext.h"
 #include "widgets/doublespinbox.h"
 
 #include <QAction>

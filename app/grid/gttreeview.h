@@ -5,7 +5,7 @@
 // The scene holds no items; it only gives the scroll bars their range. The grid paints itself
 // from the document on every paint, rows exposed by the paint only, and keeps no task data.
 #include "grid/gridcelltext.h"
-#include "tlhyperlink.h"
+#include "model/tlhyperlink.h"
 
 #include <QGraphicsView>
 #include <QList>

@@ -3,11 +3,11 @@
 #include "grid/gridundo.h"
 #include "grid/gttreeview.h"
 
-#include "actionmanager.h"
-#include "rowcolumndata.h"
-#include "tldocument.h"
-#include "tltaskcollection.h"
-#include "tltaskinfo.h"
+#include "document/actionmanager.h"
+#include "document/tldocument.h"
+#include "model/rowcolumndata.h"
+#include "model/tltaskcollection.h"
+#include "model/tltaskinfo.h"
 #include "widgets/doublespinbox.h"
 
 #include <QComboBox>

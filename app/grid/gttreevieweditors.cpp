@@ -2,12 +2,12 @@
 
 #include "grid/gridhost.h"
 
-#include "actionmanager.h"
-#include "dataformat.h"
-#include "rowcolumndata.h"
-#include "tldocument.h"
-#include "tltaskcollection.h"
-#include "tltaskinfo.h"
+#include "document/actionmanager.h"
+#include "document/tldocument.h"
+#include "format/dataformat.h"
+#include "model/rowcolumndata.h"
+#include "model/tltaskcollection.h"
+#include "model/tltaskinfo.h"
 #include "tlversion.h"
 #include "widgets/dialogseam.h"
 #include "widgets/doublespinbox.h"

@@ -4,13 +4,13 @@
 #include "grid/gridundo.h"
 #include "grid/gttreeview.h"
 
-#include "actionmanager.h"
-#include "resourceinfo.h"
-#include "resourceinfodata.h"
-#include "rowcolumndata.h"
-#include "tldocument.h"
-#include "tltaskcollection.h"
-#include "tltaskinfo.h"
+#include "document/actionmanager.h"
+#include "document/tldocument.h"
+#include "model/resourceinfo.h"
+#include "model/resourceinfodata.h"
+#include "model/rowcolumndata.h"
+#include "model/tltaskcollection.h"
+#include "model/tltaskinfo.h"
 
 #include <QAction>
 #include <QLineEdit>

@@ -3,11 +3,11 @@
 #include "grid/gridhost.h"
 #include "grid/gridpictures.h"
 
-#include "rowcolumndata.h"
-#include "tldocument.h"
-#include "tltaskinfo.h"
-#include "tlwatermark.h"
-#include "unitutil.h"
+#include "document/tldocument.h"
+#include "format/tlwatermark.h"
+#include "format/unitutil.h"
+#include "model/rowcolumndata.h"
+#include "model/tltaskinfo.h"
 
 #include <QPaintDevice>
 #include <QPaintEvent>

@@ -1,10 +1,10 @@
 #include "panels/galleryitemcolor.h"
 
+#include "document/tldocument.h"
+#include "format/themecolor.h"
+#include "format/unitutil.h"
+#include "model/tlconfig.h"
 #include "ribbonkit/ribbongallerygroup.h"
-#include "themecolor.h"
-#include "tlconfig.h"
-#include "tldocument.h"
-#include "unitutil.h"
 
 #include <QCoreApplication>
 #include <QPainter>

@@ -1,8 +1,8 @@
 #ifndef GALLERYITEMCOLOR_H
 #define GALLERYITEMCOLOR_H
 
+#include "format/tlcolor.h"
 #include "ribbonkit/ribbongalleryitem.h"
-#include "tlcolor.h"
 
 class ThemeColor;
 namespace Ribbon {

@@ -1,7 +1,7 @@
 #include "panels/galleryitemundo.h"
 
+#include "document/tldocument.h"
 #include "ribbonkit/ribbongallerygroup.h"
-#include "tldocument.h"
 
 GalleryItemUndo::GalleryItemUndo(const QString &caption) { setCaption(caption); }
 

@@ -5,12 +5,12 @@
 #include "widgets/tableview.h"
 #include "widgets/uiscale.h"
 
-#include "actionmanager.h"
-#include "dataformat.h"
-#include "tlconfig.h"
-#include "tldocument.h"
-#include "tltaskcollection.h"
-#include "tltaskinfo.h"
+#include "document/actionmanager.h"
+#include "document/tldocument.h"
+#include "format/dataformat.h"
+#include "model/tlconfig.h"
+#include "model/tltaskcollection.h"
+#include "model/tltaskinfo.h"
 
 #include <QComboBox>
 #include <QDoubleSpinBox>

@@ -3,10 +3,10 @@
 #include "panels/panelhost.h"
 #include "widgets/tableview.h"
 
-#include "actionmanager.h"
-#include "tldocument.h"
-#include "tltaskcollection.h"
-#include "tltaskinfo.h"
+#include "document/actionmanager.h"
+#include "document/tldocument.h"
+#include "model/tltaskcollection.h"
+#include "model/tltaskinfo.h"
 
 #include <QComboBox>
 #include <QDoubleSpinBox>

@@ -8,7 +8,7 @@
 #include "widgets/scrollarea.h"
 #include "widgets/uiscale.h"
 
-#include "tldocument.h"
+#include "document/tldocument.h"
 
 #include <QHBoxLayout>
 #include <QPainter>

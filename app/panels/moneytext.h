@@ -1,7 +1,7 @@
 #ifndef MONEYTEXT_H
 #define MONEYTEXT_H
 
-#include "dataformat.h"
+#include "format/dataformat.h"
 
 // An amount as the pages write it: the default currency's sign, then the number with two
 // decimals, digit groups and no trailing zeros ("$1,500").

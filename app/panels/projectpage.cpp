@@ -5,10 +5,10 @@
 #include "widgets/doublespinbox.h"
 #include "widgets/uiscale.h"
 
-#include "actionmanager.h"
-#include "tldocument.h"
-#include "tltaskcollection.h"
-#include "tltaskinfo.h"
+#include "document/actionmanager.h"
+#include "document/tldocument.h"
+#include "model/tltaskcollection.h"
+#include "model/tltaskinfo.h"
 
 #include <QComboBox>
 #include <QDateTimeEdit>

@@ -7,12 +7,12 @@
 #include "widgets/msgbox.h"
 #include "widgets/uiscale.h"
 
-#include "actionmanager.h"
-#include "dataformat.h"
-#include "tldocument.h"
-#include "tltaskcollection.h"
-#include "tltaskinfo.h"
-#include "translatetext.h"
+#include "document/actionmanager.h"
+#include "document/tldocument.h"
+#include "format/dataformat.h"
+#include "model/tltaskcollection.h"
+#include "model/tltaskinfo.h"
+#include "model/translatetext.h"
 
 #include <QCalendarWidget>
 #include <QComboBox>

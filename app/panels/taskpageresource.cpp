@@ -6,13 +6,13 @@
 #include "widgets/memberlistview.h"
 #include "widgets/uiscale.h"
 
-#include "actionmanager.h"
-#include "dataformat.h"
-#include "resource.h"
-#include "resourceinfo.h"
-#include "resourceinfodata.h"
-#include "tldocument.h"
-#include "tltaskinfo.h"
+#include "document/actionmanager.h"
+#include "document/tldocument.h"
+#include "format/dataformat.h"
+#include "model/resource.h"
+#include "model/resourceinfo.h"
+#include "model/resourceinfodata.h"
+#include "model/tltaskinfo.h"
 
 #include <QDoubleSpinBox>
 #include <QHBoxLayout>

@@ -4,11 +4,11 @@
 #include "widgets/doublespinbox.h"
 #include "widgets/uiscale.h"
 
-#include "resourceinfo.h"
-#include "resourceinfodata.h"
-#include "tldocument.h"
-#include "tltaskcollection.h"
-#include "tltaskinfo.h"
+#include "document/tldocument.h"
+#include "model/resourceinfo.h"
+#include "model/resourceinfodata.h"
+#include "model/tltaskcollection.h"
+#include "model/tltaskinfo.h"
 
 #include <QLineEdit>
 #include <QTreeWidget>

@@ -2,10 +2,10 @@
 
 #include "reports/reportshost.h"
 
-#include "customtable.h"
-#include "rowcolumndata.h"
-#include "tldocument.h"
-#include "unitutil.h"
+#include "document/customtable.h"
+#include "document/tldocument.h"
+#include "format/unitutil.h"
+#include "model/rowcolumndata.h"
 
 #include <QGraphicsScene>
 #include <QHelpEvent>

@@ -4,7 +4,7 @@
 #include "reports/reporttext.h"
 #include "reports/reporttitles.h"
 
-#include "customtable.h"
+#include "document/customtable.h"
 #include "widgets/stylesheets.h"
 
 #include <QCoreApplication>

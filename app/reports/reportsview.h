@@ -9,7 +9,7 @@
 
 #include "reports/customview.h"
 
-#include "customtable.h"
+#include "document/customtable.h"
 
 class Resource;
 class TableRow;

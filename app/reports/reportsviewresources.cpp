@@ -4,12 +4,12 @@
 #include "reports/reporttext.h"
 #include "reports/reporttitles.h"
 
-#include "dataformat.h"
-#include "resource.h"
-#include "resourceinfo.h"
-#include "resourceinfodata.h"
-#include "tldocument.h"
-#include "tltaskinfo.h"
+#include "document/tldocument.h"
+#include "format/dataformat.h"
+#include "model/resource.h"
+#include "model/resourceinfo.h"
+#include "model/resourceinfodata.h"
+#include "model/tltaskinfo.h"
 
 using ReportText::dateText;
 using ReportText::money;

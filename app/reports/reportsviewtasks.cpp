@@ -6,10 +6,10 @@
 #include "reports/reporttext.h"
 #include "reports/reporttitles.h"
 
-#include "rowcolumndata.h"
-#include "tldocument.h"
-#include "tltaskinfo.h"
-#include "translatetext.h"
+#include "document/tldocument.h"
+#include "model/rowcolumndata.h"
+#include "model/tltaskinfo.h"
+#include "model/translatetext.h"
 #include "widgets/clock.h"
 
 using ReportText::dateText;

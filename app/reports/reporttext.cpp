@@ -1,8 +1,8 @@
 #include "reports/reporttext.h"
 
-#include "dataformat.h"
-#include "tldocument.h"
-#include "tltaskinfo.h"
+#include "document/tldocument.h"
+#include "format/dataformat.h"
+#include "model/tltaskinfo.h"
 
 namespace ReportText {
 

@@ -2,8 +2,8 @@
 
 #include "reports/resourcetableview.h"
 
-#include "exceltitles.h"
-#include "rowcolumndata.h"
+#include "model/rowcolumndata.h"
+#include "spreadsheet/exceltitles.h"
 
 namespace ReportTitles {
 

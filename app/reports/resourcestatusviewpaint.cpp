@@ -6,9 +6,9 @@
 #include "reports/reportshost.h"
 #include "reports/resourcetableview.h"
 
-#include "customtable.h"
-#include "tldocument.h"
-#include "tltaskinfo.h"
+#include "document/customtable.h"
+#include "document/tldocument.h"
+#include "model/tltaskinfo.h"
 #include "widgets/custommenu.h"
 #include "widgets/dialogseam.h"
 

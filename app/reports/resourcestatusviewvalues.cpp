@@ -5,13 +5,13 @@
 #include "reports/reporttext.h"
 #include "reports/resourcetableview.h"
 
-#include "customtable.h"
-#include "dataformat.h"
-#include "resource.h"
-#include "resourceinfo.h"
-#include "resourceinfodata.h"
-#include "tldocument.h"
-#include "tltaskinfo.h"
+#include "document/customtable.h"
+#include "document/tldocument.h"
+#include "format/dataformat.h"
+#include "model/resource.h"
+#include "model/resourceinfo.h"
+#include "model/resourceinfodata.h"
+#include "model/tltaskinfo.h"
 
 #include <algorithm>
 

@@ -4,8 +4,8 @@
 
 #include "reports/reportshost.h"
 
-#include "customtable.h"
-#include "tldocument.h"
+#include "document/customtable.h"
+#include "document/tldocument.h"
 
 #include <QPainter>
 

@@ -9,10 +9,10 @@
 #include "widgets/stylesheets.h"
 #include "widgets/uiscale.h"
 
-#include "actionmanager.h"
-#include "customtable.h"
-#include "tldocument.h"
-#include "tlopeaction.h"
+#include "document/actionmanager.h"
+#include "document/customtable.h"
+#include "document/tldocument.h"
+#include "document/tlopeaction.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>

@@ -6,7 +6,7 @@
 // edits go to working copies; only OK writes them back.
 #include "widgets/dialog.h"
 
-#include "rowcolumndata.h"
+#include "model/rowcolumndata.h"
 
 #include <QList>
 

@@ -4,8 +4,8 @@
 
 #include "widgets/uiscale.h"
 
-#include "rowcolumndata.h"
-#include "tldocument.h"
+#include "document/tldocument.h"
+#include "model/rowcolumndata.h"
 
 #include <QCheckBox>
 #include <QComboBox>

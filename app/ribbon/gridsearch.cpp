@@ -7,12 +7,12 @@
 #include "grid/gttreeview.h"
 #include "widgets/msgbox.h"
 
-#include "actionmanager.h"
-#include "dataformat.h"
-#include "rowcolumndata.h"
-#include "tldocument.h"
-#include "tlopeaction.h"
-#include "tltaskinfo.h"
+#include "document/actionmanager.h"
+#include "document/tldocument.h"
+#include "document/tlopeaction.h"
+#include "format/dataformat.h"
+#include "model/rowcolumndata.h"
+#include "model/tltaskinfo.h"
 
 #include <QDateTime>
 

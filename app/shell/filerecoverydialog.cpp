@@ -7,9 +7,9 @@
 #include "widgets/pixlabel.h"
 #include "widgets/stylesheets.h"
 
-#include "tldocument.h"
+#include "document/tldocument.h"
+#include "format/unitutil.h"
 #include "tlfilepathmanager.h"
-#include "unitutil.h"
 
 #include <QDateTime>
 #include <QDir>

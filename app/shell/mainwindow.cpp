@@ -15,9 +15,9 @@
 #include "ribbonkit/ribbonbackstageview.h"
 #include "ribbonkit/ribbonbar.h"
 
-#include "tldocument.h"
-#include "tltaskcollection.h"
-#include "unitutil.h"
+#include "document/tldocument.h"
+#include "format/unitutil.h"
+#include "model/tltaskcollection.h"
 
 #include <QCloseEvent>
 #include <QDockWidget>

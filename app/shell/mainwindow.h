@@ -16,7 +16,7 @@
 #include "ribbonkit/ribbonmainwindow.h"
 #include "widgets/clocktimer.h"
 
-#include "tlwatermark.h"
+#include "format/tlwatermark.h"
 
 #include <QColor>
 #include <QHash>

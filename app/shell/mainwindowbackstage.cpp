@@ -18,7 +18,7 @@
 #include "ribbonkit/ribbonquickaccessbar.h"
 #include "ribbonkit/ribbonsystembutton.h"
 
-#include "tldocument.h"
+#include "document/tldocument.h"
 
 #include <QAction>
 #include <QButtonGroup>

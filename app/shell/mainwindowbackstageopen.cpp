@@ -19,9 +19,9 @@
 #include "ribbonkit/ribbonbackstagepage.h"
 #include "ribbonkit/ribbonbackstageview.h"
 
-#include "importmpp.h"
-#include "tldocument.h"
-#include "unitutil.h"
+#include "document/tldocument.h"
+#include "format/unitutil.h"
+#include "spreadsheet/importmpp.h"
 
 #include <QButtonGroup>
 #include <QFileInfo>

@@ -13,8 +13,8 @@
 #include "ribbonkit/ribbonbackstagepage.h"
 #include "ribbonkit/ribbonbackstageview.h"
 
-#include "dataformat.h"
-#include "tldocument.h"
+#include "document/tldocument.h"
+#include "format/dataformat.h"
 #include "tlversion.h"
 
 #include <QButtonGroup>

@@ -17,7 +17,7 @@
 #include "ribbonkit/ribbonbackstageview.h"
 #include "ribbonkit/ribbonbar.h"
 
-#include "tldocument.h"
+#include "document/tldocument.h"
 
 #include <QApplication>
 #include <QButtonGroup>

@@ -7,7 +7,7 @@
 #include "widgets/dialogseam.h"
 #include "widgets/msgbox.h"
 
-#include "tldocument.h"
+#include "document/tldocument.h"
 
 #include <QFileInfo>
 #include <QStandardPaths>

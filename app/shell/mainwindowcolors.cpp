@@ -15,11 +15,11 @@
 #include "ribbonkit/ribbongalleryitem.h"
 #include "ribbonkit/ribbongroup.h"
 
-#include "actionmanager.h"
-#include "themecolor.h"
-#include "tldocument.h"
-#include "tltaskinfo.h"
-#include "unitutil.h"
+#include "document/actionmanager.h"
+#include "document/tldocument.h"
+#include "format/themecolor.h"
+#include "format/unitutil.h"
+#include "model/tltaskinfo.h"
 
 #include <QHBoxLayout>
 #include <QMenu>

@@ -16,11 +16,11 @@
 #include "grid/gttreeview.h"
 #include "panels/taskpage.h"
 
-#include "actionmanager.h"
-#include "tldocument.h"
-#include "tltaskcollection.h"
-#include "tltaskinfo.h"
-#include "unitutil.h"
+#include "document/actionmanager.h"
+#include "document/tldocument.h"
+#include "format/unitutil.h"
+#include "model/tltaskcollection.h"
+#include "model/tltaskinfo.h"
 
 #include <QAction>
 #include <QApplication>

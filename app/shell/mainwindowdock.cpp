@@ -10,7 +10,7 @@
 #include "panels/projectpage.h"
 #include "panels/taskpage.h"
 
-#include "unitutil.h"
+#include "format/unitutil.h"
 
 #include <QButtonGroup>
 #include <QDockWidget>

@@ -9,9 +9,9 @@
 #include "chart/ganttgraphicsview.h"
 #include "grid/gttreeview.h"
 
-#include "ganttpdfexport.h"
-#include "tldocument.h"
-#include "tltaskcollection.h"
+#include "document/tldocument.h"
+#include "model/tltaskcollection.h"
+#include "wordpdf/ganttpdfexport.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -17,10 +17,10 @@
 #include "ribbonkit/ribbongallerygroup.h"
 #include "ribbonkit/ribbongalleryitem.h"
 
-#include "actionmanager.h"
-#include "importmpp.h"
-#include "rowcolumndata.h"
-#include "tldocument.h"
+#include "document/actionmanager.h"
+#include "document/tldocument.h"
+#include "model/rowcolumndata.h"
+#include "spreadsheet/importmpp.h"
 
 #include <QAction>
 #include <QDragEnterEvent>

@@ -9,8 +9,8 @@
 #include "format/spellcheckwidget.h"
 #include "widgets/dialogseam.h"
 
-#include "rowcolumndata.h"
-#include "tldocument.h"
+#include "document/tldocument.h"
+#include "model/rowcolumndata.h"
 
 #include <QSplitter>
 

@@ -12,8 +12,8 @@
 #include "grid/gttreeview.h"
 #include "ribbonkit/ribbongroup.h"
 
-#include "tldocument.h"
-#include "unitutil.h"
+#include "document/tldocument.h"
+#include "format/unitutil.h"
 
 #include <QAction>
 #include <QApplication>

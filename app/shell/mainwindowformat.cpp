@@ -4,11 +4,11 @@
 #include "grid/gttreeview.h"
 #include "ribbonkit/ribbonbackstageview.h"
 
-#include "actionmanager.h"
-#include "rowcolumndata.h"
-#include "tldocument.h"
-#include "tltaskcollection.h"
-#include "tltaskinfo.h"
+#include "document/actionmanager.h"
+#include "document/tldocument.h"
+#include "model/rowcolumndata.h"
+#include "model/tltaskcollection.h"
+#include "model/tltaskinfo.h"
 
 #include <QCheckBox>
 #include <QComboBox>

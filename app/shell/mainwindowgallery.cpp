@@ -10,10 +10,10 @@
 #include "ribbonkit/ribbongroup.h"
 #include "ribbonkit/ribbonpage.h"
 
-#include "actionmanager.h"
-#include "taskaction.h"
-#include "tldocument.h"
-#include "unitutil.h"
+#include "document/actionmanager.h"
+#include "document/taskaction.h"
+#include "document/tldocument.h"
+#include "format/unitutil.h"
 
 #include <QMenu>
 #include <QPainter>

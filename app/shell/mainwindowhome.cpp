@@ -9,7 +9,7 @@
 #include "ribbonkit/ribbongroup.h"
 #include "ribbonkit/ribbonpage.h"
 
-#include "unitutil.h"
+#include "format/unitutil.h"
 
 #include <QAction>
 #include <QMenu>

@@ -14,8 +14,8 @@
 #include "grid/gttreeview.h"
 #include "widgets/doublespinbox.h"
 
-#include "customtable.h"
-#include "tldocument.h"
+#include "document/customtable.h"
+#include "document/tldocument.h"
 
 #include <QAction>
 #include <QSplitter>

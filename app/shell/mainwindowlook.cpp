@@ -14,11 +14,11 @@
 #include "reports/reportsview.h"
 #include "ribbonkit/ribbonbackstageview.h"
 
-#include "rowcolumndata.h"
-#include "tldocument.h"
-#include "tltaskcollection.h"
-#include "tltaskinfo.h"
-#include "unitutil.h"
+#include "document/tldocument.h"
+#include "format/unitutil.h"
+#include "model/rowcolumndata.h"
+#include "model/tltaskcollection.h"
+#include "model/tltaskinfo.h"
 
 #include <QAction>
 #include <QComboBox>

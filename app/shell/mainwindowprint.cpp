@@ -22,7 +22,7 @@
 #include "ribbonkit/ribbongalleryitem.h"
 #include "ribbonkit/ribbonsliderpane.h"
 
-#include "tldocument.h"
+#include "document/tldocument.h"
 #include "tlversion.h"
 
 #include <QButtonGroup>

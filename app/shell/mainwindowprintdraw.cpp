@@ -13,10 +13,10 @@
 #include "reports/resourcestatusview.h"
 #include "reports/resourcetableview.h"
 
-#include "customtable.h"
-#include "tldocument.h"
-#include "tltaskcollection.h"
-#include "unitutil.h"
+#include "document/customtable.h"
+#include "document/tldocument.h"
+#include "format/unitutil.h"
+#include "model/tltaskcollection.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -9,8 +9,8 @@
 
 #include "ribbonkit/ribbonbackstageview.h"
 
-#include "tlconfig.h"
-#include "tldocument.h"
+#include "document/tldocument.h"
+#include "model/tlconfig.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

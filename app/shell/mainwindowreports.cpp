@@ -5,8 +5,8 @@
 
 #include "reports/reportsview.h"
 
-#include "rowcolumndata.h"
-#include "tldocument.h"
+#include "document/tldocument.h"
+#include "model/rowcolumndata.h"
 
 void MainWindow::runReport(int kind, const QStringList &titles)
 {

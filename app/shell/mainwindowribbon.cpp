@@ -10,7 +10,7 @@
 #include "ribbonkit/ribbonquickaccessbar.h"
 #include "ribbonkit/ribbonsystembutton.h"
 
-#include "unitutil.h"
+#include "format/unitutil.h"
 
 #include <QAction>
 #include <QComboBox>

@@ -10,9 +10,9 @@
 #include "backstage/officeexport.h"
 #include "ribbonkit/ribbonbackstageview.h"
 
-#include "ganttpdfexport.h"
-#include "tldocument.h"
+#include "document/tldocument.h"
 #include "tlfilepathmanager.h"
+#include "wordpdf/ganttpdfexport.h"
 
 #include <QDir>
 #include <QFile>

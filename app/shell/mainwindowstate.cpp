@@ -4,10 +4,10 @@
 #include "grid/gttreeview.h"
 #include "ribbonkit/ribbongroup.h"
 
-#include "rowcolumndata.h"
-#include "tldocument.h"
-#include "tltaskinfo.h"
-#include "unitutil.h"
+#include "document/tldocument.h"
+#include "format/unitutil.h"
+#include "model/rowcolumndata.h"
+#include "model/tltaskinfo.h"
 
 #include <QAction>
 #include <QComboBox>

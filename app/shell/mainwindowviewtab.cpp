@@ -10,8 +10,8 @@
 #include "ribbonkit/ribbonpage.h"
 #include "widgets/loadingdialog.h"
 
-#include "customtable.h"
-#include "tldocument.h"
+#include "document/customtable.h"
+#include "document/tldocument.h"
 
 #include <QAction>
 #include <QApplication>

@@ -7,10 +7,10 @@
 #include "ribbonkit/ribbongalleryitem.h"
 #include "widgets/dialogseam.h"
 
-#include "actionmanager.h"
-#include "tldocument.h"
-#include "tlopeaction.h"
-#include "unitutil.h"
+#include "document/actionmanager.h"
+#include "document/tldocument.h"
+#include "document/tlopeaction.h"
+#include "format/unitutil.h"
 
 #include <QAction>
 #include <QMenu>

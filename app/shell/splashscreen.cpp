@@ -1,6 +1,6 @@
 #include "shell/splashscreen.h"
 
-#include "unitutil.h"
+#include "format/unitutil.h"
 
 #include <QCoreApplication>
 #include <QDate>

@@ -8,14 +8,14 @@
 
 #include "ribbonkit/ribbonstyle.h"
 
-#include "dataformat.h"
+#include "document/tldocument.h"
+#include "format/dataformat.h"
+#include "format/unitutil.h"
 #include "runinglog.h"
-#include "tldocument.h"
 #include "tlfilepathmanager.h"
 #include "tlsavejournal.h"
 #include "tltemporarydir.h"
 #include "tlversion.h"
-#include "unitutil.h"
 
 #include <QFileInfo>
 #include <QIcon>

@@ -1,6 +1,6 @@
 #include "shell/updatechecker.h"
 
-#include "tldocument.h"
+#include "document/tldocument.h"
 #include "tlversion.h"
 
 #include <QNetworkReply>

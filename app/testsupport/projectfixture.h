@@ -24,15 +24,15 @@
 //   milestone collapsed critical flags
 // A task without start starts where the task above it finishes (2024-01-08, a Monday, for the
 // first). Summaries take their span from their sub-tasks. Lines that start with '#' are skipped.
-#include "actionmanager.h"
-#include "dataformat.h"
-#include "resource.h"
-#include "resourceinfo.h"
-#include "resourceinfodata.h"
-#include "rowcolumndata.h"
-#include "tldocument.h"
-#include "tltaskinfo.h"
-#include "translatetext.h"
+#include "document/actionmanager.h"
+#include "document/tldocument.h"
+#include "format/dataformat.h"
+#include "model/resource.h"
+#include "model/resourceinfo.h"
+#include "model/resourceinfodata.h"
+#include "model/rowcolumndata.h"
+#include "model/tltaskinfo.h"
+#include "model/translatetext.h"
 
 #include <QDateTime>
 #include <QStringList>

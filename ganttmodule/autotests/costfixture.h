@@ -1,11 +1,11 @@
 #ifndef COSTFIXTURE_H
 #define COSTFIXTURE_H
 
-#include "resource.h"
-#include "resourceinfodata.h"
-#include "tldocument.h"
-#include "tltaskcollection.h"
-#include "tltaskinfo.h"
+#include "document/tldocument.h"
+#include "model/resource.h"
+#include "model/resourceinfodata.h"
+#include "model/tltaskcollection.h"
+#include "model/tltaskinfo.h"
 
 #include <QDateTime>
 

@@ -2,8 +2,8 @@
 #ifndef MSPDIFIXTURE_H
 #define MSPDIFIXTURE_H
 
-#include "tldocument.h"
-#include "tltaskinfo.h"
+#include "document/tldocument.h"
+#include "model/tltaskinfo.h"
 
 #include <QProcess>
 #include <QtTest>

@@ -3,11 +3,11 @@
 
 // A small plan builder shared by the scheduling tests: a document with default working
 // time (Monday to Friday, 08:00-12:00 and 13:00-17:00), tasks by date, links and outline.
-#include "rowcolumndata.h"
-#include "tldocument.h"
-#include "tltaskcollection.h"
-#include "tltaskinfo.h"
-#include "translatetext.h"
+#include "document/tldocument.h"
+#include "model/rowcolumndata.h"
+#include "model/tltaskcollection.h"
+#include "model/tltaskinfo.h"
+#include "model/translatetext.h"
 
 #include <QDateTime>
 

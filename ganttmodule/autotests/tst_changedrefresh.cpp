@@ -1,12 +1,12 @@
 // The refreshes after an edit that redo only what the edit changed (late dates, bars,
 // undo snapshots) must give exactly what the full refreshes give.
+#include "document/actionmanager.h"
+#include "document/taskaction.h"
+#include "document/tltaskcopy.h"
+#include "model/resource.h"
+#include "model/rowcolumndata.h"
+#include "model/tltaskcollection.h"
 #include "testsupport/tlprojectgenerator.h"
-#include "actionmanager.h"
-#include "resource.h"
-#include "rowcolumndata.h"
-#include "taskaction.h"
-#include "tltaskcollection.h"
-#include "tltaskcopy.h"
 
 #include <QRandomGenerator>
 #include <QtTest>

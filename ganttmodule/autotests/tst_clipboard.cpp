@@ -1,14 +1,14 @@
 #include "testsupport/clipboardfuzzcase.h"
 
-#include "actionmanager.h"
-#include "clipbdmanager.h"
-#include "resource.h"
-#include "resourceinfo.h"
-#include "resourceinfodata.h"
-#include "rowcolumndata.h"
-#include "taskaction.h"
-#include "tldocument.h"
-#include "tltaskinfo.h"
+#include "document/actionmanager.h"
+#include "document/clipbdmanager.h"
+#include "document/taskaction.h"
+#include "document/tldocument.h"
+#include "model/resource.h"
+#include "model/resourceinfo.h"
+#include "model/resourceinfodata.h"
+#include "model/rowcolumndata.h"
+#include "model/tltaskinfo.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,4 +1,4 @@
-#include "colorutil.h"
+#include "format/colorutil.h"
 
 #include <QtTest>
 

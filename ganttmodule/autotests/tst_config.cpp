@@ -1,5 +1,5 @@
-#include "tlconfig.h"
-#include "tldocument.h"
+#include "document/tldocument.h"
+#include "model/tlconfig.h"
 #include "tlfilepathmanager.h"
 #include "tlversion.h"
 

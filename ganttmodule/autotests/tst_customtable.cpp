@@ -1,5 +1,5 @@
-#include "customtable.h"
-#include "unitutil.h"
+#include "document/customtable.h"
+#include "format/unitutil.h"
 
 #include <QtTest>
 

@@ -1,8 +1,8 @@
-#include "rowcolumndata.h"
-#include "tlcalendar.h"
-#include "tldocument.h"
+#include "document/tldocument.h"
+#include "model/rowcolumndata.h"
+#include "model/tlcalendar.h"
+#include "model/tltaskinfo.h"
 #include "tlfilepathmanager.h"
-#include "tltaskinfo.h"
 
 #include <QPixmap>
 #include <QtTest>

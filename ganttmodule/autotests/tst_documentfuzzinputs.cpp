@@ -5,8 +5,8 @@
 
 #include "fuzzinputs.h"
 
-#include "tlconfig.h"
-#include "tldocument.h"
+#include "document/tldocument.h"
+#include "model/tlconfig.h"
 #include "tlfilepathmanager.h"
 
 #include <QDir>

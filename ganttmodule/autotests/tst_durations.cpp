@@ -1,6 +1,6 @@
-#include "tlcalendar.h"
-#include "tldocument.h"
-#include "tltaskinfo.h"
+#include "document/tldocument.h"
+#include "model/tlcalendar.h"
+#include "model/tltaskinfo.h"
 
 #include <QtTest>
 

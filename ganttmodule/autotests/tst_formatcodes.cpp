@@ -1,6 +1,6 @@
-#include "dataformat.h"
+#include "format/dataformat.h"
+#include "format/unitutil.h"
 #include "tlversion.h"
-#include "unitutil.h"
 
 #include <QtTest>
 

@@ -1,4 +1,4 @@
-#include "dataformat.h"
+#include "format/dataformat.h"
 #include "tlversion.h"
 
 #include <QtTest>

@@ -1,7 +1,7 @@
 // Working days whose periods begin or end on the half hour: working time is counted to
 // the minute, dates read in survive to the minute, and moves go there and back exactly.
+#include "model/tlcalendar.h"
 #include "schedulefixture.h"
-#include "tlcalendar.h"
 
 #include <QtTest>
 

@@ -1,5 +1,5 @@
-#include "tldocument.h"
-#include "tlhyperlink.h"
+#include "document/tldocument.h"
+#include "model/tlhyperlink.h"
 
 #include <QBuffer>
 #include <QDataStream>

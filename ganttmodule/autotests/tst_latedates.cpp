@@ -1,8 +1,8 @@
 #include "costfixture.h"
-#include "tlhyperlink.h"
-#include "dataformat.h"
-#include "tlcalendar.h"
-#include "tllatedates.h"
+#include "format/dataformat.h"
+#include "model/tlcalendar.h"
+#include "model/tlhyperlink.h"
+#include "model/tllatedates.h"
 
 #include <QRandomGenerator>
 #include <QtTest>

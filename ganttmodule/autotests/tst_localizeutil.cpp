@@ -1,4 +1,4 @@
-#include "localizeutil.h"
+#include "format/localizeutil.h"
 #include "tlversion.h"
 
 #include <QtTest>

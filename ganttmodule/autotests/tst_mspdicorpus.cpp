@@ -1,9 +1,9 @@
 // Every Microsoft Project XML file of the corpus imports with the tasks, outline,
 // links and dates that an independent reader (python's ElementTree) finds in it, and
 // survives an export and a second import.
+#include "document/tldocument.h"
+#include "model/tltaskinfo.h"
 #include "mspdifixture.h"
-#include "tldocument.h"
-#include "tltaskinfo.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -1,10 +1,10 @@
 // Export of Microsoft Project XML files by refilling the imported file: tasks from
 // the summary template, edits made after the import, assignments with their work by
 // day, the project values, and the written text itself.
+#include "document/tldocument.h"
 #include "filesizelimit.h"
-#include "tldocument.h"
-#include "tlmsxmlsink.h"
-#include "tltaskinfo.h"
+#include "model/tltaskinfo.h"
+#include "mspdi/tlmsxmlsink.h"
 
 #include <QtTest>
 

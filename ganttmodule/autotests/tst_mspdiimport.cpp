@@ -1,13 +1,13 @@
 // Import of Microsoft Project XML files: the task reader, the outline, the links,
 // the assignments, the kept values and damaged files.
-#include "rowcolumndata.h"
-#include "tlcalendar.h"
-#include "tldocument.h"
-#include "tltaskcollection.h"
-#include "tlmsexport.h"
-#include "tlmstime.h"
-#include "tltaskinfo.h"
-#include "undoitemdata.h"
+#include "document/tldocument.h"
+#include "model/rowcolumndata.h"
+#include "model/tlcalendar.h"
+#include "model/tltaskcollection.h"
+#include "model/tltaskinfo.h"
+#include "model/undoitemdata.h"
+#include "mspdi/tlmsexport.h"
+#include "mspdi/tlmstime.h"
 #include "xmlparser.h"
 
 #include <QElapsedTimer>

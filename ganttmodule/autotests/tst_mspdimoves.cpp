@@ -1,8 +1,8 @@
 // Every leaf task of every corpus file, dragged one working day later and back at the
 // scale the file opens in and at fixed scales, keeps its working span and comes back to
 // its exact dates.
+#include "model/tltaskcollection.h"
 #include "mspdifixture.h"
-#include "tltaskcollection.h"
 
 #include <QtTest>
 

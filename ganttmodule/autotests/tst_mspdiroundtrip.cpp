@@ -1,9 +1,9 @@
 // Every Microsoft Project XML file of the corpus survives an import, an export and a
 // second import with its tasks, outline, links, dates, progress and assignments; the
 // exported files are well-formed and keep the structure of the imported ones.
+#include "document/tldocument.h"
+#include "model/tltaskinfo.h"
 #include "mspdifixture.h"
-#include "tldocument.h"
-#include "tltaskinfo.h"
 
 #include <QtTest>
 

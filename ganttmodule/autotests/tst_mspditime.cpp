@@ -1,7 +1,7 @@
 // Dates, times and durations between task time and Microsoft Project XML texts.
-#include "tldocument.h"
-#include "tlmstime.h"
-#include "tltaskinfo.h"
+#include "document/tldocument.h"
+#include "model/tltaskinfo.h"
+#include "mspdi/tlmstime.h"
 
 #include <QtTest>
 

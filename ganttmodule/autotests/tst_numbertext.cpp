@@ -1,5 +1,5 @@
-#include "dataformat.h"
-#include "unitutil.h"
+#include "format/dataformat.h"
+#include "format/unitutil.h"
 
 #include <QtTest>
 

@@ -1,8 +1,8 @@
 // The repair of outside outlines and links against a plain walk per task and per link:
 // the repair avoids those walks, and must come to exactly the same outline, hide marks
 // and links on damaged random data.
-#include "tldocument.h"
-#include "tltaskinfo.h"
+#include "document/tldocument.h"
+#include "model/tltaskinfo.h"
 
 #include <QHash>
 #include <QRandomGenerator>

@@ -3,14 +3,14 @@
 // reading its document part alone.
 #include "testsupport/tlprojectgenerator.h"
 
-#include "resource.h"
-#include "resourceinfo.h"
-#include "resourceinfodata.h"
-#include "rowcolumndata.h"
-#include "tlcalendar.h"
-#include "tldocument.h"
-#include "tlhyperlink.h"
-#include "tltaskinfo.h"
+#include "document/tldocument.h"
+#include "model/resource.h"
+#include "model/resourceinfo.h"
+#include "model/resourceinfodata.h"
+#include "model/rowcolumndata.h"
+#include "model/tlcalendar.h"
+#include "model/tlhyperlink.h"
+#include "model/tltaskinfo.h"
 #include "tlzip.h"
 #include "xmlparser.h"
 

@@ -1,5 +1,5 @@
+#include "model/tlrecentfilemanager.h"
 #include "tlfilepathmanager.h"
-#include "tlrecentfilemanager.h"
 
 #include <QDomDocument>
 #include <QStandardPaths>

@@ -1,6 +1,6 @@
+#include "model/tltaskcollection.h"
+#include "model/tlworkdayindex.h"
 #include "testsupport/tlprojectgenerator.h"
-#include "tltaskcollection.h"
-#include "tlworkdayindex.h"
 
 #include <QtTest>
 

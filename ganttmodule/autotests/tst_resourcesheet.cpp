@@ -1,5 +1,5 @@
 #include "costfixture.h"
-#include "resourceinfo.h"
+#include "model/resourceinfo.h"
 
 #include <QDomDocument>
 #include <QtTest>

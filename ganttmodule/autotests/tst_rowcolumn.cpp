@@ -1,10 +1,10 @@
-#include "dataformat.h"
-#include "resource.h"
-#include "rowcolumndata.h"
-#include "tldocument.h"
-#include "tltaskinfo.h"
-#include "translatetext.h"
-#include "undoitemdata.h"
+#include "document/tldocument.h"
+#include "format/dataformat.h"
+#include "model/resource.h"
+#include "model/rowcolumndata.h"
+#include "model/tltaskinfo.h"
+#include "model/translatetext.h"
+#include "model/undoitemdata.h"
 
 #include <QDomDocument>
 #include <QtTest>

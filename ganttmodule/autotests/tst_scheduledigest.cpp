@@ -3,10 +3,10 @@
 // data/scheduledigests.txt: a guard for work that makes them faster. Set
 // TAVLO_SCHEDULE_DUMP to a folder to have every schedule written there as text, to
 // find what differs; set TAVLO_SCHEDULE_RECORD to print fresh digest lines.
+#include "model/tlcalendar.h"
+#include "model/tltaskcollection.h"
 #include "mspdifixture.h"
 #include "testsupport/tlprojectgenerator.h"
-#include "tlcalendar.h"
-#include "tltaskcollection.h"
 
 #include <QCryptographicHash>
 #include <QtTest>

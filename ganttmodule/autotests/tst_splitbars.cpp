@@ -1,5 +1,5 @@
+#include "model/tlcalendar.h"
 #include "schedulefixture.h"
-#include "tlcalendar.h"
 
 #include <QtTest>
 

@@ -1,6 +1,6 @@
-#include "resource.h"
-#include "tlhyperlink.h"
-#include "tltaskinfo.h"
+#include "model/resource.h"
+#include "model/tlhyperlink.h"
+#include "model/tltaskinfo.h"
 
 #include <QDomDocument>
 #include <QtTest>

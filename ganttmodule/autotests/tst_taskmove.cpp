@@ -1,6 +1,6 @@
-#include "resource.h"
+#include "model/resource.h"
+#include "model/tlcalendar.h"
 #include "schedulefixture.h"
-#include "tlcalendar.h"
 
 #include <QElapsedTimer>
 #include <QtTest>

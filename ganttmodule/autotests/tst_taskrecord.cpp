@@ -1,6 +1,6 @@
-#include "resource.h"
-#include "tldocument.h"
-#include "tltaskinfo.h"
+#include "document/tldocument.h"
+#include "model/resource.h"
+#include "model/tltaskinfo.h"
 
 #include <QtTest>
 

@@ -1,7 +1,7 @@
-#include "tlcalendar.h"
-#include "tldocument.h"
-#include "tltaskcollection.h"
-#include "tltaskinfo.h"
+#include "document/tldocument.h"
+#include "model/tlcalendar.h"
+#include "model/tltaskcollection.h"
+#include "model/tltaskinfo.h"
 
 #include <QtTest>
 

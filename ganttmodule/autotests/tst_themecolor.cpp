@@ -1,7 +1,7 @@
-#include "colorutil.h"
-#include "themecolor.h"
-#include "tlpaint.h"
-#include "tltextformat.h"
+#include "format/colorutil.h"
+#include "format/themecolor.h"
+#include "format/tlpaint.h"
+#include "format/tltextformat.h"
 #include "tlversion.h"
 
 #include <QXmlStreamReader>

@@ -1,6 +1,6 @@
+#include "format/unitutil.h"
+#include "model/tlworkdayindex.h"
 #include "schedulefixture.h"
-#include "tlworkdayindex.h"
-#include "unitutil.h"
 
 #include <QtTest>
 

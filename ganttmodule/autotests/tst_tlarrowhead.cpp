@@ -1,5 +1,5 @@
-#include "tlarrowhead.h"
-#include "tllinedash.h"
+#include "format/tlarrowhead.h"
+#include "format/tllinedash.h"
 
 #include <QtTest>
 

@@ -1,5 +1,5 @@
-#include "colorutil.h"
-#include "tlcolor.h"
+#include "format/colorutil.h"
+#include "format/tlcolor.h"
 
 Q_DECLARE_METATYPE(TLColor)
 

@@ -1,4 +1,4 @@
-#include "tllineformat.h"
+#include "format/tllineformat.h"
 
 #include <QtTest>
 

@@ -1,4 +1,4 @@
-#include "tlpaint.h"
+#include "format/tlpaint.h"
 
 #include <QtTest>
 

@@ -1,4 +1,4 @@
-#include "tlprintconfig.h"
+#include "format/tlprintconfig.h"
 
 #include <QtTest>
 

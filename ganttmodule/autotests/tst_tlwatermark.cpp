@@ -1,4 +1,4 @@
-#include "tlwatermark.h"
+#include "format/tlwatermark.h"
 
 #include <QImageReader>
 #include <QtTest>

@@ -1,7 +1,7 @@
-#include "resource.h"
-#include "resourceinfo.h"
-#include "tltaskinfo.h"
-#include "undoitemdata.h"
+#include "model/resource.h"
+#include "model/resourceinfo.h"
+#include "model/tltaskinfo.h"
+#include "model/undoitemdata.h"
 
 #include <QtTest>
 

@@ -1,11 +1,11 @@
-#include "actionmanager.h"
 #include "costfixture.h"
-#include "resourceinfo.h"
-#include "rowcolumndata.h"
-#include "taskaction.h"
-#include "tlcalendar.h"
-#include "tldocument.h"
-#include "tltaskinfo.h"
+#include "document/actionmanager.h"
+#include "document/taskaction.h"
+#include "document/tldocument.h"
+#include "model/resourceinfo.h"
+#include "model/rowcolumndata.h"
+#include "model/tlcalendar.h"
+#include "model/tltaskinfo.h"
 
 #include <QRandomGenerator>
 #include <QtTest>

@@ -1,4 +1,4 @@
-#include "unitutil.h"
+#include "format/unitutil.h"
 
 #include <QtTest>
 

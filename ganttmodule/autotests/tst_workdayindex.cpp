@@ -1,8 +1,8 @@
-#include "tlcalendar.h"
-#include "tldocument.h"
-#include "tltaskcollection.h"
-#include "tltaskinfo.h"
-#include "tlworkdayindex.h"
+#include "document/tldocument.h"
+#include "model/tlcalendar.h"
+#include "model/tltaskcollection.h"
+#include "model/tltaskinfo.h"
+#include "model/tlworkdayindex.h"
 
 #include <QRandomGenerator>
 #include <QtTest>

@@ -1,7 +1,7 @@
 // Look-ups of the document and working-time counts on large projects.
 #include "benchsupport.h"
-#include "tldocument.h"
-#include "tltaskinfo.h"
+#include "document/tldocument.h"
+#include "model/tltaskinfo.h"
 
 #include <QDateTime>
 

@@ -1,11 +1,11 @@
 // Late dates and summary roll-ups over a project of 10,000 tasks: summaries of ten
 // tasks each under 100 phases, about 3,000 links and 50 resources.
 #include "benchsupport.h"
-#include "resource.h"
-#include "resourceinfo.h"
-#include "resourceinfodata.h"
-#include "tldocument.h"
-#include "tltaskinfo.h"
+#include "document/tldocument.h"
+#include "model/resource.h"
+#include "model/resourceinfo.h"
+#include "model/resourceinfodata.h"
+#include "model/tltaskinfo.h"
 
 #include <QDateTime>
 #include <QRandomGenerator>

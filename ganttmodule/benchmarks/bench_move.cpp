@@ -3,11 +3,11 @@
 #include "benchsupport.h"
 #include "testsupport/tlprojectgenerator.h"
 
-#include "actionmanager.h"
-#include "rowcolumndata.h"
-#include "taskaction.h"
-#include "tlopeaction.h"
-#include "tltaskcollection.h"
+#include "document/actionmanager.h"
+#include "document/taskaction.h"
+#include "document/tlopeaction.h"
+#include "model/rowcolumndata.h"
+#include "model/tltaskcollection.h"
 
 #include <memory>
 

@@ -1,8 +1,8 @@
 // Import and export of a generated Microsoft Project XML file of 10,000 tasks in a
 // three-level outline with a finish-to-start chain inside each group.
 #include "benchsupport.h"
-#include "tldocument.h"
-#include "tltaskinfo.h"
+#include "document/tldocument.h"
+#include "model/tltaskinfo.h"
 
 #include <QDate>
 #include <QFile>

@@ -2,7 +2,7 @@
 #include "benchsupport.h"
 #include "testsupport/tlprojectgenerator.h"
 
-#include "tltaskcollection.h"
+#include "model/tltaskcollection.h"
 
 #include <QFile>
 #include <QFileInfo>

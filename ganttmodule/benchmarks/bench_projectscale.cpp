@@ -3,8 +3,8 @@
 // (the project kept), the heap's high-water mark during it, and the growth of the
 // process's peak resident set (0 once an earlier, larger case set the peak).
 #include "benchsupport.h"
+#include "model/tltaskxml.h"
 #include "testsupport/tlprojectgenerator.h"
-#include "tltaskxml.h"
 #include "tlxmlreader.h"
 #include "tlxmlwriter.h"
 

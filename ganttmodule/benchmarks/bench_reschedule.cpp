@@ -5,8 +5,8 @@
 // so that its cost shows as a ratio whatever the machine's load; each phase is also
 // reported on its own (processor milliseconds per run).
 #include "benchsupport.h"
+#include "model/tltaskcollection.h"
 #include "testsupport/tlprojectgenerator.h"
-#include "tltaskcollection.h"
 
 #include <QFile>
 #include <QHash>

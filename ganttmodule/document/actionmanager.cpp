@@ -1,7 +1,7 @@
-#include "actionmanager.h"
+#include "document/actionmanager.h"
 
-#include "taskaction.h"
-#include "tldocument.h"
+#include "document/taskaction.h"
+#include "document/tldocument.h"
 
 TaskAction *ActionManager::s_undoAction = nullptr;
 QMap<int, QString> ActionManager::s_undoString;

@@ -1,7 +1,7 @@
 #ifndef ACTIONMANAGER_H
 #define ACTIONMANAGER_H
 
-#include "taskshadow.h"
+#include "document/taskshadow.h"
 #include "tlganttmodule_export.h"
 
 #include <QList>

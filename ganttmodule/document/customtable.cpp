@@ -1,6 +1,6 @@
-#include "customtable.h"
+#include "document/customtable.h"
 
-#include "unitutil.h"
+#include "format/unitutil.h"
 
 namespace {
 double scaled(double pixels) { return pixels * UnitUtil::dpiScale96(); }

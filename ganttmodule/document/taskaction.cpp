@@ -1,11 +1,11 @@
-#include "taskaction.h"
+#include "document/taskaction.h"
 
-#include "actionmanager.h"
-#include "rowcolumndata.h"
-#include "tlcalendar.h"
-#include "tldocument.h"
-#include "tltaskcopy.h"
-#include "tltaskinfo.h"
+#include "document/actionmanager.h"
+#include "document/tldocument.h"
+#include "document/tltaskcopy.h"
+#include "model/rowcolumndata.h"
+#include "model/tlcalendar.h"
+#include "model/tltaskinfo.h"
 
 #include <QMap>
 

@@ -1,10 +1,10 @@
 #ifndef TASKACTION_H
 #define TASKACTION_H
 
-#include "tlopeaction.h"
-#include "taskshadow.h"
-#include "tlwatermark.h"
-#include "undoitemdata.h"
+#include "document/taskshadow.h"
+#include "document/tlopeaction.h"
+#include "format/tlwatermark.h"
+#include "model/undoitemdata.h"
 
 #include <QList>
 #include <QSet>

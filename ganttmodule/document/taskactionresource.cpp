@@ -1,12 +1,12 @@
 // The resource parts of the undo step: one sheet row, the whole sheet, one task's
 // assignments and one row's name.
-#include "taskaction.h"
+#include "document/taskaction.h"
 
-#include "resource.h"
-#include "resourceinfo.h"
-#include "resourceinfodata.h"
-#include "tldocument.h"
-#include "tltaskinfo.h"
+#include "document/tldocument.h"
+#include "model/resource.h"
+#include "model/resourceinfo.h"
+#include "model/resourceinfodata.h"
+#include "model/tltaskinfo.h"
 
 #include <QHash>
 #include <QSet>

@@ -1,9 +1,9 @@
-#include "taskshadow.h"
+#include "document/taskshadow.h"
 
-#include "rowcolumndata.h"
-#include "tldocument.h"
-#include "tltaskcopy.h"
-#include "tltaskinfo.h"
+#include "document/tldocument.h"
+#include "document/tltaskcopy.h"
+#include "model/rowcolumndata.h"
+#include "model/tltaskinfo.h"
 
 bool TaskShadow::sync(const TLDocument *doc)
 {

@@ -1,17 +1,17 @@
-#include "tldocument.h"
+#include "document/tldocument.h"
 
-#include "tllatedatecache_p.h"
+#include "document/tllatedatecache_p.h"
 
-#include "taskaction.h"
+#include "document/taskaction.h"
 
-#include "dataformat.h"
-#include "resource.h"
-#include "resourceinfodata.h"
-#include "rowcolumndata.h"
-#include "tlcalendar.h"
+#include "format/dataformat.h"
+#include "model/resource.h"
+#include "model/resourceinfodata.h"
+#include "model/rowcolumndata.h"
+#include "model/tlcalendar.h"
+#include "model/tltaskcollection.h"
+#include "model/tltaskinfo.h"
 #include "tlfilepathmanager.h"
-#include "tltaskcollection.h"
-#include "tltaskinfo.h"
 
 #include <QCoreApplication>
 #include <QDomDocument>

@@ -1,12 +1,12 @@
 #ifndef TLDOCUMENT_H
 #define TLDOCUMENT_H
 
-#include "actionmanager.h"
-#include "clipbdmanager.h"
-#include "tldocumentbase.h"
+#include "document/actionmanager.h"
+#include "document/clipbdmanager.h"
+#include "format/tlprintconfig.h"
+#include "format/tlwatermark.h"
+#include "model/tldocumentbase.h"
 #include "tlganttmodule_export.h"
-#include "tlprintconfig.h"
-#include "tlwatermark.h"
 
 #include <QByteArray>
 #include <QColor>

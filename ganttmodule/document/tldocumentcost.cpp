@@ -1,12 +1,12 @@
 // Refresh loops of the document over its tasks: late dates, resource names, remaining
 // costs and summary roll-ups.
-#include "tldocument.h"
+#include "document/tldocument.h"
 
-#include "resource.h"
-#include "tllatedates.h"
-#include "tllocaldays.h"
-#include "tltaskinfo.h"
-#include "workmemo_p.h"
+#include "model/resource.h"
+#include "model/tllatedates.h"
+#include "model/tllocaldays.h"
+#include "model/tltaskinfo.h"
+#include "model/workmemo_p.h"
 
 #include <QHash>
 #include <QSet>

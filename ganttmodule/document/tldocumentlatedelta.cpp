@@ -1,12 +1,12 @@
 // Late dates after an edit: counted again only for the tasks the edit can reach.
-#include "tldocument.h"
+#include "document/tldocument.h"
 
-#include "tlcalendar.h"
-#include "tllatedatecache_p.h"
-#include "tllatedates.h"
-#include "tllocaldays.h"
-#include "tltaskinfo.h"
-#include "workmemo_p.h"
+#include "document/tllatedatecache_p.h"
+#include "model/tlcalendar.h"
+#include "model/tllatedates.h"
+#include "model/tllocaldays.h"
+#include "model/tltaskinfo.h"
+#include "model/workmemo_p.h"
 
 #include <QHash>
 #include <QSet>

@@ -1,11 +1,11 @@
 // The task list of a document: positions, rows, tags, look-ups and row geometry.
-#include "tldocument.h"
+#include "document/tldocument.h"
 
-#include "dataformat.h"
-#include "resource.h"
-#include "rowcolumndata.h"
-#include "tltaskinfo.h"
-#include "unitutil.h"
+#include "format/dataformat.h"
+#include "format/unitutil.h"
+#include "model/resource.h"
+#include "model/rowcolumndata.h"
+#include "model/tltaskinfo.h"
 
 #include <QTextCursor>
 #include <QTextDocument>

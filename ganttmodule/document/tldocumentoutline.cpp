@@ -1,10 +1,10 @@
 // Outline editing: add, insert, remove, indent, outdent, move, expand and collapse,
 // keeping parents, child lists, levels, hide marks and row heights consistent.
-#include "tldocument.h"
+#include "document/tldocument.h"
 
-#include "rowcolumndata.h"
-#include "tltaskcollection.h"
-#include "tltaskinfo.h"
+#include "model/rowcolumndata.h"
+#include "model/tltaskcollection.h"
+#include "model/tltaskinfo.h"
 
 #include <QDateTime>
 #include <QSet>

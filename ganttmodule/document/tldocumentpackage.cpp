@@ -1,13 +1,13 @@
 // The native package (.tlpx): a zip of document.xml and two empty parts, written in a
 // private folder and put in place only when complete; and its document part.
-#include "tldocument.h"
+#include "document/tldocument.h"
 
-#include "resourceinfodata.h"
-#include "rowcolumndata.h"
+#include "model/resourceinfodata.h"
+#include "model/rowcolumndata.h"
+#include "model/tlcalendar.h"
+#include "model/tltaskinfo.h"
 #include "runinglog.h"
-#include "tlcalendar.h"
 #include "tlfilepathmanager.h"
-#include "tltaskinfo.h"
 #include "tltemporarydir.h"
 #include "tlzip.h"
 #include "xmlparser.h"

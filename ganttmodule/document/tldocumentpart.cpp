@@ -1,13 +1,13 @@
 // The document part of the native package, "document.xml": written as a stream in the
 // very bytes the DOM writer gives, and read as a stream into a staging area that only
 // replaces the document's content once the whole part has been read.
-#include "tldocument.h"
+#include "document/tldocument.h"
 
-#include "resourceinfodata.h"
-#include "rowcolumndata.h"
-#include "tlcalendar.h"
-#include "tltaskinfo.h"
-#include "tltaskxml.h"
+#include "model/resourceinfodata.h"
+#include "model/rowcolumndata.h"
+#include "model/tlcalendar.h"
+#include "model/tltaskinfo.h"
+#include "model/tltaskxml.h"
 #include "tlxmlreader.h"
 #include "tlxmlwriter.h"
 #include "xmlparser.h"

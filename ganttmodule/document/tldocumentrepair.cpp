@@ -1,7 +1,7 @@
 // Outside data (packages, the clipboard) is made consistent before anything walks it.
-#include "tldocument.h"
+#include "document/tldocument.h"
 
-#include "tltaskinfo.h"
+#include "model/tltaskinfo.h"
 
 #include <QHash>
 #include <QSet>

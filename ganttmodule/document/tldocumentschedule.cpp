@@ -1,10 +1,10 @@
 // The document's side of the chart layout and the full reschedule.
-#include "tldocument.h"
+#include "document/tldocument.h"
 
-#include "tllocaldays.h"
-#include "tltaskcollection.h"
-#include "tltaskinfo.h"
-#include "workmemo_p.h"
+#include "model/tllocaldays.h"
+#include "model/tltaskcollection.h"
+#include "model/tltaskinfo.h"
+#include "model/workmemo_p.h"
 
 void TLDocument::updateAllTaskFirstWidth()
 {

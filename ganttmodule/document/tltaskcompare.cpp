@@ -1,10 +1,10 @@
 // Whether two tasks hold the same values, for the undo snapshots: exactly the values
 // that copyAll carries, each compared bit for bit, so that a task found the same needs
 // no snapshot to be given back.
-#include "tltaskcopy.h"
+#include "document/tltaskcopy.h"
 
-#include "resource.h"
-#include "tltaskinfo.h"
+#include "model/resource.h"
+#include "model/tltaskinfo.h"
 
 #include <QBuffer>
 #include <QDataStream>

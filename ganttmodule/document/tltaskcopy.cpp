@@ -1,6 +1,6 @@
-#include "tltaskcopy.h"
+#include "document/tltaskcopy.h"
 
-#include "tltaskinfo.h"
+#include "model/tltaskinfo.h"
 
 void TLTaskCopy::copyAll(const TLTaskInfo &from, TLTaskInfo &to)
 {

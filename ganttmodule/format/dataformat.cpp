@@ -1,4 +1,4 @@
-#include "dataformat.h"
+#include "format/dataformat.h"
 
 #include "tlfilepathmanager.h"
 #include "tlversion.h"

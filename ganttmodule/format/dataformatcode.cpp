@@ -1,8 +1,8 @@
 // DataFormat: format codes in the manner of spreadsheet number formats, the
 // typed conversions between values and texts, and the small formula records.
-#include "dataformat.h"
-#include "dataformat_p.h"
-#include "unitutil.h"
+#include "format/dataformat.h"
+#include "format/dataformat_p.h"
+#include "format/unitutil.h"
 
 #include <climits>
 #include <clocale>

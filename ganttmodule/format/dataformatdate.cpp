@@ -1,7 +1,7 @@
 // DataFormat: date and duration text. Dates travel as day serials (days since
 // 1899-12-30 00:00 local time, the serial date of spreadsheets), durations as days.
-#include "dataformat.h"
-#include "dataformat_p.h"
+#include "format/dataformat.h"
+#include "format/dataformat_p.h"
 
 #include <cmath>
 

@@ -1,8 +1,8 @@
 // DataFormat: number text. Every text here uses the C locale's notation ("." as
 // the point, "-" as the sign, "," as the only group separator) whatever the user's locale.
-#include "dataformat.h"
-#include "dataformat_p.h"
-#include "unitutil.h"
+#include "format/dataformat.h"
+#include "format/dataformat_p.h"
+#include "format/unitutil.h"
 
 #include <algorithm>
 #include <cmath>

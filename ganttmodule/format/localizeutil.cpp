@@ -1,4 +1,4 @@
-#include "localizeutil.h"
+#include "format/localizeutil.h"
 
 #include "tlfilepathmanager.h"
 #include "tlversion.h"

@@ -1,10 +1,10 @@
-#include "themecolor.h"
+#include "format/themecolor.h"
 
-#include "dataformat.h"
+#include "format/dataformat.h"
 
-#include "colorutil.h"
-#include "tlpaint.h"
-#include "tltextformat.h"
+#include "format/colorutil.h"
+#include "format/tlpaint.h"
+#include "format/tltextformat.h"
 #include "tlversion.h"
 
 #include <QDomElement>

@@ -3,7 +3,7 @@
 
 #include "tlganttmodule_export.h"
 
-#include "tlcolor.h"
+#include "format/tlcolor.h"
 
 #include <QColor>
 #include <QString>

@@ -1,6 +1,6 @@
-#include "tlarrowhead.h"
+#include "format/tlarrowhead.h"
 
-#include "tlpath.h"
+#include "shapepath/tlpath.h"
 
 #include <QPainterPath>
 

@@ -1,6 +1,6 @@
-#include "tlcolor.h"
+#include "format/tlcolor.h"
 
-#include "colorutil.h"
+#include "format/colorutil.h"
 
 #include <QDataStream>
 #include <QDomElement>

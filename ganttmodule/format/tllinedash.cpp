@@ -1,4 +1,4 @@
-#include "tllinedash.h"
+#include "format/tllinedash.h"
 
 #include <QPen>
 

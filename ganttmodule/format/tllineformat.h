@@ -3,9 +3,9 @@
 
 #include "tlganttmodule_export.h"
 
-#include "tlarrowhead.h"
-#include "tllinedash.h"
-#include "tlpaint.h"
+#include "format/tlarrowhead.h"
+#include "format/tllinedash.h"
+#include "format/tlpaint.h"
 
 #include <QRectF>
 

@@ -1,4 +1,4 @@
-#include "tlmath.h"
+#include "format/tlmath.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
-#include "tlpaint.h"
+#include "format/tlpaint.h"
 
-#include "colorutil.h"
+#include "format/colorutil.h"
 #include "quarkmanager.h"
 
 #include <QDataStream>

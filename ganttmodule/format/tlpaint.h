@@ -3,7 +3,7 @@
 
 #include "tlganttmodule_export.h"
 
-#include "tlcolor.h"
+#include "format/tlcolor.h"
 
 #include <QBrush>
 #include <QGradient>
@@ -18,7 +18,7 @@ class QDomElement;
 class QPainter;
 class QTransform;
 
-#include "tlpath.h"
+#include "shapepath/tlpath.h"
 
 // The outline of a custom hatch tile is a shape path.
 using TLPaintOutline = TLPath;

@@ -1,5 +1,5 @@
 // Painting of TLPaint: brushes for a bounding rectangle, and filling paths.
-#include "tlpaint.h"
+#include "format/tlpaint.h"
 
 #include <QImage>
 #include <QLinearGradient>

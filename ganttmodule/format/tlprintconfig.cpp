@@ -1,8 +1,8 @@
-#include "tlprintconfig.h"
+#include "format/tlprintconfig.h"
 
-#include "dataformat.h"
+#include "format/dataformat.h"
+#include "format/unitutil.h"
 #include "quarkmanager.h"
-#include "unitutil.h"
 
 #include <QDomElement>
 

@@ -1,4 +1,4 @@
-#include "tltextformat.h"
+#include "format/tltextformat.h"
 
 #include <QDomElement>
 #include <QFont>

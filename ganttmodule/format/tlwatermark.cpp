@@ -1,8 +1,8 @@
-#include "tlwatermark.h"
+#include "format/tlwatermark.h"
 
-#include "dataformat.h"
+#include "format/dataformat.h"
+#include "format/unitutil.h"
 #include "quarkmanager.h"
-#include "unitutil.h"
 
 #include <QBuffer>
 #include <QDomElement>

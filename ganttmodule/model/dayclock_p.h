@@ -5,7 +5,7 @@
 // 24 hours: there every clock time exists once and the remembered local times
 // (TLLocalDays) stand for QDateTime's conversions. A walk meeting another date leaves
 // the work to the QDateTime code.
-#include "tllocaldays.h"
+#include "model/tllocaldays.h"
 
 #include <QDate>
 

@@ -5,8 +5,8 @@
 // and PlainClock, the same arithmetic on a date and a second of the day that asks the C
 // library nothing. PlainClock holds only on dates of 24 hours; a step onto any other
 // date sets PlainClock::s_left, and the walk is then done again on date-times.
-#include "dayclock_p.h"
-#include "tltaskinfo.h"
+#include "model/dayclock_p.h"
+#include "model/tltaskinfo.h"
 
 #include <QDateTime>
 

@@ -1,6 +1,6 @@
-#include "resource.h"
+#include "model/resource.h"
 
-#include "tlxmlvalue.h"
+#include "model/tlxmlvalue.h"
 
 #include <QDomDocument>
 #include <QDomElement>

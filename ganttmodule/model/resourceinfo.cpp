@@ -1,9 +1,9 @@
-#include "resourceinfo.h"
+#include "model/resourceinfo.h"
 
-#include "resource.h"
-#include "tldocumentbase.h"
-#include "tltaskinfo.h"
-#include "tlxmlvalue.h"
+#include "model/resource.h"
+#include "model/tldocumentbase.h"
+#include "model/tltaskinfo.h"
+#include "model/tlxmlvalue.h"
 
 #include <QDomDocument>
 #include <QDomElement>

@@ -1,9 +1,9 @@
-#include "resourceinfodata.h"
+#include "model/resourceinfodata.h"
 
-#include "resource.h"
-#include "resourceinfo.h"
-#include "tldocumentbase.h"
-#include "tltaskinfo.h"
+#include "model/resource.h"
+#include "model/resourceinfo.h"
+#include "model/tldocumentbase.h"
+#include "model/tltaskinfo.h"
 
 #include <QDomDocument>
 #include <QDomElement>

@@ -1,12 +1,12 @@
-#include "rowcolumndata.h"
+#include "model/rowcolumndata.h"
 
-#include "dataformat.h"
-#include "resource.h"
-#include "tldocumentbase.h"
-#include "tltaskinfo.h"
-#include "translatetext.h"
-#include "undoitemdata.h"
-#include "unitutil.h"
+#include "format/dataformat.h"
+#include "format/unitutil.h"
+#include "model/resource.h"
+#include "model/tldocumentbase.h"
+#include "model/tltaskinfo.h"
+#include "model/translatetext.h"
+#include "model/undoitemdata.h"
 
 #include <QDomDocument>
 #include <QDomElement>

@@ -1,12 +1,12 @@
 // How a change of one task's dates travels: successors pushed, pulled back or kept at
 // their lag, sub-tasks following a moved summary, summaries spanning their children,
 // predecessors following a dragged task.
-#include "schedulerun_p.h"
+#include "model/schedulerun_p.h"
 
-#include "scheduletime_p.h"
-#include "tldocumentbase.h"
-#include "tltaskcollection.h"
-#include "tltaskinfo.h"
+#include "model/scheduletime_p.h"
+#include "model/tldocumentbase.h"
+#include "model/tltaskcollection.h"
+#include "model/tltaskinfo.h"
 
 #include <QSet>
 

@@ -1,7 +1,7 @@
 #ifndef SCHEDULERUN_P_H
 #define SCHEDULERUN_P_H
 
-#include "tllocaldays.h"
+#include "model/tllocaldays.h"
 
 #include <QtGlobal>
 

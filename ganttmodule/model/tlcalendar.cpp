@@ -1,4 +1,4 @@
-#include "tlcalendar.h"
+#include "model/tlcalendar.h"
 
 #include <QDateTime>
 #include <QDomDocument>

@@ -1,10 +1,10 @@
-#include "tlconfig.h"
+#include "model/tlconfig.h"
 
-#include "dataformat.h"
-#include "tldocumentbase.h"
+#include "format/dataformat.h"
+#include "format/unitutil.h"
+#include "model/tldocumentbase.h"
 #include "tlfilepathmanager.h"
 #include "tlversion.h"
-#include "unitutil.h"
 #include "xmlparser.h"
 
 #include <QDomDocument>

@@ -1,8 +1,8 @@
 #ifndef TLCONFIG_H
 #define TLCONFIG_H
 
+#include "model/tlrecentfilemanager.h"
 #include "tlganttmodule_export.h"
-#include "tlrecentfilemanager.h"
 
 #include <QRect>
 #include <QString>

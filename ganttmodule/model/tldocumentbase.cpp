@@ -1,9 +1,9 @@
-#include "tldocumentbase.h"
+#include "model/tldocumentbase.h"
 
-#include "dataformat.h"
-#include "tlcalendar.h"
-#include "tllocaldays.h"
-#include "tltaskinfo.h"
+#include "format/dataformat.h"
+#include "model/tlcalendar.h"
+#include "model/tllocaldays.h"
+#include "model/tltaskinfo.h"
 
 #include <QCoreApplication>
 

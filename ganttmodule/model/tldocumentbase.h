@@ -1,7 +1,7 @@
 #ifndef TLDOCUMENTBASE_H
 #define TLDOCUMENTBASE_H
 
-#include "tlconfig.h"
+#include "model/tlconfig.h"
 #include "tlganttmodule_export.h"
 
 #include <QHash>

@@ -1,6 +1,6 @@
-#include "tlhyperlink.h"
+#include "model/tlhyperlink.h"
 
-#include "tldocumentbase.h"
+#include "model/tldocumentbase.h"
 
 #include <QDataStream>
 #include <QDir>

@@ -1,8 +1,8 @@
-#include "tllatedates.h"
+#include "model/tllatedates.h"
 
-#include "dataformat.h"
-#include "tldocumentbase.h"
-#include "tltaskinfo.h"
+#include "format/dataformat.h"
+#include "model/tldocumentbase.h"
+#include "model/tltaskinfo.h"
 
 #include <QSet>
 #include <QVector>

@@ -1,4 +1,4 @@
-#include "tllocaldays.h"
+#include "model/tllocaldays.h"
 
 #include <QByteArray>
 #include <QDateTime>

@@ -1,4 +1,4 @@
-#include "tlrecentfilemanager.h"
+#include "model/tlrecentfilemanager.h"
 
 #include "tlfilepathmanager.h"
 #include "xmlparser.h"

@@ -1,15 +1,15 @@
 // The time axis: the range the chart shows, the date lists of its five calendar units,
 // the chart's width and the automatic choice of time-scale units.
-#include "tltaskcollection.h"
+#include "model/tltaskcollection.h"
 
-#include "schedulerun_p.h"
-#include "scheduletime_p.h"
-#include "tldocumentbase.h"
-#include "tllocaldays.h"
-#include "tltaskinfo.h"
-#include "tlworkdayindex.h"
-#include "unitutil.h"
-#include "workmemo_p.h"
+#include "format/unitutil.h"
+#include "model/schedulerun_p.h"
+#include "model/scheduletime_p.h"
+#include "model/tldocumentbase.h"
+#include "model/tllocaldays.h"
+#include "model/tltaskinfo.h"
+#include "model/tlworkdayindex.h"
+#include "model/workmemo_p.h"
 
 #include <cmath>
 

@@ -1,15 +1,15 @@
 // Chart positions of task times, the bars of the tasks, summary spans and the outline walks.
-#include "tltaskcollection.h"
+#include "model/tltaskcollection.h"
 
-#include "dayclock_p.h"
-#include "rowcolumndata.h"
-#include "schedulerun_p.h"
-#include "scheduletime_p.h"
-#include "tldocumentbase.h"
-#include "tllocaldays.h"
-#include "tltaskinfo.h"
-#include "tlworkdayindex.h"
-#include "unitutil.h"
+#include "format/unitutil.h"
+#include "model/dayclock_p.h"
+#include "model/rowcolumndata.h"
+#include "model/schedulerun_p.h"
+#include "model/scheduletime_p.h"
+#include "model/tldocumentbase.h"
+#include "model/tllocaldays.h"
+#include "model/tltaskinfo.h"
+#include "model/tlworkdayindex.h"
 
 #include <QSet>
 

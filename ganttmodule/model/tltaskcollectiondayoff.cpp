@@ -1,10 +1,10 @@
 // Shifting starts and finishes out of non-working days and hours.
-#include "tltaskcollection.h"
+#include "model/tltaskcollection.h"
 
-#include "dayclock_p.h"
-#include "tldocumentbase.h"
-#include "tltaskinfo.h"
-#include "tlworkdayindex.h"
+#include "model/dayclock_p.h"
+#include "model/tldocumentbase.h"
+#include "model/tltaskinfo.h"
+#include "model/tlworkdayindex.h"
 
 #include <limits>
 

@@ -1,13 +1,13 @@
 // The layout after an edit: the axis stays where it was unless the plan's first start
 // or last finish moved, and then only the bars of changed tasks are laid again.
-#include "tltaskcollection.h"
+#include "model/tltaskcollection.h"
 
-#include "rowcolumndata.h"
-#include "tldocumentbase.h"
-#include "tllaidbars_p.h"
-#include "tllocaldays.h"
-#include "tltaskinfo.h"
-#include "unitutil.h"
+#include "format/unitutil.h"
+#include "model/rowcolumndata.h"
+#include "model/tldocumentbase.h"
+#include "model/tllaidbars_p.h"
+#include "model/tllocaldays.h"
+#include "model/tltaskinfo.h"
 
 #include <cstring>
 

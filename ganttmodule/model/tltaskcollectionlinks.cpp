@@ -1,12 +1,12 @@
 // Finish-to-start links: which may be added, which are dropped when a task becomes a
 // summary, and the entry points of the propagation that keeps successors behind their
 // predecessors.
-#include "tltaskcollection.h"
+#include "model/tltaskcollection.h"
 
-#include "dataformat.h"
-#include "schedulerun_p.h"
-#include "tldocumentbase.h"
-#include "tltaskinfo.h"
+#include "format/dataformat.h"
+#include "model/schedulerun_p.h"
+#include "model/tldocumentbase.h"
+#include "model/tltaskinfo.h"
 
 #include <QSet>
 

@@ -1,10 +1,10 @@
 // Outside data (a damaged file, a paste, an import) may hold parent ids or links that
 // loop, which no edit of ours can make. They are mended once on entry, so that every
 // outline walk ends and no propagation of moves comes back to the task it started from.
-#include "tltaskcollection.h"
+#include "model/tltaskcollection.h"
 
-#include "tldocumentbase.h"
-#include "tltaskinfo.h"
+#include "model/tldocumentbase.h"
+#include "model/tltaskinfo.h"
 
 #include <QHash>
 #include <QSet>

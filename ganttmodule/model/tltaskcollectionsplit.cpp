@@ -1,8 +1,8 @@
 // Split bars on the chart: the gaps' times and their x values kept in step.
-#include "tltaskcollection.h"
+#include "model/tltaskcollection.h"
 
-#include "tldocumentbase.h"
-#include "tltaskinfo.h"
+#include "model/tldocumentbase.h"
+#include "model/tltaskinfo.h"
 
 #include <cmath>
 

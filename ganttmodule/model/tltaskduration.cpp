@@ -1,11 +1,11 @@
 // Durations by unit and the walk of task time by an amount of working time.
-#include "tltaskinfo.h"
+#include "model/tltaskinfo.h"
 
-#include "plainclock_p.h"
-#include "tldocumentbase.h"
-#include "tltaskcollection.h"
-#include "tlworkdayindex.h"
-#include "workmemo_p.h"
+#include "model/plainclock_p.h"
+#include "model/tldocumentbase.h"
+#include "model/tltaskcollection.h"
+#include "model/tlworkdayindex.h"
+#include "model/workmemo_p.h"
 
 #include <cmath>
 #include <limits>

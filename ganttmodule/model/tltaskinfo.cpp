@@ -1,7 +1,7 @@
-#include "tltaskinfo.h"
+#include "model/tltaskinfo.h"
 
-#include "resource.h"
-#include "tldocumentbase.h"
+#include "model/resource.h"
+#include "model/tldocumentbase.h"
 
 #include <QSet>
 #include <QVector>

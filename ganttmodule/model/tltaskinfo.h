@@ -1,9 +1,9 @@
 #ifndef TLTASKINFO_H
 #define TLTASKINFO_H
 
+#include "model/tlhyperlink.h"
+#include "model/tlmsretained.h"
 #include "tlganttmodule_export.h"
-#include "tlhyperlink.h"
-#include "tlmsretained.h"
 
 #include <QColor>
 #include <QDateTime>

@@ -1,12 +1,12 @@
 // A task's resource assignments, their cost and work, and conversions of work between units.
-#include "tltaskinfo.h"
+#include "model/tltaskinfo.h"
 
-#include "resource.h"
-#include "resourceinfo.h"
-#include "resourceinfodata.h"
-#include "tldocumentbase.h"
-#include "tltaskcollection.h"
-#include "tltaskoutline_p.h"
+#include "model/resource.h"
+#include "model/resourceinfo.h"
+#include "model/resourceinfodata.h"
+#include "model/tldocumentbase.h"
+#include "model/tltaskcollection.h"
+#include "model/tltaskoutline_p.h"
 
 #include <QStringList>
 

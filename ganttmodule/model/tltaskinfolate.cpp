@@ -1,9 +1,9 @@
 // Late dates, slack and the critical flag; link and hyperlink column texts.
-#include "tltaskinfo.h"
+#include "model/tltaskinfo.h"
 
-#include "tldocumentbase.h"
-#include "tllatedates.h"
-#include "tltaskcollection.h"
+#include "model/tldocumentbase.h"
+#include "model/tllatedates.h"
+#include "model/tltaskcollection.h"
 
 #include <QSet>
 #include <QVector>

@@ -1,14 +1,14 @@
 // Moving and stretching one task on the chart: snapping a dragged time, a new start at
 // a chart position, a new finish, a milestone's place, the bar's ends and its completed part.
-#include "tltaskinfo.h"
+#include "model/tltaskinfo.h"
 
-#include "resource.h"
-#include "schedulerun_p.h"
-#include "scheduletime_p.h"
-#include "tldocumentbase.h"
-#include "tllocaldays.h"
-#include "tltaskcollection.h"
-#include "tlworkdayindex.h"
+#include "model/resource.h"
+#include "model/schedulerun_p.h"
+#include "model/scheduletime_p.h"
+#include "model/tldocumentbase.h"
+#include "model/tllocaldays.h"
+#include "model/tltaskcollection.h"
+#include "model/tlworkdayindex.h"
 
 #include <QSet>
 

@@ -1,11 +1,11 @@
 // Summary roll-ups: cost, work, remaining cost, baseline cost and dates, names and
 // progress of summary tasks, from the tasks below them.
-#include "tltaskinfo.h"
+#include "model/tltaskinfo.h"
 
-#include "resource.h"
-#include "tldocumentbase.h"
-#include "tltaskcollection.h"
-#include "tltaskoutline_p.h"
+#include "model/resource.h"
+#include "model/tldocumentbase.h"
+#include "model/tltaskcollection.h"
+#include "model/tltaskoutline_p.h"
 
 #include <QSet>
 #include <QStringList>

@@ -1,10 +1,10 @@
 // Split bars: the gaps of a task, as pairs of task times with their chart x values and
 // their working lengths. A point or x of 0 is unset and is left alone by the shifts.
-#include "tltaskinfo.h"
+#include "model/tltaskinfo.h"
 
-#include "scheduletime_p.h"
-#include "tldocumentbase.h"
-#include "tltaskcollection.h"
+#include "model/scheduletime_p.h"
+#include "model/tldocumentbase.h"
+#include "model/tltaskcollection.h"
 
 #include <algorithm>
 

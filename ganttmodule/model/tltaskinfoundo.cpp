@@ -1,8 +1,8 @@
 // The snapshot of a task's values that an undo step keeps and swaps back.
-#include "tltaskinfo.h"
+#include "model/tltaskinfo.h"
 
-#include "resource.h"
-#include "undoitemdata.h"
+#include "model/resource.h"
+#include "model/undoitemdata.h"
 
 namespace {
 // Reads the three lists of a record in order; a short record gives 0 and empty

@@ -1,12 +1,12 @@
 // The "Task" element of document.xml and of the task clipboard.
-#include "tltaskinfo.h"
+#include "model/tltaskinfo.h"
 
-#include "resource.h"
-#include "tltaskxml.h"
+#include "format/unitutil.h"
+#include "model/resource.h"
+#include "model/tltaskxml.h"
+#include "model/tlxmlvalue.h"
 #include "tlxmlreader.h"
-#include "tlxmlvalue.h"
 #include "tlxmlwriter.h"
-#include "unitutil.h"
 
 #include <QDomDocument>
 #include <QDomElement>

@@ -1,7 +1,7 @@
-#include "tltaskoutline_p.h"
+#include "model/tltaskoutline_p.h"
 
-#include "tldocumentbase.h"
-#include "tltaskinfo.h"
+#include "model/tldocumentbase.h"
+#include "model/tltaskinfo.h"
 
 #include <QSet>
 

@@ -1,13 +1,13 @@
 // Task time and working days: the conversions between clock time and task time, and
 // the tests and counts of working days and working hours.
-#include "tltaskinfo.h"
+#include "model/tltaskinfo.h"
 
-#include "dayclock_p.h"
-#include "tlcalendar.h"
-#include "tldocumentbase.h"
-#include "tllocaldays.h"
-#include "tlworkdayindex.h"
-#include "workmemo_p.h"
+#include "model/dayclock_p.h"
+#include "model/tlcalendar.h"
+#include "model/tldocumentbase.h"
+#include "model/tllocaldays.h"
+#include "model/tlworkdayindex.h"
+#include "model/workmemo_p.h"
 
 #include <cmath>
 #include <limits>

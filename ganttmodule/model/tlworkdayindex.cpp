@@ -1,8 +1,8 @@
-#include "tlworkdayindex.h"
+#include "model/tlworkdayindex.h"
 
-#include "tlcalendar.h"
-#include "tldocumentbase.h"
-#include "workmemo_p.h"
+#include "model/tlcalendar.h"
+#include "model/tldocumentbase.h"
+#include "model/workmemo_p.h"
 
 #include <algorithm>
 #include <set>

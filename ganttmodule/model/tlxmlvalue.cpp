@@ -1,4 +1,4 @@
-#include "tlxmlvalue.h"
+#include "model/tlxmlvalue.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "undoitemdata.h"
+#include "model/undoitemdata.h"
 
 UndoDocResourceItem::UndoDocResourceItem(const ResourceInfo &row) { m_row.copySavedFields(row); }
 

@@ -1,10 +1,10 @@
 #ifndef UNDOITEMDATA_H
 #define UNDOITEMDATA_H
 
-#include "resource.h"
-#include "resourceinfo.h"
+#include "model/resource.h"
+#include "model/resourceinfo.h"
+#include "model/tlhyperlink.h"
 #include "tlganttmodule_export.h"
-#include "tlhyperlink.h"
 
 #include <QDate>
 #include <QList>

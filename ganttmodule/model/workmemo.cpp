@@ -1,6 +1,6 @@
-#include "workmemo_p.h"
+#include "model/workmemo_p.h"
 
-#include "tlworkdayindex.h"
+#include "model/tlworkdayindex.h"
 
 namespace WorkingTime {
 namespace {

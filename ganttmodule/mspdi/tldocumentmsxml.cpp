@@ -1,14 +1,14 @@
 // The document's side of the Microsoft Project XML exchange: the import of a whole
 // file and the export that refills the file kept from it.
-#include "tldocument.h"
+#include "document/tldocument.h"
 
-#include "rowcolumndata.h"
-#include "tlcalendar.h"
-#include "tlmsexport.h"
-#include "tlmstime.h"
-#include "tlmsxmlsink.h"
-#include "tltaskcollection.h"
-#include "tltaskinfo.h"
+#include "model/rowcolumndata.h"
+#include "model/tlcalendar.h"
+#include "model/tltaskcollection.h"
+#include "model/tltaskinfo.h"
+#include "mspdi/tlmsexport.h"
+#include "mspdi/tlmstime.h"
+#include "mspdi/tlmsxmlsink.h"
 #include "xmlparser.h"
 
 #include <QDate>

@@ -1,7 +1,7 @@
 #ifndef TLMSEXPORT_H
 #define TLMSEXPORT_H
 
-#include "tlmstime.h"
+#include "mspdi/tlmstime.h"
 
 #include <QHash>
 #include <QPair>

@@ -1,7 +1,7 @@
-#include "tlmstime.h"
+#include "mspdi/tlmstime.h"
 
-#include "tldocument.h"
-#include "tltaskinfo.h"
+#include "document/tldocument.h"
+#include "model/tltaskinfo.h"
 
 #include <QDateTime>
 #include <QDebug>

@@ -1,4 +1,4 @@
-#include "tlmsxmlsink.h"
+#include "mspdi/tlmsxmlsink.h"
 
 #include <QTextStream>
 

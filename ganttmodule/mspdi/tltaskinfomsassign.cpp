@@ -1,11 +1,11 @@
 // A task's Microsoft Project Assignment: the kept assignment texts, and the one
 // Assignment an export writes per task with the day-by-day split of its work.
-#include "tltaskinfo.h"
+#include "model/tltaskinfo.h"
 
-#include "tldocument.h"
-#include "tlmsexport.h"
-#include "tlmstime.h"
-#include "tlmsxmlsink.h"
+#include "document/tldocument.h"
+#include "mspdi/tlmsexport.h"
+#include "mspdi/tlmstime.h"
+#include "mspdi/tlmsxmlsink.h"
 #include "xmlparser.h"
 
 #include <QDomDocument>

@@ -1,12 +1,12 @@
 // A task's side of the Microsoft Project XML exchange: its kept values, the reader
 // of one Task element and the writer of one.
-#include "tltaskinfo.h"
+#include "model/tltaskinfo.h"
 
-#include "tldocument.h"
-#include "tlmsexport.h"
-#include "tlmstime.h"
-#include "tlmsxmlsink.h"
-#include "undoitemdata.h"
+#include "document/tldocument.h"
+#include "model/undoitemdata.h"
+#include "mspdi/tlmsexport.h"
+#include "mspdi/tlmstime.h"
+#include "mspdi/tlmsxmlsink.h"
 #include "xmlparser.h"
 
 #include <QDateTime>

@@ -3,10 +3,10 @@
 #ifndef CLIPBOARDFUZZCASE_H
 #define CLIPBOARDFUZZCASE_H
 
-#include "clipbdmanager.h"
-#include "rowcolumndata.h"
-#include "tldocument.h"
-#include "tltaskinfo.h"
+#include "document/clipbdmanager.h"
+#include "document/tldocument.h"
+#include "model/rowcolumndata.h"
+#include "model/tltaskinfo.h"
 
 #include <QByteArray>
 #include <QHash>

@@ -7,11 +7,11 @@
 // same project. Header only, so that test, benchmark and fuzz programs need no
 // library of their own to use it.
 
-#include "resource.h"
-#include "tlcalendar.h"
-#include "tldocument.h"
-#include "tltaskinfo.h"
-#include "tlxmlvalue.h"
+#include "document/tldocument.h"
+#include "model/resource.h"
+#include "model/tlcalendar.h"
+#include "model/tltaskinfo.h"
+#include "model/tlxmlvalue.h"
 #include "xmlparser.h"
 
 #include <QByteArray>

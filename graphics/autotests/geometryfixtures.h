@@ -1,8 +1,8 @@
 #pragma once
 
-#include "pqcurve.h"
-#include "pqpath.h"
-#include "pqsegment.h"
+#include "geometry/pqcurve.h"
+#include "geometry/pqpath.h"
+#include "geometry/pqsegment.h"
 
 #include <QVector>
 #include <initializer_list>

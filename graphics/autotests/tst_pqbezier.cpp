@@ -1,5 +1,5 @@
-#include "pqbezier.h"
-#include "pqnumeric.h"
+#include "geometry/pqbezier.h"
+#include "geometry/pqnumeric.h"
 
 #include <QPainterPath>
 #include <QtTest>

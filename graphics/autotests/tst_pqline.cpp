@@ -1,4 +1,4 @@
-#include "pqline.h"
+#include "geometry/pqline.h"
 
 #include <QtTest>
 

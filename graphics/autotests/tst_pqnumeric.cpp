@@ -1,4 +1,4 @@
-#include "pqnumeric.h"
+#include "geometry/pqnumeric.h"
 
 #include <QtTest>
 

@@ -1,7 +1,7 @@
+#include "geometry/pqcurvelocation.h"
+#include "geometry/pqpathit.h"
+#include "geometry/xpath.h"
 #include "geometryfixtures.h"
-#include "pqcurvelocation.h"
-#include "pqpathit.h"
-#include "xpath.h"
 
 #include <QtTest>
 

@@ -1,5 +1,5 @@
+#include "geometry/pqcurvelocation.h"
 #include "geometryfixtures.h"
-#include "pqcurvelocation.h"
 
 #include <QPainterPath>
 #include <QtTest>

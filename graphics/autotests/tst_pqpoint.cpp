@@ -1,6 +1,6 @@
-#include "pqmatrix.h"
-#include "pqpoint.h"
-#include "pqrect.h"
+#include "geometry/pqmatrix.h"
+#include "geometry/pqpoint.h"
+#include "geometry/pqrect.h"
 
 #include <QtTest>
 

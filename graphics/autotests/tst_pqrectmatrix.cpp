@@ -1,5 +1,5 @@
-#include "pqmatrix.h"
-#include "pqrect.h"
+#include "geometry/pqmatrix.h"
+#include "geometry/pqrect.h"
 
 #include <QtTest>
 

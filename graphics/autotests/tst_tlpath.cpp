@@ -1,4 +1,4 @@
-#include "tlpath.h"
+#include "shapepath/tlpath.h"
 
 #include <QPainterPath>
 #include <QtTest>

@@ -1,9 +1,9 @@
 // Outline effects of shape paths and curve fitting of engine paths.
+#include "geometry/pqcurvelocation.h"
+#include "geometry/pqpathfitter.h"
+#include "geometry/xpath.h"
 #include "geometryfixtures.h"
-#include "pqcurvelocation.h"
-#include "pqpathfitter.h"
-#include "tlpath.h"
-#include "xpath.h"
+#include "shapepath/tlpath.h"
 
 #include <QtTest>
 

@@ -1,8 +1,8 @@
-#include "pqcurve.h"
-#include "pqpath.h"
-#include "pqsegment.h"
-#include "tlpath.h"
-#include "xpath.h"
+#include "geometry/pqcurve.h"
+#include "geometry/pqpath.h"
+#include "geometry/pqsegment.h"
+#include "geometry/xpath.h"
+#include "shapepath/tlpath.h"
 
 #include <QPainterPath>
 #include <QtTest>

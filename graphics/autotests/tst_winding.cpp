@@ -1,5 +1,5 @@
+#include "geometry/xpath.h"
 #include "geometryfixtures.h"
-#include "xpath.h"
 
 #include <QtTest>
 

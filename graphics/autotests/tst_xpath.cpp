@@ -1,6 +1,6 @@
+#include "geometry/pqcurvelocation.h"
+#include "geometry/xpath.h"
 #include "geometryfixtures.h"
-#include "pqcurvelocation.h"
-#include "xpath.h"
 
 #include <QtTest>
 

@@ -1,9 +1,9 @@
 // Boolean operations and crossings of compound paths, with areas checked by shapely.
+#include "geometry/pqcurvelocation.h"
+#include "geometry/xpath.h"
 #include "geometryfixtures.h"
-#include "pqcurvelocation.h"
+#include "shapepath/tlpath.h"
 #include "testsupport/pathbooleanfuzzcase.h"
-#include "tlpath.h"
-#include "xpath.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

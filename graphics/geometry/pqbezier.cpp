@@ -1,6 +1,6 @@
-#include "pqbezier.h"
+#include "geometry/pqbezier.h"
 
-#include "pqnumeric.h"
+#include "geometry/pqnumeric.h"
 
 #include <QDebug>
 

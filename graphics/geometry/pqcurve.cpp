@@ -1,9 +1,9 @@
-#include "pqcurve.h"
+#include "geometry/pqcurve.h"
 
-#include "pqcurvelocation.h"
-#include "pqnumeric.h"
-#include "pqpath.h"
-#include "pqsegment.h"
+#include "geometry/pqcurvelocation.h"
+#include "geometry/pqnumeric.h"
+#include "geometry/pqpath.h"
+#include "geometry/pqsegment.h"
 
 #include <limits>
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "pqline.h"
-#include "pqmatrix.h"
-#include "pqpoint.h"
-#include "pqrect.h"
+#include "geometry/pqline.h"
+#include "geometry/pqmatrix.h"
+#include "geometry/pqpoint.h"
+#include "geometry/pqrect.h"
 #include "tlgraphics_export.h"
 
 #include <QList>

@@ -1,9 +1,9 @@
 // Where two cubic curves cross or run together, and where one curve crosses itself.
-#include "pqcurve.h"
-#include "pqcurvelocation.h"
-#include "pqnumeric.h"
-#include "pqpath.h"
-#include "pqsegment.h"
+#include "geometry/pqcurve.h"
+#include "geometry/pqcurvelocation.h"
+#include "geometry/pqnumeric.h"
+#include "geometry/pqpath.h"
+#include "geometry/pqsegment.h"
 
 namespace {
 

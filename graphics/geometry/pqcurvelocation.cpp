@@ -1,9 +1,9 @@
-#include "pqcurvelocation.h"
+#include "geometry/pqcurvelocation.h"
 
-#include "pqcurve.h"
-#include "pqline.h"
-#include "pqpath.h"
-#include "pqsegment.h"
+#include "geometry/pqcurve.h"
+#include "geometry/pqline.h"
+#include "geometry/pqpath.h"
+#include "geometry/pqsegment.h"
 
 #include <algorithm>
 

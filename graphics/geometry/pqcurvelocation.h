@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pqpoint.h"
+#include "geometry/pqpoint.h"
 #include "tlgraphics_export.h"
 
 #include <QList>

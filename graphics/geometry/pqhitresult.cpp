@@ -1,6 +1,6 @@
-#include "pqhitresult.h"
+#include "geometry/pqhitresult.h"
 
-#include "pqpath.h"
+#include "geometry/pqpath.h"
 
 pqHitResult::pqHitResult(int t, pqPath *p, pqSegment *s, pqPoint pt)
     : type(t)

@@ -1,4 +1,4 @@
-#include "pqline.h"
+#include "geometry/pqline.h"
 
 pqLine::pqLine(double px, double py, double x2, double y2, bool asVector)
     : point(px, py)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pqpoint.h"
+#include "geometry/pqpoint.h"
 #include "tlgraphics_export.h"
 
 // A straight line given by a point and a vector; each call says whether it is finite or infinite.

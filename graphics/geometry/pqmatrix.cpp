@@ -1,4 +1,4 @@
-#include "pqmatrix.h"
+#include "geometry/pqmatrix.h"
 
 namespace {
 const double kDegToRad = 0.017453292519943295;

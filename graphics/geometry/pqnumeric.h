@@ -1,7 +1,7 @@
 #pragma once
 
-#include "pqpoint.h"
-#include "pqrect.h"
+#include "geometry/pqpoint.h"
+#include "geometry/pqrect.h"
 #include "tlgraphics_export.h"
 
 #include <QRectF>

@@ -1,7 +1,7 @@
-#include "pqpath.h"
+#include "geometry/pqpath.h"
 
-#include "pqcurve.h"
-#include "pqsegment.h"
+#include "geometry/pqcurve.h"
+#include "geometry/pqsegment.h"
 
 // 64-bit, so that ids never wrap in a long session; ids are compared, never subtracted.
 qint64 pqPath::s_maxID = 0;

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "pqhitresult.h"
-#include "pqmatrix.h"
-#include "pqmono.h"
-#include "pqpoint.h"
-#include "pqrect.h"
-#include "pqsize.h"
-#include "pqstyle.h"
+#include "geometry/pqhitresult.h"
+#include "geometry/pqmatrix.h"
+#include "geometry/pqmono.h"
+#include "geometry/pqpoint.h"
+#include "geometry/pqrect.h"
+#include "geometry/pqsize.h"
+#include "geometry/pqstyle.h"
 #include "tlgraphics_export.h"
 
 #include <QList>

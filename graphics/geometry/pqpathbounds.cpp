@@ -1,9 +1,9 @@
 // Stroke bounds, joins, caps and the hit test of a single path.
-#include "pqcurve.h"
-#include "pqcurvelocation.h"
-#include "pqline.h"
-#include "pqpath.h"
-#include "pqsegment.h"
+#include "geometry/pqcurve.h"
+#include "geometry/pqcurvelocation.h"
+#include "geometry/pqline.h"
+#include "geometry/pqpath.h"
+#include "geometry/pqsegment.h"
 
 pqRect pqPath::getStrokeBounds(
     const QList<pqSegment *> &segments, bool closed, const pqStyle &style, const pqMatrix *matrix)

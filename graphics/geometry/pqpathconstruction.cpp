@@ -1,8 +1,8 @@
 // Pen-like construction of a path: lines, cubic and quadratic curves, arcs and ellipses.
-#include "pqbezier.h"
-#include "pqcurve.h"
-#include "pqpath.h"
-#include "pqsegment.h"
+#include "geometry/pqbezier.h"
+#include "geometry/pqcurve.h"
+#include "geometry/pqpath.h"
+#include "geometry/pqsegment.h"
 
 void pqPath::moveTo(double x, double y)
 {

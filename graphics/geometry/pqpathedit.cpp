@@ -1,10 +1,10 @@
 // Editing a path as a whole: splitting, joining, reducing, flattening, smoothing and blending.
-#include "pqcurve.h"
-#include "pqcurvelocation.h"
-#include "pqpath.h"
-#include "pqpathit.h"
-#include "pqsegment.h"
-#include "xpath.h"
+#include "geometry/pqcurve.h"
+#include "geometry/pqcurvelocation.h"
+#include "geometry/pqpath.h"
+#include "geometry/pqpathit.h"
+#include "geometry/pqsegment.h"
+#include "geometry/xpath.h"
 
 pqPath *pqPath::splitAt(pqCurveLocation *location)
 {

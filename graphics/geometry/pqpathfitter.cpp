@@ -1,8 +1,8 @@
-#include "pqpathfitter.h"
+#include "geometry/pqpathfitter.h"
 
-#include "pqpath.h"
-#include "pqsegment.h"
-#include "xpath.h"
+#include "geometry/pqpath.h"
+#include "geometry/pqsegment.h"
+#include "geometry/xpath.h"
 
 #include <climits>
 

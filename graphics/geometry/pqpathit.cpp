@@ -1,8 +1,8 @@
-#include "pqpathit.h"
+#include "geometry/pqpathit.h"
 
-#include "pqcurve.h"
-#include "pqpath.h"
-#include "pqsegment.h"
+#include "geometry/pqcurve.h"
+#include "geometry/pqpath.h"
+#include "geometry/pqsegment.h"
 
 pqPathIt::pqPathIt(pqPath *path, double flatness, int maxRecursion, bool ignoreStraight, const pqMatrix *matrix)
 {

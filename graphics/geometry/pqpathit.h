@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pqmatrix.h"
+#include "geometry/pqmatrix.h"
 #include "tlgraphics_export.h"
 
 #include <QVector>

@@ -1,10 +1,10 @@
 // Measurement, queries, orientation, monotone pieces and bounds of a path.
-#include "pqcurve.h"
-#include "pqcurvelocation.h"
-#include "pqnumeric.h"
-#include "pqpath.h"
-#include "pqsegment.h"
-#include "xpath.h"
+#include "geometry/pqcurve.h"
+#include "geometry/pqcurvelocation.h"
+#include "geometry/pqnumeric.h"
+#include "geometry/pqpath.h"
+#include "geometry/pqsegment.h"
+#include "geometry/xpath.h"
 
 #include <algorithm>
 #include <limits>

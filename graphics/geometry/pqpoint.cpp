@@ -1,7 +1,7 @@
-#include "pqpoint.h"
+#include "geometry/pqpoint.h"
 
-#include "pqmatrix.h"
-#include "pqrect.h"
+#include "geometry/pqmatrix.h"
+#include "geometry/pqrect.h"
 
 #include <cstdlib>
 

@@ -1,4 +1,4 @@
-#include "pqrect.h"
+#include "geometry/pqrect.h"
 
 #include <algorithm>
 

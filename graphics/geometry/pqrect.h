@@ -1,7 +1,7 @@
 #pragma once
 
-#include "pqpoint.h"
-#include "pqsize.h"
+#include "geometry/pqpoint.h"
+#include "geometry/pqsize.h"
 #include "tlgraphics_export.h"
 
 // Axis-aligned rectangle of doubles; sizes are not kept non-negative.

@@ -1,8 +1,8 @@
-#include "pqsegment.h"
+#include "geometry/pqsegment.h"
 
-#include "pqcurve.h"
-#include "pqcurvelocation.h"
-#include "pqpath.h"
+#include "geometry/pqcurve.h"
+#include "geometry/pqcurvelocation.h"
+#include "geometry/pqpath.h"
 
 pqSegment::pqSegment(double x, double y)
     : m_point(x, y)

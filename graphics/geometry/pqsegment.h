@@ -1,7 +1,7 @@
 #pragma once
 
-#include "pqmatrix.h"
-#include "pqpoint.h"
+#include "geometry/pqmatrix.h"
+#include "geometry/pqpoint.h"
 #include "tlgraphics_export.h"
 
 #include <QList>

@@ -1,8 +1,8 @@
-#include "xpath.h"
+#include "geometry/xpath.h"
 
-#include "pqcurve.h"
-#include "pqcurvelocation.h"
-#include "pqpath.h"
+#include "geometry/pqcurve.h"
+#include "geometry/pqcurvelocation.h"
+#include "geometry/pqpath.h"
 
 XPath::~XPath() { clearPath(); }
 

@@ -1,10 +1,10 @@
 // Boolean operations on compound paths: find the crossings, divide the curves there, give every
 // stretch between two crossings a winding number and trace the outlines that belong to the result.
-#include "pqcurve.h"
-#include "pqcurvelocation.h"
-#include "pqpath.h"
-#include "pqsegment.h"
-#include "xpath.h"
+#include "geometry/pqcurve.h"
+#include "geometry/pqcurvelocation.h"
+#include "geometry/pqpath.h"
+#include "geometry/pqsegment.h"
+#include "geometry/xpath.h"
 
 #include <QSet>
 

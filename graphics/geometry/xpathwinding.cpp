@@ -1,6 +1,6 @@
 // Winding numbers over y-monotone pieces.
-#include "pqcurve.h"
-#include "xpath.h"
+#include "geometry/pqcurve.h"
+#include "geometry/xpath.h"
 
 #include <limits>
 

@@ -1,6 +1,6 @@
-#include "tlpath.h"
+#include "shapepath/tlpath.h"
 
-#include "pqbezier.h"
+#include "geometry/pqbezier.h"
 
 #include <QStringList>
 

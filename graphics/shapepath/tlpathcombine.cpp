@@ -1,11 +1,11 @@
 // Boolean combination, crossings, division, reversal, smoothing and orientation of a shape path.
-#include "tlpath.h"
+#include "shapepath/tlpath.h"
 
-#include "pqcurve.h"
-#include "pqcurvelocation.h"
-#include "pqpath.h"
-#include "pqsegment.h"
-#include "xpath.h"
+#include "geometry/pqcurve.h"
+#include "geometry/pqcurvelocation.h"
+#include "geometry/pqpath.h"
+#include "geometry/pqsegment.h"
+#include "geometry/xpath.h"
 
 #include <functional>
 #include <memory>

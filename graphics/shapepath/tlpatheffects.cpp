@@ -1,13 +1,13 @@
 // Outline effects measured through the geometry engine: corner rounding, waves, thick strokes
 // and the hand-drawn look.
-#include "tlpath.h"
+#include "shapepath/tlpath.h"
 
-#include "pqcurve.h"
-#include "pqcurvelocation.h"
-#include "pqnumeric.h"
-#include "pqpath.h"
-#include "pqsegment.h"
-#include "xpath.h"
+#include "geometry/pqcurve.h"
+#include "geometry/pqcurvelocation.h"
+#include "geometry/pqnumeric.h"
+#include "geometry/pqpath.h"
+#include "geometry/pqsegment.h"
+#include "geometry/xpath.h"
 
 #include <QTransform>
 

@@ -1,10 +1,10 @@
 // Conversion of a shape path to and from the geometry engine, end tangents and line heads.
-#include "tlpath.h"
+#include "shapepath/tlpath.h"
 
-#include "pqcurve.h"
-#include "pqpath.h"
-#include "pqsegment.h"
-#include "xpath.h"
+#include "geometry/pqcurve.h"
+#include "geometry/pqpath.h"
+#include "geometry/pqsegment.h"
+#include "geometry/xpath.h"
 
 QVector<pqPath *> TLPath::buildPaths(const QVector<TLElement> &elements, int start, XPath *owner, bool firstOnly)
 {

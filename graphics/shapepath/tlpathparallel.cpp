@@ -1,10 +1,10 @@
 // The outline parallel to a shape path at a distance: lines moved sideways, curves sampled along
 // their length, mitred or cut corners where the path turns away and cut crossings where it turns in.
-#include "tlpath.h"
+#include "shapepath/tlpath.h"
 
-#include "pqcurve.h"
-#include "pqcurvelocation.h"
-#include "pqline.h"
+#include "geometry/pqcurve.h"
+#include "geometry/pqcurvelocation.h"
+#include "geometry/pqline.h"
 
 namespace {
 

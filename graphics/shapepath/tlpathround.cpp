@@ -1,7 +1,7 @@
 // Corner rounding of outlines that mix lines and curves, done on the element list itself.
-#include "tlpath.h"
+#include "shapepath/tlpath.h"
 
-#include "pqcurve.h"
+#include "geometry/pqcurve.h"
 
 namespace {
 

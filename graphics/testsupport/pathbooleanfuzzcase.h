@@ -2,9 +2,9 @@
 // One boolean-operation case from fuzz input: two outlines as path data text ("M x y L x y
 // C x y x y x y Z"), the first line and the rest, combined in every way the engine offers.
 // Shared by the fuzz target and the replay of its regressions in the graphics tests.
-#include "pqcurvelocation.h"
-#include "tlpath.h"
-#include "xpath.h"
+#include "geometry/pqcurvelocation.h"
+#include "geometry/xpath.h"
+#include "shapepath/tlpath.h"
 
 #include <QByteArray>
 #include <QString>

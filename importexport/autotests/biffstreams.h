@@ -3,7 +3,7 @@
 
 // Small builders of BIFF8 record streams for tests.
 
-#include "littleendian.h"
+#include "biff/littleendian.h"
 
 #include <QByteArray>
 

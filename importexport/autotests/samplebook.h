@@ -4,7 +4,7 @@
 // The sample workbook the round-trip tests write: texts narrow and wide, numbers of
 // every record kind, shared and long strings, an empty sheet.
 
-#include "xlsworkbook.h"
+#include "biff/xlsworkbook.h"
 
 #include <QString>
 

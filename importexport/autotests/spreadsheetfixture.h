@@ -5,13 +5,13 @@
 // grid column titles, resource and assignment titles, the sheet names and the
 // project-side title lists, as the program's start-up leaves them.
 #include "../../ganttmodule/autotests/schedulefixture.h"
-#include "dataformat.h"
-#include "exceltitles.h"
-#include "resource.h"
-#include "resourceinfo.h"
-#include "resourceinfodata.h"
+#include "format/dataformat.h"
+#include "model/resource.h"
+#include "model/resourceinfo.h"
+#include "model/resourceinfodata.h"
+#include "spreadsheet/exceltitles.h"
+#include "spreadsheet/xlsxdatabase.h"
 #include "tlversion.h"
-#include "xlsxdatabase.h"
 
 namespace SpreadsheetFixture {
 

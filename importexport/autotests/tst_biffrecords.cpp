@@ -1,7 +1,7 @@
-#include "littleendian.h"
-#include "record.h"
-#include "workbook.h"
-#include "worksheet.h"
+#include "biff/littleendian.h"
+#include "biff/record.h"
+#include "biff/workbook.h"
+#include "biff/worksheet.h"
 
 #include <QtTest>
 

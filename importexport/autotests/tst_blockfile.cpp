@@ -1,4 +1,4 @@
-#include "block.h"
+#include "biff/block.h"
 
 #include <QFile>
 #include <QTemporaryDir>

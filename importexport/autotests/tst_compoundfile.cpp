@@ -1,5 +1,5 @@
-#include "compoundfile.h"
-#include "littleendian.h"
+#include "biff/compoundfile.h"
+#include "biff/littleendian.h"
 #include "outsidetools.h"
 
 #include <QCryptographicHash>

@@ -1,6 +1,6 @@
-#include "exceltitles.h"
+#include "document/tldocument.h"
+#include "spreadsheet/exceltitles.h"
 #include "spreadsheetfixture.h"
-#include "tldocument.h"
 
 #include <QtTest>
 

@@ -1,6 +1,6 @@
-#include "compoundfile.h"
+#include "biff/compoundfile.h"
+#include "biff/xlsworkbook.h"
 #include "fuzzinputs.h"
-#include "xlsworkbook.h"
 
 #include <QDir>
 #include <QTemporaryDir>

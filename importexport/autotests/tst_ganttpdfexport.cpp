@@ -3,13 +3,13 @@
 // watermark belong.
 #include "../../ganttmodule/autotests/schedulefixture.h"
 
-#include "dataformat.h"
-#include "ganttpdfexport.h"
-#include "rowcolumndata.h"
-#include "tlcalendar.h"
-#include "tldocument.h"
-#include "tltaskinfo.h"
+#include "document/tldocument.h"
+#include "format/dataformat.h"
+#include "model/rowcolumndata.h"
+#include "model/tlcalendar.h"
+#include "model/tltaskinfo.h"
 #include "tlversion.h"
+#include "wordpdf/ganttpdfexport.h"
 
 #include <QImage>
 #include <QProcess>

@@ -1,5 +1,5 @@
-#include "importmpp.h"
-#include "tldocument.h"
+#include "document/tldocument.h"
+#include "spreadsheet/importmpp.h"
 #include "tlfilepathmanager.h"
 
 #include <QDir>

@@ -4,13 +4,13 @@
 #include "../../ganttmodule/autotests/schedulefixture.h"
 #include "outsidetools.h"
 
-#include "dataformat.h"
-#include "resourceinfo.h"
-#include "resourceinfodata.h"
-#include "tldocument.h"
-#include "tltaskinfo.h"
-#include "worddatabase.h"
-#include "wordtitles.h"
+#include "document/tldocument.h"
+#include "format/dataformat.h"
+#include "model/resourceinfo.h"
+#include "model/resourceinfodata.h"
+#include "model/tltaskinfo.h"
+#include "wordpdf/worddatabase.h"
+#include "wordpdf/wordtitles.h"
 
 #include <QDomDocument>
 #include <QTemporaryDir>

@@ -1,11 +1,11 @@
+#include "biff/xlscell.h"
+#include "biff/xlsworkbook.h"
+#include "biff/xlsworksheet.h"
+#include "model/tlcalendar.h"
+#include "model/tltaskcollection.h"
 #include "outsidetools.h"
+#include "spreadsheet/xlsdataengine.h"
 #include "spreadsheetfixture.h"
-#include "tlcalendar.h"
-#include "tltaskcollection.h"
-#include "xlscell.h"
-#include "xlsdataengine.h"
-#include "xlsworkbook.h"
-#include "xlsworksheet.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -1,9 +1,9 @@
+#include "biff/xlscell.h"
+#include "biff/xlsworkbook.h"
+#include "biff/xlsworksheet.h"
+#include "model/tlhyperlink.h"
+#include "spreadsheet/xlsdataengine.h"
 #include "spreadsheetfixture.h"
-#include "tlhyperlink.h"
-#include "xlscell.h"
-#include "xlsdataengine.h"
-#include "xlsworkbook.h"
-#include "xlsworksheet.h"
 
 #include <QTemporaryDir>
 #include <QtTest>

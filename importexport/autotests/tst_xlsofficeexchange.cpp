@@ -1,6 +1,6 @@
 #include "outsidetools.h"
+#include "spreadsheet/xlsdataengine.h"
 #include "spreadsheetfixture.h"
-#include "xlsdataengine.h"
 
 #include <QDir>
 #include <QTemporaryDir>

@@ -1,9 +1,9 @@
-#include "compoundfile.h"
+#include "biff/compoundfile.h"
+#include "biff/rkvalue.h"
+#include "biff/xlsworkbook.h"
 #include "filesizelimit.h"
 #include "outsidetools.h"
-#include "rkvalue.h"
 #include "samplebook.h"
-#include "xlsworkbook.h"
 
 #include <QDir>
 #include <QFile>

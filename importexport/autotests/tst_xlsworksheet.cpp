@@ -1,6 +1,6 @@
+#include "biff/compoundfile.h"
+#include "biff/xlsworkbook.h"
 #include "biffstreams.h"
-#include "compoundfile.h"
-#include "xlsworkbook.h"
 
 #include <QTemporaryDir>
 #include <QtTest>

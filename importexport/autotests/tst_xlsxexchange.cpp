@@ -1,8 +1,8 @@
+#include "model/tltaskcollection.h"
 #include "outsidetools.h"
+#include "spreadsheet/xlsxdataengine.h"
 #include "spreadsheetfixture.h"
-#include "tltaskcollection.h"
 #include "tlzip.h"
-#include "xlsxdataengine.h"
 
 #include <QDirIterator>
 #include <QJsonArray>

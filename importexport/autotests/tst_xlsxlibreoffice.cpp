@@ -1,7 +1,7 @@
 #include "outsidetools.h"
+#include "spreadsheet/xlsxdataengine.h"
 #include "spreadsheetfixture.h"
 #include "tlzip.h"
-#include "xlsxdataengine.h"
 
 #include <QDir>
 #include <QFile>

@@ -10,9 +10,9 @@
 #include "../../ganttmodule/benchmarks/benchsupport.h"
 #include "testsupport/tlprojectgenerator.h"
 
-#include "ganttpdfexport.h"
-#include "rowcolumndata.h"
-#include "tldocument.h"
+#include "document/tldocument.h"
+#include "model/rowcolumndata.h"
+#include "wordpdf/ganttpdfexport.h"
 
 #include <QFileInfo>
 #include <QTemporaryDir>

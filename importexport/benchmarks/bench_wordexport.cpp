@@ -3,10 +3,10 @@
 #include "../../ganttmodule/benchmarks/benchsupport.h"
 #include "testsupport/tlprojectgenerator.h"
 
-#include "rowcolumndata.h"
-#include "tldocument.h"
-#include "worddatabase.h"
-#include "wordtitles.h"
+#include "document/tldocument.h"
+#include "model/rowcolumndata.h"
+#include "wordpdf/worddatabase.h"
+#include "wordpdf/wordtitles.h"
 
 #include <QTemporaryDir>
 

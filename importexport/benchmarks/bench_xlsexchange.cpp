@@ -2,8 +2,8 @@
 // number of tasks (compare the 1,000 and 10,000 task cases per task).
 #include "../../ganttmodule/benchmarks/benchsupport.h"
 #include "../autotests/spreadsheetfixture.h"
+#include "spreadsheet/xlsdataengine.h"
 #include "testsupport/tlprojectgenerator.h"
-#include "xlsdataengine.h"
 
 #include <QTemporaryDir>
 

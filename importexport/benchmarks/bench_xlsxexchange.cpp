@@ -2,9 +2,9 @@
 // number of tasks (compare the 10,000 and 100,000 task cases per task).
 #include "../../ganttmodule/benchmarks/benchsupport.h"
 #include "../autotests/spreadsheetfixture.h"
+#include "spreadsheet/xlsxdataengine.h"
 #include "testsupport/tlprojectgenerator.h"
 #include "tlzip.h"
-#include "xlsxdataengine.h"
 
 #include <QTemporaryDir>
 

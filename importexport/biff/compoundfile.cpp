@@ -1,6 +1,6 @@
-#include "compoundfile.h"
+#include "biff/compoundfile.h"
 
-#include "littleendian.h"
+#include "biff/littleendian.h"
 
 #include <QFile>
 #include <QString>

@@ -1,7 +1,7 @@
 #ifndef OLESTORAGE_COMPOUNDFILE_H
 #define OLESTORAGE_COMPOUNDFILE_H
 
-#include "block.h"
+#include "biff/block.h"
 #include "tlimportexport_export.h"
 
 #include <cstdint>

@@ -1,6 +1,6 @@
-#include "record.h"
+#include "biff/record.h"
 
-#include "littleendian.h"
+#include "biff/littleendian.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "rkvalue.h"
+#include "biff/rkvalue.h"
 
 #include <cmath>
 #include <cstdint>

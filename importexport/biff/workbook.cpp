@@ -1,6 +1,6 @@
-#include "workbook.h"
+#include "biff/workbook.h"
 
-#include "littleendian.h"
+#include "biff/littleendian.h"
 
 #include <algorithm>
 #include <cstring>

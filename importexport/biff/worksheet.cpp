@@ -1,6 +1,6 @@
-#include "worksheet.h"
+#include "biff/worksheet.h"
 
-#include "littleendian.h"
+#include "biff/littleendian.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,7 +1,7 @@
 #ifndef BIFF8_WORKSHEET_H
 #define BIFF8_WORKSHEET_H
 
-#include "record.h"
+#include "biff/record.h"
 #include "tlimportexport_export.h"
 
 #include <memory>

@@ -1,4 +1,4 @@
-#include "xlscell.h"
+#include "biff/xlscell.h"
 
 #include <cmath>
 #include <cstring>

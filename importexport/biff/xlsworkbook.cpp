@@ -1,7 +1,7 @@
-#include "xlsworkbook.h"
+#include "biff/xlsworkbook.h"
 
-#include "littleendian.h"
-#include "rkvalue.h"
+#include "biff/littleendian.h"
+#include "biff/rkvalue.h"
 #include "tlsavejournal.h"
 
 #include <QDebug>

@@ -1,11 +1,11 @@
 #ifndef BIFF8_XLSWORKBOOK_H
 #define BIFF8_XLSWORKBOOK_H
 
-#include "compoundfile.h"
+#include "biff/compoundfile.h"
+#include "biff/workbook.h"
+#include "biff/worksheet.h"
+#include "biff/xlsworksheet.h"
 #include "tlimportexport_export.h"
-#include "workbook.h"
-#include "worksheet.h"
-#include "xlsworksheet.h"
 
 #include <vector>
 

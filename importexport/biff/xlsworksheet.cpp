@@ -1,7 +1,7 @@
-#include "xlsworksheet.h"
+#include "biff/xlsworksheet.h"
 
-#include "rkvalue.h"
-#include "xlsworkbook.h"
+#include "biff/rkvalue.h"
+#include "biff/xlsworkbook.h"
 
 #include <algorithm>
 

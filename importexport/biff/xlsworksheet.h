@@ -1,8 +1,8 @@
 #ifndef BIFF8_XLSWORKSHEET_H
 #define BIFF8_XLSWORKSHEET_H
 
+#include "biff/xlscell.h"
 #include "tlimportexport_export.h"
-#include "xlscell.h"
 
 #include <map>
 #include <ostream>

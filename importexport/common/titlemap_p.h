@@ -4,8 +4,8 @@
 // The look-ups and the project-side rebuild that the spreadsheet and the Word
 // title maps share; each map keeps its own lists and entry type.
 
-#include "rowcolumndata.h"
-#include "tldocument.h"
+#include "document/tldocument.h"
+#include "model/rowcolumndata.h"
 
 #include <QList>
 #include <QString>

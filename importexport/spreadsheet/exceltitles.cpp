@@ -1,8 +1,8 @@
-#include "exceltitles.h"
+#include "spreadsheet/exceltitles.h"
 
-#include "titlemap_p.h"
-#include "tldocument.h"
-#include "xlsxdatabase.h"
+#include "common/titlemap_p.h"
+#include "document/tldocument.h"
+#include "spreadsheet/xlsxdatabase.h"
 
 int ExcelTitles::s_nType = ExcelTitles::Task;
 QMap<int, QString> ExcelTitles::s_resourcNames;

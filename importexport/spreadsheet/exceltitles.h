@@ -1,7 +1,7 @@
 #ifndef EXCELTITLES_H
 #define EXCELTITLES_H
 
-#include "rowcolumndata.h"
+#include "model/rowcolumndata.h"
 #include "tlimportexport_export.h"
 
 #include <QList>

@@ -1,6 +1,6 @@
-#include "importmpp.h"
+#include "spreadsheet/importmpp.h"
 
-#include "tldocument.h"
+#include "document/tldocument.h"
 #include "tlfilepathmanager.h"
 
 #include <QDebug>

@@ -9,7 +9,7 @@
 #include <QString>
 #include <QVector>
 
-#include "sheetcells.h"
+#include "spreadsheet/sheetcells.h"
 
 class Resource;
 class TLDocument;

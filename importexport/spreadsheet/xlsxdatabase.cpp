@@ -1,7 +1,7 @@
 // The fixed parts and the shared strings of an .xlsx package.
-#include "xlsxdatabase.h"
+#include "spreadsheet/xlsxdatabase.h"
 
-#include "partxml_p.h"
+#include "common/partxml_p.h"
 
 #include <QDateTime>
 #include <QDir>

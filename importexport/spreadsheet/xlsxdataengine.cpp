@@ -1,13 +1,13 @@
 // Writing a project as the parts of an .xlsx package.
-#include "xlsxdataengine.h"
+#include "spreadsheet/xlsxdataengine.h"
 
-#include "dataformat.h"
-#include "exceltitles.h"
-#include "partxml_p.h"
-#include "rowcolumndata.h"
-#include "tldocument.h"
+#include "common/partxml_p.h"
+#include "document/tldocument.h"
+#include "format/dataformat.h"
+#include "model/rowcolumndata.h"
+#include "spreadsheet/exceltitles.h"
+#include "spreadsheet/xlsdataengine.h"
 #include "tlfilepathmanager.h"
-#include "xlsdataengine.h"
 
 #include <QFile>
 #include <QVector>

@@ -1,8 +1,8 @@
 #ifndef XLSXDATAENGINE_H
 #define XLSXDATAENGINE_H
 
+#include "spreadsheet/xlsxdatabase.h"
 #include "tlimportexport_export.h"
-#include "xlsxdatabase.h"
 
 #include <QCoreApplication>
 #include <QString>

@@ -1,12 +1,12 @@
 // Reading an .xlsx package back into a project, with the rules of the .xls import.
-#include "xlsxdataengine.h"
+#include "spreadsheet/xlsxdataengine.h"
 
-#include "exceltitles.h"
-#include "sheetcells.h"
-#include "tldocument.h"
+#include "document/tldocument.h"
+#include "spreadsheet/exceltitles.h"
+#include "spreadsheet/sheetcells.h"
+#include "spreadsheet/xlsdataengine.h"
 #include "tltemporarydir.h"
 #include "tlzip.h"
-#include "xlsdataengine.h"
 
 #include <QDateTime>
 #include <QDebug>

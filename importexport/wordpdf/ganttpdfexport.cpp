@@ -1,12 +1,12 @@
-#include "ganttpdfexport.h"
+#include "wordpdf/ganttpdfexport.h"
 
-#include "dataformat.h"
-#include "ganttpdfexport_p.h"
-#include "rowcolumndata.h"
-#include "tldocument.h"
-#include "tltaskinfo.h"
+#include "document/tldocument.h"
+#include "format/dataformat.h"
+#include "model/rowcolumndata.h"
+#include "model/tltaskinfo.h"
+#include "model/translatetext.h"
 #include "tlversion.h"
-#include "translatetext.h"
+#include "wordpdf/ganttpdfexport_p.h"
 
 #include <QFontDatabase>
 #include <QGuiApplication>

@@ -1,10 +1,10 @@
 // The chart body of the PDF page: bars, summary brackets, milestones, link lines,
 // then the page outline and the watermark on top.
-#include "ganttpdfexport.h"
-#include "ganttpdfexport_p.h"
-#include "tldocument.h"
-#include "tltaskinfo.h"
-#include "tlwatermark.h"
+#include "document/tldocument.h"
+#include "format/tlwatermark.h"
+#include "model/tltaskinfo.h"
+#include "wordpdf/ganttpdfexport.h"
+#include "wordpdf/ganttpdfexport_p.h"
 
 #include <QFileInfo>
 #include <QImage>

@@ -1,11 +1,11 @@
 // The task table on the left of the PDF page: row fills, titles, separators and cells.
-#include "dataformat.h"
-#include "ganttpdfexport.h"
-#include "ganttpdfexport_p.h"
-#include "rowcolumndata.h"
-#include "tldocument.h"
-#include "tltaskinfo.h"
-#include "translatetext.h"
+#include "document/tldocument.h"
+#include "format/dataformat.h"
+#include "model/rowcolumndata.h"
+#include "model/tltaskinfo.h"
+#include "model/translatetext.h"
+#include "wordpdf/ganttpdfexport.h"
+#include "wordpdf/ganttpdfexport_p.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 // The timescale of the PDF chart: the five date lists, the unit, the axis and the frame.
-#include "dataformat.h"
-#include "ganttpdfexport.h"
-#include "ganttpdfexport_p.h"
-#include "tldocument.h"
-#include "tltaskinfo.h"
+#include "document/tldocument.h"
+#include "format/dataformat.h"
+#include "model/tltaskinfo.h"
+#include "wordpdf/ganttpdfexport.h"
+#include "wordpdf/ganttpdfexport_p.h"
 
 #include <algorithm>
 

@@ -1,10 +1,10 @@
-#include "worddatabase.h"
+#include "wordpdf/worddatabase.h"
 
-#include "dataformat.h"
-#include "tldocument.h"
+#include "common/partxml_p.h"
+#include "document/tldocument.h"
+#include "format/dataformat.h"
 #include "tltemporarydir.h"
 #include "tlzip.h"
-#include "partxml_p.h"
 #include "xmlparser.h"
 
 #include <QDir>

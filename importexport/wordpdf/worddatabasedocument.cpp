@@ -1,16 +1,16 @@
 // The main document part of the Word export: a title and one table of tasks or
 // resources under the columns the Word dialog chose.
-#include "worddatabase.h"
+#include "wordpdf/worddatabase.h"
 
-#include "dataformat.h"
-#include "resourceinfo.h"
-#include "resourceinfodata.h"
-#include "rowcolumndata.h"
-#include "tldocument.h"
-#include "tltaskinfo.h"
-#include "translatetext.h"
-#include "wordtitles.h"
-#include "partxml_p.h"
+#include "common/partxml_p.h"
+#include "document/tldocument.h"
+#include "format/dataformat.h"
+#include "model/resourceinfo.h"
+#include "model/resourceinfodata.h"
+#include "model/rowcolumndata.h"
+#include "model/tltaskinfo.h"
+#include "model/translatetext.h"
+#include "wordpdf/wordtitles.h"
 
 using namespace PartXml;
 

@@ -1,7 +1,7 @@
-#include "wordtitles.h"
+#include "wordpdf/wordtitles.h"
 
-#include "titlemap_p.h"
-#include "tldocument.h"
+#include "common/titlemap_p.h"
+#include "document/tldocument.h"
 
 int WordTitles::s_nType = WordTitles::Task;
 QMap<int, QString> WordTitles::s_resourcNames;

@@ -1,7 +1,7 @@
 #ifndef WORDTITLES_H
 #define WORDTITLES_H
 
-#include "rowcolumndata.h"
+#include "model/rowcolumndata.h"
 #include "tlimportexport_export.h"
 
 #include <QList>

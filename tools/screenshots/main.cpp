@@ -7,7 +7,7 @@
 
 #include "ribbonkit/ribbonbackstageview.h"
 
-#include "tldocument.h"
+#include "document/tldocument.h"
 #include "tllocalzone.h"
 
 #include <QDir>

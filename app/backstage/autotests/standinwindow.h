@@ -6,11 +6,11 @@
 
 #include "testsupport/projectfixture.h"
 
-#include "exceltitles.h"
-#include "tldocument.h"
-#include "worddatabase.h"
-#include "wordtitles.h"
-#include "xlsxdatabase.h"
+#include "document/tldocument.h"
+#include "spreadsheet/exceltitles.h"
+#include "spreadsheet/xlsxdatabase.h"
+#include "wordpdf/worddatabase.h"
+#include "wordpdf/wordtitles.h"
 
 #include <QPrinter>
 #include <QWidget>

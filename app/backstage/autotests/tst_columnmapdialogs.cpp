@@ -9,8 +9,8 @@
 #include "backstage/officeexport.h"
 #include "backstage/worddialog.h"
 
-#include "worddatabase.h"
-#include "xlsxdatabase.h"
+#include "spreadsheet/xlsxdatabase.h"
+#include "wordpdf/worddatabase.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -13,8 +13,8 @@
 #include "backstage/worddialog.h"
 #include "widgets/stylebutton.h"
 
-#include "worddatabase.h"
-#include "xlsxdatabase.h"
+#include "spreadsheet/xlsxdatabase.h"
+#include "wordpdf/worddatabase.h"
 
 #include <QImageReader>
 #include <QImageWriter>

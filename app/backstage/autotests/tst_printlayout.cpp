@@ -3,7 +3,7 @@
 #include "backstage/printlayout.h"
 #include "backstage/printpreviewwidget.h"
 
-#include "tlprintconfig.h"
+#include "format/tlprintconfig.h"
 
 #include <QtTest>
 

@@ -6,7 +6,7 @@
 #include "backstage/printsetupdialog.h"
 #include "backstage/printzoomview.h"
 
-#include "tldocument.h"
+#include "document/tldocument.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -5,7 +5,7 @@
 #include "chart/ganttgraphicsview.h"
 #include "testsupport/projectfixture.h"
 
-#include "tltaskcollection.h"
+#include "model/tltaskcollection.h"
 
 #include <QImage>
 

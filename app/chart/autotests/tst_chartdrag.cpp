@@ -6,7 +6,7 @@
 #include "charttesthost.h"
 #include "testsupport/viewdriver.h"
 
-#include "actionmanager.h"
+#include "document/actionmanager.h"
 #include "widgets/dialogseam.h"
 
 #include <QMenu>

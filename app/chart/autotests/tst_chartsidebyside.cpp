@@ -2,7 +2,7 @@
 // vertical scroll. Set TAVLO_RENDER_DIR to keep the picture for a look.
 #include "chartfixture.h"
 
-#include "dataformat.h"
+#include "format/dataformat.h"
 #include "tlversion.h"
 #include "widgets/clock.h"
 

@@ -3,8 +3,8 @@
 #include "chart/charttimescale.h"
 #include "chartfixture.h"
 
-#include "dataformat.h"
-#include "tlcalendar.h"
+#include "format/dataformat.h"
+#include "model/tlcalendar.h"
 #include "tlversion.h"
 
 #include <QtTest>

@@ -4,7 +4,7 @@
 #include "charttesthost.h"
 #include "testsupport/viewdriver.h"
 
-#include "rowcolumndata.h"
+#include "model/rowcolumndata.h"
 #include "widgets/clock.h"
 
 #include <QScrollBar>

@@ -3,8 +3,8 @@
 // as it was and never keeps itself busy.
 #include "chartfixture.h"
 
-#include "dataformat.h"
-#include "tlcalendar.h"
+#include "format/dataformat.h"
+#include "model/tlcalendar.h"
 #include "tlversion.h"
 #include "widgets/clock.h"
 

@@ -8,10 +8,10 @@
 #include "testsupport/tlprojectgenerator.h"
 #include "testsupport/viewdriver.h"
 
-#include "actionmanager.h"
-#include "rowcolumndata.h"
+#include "document/actionmanager.h"
+#include "model/rowcolumndata.h"
+#include "model/tltaskcollection.h"
 #include "tllocalzone.h"
-#include "tltaskcollection.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -2,10 +2,10 @@
 // looks only at the exposed rows and cells, so the time per screen should not grow
 // with the project.
 #include "chart/ganttgraphicsview.h"
-#include "rowcolumndata.h"
+#include "model/rowcolumndata.h"
+#include "model/tltaskcollection.h"
 #include "testsupport/tlprojectgenerator.h"
 #include "tllocalzone.h"
-#include "tltaskcollection.h"
 
 #include <QApplication>
 #include <QImage>

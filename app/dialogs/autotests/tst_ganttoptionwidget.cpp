@@ -6,8 +6,8 @@
 #include "widgets/combobox.h"
 #include "widgets/stylebutton.h"
 
-#include "tlcalendar.h"
-#include "tltaskcollection.h"
+#include "model/tlcalendar.h"
+#include "model/tltaskcollection.h"
 
 #include <QCheckBox>
 #include <QColorDialog>

@@ -5,8 +5,8 @@
 #include "widgets/externalopener.h"
 #include "widgets/tablewidget.h"
 
-#include "tlconfig.h"
-#include "tltaskcollection.h"
+#include "model/tlconfig.h"
+#include "model/tltaskcollection.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>

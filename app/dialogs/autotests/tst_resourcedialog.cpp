@@ -6,9 +6,9 @@
 
 #include "widgets/doublespinbox.h"
 
-#include "exceltitles.h"
-#include "resource.h"
-#include "tlconfig.h"
+#include "model/resource.h"
+#include "model/tlconfig.h"
+#include "spreadsheet/exceltitles.h"
 
 #include <QComboBox>
 #include <QDoubleSpinBox>

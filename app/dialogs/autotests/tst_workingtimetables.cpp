@@ -7,7 +7,7 @@
 #include "dialogtesthost.h"
 #include "widgets/clock.h"
 
-#include "tlcalendar.h"
+#include "model/tlcalendar.h"
 
 #include <QApplication>
 #include <QCheckBox>

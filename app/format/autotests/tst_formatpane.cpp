@@ -20,8 +20,8 @@
 #include "ribbonkit/ribbongalleryitem.h"
 #include "ribbonkit/slider.h"
 
-#include "tltaskcollection.h"
-#include "tltaskinfo.h"
+#include "model/tltaskcollection.h"
+#include "model/tltaskinfo.h"
 
 #include <QColorDialog>
 #include <QDoubleSpinBox>

@@ -3,8 +3,8 @@
 #include "testsupport/projectfixture.h"
 #include "widgets/dialogseam.h"
 
+#include "model/tltaskinfo.h"
 #include "tlfilepathmanager.h"
-#include "tltaskinfo.h"
 #include "tlversion.h"
 
 #include <QComboBox>

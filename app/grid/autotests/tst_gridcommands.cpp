@@ -1,8 +1,8 @@
 #include "gridharness.h"
 
-#include "actionmanager.h"
-#include "resourceinfodata.h"
-#include "tltaskcollection.h"
+#include "document/actionmanager.h"
+#include "model/resourceinfodata.h"
+#include "model/tltaskcollection.h"
 #include "tlversion.h"
 
 #include <QLineEdit>

@@ -1,9 +1,9 @@
 #include "gridharness.h"
 
-#include "actionmanager.h"
-#include "dataformat.h"
-#include "tlcalendar.h"
-#include "tltaskcollection.h"
+#include "document/actionmanager.h"
+#include "format/dataformat.h"
+#include "model/tlcalendar.h"
+#include "model/tltaskcollection.h"
 #include "tlversion.h"
 #include "widgets/doublespinbox.h"
 #include "widgets/stylebutton.h"

@@ -1,7 +1,7 @@
 #include "gridharness.h"
 
-#include "actionmanager.h"
-#include "tltaskcollection.h"
+#include "document/actionmanager.h"
+#include "model/tltaskcollection.h"
 #include "tlversion.h"
 #include "widgets/clock.h"
 #include "widgets/doublespinbox.h"

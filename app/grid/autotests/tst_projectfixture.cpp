@@ -1,5 +1,5 @@
+#include "model/tltaskcollection.h"
 #include "testsupport/projectfixture.h"
-#include "tltaskcollection.h"
 
 #include <QtTest>
 

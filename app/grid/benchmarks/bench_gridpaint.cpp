@@ -5,7 +5,7 @@
 #include "testsupport/projectfixture.h"
 #include "testsupport/tlprojectgenerator.h"
 
-#include "rowcolumndata.h"
+#include "model/rowcolumndata.h"
 #include "tllocalzone.h"
 
 #include <QApplication>

@@ -4,7 +4,7 @@
 #include "shell/singleclient.h"
 #include "shell/startup.h"
 
-#include "tldocument.h"
+#include "document/tldocument.h"
 #include "tlfilepathmanager.h"
 
 #include <QProcess>

@@ -6,7 +6,7 @@
 #include "panels/panelhost.h"
 #include "testsupport/projectfixture.h"
 
-#include "tltaskcollection.h"
+#include "model/tltaskcollection.h"
 
 #include <QDebug>
 #include <QWidget>

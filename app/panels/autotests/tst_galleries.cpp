@@ -5,9 +5,9 @@
 #include "ribbonkit/ribbongallerygroup.h"
 #include "testsupport/viewdriver.h"
 
-#include "actionmanager.h"
-#include "themecolor.h"
-#include "tlconfig.h"
+#include "document/actionmanager.h"
+#include "format/themecolor.h"
+#include "model/tlconfig.h"
 
 #include <QtTest>
 

@@ -2,7 +2,7 @@
 #include "panelharness.h"
 #include "panels/linkpage.h"
 
-#include "tltaskinfo.h"
+#include "model/tltaskinfo.h"
 
 #include <QComboBox>
 #include <QDoubleSpinBox>

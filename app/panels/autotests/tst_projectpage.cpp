@@ -4,7 +4,7 @@
 #include "panels/projectpage.h"
 #include "widgets/doublespinbox.h"
 
-#include "tltaskinfo.h"
+#include "model/tltaskinfo.h"
 
 #include <QComboBox>
 #include <QDateTimeEdit>

@@ -4,10 +4,10 @@
 #include "widgets/dialogseam.h"
 #include "widgets/memberlistview.h"
 
+#include "model/resource.h"
+#include "model/resourceinfo.h"
+#include "model/resourceinfodata.h"
 #include "pictures/pictures.h"
-#include "resource.h"
-#include "resourceinfo.h"
-#include "resourceinfodata.h"
 
 #include <QDoubleSpinBox>
 #include <QPushButton>

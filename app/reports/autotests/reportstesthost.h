@@ -6,7 +6,7 @@
 #include "reports/resourcestatusview.h"
 #include "reports/resourcetableview.h"
 
-#include "exceltitles.h"
+#include "spreadsheet/exceltitles.h"
 #include "testsupport/projectfixture.h"
 
 #include <QImage>

@@ -13,10 +13,10 @@
 #include "reports/resourcestatusview.h"
 #include "reports/resourcetableview.h"
 
-#include "customtable.h"
-#include "resource.h"
-#include "resourceinfo.h"
-#include "resourceinfodata.h"
+#include "document/customtable.h"
+#include "model/resource.h"
+#include "model/resourceinfo.h"
+#include "model/resourceinfodata.h"
 
 #include <QGraphicsScene>
 

@@ -4,7 +4,7 @@
 
 #include "reports/reportsview.h"
 
-#include "customtable.h"
+#include "document/customtable.h"
 #include "testsupport/viewdriver.h"
 
 #include <QGraphicsScene>

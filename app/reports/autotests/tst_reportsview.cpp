@@ -3,10 +3,10 @@
 
 #include "reports/reportsview.h"
 
-#include "customtable.h"
-#include "resource.h"
-#include "resourceinfo.h"
-#include "resourceinfodata.h"
+#include "document/customtable.h"
+#include "model/resource.h"
+#include "model/resourceinfo.h"
+#include "model/resourceinfodata.h"
 #include "widgets/clock.h"
 
 #include <QGraphicsScene>

@@ -1,7 +1,7 @@
 // The Resource Status view of a 2,000-task, 50-resource project at the day unit: one rebuild
 // of both halves (every usage row and period cell) and one paint of the usage view's screen.
 // Values are recomputed on each rebuild, so this is what the user waits for on every refresh.
-#include "customtable.h"
+#include "document/customtable.h"
 #include "reports/reportshost.h"
 #include "reports/resourcestatusview.h"
 #include "reports/resourcetableview.h"

@@ -5,8 +5,8 @@
 #include "reports/autotests/resourcefixture.h"
 #include "ribbon/columncustomizedialog.h"
 
-#include "actionmanager.h"
-#include "customtable.h"
+#include "document/actionmanager.h"
+#include "document/customtable.h"
 #include "tlversion.h"
 
 #include <QPushButton>

@@ -4,7 +4,7 @@
 
 #include "ribbon/gridsearch.h"
 
-#include "actionmanager.h"
+#include "document/actionmanager.h"
 #include "tlversion.h"
 
 #include <QCheckBox>

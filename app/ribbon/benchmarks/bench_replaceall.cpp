@@ -9,8 +9,8 @@
 #include "testsupport/tlprojectgenerator.h"
 #include "widgets/dialogseam.h"
 
-#include "actionmanager.h"
-#include "rowcolumndata.h"
+#include "document/actionmanager.h"
+#include "model/rowcolumndata.h"
 #include "tllocalzone.h"
 
 #include <QApplication>

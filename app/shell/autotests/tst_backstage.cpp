@@ -21,9 +21,9 @@
 #include "ribbonkit/ribbonquickaccessbar.h"
 #include "ribbonkit/ribbonsystembutton.h"
 
-#include "dataformat.h"
-#include "importmpp.h"
-#include "tldocument.h"
+#include "document/tldocument.h"
+#include "format/dataformat.h"
+#include "spreadsheet/importmpp.h"
 #include "tlfilepathmanager.h"
 #include "tlversion.h"
 

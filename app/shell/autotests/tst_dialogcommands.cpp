@@ -16,10 +16,10 @@
 #include "grid/gttreeview.h"
 #include "panels/taskpage.h"
 
-#include "actionmanager.h"
-#include "resource.h"
-#include "tldocument.h"
-#include "tltaskinfo.h"
+#include "document/actionmanager.h"
+#include "document/tldocument.h"
+#include "model/resource.h"
+#include "model/tltaskinfo.h"
 
 #include <QAction>
 #include <QCheckBox>

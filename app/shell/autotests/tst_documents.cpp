@@ -13,12 +13,12 @@
 #include "ribbonkit/ribbongallerygroup.h"
 #include "ribbonkit/ribbongalleryitem.h"
 
+#include "document/tldocument.h"
 #include "filesizelimit.h"
-#include "importmpp.h"
-#include "tldocument.h"
+#include "model/tltaskinfo.h"
+#include "spreadsheet/importmpp.h"
+#include "spreadsheet/xlsdataengine.h"
 #include "tlfilepathmanager.h"
-#include "tltaskinfo.h"
-#include "xlsdataengine.h"
 
 #include "backstage/exceldialog.h"
 

@@ -6,7 +6,7 @@
 #include "shell/startup.h"
 #include "widgets/dialogseam.h"
 
-#include "tldocument.h"
+#include "document/tldocument.h"
 
 #include <QApplication>
 #include <QListWidget>

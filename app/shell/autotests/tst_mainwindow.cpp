@@ -23,14 +23,14 @@
 #include "ribbonkit/ribbonpage.h"
 #include "widgets/clock.h"
 
-#include "actionmanager.h"
-#include "exceltitles.h"
-#include "rowcolumndata.h"
-#include "tldocument.h"
-#include "tltaskcollection.h"
-#include "tltaskinfo.h"
-#include "wordtitles.h"
-#include "xlsxdatabase.h"
+#include "document/actionmanager.h"
+#include "document/tldocument.h"
+#include "model/rowcolumndata.h"
+#include "model/tltaskcollection.h"
+#include "model/tltaskinfo.h"
+#include "spreadsheet/exceltitles.h"
+#include "spreadsheet/xlsxdatabase.h"
+#include "wordpdf/wordtitles.h"
 
 #include <QAction>
 #include <QCheckBox>

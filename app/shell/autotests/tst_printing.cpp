@@ -17,8 +17,8 @@
 #include "ribbonkit/ribbongallerygroup.h"
 #include "ribbonkit/ribbongalleryitem.h"
 
-#include "resourceinfodata.h"
-#include "tldocument.h"
+#include "document/tldocument.h"
+#include "model/resourceinfodata.h"
 
 #include <QCheckBox>
 #include <QComboBox>

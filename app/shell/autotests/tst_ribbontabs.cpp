@@ -16,11 +16,11 @@
 #include "ribbonkit/ribbongroup.h"
 #include "ribbonkit/ribbonpage.h"
 
-#include "customtable.h"
-#include "rowcolumndata.h"
-#include "tldocument.h"
-#include "tlopeaction.h"
-#include "tltaskinfo.h"
+#include "document/customtable.h"
+#include "document/tldocument.h"
+#include "document/tlopeaction.h"
+#include "model/rowcolumndata.h"
+#include "model/tltaskinfo.h"
 
 #include <QAction>
 #include <QComboBox>

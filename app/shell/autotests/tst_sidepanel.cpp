@@ -16,10 +16,10 @@
 #include "ribbonkit/ribbongallerygroup.h"
 #include "ribbonkit/ribbongalleryitem.h"
 
-#include "actionmanager.h"
-#include "customtable.h"
-#include "tldocument.h"
-#include "tltaskinfo.h"
+#include "document/actionmanager.h"
+#include "document/customtable.h"
+#include "document/tldocument.h"
+#include "model/tltaskinfo.h"
 
 #include <QAction>
 #include <QDateTimeEdit>

@@ -8,9 +8,9 @@
 #include "shell/startup.h"
 #include "widgets/dialogseam.h"
 
-#include "tldocument.h"
+#include "document/tldocument.h"
+#include "format/unitutil.h"
 #include "tlfilepathmanager.h"
-#include "unitutil.h"
 
 #include <QLabel>
 #include <QLocalServer>

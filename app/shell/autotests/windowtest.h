@@ -8,7 +8,7 @@
 #include "ribbonkit/ribbongallerygroup.h"
 #include "ribbonkit/ribbongalleryitem.h"
 
-#include "tldocument.h"
+#include "document/tldocument.h"
 
 #include <QAction>
 #include <QTest>

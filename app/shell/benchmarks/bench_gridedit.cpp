@@ -1,5 +1,6 @@
-// One cell edit, one indent and one paste of 100 tasks in a 10,000-task project, each with
-// the reschedule it causes and a repaint of the screen: each must feel instant (< 100 ms).
+// Edits in the main window's task grid: one cell edit, one indent and one paste of 100
+// tasks in a 10,000-task project, each with the reschedule it causes and a repaint of the
+// screen: each must feel instant (< 100 ms).
 // The chart is wired to the grid as the main window wires it, so that a typed duration
 // is rescheduled where the window reschedules it.
 #include "chart/ganttgraphicsview.h"
@@ -9,8 +10,8 @@
 #include "testsupport/tlprojectgenerator.h"
 #include "widgets/dialogseam.h"
 
-#include "actionmanager.h"
-#include "rowcolumndata.h"
+#include "document/actionmanager.h"
+#include "model/rowcolumndata.h"
 #include "tllocalzone.h"
 
 #include <QApplication>
