@@ -199,11 +199,7 @@ void TLDocument::updateAllTaskEarlyLate()
         return;
     const TLLocalDays::ZoneHold zone;
     const WorkingTime::Memo memo(this);
-    unsigned int projectFinish = 0;
-    for (const TLTaskInfo *task : qAsConst(m_taskList)) {
-        if (task)
-            projectFinish = qMax(projectFinish, task->Finish);
-    }
+    const unsigned int projectFinish = TLLateDates::projectFinish(this);
     // One set of chain lengths serves every task: a chain shared by many tasks is
     // measured once.
     TLLateDates chains(this);

@@ -44,11 +44,7 @@ void TLDocument::updateChangedTaskEarlyLate()
     }
     const TLLocalDays::ZoneHold zone;
     const WorkingTime::Memo memo(this);
-    unsigned int projectFinish = 0;
-    for (const TLTaskInfo *task : qAsConst(m_taskList)) {
-        if (task)
-            projectFinish = qMax(projectFinish, task->Finish);
-    }
+    const unsigned int projectFinish = TLLateDates::projectFinish(this);
     const quint64 settings = workingTimeKey();
     TLLateDateCache *cache = m_lateDateCache;
     // A moved project finish or other working time changes every task's late dates.

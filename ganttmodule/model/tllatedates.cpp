@@ -135,3 +135,13 @@ QString TLLateDates::slackText(double value)
     m_texts.insert(key, text);
     return text;
 }
+
+unsigned int TLLateDates::projectFinish(const TLDocumentBase *doc)
+{
+    unsigned int finish = 0;
+    for (const TLTaskInfo *task : doc->taskList()) {
+        if (task)
+            finish = qMax(finish, task->Finish);
+    }
+    return finish;
+}

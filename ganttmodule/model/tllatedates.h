@@ -18,6 +18,9 @@ class TLGANTTMODULE_EXPORT TLLateDates
 public:
     explicit TLLateDates(TLDocumentBase *doc);
 
+    // The project finish the late dates count back from: the latest finish of any task.
+    static unsigned int projectFinish(const TLDocumentBase *doc);
+
     // The unit slack is measured in: the lower timescale unit for day, hour and
     // minute; days for anything coarser.
     unsigned int unit() const { return m_unit; }
