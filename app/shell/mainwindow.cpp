@@ -234,8 +234,8 @@ void MainWindow::activeDocChanged(TLDocument *doc)
     m_treeView->clickMutiRow(false, false, -1);
     if (doc) {
         m_backstage->close();
+        // Showing the chart lays out its bars and counts the late dates once.
         showView(0);
-        m_ganttView->updateGtGraphicsView();
     } else {
         for (QWidget *view : { static_cast<QWidget *>(m_ganttSplitter), m_resourceView,
                  static_cast<QWidget *>(m_reportsView), m_calendarView })
@@ -245,7 +245,7 @@ void MainWindow::activeDocChanged(TLDocument *doc)
         m_welcomeLabel->show();
         m_viewKind = -1;
     }
-    updateViewPort(true);
+    resizeViews(true);
     updateUIBtnStatus(1022);
 }
 
@@ -265,6 +265,11 @@ void MainWindow::updateViewPort(bool recompute)
         if (TLTaskCollection *c = getTaskCollection())
             c->updateTaskPoint();
     }
+    resizeViews(recompute);
+}
+
+void MainWindow::resizeViews(bool recompute)
+{
     if (!m_treeView || !m_ganttView || !m_ganttSplitter->isVisible())
         return;
     const bool gridBlocked = m_treeView->blockSignals(true);

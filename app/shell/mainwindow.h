@@ -504,6 +504,9 @@ private:
     StyleButton *makeColorButton(bool fill);
     void connectCommands();
     void createWidgetGroup();
+    void ensureDockPage(int index);
+    // The grid's and chart's scene sizes and a repaint, without laying out the bars again.
+    void resizeViews(bool recompute);
     // The list of steps under the Undo button; filled from the current document when it opens.
     void createUndoDropDown();
     // Documents (mainwindowfile.cpp).

@@ -71,22 +71,45 @@ void MainWindow::createDockWidget()
 
 void MainWindow::createWidgetGroup()
 {
-    // The pages find the window as their host through their first parent.
-    m_taskPage = new TaskPage(this);
-    m_projectPage = new ProjectPage(this);
-    m_linkPage = new LinkPage(this);
-    m_stylePage = new StylePage(this);
-    m_stylePage->setMainWindow(this);
-    QWidget *const pages[] = { m_taskPage, m_projectPage, m_linkPage, m_stylePage };
-    for (QWidget *page : pages) {
+    // The Task page shows first; the Project, Link and Style pages are built when first
+    // chosen, which spares every start their widgets and style sheets.
+    for (int index = 0; index < 4; ++index) {
         auto *area = new QScrollArea;
         area->setWidgetResizable(true);
         area->setFrameShape(QFrame::NoFrame);
         area->setStyleSheet(QStringLiteral("QScrollArea{background: #ffffff}"));
-        area->setWidget(page);
         m_dockStack->addWidget(area);
         SplashScreen::updateProgress();
     }
+    ensureDockPage(0);
+}
+
+void MainWindow::ensureDockPage(int index)
+{
+    auto *area = m_dockStack ? qobject_cast<QScrollArea *>(m_dockStack->widget(index)) : nullptr;
+    if (!area || area->widget())
+        return;
+    // The pages find the window as their host through their first parent.
+    QWidget *page = nullptr;
+    switch (index) {
+    case 0:
+        page = m_taskPage = new TaskPage(this);
+        break;
+    case 1:
+        page = m_projectPage = new ProjectPage(this);
+        break;
+    case 2:
+        page = m_linkPage = new LinkPage(this);
+        break;
+    case 3:
+        m_stylePage = new StylePage(this);
+        m_stylePage->setMainWindow(this);
+        page = m_stylePage;
+        break;
+    default:
+        return;
+    }
+    area->setWidget(page);
 }
 
 void MainWindow::createDockButtons(QWidget *frame)
@@ -168,6 +191,7 @@ void MainWindow::clickedButton(int index)
 {
     if (!m_ganttView || !m_dockIdle)
         return;
+    ensureDockPage(index);
     m_dockStack->setCurrentIndex(index);
     if (m_dockWidget->width() > OpenWidth)
         m_dockWidget->setMinimumWidth(OpenWidth);

@@ -147,7 +147,6 @@ void MainWindow::showDocument(TLDocument *doc)
             act->setChecked(false);
     }
     setViewFocus();
-    updateViewPort(true);
 }
 
 void MainWindow::newDrawing()

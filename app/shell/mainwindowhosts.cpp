@@ -186,6 +186,7 @@ void MainWindow::updateDockingPages()
 {
     if (!m_dockStack)
         return;
+    ensureDockPage(m_dockStack->currentIndex());
     switch (m_dockStack->currentIndex()) {
     case 0:
         if (m_taskPage)

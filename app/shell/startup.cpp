@@ -180,8 +180,6 @@ int Startup::run(Application &app)
         mainWindow.windowActivated();
     }
     while (SplashScreen::updateProgress()) { }
-    splash.finish(&mainWindow);
-    RuningLog::log(QStringLiteral("splash.finish"));
     mainWindow.show();
     if (activate) {
         mainWindow.windowActivated();
@@ -190,6 +188,10 @@ int Startup::run(Application &app)
         mainWindow.activateWindow();
         mainWindow.setFocus();
     }
+    // The splash waits up to a second for the window it hands over to be exposed: it has to
+    // be shown first, or every start without a .tlpx pays that second in full.
+    splash.finish(&mainWindow);
+    RuningLog::log(QStringLiteral("splash.finish"));
     RuningLog::log(QStringLiteral("w.startFileRecovery"));
     mainWindow.startFileRecovery();
 

@@ -12,6 +12,7 @@ class TestReschedule : public QObject
 private slots:
     void sameAsPlainRefreshes_data();
     void sameAsPlainRefreshes();
+    void completedPartsFollowTheWorkingTime();
 };
 
 void TestReschedule::sameAsPlainRefreshes_data()
@@ -83,6 +84,42 @@ void TestReschedule::sameAsPlainRefreshes()
         QVERIFY2(a->EarlySlack == b->EarlySlack && a->LateSlack == b->LateSlack, where.constData());
         QVERIFY2(a->CriticalPath == b->CriticalPath, where.constData());
     }
+}
+
+// The ends of the completed parts are kept from one layout to the next; a new working
+// week must not leave the bars drawn with the old one.
+void TestReschedule::completedPartsFollowTheWorkingTime()
+{
+    TLDocument doc;
+    TLProjectGenerator(21u, 120).generate(doc);
+    for (int pos = 0; pos < doc.taskCount(); pos += 3)
+        doc.getTaskInfoAt(pos)->Percent = 0.6;
+    doc.rescheduleAll();
+    const auto expected = [&doc](TLTaskInfo *task) {
+        const double x = doc.m_taskCollection->positionFromSecs(TLTaskInfo::getTaskPercentFinishSecs(&doc, task));
+        return qMax(x - task->BarBegin.x(), 0.0);
+    };
+
+    QList<double> before;
+    for (TLTaskInfo *task : doc.taskList())
+        before.append(task->FirstWidth);
+    doc.m_workDays[5] = true; // Saturdays are worked from now on
+    doc.updateAllTaskFirstWidth();
+    int moved = 0;
+    for (int pos = 0; pos < doc.taskCount(); ++pos) {
+        TLTaskInfo *task = doc.getTaskInfoAt(pos);
+        QCOMPARE(task->FirstWidth, expected(task));
+        moved += task->FirstWidth != before.at(pos);
+    }
+    QVERIFY(moved > 0);
+
+    // Nothing changed since: the kept ends give the same widths again.
+    QList<double> widths;
+    for (TLTaskInfo *task : doc.taskList())
+        widths.append(task->FirstWidth);
+    doc.updateAllTaskFirstWidth();
+    for (int pos = 0; pos < doc.taskCount(); ++pos)
+        QCOMPARE(doc.getTaskInfoAt(pos)->FirstWidth, widths.at(pos));
 }
 
 QTEST_MAIN(TestReschedule)

@@ -273,10 +273,8 @@ private:
     mutable const RowColumnData *m_rowBottomsOwner = nullptr;
     mutable double m_rowBottomsScale = 0.0;
     mutable bool m_rowBottomsRising = true;
-    // While rescheduleAll lays out the chart, the auto zoom lays out every bar once
-    // per step; the end of each task's completed part (a walk over working time) is
-    // the same in every step, so it is kept for the step after, with the values it
-    // was worked out from.
+    // The end of each task's completed part, with the values it was worked out from
+    // (see updateAllTaskFirstWidth).
     struct PercentFinish
     {
         const TLTaskInfo *task = nullptr;
@@ -287,7 +285,7 @@ private:
         unsigned int at = 0;
     };
     QVector<PercentFinish> m_percentFinishes; // by list position
-    bool m_keepPercentFinishes = false;
+    quint64 m_percentFinishesKey = 0; // the working time they were counted in
 
 private:
     // What the last updateChangedTaskEarlyLate read and wrote.

@@ -11,18 +11,21 @@ void TLDocument::updateAllTaskFirstWidth()
     if (!m_taskCollection)
         return;
     const TLLocalDays::ZoneHold zone;
-    if (!m_keepPercentFinishes) {
-        for (TLTaskInfo *task : qAsConst(m_taskList))
-            TLTaskInfo::updateOneTaskFirstWidth(this, task);
-        return;
+    // The end of each task's completed part is a walk over working time, asked for again
+    // after every layout (the auto zoom lays out several times, opening a file lays out
+    // and fits the chart). It depends on nothing but the task's dates, progress and unit
+    // and on the working time, so it is kept with them and all of it goes when the working
+    // time changes.
+    const quint64 key = workingTimeKey();
+    if (key != m_percentFinishesKey) {
+        m_percentFinishes.clear();
+        m_percentFinishesKey = key;
     }
     m_percentFinishes.resize(m_taskList.size());
     for (int pos = 0; pos < m_taskList.size(); ++pos) {
         TLTaskInfo *task = m_taskList.at(pos);
         if (!task)
             continue;
-        // As updateOneTaskFirstWidth, with the end of the completed part worked out
-        // once while the task's dates, progress and unit stay as they were.
         PercentFinish &kept = m_percentFinishes[pos];
         if (kept.task != task || kept.start != task->Start || kept.finish != task->Finish
             || !(kept.percent == task->Percent) || kept.unit != task->DurationUnits) {
@@ -58,14 +61,7 @@ void TLDocument::layoutAll()
         return;
     const TLLocalDays::ZoneHold zone;
     const WorkingTime::Memo memo(this);
-    // Nothing but the layout runs while the completed parts are kept: no task is
-    // deleted and no working time changes meanwhile.
-    m_keepPercentFinishes = true;
-    m_percentFinishes.clear();
     m_taskCollection->updateTaskCollection();
-    m_keepPercentFinishes = false;
-    m_percentFinishes.clear();
-    m_percentFinishes.squeeze();
 }
 
 void TLDocument::rescheduleAll()
