@@ -375,7 +375,9 @@ bool GtTreeView::keyPress(QKeyEvent *event)
     updataItem(row, column, false);
     if (m_host) {
         m_host->updateUIBtnStatus(0x3DE);
-        m_host->updateViewPort(true);
+        // An arrow only moves the current cell: the bars stay where they are, and laying
+        // out every one of them again made each key cost as much as a reschedule.
+        m_host->updateViewPort(!arrow);
     }
     setFocus(Qt::OtherFocusReason);
     if ((key >= Qt::Key_A && key <= Qt::Key_Z) || (key >= Qt::Key_0 && key <= Qt::Key_9)) {
