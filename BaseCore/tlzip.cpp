@@ -597,6 +597,14 @@ bool TLZip::readXmlEntry(const QString &zipPath, const QString &name, qint64 max
 
 bool TLZip::readPart(const QString &zipPath, const QString &name, qint64 maxSize, QByteArray &bytes, bool xml)
 {
+    bool ok = false;
+    if (xml && takePrefetched(zipPath, name, maxSize, bytes, ok))
+        return ok;
+    return readFromArchive(zipPath, name, maxSize, bytes, xml);
+}
+
+bool TLZip::readFromArchive(const QString &zipPath, const QString &name, qint64 maxSize, QByteArray &bytes, bool xml)
+{
     bytes.clear();
     const QFileInfo source(zipPath);
     KZip archive(zipPath);

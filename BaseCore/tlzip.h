@@ -29,6 +29,10 @@ public:
     // (anything but markup first, or a NUL byte in 8-bit text) without inflating the
     // rest, so a small archive cannot make its reader inflate a huge part for nothing.
     static bool readXmlEntry(const QString &zipPath, const QString &name, qint64 maxSize, QByteArray &bytes);
+    // Starts reading the XML part `name` on a worker thread; the next readXmlEntry of the
+    // same part with the same limit takes what it read, unless the archive has changed on
+    // disk since. A start-up reads the project this way while the window is being built.
+    static void prefetchXmlEntry(const QString &zipPath, const QString &name, qint64 maxSize);
 
     static const int MaxEntries = 65536;
     static const qint64 MaxTotalSize = qint64(2) * 1024 * 1024 * 1024;
@@ -38,6 +42,9 @@ public:
 
 private:
     static bool readPart(const QString &zipPath, const QString &name, qint64 maxSize, QByteArray &bytes, bool xml);
+    static bool readFromArchive(const QString &zipPath, const QString &name, qint64 maxSize, QByteArray &bytes, bool xml);
+    // True when a prefetch of this part was taken; `ok` and `bytes` are then its result.
+    static bool takePrefetched(const QString &zipPath, const QString &name, qint64 maxSize, QByteArray &bytes, bool &ok);
 };
 
 #endif

@@ -120,6 +120,7 @@ private slots:
     void unzipRefusesInflationBombs();
     void linksInTargetNotFollowed_data();
     void linksInTargetNotFollowed();
+    void prefetchedPartServedWhileUnchanged();
 
 private:
     QString fixture(const QString &kind) const { return m_fixtures.filePath(kind + QStringLiteral(".zip")); }
@@ -628,6 +629,42 @@ void TestTLZip::unzipRefusesInflationBombs()
     QVERIFY(TLZip::unZip(plain, target));
     QCOMPARE(QFileInfo(target + QStringLiteral("/zeros.bin")).size(), qint64(1) << 20);
     QVERIFY(QFileInfo(target + QStringLiteral("/sheet.xml")).size() > qint64(1) << 20);
+}
+
+// A start-up reads the package's document part ahead of the open; the open must get
+// exactly what is on disk when it reads, even if the file was replaced meanwhile.
+void TestTLZip::prefetchedPartServedWhileUnchanged()
+{
+    QTemporaryDir scratch;
+    const QString folder = scratch.filePath(QStringLiteral("parts"));
+    makePackage(folder);
+    const QString package = scratch.filePath(QStringLiteral("plan.tlpx"));
+    QVERIFY(TLZip::zip(package, QDir(folder)));
+    const QString name = QStringLiteral("document.xml");
+    const qint64 limit = 1024 * 1024;
+
+    QByteArray bytes;
+    TLZip::prefetchXmlEntry(package, name, limit);
+    QVERIFY(TLZip::readXmlEntry(package, name, limit, bytes));
+    QCOMPARE(bytes, QByteArray("<?xml version=\"1.0\"?><Document/>"));
+
+    // Replaced after the prefetch: the open reads the new file.
+    TLZip::prefetchXmlEntry(package, name, limit);
+    writeFile(folder + QStringLiteral("/document.xml"), "<?xml version=\"1.0\"?><Document Name=\"new\"/>");
+    QVERIFY(TLZip::zip(package, QDir(folder)));
+    QVERIFY(TLZip::readXmlEntry(package, name, limit, bytes));
+    QCOMPARE(bytes, QByteArray("<?xml version=\"1.0\"?><Document Name=\"new\"/>"));
+
+    // A prefetch of a part that is not XML fails the same way the read does.
+    writeFile(folder + QStringLiteral("/document.xml"), QByteArray("\0\1binary", 8));
+    QVERIFY(TLZip::zip(package, QDir(folder)));
+    TLZip::prefetchXmlEntry(package, name, limit);
+    QVERIFY(!TLZip::readXmlEntry(package, name, limit, bytes));
+    QVERIFY(bytes.isEmpty());
+
+    // Nothing is prefetched from a missing file.
+    TLZip::prefetchXmlEntry(scratch.filePath(QStringLiteral("none.tlpx")), name, limit);
+    QVERIFY(!TLZip::readXmlEntry(scratch.filePath(QStringLiteral("none.tlpx")), name, limit, bytes));
 }
 
 QTEST_GUILESS_MAIN(TestTLZip)

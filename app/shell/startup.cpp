@@ -164,6 +164,9 @@ int Startup::run(Application &app)
     const QString file = startFile(QCoreApplication::arguments());
     if (!file.isEmpty())
         app.loadFile(file);
+    // The package is read while the splash and the window are being made.
+    if (QFileInfo(file).suffix() == QLatin1String("tlpx"))
+        TLDocument::prefetchPackage(file);
 
     const bool small = qAbs(UnitUtil::dpiScale96() - 1.0) <= 0.1;
     const QPixmap splashPicture(small ? QSize(440, 280) : QSize(880, 560));

@@ -183,6 +183,9 @@ public:
     bool saveBackup();
     bool loadFromFile(const QString &path);
     bool loadFromTLGT(const QString &path);
+    // Starts reading the package's document part in the background; the next
+    // loadFromTLGT of the same file takes it (see TLZip::prefetchXmlEntry).
+    static void prefetchPackage(const QString &path);
     bool loadStructure(const QString &path);
     bool loadStructureFromZPX(const QString &path);
     void setFilePath(const QString &path, const QString &sourcePath);

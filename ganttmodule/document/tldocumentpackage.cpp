@@ -180,6 +180,11 @@ bool TLDocument::loadFromFile(const QString &path)
     return loadFromTLGT(path);
 }
 
+void TLDocument::prefetchPackage(const QString &path)
+{
+    TLZip::prefetchXmlEntry(path, QStringLiteral("document.xml"), MaxDocumentPartSize);
+}
+
 bool TLDocument::loadFromTLGT(const QString &path)
 {
     // Only the document part is read, straight from the archive: nothing else in the

@@ -1,0 +1,79 @@
+#include "tlzip.h"
+
+#include <QDateTime>
+#include <QFileInfo>
+#include <QMutex>
+#include <QMutexLocker>
+
+#include <future>
+#include <memory>
+#include <utility>
+
+namespace {
+// What the archive looked like when the worker began: a read whose archive has been
+// replaced or touched since is not used.
+struct Stamp
+{
+    qint64 size = -1;
+    QDateTime modified;
+    bool operator==(const Stamp &other) const { return size == other.size && modified == other.modified; }
+};
+
+Stamp stampOf(const QString &path)
+{
+    const QFileInfo info(path);
+    return info.isFile() ? Stamp { info.size(), info.lastModified() } : Stamp {};
+}
+
+struct Prefetch
+{
+    QString path; // canonical
+    QString name;
+    qint64 maxSize = 0;
+    Stamp stamp;
+    std::future<std::pair<bool, QByteArray>> result;
+};
+
+QMutex s_mutex;
+std::unique_ptr<Prefetch> s_prefetch;
+} // namespace
+
+void TLZip::prefetchXmlEntry(const QString &zipPath, const QString &name, qint64 maxSize)
+{
+    const QString path = QFileInfo(zipPath).canonicalFilePath();
+    if (path.isEmpty())
+        return;
+    auto prefetch = std::make_unique<Prefetch>();
+    prefetch->path = path;
+    prefetch->name = name;
+    prefetch->maxSize = maxSize;
+    prefetch->stamp = stampOf(path);
+    prefetch->result = std::async(std::launch::async, [path, name, maxSize] {
+        QByteArray bytes;
+        const bool ok = readFromArchive(path, name, maxSize, bytes, true);
+        return std::make_pair(ok, bytes);
+    });
+    QMutexLocker lock(&s_mutex);
+    // One at a time: an earlier one nobody took is dropped (its worker is waited for).
+    s_prefetch = std::move(prefetch);
+}
+
+bool TLZip::takePrefetched(const QString &zipPath, const QString &name, qint64 maxSize, QByteArray &bytes, bool &ok)
+{
+    std::unique_ptr<Prefetch> prefetch;
+    {
+        QMutexLocker lock(&s_mutex);
+        if (!s_prefetch || s_prefetch->name != name || s_prefetch->maxSize != maxSize)
+            return false;
+        const QString path = QFileInfo(zipPath).canonicalFilePath();
+        if (path.isEmpty() || path != s_prefetch->path)
+            return false;
+        prefetch = std::move(s_prefetch);
+    }
+    std::pair<bool, QByteArray> result = prefetch->result.get();
+    if (!(stampOf(prefetch->path) == prefetch->stamp))
+        return false;
+    ok = result.first;
+    bytes = std::move(result.second);
+    return true;
+}
