@@ -215,10 +215,11 @@ void TLTaskInfo::moveToStop(TLDocumentBase *doc, double x, TLTaskInfo *summary, 
     // A task never ends where (or before) it starts.
     if (finish <= start)
         finish = bounded(qint64(start) + 1);
+    const unsigned int oldStart = Start;
     Start = start;
     Finish = finish;
     DurationSecs = durationSecs(doc, Start, Finish, DurationUnits);
-    c->taskMoved(this);
+    c->taskMoved(this, oldStart);
 }
 
 void TLTaskInfo::stretch(TLDocumentBase *doc, double x, bool snap)
