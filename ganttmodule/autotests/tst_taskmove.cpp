@@ -1,9 +1,13 @@
 #include "model/resource.h"
 #include "model/tlcalendar.h"
+#include "model/tlworkdayindex.h"
 #include "schedulefixture.h"
+#include "testsupport/tlprojectgenerator.h"
 
 #include <QElapsedTimer>
 #include <QtTest>
+
+#include <ctime>
 
 using namespace ScheduleFixture;
 
@@ -36,6 +40,8 @@ private slots:
     void loopsNeverHang_data();
     void loopsNeverHang();
     void longChain();
+    void pushPastFinishAsFullLayouts_data();
+    void pushPastFinishAsFullLayouts();
 
 private:
     // Default scale (days under weeks), no auto zoom, laid out.
@@ -463,6 +469,136 @@ void TestTaskMove::longChain()
         QVERIFY2(qAbs(qint64(tasks.at(i)->Start) - qint64(day(8) + (i + 1) * quarter)) <= 300,
             qPrintable(QString::number(i)));
     QVERIFY(qAbs(qint64(previous->Start) - qint64(lastStart + quarter)) <= 300);
+}
+
+namespace {
+// Dates and bars of every task, the positions to the last bit.
+QString planState(const TLDocument &doc)
+{
+    QString out;
+    for (const TLTaskInfo *t : doc.taskList()) {
+        out += QStringLiteral("%1:%2-%3 %4,%5 %6,%7 %8 %9\n")
+                   .arg(t->ID)
+                   .arg(t->Start)
+                   .arg(t->Finish)
+                   .arg(t->BarBegin.x(), 0, 'g', 17)
+                   .arg(t->BarBegin.y(), 0, 'g', 17)
+                   .arg(t->BarEnd.x(), 0, 'g', 17)
+                   .arg(t->BarEnd.y(), 0, 'g', 17)
+                   .arg(t->CountWidth, 0, 'g', 17)
+                   .arg(t->FirstWidth, 0, 'g', 17);
+    }
+    const TLTaskCollection *c = doc.m_taskCollection;
+    return out
+        + QStringLiteral("axis %1-%2 %3 days %4")
+              .arg(c->rangeStart)
+              .arg(c->rangeFinish)
+              .arg(c->totalWidth)
+              .arg(c->dayDateList.size());
+}
+
+// The first task a month later, as a dropped bar moves it, pushing its successors past
+// the plan's finish.
+QString pushedPlan(int shape, int major, int minor, bool reference, bool *pastFinish)
+{
+    TLDocument doc;
+    TLProjectGenerator::Options options;
+    options.resourceCount = 0;
+    if (shape != 1) {
+        options.chain = true;
+        options.leafDurationSecs = 86400 / 8;
+    } else {
+        // Every leaf linked to the one before it, under summaries.
+        options.linkChance = 1.0;
+        options.linkReach = 1;
+        options.maxDurationDays = 3;
+    }
+    TLProjectGenerator(7, 300, options).generate(doc);
+    if (shape == 2) {
+        // A second successor of the first task, checked after the chain has grown the
+        // axis: it follows the end of its predecessor's bar.
+        TLTaskInfo *head = doc.getTaskInfoAt(0);
+        addTask(doc, unsigned(doc.taskCount() + 1), head->Finish, head->Finish + 86400 / 8);
+        link(head, doc.getTaskInfoAt(doc.taskCount() - 1));
+    }
+    while (doc.m_rowColumn->m_rowHeights.size() < doc.taskCount())
+        doc.m_rowColumn->m_rowHeights.append(24.0);
+    doc.m_autoZoom = false;
+    doc.m_majorUnit = major;
+    doc.m_minorUnit = minor;
+    TLWorkdayIndex::s_literalWalks = reference;
+    TLTaskCollection *c = doc.m_taskCollection;
+    c->updateRageAndTaskPoint();
+    TLTaskInfo *first = nullptr;
+    for (TLTaskInfo *t : doc.taskList()) {
+        if (!t->isParent()) {
+            first = t;
+            break;
+        }
+    }
+    const auto lastFinish = [&doc] {
+        unsigned int f = 0;
+        for (const TLTaskInfo *t : doc.taskList())
+            f = qMax(f, t->Finish);
+        return f;
+    };
+    const unsigned int finish = lastFinish();
+    const unsigned int old = first->Start;
+    first->updateMoveAfter(&doc, c->positionFromSecs(old + 30 * 86400));
+    c->updateDependonTask(first, &doc, old);
+    TLTaskInfo::updateOneTaskFirstWidth(&doc, first);
+    c->updateRageAndTaskPoint();
+    TLWorkdayIndex::s_literalWalks = false;
+    *pastFinish = lastFinish() > finish + 20 * 86400;
+    return planState(doc);
+}
+} // namespace
+
+void TestTaskMove::pushPastFinishAsFullLayouts_data()
+{
+    QTest::addColumn<QByteArray>("zone");
+    QTest::addColumn<int>("shape");
+    QTest::addColumn<int>("major");
+    QTest::addColumn<int>("minor");
+    const char *zones[] = { "UTC", "Europe/Berlin" };
+    const char *shapes[] = { "chain of part days", "outline of chains", "fork" };
+    struct Scale
+    {
+        const char *name;
+        int major;
+        int minor;
+    };
+    const Scale scales[] = { { "days", 3, 0 }, { "hours", 4, 0 }, { "weeks", 2, 0 }, { "months", 1, 0 } };
+    for (const char *zone : zones) {
+        for (int shape = 0; shape < 3; ++shape) {
+            for (const Scale &scale : scales) {
+                QTest::addRow("%s, %s, %s", zone, shapes[shape], scale.name)
+                    << QByteArray(zone) << shape << scale.major << scale.minor;
+            }
+        }
+    }
+}
+
+// A chain pushed past the plan's finish grows the axis task by task; the bars and dates
+// must be those of the reference, which lays every bar at each growth.
+void TestTaskMove::pushPastFinishAsFullLayouts()
+{
+    QFETCH(QByteArray, zone);
+    QFETCH(int, shape);
+    QFETCH(int, major);
+    QFETCH(int, minor);
+    if (!QFile::exists(QStringLiteral("/usr/share/zoneinfo/") + QString::fromLatin1(zone)))
+        QSKIP("The time zone data is not installed.");
+    const QByteArray oldTz = qgetenv("TZ");
+    qputenv("TZ", zone);
+    tzset();
+    bool pushed = false;
+    const QString reference = pushedPlan(shape, major, minor, true, &pushed);
+    const QString plan = pushedPlan(shape, major, minor, false, &pushed);
+    qputenv("TZ", oldTz);
+    tzset();
+    QVERIFY2(pushed, "the move did not push the plan past its finish");
+    QCOMPARE(plan, reference);
 }
 
 QTEST_GUILESS_MAIN(TestTaskMove)

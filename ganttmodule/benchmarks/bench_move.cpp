@@ -181,7 +181,7 @@ void undoRedoMove(benchmark::State &state)
 } // namespace
 
 BENCHMARK(rescheduleAfterMove)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
-BENCHMARK(moveAgainstFullReschedule)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(moveAgainstFullReschedule)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(moveWithUndoStep)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(undoRedoMove)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 

@@ -273,6 +273,7 @@ void Schedule::spanChildren(ScheduleRun &run, TLTaskInfo *summary, bool checkLin
     }
     if (!found || s == 0 || f == 0)
         return;
+    const unsigned int oldStart = summary->Start;
     summary->Start = s;
     summary->Finish = f;
     summary->setDurationSecs(TLTaskInfo::durationSecs(doc, s, f, summary->DurationUnits));
@@ -281,6 +282,7 @@ void Schedule::spanChildren(ScheduleRun &run, TLTaskInfo *summary, bool checkLin
     summary->BarBegin.setX(bx);
     summary->BarEnd.setX(ex);
     summary->CountWidth = double(ex) - double(bx);
+    c->taskSpanned(summary, oldStart);
     if (!checkLinks)
         return;
     for (unsigned int id : qAsConst(summary->Depends)) {

@@ -112,7 +112,10 @@ public:
     // bar unless it leaves the axis, and the full layout runs once when the outermost ends.
     void beginDeferredLayout();
     void endDeferredLayout();
-    void taskMoved(TLTaskInfo *task);
+    void taskMoved(TLTaskInfo *task, unsigned int oldStart);
+    // A task's dates and bar set in place during a propagation (a summary spanning its
+    // children): the next change of the axis lays its bar again.
+    void taskSpanned(TLTaskInfo *task, unsigned int oldStart);
     // The layout after an edit: the same bars as the full layout, but while the axis
     // stays where it was only the bars whose task changed since the last call are laid.
     void layoutChangedBars();
@@ -139,6 +142,9 @@ private:
     // The width of one zoom step, from the cells alone.
     void zoomStepWidth();
     void updateTaskBar(TLTaskInfo *task);
+    // A propagation pushing tasks past the plan's finish: the axis grows at its end
+    // alone; false when the bars already laid would move on the grown axis.
+    bool growAxisTo(unsigned int finish);
 
     bool hasMoveLoop() const;
 
@@ -150,7 +156,17 @@ private:
     // What layoutChangedBars laid last.
     std::shared_ptr<TLLaidBars> m_laidBars;
     unsigned int m_laidRangeStart = 0;
+    // The rest of the axis the bars were last laid on.
+    unsigned int m_laidRangeFinish = 0;
+    unsigned int m_laidTotalWidth = 0;
+    int m_laidUnit = -1;
     bool m_haveTaskSpan = false;
+    // True while the span as last measured still holds inside a propagation: its start
+    // is the plan's first start (no task that began there has moved later since) and no
+    // task has ended past it but the one being moved.
+    bool m_spanKnown = false;
+    // Bars set in place since the bars were last laid, which a layout lays again.
+    QVector<TLTaskInfo *> m_barsSetInPlace;
     // The midnights of the last day list from its first date, for the time zone of that
     // generation, kept apart from the list others may change.
     QVector<QDateTime> m_midnights;

@@ -113,6 +113,7 @@ void TLTaskCollection::updateRange()
     m_taskSpanStart = rangeStart;
     m_taskSpanFinish = rangeFinish;
     m_haveTaskSpan = !tasks.isEmpty();
+    m_spanKnown = m_haveTaskSpan;
     const int unit = m_document->getMinorUnit();
     rangeStart = bounded(qint64(updateMinDateStartSecs(rangeStart, unit)));
     rangeFinish = bounded(qint64(updateMaxDateFinishSecs(rangeFinish, unit)));

@@ -235,6 +235,10 @@ void TLTaskCollection::updateTaskPoint()
         task->CountWidth = ex - bx;
     }
     m_laidRangeStart = rangeStart;
+    m_laidRangeFinish = rangeFinish;
+    m_laidTotalWidth = totalWidth;
+    m_laidUnit = m_document->getMinorUnit();
+    m_barsSetInPlace.clear();
     m_document->updateAllTaskFirstWidth();
 }
 
@@ -250,7 +254,15 @@ void TLTaskCollection::updateTaskBar(TLTaskInfo *task)
     TLTaskInfo::updateOneTaskFirstWidth(m_document, task);
 }
 
-void TLTaskCollection::beginDeferredLayout() { ++m_deferDepth; }
+void TLTaskCollection::beginDeferredLayout()
+{
+    // Between propagations tasks change in any way: the span is measured again the
+    // first time one leaves it.
+    if (m_deferDepth++ == 0) {
+        m_spanKnown = false;
+        m_barsSetInPlace.clear();
+    }
+}
 
 void TLTaskCollection::endDeferredLayout()
 {
@@ -267,7 +279,7 @@ void TLTaskCollection::endDeferredLayout()
     }
 }
 
-void TLTaskCollection::taskMoved(TLTaskInfo *task)
+void TLTaskCollection::taskMoved(TLTaskInfo *task, unsigned int oldStart)
 {
     if (!m_document)
         return;
@@ -283,13 +295,71 @@ void TLTaskCollection::taskMoved(TLTaskInfo *task)
         m_stopPropagation = hasMoveLoop();
     }
     // Inside the axis the mapping stays as it is, so the other bars stay right; a task
-    // leaving it, or an axis start moved by snapping, needs the whole layout now.
-    if (!task || !m_haveTaskSpan || rangeStart != m_laidRangeStart || task->Start < m_taskSpanStart
-        || task->Finish > m_taskSpanFinish) {
-        layoutNow();
+    // leaving it, or an axis start moved by snapping, needs the whole layout now. A
+    // chain pushed past the finish grows the axis at its end once per task, which must
+    // not lay every bar each time.
+    const bool fromStart = task && m_haveTaskSpan && rangeStart == m_laidRangeStart && task->Start >= m_taskSpanStart;
+    if (fromStart && oldStart <= m_taskSpanStart && task->Start > oldStart)
+        m_spanKnown = false;
+    if (fromStart && (task->Finish <= m_taskSpanFinish || growAxisTo(task->Finish))) {
+        updateTaskBar(task);
         return;
     }
-    updateTaskBar(task);
+    layoutNow();
+}
+
+void TLTaskCollection::taskSpanned(TLTaskInfo *task, unsigned int oldStart)
+{
+    if (m_deferDepth == 0 || !task)
+        return;
+    // Only a task that began the plan can make the plan begin later; one outside the
+    // span leaves it unknown until the next measure.
+    if ((oldStart <= m_taskSpanStart && task->Start > oldStart) || task->Start < m_taskSpanStart
+        || task->Finish > m_taskSpanFinish)
+        m_spanKnown = false;
+    // The layout lays a bar set in place from its dates, which the propagation may read
+    // afterwards; a few are laid with the next axis change, many wait for a full layout.
+    constexpr int maxSetInPlace = 64;
+    if (m_barsSetInPlace.size() < maxSetInPlace)
+        m_barsSetInPlace.append(task);
+    else
+        m_spanKnown = false;
+}
+
+bool TLTaskCollection::growAxisTo(unsigned int finish)
+{
+    const int unit = m_document->getMinorUnit();
+    if (!m_spanKnown || TLWorkdayIndex::s_literalWalks || unit != m_laidUnit || rangeFinish != m_laidRangeFinish
+        || totalWidth != m_laidTotalWidth)
+        return false;
+    // The span's start is the plan's first start and no other task ends past the span,
+    // so the moved task's finish is the plan's finish: the axis measured from the span
+    // as updateRange does.
+    const qint64 oldEnd = axisEnd(rangeFinish, unit, false);
+    const unsigned int oldWidth = totalWidth;
+    m_taskSpanFinish = finish;
+    rangeFinish = bounded(qint64(updateMaxDateFinishSecs(finish, unit)));
+    // The width from the cells alone: the date lists, which nothing in a propagation
+    // reads, are made again by the layout that ends it.
+    widthFromCells(cellsOfUnit(unit));
+    // Clock scales place a time by its cells from the axis start alone. Calendar scales
+    // place it at (t - rangeStart) * totalWidth / (axis end - rangeStart): the same
+    // double for every bar when the ratio is the same and the products are exact.
+    if (unit != TLTaskInfo::Hour && unit != TLTaskInfo::Minute) {
+        const qint64 oldSpan = oldEnd - qint64(rangeStart);
+        const qint64 newSpan = axisEnd(rangeFinish, unit, false) - qint64(rangeStart);
+        if (oldSpan <= 0 || newSpan <= 0 || oldWidth == 0)
+            return false;
+        using Wide = __int128;
+        if (Wide(oldWidth) * newSpan != Wide(totalWidth) * oldSpan || Wide(totalWidth) * newSpan >= (Wide(1) << 53))
+            return false;
+    }
+    m_laidRangeFinish = rangeFinish;
+    m_laidTotalWidth = totalWidth;
+    for (TLTaskInfo *task : qAsConst(m_barsSetInPlace))
+        updateTaskBar(task);
+    m_barsSetInPlace.clear();
+    return true;
 }
 
 void TLTaskCollection::updateTaskTimeToChildsTask(TLTaskInfo *summary, bool checkLinks)

@@ -77,6 +77,34 @@ qint64 workingPosition(const TLWorkdayIndex &index, const QDate &base, unsigned 
     return n * taskDay + s * taskDay / taskDayLength(date);
 }
 
+// The n-th working day from base (base being number 0 when it works), as a walk day by
+// day finds it, but found by counting the days off between dates: the walk would cost
+// as many steps as the days a task is pushed. False when it lies beyond the walk's
+// guard, where the walk itself decides.
+bool nthWorkday(const TLWorkdayIndex &index, const QDate &base, qint64 n, qint64 guard, QDate &out)
+{
+    // Working days in [base, base + days): never more than days.
+    const auto worked = [&](qint64 days) { return workdaysBetween(index, base, base.addDays(days)); };
+    // The smallest day count holding n + 1 working days; the day before its end is the one.
+    qint64 lo = n; // holds at most n
+    qint64 hi = n + 1;
+    while (worked(hi) < n + 1) {
+        lo = hi;
+        hi = lo + qMax<qint64>(1, 2 * (hi - n));
+        if (hi > guard)
+            return false;
+    }
+    while (hi - lo > 1) {
+        const qint64 mid = lo + (hi - lo) / 2;
+        if (worked(mid) >= n + 1)
+            hi = mid;
+        else
+            lo = mid;
+    }
+    out = base.addDays(hi - 1);
+    return out.isValid();
+}
+
 // The task time at a working position; a position on a day boundary is the end of the
 // working day before it for a finish, the start of the next working day for a start.
 unsigned int timeOfPosition(const TLWorkdayIndex &index, const QDate &base, qint64 position, bool finish)
@@ -91,7 +119,9 @@ unsigned int timeOfPosition(const TLWorkdayIndex &index, const QDate &base, qint
     QDate date = base;
     qint64 count = 0;
     const qint64 guard = 1000000;
-    if (n >= 0) {
+    if (n >= 0 && !TLWorkdayIndex::s_literalWalks && nthWorkday(index, base, n, guard, date)) {
+        // found by counting days off between dates
+    } else if (n >= 0) {
         for (qint64 i = 0; i < guard; ++i, date = date.addDays(1)) {
             if (index.workday(date) == 0)
                 continue;
@@ -215,10 +245,11 @@ void TLTaskInfo::moveToStop(TLDocumentBase *doc, double x, TLTaskInfo *summary, 
     // A task never ends where (or before) it starts.
     if (finish <= start)
         finish = bounded(qint64(start) + 1);
+    const unsigned int oldStart = Start;
     Start = start;
     Finish = finish;
     DurationSecs = durationSecs(doc, Start, Finish, DurationUnits);
-    c->taskMoved(this);
+    c->taskMoved(this, oldStart);
 }
 
 void TLTaskInfo::stretch(TLDocumentBase *doc, double x, bool snap)
