@@ -22,7 +22,8 @@ class XmlSafeReader;
 class TLMsTextPool
 {
 public:
-    QString take(QString text);
+    // The pooled copy of `text`, or a new one of exactly its size.
+    QString take(const QString &text);
 
 private:
     QSet<QString> m_texts;

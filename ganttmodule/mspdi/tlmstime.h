@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <functional>
+#include <limits>
 
 class QDate;
 
@@ -82,6 +83,9 @@ private:
     qint64 m_noonFrom = 0;
     qint64 m_noonTo = 0;
     mutable QHash<qint64, qint64> m_midnights;
+    // The last date asked for: a task's start and finish often fall on one day.
+    mutable qint64 m_lastDay = std::numeric_limits<qint64>::min();
+    mutable qint64 m_lastMidnight = 0;
 };
 
 #endif
