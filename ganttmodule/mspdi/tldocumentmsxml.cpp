@@ -4,6 +4,7 @@
 
 #include "model/rowcolumndata.h"
 #include "model/tlcalendar.h"
+#include "model/tllocaldays.h"
 #include "model/tltaskcollection.h"
 #include "model/tltaskinfo.h"
 #include "mspdi/tlmsexport.h"
@@ -170,6 +171,8 @@ struct MsImport
     // Tasks split by a Stop and a Resume: the task and its Resume.
     QVector<QPair<TLTaskInfo *, unsigned int>> resumes;
     QVector<QVector<TLMsAssignment>> assignments;
+    // Equal short texts of tasks and assignments share one copy.
+    TLMsTextPool pool;
 
     ~MsImport() { qDeleteAll(tasks); }
     void dropTasks()
@@ -187,7 +190,6 @@ void readTasks(XmlSafeReader &reader, MsImport &import, QDomElement &kept)
     import.dropTasks();
     import.tasksRead = true;
     const TLMsTime window(import.defaultStartTime, import.defaultFinishTime);
-    TLMsTextPool pool;
     const QString now = TLMsTime::nowText();
     unsigned int nextId = 1;
     const qint64 today = QDateTime(QDate::currentDate(), QTime(0, 0)).toSecsSinceEpoch();
@@ -210,7 +212,7 @@ void readTasks(XmlSafeReader &reader, MsImport &import, QDomElement &kept)
         task->Start = lastStart;
         task->Finish = lastStart + daySecs;
         TLMsReader::initTask(*task, now);
-        TLMsTaskReading reading(window, &pool);
+        TLMsTaskReading reading(window, &import.pool);
         if (!task->parseXml(reader, reading))
             return;
         if (task->Finish < task->Start)
@@ -237,7 +239,7 @@ void readAssignments(XmlSafeReader &reader, MsImport &import, QDomElement &kept)
             read.append(TLMsAssignment::fromElement(element));
             first = false;
         } else {
-            read.append(TLMsAssignment::read(reader));
+            read.append(TLMsAssignment::read(reader, &import.pool));
         }
     }
     if (first && !text.isEmpty())
@@ -456,8 +458,12 @@ bool TLDocument::loadXmlDocument(const QString &path, unsigned int)
     import.defaultFinishTime = m_defaultFinishTime;
     import.projectStart = m_projectStart;
     import.projectFinish = m_projectFinish;
-    if (!readProject(bytes, import))
-        return false;
+    {
+        // Every date read asks for its local midnight: the zone is read once.
+        const TLLocalDays::ZoneHold zone;
+        if (!readProject(bytes, import))
+            return false;
+    }
 
     // Kept for the export: the file without its tasks and assignments.
     *m_projectXml = import.kept;

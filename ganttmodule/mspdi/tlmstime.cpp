@@ -1,6 +1,7 @@
 #include "mspdi/tlmstime.h"
 
 #include "document/tldocument.h"
+#include "model/tllocaldays.h"
 #include "model/tltaskinfo.h"
 
 #include <QDateTime>
@@ -107,21 +108,7 @@ qint64 TLMsTime::taskTimeOfDay(unsigned int clock) const
     return qint64((quint64(clock - m_dayStart) * daySecs + window - 1) / window);
 }
 
-qint64 TLMsTime::midnightOf(const QDate &date) const
-{
-    const qint64 day = date.toJulianDay();
-    if (day == m_lastDay)
-        return m_lastMidnight;
-    m_lastDay = day;
-    const auto it = m_midnights.constFind(day);
-    if (it != m_midnights.constEnd())
-        return m_lastMidnight = it.value();
-    const qint64 midnight = m_lastMidnight = QDateTime(date, QTime(0, 0)).toSecsSinceEpoch();
-    // Bounded: a hostile file could name a million different dates.
-    if (m_midnights.size() < 100000)
-        m_midnights.insert(date.toJulianDay(), midnight);
-    return midnight;
-}
+qint64 TLMsTime::midnightOf(const QDate &date) { return TLLocalDays::at(date, 0); }
 
 qint64 TLMsTime::workOfDay(qint64 from, qint64 to) const
 {

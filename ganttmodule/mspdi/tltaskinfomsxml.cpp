@@ -305,21 +305,20 @@ bool TLTaskInfo::initMicroAttr(bool)
     return true;
 }
 
-namespace {
-// A kept copy of a text read into a reused buffer: exactly its size, and null when
-// empty, as a text read on its own would be.
-QString keptCopy(const QString &text) { return text.isEmpty() ? QString() : QString(text.constData(), text.size()); }
-} // namespace
+QString TLMsTextPool::copy(const QString &text)
+{
+    return text.isEmpty() ? QString() : QString(text.constData(), text.size());
+}
 
 QString TLMsTextPool::take(const QString &text)
 {
     // Long texts are names and notes, rarely repeated; the pool stays small.
     if (text.size() > 24 || m_texts.size() >= 4096)
-        return keptCopy(text);
+        return copy(text);
     const auto it = m_texts.constFind(text);
     if (it != m_texts.constEnd())
         return *it;
-    const QString kept = keptCopy(text);
+    const QString kept = copy(text);
     m_texts.insert(kept);
     return kept;
 }
@@ -333,7 +332,7 @@ bool TLTaskInfo::parseXml(XmlSafeReader &reader, TLMsTaskReading &reading)
     // One buffer for the texts of all elements: most are only converted, and what is
     // kept is copied out of it.
     QString text;
-    auto kept = [&reading, &text]() { return reading.pool ? reading.pool->take(text) : keptCopy(text); };
+    auto kept = [&reading, &text]() { return reading.pool ? reading.pool->take(text) : TLMsTextPool::copy(text); };
     while (reader.readNextStartElement()) {
         const int code = readCode(reader.name());
         if (code == ReadNone) {
@@ -354,7 +353,7 @@ bool TLTaskInfo::parseXml(XmlSafeReader &reader, TLMsTaskReading &reading)
         reader.readElementText(text);
         switch (code) {
         case ReadName:
-            Name = keptCopy(text);
+            Name = TLMsTextPool::copy(text);
             break;
         case ReadID:
             ID = text.toUInt();
@@ -401,10 +400,10 @@ bool TLTaskInfo::parseXml(XmlSafeReader &reader, TLMsTaskReading &reading)
             Level = qMax(0, m_microOutlineLevel.toInt());
             break;
         case ReadNotes:
-            Notes = keptCopy(text);
+            Notes = TLMsTextPool::copy(text);
             break;
         case ReadCustomColumn:
-            CustomizeColunmName = keptCopy(text);
+            CustomizeColunmName = TLMsTextPool::copy(text);
             break;
         default:
             this->*members.at(code - RetainedBase) = kept();
