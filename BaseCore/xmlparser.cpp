@@ -46,10 +46,28 @@ bool XmlParser::loadFile(const QString &path, QDomDocument &doc)
 
 bool XmlParser::declaresEntities(const QByteArray &bytes)
 {
-    const int doctype = bytes.indexOf("<!DOCTYPE");
-    if (doctype < 0)
-        return false;
-    return bytes.indexOf("<!ENTITY", doctype) >= 0;
+    // A document type stands only before the root element, among comments and
+    // processing instructions: the search ends at the root instead of reading the
+    // whole file (a document type further on is an error of the parser's own).
+    int at = 0;
+    for (;;) {
+        at = bytes.indexOf('<', at);
+        if (at < 0)
+            return false;
+        const char *p = bytes.constData() + at;
+        const int left = bytes.size() - at;
+        if (left >= 4 && qstrncmp(p, "<!--", 4) == 0) {
+            at = bytes.indexOf("-->", at + 4);
+        } else if (left >= 2 && p[1] == '?') {
+            at = bytes.indexOf("?>", at + 2);
+        } else {
+            if (left >= 9 && qstrncmp(p, "<!DOCTYPE", 9) == 0)
+                return bytes.indexOf("<!ENTITY", at) >= 0;
+            return false;
+        }
+        if (at < 0)
+            return false;
+    }
 }
 
 bool XmlParser::nestingWithin(const QByteArray &bytes, int limit)
@@ -68,7 +86,7 @@ bool XmlParser::nestingWithin(const QByteArray &bytes, int limit)
 }
 
 namespace {
-bool isBlank(const QString &text)
+bool isBlank(QStringView text)
 {
     // As the DOM parser judges it: any Unicode space, the no-break space included.
     for (const QChar c : text) {
@@ -289,6 +307,11 @@ QXmlStreamReader::TokenType XmlSafeReader::readNext()
     case QXmlStreamReader::EntityReference:
         raiseError(QStringLiteral("The document refers to an entity it cannot resolve."));
         break;
+    case QXmlStreamReader::DTD:
+        // Also in encodings the search over the bytes cannot see.
+        if (!m_reader.entityDeclarations().isEmpty())
+            raiseError(QStringLiteral("The document declares entities."));
+        break;
     default:
         return token;
     }
@@ -325,21 +348,39 @@ bool XmlSafeReader::readNextStartElement(QString *text)
 QString XmlSafeReader::readElementText()
 {
     QString result;
-    TextRun run;
+    readElementText(result);
+    return result;
+}
+
+void XmlSafeReader::readElementText(QString &result)
+{
+    if (result.isDetached())
+        result.resize(0);
+    else
+        result = QString();
+    // The run of plain characters being gathered starts here in `result`; it is
+    // dropped again when it ends up as white space only.
+    int run = -1;
     const int outside = m_depth - 1;
     while (!m_reader.atEnd()) {
         const QXmlStreamReader::TokenType token = readNext();
-        run.flushBefore(m_reader, &result);
+        const bool plain = token == QXmlStreamReader::Characters && !m_reader.isCDATA();
+        if (!plain && run >= 0) {
+            if (isBlank(QStringView(result).mid(run)))
+                result.truncate(run);
+            run = -1;
+        }
         if (token == QXmlStreamReader::EndElement && m_depth == outside)
-            break;
+            return;
         if (token == QXmlStreamReader::Characters) {
-            if (m_reader.isCDATA())
-                result.append(m_reader.text());
-            else
-                run.add(m_reader.text());
+            if (plain && run < 0)
+                run = result.size();
+            result.append(m_reader.text());
         }
     }
-    return result;
+    // A reading cut short by an error keeps no unfinished run.
+    if (run >= 0)
+        result.truncate(run);
 }
 
 void XmlSafeReader::skipCurrentElement()

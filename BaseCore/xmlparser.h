@@ -52,6 +52,9 @@ public:
     // setContentSafe: every descendant text, runs of white space between markup
     // dropped. Leaves the reader on the element's end.
     QString readElementText();
+    // The same text written into `text`, whose storage is reused when no one else
+    // holds it: a reader that only converts the text allocates nothing per element.
+    void readElementText(QString &text);
     void skipCurrentElement();
     // The current element and all below it as a DOM element of `doc` (not yet placed),
     // built by setContentSafe's rules. Leaves the reader on the element's end.

@@ -140,6 +140,19 @@ void TestXmlParser::entitiesRefused()
     QVERIFY(reader.hasError());
     QVERIFY(XmlParser::setContentSafe(doc, "<r>&amp;</r>"));
     QCOMPARE(doc.documentElement().text(), QStringLiteral("&"));
+    // Declarations behind comments and instructions, and in an encoding the search
+    // over the bytes cannot read, are refused all the same.
+    const QByteArray behind = "<?xml version=\"1.0\"?><!-- <a/> --><?pi <b/>?>"
+                              "<!DOCTYPE r [<!ENTITY a \"aaaaaaaa\">]><r>&a;</r>";
+    QVERIFY(!XmlParser::setContentSafe(doc, behind));
+    QVERIFY(XmlParser::declaresEntities(behind));
+    QVERIFY(!XmlParser::declaresEntities("<r><![CDATA[<!DOCTYPE r [<!ENTITY a \"a\">]>]]></r>"));
+    QString utf16Text = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-16\"?>"
+                                       "<!DOCTYPE r [<!ENTITY a \"aaaaaaaa\">]><r>&a;</r>");
+    const QByteArray utf16 = QByteArray("\xff\xfe")
+        + QByteArray(reinterpret_cast<const char *>(utf16Text.utf16()), utf16Text.size() * 2);
+    QVERIFY(!XmlParser::setContentSafe(doc, utf16, false, &message));
+    QCOMPARE(message, QStringLiteral("The document declares entities."));
     // Deep nesting would exhaust the DOM builder's stack.
     const QByteArray deep = QByteArray("<a>").repeated(50000) + QByteArray("</a>").repeated(50000);
     QVERIFY(!XmlParser::setContentSafe(doc, deep, false, &message));
@@ -219,6 +232,20 @@ void TestXmlParser::treeAsTheDomParserBuildsIt()
     XmlSafeReader texts(xml, namespaces);
     QVERIFY(texts.readNextStartElement());
     QCOMPARE(texts.readElementText(), expected.documentElement().text());
+    // Each child's text read into one reused buffer, also while a copy of it is
+    // kept, comes out as the DOM's.
+    XmlSafeReader children(xml, namespaces);
+    QVERIFY(children.readNextStartElement());
+    QString buffer;
+    QStringList kept;
+    while (children.readNextStartElement()) {
+        children.readElementText(buffer);
+        kept.append(buffer);
+    }
+    QStringList expectedTexts;
+    for (QDomElement e = expected.documentElement().firstChildElement(); !e.isNull(); e = e.nextSiblingElement())
+        expectedTexts.append(e.text());
+    QCOMPARE(kept, expectedTexts);
     XmlSafeReader copies(xml, namespaces);
     QVERIFY(copies.readNextStartElement());
     QDomDocument copy;

@@ -332,13 +332,15 @@ bool TLTaskInfo::recurveShowOrHide(TLDocumentBase *doc, TLTaskInfo *summary, TLT
     return resolvedChild;
 }
 
-void TLTaskInfo::initFont()
+void TLTaskInfo::initFont() { Font = defaultFont(isParent()); }
+
+QFont TLTaskInfo::defaultFont(bool parent)
 {
     QFont font;
     font.setPointSize(13);
-    font.setWeight(isParent() ? QFont::Bold : QFont::Normal);
+    font.setWeight(parent ? QFont::Bold : QFont::Normal);
     font.setItalic(false);
     font.setUnderline(false);
     font.setStrikeOut(false);
-    Font = font;
+    return font;
 }

@@ -82,6 +82,8 @@ public:
     // Outline display.
     static bool recurveShowOrHide(TLDocumentBase *doc, TLTaskInfo *summary, TLTaskInfo *from, bool hide);
     void initFont();
+    // The font initFont gives a summary or another task: one shared copy serves many tasks.
+    static QFont defaultFont(bool parent);
 
     // Row colours and bar labels.
     QString getFontColor() const { return FontColor; }

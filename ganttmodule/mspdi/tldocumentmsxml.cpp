@@ -4,6 +4,7 @@
 
 #include "model/rowcolumndata.h"
 #include "model/tlcalendar.h"
+#include "model/tllocaldays.h"
 #include "model/tltaskcollection.h"
 #include "model/tltaskinfo.h"
 #include "mspdi/tlmsexport.h"
@@ -79,39 +80,38 @@ quint64 linkKey(unsigned int from, unsigned int to)
 
 // Drops the links that close a cycle, walking successors depth first from each task
 // in list order, so that scheduling over a file's links always ends. The links to drop
-// are taken out of both lists once the walk is done, not one at a time.
-void dropCyclicLinks(const QList<TLTaskInfo *> &tasks, const QHash<unsigned int, TLTaskInfo *> &byId)
+// are taken out of both lists once the walk is done, not one at a time. `indexById`
+// gives each task's place in `tasks`.
+void dropCyclicLinks(const QList<TLTaskInfo *> &tasks, const QHash<unsigned int, int> &indexById)
 {
     QSet<quint64> dropped;
-    QHash<const TLTaskInfo *, int> state; // 1 on the current path, 2 finished
+    QVector<char> state(tasks.size(), 0); // 1 on the current path, 2 finished
     struct Frame
     {
-        TLTaskInfo *task;
+        int task;
         int next;
     };
     QVector<Frame> stack;
-    for (TLTaskInfo *root : tasks) {
-        if (state.value(root))
+    for (int root = 0; root < tasks.size(); ++root) {
+        if (state.at(root))
             continue;
-        state.insert(root, 1);
+        state[root] = 1;
         stack.append({ root, 0 });
         while (!stack.isEmpty()) {
             Frame &frame = stack.last();
-            TLTaskInfo *task = frame.task;
+            const TLTaskInfo *task = tasks.at(frame.task);
             if (frame.next >= task->Depends.size()) {
-                state.insert(task, 2);
+                state[frame.task] = 2;
                 stack.removeLast();
                 continue;
             }
-            const int index = frame.next++;
-            TLTaskInfo *successor = byId.value(task->Depends.at(index));
-            if (!successor)
+            const int successor = indexById.value(task->Depends.at(frame.next++), -1);
+            if (successor < 0)
                 continue;
-            const int s = state.value(successor);
-            if (s == 1) {
-                dropped.insert(linkKey(task->ID, successor->ID));
-            } else if (s == 0) {
-                state.insert(successor, 1);
+            if (state.at(successor) == 1) {
+                dropped.insert(linkKey(task->ID, tasks.at(successor)->ID));
+            } else if (state.at(successor) == 0) {
+                state[successor] = 1;
                 stack.append({ successor, 0 });
             }
         }
@@ -133,6 +133,29 @@ void dropCyclicLinks(const QList<TLTaskInfo *> &tasks, const QHash<unsigned int,
         task->Predecessors = predecessors;
     }
 }
+
+// The tasks sharing each UID, in list order, without a list per UID: `first` gives the
+// place of the first task with a UID, and `after` the place of the next one with the
+// same UID (-1 after the last).
+struct TasksByUid
+{
+    explicit TasksByUid(const QList<TLTaskInfo *> &tasks)
+        : after(tasks.size(), -1)
+    {
+        first.reserve(tasks.size());
+        for (int i = tasks.size() - 1; i >= 0; --i) {
+            const auto it = first.find(tasks.at(i)->m_uid);
+            if (it == first.end()) {
+                first.insert(tasks.at(i)->m_uid, i);
+            } else {
+                after[i] = it.value();
+                it.value() = i;
+            }
+        }
+    }
+    QHash<unsigned int, int> first;
+    QVector<int> after;
+};
 // Everything one pass over the file gathers before the document takes any of it, so
 // that a file refused halfway leaves the document as it was.
 struct MsImport
@@ -148,6 +171,8 @@ struct MsImport
     // Tasks split by a Stop and a Resume: the task and its Resume.
     QVector<QPair<TLTaskInfo *, unsigned int>> resumes;
     QVector<QVector<TLMsAssignment>> assignments;
+    // Equal short texts of tasks and assignments share one copy.
+    TLMsTextPool pool;
 
     ~MsImport() { qDeleteAll(tasks); }
     void dropTasks()
@@ -165,7 +190,6 @@ void readTasks(XmlSafeReader &reader, MsImport &import, QDomElement &kept)
     import.dropTasks();
     import.tasksRead = true;
     const TLMsTime window(import.defaultStartTime, import.defaultFinishTime);
-    TLMsTextPool pool;
     const QString now = TLMsTime::nowText();
     unsigned int nextId = 1;
     const qint64 today = QDateTime(QDate::currentDate(), QTime(0, 0)).toSecsSinceEpoch();
@@ -188,7 +212,7 @@ void readTasks(XmlSafeReader &reader, MsImport &import, QDomElement &kept)
         task->Start = lastStart;
         task->Finish = lastStart + daySecs;
         TLMsReader::initTask(*task, now);
-        TLMsTaskReading reading(window, &pool);
+        TLMsTaskReading reading(window, &import.pool);
         if (!task->parseXml(reader, reading))
             return;
         if (task->Finish < task->Start)
@@ -215,7 +239,7 @@ void readAssignments(XmlSafeReader &reader, MsImport &import, QDomElement &kept)
             read.append(TLMsAssignment::fromElement(element));
             first = false;
         } else {
-            read.append(TLMsAssignment::read(reader));
+            read.append(TLMsAssignment::read(reader, &import.pool));
         }
     }
     if (first && !text.isEmpty())
@@ -274,14 +298,15 @@ void importTasks(TLDocument *doc, QList<TLTaskInfo *> tasks)
     unsigned int highest = 0;
     for (const TLTaskInfo *task : qAsConst(tasks))
         highest = qMax(highest, task->ID);
-    QHash<unsigned int, TLTaskInfo *> byId;
-    byId.reserve(tasks.size());
-    for (TLTaskInfo *task : qAsConst(tasks)) {
-        if (task->ID == 0 || byId.contains(task->ID)) {
-            while (byId.contains(++highest) || highest == 0) { }
+    QHash<unsigned int, int> indexById;
+    indexById.reserve(tasks.size());
+    for (int i = 0; i < tasks.size(); ++i) {
+        TLTaskInfo *task = tasks.at(i);
+        if (task->ID == 0 || indexById.contains(task->ID)) {
+            while (indexById.contains(++highest) || highest == 0) { }
             task->ID = highest;
         }
-        byId.insert(task->ID, task);
+        indexById.insert(task->ID, i);
     }
 
     // Outline: a task's parent is the nearest task before it with a lower level,
@@ -298,30 +323,39 @@ void importTasks(TLDocument *doc, QList<TLTaskInfo *> tasks)
     }
 
     // Links: every finish-to-start, one per pair of tasks.
-    QHash<unsigned int, QVector<TLTaskInfo *>> byUid;
-    for (TLTaskInfo *task : qAsConst(tasks))
-        byUid[task->m_uid].append(task);
+    const TasksByUid byUid(tasks);
     // A task meets each predecessor once, so neither list can already hold the other's
-    // id: looked up in a set rather than in the growing lists.
+    // id. Its own list starts empty and is searched while short; a task with many
+    // predecessors has them looked up in a set rather than in the growing list.
+    constexpr int shortList = 16;
     for (TLTaskInfo *task : qAsConst(tasks)) {
         QSet<unsigned int> linked;
         for (unsigned int uid : qAsConst(task->m_predecessorUIDs)) {
-            const auto it = byUid.constFind(uid);
-            if (it == byUid.constEnd())
-                continue;
-            for (TLTaskInfo *predecessor : it.value()) {
-                if (predecessor == task || linked.contains(predecessor->ID))
+            for (int p = byUid.first.value(uid, -1); p >= 0; p = byUid.after.at(p)) {
+                TLTaskInfo *predecessor = tasks.at(p);
+                if (predecessor == task)
                     continue;
-                linked.insert(predecessor->ID);
+                if (linked.isEmpty() && task->Predecessors.size() >= shortList) {
+                    for (unsigned int id : qAsConst(task->Predecessors))
+                        linked.insert(id);
+                }
+                const bool known = linked.isEmpty() ? task->Predecessors.contains(predecessor->ID)
+                                                    : linked.contains(predecessor->ID);
+                if (known)
+                    continue;
+                if (!linked.isEmpty())
+                    linked.insert(predecessor->ID);
                 predecessor->Depends.append(task->ID);
                 task->Predecessors.append(predecessor->ID);
             }
         }
     }
-    dropCyclicLinks(tasks, byId);
+    dropCyclicLinks(tasks, indexById);
 
+    // Two fonts shared by all tasks, rather than one made for each.
+    const QFont fonts[2] = { TLTaskInfo::defaultFont(false), TLTaskInfo::defaultFont(true) };
     for (TLTaskInfo *task : qAsConst(tasks)) {
-        task->initFont();
+        task->Font = fonts[task->isParent() ? 1 : 0];
         doc->appendTaskInfoList(task);
         if (doc->m_rowColumn)
             doc->m_rowColumn->m_rowHeights.append(newRowHeight);
@@ -332,19 +366,16 @@ void importAssignments(TLDocument *doc, const QVector<TLMsAssignment> &assignmen
 {
     // Each task takes the first Assignment that names its UID; several tasks sharing
     // a UID take that UID's Assignments in turn.
-    QHash<unsigned int, QVector<TLTaskInfo *>> waiting;
-    for (TLTaskInfo *task : doc->taskList())
-        waiting[task->m_uid].append(task);
-    QHash<unsigned int, int> taken;
+    const QList<TLTaskInfo *> &tasks = doc->taskList();
+    TasksByUid waiting(tasks);
     for (const TLMsAssignment &a : assignments) {
         if (!a.hasTaskUid)
             continue;
-        const auto it = waiting.constFind(a.taskUid);
-        if (it == waiting.constEnd())
+        const auto it = waiting.first.find(a.taskUid);
+        if (it == waiting.first.end() || it.value() < 0)
             continue;
-        int &next = taken[a.taskUid];
-        if (next < it.value().size())
-            a.applyTo(it.value().at(next++));
+        a.applyTo(tasks.at(it.value()));
+        it.value() = waiting.after.at(it.value());
     }
 }
 
@@ -427,8 +458,12 @@ bool TLDocument::loadXmlDocument(const QString &path, unsigned int)
     import.defaultFinishTime = m_defaultFinishTime;
     import.projectStart = m_projectStart;
     import.projectFinish = m_projectFinish;
-    if (!readProject(bytes, import))
-        return false;
+    {
+        // Every date read asks for its local midnight: the zone is read once.
+        const TLLocalDays::ZoneHold zone;
+        if (!readProject(bytes, import))
+            return false;
+    }
 
     // Kept for the export: the file without its tasks and assignments.
     *m_projectXml = import.kept;

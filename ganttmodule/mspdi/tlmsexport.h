@@ -22,7 +22,11 @@ class XmlSafeReader;
 class TLMsTextPool
 {
 public:
-    QString take(QString text);
+    // The pooled copy of `text`, or a new one of exactly its size.
+    QString take(const QString &text);
+    // A copy of a text read into a reused buffer: exactly its size, and null when
+    // empty, as a text read on its own would be.
+    static QString copy(const QString &text);
 
 private:
     QSet<QString> m_texts;
@@ -53,7 +57,8 @@ struct TLMsAssignment
     QVector<QPair<int, QString>> texts;
 
     // The reader stands on the Assignment's start; left on its end.
-    static TLMsAssignment read(XmlSafeReader &reader);
+    // Equal short texts are shared through `pool` when one is given.
+    static TLMsAssignment read(XmlSafeReader &reader, TLMsTextPool *pool = nullptr);
     static TLMsAssignment fromElement(const QDomElement &assignment);
     void applyTo(TLTaskInfo *task) const;
 };

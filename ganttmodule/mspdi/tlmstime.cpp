@@ -1,6 +1,7 @@
 #include "mspdi/tlmstime.h"
 
 #include "document/tldocument.h"
+#include "model/tllocaldays.h"
 #include "model/tltaskinfo.h"
 
 #include <QDateTime>
@@ -107,17 +108,7 @@ qint64 TLMsTime::taskTimeOfDay(unsigned int clock) const
     return qint64((quint64(clock - m_dayStart) * daySecs + window - 1) / window);
 }
 
-qint64 TLMsTime::midnightOf(const QDate &date) const
-{
-    const auto it = m_midnights.constFind(date.toJulianDay());
-    if (it != m_midnights.constEnd())
-        return it.value();
-    const qint64 midnight = QDateTime(date, QTime(0, 0)).toSecsSinceEpoch();
-    // Bounded: a hostile file could name a million different dates.
-    if (m_midnights.size() < 100000)
-        m_midnights.insert(date.toJulianDay(), midnight);
-    return midnight;
-}
+qint64 TLMsTime::midnightOf(const QDate &date) { return TLLocalDays::at(date, 0); }
 
 qint64 TLMsTime::workOfDay(qint64 from, qint64 to) const
 {
@@ -255,6 +246,26 @@ bool TLMsTime::readDateTimeHeld(const QString &text, unsigned int *taskTime) con
 
 unsigned int TLMsTime::readDuration(const QString &text)
 {
+    // "PT8H0M0S", the form every file writes, read in place; parts of up to nine
+    // digits cannot overflow, so the result is the general reading's.
+    const QChar *c = text.constData();
+    const QChar *const end = c + text.size();
+    if (text.size() >= 8 && c[0] == QLatin1Char('P') && c[1] == QLatin1Char('T')) {
+        c += 2;
+        quint64 parts[3] = { 0, 0, 0 };
+        const char units[3] = { 'H', 'M', 'S' };
+        bool common = true;
+        for (int i = 0; i < 3 && common; ++i) {
+            const QChar *first = c;
+            while (c != end && c->unicode() >= '0' && c->unicode() <= '9' && c - first < 9)
+                parts[i] = parts[i] * 10 + (c++->unicode() - '0');
+            common = c != first && c != end && *c == QLatin1Char(units[i]);
+            if (common)
+                ++c;
+        }
+        if (common && c == end)
+            return unsigned(qMin<quint64>((parts[0] * 3600 + parts[1] * 60 + parts[2]) * 3, maxTaskTime));
+    }
     QString t = text;
     t.replace(QLatin1Char('H'), QLatin1Char('S'));
     t.replace(QLatin1Char('M'), QLatin1Char('S'));

@@ -68,8 +68,8 @@ public:
 private:
     // The task time of day of a clock time inside the window, rounded up as dates are read.
     qint64 taskTimeOfDay(unsigned int clock) const;
-    // Local midnight of a date; a file's dates repeat, and each conversion asks the zone.
-    qint64 midnightOf(const QDate &date) const;
+    // Local midnight of a date, from the table of local days: a file's dates repeat.
+    static qint64 midnightOf(const QDate &date);
     // Working task time between two task times of one working day.
     qint64 workOfDay(qint64 from, qint64 to) const;
 
@@ -81,7 +81,6 @@ private:
     // The noon hour in task time of day; empty when the window does not hold it.
     qint64 m_noonFrom = 0;
     qint64 m_noonTo = 0;
-    mutable QHash<qint64, qint64> m_midnights;
 };
 
 #endif

@@ -218,11 +218,12 @@ const QVector<TextMember> &assignMembers()
 }
 } // namespace
 
-TLMsAssignment TLMsAssignment::read(XmlSafeReader &reader)
+TLMsAssignment TLMsAssignment::read(XmlSafeReader &reader, TLMsTextPool *pool)
 {
     TLMsAssignment result;
     // Only the first TaskUID names the task, readable or not.
     bool uidSeen = false;
+    QString text;
     while (reader.readNextStartElement()) {
         const bool uid = !uidSeen && reader.name() == QLatin1String("TaskUID");
         const int index = assignIndex(reader.name());
@@ -230,13 +231,13 @@ TLMsAssignment TLMsAssignment::read(XmlSafeReader &reader)
             reader.skipCurrentElement();
             continue;
         }
-        const QString text = reader.readElementText();
+        reader.readElementText(text);
         if (uid) {
             uidSeen = true;
             result.taskUid = text.toUInt(&result.hasTaskUid);
         }
         if (index >= 0)
-            result.texts.append({ index, text });
+            result.texts.append({ index, pool ? pool->take(text) : TLMsTextPool::copy(text) });
     }
     return result;
 }

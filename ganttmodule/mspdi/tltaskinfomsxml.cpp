@@ -91,14 +91,17 @@ const QStringList &retainedNames()
 }
 
 // The reader's code of each element name: a ReadField, or RetainedBase plus the index
-// of a retained text. Sorted by name and searched with the reader's own view of the
-// name, so that no element name is copied.
+// of a retained text. Looked up with the reader's own view of the name, so that no
+// element name is copied: an open table of twice as many slots as names, one hash and
+// mostly one comparison per element.
 constexpr int RetainedBase = 1000;
 
-const QVector<QPair<QString, int>> &readCodes()
+class ReadCodes
 {
-    static const QVector<QPair<QString, int>> codes = [] {
-        QVector<QPair<QString, int>> v = {
+public:
+    ReadCodes()
+    {
+        QVector<QPair<QString, int>> codes = {
             { QStringLiteral("Name"), ReadName },
             { QStringLiteral("ID"), ReadID },
             { QStringLiteral("UID"), ReadUID },
@@ -120,27 +123,47 @@ const QVector<QPair<QString, int>> &readCodes()
         for (int i = 0; i < names.size(); ++i) {
             // A name the reader interprets is read as such, never kept as a text.
             bool interpreted = false;
-            for (const auto &c : qAsConst(v))
+            for (const auto &c : qAsConst(codes))
                 interpreted = interpreted || c.first == names.at(i);
             if (!interpreted)
-                v.append({ names.at(i), RetainedBase + i });
+                codes.append({ names.at(i), RetainedBase + i });
         }
-        std::sort(v.begin(), v.end(), [](const QPair<QString, int> &a, const QPair<QString, int> &b) {
-            return a.first < b.first;
-        });
-        return v;
-    }();
-    return codes;
-}
+        int size = 16;
+        while (size < codes.size() * 2)
+            size *= 2;
+        m_mask = uint(size - 1);
+        m_slots.resize(size);
+        for (const auto &c : qAsConst(codes)) {
+            uint at = qHash(c.first) & m_mask;
+            while (m_slots.at(int(at)).code != ReadNone)
+                at = (at + 1) & m_mask;
+            m_slots[int(at)] = { c.first, c.second };
+        }
+    }
+
+    int code(const QStringRef &name) const
+    {
+        for (uint at = qHash(name) & m_mask;; at = (at + 1) & m_mask) {
+            const Slot &slot = m_slots.at(int(at));
+            if (slot.code == ReadNone || slot.name == name)
+                return slot.code;
+        }
+    }
+
+private:
+    struct Slot
+    {
+        QString name;
+        int code = ReadNone;
+    };
+    QVector<Slot> m_slots;
+    uint m_mask = 0;
+};
 
 int readCode(const QStringRef &name)
 {
-    const QVector<QPair<QString, int>> &codes = readCodes();
-    const auto it = std::lower_bound(codes.cbegin(), codes.cend(), name,
-        [](const QPair<QString, int> &c, const QStringRef &n) { return QStringRef::compare(n, c.first) > 0; });
-    if (it != codes.cend() && QStringRef::compare(name, it->first) == 0)
-        return it->second;
-    return ReadNone;
+    static const ReadCodes codes;
+    return codes.code(name);
 }
 
 const QHash<QString, int> &writeRules()
@@ -282,16 +305,22 @@ bool TLTaskInfo::initMicroAttr(bool)
     return true;
 }
 
-QString TLMsTextPool::take(QString text)
+QString TLMsTextPool::copy(const QString &text)
+{
+    return text.isEmpty() ? QString() : QString(text.constData(), text.size());
+}
+
+QString TLMsTextPool::take(const QString &text)
 {
     // Long texts are names and notes, rarely repeated; the pool stays small.
     if (text.size() > 24 || m_texts.size() >= 4096)
-        return text;
+        return copy(text);
     const auto it = m_texts.constFind(text);
     if (it != m_texts.constEnd())
         return *it;
-    m_texts.insert(text);
-    return text;
+    const QString kept = copy(text);
+    m_texts.insert(kept);
+    return kept;
 }
 
 bool TLTaskInfo::parseXml(XmlSafeReader &reader, TLMsTaskReading &reading)
@@ -300,6 +329,10 @@ bool TLTaskInfo::parseXml(XmlSafeReader &reader, TLMsTaskReading &reading)
     const QVector<TextMember> &members = retainedMembers();
     // A Resume means something only after this task's own Stop.
     bool haveStop = false;
+    // One buffer for the texts of all elements: most are only converted, and what is
+    // kept is copied out of it.
+    QString text;
+    auto kept = [&reading, &text]() { return reading.pool ? reading.pool->take(text) : TLMsTextPool::copy(text); };
     while (reader.readNextStartElement()) {
         const int code = readCode(reader.name());
         if (code == ReadNone) {
@@ -308,17 +341,19 @@ bool TLTaskInfo::parseXml(XmlSafeReader &reader, TLMsTaskReading &reading)
         }
         if (code == ReadPredecessorLink) {
             while (reader.readNextStartElement()) {
-                if (reader.name() == QLatin1String("PredecessorUID"))
-                    m_predecessorUIDs.append(unsigned(reader.readElementText().toInt()));
-                else
+                if (reader.name() == QLatin1String("PredecessorUID")) {
+                    reader.readElementText(text);
+                    m_predecessorUIDs.append(unsigned(text.toInt()));
+                } else {
                     reader.skipCurrentElement();
+                }
             }
             continue;
         }
-        const QString text = reader.readElementText();
+        reader.readElementText(text);
         switch (code) {
         case ReadName:
-            Name = text;
+            Name = TLMsTextPool::copy(text);
             break;
         case ReadID:
             ID = text.toUInt();
@@ -361,17 +396,17 @@ bool TLTaskInfo::parseXml(XmlSafeReader &reader, TLMsTaskReading &reading)
             break;
         }
         case ReadOutlineLevel:
-            m_microOutlineLevel = reading.pool ? reading.pool->take(text) : text;
+            m_microOutlineLevel = kept();
             Level = qMax(0, m_microOutlineLevel.toInt());
             break;
         case ReadNotes:
-            Notes = text;
+            Notes = TLMsTextPool::copy(text);
             break;
         case ReadCustomColumn:
-            CustomizeColunmName = text;
+            CustomizeColunmName = TLMsTextPool::copy(text);
             break;
         default:
-            this->*members.at(code - RetainedBase) = reading.pool ? reading.pool->take(text) : text;
+            this->*members.at(code - RetainedBase) = kept();
             break;
         }
     }
