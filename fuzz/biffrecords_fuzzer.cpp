@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <vector>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
@@ -22,7 +23,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     }
     book.UpdateWorksheets();
     book.AdjustStreamPositions();
-    std::vector<char> out(book.StreamSize());
-    book.Write(out.data());
+    // The stream is sized before it is written: both must agree to the byte.
+    const size_t streamSize = book.StreamSize();
+    std::vector<char> out(streamSize);
+    if (book.Write(out.data()) != streamSize)
+        std::abort();
     return 0;
 }

@@ -47,20 +47,27 @@ size_t Record::Read(const char *p, size_t available)
     return totalSize;
 }
 
-size_t Record::Write(char *p)
+std::vector<size_t> Record::cuts() const
 {
-    if (data.size() < bodySize)
-        data.resize(bodySize, 0);
     std::vector<size_t> cuts;
     if (pieceOffsets.empty()) {
         for (size_t at = MaxBody; at < bodySize; at += MaxBody)
             cuts.push_back(at);
     } else {
+        // Empty or repeated pieces of a file read are not written again.
         for (size_t at : pieceOffsets) {
             if (at > 0 && at < bodySize && (cuts.empty() || at > cuts.back()))
                 cuts.push_back(at);
         }
     }
+    return cuts;
+}
+
+size_t Record::Write(char *p)
+{
+    if (data.size() < bodySize)
+        data.resize(bodySize, 0);
+    const std::vector<size_t> cuts = this->cuts();
     size_t out = 0;
     size_t begin = 0;
     for (size_t i = 0; i <= cuts.size(); ++i) {
@@ -76,9 +83,15 @@ size_t Record::Write(char *p)
     return out;
 }
 
-size_t Record::DataSize() { return bodySize; }
+size_t Record::DataSize() { return fixedBody == NotFixed ? bodySize : fixedBody; }
 
-size_t Record::RecordSize() { return totalSize; }
+size_t Record::RecordSize()
+{
+    if (fixedBody != NotFixed)
+        return WireSize(fixedBody);
+    // Counted as Write lays it out, not as it was read.
+    return bodySize + 4 * (cuts().size() + 1);
+}
 
 uint8_t Record::field8(size_t offset) const { return offset < data.size() ? uint8_t(data[offset]) : 0; }
 
@@ -101,6 +114,7 @@ void Record::set32(size_t offset, uint32_t value)
 void Record::setFixedSize(uint16_t code, size_t body)
 {
     recordCode = code;
+    fixedBody = body;
     bodySize = body;
     totalSize = WireSize(body);
     // A fixed-size record keeps its fields, not its body: Write lays the body out anew.

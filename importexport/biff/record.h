@@ -31,6 +31,7 @@ public:
     virtual size_t Read(const char *p, size_t available);
     virtual size_t Write(char *p);
     virtual size_t DataSize();
+    // The bytes Write produces: what a stream is sized by before it is written.
     virtual size_t RecordSize();
 
     // The bytes a body of `bodyBytes` takes on the wire, cut into pieces of at most
@@ -45,6 +46,11 @@ public:
     std::vector<size_t> pieceOffsets;
 
 protected:
+    // The body of a fixed-size record, or NotFixed: a fixed-size record is always
+    // written in its own layout, whatever a read left behind.
+    static const size_t NotFixed = size_t(-1);
+    size_t fixedBody = NotFixed;
+
     // Body fields, 0 where the body is too short to hold them.
     uint8_t field8(size_t offset) const;
     uint16_t field16(size_t offset) const;
@@ -52,6 +58,8 @@ protected:
     void set16(size_t offset, uint16_t value);
     void set32(size_t offset, uint32_t value);
     void setFixedSize(uint16_t code, size_t body);
+    // Where Write starts a CONTINUE record inside the body.
+    std::vector<size_t> cuts() const;
 
     // A record whose body has a fixed size lists its fields once, in body order, in a
     // public member template `fields(walk)` that calls walk.u8, u16, u32 or f64 on each
@@ -110,8 +118,12 @@ protected:
     {
         const size_t n = Record::Read(p, available);
         const size_t body = fixedBodySize(self);
-        if (!n || (wholeBody && data.size() < body))
+        // A record that fails to read (too short, a CONTINUE that runs past the stream)
+        // keeps the fixed layout, not the size of the bytes it met.
+        if (!n || (wholeBody && data.size() < body)) {
+            setFixedSize(code, body);
             return 0;
+        }
         FieldReader reader { *this };
         self.fields(reader);
         setFixedSize(code, body);
