@@ -126,9 +126,10 @@ void GtTreeView::buildEditors()
             dateTimeEditingFinished();
     });
     // A finished text and every step of the arrows commit, each as its own step.
-    connect(m_valueSpinBox, &DoubleSpinBox::editChagedText, this, [this](const QString &number) {
+    // The text as typed, not the field's reading of it: "abc" must be refused, not read as 0.
+    connect(m_valueSpinBox, &DoubleSpinBox::editChagedText, this, [this](const QString &) {
         if (m_valueSpinBox->isVisible())
-            durationEditText(number);
+            durationEditText(m_valueSpinBox->typedText());
     });
     connect(m_priorityBox, QOverload<int>::of(&QComboBox::activated), this, &GtTreeView::priorityBoxChanged);
     connect(m_customizeEdit, &QLineEdit::editingFinished, this, [this] {

@@ -301,7 +301,7 @@ void GtTreeView::keyPressEvent(QKeyEvent *event)
         } else if (m_resourcesEdit->isVisible()) {
             hideEditors();
         } else if (m_valueSpinBox->isVisible()) {
-            durationEditText(QString::number(m_valueSpinBox->value(), 'g', 6));
+            durationEditText(m_valueSpinBox->text());
             hideEditors();
         } else if (m_priorityBox->isVisible()) {
             priorityBoxChanged(m_priorityBox->currentIndex());

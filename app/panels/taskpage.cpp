@@ -4,13 +4,16 @@
 #include "panels/panelhost.h"
 #include "ribbonkit/slider.h"
 #include "widgets/checkbox.h"
+#include "widgets/dialogseam.h"
 #include "widgets/msgbox.h"
 #include "widgets/uiscale.h"
 
 #include "document/actionmanager.h"
 #include "document/tldocument.h"
 #include "format/dataformat.h"
+#include "model/durationtext.h"
 #include "model/tltaskcollection.h"
+#include "model/tlshowntime.h"
 #include "model/tltaskinfo.h"
 #include "model/translatetext.h"
 
@@ -22,6 +25,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QSignalBlocker>
 #include <QSpinBox>
 #include <QTabBar>
 #include <QTabWidget>
@@ -617,7 +622,18 @@ void TaskPage::onDurationEditText(const QString &text)
     TLDocument *doc = m_host ? m_host->currentDocument() : nullptr;
     if (!doc || !m_taskInfo)
         return;
-    const double v = DataFormat::numberStringFromString(text, 1).toDouble();
+    // The grid's rule: a duration beyond what the schedule can count is refused and the old
+    // value shown again, rather than cut silently to the limit.
+    double v = 0.0;
+    const DurationText::Status status = DurationText::parse(doc, m_taskInfo->DurationUnits, text, QString(), &v);
+    if (status != DurationText::Ok) {
+        QMessageBox box(QMessageBox::Warning, tr("Tavloplan"),
+            DurationText::message(doc, m_taskInfo->DurationUnits, status, text), QMessageBox::Ok, this);
+        DialogSeam::execMessageBox(&box);
+        const QSignalBlocker block(m_durationSpin);
+        m_durationSpin->setValue(TLTaskInfo::getDurValueByTaskInfo(doc, m_taskInfo));
+        return;
+    }
     if (v == TLTaskInfo::getDurValueByTaskInfo(doc, m_taskInfo))
         return;
     m_host->showGridDuration(v);
