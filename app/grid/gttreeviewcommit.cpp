@@ -179,7 +179,7 @@ void GtTreeView::updateControlText(int row)
     case GridColumnKind::Finish: {
         const bool start = columnKind(m_currentColumn) == GridColumnKind::Start;
         const QSignalBlocker block(m_dateTimeEdit);
-        m_dateTimeEdit->setDateTime(TLTaskInfo::showDateTime(doc, start ? task->Start : task->Finish, start));
+        m_dateTimeEdit->setDateTime(TLTaskInfo::showDateTime(doc, start ? task->Start : TLShownTime::finish(task), start));
         break;
     }
     case GridColumnKind::Duration: {
@@ -335,7 +335,9 @@ void GtTreeView::dateTimeEditingFinished()
         return;
     const bool start = kind == GridColumnKind::Start;
     unsigned int t = taskTime(doc, m_dateTimeEdit->dateTime(), true);
-    if ((!start && task->isParent()) || (start && t == task->Start) || (!start && t == task->Finish))
+    // The finish shown unchanged is no edit (a milestone's finish is shown as its start).
+    if ((!start && task->isParent()) || (start && t == task->Start) || (!start && t == task->Finish)
+        || (!start && m_dateTimeEdit->dateTime() == TLTaskInfo::showDateTime(doc, TLShownTime::finish(task), false)))
         return;
     if (!start)
         t -= 1; // the chart takes a finish as the last second of the task

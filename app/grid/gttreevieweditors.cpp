@@ -7,6 +7,7 @@
 #include "format/dataformat.h"
 #include "model/rowcolumndata.h"
 #include "model/tltaskcollection.h"
+#include "model/tlshowntime.h"
 #include "model/tltaskinfo.h"
 #include "tlversion.h"
 #include "widgets/dialogseam.h"
@@ -110,7 +111,7 @@ void GtTreeView::pressRowShowBtn(QMouseEvent *event, TLTaskInfo *task, bool from
         m_dateTimeEdit->setEnabled(true);
         m_dateTimeEdit->setLocale(TLVersion::s_locale);
         m_dateTimeEdit->setDisplayFormat(DataFormat::deftDateFormat());
-        m_dateTimeEdit->setDateTime(TLTaskInfo::showDateTime(doc, start ? task->Start : task->Finish, start));
+        m_dateTimeEdit->setDateTime(TLTaskInfo::showDateTime(doc, start ? task->Start : TLShownTime::finish(task), start));
         showOnlyOne(DateEditor);
         m_dateTimeEdit->setFocus();
         break;

@@ -330,7 +330,7 @@ void TaskPage::updateTaskInfoPage()
     m_startDateTime = QDateTime::fromSecsSinceEpoch(task->Start);
     m_finishDateTime = QDateTime::fromSecsSinceEpoch(task->Finish);
     m_startEdit->setDateTime(TLTaskInfo::showDateTime(doc, task->Start, true));
-    m_finishEdit->setDateTime(TLTaskInfo::showDateTime(doc, task->Finish, false));
+    m_finishEdit->setDateTime(TLTaskInfo::showDateTime(doc, TLShownTime::finish(task), false));
 
     if (task->Milestone && !task->MilestoneBar && task->DurationSecs == 0) {
         m_durationSpin->setValue(0);
@@ -552,6 +552,11 @@ void TaskPage::finishDateEditFinished()
 
 void TaskPage::finishDateEditChanged(const QDate &date)
 {
+    // Leaving the field as it was shown is no edit (a milestone's finish is shown as its start).
+    TLDocument *doc = m_host ? m_host->currentDocument() : nullptr;
+    if (doc && m_taskInfo
+        && m_finishEdit->dateTime() == TLTaskInfo::showDateTime(doc, TLShownTime::finish(m_taskInfo), false))
+        return;
     if (m_finishEdit)
         dealFinishDateTime(QDateTime(date, m_finishEdit->time()));
 }
