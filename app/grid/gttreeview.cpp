@@ -15,6 +15,7 @@
 #include <QCalendarWidget>
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QScrollBar>
@@ -114,6 +115,10 @@ void GtTreeView::buildEditors()
     m_baselineEdit->hide();
     m_baselineCalendar = GridEditors::makeCalendar(this);
     m_baselineCalendar->hide();
+
+    for (QObject *edit : { static_cast<QObject *>(m_textEdit), static_cast<QObject *>(m_valueSpinBox->lineEdit()),
+             static_cast<QObject *>(m_baselineEdit) })
+        edit->installEventFilter(this);
 
     // A commit runs while its editor is shown: hiding one moves the focus away from it, and
     // by then the current cell may already be another.
@@ -378,4 +383,16 @@ bool GtTreeView::event(QEvent *event)
     return QGraphicsView::event(event);
 }
 
-void GtTreeView::mouseDoubleClickEvent(QMouseEvent *event) { QGraphicsView::mouseDoubleClickEvent(event); }
+void GtTreeView::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    // A double click that reaches the grid itself (the editor not under the pointer yet) edits
+    // the open cell at the end of its text.
+    if (m_host && shownLineEdit() && event->button() == Qt::LeftButton) {
+        QLineEdit *edit = shownLineEdit();
+        QMouseEvent forwarded(QEvent::MouseButtonDblClick, QPointF(), event->button(), event->buttons(),
+            event->modifiers());
+        eventFilter(edit, &forwarded);
+        return;
+    }
+    QGraphicsView::mouseDoubleClickEvent(event);
+}
