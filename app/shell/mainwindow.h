@@ -343,7 +343,7 @@ public slots:
     void unLink();
     void milestone() override;
     void taskcycle();
-    void insertHyperlink();
+    void insertHyperlink() override;
     void setBaseLine();
     void removeBaseLine();
     void startSpellCheck();
