@@ -289,8 +289,13 @@ void TaskPage::updateTaskInfoPage()
     m_coexistBox->setEnabled(false);
     m_coexistBox->setChecked(false);
     TLDocument *doc = m_host->currentDocument();
-    if (!doc || !doc->m_taskCollection)
+    if (!doc || !doc->m_taskCollection) {
+        // No document shown: the page lets go of the last one's task, which may be gone.
+        m_taskCollection = nullptr;
+        m_taskInfo = nullptr;
+        setEnabled(false);
         return;
+    }
     m_taskCollection = doc->m_taskCollection;
     m_taskInfo = m_taskCollection->activeTask;
     if (!m_taskInfo) {
@@ -546,17 +551,17 @@ void TaskPage::startDateEditChanged(const QDate &date)
 
 void TaskPage::finishDateEditFinished()
 {
+    // Leaving the field as it was shown is no edit (a milestone's finish is shown as its start).
+    TLDocument *doc = m_host ? m_host->currentDocument() : nullptr;
+    if (doc && m_taskInfo
+        && m_finishEdit->dateTime() == TLTaskInfo::showDateTime(doc, TLShownTime::finish(m_taskInfo), false))
+        return;
     if (m_finishEdit)
         dealFinishDateTime(m_finishEdit->dateTime());
 }
 
 void TaskPage::finishDateEditChanged(const QDate &date)
 {
-    // Leaving the field as it was shown is no edit (a milestone's finish is shown as its start).
-    TLDocument *doc = m_host ? m_host->currentDocument() : nullptr;
-    if (doc && m_taskInfo
-        && m_finishEdit->dateTime() == TLTaskInfo::showDateTime(doc, TLShownTime::finish(m_taskInfo), false))
-        return;
     if (m_finishEdit)
         dealFinishDateTime(QDateTime(date, m_finishEdit->time()));
 }

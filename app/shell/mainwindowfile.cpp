@@ -278,6 +278,7 @@ void MainWindow::removeDocument(TLDocument *doc)
     if (!doc)
         return;
     m_documents.removeOne(doc);
+    m_docScroll.remove(doc);
     // Whoever removes it, its tab goes too; when it was the current tab, the strip makes the
     // next tab's document current.
     if (m_mdiTitle)
