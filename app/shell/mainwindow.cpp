@@ -341,8 +341,11 @@ void MainWindow::otherClientOpen(const QString &path)
     windowActivated();
     if (path.isEmpty() || path == QLatin1String("New Version"))
         return;
-    if (openFile(path))
+    if (openFile(path)) {
         TLDocument::s_config.m_recentFiles.addOpenFileInfo(path, 1, QString());
+        // Written at once: a run that ends in a crash keeps what it opened.
+        TLDocument::s_config.m_recentFiles.save();
+    }
 }
 
 void MainWindow::setViewFocus()

@@ -175,6 +175,7 @@ void MainWindow::open()
         return;
     if (openFile(path)) {
         TLDocument::s_config.m_recentFiles.addOpenFileInfo(path, 1, QString());
+        TLDocument::s_config.m_recentFiles.save();
         if (m_backstage)
             m_backstage->close();
     }
@@ -318,6 +319,7 @@ bool MainWindow::drop(QDropEvent *event)
     for (const QString &path : droppedPaths(event->mimeData())) {
         if (isDroppable(path) && openFile(path)) {
             TLDocument::s_config.m_recentFiles.addOpenFileInfo(path, 1, QString());
+            TLDocument::s_config.m_recentFiles.save();
             opened = true;
         }
     }
