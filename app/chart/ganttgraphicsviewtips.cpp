@@ -6,6 +6,7 @@
 #include "format/dataformat.h"
 #include "model/rowcolumndata.h"
 #include "model/tltaskcollection.h"
+#include "model/tlshowntime.h"
 #include "model/tltaskinfo.h"
 #include "tlversion.h"
 
@@ -64,7 +65,7 @@ void GanttGraphicsView::showTip(const QPointF &at, const QString &text, const QR
 QString GanttGraphicsView::taskInformationText(TLTaskInfo *task) const
 {
     const QString name = task->Name.toHtmlEscaped();
-    const QString finish = dateText(TLTaskInfo::showDateTime(m_document, task->Finish, false), true);
+    const QString finish = dateText(TLTaskInfo::showDateTime(m_document, TLShownTime::finish(task), false), true);
     if (task->Milestone)
         return tr("Task: ") + name + br + tr("Finish: ") + finish;
     const QString start = dateText(TLTaskInfo::showDateTime(m_document, task->Start, true), true);

@@ -358,7 +358,9 @@ void ResourceDialog::generalDefUnitChanged(int index)
 
 void ResourceDialog::updateTableWidget()
 {
-    m_table->setNameCounter(m_resourceData->maxID());
+    // The counter holds the last number given: the next new resource takes the one after the
+    // largest ID (maxID is that next one), so an empty sheet starts at resource1 with ID 1.
+    m_table->setNameCounter(m_resourceData->maxID() - 1);
     for (int i = 0; i < m_resourceData->m_resources.size(); ++i) {
         const ResourceInfo *resource = m_resourceData->getResourceInfoAt(i);
         if (!resource)

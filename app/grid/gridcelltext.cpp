@@ -3,6 +3,7 @@
 #include "document/tldocument.h"
 #include "format/dataformat.h"
 #include "model/rowcolumndata.h"
+#include "model/tlshowntime.h"
 #include "model/tltaskinfo.h"
 #include "model/translatetext.h"
 
@@ -103,7 +104,7 @@ GridCell cell(TLDocument *doc, int row, const TLTaskInfo *task, GridColumnKind k
         elided(dateText(doc, task->Start, true, specificTime));
         break;
     case GridColumnKind::Finish:
-        elided(dateText(doc, task->Finish, false, specificTime));
+        elided(dateText(doc, TLShownTime::finish(task), false, specificTime));
         break;
     case GridColumnKind::Duration:
         elided(durationText(doc, task));
@@ -141,7 +142,7 @@ GridCell cell(TLDocument *doc, int row, const TLTaskInfo *task, GridColumnKind k
         elided(dateText(doc, task->Start, true, true));
         break;
     case GridColumnKind::EarlyFinish:
-        elided(dateText(doc, task->Finish, false, true));
+        elided(dateText(doc, TLShownTime::finish(task), false, true));
         break;
     case GridColumnKind::LateStart:
         // A task without length starts where it finishes: shown as a finish, like its late finish.
@@ -201,7 +202,7 @@ QString tooltip(TLDocument *doc, const TLTaskInfo *task, GridColumnKind kind)
         break;
     case GridColumnKind::Finish:
     case GridColumnKind::EarlyFinish:
-        text = dateText(doc, task->Finish, false, true);
+        text = dateText(doc, TLShownTime::finish(task), false, true);
         break;
     case GridColumnKind::LateFinish:
         text = dateText(doc, task->LateFinish, false, true);

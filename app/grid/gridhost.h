@@ -53,6 +53,10 @@ public:
     virtual void showColumns() { }
     // The resource sheet dialog.
     virtual void editResources() { }
+    // Scrolls the chart and the grid to the current task ("Roll To Selected").
+    virtual void rollToSelected() { }
+    // The hyperlink dialog for the selected task ("Insert Hyperlink").
+    virtual void insertHyperlink() { }
     // Whether the Gantt view (grid and chart) is the one shown; expand and collapse all act on
     // the resource table otherwise.
     virtual bool isGanttShown() const { return true; }

@@ -15,6 +15,7 @@
 #include <QCalendarWidget>
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QScrollBar>
@@ -63,10 +64,16 @@ void GtTreeView::buildMenus()
     m_actMoveDown = m_treeMenu->addAction(tr("Move Down"), this, &GtTreeView::moveDown);
     m_actExpandAll = m_treeMenu->addAction(tr("Expand All"), this, &GtTreeView::expandAllItem);
     m_actCollapseAll = m_treeMenu->addAction(tr("Collapse All"), this, &GtTreeView::collapseAllItem);
-    m_actRollToSelected = m_treeMenu->addAction(tr("Roll To Selected"));
+    m_actRollToSelected = m_treeMenu->addAction(tr("Roll To Selected"), this, [this] {
+        if (m_host)
+            m_host->rollToSelected();
+    });
     m_actMilestone = m_treeMenu->addAction(tr("Milestone"), this, &GtTreeView::milestone);
     m_actMilestone->setCheckable(true);
-    m_actInsertHyperlink = m_treeMenu->addAction(tr("Insert Hyperlink"));
+    m_actInsertHyperlink = m_treeMenu->addAction(tr("Insert Hyperlink"), this, [this] {
+        if (m_host)
+            m_host->insertHyperlink();
+    });
     connect(m_treeMenu, &QMenu::aboutToShow, this, &GtTreeView::showTreeMenu);
     connect(m_treeMenu, &QMenu::aboutToHide, this, &GtTreeView::hideTreeMenu);
 
@@ -115,6 +122,10 @@ void GtTreeView::buildEditors()
     m_baselineCalendar = GridEditors::makeCalendar(this);
     m_baselineCalendar->hide();
 
+    for (QObject *edit : { static_cast<QObject *>(m_textEdit), static_cast<QObject *>(m_valueSpinBox->lineEdit()),
+             static_cast<QObject *>(m_baselineEdit) })
+        edit->installEventFilter(this);
+
     // A commit runs while its editor is shown: hiding one moves the focus away from it, and
     // by then the current cell may already be another.
     connect(m_textEdit, &QLineEdit::editingFinished, this, [this] {
@@ -126,9 +137,10 @@ void GtTreeView::buildEditors()
             dateTimeEditingFinished();
     });
     // A finished text and every step of the arrows commit, each as its own step.
-    connect(m_valueSpinBox, &DoubleSpinBox::editChagedText, this, [this](const QString &number) {
+    // The text as typed, not the field's reading of it: "abc" must be refused, not read as 0.
+    connect(m_valueSpinBox, &DoubleSpinBox::editChagedText, this, [this](const QString &) {
         if (m_valueSpinBox->isVisible())
-            durationEditText(number);
+            durationEditText(m_valueSpinBox->typedText());
     });
     connect(m_priorityBox, QOverload<int>::of(&QComboBox::activated), this, &GtTreeView::priorityBoxChanged);
     connect(m_customizeEdit, &QLineEdit::editingFinished, this, [this] {
@@ -377,4 +389,16 @@ bool GtTreeView::event(QEvent *event)
     return QGraphicsView::event(event);
 }
 
-void GtTreeView::mouseDoubleClickEvent(QMouseEvent *event) { QGraphicsView::mouseDoubleClickEvent(event); }
+void GtTreeView::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    // A double click that reaches the grid itself (the editor not under the pointer yet) edits
+    // the open cell at the end of its text.
+    if (m_host && shownLineEdit() && event->button() == Qt::LeftButton) {
+        QLineEdit *edit = shownLineEdit();
+        QMouseEvent forwarded(QEvent::MouseButtonDblClick, QPointF(), event->button(), event->buttons(),
+            event->modifiers());
+        eventFilter(edit, &forwarded);
+        return;
+    }
+    QGraphicsView::mouseDoubleClickEvent(event);
+}

@@ -154,6 +154,8 @@ public:
 
     // Editing: keyboard opening, the current cell, refilling the open editor.
     void enterToEditTask();
+    // F2: the current cell's editor with the cursor after its text, nothing selected.
+    void editCellAtEnd();
     void updataItem(int row, int column, bool keepSelection);
     void updateControlText(int row);
     // A duration typed elsewhere (the side panel) for the current task, in the task's unit:
@@ -232,6 +234,7 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
     void dragMoveEvent(QDragMoveEvent *event) override;
     void dropEvent(QDropEvent *event) override;
@@ -265,6 +268,10 @@ private:
     void runTreeMenu(TLTaskInfo *task);
     void showHyperlinkPopup(TLTaskInfo *task, const QPoint &p);
     void placeEditor(QWidget *editor, const QFont &font, double x, double top, double width, double height);
+    // The line edit of the editor shown, when it is one that takes typed text; null otherwise.
+    QLineEdit *shownLineEdit() const;
+    // A key typed on a selected cell: its editor opens holding that key's text alone.
+    void startTyping(QKeyEvent *event);
     void resizeColumn();
     TLTaskInfo *currentTask() const;
     // A progress above 0 waits for the predecessors; true when it was held back to 0.
@@ -324,6 +331,9 @@ private:
     QAction *m_actInsertHyperlink = nullptr;
     QAction *m_actRollToSelected = nullptr;
     bool m_skipNextPress = false;
+    // When a press last opened an editor (ms since the epoch of a steady clock), so that the
+    // double click it begins puts the cursor at the end of the text.
+    qint64 m_pressOpenedAt = 0;
     int m_multiFirstRow = -1;
     int m_multiLastRow = -1;
     QList<int> m_selectedRows;

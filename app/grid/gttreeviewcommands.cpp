@@ -289,6 +289,8 @@ void GtTreeView::keyPressEvent(QKeyEvent *event)
     }
     if (key == Qt::Key_Space) {
         enterToEditTask();
+    } else if (key == Qt::Key_F2) {
+        editCellAtEnd();
     } else if (enter) {
         // One editor shows at a time; the one shown takes Return even when the focus moved
         // elsewhere, rather than a new task being added under it.
@@ -301,7 +303,7 @@ void GtTreeView::keyPressEvent(QKeyEvent *event)
         } else if (m_resourcesEdit->isVisible()) {
             hideEditors();
         } else if (m_valueSpinBox->isVisible()) {
-            durationEditText(QString::number(m_valueSpinBox->value(), 'g', 6));
+            durationEditText(m_valueSpinBox->text());
             hideEditors();
         } else if (m_priorityBox->isVisible()) {
             priorityBoxChanged(m_priorityBox->currentIndex());
@@ -380,8 +382,12 @@ bool GtTreeView::keyPress(QKeyEvent *event)
         m_host->updateViewPort(!arrow);
     }
     setFocus(Qt::OtherFocusReason);
-    if ((key >= Qt::Key_A && key <= Qt::Key_Z) || (key >= Qt::Key_0 && key <= Qt::Key_9)) {
+    const QString typed = event->text();
+    const bool typing = !typed.isEmpty() && typed.at(0).isPrint()
+        && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+    if (typing) {
         pressRowShowBtn(nullptr, doc->getTaskInfoByRow(m_currentRow), true);
+        startTyping(event);
         setClickMutiRowActive();
         if (m_host) {
             m_host->updateViewPort(true);

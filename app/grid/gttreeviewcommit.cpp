@@ -6,8 +6,10 @@
 #include "document/actionmanager.h"
 #include "document/tldocument.h"
 #include "format/dataformat.h"
+#include "model/durationtext.h"
 #include "model/rowcolumndata.h"
 #include "model/tltaskcollection.h"
+#include "model/tlshowntime.h"
 #include "model/tltaskinfo.h"
 #include "tlversion.h"
 #include "widgets/dialogseam.h"
@@ -33,6 +35,13 @@ namespace {
 void armGuardReset()
 {
     QTimer::singleShot(200, [] { GtTreeView::s_textEditGuard = 0; });
+}
+
+void refuseDuration(QWidget *parent, const QString &text)
+{
+    QMessageBox box(QMessageBox::Warning, GtTreeView::tr("Tavloplan"), text, QMessageBox::Ok, parent);
+    box.button(QMessageBox::Ok)->setText(GtTreeView::tr("OK"));
+    DialogSeam::execMessageBox(&box);
 }
 
 bool askDuplicateName(QWidget *parent)
@@ -170,7 +179,7 @@ void GtTreeView::updateControlText(int row)
     case GridColumnKind::Finish: {
         const bool start = columnKind(m_currentColumn) == GridColumnKind::Start;
         const QSignalBlocker block(m_dateTimeEdit);
-        m_dateTimeEdit->setDateTime(TLTaskInfo::showDateTime(doc, start ? task->Start : task->Finish, start));
+        m_dateTimeEdit->setDateTime(TLTaskInfo::showDateTime(doc, start ? task->Start : TLShownTime::finish(task), start));
         break;
     }
     case GridColumnKind::Duration: {
@@ -326,7 +335,9 @@ void GtTreeView::dateTimeEditingFinished()
         return;
     const bool start = kind == GridColumnKind::Start;
     unsigned int t = taskTime(doc, m_dateTimeEdit->dateTime(), true);
-    if ((!start && task->isParent()) || (start && t == task->Start) || (!start && t == task->Finish))
+    // The finish shown unchanged is no edit (a milestone's finish is shown as its start).
+    if ((!start && task->isParent()) || (start && t == task->Start) || (!start && t == task->Finish)
+        || (!start && m_dateTimeEdit->dateTime() == TLTaskInfo::showDateTime(doc, TLShownTime::finish(task), false)))
         return;
     if (!start)
         t -= 1; // the chart takes a finish as the last second of the task
@@ -394,9 +405,22 @@ void GtTreeView::durationEditText(const QString &text)
     const GridColumnKind kind = columnKind(m_currentColumn);
     if (kind != GridColumnKind::Duration && kind != GridColumnKind::Progress)
         return;
+    double v = 0.0;
+    if (kind == GridColumnKind::Duration) {
+        // Refused before any step opens: a text that is no duration, or one beyond what the
+        // schedule can count, keeps the old value rather than becoming 0 (a milestone) or the cap.
+        const DurationText::Status status
+            = DurationText::parse(doc, task->DurationUnits, text, m_valueSpinBox->suffix(), &v);
+        if (status != DurationText::Ok) {
+            refuseDuration(this, DurationText::message(doc, task->DurationUnits, status, text));
+            updateControlText(m_currentRow);
+            return;
+        }
+    } else {
+        v = QLocale::c().toDouble(text.trimmed().remove(QLatin1Char('%')).remove(QLatin1Char(',')));
+    }
     ActionManager::preUndoAction(doc, ModifyName, ScopeTasks);
     ActionManager::backAllTaskData();
-    const double v = QLocale::c().toDouble(text.trimmed().remove(QLatin1Char('%')).remove(QLatin1Char(',')));
     if (kind == GridColumnKind::Duration) {
         if (!commitDuration(doc, task, qMax(v, 0.0)))
             return;

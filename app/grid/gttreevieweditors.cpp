@@ -7,6 +7,7 @@
 #include "format/dataformat.h"
 #include "model/rowcolumndata.h"
 #include "model/tltaskcollection.h"
+#include "model/tlshowntime.h"
 #include "model/tltaskinfo.h"
 #include "tlversion.h"
 #include "widgets/dialogseam.h"
@@ -14,6 +15,8 @@
 #include "widgets/externalopener.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
+#include <QDateTime>
 #include <QAction>
 #include <QCalendarWidget>
 #include <QComboBox>
@@ -22,6 +25,7 @@
 #include <QDir>
 #include <QFileIconProvider>
 #include <QHelpEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
@@ -40,6 +44,67 @@ void GtTreeView::placeEditor(QWidget *editor, const QFont &font, double x, doubl
     editor->setFixedSize(qMax(int(width - 2), 1), qMax(int(height - 1), 1));
     editor->setFont(font);
     editor->raise();
+}
+
+QLineEdit *GtTreeView::shownLineEdit() const
+{
+    if (m_textEdit->isVisible())
+        return m_textEdit;
+    if (m_valueSpinBox->isVisible())
+        return m_valueSpinBox->lineEdit();
+    if (m_baselineEdit->isVisible())
+        return m_baselineEdit;
+    return nullptr;
+}
+
+void GtTreeView::startTyping(QKeyEvent *event)
+{
+    // The key typed on the cell is the first of the new text, as in any grid: the old text
+    // goes, and neither the key nor the old text is kept beside the other.
+    if (QLineEdit *edit = shownLineEdit()) {
+        edit->setText(event->text());
+        edit->end(false);
+        return;
+    }
+    // A date, a priority or a resource list takes the key as its own editor would.
+    QWidget *editor = m_dateTimeEdit->isVisible() ? static_cast<QWidget *>(m_dateTimeEdit)
+        : m_priorityBox->isVisible()              ? static_cast<QWidget *>(m_priorityBox)
+                                                  : nullptr;
+    if (editor) {
+        QKeyEvent copy(event->type(), event->key(), event->modifiers(), event->text());
+        QCoreApplication::sendEvent(editor, &copy);
+    }
+}
+
+void GtTreeView::editCellAtEnd()
+{
+    enterToEditTask();
+    if (QLineEdit *edit = shownLineEdit()) {
+        edit->deselect();
+        // The unit after a number stays after the cursor.
+        int end = edit->text().size();
+        if (edit == m_valueSpinBox->lineEdit() && edit->text().endsWith(m_valueSpinBox->suffix()))
+            end -= m_valueSpinBox->suffix().size();
+        edit->setCursorPosition(end);
+    }
+}
+
+bool GtTreeView::eventFilter(QObject *watched, QEvent *event)
+{
+    // The second click of the double click that opened an editor edits at the end of the
+    // text, where a line edit of its own would select the word under the pointer.
+    if (event->type() == QEvent::MouseButtonDblClick && watched == shownLineEdit()
+        && QDateTime::currentMSecsSinceEpoch() - m_pressOpenedAt <= QApplication::doubleClickInterval() + 200) {
+        auto *edit = static_cast<QLineEdit *>(watched);
+        edit->deselect();
+        int end = edit->text().size();
+        if (edit == m_valueSpinBox->lineEdit() && edit->text().endsWith(m_valueSpinBox->suffix()))
+            end -= m_valueSpinBox->suffix().size();
+        edit->setCursorPosition(end);
+        m_pressOpenedAt = 0;
+        return true;
+    }
+    return QGraphicsView::eventFilter(watched, event);
 }
 
 void GtTreeView::pressRowShowBtn(QMouseEvent *event, TLTaskInfo *task, bool fromKeyboard)
@@ -93,6 +158,8 @@ void GtTreeView::pressRowShowBtn(QMouseEvent *event, TLTaskInfo *task, bool from
         placeEditor(m_textEdit, font, vx, top, width, height);
         m_textEdit->setText(text);
         m_textEdit->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+        if (!fromKeyboard)
+            m_textEdit->selectAll();
         showOnlyOne(TextEditor);
         m_textEdit->setFocus();
     };
@@ -110,7 +177,7 @@ void GtTreeView::pressRowShowBtn(QMouseEvent *event, TLTaskInfo *task, bool from
         m_dateTimeEdit->setEnabled(true);
         m_dateTimeEdit->setLocale(TLVersion::s_locale);
         m_dateTimeEdit->setDisplayFormat(DataFormat::deftDateFormat());
-        m_dateTimeEdit->setDateTime(TLTaskInfo::showDateTime(doc, start ? task->Start : task->Finish, start));
+        m_dateTimeEdit->setDateTime(TLTaskInfo::showDateTime(doc, start ? task->Start : TLShownTime::finish(task), start));
         showOnlyOne(DateEditor);
         m_dateTimeEdit->setFocus();
         break;
@@ -129,6 +196,8 @@ void GtTreeView::pressRowShowBtn(QMouseEvent *event, TLTaskInfo *task, bool from
         m_baselineEdit->setEnabled(true);
         m_baselineCalendar->hide();
         m_baselineEdit->setText(dateTimeText(start ? task->BaseStart : task->BaseFinish, start));
+        if (!fromKeyboard)
+            m_baselineEdit->selectAll();
         showOnlyOne(BaselineEditor);
         m_baselineEdit->setFocus();
         break;
@@ -138,8 +207,10 @@ void GtTreeView::pressRowShowBtn(QMouseEvent *event, TLTaskInfo *task, bool from
         placeEditor(m_textEdit, font, vx + indent, top, width - indent, height);
         m_textEdit->setText(task->Name);
         m_textEdit->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        // A default name ("Task 12") is there to be typed over.
-        if (task->Name.startsWith(entry->Key))
+        // A click selects the cell: what is typed next replaces the name, as a default name
+        // ("Task 12") opened from the keyboard is there to be typed over; a double click or F2
+        // then edits at the end.
+        if (!fromKeyboard || task->Name.startsWith(entry->Key))
             m_textEdit->selectAll();
         showOnlyOne(TextEditor);
         m_textEdit->setFocus();
@@ -175,7 +246,10 @@ void GtTreeView::pressRowShowBtn(QMouseEvent *event, TLTaskInfo *task, bool from
                                      .remove(QLatin1Char(','))
                                      .toDouble();
             m_valueSpinBox->setValue(value);
-            m_valueSpinBox->setCursorPosition(qMax(m_valueSpinBox->cursorPosition() - 1, 0));
+            if (fromKeyboard)
+                m_valueSpinBox->setCursorPosition(qMax(m_valueSpinBox->cursorPosition() - 1, 0));
+            else
+                m_valueSpinBox->selectAll();
         } else {
             m_valueSpinBox->setSuffix(QStringLiteral("%"));
             m_valueSpinBox->setValue(task->Percent * 100.0);
@@ -207,6 +281,8 @@ void GtTreeView::pressRowShowBtn(QMouseEvent *event, TLTaskInfo *task, bool from
     default:
         break; // no editor; one already open stays
     }
+    if (!fromKeyboard)
+        m_pressOpenedAt = QDateTime::currentMSecsSinceEpoch();
 }
 
 double GtTreeView::accordToUnitSetSboxValue(TLDocument *doc, int unit, double value)

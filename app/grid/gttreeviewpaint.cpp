@@ -282,7 +282,7 @@ void GtTreeView::drawColumnInfo(int row, TLTaskInfo *task, QPainter &painter, bo
             if (task->Level > 0) {
                 painter.drawText(QRectF(cellRect.x() + indent, top, width - indent, height),
                     Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                    getElidedText(task->Name, int(width - indent) + 12));
+                    painter.fontMetrics().elidedText(task->Name, Qt::ElideRight, int(width - indent)));
             }
             if (task->isParent()) {
                 const QPen textPen = linePen(s_isDark ? QColor(228, 228, 228) : QColor(30, 30, 30), 1.0);
@@ -308,8 +308,12 @@ void GtTreeView::drawColumnInfo(int row, TLTaskInfo *task, QPainter &painter, bo
         }
         if (content.text.isEmpty())
             continue;
+        // Measured in the row's own font (a task may have a larger one than the grid's): a
+        // centred text wider than its cell loses digits at both ends and reads as another
+        // value ("997" for 99977), so whatever does not fit is shortened visibly with "…".
+        const int room = int(width) - (content.elide ? 12 : 4);
         painter.drawText(cellRect, Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextSingleLine,
-            content.elide ? getElidedText(content.text, int(width)) : content.text);
+            painter.fontMetrics().elidedText(content.text, Qt::ElideRight, qMax(room, 0)));
     }
     if (!onScreen)
         painter.restore();

@@ -4,13 +4,16 @@
 #include "panels/panelhost.h"
 #include "ribbonkit/slider.h"
 #include "widgets/checkbox.h"
+#include "widgets/dialogseam.h"
 #include "widgets/msgbox.h"
 #include "widgets/uiscale.h"
 
 #include "document/actionmanager.h"
 #include "document/tldocument.h"
 #include "format/dataformat.h"
+#include "model/durationtext.h"
 #include "model/tltaskcollection.h"
+#include "model/tlshowntime.h"
 #include "model/tltaskinfo.h"
 #include "model/translatetext.h"
 
@@ -22,6 +25,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QSignalBlocker>
 #include <QSpinBox>
 #include <QTabBar>
 #include <QTabWidget>
@@ -284,8 +289,13 @@ void TaskPage::updateTaskInfoPage()
     m_coexistBox->setEnabled(false);
     m_coexistBox->setChecked(false);
     TLDocument *doc = m_host->currentDocument();
-    if (!doc || !doc->m_taskCollection)
+    if (!doc || !doc->m_taskCollection) {
+        // No document shown: the page lets go of the last one's task, which may be gone.
+        m_taskCollection = nullptr;
+        m_taskInfo = nullptr;
+        setEnabled(false);
         return;
+    }
     m_taskCollection = doc->m_taskCollection;
     m_taskInfo = m_taskCollection->activeTask;
     if (!m_taskInfo) {
@@ -325,7 +335,7 @@ void TaskPage::updateTaskInfoPage()
     m_startDateTime = QDateTime::fromSecsSinceEpoch(task->Start);
     m_finishDateTime = QDateTime::fromSecsSinceEpoch(task->Finish);
     m_startEdit->setDateTime(TLTaskInfo::showDateTime(doc, task->Start, true));
-    m_finishEdit->setDateTime(TLTaskInfo::showDateTime(doc, task->Finish, false));
+    m_finishEdit->setDateTime(TLTaskInfo::showDateTime(doc, TLShownTime::finish(task), false));
 
     if (task->Milestone && !task->MilestoneBar && task->DurationSecs == 0) {
         m_durationSpin->setValue(0);
@@ -541,6 +551,11 @@ void TaskPage::startDateEditChanged(const QDate &date)
 
 void TaskPage::finishDateEditFinished()
 {
+    // Leaving the field as it was shown is no edit (a milestone's finish is shown as its start).
+    TLDocument *doc = m_host ? m_host->currentDocument() : nullptr;
+    if (doc && m_taskInfo
+        && m_finishEdit->dateTime() == TLTaskInfo::showDateTime(doc, TLShownTime::finish(m_taskInfo), false))
+        return;
     if (m_finishEdit)
         dealFinishDateTime(m_finishEdit->dateTime());
 }
@@ -617,7 +632,18 @@ void TaskPage::onDurationEditText(const QString &text)
     TLDocument *doc = m_host ? m_host->currentDocument() : nullptr;
     if (!doc || !m_taskInfo)
         return;
-    const double v = DataFormat::numberStringFromString(text, 1).toDouble();
+    // The grid's rule: a duration beyond what the schedule can count is refused and the old
+    // value shown again, rather than cut silently to the limit.
+    double v = 0.0;
+    const DurationText::Status status = DurationText::parse(doc, m_taskInfo->DurationUnits, text, QString(), &v);
+    if (status != DurationText::Ok) {
+        QMessageBox box(QMessageBox::Warning, tr("Tavloplan"),
+            DurationText::message(doc, m_taskInfo->DurationUnits, status, text), QMessageBox::Ok, this);
+        DialogSeam::execMessageBox(&box);
+        const QSignalBlocker block(m_durationSpin);
+        m_durationSpin->setValue(TLTaskInfo::getDurValueByTaskInfo(doc, m_taskInfo));
+        return;
+    }
     if (v == TLTaskInfo::getDurValueByTaskInfo(doc, m_taskInfo))
         return;
     m_host->showGridDuration(v);

@@ -9,6 +9,7 @@
 #include "model/resource.h"
 #include "model/resourceinfo.h"
 #include "model/resourceinfodata.h"
+#include "model/tlshowntime.h"
 #include "model/tltaskinfo.h"
 
 using ReportText::dateText;
@@ -161,7 +162,7 @@ void ReportsView::updateNotParentTaskWork()
             }
             if (name == title("Finish")) {
                 width = kDateCellWidth;
-                return dateText(doc, task->Finish, false);
+                return dateText(doc, TLShownTime::finish(task), false);
             }
             if (name == title("Work"))
                 return number(w, 3, 2) + hour;

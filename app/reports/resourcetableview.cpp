@@ -9,6 +9,7 @@
 #include "model/resource.h"
 #include "model/resourceinfo.h"
 #include "model/resourceinfodata.h"
+#include "model/tlshowntime.h"
 #include "model/tltaskinfo.h"
 #include "widgets/custommenu.h"
 #include "widgets/dialogseam.h"
@@ -226,7 +227,7 @@ QString ResourceTableView::cellText(const ResourceTableRow *row, int key, Resour
         case 2:
             return dateText(doc, isGroup ? groupStart : (task ? task->Start : 0), true);
         case 3:
-            return dateText(doc, isGroup ? groupFinish : (task ? task->Finish : 0), false);
+            return dateText(doc, isGroup ? groupFinish : (task ? TLShownTime::finish(task) : 0), false);
         case 4:
         case 6:
         case 8:
@@ -308,7 +309,7 @@ QString ResourceTableView::cellText(const ResourceTableRow *row, int key, Resour
     case 2:
         return dateText(doc, task->Start, true);
     case 3:
-        return dateText(doc, task->Finish, false);
+        return dateText(doc, TLShownTime::finish(task), false);
     case 4:
         return number(w, 3, 2) + unit;
     case 5:

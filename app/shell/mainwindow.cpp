@@ -8,6 +8,7 @@
 #include "chart/ganttgraphicsview.h"
 #include "grid/gttreeview.h"
 #include "panels/mdititle.h"
+#include "panels/taskpage.h"
 #include "reports/reportsview.h"
 #include "reports/resourcestatusview.h"
 #include "reports/resourcetableview.h"
@@ -228,6 +229,10 @@ TLTaskCollection *MainWindow::getTaskCollection() const
 
 void MainWindow::activeDocChanged(TLDocument *doc)
 {
+    if (m_currentDoc && m_currentDoc != doc && m_treeView && m_documents.contains(m_currentDoc))
+        m_docScroll.insert(m_currentDoc,
+            QPoint(m_treeView->horizontalScrollBar()->value(), m_treeView->verticalScrollBar()->value()));
+    const bool switched = doc != m_currentDoc;
     m_currentDoc = doc;
     registerCustomColumnTitle();
     m_ganttView->setDocument(doc);
@@ -246,7 +251,18 @@ void MainWindow::activeDocChanged(TLDocument *doc)
         m_viewKind = -1;
     }
     resizeViews(true);
+    if (doc && switched && m_treeView) {
+        const QPoint scroll = m_docScroll.take(doc);
+        m_treeView->horizontalScrollBar()->setValue(scroll.x());
+        m_treeView->verticalScrollBar()->setValue(scroll.y());
+    }
     updateUIBtnStatus(1022);
+    // The side pages show the task of the document now shown, never one of the last.
+    if (switched) {
+        updateDockingPages();
+        if (m_taskPage)
+            m_taskPage->updateTaskInfoPage();
+    }
 }
 
 void MainWindow::addDocument(TLDocument *doc)
@@ -325,8 +341,11 @@ void MainWindow::otherClientOpen(const QString &path)
     windowActivated();
     if (path.isEmpty() || path == QLatin1String("New Version"))
         return;
-    if (openFile(path))
+    if (openFile(path)) {
         TLDocument::s_config.m_recentFiles.addOpenFileInfo(path, 1, QString());
+        // Written at once: a run that ends in a crash keeps what it opened.
+        TLDocument::s_config.m_recentFiles.save();
+    }
 }
 
 void MainWindow::setViewFocus()

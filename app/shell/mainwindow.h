@@ -343,7 +343,7 @@ public slots:
     void unLink();
     void milestone() override;
     void taskcycle();
-    void insertHyperlink();
+    void insertHyperlink() override;
     void setBaseLine();
     void removeBaseLine();
     void startSpellCheck();
@@ -540,6 +540,9 @@ private:
     QWidget *m_calendarView = nullptr;
 
     QHash<QString, QAction *> m_actions;
+    // Each open document's grid scroll (horizontal, vertical), kept while another is shown:
+    // a tab comes back where it was left, and a new one opens at its top.
+    QHash<const TLDocument *, QPoint> m_docScroll;
     QList<Ribbon::RibbonPage *> m_pages;
     Ribbon::RibbonGroup *m_formatFontGroup = nullptr;
     Ribbon::RibbonGroup *m_homeViewGroup = nullptr;

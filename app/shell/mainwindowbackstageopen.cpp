@@ -211,9 +211,11 @@ void MainWindow::docItemTop()
     // its next refresh.
     if (list == m_recentFileList) {
         recent.moveRecentFileTop(entryIndex(recent.m_files, item));
+        recent.save();
         updateOpenRecentFileList();
     } else {
         recent.moveRecentFolderTop(entryIndex(recent.m_folders, item));
+        recent.save();
         if (list == m_recentFolderList)
             updateOpenRecentFolderList();
         else
@@ -234,6 +236,7 @@ void MainWindow::docItemClosed()
         recent.delRecentFile(entryIndex(recent.m_files, item));
     else
         recent.delRecentFolder(entryIndex(recent.m_folders, item));
+    recent.save();
     RecentRows::removeRow(list, row);
 }
 
@@ -260,10 +263,12 @@ void MainWindow::openRecentFileClicked()
         m_docItems.removeOne(item);
         RecentRows::removeRow(m_recentFileList, row);
         recent.delRecentFile(index);
+        recent.save();
         return;
     }
     if (openFile(path, QString())) {
         recent.addOpenFileInfo(path, 1, QString());
+        recent.save();
         m_backstage->close();
     }
 }
@@ -282,6 +287,7 @@ void MainWindow::openRecentFolderClicked()
     if (path.isEmpty())
         return;
     recent.addOpenFileInfo(path, 1, QString());
+    recent.save();
     if (openFile(path, QString()))
         m_backstage->close();
 }
@@ -352,6 +358,7 @@ void MainWindow::importProj()
     m_loadingDialog->show();
     setMyCursor(Qt::WaitCursor);
     TLDocument::s_config.m_recentFiles.addOpenFileInfo(path, 1, QString());
+    TLDocument::s_config.m_recentFiles.save();
 
     TLDocument *doc = newDocument();
     QString error;

@@ -194,7 +194,13 @@ void MainWindow::generalUndoChanged(int value) { TLDocument::s_config.m_undoLeve
 
 void MainWindow::generalFileChanged(int value) { TLDocument::s_config.m_recentFileNum = value; }
 
-void MainWindow::generalSaveAutoChanged(int minutes) { TLDocument::s_config.m_autoSaveElapse = unsigned(minutes) * 60; }
+void MainWindow::generalSaveAutoChanged(int minutes)
+{
+    TLDocument::s_config.m_autoSaveElapse = unsigned(minutes) * 60;
+    // The new interval counts from now, not from the next start of the program.
+    if (m_saveTimer)
+        m_saveTimer->start(int(qMax<unsigned>(TLDocument::s_config.m_autoSaveElapse, 60)) * 1000);
+}
 
 void MainWindow::reformatViews()
 {

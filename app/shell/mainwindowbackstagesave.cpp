@@ -196,6 +196,7 @@ void MainWindow::saveRecentFolderClicked()
             doc->m_importedFromMpp = false;
     } else if (exportToFile(path, chosen)) {
         recent.addSaveFileInfo(path, 1, QString());
+        recent.save();
     }
     setWaitCursor(false);
     m_backstage->close();

@@ -175,6 +175,7 @@ void MainWindow::open()
         return;
     if (openFile(path)) {
         TLDocument::s_config.m_recentFiles.addOpenFileInfo(path, 1, QString());
+        TLDocument::s_config.m_recentFiles.save();
         if (m_backstage)
             m_backstage->close();
     }
@@ -278,6 +279,7 @@ void MainWindow::removeDocument(TLDocument *doc)
     if (!doc)
         return;
     m_documents.removeOne(doc);
+    m_docScroll.remove(doc);
     // Whoever removes it, its tab goes too; when it was the current tab, the strip makes the
     // next tab's document current.
     if (m_mdiTitle)
@@ -317,6 +319,7 @@ bool MainWindow::drop(QDropEvent *event)
     for (const QString &path : droppedPaths(event->mimeData())) {
         if (isDroppable(path) && openFile(path)) {
             TLDocument::s_config.m_recentFiles.addOpenFileInfo(path, 1, QString());
+            TLDocument::s_config.m_recentFiles.save();
             opened = true;
         }
     }

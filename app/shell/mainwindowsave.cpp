@@ -93,7 +93,9 @@ bool MainWindow::saveAsDocument(TLDocument *doc, const QString &path, bool xml)
         doc->setFilePath(path, QString());
     removeStaleCopy(doc, oldCopy);
     doc->m_projectName = doc->m_fileName;
+    // Written at once (atomically): a run that ends in a crash keeps the files it saved.
     TLDocument::s_config.m_recentFiles.addSaveFileInfo(path, 1, QString());
+    TLDocument::s_config.m_recentFiles.save();
     refreshDocumentTab(doc);
     return true;
 }

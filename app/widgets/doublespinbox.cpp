@@ -104,6 +104,7 @@ QString DoubleSpinBox::text() const { return m_lineEdit ? m_lineEdit->text() : Q
 
 void DoubleSpinBox::lineEidtFinished()
 {
+    m_typedText = m_lineEdit->text();
     QString number = DataFormat::numberStringFromString(m_lineEdit->text(), m_decimals);
     if (number.toDouble() < 0)
         number = QStringLiteral("0");
@@ -120,6 +121,7 @@ void DoubleSpinBox::step(bool up)
     const double x = value();
     const double next = up ? x + m_singleStep : qMax(0.0, x - m_singleStep);
     const QString shown = DataFormat::formatNumber(next, 3, m_decimals, 1);
+    m_typedText = shown + m_suffix;
     m_lineEdit->blockSignals(true);
     m_lineEdit->setText(shown + m_suffix);
     emit editChagedText(DataFormat::formatNumber(next, 0, m_decimals, 1));

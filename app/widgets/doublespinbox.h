@@ -20,6 +20,9 @@ public:
     void setValue(double v);
     void setText(const QString &text);
     QString text() const;
+    // The text as the user left it when it was last committed or stepped, before the field
+    // showed it again as a number: a caller that must refuse what is not a number reads it.
+    QString typedText() const { return m_typedText; }
     void setSuffix(const QString &suffix) { m_suffix = suffix; }
     QString suffix() const { return m_suffix; }
     void setDecimals(int decimals) { m_decimals = qMax(0, decimals); }
@@ -70,6 +73,7 @@ private:
     StyleButton *m_downButton = nullptr;
     int m_buttonWidth = 14;
     QString m_suffix;
+    QString m_typedText;
     int m_decimals = 0;
     ClockTimer *m_repeatTimer = nullptr;
     bool m_repeatUp = true;

@@ -321,7 +321,12 @@ void TestDocument::uniqueNames()
     QCOMPARE(doc.differentSuffixTaskName(QStringLiteral("Design"), false), QStringLiteral("Design56"));
     RowColumnData::s_columnNames.insert(1, QStringLiteral("Task Name"));
     doc.getTaskInfoAt(2)->Name = QStringLiteral("Task Name5");
-    QCOMPARE(doc.differentSuffixTaskName(QStringLiteral("Design"), true), QStringLiteral("Task Name6"));
+    // A default name takes the first free number from 2, not the number of tasks + 1: no
+    // number is skipped because another task was renamed.
+    QCOMPARE(doc.differentSuffixTaskName(QStringLiteral("Design"), true), QStringLiteral("Task Name2"));
+    doc.getTaskInfoAt(2)->Name = QStringLiteral("Task Name2");
+    QCOMPARE(doc.differentSuffixTaskName(QStringLiteral("Design"), true), QStringLiteral("Task Name3"));
+    doc.getTaskInfoAt(2)->Name = QStringLiteral("Task Name5");
     QVERIFY(doc.isHaveSameTaskName(QStringLiteral(" Design5 ")));
 
     // Renaming through the field is seen by the next look-up; the first task with a name wins.

@@ -165,7 +165,11 @@ bool TLDocument::isHaveSameTaskName(const QString &name) const { return getTaskI
 
 QString TLDocument::differentSuffixTaskName(QString text, bool fromColumnTitle) const
 {
-    qint64 n = m_taskList.size() + 1;
+    // A default name counts up from the title's first number ("Task1", "Task2", ...) to the
+    // first one no task has: counting from the number of tasks skipped numbers ("Task1",
+    // "Task3", "Task4") as soon as one task had been renamed. A name of the user's own keeps
+    // its numbers appended ("Design5").
+    qint64 n = fromColumnTitle ? 2 : m_taskList.size() + 1;
     // Each attempt changes the text, and there are fewer tasks than attempts can
     // clash with, so this ends after at most one pass per task.
     while (isHaveSameTaskName(text)) {

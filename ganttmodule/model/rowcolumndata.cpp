@@ -4,6 +4,7 @@
 #include "format/unitutil.h"
 #include "model/resource.h"
 #include "model/tldocumentbase.h"
+#include "model/tlshowntime.h"
 #include "model/tltaskinfo.h"
 #include "model/translatetext.h"
 #include "model/undoitemdata.h"
@@ -286,7 +287,7 @@ QString RowColumnData::itemText(int row, int column) const
         return dateText(doc, task->Start, true);
     case 3:
     case 13:
-        return dateText(doc, task->Finish, false);
+        return dateText(doc, TLShownTime::finish(task), false);
     case 4:
         return DataFormat::formatNumber(TLTaskInfo::getDurValueByTaskInfo(doc, task), 0, 1, 1) + QLatin1Char(' ')
             + TLDocumentBase::getNameByMinorUnit(task->DurationUnits, false);

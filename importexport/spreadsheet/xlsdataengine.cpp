@@ -9,6 +9,7 @@
 #include "model/resourceinfo.h"
 #include "model/resourceinfodata.h"
 #include "model/rowcolumndata.h"
+#include "model/tlshowntime.h"
 #include "model/tltaskinfo.h"
 #include "model/translatetext.h"
 #include "spreadsheet/exceltitles.h"
@@ -228,7 +229,7 @@ QString XLSDataEngine::taskFieldText(TLTaskInfo *task, int key)
     case 2:
         return dateText(doc, task->Start, true, showTime);
     case 3:
-        return dateText(doc, task->Finish, false, showTime);
+        return dateText(doc, TLShownTime::finish(task), false, showTime);
     case 4:
         return number(TLTaskInfo::getDurValueByTaskInfo(doc, task), 1) + QLatin1Char(' ')
             + TLDocument::getNameByMinorUnit(task->DurationUnits, false);
@@ -260,7 +261,7 @@ QString XLSDataEngine::taskFieldText(TLTaskInfo *task, int key)
     case 12:
         return dateText(doc, task->Start, true, true);
     case 13:
-        return dateText(doc, task->Finish, false, true);
+        return dateText(doc, TLShownTime::finish(task), false, true);
     case 14:
         return dateText(doc, task->LateStart, true, true);
     case 15:

@@ -8,6 +8,7 @@
 #include "model/resourceinfo.h"
 #include "model/resourceinfodata.h"
 #include "model/rowcolumndata.h"
+#include "model/tlshowntime.h"
 #include "model/tltaskinfo.h"
 #include "model/translatetext.h"
 #include "wordpdf/wordtitles.h"
@@ -258,7 +259,7 @@ QString WordDataBase::taskCellText(const QString &key, TLTaskInfo *task) const
         return dateText(task->Start, true);
     case 3:
     case 13:
-        return dateText(task->Finish, false);
+        return dateText(TLShownTime::finish(task), false);
     case 4:
         return number(TLTaskInfo::getDurValueByTaskInfo(m_doc, task), 1) + QLatin1Char(' ')
                + TLDocument::getNameByMinorUnit(task->DurationUnits, false);
