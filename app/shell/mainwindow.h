@@ -13,7 +13,7 @@
 #include "panels/panelhost.h"
 #include "reports/reportshost.h"
 #include "ribbon/ribbondialoghost.h"
-#include "ribbonkit/ribbonmainwindow.h"
+#include "shell/ribbonwindow.h"
 #include "widgets/clocktimer.h"
 
 #include "format/tlwatermark.h"
@@ -84,7 +84,7 @@ class RibbonGroup;
 class RibbonPage;
 }
 
-class MainWindow : public Ribbon::RibbonMainWindow,
+class MainWindow : public RibbonWindow,
                    public GridHost,
                    public ChartHost,
                    public ProjectDialogHost,
@@ -640,7 +640,7 @@ public slots:
     void saveRecentFolderClicked();
     void createNewProjectWidget();
     void createProjByExistingProj() { }
-    void userSignIn() { }
+    void userSignIn() override { }
     void importProj();
     void generalUndoChanged(int value);
     void generalFileChanged(int value);

@@ -123,14 +123,12 @@ void MainWindow::showBackstage()
     Ribbon::RibbonBar *bar = ribbonBar();
     if (Ribbon::RibbonQuickAccessBar *quick = bar->quickAccessBar())
         quick->setEnabled(false);
-    if (QAction *minimize = action(QStringLiteral("Minimize the Ribbon")))
+    if (QAction *minimize = ribbonMinimizeAction())
         minimize->setEnabled(false);
-    for (QToolButton *button : bar->findChildren<QToolButton *>()) {
-        if (button->menu() && button->menu()->title() == tr("Options")) {
-            button->menu()->setEnabled(false);
-            button->hide();
-        }
-    }
+    if (optionsMenu())
+        optionsMenu()->setEnabled(false);
+    if (optionsButton())
+        optionsButton()->hide();
     setEntryEnabled(m_savePage, m_currentDoc && m_currentDoc->m_modified);
 }
 
@@ -139,14 +137,12 @@ void MainWindow::hideBackstage()
     Ribbon::RibbonBar *bar = ribbonBar();
     if (Ribbon::RibbonQuickAccessBar *quick = bar->quickAccessBar())
         quick->setEnabled(true);
-    if (QAction *minimize = action(QStringLiteral("Minimize the Ribbon")))
+    if (QAction *minimize = ribbonMinimizeAction())
         minimize->setEnabled(true);
-    for (QToolButton *button : bar->findChildren<QToolButton *>()) {
-        if (button->menu() && button->menu()->title() == tr("Options")) {
-            button->menu()->setEnabled(true);
-            button->show();
-        }
-    }
+    if (optionsMenu())
+        optionsMenu()->setEnabled(true);
+    if (optionsButton())
+        optionsButton()->show();
 }
 
 void MainWindow::changePageActive()
