@@ -204,6 +204,11 @@ public:
     // ReportsHost: the report and resource views in the central stack.
     void setSelectedEnabled(bool on) override;
     void manageResourceColumns() override;
+    // The window's busy overlay around the usage view's rebuild.
+    void showLoading(const QString &text) override;
+    void closeLoading() override;
+    // FormatHost: after a spelling replacement the grid shows the task's name cell.
+    void showTaskNameCell(int row) override;
     ReportsView *reportsView() const { return m_reportsView; }
     // A report of ReportsView's kinds, built from the current document and shown.
     void showReport(int kind);
