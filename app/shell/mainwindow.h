@@ -621,6 +621,8 @@ public:
 
 public slots:
     void jumpToFirstPage();
+    // The quick access bar's Print: the File view on its Print page, not a print job.
+    void jumpToBackstagePrint();
     void showBackstage();
     void hideBackstage();
     void changePageActive();
