@@ -524,6 +524,10 @@ private:
     bool loadBySuffix(
         TLDocument *doc, const QString &path, const QString &suffix, bool *cancelled, bool askColumns = true);
     bool saveAsDocument(TLDocument *doc, const QString &path, bool xml);
+    // The Open command's file dialog, shown from the Open page's Local Document category.
+    void browseForFile();
+    // The File view on its Save As page, where a new or renamed project is given its place.
+    void showSaveAsPage();
     void reportFailure(const QString &title, const QString &text);
     void setWaitCursor(bool wait);
 

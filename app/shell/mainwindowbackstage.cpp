@@ -162,7 +162,10 @@ void MainWindow::changePageActive()
         m_backstage->setActivePage(m_saveAsPage);
         if (!m_currentDoc)
             return;
-        if (!m_currentDoc->m_filePath.isEmpty()) {
+        // A renamed project is given its place on the Save As page, as Save itself does;
+        // closing the view after that would leave the user with nothing to choose from.
+        const bool renamed = m_currentDoc->m_fileName != m_currentDoc->m_projectName && !m_currentDoc->m_importedFromMpp;
+        if (!m_currentDoc->m_filePath.isEmpty() && !renamed) {
             save();
             m_backstage->close();
             return;
