@@ -21,6 +21,34 @@ DateTimeEdit::DateTimeEdit(QWidget *parent)
         calendar->setGridVisible(true);
 }
 
+void DateTimeEdit::setLineEditFocus()
+{
+    QLineEdit *edit = lineEdit();
+    edit->show();
+    edit->raise();
+    edit->setFocus();
+}
+
+void DateTimeEdit::mousePressEvent(QMouseEvent *event)
+{
+    // The press may open the calendar, which takes the focus: that is no end of the edit.
+    m_isMousePressed = true;
+    QDateTimeEdit::mousePressEvent(event);
+}
+
+void DateTimeEdit::focusOutEvent(QFocusEvent *event)
+{
+    if (m_isMousePressed) {
+        m_isMousePressed = false;
+        QDateTimeEdit::focusOutEvent(event);
+        return;
+    }
+    // The usual handling first: it reports the finished edit while the editor still shows,
+    // which is when the grid takes its value.
+    QDateTimeEdit::focusOutEvent(event);
+    hide();
+}
+
 namespace GridEditors {
 
 DoubleSpinBox *makeValueSpinBox(QWidget *parent)

@@ -13,13 +13,25 @@ class QMenu;
 class QToolButton;
 class QWidget;
 
-// The in-place date and time editor: no spin buttons, and it stays visible while its
-// calendar is open (the calendar takes the focus, which would otherwise end the edit).
+// The in-place date and time editor: no spin buttons. Losing the focus ends the edit and
+// hides it, except to the calendar its own press opened; the typed date is committed
+// before the editor goes, so a click elsewhere keeps it.
 class DateTimeEdit : public QDateTimeEdit
 {
     Q_OBJECT
 public:
     explicit DateTimeEdit(QWidget *parent = nullptr);
+
+    // Shows the editor's text field, raised and focused, for typing at once.
+    void setLineEditFocus();
+    bool isMousePressed() const { return m_isMousePressed; }
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+
+private:
+    bool m_isMousePressed = false;
 };
 
 namespace GridEditors {

@@ -1,5 +1,7 @@
 #include "grid/gttreeview.h"
 
+#include "grid/grideditors.h"
+
 #include "grid/gridhost.h"
 
 #include "document/actionmanager.h"
@@ -179,7 +181,10 @@ void GtTreeView::pressRowShowBtn(QMouseEvent *event, TLTaskInfo *task, bool from
         m_dateTimeEdit->setDisplayFormat(DataFormat::deftDateFormat());
         m_dateTimeEdit->setDateTime(TLTaskInfo::showDateTime(doc, start ? task->Start : TLShownTime::finish(task), start));
         showOnlyOne(DateEditor);
-        m_dateTimeEdit->setFocus();
+        if (fromKeyboard)
+            static_cast<DateTimeEdit *>(m_dateTimeEdit)->setLineEditFocus();
+        else
+            m_dateTimeEdit->setFocus();
         break;
     }
     case GridColumnKind::BaselineStart:

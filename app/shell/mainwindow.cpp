@@ -40,7 +40,7 @@ QList<TLDocument *> MainWindow::m_documents;
 bool MainWindow::AddProjectName_flag = true;
 
 MainWindow::MainWindow(QWidget *parent)
-    : Ribbon::RibbonMainWindow(parent)
+    : RibbonWindow(parent)
 {
     setContextMenuPolicy(Qt::NoContextMenu);
     initPictures();
@@ -379,7 +379,7 @@ void MainWindow::keyPressEvent(QKeyEvent *event)
         setViewFocus();
         return;
     }
-    Ribbon::RibbonMainWindow::keyPressEvent(event);
+    RibbonWindow::keyPressEvent(event);
 }
 
 void MainWindow::resizeEvent(QResizeEvent *event)
@@ -388,7 +388,7 @@ void MainWindow::resizeEvent(QResizeEvent *event)
     if (m_resourceTable && m_resourceTable->isVisible())
         m_resourceTable->updateSceneSize();
     ribbonBar()->resize(width(), ribbonBar()->height());
-    Ribbon::RibbonMainWindow::resizeEvent(event);
+    RibbonWindow::resizeEvent(event);
     updateHoverWidgetPos();
 }
 
@@ -413,7 +413,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
     }
     TLDocument::s_config.save(QStringLiteral("settings.xml"));
     TLDocument::s_config.m_recentFiles.save();
-    Ribbon::RibbonMainWindow::closeEvent(event);
+    RibbonWindow::closeEvent(event);
 }
 
 void MainWindow::showEvent(QShowEvent *event)
@@ -426,5 +426,5 @@ void MainWindow::showEvent(QShowEvent *event)
             setWindowState(windowState() | Qt::WindowMaximized);
         QTimer::singleShot(200, this, &MainWindow::openStartFile);
     }
-    Ribbon::RibbonMainWindow::showEvent(event);
+    RibbonWindow::showEvent(event);
 }

@@ -13,7 +13,7 @@
 #include "panels/panelhost.h"
 #include "reports/reportshost.h"
 #include "ribbon/ribbondialoghost.h"
-#include "ribbonkit/ribbonmainwindow.h"
+#include "shell/ribbonwindow.h"
 #include "widgets/clocktimer.h"
 
 #include "format/tlwatermark.h"
@@ -84,7 +84,7 @@ class RibbonGroup;
 class RibbonPage;
 }
 
-class MainWindow : public Ribbon::RibbonMainWindow,
+class MainWindow : public RibbonWindow,
                    public GridHost,
                    public ChartHost,
                    public ProjectDialogHost,
@@ -204,6 +204,11 @@ public:
     // ReportsHost: the report and resource views in the central stack.
     void setSelectedEnabled(bool on) override;
     void manageResourceColumns() override;
+    // The window's busy overlay around the usage view's rebuild.
+    void showLoading(const QString &text) override;
+    void closeLoading() override;
+    // FormatHost: after a spelling replacement the grid shows the task's name cell.
+    void showTaskNameCell(int row) override;
     ReportsView *reportsView() const { return m_reportsView; }
     // A report of ReportsView's kinds, built from the current document and shown.
     void showReport(int kind);
@@ -519,6 +524,10 @@ private:
     bool loadBySuffix(
         TLDocument *doc, const QString &path, const QString &suffix, bool *cancelled, bool askColumns = true);
     bool saveAsDocument(TLDocument *doc, const QString &path, bool xml);
+    // The Open command's file dialog, shown from the Open page's Local Document category.
+    void browseForFile();
+    // The File view on its Save As page, where a new or renamed project is given its place.
+    void showSaveAsPage();
     void reportFailure(const QString &title, const QString &text);
     void setWaitCursor(bool wait);
 
@@ -619,6 +628,8 @@ public:
 
 public slots:
     void jumpToFirstPage();
+    // The quick access bar's Print: the File view on its Print page, not a print job.
+    void jumpToBackstagePrint();
     void showBackstage();
     void hideBackstage();
     void changePageActive();
@@ -643,7 +654,7 @@ public slots:
     void saveRecentFolderClicked();
     void createNewProjectWidget();
     void createProjByExistingProj() { }
-    void userSignIn() { }
+    void userSignIn() override { }
     void importProj();
     void generalUndoChanged(int value);
     void generalFileChanged(int value);

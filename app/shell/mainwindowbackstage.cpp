@@ -123,14 +123,12 @@ void MainWindow::showBackstage()
     Ribbon::RibbonBar *bar = ribbonBar();
     if (Ribbon::RibbonQuickAccessBar *quick = bar->quickAccessBar())
         quick->setEnabled(false);
-    if (QAction *minimize = action(QStringLiteral("Minimize the Ribbon")))
+    if (QAction *minimize = ribbonMinimizeAction())
         minimize->setEnabled(false);
-    for (QToolButton *button : bar->findChildren<QToolButton *>()) {
-        if (button->menu() && button->menu()->title() == tr("Options")) {
-            button->menu()->setEnabled(false);
-            button->hide();
-        }
-    }
+    if (optionsMenu())
+        optionsMenu()->setEnabled(false);
+    if (optionsButton())
+        optionsButton()->hide();
     setEntryEnabled(m_savePage, m_currentDoc && m_currentDoc->m_modified);
 }
 
@@ -139,14 +137,12 @@ void MainWindow::hideBackstage()
     Ribbon::RibbonBar *bar = ribbonBar();
     if (Ribbon::RibbonQuickAccessBar *quick = bar->quickAccessBar())
         quick->setEnabled(true);
-    if (QAction *minimize = action(QStringLiteral("Minimize the Ribbon")))
+    if (QAction *minimize = ribbonMinimizeAction())
         minimize->setEnabled(true);
-    for (QToolButton *button : bar->findChildren<QToolButton *>()) {
-        if (button->menu() && button->menu()->title() == tr("Options")) {
-            button->menu()->setEnabled(true);
-            button->show();
-        }
-    }
+    if (optionsMenu())
+        optionsMenu()->setEnabled(true);
+    if (optionsButton())
+        optionsButton()->show();
 }
 
 void MainWindow::changePageActive()
@@ -166,7 +162,10 @@ void MainWindow::changePageActive()
         m_backstage->setActivePage(m_saveAsPage);
         if (!m_currentDoc)
             return;
-        if (!m_currentDoc->m_filePath.isEmpty()) {
+        // A renamed project is given its place on the Save As page, as Save itself does;
+        // closing the view after that would leave the user with nothing to choose from.
+        const bool renamed = m_currentDoc->m_fileName != m_currentDoc->m_projectName && !m_currentDoc->m_importedFromMpp;
+        if (!m_currentDoc->m_filePath.isEmpty() && !renamed) {
             save();
             m_backstage->close();
             return;

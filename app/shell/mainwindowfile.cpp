@@ -12,6 +12,7 @@
 #include "panels/galleryitemundo.h"
 #include "panels/mdititle.h"
 #include "ribbonkit/officepopupmenu.h"
+#include "ribbonkit/ribbonbackstagepage.h"
 #include "ribbonkit/ribbonbackstageview.h"
 #include "ribbonkit/ribbongallery.h"
 #include "ribbonkit/ribbongallerygroup.h"
@@ -165,6 +166,26 @@ void MainWindow::newDrawing()
 
 void MainWindow::open()
 {
+    if (!m_backstage)
+        return;
+    if (!m_backstage->isOpen()) {
+        // The command leads to the File view's Open page; its Local Document category holds
+        // the file dialog.
+        if (m_currentDoc)
+            backstageValid();
+        else
+            backstageInit();
+        m_backstage->setActivePage(m_openPage);
+        changePageActive();
+        m_backstage->open();
+    } else if (m_backstage->activePage() == m_openPage && (m_openIndex == 1 || m_openIndex == 2)) {
+        browseForFile();
+    }
+    updateViewPort(true);
+}
+
+void MainWindow::browseForFile()
+{
     QString folder = TLDocument::s_config.m_recentFiles.m_recentFileFolder;
     if (folder.isEmpty())
         folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
@@ -179,7 +200,6 @@ void MainWindow::open()
         if (m_backstage)
             m_backstage->close();
     }
-    updateViewPort(true);
 }
 
 bool MainWindow::loadBySuffix(

@@ -13,9 +13,11 @@
 #include "chart/ganttgraphicsview.h"
 #include "grid/gttreeview.h"
 #include "widgets/doublespinbox.h"
+#include "widgets/loadingdialog.h"
 
 #include "document/customtable.h"
 #include "document/tldocument.h"
+#include "model/rowcolumndata.h"
 
 #include <QAction>
 #include <QSplitter>
@@ -240,4 +242,32 @@ void MainWindow::pasteSlot()
     m_treeView->paste();
     setViewFocus();
     setMyCursor(QCursor(Qt::ArrowCursor));
+}
+
+void MainWindow::showLoading(const QString &text)
+{
+    if (!m_loadingDialog)
+        m_loadingDialog = new LoadingDialog(this);
+    m_loadingDialog->setTextwithQstring(text);
+    m_loadingDialog->show();
+}
+
+void MainWindow::closeLoading()
+{
+    if (m_loadingDialog)
+        m_loadingDialog->close();
+}
+
+void MainWindow::showTaskNameCell(int row)
+{
+    TLDocument *doc = m_currentDoc;
+    if (!doc || !doc->m_rowColumn || !m_treeView || row < 0)
+        return;
+    const int column = doc->m_rowColumn->getColumnByName(RowColumnData::s_columnNames.value(1));
+    if (column < 0)
+        return;
+    m_treeView->updataItem(row, column, false);
+    m_treeView->clearSelMutiData();
+    m_treeView->setClickMutiRowActive();
+    m_treeView->viewport()->update();
 }

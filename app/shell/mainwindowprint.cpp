@@ -17,6 +17,7 @@
 
 #include "ribbonkit/officepopupmenu.h"
 #include "ribbonkit/ribbonbackstagepage.h"
+#include "ribbonkit/ribbonbackstageview.h"
 #include "ribbonkit/ribbongallery.h"
 #include "ribbonkit/ribbongallerygroup.h"
 #include "ribbonkit/ribbongalleryitem.h"
@@ -660,4 +661,21 @@ void MainWindow::fitToWidth()
 {
     m_printPreview->fitToWidth();
     updatePreviewSliderValue();
+}
+
+void MainWindow::jumpToBackstagePrint()
+{
+    setMyCursor(Qt::BusyCursor);
+    if (m_currentDoc) {
+        backstageValid();
+        if (m_backstage) {
+            m_backstage->setActivePage(m_printPage);
+            changePageActive();
+            m_backstage->open();
+        }
+    } else {
+        backstageInit();
+        MsgBox::information(this, tr("Print"), tr("No document!"));
+    }
+    setMyCursor(Qt::ArrowCursor);
 }

@@ -73,10 +73,7 @@ void MainWindow::createTopQuickAccessBar()
     connect(action(QStringLiteral("Redo")), &QAction::triggered, this, &MainWindow::redoSlot);
     createUndoDropDown();
     // The print command opens the File view's print page rather than printing at once.
-    connect(action(QStringLiteral("Print")), &QAction::triggered, this, [this] {
-        if (m_backstage)
-            m_backstage->open();
-    });
+    connect(action(QStringLiteral("Print")), &QAction::triggered, this, &MainWindow::jumpToBackstagePrint);
     ribbonBar()->showQuickAccessBar(true);
 }
 

@@ -8,6 +8,7 @@
 #include "widgets/msgbox.h"
 
 #include "backstage/officeexport.h"
+#include "ribbonkit/ribbonbackstagepage.h"
 #include "ribbonkit/ribbonbackstageview.h"
 
 #include "document/tldocument.h"
@@ -109,10 +110,22 @@ void MainWindow::save()
     }
     if (!doc->m_filePath.isEmpty() && doc->m_fileName == doc->m_projectName && !doc->m_importedFromMpp)
         saveDocument(doc);
-    else
-        // A new or renamed project, or an import: the user picks the place.
+    else if (doc->m_importedFromMpp)
         saveAs();
+    else
+        // A new or renamed project: the user picks the place on the Save As page.
+        showSaveAsPage();
     updateUIBtnStatus(1022);
+}
+
+void MainWindow::showSaveAsPage()
+{
+    if (!m_backstage)
+        return;
+    backstageValid();
+    m_backstage->setActivePage(m_saveAsPage);
+    changePageActive();
+    m_backstage->open();
 }
 
 void MainWindow::saveAs()

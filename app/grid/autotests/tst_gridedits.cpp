@@ -1,5 +1,7 @@
 #include "gridharness.h"
 
+#include "grid/grideditors.h"
+
 #include "document/actionmanager.h"
 #include "format/dataformat.h"
 #include "model/tlcalendar.h"
@@ -58,6 +60,7 @@ private slots:
     void halfHourDayCapsDurations();
     void typedDatesGoToChart_data();
     void typedDatesGoToChart();
+    void dateEditorFocusOut();
     void baselineDates_data();
     void baselineDates();
     void baselineReadsEveryFormat_data();
@@ -385,6 +388,47 @@ void TestGridEdits::typedDatesGoToChart()
     QCOMPARE(handed, QList<unsigned int>({ 4u, finish ? converted - 1 : converted }));
     QCOMPARE(undoNames(h.doc()), QStringList({ QStringLiteral("Modify") }));
     QVERIFY(h.undoRedoRoundTrip(before, QStringLiteral("Modify")));
+}
+
+void TestGridEdits::dateEditorFocusOut()
+{
+    GridHarness h(QString::fromLatin1(plan));
+    QApplication::setActiveWindow(h.grid.get());
+    QVERIFY(QTest::qWaitForWindowActive(h.grid.get()));
+    QList<unsigned int> handed;
+    QObject::connect(h.grid.get(), &GtTreeView::dateChange,
+        [&](const QDateTime &when, unsigned int id, int) { handed = { id, unsigned(when.date().day()) }; });
+    const int column = h.column(GridColumnKind::Start);
+    h.grid->updataItem(3, column, false);
+    h.grid->enterToEditTask();
+    auto *edit = qobject_cast<DateTimeEdit *>(h.grid->dateTimeEdit());
+    QVERIFY(edit && edit->isVisible());
+    // Opened from the keyboard, its text field takes the keys at once.
+    auto *line = edit->findChild<QLineEdit *>();
+    QTRY_COMPARE(QApplication::focusWidget(), line);
+    QTest::keyClick(line, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(line, TLVersion::s_locale.toString(QDate(2024, 1, 24), edit->displayFormat()));
+
+    // Focus elsewhere: the typed date is committed, then the editor goes.
+    h.viewport()->setFocus();
+    QTRY_VERIFY(!edit->isVisible());
+    QCOMPARE(handed, QList<unsigned int>({ 4u, 24u }));
+
+    // A press in the editor (which opens the calendar from its arrow) keeps it through the
+    // next focus change, once.
+    h.grid->updataItem(3, column, false);
+    h.grid->enterToEditTask();
+    QVERIFY(edit->isVisible());
+    QTRY_COMPARE(QApplication::focusWidget(), line);
+    QTest::mousePress(edit, Qt::LeftButton, {}, edit->rect().center());
+    QVERIFY(edit->isMousePressed());
+    h.viewport()->setFocus();
+    QTRY_VERIFY(!edit->isMousePressed());
+    QVERIFY(edit->isVisible());
+    edit->setLineEditFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), line);
+    h.viewport()->setFocus();
+    QTRY_VERIFY(!edit->isVisible());
 }
 
 void TestGridEdits::baselineDates_data()

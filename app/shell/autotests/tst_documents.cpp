@@ -10,6 +10,7 @@
 #include "widgets/dialogseam.h"
 #include "widgets/externalopener.h"
 
+#include "ribbonkit/ribbonbackstageview.h"
 #include "ribbonkit/ribbongallerygroup.h"
 #include "ribbonkit/ribbongalleryitem.h"
 
@@ -22,6 +23,8 @@
 
 #include "backstage/exceldialog.h"
 
+#include <QAbstractButton>
+#include <QButtonGroup>
 #include <QListWidget>
 #include <QMenu>
 #include <QMessageBox>
@@ -276,6 +279,8 @@ void TestDocuments::openCommandRecordsOnlyOpenedFiles()
     const QString broken = m_dir->filePath(QStringLiteral("broken.tlpx"));
     QVERIFY(QDir().mkpath(broken));
     MainWindow window;
+    // The command asks for a file from the Open page's Local Document category.
+    QTest::mouseClick(window.openGroup()->buttons().at(1), Qt::LeftButton);
     DialogSeam::queueFile(QString());
     window.open();
     QVERIFY(!window.currentDocument());
@@ -433,10 +438,16 @@ void TestDocuments::saveAsWritesAndAdoptsThePath()
     MainWindow window;
     window.newDrawing();
     TLDocument *doc = editCurrent(window);
-    // A new project has no place yet: Save asks for one.
+    // A new project has no place yet: Save shows the File view's Save As page, whose Browse
+    // asks for one.
     const QString path = m_dir->filePath(QStringLiteral("plan"));
-    DialogSeam::queueFile(path, QStringLiteral("Quillfern Tavloplan XML Files (*.tlpx)"));
+    window.backstageView()->close();
     window.save();
+    QVERIFY(window.backstageView()->isOpen());
+    QCOMPARE(window.backstageView()->activePage(), window.saveAsPage());
+    QVERIFY(DialogSeam::asked().isEmpty());
+    DialogSeam::queueFile(path, QStringLiteral("Quillfern Tavloplan XML Files (*.tlpx)"));
+    window.saveAs();
     QCOMPARE(doc->m_filePath, path + QLatin1String(".tlpx"));
     QCOMPARE(doc->m_fileName, QStringLiteral("plan"));
     QCOMPARE(doc->m_projectName, QStringLiteral("plan"));
@@ -990,10 +1001,11 @@ void TestDocuments::recoveryOffersNewCopiesOnce()
     QCOMPARE(doc->m_fileName, QStringLiteral("Roadmap"));
     QVERIFY(doc->m_filePath.isEmpty());
     QVERIFY(doc->m_modified);
-    // Untitled: Save asks for a place rather than writing into the autosave folder.
-    DialogSeam::queueFile(QString());
+    // Untitled: Save leads to the Save As page rather than writing into the autosave folder.
     window.save();
-    QCOMPARE(DialogSeam::asked().last(), QStringLiteral("Save As"));
+    QCOMPARE(window.backstageView()->activePage(), window.saveAsPage());
+    QVERIFY(window.backstageView()->isOpen());
+    QVERIFY(!DialogSeam::asked().contains(QStringLiteral("Save As")));
 
     // The next start offers nothing older than this one.
     DialogSeam::clear();

@@ -25,6 +25,11 @@ def is_bar(rgb):
     return 90 <= r <= 140 and 160 <= g <= 200 and b >= 235
 
 
+def is_browse(rgb):
+    # The Browse button's picture, the File view's blue.
+    return all(abs(a - b) <= 24 for a, b in zip(rgb, (43, 87, 154)))
+
+
 def in_days(bars):
     """Each bar's start and length in days from the first bar's start; Design lasts two days."""
     day = (bars[1][1] - bars[1][0]) / 2.0
@@ -224,10 +229,25 @@ class Session:
         self.check(same_layout(redone, after), "redo moves them again: %s, was %s" % (redone, after))
         return after
 
+    def click_browse(self, timeout=30):
+        """The Browse button of the File view's Save As page, found by its picture: the page
+        is where Save leads a project that has no file yet."""
+        x, y, _, _ = self.desk.geometry(self.window)
+        box = (x + 440, y + 40, x + 700, y + 160)
+        deadline = time.monotonic() + timeout
+        while time.monotonic() < deadline:
+            points = list(self.desk.shot().find(is_browse, box, step=2))
+            if len(points) >= 12:
+                self.desk.click(sum(p[0] for p in points) // len(points), sum(p[1] for p in points) // len(points))
+                return
+            time.sleep(0.3)
+        self.fail("the Save As page's Browse button did not show")
+
     def save(self):
         self.begin("save")
         target = os.path.join(self.files, "launch.tlpx")
         self.desk.key("ctrl+s")
+        self.click_browse()
         self.save_as(os.path.join(self.files, "launch"))
         self.wait_file(target)
         return target

@@ -1,0 +1,6 @@
+#include "backstage/initsizewidget.h"
+
+InitSizeWidget::InitSizeWidget(QWidget *parent)
+    : QWidget(parent)
+{
+}
