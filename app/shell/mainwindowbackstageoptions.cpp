@@ -194,7 +194,11 @@ void MainWindow::generalUndoChanged(int value) { TLDocument::s_config.m_undoLeve
 
 void MainWindow::generalFileChanged(int value) { TLDocument::s_config.m_recentFileNum = value; }
 
-void MainWindow::generalSaveAutoChanged(int minutes) { TLDocument::s_config.m_autoSaveElapse = unsigned(minutes) * 60; }
+void MainWindow::generalSaveAutoChanged(int minutes)
+{
+    TLDocument::s_config.m_autoSaveElapse = unsigned(qMax(0, minutes)) * 60;
+    applyAutoSaveInterval();
+}
 
 void MainWindow::reformatViews()
 {
