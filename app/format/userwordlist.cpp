@@ -34,10 +34,9 @@ QStringList UserWordList::parse(const QByteArray &bytes, QTextCodec *codec)
     QSet<QString> seen;
     // The first line is the count Hunspell wants; the lines themselves say how many there are.
     for (int i = 1; i < lines.size(); ++i) {
-        QStringRef line = lines.at(i);
-        if (line.endsWith(QLatin1Char('\r')))
-            line.chop(1);
-        const QString word = unescapeWord(line.toString());
+        // A word has no blanks or line ends at either end (the pane cleans every word it
+        // adds), whatever editor last wrote the file.
+        const QString word = unescapeWord(lines.at(i).trimmed().toString());
         if (word.isEmpty() || seen.contains(word))
             continue;
         seen.insert(word);

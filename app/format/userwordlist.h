@@ -16,8 +16,8 @@ public:
     // A file larger than this is not a word list a user made: it is not read.
     static const qint64 s_maxBytes = 16 * 1024 * 1024;
 
-    // The words of a file's bytes (the count line is not trusted), without empty lines
-    // or repeats; a null codec reads UTF-8.
+    // The words of a file's bytes (the count line is not trusted), trimmed, without empty
+    // lines or repeats; a null codec reads UTF-8.
     static QStringList parse(const QByteArray &bytes, QTextCodec *codec);
     static QByteArray serialize(const QStringList &words, QTextCodec *codec);
 

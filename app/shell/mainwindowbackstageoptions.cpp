@@ -99,6 +99,8 @@ QWidget *MainWindow::createGeneralWidget()
     layout->addLayout(
         optionRow({ caption(tr("Recently used file list:")), m_recentFileNumBox, new QLabel(tr("entries")) }));
     m_autoSaveBox = settingBox(int(config.m_autoSaveElapse / 60));
+    // 0 minutes turns the recovery copies off: the box says so.
+    m_autoSaveBox->setSpecialValueText(tr("Off"));
     connect(m_autoSaveBox, QOverload<int>::of(&QSpinBox::valueChanged), this, &MainWindow::generalSaveAutoChanged);
     layout->addLayout(optionRow({ caption(tr("Save auto recover:")), m_autoSaveBox, new QLabel(tr("minutes")) }));
     layout->addSpacing(20);

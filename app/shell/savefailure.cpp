@@ -34,12 +34,19 @@ QString probeWrite(const QString &folder, qint64 bytes)
     QTemporaryFile probe(folder + QLatin1String("/.tavloprobe-XXXXXX"));
     if (!probe.open())
         return probe.errorString();
+    // Written by the descriptor: a short write is followed by one that fails with the
+    // reason, which the buffered file would not pass on.
     const QByteArray block(64 * 1024, '\0');
-    for (qint64 done = 0; done < bytes; done += block.size()) {
-        if (probe.write(block) != block.size() || !probe.flush())
-            return probe.errorString();
+    for (qint64 done = 0; done < bytes;) {
+        const ssize_t written = ::write(probe.handle(), block.constData(), size_t(qMin<qint64>(block.size(), bytes - done)));
+        if (written < 0) {
+            if (errno == EINTR)
+                continue;
+            return systemText(errno);
+        }
+        done += written;
     }
-    return QString();
+    return ::fsync(probe.handle()) == 0 ? QString() : systemText(errno);
 }
 } // namespace
 

@@ -9,6 +9,7 @@
 #include "tlversion.h"
 
 #include "filesizelimit.h"
+#include "fuzzinputs.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -17,6 +18,7 @@
 #include <QListWidget>
 #include <QProcess>
 #include <QPushButton>
+#include <QTextCodec>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -46,6 +48,8 @@ private slots:
     void wordListThatIsNoPlainFileIsLeftAlone();
     void wordListParse_data();
     void wordListParse();
+    void wordListFuzzInputs_data();
+    void wordListFuzzInputs();
     void germanWordsInTheDictionarysEncoding();
     void missingDictionaryDisablesStart();
     void languageFollowsInterface_data();
@@ -368,6 +372,7 @@ void TestSpellCheckWidget::wordListParse_data()
     QTest::newRow("escaped slash") << QByteArray("1\na\\/b\n") << QStringList { "a/b" };
     QTest::newRow("last line cut, no newline") << QByteArray("2\nalpha\nbe") << QStringList { "alpha", "be" };
     QTest::newRow("carriage returns and repeats") << QByteArray("3\r\nalpha\r\nalpha\n\nbeta") << QStringList { "alpha", "beta" };
+    QTest::newRow("blanks around words") << QByteArray("2\n  alpha \r\r\n\tbeta\n") << QStringList { "alpha", "beta" };
     QTest::newRow("empty") << QByteArray() << QStringList();
 }
 
@@ -377,6 +382,24 @@ void TestSpellCheckWidget::wordListParse()
     QFETCH(QStringList, words);
     QCOMPARE(UserWordList::parse(bytes, nullptr), words);
     QCOMPARE(UserWordList::parse(UserWordList::serialize(words, nullptr), nullptr), words);
+}
+
+void TestSpellCheckWidget::wordListFuzzInputs_data() { FuzzInputs::addRows(QStringLiteral("userwords"), FuzzInputs::Regressions | FuzzInputs::Seeds); }
+
+void TestSpellCheckWidget::wordListFuzzInputs()
+{
+    QFETCH(QString, path);
+    if (path.isEmpty())
+        QSKIP("no inputs kept yet");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    // What the fuzz target asserts: the words read come back from what is written.
+    const QStringList words = UserWordList::parse(bytes, nullptr);
+    QCOMPARE(UserWordList::parse(UserWordList::serialize(words, nullptr), nullptr), words);
+    QTextCodec *latin1 = QTextCodec::codecForName("ISO-8859-1");
+    QVERIFY(latin1);
+    UserWordList::serialize(UserWordList::parse(bytes, latin1), latin1);
 }
 
 void TestSpellCheckWidget::germanWordsInTheDictionarysEncoding()
