@@ -18,8 +18,9 @@ DiskStamps::Stamp DiskStamps::stampOf(const QString &path)
 {
     Stamp stamp;
     stamp.path = path;
+    // Only a file can have been changed: anything else in the way fails the save itself.
     const QFileInfo info(path);
-    if (info.exists()) {
+    if (info.isFile()) {
         stamp.size = info.size();
         stamp.modified = info.lastModified();
     }

@@ -305,6 +305,8 @@ void TestSpellCheckWidget::failedWriteKeepsTheWordList()
     const QByteArray before = file.readAll();
     file.close();
     open(QStringLiteral("Qzxnew phase\n"));
+    const QDir folder(QFileInfo(userFile()).path());
+    const QStringList entries = folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
     {
         auto pane = makePane();
         pane->startSpell();
@@ -321,7 +323,8 @@ void TestSpellCheckWidget::failedWriteKeepsTheWordList()
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), before);
         file.close();
-        QCOMPARE(QDir(QFileInfo(userFile()).path()).entryList(QDir::Files), QStringList { QFileInfo(userFile()).fileName() });
+        // Nothing half-written is left beside it.
+        QCOMPARE(folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), entries);
     }
     // With room again, closing the pane saves every word.
     QStringList words;
