@@ -618,7 +618,8 @@ void TestDocuments::closeQuestion()
     }
     if (fileAnswer == QLatin1String("taken.tlpx"))
         QCOMPARE(DialogSeam::messageTexts().last(),
-            QStringLiteral("Save failed. You do not have enough access privileges to create the file."));
+            QStringLiteral("Save failed. You do not have enough access privileges to create the file.\n")
+                + qt_error_string(EISDIR));
 }
 
 void TestDocuments::closingTheWindowAsksForEveryDocument()
