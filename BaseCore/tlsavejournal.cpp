@@ -13,20 +13,31 @@
 namespace {
 const QLatin1String recordPrefix("save-");
 
-// Only what a save could have made is removed: a hidden name ending in the random part,
-// a plain file of ours, never through a link.
+// Only what a save could have made is removed: a plain file of ours, never through a
+// link, under a name recordedPartial() accepts.
 bool isPartialFile(const QString &path)
 {
-    if (!QDir::isAbsolutePath(path) || QDir::cleanPath(path) != path)
-        return false;
-    static const QRegularExpression name(QStringLiteral("^\\..+\\.[A-Za-z0-9]{6}$"));
-    if (!name.match(path.section(QLatin1Char('/'), -1)).hasMatch())
+    if (path.isEmpty())
         return false;
     struct stat st;
     return ::lstat(QFile::encodeName(path).constData(), &st) == 0 && S_ISREG(st.st_mode)
         && st.st_uid == ::getuid();
 }
 } // namespace
+
+QString TLSaveJournal::recordedPartial(const QByteArray &record)
+{
+    // A record is one path and nothing else: longer than any path, it is not ours.
+    if (record.isEmpty() || record.size() > 4096 || record.contains('\0'))
+        return QString();
+    const QString path = QFile::decodeName(record);
+    if (!QDir::isAbsolutePath(path) || QDir::cleanPath(path) != path)
+        return QString();
+    static const QRegularExpression name(QStringLiteral("^\\..+\\.[A-Za-z0-9]{6}$"));
+    if (!name.match(path.section(QLatin1Char('/'), -1)).hasMatch())
+        return QString();
+    return path;
+}
 
 QString TLSaveJournal::partialTemplate(const QString &targetFolder, const QString &targetName)
 {
@@ -67,7 +78,7 @@ int TLSaveJournal::removeAbandoned()
     for (const QString &name : records) {
         QFile record(area + QLatin1Char('/') + name);
         if (record.open(QIODevice::ReadOnly)) {
-            const QString partial = QFile::decodeName(record.read(4096));
+            const QString partial = recordedPartial(record.read(4097));
             if (isPartialFile(partial) && QFile::remove(partial))
                 ++removed;
             record.close();

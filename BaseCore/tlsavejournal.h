@@ -3,6 +3,7 @@
 
 #include "tlbasecore_export.h"
 
+#include <QByteArray>
 #include <QString>
 
 // Remembers, in the program's private temporary area, the partial file a save is writing
@@ -20,6 +21,10 @@ public:
     // running instance may call it, before it clears the temporary area. Returns how many
     // partial files went.
     static int removeAbandoned();
+
+    // The partial file a record names, when it is a name a save could have made (an
+    // absolute, clean path to a hidden file with a random ending); else empty.
+    static QString recordedPartial(const QByteArray &record);
 
     // The name a save's partial file has beside "target": hidden, with a random ending.
     static QString partialTemplate(const QString &targetFolder, const QString &targetName);

@@ -7,12 +7,12 @@
 #include "document/tldocument.h"
 #include "spreadsheet/xlsdataengine.h"
 #include "spreadsheet/xlsxdataengine.h"
+#include "tltemporarydir.h"
 #include "tlzip.h"
 #include "wordpdf/worddatabase.h"
 
 #include <QDir>
 #include <QGuiApplication>
-#include <QTemporaryDir>
 
 namespace {
 
@@ -28,13 +28,17 @@ public:
     BusyCursor &operator=(const BusyCursor &) = delete;
 };
 
-template <class Engine> Outcome importWith(QWidget *window, TLDocument *doc, const QString &path, bool ask)
+template <class Engine>
+Outcome importWith(QWidget *window, TLDocument *doc, const QString &path, bool ask, QString *reason)
 {
     Engine engine(doc);
     {
         BusyCursor busy;
-        if (!engine.initExcelTitles(path))
+        if (!engine.initExcelTitles(path)) {
+            if (reason)
+                *reason = engine.errorString();
             return Outcome::Failed;
+        }
     }
     // Mappings an earlier map left on the project side would show as this file's: the
     // dialog starts from none and matches page 0 by title while it is built. The reader
@@ -55,7 +59,11 @@ template <class Engine> Outcome importWith(QWidget *window, TLDocument *doc, con
             return Outcome::Cancelled;
     }
     BusyCursor busy;
-    return engine.importData(path) ? Outcome::Done : Outcome::Failed;
+    if (engine.importData(path))
+        return Outcome::Done;
+    if (reason)
+        *reason = engine.errorString();
+    return Outcome::Failed;
 }
 
 } // namespace
@@ -104,13 +112,13 @@ Outcome exportWordDocuments(
     return Outcome::Done;
 }
 
-Outcome importWorkbook(QWidget *window, TLDocument *doc, const QString &path, bool ask)
+Outcome importWorkbook(QWidget *window, TLDocument *doc, const QString &path, bool ask, QString *reason)
 {
     if (!doc || path.isEmpty())
         return Outcome::Failed;
     if (path.endsWith(QLatin1String(".xlsx")))
-        return importWith<XLSXDataEngine>(window, doc, path, ask);
-    return importWith<XLSDataEngine>(window, doc, path, ask);
+        return importWith<XLSXDataEngine>(window, doc, path, ask, reason);
+    return importWith<XLSDataEngine>(window, doc, path, ask, reason);
 }
 
 bool writeWorkbook(TLDocument *doc, const QString &path, bool xlsx, QString *reason)
@@ -120,9 +128,11 @@ bool writeWorkbook(TLDocument *doc, const QString &path, bool xlsx, QString *rea
     bool written = false;
     QString why;
     if (xlsx) {
-        QTemporaryDir parts;
+        // The parts are laid out in the private temporary area, so that what a killed export
+        // leaves is cleared by the next start of the program.
+        TLTemporaryDir parts;
         XLSXDataEngine engine(doc);
-        written = parts.isValid() && engine.exportData(parts.path()) && TLZip::zip(path, QDir(parts.path()));
+        written = !parts.path().isEmpty() && engine.exportData(parts.path()) && TLZip::zip(path, QDir(parts.path()));
         why = engine.errorString();
     } else {
         XLSDataEngine engine(doc);

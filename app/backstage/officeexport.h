@@ -28,7 +28,8 @@ Outcome exportWordDocuments(
     QWidget *window, TLDocument *doc, const QString &chosen, QStringList *written, QString *failedPath = nullptr);
 // Reads a workbook's title rows, maps its columns in the import dialog and fills `doc`.
 // With `ask` false the dialog is not shown: the columns it matches by title are taken.
-Outcome importWorkbook(QWidget *window, TLDocument *doc, const QString &path, bool ask);
+// `reason` gets the reader's own explanation of a failure, when it has one.
+Outcome importWorkbook(QWidget *window, TLDocument *doc, const QString &path, bool ask, QString *reason = nullptr);
 
 // The bare writer, under the column maps as they stand. `reason` gets the writer's own
 // explanation of a failure, when it has one.

@@ -1,6 +1,7 @@
 #include "format/spellcheckwidget.h"
 
 #include "format/formathost.h"
+#include "format/userwordlist.h"
 #include "widgets/msgbox.h"
 #include "widgets/nofocusdelegate.h"
 
@@ -49,20 +50,6 @@ QHBoxLayout *row(QWidget *a, QWidget *b, QWidget *c = nullptr)
     if (c)
         layout->addWidget(c);
     return layout;
-}
-
-// A word line of the user word file: in a Hunspell word file "/" starts the flags, so a
-// slash that belongs to the word is escaped.
-QString escapeWord(const QString &word)
-{
-    QString line = word;
-    return line.replace(QLatin1Char('/'), QLatin1String("\\/"));
-}
-
-QString unescapeWord(const QString &line)
-{
-    QString word = line;
-    return word.replace(QLatin1String("\\/"), QLatin1String("/"));
 }
 
 } // namespace
@@ -145,7 +132,12 @@ SpellCheckWidget::SpellCheckWidget(QWidget *parent)
     clearSpell();
 }
 
-SpellCheckWidget::~SpellCheckWidget() { saveUserDictionary(); }
+SpellCheckWidget::~SpellCheckWidget()
+{
+    QString reason;
+    if (!saveUserDictionary(&reason))
+        reportUnsavedWords(reason);
+}
 
 QString SpellCheckWidget::cleanWord(const QString &word)
 {
@@ -192,8 +184,9 @@ QString SpellCheckWidget::decode(const std::string &text) const
 
 void SpellCheckWidget::changeDictionary(int index)
 {
-    if (index >= 0)
-        saveUserDictionary();
+    QString reason;
+    if (index >= 0 && !saveUserDictionary(&reason))
+        reportUnsavedWords(reason);
     const QString path = dictionaryPath(index);
     m_dicPath = path.left(path.size() - 4);
     m_hunspell.reset();
@@ -217,40 +210,45 @@ void SpellCheckWidget::changeDictionary(int index)
     if (!m_codec)
         m_codec = QTextCodec::codecForName("ISO-8859-1");
     const QString user = userDictionaryPath(m_dicPath);
-    if (!user.isEmpty() && QFileInfo(user).isReadable())
+    // Hunspell reads whatever it is given to the end: a pipe or a device under the name
+    // would hang or never end.
+    const QFileInfo userInfo(user);
+    if (!user.isEmpty() && userInfo.isFile() && userInfo.isReadable() && userInfo.size() <= UserWordList::s_maxBytes)
         m_hunspell->add_dic(QFile::encodeName(user).constData());
     m_userWords.clear();
     m_infoLabel->clear();
     m_startButton->setEnabled(true);
 }
 
-void SpellCheckWidget::saveUserDictionary()
+bool SpellCheckWidget::saveUserDictionary(QString *error)
 {
     if (!m_hunspell)
-        return;
+        return true;
     const QString path = userDictionaryPath(m_dicPath);
     if (path.isEmpty())
-        return;
-    QFile in(path);
-    if (in.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        QTextStream stream(&in);
-        stream.setCodec(m_codec);
-        stream.readLine();
-        while (!stream.atEnd()) {
-            const QString word = unescapeWord(stream.readLine());
-            if (!word.isEmpty() && !m_userWords.contains(word))
-                m_userWords.append(word);
-        }
-        in.close();
+        return true;
+    // Words another pane added since this one loaded the list are kept.
+    QStringList words;
+    if (!UserWordList::read(path, m_codec, words, error))
+        return false;
+    for (const QString &word : qAsConst(m_userWords)) {
+        if (!words.contains(word))
+            words.append(word);
     }
-    QFile out(path);
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
-        return;
-    QTextStream stream(&out);
-    stream.setCodec(m_codec);
-    stream << m_userWords.size() << '\n';
-    for (const QString &word : qAsConst(m_userWords))
-        stream << escapeWord(word) << '\n';
+    if (!UserWordList::write(path, words, m_codec, error))
+        return false;
+    m_userWords = words;
+    return true;
+}
+
+void SpellCheckWidget::reportUnsavedWords(const QString &reason)
+{
+    QString text = tr("The words added to the dictionary could not be saved.");
+    if (!reason.isEmpty())
+        text += QLatin1Char('\n') + reason;
+    qWarning("%s", qPrintable(text));
+    if (isVisible())
+        MsgBox::warning(this, tr("Spelling Check"), text, QMessageBox::Ok);
 }
 
 void SpellCheckWidget::clearSpell()

@@ -62,7 +62,10 @@ public slots:
     void ignore();
     void addToDictionary();
     void changeDictionary(int index);
-    void saveUserDictionary();
+    // Merges the learned words into the user word list on disk; false with the reason
+    // when it could not be read or written (the list on disk is then left as it was).
+    bool saveUserDictionary(QString *error = nullptr);
+    void reportUnsavedWords(const QString &reason);
     void spellingFinished();
     void updateSpellListStyle(const QString &style);
 

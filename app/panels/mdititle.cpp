@@ -13,6 +13,7 @@
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QScrollBar>
+#include <QTextDocument>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -28,9 +29,18 @@ QPixmap docPicture(bool checked)
         checked ? QStringLiteral(":/dock/%1/dock/6_doc.png") : QStringLiteral(":/dock/%1/dock/6_doc_gray.png")));
 }
 
+// A file name is text, never markup: a name such as "<u><b>plan.tlpx" would otherwise
+// show as formatting in the tooltip, which takes whatever looks like rich text as such.
+QString plainToolTip(const QString &text)
+{
+    if (!Qt::mightBeRichText(text))
+        return text;
+    return QLatin1String("<p style='white-space:pre'>") + text.toHtmlEscaped() + QLatin1String("</p>");
+}
+
 QString toolTipOf(const TLDocument *document)
 {
-    return document->m_filePath.isEmpty() ? document->m_fileName : document->m_filePath;
+    return plainToolTip(document->m_filePath.isEmpty() ? document->m_fileName : document->m_filePath);
 }
 
 } // namespace
@@ -58,6 +68,7 @@ MdiButton::MdiButton(TLDocument *document, QWidget *parent)
     m_textLabel->setMinimumHeight(UiScale::px(22));
     m_textLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     m_textLabel->setMargin(0);
+    m_textLabel->setTextFormat(Qt::PlainText);
     m_textLabel->setText(m_document->m_fileName);
 
     m_closeButton = new QToolButton(this);
@@ -85,7 +96,7 @@ MdiButton::MdiButton(TLDocument *document, QWidget *parent)
 
 void MdiButton::setText(const QString &name, const QString &toolTip)
 {
-    setToolTip(toolTip.isEmpty() ? name : toolTip);
+    setToolTip(plainToolTip(toolTip.isEmpty() ? name : toolTip));
     if (!m_textLabel)
         return;
     m_textLabel->setText(name.size() <= s_longestName ? name : tr("%1...").arg(name.left(s_shownPart)));

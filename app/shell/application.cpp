@@ -2,6 +2,8 @@
 
 #include <QFileOpenEvent>
 
+#include <utility>
+
 Application::Application(int &argc, char **argv)
     : QApplication(argc, argv)
 {
@@ -10,7 +12,15 @@ Application::Application(int &argc, char **argv)
 void Application::loadFile(const QString &path)
 {
     m_pendingFile = path;
+    if (m_keepPending)
+        m_pendingFiles.append(path);
     emit fileOpen(path);
+}
+
+QStringList Application::takePendingFiles()
+{
+    m_keepPending = false;
+    return std::exchange(m_pendingFiles, QStringList());
 }
 
 bool Application::event(QEvent *event)

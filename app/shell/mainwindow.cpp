@@ -23,6 +23,7 @@
 #include <QCloseEvent>
 #include <QDockWidget>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QGraphicsScene>
 #include <QIcon>
 #include <QLabel>
@@ -57,8 +58,12 @@ MainWindow::MainWindow(QWidget *parent)
     if (stored.right() < stored.left() || stored.bottom() < stored.top())
         setGeometry(defaultGeometry(screen() ? screen()->availableGeometry() : QRect()));
     else {
-        move(stored.topLeft());
-        resize(stored.size());
+        QScreen *target = QGuiApplication::screenAt(stored.topLeft());
+        if (!target)
+            target = screen();
+        const QRect placed = storedGeometry(stored, target ? target->availableGeometry() : QRect());
+        move(placed.topLeft());
+        resize(placed.size());
     }
     setAcceptDrops(true);
 
@@ -81,7 +86,7 @@ MainWindow::MainWindow(QWidget *parent)
 
     m_saveTimer = new ClockTimer(this);
     connect(m_saveTimer, &ClockTimer::timeout, this, &MainWindow::saveTimerTimeOut);
-    m_saveTimer->start(int(qMax<unsigned>(TLDocument::s_config.m_autoSaveElapse, 60)) * 1000);
+    applyAutoSaveInterval();
     connect(ribbonBar(), &Ribbon::RibbonBar::ribbonFocus, this, &MainWindow::setViewFocus);
 
     auto *exit = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_F5), this);
@@ -319,7 +324,7 @@ void MainWindow::setMyCursor(const QCursor &cursor)
 int MainWindow::isDocumentOpened(const QString &path) const
 {
     for (int i = 0; i < m_documents.size(); ++i) {
-        if (m_documents.at(i)->m_filePath == path)
+        if (DiskStamps::isSameFile(m_documents.at(i)->m_filePath, path))
             return i;
     }
     return -1;
@@ -411,8 +416,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
         event->ignore();
         return;
     }
-    TLDocument::s_config.save(QStringLiteral("settings.xml"));
-    TLDocument::s_config.m_recentFiles.save();
+    saveSettingsFiles();
     RibbonWindow::closeEvent(event);
 }
 

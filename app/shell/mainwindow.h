@@ -14,6 +14,7 @@
 #include "reports/reportshost.h"
 #include "ribbon/ribbondialoghost.h"
 #include "shell/ribbonwindow.h"
+#include "shell/diskstamps.h"
 #include "widgets/clocktimer.h"
 
 #include "format/tlwatermark.h"
@@ -529,6 +530,11 @@ private:
     // The File view on its Save As page, where a new or renamed project is given its place.
     void showSaveAsPage();
     void reportFailure(const QString &title, const QString &text);
+    // "Open file failed!" over the first `shown` paths, and how many more failed.
+    static QString failedFilesText(const QStringList &paths, int shown = 10);
+    // True when the path may be written: unchanged on disk since the document read or
+    // saved it, or the user chose to replace it.
+    bool confirmOverwriteChanged(TLDocument *doc, const QString &path);
     void setWaitCursor(bool wait);
 
     TLDocument *m_currentDoc = nullptr;
@@ -559,6 +565,10 @@ private:
     QComboBox *m_fontSizeBox = nullptr;
     Ribbon::RibbonBackstageView *m_backstage = nullptr;
     ClockTimer *m_saveTimer = nullptr;
+    DiskStamps m_diskStamps;
+    // While set (during a drop), failures are gathered here instead of shown one by one.
+    QStringList *m_collectedFailures = nullptr;
+    bool m_autosaveFailureShown = false;
     MdiTitle *m_mdiTitle = nullptr;
     Ribbon::RibbonGalleryGroup *m_waterMarkGroup = nullptr;
     TLWatermark m_hoverWatermark;
@@ -829,6 +839,12 @@ public:
     // The geometry the window takes without a stored placement: the default rectangle, kept
     // inside the screen's available area.
     static QRect defaultGeometry(const QRect &available);
+    // The stored placement fitted to the available area of the screen it opens on.
+    static QRect storedGeometry(const QRect &stored, const QRect &available);
+    // Starts the autosave timer at the stored interval, or stops it for "0 minutes".
+    void applyAutoSaveInterval();
+    // Writes settings.xml and the recent lists; a failure is reported once.
+    void saveSettingsFiles();
 
 private:
     QTableWidget *createCalendarView();

@@ -99,6 +99,8 @@ QWidget *MainWindow::createGeneralWidget()
     layout->addLayout(
         optionRow({ caption(tr("Recently used file list:")), m_recentFileNumBox, new QLabel(tr("entries")) }));
     m_autoSaveBox = settingBox(int(config.m_autoSaveElapse / 60));
+    // 0 minutes turns the recovery copies off: the box says so.
+    m_autoSaveBox->setSpecialValueText(tr("Off"));
     connect(m_autoSaveBox, QOverload<int>::of(&QSpinBox::valueChanged), this, &MainWindow::generalSaveAutoChanged);
     layout->addLayout(optionRow({ caption(tr("Save auto recover:")), m_autoSaveBox, new QLabel(tr("minutes")) }));
     layout->addSpacing(20);
@@ -196,10 +198,8 @@ void MainWindow::generalFileChanged(int value) { TLDocument::s_config.m_recentFi
 
 void MainWindow::generalSaveAutoChanged(int minutes)
 {
-    TLDocument::s_config.m_autoSaveElapse = unsigned(minutes) * 60;
-    // The new interval counts from now, not from the next start of the program.
-    if (m_saveTimer)
-        m_saveTimer->start(int(qMax<unsigned>(TLDocument::s_config.m_autoSaveElapse, 60)) * 1000);
+    TLDocument::s_config.m_autoSaveElapse = unsigned(qMax(0, minutes)) * 60;
+    applyAutoSaveInterval();
 }
 
 void MainWindow::reformatViews()

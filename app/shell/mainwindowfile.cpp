@@ -123,7 +123,14 @@ void MainWindow::refreshDocumentTab(TLDocument *doc)
 
 void MainWindow::setWaitCursor(bool wait) { setMyCursor(wait ? Qt::WaitCursor : Qt::ArrowCursor); }
 
-void MainWindow::reportFailure(const QString &title, const QString &text) { MsgBox::information(this, title, text); }
+void MainWindow::reportFailure(const QString &title, const QString &text)
+{
+    if (m_collectedFailures) {
+        m_collectedFailures->append(text);
+        return;
+    }
+    MsgBox::information(this, title, text);
+}
 
 TLDocument *MainWindow::newDocument()
 {
@@ -227,8 +234,14 @@ bool MainWindow::loadBySuffix(
     }
     // The workbook's columns are mapped to the project's in the import dialog; closing it
     // opens nothing and is no failure to report.
-    const OfficeExport::Outcome outcome = OfficeExport::importWorkbook(this, doc, path, askColumns);
+    QString reason;
+    const OfficeExport::Outcome outcome = OfficeExport::importWorkbook(this, doc, path, askColumns, &reason);
     *cancelled = outcome == OfficeExport::Outcome::Cancelled;
+    if (outcome == OfficeExport::Outcome::Failed && !reason.isEmpty()) {
+        // The reader's own reason goes under the usual text; reported here, not again.
+        reportFailure(tr("Open File"), tr("Open file failed!") + QLatin1Char('\n') + reason);
+        *cancelled = true;
+    }
     return outcome == OfficeExport::Outcome::Done;
 }
 
@@ -280,9 +293,10 @@ bool MainWindow::openPath(const QString &path, const QString &altPath, bool askC
     }
     m_documents.append(doc);
     ++m_untitledIndex;
-    if (suffix == QLatin1String("tlpx"))
+    if (suffix == QLatin1String("tlpx")) {
         doc->setFilePath(path, QString());
-    else
+        m_diskStamps.remember(doc, path);
+    } else
         doc->setFileName(QFileInfo(path).completeBaseName());
     if (!altPath.isEmpty())
         doc->setFilePath(QString(), altPath);
@@ -300,6 +314,7 @@ void MainWindow::removeDocument(TLDocument *doc)
         return;
     m_documents.removeOne(doc);
     m_docScroll.remove(doc);
+    m_diskStamps.forget(doc);
     // Whoever removes it, its tab goes too; when it was the current tab, the strip makes the
     // next tab's document current.
     if (m_mdiTitle)
@@ -333,16 +348,43 @@ void MainWindow::drag(QDragEnterEvent *event)
     }
 }
 
+QString MainWindow::failedFilesText(const QStringList &paths, int shown)
+{
+    QStringList lines { tr("Open file failed!") };
+    for (int i = 0; i < paths.size() && i < shown; ++i)
+        lines << paths.at(i);
+    if (paths.size() > shown)
+        lines << tr("... and %1 more").arg(paths.size() - shown);
+    return lines.join(QLatin1Char('\n'));
+}
+
 bool MainWindow::drop(QDropEvent *event)
 {
     bool opened = false;
+    // The failures of one drop are one box, not one per file (a text drop may name
+    // thousands of paths).
+    QStringList collected;
+    QStringList failed;
+    QString single;
+    m_collectedFailures = &collected;
     for (const QString &path : droppedPaths(event->mimeData())) {
-        if (isDroppable(path) && openFile(path)) {
+        if (!isDroppable(path))
+            continue;
+        collected.clear();
+        if (openFile(path)) {
             TLDocument::s_config.m_recentFiles.addOpenFileInfo(path, 1, QString());
             TLDocument::s_config.m_recentFiles.save();
             opened = true;
+        } else if (!collected.isEmpty()) {
+            failed << path;
+            single = collected.join(QLatin1Char('\n'));
         }
     }
+    m_collectedFailures = nullptr;
+    if (failed.size() == 1)
+        reportFailure(tr("Open File"), single);
+    else if (!failed.isEmpty())
+        reportFailure(tr("Open File"), failedFilesText(failed));
     return opened;
 }
 

@@ -125,6 +125,24 @@ QRect MainWindow::defaultGeometry(const QRect &available)
     return placed;
 }
 
+QRect MainWindow::storedGeometry(const QRect &stored, const QRect &available)
+{
+    if (!available.isValid())
+        return stored;
+    // A stored size larger than the screen the window opens on (another monitor then, or a
+    // damaged file) is cut to it, and the window is moved back onto the screen.
+    QRect placed(stored.topLeft(), stored.size().boundedTo(available.size()));
+    if (placed.right() > available.right())
+        placed.moveRight(available.right());
+    if (placed.bottom() > available.bottom())
+        placed.moveBottom(available.bottom());
+    if (placed.left() < available.left())
+        placed.moveLeft(available.left());
+    if (placed.top() < available.top())
+        placed.moveTop(available.top());
+    return placed;
+}
+
 QColor MainWindow::reportTitleColor() const { return CustomView::s_titleColor; }
 
 void MainWindow::setReportTitleColor(const QColor &colour)

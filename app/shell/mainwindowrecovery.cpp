@@ -3,6 +3,7 @@
 // last start are offered again.
 #include "shell/filerecoverydialog.h"
 #include "shell/mainwindow.h"
+#include "shell/savefailure.h"
 
 #include "widgets/clock.h"
 #include "widgets/dialogseam.h"
@@ -10,6 +11,7 @@
 #include "ribbonkit/ribbonbackstageview.h"
 
 #include "document/tldocument.h"
+#include "tlfilepathmanager.h"
 #include "model/tlconfig.h"
 
 #include <QCoreApplication>
@@ -20,10 +22,47 @@ void MainWindow::saveTimerTimeOut()
 {
     // Each modified document keeps its own copy, replaced at every tick; a document
     // without changes needs none.
+    bool failed = false;
     for (TLDocument *doc : qAsConst(m_documents)) {
-        if (doc->m_modified)
-            doc->saveBackup();
+        if (doc->m_modified && !doc->saveBackup())
+            failed = true;
     }
+    // Said once while the copies keep failing (a full disk fails every tick), and again
+    // after they have worked in between.
+    if (failed && !m_autosaveFailureShown) {
+        m_autosaveFailureShown = true;
+        const QString folder = TLFilePathManager::configDir(QStringLiteral("autosave"));
+        reportFailure(tr("Save"),
+            SaveFailure::message(tr("The automatic recovery copy could not be saved."),
+                folder.isEmpty() ? TLFilePathManager::configPath() : folder + QLatin1String("/copy.tlpx")));
+    } else if (!failed) {
+        m_autosaveFailureShown = false;
+    }
+}
+
+void MainWindow::saveSettingsFiles()
+{
+    const bool settings = TLDocument::s_config.save(QStringLiteral("settings.xml"));
+    const bool recent = TLDocument::s_config.m_recentFiles.save();
+    if (settings && recent)
+        return;
+    const QString path = TLFilePathManager::configPath(QStringLiteral("settings.xml"));
+    reportFailure(windowTitle(), SaveFailure::message(tr("The settings and the recent file lists could not be saved."),
+                                     path.isEmpty() ? TLFilePathManager::configPath() : path));
+}
+
+void MainWindow::applyAutoSaveInterval()
+{
+    if (!m_saveTimer)
+        return;
+    // "0 minutes" turns the autosave off, as the Options page reads; the settings keep
+    // their seconds, bounded when read, so the milliseconds never overflow.
+    const unsigned int seconds = TLDocument::s_config.m_autoSaveElapse;
+    if (seconds == 0) {
+        m_saveTimer->stop();
+        return;
+    }
+    m_saveTimer->start(int(qBound(60u, seconds, 1000u * 60u)) * 1000);
 }
 
 void MainWindow::startFileRecovery()

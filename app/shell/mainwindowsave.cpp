@@ -7,6 +7,8 @@
 #include "widgets/externalopener.h"
 #include "widgets/msgbox.h"
 
+#include "shell/savefailure.h"
+
 #include "backstage/officeexport.h"
 #include "ribbonkit/ribbonbackstagepage.h"
 #include "ribbonkit/ribbonbackstageview.h"
@@ -53,6 +55,18 @@ void removeStaleCopy(const TLDocument *doc, const QString &oldName)
 
 } // namespace
 
+bool MainWindow::confirmOverwriteChanged(TLDocument *doc, const QString &path)
+{
+    if (!m_diskStamps.changedOnDisk(doc, path))
+        return true;
+    // Another program, or the same project open elsewhere, wrote the file since this
+    // document read or saved it: replacing it silently would lose that work.
+    const int answer = MsgBox::question(this, tr("Save"),
+        tr("The file \"%1\" has been changed on disk since it was opened. Replace it with this project?").arg(path),
+        QMessageBox::Yes, QMessageBox::No);
+    return answer == QMessageBox::Yes;
+}
+
 QString MainWindow::saveAsFilter(const TLDocument *doc)
 {
     QString filter
@@ -68,28 +82,38 @@ bool MainWindow::saveDocument(TLDocument *doc)
 {
     if (!doc)
         return false;
+    if (!confirmOverwriteChanged(doc, doc->m_filePath))
+        return false;
     const QString oldCopy = doc->m_autosaveName;
     setWaitCursor(true);
     const bool saved = doc->save(doc->m_filePath);
     setWaitCursor(false);
-    if (saved)
+    if (saved) {
         removeStaleCopy(doc, oldCopy);
+        m_diskStamps.remember(doc, doc->m_filePath);
+    }
     refreshDocumentTab(doc);
     if (!saved)
-        reportFailure(tr("Save"), tr("Save failed. You do not have enough access privileges to create the file."));
+        reportFailure(tr("Save"),
+            SaveFailure::message(
+                tr("Save failed. You do not have enough access privileges to create the file."), doc->m_filePath));
     return saved;
 }
 
 bool MainWindow::saveAsDocument(TLDocument *doc, const QString &path, bool xml)
 {
+    if (!confirmOverwriteChanged(doc, path))
+        return false;
     const QString oldCopy = doc->m_autosaveName;
     setWaitCursor(true);
     const bool saved = xml ? doc->saveXml(path, false, true) : doc->saveTo(path, false, true);
     setWaitCursor(false);
     if (!saved) {
-        reportFailure(tr("Save As"), tr("Save failed. You do not have enough access privileges to create the file."));
+        reportFailure(tr("Save As"),
+            SaveFailure::message(tr("Save failed. You do not have enough access privileges to create the file."), path));
         return false;
     }
+    m_diskStamps.remember(doc, path);
     if (doc->m_filePath != path)
         doc->setFilePath(path, QString());
     removeStaleCopy(doc, oldCopy);
@@ -190,8 +214,9 @@ bool MainWindow::exportToFile(QString &fileName, const QString &filter)
     if (outcome == OfficeExport::Outcome::Cancelled)
         return false;
     if (outcome == OfficeExport::Outcome::Failed) {
-        reportFailure(
-            tr("Export"), reason.isEmpty() ? tr("Export failed! %1 could not be written.").arg(fileName) : reason);
+        reportFailure(tr("Export"),
+            reason.isEmpty() ? SaveFailure::message(tr("Export failed! %1 could not be written.").arg(fileName), fileName)
+                             : reason);
         return false;
     }
     TLDocument::s_config.m_recentFiles.setRecentFileFolder(QFileInfo(fileName).absoluteFilePath());

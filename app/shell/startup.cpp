@@ -198,8 +198,14 @@ int Startup::run(Application &app)
     RuningLog::log(QStringLiteral("w.startFileRecovery"));
     mainWindow.startFileRecovery();
 
+    // Every file handed over so far opens, not only the last: starts that came at once
+    // each brought one.
+    const QStringList pending = app.takePendingFiles();
     QObject::connect(&app, &Application::fileOpen, &mainWindow, &MainWindow::otherClientOpen);
-    mainWindow.otherClientOpen(app.pendingFile());
+    if (pending.isEmpty())
+        mainWindow.otherClientOpen(QString());
+    for (const QString &path : pending)
+        mainWindow.otherClientOpen(path);
     if (quitRequested)
         QTimer::singleShot(0, &mainWindow, &MainWindow::closeTheParogram);
 

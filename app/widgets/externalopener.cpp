@@ -42,11 +42,25 @@ bool ExternalOpener::isLaunchable(const QString &localPath)
         return false;
     if (info.isExecutable())
         return true;
+    // What a desktop would run or install rather than show: programs, installers, scripts
+    // and launchers of every system a file may come from.
     static const QStringList launchSuffixes{QStringLiteral("desktop"), QStringLiteral("sh"), QStringLiteral("bash"),
-                                            QStringLiteral("py"), QStringLiteral("pl"), QStringLiteral("run"),
-                                            QStringLiteral("bin"), QStringLiteral("appimage"), QStringLiteral("jar"),
-                                            QStringLiteral("exe"), QStringLiteral("bat"), QStringLiteral("cmd"),
-                                            QStringLiteral("command"), QStringLiteral("app")};
+                                            QStringLiteral("zsh"), QStringLiteral("csh"), QStringLiteral("ksh"),
+                                            QStringLiteral("fish"), QStringLiteral("py"), QStringLiteral("pyw"),
+                                            QStringLiteral("pl"), QStringLiteral("rb"), QStringLiteral("php"),
+                                            QStringLiteral("run"), QStringLiteral("bin"), QStringLiteral("appimage"),
+                                            QStringLiteral("flatpakref"), QStringLiteral("snap"), QStringLiteral("deb"),
+                                            QStringLiteral("rpm"), QStringLiteral("jar"), QStringLiteral("jnlp"),
+                                            QStringLiteral("exe"), QStringLiteral("com"), QStringLiteral("scr"),
+                                            QStringLiteral("pif"), QStringLiteral("msi"), QStringLiteral("msp"),
+                                            QStringLiteral("msix"), QStringLiteral("appx"), QStringLiteral("bat"),
+                                            QStringLiteral("cmd"), QStringLiteral("ps1"), QStringLiteral("psm1"),
+                                            QStringLiteral("vbs"), QStringLiteral("vbe"), QStringLiteral("js"),
+                                            QStringLiteral("jse"), QStringLiteral("wsf"), QStringLiteral("wsh"),
+                                            QStringLiteral("hta"), QStringLiteral("cpl"), QStringLiteral("lnk"),
+                                            QStringLiteral("reg"), QStringLiteral("command"), QStringLiteral("app"),
+                                            QStringLiteral("applescript"), QStringLiteral("scpt"),
+                                            QStringLiteral("pkg"), QStringLiteral("dmg")};
     if (launchSuffixes.contains(info.suffix().toLower()))
         return true;
     const QMimeType mime = QMimeDatabase().mimeTypeForFile(info);

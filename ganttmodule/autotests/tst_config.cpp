@@ -24,6 +24,8 @@ private slots:
     void lists();
     void formatMarks();
     void windowRectangle();
+    void numbersOutOfRangeTakeTheirDefault_data();
+    void numbersOutOfRangeTakeTheirDefault();
     void recentColours();
     void networkAddresses();
 
@@ -162,7 +164,8 @@ void TestConfig::roundTrip()
 void TestConfig::missingKeysKeepDefaults()
 {
     const TLConfig config = loadKeys(QStringLiteral("<Unknown V=\"1\"/><UndoLevel V=\"x\"/>"));
-    QCOMPARE(config.m_undoLevel, 0);
+    // Not a number is no value: the default stays.
+    QCOMPARE(config.m_undoLevel, 60);
     QCOMPARE(config.m_autoSaveElapse, 600u);
     QCOMPARE(config.m_dateFormat, QStringLiteral("MM/dd/yyyy"));
     QCOMPARE(config.m_language, 0); // no "Language" read
@@ -292,6 +295,40 @@ void TestConfig::windowRectangle()
     config = loadKeys(QStringLiteral("<WindowPos X=\"-100\" Y=\"50\" Width=\"300\" Height=\"200\"/>"));
     QCOMPARE(config.m_windowRect.left(), 0);
     QCOMPARE(config.m_windowRect.width(), 300);
+}
+
+void TestConfig::numbersOutOfRangeTakeTheirDefault_data()
+{
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<unsigned>("autoSave");
+    QTest::addColumn<int>("undoLevel");
+    QTest::addColumn<QRect>("window");
+    const QRect none;
+    QTest::newRow("autosave whose milliseconds overflow") << "<AutoSaveElapse V=\"4294967\"/>" << 600u << 60 << none;
+    QTest::newRow("negative autosave") << "<AutoSaveElapse V=\"-1\"/>" << 600u << 60 << none;
+    QTest::newRow("autosave off") << "<AutoSaveElapse V=\"0\"/>" << 0u << 60 << none;
+    QTest::newRow("longest autosave") << "<AutoSaveElapse V=\"60000\"/>" << 60000u << 60 << none;
+    QTest::newRow("undo levels beyond 32 bits") << "<UndoLevel V=\"99999999999\"/>" << 600u << 60 << none;
+    QTest::newRow("undo levels not a number") << "<UndoLevel V=\"1e400\"/>" << 600u << 60 << none;
+    QTest::newRow("undo levels in range") << "<UndoLevel V=\"1000\"/>" << 600u << 1000 << none;
+    QTest::newRow("widest int window") << "<WindowPos X=\"10\" Y=\"30\" Width=\"2147483647\" Height=\"200\"/>"
+                                       << 600u << 60 << none;
+    QTest::newRow("far away window") << "<WindowPos X=\"2147483000\" Y=\"30\" Width=\"300\" Height=\"200\"/>"
+                                     << 600u << 60 << none;
+    QTest::newRow("sound window") << "<WindowPos X=\"10\" Y=\"30\" Width=\"300\" Height=\"200\"/>" << 600u << 60
+                                  << QRect(10, 30, 300, 200);
+}
+
+void TestConfig::numbersOutOfRangeTakeTheirDefault()
+{
+    QFETCH(QString, keys);
+    QFETCH(unsigned, autoSave);
+    QFETCH(int, undoLevel);
+    QFETCH(QRect, window);
+    const TLConfig config = loadKeys(keys);
+    QCOMPARE(config.m_autoSaveElapse, autoSave);
+    QCOMPARE(config.m_undoLevel, undoLevel);
+    QCOMPARE(config.m_windowRect, window);
 }
 
 void TestConfig::recentColours()

@@ -12,6 +12,9 @@
 #include <QFontDatabase>
 #include <QUrl>
 
+#include <climits>
+#include <cmath>
+
 namespace {
 const char *const languageCodes[] = { "cn", "en", "fr", "de", "jp", "ch", "es", "ru" };
 
@@ -53,7 +56,30 @@ unsigned int unsignedValue(const QString &text)
     return ok ? value : unsigned(text.toInt());
 }
 
-int nonNegative(const QString &text) { return qMax(0, text.toInt()); }
+// A number setting outside its range, or no number at all, is taken as missing: a
+// hand-edited or damaged file must not set a value the program cannot use (an autosave
+// interval whose milliseconds overflow, a window wider than any screen).
+template <typename T> T rangedValue(const QString &text, T low, T high, T fallback)
+{
+    bool ok = false;
+    const double value = text.trimmed().toDouble(&ok);
+    if (!ok || !std::isfinite(value) || value < double(low) || value > double(high))
+        return fallback;
+    return T(value);
+}
+
+// The Options page offers up to 1,000 minutes.
+const unsigned int s_maxAutoSaveElapse = 1000 * 60;
+
+// The largest window edge kept: X11 coordinates are 16-bit, and no screen comes near it.
+const int s_maxWindowEdge = 16384;
+
+// The settings' own defaults, for a value read out of range.
+const TLConfig &defaults()
+{
+    static const TLConfig config;
+    return config;
+}
 
 // Only secure addresses are taken for the network settings.
 bool isHttpsUrl(const QString &text)
@@ -210,23 +236,23 @@ bool TLConfig::loadFrom(const QDomElement &settings, const QString &version)
         };
 
         if (is("MouseSensitive"))
-            m_mouseSensitive = float(v.toDouble());
+            m_mouseSensitive = rangedValue(v, 0.0f, 100.0f, defaults().m_mouseSensitive);
         else if (is("MinValidDist"))
-            m_minValidDist = float(v.toDouble());
+            m_minValidDist = rangedValue(v, 0.0f, 1000.0f, defaults().m_minValidDist);
         else if (is("MinValidSize"))
-            m_minValidSize = float(v.toDouble());
+            m_minValidSize = rangedValue(v, 0.0f, 1000.0f, defaults().m_minValidSize);
         else if (is("HideCptsMinSize"))
-            m_hideCptsMinSize = float(v.toDouble());
+            m_hideCptsMinSize = rangedValue(v, 0.0f, 1000.0f, defaults().m_hideCptsMinSize);
         else if (is("AutoSaveElapse"))
-            m_autoSaveElapse = unsignedValue(v);
+            m_autoSaveElapse = rangedValue(v, 0u, s_maxAutoSaveElapse, defaults().m_autoSaveElapse);
         else if (is("UndoLevel"))
-            m_undoLevel = v.toInt();
+            m_undoLevel = rangedValue(v, 0, 1000, defaults().m_undoLevel);
         else if (is("RecentTemplates"))
-            m_recentTemplates = v.toInt();
+            m_recentTemplates = rangedValue(v, 0, 1000, defaults().m_recentTemplates);
         else if (is("RecentFileNum"))
-            m_recentFileNum = v.toInt();
+            m_recentFileNum = rangedValue(v, 0, 1000, defaults().m_recentFileNum);
         else if (is("DefaultTheme"))
-            m_defaultTheme = v.toInt();
+            m_defaultTheme = rangedValue(v, 0, 10, defaults().m_defaultTheme);
         else if (is("ExportFilename"))
             m_exportFilename = TLDocumentBase::stringToBool(v);
         else if (is("m_isShowSpecificTime"))
@@ -236,23 +262,23 @@ bool TLConfig::loadFrom(const QDomElement &settings, const QString &version)
         else if (is("m_isKeepTimeFromtask"))
             m_isKeepTimeFromtask = TLDocumentBase::stringToBool(v);
         else if (is("ExpSize"))
-            m_expSize = v.toInt();
+            m_expSize = rangedValue(v, 0, 1000, defaults().m_expSize);
         else if (is("ExpZoom"))
-            m_expZoom = v.toInt();
+            m_expZoom = rangedValue(v, 0, 1000, defaults().m_expZoom);
         else if (is("ExpShapes"))
-            m_expShapes = v.toInt();
+            m_expShapes = rangedValue(v, 0, 1000, defaults().m_expShapes);
         else if (is("ExpSolution"))
-            m_expSolution = v.toInt();
+            m_expSolution = rangedValue(v, 0, 1000, defaults().m_expSolution);
         else if (is("ExpSolutionX"))
-            m_expSolutionX = v.toInt();
+            m_expSolutionX = rangedValue(v, 1, 10000, defaults().m_expSolutionX);
         else if (is("ExpSolutionY"))
-            m_expSolutionY = v.toInt();
+            m_expSolutionY = rangedValue(v, 1, 10000, defaults().m_expSolutionY);
         else if (is("ExpUnit"))
             m_expUnit = v == QLatin1String("mm") ? 1 : v == QLatin1String("cm") ? 2 : v == QLatin1String("in") ? 3 : 0;
         else if (is("HSpacing"))
-            m_hSpacing = v.toInt();
+            m_hSpacing = rangedValue(v, 0, 10000, defaults().m_hSpacing);
         else if (is("VSpacing"))
-            m_vSpacing = v.toInt();
+            m_vSpacing = rangedValue(v, 0, 10000, defaults().m_vSpacing);
         else if (is("ApplyTheme"))
             m_applyTheme = unsignedValue(v);
         else if (is("ExportFlag"))
@@ -277,42 +303,29 @@ bool TLConfig::loadFrom(const QDomElement &settings, const QString &version)
                     m_workDays[i] = parts.at(i) == QLatin1String("1");
             }
         } else if (is("MajorUnit"))
-            m_majorUnit = v.toUInt();
+            m_majorUnit = rangedValue(v, 0u, 15u, defaults().m_majorUnit);
         else if (is("MinorUnit"))
-            m_minorUnit = v.toUInt();
+            m_minorUnit = rangedValue(v, 0u, 15u, defaults().m_minorUnit);
         else if (is("StartDate"))
             m_startDate = int(v.toUInt());
         else if (is("FinishDate"))
             m_finishDate = int(v.toUInt());
         else if (is("StartTime"))
-            m_startTime = v.toUInt();
+            m_startTime = rangedValue(v, 0u, 86400u, defaults().m_startTime);
         else if (is("FinishTime"))
-            m_finishTime = v.toUInt();
+            m_finishTime = rangedValue(v, 0u, 86400u, defaults().m_finishTime);
         else if (is("DateFormat"))
             readFormat(m_dateFormat, DateFormatSet, m_formatSetFlags);
         else if (is("TimeFormat"))
             readFormat(m_timeFormat, TimeFormatSet, m_formatSetFlags);
         else if (is("CurrencyUnit"))
             readFormat(m_currencyUnit, CurrencyUnitSet, m_formatSetFlags);
-        else if (is("WindowPos")) {
-            const QString x = e.attribute(QStringLiteral("X"));
-            const QString y = e.attribute(QStringLiteral("Y"));
-            const QString w = e.attribute(QStringLiteral("Width"));
-            const QString h = e.attribute(QStringLiteral("Height"));
-            if (!x.isEmpty())
-                m_windowRect.setLeft(nonNegative(x));
-            if (!y.isEmpty())
-                m_windowRect.setTop(nonNegative(y));
-            if (!w.isEmpty())
-                m_windowRect.setRight(m_windowRect.left() + nonNegative(w) - 1);
-            if (!h.isEmpty())
-                m_windowRect.setBottom(m_windowRect.top() + nonNegative(h) - 1);
-            if (m_windowRect.width() != 0 && m_windowRect.height() != 0 && m_windowRect.top() < minimumWindowTop())
-                m_windowRect.moveTop(minimumWindowTop());
-        } else if (is("Lib"))
+        else if (is("WindowPos"))
+            readWindowRect(e);
+        else if (is("Lib"))
             readList(v, m_libs);
         else if (is("OpenLibIdx"))
-            m_openLibIdx = v.toInt();
+            m_openLibIdx = rangedValue(v, 0, 1000, defaults().m_openLibIdx);
         else if (is("ShapeColors"))
             readList(v, m_shapeColors);
         else if (is("ShapeFonts"))
@@ -339,6 +352,32 @@ bool TLConfig::loadFrom(const QDomElement &settings, const QString &version)
     DataFormat::setUserDateFormat(m_dateFormat, m_formatSetFlags & DateFormatSet);
     DataFormat::setUserCurrencyUnit(m_currencyUnit, m_formatSetFlags & CurrencyUnitSet);
     return true;
+}
+
+void TLConfig::readWindowRect(const QDomElement &e)
+{
+    // Each edge is read apart, as before; one out of range drops the whole rectangle, so
+    // the window opens at its default place instead of at a size no screen holds.
+    const auto edge = [&e](const char *name, int low, int fallback) {
+        const QString text = e.attribute(QLatin1String(name));
+        return text.isEmpty() ? fallback : rangedValue(text, low, s_maxWindowEdge, INT_MIN);
+    };
+    // Negative positions were always read as 0.
+    const auto position = [&edge](const char *name, int fallback) {
+        const int value = edge(name, INT_MIN + 1, fallback);
+        return value == INT_MIN ? value : qMax(0, value);
+    };
+    const int x = position("X", m_windowRect.left());
+    const int y = position("Y", m_windowRect.top());
+    const int w = edge("Width", 0, m_windowRect.width());
+    const int h = edge("Height", 0, m_windowRect.height());
+    if (x == INT_MIN || y == INT_MIN || w == INT_MIN || h == INT_MIN) {
+        m_windowRect = defaults().m_windowRect;
+        return;
+    }
+    m_windowRect = QRect(x, y, w, h);
+    if (m_windowRect.width() != 0 && m_windowRect.height() != 0 && m_windowRect.top() < minimumWindowTop())
+        m_windowRect.moveTop(minimumWindowTop());
 }
 
 void TLConfig::insertShapeColor(const QString &color)

@@ -92,6 +92,9 @@ public:
     unsigned int m_formatSetFlags = 0;
     unsigned int m_optionFlags = 0x2FF;
     TLRecentFileManager m_recentFiles;
+
+private:
+    void readWindowRect(const QDomElement &e);
 };
 
 #endif

@@ -442,15 +442,28 @@ bool TLDocument::loadFromXml(const QString &path)
     return true;
 }
 
+namespace {
+// Far above the largest project the importer is measured with (a million tasks), below
+// what one byte array can hold.
+const qint64 s_maxXmlBytes = qint64(1) << 30;
+} // namespace
+
 bool TLDocument::loadXmlDocument(const QString &path, unsigned int)
 {
     // Read as bytes: the parser finds the encoding itself, and text mode would break
     // any file that is not in an ASCII-compatible encoding.
+    // Only a plain file is read, and only up to a size no project file reaches: a named pipe
+    // would block for ever and a link to a device would never end.
+    const QFileInfo info(path);
+    if (!info.isFile() || info.size() > s_maxXmlBytes)
+        return false;
     QFile source(path);
     if (!source.open(QIODevice::ReadOnly))
         return false;
-    const QByteArray bytes = source.readAll();
+    const QByteArray bytes = source.read(s_maxXmlBytes + 1);
     source.close();
+    if (bytes.size() > s_maxXmlBytes)
+        return false;
     // One pass that refuses files that are not well-formed, that declare entities or
     // that nest too deeply; the document takes nothing before it has ended.
     MsImport import;

@@ -1,5 +1,6 @@
 #include "biff/block.h"
 
+#include <QFileInfo>
 #include <QString>
 
 #include <algorithm>
@@ -41,6 +42,10 @@ bool Block::Open(const QString &name, unsigned int openMode)
 {
     Close();
     if (!(openMode & (ReadMode | WriteMode)) || name.isEmpty())
+        return false;
+    // Only a plain file: opening a named pipe blocks until someone writes to it, and a
+    // device never ends.
+    if (!QFileInfo(name).isFile())
         return false;
     filename = QFile::encodeName(name);
     file.setFileName(name);

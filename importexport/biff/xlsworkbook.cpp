@@ -245,6 +245,10 @@ bool XlsWorkbook::SaveAs(const char *path)
         target = QFileInfo(target.canonicalFilePath());
     if (target.isDir())
         return false;
+    // The rename below would replace a write-protected file: refuse it, as every other
+    // writer (a save file) does.
+    if (target.exists() && !target.isWritable())
+        return false;
     const QString finalPath = target.absoluteFilePath();
     QTemporaryFile saveFile(TLSaveJournal::partialTemplate(target.absolutePath(), target.fileName()));
     if (!saveFile.open())

@@ -18,6 +18,7 @@
 #include "tlversion.h"
 
 #include <QDebug>
+#include <QFileInfo>
 #include <QFile>
 #include <QFont>
 #include <QHash>
@@ -192,6 +193,11 @@ bool XLSDataEngine::loadWorkbook(Biff8::XlsWorkbook &book, const QString &path)
     if (book.Load(encoded.constData()))
         return true;
     qDebug() << "Open Excel File Error ! " << path;
+    const QFileInfo info(path);
+    if (info.exists() && !info.isFile()) {
+        m_errorText = tr("\"%1\" is not a file that can be read.").arg(path);
+        return false;
+    }
     m_errorText = tr("The file \"%1\" could not be read as an Excel 97-2003 workbook (.xls): "
                      "it is missing or damaged.")
                       .arg(path);

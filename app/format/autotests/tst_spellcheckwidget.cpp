@@ -1,4 +1,5 @@
 #include "format/spellcheckwidget.h"
+#include "format/userwordlist.h"
 #include "formattesthost.h"
 #include "testsupport/projectfixture.h"
 #include "widgets/dialogseam.h"
@@ -7,16 +8,23 @@
 #include "tlfilepathmanager.h"
 #include "tlversion.h"
 
+#include "filesizelimit.h"
+#include "fuzzinputs.h"
+
 #include <QComboBox>
+#include <QDir>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QListWidget>
 #include <QProcess>
 #include <QPushButton>
+#include <QTextCodec>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
+#include <sys/stat.h>
 
 class TestSpellCheckWidget : public QObject
 {
@@ -35,6 +43,13 @@ private slots:
     void ignoreLastsAsLongAsTheChecker();
     void addedWordsPersistCleaned();
     void endWithoutWordsWritesCountZero();
+    void failedWriteKeepsTheWordList();
+    void wordListThatIsNoPlainFileIsLeftAlone_data();
+    void wordListThatIsNoPlainFileIsLeftAlone();
+    void wordListParse_data();
+    void wordListParse();
+    void wordListFuzzInputs_data();
+    void wordListFuzzInputs();
     void germanWordsInTheDictionarysEncoding();
     void missingDictionaryDisablesStart();
     void languageFollowsInterface_data();
@@ -277,6 +292,117 @@ void TestSpellCheckWidget::endWithoutWordsWritesCountZero()
     QFile file(userFile());
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), QByteArray("0\n"));
+}
+
+void TestSpellCheckWidget::failedWriteKeepsTheWordList()
+{
+    QStringList many;
+    for (int i = 0; i < 3000; ++i)
+        many << QStringLiteral("Qzxword%1").arg(i);
+    QVERIFY(UserWordList::write(userFile(), many, nullptr));
+    QFile file(userFile());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray before = file.readAll();
+    file.close();
+    open(QStringLiteral("Qzxnew phase\n"));
+    const QDir folder(QFileInfo(userFile()).path());
+    const QStringList entries = folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    {
+        auto pane = makePane();
+        pane->startSpell();
+        QCOMPARE(pane->currentWord(), QStringLiteral("Qzxnew"));
+        pane->addToDictionary();
+        {
+            // A full disk: the new list cannot be written in full.
+            FileSizeLimit limit(4096);
+            QVERIFY(limit.active());
+            QString reason;
+            QVERIFY(!pane->saveUserDictionary(&reason));
+            QVERIFY(!reason.isEmpty());
+        }
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), before);
+        file.close();
+        // Nothing half-written is left beside it.
+        QCOMPARE(folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), entries);
+    }
+    // With room again, closing the pane saves every word.
+    QStringList words;
+    QVERIFY(UserWordList::read(userFile(), nullptr, words));
+    QCOMPARE(words.size(), 3001);
+    QCOMPARE(words.last(), QStringLiteral("Qzxnew"));
+}
+
+void TestSpellCheckWidget::wordListThatIsNoPlainFileIsLeftAlone_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("named pipe") << "fifo";
+    QTest::newRow("link to an endless device") << "zero";
+}
+
+void TestSpellCheckWidget::wordListThatIsNoPlainFileIsLeftAlone()
+{
+    QFETCH(QString, kind);
+    const QString path = userFile();
+    QFile::remove(path);
+    if (kind == QLatin1String("fifo"))
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    else
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
+    open(QStringLiteral("Qzxnew phase\n"));
+    QElapsedTimer timer;
+    timer.start();
+    {
+        auto pane = makePane();
+        QVERIFY(pane->hasDictionary());
+        pane->startSpell();
+        pane->addToDictionary();
+        QString reason;
+        QVERIFY(!pane->saveUserDictionary(&reason));
+        QCOMPARE(reason, QStringLiteral("not a plain file"));
+    }
+    QVERIFY(timer.elapsed() < 20000);
+    const QFileInfo info(path);
+    QVERIFY(kind == QLatin1String("fifo") ? !info.isFile() && info.exists() : info.isSymLink());
+    QFile::remove(path);
+}
+
+void TestSpellCheckWidget::wordListParse_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("words");
+    QTest::newRow("count is not trusted") << QByteArray("7\nalpha\nbeta\n") << QStringList { "alpha", "beta" };
+    QTest::newRow("escaped slash") << QByteArray("1\na\\/b\n") << QStringList { "a/b" };
+    QTest::newRow("last line cut, no newline") << QByteArray("2\nalpha\nbe") << QStringList { "alpha", "be" };
+    QTest::newRow("carriage returns and repeats") << QByteArray("3\r\nalpha\r\nalpha\n\nbeta") << QStringList { "alpha", "beta" };
+    QTest::newRow("blanks around words") << QByteArray("2\n  alpha \r\r\n\tbeta\n") << QStringList { "alpha", "beta" };
+    QTest::newRow("empty") << QByteArray() << QStringList();
+}
+
+void TestSpellCheckWidget::wordListParse()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, words);
+    QCOMPARE(UserWordList::parse(bytes, nullptr), words);
+    QCOMPARE(UserWordList::parse(UserWordList::serialize(words, nullptr), nullptr), words);
+}
+
+void TestSpellCheckWidget::wordListFuzzInputs_data() { FuzzInputs::addRows(QStringLiteral("userwords"), FuzzInputs::Regressions | FuzzInputs::Seeds); }
+
+void TestSpellCheckWidget::wordListFuzzInputs()
+{
+    QFETCH(QString, path);
+    if (path.isEmpty())
+        QSKIP("no inputs kept yet");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    // What the fuzz target asserts: the words read come back from what is written.
+    const QStringList words = UserWordList::parse(bytes, nullptr);
+    QCOMPARE(UserWordList::parse(UserWordList::serialize(words, nullptr), nullptr), words);
+    QTextCodec *latin1 = QTextCodec::codecForName("ISO-8859-1");
+    QVERIFY(latin1);
+    UserWordList::serialize(UserWordList::parse(bytes, latin1), latin1);
 }
 
 void TestSpellCheckWidget::germanWordsInTheDictionarysEncoding()

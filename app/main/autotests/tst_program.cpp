@@ -11,6 +11,7 @@
 #include <QStandardPaths>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 #include <unistd.h>
 
@@ -24,6 +25,7 @@ private slots:
 
     void startShowsSplashThenWindowAndQuitsCleanly();
     void secondStartHandsOverItsFileAndEnds();
+    void threeStartsAtOnceOpenEveryFile();
     void startAfterAKilledInstanceRunsAgain();
     void startUpIsQuietAndLoadsItsLanguage_data();
     void startUpIsQuietAndLoadsItsLanguage();
@@ -168,6 +170,53 @@ void TestProgram::secondStartHandsOverItsFileAndEnds()
     const QString recentText = QString::fromUtf8(recent.readAll());
     QVERIFY(recentText.contains(docs + QLatin1String("/plan zero.tlpx")));
     QVERIFY(recentText.contains(docs + QLatin1String("/plan one.tlpx")));
+}
+
+void TestProgram::threeStartsAtOnceOpenEveryFile()
+{
+    // A file manager opening three selected files starts the program three times at once;
+    // one becomes the running instance while the others hand over their file, possibly
+    // before its window is up.
+    const QString docs = m_root->path() + QLatin1String("/docs");
+    QStringList files;
+    for (const char *name : { "/plan a.tlpx", "/plan b.tlpx", "/plan c.tlpx" }) {
+        TLDocument doc;
+        doc.addTaskInfo();
+        files << docs + QLatin1String(name);
+        QVERIFY(doc.saveTo(files.last(), false, true));
+    }
+    QProcess starts[3];
+    for (int i = 0; i < 3; ++i) {
+        starts[i].setProcessEnvironment(m_env);
+        starts[i].setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        starts[i].start(m_program, { files.at(i) });
+    }
+    for (QProcess &start : starts)
+        QVERIFY2(start.waitForStarted(30000), qPrintable(start.errorString()));
+    // Two of them end at once; the one left runs the window.
+    QTRY_VERIFY_WITH_TIMEOUT(
+        std::count_if(std::begin(starts), std::end(starts),
+            [](const QProcess &p) { return p.state() == QProcess::NotRunning; })
+            == 2,
+        60000);
+    QTRY_VERIFY_WITH_TIMEOUT(log().count(QLatin1String("w.startFileRecovery")) == 1, 60000);
+    QProcess *running = nullptr;
+    for (QProcess &start : starts) {
+        if (start.state() != QProcess::NotRunning)
+            running = &start;
+        else
+            QCOMPARE(start.exitCode(), 0);
+    }
+    QVERIFY(running);
+    QCOMPARE(log().count(QLatin1String("translator")), 1);
+    // The files handed over while the window was being made open when it is up.
+    QTest::qWait(500);
+    quitAndWait(*running);
+    QFile recent(m_config + QLatin1String("/RecentFiles.xml"));
+    QVERIFY(recent.open(QIODevice::ReadOnly));
+    const QString recentText = QString::fromUtf8(recent.readAll());
+    for (const QString &file : files)
+        QVERIFY2(recentText.contains(file), qPrintable(file + QLatin1String(" missing from ") + recentText));
 }
 
 void TestProgram::startAfterAKilledInstanceRunsAgain()

@@ -5,6 +5,8 @@
 
 #include "pictures/pictures.h"
 
+#include <QLabel>
+#include <QTextDocument>
 #include <QToolButton>
 #include <QtTest>
 
@@ -70,6 +72,25 @@ private slots:
         doc->m_filePath.clear();
         strip.title->setTitleName(doc);
         QCOMPARE(tab->toolTip(), name);
+    }
+
+    void nameWithMarkupShowsAsText()
+    {
+        Strip strip(0);
+        const QString name = QStringLiteral("<u><b>plan");
+        TLDocument *doc = strip.host.open(QStringLiteral("A\n"), name);
+        doc->m_filePath = QStringLiteral("/plans/<u><b>plan.tlpx");
+        strip.title->addMdiTitle(doc);
+        MdiButton *tab = strip.title->buttons().first();
+        QCOMPARE(tab->text(), name);
+        bool plain = false;
+        for (QLabel *each : tab->findChildren<QLabel *>())
+            plain |= each->text() == name && each->textFormat() == Qt::PlainText;
+        QVERIFY(plain);
+        // The tooltip shows the same characters.
+        QTextDocument shown;
+        shown.setHtml(tab->toolTip());
+        QCOMPARE(shown.toPlainText(), doc->m_filePath);
     }
 
     void addingMakesTheNewTabCurrent()

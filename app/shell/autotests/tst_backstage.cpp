@@ -678,7 +678,7 @@ void TestBackstage::optionsShowAndWriteSettings()
     QVERIFY(back.m_isKeepTimeFromtask);
     QVERIFY(!back.m_isChangDelaytime);
 
-    // The next window shows what was stored, and the autosave still runs each minute.
+    // The next window shows what was stored, and "0 minutes" keeps the autosave off.
     TLDocument::s_config = back;
     MainWindow next;
     QCOMPARE(next.undoLevelBox()->value(), 5);
@@ -686,7 +686,10 @@ void TestBackstage::optionsShowAndWriteSettings()
     QVERIFY(!next.exportFileNameBox()->isChecked());
     QVERIFY(!MainWindow::AddProjectName_flag);
     QVERIFY(next.keepDelayBox()->isChecked());
-    QCOMPARE(next.saveTimer()->interval(), 60000);
+    QVERIFY(!next.saveTimer()->isActive());
+    next.autoSaveBox()->setValue(2);
+    QVERIFY(next.saveTimer()->isActive());
+    QCOMPARE(next.saveTimer()->interval(), 120000);
     MainWindow::AddProjectName_flag = true;
 }
 

@@ -33,6 +33,9 @@
 #include <QTableWidget>
 #include <QtTest>
 
+#include <cerrno>
+#include <sys/stat.h>
+
 class TestDocuments : public QObject
 {
     Q_OBJECT
@@ -73,6 +76,13 @@ private slots:
     void recoveryOffersNewCopiesOnce();
     void recoveryDialogDeletesRows();
     void renders();
+    void specialFilesAreRefusedAtOnce_data();
+    void specialFilesAreRefusedAtOnce();
+    void workbookFailureSaysWhy();
+    void linkToAnOpenProjectShowsItsTab();
+    void changedOnDiskIsNotOverwrittenWithoutAsking();
+    void dropOfManyMissingFilesIsOneBox();
+    void autosaveFailureIsSaidOnce();
 
 private:
     QString writePlan(const QString &name, const QString &plan = QStringLiteral("A\nB\n"));
@@ -483,17 +493,19 @@ void TestDocuments::failedSaveLosesNothing_data()
 {
     QTest::addColumn<QString>("failure");
     QTest::addColumn<bool>("saveAs");
-    QTest::newRow("Save: full disk") << "full" << false;
-    QTest::newRow("Save: folder at the path") << "folder" << false;
-    QTest::newRow("Save As: full disk") << "full" << true;
-    QTest::newRow("Save As: folder at the path") << "folder" << true;
-    QTest::newRow("Save As: missing folder") << "missing" << true;
+    QTest::addColumn<int>("reason");
+    QTest::newRow("Save: full disk") << "full" << false << EFBIG;
+    QTest::newRow("Save: folder at the path") << "folder" << false << EISDIR;
+    QTest::newRow("Save As: full disk") << "full" << true << EFBIG;
+    QTest::newRow("Save As: folder at the path") << "folder" << true << EISDIR;
+    QTest::newRow("Save As: missing folder") << "missing" << true << ENOENT;
 }
 
 void TestDocuments::failedSaveLosesNothing()
 {
     QFETCH(QString, failure);
     QFETCH(bool, saveAs);
+    QFETCH(int, reason);
     const QString path = writePlan(QStringLiteral("plan.tlpx"));
     MainWindow window;
     QVERIFY(window.openFile(path));
@@ -530,8 +542,12 @@ void TestDocuments::failedSaveLosesNothing()
             window.save();
         }
     }
-    QCOMPARE(DialogSeam::messageTexts(),
-        QStringList { QStringLiteral("Save failed. You do not have enough access privileges to create the file.") });
+    // The usual text, and on a second line what the system says stopped the write.
+    const QStringList lines = DialogSeam::messageTexts().value(0).split(QLatin1Char('\n'));
+    QCOMPARE(DialogSeam::messageTexts().size(), 1);
+    QCOMPARE(lines.value(0), QStringLiteral("Save failed. You do not have enough access privileges to create the file."));
+    QCOMPARE(lines.value(1), qt_error_string(reason));
+    QCOMPARE(lines.size(), 2);
     QCOMPARE(doc->m_filePath, path);
     QVERIFY(doc->m_modified);
     QCOMPARE(doc->taskCount(), 3);
@@ -613,7 +629,8 @@ void TestDocuments::closeQuestion()
     }
     if (fileAnswer == QLatin1String("taken.tlpx"))
         QCOMPARE(DialogSeam::messageTexts().last(),
-            QStringLiteral("Save failed. You do not have enough access privileges to create the file."));
+            QStringLiteral("Save failed. You do not have enough access privileges to create the file.\n")
+                + qt_error_string(EISDIR));
 }
 
 void TestDocuments::closingTheWindowAsksForEveryDocument()
@@ -1097,6 +1114,168 @@ void TestDocuments::renders()
     }
     QCOMPARE(dialog.list()->count(), 1);
     QVERIFY(dialog.list()->visualItemRect(dialog.list()->item(0)).height() >= 54);
+}
+
+void TestDocuments::specialFilesAreRefusedAtOnce_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("named pipe .xml") << "pipe.xml" << "fifo";
+    QTest::newRow("named pipe .xls") << "pipe.xls" << "fifo";
+    QTest::newRow("named pipe .tlpx") << "pipe.tlpx" << "fifo";
+    QTest::newRow("named pipe .xlsx") << "pipe.xlsx" << "fifo";
+    QTest::newRow("link to /dev/zero .xml") << "zero.xml" << "zero";
+    QTest::newRow("link to /dev/zero .xls") << "zero.xls" << "zero";
+}
+
+void TestDocuments::specialFilesAreRefusedAtOnce()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, kind);
+    const QString path = m_dir->filePath(name);
+    if (kind == QLatin1String("fifo"))
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    else
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
+    // The library's own entry points refuse it too.
+    QElapsedTimer timer;
+    timer.start();
+    if (name.endsWith(QLatin1String(".xml"))) {
+        TLDocument doc;
+        QVERIFY(!doc.loadFromXml(path));
+    }
+    MainWindow window;
+    DialogSeam::queueAnswer(QMessageBox::Ok);
+    QVERIFY(!window.openFile(path));
+    QVERIFY2(timer.elapsed() < 10000, qPrintable(QString::number(timer.elapsed())));
+    QCOMPARE(DialogSeam::messageTexts().size(), 1);
+    QCOMPARE(DialogSeam::messageTexts().first().section(QLatin1Char('\n'), 0, 0), QStringLiteral("Open file failed!"));
+    QVERIFY(MainWindow::m_documents.isEmpty());
+}
+
+void TestDocuments::workbookFailureSaysWhy()
+{
+    const QString path = m_dir->filePath(QStringLiteral("damaged.xls"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(4096, 'x'));
+    file.close();
+    XLSDataEngine reader(nullptr);
+    QVERIFY(!reader.initExcelTitles(path));
+    QVERIFY(!reader.errorString().isEmpty());
+    MainWindow window;
+    DialogSeam::queueAnswer(QMessageBox::Ok);
+    QVERIFY(!window.openFile(path));
+    QCOMPARE(DialogSeam::messageTexts(), QStringList { QStringLiteral("Open file failed!\n") + reader.errorString() });
+}
+
+void TestDocuments::linkToAnOpenProjectShowsItsTab()
+{
+    const QString path = writePlan(QStringLiteral("plan.tlpx"));
+    const QString link = m_dir->filePath(QStringLiteral("link.tlpx"));
+    QVERIFY(QFile::link(path, link));
+    const QString dotted = m_dir->path() + QLatin1String("/./plan.tlpx");
+    MainWindow window;
+    QVERIFY(window.openFile(path));
+    TLDocument *doc = window.currentDocument();
+    QVERIFY(window.openFile(link));
+    QVERIFY(window.openFile(dotted));
+    QCOMPARE(MainWindow::m_documents.size(), 1);
+    QCOMPARE(window.currentDocument(), doc);
+    QCOMPARE(window.mdiTitle()->buttons().size(), 1);
+    QCOMPARE(window.isDocumentOpened(link), 0);
+}
+
+void TestDocuments::changedOnDiskIsNotOverwrittenWithoutAsking()
+{
+    const QString path = writePlan(QStringLiteral("plan.tlpx"));
+    MainWindow window;
+    QVERIFY(window.openFile(path));
+    TLDocument *doc = editCurrent(window);
+    // Another program writes the file after it was opened.
+    const QString other = writePlan(QStringLiteral("other.tlpx"), QStringLiteral("X\nY\nZ\nW\n"));
+    QVERIFY(QFile::remove(path));
+    QVERIFY(QFile::copy(other, path));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray theirs = file.readAll();
+    file.close();
+
+    DialogSeam::queueAnswer(QMessageBox::No);
+    window.save();
+    QCOMPARE(DialogSeam::asked().size(), 1);
+    QVERIFY(DialogSeam::messageTexts().first().contains(QLatin1String("changed on disk")));
+    QVERIFY(doc->m_modified);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), theirs);
+    file.close();
+
+    // Asked again, the user replaces it; after that save the file is ours and no question comes.
+    DialogSeam::queueAnswer(QMessageBox::Yes);
+    window.save();
+    QVERIFY(!doc->m_modified);
+    TLDocument back;
+    QVERIFY(back.loadFromFile(path));
+    QCOMPARE(back.taskCount(), 3);
+    edit(doc);
+    window.save();
+    QCOMPARE(DialogSeam::asked().size(), 2);
+    QVERIFY(!doc->m_modified);
+}
+
+void TestDocuments::dropOfManyMissingFilesIsOneBox()
+{
+    QStringList lines;
+    for (int i = 0; i < 2000; ++i)
+        lines << m_dir->filePath(QStringLiteral("missing %1.tlpx").arg(i));
+    QMimeData text;
+    text.setText(lines.join(QLatin1Char('\n')));
+    MainWindow window;
+    DialogSeam::queueAnswer(QMessageBox::Ok);
+    QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &text, Qt::LeftButton, Qt::NoModifier);
+    QVERIFY(!window.drop(&drop));
+    QCOMPARE(DialogSeam::messageTexts().size(), 1);
+    const QStringList shown = DialogSeam::messageTexts().first().split(QLatin1Char('\n'));
+    QCOMPARE(shown.first(), QStringLiteral("Open file failed!"));
+    QCOMPARE(shown.at(1), lines.first());
+    QCOMPARE(shown.last(), QStringLiteral("... and 1990 more"));
+    QCOMPARE(shown.size(), 12);
+
+    // One file that fails keeps the usual box.
+    QMimeData one;
+    one.setText(lines.first());
+    DialogSeam::queueAnswer(QMessageBox::Ok);
+    QDropEvent single(QPointF(5, 5), Qt::CopyAction, &one, Qt::LeftButton, Qt::NoModifier);
+    QVERIFY(!window.drop(&single));
+    QCOMPARE(DialogSeam::messageTexts().last(), QStringLiteral("Open file failed!"));
+}
+
+void TestDocuments::autosaveFailureIsSaidOnce()
+{
+    const QString path = writePlan(QStringLiteral("plan.tlpx"));
+    MainWindow window;
+    QVERIFY(window.openFile(path));
+    editCurrent(window);
+    {
+        FileSizeLimit limit(64);
+        QVERIFY(limit.active());
+        DialogSeam::queueAnswer(QMessageBox::Ok);
+        for (int tick = 0; tick < 5; ++tick)
+            window.saveTimerTimeOut();
+    }
+    QCOMPARE(DialogSeam::messageTexts().size(), 1);
+    QVERIFY(DialogSeam::messageTexts().first().startsWith(
+        QLatin1String("The automatic recovery copy could not be saved.\n")));
+    // Once it works again, a later failure is said again.
+    window.saveTimerTimeOut();
+    QCOMPARE(copies().size(), 1);
+    {
+        FileSizeLimit limit(64);
+        DialogSeam::queueAnswer(QMessageBox::Ok);
+        window.saveTimerTimeOut();
+        window.saveTimerTimeOut();
+    }
+    QCOMPARE(DialogSeam::messageTexts().size(), 2);
 }
 
 QTEST_MAIN(TestDocuments)

@@ -101,6 +101,14 @@ void TestMainWindow::constructsWithDefaults()
     QCOMPARE(MainWindow::defaultGeometry(QRect(0, 0, 1920, 1080)), QRect(140, 120, 1670, 840));
     QCOMPARE(MainWindow::defaultGeometry(QRect(0, 0, 1500, 900)), QRect(0, 60, 1500, 840));
     QCOMPARE(MainWindow::defaultGeometry(QRect(0, 0, 1366, 768)), QRect(0, 0, 1366, 768));
+    // A stored placement is fitted to the screen it opens on.
+    QCOMPARE(MainWindow::storedGeometry(QRect(100, 50, 800, 600), QRect(0, 0, 1920, 1080)), QRect(100, 50, 800, 600));
+    QCOMPARE(MainWindow::storedGeometry(QRect(100, 50, 16384, 9000), QRect(0, 0, 1920, 1080)),
+        QRect(0, 0, 1920, 1080));
+    QCOMPARE(MainWindow::storedGeometry(QRect(1800, 900, 800, 600), QRect(0, 0, 1920, 1080)),
+        QRect(1120, 480, 800, 600));
+    QCOMPARE(MainWindow::storedGeometry(QRect(10, 10, 800, 600), QRect(1920, 0, 1280, 1024)),
+        QRect(1920, 10, 800, 600));
     QVERIFY(window.screen()->availableGeometry().contains(window.geometry())
         || window.geometry().size() == window.minimumSize());
     Ribbon::RibbonBar *bar = window.ribbonBar();

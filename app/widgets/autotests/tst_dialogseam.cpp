@@ -137,6 +137,29 @@ private slots:
         QCOMPARE(m_opened.value(1), QUrl::fromLocalFile(QFileInfo(doc).canonicalFilePath()));
     }
 
+    void installersAndScriptsAreAskedFor_data()
+    {
+        QTest::addColumn<QString>("name");
+        for (const char *name : { "setup.msi", "start.jnlp", "tidy.ps1", "greet.vbs", "tool.EXE", "macro.js",
+                 "keys.reg", "app.deb" })
+            QTest::newRow(name) << QString::fromLatin1(name);
+    }
+    void installersAndScriptsAreAskedFor()
+    {
+        QFETCH(QString, name);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(name);
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("text, not marked executable\n");
+        f.close();
+        QVERIFY(ExternalOpener::isLaunchable(path));
+        DialogSeam::queueAnswer(QMessageBox::No);
+        QVERIFY(!ExternalOpener::openLocalFile(path));
+        QVERIFY(m_opened.isEmpty());
+        QVERIFY(DialogSeam::pendingAnswers() == 0);
+    }
+
 private:
     QList<QUrl> m_opened;
 };
