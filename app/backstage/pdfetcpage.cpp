@@ -27,7 +27,7 @@ PdfEtcPage::PdfEtcPage(QWidget *parent)
     }
     QVBoxLayout *rows = ExportPages::contentLayout(this);
     StyleButton *pdf = ExportPages::makeButton(this, QStringLiteral("4_pdf.png"), StyleButton::PictureTwoLines);
-    ExportPages::setCaptions(pdf, tr("PDF Vector"), tr("Format(*. pdf)...)"));
+    ExportPages::setCaptions(pdf, tr("PDF Vector"), tr("Format (*.pdf)..."));
     connect(pdf, &StyleButton::clicked, this, &PdfEtcPage::pdfVectorFormat);
     ExportPages::addButtonRow(rows, pdf);
     rows->addStretch();

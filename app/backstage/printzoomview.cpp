@@ -92,11 +92,20 @@ void PrintZoomView::drawLegend(QPainter &painter)
     painter.setPen(Qt::black);
     painter.setBrush(Qt::white);
     painter.drawRect(QRect(40, H - 19, 22, 12));
-    // Up to the second box, so that the legend's 12-point text is not cut.
-    painter.drawText(QRect(70, H - 21, 108, 16), Qt::AlignLeft | Qt::AlignVCenter, tr("Drawing Page"));
-    hatch(painter, QRect(180, H - 19, 22, 12));
+    // Each text as wide as it is in this font and language; the second box follows it.
+    const QFontMetrics metrics(painter.font());
+    const QString drawing = tr("Drawing Page");
+    const QString paper = tr("Print Paper");
+    const int drawingWidth = qMax(108, metrics.horizontalAdvance(drawing) + 2);
+    const int textHeight = qMax(16, metrics.height());
+    painter.drawText(QRect(70, H - 13 - textHeight / 2, drawingWidth, textHeight), Qt::AlignLeft | Qt::AlignVCenter,
+        drawing);
+    const int second = 70 + drawingWidth + 2;
+    hatch(painter, QRect(second, H - 19, 22, 12));
     painter.setPen(Qt::black);
-    painter.drawText(QRect(210, H - 21, 180, 16), Qt::AlignLeft | Qt::AlignVCenter, tr("Print Paper"));
+    painter.drawText(QRect(second + 30, H - 13 - textHeight / 2, qMax(180, metrics.horizontalAdvance(paper) + 2),
+                         textHeight),
+        Qt::AlignLeft | Qt::AlignVCenter, paper);
 }
 
 void PrintZoomView::paintEvent(QPaintEvent *event)

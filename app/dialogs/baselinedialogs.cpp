@@ -83,11 +83,11 @@ QStringList BaselineText::entryTexts(const TLDocument *doc, QStringList *saveDat
     }
     QStringList entries;
     for (int n = 0; n < BaselineCount; ++n) {
-        QString text = QCoreApplication::translate("Baseline", "base line");
+        QString text = QCoreApplication::translate("Baseline", "Baseline");
         if (n > 0)
-            text += QString::number(n);
+            text += QLatin1Char(' ') + QString::number(n);
         if (!dates.at(n).isEmpty())
-            text += QCoreApplication::translate("Baseline", " (Last save time") + dates.at(n)
+            text += QCoreApplication::translate("Baseline", " (Last saved ") + dates.at(n)
                 + QCoreApplication::translate("Baseline", ")");
         entries.append(text);
     }
@@ -105,14 +105,14 @@ SetBaselineDialog::SetBaselineDialog(ProjectDialogHost *host, QWidget *parent)
     m_document = host ? host->currentDocument() : nullptr;
     if (!canChangeTasks(m_host, m_document))
         return;
-    setWindowTitle(tr("Set BaseLine"));
+    setWindowTitle(tr("Set Baseline"));
     setFixedSize(px(350), px(280));
     m_entries = BaselineText::entryTexts(m_document, &m_saveDates);
 
     auto *layout = new QVBoxLayout;
     layout->setContentsMargins(px(20), px(20), px(20), px(20));
     layout->setSpacing(px(6));
-    layout->addWidget(new QLabel(tr("Set BaseLine"), this));
+    layout->addWidget(new QLabel(tr("Set Baseline"), this));
     m_baselineList = baselineBox(m_entries, 250, this);
     connect(m_baselineList, QOverload<int>::of(&QComboBox::activated), this, &SetBaselineDialog::sBaselineComb);
     layout->addWidget(m_baselineList, 0, Qt::AlignRight);
@@ -203,7 +203,7 @@ void SetBaselineDialog::accepted()
     if (!m_taken)
         return;
     if (m_range == SelectedTask && m_host->selectedRows().isEmpty()) {
-        information(this, tr("Set BaseLine"), tr("Unselected task."));
+        information(this, tr("Set Baseline"), tr("Unselected task."));
         return;
     }
     ActionManager::preUndoAction(m_document, SetBaseLineNameId, UndoKind::ChangedTasks);
@@ -227,7 +227,7 @@ RemoveBaselineDialog::RemoveBaselineDialog(ProjectDialogHost *host, QWidget *par
     m_document = host ? host->currentDocument() : nullptr;
     if (!m_document)
         return;
-    setWindowTitle(tr("Remove BaseLine"));
+    setWindowTitle(tr("Remove Baseline"));
     setFixedSize(px(538), px(200));
     m_entries = BaselineText::entryTexts(m_document);
 
@@ -235,7 +235,7 @@ RemoveBaselineDialog::RemoveBaselineDialog(ProjectDialogHost *host, QWidget *par
     layout->setContentsMargins(px(30), px(30), px(30), px(30));
     layout->setSpacing(px(6));
     auto *top = new QHBoxLayout;
-    top->addWidget(new QLabel(tr("Remove BaseLine"), this));
+    top->addWidget(new QLabel(tr("Remove Baseline"), this));
     top->addStretch();
     m_baselineList = baselineBox(m_entries, 300, this);
     connect(m_baselineList, QOverload<int>::of(&QComboBox::activated), this, &RemoveBaselineDialog::rBaselineComb);
@@ -286,7 +286,7 @@ void RemoveBaselineDialog::removeFromAll(int number)
         }
     }
     if (!found)
-        information(this, tr("Remove BaseLine"), tr("No baseline is set for the current project."));
+        information(this, tr("Remove Baseline"), tr("No baseline is set for the current project."));
     m_host->updateViewPort(true);
 }
 
@@ -303,7 +303,7 @@ void RemoveBaselineDialog::removeFromSelected(int number)
             clearTaskBaseline(task);
     }
     if (someHadNone)
-        information(this, tr("Remove BaseLine"), tr("No baseline is set for the current task."));
+        information(this, tr("Remove Baseline"), tr("No baseline is set for the current task."));
     m_host->updateViewPort(true);
 }
 
@@ -315,7 +315,7 @@ void RemoveBaselineDialog::accepted()
     if (!canChangeTasks(m_host, m_document))
         return;
     if (m_range == SetBaselineDialog::SelectedTask && m_host->selectedRows().isEmpty()) {
-        information(this, tr("Remove BaseLine"), tr("Unselected task."));
+        information(this, tr("Remove Baseline"), tr("Unselected task."));
         return;
     }
     ActionManager::preUndoAction(m_document, SetBaseLineNameId, UndoKind::ChangedTasks);

@@ -1,5 +1,5 @@
 #pragma once
-// "Set BaseLine" and "Remove BaseLine": record every task's current span as its
+// "Set Baseline" and "Remove Baseline": record every task's current span as its
 // baseline under a number from 0 to 10, or clear the tasks that carry a number, for
 // the whole project or the grid's selection. Each run is one "SetBaseLine" undo step.
 // A task holds one baseline at a time; the number only says which setting wrote it.
@@ -13,7 +13,7 @@ class TLDocument;
 class TLTaskInfo;
 
 namespace BaselineText {
-// The entry of number n: "base line", n from 1 on, and the last save date when a task
+// The entry of number n: "Baseline", then " n" from 1 on, and the last save date when a task
 // carries n (the first such task in list order).
 QStringList entryTexts(const TLDocument *doc, QStringList *saveDates = nullptr);
 } // namespace BaselineText

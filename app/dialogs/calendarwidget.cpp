@@ -66,11 +66,18 @@ CalendarWidget::CalendarWidget(QWidget *parent)
 
 CalendarWidget::~CalendarWidget() = default;
 
+// The month's name and the year: a bare "12" says neither which month of which year the
+// page shows nor that it is a month at all.
 void CalendarWidget::setDateLabelTimeText(int year, int month)
 {
-    Q_UNUSED(year)
-    if (m_monthLabel)
-        m_monthLabel->setText(QStringLiteral("%2").arg(month));
+    if (!m_monthLabel)
+        return;
+    const QDate first(year, month, 1);
+    if (locale().language() == QLocale::Chinese)
+        m_monthLabel->setText(QStringLiteral("%1\u5e74%2\u6708").arg(year).arg(month));
+    else
+        m_monthLabel->setText(locale().standaloneMonthName(month) + QLatin1Char(' ') + QString::number(year));
+    m_monthLabel->setToolTip(first.isValid() ? locale().toString(first, QStringLiteral("MMMM yyyy")) : QString());
 }
 
 QString CalendarWidget::monthLabelText() const { return m_monthLabel ? m_monthLabel->text() : QString(); }

@@ -125,6 +125,10 @@ void ExceptionDelegate::commitName(QAbstractItemModel *model, const QModelIndex 
         setDateAt(model, row, StartColumn, day);
         setDateAt(model, row, FinishColumn, day);
         list.append(newException(text, day, day, m_dialog->dayTimes()));
+        m_dialog->updateExceptionTable(false);
+        // The new exception is listed after the others, wherever the name was typed.
+        m_dialog->showExceptionRow(list.size() - 1);
+        return;
     }
     m_dialog->updateExceptionTable(false);
 }
@@ -163,4 +167,5 @@ void ExceptionDelegate::commitDate(QAbstractItemModel *model, const QModelIndex 
     }
     m_calendar->updateDateBack(start, finish, GanttOptionWidget::exceptionColour());
     m_dialog->updateExceptionTable(false);
+    m_dialog->showExceptionRow(qMin(row, list.size() - 1));
 }

@@ -49,6 +49,8 @@ public:
 
     // Refreshes, also called by the cell editors.
     void updateExceptionTable(bool grow);
+    // Makes the row current and visible, and shows its "Nonworking" mark.
+    void showExceptionRow(int row);
     void updateDayTimeTable(bool grow);
     void updateCdrDayTimeTable(bool grow);
     void updateTableWidth(TimeTable *table, TableType type);

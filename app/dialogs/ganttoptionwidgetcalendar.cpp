@@ -115,19 +115,31 @@ void GanttOptionWidget::updateExceptionTable(bool grow)
     if (!m_exceptionTable || !m_nonWorkingBox)
         return;
     const QDate today = Clock::today();
-    fillTable(m_exceptionTable, ExceptionTableType, m_exceptions.size(), grow, [this, today](int n) {
+    int shown = m_exceptionTable->currentRow();
+    fillTable(m_exceptionTable, ExceptionTableType, m_exceptions.size(), grow, [&](int n) {
         const TLCalendar *calendar = m_exceptions.at(n);
         setCell(m_exceptionTable, n, 0, calendar->CdExceptionName);
         setCell(m_exceptionTable, n, 1, dateText(calendar->CdStartDate));
         setCell(m_exceptionTable, n, 2, dateText(calendar->CdFinishDate));
         if (m_calendarWidget)
             m_calendarWidget->updateDateBack(calendar->CdStartDate, calendar->CdFinishDate, exceptionColour());
-        if (calendar->CdStartDate <= today && today <= calendar->CdFinishDate) {
-            m_exceptionTable->setCurrentCell(n, 1);
-            m_nonWorkingBox->setEnabled(true);
-            m_nonWorkingBox->setChecked(!calendar->CdIsWork);
-        }
+        // On opening, today's exception is the one shown; after an edit the edited row stays.
+        if (grow && calendar->CdStartDate <= today && today <= calendar->CdFinishDate)
+            shown = n;
     });
+    showExceptionRow(shown);
+}
+
+void GanttOptionWidget::showExceptionRow(int row)
+{
+    if (!m_exceptionTable || row < 0 || row >= m_exceptionTable->rowCount())
+        return;
+    if (m_exceptionTable->currentRow() != row) {
+        const QSignalBlocker blocker(m_exceptionTable);
+        m_exceptionTable->setCurrentCell(row, qMax(1, m_exceptionTable->currentColumn()));
+    }
+    m_exceptionTable->scrollTo(m_exceptionTable->model()->index(row, 0), QAbstractItemView::EnsureVisible);
+    cellExceptClicked(row, m_exceptionTable->currentColumn());
 }
 
 void GanttOptionWidget::updatePeriodTable(TimeTable *table, TableType type, bool grow)
@@ -406,6 +418,11 @@ void GanttOptionWidget::deleteTimeRow() { deletePeriodRow(m_dayTimeTable, DayTim
 
 void GanttOptionWidget::cdrDeleteTimeRow() { deletePeriodRow(m_exceptionTimeTable, CdrDayTimeTableType); }
 
-void GanttOptionWidget::itemExceptChanged(QTableWidgetItem *, QTableWidgetItem *) { }
+// Moving along the table with the keys shows the row's mark as a click does.
+void GanttOptionWidget::itemExceptChanged(QTableWidgetItem *, QTableWidgetItem *)
+{
+    if (m_exceptionTable)
+        cellExceptClicked(m_exceptionTable->currentRow(), m_exceptionTable->currentColumn());
+}
 void GanttOptionWidget::itemCdrTimeChanged(QTableWidgetItem *, QTableWidgetItem *) { }
 void GanttOptionWidget::itemTimeChanged(QTableWidgetItem *, QTableWidgetItem *) { }

@@ -145,6 +145,11 @@ void ResourceDialog::createResourceDialog()
     m_table->setStyleSheet(QStringLiteral("QTableWidget{border:none;}QTableWidget::item{border:none;}"
                                           "QTableWidget::item:hover{background-color:#d8e1f2;color:#3c3c3c;}"
                                           "QTableWidget::item:selected{background-color:#bdc1cc;color:#3c3c3c;}"));
+    // A column is never narrower than its title in the current language and font.
+    m_table->horizontalHeader()->ensurePolished();
+    for (int column = 0; column < ColumnCount; ++column)
+        m_table->setColumnWidth(
+            column, qMax(m_table->columnWidth(column), m_table->horizontalHeader()->sectionSizeHint(column)));
     // The notes live in the column after the e-mail; the overwork column is kept hidden.
     m_table->setColumnHidden(OverWorkColumn, true);
     connect(m_table, &QTableWidget::itemClicked, this, &ResourceDialog::onTableItemClicked);
@@ -298,7 +303,9 @@ QWidget *ResourceDialog::createCurrencyRow(QWidget *parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(px(6));
     auto *label = new QLabel(tr("Default currency unit:"), row);
-    label->setMinimumWidth(px(122));
+    // Never narrower than the caption in the current language: the list beside it grows.
+    label->setMinimumWidth(qMax(px(122), label->sizeHint().width()));
+    label->setObjectName(QStringLiteral("currencyCaption"));
     m_currencyBox = new QComboBox(row);
     m_currencyBox->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     m_currencyBox->setFixedHeight(px(23));

@@ -4,6 +4,7 @@
 #include "ribbonkit/ribbongallery.h"
 #include "widgets/colorbutton.h"
 #include "widgets/kitbridge.h"
+#include "widgets/screencompositing.h"
 
 #include <QGraphicsDropShadowEffect>
 #include <QLayout>
@@ -17,6 +18,7 @@ LayoutMenu::LayoutMenu(QWidget *parent)
     setObjectName(QStringLiteral("layoutMenu"));
     setFocusPolicy(Qt::ClickFocus);
     setStyleSheet(QStringLiteral("QMenu#layoutMenu{background:rgba(0, 0, 0, 0);}"));
+    ScreenCompositing::cutToCard(this, [this] { return m_bgWidget ? m_bgWidget->geometry() : rect(); }, 4);
 }
 
 LayoutMenu::~LayoutMenu() = default;

@@ -77,7 +77,7 @@ QLayout *TextWidget::buildGroup(bool inside)
     group->setContentsMargins(0, 0, 0, 0);
     group->setSpacing(8);
 
-    auto *check = new CheckBox(inside ? tr("Internal text add") : tr("Back-end text add"), this);
+    auto *check = new CheckBox(inside ? tr("Add text inside") : tr("Add text after"), this);
     check->setFont(font);
     auto *edit = new QLineEdit(this);
     edit->setFixedHeight(24);

@@ -164,6 +164,16 @@ QString ThemeColorButton::shownText() const
     return fontMetrics().elidedText(m_text, Qt::ElideRight, room);
 }
 
+// Room for the colours, the whole name and the pictures beside it: the panel grows to
+// the longest theme name of the language rather than cutting it ("Fleeting Ti…").
+QSize ThemeColorButton::minimumSizeHint() const
+{
+    const int text = fontMetrics().horizontalAdvance(m_text) + 1;
+    return QSize(m_colorPixmap.width() + m_lockPixmap.width() + m_deletePixmap.width() + 20 + text, 28);
+}
+
+QSize ThemeColorButton::sizeHint() const { return minimumSizeHint(); }
+
 void ThemeColorButton::paintEvent(QPaintEvent *)
 {
     QStylePainter painter(this);

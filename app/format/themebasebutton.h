@@ -71,6 +71,8 @@ public:
     int getColorID() const { return m_colorId; }
     // The name as drawn: elided at its right end to the room left of the pictures.
     QString shownText() const;
+    QSize minimumSizeHint() const override;
+    QSize sizeHint() const override;
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -387,7 +387,8 @@ void GtTreeView::drawHead(QPainter &painter, bool onScreen)
         if (onScreen && (r < 0 || l > this->width()))
             continue;
         painter.setPen(colors.text);
-        painter.drawText(QRectF(l, 0, width, HeaderHeight), Qt::TextWrapAnywhere | Qt::AlignHCenter | Qt::AlignVCenter,
+        // Titles break between words ("Remaining Work"), never inside one ("Remaining Wor k").
+        painter.drawText(QRectF(l, 0, width, HeaderHeight), Qt::TextWordWrap | Qt::AlignHCenter | Qt::AlignVCenter,
             entry ? entry->Key : QString());
         painter.setPen(colors.gridLine);
         painter.drawLine(QPointF(r, 0), QPointF(r, HeaderHeight));

@@ -91,6 +91,8 @@ void ProjectPage::createProjectPage()
         QStringLiteral("QComboBox QAbstractItemView{outline:0px; background-color:#ffffff;}"));
     m_projectUnitBox->addItems(
         { tr("Year"), tr("Quarter"), tr("Month"), tr("Week"), tr("Workday"), tr("Hour"), tr("Minute") });
+    // As wide as the longest unit name of the language: "Workday" was cut at 78 pixels.
+    m_projectUnitBox->setFixedWidth(qMax(UiScale::px(78), m_projectUnitBox->sizeHint().width()));
     connect(
         m_projectUnitBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &ProjectPage::durationUnitChanged);
     m_projectUnitBox->setCurrentIndex(s_dayUnit);

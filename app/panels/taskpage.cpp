@@ -180,6 +180,8 @@ void TaskPage::createTaskPage()
     m_durationUnitBox->addItems(
         { tr("Year"), tr("Quarter"), tr("Month"), tr("Week"), tr("Workday"), tr("Hour"), tr("Minute") });
     m_durationUnitBox->setStyleSheet(unitSetStyle());
+    // As wide as the longest unit name of the language: "Workday" was cut at 78 pixels.
+    m_durationUnitBox->setFixedWidth(qMax(UiScale::px(78), m_durationUnitBox->sizeHint().width()));
     connect(
         m_durationUnitBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &TaskPage::durationUnitChanged);
 

@@ -227,7 +227,7 @@ void CustomView::drawHead(QPainter &painter)
         drawLine(
             toPaint(QPointF(head->m_pos.x(), y0)), toPaint(QPointF(head->m_pos.x(), y0 + h)), m_lineColor, painter);
         painter.drawText(QRect(toPaint(QPointF(head->m_pos.x(), y0)), QSize(int(head->m_width), int(h))),
-            Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextWrapAnywhere, head->m_name);
+            Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextWordWrap, head->m_name);
     }
     drawLastVerLine(painter, true);
     painter.restore();

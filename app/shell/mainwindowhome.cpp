@@ -278,7 +278,7 @@ void MainWindow::createGroupWork(Ribbon::RibbonPage *page)
     addScaledSpacing(group, 9);
     addScaledSpacing(group, 7);
     QAction *scroll = makeCommand(QStringLiteral("Scoll to task"), ribbonPicture("home", "scrollToTask.png"),
-        QT_TR_NOOP("Scoll to task"),
+        QT_TR_NOOP("Scroll to task"),
         QT_TR_NOOP("Move to the area on the view containing the task bar for the selected item."));
     connect(scroll, SIGNAL(triggered(bool)), this, SLOT(scrollToTask()));
     placeLarge(group, scroll);

@@ -245,6 +245,9 @@ void MainWindow::createPrintPage(Ribbon::RibbonBackstagePage *page)
     m_printPreview->setAllPagesViewMode();
     connect(m_printPreview, &QPrintPreviewWidget::paintRequested, this, &MainWindow::printPreview);
     connect(m_printPreview, &PrintPreviewWidget::zoomFactorChanged, this, &MainWindow::updatePreviewSliderValue);
+    // A fitting view changes its zoom whenever it is resized or refilled: the slider
+    // must say what is shown, or "+" steps from a stale value to a smaller page.
+    connect(m_printPreview, &QPrintPreviewWidget::previewChanged, this, &MainWindow::updatePreviewSliderValue);
     previewArea->addWidget(m_printPreview, 1);
     previewArea->addWidget(createPreviewWdiget());
     row->addLayout(previewArea, 1);
@@ -623,7 +626,7 @@ void MainWindow::updatePreviewSliderValue()
 {
     if (!m_printPreview || !m_previewSlider)
         return;
-    const int value = int(m_printPreview->zoomFactor() * 100);
+    const int value = qRound(m_printPreview->zoomFactor() * 100);
     {
         const QSignalBlocker blocker(m_previewSlider);
         m_previewSlider->setValue(value);

@@ -223,12 +223,15 @@ void MainWindow::quickPrint()
             proposal += QLatin1Char('/')
                 + QFileInfo(m_currentDoc->m_filePath.isEmpty() ? m_currentDoc->m_fileName : m_currentDoc->m_filePath)
                       .completeBaseName();
-        const QString path = DialogSeam::getSaveFileName(
-            this, tr("Print to File"), proposal, tr("Print Files (*.prn);;All Files (*.*)"));
+        QString path = DialogSeam::getSaveFileName(
+            this, tr("Print to File"), proposal, tr("PDF Files (*.pdf);;Print Files (*.prn);;All Files (*.*)"));
         setMyCursor(Qt::ArrowCursor);
         // Cancelling the file dialog cancels the print: nothing goes to a printer instead.
         if (path.isEmpty())
             return;
+        // What is written is a PDF; a bare name would leave a file no viewer recognises.
+        if (QFileInfo(path).suffix().isEmpty())
+            path += QStringLiteral(".pdf");
         TLDocument::s_config.m_recentFiles.setRecentFileFolder(QFileInfo(path).absoluteFilePath());
         m_printer->setOutputFormat(QPrinter::PdfFormat);
         m_printer->setOutputFileName(path);

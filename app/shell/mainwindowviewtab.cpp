@@ -130,7 +130,7 @@ void MainWindow::createDataprogress(Ribbon::RibbonPage *page)
 {
     if (!page)
         return;
-    Ribbon::RibbonGroup *group = addCentredGroup(page, "reports", "Critical-Taskes.png", tr("Tasks Informations"));
+    Ribbon::RibbonGroup *group = addCentredGroup(page, "reports", "Critical-Taskes.png", tr("Task Information"));
     if (!group)
         return;
     addScaledSpacing(group, 3);

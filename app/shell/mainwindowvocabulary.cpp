@@ -104,7 +104,9 @@ void MainWindow::initialize()
     appendEntries(ExcelTitles::s_projectResTitles, ExcelTitles::s_strResourceList);
 
     fillMap(WordTitles::s_resourcNames, resources, 10);
-    WordTitles::s_resourcNames.insert(10, tr(QT_TRANSLATE_NOOP("MainWindow", "RT_OverWork")));
+    // The Word table's own title for overwork: shown as a column heading, so it is a
+    // word the user reads, not a lookup key.
+    WordTitles::s_resourcNames.insert(10, tr(QT_TRANSLATE_NOOP("MainWindow", "Overwork")));
     for (int id = 0; id <= 10; ++id)
         WordTitles::s_strResourceList.append(WordTitles::s_resourcNames.value(id));
     WordTitles::clearWordTitles(WordTitles::s_projectResTitles);

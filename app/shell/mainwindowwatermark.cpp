@@ -96,7 +96,7 @@ Ribbon::RibbonGalleryGroup *MainWindow::createWaterMarkGalleryItems()
     const double s = UnitUtil::dpiScale96();
     m_waterMarkGroup = Ribbon::RibbonGalleryGroup::createGalleryGroup(this);
     m_waterMarkGroup->setSize(QSize(int(127 * s), int(112 * s)));
-    const char *const groups[] = { QT_TR_NOOP("Built-In1"), QT_TR_NOOP("Built-In2"), QT_TR_NOOP("Built-In3") };
+    const char *const groups[] = { QT_TR_NOOP("Built-In 1"), QT_TR_NOOP("Built-In 2"), QT_TR_NOOP("Built-In 3") };
     for (int g = 0; g < 3; ++g) {
         m_waterMarkGroup->addSeparator(tr(groups[g]));
         for (int index = g * 4; index < g * 4 + 4; ++index)

@@ -2,6 +2,7 @@
 
 #include "widgets/dialogseam.h"
 #include "widgets/framepainter.h"
+#include "widgets/screencompositing.h"
 #include "widgets/stylesheets.h"
 #include "widgets/uiscale.h"
 
@@ -116,6 +117,12 @@ void ColorDialog::applyLook()
     setAttribute(Qt::WA_MouseTracking);
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setAttribute(Qt::WA_TranslucentBackground);
+    ScreenCompositing::cutToCard(
+        this,
+        [this] {
+            return m_drawShadow ? FramePainter(size(), m_shadowWidth, m_radius, m_titleHeight).cardRect() : rect();
+        },
+        m_radius);
     setStyleSheet(StyleSheets::lineEdit() + StyleSheets::scrollBar() + StyleSheets::spinBox());
     setMinimumSize(UiScale::px(550), UiScale::px(550));
 }

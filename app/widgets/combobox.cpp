@@ -2,6 +2,7 @@
 
 #include "widgets/kitbridge.h"
 #include "widgets/listview.h"
+#include "widgets/screencompositing.h"
 #include "widgets/stylesheets.h"
 
 #include "format/unitutil.h"
@@ -74,12 +75,14 @@ ComboPopup::ComboPopup(QComboBox *combo, bool slide)
     panel->setGraphicsEffect(shadow);
     layout->addWidget(panel, 1);
     m_shadow->hide();
+    ScreenCompositing::cutToCard(m_shadow, [panel] { return panel->geometry(); }, 4);
 
     // The toolkit's popup frame is the list's parent once the list is set.
     m_container = qobject_cast<QFrame *>(m_view->parentWidget());
     if (m_container) {
         m_container->setWindowFlags(m_container->windowFlags() | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint);
         m_container->setAttribute(Qt::WA_TranslucentBackground);
+        ScreenCompositing::cutToCard(m_container, [this] { return m_view->geometry(); }, 4);
         // A click outside closes the toolkit's popup without asking the combo box;
         // the shadow must not stay behind and swallow the next click.
         m_container->installEventFilter(new HideFollower(m_shadow, combo));

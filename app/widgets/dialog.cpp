@@ -1,6 +1,7 @@
 #include "widgets/dialog.h"
 
 #include "widgets/framepainter.h"
+#include "widgets/screencompositing.h"
 #include "widgets/uiscale.h"
 
 #include <QLayout>
@@ -66,6 +67,12 @@ Dialog::Dialog(QWidget *parent)
     setAttribute(Qt::WA_MouseTracking);
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setAttribute(Qt::WA_TranslucentBackground);
+    ScreenCompositing::cutToCard(
+        this,
+        [this] {
+            return m_drawShadow ? FramePainter(size(), m_shadowWidth, m_radius, m_titleHeight).cardRect() : rect();
+        },
+        m_radius);
     connect(this, &QWidget::windowTitleChanged, this, &Dialog::titleChanged);
 }
 

@@ -15,13 +15,6 @@ ExternalOpener::Handler &handler()
     return h;
 }
 
-bool hand(const QUrl &url)
-{
-    if (handler())
-        return handler()(url);
-    return QDesktopServices::openUrl(url);
-}
-
 QString tr(const char *text)
 {
     return QCoreApplication::translate("ExternalOpener", text);
@@ -32,6 +25,18 @@ void refuse(QWidget *parent, const QString &text)
     QMessageBox box(QMessageBox::Warning, tr("Open"), text, QMessageBox::Ok, parent);
     box.setTextFormat(Qt::PlainText);
     DialogSeam::execMessageBox(&box);
+}
+
+// Without a browser or file viewer the desktop just answers false; the user would
+// click and see nothing, so say what could not be opened and give the address to copy.
+bool hand(const QUrl &url, QWidget *parent)
+{
+    const bool opened = handler() ? handler()(url) : QDesktopServices::openUrl(url);
+    if (!opened) {
+        const QString shown = url.isLocalFile() ? url.toLocalFile() : url.toDisplayString();
+        refuse(parent, tr("No program on this computer could open \"%1\".").arg(shown));
+    }
+    return opened;
 }
 } // namespace
 
@@ -85,9 +90,9 @@ bool ExternalOpener::openLocalFile(const QString &path, QWidget *parent)
         box.setTextFormat(Qt::PlainText);
         if (DialogSeam::execMessageBox(&box) != QMessageBox::Yes)
             return false;
-        return hand(QUrl::fromLocalFile(QFileInfo(resolved).absolutePath()));
+        return hand(QUrl::fromLocalFile(QFileInfo(resolved).absolutePath()), parent);
     }
-    return hand(QUrl::fromLocalFile(resolved));
+    return hand(QUrl::fromLocalFile(resolved), parent);
 }
 
 bool ExternalOpener::openExternal(const QUrl &url, QWidget *parent)
@@ -101,7 +106,7 @@ bool ExternalOpener::openExternal(const QUrl &url, QWidget *parent)
     const QString scheme = url.scheme().toLower();
     if (scheme == QLatin1String("http") || scheme == QLatin1String("https") || scheme == QLatin1String("ftp")
         || scheme == QLatin1String("mailto"))
-        return hand(url);
+        return hand(url, parent);
     refuse(parent, tr("Addresses of the kind \"%1\" are not opened.").arg(url.scheme()));
     return false;
 }

@@ -3,12 +3,15 @@
 #include "widgets/kitbridge.h"
 #include "widgets/uiscale.h"
 
+#include <QFontMetrics>
 #include <QIcon>
 #include <QMouseEvent>
 #include <QPainter>
 
 namespace {
 const int s_bandHeight = 24;
+const int titleLeft = 30;  // after the icon
+const int closeRoom = 38;  // the close button's hover square and a gap before it
 
 struct FlatColors
 {
@@ -44,6 +47,22 @@ void FlatDialog::setWindowTitle(const QString &title)
     const QString current = QDialog::windowTitle();
     m_title = current.isNull() ? title : current;
     QDialog::setWindowTitle(m_title);
+    // Wide enough for the title between the icon and the close button, in any language.
+    const int needed = titleLeft + QFontMetrics(titleFont()).horizontalAdvance(m_title) + closeRoom;
+    if (needed > minimumWidth())
+        setMinimumWidth(needed);
+}
+
+QFont FlatDialog::titleFont()
+{
+    QFont font;
+    font.setPointSize(13);
+    return font;
+}
+
+QRect FlatDialog::titleTextRect() const
+{
+    return QRect(titleLeft, 0, qMax(0, width() - titleLeft - closeRoom), s_bandHeight);
 }
 
 void FlatDialog::setSizeChanged(bool changed)
@@ -60,16 +79,17 @@ void FlatDialog::paintEvent(QPaintEvent *)
     painter.fillRect(QRect(QPoint(1, 1), QPoint(w - 2, h - 2)), colors.window);
     painter.fillRect(QRect(QPoint(1, 1), QPoint(w - 2, s_bandHeight)), colors.band);
     painter.drawPixmap(QRect(8, 4, 16, 16), m_icon);
-    QFont font;
-    font.setPointSize(13);
-    painter.setFont(font);
+    painter.setFont(titleFont());
     m_pen.setColor(colors.border);
     painter.setPen(m_pen);
     painter.drawRect(QRect(QPoint(0, 0), QPoint(w - 2, h - 2)));
     m_pen.setColor(colors.text);
     painter.setPen(m_pen);
     painter.setRenderHint(QPainter::TextAntialiasing, true);
-    painter.drawText(QRect(30, 0, 200, 24), Qt::AlignLeft | Qt::AlignVCenter, m_title);
+    const QRect titleRect = titleTextRect();
+    // Should the window still be narrower, the cut shows.
+    painter.drawText(titleRect, Qt::AlignLeft | Qt::AlignVCenter,
+        painter.fontMetrics().elidedText(m_title, Qt::ElideRight, titleRect.width()));
     painter.setRenderHint(QPainter::TextAntialiasing, false);
     if (m_closeHover)
         painter.fillRect(QRect(w - 36, 2, 34, 21), colors.closeHover);

@@ -23,6 +23,9 @@ public:
     void setSizeChanged(bool changed);
 
     QString title() const { return m_title; }
+    // Where the band's title text goes, between the icon and the close button.
+    QRect titleTextRect() const;
+    static QFont titleFont();
     bool closeHovered() const { return m_closeHover; }
 
 signals:

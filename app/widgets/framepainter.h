@@ -22,6 +22,7 @@ public:
     int cardRight() const { return m_size.width() - 1 - m_shadow; }
     // The card sits 5 pixels closer to the bottom than to the top.
     int cardBottom() const { return m_size.height() - 1 - m_shadow + 5; }
+    QRect cardRect() const { return QRect(QPoint(cardLeft(), cardLeft()), QPoint(cardRight(), cardBottom())); }
     int titleBottom() const { return m_shadow - 2 + m_titleHeight; }
     int pictureTop() const { return int(m_titleHeight / 2.0 + cardLeft() - 8); }
     // The painted close square for a close picture closeRightMargin pixels left of

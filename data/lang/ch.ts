@@ -23,6 +23,10 @@
         <source>Addresses of the kind &quot;%1&quot; are not opened.</source>
         <translation>不會開啟「%1」類型的位址。</translation>
     </message>
+    <message>
+        <source>No program on this computer could open &quot;%1&quot;.</source>
+        <translation>此電腦上沒有程式能開啟「%1」。</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>

@@ -23,6 +23,10 @@
         <source>Addresses of the kind &quot;%1&quot; are not opened.</source>
         <translation>不会打开“%1”类型的地址。</translation>
     </message>
+    <message>
+        <source>No program on this computer could open &quot;%1&quot;.</source>
+        <translation>此计算机上没有程序能打开“%1”。</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>

@@ -23,6 +23,10 @@
         <source>Addresses of the kind &quot;%1&quot; are not opened.</source>
         <translation>Adressen der Art „%1“ werden nicht geöffnet.</translation>
     </message>
+    <message>
+        <source>No program on this computer could open &quot;%1&quot;.</source>
+        <translation>Kein Programm auf diesem Computer konnte „%1“ öffnen.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>

@@ -23,6 +23,10 @@
         <source>Addresses of the kind &quot;%1&quot; are not opened.</source>
         <translation>Las direcciones del tipo «%1» no se abren.</translation>
     </message>
+    <message>
+        <source>No program on this computer could open &quot;%1&quot;.</source>
+        <translation>Ningún programa de este equipo pudo abrir «%1».</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>

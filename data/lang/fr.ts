@@ -23,6 +23,10 @@
         <source>Addresses of the kind &quot;%1&quot; are not opened.</source>
         <translation>Les adresses de type « %1 » ne sont pas ouvertes.</translation>
     </message>
+    <message>
+        <source>No program on this computer could open &quot;%1&quot;.</source>
+        <translation>Aucun programme de cet ordinateur n’a pu ouvrir « %1 ».</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>

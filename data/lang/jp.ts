@@ -23,6 +23,10 @@
         <source>Addresses of the kind &quot;%1&quot; are not opened.</source>
         <translation>「%1」形式のアドレスは開きません。</translation>
     </message>
+    <message>
+        <source>No program on this computer could open &quot;%1&quot;.</source>
+        <translation>このコンピューターには「%1」を開けるプログラムがありません。</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>

@@ -23,6 +23,10 @@
         <source>Addresses of the kind &quot;%1&quot; are not opened.</source>
         <translation>Адреса вида «%1» не открываются.</translation>
     </message>
+    <message>
+        <source>No program on this computer could open &quot;%1&quot;.</source>
+        <translation>Ни одна программа на этом компьютере не смогла открыть «%1».</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>

@@ -269,6 +269,65 @@ private slots:
         }
     }
 
+    void valuesKeepToTheirCells_data()
+    {
+        QTest::addColumn<double>("pointSize");
+        QTest::addColumn<bool>("bold");
+        QTest::newRow("the table's 9 points") << 9.0 << false;
+        QTest::newRow("a large bold row") << 15.0 << true;
+    }
+
+    // Every word of the table, titles included, lies inside its own column: values
+    // measured flush and rows in a larger font ran over the rule ("Alice; Bob$2,640 56 h").
+    void valuesKeepToTheirCells()
+    {
+        QFETCH(double, pointSize);
+        QFETCH(bool, bold);
+        TLDocument doc;
+        const QList<int> ids { 0, 1, 7, 9, 10, 4, 19 };
+        showColumns(doc, ids);
+        TLTaskInfo *task = addTask(doc, 1, day(8), day(15));
+        task->Name = QStringLiteral("Survey");
+        task->Resources = QStringLiteral("Alice; Bob");
+        task->Cost = 2640;
+        task->Work = 56;
+        task->Notes = QStringLiteral("Permit pending");
+        task->Font.setPointSizeF(pointSize);
+        task->Font.setBold(bold);
+        addTask(doc, 2, day(8), day(10))->Name = QStringLiteral("Pegging");
+
+        const QString pdf = m_dir->filePath(QStringLiteral("cells.pdf"));
+        GanttPdfExport exporter(&doc);
+        QVERIFY(exporter.exportGannt(pdf));
+        QList<double> edges { 80 };
+        for (int id : ids)
+            edges.append(edges.last() + exporter.columnWidth(id));
+        const QString words = run(QStringLiteral("pdftotext"), { QStringLiteral("-bbox"), pdf, QStringLiteral("-") });
+        const QRegularExpression word(QStringLiteral(
+            "xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"[0-9.]+\">([^<]*)</word>"));
+        int checked = 0;
+        for (auto it = word.globalMatch(words); it.hasNext();) {
+            const QRegularExpressionMatch m = it.next();
+            const double left = m.captured(1).toDouble();
+            const double top = m.captured(2).toDouble();
+            const double right = m.captured(3).toDouble();
+            if (top < 80 || left < edges.first() || left >= edges.last())
+                continue;
+            int column = 0;
+            while (left >= edges.at(column + 1))
+                ++column;
+            QVERIFY2(right <= edges.at(column + 1) + 0.5,
+                qPrintable(QStringLiteral("\"%1\" runs from %2 to %3 over the rule at %4")
+                               .arg(m.captured(4), m.captured(1), m.captured(3))
+                               .arg(edges.at(column + 1))));
+            ++checked;
+        }
+        QVERIFY2(checked >= 10, qPrintable(words));
+        // Read as a page, the values stand apart.
+        const QString layout = run(QStringLiteral("pdftotext"), { QStringLiteral("-layout"), pdf, QStringLiteral("-") });
+        QVERIFY2(!layout.contains(QStringLiteral("Bob$")), qPrintable(layout));
+    }
+
     // Documents that have little or nothing to draw still give one valid page.
     void sparseDocuments_data()
     {

@@ -110,7 +110,7 @@ private slots:
         ScheduleFixture::fillVocabulary();
         CostFixture::fillVocabulary();
         const char *const resourceTitles[] = {"ID", "Name", "Max Units", "Type", "Standard Rate", "Overtime Rate",
-                                              "Cost Per", "Group", "E-Mail", "Notes", "RT_OverWork"};
+                                              "Cost Per", "Group", "E-Mail", "Notes", "Overwork"};
         for (int i = 0; i < 11; ++i) {
             WordTitles::s_resourcNames.insert(i, QLatin1String(resourceTitles[i]));
             WordTitles::s_strResourceList << QLatin1String(resourceTitles[i]);
@@ -323,10 +323,13 @@ private slots:
         const QDomDocument xml = readXml(dir.filePath(QStringLiteral("word/document.xml")));
         QCOMPARE(xml.elementsByTagName(QStringLiteral("w:tr")).count(), 1);
         QCOMPARE(xml.elementsByTagName(QStringLiteral("w:gridCol")).count(), WordTitles::s_WordTaskTitles.size());
-        // Header cells are 920 wide, 1500 under the date titles; data cells 867.
+        // Each cell is as wide as its grid column, and the table is laid out fixed.
         const QDomNodeList widths = xml.elementsByTagName(QStringLiteral("w:tcW"));
-        QCOMPARE(widths.at(0).toElement().attribute("w:w"), QStringLiteral("920"));
-        QCOMPARE(widths.at(2).toElement().attribute("w:w"), QStringLiteral("1500"));
+        const QDomNodeList grid = xml.elementsByTagName(QStringLiteral("w:gridCol"));
+        for (int c = 0; c < grid.count(); ++c)
+            QCOMPARE(widths.at(c).toElement().attribute("w:w"), grid.at(c).toElement().attribute("w:w"));
+        QCOMPARE(xml.elementsByTagName(QStringLiteral("w:tblLayout")).at(0).toElement().attribute("w:type"),
+                 QStringLiteral("fixed"));
         // No name: the title run is there, empty.
         QCOMPARE(xml.elementsByTagName(QStringLiteral("w:t")).at(0).toElement().text(), QString());
     }
@@ -379,11 +382,96 @@ private slots:
         QVERIFY(text.waitForFinished(30000));
         const QString shown = QString::fromUtf8(text.readAllStandardOutput());
         QVERIFY2(shown.contains(QStringLiteral("Harbour works")), qPrintable(shown));
-        // The cells are narrow, so LibreOffice breaks words inside them.
+        // Whatever LibreOffice does with the lines, the words come through.
         QString joined = shown;
         joined.remove(QRegularExpression(QStringLiteral("\\s")));
         QVERIFY2(joined.contains(QStringLiteral("Dredgebasin")), qPrintable(shown));
         QVERIFY(joined.contains(QStringLiteral("Duration")));
+    }
+
+    void tableStaysOnThePage_data()
+    {
+        QTest::addColumn<bool>("resources");
+        QTest::addColumn<QList<int>>("columns");
+        QTest::newRow("every task column") << false << QList<int>();
+        QTest::newRow("three task columns") << false << QList<int>({0, 1, 4});
+        QTest::newRow("every resource column") << true << QList<int>();
+    }
+
+    // LibreOffice lays the table out as a reader would: every word of every cell comes
+    // out whole (no word broken to fit a narrow cell) and nothing crosses the right margin.
+    void tableStaysOnThePage()
+    {
+        QFETCH(bool, resources);
+        QFETCH(QList<int>, columns);
+        const QString office = OutsideTools::libreOffice();
+        const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+        if (office.isEmpty() || pdftotext.isEmpty())
+            QSKIP("LibreOffice or pdftotext is not installed");
+        QTemporaryDir dir;
+        TLDocument doc;
+        doc.setFileName(QStringLiteral("Harbour works"));
+        TLTaskInfo *first = CostFixture::addTask(doc, 0, 4);
+        first->Name = QStringLiteral("Dredge the northern basin before the pilings");
+        first->Notes = QStringLiteral("Permit from the harbour master is required");
+        CostFixture::addTask(doc, 4, 12)->Name = QStringLiteral("Reinforcement");
+        for (const char *name : {"Alice Marchbanks", "Bob"}) {
+            auto *r = new ResourceInfo;
+            r->ID = doc.m_resourceInfo->m_resources.size() + 2;
+            r->Name = QLatin1String(name);
+            r->Cost = 2640;
+            r->CostUnit = 1;
+            r->OvertimeCost = 3960;
+            r->OvertimeUnit = 1;
+            r->Group = QStringLiteral("Earthworks crew");
+            r->Email = QStringLiteral("crew@harbour.example");
+            doc.m_resourceInfo->m_resources.append(r);
+        }
+        if (resources)
+            chooseAllResourceColumns();
+        else if (columns.isEmpty())
+            chooseAllTaskColumns();
+        else
+            chooseAllTaskColumns(columns);
+        const QString target = dir.filePath(QStringLiteral("wide.docx"));
+        QVERIFY(WordDataBase::exportPackage(&doc, target, resources));
+
+        QStringList expected;
+        const QStringList rows = docxRows(target);
+        QVERIFY(!rows.isEmpty());
+        for (const QString &row : rows) {
+            for (const QString &cell : row.split(QLatin1Char('\t')))
+                expected += cell.split(QRegularExpression(QStringLiteral("[\\s|]+")), Qt::SkipEmptyParts);
+        }
+        if (resources) {
+            QVERIFY2(rows.value(1).startsWith(QStringLiteral("1\tAlice Marchbanks")), qPrintable(rows.value(1)));
+            QVERIFY2(rows.value(2).startsWith(QStringLiteral("2\tBob")), qPrintable(rows.value(2)));
+        }
+
+        QProcess convert;
+        convert.setWorkingDirectory(dir.path());
+        convert.start(office, {QStringLiteral("-env:UserInstallation=file://") + dir.filePath("lo"),
+                               QStringLiteral("--headless"), QStringLiteral("--convert-to"), QStringLiteral("pdf"),
+                               QStringLiteral("--outdir"), dir.path(), target});
+        QVERIFY(convert.waitForFinished(180000));
+        QProcess text;
+        text.start(pdftotext, {QStringLiteral("-bbox"), dir.filePath(QStringLiteral("wide.pdf")), QStringLiteral("-")});
+        QVERIFY(text.waitForFinished(30000));
+        const QString boxes = QString::fromUtf8(text.readAllStandardOutput());
+        const QRegularExpression page(QStringLiteral("<page width=\"([\\d.]+)\""));
+        const double pageWidth = page.match(boxes).captured(1).toDouble();
+        QVERIFY2(pageWidth > 0, qPrintable(boxes.left(500)));
+        const QRegularExpression word(QStringLiteral("xMax=\"([\\d.]+)\" yMax=\"[\\d.]+\">([^<]*)</word>"));
+        QStringList printed;
+        for (auto it = word.globalMatch(boxes); it.hasNext();) {
+            const QRegularExpressionMatch m = it.next();
+            printed << m.captured(2).replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+            // The right margin is 54 pt.
+            QVERIFY2(m.captured(1).toDouble() <= pageWidth - 54 + 1, qPrintable(m.captured(0)));
+        }
+        for (const QString &w : qAsConst(expected))
+            QVERIFY2(printed.contains(w), qPrintable(QStringLiteral("\"%1\" broken or missing in: %2")
+                                                         .arg(w, printed.join(QLatin1Char(' ')))));
     }
 };
 

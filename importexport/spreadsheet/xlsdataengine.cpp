@@ -329,7 +329,8 @@ QString XLSDataEngine::resourceFieldText(int index, int key) const
     const ResourceInfo *resource = sheet->getResourceInfoAt(index);
     switch (key) {
     case 0:
-        return number(resource->ID, 0);
+        // The number the resource dialog shows beside the row: the resource's place.
+        return number(index + 1, 0);
     case 1:
         return resource->Name;
     case 2:

@@ -301,6 +301,9 @@ void GanttPdfExport::determineTableAndPageSize()
     const auto width = [cr](const QString &text) { return PdfDraw::textWidth(cr, text); };
     const auto up = [&width](const QString &text) { return int(std::ceil(width(text))); };
     const auto title = [&width](int id) { return int(width(RowColumnData::s_columnNames.value(id)) + 20); };
+    // A value gets room on both sides: measured flush, "Alice; Bob" and "$2,640" touched
+    // across the rule and read as one value.
+    const auto cell = [&up](const QString &text) { return text.isEmpty() ? 0 : up(text) + 12; };
 
     m_idWidth = title(0);
     m_durationWidth = title(4);
@@ -338,16 +341,16 @@ void GanttPdfExport::determineTableAndPageSize()
         widen(m_taskWidth, up(task->Name) + 20 * task->Level);
         cairo_restore(cr);
         widen(m_durationWidth,
-            up(number(TLTaskInfo::getDurValueByTaskInfo(m_doc, task), 1) + QLatin1Char(' ')
+            cell(number(TLTaskInfo::getDurValueByTaskInfo(m_doc, task), 1) + QLatin1Char(' ')
                 + TLDocument::getNameByMinorUnit(task->DurationUnits, false)));
-        widen(m_resourcesWidth, up(task->Resources));
+        widen(m_resourcesWidth, cell(task->Resources));
         if (!task->Hyperlinks.isEmpty())
-            widen(m_hyperlinksWidth, up(task->getHyperlinksContent(false)));
-        widen(m_costWidth, up(currency + number(task->Cost, 2)));
-        widen(m_workWidth, up(number(task->Work, 2) + QLatin1Char(' ') + hourName));
-        widen(m_earlySlackWidth, up(task->EarlySlack));
-        widen(m_lateSlackWidth, up(task->LateSlack));
-        widen(m_baselineCostWidth, up(currency + task->BaselineCost));
+            widen(m_hyperlinksWidth, cell(task->getHyperlinksContent(false)));
+        widen(m_costWidth, cell(currency + number(task->Cost, 2)));
+        widen(m_workWidth, cell(number(task->Work, 2) + QLatin1Char(' ') + hourName));
+        widen(m_earlySlackWidth, cell(task->EarlySlack));
+        widen(m_lateSlackWidth, cell(task->LateSlack));
+        widen(m_baselineCostWidth, cell(currency + task->BaselineCost));
         widen(m_dateWidth,
             int(std::ceil(
                 width(DataFormat::toLocalDateString(TLTaskInfo::showDateTime(m_doc, task->Start, true), pattern))
@@ -357,11 +360,11 @@ void GanttPdfExport::determineTableAndPageSize()
                 int(std::ceil(width(DataFormat::toLocalDateString(
                                   TLTaskInfo::showDateTime(m_doc, task->BaseStart, true), pattern))
                     + 20)));
-        widen(m_notesWidth, up(task->Notes));
-        widen(m_remainingCostWidth, up(currency + number(task->RemainingCost, 2)));
+        widen(m_notesWidth, cell(task->Notes));
+        widen(m_remainingCostWidth, cell(currency + number(task->RemainingCost, 2)));
         if (task->CriticalPath)
-            widen(m_criticalWidth, up(TranslateText::s_translateText.value(1)));
-        widen(m_outlineWidth, up(QString::number(task->Level)));
+            widen(m_criticalWidth, cell(TranslateText::s_translateText.value(1)));
+        widen(m_outlineWidth, cell(QString::number(task->Level)));
     }
     cairo_destroy(cr);
     cairo_surface_destroy(surface);

@@ -19,6 +19,40 @@ QColor priorityColor(int priority)
     return colors[qBound(1, priority, 8) - 1];
 }
 
+// Room kept free on each side of a cell's text, so it never touches a rule.
+constexpr double kCellPad = 2.0;
+
+// A cell's text stays between its column's rules: smaller type first, down to seven
+// tenths of the row's size, then cut with an ellipsis. Text running into the next cell
+// would read as another value ("Alice; Bob$2,640"). Leaves the font size set.
+QString fitToCell(cairo_t *cr, const QString &text, double room, double size)
+{
+    cairo_set_font_size(cr, size);
+    if (text.isEmpty())
+        return text;
+    if (room <= 0)
+        return QString();
+    const double width = PdfDraw::textWidth(cr, text);
+    if (width <= room)
+        return text;
+    const double smaller = qMax(size * 0.7, size * room / width);
+    cairo_set_font_size(cr, smaller);
+    if (PdfDraw::textWidth(cr, text) <= room)
+        return text;
+    const QString ellipsis(QChar(0x2026));
+    // The longest beginning that fits with the ellipsis, found by halving.
+    int fits = 0;
+    int over = text.size();
+    while (over - fits > 1) {
+        const int mid = (fits + over) / 2;
+        if (PdfDraw::textWidth(cr, text.left(mid).trimmed() + ellipsis) <= room)
+            fits = mid;
+        else
+            over = mid;
+    }
+    return fits > 0 ? text.left(fits).trimmed() + ellipsis : ellipsis;
+}
+
 } // namespace
 
 void GanttPdfExport::drawRowFillColor()
@@ -67,10 +101,12 @@ void GanttPdfExport::drawDataTableFrame()
             if (id < 0)
                 continue;
             const int w = columnWidth(id);
-            const double tw = PdfDraw::textWidth(cr, column->Key);
+            const QString title = fitToCell(cr, column->Key, w - 2 * kCellPad, 9);
+            const double tw = PdfDraw::textWidth(cr, title);
             const double left = (id == 1 || isDateColumn(id)) ? x + (w - tw) / 2 : x + (w - tw - 1) / 2;
             PdfDraw::setRgb(cr, 0, 0, 0);
-            PdfDraw::showText(cr, left, titleY, column->Key);
+            PdfDraw::showText(cr, left, titleY, title);
+            cairo_set_font_size(cr, 9);
             x += w;
             PdfDraw::setRgb(cr, 190, 190, 190);
             PdfDraw::line(cr, x, 80, x, bottom);
@@ -129,7 +165,8 @@ void GanttPdfExport::drawDataTableContent()
             cairo_set_font_size(cr, size);
             PdfDraw::setColor(cr, textColor);
             if (id == 1) {
-                PdfDraw::showText(cr, x + 20 * task->Level, textY, text);
+                const double indent = 20.0 * task->Level;
+                PdfDraw::showText(cr, x + indent, textY, fitToCell(cr, text, w - indent - kCellPad, size));
             } else if (id == 6) {
                 // Shown as at most 8; the document keeps what it has.
                 const int priority = qMin(task->Priority, 8);
@@ -140,7 +177,8 @@ void GanttPdfExport::drawDataTableContent()
                     drawPriorityMark(priority, QRectF(x + (w - 12) / 2.0, bottom - 18, 12, 12));
                 }
             } else {
-                PdfDraw::showText(cr, x + (w - PdfDraw::textWidth(cr, text)) / 2, textY, text);
+                const QString shown = fitToCell(cr, text, w - 2 * kCellPad, size);
+                PdfDraw::showText(cr, x + (w - PdfDraw::textWidth(cr, shown)) / 2, textY, shown);
             }
             cairo_restore(cr);
             x += w;

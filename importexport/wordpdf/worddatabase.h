@@ -80,9 +80,11 @@ private:
     void save(const QString &path, QDomDocument &doc);
     void copyTemplate(const QString &resource, const QString &target);
     bool writeDocument(bool resources);
-    static void addCell(PartXml::Stream &out, const QString &width, const QString &text);
+    static void addCell(PartXml::Stream &out, int width, const QString &text, int halfPoints);
     QString taskCellText(const QString &key, TLTaskInfo *task) const;
-    QString resourceCellText(const QString &key, ResourceInfo *resource) const;
+    QString resourceColumnText(int column, ResourceInfo *resource, int position) const;
+    // `position` is the resource's place in the document's list, from 0.
+    QString resourceCellText(const QString &key, ResourceInfo *resource, int position) const;
 
     QDateTime m_exportTime;
     bool m_allWritten = true;

@@ -11,18 +11,12 @@
 #include "model/tlshowntime.h"
 #include "model/tltaskinfo.h"
 #include "model/translatetext.h"
+#include "wordpdf/wordtablelayout.h"
 #include "wordpdf/wordtitles.h"
 
 using namespace PartXml;
 
 namespace {
-
-// Widths in twentieths of a point.
-const QString kTaskGridWidth = QStringLiteral("920");
-const QString kTaskHeaderWidth = QStringLiteral("920");
-const QString kTaskDateHeaderWidth = QStringLiteral("1500");
-const QString kTaskCellWidth = QStringLiteral("867");
-const QString kResourceWidth = QStringLiteral("1200");
 
 // The order in which a task column's key is tried against the grid titles; the first
 // equal title decides the cell.
@@ -92,12 +86,18 @@ void addTitle(Stream &out, const QString &title)
     out.end();
 }
 
-void startTable(Stream &out, int columns, const QString &gridWidth)
+void startTable(Stream &out, const WordTableLayout &layout)
 {
     out.start("w:tbl");
     out.start("w:tblPr");
     out.empty("w:tblStyle", {{"w:val", QStringLiteral("a7")}});
-    out.empty("w:tblW", {{"w:w", QStringLiteral("0")}, {"w:type", QStringLiteral("auto")}});
+    out.empty("w:tblW", {{"w:w", QString::number(layout.tableWidth())}, {"w:type", QStringLiteral("dxa")}});
+    // Fixed: the reader keeps the widths below instead of growing columns past the page.
+    out.empty("w:tblLayout", {{"w:type", QStringLiteral("fixed")}});
+    out.start("w:tblCellMar");
+    for (const char *side : {"w:left", "w:right"})
+        out.empty(side, {{"w:w", QString::number(WordTableLayout::kCellMargin)}, {"w:type", QStringLiteral("dxa")}});
+    out.end();
     out.empty("w:tblLook",
               {{"w:val", QStringLiteral("04A0")},
                {"w:firstRow", QStringLiteral("1")},
@@ -107,20 +107,25 @@ void startTable(Stream &out, int columns, const QString &gridWidth)
                {"w:lastColumn", QStringLiteral("0")}});
     out.end();
     out.start("w:tblGrid");
-    for (int i = 0; i < columns; ++i)
-        out.empty("w:gridCol", {{"w:w", gridWidth}});
+    for (int width : layout.widths)
+        out.empty("w:gridCol", {{"w:w", QString::number(width)}});
     out.end();
 }
 
-void addSection(Stream &out)
+void addSection(Stream &out, const WordTableLayout &layout)
 {
     out.start("w:sectPr", {{"w:rsidR", QStringLiteral("006C2525")}, {"w:rsidSect", QStringLiteral("00394588")}});
-    out.empty("w:pgSz", {{"w:w", QStringLiteral("11900")}, {"w:h", QStringLiteral("16840")}});
+    const QString width = QString::number(layout.pageWidth);
+    const QString height = QString::number(layout.pageHeight);
+    if (layout.landscape)
+        out.empty("w:pgSz", {{"w:w", width}, {"w:h", height}, {"w:orient", QStringLiteral("landscape")}});
+    else
+        out.empty("w:pgSz", {{"w:w", width}, {"w:h", height}});
     out.empty("w:pgMar",
               {{"w:top", QStringLiteral("1440")},
-               {"w:right", QStringLiteral("1080")},
+               {"w:right", QString::number(WordTableLayout::kMarginRight)},
                {"w:bottom", QStringLiteral("1440")},
-               {"w:left", QStringLiteral("1440")},
+               {"w:left", QString::number(WordTableLayout::kMarginLeft)},
                {"w:header", QStringLiteral("680")},
                {"w:footer", QStringLiteral("567")},
                {"w:gutter", QStringLiteral("0")}});
@@ -140,12 +145,11 @@ bool WordDataBase::createResourDocument()
     return writeDocument(true);
 }
 
-void WordDataBase::addCell(Stream &out, const QString &width, const QString &text)
+void WordDataBase::addCell(Stream &out, int width, const QString &text, int halfPoints)
 {
     out.start("w:tc");
     out.start("w:tcPr");
-    out.empty("w:tcW", {{"w:w", width}, {"w:type", QStringLiteral("dxa")}});
-    out.empty("w:noWrap");
+    out.empty("w:tcW", {{"w:w", QString::number(width)}, {"w:type", QStringLiteral("dxa")}});
     out.empty("w:hideMark");
     out.end();
     out.start("w:p",
@@ -156,6 +160,8 @@ void WordDataBase::addCell(Stream &out, const QString &width, const QString &tex
     out.start("w:r", {{"w:rsidRPr", QStringLiteral("002C4DB5")}});
     out.start("w:rPr");
     out.empty("w:rFonts", {{"w:hint", QStringLiteral("eastAsia")}});
+    out.empty("w:sz", {{"w:val", QString::number(halfPoints)}});
+    out.empty("w:szCs", {{"w:val", QString::number(halfPoints)}});
     out.end();
     runText(out, text);
     out.end();
@@ -171,42 +177,46 @@ bool WordDataBase::writeDocument(bool resources)
     addTitle(out, m_doc ? m_doc->m_fileName : QString());
 
     const QList<WordData *> &columns = resources ? WordTitles::s_WordResourceTitles : WordTitles::s_WordTaskTitles;
-    startTable(out, columns.size(), resources ? kResourceWidth : kTaskGridWidth);
+    QStringList header;
+    for (const WordData *column : columns)
+        header.append(column ? column->m_strTitle : QString());
 
-    startRow(out);
-    const QString startTitle = RowColumnData::s_columnNames.value(2);
-    const QString finishTitle = RowColumnData::s_columnNames.value(3);
-    for (const WordData *column : columns) {
-        const QString title = column ? column->m_strTitle : QString();
-        QString width = kResourceWidth;
-        if (!resources)
-            width = (title == startTitle || title == finishTitle) ? kTaskDateHeaderWidth : kTaskHeaderWidth;
-        addCell(out, width, title);
-    }
-    out.end();
-
+    // Every text first: the widths follow from the longest word of each column.
+    QList<QStringList> rows;
     if (m_doc && resources && m_doc->m_resourceInfo) {
-        for (ResourceInfo *resource : qAsConst(m_doc->m_resourceInfo->m_resources)) {
-            if (!resource)
+        const QVector<ResourceInfo *> &list = m_doc->m_resourceInfo->m_resources;
+        for (int r = 0; r < list.size(); ++r) {
+            if (!list.at(r))
                 continue;
-            startRow(out);
+            QStringList row;
             for (int c = 0; c < columns.size(); ++c)
-                exportResourData(c, out, resource);
-            out.end();
+                row.append(resourceColumnText(c, list.at(r), r));
+            rows.append(row);
         }
     } else if (m_doc && !resources) {
         // Every task in outline order, those under collapsed summaries too.
         for (TLTaskInfo *task : m_doc->taskList()) {
             if (!task)
                 continue;
-            startRow(out);
+            QStringList row;
             for (int c = 0; c < columns.size(); ++c)
-                exportTaskData(c, out, task);
-            out.end();
+                row.append(taskColumnText(c, task));
+            rows.append(row);
         }
     }
+    const WordTableLayout layout = WordTableLayout::fit(header, rows);
+    startTable(out, layout);
+    const auto writeRow = [&](const QStringList &texts) {
+        startRow(out);
+        for (int c = 0; c < texts.size(); ++c)
+            addCell(out, layout.widths.value(c), texts.at(c), layout.halfPoints);
+        out.end();
+    };
+    writeRow(header);
+    for (const QStringList &row : qAsConst(rows))
+        writeRow(row);
     out.end(); // w:tbl
-    addSection(out);
+    addSection(out, layout);
     out.end(); // w:body
     out.end(); // w:document
     const bool saved = out.finish();
@@ -217,7 +227,10 @@ bool WordDataBase::writeDocument(bool resources)
 
 void WordDataBase::exportTaskData(int column, Stream &out, TLTaskInfo *task)
 {
-    addCell(out, kTaskCellWidth, taskColumnText(column, task));
+    const QString text = taskColumnText(column, task);
+    addCell(out, WordTableLayout::textTwips(int(text.size()) * 1000, WordTableLayout::kLargestHalfPoints)
+                     + WordTableLayout::kCellPadding,
+            text, WordTableLayout::kLargestHalfPoints);
 }
 
 QString WordDataBase::taskColumnText(int column, TLTaskInfo *task) const
@@ -227,11 +240,20 @@ QString WordDataBase::taskColumnText(int column, TLTaskInfo *task) const
     return task ? taskCellText(key, task) : QString();
 }
 
-void WordDataBase::exportResourData(int column, Stream &out, ResourceInfo *resource)
+QString WordDataBase::resourceColumnText(int column, ResourceInfo *resource, int position) const
 {
     const WordData *entry = WordTitles::s_WordResourceTitles.value(column);
     const QString key = entry ? columnKey(entry, WordTitles::s_projectResTitles) : QString();
-    addCell(out, kResourceWidth, resource ? resourceCellText(key, resource) : QString());
+    return resource ? resourceCellText(key, resource, position) : QString();
+}
+
+void WordDataBase::exportResourData(int column, Stream &out, ResourceInfo *resource)
+{
+    const int position = m_doc && m_doc->m_resourceInfo ? m_doc->m_resourceInfo->m_resources.indexOf(resource) : -1;
+    const QString text = resourceColumnText(column, resource, position);
+    addCell(out, WordTableLayout::textTwips(int(text.size()) * 1000, WordTableLayout::kLargestHalfPoints)
+                     + WordTableLayout::kCellPadding,
+            text, WordTableLayout::kLargestHalfPoints);
 }
 
 QString WordDataBase::taskCellText(const QString &key, TLTaskInfo *task) const
@@ -317,7 +339,7 @@ QString WordDataBase::taskCellText(const QString &key, TLTaskInfo *task) const
     }
 }
 
-QString WordDataBase::resourceCellText(const QString &key, ResourceInfo *resource) const
+QString WordDataBase::resourceCellText(const QString &key, ResourceInfo *resource, int position) const
 {
     int id = -1;
     for (int candidate = 0; candidate <= 9; ++candidate) {
@@ -329,7 +351,8 @@ QString WordDataBase::resourceCellText(const QString &key, ResourceInfo *resourc
     const bool work = resource->Type == 0;
     switch (id) {
     case 0:
-        return QString::number(resource->ID);
+        // The number the resource dialog shows beside the row: the resource's place.
+        return QString::number(position >= 0 ? position + 1 : resource->ID);
     case 1:
         return resource->Name;
     case 2:

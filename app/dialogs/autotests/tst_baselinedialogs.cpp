@@ -66,10 +66,10 @@ private slots:
         auto &[doc, host, before] = hosted;
 
         SetBaselineDialog dialog(&host);
-        QCOMPARE(dialog.windowTitle(), QStringLiteral("Set BaseLine"));
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("Set Baseline"));
         QCOMPARE(dialog.baselineList()->count(), 11);
-        QCOMPARE(dialog.baselineList()->itemText(0), QStringLiteral("base line"));
-        QCOMPARE(dialog.baselineList()->itemText(10), QStringLiteral("base line10"));
+        QCOMPARE(dialog.baselineList()->itemText(0), QStringLiteral("Baseline"));
+        QCOMPARE(dialog.baselineList()->itemText(10), QStringLiteral("Baseline 10"));
         clickOk(dialog);
 
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
@@ -108,10 +108,10 @@ private slots:
         QVERIFY(reopened.loadFromFile(path));
         host.document = &reopened;
         SetBaselineDialog setDialog(&host);
-        QCOMPARE(setDialog.baselineList()->itemText(2), QStringLiteral("base line2 (Last save time2026-03-04)"));
-        QCOMPARE(setDialog.baselineList()->itemText(1), QStringLiteral("base line1"));
+        QCOMPARE(setDialog.baselineList()->itemText(2), QStringLiteral("Baseline 2 (Last saved 2026-03-04)"));
+        QCOMPARE(setDialog.baselineList()->itemText(1), QStringLiteral("Baseline 1"));
         RemoveBaselineDialog removeDialog(&host);
-        QCOMPARE(removeDialog.baselineList()->itemText(2), QStringLiteral("base line2 (Last save time2026-03-04)"));
+        QCOMPARE(removeDialog.baselineList()->itemText(2), QStringLiteral("Baseline 2 (Last saved 2026-03-04)"));
     }
 
     void overwriteQuestion_data()
@@ -137,7 +137,7 @@ private slots:
         DialogSeam::queueButton(answer);
         pick(dialog.baselineList(), 1);
         QCOMPARE(DialogSeam::messageTexts().value(0),
-            QStringLiteral("The baseline has been set at base line1 (Last save time2025-12-01).<br/> Are you sure "
+            QStringLiteral("The baseline has been set at Baseline 1 (Last saved 2025-12-01).<br/> Are you sure "
                            "you want to overwrite the data in this baseline?"));
         QCOMPARE(dialog.takenNumber(), expectedNumber);
         // Entry 0 is free: OK after a declined pick asks nothing more and sets it.
@@ -201,7 +201,7 @@ private slots:
         const QByteArray before = ProjectFixture::snapshot(*doc);
 
         RemoveBaselineDialog dialog(&host);
-        QCOMPARE(dialog.windowTitle(), QStringLiteral("Remove BaseLine"));
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("Remove Baseline"));
         pick(dialog.baselineList(), 1);
         clickOk(dialog);
         QCOMPARE(doc->getTaskInfoByID(1)->BaseLineNumber, -1);

@@ -2,6 +2,7 @@
 
 #include "tlversion.h"
 
+#include <QLabel>
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
@@ -22,16 +23,25 @@ void TestCalendarWidget::previousMonthFromJanuary()
 {
     CalendarWidget calendar;
     calendar.setSelectedDate(QDate(2024, 1, 15));
-    QCOMPARE(calendar.monthLabelText(), QStringLiteral("1"));
+    QCOMPARE(calendar.monthLabelText(), QStringLiteral("January 2024"));
     QTest::mouseClick(calendar.previousButton(), Qt::LeftButton);
     QCOMPARE(calendar.yearShown(), 2023);
     QCOMPARE(calendar.monthShown(), 12);
-    QCOMPARE(calendar.monthLabelText(), QStringLiteral("12"));
+    QCOMPARE(calendar.monthLabelText(), QStringLiteral("December 2023"));
     QCOMPARE(calendar.selectedDate(), QDate(2024, 1, 15)); // paging selects nothing
     QTest::mouseClick(calendar.nextButton(), Qt::LeftButton);
     QTest::mouseClick(calendar.nextButton(), Qt::LeftButton);
     QCOMPARE(calendar.monthShown(), 2);
-    QCOMPARE(calendar.monthLabelText(), QStringLiteral("2"));
+    QCOMPARE(calendar.monthLabelText(), QStringLiteral("February 2024"));
+    // The longest month name is read whole in the title bar.
+    calendar.setCurrentPage(2024, 9);
+    calendar.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&calendar));
+    auto *label = calendar.findChild<QLabel *>();
+    QVERIFY(label);
+    QCOMPARE(label->text(), QStringLiteral("September 2024"));
+    QVERIFY2(label->width() >= label->sizeHint().width(),
+             qPrintable(QStringLiteral("%1 < %2").arg(label->width()).arg(label->sizeHint().width())));
 }
 
 void TestCalendarWidget::dayHeadersFollowLanguage_data()
@@ -57,6 +67,9 @@ void TestCalendarWidget::dayHeadersFollowLanguage()
     // The week starts on Sunday and there is no week-number column.
     QCOMPARE(grid->model()->index(0, 0).data().toString(), sunday);
     QCOMPARE(grid->model()->index(0, 1).data().toString(), monday);
+    calendar.setCurrentPage(2026, 12);
+    QCOMPARE(calendar.monthLabelText(),
+             language == 0 ? QStringLiteral("2026\u5e7412\u6708") : QStringLiteral("December 2026"));
 }
 
 void TestCalendarWidget::dateBackgrounds()

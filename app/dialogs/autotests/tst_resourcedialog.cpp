@@ -3,6 +3,7 @@
 #include "dialogs/resourcetablewidget.h"
 #include "dialogtesthost.h"
 #include "projecttesthost.h"
+#include "testsupport/tstranslator.h"
 
 #include "widgets/doublespinbox.h"
 
@@ -13,6 +14,7 @@
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -372,6 +374,39 @@ private slots:
         ProjectTestHost host;
         ResourceDialog dialog(&host);
         QVERIFY(!dialog.table());
+    }
+
+    void labelsFitInEveryLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (const QString &language : TsTranslator::languages())
+            QTest::newRow(qPrintable(language)) << language;
+    }
+
+    // Every caption and column title is read whole: "Default currency u" and
+    // "Standard Rat" were cut by widths fixed for one language and font.
+    void labelsFitInEveryLanguage()
+    {
+        QFETCH(QString, language);
+        const ScopedLanguage translated(language);
+        auto doc = plan();
+        ProjectTestHost host;
+        host.document = doc.get();
+        ResourceDialog dialog(&host);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        auto *currency = dialog.findChild<QLabel *>(QStringLiteral("currencyCaption"));
+        QVERIFY(currency);
+        QVERIFY2(currency->width() >= currency->sizeHint().width(),
+                 qPrintable(QStringLiteral("%1: %2 < %3").arg(currency->text()).arg(currency->width())
+                                .arg(currency->sizeHint().width())));
+        QHeaderView *header = dialog.table()->horizontalHeader();
+        for (int column = 0; column < header->count(); ++column) {
+            if (header->isSectionHidden(column))
+                continue;
+            QVERIFY2(header->sectionSize(column) >= header->sectionSizeHint(column),
+                     qPrintable(dialog.table()->horizontalHeaderItem(column)->text()));
+        }
     }
 };
 

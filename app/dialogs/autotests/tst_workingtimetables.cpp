@@ -102,6 +102,7 @@ private slots:
     void doubleClickEditsOnTheSuggestion();
     void tipTexts();
     void openingOnAnExceptionSelectsIt();
+    void editedExceptionStaysInView();
 };
 
 void TestWorkingTimeTables::exceptionOverlap_data()
@@ -472,6 +473,48 @@ void TestWorkingTimeTables::openingOnAnExceptionSelectsIt()
     for (int day = 9; day <= 11; ++day)
         QCOMPARE(f.dialog->calendarWidget()->dateTextFormat(march(day)).background().color(),
             GanttOptionWidget::exceptionColour());
+}
+
+// Today lies in the first of nine exceptions. A date typed into the row after them
+// keeps that row current and in view, with its "Nonworking" mark usable at once; the
+// table once jumped back to today's row and left the mark disabled until a click.
+void TestWorkingTimeTables::editedExceptionStaysInView()
+{
+    Clock::setNow(QDateTime(march(1), QTime(9, 0)));
+    QList<TLCalendar *> list;
+    for (int i = 0; i < 9; ++i)
+        list.append(exception(QStringLiteral("E%1").arg(i), march(1 + 2 * i), march(1 + 2 * i)));
+    Fixture f(list);
+    TimeTable *table = f.dialog->exceptionTable();
+    auto *tabs = f.dialog->findChild<QTabWidget *>();
+    QVERIFY(tabs);
+    for (int i = 0; i < tabs->count(); ++i) {
+        if (tabs->widget(i)->isAncestorOf(table))
+            tabs->setCurrentIndex(i);
+    }
+    f.dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.dialog.get()));
+    QCOMPARE(table->currentRow(), 0);
+    QVERIFY(f.dialog->nonWorkingBox()->isEnabled());
+
+    f.exceptionEditor()->commitDate(table->model(), f.exceptionCell(9, 1), march(25));
+    QCOMPARE(f.dialog->exceptions().size(), 10);
+    QCOMPARE(table->currentRow(), 9);
+    QVERIFY2(table->viewport()->rect().contains(table->visualRect(f.exceptionCell(9, 1))),
+        qPrintable(QStringLiteral("row 9 at %1, viewport %2 high")
+                       .arg(table->visualRect(f.exceptionCell(9, 1)).top())
+                       .arg(table->viewport()->height())));
+    QVERIFY(f.dialog->nonWorkingBox()->isEnabled());
+    QCOMPARE(f.dialog->nonWorkingBox()->isChecked(), !f.dialog->exceptions().at(9)->CdIsWork);
+
+    // Moving with the keys shows each row's mark as a click would.
+    table->setFocus();
+    f.dialog->exceptions().at(8)->CdIsWork = true;
+    QTest::keyClick(table, Qt::Key_Up);
+    QCOMPARE(table->currentRow(), 8);
+    QVERIFY(f.dialog->nonWorkingBox()->isEnabled());
+    QVERIFY(!f.dialog->nonWorkingBox()->isChecked());
+    Clock::reset();
 }
 
 QTEST_MAIN(TestWorkingTimeTables)

@@ -55,6 +55,7 @@ private slots:
     void connectorShowsWithoutModifying();
     void connectorEditsMarkModified();
     void themeRowElidesAndLockAreaStillChooses();
+    void themeNamesAreReadWhole();
     void hiddenThemeStylePage();
     void layoutMenuMarginsAndScreen();
     void highlightSwitchesExcludeEachOther();
@@ -410,6 +411,19 @@ void TestFormatPane::themeRowElidesAndLockAreaStillChooses()
     QTest::mouseClick(&row, Qt::LeftButton, Qt::NoModifier, row.deleteRect().center());
     QCOMPARE(deleted.count(), 1);
     QCOMPARE(clicked.count(), 1); // no click for a delete
+}
+
+// Laid out in its panel, every theme's row holds its whole name ("Fleeting Ti…" was cut).
+void TestFormatPane::themeNamesAreReadWhole()
+{
+    ThemeWidget *theme = m_page->themeWidget();
+    QWidget *panel = theme->colorPanel();
+    panel->adjustSize();
+    for (ThemeColorButton *row : theme->colorButtons()) {
+        QVERIFY2(panel->width() >= row->minimumSizeHint().width(), qPrintable(row->text()));
+        row->resize(panel->width(), row->height());
+        QCOMPARE(row->shownText(), row->text());
+    }
 }
 
 void TestFormatPane::hiddenThemeStylePage()

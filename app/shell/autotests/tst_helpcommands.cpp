@@ -14,6 +14,7 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QtTest>
 
@@ -32,6 +33,8 @@ private slots:
     void aboutBoxInEveryLanguage_data();
     void aboutBoxInEveryLanguage();
     void aboutLinksGoThroughTheOpener();
+    void failedOpenTellsTheUser_data();
+    void failedOpenTellsTheUser();
     void displayUrl_data();
     void displayUrl();
     void upgradeNotice();
@@ -180,6 +183,44 @@ void TestHelpCommands::aboutBoxInEveryLanguage()
     QCOMPARE(close->pos(), QPoint(712, 18));
     if (lang == 1)
         about.grab().save(QStringLiteral("/tmp/tavlo-about.png")); // for a look by eye
+}
+
+void TestHelpCommands::failedOpenTellsTheUser_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("url");
+    QTest::newRow("tutorial") << "Tutorial" << "https://tavloplan.example/tutorial.php";
+    QTest::newRow("home page") << "Home Page" << "https://tavloplan.example/project/";
+    QTest::newRow("about box link") << "About" << "https://tavloplan.example/?f=product";
+}
+
+// No browser on the desktop: the desktop answers false, and the user is told which
+// address could not be opened instead of clicking into silence.
+void TestHelpCommands::failedOpenTellsTheUser()
+{
+    QFETCH(QString, command);
+    QFETCH(QString, url);
+    ExternalOpener::setHandler([this](const QUrl &address) {
+        m_opened << address;
+        return false;
+    });
+    TLVersion::s_langID = 1;
+    MainWindow window;
+    if (command == QLatin1String("About")) {
+        DialogSeam::queueHandler([url](QDialog *dialog) {
+            emit dialog->findChild<QLabel *>(QStringLiteral("LinkLabel"))->linkActivated(url);
+            dialog->findChild<QPushButton *>(QStringLiteral("aboutClose"))->click();
+            return int(dialog->result());
+        });
+    }
+    DialogSeam::queueAnswer(QMessageBox::Ok);
+    window.action(command)->trigger();
+    QCOMPARE(m_opened, QList<QUrl>() << QUrl(url));
+    QCOMPARE(DialogSeam::pendingAnswers(), 0);
+    QVERIFY(DialogSeam::unanswered().isEmpty());
+    const QStringList texts = DialogSeam::messageTexts();
+    QVERIFY2(!texts.isEmpty() && texts.last().contains(url), qPrintable(texts.join(QLatin1Char('|'))));
+    QVERIFY(texts.last().startsWith(QLatin1String("No program on this computer could open")));
 }
 
 void TestHelpCommands::aboutLinksGoThroughTheOpener()

@@ -134,7 +134,7 @@ void TestMainWindow::fillsWordTables()
     QCOMPARE(ExcelTitles::s_strResourceList.mid(8),
         (QStringList { QStringLiteral("E-Mail"), QStringLiteral("OverWork"), QStringLiteral("Notes") }));
     QCOMPARE(WordTitles::s_strResourceList.mid(8),
-        (QStringList { QStringLiteral("E-Mail"), QStringLiteral("Notes"), QStringLiteral("RT_OverWork") }));
+        (QStringList { QStringLiteral("E-Mail"), QStringLiteral("Notes"), QStringLiteral("Overwork") }));
     const QStringList sheets { QStringLiteral("Task"), QStringLiteral("Resource"), QStringLiteral("Assignments") };
     QCOMPARE(XLSXDataBase::s_xmlNameList, sheets);
     QCOMPARE(ExcelTitles::s_projectTaskTitles.size(), 26);

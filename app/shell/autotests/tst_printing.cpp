@@ -16,6 +16,7 @@
 #include "ribbonkit/ribbonbackstagepage.h"
 #include "ribbonkit/ribbongallerygroup.h"
 #include "ribbonkit/ribbongalleryitem.h"
+#include "ribbonkit/ribbonsliderpane.h"
 
 #include "document/tldocument.h"
 #include "model/resourceinfodata.h"
@@ -26,6 +27,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QToolButton>
 #include <QtTest>
 
 namespace {
@@ -91,6 +93,9 @@ private slots:
     void printToFileWritesTheSheets();
     void fileNameOnPaperFollowsTheOption_data();
     void fileNameOnPaperFollowsTheOption();
+    void previewPlusZoomsIn();
+    void printToFileNamesThePdf_data();
+    void printToFileNamesThePdf();
     void cancelledPrintToFilePrintsNothing();
     void printWithoutPrinterSaysSo();
     void zoomInPrintsMoreSheets();
@@ -234,6 +239,60 @@ void TestPrinting::printToFileWritesTheSheets()
     const double rowPoints = 30.0 * sheets.scale * 595.276 / sheets.pageHeight;
     QVERIFY2(textHeight > 0 && textHeight < rowPoints,
         qPrintable(QStringLiteral("text %1 pt, row %2 pt").arg(textHeight).arg(rowPoints)));
+}
+
+// The preview's "+" always gives a larger page: from a zoom the user chose, and from a
+// fitted view whose zoom changed with the window (the slider once kept the old value).
+void TestPrinting::previewPlusZoomsIn()
+{
+    MainWindow window;
+    Ribbon::RibbonBackstagePage page;
+    open(window, page);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    auto *slider = page.findChild<Ribbon::RibbonSliderPane *>();
+    QVERIFY(slider);
+    PrintPreviewWidget *preview = window.printPreviewWidget();
+
+    slider->setValue(50);
+    QCOMPARE(preview->zoomFactor(), 0.5);
+    QTest::mouseClick(slider->plusButton(), Qt::LeftButton);
+    QCOMPARE(slider->value(), 60);
+    QCOMPARE(preview->zoomFactor(), 0.6);
+
+    auto *fit = page.findChild<QToolButton *>(QStringLiteral(":/printPage/image32/printPage/fitview.png"));
+    QVERIFY(fit);
+    QTest::mouseClick(fit, Qt::LeftButton);
+    page.resize(1600, 1150);
+    QTest::qWait(100);
+    const double fitted = preview->zoomFactor();
+    QCOMPARE(slider->value(), qRound(fitted * 100));
+    QTest::mouseClick(slider->plusButton(), Qt::LeftButton);
+    QVERIFY2(preview->zoomFactor() > fitted,
+        qPrintable(QStringLiteral("%1 after %2").arg(preview->zoomFactor()).arg(fitted)));
+}
+
+void TestPrinting::printToFileNamesThePdf_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("written");
+    QTest::newRow("bare name gets .pdf") << "plan1" << "plan1.pdf";
+    QTest::newRow(".pdf kept") << "plan1.pdf" << "plan1.pdf";
+    QTest::newRow("a chosen suffix is kept") << "plan1.prn" << "plan1.prn";
+}
+
+void TestPrinting::printToFileNamesThePdf()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, written);
+    MainWindow window;
+    Ribbon::RibbonBackstagePage page;
+    open(window, page);
+    printToFile(window, typed);
+    QFile file(m_dir->filePath(written));
+    QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(QDir(m_dir->path()).entryList(QDir::Files).join(',')));
+    QCOMPARE(file.read(5), QByteArray("%PDF-"));
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files).size(), 1);
 }
 
 void TestPrinting::fileNameOnPaperFollowsTheOption_data()

@@ -37,6 +37,7 @@ private slots:
     void tabsAndGroups();
     void unplacedCommandsHaveNoButton();
     void menus();
+    void captionsAreSpelledForTheUser();
     void viewSwitchesCheckTheirButtons();
     void reportsCheckOnlyTheirButton();
     void reportTitles();
@@ -143,7 +144,7 @@ void TestRibbonTabs::tabsAndGroups()
         (QStringList { "Gantt", "Clip", "Format Font", "Task", "General", "Work", "Tools" }));
     // "Task Reports" and "Sort" are built and hidden.
     QCOMPARE(groupTitles(pageTitled(window, QStringLiteral("View"))),
-        (QStringList { "Gantt", "Resource", "Tasks Informations", "Cost", "Work", "Deal" }));
+        (QStringList { "Gantt", "Resource", "Task Information", "Cost", "Work", "Deal" }));
 }
 
 void TestRibbonTabs::unplacedCommandsHaveNoButton()
@@ -161,6 +162,16 @@ void TestRibbonTabs::unplacedCommandsHaveNoButton()
     QCOMPARE(window.action(QStringLiteral("Expand"))->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_D));
     QCOMPARE(window.action(QStringLiteral("Collapse"))->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_D));
     QCOMPARE(window.action(QStringLiteral("In"))->shortcuts().size(), 2);
+}
+
+// The commands keep their keys as designed; what the user reads is spelled as English.
+void TestRibbonTabs::captionsAreSpelledForTheUser()
+{
+    MainWindow window;
+    QCOMPARE(window.action(QStringLiteral("Scoll to task"))->text(), QStringLiteral("Scroll to task"));
+    Ribbon::RibbonGalleryGroup *marks = window.createWaterMarkGalleryItems();
+    QCOMPARE(marks->item(0)->caption(), QStringLiteral("Built-In 1"));
+    QCOMPARE(marks->item(5)->caption(), QStringLiteral("Built-In 2"));
 }
 
 void TestRibbonTabs::menus()
@@ -480,9 +491,9 @@ void TestRibbonTabs::renders()
     Ribbon::RibbonPage *view = pageTitled(window, QStringLiteral("View"));
     QVERIFY(view->isVisible());
     QVERIFY(!home->isVisible());
-    // The hidden groups leave no gap: Resource and Tasks Informations stand side by side.
+    // The hidden groups leave no gap: Resource and Task Information stand side by side.
     const QList<Ribbon::RibbonGroup *> groups = view->groups();
-    QCOMPARE(groups.at(4)->title(), QStringLiteral("Tasks Informations"));
+    QCOMPARE(groups.at(4)->title(), QStringLiteral("Task Information"));
     QCOMPARE(groups.at(4)->geometry().left(), groups.at(1)->geometry().right() + 3);
 }
 

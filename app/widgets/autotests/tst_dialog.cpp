@@ -2,6 +2,7 @@
 #include "widgets/dialog.h"
 #include "widgets/dialogseam.h"
 #include "widgets/framepainter.h"
+#include "widgets/screencompositing.h"
 
 #include <QBoxLayout>
 #include <QFontMetricsF>
@@ -238,6 +239,39 @@ private slots:
         layout->setContentsMargins(25, 25, 25, 25);
         dialog.setLayout(layout);
         QCOMPARE(dialog.layout()->contentsMargins(), QMargins(25, 67, 25, 25));
+    }
+
+    void shadowOnlyWhereTheScreenComposites_data()
+    {
+        QTest::addColumn<int>("composited");
+        QTest::addColumn<bool>("cut");
+        QTest::newRow("offscreen asks the screen: nothing blends") << -1 << true;
+        QTest::newRow("no compositing manager") << 0 << true;
+        QTest::newRow("compositing manager") << 1 << false;
+    }
+
+    // Without a compositor the shadow margin would show black: the window is cut to its
+    // rounded card, and follows the card when resized. With one, the shadow is seen.
+    void shadowOnlyWhereTheScreenComposites()
+    {
+        QFETCH(int, composited);
+        QFETCH(bool, cut);
+        ScreenCompositing::setOverride(composited);
+        Dialog dialog;
+        place(dialog);
+        ScreenCompositing::setOverride(-1);
+        if (!cut) {
+            QVERIFY(dialog.mask().isEmpty());
+            return;
+        }
+        const QRect card(QPoint(9, 9), QPoint(389, 294));
+        QCOMPARE(dialog.mask().boundingRect(), card);
+        QVERIFY(!dialog.mask().contains(QPoint(5, 150)));   // shadow margin
+        QVERIFY(!dialog.mask().contains(QPoint(9, 9)));     // outside the rounded corner
+        QVERIFY(dialog.mask().contains(QPoint(200, 30)));   // title bar
+        QVERIFY(dialog.mask().contains(QPoint(9, 150)));    // the card's edge takes the pointer
+        dialog.resize(500, 320);
+        QCOMPARE(dialog.mask().boundingRect(), QRect(QPoint(9, 9), QPoint(489, 314)));
     }
 };
 

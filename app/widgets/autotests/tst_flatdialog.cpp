@@ -105,6 +105,30 @@ private slots:
         image = dialog.grab().toImage();
         QCOMPARE(image.pixelColor(268, 4).rgb(), QColor("#d8e1f2").rgb());
     }
+
+    void titleIsReadWhole_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::newRow("export to Word") << QStringLiteral("Quillfern Tavloplan Map Word");
+        QTest::newRow("import from Excel") << QStringLiteral("Excel Map Quillfern Tavloplan");
+        QTest::newRow("long") << QStringLiteral("Quillfern Tavloplan Map Excel, every column of the resource sheet");
+    }
+
+    // The map dialogs' titles were cut to "Quillfern Tavloplan Ma" by a band of 200 pixels.
+    void titleIsReadWhole()
+    {
+        QFETCH(QString, title);
+        FlatDialog dialog;
+        dialog.setWindowTitle(title);
+        dialog.resize(300, 200);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        const int text = QFontMetrics(FlatDialog::titleFont()).horizontalAdvance(title);
+        QVERIFY2(dialog.titleTextRect().width() >= text,
+                 qPrintable(QStringLiteral("%1 < %2").arg(dialog.titleTextRect().width()).arg(text)));
+        // The title ends before the close button's square.
+        QVERIFY(dialog.titleTextRect().right() < dialog.width() - 36);
+    }
 };
 
 QTEST_MAIN(TestFlatDialog)
