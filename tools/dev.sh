@@ -99,34 +99,51 @@ replay_regressions() {
     done
 }
 
+# run_fuzzer <target> <limit>...: one target over a scratch copy of its seeds.
+run_fuzzer() {
+    local target=$1 name=${1#fuzz_} scratch log
+    shift
+    scratch=$(mktemp -d)
+    log="$test_build/artifacts/$target.log"
+    # New inputs go to the scratch folder; the seeds in the repository stay as they are.
+    # The libraries' own warnings about bad input are expected: kept in the log, shown on failure.
+    if ! "$test_build/fuzz/$target" "$@" -rss_limit_mb=2048 -timeout=30 \
+        -print_final_stats=1 -artifact_prefix="$test_build/artifacts/$target-" \
+        "$scratch" "$root/fuzz/corpus/$name" > "$log" 2>&1; then
+        tail -n 80 "$log"
+        echo "$target failed; the input is in $test_build/artifacts/" >&2
+        rm -rf "$scratch"
+        return 1
+    fi
+    echo "$target: $(grep -m1 '^Done' "$log" || echo done) without a crash"
+    rm -rf "$scratch"
+}
+
 # run_fuzzers seeded|open: a seeded run mutates the seeds the same way every time and stops
 # after TAVLO_FUZZ_RUNS inputs, so the tests' verdict depends on the change alone; an open run
 # starts from a random seed for TAVLO_FUZZ_SECONDS seconds and is how new faults are found.
+# The targets run side by side, one a core.
 run_fuzzers() {
-    local mode=$1 target name scratch log limit
+    local mode=$1 target limit failed
     if [ "$mode" = seeded ]; then
         limit=(-seed="${TAVLO_FUZZ_SEED:-1}" -runs="${TAVLO_FUZZ_RUNS:-2000}")
     else
         limit=(-max_total_time="${TAVLO_FUZZ_SECONDS:-20}")
     fi
     mkdir -p "$test_build/artifacts"
+    failed="$test_build/artifacts/failed-targets"
+    rm -f "$failed"
     for target in "${fuzz_targets[@]}"; do
-        name=${target#fuzz_}
-        scratch=$(mktemp -d)
-        log="$test_build/artifacts/$target.log"
-        # New inputs go to the scratch folder; the seeds in the repository stay as they are.
-        # The libraries' own warnings about bad input are expected: kept in the log, shown on failure.
-        if ! "$test_build/fuzz/$target" "${limit[@]}" -rss_limit_mb=2048 -timeout=30 \
-            -print_final_stats=1 -artifact_prefix="$test_build/artifacts/$target-" \
-            "$scratch" "$root/fuzz/corpus/$name" > "$log" 2>&1; then
-            tail -n 80 "$log"
-            echo "$target failed; the input is in $test_build/artifacts/" >&2
-            rm -rf "$scratch"
-            return 1
-        fi
-        echo "$target: $(grep -m1 '^Done' "$log" || echo done) without a crash"
-        rm -rf "$scratch"
+        while [ "$(jobs -rp | wc -l)" -ge "$jobs" ]; do
+            wait -n || true
+        done
+        { run_fuzzer "$target" "${limit[@]}" || echo "$target" >> "$failed"; } &
     done
+    wait
+    if [ -s "$failed" ]; then
+        echo "Failed: $(tr '\n' ' ' < "$failed")" >&2
+        return 1
+    fi
 }
 
 check_fuzzers() {
