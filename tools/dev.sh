@@ -1,15 +1,21 @@
 #!/usr/bin/env bash
 # One entry point for a fresh Debian 12 machine:
-#   tools/dev.sh run    install what is needed, build, start the program
-#   tools/dev.sh test   install what is needed, build, run every test
-#   tools/dev.sh bench  install what is needed, build and run the benchmarks
-#   tools/dev.sh fuzz   build the fuzz targets with clang in build-fuzz and run each
-#                       for TAVLO_FUZZ_SECONDS (20) seconds; fails on a crash.
-#                       "test" runs this step too when CI=true.
+#   tools/dev.sh run    install what is needed, build (plain, optimised) in build/, start the program
+#   tools/dev.sh test   install what is needed, build everything once with clang under
+#                       AddressSanitizer and UndefinedBehaviorSanitizer in build-test/, replay
+#                       every fuzz target's recorded inputs and give each a fixed-seed run of
+#                       TAVLO_FUZZ_RUNS (2000) inputs over its seeds, then run every test
+#   tools/dev.sh bench  install what is needed, build and run the benchmarks in build/
+#   tools/dev.sh fuzz   open-ended fuzzing: build the fuzz targets in build-test/ and run each
+#                       for TAVLO_FUZZ_SECONDS (20) seconds from a random seed; fails on a crash.
+# Every phase prints its wall time and the CPU time (user + system) it took.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
 build=${TAVLO_BUILD_DIR:-$root/build}
+# The instrumented tree of the tests and the fuzz targets, apart from the program's plain one.
+test_build=${TAVLO_TEST_BUILD_DIR:-$root/build-test}
+jobs=$(nproc)
 
 packages=(
     cmake ninja-build g++ ccache pkg-config
@@ -19,7 +25,7 @@ packages=(
     fonts-liberation2 fonts-dejavu-core fonts-wqy-microhei
     xvfb xauth xdotool x11-apps xdg-utils libfile-mimeinfo-perl strace desktop-file-utils shared-mime-info
     python3 python3-xlrd python3-openpyxl python3-olefile python3-docx python3-shapely
-    poppler-utils libxml2-utils zip unzip openssl qt5-image-formats-plugins libreoffice-calc-nogui libreoffice-writer-nogui clang
+    poppler-utils libxml2-utils zip unzip openssl qt5-image-formats-plugins libreoffice-calc-nogui libreoffice-writer-nogui clang lld
 )
 
 install_packages() {
@@ -35,50 +41,114 @@ install_packages() {
     DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends "${missing[@]}"
 }
 
-configure_and_build() {
-    cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
-    cmake --build "$build" -j "$(nproc)"
+# timed <phase> <command>...: runs the command and prints how long it took.
+timed() {
+    local phase=$1
+    shift
+    local TIMEFORMAT="[dev.sh] $phase: %0R s wall, %0U s user + %0S s system"
+    time "$@"
 }
 
-run_fuzzers() {
-    local fuzz_build=${TAVLO_FUZZ_BUILD_DIR:-$root/build-fuzz}
-    local seconds=${TAVLO_FUZZ_SECONDS:-20}
-    local targets=()
-    for seeds in "$root"/fuzz/corpus/*/; do
-        targets+=("fuzz_$(basename "$seeds")")
-    done
-    cmake -S "$root" -B "$fuzz_build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAVLO_BUILD_FUZZERS=ON \
-        -DTAVLO_BUILD_TESTS=OFF -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++
-    # Only the fuzz targets: the program would not link against the instrumented libraries.
-    cmake --build "$fuzz_build" -j "$(nproc)" --target "${targets[@]}"
-    mkdir -p "$fuzz_build/artifacts"
-    for target in "${targets[@]}"; do
-        local name=${target#fuzz_}
-        # Every input that once failed runs again first, under the sanitizers.
-        local inputs=()
-        [ -d "$root/fuzz/regressions/$name" ] && mapfile -t inputs < <(find "$root/fuzz/regressions/$name" -type f ! -name '.*')
-        if [ ${#inputs[@]} -gt 0 ] && ! "$fuzz_build/fuzz/$target" -rss_limit_mb=2048 -timeout=30 "${inputs[@]}" \
-            > "$fuzz_build/artifacts/$target-regressions.log" 2>&1; then
-            tail -n 80 "$fuzz_build/artifacts/$target-regressions.log"
+configure_and_build() {
+    timed configure cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
+    timed build cmake --build "$build" -j "$jobs"
+}
+
+# The tests and the fuzz targets share one clang build with ASan and UBSan: the libraries
+# are compiled once, the fuzz targets link them with libFuzzer, the tests without.
+configure_test_build() {
+    timed configure cmake -S "$root" -B "$test_build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+        -DTAVLO_SANITIZE=ON -DTAVLO_BUILD_TESTS=ON -DTAVLO_BUILD_FUZZERS=ON
+}
+
+# Leak checking is off for the tests and the build's own tools (they run instrumented too):
+# Qt, fontconfig and the X libraries keep process-lifetime allocations that LeakSanitizer
+# reports by the hundred, drowning anything of ours. The fuzz targets keep libFuzzer's own
+# leak check. Every other fault stops the program at its first report, with the stack.
+with_sanitizer_options() {
+    ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0:halt_on_error=1} \
+    UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1} "$@"
+}
+
+fuzz_targets=()
+for seeds in "$root"/fuzz/corpus/*/; do
+    fuzz_targets+=("fuzz_$(basename "$seeds")")
+done
+
+build_fuzzers() {
+    timed "fuzz build" with_sanitizer_options cmake --build "$test_build" -j "$jobs" --target "${fuzz_targets[@]}"
+}
+
+# Every input that once failed runs again, under the sanitizers.
+replay_regressions() {
+    local target name inputs log
+    mkdir -p "$test_build/artifacts"
+    for target in "${fuzz_targets[@]}"; do
+        name=${target#fuzz_}
+        inputs=()
+        [ -d "$root/fuzz/regressions/$name" ] && mapfile -t inputs < <(find "$root/fuzz/regressions/$name" -type f ! -name '.*' | sort)
+        [ ${#inputs[@]} -gt 0 ] || continue
+        log="$test_build/artifacts/$target-regressions.log"
+        if ! "$test_build/fuzz/$target" -rss_limit_mb=2048 -timeout=30 "${inputs[@]}" > "$log" 2>&1; then
+            tail -n 80 "$log"
             echo "$target failed on a recorded regression" >&2
             return 1
         fi
-        local scratch
-        scratch=$(mktemp -d)
-        local log="$fuzz_build/artifacts/$target.log"
-        # New inputs go to the scratch folder; the seeds in the repository stay as they are.
-        # The libraries' own warnings about bad input are expected: kept in the log, shown on failure.
-        if ! "$fuzz_build/fuzz/$target" -max_total_time="$seconds" -rss_limit_mb=2048 -timeout=30 \
-            -print_final_stats=1 -artifact_prefix="$fuzz_build/artifacts/$target-" \
-            "$scratch" "$root/fuzz/corpus/$name" > "$log" 2>&1; then
-            tail -n 80 "$log"
-            echo "$target failed; the input is in $fuzz_build/artifacts/" >&2
-            rm -rf "$scratch"
-            return 1
-        fi
-        echo "$target: $(grep -m1 '^Done' "$log" || echo done) without a crash"
-        rm -rf "$scratch"
+        echo "$target: ${#inputs[@]} recorded inputs replayed"
     done
+}
+
+# run_fuzzer <target> <limit>...: one target over a scratch copy of its seeds.
+run_fuzzer() {
+    local target=$1 name=${1#fuzz_} scratch log
+    shift
+    scratch=$(mktemp -d)
+    log="$test_build/artifacts/$target.log"
+    # New inputs go to the scratch folder; the seeds in the repository stay as they are.
+    # The libraries' own warnings about bad input are expected: kept in the log, shown on failure.
+    if ! "$test_build/fuzz/$target" "$@" -rss_limit_mb=2048 -timeout=30 \
+        -print_final_stats=1 -artifact_prefix="$test_build/artifacts/$target-" \
+        "$scratch" "$root/fuzz/corpus/$name" > "$log" 2>&1; then
+        tail -n 80 "$log"
+        echo "$target failed; the input is in $test_build/artifacts/" >&2
+        rm -rf "$scratch"
+        return 1
+    fi
+    echo "$target: $(grep -m1 '^Done' "$log" || echo done) without a crash"
+    rm -rf "$scratch"
+}
+
+# run_fuzzers seeded|open: a seeded run mutates the seeds the same way every time and stops
+# after TAVLO_FUZZ_RUNS inputs, so the tests' verdict depends on the change alone; an open run
+# starts from a random seed for TAVLO_FUZZ_SECONDS seconds and is how new faults are found.
+# The targets run side by side, one a core.
+run_fuzzers() {
+    local mode=$1 target limit failed
+    if [ "$mode" = seeded ]; then
+        limit=(-seed="${TAVLO_FUZZ_SEED:-1}" -runs="${TAVLO_FUZZ_RUNS:-2000}")
+    else
+        limit=(-max_total_time="${TAVLO_FUZZ_SECONDS:-20}")
+    fi
+    mkdir -p "$test_build/artifacts"
+    failed="$test_build/artifacts/failed-targets"
+    rm -f "$failed"
+    for target in "${fuzz_targets[@]}"; do
+        while [ "$(jobs -rp | wc -l)" -ge "$jobs" ]; do
+            wait -n || true
+        done
+        { run_fuzzer "$target" "${limit[@]}" || echo "$target" >> "$failed"; } &
+    done
+    wait
+    if [ -s "$failed" ]; then
+        echo "Failed: $(tr '\n' ' ' < "$failed")" >&2
+        return 1
+    fi
+}
+
+check_fuzzers() {
+    replay_regressions
+    run_fuzzers seeded
 }
 
 cmd=${1:-test}
@@ -96,12 +166,12 @@ run)
     ;;
 test)
     install_packages
-    configure_and_build -DTAVLO_BUILD_TESTS=ON
-    # CI also gives every fuzz target a short run; the test summary stays the last word.
-    if [ "${CI:-}" = "true" ]; then
-        run_fuzzers
-    fi
-    ctest --test-dir "$build" --output-on-failure -j "$(nproc)"
+    configure_test_build
+    # The fuzz targets first: their recorded inputs are the quickest verdict.
+    build_fuzzers
+    timed "fuzz runs" check_fuzzers
+    timed build with_sanitizer_options cmake --build "$test_build" -j "$jobs"
+    timed tests with_sanitizer_options ctest --test-dir "$test_build" --output-on-failure -j "$jobs"
     ;;
 bench)
     install_packages
@@ -112,7 +182,10 @@ bench)
     ;;
 fuzz)
     install_packages
-    run_fuzzers
+    configure_test_build
+    build_fuzzers
+    replay_regressions
+    timed "fuzz runs" run_fuzzers open
     ;;
 *)
     echo "usage: tools/dev.sh run|test|bench|fuzz" >&2

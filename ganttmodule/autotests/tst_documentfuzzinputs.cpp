@@ -13,6 +13,7 @@
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QtTest>
+#include "timebudget.h"
 
 class TestDocumentFuzzInputs : public QObject
 {
@@ -55,7 +56,7 @@ void TestDocumentFuzzInputs::clipboard()
     // The run checks the document's rules after the paste, whether it was taken or refused.
     QCOMPARE(ClipboardFuzzCase::run(FuzzInputs::read(path)), QString());
     // The inputs are small: a slow paste is a fault of its own.
-    QVERIFY2(timer.elapsed() < 5000, qPrintable(QStringLiteral("%1 ms").arg(timer.elapsed())));
+    QVERIFY2(timer.elapsed() < TimeBudget::ms(5000), qPrintable(QStringLiteral("%1 ms").arg(timer.elapsed())));
 }
 
 void TestDocumentFuzzInputs::largeClipboard_data()
@@ -114,7 +115,7 @@ void TestDocumentFuzzInputs::largeClipboard()
         linksAfter += t->Depends.size();
     // A loop loses exactly the one link that closes it.
     QCOMPARE(linksAfter - linksBefore, links);
-    QVERIFY2(elapsed < 15000, qPrintable(QStringLiteral("%1 ms").arg(elapsed)));
+    QVERIFY2(elapsed < TimeBudget::ms(15000), qPrintable(QStringLiteral("%1 ms").arg(elapsed)));
 }
 
 void TestDocumentFuzzInputs::mspdi_data() { FuzzInputs::addRows(QStringLiteral("mspdi")); }

@@ -12,6 +12,7 @@
 
 #include <QElapsedTimer>
 #include <QtTest>
+#include "timebudget.h"
 
 namespace {
 unsigned int midnight(int y, int m, int d)
@@ -247,7 +248,7 @@ void TestMspdiImport::everyTaskSharesOneUid()
     timer.start();
     TLDocument doc;
     QVERIFY(doc.loadFromXml(path));
-    QVERIFY2(timer.elapsed() < 60000, qPrintable(QStringLiteral("%1 ms").arg(timer.elapsed())));
+    QVERIFY2(timer.elapsed() < TimeBudget::ms(60000), qPrintable(QStringLiteral("%1 ms").arg(timer.elapsed())));
     QCOMPARE(doc.taskCount(), n);
     for (int k : { 0, 1, 2, n / 2, n - 1 }) {
         const TLTaskInfo *t = doc.getTaskInfoAt(k);

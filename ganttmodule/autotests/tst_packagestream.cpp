@@ -25,6 +25,7 @@
 
 #include <algorithm>
 #include <functional>
+#include "timebudget.h"
 
 using Builder = std::function<void(TLDocument &)>;
 Q_DECLARE_METATYPE(Builder)
@@ -494,7 +495,7 @@ void TestPackageStream::extraEntriesNotUnpacked()
     QElapsedTimer timer;
     timer.start();
     QVERIFY(doc.loadFromFile(path));
-    QVERIFY2(timer.elapsed() < 5000, "the large member was read");
+    QVERIFY2(timer.elapsed() < TimeBudget::ms(5000), "the large member was read");
     QCOMPARE(doc.taskCount(), source.taskCount());
     TLDocument expected;
     QDomDocument dom;

@@ -3,6 +3,7 @@
 
 #include <QElapsedTimer>
 #include <QtTest>
+#include "timebudget.h"
 
 using namespace CostFixture;
 
@@ -247,7 +248,7 @@ void TestRollups::deepOutlineRollsUpInOnePass()
     QCOMPARE(doc.getTaskInfoAt(0)->Cost, 7.0);
     QCOMPARE(doc.getTaskInfoAt(0)->Resources, QStringLiteral("Ann"));
     QCOMPARE(doc.getTaskInfoAt(4000)->RemainingCost, 7.0);
-    QVERIFY2(elapsed < 10000, qPrintable(QStringLiteral("%1 ms").arg(elapsed)));
+    QVERIFY2(elapsed < TimeBudget::ms(10000), qPrintable(QStringLiteral("%1 ms").arg(elapsed)));
 }
 
 void TestRollups::workInHours()

@@ -8,6 +8,7 @@
 #include <QtTest>
 
 #include <ctime>
+#include "timebudget.h"
 
 using namespace ScheduleFixture;
 
@@ -422,7 +423,7 @@ void TestTaskMove::loopsNeverHang()
     QVERIFY(!doc.m_taskCollection->taskDependTask(a, c));
     for (const TLTaskInfo *t : doc.taskList())
         QVERIFY2(t->Start < t->Finish, qPrintable(QString::number(t->ID)));
-    QVERIFY(timer.elapsed() < 20000);
+    QVERIFY(timer.elapsed() < TimeBudget::ms(20000));
 }
 
 void TestTaskMove::longChain()

@@ -4,6 +4,7 @@
 #include "model/tltaskinfo.h"
 
 #include <QtTest>
+#include "timebudget.h"
 
 // Monday 2 March 2026 and the days after it; the default periods are 08:00-12:00
 // and 13:00-17:00 on Monday to Friday.
@@ -289,7 +290,7 @@ void TestTaskTime::noWorkingPeriodReturnsAtOnce()
     QCOMPARE(TLTaskCollection::addFinishOnDayOff(&doc, t, true), t);
     QCOMPARE(TLTaskCollection::reduceFinishOnDayOff(&doc, t, false), t);
     QCOMPARE(TLTaskInfo::durationSecs(&doc, clock(0, 0), clock(3, 0), TLTaskInfo::Day), 0u);
-    QVERIFY(timer.elapsed() < 2000);
+    QVERIFY(timer.elapsed() < TimeBudget::ms(2000));
 
     // A zero-length period: a window but no working hour.
     doc.m_dayTimes.append(new TLDayTime(28800, 28800 + 1800));

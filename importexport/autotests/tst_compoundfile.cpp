@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
+#include "timebudget.h"
 
 using OleStorage::Block;
 using OleStorage::CompoundFile;
@@ -604,7 +605,7 @@ void TestCompoundFile::damagedContainers()
         QCOMPARE(cf.ReadFile(wide(stream).c_str(), data), int(CompoundFile::DamagedFile));
         QVERIFY(data.empty());
     }
-    QVERIFY(timer.elapsed() < 5000);
+    QVERIFY(timer.elapsed() < TimeBudget::ms(5000));
 }
 
 void TestCompoundFile::littleEndianFields()
