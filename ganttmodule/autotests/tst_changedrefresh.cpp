@@ -20,6 +20,8 @@ private slots:
     void lateDatesAfterRandomEdits_data();
     void lateDatesAfterRandomEdits();
     void barsAfterRandomEdits();
+    void barsAfterPushesFromHeads_data();
+    void barsAfterPushesFromHeads();
     void sameAllSeesEachValue_data();
     void sameAllSeesEachValue();
     void undoGivesBackChangedTasks();
@@ -229,6 +231,54 @@ void TestChangedRefresh::barsAfterRandomEdits()
         c->updateRageAndTaskPoint();
         QCOMPARE(changed, barState(doc));
     }
+}
+
+void TestChangedRefresh::barsAfterPushesFromHeads_data()
+{
+    // Heads moved later push their chains; moved earlier, the links keep their lag or
+    // the chain stays. A long shift pushes some chains past the plan's finish.
+    QTest::addColumn<int>("shiftDays");
+    QTest::addColumn<int>("checkEvery");
+    QTest::newRow("later, checked after each push") << 2 << 1;
+    QTest::newRow("later, checked after several") << 2 << 7;
+    QTest::newRow("past the finish") << 60 << 3;
+    QTest::newRow("earlier") << -3 << 5;
+}
+
+void TestChangedRefresh::barsAfterPushesFromHeads()
+{
+    // Each push is a propagation of its own that lays only the bars it moved; between
+    // full layouts the bars must still be those a full layout lays.
+    QFETCH(int, shiftDays);
+    QFETCH(int, checkEvery);
+    TLDocument doc;
+    generate(doc, 91, 400);
+    TLTaskCollection *c = doc.m_taskCollection;
+    QList<QPair<TLTaskInfo *, unsigned int>> heads;
+    for (TLTaskInfo *t : doc.taskList()) {
+        if (t->isParent() || t->Depends.isEmpty() || !t->Predecessors.isEmpty())
+            continue;
+        heads.append({ t, t->Finish });
+        t->Start = unsigned(qint64(t->Start) + qint64(shiftDays) * day);
+        t->Finish = unsigned(qint64(t->Finish) + qint64(shiftDays) * day);
+    }
+    QVERIFY(heads.size() > 10);
+    c->updateRageAndTaskPoint();
+    const QString before = barState(doc);
+    for (int i = 0; i < heads.size(); ++i) {
+        TLTaskInfo *head = heads.at(i).first;
+        for (unsigned int id : QList<unsigned int>(head->Depends)) {
+            if (TLTaskInfo *next = doc.getTaskInfoByID(id))
+                c->compareTaskAndDepenTask(head, next, heads.at(i).second);
+        }
+        if (i % checkEvery != 0 && i + 1 != heads.size())
+            continue;
+        const QString changed = barState(doc);
+        c->updateRageAndTaskPoint();
+        QCOMPARE(changed, barState(doc));
+    }
+    if (shiftDays > 0)
+        QVERIFY(barState(doc) != before);
 }
 
 void TestChangedRefresh::sameAllSeesEachValue_data()

@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <QHash>
 #include <QList>
+#include <QPair>
 #include <QVector>
 
 #include <memory>
@@ -142,6 +143,9 @@ private:
     // The width of one zoom step, from the cells alone.
     void zoomStepWidth();
     void updateTaskBar(TLTaskInfo *task);
+    // The layout after a propagation that changed only the tasks it reported: their bars
+    // alone are laid; false when the axis or anything else may have changed.
+    bool layoutReportedBars();
     // A propagation pushing tasks past the plan's finish: the axis grows at its end
     // alone; false when the bars already laid would move on the grown axis.
     bool growAxisTo(unsigned int finish);
@@ -155,6 +159,13 @@ private:
     bool m_layoutPending = false;
     // What layoutChangedBars laid last.
     std::shared_ptr<TLLaidBars> m_laidBars;
+    // True while every bar is as m_laidBars says but for the tasks reported in the running
+    // propagation: a full layout, or a refresh asked for inside a propagation, clears it.
+    bool m_laidExact = false;
+    bool m_layoutUntracked = false;
+    // The ids of the tasks moved or spanned by the running propagation, repeats included,
+    // with the task each was: a task removed meanwhile is found missing, never read.
+    QVector<QPair<unsigned int, const TLTaskInfo *>> m_changedInRun;
     unsigned int m_laidRangeStart = 0;
     // The rest of the axis the bars were last laid on.
     unsigned int m_laidRangeFinish = 0;

@@ -70,7 +70,9 @@ void TLTaskCollection::updateRageAndTaskPoint()
     if (!m_document)
         return;
     if (m_deferDepth > 0) {
+        // The caller may have changed anything: the propagation's end compares every bar.
         m_layoutPending = true;
+        m_layoutUntracked = true;
         return;
     }
     layoutNow();

@@ -239,6 +239,7 @@ void TLTaskCollection::updateTaskPoint()
     m_laidTotalWidth = totalWidth;
     m_laidUnit = m_document->getMinorUnit();
     m_barsSetInPlace.clear();
+    m_laidExact = false;
     m_document->updateAllTaskFirstWidth();
 }
 
@@ -261,6 +262,8 @@ void TLTaskCollection::beginDeferredLayout()
     if (m_deferDepth++ == 0) {
         m_spanKnown = false;
         m_barsSetInPlace.clear();
+        m_changedInRun.clear();
+        m_layoutUntracked = false;
     }
 }
 
@@ -275,8 +278,11 @@ void TLTaskCollection::endDeferredLayout()
     m_stopPropagation = false;
     if (m_layoutPending) {
         m_layoutPending = false;
-        layoutChangedBars();
+        if (!layoutReportedBars())
+            layoutChangedBars();
     }
+    m_changedInRun.clear();
+    m_layoutUntracked = false;
 }
 
 void TLTaskCollection::taskMoved(TLTaskInfo *task, unsigned int oldStart)
@@ -288,6 +294,8 @@ void TLTaskCollection::taskMoved(TLTaskInfo *task, unsigned int oldStart)
         return;
     }
     m_layoutPending = true;
+    if (task)
+        m_changedInRun.append({ task->ID, task });
     // A plan without loops moves a task a few times at most in one propagation; a task
     // moved again and again has the plan checked for a loop once.
     if (task && ++m_movesInRun[task] == 8 && !m_loopChecked) {
@@ -312,6 +320,7 @@ void TLTaskCollection::taskSpanned(TLTaskInfo *task, unsigned int oldStart)
 {
     if (m_deferDepth == 0 || !task)
         return;
+    m_changedInRun.append({ task->ID, task });
     // Only a task that began the plan can make the plan begin later; one outside the
     // span leaves it unknown until the next measure.
     if ((oldStart <= m_taskSpanStart && task->Start > oldStart) || task->Start < m_taskSpanStart

@@ -9,6 +9,8 @@
 #include "model/tllocaldays.h"
 #include "model/tltaskinfo.h"
 
+#include <QSet>
+
 #include <cstring>
 
 namespace {
@@ -32,6 +34,39 @@ quint64 layoutKey(const TLDocumentBase *doc)
     mix(bits);
     mix(quint64(quintptr(doc->m_rowColumn)));
     return h;
+}
+
+// Lays one bar again when its task changed since it was laid (or always, when the axis
+// was laid anew), and records what it was laid from.
+void relayBar(TLTaskCollection *c, TLTaskInfo *task, TLLaidBars::Bar &bar, double top, bool axisKept)
+{
+    const bool same = axisKept && bar.task == task && bar.start == task->Start && bar.finish == task->Finish
+        && sameBits(bar.percent, task->Percent) && bar.unit == task->DurationUnits && bar.hideId == task->HideID
+        && sameBits(bar.top, top) && samePoint(bar.begin, task->BarBegin) && samePoint(bar.end, task->BarEnd)
+        && sameBits(bar.countWidth, task->CountWidth) && sameBits(bar.firstWidth, task->FirstWidth);
+    if (axisKept && !same) {
+        if (task->HideID == 0) {
+            const double bx = c->getTaskPtBeginX(task);
+            const double ex = c->getTaskPtEndX(task);
+            task->BarBegin = QPointF(bx, top);
+            task->BarEnd = QPointF(ex, top);
+            task->CountWidth = ex - bx;
+        }
+        TLTaskInfo::updateOneTaskFirstWidth(c->document(), task);
+    }
+    if (!same) {
+        bar.task = task;
+        bar.start = task->Start;
+        bar.finish = task->Finish;
+        bar.percent = task->Percent;
+        bar.unit = task->DurationUnits;
+        bar.hideId = task->HideID;
+        bar.top = top;
+        bar.begin = task->BarBegin;
+        bar.end = task->BarEnd;
+        bar.countWidth = task->CountWidth;
+        bar.firstWidth = task->FirstWidth;
+    }
 }
 } // namespace
 
@@ -93,32 +128,45 @@ void TLTaskCollection::layoutChangedBars()
             }
             top = std::trunc(y);
         }
-        const bool same = axisKept && bar.task == task && bar.start == task->Start && bar.finish == task->Finish
-            && sameBits(bar.percent, task->Percent) && bar.unit == task->DurationUnits && bar.hideId == task->HideID
-            && sameBits(bar.top, top) && samePoint(bar.begin, task->BarBegin) && samePoint(bar.end, task->BarEnd)
-            && sameBits(bar.countWidth, task->CountWidth) && sameBits(bar.firstWidth, task->FirstWidth);
-        if (axisKept && !same) {
-            if (task->HideID == 0) {
-                const double bx = getTaskPtBeginX(task);
-                const double ex = getTaskPtEndX(task);
-                task->BarBegin = QPointF(bx, top);
-                task->BarEnd = QPointF(ex, top);
-                task->CountWidth = ex - bx;
-            }
-            TLTaskInfo::updateOneTaskFirstWidth(m_document, task);
-        }
-        if (!same) {
-            bar.task = task;
-            bar.start = task->Start;
-            bar.finish = task->Finish;
-            bar.percent = task->Percent;
-            bar.unit = task->DurationUnits;
-            bar.hideId = task->HideID;
-            bar.top = top;
-            bar.begin = task->BarBegin;
-            bar.end = task->BarEnd;
-            bar.countWidth = task->CountWidth;
-            bar.firstWidth = task->FirstWidth;
-        }
+        relayBar(this, task, bar, top, axisKept);
     }
+    m_laidExact = true;
+}
+
+bool TLTaskCollection::layoutReportedBars()
+{
+    TLLaidBars *laid = m_laidBars.get();
+    if (!m_document || !laid || !m_laidExact || m_layoutUntracked)
+        return false;
+    const int count = m_document->taskCount();
+    if (laid->bars.size() != count || laid->settings != layoutKey(m_document) || laid->rangeStart != rangeStart
+        || laid->rangeFinish != rangeFinish || laid->totalWidth != totalWidth || m_laidRangeStart != rangeStart)
+        return false;
+    // The span is the last one unless a reported task reached or left one of its ends; a
+    // task that was at an end may have been the only one there, which only a walk of
+    // every task can tell.
+    QVector<int> positions;
+    positions.reserve(m_changedInRun.size());
+    QSet<const TLTaskInfo *> seen;
+    for (const auto &changed : qAsConst(m_changedInRun)) {
+        if (seen.contains(changed.second))
+            continue;
+        seen.insert(changed.second);
+        const int pos = m_document->getPosByID(changed.first);
+        if (pos < 0 || pos >= count)
+            return false;
+        const TLTaskInfo *task = m_document->getTaskInfoAt(pos);
+        const TLLaidBars::Bar &bar = laid->bars.at(pos);
+        if (task != changed.second || bar.task != task || bar.hideId != task->HideID || bar.start <= laid->spanStart
+            || bar.finish >= laid->spanFinish || task->Start < laid->spanStart || task->Finish > laid->spanFinish)
+            return false;
+        positions.append(pos);
+    }
+    // The rows are as they were laid: each bar keeps its height.
+    const TLLocalDays::ZoneHold zone;
+    for (int pos : qAsConst(positions)) {
+        TLLaidBars::Bar &bar = laid->bars[pos];
+        relayBar(this, m_document->getTaskInfoAt(pos), bar, bar.top, true);
+    }
+    return true;
 }
