@@ -71,7 +71,9 @@ private:
     void update()
     {
         const QRect card = m_card ? m_card().intersected(m_window->rect()) : QRect();
-        if (card.isEmpty() || card == m_window->rect() || ScreenCompositing::available())
+        // Offscreen nothing is seen and the platform takes no shapes: leave the window be.
+        const bool shaped = overridden() >= 0 || QGuiApplication::platformName() == QLatin1String("xcb");
+        if (!shaped || card.isEmpty() || card == m_window->rect() || ScreenCompositing::available())
             m_window->clearMask();
         else
             m_window->setMask(ScreenCompositing::roundedCard(card, m_radius));

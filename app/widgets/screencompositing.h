@@ -24,7 +24,8 @@ void setOverride(int composited);
 QRegion roundedCard(const QRect &card, int radius);
 
 // Keeps `window` cut to `card()` (its own coordinates) whenever it is shown or
-// resized and the screen does not composite; composited, the window stays whole.
+// resized and an X screen does not composite; composited, the window stays whole.
+// Offscreen windows are left whole (no one sees them) unless a test decides.
 void cutToCard(QWidget *window, const std::function<QRect()> &card, int radius = 0);
 
 } // namespace ScreenCompositing

@@ -21,7 +21,10 @@ private slots:
 
 void TestCalendarWidget::previousMonthFromJanuary()
 {
+    const int before = TLVersion::s_langID;
+    TLVersion::s_langID = 1;
     CalendarWidget calendar;
+    TLVersion::s_langID = before;
     calendar.setSelectedDate(QDate(2024, 1, 15));
     QCOMPARE(calendar.monthLabelText(), QStringLiteral("January 2024"));
     QTest::mouseClick(calendar.previousButton(), Qt::LeftButton);

@@ -23,6 +23,7 @@ private slots:
     {
         DialogSeam::setTestMode(true);
         DialogSeam::clear();
+        ScreenCompositing::setOverride(-1);
     }
 
     void zones_data()
@@ -245,13 +246,14 @@ private slots:
     {
         QTest::addColumn<int>("composited");
         QTest::addColumn<bool>("cut");
-        QTest::newRow("offscreen asks the screen: nothing blends") << -1 << true;
+        QTest::newRow("offscreen: nothing is seen, nothing is cut") << -1 << false;
         QTest::newRow("no compositing manager") << 0 << true;
         QTest::newRow("compositing manager") << 1 << false;
     }
 
     // Without a compositor the shadow margin would show black: the window is cut to its
     // rounded card, and follows the card when resized. With one, the shadow is seen.
+    // (The offscreen platform warns that it takes no shapes; the widget keeps its mask.)
     void shadowOnlyWhereTheScreenComposites()
     {
         QFETCH(int, composited);
@@ -259,9 +261,9 @@ private slots:
         ScreenCompositing::setOverride(composited);
         Dialog dialog;
         place(dialog);
-        ScreenCompositing::setOverride(-1);
         if (!cut) {
             QVERIFY(dialog.mask().isEmpty());
+            ScreenCompositing::setOverride(-1);
             return;
         }
         const QRect card(QPoint(9, 9), QPoint(389, 294));
@@ -271,7 +273,8 @@ private slots:
         QVERIFY(dialog.mask().contains(QPoint(200, 30)));   // title bar
         QVERIFY(dialog.mask().contains(QPoint(9, 150)));    // the card's edge takes the pointer
         dialog.resize(500, 320);
-        QCOMPARE(dialog.mask().boundingRect(), QRect(QPoint(9, 9), QPoint(489, 314)));
+        QTRY_COMPARE(dialog.mask().boundingRect(), QRect(QPoint(9, 9), QPoint(489, 314)));
+        ScreenCompositing::setOverride(-1);
     }
 };
 
