@@ -19,6 +19,7 @@
 #include "panels/taskpage.h"
 
 #include "document/tldocument.h"
+#include "model/resource.h"
 #include "model/resourceinfodata.h"
 #include "model/rowcolumndata.h"
 #include "model/tltaskcollection.h"
@@ -423,15 +424,16 @@ void TestFirstHour::splitKeepsWork()
     WindowTest::select(window, { 0 });
     const QByteArray before = ProjectFixture::snapshot(*doc);
 
-    // Split one day in, the rest dragged a day and a half later.
+    // Split one day in, the rest dragged over two days later: the gap snaps to half days.
     window.action(QStringLiteral("Split Task"))->trigger();
     GanttGraphicsView *chart = window.ganttView();
     const double day = (job->BarEnd.x() - job->BarBegin.x()) / 3.0;
     QVERIFY(day >= 8);
     const QPoint from(int(job->BarBegin.x() + day) - chart->hScrollValue(),
         int(job->BarBegin.y()) + 8 - chart->vScrollValue());
-    ViewDriver::drag(chart->viewport(), from, from + QPoint(int(day * 1.5), 0));
+    ViewDriver::drag(chart->viewport(), from, from + QPoint(int(day * 2.25), 0));
     QCOMPARE(job->SplitPointList.size(), 2);
+    QCOMPARE(TLTaskInfo::getDurValueByTaskInfo(doc, job), 3.0);
 
     QCOMPARE(job->ResourceList.first()->WorkSecs, workSecs);
     QCOMPARE(job->Work, work);
