@@ -507,6 +507,9 @@ void TestFirstHour::everyEnabledActionIsConnected()
             continue;
         if (action->menu() || qobject_cast<QWidgetAction *>(action))
             continue;
+        // The File view's page handles: their entry buttons open the page and report the action.
+        if (action->parent() && action->parent()->inherits("Ribbon::RibbonBackstageView"))
+            continue;
         if (receiverCount(action, SIGNAL(triggered(bool))) > 0 || receiverCount(action, SIGNAL(triggered()))
             || receiverCount(action, SIGNAL(toggled(bool))) > 0)
             continue;
