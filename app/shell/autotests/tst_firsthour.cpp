@@ -239,7 +239,7 @@ void TestFirstHour::doubleClickAndF2EditAtTheEnd()
     ViewDriver::click(grid->viewport(), at);
     QLineEdit *edit = grid->textEdit();
     QVERIFY(edit->isVisible());
-    const QPoint onEditor = edit->mapFrom(grid->viewport(), at);
+    const QPoint onEditor = edit->mapFromGlobal(grid->viewport()->mapToGlobal(at));
     ViewDriver::mouse(edit, QEvent::MouseButtonDblClick, onEditor, Qt::LeftButton, Qt::LeftButton);
     ViewDriver::release(edit, onEditor);
     QVERIFY(!edit->hasSelectedText());
