@@ -619,10 +619,41 @@ void GanttGraphicsView::finishMove(TLTaskInfo *task)
     updateSceneRect();
 }
 
+namespace {
+// Sets a split task's finish again so that its span less its gaps is `workingSecs`.
+void keepWorkingTime(TLDocument *doc, TLTaskInfo *task, unsigned int workingSecs)
+{
+    // The gap is snapped to half days and the bar's end to the scale, each on its own: a drag
+    // of 2.25 days left a 3-day task 2.5 days of work. The finish is set again so that the
+    // span less its gaps is the working time the task had.
+    unsigned int gaps = 0;
+    const QList<unsigned int> &points = task->SplitPointList;
+    for (int i = points.size() - 1; i >= 1; i -= 2) {
+        if (points.at(i - 1) != 0 && points.at(i) != 0)
+            gaps += TLTaskInfo::durationSecs(doc, points.at(i - 1), points.at(i), task->DurationUnits);
+    }
+    if (workingSecs == 0 || task->DurationSecs == workingSecs + gaps)
+        return;
+    const unsigned int oldStart = task->Start;
+    const double span = TLTaskInfo::getDurationValue(doc, workingSecs + gaps, int(task->DurationUnits));
+    const unsigned int finish = TLTaskInfo::backwardsDateTime(doc, task->Start, span, task->DurationUnits);
+    if (finish <= task->getmaxpoint())
+        return;
+    task->Finish = finish;
+    task->DurationSecs = TLTaskInfo::durationSecs(doc, task->Start, task->Finish, task->DurationUnits);
+    TLTaskCollection *c = doc->m_taskCollection;
+    c->updateDependonTask(task, doc, oldStart);
+    c->updateRageAndTaskPoint();
+}
+} // namespace
+
 void GanttGraphicsView::finishSplit(TLTaskInfo *task)
 {
     TLTaskCollection *c = collection();
     const bool split = !task->SplitPointList.isEmpty();
+    // Only a task without a gap is split, so its working time is still its whole span here:
+    // the split moves part of that work later, it must not take any away.
+    const unsigned int workingBefore = task->DurationSecs;
     const unsigned int e0 = split ? c->secsFromPosition(task->BarEnd.x()) : 0;
     const unsigned int old = task->Start;
     task->updateMoveAfter(m_document, task->BarBegin.x());
@@ -643,6 +674,7 @@ void GanttGraphicsView::finishSplit(TLTaskInfo *task)
         task->makeMinumisAllDaywithSplit(m_document, task->DurationUnits);
         task->updateMoveAfter(m_document, task->BarBegin.x());
         task->addSplitOffset(m_document, task->DurationUnits);
+        keepWorkingTime(m_document, task, workingBefore);
     }
     updateInterfaceUinit();
     updateSceneRect();

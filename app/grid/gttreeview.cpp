@@ -64,16 +64,10 @@ void GtTreeView::buildMenus()
     m_actMoveDown = m_treeMenu->addAction(tr("Move Down"), this, &GtTreeView::moveDown);
     m_actExpandAll = m_treeMenu->addAction(tr("Expand All"), this, &GtTreeView::expandAllItem);
     m_actCollapseAll = m_treeMenu->addAction(tr("Collapse All"), this, &GtTreeView::collapseAllItem);
-    m_actRollToSelected = m_treeMenu->addAction(tr("Roll To Selected"), this, [this] {
-        if (m_host)
-            m_host->rollToSelected();
-    });
+    m_actRollToSelected = m_treeMenu->addAction(tr("Roll To Selected"), this, &GtTreeView::rollToSelected);
     m_actMilestone = m_treeMenu->addAction(tr("Milestone"), this, &GtTreeView::milestone);
     m_actMilestone->setCheckable(true);
-    m_actInsertHyperlink = m_treeMenu->addAction(tr("Insert Hyperlink"), this, [this] {
-        if (m_host)
-            m_host->insertHyperlink();
-    });
+    m_actInsertHyperlink = m_treeMenu->addAction(tr("Insert Hyperlink"), this, &GtTreeView::insertHyperlink);
     connect(m_treeMenu, &QMenu::aboutToShow, this, &GtTreeView::showTreeMenu);
     connect(m_treeMenu, &QMenu::aboutToHide, this, &GtTreeView::hideTreeMenu);
 
@@ -153,6 +147,18 @@ void GtTreeView::buildEditors()
     });
     connect(m_baselineBtn, &QToolButton::clicked, this, &GtTreeView::clickBaselinTimeBtn);
     connect(m_baselineCalendar, &QCalendarWidget::clicked, this, &GtTreeView::baselinStartAndFinish);
+}
+
+void GtTreeView::rollToSelected()
+{
+    if (m_host)
+        m_host->rollToSelected();
+}
+
+void GtTreeView::insertHyperlink()
+{
+    if (m_host)
+        m_host->insertHyperlink();
 }
 
 TLDocument *GtTreeView::document() const { return m_host ? m_host->currentDocument() : nullptr; }

@@ -203,6 +203,10 @@ public slots:
     void expandAllItem();
     void collapseAllItem();
     void splitTask() { m_isSplitMode = true; }
+    // Scrolls the chart and the grid to the current task; the window does it.
+    void rollToSelected();
+    // The hyperlink dialog for the selected task; the window holds it.
+    void insertHyperlink();
 
     // Menus, resources, clipboard.
     void hideColumn();

@@ -7,6 +7,7 @@
 #include "testsupport/viewdriver.h"
 
 #include "document/actionmanager.h"
+#include "model/resource.h"
 #include "widgets/dialogseam.h"
 
 #include <QMenu>
@@ -241,6 +242,39 @@ private slots:
         QVERIFY(!m_host->m_split);
         QCOMPARE(a->SplitPointList.size(), 2);
         QCOMPARE(m_doc->m_actionManager.undoActionNames(), QStringList { QStringLiteral("Split") });
+        m_doc->m_actionManager.undo();
+        QCOMPARE(snapshot(*m_doc), before);
+    }
+
+    void splitKeepsWorkingTime_data()
+    {
+        QTest::addColumn<double>("at");
+        QTest::addColumn<double>("by");
+        QTest::newRow("one day in, a day and a half on") << 1.0 << 1.5;
+        QTest::newRow("one day in, over two days on") << 1.0 << 2.25;
+        QTest::newRow("two days in, over two days on") << 2.0 << 2.25;
+    }
+    void splitKeepsWorkingTime()
+    {
+        // The gap snaps to half days and the bar's end to the scale: the task's working time
+        // (its span less the gap) and its assignment's work stay what they were.
+        QFETCH(double, at);
+        QFETCH(double, by);
+        m_doc = ProjectFixture::build(QStringLiteral("Job | start=2024-01-08 | days=3 | res=Anna"));
+        attach();
+        TLTaskInfo *job = m_doc->getTaskInfoByName(QStringLiteral("Job"));
+        const QByteArray before = snapshot(*m_doc);
+        const unsigned int workSecs = job->ResourceList.first()->WorkSecs;
+        const double work = job->Work;
+        m_host->m_split = true;
+        const double day = (job->BarEnd.x() - job->BarBegin.x()) / 3.0;
+        const QPoint from(int(job->BarBegin.x() + day * at) - m_chart->hScrollValue(),
+            int(job->BarBegin.y()) + 8 - m_chart->vScrollValue());
+        ViewDriver::drag(m_chart->viewport(), from, from + QPoint(int(day * by), 0));
+        QCOMPARE(job->SplitPointList.size(), 2);
+        QCOMPARE(TLTaskInfo::getDurValueByTaskInfo(m_doc.get(), job), 3.0);
+        QCOMPARE(job->ResourceList.first()->WorkSecs, workSecs);
+        QCOMPARE(job->Work, work);
         m_doc->m_actionManager.undo();
         QCOMPARE(snapshot(*m_doc), before);
     }
