@@ -204,14 +204,13 @@ private slots:
         const QTime shownTime = p.page->startEdit()->time();
         p.page->startEdit()->setDateTime(QDateTime(QDate(2024, 1, 10), shownTime));
         finishEditing(p.page->startEdit());
-        QCOMPARE(p.host.m_dates.size(), 1);
+        QCOMPARE(p.steps(), 1);
         QCOMPARE(QDateTime::fromSecsSinceEpoch(p.task(0)->Start).date(), QDate(2024, 1, 10));
         QVERIFY(undoRedoRoundTrip(p.doc(), before, QStringLiteral("Modify")));
 
         // Confirming the shown value again records nothing.
         finishEditing(p.page->startEdit());
         QCOMPARE(p.steps(), 1);
-        QCOMPARE(p.host.m_dates.size(), 1);
 
         // A start on a Saturday moves on to Monday.
         p.page->startEdit()->setDateTime(QDateTime(QDate(2024, 1, 13), shownTime));
@@ -226,8 +225,7 @@ private slots:
         const QTime shownTime = p.page->finishEdit()->time();
         p.page->finishEdit()->setDateTime(QDateTime(QDate(2024, 1, 12), shownTime));
         finishEditing(p.page->finishEdit());
-        QCOMPARE(p.host.m_dates.size(), 1);
-        QVERIFY(!p.host.m_dates.first().isNull());
+        QCOMPARE(p.steps(), 1);
         QCOMPARE(TLTaskInfo::showDateTime(p.doc(), p.task(0)->Finish, false).date(), QDate(2024, 1, 12));
         QVERIFY(undoRedoRoundTrip(p.doc(), before, QStringLiteral("Modify")));
 
@@ -254,7 +252,8 @@ private slots:
         const QByteArray before = ProjectFixture::snapshot(*p.doc());
         p.page->durationUnitBox()->setCurrentIndex(TLTaskInfo::Hour);
         QCOMPARE(p.task(0)->DurationUnits, unsigned(TLTaskInfo::Hour));
-        QCOMPARE(p.host.m_durations, QList<double> { 2.0 });
+        // The number shown stays and counts in the new unit.
+        QCOMPARE(TLTaskInfo::getDurValueByTaskInfo(p.doc(), p.task(0)), 2.0);
         QVERIFY(p.doc()->m_modified);
         QVERIFY(undoRedoRoundTrip(p.doc(), before, QStringLiteral("Modify")));
     }
