@@ -283,10 +283,12 @@ void GanttGraphicsView::applyTaskDate(const QDateTime &dateTime, TLTaskInfo *tas
     TLTaskCollection *c = collection();
     if (!c || !task)
         return;
-    // The model's side is the edit layer's; the chart lays out its own scene after it.
+    // The model's side is the edit layer's, as one step; the chart lays out its own scene.
     const qint64 secs = dateTime.toSecsSinceEpoch();
     if (secs <= 0)
         return;
+    TLUndoStep step(m_document, UndoName::Modify);
+    step.saveAllTasks();
     unsigned int changes = TLChange::None;
     if (isStart) {
         if (secs > qint64(UINT_MAX) - 1)
@@ -299,6 +301,8 @@ void GanttGraphicsView::applyTaskDate(const QDateTime &dateTime, TLTaskInfo *tas
         // A finish past what the model's times hold is clamped like any far finish.
         changes = TLTaskEdits::applyFinish(m_document, task, unsigned(qMin(secs, qint64(UINT_MAX) - 1) + 1));
     }
+    if (changes)
+        step.commit();
     updateInterfaceUinit();
     updateSceneRect();
     if (m_host && changes)

@@ -143,7 +143,7 @@ private slots:
                                                          << 60 << QList<int> { 100, 60, 0 } << false;
         QTest::newRow("100 leaves the successors") << "A | pct=100\nB | after=1\nC | after=2 | pct=30\n"
                                                    << 100 << QList<int> { 100, 100, 30 } << false;
-        QTest::newRow("0 is a step even at 0") << "A\nB\nC\n" << 0 << QList<int> { 0, 0, 0 } << false;
+        QTest::newRow("0 on tasks at 0 is no step") << "A\nB\nC\n" << 0 << QList<int> { 0, 0, 0 } << false;
     }
     void progressRule()
     {
@@ -162,12 +162,17 @@ private slots:
         QCOMPARE(DialogSeam::messageTexts(),
             warned ? QStringList { QStringLiteral("Make sure the front task is complete.") } : QStringList());
         QCOMPARE(p.page->progressSlider()->value(), value);
-        QVERIFY(undoRedoRoundTrip(p.doc(), before, QStringLiteral("Modify")));
+        // A percent held back at the 0 the task had, or 0 on tasks at 0, changes nothing: no step.
+        const bool changed = ProjectFixture::snapshot(*p.doc()) != before;
+        if (changed)
+            QVERIFY(undoRedoRoundTrip(p.doc(), before, QStringLiteral("Modify")));
+        else
+            QCOMPARE(p.doc()->m_actionManager.m_undoStack.size(), 0);
 
         // Leaving the box without typing is no edit.
         QFocusEvent leave(QEvent::FocusOut, Qt::TabFocusReason);
         QApplication::sendEvent(p.page->progressSpin(), &leave);
-        QCOMPARE(p.doc()->m_actionManager.m_undoStack.size(), 1);
+        QCOMPARE(p.doc()->m_actionManager.m_undoStack.size(), changed ? 1 : 0);
     }
 
     // The spin box visits the rows from the last to the first, the slider the other way, so a
@@ -194,7 +199,7 @@ private slots:
         single.page->progressSlider()->setValue(70);
         QCOMPARE(single.page->progressSlider()->value(), 0);
         QCOMPARE(single.page->progressSpin()->value(), 0);
-        QCOMPARE(single.steps(), 1);
+        QCOMPARE(single.steps(), 0); // B had 0 already: held back, nothing changed
     }
 
     void startDateIsOneStep()
