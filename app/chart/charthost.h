@@ -29,6 +29,9 @@ public:
     virtual void updateUIBtnStatus(unsigned /*mask*/) { }
     virtual void updateViewPort(bool /*sizes*/) { }
     virtual void updateUndoOrRedoBtn() { }
+    // One notification after an edit of the document, with what changed (TLChange bits from
+    // document/taskedits.h): the shell brings grid, chart, panels and commands up to date.
+    virtual void edited(unsigned int /*changes*/) { }
     virtual void updateLinkPage() { }
     virtual void updateDockingPages() { }
     // The grid's viewport, repainted after the chart changed what it shows.

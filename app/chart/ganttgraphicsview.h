@@ -11,10 +11,14 @@
 //    after a document was opened, switched or replaced, updateSceneRect() after rows
 //    changed and viewport()->update() after any other change.
 
+#include "document/taskedits.h"
+
 #include <QGraphicsView>
 #include <QPainterPath>
 #include <QPointer>
 #include <QTimer>
+
+#include <memory>
 
 class ChartHost;
 class CustomMenu;
@@ -239,7 +243,7 @@ private:
     bool m_linkMenuHidden = false;
     // A drag edit opened its undo step at the press and commits it at the release when
     // the document changed.
-    bool m_stepOpen = false;
+    std::unique_ptr<TLUndoStep> m_step;
     double m_pressPercent = 0.0;
     double m_dragOffset = 0.0;
     QPoint m_dragStartPos;

@@ -6,7 +6,7 @@
 #include "chart/charthost.h"
 #include "chart/ganttgraphicsview.h"
 
-#include "document/actionmanager.h"
+#include "document/taskedits.h"
 #include "document/tldocument.h"
 #include "format/unitutil.h"
 #include "model/rowcolumndata.h"
@@ -16,6 +16,7 @@
 #include "widgets/dialogseam.h"
 
 #include <QCursor>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QScrollBar>
 
@@ -30,13 +31,6 @@ const int dragThreshold = 5;
 // A stretch closer than this to the old finish is a slip of the hand.
 const unsigned int stretchTolerance = 30;
 
-enum UndoNames
-{
-    ModifyName = 3,
-    LinkName = 12,
-    SplitName = 29
-};
-const unsigned int taskScope = 2;
 
 bool isMilestoneShown(const TLTaskInfo *task) { return task->Milestone || task->Start == task->Finish; }
 bool isMilestoneMark(const TLTaskInfo *task) { return isMilestoneShown(task) && !task->MilestoneBar; }
@@ -91,10 +85,11 @@ void GanttGraphicsView::resetDrag()
 
 // Opens the step of an edit that will change tasks other than the pressed one (a move
 // pushes successors, a progress rolls up into summaries): every task is saved.
-static void openAllTasksStep(TLDocument *doc, int nameId)
+static std::unique_ptr<TLUndoStep> openAllTasksStep(TLDocument *doc, int nameId)
 {
-    ActionManager::preUndoAction(doc, nameId, taskScope);
-    ActionManager::backAllTaskData();
+    auto step = std::make_unique<TLUndoStep>(doc, nameId);
+    step->saveAllTasks();
+    return step;
 }
 
 bool GanttGraphicsView::pressOnTask(TLTaskInfo *task, const QPoint &pos, bool left)
@@ -117,8 +112,7 @@ bool GanttGraphicsView::pressOnTask(TLTaskInfo *task, const QPoint &pos, bool le
             m_host->setSplitMode(false);
             return false;
         }
-        openAllTasksStep(m_document, SplitName);
-        m_stepOpen = true;
+        m_step = openAllTasksStep(m_document, UndoName::Split);
         armBarDrag(Qt::SplitHCursor);
         task->setSplitPointList(c->secsFromPosition(m_hScrollValue + x));
         c->assignmentsplitxpointlist(task);
@@ -126,8 +120,7 @@ bool GanttGraphicsView::pressOnTask(TLTaskInfo *task, const QPoint &pos, bool le
     }
     if (isMilestoneMark(task)) {
         if (g.onMark(x) && g.inBand(pos)) {
-            openAllTasksStep(m_document, ModifyName);
-            m_stepOpen = true;
+            m_step = openAllTasksStep(m_document, UndoName::Modify);
             armBarDrag(Qt::SizeAllCursor);
         }
         return true;
@@ -135,15 +128,13 @@ bool GanttGraphicsView::pressOnTask(TLTaskInfo *task, const QPoint &pos, bool le
     if (isMilestoneShown(task)) {
         // A milestone's bar may have no width: its diamond is a handle too.
         if ((g.inPressBody(x) || g.onMark(x)) && g.inBand(pos)) {
-            openAllTasksStep(m_document, ModifyName);
-            m_stepOpen = true;
+            m_step = openAllTasksStep(m_document, UndoName::Modify);
             armBarDrag(Qt::SizeAllCursor);
         }
         return true;
     }
     if (g.inPressBody(x) && g.inBand(pos)) {
-        openAllTasksStep(m_document, ModifyName);
-        m_stepOpen = true;
+        m_step = openAllTasksStep(m_document, UndoName::Modify);
         c->assignmentsplitxpointlist(task);
         armBarDrag(Qt::SizeAllCursor);
         return true;
@@ -157,15 +148,13 @@ bool GanttGraphicsView::pressOnTask(TLTaskInfo *task, const QPoint &pos, bool le
         m_isProgressDrag = task->CountWidth > 5;
         if (m_isProgressDrag)
             m_pressPercent = task->Percent;
-        openAllTasksStep(m_document, ModifyName);
-        m_stepOpen = true;
+        m_step = openAllTasksStep(m_document, UndoName::Modify);
         setChartCursor(Qt::SizeHorCursor);
     } else if (!task->isParent() && finishHandle.contains(pos) && pos.y() > headerHeight) {
         m_dragStartPos = pos;
         m_isResizing = true;
         m_isProgressDrag = false;
-        openAllTasksStep(m_document, ModifyName);
-        m_stepOpen = true;
+        m_step = openAllTasksStep(m_document, UndoName::Modify);
         setChartCursor(Qt::SizeHorCursor);
     } else {
         m_dragStartPos = pos;
@@ -203,8 +192,7 @@ void GanttGraphicsView::mousePressEvent(QMouseEvent *event)
     if (pos.y() < headerHeight * UnitUtil::dpiScale96())
         return;
     // A step a drag left open is dropped.
-    ActionManager::clearUndoAction();
-    m_stepOpen = false;
+    m_step.reset();
     m_pressRow = m_document->getRowByPtY(pos.y() + m_vScrollValue, false);
     const bool left = event->button() == Qt::LeftButton;
     TLTaskInfo *task = m_pressRow >= 0 ? m_document->getTaskInfoByRow(m_pressRow) : nullptr;
@@ -508,9 +496,7 @@ void GanttGraphicsView::mouseReleaseEvent(QMouseEvent *event)
         m_host->repaintGrid();
     }
     // Whatever the release did not commit is dropped.
-    if (m_stepOpen)
-        ActionManager::clearUndoAction();
-    m_stepOpen = false;
+    m_step.reset();
     endLinkDrag();
     QGraphicsView::mouseReleaseEvent(event);
     viewport()->update();
@@ -520,34 +506,43 @@ void GanttGraphicsView::releaseEdit(TLTaskInfo *task, const QPoint &pos)
 {
     TLTaskCollection *c = collection();
     auto commit = [this]() {
-        ActionManager::addUndoAction();
-        m_stepOpen = false;
+        if (m_step)
+            m_step->commit();
+        m_step.reset();
         m_document->m_modified = true;
         if (m_host)
             m_host->updateUndoOrRedoBtn();
     };
     if (m_isProgressDrag) {
-        if (task->Percent != m_pressPercent) {
-            task->updateRemainCost(m_document);
-            task->updateParentPercent(m_document);
-            commit();
+        const double dragged = task->Percent;
+        if (dragged != m_pressPercent) {
+            // Applied as every progress edit is: held back behind an unfinished predecessor,
+            // successors reset, rolled up, late dates counted again.
+            task->setPercent(m_pressPercent);
+            const unsigned int changes = TLTaskEdits::applyProgress(m_document, { task }, dragged);
+            if (changes & TLChange::Progress)
+                commit();
+            if (changes & TLChange::HeldBack) {
+                QMessageBox box(QMessageBox::Information, tr("Tavloplan"), tr("Make sure the front task is complete."),
+                    QMessageBox::Ok, this);
+                DialogSeam::execMessageBox(&box);
+            }
+            if (m_host)
+                m_host->edited(changes);
         }
-    } else if (m_dragMode == DragLink) {
-        openAllTasksStep(m_document, LinkName);
-        m_stepOpen = true;
     }
     TLTaskInfo::s_isSetTime = false;
 
     if (m_dragMode == DragLink) {
         const QPointF scenePoint(pos.x() + m_hScrollValue, pos.y() + m_vScrollValue);
         TLTaskInfo *target = m_document->getTaskInfoByToScenePoint(scenePoint, true);
-        if (target && c->taskDependTask(task, target)) {
-            // The new successor is pushed behind the pressed task.
-            finishMove(task);
-            m_document->updateChangedTaskEarlyLate();
-            commit();
+        // The new successor is pushed behind the pressed task, as every route links.
+        const unsigned int changes = target ? TLTaskEdits::link(m_document, { task, target }) : 0u;
+        if (changes) {
+            updateInterfaceUinit();
+            updateSceneRect();
             if (m_host)
-                m_host->updateLinkPage();
+                m_host->edited(changes);
         }
     } else if (!m_isProgressDrag && m_isResizing && !task->isParent()) {
         const unsigned int t = c->secsFromPosition(task->BarBegin.x() + task->CountWidth);
@@ -556,12 +551,10 @@ void GanttGraphicsView::releaseEdit(TLTaskInfo *task, const QPoint &pos)
         if (qAbs(diff) > qint64(stretchTolerance)) {
             const unsigned int oldFinish = task->Finish;
             task->stretch(m_document, task->BarBegin.x() + task->CountWidth, true);
-            TLTaskInfo::updateOneTaskFirstWidth(m_document, task);
-            task->updateParentPercent(m_document);
             applied = task->Finish != oldFinish;
         }
         if (applied) {
-            m_document->updateChangedTaskEarlyLate();
+            TLTaskEdits::afterBarEdit(m_document, task);
             commit();
         }
         // The bars are drawn from the model again either way.
@@ -576,13 +569,13 @@ void GanttGraphicsView::releaseEdit(TLTaskInfo *task, const QPoint &pos)
             finishSplit(task);
         else
             finishMove(task);
-        m_document->updateChangedTaskEarlyLate();
+        TLTaskEdits::afterBarEdit(m_document);
         if (task->Start != oldStart || task->Finish != oldFinish || task->SplitPointList.size() != splits)
             commit();
-    } else if (m_isBarDrag && splitMode() && m_stepOpen) {
+    } else if (m_isBarDrag && splitMode() && m_step) {
         // A split press without a drag still adds its point.
         finishSplit(task);
-        m_document->updateChangedTaskEarlyLate();
+        TLTaskEdits::afterBarEdit(m_document);
         commit();
     }
 }

@@ -3,7 +3,7 @@
 #include "chart/charthost.h"
 #include "chart/ganttgraphicsview.h"
 
-#include "document/actionmanager.h"
+#include "document/taskedits.h"
 #include "document/tldocument.h"
 #include "model/rowcolumndata.h"
 #include "model/tltaskcollection.h"
@@ -23,7 +23,6 @@ const int widest = 100;
 const int widthStep = 40;
 const int coarsestUnit = TLTaskInfo::Year;
 const int finestUnit = TLTaskInfo::Minute;
-const unsigned int oneDay = 86400;
 
 } // namespace
 
@@ -151,21 +150,17 @@ void GanttGraphicsView::cancelSplit()
     TLTaskInfo *task = c ? c->activeTask : nullptr;
     if (!task || task->SplitPointList.isEmpty())
         return;
-    ActionManager::preUndoAction(m_document, 3, 2);
-    ActionManager::addChangeTaskInfo(task);
+    TLUndoStep step(m_document, UndoName::Modify);
+    step.saveTask(task);
     // The start and finish stay: only the gaps go.
     task->SplitPointList.clear();
     task->SplitOffsetDuration.clear();
     task->SplitAbscissaList.clear();
-    ActionManager::addUndoAction();
-    m_document->m_modified = true;
-    if (m_host) {
-        m_host->updateUndoOrRedoBtn();
-        m_host->updateGridSceneWidth();
-        m_host->repaintGrid();
-    }
+    step.commit();
     updateSceneRect();
     viewport()->update();
+    if (m_host)
+        m_host->edited(TLChange::Dates);
 }
 
 void GanttGraphicsView::updateMenu()
@@ -259,26 +254,13 @@ void GanttGraphicsView::cancelDependOrDependOn(QAction *action)
     TLTaskInfo *partner = linkPartner(m_document, active, m_linkMenu->actions(), action, &predecessor);
     if (!partner)
         return;
-    ActionManager::preUndoAction(m_document, 13, 2);
-    ActionManager::backAllTaskData();
     partner->Highlighted = false;
-    if (predecessor) {
-        partner->removeDependIDByID(active->ID);
-        active->removeDependOnIDByID(partner->ID);
-    } else {
-        active->removeDependIDByID(partner->ID);
-        partner->removeDependOnIDByID(active->ID);
-    }
-    ActionManager::addUndoAction();
-    m_document->m_modified = true;
-    m_document->updateChangedTaskEarlyLate();
+    const unsigned int changes = predecessor ? TLTaskEdits::unlinkPair(m_document, partner, active)
+                                             : TLTaskEdits::unlinkPair(m_document, active, partner);
     invalidateLinks();
-    if (m_host) {
-        m_host->updateLinkPage();
-        m_host->updateUndoOrRedoBtn();
-        m_host->repaintGrid();
-    }
     viewport()->update();
+    if (m_host && changes)
+        m_host->edited(changes);
 }
 
 void GanttGraphicsView::gtDateTimeChaged(const QDateTime &dateTime, uint taskId, int column)
@@ -301,58 +283,29 @@ void GanttGraphicsView::applyTaskDate(const QDateTime &dateTime, TLTaskInfo *tas
     TLTaskCollection *c = collection();
     if (!c || !task)
         return;
-    const bool isFinish = !isStart;
-    qint64 secs = dateTime.toSecsSinceEpoch();
-    // A finish past what the model's times hold is clamped like any far finish; such a
-    // start cannot be placed and is ignored.
-    if (isFinish)
-        secs = qMin(secs, qint64(UINT_MAX) - 1);
-    if (secs <= 0 || secs > qint64(UINT_MAX) - 1)
+    // The model's side is the edit layer's, as one step; the chart lays out its own scene.
+    const qint64 secs = dateTime.toSecsSinceEpoch();
+    if (secs <= 0)
         return;
-    const unsigned int t = unsigned(secs);
-    const int minor = m_document->getMinorUnit();
-    if (isFinish) {
-        const unsigned int v = TLTaskCollection::lessThanMaximum(task->Start, t + 1);
-        if (v > c->rangeFinish) {
-            c->rangeFinish = unsigned(c->updateMaxDateFinishSecs(v, minor));
-            c->updateTotalWidth();
-            updateSceneRect();
-        }
-        const unsigned int target = v > task->Start ? v : task->Start + oneDay;
-        task->stretch(m_document, c->positionFromSecs(target), false);
-        c->recalculateTask(task, 0);
-        c->firstOpenFitWidth();
-        updateInterfaceUinit();
-    } else {
-        const unsigned int s = task->Start;
-        if (t == s)
+    TLUndoStep step(m_document, UndoName::Modify);
+    step.saveAllTasks();
+    unsigned int changes = TLChange::None;
+    if (isStart) {
+        if (secs > qint64(UINT_MAX) - 1)
             return;
-        if (t < c->rangeStart) {
-            c->rangeStart = unsigned(c->updateMinDateStartSecs(t, minor));
-            c->updateTotalWidth();
-        } else {
-            const qint64 moved = qint64(task->Finish) - s + t;
-            if (moved > qint64(c->rangeFinish) && moved < qint64(UINT_MAX)) {
-                c->rangeFinish = unsigned(c->updateMaxDateFinishSecs(unsigned(moved), minor));
-                c->updateTotalWidth();
-            }
-        }
-        task->updateMoveAfter(m_document, c->positionFromSecs(t));
-        if (!task->SplitPointList.isEmpty() && task->Start != s)
-            task->allSplitPointMove(int(qint64(task->Start) - qint64(s)));
-        c->firstOpenFitWidth();
+        changes = TLTaskEdits::applyStart(m_document, task, unsigned(secs));
+        if (!changes)
+            return;
         updateTooSmallTotalWidth(c);
-        updateInterfaceUinit();
-        c->updateRageAndTaskPoint();
+    } else {
+        // A finish past what the model's times hold is clamped like any far finish.
+        changes = TLTaskEdits::applyFinish(m_document, task, unsigned(qMin(secs, qint64(UINT_MAX) - 1) + 1));
     }
+    if (changes)
+        step.commit();
+    updateInterfaceUinit();
     updateSceneRect();
-    m_document->m_modified = true;
-    m_document->updateChangedTaskEarlyLate();
-    TLTaskInfo::updateOneTaskFirstWidth(m_document, task);
-    task->updateParentPercent(m_document);
-    if (m_host) {
-        m_host->repaintGrid();
-        m_host->updateDockingPages();
-    }
+    if (m_host && changes)
+        m_host->edited(changes);
     viewport()->update();
 }

@@ -6,7 +6,7 @@
 #include "widgets/combobox.h"
 #include "widgets/msgbox.h"
 
-#include "document/actionmanager.h"
+#include "document/taskedits.h"
 #include "document/tldocument.h"
 #include "document/tlopeaction.h"
 #include "format/unitutil.h"
@@ -22,7 +22,6 @@
 namespace {
 
 const int BaselineCount = 11;
-const int SetBaseLineNameId = 30;
 
 int px(int size) { return qRound(size * UnitUtil::dpiScale96()); }
 
@@ -206,13 +205,13 @@ void SetBaselineDialog::accepted()
         information(this, tr("Set Baseline"), tr("Unselected task."));
         return;
     }
-    ActionManager::preUndoAction(m_document, SetBaseLineNameId, UndoKind::ChangedTasks);
-    ActionManager::backAllTaskData();
+    TLUndoStep step(m_document, UndoName::SetBaseLine);
+    step.saveAllTasks();
     if (m_range == SelectedTask)
         setSelectedTasks(m_number);
     else
         setAllTasks(m_number);
-    ActionManager::addUndoAction();
+    step.commit();
     m_host->updateUndoOrRedoBtn();
 }
 
@@ -318,13 +317,13 @@ void RemoveBaselineDialog::accepted()
         information(this, tr("Remove Baseline"), tr("Unselected task."));
         return;
     }
-    ActionManager::preUndoAction(m_document, SetBaseLineNameId, UndoKind::ChangedTasks);
-    ActionManager::backAllTaskData();
+    TLUndoStep step(m_document, UndoName::SetBaseLine);
+    step.saveAllTasks();
     if (m_range == SetBaselineDialog::SelectedTask)
         removeFromSelected(m_number);
     else
         removeFromAll(m_number);
-    ActionManager::addUndoAction();
+    step.commit();
     m_host->updateUndoOrRedoBtn();
 }
 

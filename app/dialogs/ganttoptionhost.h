@@ -32,6 +32,4 @@ public:
     virtual void setAutoZoomChecked(bool /*on*/) { }
     // The chart widens its scale when the tasks would not fill it.
     virtual void updateTooSmallTotalWidth(TLTaskCollection * /*collection*/) { }
-    // Automatic progress: every task's progress set from the current time.
-    virtual void updateAutoPercent() { }
 };

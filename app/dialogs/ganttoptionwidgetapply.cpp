@@ -3,10 +3,11 @@
 #include "dialogs/ganttoptionwidget.h"
 
 #include "dialogs/ganttoptionhost.h"
+#include "widgets/clock.h"
 #include "widgets/combobox.h"
 #include "widgets/msgbox.h"
 
-#include "document/actionmanager.h"
+#include "document/taskedits.h"
 #include "document/tldocument.h"
 #include "format/dataformat.h"
 #include "model/tlcalendar.h"
@@ -14,12 +15,6 @@
 #include "model/tltaskinfo.h"
 
 #include <QCheckBox>
-
-namespace {
-
-const unsigned int ChangedTasks = 0x2;
-
-} // namespace
 
 bool GanttOptionWidget::canApply()
 {
@@ -52,8 +47,8 @@ void GanttOptionWidget::accepted()
 void GanttOptionWidget::applyToDocument()
 {
     TLDocument *doc = m_document;
-    ActionManager::preUndoAction(doc, ActionManager::OptionNameId, ChangedTasks);
-    ActionManager::backAllTaskData();
+    TLUndoStep step(doc, UndoName::Option);
+    step.saveAllTasks();
 
     std::sort(m_exceptions.begin(), m_exceptions.end(), sortByCalendarDate);
     std::sort(m_dayTimes.begin(), m_dayTimes.end(), sortByDayTime);
@@ -129,13 +124,10 @@ void GanttOptionWidget::applyToDocument()
 
     if (formatChanged)
         m_host->updateResourceSplitter();
+    // Automatic progress moves with the working time, inside the same step.
+    TLTaskEdits::afterWorkingTime(doc, Clock::now());
     if (stepChanged)
-        ActionManager::addUndoAction();
-    else
-        ActionManager::clearUndoAction();
-    doc->m_taskCollection->updateRageAndTaskPoint();
-    if (doc->m_autoPercent)
-        m_host->updateAutoPercent();
+        step.commit();
     m_host->updateViewPort(true);
     if (stepChanged) {
         m_host->updateUndoOrRedoBtn();

@@ -6,7 +6,7 @@
 #include "widgets/msgbox.h"
 #include "widgets/tablewidget.h"
 
-#include "document/actionmanager.h"
+#include "document/taskedits.h"
 #include "document/tldocument.h"
 #include "document/tlopeaction.h"
 #include "model/rowcolumndata.h"
@@ -24,7 +24,6 @@
 
 namespace {
 
-const int EditHyperlinkNameId = 26;
 const int HyperlinksColumnKey = 8;
 
 bool namesLinkedProject(const QString &address)
@@ -262,15 +261,14 @@ void HyperLinkPage::addActionAsNeed()
     RowColumnData::ColumnData *column
         = doc->m_rowColumn->getColumnDataByName(RowColumnData::s_columnNames.value(HyperlinksColumnKey));
     const bool showColumn = column && column->IsHide;
-    ActionManager::preUndoAction(
-        doc, EditHyperlinkNameId, UndoKind::Hyperlinks | (showColumn ? UndoKind::Columns : 0u));
-    ActionManager::addTaskInfoHyperlink(m_taskInfo);
+    TLUndoStep step(doc, UndoName::EditHyperlink, UndoKind::Hyperlinks | (showColumn ? UndoKind::Columns : 0u));
+    step.saveHyperlinks(m_taskInfo);
     if (showColumn)
-        ActionManager::backupAllColData();
+        step.saveColumns();
     m_taskInfo->Hyperlinks.assign(m_hyperlinkSheet);
     if (column)
         column->IsHide = false;
-    ActionManager::addUndoAction();
+    step.commit();
     doc->m_modified = true;
     m_host->updateUndoOrRedoBtn();
     if (column)

@@ -7,7 +7,7 @@
 #include "widgets/doublespinbox.h"
 #include "widgets/msgbox.h"
 
-#include "document/actionmanager.h"
+#include "document/taskedits.h"
 #include "document/tldocument.h"
 #include "document/tlopeaction.h"
 #include "format/dataformat.h"
@@ -19,23 +19,15 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-namespace {
-
-const int DocumentResourceNameId = 25;
-
-} // namespace
-
 bool ResourceDialog::resourceStep(ResourceInfo *resource, const std::function<bool()> &change)
 {
     if (!resource || !m_document)
         return false;
-    ActionManager::preUndoAction(m_document, DocumentResourceNameId, UndoKind::DocResource);
-    ActionManager::addDocResource(resource);
-    if (!change()) {
-        ActionManager::clearUndoAction();
+    TLUndoStep step(m_document, UndoName::DocumentResource, UndoKind::DocResource);
+    step.saveResource(resource);
+    if (!change())
         return false;
-    }
-    ActionManager::addUndoAction();
+    step.commit();
     m_host->updateUndoOrRedoBtn();
     return true;
 }

@@ -3,7 +3,7 @@
 #include "dialogs/projectdialoghost.h"
 #include "dialogs/resourcedialog.h"
 
-#include "document/actionmanager.h"
+#include "document/taskedits.h"
 #include "document/tldocument.h"
 #include "document/tlopeaction.h"
 #include "model/resourceinfo.h"
@@ -13,11 +13,6 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 
-namespace {
-
-const int DocumentResourceNameId = 25;
-
-} // namespace
 
 ResourceTableWidget::ResourceTableWidget(ResourceDialog *dialog)
     : QTableWidget(dialog)
@@ -78,10 +73,10 @@ void ResourceTableWidget::addRow(int row)
     }
     renumber();
 
-    ActionManager::preUndoAction(doc, DocumentResourceNameId, UndoKind::AllDocResources);
-    ActionManager::backupAllDocResources();
+    TLUndoStep step(doc, UndoName::DocumentResource, UndoKind::AllDocResources);
+    step.saveAllResources();
     sheet->m_resources.insert(row, resource);
-    ActionManager::addUndoAction();
+    step.commit();
     makeCurrent(row);
     m_dialog->host()->updateUndoOrRedoBtn();
     m_dialog->host()->updateDockingPages();
@@ -95,15 +90,15 @@ void ResourceTableWidget::deleteRow(int row)
         return;
     // The row's own resource, by position: two resources may share a name once trimmed.
     if (ResourceInfo *resource = sheet->getResourceInfoAt(row)) {
-        ActionManager::preUndoAction(doc, DocumentResourceNameId, UndoKind::AllDocResources);
-        ActionManager::backupAllDocResources();
+        TLUndoStep step(doc, UndoName::DocumentResource, UndoKind::AllDocResources);
+        step.saveAllResources();
         const QString name = resource->Name;
         for (TLTaskInfo *task : doc->taskList()) {
             if (task && !task->ResourceList.isEmpty())
                 task->addOrDelResourceByName(doc, name, false);
         }
         delete sheet->m_resources.takeAt(row);
-        ActionManager::addUndoAction();
+        step.commit();
         m_dialog->host()->updateUndoOrRedoBtn();
         m_dialog->host()->updateDockingPages();
     }

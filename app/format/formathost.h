@@ -26,6 +26,9 @@ public:
     // Repaints grid and chart; with `sizes` the scene sizes are recomputed first.
     virtual void updateViewPort(bool /*sizes*/) { }
     virtual void updateUndoOrRedoBtn() { }
+    // One notification after an edit of the document, with what changed (TLChange bits from
+    // document/taskedits.h): the shell brings grid, chart, panels and commands up to date.
+    virtual void edited(unsigned int /*changes*/) { }
 
     // The colour items every colour gallery shows, and their rebuild after a colour joined
     // the recent ones. Null until the window made it.

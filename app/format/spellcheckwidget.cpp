@@ -5,8 +5,8 @@
 #include "widgets/msgbox.h"
 #include "widgets/nofocusdelegate.h"
 
-#include "document/actionmanager.h"
 #include "document/taskaction.h"
+#include "document/taskedits.h"
 #include "document/tldocument.h"
 #include "model/rowcolumndata.h"
 #include "model/tltaskinfo.h"
@@ -409,16 +409,13 @@ void SpellCheckWidget::spellAccept()
         if (at < 0 || task->Name.midRef(at, m_word.size()) != m_word)
             at = task->Name.indexOf(m_word);
         if (at >= 0 && !m_word.isEmpty()) {
-            ActionManager::preUndoAction(doc, 22, UndoKind::ChangedTasks);
-            ActionManager::addChangeTaskInfo(task);
-            task->Name.replace(at, m_word.size(), replacement);
-            ActionManager::addUndoAction();
+            const unsigned int changes = TLTaskEdits::rename(
+                doc, task, QString(task->Name).replace(at, m_word.size(), replacement), UndoName::SpellingCheck);
             if (at == m_wordStart + m_shift)
                 m_shift += replacement.size() - m_word.size();
             if (m_mainWindow) {
                 m_mainWindow->showTaskNameCell(doc->getRowByTaskID(task->ID));
-                m_mainWindow->updateUIBtnStatus(0x20);
-                m_mainWindow->updateUndoOrRedoBtn();
+                m_mainWindow->edited(changes);
             }
         }
     }

@@ -11,8 +11,8 @@
 #include "widgets/stylesheets.h"
 #include "widgets/tlfontcombobox.h"
 
-#include "document/actionmanager.h"
 #include "document/taskaction.h"
+#include "document/taskedits.h"
 #include "document/tldocument.h"
 #include "model/tltaskcollection.h"
 #include "model/tltaskinfo.h"
@@ -261,10 +261,10 @@ bool TextWidget::takeTask()
 
 void TextWidget::editTask(const std::function<void(TLTaskInfo *)> &change)
 {
-    ActionManager::preUndoAction(m_document, 3, UndoKind::ChangedTasks);
-    ActionManager::addChangeTaskInfo(m_task);
+    TLUndoStep step(m_document, UndoName::Modify);
+    step.saveTask(m_task);
     change(m_task);
-    ActionManager::addUndoAction();
+    step.commit();
     m_mainWindow->updateViewPort(true);
     m_mainWindow->updateUndoOrRedoBtn();
 }

@@ -12,8 +12,8 @@
 #include "widgets/stylebutton.h"
 #include "widgets/stylesheets.h"
 
-#include "document/actionmanager.h"
 #include "document/taskaction.h"
+#include "document/taskedits.h"
 #include "format/tllineformat.h"
 #include "shapepath/tlpath.h"
 
@@ -324,14 +324,11 @@ void ThemeWidget::colorButtonClicked()
     const int index = m_colorButtons.indexOf(static_cast<ThemeColorButton *>(sender()));
     TLDocument *doc = document();
     if (doc && index >= 0) {
-        ActionManager::preUndoAction(doc, 27, UndoKind::ThemeIndex);
-        if (ActionManager::s_undoAction)
-            ActionManager::s_undoAction->m_themeIndex = doc->m_themeIndex;
+        TLUndoStep step(doc, UndoName::DocumentChange, UndoKind::ThemeIndex);
+        step.saveThemeIndex(doc->m_themeIndex);
         doc->m_themeIndex = index;
-        doc->m_modified = true;
-        m_mainWindow->updateViewPort(false);
-        ActionManager::addUndoAction();
-        m_mainWindow->updateUndoOrRedoBtn();
+        step.commit();
+        m_mainWindow->edited(TLChange::Look);
     }
     recheckColorButtons();
 }

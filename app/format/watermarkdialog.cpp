@@ -11,8 +11,8 @@
 #include "widgets/stylebutton.h"
 #include "widgets/stylesheets.h"
 
-#include "document/actionmanager.h"
 #include "document/taskaction.h"
+#include "document/taskedits.h"
 #include "document/tldocument.h"
 
 #include <QComboBox>
@@ -340,12 +340,10 @@ void WaterMarkDialog::applyWatermark()
     }
     // A watermark change is saved with the document, so it is an edit like any other: one
     // step that Undo takes back, and the document asks to be saved.
-    ActionManager::preUndoAction(doc, 27, UndoKind::Watermark);
+    TLUndoStep step(doc, UndoName::DocumentChange, UndoKind::Watermark);
     doc->m_watermark.assign(m_watermark);
-    ActionManager::addUndoAction();
-    doc->m_modified = true;
-    m_mainWindow->updateViewPort(false);
-    m_mainWindow->updateUndoOrRedoBtn();
+    step.commit();
+    m_mainWindow->edited(TLChange::Look);
 }
 
 void WaterMarkDialog::on_buttonBox_clicked(QAbstractButton *button)

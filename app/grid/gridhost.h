@@ -36,6 +36,9 @@ public:
     // Repaints the grid and the chart; with `sizes` the scene sizes are recomputed first.
     virtual void updateViewPort(bool sizes) = 0;
     virtual void updateUndoOrRedoBtn() { }
+    // One notification after an edit of the document, with what changed (TLChange bits from
+    // document/taskedits.h): the shell brings grid, chart, panels and commands up to date.
+    virtual void edited(unsigned int /*changes*/) { }
     // The side panel follows the selection.
     virtual void updateDockingPages() { }
     // The watermark the gallery previews while the pointer rests on an item; null when none.

@@ -13,6 +13,7 @@
 #include <QRectF>
 
 class GridHost;
+class TLUndoStep;
 class QCalendarWidget;
 class QComboBox;
 class QDate;
@@ -158,9 +159,9 @@ public:
     void editCellAtEnd();
     void updataItem(int row, int column, bool keepSelection);
     void updateControlText(int row);
-    // A duration typed elsewhere (the side panel) for the current task, in the task's unit:
-    // as a "Modify" step of its own, or, without `ownStep`, inside the step the caller has open.
-    void applyDuration(double value, bool ownStep);
+    // A duration typed elsewhere (the side panel) for the current task, in the task's unit,
+    // within the grid's limits: one "Modify" step.
+    void applyDuration(double value);
     // The text commit's re-entrancy guard: a commit and the editingFinished that follows it
     // (focus change) act once.
     static int s_textEditGuard;
@@ -224,10 +225,6 @@ public slots:
     void hyperlinkMenu(QAction *action);
     void hideMenu();
 
-signals:
-    // A typed start or finish (task time) for the task with this ID; the chart applies it.
-    void dateChange(const QDateTime &when, unsigned int taskId, int column);
-
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void keyReleaseEvent(QKeyEvent *event) override;
@@ -251,8 +248,9 @@ private:
     Colors colors() const;
     RowColumnData *rowColumn() const;
     TLDocument *readyDocument() const;
-    // Records the open cell step and refreshes the ribbon, the views and the open editor.
-    void closeCellStep(TLDocument *doc);
+    // After an edit of the layer: the message the progress rule asks for, the grid's repaint
+    // and the host's one notification.
+    void showEdited(unsigned int changes);
     int firstExposedRow(double top) const;
     void buildEditors();
     void buildMenus();
@@ -278,15 +276,10 @@ private:
     void startTyping(QKeyEvent *event);
     void resizeColumn();
     TLTaskInfo *currentTask() const;
-    // A progress above 0 waits for the predecessors; true when it was held back to 0.
-    bool holdBackProgress(TLDocument *doc, TLTaskInfo *task, double percent);
-    // `typed` is the side panel's number, taken as it stands: its finish is not snapped to a
-    // half day, and only a task of no duration at all stops being a milestone.
     // The completed part of each task and of its ancestors, after an outline change.
     static void updateFirstWidthUpwards(TLDocument *doc, const QList<TLTaskInfo *> &tasks);
-    bool commitDuration(TLDocument *doc, TLTaskInfo *task, double value, bool typed = false);
     void afterRowCommand(unsigned int mask);
-    void finishMove(TLDocument *doc, const QList<int> &moved);
+    void finishMove(TLUndoStep &step, const QList<int> &moved);
     void expandOrCollapseAll(bool expand);
     void moveColumn();
 

@@ -1,9 +1,8 @@
 // The row commands and the keyboard: each command is one undo step of the current document.
 #include "grid/gridhost.h"
-#include "grid/gridundo.h"
 #include "grid/gttreeview.h"
 
-#include "document/actionmanager.h"
+#include "document/taskedits.h"
 #include "document/tldocument.h"
 #include "model/rowcolumndata.h"
 #include "model/tltaskcollection.h"
@@ -18,8 +17,6 @@
 #include <QSet>
 
 #include <algorithm>
-
-using namespace GridUndo;
 
 void GtTreeView::afterRowCommand(unsigned int mask)
 {
@@ -37,11 +34,11 @@ void GtTreeView::addTask()
         return;
     hideEditors();
     m_currentColumn = 1;
-    ActionManager::preUndoAction(doc, AddName, ScopeAllTasks);
-    ActionManager::backAllTaskData();
+    TLUndoStep step(doc, UndoName::Add, UndoKind::AllTasks);
+    step.saveAllTasks();
     doc->addTaskInfo();
     doc->basisSubUpdateFromSomeColumn();
-    ActionManager::addUndoAction();
+    step.commit();
     m_currentRow = rowCount() - 1;
     clearSelMutiData();
     setClickMutiRowActive();
@@ -58,11 +55,11 @@ void GtTreeView::insertTask()
     m_currentRow = qMax(m_currentRow, 0);
     if (m_currentColumn < 0)
         m_currentColumn = 1;
-    ActionManager::preUndoAction(doc, InsertName, ScopeAllTasks);
-    ActionManager::backAllTaskData();
+    TLUndoStep step(doc, UndoName::Insert, UndoKind::AllTasks);
+    step.saveAllTasks();
     doc->insertTaskByRow(m_currentRow);
     doc->basisSubUpdateFromSomeColumn();
-    ActionManager::addUndoAction();
+    step.commit();
     clearSelMutiData();
     updateControlText(m_currentRow);
     doc->m_modified = true;
@@ -79,11 +76,11 @@ void GtTreeView::addSubTask()
     if (m_currentColumn < 0)
         m_currentColumn = 1;
     hideEditors();
-    ActionManager::preUndoAction(doc, InsertName, ScopeAllTasks);
-    ActionManager::backAllTaskData();
+    TLUndoStep step(doc, UndoName::Insert, UndoKind::AllTasks);
+    step.saveAllTasks();
     doc->insertSubTaskByRow(m_currentRow);
     doc->basisSubUpdateFromSomeColumn();
-    ActionManager::addUndoAction();
+    step.commit();
     // The deeper outline needs room; widened after the step, so undo keeps the width.
     if (RowColumnData::ColumnData *first = doc->m_rowColumn->getColumnDataByColumn(1)) {
         if (columnX(1) <= width() - 450)
@@ -103,8 +100,8 @@ void GtTreeView::removeTask()
     if (!doc || !doc->m_taskCollection || m_currentRow < 0)
         return;
     const int lastRow = rowCount() - 1;
-    ActionManager::preUndoAction(doc, DeleteName, ScopeAllTasks);
-    ActionManager::backAllTaskData();
+    TLUndoStep step(doc, UndoName::Delete, UndoKind::AllTasks);
+    step.saveAllTasks();
     QList<int> rows = m_selectedRows;
     std::sort(rows.begin(), rows.end());
     // Bottom up, so that the rows still to remove keep their numbers.
@@ -112,7 +109,7 @@ void GtTreeView::removeTask()
         doc->removeTaskByRow(rows.at(i));
     doc->basisSubUpdateFromSomeColumn();
     doc->updateChangedTaskEarlyLate();
-    ActionManager::addUndoAction();
+    step.commit();
     if (m_currentRow == lastRow || m_currentRow >= rowCount())
         m_currentRow = rowCount() - 1;
     updateControlText(m_currentRow);
@@ -128,8 +125,8 @@ void GtTreeView::indentTask()
     TLDocument *doc = readyDocument();
     if (!doc)
         return;
-    ActionManager::preUndoAction(doc, IndentName, ScopeTasks);
-    ActionManager::backAllTaskData();
+    TLUndoStep step(doc, UndoName::Indent);
+    step.saveAllTasks();
     hideEditors();
     QList<int> topRows;
     getTopMultiRowList(m_selectedRows, topRows);
@@ -148,7 +145,7 @@ void GtTreeView::indentTask()
     // Only the indented tasks' new summaries and their ancestors took new spans and
     // progress: the other completed parts stay as they are.
     updateFirstWidthUpwards(doc, indented);
-    ActionManager::addUndoAction();
+    step.commit();
     outRowSetLastRow();
     setClickMutiRowActive();
     if (m_host) {
@@ -175,8 +172,8 @@ void GtTreeView::outdentTask()
     TLDocument *doc = readyDocument();
     if (!doc)
         return;
-    ActionManager::preUndoAction(doc, OutdentName, ScopeTasks);
-    ActionManager::backAllTaskData();
+    TLUndoStep step(doc, UndoName::Outdent);
+    step.saveAllTasks();
     hideEditors();
     QList<int> topRows;
     getTopMultiRowList(m_selectedRows, topRows);
@@ -195,7 +192,7 @@ void GtTreeView::outdentTask()
     doc->updateResourcesName();
     // The outdented tasks, the summaries they left and the ancestors of both.
     updateFirstWidthUpwards(doc, outdented);
-    ActionManager::addUndoAction();
+    step.commit();
     setClickMutiRowActive();
     doc->m_modified = true;
     if (m_host) {
@@ -205,12 +202,10 @@ void GtTreeView::outdentTask()
 }
 
 // A move records its step even when no row could move; the selection follows the rows.
-void GtTreeView::finishMove(TLDocument *doc, const QList<int> &moved)
+void GtTreeView::finishMove(TLUndoStep &step, const QList<int> &moved)
 {
-    if (!m_selectedRows.isEmpty()) {
-        ActionManager::addUndoAction();
-        doc->m_modified = true;
-    }
+    if (!m_selectedRows.isEmpty())
+        step.commit();
     m_selectedRows = moved;
     if (!moved.isEmpty())
         m_currentRow = moved.first();
@@ -227,15 +222,15 @@ void GtTreeView::moveUp()
     if (!doc)
         return;
     hideEditors();
-    ActionManager::preUndoAction(doc, MoveUpName, ScopeAllTasks);
-    ActionManager::backAllTaskData();
+    TLUndoStep step(doc, UndoName::MoveUp, UndoKind::AllTasks);
+    step.saveAllTasks();
     QList<int> moved;
     for (int row : qAsConst(m_selectedRows)) {
         const int to = doc->moveUpByRow(row);
         if (to >= 0)
             moved.append(to);
     }
-    finishMove(doc, moved);
+    finishMove(step, moved);
 }
 
 void GtTreeView::moveDown()
@@ -244,15 +239,15 @@ void GtTreeView::moveDown()
     if (!doc)
         return;
     hideEditors();
-    ActionManager::preUndoAction(doc, MoveDownName, ScopeAllTasks);
-    ActionManager::backAllTaskData();
+    TLUndoStep step(doc, UndoName::MoveDown, UndoKind::AllTasks);
+    step.saveAllTasks();
     QList<int> moved;
     for (int i = m_selectedRows.size() - 1; i >= 0; --i) {
         const int to = doc->moveDownByRow(m_selectedRows.at(i));
         if (to >= 0)
             moved.prepend(to);
     }
-    finishMove(doc, moved);
+    finishMove(step, moved);
 }
 
 // ---- keys ---------------------------------------------------------------------------------

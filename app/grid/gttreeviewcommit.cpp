@@ -1,9 +1,8 @@
 // The in-place editors' commits into the task of the current row, each one undo step.
 #include "grid/gridhost.h"
-#include "grid/gridundo.h"
 #include "grid/gttreeview.h"
 
-#include "document/actionmanager.h"
+#include "document/taskedits.h"
 #include "document/tldocument.h"
 #include "format/dataformat.h"
 #include "model/durationtext.h"
@@ -26,8 +25,6 @@
 #include <QTimer>
 
 #include <cmath>
-
-using namespace GridUndo;
 
 int GtTreeView::s_textEditGuard = 0;
 
@@ -72,11 +69,6 @@ QDateTime parseUserDate(const QString &text, bool *dateOnly)
         }
     }
     return QDateTime();
-}
-
-unsigned int taskTime(TLDocument *doc, const QDateTime &clock, bool isStart)
-{
-    return unsigned(TLTaskInfo::editTimeTransDayTime(doc, clock, isStart).toSecsSinceEpoch());
 }
 } // namespace
 
@@ -216,22 +208,18 @@ void GtTreeView::updateControlText(int row)
 
 // ---- commits ------------------------------------------------------------------------------
 
-bool GtTreeView::holdBackProgress(TLDocument *doc, TLTaskInfo *task, double percent)
+void GtTreeView::showEdited(unsigned int changes)
 {
-    if (percent <= 0.0)
-        return false;
-    for (unsigned int id : qAsConst(task->Predecessors)) {
-        const TLTaskInfo *before = doc->getTaskInfoByID(id);
-        if (before && before->Percent < 1.0) {
-            task->setPercent(0.0);
-            task->updateParentPercent(doc);
-            QMessageBox box(QMessageBox::Information, tr("Tavloplan"), tr("Make sure the front task is complete."),
-                QMessageBox::Ok, this);
-            DialogSeam::execMessageBox(&box);
-            return true;
-        }
+    if (!changes)
+        return;
+    if (changes & TLChange::HeldBack) {
+        QMessageBox box(QMessageBox::Information, tr("Tavloplan"), tr("Make sure the front task is complete."),
+            QMessageBox::Ok, this);
+        DialogSeam::execMessageBox(&box);
     }
-    return false;
+    viewport()->update();
+    if (m_host)
+        m_host->edited(changes);
 }
 
 void GtTreeView::taskNameBCostNotesEdit()
@@ -244,15 +232,12 @@ void GtTreeView::taskNameBCostNotesEdit()
     TLTaskInfo *task = currentTask();
     if (!doc || !task)
         return;
-    ActionManager::preUndoAction(doc, ModifyName, ScopeTasks);
     const QString text = m_textEdit->text();
-    bool changed = false;
     switch (columnKind(m_currentColumn)) {
     case GridColumnKind::Task:
         if (text == task->Name)
             return;
         m_skipNextPress = false;
-        ActionManager::addChangeTaskInfo(task);
         if (doc->isHaveSameTaskName(text)) {
             const bool ok = askDuplicateName(this);
             m_skipNextPress = true;
@@ -263,9 +248,8 @@ void GtTreeView::taskNameBCostNotesEdit()
                 return;
             }
         }
-        task->Name = text;
-        changed = true;
-        break;
+        showEdited(TLTaskEdits::rename(doc, task, text));
+        return;
     case GridColumnKind::Progress: {
         QString number = text.trimmed();
         if (number.endsWith(QLatin1Char('%')))
@@ -273,17 +257,18 @@ void GtTreeView::taskNameBCostNotesEdit()
         const double percent = qBound(0.0, number.isEmpty() ? 0.0 : number.toDouble(), 100.0) / 100.0;
         if (qFuzzyCompare(percent + 1.0, task->Percent + 1.0))
             return;
-        ActionManager::backAllTaskData();
-        if (!holdBackProgress(doc, task, percent)) {
-            task->setPercent(percent);
-            task->updateParentPercent(doc);
-            task->updateRemainCost(doc);
-        }
-        changed = true;
+        showEdited(TLTaskEdits::setProgress(doc, { task }, percent));
+        return;
+    }
+    default:
         break;
     }
+    // The cell texts that are no edit of the schedule.
+    TLUndoStep step(doc, UndoName::Modify);
+    bool changed = false;
+    switch (columnKind(m_currentColumn)) {
     case GridColumnKind::BaselineCost: {
-        ActionManager::backAllTaskData();
+        step.saveAllTasks();
         const QString old = task->BaselineCost;
         const QString trimmed = text.trimmed();
         QString stored;
@@ -307,7 +292,7 @@ void GtTreeView::taskNameBCostNotesEdit()
         QString &field = notes ? task->Notes : task->CustomizeColunmName;
         if (field == text)
             return;
-        ActionManager::addChangeTaskInfo(task);
+        step.saveTask(task);
         field = text;
         changed = true;
         break;
@@ -317,11 +302,8 @@ void GtTreeView::taskNameBCostNotesEdit()
     }
     if (!changed)
         return;
-    ActionManager::addUndoAction();
-    doc->m_modified = true;
-    viewport()->update();
-    if (m_host)
-        m_host->updateUIBtnStatus(GridHost::UndoRedoCell);
+    step.commit();
+    showEdited(TLChange::Text);
 }
 
 void GtTreeView::dateTimeEditingFinished()
@@ -334,66 +316,11 @@ void GtTreeView::dateTimeEditingFinished()
     if (kind != GridColumnKind::Start && kind != GridColumnKind::Finish)
         return;
     const bool start = kind == GridColumnKind::Start;
-    unsigned int t = taskTime(doc, m_dateTimeEdit->dateTime(), true);
+    const QDateTime typed = m_dateTimeEdit->dateTime();
     // The finish shown unchanged is no edit (a milestone's finish is shown as its start).
-    if ((!start && task->isParent()) || (start && t == task->Start) || (!start && t == task->Finish)
-        || (!start && m_dateTimeEdit->dateTime() == TLTaskInfo::showDateTime(doc, TLShownTime::finish(task), false)))
+    if (!start && typed == TLTaskInfo::showDateTime(doc, TLShownTime::finish(task), false))
         return;
-    if (!start)
-        t -= 1; // the chart takes a finish as the last second of the task
-    TLTaskInfo::s_isSetTime = true;
-    ActionManager::preUndoAction(doc, ModifyName, ScopeTasks);
-    ActionManager::backAllTaskData();
-    emit dateChange(QDateTime::fromSecsSinceEpoch(t), task->ID, m_currentColumn);
-    ActionManager::addUndoAction();
-    doc->m_modified = true;
-    if (m_host) {
-        m_host->updateUIBtnStatus(GridHost::UndoRedoCell);
-        m_host->updateViewPort(true);
-    }
-}
-
-bool GtTreeView::commitDuration(TLDocument *doc, TLTaskInfo *task, double value, bool typed)
-{
-    const double oldValue = TLTaskInfo::getDurValueByTaskInfo(doc, task);
-    double d = value;
-    if (task->DurationUnits == TLTaskInfo::Minute && d != std::floor(d))
-        d = std::floor(d) + 1;
-    d = accordToUnitSetSboxValue(doc, int(task->DurationUnits), d);
-    // The split gaps stay gaps: their working time comes on top of the typed duration.
-    unsigned int gaps = 0;
-    const QList<unsigned int> &points = task->SplitPointList;
-    for (int i = points.size() - 1; i >= 1; i -= 2) {
-        if (points.at(i - 1) != 0 && points.at(i) != 0)
-            gaps += TLTaskInfo::durationSecs(doc, points.at(i - 1), points.at(i), task->DurationUnits);
-    }
-    if (d == 0.0) {
-        task->Finish = task->Start + 1;
-        task->DurationSecs = 0;
-        task->Milestone = true;
-        doc->m_taskCollection->updateOptionTaskTime();
-        doc->m_taskCollection->updateTaskPoint();
-        if (typed)
-            doc->updateChangedTaskEarlyLate();
-        return true;
-    }
-    d += TLTaskInfo::getDurationValue(doc, gaps, int(task->DurationUnits));
-    if (typed ? oldValue == 0.0 : int(oldValue) == 0) {
-        task->Milestone = false;
-        doc->m_taskCollection->updateTaskPoint();
-    }
-    const unsigned int f = TLTaskInfo::backwardsDateTime(doc, task->Start, d, task->DurationUnits);
-    if (f <= task->getmaxpoint() || f == task->Finish)
-        return false;
-    task->Finish = typed ? f : task->onHalfOrOneDaySecs(doc, f);
-    task->DurationSecs = TLTaskInfo::durationSecs(doc, task->Start, task->Finish, task->DurationUnits);
-    for (int c = 0; c < columnCount(); ++c) {
-        if (columnKind(c) == GridColumnKind::Finish) {
-            emit dateChange(QDateTime::fromSecsSinceEpoch(task->Finish - 1), task->ID, c);
-            break;
-        }
-    }
-    return true;
+    showEdited(start ? TLTaskEdits::setStart(doc, task, typed) : TLTaskEdits::setFinish(doc, task, typed));
 }
 
 void GtTreeView::durationEditText(const QString &text)
@@ -419,51 +346,21 @@ void GtTreeView::durationEditText(const QString &text)
     } else {
         v = QLocale::c().toDouble(text.trimmed().remove(QLatin1Char('%')).remove(QLatin1Char(',')));
     }
-    ActionManager::preUndoAction(doc, ModifyName, ScopeTasks);
-    ActionManager::backAllTaskData();
+    unsigned int changes = TLChange::None;
     if (kind == GridColumnKind::Duration) {
-        if (!commitDuration(doc, task, qMax(v, 0.0)))
-            return;
+        changes = TLTaskEdits::setDuration(doc, task, accordToUnitSetSboxValue(doc, int(task->DurationUnits), qMax(v, 0.0)));
     } else {
         const double percent = qBound(0.0, v, 100.0) / 100.0;
         if (qFuzzyCompare(percent + 1.0, task->Percent + 1.0))
             return;
-        if (!holdBackProgress(doc, task, percent)) {
-            task->setPercent(percent);
-            task->updateParentPercent(doc);
-            TLTaskInfo::updateOneTaskFirstWidth(doc, task);
-            task->updateRemainCost(doc);
-            doc->updateChangedTaskEarlyLate();
-        }
+        changes = TLTaskEdits::setProgress(doc, { task }, percent);
     }
-    closeCellStep(doc);
+    showEdited(changes);
+    if (changes)
+        updateControlText(m_currentRow);
 }
 
-void GtTreeView::closeCellStep(TLDocument *doc)
-{
-    ActionManager::addUndoAction();
-    doc->m_modified = true;
-    if (m_host) {
-        m_host->updateUIBtnStatus(GridHost::UndoRedoCell);
-        m_host->updateViewPort(false);
-    }
-    updateControlText(m_currentRow);
-}
-
-void GtTreeView::applyDuration(double value, bool ownStep)
-{
-    if (ownStep) {
-        durationEditChanged(value);
-        return;
-    }
-    // The current row's task, whichever cell is current: the duration comes from outside
-    // the grid, with or without its column shown.
-    TLDocument *doc = readyDocument();
-    TLTaskInfo *task = doc && m_currentRow >= 0 ? doc->getTaskInfoByRow(m_currentRow) : nullptr;
-    if (!task || !doc->m_taskCollection || task->isParent())
-        return;
-    commitDuration(doc, task, qMax(value, 0.0));
-}
+void GtTreeView::applyDuration(double value) { durationEditChanged(value); }
 
 void GtTreeView::durationEditChanged(double value)
 {
@@ -473,13 +370,11 @@ void GtTreeView::durationEditChanged(double value)
     TLTaskInfo *task = doc && m_currentRow >= 0 ? doc->getTaskInfoByRow(m_currentRow) : nullptr;
     if (!task || !doc->m_taskCollection || task->isParent())
         return;
-    if (value == TLTaskInfo::getDurValueByTaskInfo(doc, task))
-        return;
-    ActionManager::preUndoAction(doc, ModifyName, ScopeTasks);
-    ActionManager::backAllTaskData();
-    if (!commitDuration(doc, task, qMax(value, 0.0), true))
-        return;
-    closeCellStep(doc);
+    const unsigned int changes
+        = TLTaskEdits::setDuration(doc, task, accordToUnitSetSboxValue(doc, int(task->DurationUnits), qMax(value, 0.0)));
+    showEdited(changes);
+    if (changes)
+        updateControlText(m_currentRow);
 }
 
 void GtTreeView::priorityBoxChanged(int index)
@@ -491,14 +386,11 @@ void GtTreeView::priorityBoxChanged(int index)
     index = qBound(0, index, 8);
     if (index == qBound(0, task->Priority, 8))
         return;
-    ActionManager::preUndoAction(doc, ModifyName, ScopeTasks);
-    ActionManager::addChangeTaskInfo(task);
+    TLUndoStep step(doc, UndoName::Modify);
+    step.saveTask(task);
     task->Priority = index;
-    ActionManager::addUndoAction();
-    doc->m_modified = true;
-    viewport()->update();
-    if (m_host)
-        m_host->updateUIBtnStatus(GridHost::UndoRedoCell);
+    step.commit();
+    showEdited(TLChange::Text);
 }
 
 void GtTreeView::customizeEdit()
@@ -518,12 +410,12 @@ void GtTreeView::customizeEdit()
         m_customizeEdit->setText(old);
         return;
     }
-    ActionManager::preUndoAction(doc, ModifyName, ScopeColumns);
-    ActionManager::backupAllColData();
+    TLUndoStep step(doc, UndoName::Modify, UndoKind::Columns);
+    step.saveColumns();
     doc->m_customizeTitle = title;
     RowColumnData::s_columnNames.insert(int(GridColumnKind::Customize), title);
     column->Key = title;
-    ActionManager::addUndoAction();
+    step.commit();
     doc->m_modified = true;
     m_currentColumn = -1;
     if (m_host)
@@ -550,29 +442,9 @@ void GtTreeView::baselineEditFinished()
             updateControlText(m_currentRow);
             return;
         }
-        t = taskTime(doc, value, true);
-        if (!start && (dateOnly || (value.time() == QTime(0, 0) && TLTaskInfo::startOrFinishSecs(doc, false) == 86400)))
-            t = unsigned(QDateTime::fromSecsSinceEpoch(t).addDays(1).toSecsSinceEpoch());
+        t = TLTaskEdits::baselineFromClock(doc, value, start, dateOnly);
     }
-    if (t == (start ? task->BaseStart : task->BaseFinish))
-        return;
-    ActionManager::preUndoAction(doc, ModifyName, ScopeTasks);
-    ActionManager::backAllTaskData();
-    if (start) {
-        task->BaseStart = t;
-        if (t != 0 && task->BaseFinish != 0 && t >= task->BaseFinish)
-            task->BaseFinish = unsigned(QDateTime::fromSecsSinceEpoch(t).addDays(1).toSecsSinceEpoch());
-    } else {
-        task->BaseFinish = t;
-        if (t != 0 && task->BaseStart != 0 && task->BaseStart >= t)
-            task->BaseStart = unsigned(QDateTime::fromSecsSinceEpoch(t).addDays(-1).toSecsSinceEpoch());
-    }
-    task->updateParentBaselineStartAndFinish(doc);
-    ActionManager::addUndoAction();
-    doc->m_modified = true;
-    viewport()->update();
-    if (m_host)
-        m_host->updateUIBtnStatus(GridHost::UndoRedoCell);
+    showEdited(TLTaskEdits::setBaselineDate(doc, task, start, t));
 }
 
 void GtTreeView::baselinStartAndFinish(const QDate &date)

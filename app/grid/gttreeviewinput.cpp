@@ -1,9 +1,8 @@
-#include "grid/gridundo.h"
 #include "grid/gttreeview.h"
 
 #include "grid/gridhost.h"
 
-#include "document/actionmanager.h"
+#include "document/taskedits.h"
 #include "document/tldocument.h"
 #include "format/unitutil.h"
 #include "model/rowcolumndata.h"
@@ -21,8 +20,6 @@
 #include <QScrollBar>
 
 #include <algorithm>
-
-using namespace GridUndo;
 
 namespace {
 constexpr int MinColumnWidth = 20;
@@ -181,8 +178,8 @@ void GtTreeView::selectTask(TLTaskInfo *task, int column)
         // Hidden under collapsed summaries: open them, outermost first, as one "Expand" step.
         QList<TLTaskInfo *> parents;
         doc->parentTaskList(task, parents);
-        ActionManager::preUndoAction(doc, ExpandName, ScopeTasks);
-        ActionManager::backAllTaskData();
+        TLUndoStep step(doc, UndoName::Expand);
+        step.saveAllTasks();
         bool changed = false;
         for (auto it = parents.crbegin(); it != parents.crend(); ++it) {
             if ((*it)->IsToggler)
@@ -190,7 +187,7 @@ void GtTreeView::selectTask(TLTaskInfo *task, int column)
         }
         doc->invalidateRows();
         if (changed) {
-            ActionManager::addUndoAction();
+            step.commit();
             if (m_host)
                 m_host->updateUndoOrRedoBtn();
         }
@@ -230,12 +227,12 @@ bool GtTreeView::pressParentToggler(TLDocument *doc, TLTaskInfo *task, const QPo
     if (!hit.contains(p))
         return false;
     const bool collapse = !task->IsToggler;
-    ActionManager::preUndoAction(doc, collapse ? CollapseName : ExpandName, ScopeTasks);
-    ActionManager::backAllTaskData();
+    TLUndoStep step(doc, collapse ? UndoName::Collapse : UndoName::Expand);
+    step.saveAllTasks();
     task->IsToggler = collapse;
     if (TLTaskInfo::recurveShowOrHide(doc, task, task, collapse)) {
         doc->invalidateRows();
-        ActionManager::addUndoAction();
+        step.commit();
         if (m_host)
             m_host->updateUndoOrRedoBtn();
     } else {
@@ -446,10 +443,10 @@ void GtTreeView::resizeColumn()
     const double width = m_dragLineX - left;
     if (width == entry->Width)
         return;
-    ActionManager::preUndoAction(doc, ColumnSizeName, ScopeColumns);
-    ActionManager::backupAllColData();
+    TLUndoStep step(doc, UndoName::ColumnSize, UndoKind::Columns);
+    step.saveColumns();
     entry->Width = width;
-    ActionManager::addUndoAction();
+    step.commit();
     m_host->updateUIBtnStatus(0x20);
     if (m_currentColumn > m_headerColumn) {
         m_cellRect.moveLeft(columnX(m_currentColumn - 1));
@@ -469,10 +466,10 @@ void GtTreeView::moveColumn()
     const int target = qMax(m_moveTargetColumn, 1);
     if (target == m_headerColumn || !doc->m_rowColumn->getColumnDataByColumn(target))
         return;
-    ActionManager::preUndoAction(doc, ColumnMoveName, ScopeColumns);
-    ActionManager::backupAllColData();
+    TLUndoStep step(doc, UndoName::ColumnMove, UndoKind::Columns);
+    step.saveColumns();
     doc->m_rowColumn->moveColumnDataList(m_headerColumn, target);
-    ActionManager::addUndoAction();
+    step.commit();
     m_host->updateUIBtnStatus(0x20);
 }
 

@@ -1,10 +1,9 @@
 // Link, unlink, milestone and expand/collapse commands, the menus' slots, the resources
 // drop-down and the clipboard.
 #include "grid/gridhost.h"
-#include "grid/gridundo.h"
 #include "grid/gttreeview.h"
 
-#include "document/actionmanager.h"
+#include "document/taskedits.h"
 #include "document/tldocument.h"
 #include "model/resourceinfo.h"
 #include "model/resourceinfodata.h"
@@ -16,33 +15,15 @@
 #include <QLineEdit>
 #include <QMenu>
 
-using namespace GridUndo;
-
 void GtTreeView::link()
 {
     TLDocument *doc = readyDocument();
     if (!doc || !doc->m_taskCollection)
         return;
-    ActionManager::preUndoAction(doc, LinkName, ScopeTasks);
-    ActionManager::backAllTaskData();
-    bool changed = false;
-    // Each selected task follows the one above it in the selection: a chain, never a fan.
-    for (int i = 1; i < m_selectedRows.size(); ++i) {
-        TLTaskInfo *a = doc->getTaskInfoByRow(m_selectedRows.at(i - 1));
-        TLTaskInfo *b = doc->getTaskInfoByRow(m_selectedRows.at(i));
-        if (a && b && doc->m_taskCollection->taskDependTask(a, b)) {
-            doc->m_taskCollection->compareTaskAndDepenTask(a, b, 0, 0);
-            changed = true;
-        }
-    }
-    if (changed) {
-        ActionManager::addUndoAction();
-        doc->m_modified = true;
-    }
-    if (m_host) {
-        m_host->updateLinkPage();
-        m_host->updateUIBtnStatus(GridHost::UndoRedoCell);
-    }
+    QList<TLTaskInfo *> chain;
+    for (int row : qAsConst(m_selectedRows))
+        chain.append(doc->getTaskInfoByRow(row));
+    showEdited(TLTaskEdits::link(doc, chain));
 }
 
 void GtTreeView::unLink()
@@ -50,34 +31,10 @@ void GtTreeView::unLink()
     TLDocument *doc = readyDocument();
     if (!doc || !doc->m_taskCollection)
         return;
-    ActionManager::preUndoAction(doc, UnLinkName, ScopeTasks);
-    ActionManager::backAllTaskData();
-    bool changed = false;
-    for (int i = 0; i < m_selectedRows.size(); ++i) {
-        for (int j = i + 1; j < m_selectedRows.size(); ++j) {
-            TLTaskInfo *a = doc->getTaskInfoByRow(m_selectedRows.at(i));
-            TLTaskInfo *b = doc->getTaskInfoByRow(m_selectedRows.at(j));
-            if (!a || !b)
-                continue;
-            if (a->Depends.contains(b->ID)) {
-                a->removeDependIDByID(b->ID);
-                b->removeDependOnIDByID(a->ID);
-                changed = true;
-            } else if (a->Predecessors.contains(b->ID)) {
-                a->removeDependOnIDByID(b->ID);
-                b->removeDependIDByID(a->ID);
-                changed = true;
-            }
-        }
-    }
-    if (changed) {
-        ActionManager::addUndoAction();
-        doc->m_modified = true;
-    }
-    if (m_host) {
-        m_host->updateLinkPage();
-        m_host->updateUIBtnStatus(GridHost::UndoRedoCell);
-    }
+    QList<TLTaskInfo *> tasks;
+    for (int row : qAsConst(m_selectedRows))
+        tasks.append(doc->getTaskInfoByRow(row));
+    showEdited(TLTaskEdits::unlink(doc, tasks));
 }
 
 void GtTreeView::milestone()
@@ -85,12 +42,12 @@ void GtTreeView::milestone()
     TLDocument *doc = readyDocument();
     if (!doc || !doc->m_taskCollection)
         return;
-    ActionManager::preUndoAction(doc, MilestoneName, ScopeTasks);
+    TLUndoStep step(doc, UndoName::Milestone);
     for (int row : qAsConst(m_selectedRows)) {
         TLTaskInfo *task = doc->getTaskInfoByRow(row);
         if (!task || task->isParent())
             continue;
-        ActionManager::addChangeTaskInfo(task);
+        step.saveTask(task);
         const bool make = !task->Milestone || task->MilestoneBar;
         if (make) {
             if (TLTaskInfo::getDurValueByTaskInfo(doc, task) == 0.0)
@@ -105,7 +62,7 @@ void GtTreeView::milestone()
         if (TLTaskInfo *task = doc->getTaskInfoByRow(row))
             task->updateParentPercent(doc);
     }
-    ActionManager::addUndoAction();
+    step.commit();
     doc->m_taskCollection->updateTaskPoint();
     doc->m_modified = true;
     if (m_host) {
@@ -119,19 +76,19 @@ void GtTreeView::milestoneBar()
     TLDocument *doc = readyDocument();
     if (!doc || !doc->m_taskCollection)
         return;
-    ActionManager::preUndoAction(doc, MilestoneName, ScopeTasks);
+    TLUndoStep step(doc, UndoName::Milestone);
     for (int row : qAsConst(m_selectedRows)) {
         TLTaskInfo *task = doc->getTaskInfoByRow(row);
         if (!task || task->isParent())
             continue;
-        ActionManager::addChangeTaskInfo(task);
+        step.saveTask(task);
         task->MilestoneBar = !task->MilestoneBar;
     }
     for (int row : qAsConst(m_selectedRows)) {
         if (TLTaskInfo *task = doc->getTaskInfoByRow(row))
             task->updateParentPercent(doc);
     }
-    ActionManager::addUndoAction();
+    step.commit();
     doc->m_taskCollection->updateTaskPoint();
     doc->m_modified = true;
     if (m_host) {
@@ -168,15 +125,15 @@ void GtTreeView::expandItem()
     TLDocument *doc = readyDocument();
     if (!doc)
         return;
-    ActionManager::preUndoAction(doc, ExpandName, ScopeTasks);
-    ActionManager::backAllTaskData();
+    TLUndoStep step(doc, UndoName::Expand);
+    step.saveAllTasks();
     if (!toggleSelected(doc, m_selectedRows, true) || !doc->m_taskCollection)
         return;
     doc->m_taskCollection->updateTaskPoint();
     hideEditors();
     m_currentRow = m_selectedRows.first();
     m_selectedRows = { m_currentRow };
-    ActionManager::addUndoAction();
+    step.commit();
     doc->m_modified = true;
     if (m_host) {
         m_host->updateUIBtnStatus(0x220);
@@ -189,14 +146,14 @@ void GtTreeView::collapseItem()
     TLDocument *doc = readyDocument();
     if (!doc)
         return;
-    ActionManager::preUndoAction(doc, CollapseName, ScopeTasks);
-    ActionManager::backAllTaskData();
+    TLUndoStep step(doc, UndoName::Collapse);
+    step.saveAllTasks();
     if (!toggleSelected(doc, m_selectedRows, false) || !doc->m_taskCollection)
         return;
     doc->m_taskCollection->updateTaskPoint();
     hideEditors();
     outRowSetLastRow();
-    ActionManager::addUndoAction();
+    step.commit();
     doc->m_modified = true;
     if (m_host) {
         m_host->updateUIBtnStatus(0x220);
@@ -234,12 +191,11 @@ void GtTreeView::expandOrCollapseAll(bool expand)
     }
     if (!doc->m_taskCollection)
         return;
-    ActionManager::preUndoAction(doc, expand ? ExpandAllName : CollapseAllName, ScopeTasks);
-    ActionManager::backAllTaskData();
+    TLUndoStep step(doc, expand ? UndoName::ExpandAll : UndoName::CollapseAll);
+    step.saveAllTasks();
     if (!toggleAll(doc, expand))
         return;
-    ActionManager::addUndoAction();
-    doc->m_modified = true;
+    step.commit();
     doc->m_taskCollection->updateTaskPoint();
     clearInterface();
     m_multiFirstRow = m_multiLastRow = -1;
@@ -260,10 +216,10 @@ void GtTreeView::hideColumn()
     RowColumnData::ColumnData *entry = doc->m_rowColumn->getColumnDataByColumn(m_headerColumn);
     if (!entry)
         return;
-    ActionManager::preUndoAction(doc, ColumnHideName, ScopeColumns);
-    ActionManager::backupAllColData();
+    TLUndoStep step(doc, UndoName::ColumnHide, UndoKind::Columns);
+    step.saveColumns();
     entry->IsHide = true;
-    ActionManager::addUndoAction();
+    step.commit();
     m_currentColumn = -1;
     updateSceneWidth();
     doc->m_modified = true;
@@ -327,8 +283,8 @@ void GtTreeView::resourcesTriggered(int index)
     if (!add && m_resourcesEdit->text().isEmpty())
         return;
     // Undoable with the roll-ups it causes in the summaries above.
-    ActionManager::preUndoAction(doc, TaskResourceName, ScopeAllTasks);
-    ActionManager::backAllTaskData();
+    TLUndoStep step(doc, UndoName::TaskResource, UndoKind::AllTasks);
+    step.saveAllTasks();
     task->DurationSecs = TLTaskInfo::durationSecs(doc, task->Start, task->Finish, task->DurationUnits);
     action->setChecked(add);
     task->addOrDelResourceByName(doc, name, add);
@@ -343,7 +299,7 @@ void GtTreeView::resourcesTriggered(int index)
             parts.append(name);
         m_resourcesEdit->setText(parts.join(QStringLiteral("; ")));
     }
-    ActionManager::addUndoAction();
+    step.commit();
     doc->m_modified = true;
     if (m_host) {
         m_host->updateUIBtnStatus(GridHost::UndoRedoCell);
@@ -372,14 +328,14 @@ void GtTreeView::cut()
     if (!doc)
         return;
     hideEditors();
-    ActionManager::preUndoAction(doc, CutName, ScopeAllTasks);
-    ActionManager::backAllTaskData();
+    TLUndoStep step(doc, UndoName::Cut, UndoKind::AllTasks);
+    step.saveAllTasks();
     QList<int> rows = m_selectedRows;
     doc->m_clipboard.cut(rows);
     m_copiedTaskIds = doc->m_clipboard.m_topTaskIDs;
     doc->basisSubUpdateFromSomeColumn();
     doc->updateChangedTaskEarlyLate();
-    ActionManager::addUndoAction();
+    step.commit();
     clearSelMutiData();
     outRowSetLastRow();
     doc->m_modified = true;
@@ -394,13 +350,13 @@ void GtTreeView::paste()
     TLDocument *doc = readyDocument();
     if (!doc)
         return;
-    ActionManager::preUndoAction(doc, PasteName, ScopeAllTasks);
-    ActionManager::backAllTaskData();
+    TLUndoStep step(doc, UndoName::Paste, UndoKind::AllTasks);
+    step.saveAllTasks();
     doc->m_clipboard.m_topTaskIDs = m_copiedTaskIds;
     doc->m_clipboard.paste(m_currentRow, m_currentColumn);
     doc->basisSubUpdateFromSomeColumn();
     doc->updateChangedTaskEarlyLate();
-    ActionManager::addUndoAction();
+    step.commit();
     doc->m_modified = true;
     if (m_host) {
         m_host->updateUIBtnStatus(GridHost::UndoRedoCell);

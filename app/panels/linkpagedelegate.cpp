@@ -3,7 +3,7 @@
 #include "panels/panelhost.h"
 #include "widgets/tableview.h"
 
-#include "document/actionmanager.h"
+#include "document/taskedits.h"
 #include "document/tldocument.h"
 #include "model/tltaskcollection.h"
 #include "model/tltaskinfo.h"
@@ -17,9 +17,6 @@
 
 namespace {
 
-const int s_modifyName = 3;
-const int s_linkName = 12;
-const unsigned int s_changedTasks = 0x2;
 const char *const s_committed = "tlCommitted";
 
 // The predecessor list on the predecessors tab, the successor list on the other.
@@ -185,41 +182,35 @@ void ItemDelegate::makeLink(TLTaskInfo *chosen, TLTaskInfo *replaced, bool fromI
     TLTaskCollection *c = doc->m_taskCollection;
     TLTaskInfo *active = c->activeTask;
     const bool successors = m_linkPage->tabWidget()->currentIndex() == 1;
-    ActionManager::preUndoAction(doc, s_linkName, s_changedTasks);
-    ActionManager::backAllTaskData();
+    TLUndoStep step(doc, UndoName::Link);
+    step.saveAllTasks();
     TLTaskInfo *pred = successors ? active : chosen;
     TLTaskInfo *succ = successors ? chosen : active;
     auto unlinkReplaced = [&] {
-        if (successors) {
-            active->removeDependIDByID(replaced->ID);
-            replaced->removeDependOnIDByID(active->ID);
-        } else {
-            replaced->removeDependIDByID(active->ID);
-            active->removeDependOnIDByID(replaced->ID);
-        }
+        return successors ? TLTaskEdits::applyUnlink(doc, active, replaced)
+                          : TLTaskEdits::applyUnlink(doc, replaced, active);
     };
-    bool commit = false;
-    if (chosen && c->taskDependTask(pred, succ)) {
+    unsigned int changes = TLChange::None;
+    bool accepted = false;
+    if (chosen && (changes = TLTaskEdits::applyLink(doc, pred, succ))) {
         if (replaced)
-            unlinkReplaced();
-        c->compareTaskAndDepenTask(pred, succ, 0, 0);
-        commit = true;
+            changes |= unlinkReplaced();
+        accepted = true;
     } else if (fromIdEditor && !chosen && replaced) {
-        unlinkReplaced(); // a cleared ID, or one no visible task has, removes the row's link
-        commit = true;
+        changes = unlinkReplaced(); // a cleared ID, or one no visible task has, removes the row's link
+        accepted = true;
     } else if (fromIdEditor && idTextEmpty) {
-        commit = true;
+        accepted = true;
     }
-    if (!commit) {
+    if (!accepted) {
         showLinkError();
         m_linkPage->updateLinkPage();
         return;
     }
-    doc->m_modified = true;
-    doc->updateChangedTaskEarlyLate();
-    m_host->updateViewPort(true);
-    ActionManager::addUndoAction();
-    m_host->updateUndoOrRedoBtn();
+    if (changes) {
+        step.commit();
+        m_host->edited(changes);
+    }
     m_linkPage->updateLinkPage();
 }
 
@@ -238,18 +229,15 @@ void ItemDelegate::durationEditFinished()
     TLTaskInfo *pred = successors ? active : m_linkPage->m_lagTask;
     TLTaskInfo *succ = successors ? m_linkPage->m_lagTask : active;
     const double value = spin->value();
-    ActionManager::preUndoAction(doc, s_modifyName, s_changedTasks);
-    ActionManager::backAllTaskData();
+    TLUndoStep step(doc, UndoName::Modify);
+    step.saveAllTasks();
     // The lag is working time after the predecessor's finish; the successor moves to that exact
     // moment, not to the whole pixel of the chart nearest to it.
     const unsigned int t = TLTaskInfo::backwardsDateTime(doc, pred->Finish, value, unsigned(doc->getMinorUnit()));
-    succ->updateMoveAfter(doc, c->positionFromSecs(t));
-    doc->m_modified = true;
-    ActionManager::addUndoAction();
-    m_host->updateUndoOrRedoBtn();
+    const unsigned int changes = TLTaskEdits::applyStart(doc, succ, t);
+    if (changes)
+        step.commit();
     m_linkPage->updateLinkPage();
-    c->updateRageAndTaskPoint();
     m_host->fitChartWidth();
-    doc->updateChangedTaskEarlyLate();
-    m_host->updateViewPort(true);
+    m_host->edited(changes);
 }

@@ -8,7 +8,6 @@
 // shell, the grid or the chart.
 #include <QList>
 
-class QDateTime;
 class TLDocument;
 class TLTaskInfo;
 
@@ -22,6 +21,9 @@ public:
     // The grid's selected rows (visible row numbers, in the grid's selection order).
     virtual QList<int> selectedRows() const = 0;
 
+    // One notification after an edit of the document, with what changed (TLChange bits from
+    // document/taskedits.h): the shell brings grid, chart, panels and commands up to date.
+    virtual void edited(unsigned int /*changes*/) { }
     // Refreshes after an edit.
     virtual void updateUndoOrRedoBtn() { }
     virtual void updateViewPort(bool /*recompute*/) { }
@@ -36,17 +38,13 @@ public:
     virtual void fitChartWidth() { }
 
     // Task commands that belong to the grid and the chart.
-    // Applies a duration number in the task's unit to the grid's current task: as a "Modify"
-    // step of its own, or, without `ownStep`, inside the step the caller has open.
-    virtual void applyDuration(double /*value*/, bool /*ownStep*/) { }
+    // Applies a duration number in the task's unit to the grid's current task, within the
+    // grid's limits, as one "Modify" step of the edit layer.
+    virtual void applyDuration(double /*value*/) { }
     // The grid's in-place duration editor, when it exists, shows the number.
     virtual void showGridDuration(double /*value*/) { }
     virtual void milestone() { }
     virtual void milestoneBar() { }
-    // Moves the task's start to the task time given, or, for a finish, ends the task one second
-    // after it (the time given is the task's last second); whether or not the grid shows the
-    // date's column. Makes no undo step of its own.
-    virtual void applyTaskDate(const QDateTime & /*taskTime*/, unsigned int /*taskId*/, bool /*isStart*/) { }
     // Keyboard focus to the chart, or to the splitter that holds grid and chart.
     virtual void focusChart() { }
     virtual void focusViews() { }

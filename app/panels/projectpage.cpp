@@ -5,7 +5,7 @@
 #include "widgets/doublespinbox.h"
 #include "widgets/uiscale.h"
 
-#include "document/actionmanager.h"
+#include "document/taskedits.h"
 #include "document/tldocument.h"
 #include "model/tltaskcollection.h"
 #include "model/tltaskinfo.h"
@@ -19,10 +19,6 @@
 
 namespace {
 
-const int s_modifyName = 3;
-const unsigned int s_changedTasks = 0x2;
-const int s_documentChangeName = 27;
-const unsigned int s_baselineCostKind = 0x200;
 const int s_dayUnit = 4;
 
 QDateTime todayAt(int hour) { return QDateTime(QDate::currentDate(), QTime(hour, 0)); }
@@ -204,8 +200,8 @@ void ProjectPage::updateTaskStart(double amount)
     if (amount == 0 || !doc || !doc->m_taskCollection || doc->taskCount() == 0)
         return;
     TLTaskCollection *c = doc->m_taskCollection;
-    ActionManager::preUndoAction(doc, s_modifyName, s_changedTasks);
-    ActionManager::backAllTaskData();
+    TLUndoStep step(doc, UndoName::Modify);
+    step.saveAllTasks();
     const unsigned int minor = unsigned(doc->getMinorUnit());
     for (int i = 0; i < doc->taskCount(); ++i) {
         TLTaskInfo *task = doc->getTaskInfoAt(i);
@@ -215,7 +211,7 @@ void ProjectPage::updateTaskStart(double amount)
         task->moveToStop(doc, c->positionFromSecs(start), nullptr, false);
     }
     c->updateRageAndTaskPoint();
-    ActionManager::addUndoAction();
+    step.commit();
     doc->m_modified = true;
     doc->updateChangedTaskEarlyLate();
     m_host->updateUndoOrRedoBtn();
@@ -302,9 +298,9 @@ void ProjectPage::baseCostEditFinished(const QString &text)
     m_baselineCostBox->setText(moneyText(v));
     if (doc->m_baselineCost == v)
         return;
-    ActionManager::preUndoAction(doc, s_documentChangeName, s_baselineCostKind);
+    TLUndoStep step(doc, UndoName::DocumentChange, UndoKind::BaselineCost);
     doc->m_baselineCost = m_baselineCostBox->value();
-    ActionManager::addUndoAction();
+    step.commit();
     doc->m_modified = true;
     m_host->updateUndoOrRedoBtn();
 }

@@ -8,7 +8,7 @@
 #include "widgets/msgbox.h"
 #include "widgets/uiscale.h"
 
-#include "document/actionmanager.h"
+#include "document/taskedits.h"
 #include "document/tldocument.h"
 #include "format/dataformat.h"
 #include "model/durationtext.h"
@@ -34,8 +34,6 @@
 
 namespace {
 
-const int s_modifyName = 3;
-const unsigned int s_changedTasks = 0x2;
 const int s_highestPriority = 8;
 
 QLabel *fieldLabel(const QString &text, QWidget *parent)
@@ -334,8 +332,6 @@ void TaskPage::updateTaskInfoPage()
         if (task->Finish == 0)
             task->Finish = task->Start + 86400;
     }
-    m_startDateTime = QDateTime::fromSecsSinceEpoch(task->Start);
-    m_finishDateTime = QDateTime::fromSecsSinceEpoch(task->Finish);
     m_startEdit->setDateTime(TLTaskInfo::showDateTime(doc, task->Start, true));
     m_finishEdit->setDateTime(TLTaskInfo::showDateTime(doc, TLShownTime::finish(task), false));
 
@@ -383,13 +379,7 @@ void TaskPage::nameEidtSolt()
             return;
         }
     }
-    ActionManager::preUndoAction(doc, s_modifyName, s_changedTasks);
-    ActionManager::addChangeTaskInfo(m_taskInfo);
-    m_taskInfo->Name = text;
-    ActionManager::addUndoAction();
-    doc->m_modified = true;
-    m_host->updateUndoOrRedoBtn();
-    m_host->repaintGridRow(m_taskInfo);
+    m_host->edited(TLTaskEdits::rename(doc, m_taskInfo, text));
 }
 
 void TaskPage::onPriorityComboBox(int index)
@@ -403,7 +393,7 @@ void TaskPage::onPriorityComboBox(int index)
     const QList<int> rows = m_host->selectedRows();
     if (rows.isEmpty())
         return;
-    ActionManager::preUndoAction(doc, s_modifyName, s_changedTasks);
+    TLUndoStep step(doc, UndoName::Modify);
     bool changed = false;
     for (int i = rows.size() - 1; i >= 0; --i) {
         TLTaskInfo *task = doc->getTaskInfoByRow(rows.at(i));
@@ -412,16 +402,15 @@ void TaskPage::onPriorityComboBox(int index)
         if (task->Priority > s_highestPriority)
             task->Priority = s_highestPriority;
         if (task->Priority != index) {
-            ActionManager::addChangeTaskInfo(task);
+            step.saveTask(task);
             task->Priority = index;
             changed = true;
         }
     }
     if (!changed)
         return;
-    ActionManager::addUndoAction();
-    m_host->updateUndoOrRedoBtn();
-    m_host->repaintGrid();
+    step.commit();
+    m_host->edited(TLChange::Text);
 }
 
 void TaskPage::onProgressEditText(const QString &text)
@@ -456,62 +445,14 @@ void TaskPage::applyProgress(int value, bool fromSlider)
     TLDocument *doc = m_host->currentDocument();
     if (!doc || !doc->m_taskCollection)
         return;
-    const double f = value / 100.0;
     const QList<int> rows = m_host->selectedRows();
-    auto rollUp = [doc](TLTaskInfo *task) {
-        TLTaskInfo::updateOneTaskFirstWidth(doc, task);
-        task->updateParentPercent(doc);
-        task->updateRemainCost(doc);
-    };
-    ActionManager::preUndoAction(doc, s_modifyName, s_changedTasks);
-    ActionManager::backAllTaskData();
-    bool changed = false;
-    bool heldBack = false;
-    if (f == 0.0) {
-        for (int row : rows) {
-            TLTaskInfo *task = doc->getTaskInfoByRow(row);
-            if (!task || task->isParent())
-                continue;
-            task->setPercent(0);
-            rollUp(task);
-            changed = true; // setting 0 % is always a step, even on tasks already at 0 %
-        }
-    } else {
-        QList<int> order = rows;
-        if (!fromSlider)
-            std::reverse(order.begin(), order.end());
-        for (int row : qAsConst(order)) {
-            TLTaskInfo *task = doc->getTaskInfoByRow(row);
-            if (!task || task->isParent() || task->Percent == f)
-                continue;
-            bool waiting = false;
-            for (int i = 0; i < task->Predecessors.size(); ++i) {
-                const TLTaskInfo *before = doc->getTaskInfoByID(task->getDependOnIDAt(i));
-                if (before && before->Percent < 1.0)
-                    waiting = true;
-            }
-            if (waiting) {
-                task->setPercent(0);
-                rollUp(task);
-                heldBack = true;
-                changed = true;
-                continue;
-            }
-            task->setPercent(f);
-            if (f < 1.0) {
-                // Work that is not finished cannot have started after it; the successors'
-                // summaries follow them.
-                for (int i = 0; i < task->Depends.size(); ++i) {
-                    if (TLTaskInfo *after = doc->getTaskInfoByID(task->getDependIDAt(i))) {
-                        after->setPercent(0);
-                        rollUp(after);
-                    }
-                }
-            }
-            rollUp(task);
-            changed = true;
-        }
-    }
+    QList<TLTaskInfo *> tasks;
+    for (int row : rows)
+        tasks.append(doc->getTaskInfoByRow(row));
+    // The slider goes through the rows in selection order, the box in the reverse order.
+    if (!fromSlider)
+        std::reverse(tasks.begin(), tasks.end());
+    const unsigned int changes = TLTaskEdits::setProgress(doc, tasks, value / 100.0);
     {
         const QSignalBlocker quietSlider(m_progressSlider);
         const QSignalBlocker quietSpin(m_progressSpin);
@@ -520,14 +461,8 @@ void TaskPage::applyProgress(int value, bool fromSlider)
         else
             m_progressSlider->setValue(value);
     }
-    if (changed) {
-        ActionManager::addUndoAction();
-        m_host->updateUndoOrRedoBtn();
-        doc->updateChangedTaskEarlyLate();
-        m_host->repaintChart();
-        updateTreeAndGanttView(false);
-    }
-    if (heldBack) {
+    m_host->edited(changes);
+    if (changes & TLChange::HeldBack) {
         MsgBox::information(
             this, tr("Set Reminders"), tr("Make sure the front task is complete."), tr("Ok"), tr("Close"));
         if (fromSlider && rows.size() == 1) {
@@ -573,10 +508,7 @@ void TaskPage::dealStartDateTime(QDateTime t)
     TLDocument *doc = m_host ? m_host->currentDocument() : nullptr;
     if (!doc || !m_taskCollection || !m_taskInfo || !doc->m_rowColumn || !t.isValid())
         return;
-    t = QDateTime::fromSecsSinceEpoch(
-        TLTaskCollection::moveForwarstartOnDayOff(doc, unsigned(t.toSecsSinceEpoch()), false));
-    t = TLTaskInfo::editTimeTransDayTime(doc, t, true);
-    const unsigned int secs = unsigned(t.toSecsSinceEpoch());
+    const unsigned int secs = TLTaskEdits::startFromClock(doc, t);
     auto showStart = [&] {
         const QDateTime shown = TLTaskInfo::showDateTime(doc, secs, true);
         if (m_startEdit->dateTime() != shown) {
@@ -584,22 +516,10 @@ void TaskPage::dealStartDateTime(QDateTime t)
             m_startEdit->setDateTime(shown);
         }
     };
-    if (t == m_startDateTime) {
-        showStart();
-        return;
-    }
-    m_startDateTime = t;
-    TLTaskInfo::s_isSetTime = true;
-    if (secs != m_taskInfo->Start) {
-        // The date applies whether or not the grid shows its column.
-        ActionManager::preUndoAction(doc, s_modifyName, s_changedTasks);
-        ActionManager::backAllTaskData();
-        m_host->applyTaskDate(t, m_taskInfo->ID, true);
-        ActionManager::addUndoAction();
-        m_host->updateUndoOrRedoBtn();
-    }
+    // The date applies whether or not the grid shows its column.
+    const unsigned int changes = TLTaskEdits::setStart(doc, m_taskInfo, t);
     showStart();
-    updateTreeAndGanttView(false);
+    m_host->edited(changes);
 }
 
 void TaskPage::dealFinishDateTime(QDateTime t)
@@ -607,26 +527,13 @@ void TaskPage::dealFinishDateTime(QDateTime t)
     TLDocument *doc = m_host ? m_host->currentDocument() : nullptr;
     if (!doc || !m_taskCollection || !m_taskInfo || !doc->m_rowColumn || !t.isValid())
         return;
-    // A finish at midnight means the whole day before it was picked: the next day's 00:00.
-    if (t.time().hour() == 0 && t.time().minute() == 0)
-        t = t.addDays(1);
-    t = QDateTime::fromSecsSinceEpoch(TLTaskCollection::addFinishOnDayOff(doc, unsigned(t.toSecsSinceEpoch()), false));
-    t = TLTaskInfo::editTimeTransDayTime(doc, t, false).addDays(1);
-    if (t == m_finishDateTime) {
+    const unsigned int changes = TLTaskEdits::setFinish(doc, m_taskInfo, t);
+    if (!changes) {
         const QSignalBlocker quiet(m_finishEdit);
-        m_finishEdit->setDateTime(TLTaskInfo::showDateTime(doc, unsigned(t.toSecsSinceEpoch()), false));
+        m_finishEdit->setDateTime(TLTaskInfo::showDateTime(doc, m_taskInfo->Finish, false));
         return;
     }
-    m_finishDateTime = t;
-    TLTaskInfo::s_isSetTime = true;
-    t = QDateTime::fromSecsSinceEpoch(t.toSecsSinceEpoch() - 1);
-    if (unsigned(t.toSecsSinceEpoch()) + 1 == m_taskInfo->Finish)
-        return;
-    ActionManager::preUndoAction(doc, s_modifyName, s_changedTasks);
-    ActionManager::backAllTaskData();
-    m_host->applyTaskDate(t, m_taskInfo->ID, false);
-    ActionManager::addUndoAction();
-    m_host->updateUndoOrRedoBtn();
+    m_host->edited(changes);
 }
 
 void TaskPage::onDurationEditText(const QString &text)
@@ -649,7 +556,7 @@ void TaskPage::onDurationEditText(const QString &text)
     if (v == TLTaskInfo::getDurValueByTaskInfo(doc, m_taskInfo))
         return;
     m_host->showGridDuration(v);
-    m_host->applyDuration(v, true);
+    m_host->applyDuration(v);
 }
 
 void TaskPage::durationUnitChanged(int index)
@@ -658,18 +565,9 @@ void TaskPage::durationUnitChanged(int index)
     if (!doc || !m_taskInfo || index < 0 || unsigned(index) == m_taskInfo->DurationUnits)
         return;
     // Work, unit and the duration counted in the new unit change together: one step.
-    ActionManager::preUndoAction(doc, s_modifyName, s_changedTasks);
-    ActionManager::backAllTaskData();
-    m_taskInfo->Work = m_taskInfo->transforNewUnitWork(doc, unsigned(index));
     const double v = m_durationSpin->value();
-    m_taskInfo->DurationUnits = unsigned(index);
     m_host->showGridDuration(v);
-    if (!m_taskInfo->isParent())
-        m_host->applyDuration(v, false);
-    ActionManager::addUndoAction();
-    doc->m_modified = true;
-    m_host->updateUndoOrRedoBtn();
-    updateTreeAndGanttView(false);
+    m_host->edited(TLTaskEdits::setDurationUnit(doc, m_taskInfo, unsigned(index), v));
 }
 
 void TaskPage::milestone()
@@ -703,14 +601,3 @@ void TaskPage::DelayedClicked()
     m_host->repaintChart();
 }
 
-void TaskPage::updateTreeAndGanttView(bool rowOnly)
-{
-    if (!m_host)
-        return;
-    m_host->closeGridEditors();
-    if (rowOnly)
-        m_host->repaintGridRow(m_taskInfo);
-    else
-        m_host->repaintGrid();
-    m_host->repaintChart();
-}

@@ -87,7 +87,6 @@ private:
     void updateStyleSheet();
     void updateTaskPage(TLTaskInfo *task);
     void btnBlockSignals(bool block);
-    void updateTreeAndGanttView(bool rowOnly);
     void dealStartDateTime(QDateTime dateTime);
     void dealFinishDateTime(QDateTime dateTime);
     // One percentage for every selected row under the predecessor rule; `fromSlider` decides
@@ -111,8 +110,6 @@ private:
     Ribbon::Slider *m_progressSlider = nullptr;
     QDateTimeEdit *m_startEdit = nullptr;
     QDateTimeEdit *m_finishEdit = nullptr;
-    QDateTime m_startDateTime;
-    QDateTime m_finishDateTime;
     QDoubleSpinBox *m_durationSpin = nullptr;
     QComboBox *m_durationUnitBox = nullptr;
     CheckBox *m_milestoneBox = nullptr;

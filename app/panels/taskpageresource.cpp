@@ -6,7 +6,7 @@
 #include "widgets/memberlistview.h"
 #include "widgets/uiscale.h"
 
-#include "document/actionmanager.h"
+#include "document/taskedits.h"
 #include "document/tldocument.h"
 #include "format/dataformat.h"
 #include "model/resource.h"
@@ -21,12 +21,10 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <optional>
+
 namespace {
 
-const int s_taskResourceName = 24;
-const unsigned int s_taskResources = 0x40;
-const unsigned int s_resourceName = 0x80;
-const unsigned int s_allDocResources = 0x20;
 const int s_resourceRow = 1;
 const int s_groupRow = 2;
 // An assignment's work never passes 14,000 days of task time.
@@ -269,8 +267,8 @@ void TaskPage::treeItemChanged(QTreeWidgetItem *changedItem, int column)
             return;
         }
         if (item->m_itemKind == s_groupRow) {
-            ActionManager::preUndoAction(doc, s_taskResourceName, s_allDocResources);
-            ActionManager::backupAllDocResources();
+            TLUndoStep step(doc, UndoName::TaskResource, UndoKind::AllDocResources);
+            step.saveAllResources();
             for (ResourceInfo *resource : sheet) {
                 if (resource && resource->Group == m_oldItemText) {
                     resource->Group = text;
@@ -278,7 +276,7 @@ void TaskPage::treeItemChanged(QTreeWidgetItem *changedItem, int column)
                 }
             }
             if (renamed) {
-                ActionManager::addUndoAction();
+                step.commit();
                 m_host->updateUndoOrRedoBtn();
             }
         } else if (item->m_itemKind == s_resourceRow) {
@@ -293,11 +291,11 @@ void TaskPage::treeItemChanged(QTreeWidgetItem *changedItem, int column)
                     || !sheet.at(item->m_resourceIndex))
                     return;
                 ResourceInfo *resource = sheet.at(item->m_resourceIndex);
-                ActionManager::preUndoAction(doc, s_taskResourceName, s_resourceName);
-                ActionManager::addEditTaskResourceName(resource);
+                TLUndoStep step(doc, UndoName::TaskResource, UndoKind::ResourceName);
+                step.saveResourceName(resource);
                 doc->replaceTaskResourceName(resource->Name, text);
                 resource->Name = text;
-                ActionManager::addUndoAction();
+                step.commit();
                 m_host->updateUndoOrRedoBtn();
                 renamed = true;
             }
@@ -313,15 +311,15 @@ void TaskPage::treeItemChanged(QTreeWidgetItem *changedItem, int column)
     bool valueStep = false;
     if ((column == 1 || column == 2) && item->m_itemKind == s_resourceRow) {
         const QSignalBlocker quiet(m_resourceTree);
-        ActionManager::preUndoAction(doc, s_taskResourceName, s_taskResources);
-        ActionManager::addTaskAllResources(task);
+        TLUndoStep step(doc, UndoName::TaskResource, UndoKind::TaskResources);
+        step.saveTaskResources(task);
         const double v
             = qBound(0.0, DataFormat::numberStringFromString(item->text(column), 1).toDouble(), s_highestTyped);
         if (!task->getResourceByName(name))
             task->addOrDelResourceByName(doc, name, true);
         Resource *assignment = task->getResourceByName(name);
         if (!assignment)
-            return; // no assignment can be made for this name; the open step is dropped later
+            return; // no assignment can be made for this name: the step is abandoned
         if (column == 2) {
             // Units = work per unit of duration; without a duration there is nothing to share
             // the work over, so the units are 0.
@@ -338,15 +336,16 @@ void TaskPage::treeItemChanged(QTreeWidgetItem *changedItem, int column)
         updateItemText(doc, assignment, item);
         item->setCheckState(0, Qt::Checked);
         task->updateCostAndWork(doc);
-        ActionManager::addUndoAction();
+        step.commit();
         m_host->updateUndoOrRedoBtn();
         valueStep = true;
     }
 
     if (!renamed) {
+        std::optional<TLUndoStep> step;
         if (!valueStep) {
-            ActionManager::preUndoAction(doc, s_taskResourceName, s_taskResources);
-            ActionManager::addTaskAllResources(task);
+            step.emplace(doc, UndoName::TaskResource, UndoKind::TaskResources);
+            step->saveTaskResources(task);
         }
         const QSignalBlocker quiet(m_resourceTree);
         auto applyRow = [&](ResourceItem *row, Qt::CheckState state) {
@@ -372,8 +371,8 @@ void TaskPage::treeItemChanged(QTreeWidgetItem *changedItem, int column)
             }
         }
         task->updateCostAndWork(doc);
-        if (!valueStep) {
-            ActionManager::addUndoAction();
+        if (step) {
+            step->commit();
             m_host->updateUndoOrRedoBtn();
         }
     }

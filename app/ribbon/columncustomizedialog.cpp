@@ -9,8 +9,8 @@
 #include "widgets/stylesheets.h"
 #include "widgets/uiscale.h"
 
-#include "document/actionmanager.h"
 #include "document/customtable.h"
+#include "document/taskedits.h"
 #include "document/tldocument.h"
 #include "document/tlopeaction.h"
 
@@ -21,13 +21,11 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <optional>
 #include <utility>
 
 namespace {
 
-constexpr int ModifyName = 3;
-constexpr int ColumnHideName = 19;
-constexpr int ColumnMoveName = 20;
 constexpr int CustomizeColumnId = 25;
 
 QTableWidgetItem *makeItem(const QString &title, bool shown, bool renamable)
@@ -228,7 +226,7 @@ void ColumnCustomizeDialog::onItemClicked(QTableWidgetItem *item)
     m_moveDownBtn->setEnabled(row + 1 != listedCount() || row == 0);
     // The click may just have toggled the check box.
     setRowHidden(row, item->checkState() != Qt::Checked);
-    m_undoNameId = ColumnHideName;
+    m_undoNameId = UndoName::ColumnHide;
 }
 
 void ColumnCustomizeDialog::onMoveUp()
@@ -244,7 +242,7 @@ void ColumnCustomizeDialog::onMoveUp()
         m_headItems.move(row, row - 1);
     } else {
         m_columns.move(row + 1, row);
-        m_undoNameId = ColumnMoveName;
+        m_undoNameId = UndoName::ColumnMove;
     }
     m_tableWidget->removeRow(row + 1);
     selectRow(row - 1);
@@ -265,7 +263,7 @@ void ColumnCustomizeDialog::onMoveDown()
         m_headItems.move(row, row + 1);
     } else {
         m_columns.move(row + 1, row + 2);
-        m_undoNameId = ColumnMoveName;
+        m_undoNameId = UndoName::ColumnMove;
     }
     m_tableWidget->removeRow(row);
     selectRow(row + 1);
@@ -285,7 +283,7 @@ void ColumnCustomizeDialog::onSelectAll()
             continue;
         item->setCheckState(Qt::Checked);
         setRowHidden(row, false);
-        m_undoNameId = ColumnHideName;
+        m_undoNameId = UndoName::ColumnHide;
     }
 }
 
@@ -302,7 +300,7 @@ void ColumnCustomizeDialog::onDeselectAll()
         item->setCheckState(Qt::Unchecked);
         setRowHidden(row, true);
         if (m_manageColumn == ManageGridColumns)
-            m_undoNameId = ColumnHideName;
+            m_undoNameId = UndoName::ColumnHide;
     }
 }
 
@@ -342,10 +340,11 @@ void ColumnCustomizeDialog::applyToGrid()
     if (!doc || doc->m_rowColumn != m_rowColumnData)
         return;
     const QString renamed = m_customColumn ? newCustomTitle() : QString();
-    const int nameId = m_undoNameId != -1 ? m_undoNameId : (renamed.isEmpty() ? -1 : ModifyName);
+    const int nameId = m_undoNameId != -1 ? m_undoNameId : (renamed.isEmpty() ? -1 : UndoName::Modify);
+    std::optional<TLUndoStep> step;
     if (nameId != -1) {
-        ActionManager::preUndoAction(doc, nameId, UndoKind::Columns);
-        ActionManager::backupAllColData();
+        step.emplace(doc, nameId, UndoKind::Columns);
+        step->saveColumns();
     }
     // The document gives up its entries and owns the working copies from now on.
     qDeleteAll(m_rowColumnData->m_colDataList);
@@ -357,8 +356,8 @@ void ColumnCustomizeDialog::applyToGrid()
         RowColumnData::s_columnNames.insert(CustomizeColumnId, renamed);
     }
     m_customColumn = nullptr;
-    if (nameId != -1)
-        ActionManager::addUndoAction();
+    if (step)
+        step->commit();
     doc->m_modified = true;
     m_mainWindow->updateUndoOrRedoBtn();
     // Column indexes have changed.

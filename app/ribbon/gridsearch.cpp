@@ -7,7 +7,7 @@
 #include "grid/gttreeview.h"
 #include "widgets/msgbox.h"
 
-#include "document/actionmanager.h"
+#include "document/taskedits.h"
 #include "document/tldocument.h"
 #include "document/tlopeaction.h"
 #include "format/dataformat.h"
@@ -17,9 +17,6 @@
 #include <QDateTime>
 
 namespace {
-
-// ActionManager::s_undoString's "Replace Text".
-constexpr int ReplaceTextName = 23;
 
 // The first match at or after `from`; -1 when none.
 int matchAt(const QString &text, const QString &search, int from, bool caseSensitive, bool wholeWords)
@@ -37,18 +34,18 @@ int matchAt(const QString &text, const QString &search, int from, bool caseSensi
     return -1;
 }
 
+// What a replacement can change in the task it was made in; a replacement the column refuses
+// (a duration of 0, a held-back percent) changes nothing and records no step.
+QString taskState(const TLTaskInfo *task)
+{
+    return QStringList { task->Name, task->Notes, task->CustomizeColunmName, task->BaselineCost,
+        QString::number(task->Priority), QString::number(task->Start), QString::number(task->Finish),
+        QString::number(task->Percent, 'g', 17), QString::number(task->DurationSecs), QString::number(task->Milestone) }
+        .join(QLatin1Char('\n'));
+}
+
 // Duration and progress move dates and roll-ups of other tasks: their step takes every task.
 bool reschedules(GridColumnKind kind) { return kind == GridColumnKind::Duration || kind == GridColumnKind::Progress; }
-
-bool hasUnfinishedPredecessor(TLDocument *doc, const TLTaskInfo *task)
-{
-    for (unsigned int id : task->Predecessors) {
-        const TLTaskInfo *before = doc->getTaskInfoByID(id);
-        if (before && before->Percent < 1.0)
-            return true;
-    }
-    return false;
-}
 
 } // namespace
 
@@ -233,19 +230,21 @@ bool GridSearch::replaceByItem(const QString &search, const QString &replacement
             && (task = doc->getTaskInfoByRow(row))) {
             // A match in a column that takes no replacement still ends the walk there.
             if (model->isReplaceColumn(column)) {
-                if (!batch) {
-                    ActionManager::preUndoAction(doc, ReplaceTextName, UndoKind::ChangedTasks);
-                    const RowColumnData::ColumnData *entry = model->getColumnDataByColumn(column);
-                    if (entry && reschedules(GridCellText::kindOfTitle(doc, entry->Key)))
-                        ActionManager::backAllTaskData();
-                    else
-                        ActionManager::addChangeTaskInfo(task);
+                const QString old = taskState(task);
+                if (batch) {
+                    replaceByColumn(task, changed, column);
+                    m_batchChanged = m_batchChanged || taskState(task) != old;
+                    return true;
                 }
+                TLUndoStep step(doc, UndoName::ReplaceText);
+                const RowColumnData::ColumnData *entry = model->getColumnDataByColumn(column);
+                if (entry && reschedules(GridCellText::kindOfTitle(doc, entry->Key)))
+                    step.saveAllTasks();
+                else
+                    step.saveTask(task);
                 replaceByColumn(task, changed, column);
-                if (!batch) {
-                    ActionManager::addUndoAction();
-                    m_host->updateUndoOrRedoBtn();
-                }
+                if (taskState(task) != old)
+                    step.commit();
             }
             return true;
         }
@@ -274,9 +273,7 @@ void GridSearch::replaceTheText(const QString &search, const QString &replacemen
         return;
     }
     view->updataItem(row, column, false);
-    doc->m_modified = true;
-    m_host->updateDockingPages();
-    m_host->updateViewPort(false);
+    m_host->edited(TLChange::Tasks);
     view->showOnlyOne(GtTreeView::NoEditor);
     sayHeldBack();
 }
@@ -292,9 +289,10 @@ void GridSearch::replaceTheAllText(const QString &search, const QString &replace
     const bool allColumns = m_pane->isAllColumns();
     int row = 0;
     int column = allColumns ? 0 : model->getColumnByName(m_pane->columnChoice());
-    ActionManager::preUndoAction(doc, ReplaceTextName, UndoKind::ChangedTasks);
-    ActionManager::backAllTaskData();
+    TLUndoStep step(doc, UndoName::ReplaceText);
+    step.saveAllTasks();
     m_batch = true;
+    m_batchChanged = false;
     int lastRow = -1;
     int lastColumn = -1;
     while (model->rowCount() > 0 && replaceByItem(search, replacement, row, column, true)) {
@@ -305,20 +303,14 @@ void GridSearch::replaceTheAllText(const QString &search, const QString &replace
     }
     m_batch = false;
     if (lastRow < 0) {
-        ActionManager::clearUndoAction();
         information(tr("Replace"), tr("Can't find what you want to replace!"));
         return;
     }
-    if (m_earlyLateDue) {
-        doc->updateChangedTaskEarlyLate();
-        m_earlyLateDue = false;
-    }
-    doc->m_modified = true;
     view->updataItem(lastRow, lastColumn, false);
-    m_host->updateViewPort(false);
-    ActionManager::addUndoAction();
-    m_host->updateDockingPages();
-    m_host->updateUndoOrRedoBtn();
+    if (m_batchChanged) {
+        step.commit();
+        m_host->edited(TLChange::Tasks);
+    }
     view->showOnlyOne(GtTreeView::NoEditor);
     sayHeldBack();
 }
@@ -341,12 +333,11 @@ void GridSearch::replaceByColumn(TLTaskInfo *task, const QString &text, int colu
         const double value = task->DurationUnits == TLTaskInfo::Minute
             ? DataFormat::numberStringFromString(text, 0).toInt()
             : DataFormat::numberStringFromString(text, 1).toDouble();
+        // No duration is no replacement: text replaced to "0" does not make a milestone.
         if (value <= 0.0)
             break;
-        task->Finish = TLTaskInfo::backwardsDateTime(doc, task->Start, value, task->DurationUnits);
-        task->setDurationSecs(TLTaskInfo::durationSecs(doc, task->Start, task->Finish, task->DurationUnits));
         // Rescheduled whether or not the Finish column is shown.
-        m_host->applyTaskDate(QDateTime::fromSecsSinceEpoch(qint64(task->Finish) - 1), task->ID, false);
+        TLTaskEdits::applyDuration(doc, task, value, true);
         break;
     }
     case GridColumnKind::Progress: {
@@ -356,16 +347,8 @@ void GridSearch::replaceByColumn(TLTaskInfo *task, const QString &text, int colu
         if (qFuzzyCompare(percent + 1.0, task->Percent + 1.0))
             break;
         // An unfinished predecessor holds the task back, as every progress edit does.
-        const bool holdBack = percent > 0.0 && hasUnfinishedPredecessor(doc, task);
-        m_heldBack = m_heldBack || holdBack;
-        task->setPercent(holdBack ? 0.0 : percent);
-        task->updateParentPercent(doc);
-        TLTaskInfo::updateOneTaskFirstWidth(doc, task);
-        task->updateRemainCost(doc);
-        if (m_batch)
-            m_earlyLateDue = true;
-        else
-            doc->updateChangedTaskEarlyLate();
+        if (TLTaskEdits::applyProgress(doc, { task }, percent) & TLChange::HeldBack)
+            m_heldBack = true;
         break;
     }
     case GridColumnKind::Priority: {

@@ -63,7 +63,7 @@ private:
     RibbonDialogHost *m_host;
     FindReplaceDialog *m_pane;
     bool m_heldBack = false;
-    // Inside Replace All: the late dates are brought up to date once, at the end.
+    // Inside Replace All: one step for every cell replaced.
     bool m_batch = false;
-    bool m_earlyLateDue = false;
+    bool m_batchChanged = false;
 };

@@ -4,7 +4,6 @@
 // implements it; tests give a small stand-in, so this room never depends on the shell. The
 // dialogs take the main window as their parent widget and find this interface on it.
 class GtTreeView;
-class QDateTime;
 class QWidget;
 class ResourceTableView;
 class TLDocument;
@@ -23,11 +22,11 @@ public:
     // Repaints grid and chart; with `sizes` the scene sizes are recomputed first.
     virtual void updateViewPort(bool /*sizes*/) { }
     virtual void updateUndoOrRedoBtn() { }
+    // One notification after an edit of the document, with what changed (TLChange bits from
+    // document/taskedits.h): the shell brings grid, chart, panels and commands up to date.
+    virtual void edited(unsigned int /*changes*/) { }
     // The side panel follows the current task.
     virtual void updateDockingPages() { }
-    // Moves a task's start or finish (task time) and reschedules what depends on it, as a
-    // date typed into the grid would.
-    virtual void applyTaskDate(const QDateTime & /*taskTime*/, unsigned int /*taskId*/, bool /*isStart*/) { }
 
     // The host of a widget that the main window parents: the widget itself when it implements
     // the interface, else null.

@@ -76,7 +76,6 @@ MainWindow::MainWindow(QWidget *parent)
     createDockWidget();
     m_hyperLinkPage = new HyperLinkPage(this, this);
     createFindReplaceDialog();
-    connectCommands();
     connectDocumentCommands();
     updateUIBtnStatus(1022);
     // The program starts in the File view, with only what needs no document enabled.

@@ -154,6 +154,8 @@ public:
     void updateViewPort(bool recompute) override;
     void updateUndoOrRedoBtn() override;
     void updateDockingPages() override;
+    // The one notification after an edit: maps what changed to grid, chart, panels and commands.
+    void edited(unsigned int changes) override;
     void gridScrolled(int value) override;
     void setMyCursor(const QCursor &cursor) override;
     void cutSlot() override;
@@ -194,10 +196,9 @@ public:
     void repaintChart() override;
     void closeGridEditors() override { hideEditors(); }
     void fitChartWidth() override { updateTooSmallTotalWidth(getTaskCollection()); }
-    void applyDuration(double value, bool ownStep) override;
+    void applyDuration(double value) override;
     void showGridDuration(double value) override;
     void milestoneBar() override;
-    void applyTaskDate(const QDateTime &taskTime, unsigned int taskId, bool isStart) override;
     void focusChart() override;
     void focusViews() override;
     TaskPage *taskPage() const { return m_taskPage; }
@@ -508,7 +509,6 @@ private:
     void runClipboardCommand(void (GtTreeView::*command)());
     void createColorButtons();
     StyleButton *makeColorButton(bool fill);
-    void connectCommands();
     void createWidgetGroup();
     void ensureDockPage(int index);
     // The grid's and chart's scene sizes and a repaint, without laying out the bars again.
@@ -833,7 +833,6 @@ public:
     void setChartUnits(int majorUnit, int minorUnit) override;
     QColor reportTitleColor() const override;
     void setReportTitleColor(const QColor &colour) override;
-    void updateAutoPercent() override;
     void setOptionsCurrency(int index) override;
     void revealGridColumn(int columnKey) override;
     // The geometry the window takes without a stored placement: the default rectangle, kept

@@ -15,7 +15,7 @@
 #include "ribbonkit/ribbongalleryitem.h"
 #include "ribbonkit/ribbongroup.h"
 
-#include "document/actionmanager.h"
+#include "document/taskedits.h"
 #include "document/tldocument.h"
 #include "format/themecolor.h"
 #include "format/unitutil.h"
@@ -28,9 +28,6 @@
 #include <QVBoxLayout>
 
 namespace {
-const int ModifyName = 3;
-const unsigned ScopeTasks = 2;
-
 QString homePicture(const char *name)
 {
     const bool native = qAbs(UnitUtil::dpiScale96() - 1.0) <= 0.1;
@@ -171,24 +168,22 @@ void MainWindow::setTaskColor(bool fill, const QColor &colour)
     // An invalid colour is "No Colors": the row loses its fill.
     const QString name = colour.isValid() ? colour.name() : QString();
     (fill ? TLDocument::s_config.m_defaultFillColor : TLDocument::s_config.m_defaultFontColor) = name;
-    ActionManager::preUndoAction(doc, ModifyName, ScopeTasks);
+    TLUndoStep step(doc, UndoName::Modify);
     bool changed = false;
     for (int row : m_treeView->selectedRows()) {
         TLTaskInfo *task = doc->getTaskInfoByRow(row);
         if (!task || (fill ? task->getBackgroundColor() : task->getFontColor()) == name)
             continue;
-        ActionManager::addChangeTaskInfo(task);
+        step.saveTask(task);
         if (fill)
             task->setBackgroundColor(name);
         else
             task->setFontColor(name);
         changed = true;
     }
-    if (!changed) {
-        ActionManager::clearUndoAction();
+    if (!changed)
         return;
-    }
-    ActionManager::addUndoAction();
+    step.commit();
     doc->m_modified = true;
     updateColorButtons(doc->getTaskInfoByRow(m_treeView->currentRow()));
     updateUndoOrRedoBtn();

@@ -16,7 +16,7 @@
 #include "grid/gttreeview.h"
 #include "panels/taskpage.h"
 
-#include "document/actionmanager.h"
+#include "document/taskedits.h"
 #include "document/tldocument.h"
 #include "format/unitutil.h"
 #include "model/tltaskcollection.h"
@@ -30,18 +30,6 @@
 #include <QScrollBar>
 #include <QSet>
 #include <QSplitter>
-
-namespace {
-const int ModifyName = 3;
-const int OutlineLevelName = 18;
-const unsigned ScopeTasks = 2;
-} // namespace
-
-void MainWindow::connectCommands()
-{
-    connect(m_treeView, &GtTreeView::dateChange, m_ganttView, &GanttGraphicsView::gtDateTimeChaged,
-        Qt::UniqueConnection);
-}
 
 void MainWindow::formbrushSlot()
 {
@@ -150,11 +138,9 @@ void MainWindow::unLink() { runLinkCommand(&GtTreeView::unLink); }
 
 void MainWindow::runLinkCommand(void (GtTreeView::*command)())
 {
-    if (!m_treeView || !m_ganttView)
-        return;
-    (m_treeView->*command)();
-    m_ganttView->updateSceneRect();
-    m_ganttView->viewport()->update();
+    // The grid's command goes through the edit layer and notifies edited().
+    if (m_treeView)
+        (m_treeView->*command)();
 }
 
 void MainWindow::milestone()
@@ -171,65 +157,17 @@ void MainWindow::progressMapperChanged(int index)
     TLDocument *doc = m_currentDoc;
     if (!doc || !doc->m_taskCollection || !m_treeView)
         return;
-    ActionManager::preUndoAction(doc, ModifyName, ScopeTasks);
-    ActionManager::backAllTaskData();
     m_treeView->hideEditors();
-    const auto rollUp = [doc](TLTaskInfo *task) {
-        TLTaskInfo::updateOneTaskFirstWidth(doc, task);
-        task->updateParentPercent(doc);
-        task->updateRemainCost(doc);
-    };
-    bool changed = false;
-    bool heldBack = false;
-    for (int row : m_treeView->selectedRows()) {
-        TLTaskInfo *task = doc->getTaskInfoByRow(row);
-        if (!task || task->isParent())
-            continue;
-        if (percent <= 0.0) {
-            task->setPercent(0.0);
-            rollUp(task);
-            changed = true;
-            continue;
-        }
-        if (qFuzzyCompare(task->Percent, percent))
-            continue;
-        bool waits = false;
-        for (unsigned int id : qAsConst(task->Predecessors)) {
-            const TLTaskInfo *before = doc->getTaskInfoByID(id);
-            waits = waits || (before && before->Percent < 1.0);
-        }
-        if (waits) {
-            task->setPercent(0.0);
-            heldBack = true;
-        } else {
-            task->setPercent(percent);
-            if (percent < 1.0) {
-                for (unsigned int id : qAsConst(task->Depends)) {
-                    // A reset successor rolls up like any other change of progress.
-                    if (TLTaskInfo *after = doc->getTaskInfoByID(id)) {
-                        after->setPercent(0.0);
-                        rollUp(after);
-                    }
-                }
-            }
-        }
-        rollUp(task);
-        changed = true;
-    }
-    if (heldBack) {
+    QList<TLTaskInfo *> tasks;
+    for (int row : m_treeView->selectedRows())
+        tasks.append(doc->getTaskInfoByRow(row));
+    const unsigned int changes = TLTaskEdits::setProgress(doc, tasks, percent);
+    if (changes & TLChange::HeldBack) {
         QMessageBox box(QMessageBox::Information, tr("Set Reminders"), tr("Make sure the front task is complete."),
             QMessageBox::Ok | QMessageBox::Close, this);
         DialogSeam::execMessageBox(&box);
     }
-    if (changed) {
-        ActionManager::addUndoAction();
-        doc->m_modified = true;
-        updateUndoOrRedoBtn();
-        doc->updateChangedTaskEarlyLate();
-    } else {
-        ActionManager::clearUndoAction();
-    }
-    updateViewPort(true);
+    edited(changes & ~unsigned(TLChange::HeldBack));
 }
 
 void MainWindow::zoomInGantt()
@@ -314,8 +252,8 @@ void MainWindow::outlineMapperChanged(int level)
         for (unsigned int sub : qAsConst(below))
             folded.insert(sub);
     }
-    ActionManager::preUndoAction(doc, OutlineLevelName, ScopeTasks);
-    ActionManager::backAllTaskData();
+    TLUndoStep step(doc, UndoName::OutlineLevel);
+    step.saveAllTasks();
     bool changed = false;
     const QList<TLTaskInfo *> tasks = doc->taskList();
     for (auto it = tasks.crbegin(); it != tasks.crend(); ++it) {
@@ -327,13 +265,10 @@ void MainWindow::outlineMapperChanged(int level)
         else
             changed = doc->expandTaskInfo(task) || changed;
     }
-    if (!changed) {
-        ActionManager::clearUndoAction();
+    if (!changed)
         return;
-    }
     doc->invalidateRows();
-    ActionManager::addUndoAction();
-    doc->m_modified = true;
+    step.commit();
     updateUndoOrRedoBtn();
     c->updateTaskPoint();
     m_treeView->outRowSetLastRow();

@@ -4,7 +4,7 @@
 #include "grid/gttreeview.h"
 #include "ribbonkit/ribbonbackstageview.h"
 
-#include "document/actionmanager.h"
+#include "document/taskedits.h"
 #include "document/tldocument.h"
 #include "model/rowcolumndata.h"
 #include "model/tltaskcollection.h"
@@ -15,11 +15,6 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
-namespace {
-const int ModifyName = 3;
-const int ScopeTasks = 2;
-}
-
 void MainWindow::setTextFormat(const QFont &font, unsigned int selector)
 {
     TLDocument *doc = m_currentDoc;
@@ -29,13 +24,13 @@ void MainWindow::setTextFormat(const QFont &font, unsigned int selector)
     m_treeView->hideEditors();
     const QList<int> rows = m_treeView->selectedRows();
 
-    ActionManager::preUndoAction(doc, ModifyName, ScopeTasks);
+    TLUndoStep step(doc, UndoName::Modify);
     bool changed = false;
     for (int row : rows) {
         TLTaskInfo *task = doc->getTaskInfoByRow(row);
         if (!task)
             continue;
-        ActionManager::addChangeTaskInfo(task);
+        step.saveTask(task);
         changed = true;
         switch (selector) {
         case 16: {
@@ -63,12 +58,10 @@ void MainWindow::setTextFormat(const QFont &font, unsigned int selector)
             break;
         }
     }
+    // Nothing touched: the step is abandoned and no step reaches the undo list.
     if (changed) {
-        ActionManager::addUndoAction();
+        step.commit();
         updateUndoOrRedoBtn();
-    } else {
-        // Nothing was touched: no step may reach the undo list.
-        ActionManager::clearUndoAction();
     }
     doc->m_taskCollection->updateTaskPoint();
     updateViewPort(true);

@@ -10,8 +10,8 @@
 #include "ribbonkit/ribbongroup.h"
 #include "ribbonkit/ribbonpage.h"
 
-#include "document/actionmanager.h"
 #include "document/taskaction.h"
+#include "document/taskedits.h"
 #include "document/tldocument.h"
 #include "format/unitutil.h"
 
@@ -20,11 +20,6 @@
 #include <QWidgetAction>
 
 QList<QColor> MainWindow::s_textBkColors;
-
-namespace {
-const unsigned ScopeThemeIndex = 0x100;
-const int DocumentChangeName = 27;
-} // namespace
 
 void MainWindow::createGalleryItems()
 {
@@ -123,14 +118,13 @@ void MainWindow::clickedThemeItem(Ribbon::RibbonGalleryItem *item)
     TLDocument *doc = m_currentDoc;
     if (!doc || !item || item == m_themePopupGallery->checkedItem())
         return;
-    ActionManager::preUndoAction(doc, DocumentChangeName, ScopeThemeIndex);
-    if (ActionManager::s_undoAction)
-        ActionManager::s_undoAction->m_themeIndex = m_themeIndex;
+    TLUndoStep step(doc, UndoName::DocumentChange, UndoKind::ThemeIndex);
+    step.saveThemeIndex(m_themeIndex);
     m_themeGallery->setCheckedItem(item);
     m_themePopupGallery->setCheckedItem(item);
     m_themeIndex = item->getIndex();
     doc->m_themeIndex = m_themeIndex;
-    ActionManager::addUndoAction();
+    step.commit();
     doc->m_modified = true;
     updateUndoOrRedoBtn();
     updateViewPort(false);

@@ -16,6 +16,7 @@
 #include "widgets/loadingdialog.h"
 
 #include "document/customtable.h"
+#include "document/taskedits.h"
 #include "document/tldocument.h"
 #include "model/rowcolumndata.h"
 
@@ -63,10 +64,10 @@ void MainWindow::repaintChart()
         m_ganttView->viewport()->update();
 }
 
-void MainWindow::applyDuration(double value, bool ownStep)
+void MainWindow::applyDuration(double value)
 {
     if (m_treeView)
-        m_treeView->applyDuration(value, ownStep);
+        m_treeView->applyDuration(value);
 }
 
 void MainWindow::showGridDuration(double value)
@@ -82,12 +83,6 @@ void MainWindow::milestoneBar()
 {
     if (m_treeView)
         m_treeView->milestoneBar();
-}
-
-void MainWindow::applyTaskDate(const QDateTime &taskTime, unsigned int taskId, bool isStart)
-{
-    if (m_ganttView && m_currentDoc)
-        m_ganttView->applyTaskDate(taskTime, m_currentDoc->getTaskInfoByID(taskId), isStart);
 }
 
 void MainWindow::focusChart()
@@ -209,6 +204,30 @@ void MainWindow::updateDockingPages()
     default:
         break;
     }
+}
+
+void MainWindow::edited(unsigned int changes)
+{
+    changes &= ~unsigned(TLChange::HeldBack);
+    if (!changes)
+        return;
+    const unsigned int layout = TLChange::Dates | TLChange::Links | TLChange::Axis | TLChange::Outline
+        | TLChange::Columns;
+    if (m_ganttView) {
+        if (changes & TLChange::Axis) {
+            m_ganttView->updateInterfaceUinit();
+            m_ganttView->updateTooSmallTotalWidth(getTaskCollection());
+        }
+        if (changes & TLChange::Links)
+            m_ganttView->invalidateLinks();
+    }
+    // Bars and late dates are the edit layer's; the views only lay out and repaint.
+    resizeViews(changes & layout);
+    if (m_treeView && m_treeView->currentRow() >= 0)
+        m_treeView->updateControlText(m_treeView->currentRow());
+    updateDockingPages();
+    updateUndoOrRedoBtn();
+    updateUIBtnStatus(GridHost::UndoRedoCell);
 }
 
 void MainWindow::updateLinkPage()

@@ -182,36 +182,3 @@ void MainWindow::revealGridColumn(int columnKey)
     else if (x + w >= v + m_treeView->width())
         bar->setValue(x + w + 5 - m_treeView->width());
 }
-
-void MainWindow::updateAutoPercent()
-{
-    TLDocument *doc = m_currentDoc;
-    if (!doc || !doc->m_taskCollection || !doc->m_autoPercent)
-        return;
-    const unsigned int now = unsigned(Clock::now().toSecsSinceEpoch());
-    const double x = doc->m_taskCollection->positionFromSecs(now);
-    for (TLTaskInfo *task : doc->taskList()) {
-        if (!task)
-            continue;
-        const double begin = task->BarBegin.x();
-        const double end = task->BarEnd.x();
-        double percent = 0.0;
-        double done = 0.0;
-        if (x >= end) {
-            percent = 1.0;
-            done = end - begin;
-        } else if (begin < x) {
-            const unsigned int unit = task->DurationUnits;
-            const auto span = [doc, unit](unsigned int from, unsigned int to) {
-                return from < to
-                    ? TLTaskInfo::getDurationValue(doc, TLTaskInfo::durationSecs(doc, from, to, unit), int(unit))
-                    : 0.0;
-            };
-            const double total = span(task->Start, task->Finish);
-            percent = total > 0.0 ? qRound64(span(task->Start, now) / total * 1e10) / 1e10 : 0.0;
-            done = x - begin;
-        }
-        task->setPercent(percent);
-        task->FirstWidth = done;
-    }
-}

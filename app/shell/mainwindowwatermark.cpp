@@ -69,7 +69,7 @@ void applyWatermark(TLDocument *doc, const TLWatermark &watermark)
 {
     const TLWatermark before = doc->m_watermark;
     doc->m_watermark = watermark;
-    doc->m_actionManager.addUndoAction(new WatermarkAction(doc, ActionManager::undoName(27), before), true);
+    doc->m_actionManager.addUndoAction(new WatermarkAction(doc, ActionManager::undoName(UndoName::DocumentChange), before), true);
     doc->m_modified = true;
 }
 

@@ -25,6 +25,45 @@ enum : unsigned int
 };
 }
 
+// The name of an undo step: an index into ActionManager::s_undoString, whose order the
+// vocabulary fills and stored translations follow.
+namespace UndoName {
+enum : int
+{
+    Unknown = 0,
+    Cut = 1,
+    Paste = 2,
+    Modify = 3,
+    Add = 4,
+    Insert = 5,
+    Delete = 6,
+    Indent = 7,
+    Outdent = 8,
+    Milestone = 9,
+    MoveUp = 10,
+    MoveDown = 11,
+    Link = 12,
+    UnLink = 13,
+    Expand = 14,
+    Collapse = 15,
+    ExpandAll = 16,
+    CollapseAll = 17,
+    OutlineLevel = 18,
+    ColumnHide = 19,
+    ColumnMove = 20,
+    ColumnSize = 21,
+    SpellingCheck = 22,
+    ReplaceText = 23,
+    TaskResource = 24,
+    DocumentResource = 25,
+    EditHyperlink = 26,
+    DocumentChange = 27,
+    Option = 28,
+    Split = 29,
+    SetBaseLine = 30
+};
+}
+
 // One undoable step. Undo and redo report whether the step did anything; the
 // stacks drop a step that did not.
 class TLGANTTMODULE_EXPORT TLOpeAction

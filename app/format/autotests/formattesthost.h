@@ -16,6 +16,13 @@ public:
     void updateUIBtnStatus(unsigned mask) override { masks.append(mask); }
     void updateViewPort(bool) override { ++repaints; }
     void updateUndoOrRedoBtn() override { ++undoRefreshes; }
+    // The window's one notification repaints and refreshes the undo buttons.
+    void edited(unsigned int changes) override
+    {
+        edits.append(changes);
+        ++repaints;
+        ++undoRefreshes;
+    }
     void updateColorPanel() override { ++colorPanelRebuilds; }
     void showTaskNameCell(int row) override { shownRows.append(row); }
     void repaintChart() override { ++chartRepaints; }
@@ -35,6 +42,7 @@ public:
     TLDocument *doc = nullptr;
     Ribbon::RibbonGalleryGroup *colors = nullptr;
     QList<unsigned> masks;
+    QList<unsigned int> edits;
     QList<int> shownRows;
     int repaints = 0;
     int undoRefreshes = 0;

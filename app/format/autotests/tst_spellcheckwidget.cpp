@@ -4,6 +4,7 @@
 #include "testsupport/projectfixture.h"
 #include "widgets/dialogseam.h"
 
+#include "document/taskedits.h"
 #include "model/tltaskinfo.h"
 #include "tlfilepathmanager.h"
 #include "tlversion.h"
@@ -197,7 +198,7 @@ void TestSpellCheckWidget::acceptIsOneUndoStep()
     QCOMPARE(first->Name, QStringLiteral("Design phase"));
     QCOMPARE(m_doc->m_actionManager.undoActionNames(), QStringList { QStringLiteral("Spelling Check") });
     QCOMPARE(m_host->shownRows, QList<int> { 0 });
-    QVERIFY(m_host->masks.contains(0x20));
+    QCOMPARE(m_host->edits, QList<unsigned int> { TLChange::Text });
     QCOMPARE(pane->currentWord(), QStringLiteral("Desing")); // the second task's word
     const QByteArray after = ProjectFixture::snapshot(*m_doc);
 

@@ -36,6 +36,12 @@ public:
     void copySlot() override { m_clipboardCalls += QLatin1Char('c'); }
     void pasteSlot() override { m_clipboardCalls += QLatin1Char('v'); }
     void updateLinkPage() override { ++m_linkPageCalls; }
+    // The window's one notification after an edit of the layer.
+    void edited(unsigned int changes) override
+    {
+        m_edits.append(changes);
+        updateViewPort(true);
+    }
     bool drop(QDropEvent *) override
     {
         ++m_drops;
@@ -52,6 +58,7 @@ public:
     std::unique_ptr<TLDocument> m_doc;
     GtTreeView *m_grid = nullptr;
     QList<unsigned int> m_masks;
+    QList<unsigned int> m_edits;
     int m_viewPortCalls = 0;
     int m_undoButtonCalls = 0;
     int m_linkPageCalls = 0;

@@ -1,6 +1,7 @@
 #include "gridharness.h"
 
 #include "document/actionmanager.h"
+#include "document/taskedits.h"
 #include "model/resourceinfodata.h"
 #include "model/tltaskcollection.h"
 #include "tlversion.h"
@@ -225,7 +226,8 @@ void TestGridCommands::linkChainsSelection()
     QVERIFY(doc->getTaskInfoByID(7)->Predecessors == QList<unsigned int>({ 5 })); // never 2 -> 7
     QVERIFY(doc->getTaskInfoByID(5)->Start >= doc->getTaskInfoByID(2)->Finish);
     QVERIFY(doc->getTaskInfoByID(7)->Start >= doc->getTaskInfoByID(5)->Finish);
-    QCOMPARE(h.host.m_linkPageCalls, 1);
+    // One notification: the links, and the dates they pushed.
+    QCOMPARE(h.host.m_edits, QList<unsigned int> { TLChange::Links | TLChange::Dates });
     QVERIFY(h.undoRedoRoundTrip(before, QStringLiteral("Link")));
 }
 
@@ -246,10 +248,10 @@ void TestGridCommands::linkOneRowRecordsNothing()
     h.grid->link();
     QVERIFY(undoNames(h.doc()).isEmpty());
     QVERIFY(!h.doc()->m_modified);
-    QCOMPARE(h.host.m_linkPageCalls, 1);
     h.grid->unLink();
     QVERIFY(undoNames(h.doc()).isEmpty());
-    QCOMPARE(h.host.m_linkPageCalls, 2);
+    // Nothing changed: no notification either.
+    QVERIFY(h.host.m_edits.isEmpty());
 }
 
 void TestGridCommands::unlinkEitherDirection()

@@ -3,6 +3,7 @@
 #include "grid/grideditors.h"
 
 #include "document/actionmanager.h"
+#include "document/taskedits.h"
 #include "format/dataformat.h"
 #include "model/tlcalendar.h"
 #include "model/tltaskcollection.h"
@@ -58,8 +59,8 @@ private slots:
     void durationFromSidePanel();
     void halfHourDayCapsDurations_data();
     void halfHourDayCapsDurations();
-    void typedDatesGoToChart_data();
-    void typedDatesGoToChart();
+    void typedDatesGoThroughEditLayer_data();
+    void typedDatesGoThroughEditLayer();
     void dateEditorFocusOut();
     void baselineDates_data();
     void baselineDates();
@@ -107,7 +108,7 @@ void TestGridEdits::nameCommitsOnceOnReturn()
     QCOMPARE(undoNames(h.doc()), QStringList({ QStringLiteral("Modify") }));
     QVERIFY(!h.grid->textEdit()->isVisible());
     QVERIFY(h.doc()->m_modified);
-    QVERIFY(h.host.m_masks.contains(GridHost::UndoRedoCell));
+    QCOMPARE(h.host.m_edits, QList<unsigned int> { TLChange::Text });
     QVERIFY(h.undoRedoRoundTrip(before, QStringLiteral("Modify")));
 
     // The same text again records nothing.
@@ -278,16 +279,14 @@ void TestGridEdits::durationZeroMakesMilestone()
 void TestGridEdits::durationMovesFinish()
 {
     GridHarness h(QString::fromLatin1(plan));
-    QList<unsigned int> handed;
-    QObject::connect(h.grid.get(), &GtTreeView::dateChange, [&](const QDateTime &when, unsigned int id, int) {
-        handed.append(id), handed.append(unsigned(when.toSecsSinceEpoch()));
-    });
     const QByteArray before = ProjectFixture::snapshot(*h.doc());
+    const TLTaskInfo *task = h.doc()->getTaskInfoByID(4);
+    const double barEnd = task->BarEnd.x();
     h.grid->updataItem(3, h.column(GridColumnKind::Duration), false);
     h.grid->durationEditText(QStringLiteral("3"));
-    const TLTaskInfo *task = h.doc()->getTaskInfoByID(4);
     QCOMPARE(TLTaskInfo::getDurValueByTaskInfo(h.doc(), task), 3.0);
-    QCOMPARE(handed, QList<unsigned int>({ 4u, task->Finish - 1 }));
+    // The bar follows the finish, whether or not the chart is there.
+    QVERIFY(task->BarEnd.x() != barEnd);
     QVERIFY(h.undoRedoRoundTrip(before, QStringLiteral("Modify")));
 
     // The same duration again changes nothing and records nothing.
@@ -343,7 +342,7 @@ void TestGridEdits::halfHourDayCapsDurations()
     QCOMPARE(h.grid->accordToUnitSetSboxValue(doc, unit, 12.0), 12.0);
 }
 
-void TestGridEdits::typedDatesGoToChart_data()
+void TestGridEdits::typedDatesGoThroughEditLayer_data()
 {
     QTest::addColumn<QString>("format");
     QTest::addColumn<bool>("finish");
@@ -353,22 +352,15 @@ void TestGridEdits::typedDatesGoToChart_data()
     }
 }
 
-void TestGridEdits::typedDatesGoToChart()
+void TestGridEdits::typedDatesGoThroughEditLayer()
 {
     QFETCH(QString, format);
     QFETCH(bool, finish);
     ProjectFixture::useFormats(format);
     GridHarness h(QString::fromLatin1(plan));
-    // The chart applies typed dates; here a stand-in moves the start or the finish.
-    QList<unsigned int> handed;
-    QObject::connect(h.grid.get(), &GtTreeView::dateChange, [&](const QDateTime &when, unsigned int id, int) {
-        handed = { id, unsigned(when.toSecsSinceEpoch()) };
-        TLTaskInfo *task = h.doc()->getTaskInfoByID(id);
-        if (finish)
-            task->Finish = unsigned(when.toSecsSinceEpoch()) + 1;
-        else
-            task->Start = unsigned(when.toSecsSinceEpoch());
-    });
+    // A date past the axis would zoom the timescale to fit, view state that no undo step
+    // keeps; the zoom is held still so that the step's own round trip is what is checked.
+    h.doc()->m_autoZoom = false;
     const QByteArray before = ProjectFixture::snapshot(*h.doc());
     const int column = h.column(finish ? GridColumnKind::Finish : GridColumnKind::Start);
     h.grid->updataItem(3, column, false);
@@ -383,9 +375,15 @@ void TestGridEdits::typedDatesGoToChart()
     QTest::keyClicks(edit, TLVersion::s_locale.toString(typed, format));
     QCOMPARE(edit->date(), typed.date());
     QTest::keyClick(edit, Qt::Key_Return);
-    const unsigned int converted
-        = unsigned(TLTaskInfo::editTimeTransDayTime(h.doc(), edit->dateTime(), true).toSecsSinceEpoch());
-    QCOMPARE(handed, QList<unsigned int>({ 4u, finish ? converted - 1 : converted }));
+    // The edit layer's one rule: a date picked without a time is that whole day.
+    const TLTaskInfo *task = h.doc()->getTaskInfoByID(4);
+    if (finish) {
+        QCOMPARE(task->Finish, TLTaskEdits::finishFromClock(h.doc(), edit->dateTime()));
+        QCOMPARE(TLTaskInfo::showDateTime(h.doc(), task->Finish, false).date(), typed.date());
+    } else {
+        QCOMPARE(task->Start, TLTaskEdits::startFromClock(h.doc(), edit->dateTime()));
+        QCOMPARE(QDateTime::fromSecsSinceEpoch(task->Start).date(), typed.date());
+    }
     QCOMPARE(undoNames(h.doc()), QStringList({ QStringLiteral("Modify") }));
     QVERIFY(h.undoRedoRoundTrip(before, QStringLiteral("Modify")));
 }

@@ -6,6 +6,7 @@
 #include "panels/panelhost.h"
 #include "testsupport/projectfixture.h"
 
+#include "document/taskedits.h"
 #include "model/tltaskcollection.h"
 
 #include <QDebug>
@@ -21,40 +22,16 @@ public:
     QList<int> selectedRows() const override { return m_selected; }
     void updateUndoOrRedoBtn() override { ++m_undoButtonCalls; }
     void repaintChart() override { ++m_chartRepaints; }
-    void applyDuration(double value, bool ownStep) override
+    void applyDuration(double value) override
     {
         TLTaskInfo *task = m_current ? m_current->m_taskCollection->activeTask : nullptr;
         if (!task)
             return;
         m_durations.append(value);
-        if (ownStep) {
-            ActionManager::preUndoAction(m_current, 3, 0x2);
-            ActionManager::backAllTaskData();
-        }
-        // What the grid does, in short: the finish follows the duration in the task's unit.
-        task->Finish = TLTaskInfo::backwardsDateTime(m_current, task->Start, value, task->DurationUnits);
-        task->DurationSecs = TLTaskInfo::durationSecs(m_current, task->Start, task->Finish, task->DurationUnits);
-        if (ownStep)
-            ActionManager::addUndoAction();
+        // What the grid does: the edit layer's duration, one step.
+        TLTaskEdits::setDuration(m_current, task, value);
     }
     void milestone() override { ++m_milestoneCalls; }
-    void applyTaskDate(const QDateTime &taskTime, unsigned int taskId, bool isStart) override
-    {
-        TLTaskInfo *task = m_current ? m_current->getTaskInfoByID(taskId) : nullptr;
-        if (!task)
-            return;
-        // What the chart does, in short: a start moves the bar, a finish is exclusive.
-        const unsigned int t = unsigned(taskTime.toSecsSinceEpoch());
-        if (isStart) {
-            const unsigned int length = task->Finish - task->Start;
-            task->Start = t;
-            task->Finish = t + length;
-        } else {
-            task->Finish = t + 1;
-        }
-        m_current->m_modified = true;
-        m_dates.append(taskTime);
-    }
     bool canClose(TLDocument *document) override
     {
         m_asked.append(document);
@@ -95,7 +72,6 @@ public:
     int m_chartRepaints = 0;
     int m_milestoneCalls = 0;
     QList<double> m_durations;
-    QList<QDateTime> m_dates;
     QList<TLDocument *> m_asked;
     QList<TLDocument *> m_refuse;
     QList<TLDocument *> m_removed;

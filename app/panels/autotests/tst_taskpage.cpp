@@ -143,7 +143,7 @@ private slots:
                                                          << 60 << QList<int> { 100, 60, 0 } << false;
         QTest::newRow("100 leaves the successors") << "A | pct=100\nB | after=1\nC | after=2 | pct=30\n"
                                                    << 100 << QList<int> { 100, 100, 30 } << false;
-        QTest::newRow("0 is a step even at 0") << "A\nB\nC\n" << 0 << QList<int> { 0, 0, 0 } << false;
+        QTest::newRow("0 on tasks at 0 is no step") << "A\nB\nC\n" << 0 << QList<int> { 0, 0, 0 } << false;
     }
     void progressRule()
     {
@@ -162,12 +162,17 @@ private slots:
         QCOMPARE(DialogSeam::messageTexts(),
             warned ? QStringList { QStringLiteral("Make sure the front task is complete.") } : QStringList());
         QCOMPARE(p.page->progressSlider()->value(), value);
-        QVERIFY(undoRedoRoundTrip(p.doc(), before, QStringLiteral("Modify")));
+        // A percent held back at the 0 the task had, or 0 on tasks at 0, changes nothing: no step.
+        const bool changed = ProjectFixture::snapshot(*p.doc()) != before;
+        if (changed)
+            QVERIFY(undoRedoRoundTrip(p.doc(), before, QStringLiteral("Modify")));
+        else
+            QCOMPARE(p.doc()->m_actionManager.m_undoStack.size(), 0);
 
         // Leaving the box without typing is no edit.
         QFocusEvent leave(QEvent::FocusOut, Qt::TabFocusReason);
         QApplication::sendEvent(p.page->progressSpin(), &leave);
-        QCOMPARE(p.doc()->m_actionManager.m_undoStack.size(), 1);
+        QCOMPARE(p.doc()->m_actionManager.m_undoStack.size(), changed ? 1 : 0);
     }
 
     // The spin box visits the rows from the last to the first, the slider the other way, so a
@@ -194,7 +199,7 @@ private slots:
         single.page->progressSlider()->setValue(70);
         QCOMPARE(single.page->progressSlider()->value(), 0);
         QCOMPARE(single.page->progressSpin()->value(), 0);
-        QCOMPARE(single.steps(), 1);
+        QCOMPARE(single.steps(), 0); // B had 0 already: held back, nothing changed
     }
 
     void startDateIsOneStep()
@@ -204,14 +209,13 @@ private slots:
         const QTime shownTime = p.page->startEdit()->time();
         p.page->startEdit()->setDateTime(QDateTime(QDate(2024, 1, 10), shownTime));
         finishEditing(p.page->startEdit());
-        QCOMPARE(p.host.m_dates.size(), 1);
+        QCOMPARE(p.steps(), 1);
         QCOMPARE(QDateTime::fromSecsSinceEpoch(p.task(0)->Start).date(), QDate(2024, 1, 10));
         QVERIFY(undoRedoRoundTrip(p.doc(), before, QStringLiteral("Modify")));
 
         // Confirming the shown value again records nothing.
         finishEditing(p.page->startEdit());
         QCOMPARE(p.steps(), 1);
-        QCOMPARE(p.host.m_dates.size(), 1);
 
         // A start on a Saturday moves on to Monday.
         p.page->startEdit()->setDateTime(QDateTime(QDate(2024, 1, 13), shownTime));
@@ -226,8 +230,7 @@ private slots:
         const QTime shownTime = p.page->finishEdit()->time();
         p.page->finishEdit()->setDateTime(QDateTime(QDate(2024, 1, 12), shownTime));
         finishEditing(p.page->finishEdit());
-        QCOMPARE(p.host.m_dates.size(), 1);
-        QVERIFY(!p.host.m_dates.first().isNull());
+        QCOMPARE(p.steps(), 1);
         QCOMPARE(TLTaskInfo::showDateTime(p.doc(), p.task(0)->Finish, false).date(), QDate(2024, 1, 12));
         QVERIFY(undoRedoRoundTrip(p.doc(), before, QStringLiteral("Modify")));
 
@@ -254,7 +257,8 @@ private slots:
         const QByteArray before = ProjectFixture::snapshot(*p.doc());
         p.page->durationUnitBox()->setCurrentIndex(TLTaskInfo::Hour);
         QCOMPARE(p.task(0)->DurationUnits, unsigned(TLTaskInfo::Hour));
-        QCOMPARE(p.host.m_durations, QList<double> { 2.0 });
+        // The number shown stays and counts in the new unit.
+        QCOMPARE(TLTaskInfo::getDurValueByTaskInfo(p.doc(), p.task(0)), 2.0);
         QVERIFY(p.doc()->m_modified);
         QVERIFY(undoRedoRoundTrip(p.doc(), before, QStringLiteral("Modify")));
     }

@@ -49,10 +49,6 @@ public:
     }
     void updateUndoOrRedoBtn() override { ++m_undoButtonCalls; }
     void updateDockingPages() override { ++m_dockingCalls; }
-    void applyTaskDate(const QDateTime &taskTime, unsigned int taskId, bool isStart) override
-    {
-        m_chart->applyTaskDate(taskTime, m_doc->getTaskInfoByID(taskId), isStart);
-    }
 
     TLDocument *doc() const { return m_doc.get(); }
     TLTaskInfo *task(const QString &name) const

@@ -24,6 +24,7 @@
 #include "widgets/clock.h"
 
 #include "document/actionmanager.h"
+#include "document/taskedits.h"
 #include "document/tldocument.h"
 #include "model/rowcolumndata.h"
 #include "model/tltaskcollection.h"
@@ -440,17 +441,22 @@ void TestMainWindow::commandsReachGridAndChart()
     GtTreeView *grid = window.treeView();
     QCOMPARE(window.ganttView()->host(), static_cast<ChartHost *>(&window));
 
-    // A start typed in the grid reaches the chart, which moves the bar.
+    // A start typed in the grid moves the task and its bar on the chart.
     TLTaskInfo *test = doc->getTaskInfoByRow(4);
     const unsigned int start = test->Start;
+    const double barBegin = test->BarBegin.x();
     int startColumn = -1;
     for (int c = 0; c < grid->columnCount() && startColumn < 0; ++c) {
         if (grid->columnKind(c) == GridColumnKind::Start)
             startColumn = c;
     }
     QVERIFY(startColumn >= 0);
-    emit grid->dateChange(QDateTime::fromSecsSinceEpoch(start + 7 * 86400), test->ID, startColumn);
+    grid->updataItem(4, startColumn, false);
+    grid->enterToEditTask();
+    grid->dateTimeEdit()->setDateTime(TLTaskInfo::showDateTime(doc, start + 7 * 86400, true));
+    grid->dateTimeEditingFinished();
     QCOMPARE(test->Start, start + 7 * 86400);
+    QVERIFY(test->BarBegin.x() > barBegin);
 
     // A press on a chart row selects it in the grid; with Ctrl it is added.
     window.pressRow(1, false, false);
@@ -772,7 +778,7 @@ void TestMainWindow::dialogHostsReachTheViews()
     Clock::setNow(QDateTime(QDate(2024, 1, 10), QTime(12, 0)));
     doc->m_autoPercent = true;
     doc->m_taskCollection->updateTaskPoint();
-    window.updateAutoPercent();
+    TLTaskEdits::updateAutoPercent(doc, Clock::now());
     QCOMPARE(doc->getTaskInfoByRow(1)->Percent, 1.0); // Sketch, 8 January
     QCOMPARE(doc->getTaskInfoByRow(5)->Percent, 0.0); // Ship, later
     Clock::reset();

@@ -1,8 +1,8 @@
 // Edits in the main window's task grid: one cell edit, one indent and one paste of 100
 // tasks in a 10,000-task project, each with the reschedule it causes and a repaint of the
 // screen: each must feel instant (< 100 ms).
-// The chart is wired to the grid as the main window wires it, so that a typed duration
-// is rescheduled where the window reschedules it.
+// The grid's edits go through the edit layer; the host lays out the chart after each as the
+// main window's notification does.
 #include "chart/ganttgraphicsview.h"
 #include "grid/gridhost.h"
 #include "grid/gttreeview.h"
@@ -29,7 +29,13 @@ public:
     TLDocument *currentDocument() const override { return m_doc; }
     void updateUIBtnStatus(unsigned int) override { }
     void updateViewPort(bool) override { }
+    void edited(unsigned int) override
+    {
+        if (m_chart)
+            m_chart->updateSceneRect();
+    }
     TLDocument *m_doc = nullptr;
+    GanttGraphicsView *m_chart = nullptr;
 };
 
 struct Project
@@ -50,7 +56,7 @@ struct Project
         chart.setDocument(&doc);
         // As the chart's refresh after opening leaves the document.
         doc.updateChangedTaskEarlyLate();
-        QObject::connect(grid.get(), &GtTreeView::dateChange, &chart, &GanttGraphicsView::gtDateTimeChaged);
+        host.m_chart = &chart;
         chartImage = QImage(chart.viewport()->size(), QImage::Format_ARGB32_Premultiplied);
     }
     void repaint()

@@ -1,0 +1,417 @@
+// One door for edits: the same value set through every route that can set it (grid cell,
+// side panel, Replace, ribbon command, chart) leaves the same document, is one step that
+// undoes and redoes, and every view shows the document as it is afterwards.
+#include "shell/mainwindow.h"
+#include "testsupport/projectfixture.h"
+#include "widgets/dialogseam.h"
+#include "windowtest.h"
+
+#include "chart/ganttgraphicsview.h"
+#include "format/spellcheckwidget.h"
+#include "grid/gttreeview.h"
+#include "panels/taskpage.h"
+#include "ribbon/findreplacedialog.h"
+#include "ribbon/gridsearch.h"
+#include "widgets/doublespinbox.h"
+
+#include "document/actionmanager.h"
+#include "document/tldocument.h"
+#include "model/rowcolumndata.h"
+#include "model/tltaskcollection.h"
+#include "model/tltaskinfo.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDateTimeEdit>
+#include <QDoubleSpinBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QSpinBox>
+#include <QtTest>
+
+#include <functional>
+
+namespace {
+
+// A (5 d) → B (5 d), and C on its own; A starts on Monday 8 January 2024.
+const char *const Plan = "A | start=2024-01-08 | days=5\n"
+                         "B | days=5 | after=1\n"
+                         "C | start=2024-01-08 | days=2\n";
+
+using Route = std::function<void(MainWindow &)>;
+
+int columnOf(MainWindow &window, GridColumnKind kind)
+{
+    GtTreeView *grid = window.treeView();
+    for (int c = 0; c < grid->columnCount(); ++c) {
+        if (grid->columnKind(c) == kind)
+            return c;
+    }
+    return -1;
+}
+
+// The grid's cell editor of this kind on this row, opened as a press opens it.
+void openCell(MainWindow &window, int row, GridColumnKind kind)
+{
+    WindowTest::select(window, { row });
+    GtTreeView *grid = window.treeView();
+    const int column = columnOf(window, kind);
+    QVERIFY(column >= 0);
+    grid->updataItem(row, column, false);
+    grid->enterToEditTask();
+}
+
+void typeGridDate(MainWindow &window, int row, bool start, const QDate &date)
+{
+    openCell(window, row, start ? GridColumnKind::Start : GridColumnKind::Finish);
+    QDateTimeEdit *edit = window.treeView()->dateTimeEdit();
+    edit->setDateTime(QDateTime(date, edit->time()));
+    window.treeView()->dateTimeEditingFinished();
+}
+
+void typePanelDate(MainWindow &window, int row, bool start, const QDate &date)
+{
+    WindowTest::select(window, { row });
+    QDateTimeEdit *edit = start ? window.taskPage()->startEdit() : window.taskPage()->finishEdit();
+    edit->setDateTime(QDateTime(date, edit->time()));
+    QTest::keyClick(edit, Qt::Key_Return);
+}
+
+void typeGridNumber(MainWindow &window, int row, GridColumnKind kind, const QString &text)
+{
+    openCell(window, row, kind);
+    window.treeView()->durationEditText(text);
+}
+
+void typePanelNumber(MainWindow &window, int row, bool duration, int value)
+{
+    WindowTest::select(window, { row });
+    if (duration) {
+        QDoubleSpinBox *spin = window.taskPage()->durationSpin();
+        spin->setValue(value);
+        QTest::keyClick(spin, Qt::Key_Return);
+    } else {
+        QSpinBox *spin = window.taskPage()->progressSpin();
+        spin->setValue(value);
+        QTest::keyClick(spin, Qt::Key_Return);
+    }
+}
+
+// Find & Replace on one cell: the search text in the given column of the row.
+void replaceInCell(MainWindow &window, int row, const QString &title, const QString &search, const QString &with)
+{
+    FindReplaceDialog *pane = window.findReplaceDialog();
+    QVERIFY(pane);
+    pane->findEdit()->setText(search);
+    pane->replaceEdit()->setText(with);
+    pane->updateColumnsBox();
+    const int index = pane->columnsBox()->findText(title);
+    QVERIFY2(index > 0, qPrintable(title));
+    pane->onActivated(index);
+    window.treeView()->updataItem(row, window.currentDocument()->m_rowColumn->getColumnByName(title), false);
+    GridSearch(&window, pane).replaceTheText(search, with);
+}
+
+void ribbonCommand(MainWindow &window, const QList<int> &rows, const QString &caption, int menuIndex = -1)
+{
+    WindowTest::select(window, rows);
+    QAction *act = window.action(caption);
+    QVERIFY2(act, qPrintable(caption));
+    if (menuIndex >= 0)
+        act = act->menu()->actions().value(menuIndex);
+    QVERIFY2(act, qPrintable(caption));
+    act->trigger();
+}
+
+// The chart's link menu of the first task: its successors follow the separator.
+void chartUnlinkFirstSuccessor(MainWindow &window)
+{
+    TLDocument *doc = window.currentDocument();
+    TLTaskInfo *a = doc->getTaskInfoByRow(0);
+    WindowTest::select(window, { 0 });
+    doc->m_taskCollection->activeTask = a;
+    a->Highlighted = true;
+    GanttGraphicsView *chart = window.ganttView();
+    chart->updateMenu();
+    const QList<QAction *> entries = chart->linkMenu()->actions();
+    QVERIFY(entries.size() >= 2);
+    chart->cancelDependOrDependOn(entries.last());
+}
+
+// Counts the paints of a widget: a view the edit left stale is never painted again.
+class PaintCounter : public QObject
+{
+public:
+    explicit PaintCounter(QWidget *widget)
+    {
+        QCoreApplication::processEvents();
+        widget->installEventFilter(this);
+    }
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+    int paints = 0;
+};
+
+// What the views show beside the stored document: late dates, slack and the critical path.
+QByteArray shown(TLDocument &doc)
+{
+    QByteArray text = ProjectFixture::snapshot(doc);
+    for (const TLTaskInfo *t : doc.taskList())
+        text += QStringLiteral("|%1 %2 %3 %4 %5")
+                    .arg(t->Name)
+                    .arg(t->LateStart)
+                    .arg(t->LateFinish)
+                    .arg(t->LateSlack)
+                    .arg(t->CriticalPath)
+                    .toUtf8();
+    return text;
+}
+
+// The late dates a full recompute gives; an edit that left them stale differs.
+QString staleLateDates(TLDocument &doc)
+{
+    const QByteArray left = shown(doc);
+    doc.updateAllTaskEarlyLate();
+    const QByteArray full = shown(doc);
+    return left == full ? QString() : QString::fromUtf8(left + "\n!=\n" + full);
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Route)
+
+class TestEditRoutes : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init() { DialogSeam::clear(); }
+    void routesAgree_data();
+    void routesAgree();
+    void progressHeldBackFromEveryRoute_data();
+    void progressHeldBackFromEveryRoute();
+    void unlinkGivesSlackFromEveryRoute_data();
+    void unlinkGivesSlackFromEveryRoute();
+    void ribbonLinkRepaintsGrid();
+    void ribbonProgressShowsInSidePanel();
+    void spellingAcceptRepaintsGrid();
+
+private:
+    // Runs the route on a fresh window; returns what the document shows afterwards.
+    static QByteArray runRoute(const Route &route, QString *stale);
+};
+
+void TestEditRoutes::initTestCase()
+{
+    DialogSeam::setTestMode(true);
+    ProjectFixture::useFormats();
+    TLDocument::s_config.m_windowRect = QRect(QPoint(0, 0), QPoint(-1, -1));
+}
+
+QByteArray TestEditRoutes::runRoute(const Route &route, QString *stale)
+{
+    MainWindow window;
+    window.addDocument(ProjectFixture::build(QString::fromLatin1(Plan)).release());
+    TLDocument *doc = window.currentDocument();
+    // Moved dates past the axis would zoom the timescale to fit: view state that no step keeps.
+    doc->m_autoZoom = false;
+    doc->updateAllTaskEarlyLate();
+    const QByteArray before = ProjectFixture::snapshot(*doc);
+    const int steps = doc->m_actionManager.m_undoStack.size();
+    route(window);
+    if (QTest::currentTestFailed())
+        return QByteArray();
+    [&] { QCOMPARE(doc->m_actionManager.m_undoStack.size(), steps + 1); }();
+    const QByteArray after = shown(*doc);
+    *stale = staleLateDates(*doc);
+    WindowTest::checkUndoRedo(window, before);
+    return after;
+}
+
+void TestEditRoutes::routesAgree_data()
+{
+    QTest::addColumn<QList<Route>>("routes");
+    QTest::addColumn<QStringList>("names");
+    const QDate wednesday(2024, 1, 10);
+    const QDate tuesday(2024, 1, 16);
+    QTest::newRow("start") << QList<Route> { [=](MainWindow &w) { typeGridDate(w, 0, true, wednesday); },
+        [=](MainWindow &w) { typePanelDate(w, 0, true, wednesday); } }
+                           << QStringList { "grid", "panel" };
+    QTest::newRow("finish") << QList<Route> { [=](MainWindow &w) { typeGridDate(w, 0, false, tuesday); },
+        [=](MainWindow &w) { typePanelDate(w, 0, false, tuesday); } }
+                            << QStringList { "grid", "panel" };
+    QTest::newRow("duration") << QList<Route> {
+        [](MainWindow &w) { typeGridNumber(w, 0, GridColumnKind::Duration, QStringLiteral("3")); },
+        [](MainWindow &w) { typePanelNumber(w, 0, true, 3); },
+        [](MainWindow &w) { replaceInCell(w, 0, QStringLiteral("Duration"), QStringLiteral("5"), QStringLiteral("3")); }
+    } << QStringList { "grid", "panel", "replace" };
+    QTest::newRow("progress") << QList<Route> {
+        [](MainWindow &w) { typeGridNumber(w, 0, GridColumnKind::Progress, QStringLiteral("50")); },
+        [](MainWindow &w) { typePanelNumber(w, 0, false, 50); },
+        [](MainWindow &w) { replaceInCell(w, 0, QStringLiteral("Progress"), QStringLiteral("0"), QStringLiteral("50")); },
+        [](MainWindow &w) { ribbonCommand(w, { 0 }, QStringLiteral("Progress"), 2); }
+    } << QStringList { "grid", "panel", "replace", "ribbon" };
+    QTest::newRow("link") << QList<Route> { [](MainWindow &w) { ribbonCommand(w, { 1, 2 }, QStringLiteral("Link")); },
+        [](MainWindow &w) {
+            WindowTest::select(w, { 1, 2 });
+            w.treeView()->link();
+        } } << QStringList { "ribbon", "grid" };
+    QTest::newRow("unlink") << QList<Route> { [](MainWindow &w) { ribbonCommand(w, { 0, 1 }, QStringLiteral("Unlink")); },
+        [](MainWindow &w) { chartUnlinkFirstSuccessor(w); } }
+                            << QStringList { "ribbon", "chart" };
+    QTest::newRow("rename") << QList<Route> {
+        [](MainWindow &w) {
+            openCell(w, 0, GridColumnKind::Task);
+            GtTreeView::s_textEditGuard = 0; // one commit per editing, not per test
+            w.treeView()->textEdit()->setText(QStringLiteral("Dig"));
+            w.treeView()->taskNameBCostNotesEdit();
+        },
+        [](MainWindow &w) {
+            WindowTest::select(w, { 0 });
+            QLineEdit *name = w.taskPage()->nameEdit();
+            name->setText(QStringLiteral("Dig"));
+            emit name->editingFinished();
+        }
+    } << QStringList { "grid", "panel" };
+}
+
+void TestEditRoutes::routesAgree()
+{
+    QFETCH(QList<Route>, routes);
+    QFETCH(QStringList, names);
+    QByteArray first;
+    for (int i = 0; i < routes.size(); ++i) {
+        DialogSeam::clear();
+        QString stale;
+        const QByteArray after = runRoute(routes.at(i), &stale);
+        if (QTest::currentTestFailed())
+            QFAIL(qPrintable(QStringLiteral("route %1").arg(names.at(i))));
+        QVERIFY2(stale.isEmpty(), qPrintable(names.at(i) + QStringLiteral(": stale late dates\n") + stale));
+        if (i == 0)
+            first = after;
+        else
+            QVERIFY2(after == first,
+                qPrintable(names.at(i) + QStringLiteral(" differs from ") + names.first() + QLatin1Char('\n')
+                    + QString::fromUtf8(after) + QStringLiteral("\n--\n") + QString::fromUtf8(first)));
+    }
+}
+
+void TestEditRoutes::progressHeldBackFromEveryRoute_data()
+{
+    QTest::addColumn<Route>("route");
+    QTest::newRow("grid") << Route([](MainWindow &w) { typeGridNumber(w, 1, GridColumnKind::Progress, QStringLiteral("50")); });
+    QTest::newRow("panel") << Route([](MainWindow &w) { typePanelNumber(w, 1, false, 50); });
+    QTest::newRow("replace") << Route([](MainWindow &w) {
+        replaceInCell(w, 1, QStringLiteral("Progress"), QStringLiteral("0"), QStringLiteral("50"));
+    });
+    QTest::newRow("ribbon") << Route([](MainWindow &w) { ribbonCommand(w, { 1 }, QStringLiteral("Progress"), 2); });
+}
+
+// B waits for an unfinished A: every route holds its percent at 0 and says so once; B had
+// 0 already, so nothing changed and no step is recorded.
+void TestEditRoutes::progressHeldBackFromEveryRoute()
+{
+    QFETCH(Route, route);
+    MainWindow window;
+    window.addDocument(ProjectFixture::build(QString::fromLatin1(Plan)).release());
+    TLDocument *doc = window.currentDocument();
+    const QByteArray before = ProjectFixture::snapshot(*doc);
+    DialogSeam::clear();
+    route(window);
+    QCOMPARE(doc->getTaskInfoByRow(1)->Percent, 0.0);
+    QCOMPARE(DialogSeam::messageTexts(), QStringList { QStringLiteral("Make sure the front task is complete.") });
+    QVERIFY(doc->m_actionManager.m_undoStack.isEmpty());
+    QCOMPARE(ProjectFixture::snapshot(*doc), before);
+}
+
+void TestEditRoutes::unlinkGivesSlackFromEveryRoute_data()
+{
+    QTest::addColumn<Route>("route");
+    QTest::newRow("Home Unlink") << Route([](MainWindow &w) { ribbonCommand(w, { 0, 1 }, QStringLiteral("Unlink")); });
+    QTest::newRow("chart link menu") << Route([](MainWindow &w) { chartUnlinkFirstSuccessor(w); });
+}
+
+// A (5 d) → B (5 d) with late dates and the critical path shown; Unlink leaves A with five
+// days of slack and off the critical path.
+void TestEditRoutes::unlinkGivesSlackFromEveryRoute()
+{
+    QFETCH(Route, route);
+    MainWindow window;
+    window.addDocument(ProjectFixture::build(QString::fromLatin1(Plan)).release());
+    TLDocument *doc = window.currentDocument();
+    doc->m_showCritical = true;
+    doc->updateAllTaskEarlyLate();
+    TLTaskInfo *a = doc->getTaskInfoByRow(0);
+    TLTaskInfo *b = doc->getTaskInfoByRow(1);
+    QVERIFY(a->CriticalPath);
+    const QByteArray before = ProjectFixture::snapshot(*doc);
+    route(window);
+    QVERIFY(a->Depends.isEmpty());
+    QVERIFY(!a->CriticalPath);
+    QCOMPARE(a->LateSlack, QStringLiteral("5 d"));
+    QCOMPARE(a->LateFinish, b->Finish);
+    QCOMPARE(doc->m_actionManager.undoActionNames(), QStringList { QStringLiteral("UnLink") });
+    WindowTest::checkUndoRedo(window, before);
+}
+
+// Views that stayed stale: after Home → Link the grid repaints the moved dates at once.
+void TestEditRoutes::ribbonLinkRepaintsGrid()
+{
+    MainWindow window;
+    window.addDocument(ProjectFixture::build(QString::fromLatin1(Plan)).release());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    TLDocument *doc = window.currentDocument();
+    TLTaskInfo *c = doc->getTaskInfoByRow(2);
+    const unsigned int oldStart = c->Start;
+    WindowTest::select(window, { 1, 2 });
+    PaintCounter grid(window.treeView()->viewport());
+    window.action(QStringLiteral("Link"))->trigger();
+    QVERIFY(c->Start > oldStart);
+    // The grid paints its cells from the document: painted again, it shows the new start.
+    QTRY_VERIFY(grid.paints > 0);
+    QVERIFY(staleLateDates(*doc).isEmpty());
+}
+
+// After Home → Progress the side panel shows the new percent of the selected task.
+void TestEditRoutes::ribbonProgressShowsInSidePanel()
+{
+    MainWindow window;
+    window.addDocument(ProjectFixture::build(QString::fromLatin1(Plan)).release());
+    TLDocument *doc = window.currentDocument();
+    WindowTest::select(window, { 2 });
+    QCOMPARE(window.taskPage()->progressSpin()->value(), 0);
+    window.action(QStringLiteral("Progress"))->menu()->actions().at(2)->trigger();
+    QCOMPARE(doc->getTaskInfoByRow(2)->Percent, 0.5);
+    QCOMPARE(window.taskPage()->progressSpin()->value(), 50);
+}
+
+// After spelling Accept the grid shows the new name at once.
+void TestEditRoutes::spellingAcceptRepaintsGrid()
+{
+    MainWindow window;
+    window.addDocument(ProjectFixture::build(QStringLiteral("Desing phase\n")).release());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    TLDocument *doc = window.currentDocument();
+    window.action(QStringLiteral("Spelling Check"))->trigger();
+    SpellCheckWidget *pane = window.spellCheckWidget();
+    QVERIFY(pane);
+    const QList<QListWidgetItem *> design = pane->suggestionList()->findItems(QStringLiteral("Design"), Qt::MatchExactly);
+    if (design.isEmpty())
+        QSKIP("no English dictionary");
+    pane->suggestionList()->setCurrentItem(design.first());
+    PaintCounter grid(window.treeView()->viewport());
+    pane->spellAccept();
+    QCOMPARE(doc->getTaskInfoByRow(0)->Name, QStringLiteral("Design phase"));
+    QTRY_VERIFY(grid.paints > 0);
+    QCOMPARE(doc->m_actionManager.undoActionNames(), QStringList { QStringLiteral("Spelling Check") });
+}
+
+QTEST_MAIN(TestEditRoutes)
+#include "tst_editroutes.moc"

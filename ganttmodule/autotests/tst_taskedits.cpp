@@ -1,0 +1,280 @@
+// The edit layer: every edit is one undo step or none, converts the user's value by one rule
+// and leaves late dates and roll-ups as a full recompute would.
+#include "schedulefixture.h"
+
+#include "document/actionmanager.h"
+#include "document/taskaction.h"
+#include "document/taskedits.h"
+
+#include <QtTest>
+
+#include <functional>
+
+using namespace ScheduleFixture;
+
+namespace {
+
+using Edit = std::function<unsigned int(TLDocument &doc)>;
+
+// A (5 d) → B (5 d) from Monday 8 January, laid out and with late dates, as after opening.
+struct Chain
+{
+    Chain()
+    {
+        doc.m_autoZoom = false;
+        a = addTask(doc, 1, day(8), day(13));
+        b = addTask(doc, 2, day(15), day(20));
+        link(a, b);
+        doc.m_taskCollection->updateRageAndTaskPoint();
+        doc.updateAllTaskEarlyLate();
+        doc.m_modified = false;
+    }
+    // What an undo must give back and a redo bring again: the stored document and the late
+    // dates shown beside it.
+    QByteArray state() const
+    {
+        QByteArray text = doc.documentXml();
+        for (const TLTaskInfo *t : doc.taskList())
+            text += QStringLiteral("|%1 %2 %3 %4").arg(t->LateStart).arg(t->LateFinish).arg(t->LateSlack).arg(t->CriticalPath).toUtf8();
+        return text;
+    }
+    // The late dates as a full recompute finds them, against what the edit left.
+    QString staleLateDates()
+    {
+        QStringList left;
+        for (const TLTaskInfo *t : doc.taskList())
+            left << QStringLiteral("%1 %2 %3 %4").arg(t->LateStart).arg(t->LateFinish).arg(t->LateSlack).arg(t->CriticalPath);
+        doc.updateAllTaskEarlyLate();
+        QStringList full;
+        for (const TLTaskInfo *t : doc.taskList())
+            full << QStringLiteral("%1 %2 %3 %4").arg(t->LateStart).arg(t->LateFinish).arg(t->LateSlack).arg(t->CriticalPath);
+        return left == full ? QString() : left.join(QLatin1Char(';')) + QStringLiteral(" != ") + full.join(QLatin1Char(';'));
+    }
+    int steps() const { return doc.m_actionManager.m_undoStack.size(); }
+
+    TLDocument doc;
+    TLTaskInfo *a = nullptr;
+    TLTaskInfo *b = nullptr;
+};
+
+QDateTime clock(int d, int hour = 0) { return QDateTime::fromSecsSinceEpoch(day(d, hour)); }
+
+} // namespace
+
+Q_DECLARE_METATYPE(Edit)
+
+class TestTaskEdits : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanup();
+    void unlinkGivesSlack_data();
+    void unlinkGivesSlack();
+    void editsAreOneStep_data();
+    void editsAreOneStep();
+    void unchangedRecordsNothing_data();
+    void unchangedRecordsNothing();
+    void stepAbandonedUnlessCommitted();
+    void progressRule();
+    void finishFromClock_data();
+    void finishFromClock();
+};
+
+void TestTaskEdits::initTestCase()
+{
+    fillVocabulary();
+    const char *names[] = { "Unknow", "Cut", "Paste", "Modify", "Add", "Insert", "Delete", "Indent", "Outdent",
+        "Mileston", "Move Up", "Move Down", "Link", "UnLink", "Expand", "Collapse", "Expand All", "Collapse All",
+        "Outline Level", "Column Hide/Show", "Column Move", "Column Size", "Spelling Check", "Replace Text",
+        "Task Resource", "Document Resource", "Edit Hyperlink", "Document Change", "Option", "Split", "SetBaseLine" };
+    for (int i = 0; i < 31; ++i)
+        ActionManager::s_undoString.insert(i, QString::fromLatin1(names[i]));
+}
+
+void TestTaskEdits::cleanup()
+{
+    ActionManager::clearUndoAction();
+    TLTaskInfo::s_isSetTime = false;
+}
+
+void TestTaskEdits::unlinkGivesSlack_data()
+{
+    QTest::addColumn<bool>("pair");
+    QTest::newRow("selection") << false;
+    QTest::newRow("one link") << true;
+}
+
+// Home → Unlink on A (5 d) → B (5 d): A keeps its dates and gets B's 5 days as slack.
+void TestTaskEdits::unlinkGivesSlack()
+{
+    QFETCH(bool, pair);
+    Chain c;
+    QVERIFY(c.a->CriticalPath);
+    const QByteArray before = c.state();
+    const unsigned int changes
+        = pair ? TLTaskEdits::unlinkPair(&c.doc, c.a, c.b) : TLTaskEdits::unlink(&c.doc, { c.a, c.b });
+    QVERIFY(changes & TLChange::Links);
+    QVERIFY(c.a->Depends.isEmpty());
+    QVERIFY(c.b->Predecessors.isEmpty());
+    QVERIFY(!c.a->CriticalPath);
+    QCOMPARE(c.a->LateSlack, QStringLiteral("5 d"));
+    QCOMPARE(c.a->LateFinish, c.b->Finish);
+    QVERIFY(c.doc.m_modified);
+    QCOMPARE(c.doc.m_actionManager.undoActionNames(), QStringList { QStringLiteral("UnLink") });
+    const QByteArray after = c.state();
+    c.doc.m_actionManager.undo();
+    QCOMPARE(c.state(), before);
+    c.doc.m_actionManager.redo();
+    QCOMPARE(c.state(), after);
+}
+
+void TestTaskEdits::editsAreOneStep_data()
+{
+    QTest::addColumn<Edit>("edit");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<unsigned int>("changes");
+    QTest::newRow("start") << Edit([](TLDocument &d) { return TLTaskEdits::setStart(&d, d.getTaskInfoByID(1), clock(10)); })
+                           << "Modify" << unsigned(TLChange::Dates);
+    QTest::newRow("finish") << Edit([](TLDocument &d) { return TLTaskEdits::setFinish(&d, d.getTaskInfoByID(1), clock(16)); })
+                            << "Modify" << unsigned(TLChange::Dates);
+    QTest::newRow("duration") << Edit([](TLDocument &d) { return TLTaskEdits::setDuration(&d, d.getTaskInfoByID(1), 2); })
+                              << "Modify" << unsigned(TLChange::Dates);
+    QTest::newRow("milestone by duration")
+        << Edit([](TLDocument &d) { return TLTaskEdits::setDuration(&d, d.getTaskInfoByID(2), 0); }) << "Modify"
+        << unsigned(TLChange::Dates);
+    QTest::newRow("progress") << Edit([](TLDocument &d) { return TLTaskEdits::setProgress(&d, { d.getTaskInfoByID(1) }, 0.5); })
+                              << "Modify" << unsigned(TLChange::Progress);
+    QTest::newRow("unlink") << Edit([](TLDocument &d) {
+        return TLTaskEdits::unlink(&d, { d.getTaskInfoByID(2), d.getTaskInfoByID(1) });
+    }) << "UnLink" << unsigned(TLChange::Links);
+    QTest::newRow("baseline") << Edit([](TLDocument &d) {
+        return TLTaskEdits::setBaselineDate(&d, d.getTaskInfoByID(1), true, day(9));
+    }) << "Modify" << unsigned(TLChange::Baseline);
+    QTest::newRow("rename") << Edit([](TLDocument &d) { return TLTaskEdits::rename(&d, d.getTaskInfoByID(1), QStringLiteral("Dig")); })
+                            << "Modify" << unsigned(TLChange::Text);
+    QTest::newRow("spelling") << Edit([](TLDocument &d) {
+        return TLTaskEdits::rename(&d, d.getTaskInfoByID(1), QStringLiteral("Dig"), UndoName::SpellingCheck);
+    }) << "Spelling Check" << unsigned(TLChange::Text);
+}
+
+// Do, check the late dates against a full recompute, undo and compare, redo and compare.
+void TestTaskEdits::editsAreOneStep()
+{
+    QFETCH(Edit, edit);
+    QFETCH(QString, name);
+    QFETCH(unsigned int, changes);
+    Chain c;
+    const QByteArray before = c.state();
+    const unsigned int got = edit(c.doc);
+    QVERIFY2((got & changes) == changes, qPrintable(QString::number(got, 16)));
+    QCOMPARE(c.doc.m_actionManager.undoActionNames(), QStringList { name });
+    QVERIFY(c.doc.m_modified);
+    const QString stale = c.staleLateDates();
+    QVERIFY2(stale.isEmpty(), qPrintable(stale));
+    const QByteArray after = c.state();
+    QVERIFY(after != before);
+    c.doc.m_actionManager.undo();
+    QCOMPARE(c.state(), before);
+    c.doc.m_actionManager.redo();
+    QCOMPARE(c.state(), after);
+}
+
+void TestTaskEdits::unchangedRecordsNothing_data()
+{
+    QTest::addColumn<Edit>("edit");
+    QTest::newRow("same start") << Edit([](TLDocument &d) { return TLTaskEdits::setStart(&d, d.getTaskInfoByID(1), clock(8)); });
+    QTest::newRow("start on the weekend before it")
+        << Edit([](TLDocument &d) { return TLTaskEdits::setStart(&d, d.getTaskInfoByID(1), clock(7)); });
+    QTest::newRow("same finish")
+        << Edit([](TLDocument &d) { return TLTaskEdits::setFinish(&d, d.getTaskInfoByID(1), clock(12)); });
+    QTest::newRow("same duration")
+        << Edit([](TLDocument &d) { return TLTaskEdits::setDuration(&d, d.getTaskInfoByID(1), 5); });
+    QTest::newRow("same progress")
+        << Edit([](TLDocument &d) { return TLTaskEdits::setProgress(&d, { d.getTaskInfoByID(1) }, 0); });
+    QTest::newRow("already linked")
+        << Edit([](TLDocument &d) { return TLTaskEdits::link(&d, { d.getTaskInfoByID(1), d.getTaskInfoByID(2) }); });
+    QTest::newRow("one task unlinked") << Edit([](TLDocument &d) { return TLTaskEdits::unlink(&d, { d.getTaskInfoByID(1) }); });
+    QTest::newRow("same name")
+        << Edit([](TLDocument &d) { return TLTaskEdits::rename(&d, d.getTaskInfoByID(1), QStringLiteral("Task 1")); });
+    QTest::newRow("no baseline to clear")
+        << Edit([](TLDocument &d) { return TLTaskEdits::setBaselineDate(&d, d.getTaskInfoByID(1), false, 0); });
+}
+
+void TestTaskEdits::unchangedRecordsNothing()
+{
+    QFETCH(Edit, edit);
+    Chain c;
+    const QByteArray before = c.state();
+    QCOMPARE(edit(c.doc), unsigned(TLChange::None));
+    QCOMPARE(c.steps(), 0);
+    QVERIFY(!ActionManager::s_undoAction);
+    QVERIFY(!c.doc.m_modified);
+    QCOMPARE(c.state(), before);
+}
+
+void TestTaskEdits::stepAbandonedUnlessCommitted()
+{
+    Chain c;
+    {
+        TLUndoStep step(&c.doc, UndoName::Modify);
+        step.saveAllTasks();
+        QVERIFY(ActionManager::s_undoAction);
+    }
+    QVERIFY(!ActionManager::s_undoAction);
+    QCOMPARE(c.steps(), 0);
+    {
+        TLUndoStep step(&c.doc, UndoName::Link);
+        step.saveAllTasks();
+        c.a->Name = QStringLiteral("Dig");
+        step.commit();
+        step.commit(); // once only
+    }
+    QCOMPARE(c.doc.m_actionManager.undoActionNames(), QStringList { QStringLiteral("Link") });
+}
+
+// A percent waits for the predecessors; a lowered percent resets the successors.
+void TestTaskEdits::progressRule()
+{
+    Chain c;
+    unsigned int changes = TLTaskEdits::setProgress(&c.doc, { c.b }, 0.5);
+    QVERIFY(changes & TLChange::HeldBack);
+    QCOMPARE(c.b->Percent, 0.0);
+    QCOMPARE(c.steps(), 0); // held back at the 0 it had: nothing changed
+
+    QVERIFY(TLTaskEdits::setProgress(&c.doc, { c.a }, 1.0) & TLChange::Progress);
+    changes = TLTaskEdits::setProgress(&c.doc, { c.b }, 0.5);
+    QVERIFY(!(changes & TLChange::HeldBack));
+    QCOMPARE(c.b->Percent, 0.5);
+
+    const QByteArray before = c.state();
+    QVERIFY(TLTaskEdits::setProgress(&c.doc, { c.a }, 0.75) & TLChange::Progress);
+    QCOMPARE(c.a->Percent, 0.75);
+    QCOMPARE(c.b->Percent, 0.0);
+    QCOMPARE(c.steps(), 3);
+    c.doc.m_actionManager.undo();
+    QCOMPARE(c.state(), before);
+}
+
+void TestTaskEdits::finishFromClock_data()
+{
+    QTest::addColumn<QDateTime>("picked");
+    QTest::addColumn<unsigned int>("finish");
+    // Task time runs the working day 08:00-17:00 over the whole day: a day ends at the next
+    // midnight.
+    QTest::newRow("a date alone is that whole day") << clock(10) << day(11);
+    QTest::newRow("end of the working day") << clock(10, 17) << day(11);
+    QTest::newRow("Saturday moves on to Monday") << clock(13, 17) << day(16);
+    QTest::newRow("Sunday as a whole day too") << clock(14) << day(16);
+}
+
+void TestTaskEdits::finishFromClock()
+{
+    QFETCH(QDateTime, picked);
+    QFETCH(unsigned int, finish);
+    TLDocument doc;
+    QCOMPARE(text(TLTaskEdits::finishFromClock(&doc, picked)), text(finish));
+}
+
+QTEST_MAIN(TestTaskEdits)
+#include "tst_taskedits.moc"

@@ -1,0 +1,516 @@
+#include "document/taskedits.h"
+
+#include "document/actionmanager.h"
+#include "document/taskaction.h"
+#include "document/tldocument.h"
+#include "model/tltaskcollection.h"
+#include "model/tltaskinfo.h"
+
+#include <QHash>
+
+#include <climits>
+#include <cmath>
+
+namespace {
+const unsigned int oneDay = 86400;
+
+unsigned int secsOf(const QDateTime &clock)
+{
+    const qint64 secs = clock.toSecsSinceEpoch();
+    return secs <= 0 || secs >= qint64(UINT_MAX) ? 0u : unsigned(secs);
+}
+
+// What a progress edit rolls up from one task: its bar's progress, its summaries, its cost.
+void rollUpProgress(TLDocument *doc, TLTaskInfo *task)
+{
+    TLTaskInfo::updateOneTaskFirstWidth(doc, task);
+    task->updateParentPercent(doc);
+    task->updateRemainCost(doc);
+}
+
+bool unlinkTasks(TLTaskInfo *pred, TLTaskInfo *succ)
+{
+    if (!pred->Depends.contains(succ->ID) && !succ->Predecessors.contains(pred->ID))
+        return false;
+    pred->removeDependIDByID(succ->ID);
+    succ->removeDependOnIDByID(pred->ID);
+    return true;
+}
+} // namespace
+
+// ---- the step -----------------------------------------------------------------------------
+
+TLUndoStep::TLUndoStep(TLDocument *doc, int name, unsigned int kind)
+    : m_document(doc)
+{
+    ActionManager::preUndoAction(doc, name, kind);
+    m_action = ActionManager::s_undoAction;
+}
+
+TLUndoStep::~TLUndoStep()
+{
+    if (!m_committed && m_action && ActionManager::s_undoAction == m_action)
+        ActionManager::clearUndoAction();
+}
+
+void TLUndoStep::saveAllTasks() { ActionManager::backAllTaskData(); }
+
+void TLUndoStep::saveTask(TLTaskInfo *task) { ActionManager::addChangeTaskInfo(task); }
+
+void TLUndoStep::saveColumns() { ActionManager::backupAllColData(); }
+
+void TLUndoStep::saveHyperlinks(TLTaskInfo *task) { ActionManager::addTaskInfoHyperlink(task); }
+
+void TLUndoStep::saveResource(ResourceInfo *resource) { ActionManager::addDocResource(resource); }
+
+void TLUndoStep::saveAllResources() { ActionManager::backupAllDocResources(); }
+
+void TLUndoStep::saveTaskResources(TLTaskInfo *task) { ActionManager::addTaskAllResources(task); }
+
+void TLUndoStep::saveResourceName(ResourceInfo *resource) { ActionManager::addEditTaskResourceName(resource); }
+
+void TLUndoStep::saveThemeIndex(int index)
+{
+    if (ActionManager::s_undoAction)
+        ActionManager::s_undoAction->m_themeIndex = index;
+}
+
+void TLUndoStep::commit()
+{
+    if (m_committed)
+        return;
+    m_committed = true;
+    if (m_action && ActionManager::s_undoAction == m_action)
+        ActionManager::addUndoAction();
+    if (m_document)
+        m_document->m_modified = true;
+}
+
+// ---- conversions --------------------------------------------------------------------------
+
+unsigned int TLTaskEdits::startFromClock(TLDocument *doc, const QDateTime &clock)
+{
+    const unsigned int secs = secsOf(clock);
+    if (!doc || !secs)
+        return 0;
+    const QDateTime workday
+        = QDateTime::fromSecsSinceEpoch(TLTaskCollection::moveForwarstartOnDayOff(doc, secs, false));
+    return secsOf(TLTaskInfo::editTimeTransDayTime(doc, workday, true));
+}
+
+unsigned int TLTaskEdits::finishFromClock(TLDocument *doc, const QDateTime &clock)
+{
+    if (!doc || !clock.isValid())
+        return 0;
+    QDateTime t = clock;
+    // A date picked without a time of day (midnight) means that whole day: it ends at the
+    // next day's 00:00.
+    if (t.time() == QTime(0, 0))
+        t = t.addDays(1);
+    const unsigned int secs = secsOf(t);
+    if (!secs)
+        return 0;
+    t = QDateTime::fromSecsSinceEpoch(TLTaskCollection::addFinishOnDayOff(doc, secs, false));
+    return secsOf(TLTaskInfo::editTimeTransDayTime(doc, t, false).addDays(1));
+}
+
+unsigned int TLTaskEdits::baselineFromClock(TLDocument *doc, const QDateTime &clock, bool start, bool dateOnly)
+{
+    if (!doc || !clock.isValid())
+        return 0;
+    unsigned int t = secsOf(TLTaskInfo::editTimeTransDayTime(doc, clock, true));
+    if (t && !start
+        && (dateOnly || (clock.time() == QTime(0, 0) && TLTaskInfo::startOrFinishSecs(doc, false) == 86400)))
+        t = secsOf(QDateTime::fromSecsSinceEpoch(t).addDays(1));
+    return t;
+}
+
+// ---- dates --------------------------------------------------------------------------------
+
+unsigned int TLTaskEdits::applyStart(TLDocument *doc, TLTaskInfo *task, unsigned int t)
+{
+    TLTaskCollection *c = doc ? doc->m_taskCollection : nullptr;
+    if (!c || !task || !t || t == task->Start)
+        return TLChange::None;
+    unsigned int changes = TLChange::Dates;
+    const int minor = doc->getMinorUnit();
+    const unsigned int s = task->Start;
+    // A date typed is kept as typed: the move does not snap it to the chart's grid.
+    TLTaskInfo::s_isSetTime = true;
+    if (t < c->rangeStart) {
+        c->rangeStart = unsigned(c->updateMinDateStartSecs(t, minor));
+        c->updateTotalWidth();
+        changes |= TLChange::Axis;
+    } else {
+        const qint64 moved = qint64(task->Finish) - s + t;
+        if (moved > qint64(c->rangeFinish) && moved < qint64(UINT_MAX)) {
+            c->rangeFinish = unsigned(c->updateMaxDateFinishSecs(unsigned(moved), minor));
+            c->updateTotalWidth();
+            changes |= TLChange::Axis;
+        }
+    }
+    task->updateMoveAfter(doc, c->positionFromSecs(t));
+    if (!task->SplitPointList.isEmpty() && task->Start != s)
+        task->allSplitPointMove(int(qint64(task->Start) - qint64(s)));
+    c->firstOpenFitWidth();
+    c->updateRageAndTaskPoint();
+    doc->updateChangedTaskEarlyLate();
+    TLTaskInfo::updateOneTaskFirstWidth(doc, task);
+    task->updateParentPercent(doc);
+    return changes;
+}
+
+unsigned int TLTaskEdits::applyFinish(TLDocument *doc, TLTaskInfo *task, unsigned int f)
+{
+    TLTaskCollection *c = doc ? doc->m_taskCollection : nullptr;
+    if (!c || !task || !f || task->isParent())
+        return TLChange::None;
+    unsigned int changes = TLChange::Dates;
+    TLTaskInfo::s_isSetTime = true;
+    const unsigned int v = TLTaskCollection::lessThanMaximum(task->Start, f);
+    if (v > c->rangeFinish) {
+        c->rangeFinish = unsigned(c->updateMaxDateFinishSecs(v, doc->getMinorUnit()));
+        c->updateTotalWidth();
+        changes |= TLChange::Axis;
+    }
+    const unsigned int target = v > task->Start ? v : task->Start + oneDay;
+    task->stretch(doc, c->positionFromSecs(target), false);
+    c->recalculateTask(task, 0);
+    c->firstOpenFitWidth();
+    doc->updateChangedTaskEarlyLate();
+    TLTaskInfo::updateOneTaskFirstWidth(doc, task);
+    task->updateParentPercent(doc);
+    return changes;
+}
+
+unsigned int TLTaskEdits::setStart(TLDocument *doc, TLTaskInfo *task, const QDateTime &clock)
+{
+    const unsigned int t = startFromClock(doc, clock);
+    if (!task || !t || t == task->Start)
+        return TLChange::None;
+    TLUndoStep step(doc, UndoName::Modify);
+    step.saveAllTasks();
+    const unsigned int changes = applyStart(doc, task, t);
+    if (changes)
+        step.commit();
+    return changes;
+}
+
+unsigned int TLTaskEdits::setFinish(TLDocument *doc, TLTaskInfo *task, const QDateTime &clock)
+{
+    const unsigned int f = finishFromClock(doc, clock);
+    if (!task || !f || f == task->Finish || task->isParent())
+        return TLChange::None;
+    TLUndoStep step(doc, UndoName::Modify);
+    step.saveAllTasks();
+    const unsigned int oldFinish = task->Finish;
+    const unsigned int changes = applyFinish(doc, task, f);
+    if (!changes || task->Finish == oldFinish)
+        return TLChange::None;
+    step.commit();
+    return changes;
+}
+
+// ---- duration -----------------------------------------------------------------------------
+
+unsigned int TLTaskEdits::applyDuration(TLDocument *doc, TLTaskInfo *task, double value, bool typed)
+{
+    TLTaskCollection *c = doc ? doc->m_taskCollection : nullptr;
+    if (!c || !task || task->isParent())
+        return TLChange::None;
+    const double oldValue = TLTaskInfo::getDurValueByTaskInfo(doc, task);
+    double d = qMax(value, 0.0);
+    if (task->DurationUnits == TLTaskInfo::Minute && d != std::floor(d))
+        d = std::floor(d) + 1;
+    // The split gaps stay gaps: their working time comes on top of the typed duration.
+    unsigned int gaps = 0;
+    const QList<unsigned int> &points = task->SplitPointList;
+    for (int i = points.size() - 1; i >= 1; i -= 2) {
+        if (points.at(i - 1) != 0 && points.at(i) != 0)
+            gaps += TLTaskInfo::durationSecs(doc, points.at(i - 1), points.at(i), task->DurationUnits);
+    }
+    if (d == 0.0) {
+        if (task->Milestone && task->Finish == task->Start + 1)
+            return TLChange::None;
+        task->Finish = task->Start + 1;
+        task->DurationSecs = 0;
+        task->Milestone = true;
+        c->updateOptionTaskTime();
+        c->updateTaskPoint();
+        doc->updateChangedTaskEarlyLate();
+        task->updateParentPercent(doc);
+        return TLChange::Dates;
+    }
+    d += TLTaskInfo::getDurationValue(doc, gaps, int(task->DurationUnits));
+    bool milestoneLeft = false;
+    if (typed ? oldValue == 0.0 : int(oldValue) == 0) {
+        milestoneLeft = task->Milestone;
+        task->Milestone = false;
+        c->updateTaskPoint();
+    }
+    const unsigned int f = TLTaskInfo::backwardsDateTime(doc, task->Start, d, task->DurationUnits);
+    if (f <= task->getmaxpoint() || f == task->Finish)
+        return milestoneLeft ? TLChange::Dates : TLChange::None;
+    task->Finish = typed ? f : task->onHalfOrOneDaySecs(doc, f);
+    task->DurationSecs = TLTaskInfo::durationSecs(doc, task->Start, task->Finish, task->DurationUnits);
+    // The bar, the successors it pushes and the roll-ups follow the new finish.
+    return applyFinish(doc, task, task->Finish) | TLChange::Dates;
+}
+
+unsigned int TLTaskEdits::setDuration(TLDocument *doc, TLTaskInfo *task, double value)
+{
+    if (!doc || !task || task->isParent() || value == TLTaskInfo::getDurValueByTaskInfo(doc, task))
+        return TLChange::None;
+    TLUndoStep step(doc, UndoName::Modify);
+    step.saveAllTasks();
+    const unsigned int changes = applyDuration(doc, task, value, true);
+    if (changes)
+        step.commit();
+    return changes;
+}
+
+unsigned int TLTaskEdits::setDurationUnit(TLDocument *doc, TLTaskInfo *task, unsigned int unit, double value)
+{
+    if (!doc || !task || unit == task->DurationUnits)
+        return TLChange::None;
+    TLUndoStep step(doc, UndoName::Modify);
+    step.saveAllTasks();
+    task->Work = task->transforNewUnitWork(doc, unit);
+    task->DurationUnits = unit;
+    unsigned int changes = TLChange::Dates;
+    if (!task->isParent())
+        changes |= applyDuration(doc, task, value, false);
+    step.commit();
+    return changes;
+}
+
+// ---- progress -----------------------------------------------------------------------------
+
+unsigned int TLTaskEdits::applyProgress(TLDocument *doc, const QList<TLTaskInfo *> &tasks, double f)
+{
+    if (!doc)
+        return TLChange::None;
+    f = qBound(0.0, f, 1.0);
+    bool changed = false;
+    bool heldBack = false;
+    auto set = [&](TLTaskInfo *task, double percent) {
+        if (task->Percent != percent) {
+            task->setPercent(percent);
+            changed = true;
+        }
+        rollUpProgress(doc, task);
+    };
+    for (TLTaskInfo *task : tasks) {
+        if (!task || task->isParent())
+            continue;
+        if (f > 0.0 && qFuzzyCompare(task->Percent + 1.0, f + 1.0))
+            continue;
+        bool waits = false;
+        for (unsigned int id : qAsConst(task->Predecessors)) {
+            const TLTaskInfo *before = doc->getTaskInfoByID(id);
+            waits = waits || (before && before->Percent < 1.0);
+        }
+        if (f > 0.0 && waits) {
+            set(task, 0.0);
+            heldBack = true;
+            continue;
+        }
+        set(task, f);
+        if (f > 0.0 && f < 1.0) {
+            // Work that is not finished cannot have started after it.
+            for (unsigned int id : qAsConst(task->Depends)) {
+                if (TLTaskInfo *after = doc->getTaskInfoByID(id))
+                    set(after, 0.0);
+            }
+        }
+    }
+    unsigned int changes = heldBack ? unsigned(TLChange::HeldBack) : 0u;
+    if (changed) {
+        doc->updateChangedTaskEarlyLate();
+        changes |= TLChange::Progress;
+    }
+    return changes;
+}
+
+unsigned int TLTaskEdits::setProgress(TLDocument *doc, const QList<TLTaskInfo *> &tasks, double fraction)
+{
+    if (!doc)
+        return TLChange::None;
+    TLUndoStep step(doc, UndoName::Modify);
+    step.saveAllTasks();
+    const unsigned int changes = applyProgress(doc, tasks, fraction);
+    if (changes & TLChange::Progress)
+        step.commit();
+    return changes;
+}
+
+// ---- links --------------------------------------------------------------------------------
+
+unsigned int TLTaskEdits::afterWorkingTime(TLDocument *doc, const QDateTime &now)
+{
+    if (!doc || !doc->m_taskCollection)
+        return TLChange::None;
+    doc->m_taskCollection->updateRageAndTaskPoint();
+    unsigned int changes = TLChange::Dates | TLChange::Axis;
+    if (doc->m_autoPercent) {
+        updateAutoPercent(doc, now);
+        changes |= TLChange::Progress;
+    }
+    doc->updateChangedTaskEarlyLate();
+    return changes;
+}
+
+unsigned int TLTaskEdits::afterBarEdit(TLDocument *doc, TLTaskInfo *task)
+{
+    if (!doc)
+        return TLChange::None;
+    if (task) {
+        TLTaskInfo::updateOneTaskFirstWidth(doc, task);
+        task->updateParentPercent(doc);
+    }
+    doc->updateChangedTaskEarlyLate();
+    return TLChange::Dates;
+}
+
+unsigned int TLTaskEdits::link(TLDocument *doc, const QList<TLTaskInfo *> &chain)
+{
+    TLTaskCollection *c = doc ? doc->m_taskCollection : nullptr;
+    if (!c || chain.size() < 2)
+        return TLChange::None;
+    TLUndoStep step(doc, UndoName::Link);
+    step.saveAllTasks();
+    bool changed = false;
+    for (int i = 1; i < chain.size(); ++i) {
+        TLTaskInfo *a = chain.at(i - 1);
+        TLTaskInfo *b = chain.at(i);
+        if (a && b && c->taskDependTask(a, b)) {
+            c->compareTaskAndDepenTask(a, b, 0, 0);
+            changed = true;
+        }
+    }
+    if (!changed)
+        return TLChange::None;
+    doc->updateChangedTaskEarlyLate();
+    step.commit();
+    return TLChange::Links | TLChange::Dates;
+}
+
+unsigned int TLTaskEdits::applyLink(TLDocument *doc, TLTaskInfo *pred, TLTaskInfo *succ)
+{
+    TLTaskCollection *c = doc ? doc->m_taskCollection : nullptr;
+    // The collection refuses a loop, a duplicate and a link to or from a summary's own line.
+    if (!c || !pred || !succ || !c->taskDependTask(pred, succ))
+        return TLChange::None;
+    c->compareTaskAndDepenTask(pred, succ, 0, 0);
+    doc->updateChangedTaskEarlyLate();
+    return TLChange::Links | TLChange::Dates;
+}
+
+unsigned int TLTaskEdits::applyUnlink(TLDocument *doc, TLTaskInfo *pred, TLTaskInfo *succ)
+{
+    if (!doc || !pred || !succ || !unlinkTasks(pred, succ))
+        return TLChange::None;
+    doc->updateChangedTaskEarlyLate();
+    return TLChange::Links;
+}
+
+unsigned int TLTaskEdits::unlink(TLDocument *doc, const QList<TLTaskInfo *> &tasks)
+{
+    if (!doc || tasks.size() < 2)
+        return TLChange::None;
+    TLUndoStep step(doc, UndoName::UnLink);
+    step.saveAllTasks();
+    bool changed = false;
+    for (int i = 0; i < tasks.size(); ++i) {
+        for (int j = i + 1; j < tasks.size(); ++j) {
+            TLTaskInfo *a = tasks.at(i);
+            TLTaskInfo *b = tasks.at(j);
+            if (a && b)
+                changed = unlinkTasks(a, b) | unlinkTasks(b, a) | changed;
+        }
+    }
+    if (!changed)
+        return TLChange::None;
+    doc->updateChangedTaskEarlyLate();
+    step.commit();
+    return TLChange::Links;
+}
+
+unsigned int TLTaskEdits::unlinkPair(TLDocument *doc, TLTaskInfo *pred, TLTaskInfo *succ)
+{
+    if (!doc || !pred || !succ)
+        return TLChange::None;
+    TLUndoStep step(doc, UndoName::UnLink);
+    step.saveAllTasks();
+    const unsigned int changes = applyUnlink(doc, pred, succ);
+    if (changes)
+        step.commit();
+    return changes;
+}
+
+// ---- baseline and texts -------------------------------------------------------------------
+
+unsigned int TLTaskEdits::setBaselineDate(TLDocument *doc, TLTaskInfo *task, bool start, unsigned int t)
+{
+    if (!doc || !task || t == (start ? task->BaseStart : task->BaseFinish))
+        return TLChange::None;
+    TLUndoStep step(doc, UndoName::Modify);
+    step.saveAllTasks();
+    if (start) {
+        task->BaseStart = t;
+        if (t != 0 && task->BaseFinish != 0 && t >= task->BaseFinish)
+            task->BaseFinish = secsOf(QDateTime::fromSecsSinceEpoch(t).addDays(1));
+    } else {
+        task->BaseFinish = t;
+        if (t != 0 && task->BaseStart != 0 && task->BaseStart >= t)
+            task->BaseStart = secsOf(QDateTime::fromSecsSinceEpoch(t).addDays(-1));
+    }
+    task->updateParentBaselineStartAndFinish(doc);
+    step.commit();
+    return TLChange::Baseline;
+}
+
+unsigned int TLTaskEdits::rename(TLDocument *doc, TLTaskInfo *task, const QString &name, int undoName)
+{
+    if (!doc || !task || task->Name == name)
+        return TLChange::None;
+    TLUndoStep step(doc, undoName);
+    step.saveTask(task);
+    task->Name = name;
+    step.commit();
+    return TLChange::Text;
+}
+
+// ---- automatic progress -------------------------------------------------------------------
+
+void TLTaskEdits::updateAutoPercent(TLDocument *doc, const QDateTime &now)
+{
+    if (!doc || !doc->m_taskCollection || !doc->m_autoPercent)
+        return;
+    const unsigned int t = unsigned(qBound<qint64>(0, now.toSecsSinceEpoch(), UINT_MAX));
+    const double x = doc->m_taskCollection->positionFromSecs(t);
+    for (TLTaskInfo *task : doc->taskList()) {
+        if (!task)
+            continue;
+        const double begin = task->BarBegin.x();
+        const double end = task->BarEnd.x();
+        double percent = 0.0;
+        double done = 0.0;
+        if (x >= end) {
+            percent = 1.0;
+            done = end - begin;
+        } else if (begin < x) {
+            const unsigned int unit = task->DurationUnits;
+            const auto span = [doc, unit](unsigned int from, unsigned int to) {
+                return from < to
+                    ? TLTaskInfo::getDurationValue(doc, TLTaskInfo::durationSecs(doc, from, to, unit), int(unit))
+                    : 0.0;
+            };
+            const double total = span(task->Start, task->Finish);
+            percent = total > 0.0 ? qRound64(span(task->Start, t) / total * 1e10) / 1e10 : 0.0;
+            done = x - begin;
+        }
+        task->setPercent(percent);
+        task->FirstWidth = done;
+    }
+}

@@ -1,0 +1,124 @@
+#ifndef TASKEDITS_H
+#define TASKEDITS_H
+
+#include "document/tlopeaction.h"
+#include "tlganttmodule_export.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+
+class ResourceInfo;
+class TLDocument;
+class TLTaskInfo;
+
+// What an edit changed, as bits of one mask: the shell maps it to the views.
+namespace TLChange {
+enum : unsigned int
+{
+    None = 0x0,
+    Text = 0x1,      // names, notes and other task texts
+    Dates = 0x2,     // start, finish, duration: bars, late dates and roll-ups follow
+    Progress = 0x4,  // percent complete and what rolls up from it
+    Links = 0x8,     // predecessors and successors
+    Baseline = 0x10, // baseline dates and cost
+    Axis = 0x20,     // the chart's time range grew: its scene is laid out again
+    Outline = 0x40,  // rows added, removed, moved, indented, expanded or collapsed
+    Columns = 0x80,  // grid columns shown, hidden, moved, sized or renamed
+    Resources = 0x100,
+    Look = 0x200,    // colours, theme, fonts, watermark
+    // Not a change: the progress rule held a percent back, and the room says so once.
+    HeldBack = 0x10000,
+    Tasks = Text | Dates | Progress | Links | Baseline
+};
+}
+
+// One undo step, opened on construction and abandoned on destruction unless committed:
+// an edit that returns early, or finds it changed nothing, leaves no step behind.
+class TLGANTTMODULE_EXPORT TLUndoStep
+{
+public:
+    TLUndoStep(TLDocument *doc, int name, unsigned int kind = UndoKind::ChangedTasks);
+    ~TLUndoStep();
+    TLUndoStep(const TLUndoStep &) = delete;
+    TLUndoStep &operator=(const TLUndoStep &) = delete;
+
+    // Snapshots: every task (an edit that pushes successors or rolls up into summaries),
+    // or the one it touches.
+    void saveAllTasks();
+    void saveTask(TLTaskInfo *task);
+    void saveColumns();
+    void saveHyperlinks(TLTaskInfo *task);
+    void saveResource(ResourceInfo *resource);
+    void saveAllResources();
+    void saveTaskResources(TLTaskInfo *task);
+    void saveResourceName(ResourceInfo *resource);
+    void saveThemeIndex(int index);
+    // Records the step and marks the document modified.
+    void commit();
+    bool isCommitted() const { return m_committed; }
+
+private:
+    TLDocument *m_document;
+    // The pending step this object opened: a step opened after it (which drops it) is
+    // never committed or abandoned through this one.
+    const void *m_action = nullptr;
+    bool m_committed = false;
+};
+
+// The one door for task edits every route shares (grid cell, side panel, chart, find and
+// replace, link page, ribbon): each converts the user's value by one rule, is one undo step,
+// runs the recompute that keeps bars, late dates and roll-ups true, and returns what changed.
+// The `apply*` forms do the same inside a step the caller holds.
+class TLGANTTMODULE_EXPORT TLTaskEdits
+{
+public:
+    // The rule that turns a date and time the user picked into task time: a start on a day
+    // off moves to the next working day, and so does a finish (it ends with that working
+    // day); a finish at midnight (a date picked without a time) ends with that day; a finish
+    // is returned exclusive.
+    static unsigned int startFromClock(TLDocument *doc, const QDateTime &clock);
+    static unsigned int finishFromClock(TLDocument *doc, const QDateTime &clock);
+    // A baseline date typed as text: a date alone, or midnight, as a finish means the end
+    // of that day.
+    static unsigned int baselineFromClock(TLDocument *doc, const QDateTime &clock, bool start, bool dateOnly);
+
+    static unsigned int setStart(TLDocument *doc, TLTaskInfo *task, const QDateTime &clock);
+    static unsigned int setFinish(TLDocument *doc, TLTaskInfo *task, const QDateTime &clock);
+    static unsigned int setDuration(TLDocument *doc, TLTaskInfo *task, double value);
+    // The unit, the work counted in it and the duration in the new unit, together.
+    static unsigned int setDurationUnit(TLDocument *doc, TLTaskInfo *task, unsigned int unit, double value);
+    // A fraction 0 … 1 on every task given; summaries are skipped. A non-zero percent on a
+    // task whose predecessor is unfinished is held back to 0 (HeldBack in the result); a
+    // percent below 100 resets the successors, whose work cannot have started.
+    static unsigned int setProgress(TLDocument *doc, const QList<TLTaskInfo *> &tasks, double fraction);
+    // Each task follows the one before it in the list: a chain, never a fan.
+    static unsigned int link(TLDocument *doc, const QList<TLTaskInfo *> &chain);
+    // Every link between any two of the tasks given.
+    static unsigned int unlink(TLDocument *doc, const QList<TLTaskInfo *> &tasks);
+    static unsigned int unlinkPair(TLDocument *doc, TLTaskInfo *pred, TLTaskInfo *succ);
+    // A baseline date in task time, 0 to clear it; the other end is kept after it.
+    static unsigned int setBaselineDate(TLDocument *doc, TLTaskInfo *task, bool start, unsigned int secs);
+    static unsigned int rename(TLDocument *doc, TLTaskInfo *task, const QString &name, int undoName = UndoName::Modify);
+
+    // Inside a step the caller holds.
+    static unsigned int applyStart(TLDocument *doc, TLTaskInfo *task, unsigned int secs);
+    static unsigned int applyFinish(TLDocument *doc, TLTaskInfo *task, unsigned int exclusiveFinish);
+    // `typed`: a value typed in a cell is kept to the second; one that follows a unit change
+    // lands on a half or whole day.
+    static unsigned int applyDuration(TLDocument *doc, TLTaskInfo *task, double value, bool typed = true);
+    static unsigned int applyProgress(TLDocument *doc, const QList<TLTaskInfo *> &tasks, double fraction);
+    static unsigned int applyLink(TLDocument *doc, TLTaskInfo *pred, TLTaskInfo *succ);
+    static unsigned int applyUnlink(TLDocument *doc, TLTaskInfo *pred, TLTaskInfo *succ);
+    // Automatic progress: each task done up to `now` (the caller's clock), read from its laid-out
+    // bar; the completed part of each bar follows.
+    static void updateAutoPercent(TLDocument *doc, const QDateTime &now);
+    // After the working time changed inside the caller's step: bars laid out again, automatic
+    // progress read at `now`, late dates counted again.
+    static unsigned int afterWorkingTime(TLDocument *doc, const QDateTime &now);
+    // The recompute after a bar was moved, stretched or split on the chart, inside the drag's
+    // step: the bar's completed part and summaries when given, then the late dates.
+    static unsigned int afterBarEdit(TLDocument *doc, TLTaskInfo *task = nullptr);
+};
+
+#endif
