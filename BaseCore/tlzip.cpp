@@ -590,6 +590,16 @@ bool TLZip::readEntry(const QString &zipPath, const QString &name, qint64 maxSiz
     return readPart(zipPath, name, maxSize, bytes, false);
 }
 
+bool TLZip::hasEntry(const QString &zipPath, const QString &name)
+{
+    KZip archive(zipPath);
+    if (!QFileInfo(zipPath).isFile() || !archive.open(QIODevice::ReadOnly))
+        return false;
+    const bool found = archive.directory()->entry(name) != nullptr;
+    archive.close();
+    return found;
+}
+
 bool TLZip::readXmlEntry(const QString &zipPath, const QString &name, qint64 maxSize, QByteArray &bytes)
 {
     return readPart(zipPath, name, maxSize, bytes, true);

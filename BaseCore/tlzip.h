@@ -25,6 +25,9 @@ public:
     // cannot be read, the member is missing, holds more than `maxSize` bytes or does not
     // match its checksum; `bytes` is then empty.
     static bool readEntry(const QString &zipPath, const QString &name, qint64 maxSize, QByteArray &bytes);
+    // True when the archive can be opened and holds a member `name`, of any kind: tells a
+    // part that is missing from one that cannot be read.
+    static bool hasEntry(const QString &zipPath, const QString &name);
     // As readEntry, for an XML part: refused at the first bytes that cannot be XML text
     // (anything but markup first, or a NUL byte in 8-bit text) without inflating the
     // rest, so a small archive cannot make its reader inflate a huge part for nothing.

@@ -181,6 +181,8 @@ private slots:
     void retainedValuesComeBack();
     void failedExchangeDropped();
     void randomOutlineEdits();
+    void stepThatChangedNothingAfterDelete();
+    void randomOutlineEditsWithEmptySteps();
     void pendingStepOfClosedDocument();
     void resourceSteps_data();
     void resourceSteps();
@@ -602,6 +604,134 @@ void TestUndoStack::randomOutlineEdits()
     for (int i = 1; i <= steps; ++i) {
         doc.m_actionManager.redo();
         QVERIFY2(fingerprint(doc) == states.at(i), qPrintable(QStringLiteral("redo to state %1").arg(i)));
+    }
+}
+
+// Six tasks, the third under the second: outdent it, delete the second, then outdent a
+// top-level task, which changes nothing but is committed as the grid commits it. Undoing
+// all of it gives the first document back, outline and all, and redo the last one.
+void TestUndoStack::stepThatChangedNothingAfterDelete()
+{
+    TLDocument doc;
+    TLDocument::s_config.m_undoLevel = 100;
+    for (int i = 0; i < 6; ++i)
+        doc.addTaskInfo();
+    doc.indentTaskByRow(2);
+    QCOMPARE(doc.getTaskInfoByRow(2)->Level, 2);
+    const QString start = fingerprint(doc);
+    const int before = doc.m_actionManager.m_undoStack.size();
+
+    ActionManager::preUndoAction(&doc, 8, UndoKind::ChangedTasks);
+    ActionManager::backAllTaskData();
+    doc.outdentTaskByRow(2);
+    ActionManager::addUndoAction();
+    const QString outdented = fingerprint(doc);
+
+    ActionManager::preUndoAction(&doc, 6, UndoKind::AllTasks);
+    ActionManager::backAllTaskData();
+    doc.removeTaskByRow(1);
+    ActionManager::addUndoAction();
+    const QString deleted = fingerprint(doc);
+
+    ActionManager::preUndoAction(&doc, 8, UndoKind::ChangedTasks);
+    ActionManager::backAllTaskData();
+    doc.outdentTaskByRow(0);
+    ActionManager::addUndoAction();
+    QCOMPARE(fingerprint(doc), deleted);
+
+    doc.m_actionManager.undo(1);
+    QCOMPARE(fingerprint(doc), outdented);
+    QVERIFY2(outlineFault(doc).isEmpty(), qPrintable(outlineFault(doc)));
+    doc.m_actionManager.undo(1);
+    QVERIFY2(outlineFault(doc).isEmpty(), qPrintable(outlineFault(doc)));
+    QCOMPARE(fingerprint(doc), start);
+    // The empty step left no trace: two steps to redo, the stack as it was.
+    QCOMPARE(doc.m_actionManager.m_undoStack.size(), before);
+    QCOMPARE(doc.m_actionManager.m_redoStack.size(), 2);
+    doc.m_actionManager.undo(1);
+    QCOMPARE(fingerprint(doc), start);
+    doc.m_actionManager.redo();
+    QCOMPARE(fingerprint(doc), outdented);
+    doc.m_actionManager.redo();
+    QCOMPARE(fingerprint(doc), deleted);
+    QVERIFY2(outlineFault(doc).isEmpty(), qPrintable(outlineFault(doc)));
+}
+
+// Outline edits at random, committed as the grid and the menus commit them: indent and
+// outdent always (also where they change nothing), the others when they changed the
+// list. Nothing is undone in between, so the steps settle only as the document moves
+// on. Then everything is undone, redone and undone again, each step compared with the
+// whole document it must give back.
+void TestUndoStack::randomOutlineEditsWithEmptySteps()
+{
+    for (const quint32 seed : { 58u, 20261213u, 7u }) {
+        TLDocument doc;
+        TLDocument::s_config.m_undoLevel = 100000;
+        for (int i = 0; i < 6; ++i)
+            doc.addTaskInfo();
+        QRandomGenerator random(seed);
+        QStringList states { fingerprint(doc) };
+        for (int step = 0; step < 300; ++step) {
+            const int rows = doc.visibleRowCount();
+            const int row = int(random.bounded(qMax(rows, 1)));
+            const int op = int(random.bounded(7));
+            static const int nameIds[] = { 7, 8, 6, 5, 10, 11, 4 };
+            const bool inPlace = op <= 1;
+            ActionManager::preUndoAction(&doc, nameIds[op], inPlace ? UndoKind::ChangedTasks : UndoKind::AllTasks);
+            ActionManager::backAllTaskData();
+            switch (op) {
+            case 0:
+                doc.indentTaskByRow(row);
+                break;
+            case 1:
+                doc.outdentTaskByRow(row);
+                break;
+            case 2:
+                if (rows > 2)
+                    doc.removeTaskByRow(row);
+                break;
+            case 3:
+                doc.insertTaskByRow(row);
+                break;
+            case 4:
+                doc.moveUpByRow(row);
+                break;
+            case 5:
+                doc.moveDownByRow(row);
+                break;
+            case 6:
+                doc.addTaskInfo();
+                break;
+            }
+            const QString fault = outlineFault(doc);
+            QVERIFY2(fault.isEmpty(),
+                qPrintable(QStringLiteral("seed %1 step %2 op %3: %4").arg(seed).arg(step).arg(op).arg(fault)));
+            const QString now = fingerprint(doc);
+            if (inPlace || now != states.last())
+                ActionManager::addUndoAction();
+            else
+                ActionManager::clearUndoAction();
+            if (now != states.last())
+                states.append(now);
+        }
+        QVERIFY(states.size() > 50);
+        for (int round = 0; round < 2; ++round) {
+            for (int i = states.size() - 2; i >= 0; --i) {
+                doc.m_actionManager.undo(1);
+                const QString fault = outlineFault(doc);
+                QVERIFY2(fault.isEmpty(), qPrintable(QStringLiteral("seed %1 undo to %2: %3").arg(seed).arg(i).arg(fault)));
+                QVERIFY2(fingerprint(doc) == states.at(i),
+                    qPrintable(QStringLiteral("seed %1 round %2: undo back to state %3").arg(seed).arg(round).arg(i)));
+            }
+            // Only the steps that changed something were kept.
+            QVERIFY(doc.m_actionManager.m_undoStack.isEmpty());
+            QCOMPARE(doc.m_actionManager.m_redoStack.size(), states.size() - 1);
+            for (int i = 1; i < states.size(); ++i) {
+                doc.m_actionManager.redo();
+                QVERIFY2(fingerprint(doc) == states.at(i),
+                    qPrintable(QStringLiteral("seed %1 round %2: redo to state %3").arg(seed).arg(round).arg(i)));
+            }
+        }
     }
 }
 

@@ -30,11 +30,18 @@ void ActionManager::undo(int count)
 {
     if (m_undoStack.isEmpty() || count <= 0)
         return;
-    count = qMin(count, m_undoStack.size());
-    for (int i = 0; i < count; ++i) {
+    for (int i = 0; i < count && !m_undoStack.isEmpty(); ++i) {
         TLOpeAction *action = m_undoStack.takeLast();
-        if (auto *taskAction = dynamic_cast<TaskAction *>(action))
+        if (auto *taskAction = dynamic_cast<TaskAction *>(action)) {
+            const bool deferred = taskAction->isDeferred();
             taskAction->settleSnapshots();
+            // A step that changed nothing is no undo: the next one goes in its place.
+            if (deferred && taskAction->changesNothing()) {
+                delete action;
+                --i;
+                continue;
+            }
+        }
         if (action->unExecute()) {
             m_redoStack.append(action);
             markModified();
@@ -53,6 +60,18 @@ void ActionManager::redo()
         addUndoAction(action, false);
     else
         delete action;
+}
+
+void ActionManager::settleDeferredSteps()
+{
+    for (int i = m_undoStack.size() - 1; i >= 0; --i) {
+        auto *step = dynamic_cast<TaskAction *>(m_undoStack.at(i));
+        if (!step || !step->isDeferred())
+            continue;
+        step->settleSnapshots();
+        if (step->changesNothing())
+            delete m_undoStack.takeAt(i);
+    }
 }
 
 void ActionManager::addUndoAction(TLOpeAction *action, bool clearRedo)
@@ -93,6 +112,7 @@ void ActionManager::preUndoAction(TLDocument *doc, int nameId, unsigned int kind
     const QString name = undoName(nameId);
     if (!doc || name.isEmpty())
         return;
+    doc->m_actionManager.settleDeferredSteps();
     delete s_undoAction;
     s_undoAction = new TaskAction(doc, name, kind, nameId);
 }

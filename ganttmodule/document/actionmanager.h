@@ -34,6 +34,9 @@ public:
     void addRedoAction(TLOpeAction *action);
     int getUndoLevel() const;
     QStringList undoActionNames() const;
+    // Every done step that still shares the shadow sorts out the tasks it changed; a
+    // step that changed nothing is dropped. Runs before the document moves on.
+    void settleDeferredSteps();
     static void emptyActionStack(QList<TLOpeAction *> &stack);
 
     // The protocol.

@@ -167,14 +167,10 @@ void TaskAction::backupAllTaskData()
     // The document's shadow already holds every task as it stands: the step shares it
     // and sorts out at its commit which tasks changed. A step that rebuilds the whole
     // list on undo keeps a copy of every task.
-    if (!(m_undoKind & UndoKind::AllTasks) && !m_deferred) {
-        // The steps before share the shadow as it stands: they sort out their changed
-        // tasks before it moves on to this step.
-        for (TLOpeAction *step : qAsConst(m_document->m_actionManager.m_undoStack)) {
-            if (auto *taskStep = dynamic_cast<TaskAction *>(step))
-                taskStep->settleSnapshots();
-        }
-    }
+    // The steps before sort out their changed tasks before the document moves on to
+    // this one, whatever its kind: a step that settled later would compare with a
+    // document that this edit changed (a task it deleted would look unchanged).
+    m_document->m_actionManager.settleDeferredSteps();
     if (!(m_undoKind & UndoKind::AllTasks) && !m_deferred && m_document->m_actionManager.m_taskShadow.sync(m_document)) {
         m_before = m_document->m_actionManager.m_taskShadow.entries();
         m_deferred = true;
@@ -211,13 +207,22 @@ void TaskAction::settleSnapshots()
     const QList<double> &heights = m_document->m_rowColumn->m_rowHeights;
     // In list order, as a snapshot of every task would hold them.
     QMap<int, UndoItemData *> changed;
+    QMap<unsigned int, UndoItemData *> gone;
     for (auto it = before.cbegin(); it != before.cend(); ++it) {
         if (m_takenIds.contains(it.key()))
             continue;
         const TLTaskInfo *task = m_document->getTaskInfoByID(it.key());
-        // A task gone since is not given back by this kind of step anyway.
-        if (!task)
+        // A task gone since cannot be compared: it is kept, so that it is given back
+        // should it return before this step is undone.
+        if (!task) {
+            auto *record = new UndoItemData;
+            record->m_taskID = it.key();
+            record->m_task = it->task;
+            record->m_hasRowHeight = it->hasRowHeight;
+            record->m_rowHeight = it->rowHeight;
+            gone.insert(it.key(), record);
             continue;
+        }
         const int pos = m_document->getPosByID(it.key());
         const bool hasRowHeight = pos >= 0 && pos < heights.size();
         const bool sameHeight = !it->hasRowHeight
@@ -233,6 +238,15 @@ void TaskAction::settleSnapshots()
     }
     for (UndoItemData *record : qAsConst(changed))
         appendRecord(record);
+    for (UndoItemData *record : qAsConst(gone))
+        appendRecord(record);
+}
+
+bool TaskAction::changesNothing() const
+{
+    return !m_deferred && kinds() == UndoKind::ChangedTasks && !isOptionStep() && m_undoItemDatas.isEmpty()
+        && !m_hyperlinkItem && !m_optionItemData && !m_docResource && m_undoDocResources.isEmpty()
+        && !m_taskResources && !m_editResourceName;
 }
 
 void TaskAction::backupAllColData()

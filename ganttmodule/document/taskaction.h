@@ -31,6 +31,11 @@ public:
     // undo, or when a later step saves every task again. Until then the step gives back
     // every task, also those changed after its commit (a refresh that follows it).
     void settleSnapshots();
+    // True while the step shares the shadow and has not sorted out its changed tasks.
+    bool isDeferred() const { return m_deferred; }
+    // True for a settled step that only gives back tasks and found none changed: an
+    // edit that changed nothing (outdenting a top-level task) is no step.
+    bool changesNothing() const;
     void backupAllColData();
     void addHyperlink(TLTaskInfo *task);
     void addDocResource(ResourceInfo *resource);

@@ -5,6 +5,8 @@
 
 #include <QtTest>
 
+#include <memory>
+
 using namespace Biff8;
 using OleStorage::LittleEndian::put16;
 using OleStorage::LittleEndian::put32;
@@ -73,6 +75,8 @@ private slots:
     void worksheetSubstream();
     void cellRecords();
     void rowBlocks();
+    void sizeAgreesWithBytesWritten_data();
+    void sizeAgreesWithBytesWritten();
 };
 
 void TestBiffRecords::continueRecordsJoin()
@@ -392,6 +396,91 @@ void TestBiffRecords::rowBlocks()
     open.add(0x023E, QByteArray(18, '\0')).add(0x000A, {});
     RowBlock unterminated;
     QCOMPARE(unterminated.Read(open.bytes.constData(), size_t(open.bytes.size())), size_t(20 + 18));
+}
+
+// One record of any kind a workbook keeps, read and written through its own class.
+struct AnyRecord
+{
+    explicit AnyRecord(uint16_t code)
+        : cell(code)
+    {
+        switch (code) {
+        case 0x0809: record.reset(new BOF); break;
+        case 0x003D: record.reset(new Workbook::Window1); break;
+        case 0x0031: record.reset(new Workbook::Font); break;
+        case 0x00E0: record.reset(new Workbook::XF); break;
+        case 0x0293: record.reset(new Workbook::Style); break;
+        case 0x0085: record.reset(new Workbook::BoundSheet); break;
+        case 0x00FC: record.reset(new Workbook::SharedStringTable); break;
+        case 0x00FF: record.reset(new Workbook::ExtSST); break;
+        case 0x020B: record.reset(new Worksheet::Index); break;
+        case 0x0200: record.reset(new Worksheet::Dimensions); break;
+        case 0x023E: record.reset(new Worksheet::Window2); break;
+        case 0x0208: record.reset(new RowBlock::Row); break;
+        case 0x00D7: record.reset(new RowBlock::DBCell); break;
+        default:
+            if (!CellBlock::IsCellCode(code))
+                record.reset(new Record);
+        }
+    }
+    size_t Read(const char *p, size_t n) { return record ? record->Read(p, n) : cell.Read(p, n); }
+    size_t Write(char *p) { return record ? record->Write(p) : cell.Write(p); }
+    size_t RecordSize() { return record ? record->RecordSize() : cell.RecordSize(); }
+
+    std::unique_ptr<Record> record;
+    CellBlock cell;
+};
+
+void TestBiffRecords::sizeAgreesWithBytesWritten_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("read");
+    const QList<int> codes { 0x0809, 0x003D, 0x0031, 0x00E0, 0x0293, 0x0085, 0x00FC, 0x00FF, 0x020B, 0x0200, 0x023E,
+        0x0208, 0x00D7, 0x0201, 0x0205, 0x00FD, 0x00BE, 0x00BD, 0x0203, 0x027E, 0x0006, 0x0042 };
+    QByteArray pattern;
+    for (int i = 0; i < 9000; ++i)
+        pattern.append(char(i % 7 == 0 ? 2 : i % 251));
+    for (int code : codes) {
+        const QByteArray name = QByteArray::number(code, 16);
+        const auto row = [](const QByteArray &title) -> QTestData & { return QTest::newRow(title.constData()); };
+        row(name + " as made") << code << QByteArray() << false;
+        // Bodies shorter, equal to and longer than the fixed records, one past a record's limit.
+        for (int length : { 0, 1, 4, 6, 16, 20, 40, 8300 }) {
+            Stream s;
+            s.add(uint16_t(code), pattern.left(length));
+            row(name + " body " + QByteArray::number(length)) << code << s.bytes << true;
+            // A CONTINUE that claims more than the stream holds: the read fails half way.
+            Stream past = s;
+            past.bytes.append(le16(0x003C) + le16(16) + QByteArray(1, '\x01'));
+            row(name + " body " + QByteArray::number(length) + ", continue past the end")
+                << code << past.bytes << true;
+            // Empty and filled CONTINUE pieces.
+            Stream pieces = s;
+            pieces.add(0x003C, {}).add(0x003C, pattern.mid(3, 12)).add(0x003C, {});
+            row(name + " body " + QByteArray::number(length) + ", continue pieces")
+                << code << pieces.bytes << true;
+        }
+    }
+}
+
+// The bytes a record's size announces are the bytes it writes, whatever it read: the
+// stream of a workbook is sized first and written into exactly that room.
+void TestBiffRecords::sizeAgreesWithBytesWritten()
+{
+    QFETCH(int, code);
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, read);
+    AnyRecord record { uint16_t(code) };
+    if (read)
+        record.Read(bytes.constData(), size_t(bytes.size()));
+    const size_t size = record.RecordSize();
+    const int guard = 64;
+    QByteArray out(int(size) + guard, char(0xA5));
+    QCOMPARE(record.Write(out.data()), size);
+    QCOMPARE(out.right(guard), QByteArray(guard, char(0xA5)));
+    // Written again, the same size.
+    QCOMPARE(record.RecordSize(), size);
 }
 
 QTEST_GUILESS_MAIN(TestBiffRecords)

@@ -75,6 +75,8 @@ private slots:
     void openIsReadOnly();
     void damagedContainers_data();
     void damagedContainers();
+    void damagedDirectoryRefusedOnWrite_data();
+    void damagedDirectoryRefusedOnWrite();
     void littleEndianFields();
     void emptyNamedSlotKeepsTheRest();
     void version4Sectors();
@@ -606,6 +608,60 @@ void TestCompoundFile::damagedContainers()
         QVERIFY(data.empty());
     }
     QVERIFY(timer.elapsed() < TimeBudget::ms(5000));
+}
+
+void TestCompoundFile::damagedDirectoryRefusedOnWrite_data()
+{
+    QTest::addColumn<quint32>("rootSize");
+    QTest::addColumn<bool>("refused");
+    // The mini stream of the layout below is one sector: 512 bytes.
+    QTest::newRow("mini stream as written") << quint32(256) << false;
+    QTest::newRow("mini stream filling its sector") << quint32(512) << false;
+    QTest::newRow("mini stream past its sector") << quint32(513) << true;
+    QTest::newRow("mini stream of 4 GiB") << quint32(0xFFFFFFF0u) << true;
+    QTest::newRow("mini stream of a negative size") << quint32(0x80000000u) << true;
+}
+
+// Writing reads the whole mini stream by the size its root entry gives: a size its own
+// sectors cannot hold comes from a damaged file and is refused before anything is
+// allocated or written, so the file stays as it was.
+void TestCompoundFile::damagedDirectoryRefusedOnWrite()
+{
+    QFETCH(quint32, rootSize);
+    QFETCH(bool, refused);
+    const QString file = path("rootsize.cfb");
+    {
+        CompoundFile cf;
+        QVERIFY(cf.Create(wide(file).c_str()));
+        QCOMPARE(cf.MakeFile("Big"), 1);
+        QCOMPARE(cf.MakeFile("Small"), 1);
+        const std::vector<char> big = pattern(5000, 1), small = pattern(200, 2);
+        QCOMPARE(cf.WriteFile("Big", big, big.size()), 1);
+        QCOMPARE(cf.WriteFile("Small", small, small.size()), 1);
+    }
+    QByteArray bytes = readAll(file);
+    const int dirAt = 1024;
+    put32(bytes, dirAt + 120, rootSize);
+    QVERIFY(writeAll(file, bytes));
+    QElapsedTimer timer;
+    timer.start();
+    {
+        CompoundFile cf;
+        QVERIFY(cf.Open(wide(file).c_str()));
+        const std::vector<char> other = pattern(300, 3);
+        const int written = cf.WriteFile("Small", other, other.size());
+        const int made = cf.MakeFile("Added");
+        if (refused) {
+            QCOMPARE(written, int(CompoundFile::DamagedFile));
+            QCOMPARE(made, int(CompoundFile::DamagedFile));
+        } else {
+            QCOMPARE(written, int(CompoundFile::Success));
+            QCOMPARE(made, int(CompoundFile::Success));
+        }
+    }
+    QVERIFY(timer.elapsed() < 5000);
+    if (refused)
+        QCOMPARE(readAll(file), bytes);
 }
 
 void TestCompoundFile::littleEndianFields()

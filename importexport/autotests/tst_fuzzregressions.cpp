@@ -1,5 +1,7 @@
 #include "biff/compoundfile.h"
 #include "biff/xlsworkbook.h"
+#include "document/tldocument.h"
+#include "spreadsheet/xlsxdataengine.h"
 #include "fuzzinputs.h"
 
 #include <QDir>
@@ -18,6 +20,8 @@ private slots:
     void compoundFile();
     void compoundFileWrite_data();
     void compoundFileWrite();
+    void xlsxImport_data();
+    void xlsxImport();
 };
 
 void TestFuzzRegressions::biffRecords_data() { FuzzInputs::addRows(QStringLiteral("biffrecords")); }
@@ -102,6 +106,24 @@ void TestFuzzRegressions::compoundFileWrite()
         QVERIFY(original.open(QIODevice::ReadOnly));
         QCOMPARE(original.readAll(), before);
     }
+}
+
+void TestFuzzRegressions::xlsxImport_data() { FuzzInputs::addRows(QStringLiteral("xlsx"), FuzzInputs::Regressions | FuzzInputs::Seeds); }
+
+// As the fuzz target: titles, then data; a refused package says why.
+void TestFuzzRegressions::xlsxImport()
+{
+    QFETCH(QString, path);
+    if (path.isEmpty())
+        QSKIP("no recorded inputs for this target");
+    TLDocument doc;
+    XLSXDataEngine engine(&doc);
+    if (!engine.initExcelTitles(path)) {
+        QVERIFY(!engine.errorString().isEmpty());
+        return;
+    }
+    if (!engine.importData(path))
+        QVERIFY(!engine.errorString().isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestFuzzRegressions)

@@ -1097,6 +1097,28 @@ int CompoundFile::ChangeDirectoryTo(const std::wstring &path)
     return Success;
 }
 
+bool CompoundFile::DirectoryDamaged() const
+{
+    if (properties.empty() || !properties[0])
+        return true;
+    for (const Property *p : properties) {
+        if (p->type == 0)
+            continue;
+        for (const int32_t link : { p->leftSibling, p->rightSibling, p->child }) {
+            if (link != -1 && (link < 0 || size_t(link) >= properties.size()))
+                return true;
+        }
+    }
+    // The root entry gives the size of the mini stream, which a write reads whole and
+    // lays out again: it cannot be larger than the sectors of its chain hold.
+    const Property *rootEntry = properties[0];
+    if (rootEntry->firstBlock == EndOfChain)
+        return false;
+    std::vector<size_t> chain;
+    return !GetBlockIndices(rootEntry->firstBlock, chain, true)
+        || size_t(uint32_t(rootEntry->size)) > chain.size() * size_t(header.sectorBytes);
+}
+
 int CompoundFile::MakeProperty(const std::wstring &path, Property *property)
 {
     if (hasLeadingSeparator(path))
@@ -1119,14 +1141,8 @@ int CompoundFile::MakeProperty(const std::wstring &path, Property *property)
         return DuplicateName;
     // Every link is renumbered below: one that leads past the directory comes from a
     // damaged file and is refused before anything is written.
-    for (const Property *p : properties) {
-        if (p->type == 0)
-            continue;
-        for (const int32_t link : { p->leftSibling, p->rightSibling, p->child }) {
-            if (link != -1 && (link < 0 || size_t(link) >= properties.size()))
-                return DamagedFile;
-        }
-    }
+    if (DirectoryDamaged())
+        return DamagedFile;
     property->SetName(name);
 
     // Entries stay sorted over the whole file by name length, then by code units.
@@ -1452,6 +1468,9 @@ int CompoundFile::WriteFileOf(const std::wstring &path, const char *data, size_t
     if (!node || node->self->type != 2)
         return FileNotFound;
     if (!file.CanWrite() || count > size_t(INT32_MAX) || (count && !data))
+        return DamagedFile;
+    // A damaged directory is refused before anything is read or written on its word.
+    if (DirectoryDamaged())
         return DamagedFile;
     Property *entry = node->self;
     failed = false;

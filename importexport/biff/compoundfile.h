@@ -180,6 +180,8 @@ private:
     size_t DataSize(int32_t start, bool isBig) const;
     bool ReadData(int32_t start, std::vector<char> &buffer, bool isBig);
     bool ReadMiniStream(std::vector<char> &buffer);
+    // Links outside the directory, or a mini stream larger than its own sectors.
+    bool DirectoryDamaged() const;
     int32_t WriteData(const char *data, size_t size, int32_t start, bool isBig);
 
     PropertyTree *FindProperty(const std::wstring &path);

@@ -2,6 +2,7 @@
 #define SHEETCELLS_H
 
 #include <QString>
+#include <QVector>
 
 // One worksheet as the spreadsheet importers read it, whatever the file format: rows
 // and columns from 0, row 0 holding the titles, every cell as the text it shows.
@@ -15,6 +16,28 @@ public:
     virtual bool hasRow(int row) const = 0;
     // False when there is no cell at (row, column).
     virtual bool cellText(int row, int column, QString &text) const = 0;
+    // The first row after `row` that has cells, -1 when none follows. The builders walk
+    // the cells a sheet holds, not the rectangle their addresses span: one cell at the
+    // far corner of a sheet must not cost a billion look-ups.
+    virtual int nextRow(int row) const
+    {
+        for (int r = row + 1; r < rowCount(); ++r) {
+            if (hasRow(r))
+                return r;
+        }
+        return -1;
+    }
+    // The columns of `row` that hold cells, from left to right.
+    virtual QVector<int> columnsOfRow(int row) const
+    {
+        QVector<int> columns;
+        QString text;
+        for (int j = 0; j < columnCount(); ++j) {
+            if (cellText(row, j, text))
+                columns.append(j);
+        }
+        return columns;
+    }
 };
 
 // Where the spreadsheet exporters put their cells: rows and columns from 0, each row

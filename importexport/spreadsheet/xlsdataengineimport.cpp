@@ -125,6 +125,23 @@ public:
     int rowCount() const override { return m_rows; }
     int columnCount() const override { return m_columns; }
     bool hasRow(int row) const override { return m_sheet->Rows().find(size_t(row)) != m_sheet->Rows().end(); }
+    int nextRow(int row) const override
+    {
+        const auto next = row < 0 ? m_sheet->Rows().begin() : m_sheet->Rows().upper_bound(size_t(row));
+        return next == m_sheet->Rows().end() || next->first >= size_t(m_rows) ? -1 : int(next->first);
+    }
+    QVector<int> columnsOfRow(int row) const override
+    {
+        QVector<int> columns;
+        const auto found = m_sheet->Rows().find(size_t(row));
+        if (found == m_sheet->Rows().end())
+            return columns;
+        for (const auto &cell : found->second) {
+            if (cell.first < size_t(m_columns))
+                columns.append(int(cell.first));
+        }
+        return columns;
+    }
     bool cellText(int row, int column, QString &text) const override
     {
         const Biff8::XlsCell *cell = m_sheet->PeekCell(size_t(row), size_t(column));
@@ -340,14 +357,13 @@ void XLSDataEngine::createDocTaskInfo(const SheetCells &sheet)
     }
 
     QList<QList<unsigned int>> tags; // the predecessor tags of each task, resolved at the end
-    for (int r = 1; r < rows; ++r) {
-        if (!sheet.hasRow(r))
-            continue; // an empty row is no task
+    // An empty row is no task.
+    for (int r = sheet.nextRow(0); r >= 0 && r < rows; r = sheet.nextRow(r)) {
         auto *task = new TLTaskInfo;
         QList<unsigned int> rowTags;
-        for (int j = 0; j < columns; ++j) {
+        for (int j : sheet.columnsOfRow(r)) {
             QString text;
-            if (keys.at(j) < 0 || !sheet.cellText(r, j, text))
+            if (j >= columns || keys.at(j) < 0 || !sheet.cellText(r, j, text))
                 continue;
             if (keys.at(j) == 24 || keys.at(j) == kPredecessorsText) {
                 for (const QString &part : text.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
@@ -544,14 +560,12 @@ void XLSDataEngine::createDocResource(const SheetCells &sheet)
         const QString title = fieldTitle(ExcelTitles::s_excelResourceTitles, ExcelTitles::s_projectResTitles, j);
         keys[j] = ExcelTitles::keyOfTitle(title, ExcelTitles::s_resourcNames, { 0, 1, 2, 3, 4, 5, 6, 7, 8, 9 });
     }
-    for (int r = 1; r < rows; ++r) {
-        if (!sheet.hasRow(r))
-            continue;
+    for (int r = sheet.nextRow(0); r >= 0 && r < rows; r = sheet.nextRow(r)) {
         auto *resource = new ResourceInfo;
         bool named = false;
-        for (int j = 0; j < columns; ++j) {
+        for (int j : sheet.columnsOfRow(r)) {
             QString text;
-            if (keys.at(j) < 0 || !sheet.cellText(r, j, text))
+            if (j >= columns || keys.at(j) < 0 || !sheet.cellText(r, j, text))
                 continue;
             switch (keys.at(j)) {
             case 0:
@@ -629,10 +643,11 @@ void XLSDataEngine::createWorkAssign(const SheetCells &sheet)
     QString name;
     double work = 0;
     double units = 0;
-    for (int r = 1; r < rows; ++r) {
-        for (int j = 0; j < columns; ++j) {
+    // A row without cells would only repeat the assignment of the row before it.
+    for (int r = sheet.nextRow(0); r >= 0 && r < rows; r = sheet.nextRow(r)) {
+        for (int j : sheet.columnsOfRow(r)) {
             QString text;
-            if (keys.at(j) < 0 || !sheet.cellText(r, j, text))
+            if (j >= columns || keys.at(j) < 0 || !sheet.cellText(r, j, text))
                 continue;
             switch (keys.at(j)) {
             case 0:

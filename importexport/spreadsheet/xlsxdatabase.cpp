@@ -8,6 +8,8 @@
 #include <QFile>
 #include <QXmlStreamReader>
 
+#include <climits>
+
 namespace {
 
 const char kMainNs[] = "http://schemas.openxmlformats.org/spreadsheetml/2006/main";
@@ -291,15 +293,25 @@ QStringList XLSXDataBase::praserShareStrXml(const QString &folder)
     QFile file(folder + QLatin1String("xl/sharedStrings.xml"));
     if (!file.open(QIODevice::ReadOnly))
         return list;
-    QXmlStreamReader xml(&file);
+    if (!parseSharedStrings(file.readAll(), list, INT_MAX, nullptr))
+        list.clear();
+    return list;
+}
+
+bool XLSXDataBase::parseSharedStrings(const QByteArray &bytes, QStringList &list, int maxCount, QString *reason)
+{
+    list.clear();
+    QXmlStreamReader xml(bytes);
     QString current;
     int depthInSi = 0;
     bool inPhonetic = false;
     bool inText = false;
     while (!xml.atEnd()) {
         xml.readNext();
-        if (xml.isDTD()) // entity declarations could expand without end
-            return QStringList();
+        if (xml.isDTD()) { // entity declarations could expand without end
+            xml.raiseError(QStringLiteral("document type declarations are not accepted"));
+            break;
+        }
         if (xml.isStartElement()) {
             const QStringRef name = xml.name();
             if (name == QLatin1String("si") && depthInSi == 0) {
@@ -317,13 +329,22 @@ QStringList XLSXDataBase::praserShareStrXml(const QString &folder)
                 inPhonetic = false;
             else if (xml.name() == QLatin1String("t"))
                 inText = false;
-            if (--depthInSi == 0)
+            if (--depthInSi == 0) {
+                if (list.size() >= maxCount) {
+                    xml.raiseError(QStringLiteral("more than %1 entries").arg(maxCount));
+                    break;
+                }
                 list.append(current);
+            }
         } else if (xml.isCharacters() && inText && !inPhonetic) {
             current += xml.text();
         }
     }
-    if (xml.hasError())
-        return QStringList();
-    return list;
+    if (xml.hasError()) {
+        if (reason)
+            *reason = xml.errorString();
+        list.clear();
+        return false;
+    }
+    return true;
 }

@@ -28,8 +28,12 @@ public:
     int sharedStringIndex(const QString &text);
     bool createSharedString();
     void combineExportFormat();
-    // The texts of a package's shared-string part, by index; empty without one.
+    // The texts of a package's shared-string part, by index; empty without one or when
+    // it cannot be read.
     static QStringList praserShareStrXml(const QString &folder);
+    // The texts of a shared-string part. False, with the reason, when the part is no
+    // well-formed XML, declares a document type, or holds more than `maxCount` entries.
+    static bool parseSharedStrings(const QByteArray &xml, QStringList &strings, int maxCount, QString *reason);
     // "A" 1, "Z" 26, "AA" 27 ... "XFD" 16384; 0 for anything that is no column.
     static int convertCharToNum(const QString &letters);
     // Column 1 is "A", 27 "AA".

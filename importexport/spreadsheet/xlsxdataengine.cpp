@@ -75,7 +75,6 @@ XLSXDataEngine::XLSXDataEngine(TLDocument *doc)
     }
 }
 
-XLSXDataEngine::~XLSXDataEngine() = default;
 
 bool XLSXDataEngine::exportData(const QString &folder)
 {

@@ -7,7 +7,10 @@
 #include <QCoreApplication>
 #include <QString>
 
+#include <memory>
+
 class TLDocument;
+class XlsxPackage;
 
 // Exchanges one project with an Excel workbook (.xlsx). The export writes the package
 // parts into a folder that the caller zips; the import unpacks a package into a private
@@ -28,6 +31,7 @@ public:
     bool initExcelTitles(const QString &path);
     bool importData(const QString &path);
     void parseStylesXml(const QString &folder);
+    void parseStyles(const QByteArray &bytes);
     // A Qt date-time pattern for an Excel number format; empty when it is no date format.
     static QString parseFormatType(const QString &code);
 
@@ -36,8 +40,12 @@ public:
 
 private:
     bool writeSheet(int index, const QString &path);
+    // The package at `path`, opened once for the titles and the data that follow.
+    XlsxPackage *package(const QString &path);
 
     QString m_errorText;
+    // Shared only for its deleter: the class is known to the import alone.
+    std::shared_ptr<XlsxPackage> m_package;
 };
 
 #endif

@@ -5,7 +5,6 @@
 #include "spreadsheet/exceltitles.h"
 #include "spreadsheet/sheetcells.h"
 #include "spreadsheet/xlsdataengine.h"
-#include "tltemporarydir.h"
 #include "tlzip.h"
 
 #include <QDateTime>
@@ -13,15 +12,25 @@
 #include <QDir>
 #include <QFile>
 #include <QHash>
+#include <QLocale>
 #include <QRegularExpression>
 #include <QXmlStreamReader>
+
+#include <algorithm>
 
 namespace {
 
 // The most rows and columns a worksheet can have.
 const int kMaxRows = 1048576;
 const int kMaxColumns = 16384;
+// What one import reads at most: the unpacked bytes of the parts it reads, together;
+// the entries of the shared-string table; the cells of its sheets, together.
+const qint64 kMaxPartBytes = qint64(512) * 1024 * 1024;
+const int kMaxSharedStrings = 1 << 24;
+const qint64 kMaxCells = qint64(1) << 24;
 
+// Rows are kept by number and hold only the cells they have, in column order: a cell
+// in the last column must not make its row as wide as the sheet.
 class XlsxCells : public SheetCells
 {
 public:
@@ -30,28 +39,64 @@ public:
     bool hasRow(int row) const override { return row >= 0 && row < m_rows.size() && !m_rows.at(row).isEmpty(); }
     bool cellText(int row, int column, QString &text) const override
     {
-        if (row < 0 || row >= m_rows.size() || column < 0 || column >= m_rows.at(row).size())
+        if (row < 0 || row >= m_rows.size())
             return false;
-        const QString &cell = m_rows.at(row).at(column);
-        if (cell.isNull())
+        const Row &cells = m_rows.at(row);
+        const auto at = lowerBound(cells, column);
+        if (at == cells.cend() || at->first != column)
             return false;
-        text = cell;
+        text = at->second;
         return true;
     }
-    void set(int row, int column, const QString &text)
+    int nextRow(int row) const override
+    {
+        for (int r = qMax(row + 1, 0); r < m_rows.size(); ++r) {
+            if (!m_rows.at(r).isEmpty())
+                return r;
+        }
+        return -1;
+    }
+    QVector<int> columnsOfRow(int row) const override
+    {
+        QVector<int> columns;
+        if (row < 0 || row >= m_rows.size())
+            return columns;
+        columns.reserve(m_rows.at(row).size());
+        for (const Cell &cell : m_rows.at(row))
+            columns.append(cell.first);
+        return columns;
+    }
+    // True when the cell is new.
+    bool set(int row, int column, const QString &text)
     {
         if (m_rows.size() <= row)
             m_rows.resize(row + 1);
-        QVector<QString> &cells = m_rows[row];
-        if (cells.size() <= column)
-            cells.resize(column + 1);
+        Row &cells = m_rows[row];
         // A null text marks a missing cell: an empty one must stay a cell.
-        cells[column] = text.isNull() ? QStringLiteral("") : text;
+        const QString value = text.isNull() ? QStringLiteral("") : text;
         m_columns = qMax(m_columns, column + 1);
+        if (cells.isEmpty() || cells.constLast().first < column) {
+            cells.append({ column, value });
+            return true;
+        }
+        const int at = int(lowerBound(cells, column) - cells.cbegin());
+        if (cells.at(at).first == column) {
+            cells[at].second = value;
+            return false;
+        }
+        cells.insert(at, { column, value });
+        return true;
     }
 
 private:
-    QVector<QVector<QString>> m_rows;
+    using Cell = QPair<int, QString>;
+    using Row = QVector<Cell>;
+    static Row::const_iterator lowerBound(const Row &cells, int column)
+    {
+        return std::lower_bound(
+            cells.cbegin(), cells.cend(), column, [](const Cell &cell, int c) { return cell.first < c; });
+    }
+    QVector<Row> m_rows;
     int m_columns = 0;
 };
 
@@ -86,56 +131,87 @@ QString serialOfIsoDate(const QString &text)
     return QString::number(double(base.secsTo(date)) / 86400.0, 'f', 6);
 }
 
-// The unpacked package: its shared strings and its worksheets in the workbook's order.
+} // namespace
+
+// The parts of one package that the import reads, each inflated into memory once,
+// straight from the archive: the members it does not read are never unpacked.
 class XlsxPackage
 {
 public:
     bool open(const QString &path, QString &error);
-    bool readSheet(int index, XlsxCells &cells, bool titlesOnly, QString &error) const;
-    QString root() const { return m_root; }
+    bool readSheet(int index, XlsxCells &cells, bool titlesOnly, QString &error);
     int sheetCount() const { return m_sheets.size(); }
+    const QByteArray &styles() const { return m_styles; }
+    QString path() const { return m_path; }
+    // The file as it was opened: a later call on the same, unchanged file reuses the parts.
+    bool sameFile(const QString &path) const;
 
 private:
     bool readWorkbook(QString &error);
+    bool readSharedStrings(QString &error);
+    // False when the member is there and cannot be read, or the parts read would pass the bound.
+    bool readPart(const QString &name, QByteArray &bytes, bool &present, QString &error);
 
-    TLTemporaryDir m_dir;
-    QString m_root;
     QString m_path;
+    qint64 m_size = -1;
+    QDateTime m_modified;
+    qint64 m_bytesRead = 0;
     QStringList m_shared;
     QStringList m_sheets;
+    QHash<QString, QByteArray> m_sheetBytes;
+    QByteArray m_styles;
 };
+
+bool XlsxPackage::sameFile(const QString &path) const
+{
+    const QFileInfo info(path);
+    return path == m_path && info.size() == m_size && info.lastModified() == m_modified;
+}
+
+bool XlsxPackage::readPart(const QString &name, QByteArray &bytes, bool &present, QString &error)
+{
+    bytes.clear();
+    present = TLZip::hasEntry(m_path, name);
+    if (!present)
+        return true;
+    const qint64 room = kMaxPartBytes - m_bytesRead;
+    if (!TLZip::readXmlEntry(m_path, name, room, bytes)) {
+        error = XLSXDataEngine::tr("The part %1 of \"%2\" cannot be read: it is damaged, is no XML text, or "
+                                   "unpacks to more than the %3 MiB this import reads from one workbook.")
+                    .arg(name, m_path)
+                    .arg(kMaxPartBytes >> 20);
+        return false;
+    }
+    m_bytesRead += bytes.size();
+    return true;
+}
 
 bool XlsxPackage::open(const QString &path, QString &error)
 {
     m_path = path;
-    m_root = m_dir.path();
-    if (m_root.isEmpty()) {
-        error = XLSXDataEngine::tr("No private work folder could be made to unpack \"%1\".").arg(path);
-        return false;
-    }
-    if (!QFileInfo(path).isFile() || !TLZip::unZip(path, m_root)) {
+    const QFileInfo info(path);
+    m_size = info.size();
+    m_modified = info.lastModified();
+    if (!info.isFile() || !TLZip::hasEntry(path, QStringLiteral("xl/workbook.xml"))) {
         error = XLSXDataEngine::tr("The file \"%1\" is not an Excel workbook (.xlsx): it is missing, damaged, "
-                                   "or holds items that cannot be unpacked safely.")
+                                   "or has no workbook part.")
                     .arg(path);
         return false;
     }
-    if (!m_root.endsWith(QLatin1Char('/')))
-        m_root += QLatin1Char('/');
-    if (!readWorkbook(error))
+    if (!readWorkbook(error) || !readSharedStrings(error))
         return false;
-    m_shared = XLSXDataBase::praserShareStrXml(m_root);
-    return true;
+    bool present = false;
+    return readPart(QStringLiteral("xl/styles.xml"), m_styles, present, error);
 }
 
 bool XlsxPackage::readWorkbook(QString &error)
 {
-    QFile book(m_root + QLatin1String("xl/workbook.xml"));
-    if (!QFileInfo(book.fileName()).isFile() || !book.open(QIODevice::ReadOnly)) {
-        error = XLSXDataEngine::tr("The file \"%1\" is not an Excel workbook: it has no workbook part.").arg(m_path);
+    QByteArray book;
+    bool present = false;
+    if (!readPart(QStringLiteral("xl/workbook.xml"), book, present, error))
         return false;
-    }
     QStringList ids;
-    QXmlStreamReader xml(&book);
+    QXmlStreamReader xml(book);
     while (nextToken(xml)) {
         if (xml.isStartElement() && xml.name() == QLatin1String("sheet"))
             ids.append(attribute(xml, "id"));
@@ -145,18 +221,18 @@ bool XlsxPackage::readWorkbook(QString &error)
         return false;
     }
     QHash<QString, QString> targets;
-    QFile rels(m_root + QLatin1String("xl/_rels/workbook.xml.rels"));
-    if (rels.open(QIODevice::ReadOnly)) {
-        QXmlStreamReader r(&rels);
-        while (nextToken(r)) {
-            if (r.isStartElement() && r.name() == QLatin1String("Relationship"))
-                targets.insert(attribute(r, "Id"), attribute(r, "Target"));
-        }
-        if (r.hasError()) {
-            error = XLSXDataEngine::tr("The workbook relationships of \"%1\" cannot be read: %2")
-                        .arg(m_path, r.errorString());
-            return false;
-        }
+    QByteArray relations;
+    if (!readPart(QStringLiteral("xl/_rels/workbook.xml.rels"), relations, present, error))
+        return false;
+    QXmlStreamReader r(relations);
+    while (present && nextToken(r)) {
+        if (r.isStartElement() && r.name() == QLatin1String("Relationship"))
+            targets.insert(attribute(r, "Id"), attribute(r, "Target"));
+    }
+    if (present && r.hasError()) {
+        error = XLSXDataEngine::tr("The workbook relationships of \"%1\" cannot be read: %2")
+                    .arg(m_path, r.errorString());
+        return false;
     }
     for (const QString &id : qAsConst(ids)) {
         const QString target = targets.value(id);
@@ -166,24 +242,48 @@ bool XlsxPackage::readWorkbook(QString &error)
         }
         const QString relative
             = target.startsWith(QLatin1Char('/')) ? target.mid(1) : QString(QLatin1String("xl/") + target);
-        const QString file = QDir::cleanPath(m_root + relative);
-        if (!file.startsWith(m_root)) {
+        const QString member = QDir::cleanPath(relative);
+        if (member.isEmpty() || member.startsWith(QLatin1Char('/')) || member == QLatin1String("..")
+            || member.startsWith(QLatin1String("../"))) {
             error = XLSXDataEngine::tr("The workbook \"%1\" names a part outside its package.").arg(m_path);
             return false;
         }
-        m_sheets.append(file);
+        m_sheets.append(member);
     }
     return true;
 }
 
-bool XlsxPackage::readSheet(int index, XlsxCells &cells, bool titlesOnly, QString &error) const
+bool XlsxPackage::readSharedStrings(QString &error)
 {
-    QFile file(m_sheets.value(index));
-    if (!QFileInfo(file.fileName()).isFile() || !file.open(QIODevice::ReadOnly)) {
-        error = XLSXDataEngine::tr("The worksheet %1 of \"%2\" is missing.").arg(index + 1).arg(m_path);
+    QByteArray bytes;
+    bool present = false;
+    if (!readPart(QStringLiteral("xl/sharedStrings.xml"), bytes, present, error))
+        return false;
+    if (!present)
+        return true;
+    QString reason;
+    if (!XLSXDataBase::parseSharedStrings(bytes, m_shared, kMaxSharedStrings, &reason)) {
+        error = XLSXDataEngine::tr("The shared strings of \"%1\" cannot be read: %2").arg(m_path, reason);
         return false;
     }
-    QXmlStreamReader xml(&file);
+    return true;
+}
+
+bool XlsxPackage::readSheet(int index, XlsxCells &cells, bool titlesOnly, QString &error)
+{
+    const QString member = m_sheets.value(index);
+    if (!m_sheetBytes.contains(member)) {
+        QByteArray bytes;
+        bool present = false;
+        if (!readPart(member, bytes, present, error))
+            return false;
+        if (!present) {
+            error = XLSXDataEngine::tr("The worksheet %1 of \"%2\" is missing.").arg(index + 1).arg(m_path);
+            return false;
+        }
+        m_sheetBytes.insert(member, bytes);
+    }
+    QXmlStreamReader xml(m_sheetBytes.value(member));
     int row = -1;
     int column = -1;
     QString type;
@@ -193,6 +293,7 @@ bool XlsxPackage::readSheet(int index, XlsxCells &cells, bool titlesOnly, QStrin
     bool inInline = false;
     bool inPhonetic = false;
     bool hasValue = false;
+    qint64 cellCount = 0;
     while (nextToken(xml)) {
         if (xml.isStartElement()) {
             const QStringRef name = xml.name();
@@ -236,17 +337,26 @@ bool XlsxPackage::readSheet(int index, XlsxCells &cells, bool titlesOnly, QStrin
             } else if (name == QLatin1String("c") && row >= 0) {
                 if (column < 0 || column >= kMaxColumns || !hasValue)
                     continue;
+                QString text;
                 if (type == QLatin1String("s")) {
                     bool ok = false;
                     const int at = value.trimmed().toInt(&ok);
-                    if (ok && at >= 0 && at < m_shared.size())
-                        cells.set(row, column, m_shared.at(at));
+                    if (!ok || at < 0 || at >= m_shared.size())
+                        continue;
+                    text = m_shared.at(at);
                 } else if (type == QLatin1String("inlineStr")) {
-                    cells.set(row, column, inlineText);
+                    text = inlineText;
                 } else if (type == QLatin1String("d")) {
-                    cells.set(row, column, serialOfIsoDate(value.trimmed()));
+                    text = serialOfIsoDate(value.trimmed());
                 } else if (type != QLatin1String("e")) {
-                    cells.set(row, column, value);
+                    text = value;
+                } else {
+                    continue;
+                }
+                if (cells.set(row, column, text) && ++cellCount > kMaxCells) {
+                    xml.raiseError(XLSXDataEngine::tr("more than %1 cells, beyond what this import reads")
+                                       .arg(QLocale().toString(kMaxCells)));
+                    break;
                 }
             } else if (name == QLatin1String("row") && titlesOnly) {
                 break;
@@ -267,21 +377,35 @@ bool XlsxPackage::readSheet(int index, XlsxCells &cells, bool titlesOnly, QStrin
     return true;
 }
 
-} // namespace
+
+XLSXDataEngine::~XLSXDataEngine() = default;
+
+XlsxPackage *XLSXDataEngine::package(const QString &path)
+{
+    // The titles and then the data of one file: its parts are read once for both.
+    if (m_package && m_package->sameFile(path))
+        return m_package.get();
+    m_package.reset(new XlsxPackage);
+    if (!m_package->open(path, m_errorText)) {
+        m_package.reset();
+        return nullptr;
+    }
+    return m_package.get();
+}
 
 bool XLSXDataEngine::initExcelTitles(const QString &path)
 {
     m_errorText.clear();
-    XlsxPackage package;
-    if (!package.open(path, m_errorText))
+    XlsxPackage *book = package(path);
+    if (!book)
         return false;
     if (m_doc)
         ExcelTitles::initImportMapList(m_doc);
-    const int count = qMin(package.sheetCount(), 3);
+    const int count = qMin(book->sheetCount(), 3);
     QVector<XlsxCells> cells(count);
     QVector<const SheetCells *> sheets;
     for (int i = 0; i < count; ++i) {
-        if (!package.readSheet(i, cells[i], true, m_errorText))
+        if (!book->readSheet(i, cells[i], true, m_errorText))
             return false;
     }
     for (int i = 0; i < count; ++i)
@@ -297,17 +421,20 @@ bool XLSXDataEngine::importData(const QString &path)
         m_errorText = tr("There is no project to import into.");
         return false;
     }
-    XlsxPackage package;
-    if (!package.open(path, m_errorText))
+    XlsxPackage *book = package(path);
+    if (!book)
         return false;
-    parseStylesXml(package.root());
+    parseStyles(book->styles());
     // Every sheet is read before the project is touched: a damaged one changes nothing.
-    const int count = qMin(package.sheetCount(), 3);
+    const int count = qMin(book->sheetCount(), 3);
     QVector<XlsxCells> cells(count);
-    for (int i = 0; i < count; ++i) {
-        if (!package.readSheet(i, cells[i], false, m_errorText))
-            return false;
-    }
+    bool ok = true;
+    for (int i = 0; i < count && ok; ++i)
+        ok = book->readSheet(i, cells[i], false, m_errorText);
+    // The parts are not kept past the import.
+    m_package.reset();
+    if (!ok)
+        return false;
     QVector<const SheetCells *> sheets;
     for (int i = 0; i < count; ++i)
         sheets.append(&cells.at(i));
@@ -319,9 +446,13 @@ bool XLSXDataEngine::importData(const QString &path)
 void XLSXDataEngine::parseStylesXml(const QString &folder)
 {
     QFile file(folder + QLatin1String("xl/styles.xml"));
-    if (!file.open(QIODevice::ReadOnly))
-        return;
-    QXmlStreamReader xml(&file);
+    if (file.open(QIODevice::ReadOnly) && file.size() <= kMaxPartBytes)
+        parseStyles(file.readAll());
+}
+
+void XLSXDataEngine::parseStyles(const QByteArray &bytes)
+{
+    QXmlStreamReader xml(bytes);
     QStringList codes;
     bool sheet = false;
     while (nextToken(xml)) {

@@ -1,0 +1,144 @@
+#!/usr/bin/env python3
+"""Writes small .xlsx packages that once hung, exhausted or fooled the import.
+
+usage: hostilexlsx.py KIND OUT.xlsx
+
+Every package holds a task sheet with the titles "ID" and "Task" and one task "Alpha",
+a resource sheet and a work sheet; KIND adds the hostile part:
+
+  plain          nothing more
+  lastcell       one cell at XFD1048576 in the work sheet
+  widerows       100,000 rows of the work sheet, each with one cell in column XFD
+  emptystrings   a shared-string table of 280 million empty <si/> (about 11.5 MB packed)
+  damagedstrings a shared-string table cut off inside an element
+  doctypestrings a shared-string table that declares a document type
+  manymembers    2,047 further members of exactly 1 MiB each
+Members are written as streams, so no part is ever held whole in memory.
+"""
+import sys
+import zipfile
+
+MAIN = "http://schemas.openxmlformats.org/spreadsheetml/2006/main"
+RELS = "http://schemas.openxmlformats.org/officeDocument/2006/relationships"
+PKG = "http://schemas.openxmlformats.org/package/2006/relationships"
+
+CONTENT_TYPES = (
+    '<?xml version="1.0" encoding="UTF-8"?>'
+    '<Types xmlns="http://schemas.openxmlformats.org/package/2006/content-types">'
+    '<Default Extension="rels" ContentType="application/vnd.openxmlformats-package.relationships+xml"/>'
+    '<Default Extension="xml" ContentType="application/xml"/>'
+    '<Override PartName="/xl/workbook.xml" '
+    'ContentType="application/vnd.openxmlformats-officedocument.spreadsheetml.sheet.main+xml"/>'
+    "</Types>"
+)
+ROOT_RELS = (
+    '<?xml version="1.0" encoding="UTF-8"?><Relationships xmlns="%s">'
+    '<Relationship Id="rId1" Type="%s/officeDocument" Target="xl/workbook.xml"/></Relationships>' % (PKG, RELS)
+)
+WORKBOOK = (
+    '<?xml version="1.0" encoding="UTF-8"?><workbook xmlns="%s" xmlns:r="%s"><sheets>'
+    '<sheet name="Task" sheetId="1" r:id="rId1"/><sheet name="Resource" sheetId="2" r:id="rId2"/>'
+    '<sheet name="Work" sheetId="3" r:id="rId3"/></sheets></workbook>' % (MAIN, RELS)
+)
+BOOK_RELS = (
+    '<?xml version="1.0" encoding="UTF-8"?><Relationships xmlns="%s">'
+    '<Relationship Id="rId1" Type="%s/worksheet" Target="worksheets/sheet1.xml"/>'
+    '<Relationship Id="rId2" Type="%s/worksheet" Target="worksheets/sheet2.xml"/>'
+    '<Relationship Id="rId3" Type="%s/worksheet" Target="worksheets/sheet3.xml"/>'
+    '<Relationship Id="rId4" Type="%s/sharedStrings" Target="sharedStrings.xml"/>'
+    "</Relationships>" % (PKG, RELS, RELS, RELS, RELS)
+)
+
+
+def sheet(rows):
+    return '<?xml version="1.0" encoding="UTF-8"?><worksheet xmlns="%s"><sheetData>%s</sheetData></worksheet>' % (
+        MAIN,
+        rows,
+    )
+
+
+def inline(ref, text):
+    return '<c r="%s" t="inlineStr"><is><t>%s</t></is></c>' % (ref, text)
+
+
+TASKS = sheet(
+    '<row r="1">%s%s</row><row r="2"><c r="A2"><v>1</v></c>%s</row>'
+    % (inline("A1", "ID"), inline("B1", "Task"), inline("B2", "Alpha"))
+)
+RESOURCES = sheet('<row r="1">%s</row>' % inline("A1", "Name"))
+WORK_TITLES = '<row r="1">%s%s</row>' % (inline("A1", "Task"), inline("B1", "Resource"))
+
+
+def write_stream(book, name, pieces):
+    info = zipfile.ZipInfo(name, date_time=(2026, 1, 1, 0, 0, 0))
+    info.compress_type = zipfile.ZIP_DEFLATED
+    with book.open(info, "w", force_zip64=True) as out:
+        for piece in pieces:
+            out.write(piece if isinstance(piece, bytes) else piece.encode("utf-8"))
+
+
+def wide_rows(count):
+    yield '<?xml version="1.0" encoding="UTF-8"?><worksheet xmlns="%s"><sheetData>' % MAIN
+    yield WORK_TITLES
+    batch = []
+    for r in range(2, count + 2):
+        batch.append('<row r="%d"><c r="XFD%d"><v>1</v></c></row>' % (r, r))
+        if len(batch) == 5000:
+            yield "".join(batch)
+            batch = []
+    yield "".join(batch)
+    yield "</sheetData></worksheet>"
+
+
+def empty_strings(count):
+    yield '<?xml version="1.0" encoding="UTF-8"?><sst xmlns="%s">' % MAIN
+    chunk = b"<si/>" * 1000000
+    for _ in range(count // 1000000):
+        yield chunk
+    yield b"<si/>" * (count % 1000000)
+    yield "</sst>"
+
+
+def main():
+    if len(sys.argv) != 3:
+        sys.exit(__doc__)
+    kind, path = sys.argv[1], sys.argv[2]
+    work = sheet(WORK_TITLES)
+    strings = None
+    with zipfile.ZipFile(path, "w", zipfile.ZIP_DEFLATED, compresslevel=9) as book:
+        write_stream(book, "[Content_Types].xml", [CONTENT_TYPES])
+        write_stream(book, "_rels/.rels", [ROOT_RELS])
+        write_stream(book, "xl/workbook.xml", [WORKBOOK])
+        write_stream(book, "xl/_rels/workbook.xml.rels", [BOOK_RELS])
+        write_stream(book, "xl/worksheets/sheet1.xml", [TASKS])
+        write_stream(book, "xl/worksheets/sheet2.xml", [RESOURCES])
+        if kind == "lastcell":
+            work = sheet(WORK_TITLES + '<row r="1048576"><c r="XFD1048576"><v>1</v></c></row>')
+        if kind == "widerows":
+            write_stream(book, "xl/worksheets/sheet3.xml", wide_rows(100000))
+        else:
+            write_stream(book, "xl/worksheets/sheet3.xml", [work])
+        if kind == "emptystrings":
+            write_stream(book, "xl/sharedStrings.xml", empty_strings(280000000))
+        elif kind == "damagedstrings":
+            strings = '<?xml version="1.0"?><sst xmlns="%s"><si><t>Alpha</t></si><si><t>Be' % MAIN
+        elif kind == "doctypestrings":
+            strings = (
+                '<?xml version="1.0"?><!DOCTYPE sst [<!ENTITY a "aaaaaaaa">]>'
+                '<sst xmlns="%s"><si><t>&a;</t></si></sst>' % MAIN
+            )
+        else:
+            strings = '<?xml version="1.0"?><sst xmlns="%s"><si><t>unused</t></si></sst>' % MAIN
+        if strings is not None:
+            write_stream(book, "xl/sharedStrings.xml", [strings])
+        if kind == "manymembers":
+            mib = bytes(1024 * 1024)
+            for i in range(2047):
+                write_stream(book, "xl/media/filler%04d.bin" % i, [mib])
+        elif kind not in ("plain", "lastcell", "widerows", "emptystrings", "damagedstrings", "doctypestrings"):
+            sys.exit("unknown kind " + kind)
+    print("wrote", path)
+
+
+if __name__ == "__main__":
+    main()

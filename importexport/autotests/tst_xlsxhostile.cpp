@@ -1,0 +1,159 @@
+// Workbooks made to hang, exhaust or fool the .xlsx import, written by the generator
+// data/hostilexlsx.py: each is read in bounded time, or refused with its reason and
+// without touching the project.
+#include "document/tldocument.h"
+#include "model/tltaskinfo.h"
+#include "outsidetools.h"
+#include "spreadsheet/xlsxdataengine.h"
+#include "spreadsheetfixture.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class TestXlsxHostile : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void readInBoundedTime_data();
+    void readInBoundedTime();
+    void refusedWithReason_data();
+    void refusedWithReason();
+    void titlesAndDataReadOnce();
+
+private:
+    QString generate(const QString &kind);
+    QString m_python;
+    QTemporaryDir m_dir;
+};
+
+void TestXlsxHostile::initTestCase()
+{
+    m_python = OutsideTools::pythonWith(QStringLiteral("zipfile"));
+    if (m_python.isEmpty())
+        QSKIP("no Python to write the workbooks");
+    QVERIFY(m_dir.isValid());
+}
+
+void TestXlsxHostile::init()
+{
+    TLDocument::s_config.m_isShowSpecificTime = false;
+    SpreadsheetFixture::fillVocabulary();
+}
+
+QString TestXlsxHostile::generate(const QString &kind)
+{
+    const QString path = m_dir.filePath(kind + QStringLiteral(".xlsx"));
+    if (QFileInfo::exists(path))
+        return path;
+    QFile script(QStringLiteral(TAVLO_SOURCE_DIR "/importexport/autotests/data/hostilexlsx.py"));
+    if (!script.open(QIODevice::ReadOnly))
+        return QString();
+    QString errors;
+    const QString out
+        = OutsideTools::runPython(m_python, QString::fromUtf8(script.readAll()), { kind, path }, &errors, 300000);
+    if (!out.startsWith(QLatin1String("wrote"))) {
+        qWarning().noquote() << errors;
+        return QString();
+    }
+    return path;
+}
+
+void TestXlsxHostile::readInBoundedTime_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("a plain workbook") << "plain";
+    QTest::newRow("one cell at XFD1048576") << "lastcell";
+    QTest::newRow("100,000 rows with a cell in column XFD") << "widerows";
+    QTest::newRow("2,047 members of 1 MiB beside the parts") << "manymembers";
+}
+
+// The task comes in, whatever the rest of the package holds; the work sheet's far cells
+// are walked as the cells they are, and the members the import does not read are never
+// unpacked, here or in a temporary folder.
+void TestXlsxHostile::readInBoundedTime()
+{
+    QFETCH(QString, kind);
+    const QString path = generate(kind);
+    QVERIFY2(!path.isEmpty(), "the generator failed");
+    // A temporary area of its own, which the import must leave empty.
+    QTemporaryDir temp;
+    const QByteArray oldTemp = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(temp.path()));
+    struct Restore
+    {
+        QByteArray value;
+        ~Restore() { qputenv("TMPDIR", value); }
+    } restore { oldTemp };
+    TLDocument doc;
+    XLSXDataEngine engine(&doc);
+    QElapsedTimer timer;
+    timer.start();
+    QVERIFY2(engine.initExcelTitles(path), qPrintable(engine.errorString()));
+    QVERIFY2(engine.importData(path), qPrintable(engine.errorString()));
+    QVERIFY2(timer.elapsed() < 20000, qPrintable(QString::number(timer.elapsed())));
+    QVERIFY(engine.errorString().isEmpty());
+    QCOMPARE(doc.taskCount(), 1);
+    QCOMPARE(doc.getTaskInfoAt(0)->Name, QStringLiteral("Alpha"));
+    QCOMPARE(QDir(temp.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+}
+
+void TestXlsxHostile::refusedWithReason_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("280 million empty shared strings") << "emptystrings" << "xl/sharedStrings.xml";
+    QTest::newRow("shared strings cut off") << "damagedstrings" << "shared strings";
+    QTest::newRow("shared strings with a document type") << "doctypestrings" << "document type";
+}
+
+// A part the import needs and cannot read fails the import, which says why; the project
+// is left as it was.
+void TestXlsxHostile::refusedWithReason()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, reason);
+    const QString path = generate(kind);
+    QVERIFY2(!path.isEmpty(), "the generator failed");
+    TLDocument doc;
+    ScheduleFixture::addTask(doc, 1, ScheduleFixture::day(8), ScheduleFixture::day(9))->Name = QStringLiteral("Kept");
+    XLSXDataEngine engine(&doc);
+    QElapsedTimer timer;
+    timer.start();
+    QVERIFY(!engine.initExcelTitles(path));
+    QVERIFY2(engine.errorString().contains(reason), qPrintable(engine.errorString()));
+    QVERIFY(!engine.importData(path));
+    QVERIFY2(engine.errorString().contains(reason), qPrintable(engine.errorString()));
+    QVERIFY2(timer.elapsed() < 20000, qPrintable(QString::number(timer.elapsed())));
+    QCOMPARE(doc.taskCount(), 1);
+    QCOMPARE(doc.getTaskInfoAt(0)->Name, QStringLiteral("Kept"));
+}
+
+// The titles and the data of one file come from one reading of its parts; a file
+// changed in between is read again.
+void TestXlsxHostile::titlesAndDataReadOnce()
+{
+    const QString path = generate(QStringLiteral("plain"));
+    QVERIFY2(!path.isEmpty(), "the generator failed");
+    const QString copy = m_dir.filePath(QStringLiteral("changing.xlsx"));
+    QFile::remove(copy);
+    QVERIFY(QFile::copy(path, copy));
+    TLDocument doc;
+    XLSXDataEngine engine(&doc);
+    QVERIFY2(engine.initExcelTitles(copy), qPrintable(engine.errorString()));
+    // Replaced by something else after the titles: the data step sees the new file.
+    QFile file(copy);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write("PK not an archive any more");
+    file.close();
+    QVERIFY(!engine.importData(copy));
+    QVERIFY(!engine.errorString().isEmpty());
+    QCOMPARE(doc.taskCount(), 0);
+}
+
+QTEST_GUILESS_MAIN(TestXlsxHostile)
+#include "tst_xlsxhostile.moc"
