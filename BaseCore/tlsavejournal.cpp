@@ -31,7 +31,9 @@ QString TLSaveJournal::recordedPartial(const QByteArray &record)
     if (record.isEmpty() || record.size() > 4096 || record.contains('\0'))
         return QString();
     const QString path = QFile::decodeName(record);
-    if (!QDir::isAbsolutePath(path) || QDir::cleanPath(path) != path)
+    // cleanPath keeps a ".." above the root: the recorder never writes one.
+    if (!QDir::isAbsolutePath(path) || QDir::cleanPath(path) != path
+        || path.split(QLatin1Char('/')).contains(QLatin1String("..")))
         return QString();
     static const QRegularExpression name(QStringLiteral("^\\..+\\.[A-Za-z0-9]{6}$"));
     if (!name.match(path.section(QLatin1Char('/'), -1)).hasMatch())

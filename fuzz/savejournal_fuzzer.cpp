@@ -14,7 +14,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QString path = TLSaveJournal::recordedPartial(record);
     if (path.isEmpty())
         return 0;
-    if (!QDir::isAbsolutePath(path) || QDir::cleanPath(path) != path || path.contains(QLatin1String("/../"))
+    if (!QDir::isAbsolutePath(path) || QDir::cleanPath(path) != path
+        || path.split(QLatin1Char('/')).contains(QLatin1String(".."))
         || !path.section(QLatin1Char('/'), -1).startsWith(QLatin1Char('.')))
         std::abort();
     return 0;

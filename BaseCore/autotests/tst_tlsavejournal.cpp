@@ -4,6 +4,8 @@
 #include "tlsavejournal.h"
 #include "tlzip.h"
 
+#include "fuzzinputs.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -108,6 +110,45 @@ private Q_SLOTS:
         QCOMPARE(TLSaveJournal::removeAbandoned(), 0);
         QVERIFY(QFileInfo(folder).isDir());
         QVERIFY(QFileInfo(link).isSymLink());
+    }
+
+    void recordedPartial_data()
+    {
+        QTest::addColumn<QByteArray>("record");
+        QTest::addColumn<QString>("partial");
+        QTest::newRow("what a save writes") << QByteArray("/home/u/.plan.tlpx.Ab12Cd") << "/home/u/.plan.tlpx.Ab12Cd";
+        QTest::newRow("relative") << QByteArray("u/.plan.tlpx.Ab12Cd") << QString();
+        QTest::newRow("not clean") << QByteArray("/home/u/./.plan.tlpx.Ab12Cd") << QString();
+        QTest::newRow("dot-dot above the root") << QByteArray("/../home/.plan.tlpx.Ab12Cd") << QString();
+        QTest::newRow("visible name") << QByteArray("/home/u/plan.tlpx.Ab12Cd") << QString();
+        QTest::newRow("no random ending") << QByteArray("/home/u/.plan.tlpx") << QString();
+        QTest::newRow("embedded zero") << QByteArray("/home/u/.plan\0.tlpx.Ab12Cd", 26) << QString();
+        QTest::newRow("longer than a path") << QByteArray("/.") + QByteArray(5000, 'a') + ".Ab12Cd" << QString();
+    }
+    void recordedPartial()
+    {
+        QFETCH(QByteArray, record);
+        QFETCH(QString, partial);
+        QCOMPARE(TLSaveJournal::recordedPartial(record), partial);
+    }
+
+    // The inputs the fuzz target kept: whatever comes out is absolute, clean, without "..",
+    // and hidden.
+    void recordedPartialFuzzInputs_data() { FuzzInputs::addRows(QStringLiteral("savejournal"), FuzzInputs::Regressions | FuzzInputs::Seeds); }
+    void recordedPartialFuzzInputs()
+    {
+        QFETCH(QString, path);
+        if (path.isEmpty())
+            QSKIP("no inputs kept yet");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QString partial = TLSaveJournal::recordedPartial(file.readAll());
+        if (partial.isEmpty())
+            return;
+        QVERIFY(QDir::isAbsolutePath(partial));
+        QCOMPARE(QDir::cleanPath(partial), partial);
+        QVERIFY(!partial.split(QLatin1Char('/')).contains(QLatin1String("..")));
+        QVERIFY(partial.section(QLatin1Char('/'), -1).startsWith(QLatin1Char('.')));
     }
 };
 

@@ -111,7 +111,8 @@ void GraphicsPage::exportPicture(bool tiff)
         QSaveFile file(path);
         if (file.open(QIODevice::WriteOnly)) {
             QImageWriter writer(&file, format == "tif" ? QByteArray("tiff") : format);
-            written = writer.write(picture) && file.commit();
+            // The file's own buffer is emptied before commit, which would not notice a failure to.
+            written = writer.write(picture) && file.flush() && file.commit();
         }
     }
     setCursor(Qt::ArrowCursor);

@@ -90,7 +90,8 @@ bool UserWordList::write(const QString &path, const QStringList &words, QTextCod
         return false;
     }
     const QByteArray bytes = serialize(words, codec);
-    if (file.write(bytes) != bytes.size()) {
+    // The file's own buffer is emptied here: commit would not notice a failure to.
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
         setError(error, file.errorString());
         file.cancelWriting();
         return false;

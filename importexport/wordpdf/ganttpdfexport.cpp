@@ -208,7 +208,9 @@ bool GanttPdfExport::exportGannt(const QString &path)
     // Finished here rather than in the destructor, so that a failed write is known.
     cairo_surface_finish(m_surface);
     const bool finished = drawn && cairo_surface_status(m_surface) == CAIRO_STATUS_SUCCESS;
-    if (!finished) {
+    // The file's own buffer is emptied here: commit would not notice a failure to, and a
+    // small page lies wholly in that buffer until then.
+    if (!finished || !file.flush()) {
         file.cancelWriting();
         return false;
     }

@@ -327,6 +327,17 @@ void TestSpellCheckWidget::failedWriteKeepsTheWordList()
         // Nothing half-written is left beside it.
         QCOMPARE(folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), entries);
     }
+    // A short list lies wholly in the file's buffer until it is committed: still refused.
+    {
+        const QString small = QFileInfo(userFile()).path() + QLatin1String("/small.dic");
+        QVERIFY(UserWordList::write(small, { QStringLiteral("old") }, nullptr));
+        FileSizeLimit limit(4);
+        QVERIFY(!UserWordList::write(small, { QStringLiteral("alpha"), QStringLiteral("beta") }, nullptr));
+        QStringList kept;
+        QVERIFY(UserWordList::read(small, nullptr, kept));
+        QCOMPARE(kept, QStringList { QStringLiteral("old") });
+        QFile::remove(small);
+    }
     // With room again, closing the pane saves every word.
     QStringList words;
     QVERIFY(UserWordList::read(userFile(), nullptr, words));
