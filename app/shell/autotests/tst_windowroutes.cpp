@@ -11,6 +11,7 @@
 #include "widgets/loadingdialog.h"
 #include "widgets/stylebutton.h"
 
+#include "ribbonkit/ribbonbackstagepage.h"
 #include "ribbonkit/ribbonbackstageview.h"
 
 #include "document/tldocument.h"
