@@ -21,6 +21,7 @@
 #include <QAction>
 #include <QButtonGroup>
 #include <QListWidget>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScrollBar>
