@@ -59,6 +59,7 @@ void ExampleItem::paintEvent(QPaintEvent *)
     if (!m_picture.isNull()) {
         // Rounded at the top only, so the picture follows the card's corners.
         QPainterPath clip;
+        clip.setFillRule(Qt::WindingFill);
         const QRectF area(1, 1, width() - 2, PictureHeight);
         clip.addRoundedRect(area, 4, 4);
         clip.addRect(area.adjusted(0, 4, 0, 0));

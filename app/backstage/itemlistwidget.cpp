@@ -91,6 +91,17 @@ void ItemListWidget::keyPressEvent(QKeyEvent *event)
     default:
         break;
     }
+    // The modifier keys themselves are no shortcut yet.
+    switch (event->key()) {
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_Meta:
+    case Qt::Key_Shift:
+        QListWidget::keyPressEvent(event);
+        return;
+    default:
+        break;
+    }
     const Qt::KeyboardModifiers shortcut = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
     if (shortcut) {
         emit keyPress(uint(event->key()) | uint(shortcut));

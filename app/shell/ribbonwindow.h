@@ -91,7 +91,6 @@ protected slots:
     void switchQuickAccessBarPosition();
 
 private:
-    QAction *fontEntry(const QString &name) const;
     void applyFileButtonLook(int theme);
 
     QMenu *m_optionsMenu = nullptr;

@@ -42,7 +42,7 @@ void TestBackstageTiles::itemListDragReportsRows()
     QSignalSpy first(&list, &ItemListWidget::firstMoved);
     QList<QPair<QListWidgetItem *, QListWidgetItem *>> moved;
     connect(&list, &ItemListWidget::movedItem, this,
-        [&](QListWidgetItem *from, QListWidgetItem *to) { moved.append({ from, to }); });
+        [&](QListWidgetItem *from, QListWidgetItem *to) { moved.append(qMakePair(from, to)); });
     const QPoint from = list.visualItemRect(list.item(0)).center();
     const QPoint to = list.visualItemRect(list.item(2)).center();
 

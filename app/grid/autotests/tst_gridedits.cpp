@@ -401,11 +401,13 @@ void TestGridEdits::dateEditorFocusOut()
     h.grid->enterToEditTask();
     auto *edit = qobject_cast<DateTimeEdit *>(h.grid->dateTimeEdit());
     QVERIFY(edit && edit->isVisible());
-    // Opened from the keyboard, its text field takes the keys at once.
+    // Opened from the keyboard, it takes the keys at once (its text field hands the focus to
+    // the editor itself).
     auto *line = edit->findChild<QLineEdit *>();
-    QTRY_COMPARE(QApplication::focusWidget(), line);
-    QTest::keyClick(line, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(line, TLVersion::s_locale.toString(QDate(2024, 1, 24), edit->displayFormat()));
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(edit));
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(edit, TLVersion::s_locale.toString(QDate(2024, 1, 24), edit->displayFormat()));
+    QCOMPARE(edit->date(), QDate(2024, 1, 24));
 
     // Focus elsewhere: the typed date is committed, then the editor goes.
     h.viewport()->setFocus();
@@ -417,14 +419,15 @@ void TestGridEdits::dateEditorFocusOut()
     h.grid->updataItem(3, column, false);
     h.grid->enterToEditTask();
     QVERIFY(edit->isVisible());
-    QTRY_COMPARE(QApplication::focusWidget(), line);
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(edit));
     QTest::mousePress(edit, Qt::LeftButton, {}, edit->rect().center());
     QVERIFY(edit->isMousePressed());
     h.viewport()->setFocus();
     QTRY_VERIFY(!edit->isMousePressed());
     QVERIFY(edit->isVisible());
     edit->setLineEditFocus();
-    QTRY_COMPARE(QApplication::focusWidget(), line);
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(edit));
+    QVERIFY(line->isVisible());
     h.viewport()->setFocus();
     QTRY_VERIFY(!edit->isVisible());
 }

@@ -10,6 +10,7 @@
 #include "widgets/dialogseam.h"
 #include "widgets/externalopener.h"
 
+#include "ribbonkit/ribbonbackstagepage.h"
 #include "ribbonkit/ribbonbackstageview.h"
 #include "ribbonkit/ribbongallerygroup.h"
 #include "ribbonkit/ribbongalleryitem.h"

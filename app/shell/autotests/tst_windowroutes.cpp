@@ -11,6 +11,7 @@
 #include "widgets/loadingdialog.h"
 #include "widgets/stylebutton.h"
 
+#include "ribbonkit/ribbonbackstagepage.h"
 #include "ribbonkit/ribbonbackstageview.h"
 
 #include "document/tldocument.h"
@@ -20,6 +21,7 @@
 #include <QAction>
 #include <QButtonGroup>
 #include <QListWidget>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScrollBar>
@@ -179,6 +181,7 @@ void TestWindowRoutes::saveOfANewProjectShowsSaveAs()
     view->close();
     TLDocument *doc = window.currentDocument();
     doc->m_modified = true;
+    window.updateUIBtnStatus(1022);
     const QString oldPath = doc->m_filePath;
 
     QTest::keySequence(&window, QKeySequence(QKeySequence::Save));
@@ -206,6 +209,7 @@ void TestWindowRoutes::saveOfANewProjectShowsSaveAs()
 
     // From now on Save writes without a detour.
     doc->m_modified = true;
+    window.updateUIBtnStatus(1022);
     QTest::keySequence(&window, QKeySequence(QKeySequence::Save));
     QVERIFY(!view->isOpen());
     QVERIFY(!doc->m_modified);
