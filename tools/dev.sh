@@ -66,7 +66,10 @@ configure_test_build() {
 # Qt, fontconfig and the X libraries keep process-lifetime allocations that LeakSanitizer
 # reports by the hundred, drowning anything of ours. The fuzz targets keep libFuzzer's own
 # leak check. Every other fault stops the program at its first report, with the stack.
+# Qt Test's own limit of five minutes per test function is stretched like the tests' time-outs
+# (cmake/TavloTesting.cmake): the instrumented programs run about three times slower.
 with_sanitizer_options() {
+    QTEST_FUNCTION_TIMEOUT=${QTEST_FUNCTION_TIMEOUT:-900000} \
     ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0:halt_on_error=1} \
     UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1} "$@"
 }

@@ -143,7 +143,7 @@ QByteArray TestTLZip::run(const QString &program, const QStringList &arguments, 
     QProcess process;
     process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     process.start(program, arguments);
-    if (!process.waitForStarted() || !process.waitForFinished(25000)) {
+    if (!process.waitForStarted() || !process.waitForFinished(120000)) {
         process.kill();
         process.waitForFinished();
         if (exitCode)

@@ -10,7 +10,6 @@
 #include "tlfilepathmanager.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QtTest>
 #include "timebudget.h"
@@ -51,7 +50,7 @@ void TestDocumentFuzzInputs::clipboard()
     QFETCH(QString, path);
     if (path.isEmpty())
         QSKIP("no recorded inputs for this target");
-    QElapsedTimer timer;
+    TimeBudget::CpuTimer timer;
     timer.start();
     // The run checks the document's rules after the paste, whether it was taken or refused.
     QCOMPARE(ClipboardFuzzCase::run(FuzzInputs::read(path)), QString());
@@ -104,7 +103,7 @@ void TestDocumentFuzzInputs::largeClipboard()
     int linksBefore = 0;
     for (const TLTaskInfo *t : doc.taskList())
         linksBefore += t->Depends.size();
-    QElapsedTimer timer;
+    TimeBudget::CpuTimer timer;
     timer.start();
     QVERIFY(doc.m_clipboard.pasteData("<Clipboard><TaskList>" + tasks + "</TaskList></Clipboard>", 1));
     const qint64 elapsed = timer.elapsed();

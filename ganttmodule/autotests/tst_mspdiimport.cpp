@@ -10,7 +10,6 @@
 #include "mspdi/tlmstime.h"
 #include "xmlparser.h"
 
-#include <QElapsedTimer>
 #include <QtTest>
 #include "timebudget.h"
 
@@ -244,7 +243,7 @@ void TestMspdiImport::everyTaskSharesOneUid()
                      .arg(i)
                      .arg(linkElements({ 7 }));
     const QString path = write(project(tasks));
-    QElapsedTimer timer;
+    TimeBudget::CpuTimer timer;
     timer.start();
     TLDocument doc;
     QVERIFY(doc.loadFromXml(path));

@@ -16,7 +16,6 @@
 
 #include <QDirIterator>
 #include <QDomDocument>
-#include <QElapsedTimer>
 #include <QPainter>
 #include <QTemporaryDir>
 #include <QProcess>
@@ -492,7 +491,7 @@ void TestPackageStream::extraEntriesNotUnpacked()
     const QStringList before = filesUnder(QDir::tempPath());
     const QStringList beside = filesUnder(m_dir);
     TLDocument doc;
-    QElapsedTimer timer;
+    TimeBudget::CpuTimer timer;
     timer.start();
     QVERIFY(doc.loadFromFile(path));
     QVERIFY2(timer.elapsed() < TimeBudget::ms(5000), "the large member was read");

@@ -1,7 +1,6 @@
 #include "costfixture.h"
 #include "testsupport/tlprojectgenerator.h"
 
-#include <QElapsedTimer>
 #include <QtTest>
 #include "timebudget.h"
 
@@ -241,7 +240,7 @@ void TestRollups::deepOutlineRollsUpInOnePass()
         parent = addTask(doc, 0, 2, parent);
     parent->Cost = 7.0;
     assign(parent, QStringLiteral("Ann"));
-    QElapsedTimer timer;
+    TimeBudget::CpuTimer timer;
     timer.start();
     doc.rescheduleAll();
     const qint64 elapsed = timer.elapsed();

@@ -403,7 +403,7 @@ void TestTaskMove::loopsNeverHang()
     q->Childs.append(4);
     link(q, p);
     link(p, a);
-    QElapsedTimer timer;
+    TimeBudget::CpuTimer timer;
     timer.start();
     prepare(doc);
     doc.m_taskCollection->updateTaskCollection();

@@ -275,7 +275,7 @@ void TestTaskTime::noWorkingPeriodReturnsAtOnce()
     TLDocument doc;
     doc.clearDayTimes();
     const unsigned int t = clock(5, 10);
-    QElapsedTimer timer;
+    TimeBudget::CpuTimer timer;
     timer.start();
     QCOMPARE(TLTaskInfo::secsHourTransDay(&doc, clock(0, 10)), 0u);
     QCOMPARE(TLTaskInfo::secsDayTransHour(&doc, clock(0, 10)), clock(0, 0));

@@ -143,20 +143,29 @@ void TLColor::write(QDataStream &stream) const { stream << m_themeIndex << m_tin
 
 void TLColor::read(QDataStream &stream)
 {
-    stream >> m_themeIndex >> m_tint >> m_color >> m_rgb;
-    // The toolkit takes the colour model code as it comes; an unknown one
-    // would be carried into every later copy and file.
-    switch (m_color.spec()) {
-    case QColor::Invalid:
-    case QColor::Rgb:
-    case QColor::Hsv:
-    case QColor::Cmyk:
-    case QColor::Hsl:
-    case QColor::ExtendedRgb:
-        break;
-    default:
+    stream >> m_themeIndex >> m_tint;
+    if (stream.version() < QDataStream::Qt_4_0) { // no colour model code in these
+        stream >> m_color >> m_rgb;
+        return;
+    }
+    // The toolkit takes the colour model code as it comes into its enumeration, where an
+    // unknown one is no value at all and would be carried into every later copy and file.
+    // The code is checked before the toolkit sees it.
+    qint8 spec = 0;
+    quint16 alpha = 0, c1 = 0, c2 = 0, c3 = 0, c4 = 0;
+    stream >> spec >> alpha >> c1 >> c2 >> c3 >> c4 >> m_rgb;
+    if (spec < qint8(QColor::Invalid) || spec > qint8(QColor::ExtendedRgb)) {
         m_color = QColor();
         stream.setStatus(QDataStream::ReadCorruptData);
-        break;
+        return;
     }
+    QByteArray known;
+    {
+        QDataStream out(&known, QIODevice::WriteOnly);
+        out.setVersion(stream.version());
+        out << spec << alpha << c1 << c2 << c3 << c4;
+    }
+    QDataStream in(known);
+    in.setVersion(stream.version());
+    in >> m_color;
 }

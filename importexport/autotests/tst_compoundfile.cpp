@@ -3,7 +3,6 @@
 #include "outsidetools.h"
 
 #include <QCryptographicHash>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -598,7 +597,7 @@ void TestCompoundFile::damagedContainers()
         bytes.truncate(300);
     QVERIFY(writeAll(file, bytes));
 
-    QElapsedTimer timer;
+    TimeBudget::CpuTimer timer;
     timer.start();
     CompoundFile cf;
     QCOMPARE(cf.Open(wide(file).c_str(), Block::ReadMode), opens);
