@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # One entry point for a fresh Debian 12 machine:
 #   tools/dev.sh run    install what is needed, build (plain, optimised) in build/, start the program
-#   tools/dev.sh test   install what is needed, build everything once with clang under
-#                       AddressSanitizer and UndefinedBehaviorSanitizer in build-test/, replay
-#                       every fuzz target's recorded inputs and give each a fixed-seed run of
-#                       TAVLO_FUZZ_RUNS (2000) inputs over its seeds, then run every test
+#   tools/dev.sh test   install what is needed, build in build/ and run every test; with
+#                       CI=true also replay every fuzz target's recorded inputs and give each a
+#                       fixed-seed run of TAVLO_FUZZ_RUNS (2000) inputs (clang, build-fuzz/)
+#   tools/dev.sh sanitize  build everything once with clang under AddressSanitizer and
+#                       UndefinedBehaviorSanitizer in build-test/, the same fuzz checks, then
+#                       every test under the sanitizers
 #   tools/dev.sh bench  install what is needed, build and run the benchmarks in build/
 #   tools/dev.sh fuzz   open-ended fuzzing: build the fuzz targets in build-test/ and run each
 #                       for TAVLO_FUZZ_SECONDS (20) seconds from a random seed; fails on a crash.
@@ -56,6 +58,12 @@ configure_and_build() {
 
 # The tests and the fuzz targets share one clang build with ASan and UBSan: the libraries
 # are compiled once, the fuzz targets link them with libFuzzer, the tests without.
+configure_fuzz_build() {
+    timed configure cmake -S "$root" -B "$test_build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+        -DTAVLO_BUILD_TESTS=OFF -DTAVLO_BUILD_FUZZERS=ON
+}
+
 configure_test_build() {
     timed configure cmake -S "$root" -B "$test_build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
         -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
@@ -129,7 +137,10 @@ run_fuzzer() {
 run_fuzzers() {
     local mode=$1 target limit failed
     if [ "$mode" = seeded ]; then
-        limit=(-seed="${TAVLO_FUZZ_SEED:-1}" -runs="${TAVLO_FUZZ_RUNS:-2000}")
+        # A fixed seed gives the same inputs in the same order; the time bound keeps one slow
+        # target (a reader whose mutated inputs take a second each under the sanitizers) from
+        # holding the run up.
+        limit=(-seed="${TAVLO_FUZZ_SEED:-1}" -runs="${TAVLO_FUZZ_RUNS:-2000}" -max_total_time="${TAVLO_FUZZ_CAP_SECONDS:-180}")
     else
         limit=(-max_total_time="${TAVLO_FUZZ_SECONDS:-20}")
     fi
@@ -169,6 +180,19 @@ run)
     ;;
 test)
     install_packages
+    configure_and_build -DTAVLO_BUILD_TESTS=ON
+    # CI also replays every fuzz target's recorded inputs and gives each a fixed-seed run, in
+    # a clang tree of the fuzz targets alone: the same tree gives the same verdict.
+    if [ "${CI:-}" = "true" ]; then
+        test_build=${TAVLO_FUZZ_BUILD_DIR:-$root/build-fuzz}
+        configure_fuzz_build
+        build_fuzzers
+        timed "fuzz runs" check_fuzzers
+    fi
+    timed tests ctest --test-dir "$build" --output-on-failure -j "$jobs"
+    ;;
+sanitize)
+    install_packages
     configure_test_build
     # The fuzz targets first: their recorded inputs are the quickest verdict.
     build_fuzzers
@@ -191,7 +215,7 @@ fuzz)
     timed "fuzz runs" run_fuzzers open
     ;;
 *)
-    echo "usage: tools/dev.sh run|test|bench|fuzz" >&2
+    echo "usage: tools/dev.sh run|test|sanitize|bench|fuzz" >&2
     exit 2
     ;;
 esac

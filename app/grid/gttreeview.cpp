@@ -45,7 +45,13 @@ GtTreeView::GtTreeView(QGraphicsScene *scene, GridHost *host, QWidget *parent)
     buildEditors();
 }
 
-GtTreeView::~GtTreeView() = default;
+GtTreeView::~GtTreeView()
+{
+    // The editors are destroyed after this class's part of the object is gone; an editor
+    // losing its focus then must not reach the commit slots of a half-destroyed grid.
+    for (QObject *child : findChildren<QObject *>())
+        child->disconnect(this);
+}
 
 void GtTreeView::buildMenus()
 {

@@ -58,10 +58,11 @@ MainWindow::MainWindow(QWidget *parent)
     if (stored.right() < stored.left() || stored.bottom() < stored.top())
         setGeometry(defaultGeometry(screen() ? screen()->availableGeometry() : QRect()));
     else {
+        // A window whose corner is on a screen keeps its stored place and size (the settings
+        // reader already refused sizes out of range); one stored on a screen no longer there is
+        // fitted to the screen it now opens on.
         QScreen *target = QGuiApplication::screenAt(stored.topLeft());
-        if (!target)
-            target = screen();
-        const QRect placed = storedGeometry(stored, target ? target->availableGeometry() : QRect());
+        const QRect placed = target ? stored : storedGeometry(stored, screen() ? screen()->availableGeometry() : QRect());
         move(placed.topLeft());
         resize(placed.size());
     }
@@ -95,6 +96,10 @@ MainWindow::MainWindow(QWidget *parent)
 
 MainWindow::~MainWindow()
 {
+    // The views are destroyed one by one after this: a signal from one (a scroll as the grid
+    // goes) must not reach slots that use a view already gone.
+    for (QObject *child : findChildren<QObject *>())
+        child->disconnect(this);
     // A successful close has closed the documents; a window destroyed without one still
     // owns them.
     qDeleteAll(m_documents);

@@ -238,7 +238,8 @@ private slots:
         QCOMPARE(doc->getTaskInfoByID(2)->BaseLineNumber, -1);
         QCOMPARE(
             DialogSeam::messageTexts(), QStringList { QStringLiteral("No baseline is set for the current task.") });
-        QCOMPARE(doc->m_actionManager.undoActionNames().size(), 2);
+        // The first removal changed nothing: its step goes once the next one opens.
+        QCOMPARE(doc->m_actionManager.undoActionNames().size(), 1);
     }
 
     void withoutDocumentNothingIsBuilt()

@@ -263,8 +263,8 @@ private slots:
     void addRowNamesFreeResources()
     {
         auto doc = plan();
-        // New rows are numbered after the largest ID, skipping names in use.
-        const int next = doc->m_resourceInfo->maxID() + 1;
+        // New rows are numbered from the one after the largest ID (maxID), skipping names in use.
+        const int next = doc->m_resourceInfo->maxID();
         doc->m_resourceInfo->getResourceInfoByName(QStringLiteral("Crate"))->Name
             = QStringLiteral("resource%1").arg(next);
         const QString expected = QStringLiteral("resource%1").arg(next + 1);

@@ -422,11 +422,11 @@ void TestGridCommands::navigationWraps()
     QVERIFY(!h.grid->isHaveBtnShow());
     QVERIFY(undoNames(h.doc()).isEmpty());
 
-    // A letter opens the new cell's editor without typing into it.
+    // A letter opens the new cell's editor with that letter in place of the text.
     h.grid->updataItem(1, 1, false);
     ViewDriver::key(h.grid.get(), Qt::Key_K, Qt::NoModifier, QStringLiteral("k"));
     QVERIFY(h.grid->textEdit()->isVisible());
-    QCOMPARE(h.grid->textEdit()->text(), QStringLiteral("Design"));
+    QCOMPARE(h.grid->textEdit()->text(), QStringLiteral("k"));
 
     // A real keyboard sends Shift on its own before a capital letter; the editor keeps the
     // focus and takes the letter.
@@ -439,7 +439,7 @@ void TestGridCommands::navigationWraps()
     QVERIFY(h.grid->textEdit()->hasFocus());
     QCOMPARE(h.grid->currentRow(), 1);
     QTest::keyClicks(h.grid->textEdit(), QStringLiteral("X"));
-    QCOMPARE(h.grid->textEdit()->text(), QStringLiteral("DesignX"));
+    QCOMPARE(h.grid->textEdit()->text(), QStringLiteral("kX"));
 }
 
 void TestGridCommands::tabNeverAddsSubTask()

@@ -393,9 +393,6 @@ void TestGridEdits::dateEditorFocusOut()
     GridHarness h(QString::fromLatin1(plan));
     QApplication::setActiveWindow(h.grid.get());
     QVERIFY(QTest::qWaitForWindowActive(h.grid.get()));
-    QList<unsigned int> handed;
-    QObject::connect(h.grid.get(), &GtTreeView::dateChange,
-        [&](const QDateTime &when, unsigned int id, int) { handed = { id, unsigned(when.date().day()) }; });
     const int column = h.column(GridColumnKind::Start);
     h.grid->updataItem(3, column, false);
     h.grid->enterToEditTask();
@@ -412,7 +409,7 @@ void TestGridEdits::dateEditorFocusOut()
     // Focus elsewhere: the typed date is committed, then the editor goes.
     h.viewport()->setFocus();
     QTRY_VERIFY(!edit->isVisible());
-    QCOMPARE(handed, QList<unsigned int>({ 4u, 24u }));
+    QCOMPARE(QDateTime::fromSecsSinceEpoch(h.doc()->getTaskInfoByID(4)->Start).date(), QDate(2024, 1, 24));
 
     // A press in the editor (which opens the calendar from its arrow) keeps it through the
     // next focus change, once.

@@ -161,6 +161,10 @@ public:
 QByteArray shown(TLDocument &doc)
 {
     QByteArray text = ProjectFixture::snapshot(doc);
+    // Each route starts from its own copy of the plan, which has its own document id.
+    const int guid = text.indexOf("DocGuid=\"");
+    if (guid >= 0)
+        text.remove(guid, text.indexOf('"', guid + 9) - guid + 1);
     for (const TLTaskInfo *t : doc.taskList())
         text += QStringLiteral("|%1 %2 %3 %4 %5")
                     .arg(t->Name)

@@ -26,8 +26,10 @@
 #include "model/tltaskinfo.h"
 #include "tlfilepathmanager.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QActionGroup>
+#include <QButtonGroup>
 #include <QDateTimeEdit>
 #include <QDoubleSpinBox>
 #include <QFile>
@@ -638,6 +640,8 @@ void TestFirstHour::recentListWrittenOnOpen()
     QFile::remove(stored);
     MainWindow window;
     showEnglish(window);
+    // The command asks for a file from the Open page's Local Document category.
+    QTest::mouseClick(window.openGroup()->buttons().at(1), Qt::LeftButton);
     DialogSeam::queueFile(path);
     window.open();
     QVERIFY(window.currentDocument());

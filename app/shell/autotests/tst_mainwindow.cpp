@@ -35,6 +35,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QDateTimeEdit>
 #include <QComboBox>
 #include <QDockWidget>
 #include <QLabel>
