@@ -108,21 +108,9 @@ QRect MainWindow::defaultGeometry(const QRect &available)
 {
     const double s = UnitUtil::dpiScale96();
     QRect placed(int(140 * s), int(120 * s), int(1670 * s), int(840 * s));
-    if (!available.isValid())
-        return placed;
     // Without a window manager the first show cannot maximise the window: it must fit as
     // it stands.
-    placed.setWidth(qMin(placed.width(), available.width()));
-    placed.setHeight(qMin(placed.height(), available.height()));
-    if (placed.right() > available.right())
-        placed.moveRight(available.right());
-    if (placed.bottom() > available.bottom())
-        placed.moveBottom(available.bottom());
-    if (placed.left() < available.left())
-        placed.moveLeft(available.left());
-    if (placed.top() < available.top())
-        placed.moveTop(available.top());
-    return placed;
+    return storedGeometry(placed, available);
 }
 
 QRect MainWindow::storedGeometry(const QRect &stored, const QRect &available)
