@@ -460,7 +460,16 @@ bool TLDocument::loadXmlDocument(const QString &path, unsigned int)
     QFile source(path);
     if (!source.open(QIODevice::ReadOnly))
         return false;
-    const QByteArray bytes = source.read(s_maxXmlBytes + 1);
+    // Read in pieces: one read of the whole allowance would reserve (and clear) a gigabyte
+    // for every file, however small.
+    QByteArray bytes;
+    bytes.reserve(int(qMin(info.size(), s_maxXmlBytes)) + 1);
+    while (bytes.size() <= s_maxXmlBytes) {
+        const QByteArray piece = source.read(qMin<qint64>(qint64(1) << 20, s_maxXmlBytes + 1 - bytes.size()));
+        if (piece.isEmpty())
+            break;
+        bytes += piece;
+    }
     source.close();
     if (bytes.size() > s_maxXmlBytes)
         return false;
