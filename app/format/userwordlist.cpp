@@ -1,5 +1,7 @@
 #include "format/userwordlist.h"
 
+#include "tlboundedread.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -73,7 +75,7 @@ bool UserWordList::read(const QString &path, QTextCodec *codec, QStringList &wor
         setError(error, file.errorString());
         return false;
     }
-    const QByteArray bytes = file.read(s_maxBytes + 1);
+    const QByteArray bytes = readBounded(file, s_maxBytes, info.size());
     if (bytes.size() > s_maxBytes) {
         setError(error, QStringLiteral("the file is too large"));
         return false;

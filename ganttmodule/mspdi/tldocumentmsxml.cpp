@@ -10,6 +10,7 @@
 #include "mspdi/tlmsexport.h"
 #include "mspdi/tlmstime.h"
 #include "mspdi/tlmsxmlsink.h"
+#include "tlboundedread.h"
 #include "xmlparser.h"
 
 #include <QDate>
@@ -460,16 +461,7 @@ bool TLDocument::loadXmlDocument(const QString &path, unsigned int)
     QFile source(path);
     if (!source.open(QIODevice::ReadOnly))
         return false;
-    // Read in pieces: one read of the whole allowance would reserve (and clear) a gigabyte
-    // for every file, however small.
-    QByteArray bytes;
-    bytes.reserve(int(qMin(info.size(), s_maxXmlBytes)) + 1);
-    while (bytes.size() <= s_maxXmlBytes) {
-        const QByteArray piece = source.read(qMin<qint64>(qint64(1) << 20, s_maxXmlBytes + 1 - bytes.size()));
-        if (piece.isEmpty())
-            break;
-        bytes += piece;
-    }
+    const QByteArray bytes = readBounded(source, s_maxXmlBytes, info.size());
     source.close();
     if (bytes.size() > s_maxXmlBytes)
         return false;
