@@ -261,6 +261,9 @@ void MainWindow::createGroupGeneral(Ribbon::RibbonPage *page)
     connect(action(QStringLiteral("Remove Task")), &QAction::triggered, m_treeView, &GtTreeView::removeTask);
     connect(action(QStringLiteral("Move Up")), &QAction::triggered, m_treeView, &GtTreeView::moveUp);
     connect(action(QStringLiteral("Move Down")), &QAction::triggered, m_treeView, &GtTreeView::moveDown);
+    // The chart's own scrolls: to the selected task's bar, and to today as the clock gives it.
+    connect(action(QStringLiteral("Selected")), &QAction::triggered, this, &MainWindow::selected);
+    connect(action(QStringLiteral("Today")), &QAction::triggered, this, &MainWindow::today);
 }
 
 void MainWindow::createGroupWork(Ribbon::RibbonPage *page)
