@@ -6,6 +6,7 @@
 #include "shell/mainwindow.h"
 #include "testsupport/projectfixture.h"
 #include "testsupport/viewdriver.h"
+#include "widgets/clock.h"
 #include "widgets/clocktimer.h"
 #include "widgets/dialogseam.h"
 #include "widgets/doublespinbox.h"
@@ -177,6 +178,7 @@ private slots:
     void splitKeepsWork();
     void gridMenuCommandsAreWired();
     void rollToSelectedScrolls();
+    void viewSelectedAndTodayScrollTheChart();
     void everyEnabledActionIsConnected();
     void newTasksGetUniqueNames();
     void firstResourceIsResource1();
@@ -493,9 +495,43 @@ void TestFirstHour::rollToSelectedScrolls()
     QVERIFY(window.ganttView()->verticalScrollBar()->value() > 0);
 }
 
+void TestFirstHour::viewSelectedAndTodayScrollTheChart()
+{
+    // A long plan a year wide: the selected task and today both lie far from the chart's start.
+    QString many = QStringLiteral("Task 1 | start=2024-01-08 | days=1\n");
+    for (int i = 2; i <= 80; ++i)
+        many += QStringLiteral("Task %1 | days=3 | after=%2\n").arg(i).arg(i - 1);
+    Clock::setNow(QDateTime(QDate(2024, 9, 2), QTime(10, 0)));
+    MainWindow window;
+    showEnglish(window);
+    window.addDocument(ProjectFixture::build(many).release());
+    GanttGraphicsView *chart = window.ganttView();
+    WindowTest::select(window, { 70 });
+    chart->horizontalScrollBar()->setValue(0);
+    chart->verticalScrollBar()->setValue(0);
+    QAction *selected = window.action(QStringLiteral("Selected"));
+    QVERIFY(selected && selected->isEnabled());
+    selected->trigger();
+    TLTaskInfo *task = window.currentDocument()->getTaskInfoAt(70);
+    QVERIFY(chart->horizontalScrollBar()->value() > 0);
+    QVERIFY(chart->verticalScrollBar()->value() > 0);
+    QVERIFY(task->BarBegin.x() >= chart->hScrollValue());
+    QVERIFY(task->BarBegin.x() < chart->hScrollValue() + chart->viewport()->width());
+
+    // Today, as the clock gives it, comes into view from either side.
+    for (const int from : { 0, chart->horizontalScrollBar()->maximum() }) {
+        chart->horizontalScrollBar()->setValue(from);
+        window.action(QStringLiteral("Today"))->trigger();
+        const double today = window.getTaskCollection()->positionFromSecs(
+            unsigned(QDateTime(Clock::today(), QTime(0, 0)).toSecsSinceEpoch()));
+        QVERIFY2(today >= chart->hScrollValue() && today < chart->hScrollValue() + chart->viewport()->width(),
+            qPrintable(QStringLiteral("today at %1, view from %2").arg(today).arg(chart->hScrollValue())));
+    }
+    Clock::reset();
+}
+
 void TestFirstHour::everyEnabledActionIsConnected()
 {
-    QSKIP("not yet passing: the View tab's \"Selected\" and \"Today\" are created with nothing behind them");
     MainWindow window;
     showEnglish(window);
     window.addDocument(ProjectFixture::build(QString::fromLatin1(Plan)).release());
