@@ -30,6 +30,7 @@
 #include <QSpinBox>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTreeWidget>
 #include <QVBoxLayout>
 
 namespace {
@@ -282,6 +283,26 @@ void TaskPage::updateTaskPage(TLTaskInfo *task)
     m_durationUnitBox->setEnabled(true);
 }
 
+void TaskPage::showNoTask()
+{
+    // A disabled page still shows its values: those of the last task would read as belonging
+    // to the document now shown, which may be another one.
+    btnBlockSignals(true);
+    m_nameEdit->clear();
+    m_priorityBox->setCurrentIndex(-1);
+    m_progressSpin->setValue(0);
+    m_progressSlider->setValue(0);
+    m_durationSpin->setValue(0);
+    m_milestoneBox->setChecked(false);
+    btnBlockSignals(false);
+    {
+        const QSignalBlocker quiet(m_resourceTree);
+        m_resourceTree->clear();
+        m_oldItemText.clear();
+    }
+    setEnabled(false);
+}
+
 void TaskPage::updateTaskInfoPage()
 {
     if (!m_host)
@@ -293,13 +314,13 @@ void TaskPage::updateTaskInfoPage()
         // No document shown: the page lets go of the last one's task, which may be gone.
         m_taskCollection = nullptr;
         m_taskInfo = nullptr;
-        setEnabled(false);
+        showNoTask();
         return;
     }
     m_taskCollection = doc->m_taskCollection;
     m_taskInfo = m_taskCollection->activeTask;
     if (!m_taskInfo) {
-        setEnabled(false);
+        showNoTask();
         return;
     }
     setEnabled(true);

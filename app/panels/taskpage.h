@@ -86,6 +86,7 @@ private:
     void createResourcePage();
     void updateStyleSheet();
     void updateTaskPage(TLTaskInfo *task);
+    void showNoTask();
     void btnBlockSignals(bool block);
     void dealStartDateTime(QDateTime dateTime);
     void dealFinishDateTime(QDateTime dateTime);

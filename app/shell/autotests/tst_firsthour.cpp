@@ -640,7 +640,6 @@ void TestFirstHour::newTabOpensAtItsOwnScroll()
 
 void TestFirstHour::sidePanelFollowsTheShownDocument()
 {
-    QSKIP("not yet passing: the Task page still shows the last document's task after a new tab");
     MainWindow window;
     showEnglish(window);
     window.addDocument(ProjectFixture::build(QString::fromLatin1(Plan)).release());
