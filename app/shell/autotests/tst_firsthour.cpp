@@ -353,9 +353,15 @@ void TestFirstHour::milestoneFinishShownAsStart()
 
 void TestFirstHour::importedMilestoneFinishShownAsStart()
 {
-    const QString sample = QStringLiteral("/work/shared/corpus/sample.xml");
-    if (!QFile::exists(sample))
-        QSKIP("the corpus sample is not here");
+    // The corpus lies beside the checkout; the environment may point elsewhere. Under CI a
+    // missing sample fails, so that the test cannot pass by testing nothing.
+    const QString other = qEnvironmentVariable("TAVLO_CORPUS_DIR");
+    const QString sample = (other.isEmpty() ? QStringLiteral(TAVLO_CORPUS_DIR) : other) + QStringLiteral("/mspdi/sample.xml");
+    if (!QFile::exists(sample)) {
+        if (qEnvironmentVariable("CI") == QLatin1String("true"))
+            QFAIL(qPrintable(sample + QStringLiteral(" is missing")));
+        QSKIP("the corpus of Microsoft Project files is not beside this checkout");
+    }
     MainWindow window;
     showEnglish(window);
     QVERIFY(window.openFile(sample));
