@@ -564,13 +564,16 @@ void GanttGraphicsView::releaseEdit(TLTaskInfo *task, const QPoint &pos)
     } else if (m_isBarDrag && m_dragMode == DragMove) {
         const unsigned int oldStart = task->Start;
         const unsigned int oldFinish = task->Finish;
-        const int splits = task->SplitPointList.size();
-        if (splitMode())
+        const bool split = splitMode();
+        if (split)
             finishSplit(task);
         else
             finishMove(task);
         TLTaskEdits::afterBarEdit(m_document);
-        if (task->Start != oldStart || task->Finish != oldFinish || task->SplitPointList.size() != splits)
+        // A split always changed the task: its press added the point. Its drag has already
+        // moved the finish as it went, so a finish that ends where the drag left it is no
+        // sign of nothing done (the step was dropped and undo left the split in place).
+        if (split || task->Start != oldStart || task->Finish != oldFinish)
             commit();
     } else if (m_isBarDrag && splitMode() && m_step) {
         // A split press without a drag still adds its point.

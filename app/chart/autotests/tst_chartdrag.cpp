@@ -275,10 +275,14 @@ private slots:
         QCOMPARE(TLTaskInfo::getDurValueByTaskInfo(m_doc.get(), job), 3.0);
         QCOMPARE(job->ResourceList.first()->WorkSecs, workSecs);
         QCOMPARE(job->Work, work);
+        // The split and its drag are one edit: one undo puts the whole document back, and
+        // redo brings the split again.
+        const QByteArray after = snapshot(*m_doc);
+        QCOMPARE(m_doc->m_actionManager.m_undoStack.size(), 1);
         m_doc->m_actionManager.undo();
-        QEXPECT_FAIL("one day in, a day and a half on",
-            "known fault: the undo of this split leaves the split in place", Continue);
         QCOMPARE(snapshot(*m_doc), before);
+        m_doc->m_actionManager.redo();
+        QCOMPARE(snapshot(*m_doc), after);
     }
 
     void splitRefused_data()
