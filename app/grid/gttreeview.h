@@ -162,8 +162,8 @@ public:
     // A duration typed elsewhere (the side panel) for the current task, in the task's unit,
     // within the grid's limits: one "Modify" step.
     void applyDuration(double value);
-    // The text commit's re-entrancy guard: a commit and the editingFinished that follows it
-    // (focus change) act once.
+    // The text commit's re-entrancy guard, held while a commit runs: the editingFinished
+    // that a question box's focus change sends meanwhile is not a second commit.
     static int s_textEditGuard;
 
     // Whether painting uses the dark style's colours; the shell follows the ribbon's style.

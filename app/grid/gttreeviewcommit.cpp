@@ -20,20 +20,15 @@
 #include <QDateTimeEdit>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QSignalBlocker>
-#include <QTimer>
 
 #include <cmath>
 
 int GtTreeView::s_textEditGuard = 0;
 
 namespace {
-void armGuardReset()
-{
-    QTimer::singleShot(200, [] { GtTreeView::s_textEditGuard = 0; });
-}
-
 void refuseDuration(QWidget *parent, const QString &text)
 {
     QMessageBox box(QMessageBox::Warning, GtTreeView::tr("Tavloplan"), text, QMessageBox::Ok, parent);
@@ -224,10 +219,13 @@ void GtTreeView::showEdited(unsigned int changes)
 
 void GtTreeView::taskNameBCostNotesEdit()
 {
-    armGuardReset();
+    // Re-entrancy only: the duplicate-name question takes the focus from the editor, whose
+    // editingFinished comes back here while the first call waits for the answer. A guard
+    // that held on for a while after every commit dropped a name typed within that time.
     if (s_textEditGuard > 0)
         return;
     s_textEditGuard = 1;
+    const auto release = qScopeGuard([] { s_textEditGuard = 0; });
     TLDocument *doc = readyDocument();
     TLTaskInfo *task = currentTask();
     if (!doc || !task)
@@ -243,8 +241,10 @@ void GtTreeView::taskNameBCostNotesEdit()
             m_skipNextPress = true;
             clearSelMutiData();
             if (!ok) {
-                ++s_textEditGuard;
-                armGuardReset();
+                // The editor shows the name kept: the editingFinished and Return that follow
+                // find nothing to commit and do not ask again.
+                const QSignalBlocker block(m_textEdit);
+                m_textEdit->setText(task->Name);
                 return;
             }
         }

@@ -46,6 +46,7 @@ private slots:
     void cleanup();
 
     void nameCommitsOnceOnReturn();
+    void namesTypedInQuickSuccession();
     void duplicateNameAsks_data();
     void duplicateNameAsks();
     void progress_data();
@@ -118,6 +119,25 @@ void TestGridEdits::nameCommitsOnceOnReturn()
     QCOMPARE(undoNames(h.doc()).size(), 1);
 }
 
+void TestGridEdits::namesTypedInQuickSuccession()
+{
+    // A name typed right after another, before any time passes: the second is not lost.
+    GridHarness h(QString::fromLatin1(plan));
+    const QByteArray before = ProjectFixture::snapshot(*h.doc());
+    for (const auto &[row, name] : { std::pair<int, QString> { 1, QStringLiteral("Drafting") },
+             std::pair<int, QString> { 2, QStringLiteral("Making") } }) {
+        click(h.viewport(), h.cell(row, GridColumnKind::Task) + QPoint(30, 0));
+        QVERIFY(h.grid->textEdit()->isVisible());
+        h.grid->textEdit()->setText(name);
+        QTest::keyClick(h.grid->textEdit(), Qt::Key_Return);
+    }
+    QCOMPARE(h.doc()->getTaskInfoByID(2)->Name, QStringLiteral("Drafting"));
+    QCOMPARE(h.doc()->getTaskInfoByID(3)->Name, QStringLiteral("Making"));
+    QCOMPARE(undoNames(h.doc()), QStringList({ QStringLiteral("Modify"), QStringLiteral("Modify") }));
+    h.doc()->m_actionManager.undo(2);
+    QCOMPARE(ProjectFixture::snapshot(*h.doc()), before);
+}
+
 void TestGridEdits::duplicateNameAsks_data()
 {
     QTest::addColumn<QString>("typed");
@@ -147,7 +167,12 @@ void TestGridEdits::duplicateNameAsks()
         QCOMPARE(h.doc()->getTaskInfoByID(2)->Name, QStringLiteral("Design"));
         QVERIFY(undoNames(h.doc()).isEmpty());
         QCOMPARE(ProjectFixture::snapshot(*h.doc()), before);
-        QCOMPARE(GtTreeView::s_textEditGuard, 2);
+        // The editor shows the name kept: its Return and focus change ask nothing more.
+        QCOMPARE(h.grid->textEdit()->text(), QStringLiteral("Design"));
+        const int asked = DialogSeam::messageTexts().size();
+        QTest::keyClick(h.grid->textEdit(), Qt::Key_Return);
+        QCOMPARE(DialogSeam::messageTexts().size(), asked);
+        QCOMPARE(ProjectFixture::snapshot(*h.doc()), before);
         return;
     }
     QCOMPARE(h.doc()->getTaskInfoByID(2)->Name, typed);

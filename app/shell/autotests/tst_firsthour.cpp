@@ -207,8 +207,6 @@ void TestFirstHour::typingOnSelectedCellReplacesText_data()
 void TestFirstHour::typingOnSelectedCellReplacesText()
 {
     QFETCH(bool, byIdCell);
-    if (!byIdCell)
-        QSKIP("not yet passing: Return sent to the editor a click opened does not commit in this test");
     MainWindow window;
     showEnglish(window);
     window.addDocument(ProjectFixture::build(QString::fromLatin1(Plan)).release());
@@ -233,7 +231,6 @@ void TestFirstHour::typingOnSelectedCellReplacesText()
 
 void TestFirstHour::doubleClickAndF2EditAtTheEnd()
 {
-    QSKIP("not yet passing: the editor's Return does not commit in this test");
     MainWindow window;
     showEnglish(window);
     window.addDocument(ProjectFixture::build(QString::fromLatin1(Plan)).release());
