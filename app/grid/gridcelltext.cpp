@@ -7,6 +7,8 @@
 #include "model/tltaskinfo.h"
 #include "model/translatetext.h"
 
+#include <QDateTime>
+
 namespace {
 
 bool hasResources(TLDocument *doc, const TLTaskInfo *task)
@@ -66,6 +68,42 @@ QString dateText(TLDocument *doc, unsigned int taskTime, bool isStart, bool with
     if (withTime)
         pattern += QLatin1String(" hh:mm");
     return DataFormat::toLocalDateString(TLTaskInfo::showDateTime(doc, taskTime, isStart), pattern);
+}
+
+QStringList widestDateTexts(bool withTime)
+{
+    QString pattern = DataFormat::deftDateFormat();
+    if (withTime)
+        pattern += QLatin1String(" hh:mm");
+    QStringList texts;
+    // Every month (its name or number may be the widest), on a two-digit day in a week
+    // whose day names cover the week, at a two-digit hour.
+    for (int month = 1; month <= 12; ++month) {
+        for (int day = 22; day <= 28; ++day)
+            texts.append(DataFormat::toLocalDateString(QDateTime(QDate(2028, month, day), QTime(23, 58)), pattern));
+    }
+    texts.removeDuplicates();
+    return texts;
+}
+
+bool holdsDates(GridColumnKind kind, bool *withTime)
+{
+    switch (kind) {
+    case GridColumnKind::Start:
+    case GridColumnKind::Finish:
+        *withTime = TLDocument::s_config.m_isShowSpecificTime;
+        return true;
+    case GridColumnKind::EarlyStart:
+    case GridColumnKind::EarlyFinish:
+    case GridColumnKind::LateStart:
+    case GridColumnKind::LateFinish:
+    case GridColumnKind::BaselineStart:
+    case GridColumnKind::BaselineFinish:
+        *withTime = true;
+        return true;
+    default:
+        return false;
+    }
 }
 
 QString moneyText(double value) { return DataFormat::deftCurrencySign() + DataFormat::formatNumber(value, 3, 2, 1); }

@@ -4,6 +4,7 @@
 // What a grid cell shows, by the kind of its column: the text painted, the picture painted
 // instead, and the tooltip text. Display values only: nothing here writes to a task.
 #include <QString>
+#include <QStringList>
 
 class TLDocument;
 class TLTaskInfo;
@@ -62,6 +63,11 @@ QString customTitle(const TLDocument *doc);
 
 // Date text of a task time; a finish is exclusive and shows one second earlier.
 QString dateText(TLDocument *doc, unsigned int taskTime, bool isStart, bool withTime);
+// Dates of the current format as wide as any can be shown: a late day and time of every
+// month, so that a column holding dates can be made wide enough for all of them.
+QStringList widestDateTexts(bool withTime);
+// Whether a column of this kind holds dates, and whether they are shown with their time.
+bool holdsDates(GridColumnKind kind, bool *withTime);
 QString moneyText(double value);
 QString durationText(TLDocument *doc, const TLTaskInfo *task);
 QString progressText(const TLTaskInfo *task);

@@ -4,6 +4,7 @@
 #include "grid/gridhost.h"
 
 #include "document/tldocument.h"
+#include "format/dataformat.h"
 #include "format/unitutil.h"
 #include "model/rowcolumndata.h"
 #include "model/tltaskcollection.h"
@@ -14,12 +15,15 @@
 #include <QAction>
 #include <QCalendarWidget>
 #include <QComboBox>
+#include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QScrollBar>
 #include <QToolButton>
+
+#include <cmath>
 
 bool GtTreeView::s_isDark = false;
 bool GtTreeView::s_isPreView = false;
@@ -199,10 +203,8 @@ double GtTreeView::columnX(int column) const
     if (!columns || column < 0 || column >= columns->columnCount())
         return 0.0;
     double right = 0.0;
-    for (int c = 0; c <= column; ++c) {
-        if (const RowColumnData::ColumnData *entry = columns->getColumnDataByColumn(c))
-            right += entry->Width;
-    }
+    for (int c = 0; c <= column; ++c)
+        right += columnWidth(c);
     return right;
 }
 
@@ -210,7 +212,56 @@ double GtTreeView::columnWidth(int column) const
 {
     const RowColumnData *columns = rowColumn();
     const RowColumnData::ColumnData *entry = columns ? columns->getColumnDataByColumn(column) : nullptr;
-    return entry ? entry->Width : 0.0;
+    if (!entry)
+        return 0.0;
+    // The stored width is the user's; the shown one is never narrower than the widest value.
+    const GridColumnKind kind = columnKind(column);
+    bool withTime = false;
+    if (kind != GridColumnKind::Id && !GridCellText::holdsDates(kind, &withTime))
+        return entry->Width;
+    return qMax(entry->Width, fittedWidth(kind));
+}
+
+double GtTreeView::fittedWidth(GridColumnKind kind) const
+{
+    // A number or a date cut at both ends reads as another value ("997" for 99977), and one
+    // shortened with "…" reads as none: the column is as wide as its widest value, in the
+    // fonts the rows are drawn in (a summary's is bold). Measured again only when the
+    // widest value or the date format can have changed.
+    const TLDocument *doc = document();
+    int digits = 1;
+    for (int count = doc ? doc->taskCount() : 0; count >= 10; count /= 10)
+        ++digits;
+    const QString format = DataFormat::deftDateFormat();
+    const bool withTime = TLDocument::s_config.m_isShowSpecificTime;
+    if (digits != m_fitDigits || withTime != m_fitWithTime || format != m_fitFormat) {
+        m_fitDigits = digits;
+        m_fitWithTime = withTime;
+        m_fitFormat = format;
+        m_fitWidths.clear();
+    }
+    const auto known = m_fitWidths.constFind(int(kind));
+    if (known != m_fitWidths.constEnd())
+        return known.value();
+    QStringList texts;
+    double room = 4.0; // as the cell paints: the margin of a text that is not shortened
+    bool dateWithTime = false;
+    if (kind == GridColumnKind::Id) {
+        for (char digit = '0'; digit <= '9'; ++digit)
+            texts.append(QString(digits, QLatin1Char(digit)));
+    } else if (GridCellText::holdsDates(kind, &dateWithTime)) {
+        texts = GridCellText::widestDateTexts(dateWithTime);
+        room = 12.0;
+    }
+    double widest = 0.0;
+    for (const QFont &font : { TLTaskInfo::defaultFont(false), TLTaskInfo::defaultFont(true), this->font() }) {
+        const QFontMetricsF metrics(font);
+        for (const QString &text : qAsConst(texts))
+            widest = qMax(widest, metrics.horizontalAdvance(text));
+    }
+    const double width = texts.isEmpty() ? 0.0 : std::ceil(widest + room + 2.0);
+    m_fitWidths.insert(int(kind), width);
+    return width;
 }
 
 int GtTreeView::columnFromPos(double viewportX, bool edge) const
@@ -221,8 +272,7 @@ int GtTreeView::columnFromPos(double viewportX, bool edge) const
     const int count = columns->columnCount();
     double left = 0.0;
     for (int c = 0; c < count; ++c) {
-        const RowColumnData::ColumnData *entry = columns->getColumnDataByColumn(c);
-        const double right = left + (entry ? entry->Width : 0.0);
+        const double right = left + columnWidth(c);
         const double l = left - m_hScroll;
         const double r = right - m_hScroll;
         if (edge ? (viewportX - 2 < r && r < viewportX + 2) : (l + 2 < viewportX && viewportX <= r + 2))

@@ -8,6 +8,7 @@
 #include "model/tlhyperlink.h"
 
 #include <QGraphicsView>
+#include <QHash>
 #include <QList>
 #include <QPoint>
 #include <QRectF>
@@ -56,7 +57,8 @@ public:
     int columnCount() const;
     int rowCount() const;
     double columnX(int column) const; // right edge; columnX(c - 1) is the left edge
-    double columnWidth(int column) const;
+    double columnWidth(int column) const; // never narrower than the widest number or date it holds
+    double fittedWidth(GridColumnKind kind) const;
     int columnFromPos(double viewportX, bool edge) const;
     QPointF mapFromSize(const QPoint &p) const;
     GridColumnKind columnKind(int column) const;
@@ -338,6 +340,12 @@ private:
     QFont m_previewFont;
     int m_previewFontMode = 0;
     bool m_printFileName = false;
+    // The widths the widest values need, by column kind, for the date format, time shown
+    // and digits of the task count they were measured with.
+    mutable QHash<int, double> m_fitWidths;
+    mutable QString m_fitFormat;
+    mutable int m_fitDigits = 0;
+    mutable bool m_fitWithTime = false;
 };
 
 #endif

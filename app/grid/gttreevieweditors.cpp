@@ -133,7 +133,7 @@ void GtTreeView::pressRowShowBtn(QMouseEvent *event, TLTaskInfo *task, bool from
     }
 
     const double left = columnX(m_currentColumn - 1);
-    const double width = entry->Width;
+    const double width = columnWidth(m_currentColumn);
     const double height = doc->m_rowColumn->getRowHeightByRow(m_currentRow);
     double top = rowTop(m_currentRow) - m_vScroll + 2;
     if (top < HeaderHeight + 2) {

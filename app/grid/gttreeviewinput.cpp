@@ -276,7 +276,7 @@ void GtTreeView::mousePressEvent(QMouseEvent *event)
         m_currentColumn = underCol;
         if (columnKind(underCol) == GridColumnKind::Customize) {
             m_customizeEdit->move(int(columnX(underCol - 1)) - m_hScroll + 2, 2);
-            m_customizeEdit->setFixedSize(int(entry->Width) - 2, HeaderHeight);
+            m_customizeEdit->setFixedSize(int(columnWidth(underCol)) - 2, HeaderHeight);
             m_customizeEdit->setText(entry->Key);
             m_customizeEdit->raise();
             m_customizeEdit->show();

@@ -380,7 +380,7 @@ void GtTreeView::drawHead(QPainter &painter, bool onScreen)
     double left = 0.0;
     for (int c = 0; c < count; ++c) {
         const RowColumnData::ColumnData *entry = columns->getColumnDataByColumn(c);
-        const double width = entry ? entry->Width : 0.0;
+        const double width = columnWidth(c);
         const double l = onScreen ? left - m_hScroll : left;
         left += width;
         const double r = onScreen ? left - m_hScroll : left;

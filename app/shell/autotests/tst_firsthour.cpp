@@ -15,6 +15,7 @@
 #include "dialogs/resourcedialog.h"
 #include "dialogs/resourcetablewidget.h"
 #include "grid/gridcelltext.h"
+#include "format/dataformat.h"
 #include "chart/ganttgraphicsview.h"
 #include "grid/gttreeview.h"
 #include "panels/taskpage.h"
@@ -34,10 +35,13 @@
 #include <QDateTimeEdit>
 #include <QDoubleSpinBox>
 #include <QFile>
+#include <QFontMetricsF>
+#include <QScopeGuard>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPaintEngine>
+#include <QPainterPath>
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QTemporaryDir>
@@ -106,6 +110,9 @@ public:
         bool end() override { return true; }
         void updateState(const QPaintEngineState &) override { }
         void drawPixmap(const QRectF &, const QPixmap &, const QRectF &) override { }
+        // The base class draws each polygon form through the other: one must end it.
+        void drawPolygon(const QPointF *, int, PolygonDrawMode) override { }
+        void drawPath(const QPainterPath &) override { }
         void drawTextItem(const QPointF &p, const QTextItem &item) override
         {
             m_out->append(Drawn { item.text(), p, item.font() });
@@ -175,6 +182,8 @@ private slots:
     void milestoneFinishShownAsStart();
     void importedMilestoneFinishShownAsStart();
     void narrowColumnsElideVisibly();
+    void numberAndDateColumnsFitTheirWidestValue_data();
+    void numberAndDateColumnsFitTheirWidestValue();
     void splitKeepsWork();
     void gridMenuCommandsAreWired();
     void rollToSelectedScrolls();
@@ -372,12 +381,11 @@ void TestFirstHour::importedMilestoneFinishShownAsStart()
 
 void TestFirstHour::narrowColumnsElideVisibly()
 {
-    QSKIP("not yet passing: the recording paint device ends the test program");
     MainWindow window;
     showEnglish(window);
     window.addDocument(ProjectFixture::build(QStringLiteral("Design | start=2024-12-09 | days=3 | "
                                                             "base=2026-12-14..2026-12-16\n"
-                                                            "Build | days=2\n"))
+                                                            "Build | days=2 | base=2026-12-17..2026-12-18\n"))
                            .release());
     TLDocument *doc = window.currentDocument();
     for (RowColumnData::ColumnData *entry : qAsConst(doc->m_rowColumn->m_colDataList))
@@ -385,35 +393,138 @@ void TestFirstHour::narrowColumnsElideVisibly()
     GtTreeView *grid = window.treeView();
     const int baseline = columnOf(grid, GridColumnKind::BaselineStart);
     const int id = columnOf(grid, GridColumnKind::Id);
-    QVERIFY(baseline > 0 && id >= 0);
+    const int name = columnOf(grid, GridColumnKind::Task);
+    QVERIFY(baseline > 0 && id >= 0 && name > 0);
+    // Stored narrower than any value, as an old file may hold them.
     doc->m_rowColumn->getColumnDataByColumn(baseline)->Width = 60;
     doc->m_rowColumn->getColumnDataByColumn(id)->Width = 12;
-    // A larger font on the row than the grid's own: the text must be measured in it.
+    doc->m_rowColumn->getColumnDataByColumn(name)->Width = 50;
+    // A larger font on the first row than the grid's own: the text must be measured in it.
     QFont big = doc->getTaskInfoByID(1)->Font;
     big.setPointSizeF(big.pointSizeF() * 1.5);
     doc->getTaskInfoByID(1)->Font = big;
 
-    const QString full = GridCellText::cell(doc, 0, doc->getTaskInfoByID(1), GridColumnKind::BaselineStart).text;
-    QVERIFY(!full.isEmpty());
     TextRecorder recorder;
     {
         QPainter painter(&recorder);
         grid->drawTreeView(painter, false);
     }
-    bool seen = false;
-    for (const TextRecorder::Drawn &drawn : qAsConst(recorder.m_drawn)) {
-        const bool baselineText = drawn.text == full || (drawn.text.endsWith(QChar(0x2026)) && full.startsWith(drawn.text.chopped(1)));
-        if (!baselineText)
-            continue;
-        seen = true;
-        QVERIFY2(drawn.text != full, "a date wider than its column is drawn whole and clipped");
+    // What each row's cell of a column was drawn as, by the text it stands for.
+    auto drawnFor = [&recorder](const QString &full) {
+        QStringList drawn;
+        for (const TextRecorder::Drawn &item : qAsConst(recorder.m_drawn)) {
+            // A bare "…" (a column too narrow for one letter) stands for any text.
+            const bool shortened = item.text.size() > 1 && item.text.endsWith(QChar(0x2026));
+            if (item.text == full || (shortened && full.startsWith(item.text.chopped(1))))
+                drawn.append(item.text);
+        }
+        return drawn;
+    };
+    for (int pos = 0; pos < 2; ++pos) {
+        TLTaskInfo *task = doc->getTaskInfoAt(pos);
+        const int row = doc->getRowByTaskID(task->ID);
+        // Numbers and dates are never shortened in the grid's own font: the column widens.
+        const QString idText = GridCellText::cell(doc, row, task, GridColumnKind::Id).text;
+        QVERIFY(drawnFor(idText).contains(idText));
+        const QString date = GridCellText::cell(doc, row, task, GridColumnKind::BaselineStart).text;
+        QVERIFY(!date.isEmpty());
+        const QStringList dates = drawnFor(date);
+        QVERIFY2(dates.size() == 1, qPrintable(date + QStringLiteral(": ") + dates.join(QLatin1Char('|'))));
+        if (pos == 1) {
+            QCOMPARE(dates.first(), date);
+        } else if (dates.first() != date) {
+            // In a larger font of its own a date may still not fit: it is shortened visibly.
+            QVERIFY(dates.first().endsWith(QChar(0x2026)));
+        }
+        // A name wider than its column is shortened visibly, never cut.
+        if (pos == 1) {
+            const QStringList names = drawnFor(task->Name);
+            QCOMPARE(names.size(), 1);
+            QVERIFY2(names.first().endsWith(QChar(0x2026)), qPrintable(names.first()));
+        }
     }
-    QVERIFY(seen);
     for (const TextRecorder::Drawn &drawn : qAsConst(recorder.m_drawn)) {
-        // Whatever is drawn fits the width it was given, in its own font.
+        // Whatever is shortened fits the width it was given, in its own font.
         if (drawn.text.endsWith(QChar(0x2026)))
-            QVERIFY(QFontMetrics(drawn.font).horizontalAdvance(drawn.text) <= 60 + 1);
+            QVERIFY(QFontMetrics(drawn.font).horizontalAdvance(drawn.text) <= grid->columnWidth(baseline) + 1);
     }
+}
+
+void TestFirstHour::numberAndDateColumnsFitTheirWidestValue_data()
+{
+    QTest::addColumn<int>("tasks");
+    QTest::addColumn<bool>("longestDateFormat");
+    QTest::addColumn<bool>("showTime");
+    QTest::newRow("a few tasks") << 3 << false << false;
+    QTest::newRow("four-digit IDs") << 1200 << false << false;
+    QTest::newRow("five-digit IDs") << 10005 << false << false;
+    QTest::newRow("the longest date format") << 3 << true << false;
+    QTest::newRow("the longest date format with the time") << 3 << true << true;
+}
+
+void TestFirstHour::numberAndDateColumnsFitTheirWidestValue()
+{
+    QFETCH(int, tasks);
+    QFETCH(bool, longestDateFormat);
+    QFETCH(bool, showTime);
+    const int oldFormat = DataFormat::s_deftDateFmt;
+    const bool oldTime = TLDocument::s_config.m_isShowSpecificTime;
+    auto restore = qScopeGuard([&] {
+        DataFormat::s_deftDateFmt = oldFormat;
+        TLDocument::s_config.m_isShowSpecificTime = oldTime;
+    });
+    if (longestDateFormat) {
+        int longest = 0;
+        for (int i = 0; i < DataFormat::s_dateFormats.size(); ++i) {
+            if (DataFormat::s_dateFormats.at(i).size() > DataFormat::s_dateFormats.at(longest).size())
+                longest = i;
+        }
+        DataFormat::s_deftDateFmt = longest;
+    }
+    TLDocument::s_config.m_isShowSpecificTime = showTime;
+
+    QString plan = QStringLiteral("Summary | start=2026-09-28 | days=3 | base=2026-12-28..2026-12-30\n");
+    for (int i = 1; i < tasks; ++i)
+        plan += QStringLiteral("T | days=1\n");
+    MainWindow window;
+    showEnglish(window);
+    window.addDocument(ProjectFixture::build(plan).release());
+    TLDocument *doc = window.currentDocument();
+    for (RowColumnData::ColumnData *entry : qAsConst(doc->m_rowColumn->m_colDataList))
+        entry->IsHide = false;
+    GtTreeView *grid = window.treeView();
+    // The stored widths are narrow, as a file may bring them; the shown ones are not.
+    const int id = columnOf(grid, GridColumnKind::Id);
+    doc->m_rowColumn->getColumnDataByColumn(id)->Width = 30;
+    const int last = doc->taskCount() - 1;
+    TLTaskInfo *lastTask = doc->getTaskInfoAt(last);
+    const QString lastId = GridCellText::cell(doc, doc->getRowByTaskID(lastTask->ID), lastTask, GridColumnKind::Id).text;
+    QCOMPARE(lastId, QString::number(tasks));
+    // As painted: a text that is not shortened keeps 4 px of margin, one that may be 12.
+    auto fits = [grid](const QFont &font, int column, const QString &text, int margin) {
+        return QFontMetricsF(font).horizontalAdvance(text) + margin <= grid->columnWidth(column);
+    };
+    TLTaskInfo *first = doc->getTaskInfoAt(0);
+    QVERIFY2(fits(lastTask->Font, id, lastId, 4), qPrintable(lastId));
+    QVERIFY(fits(first->Font, id, lastId, 4));
+    for (const GridColumnKind kind : { GridColumnKind::Start, GridColumnKind::Finish, GridColumnKind::BaselineStart,
+             GridColumnKind::BaselineFinish, GridColumnKind::LateStart }) {
+        const int column = columnOf(grid, kind);
+        QVERIFY(column > 0);
+        doc->m_rowColumn->getColumnDataByColumn(column)->Width = 40;
+        for (TLTaskInfo *task : { first, lastTask }) {
+            const QString text = GridCellText::cell(doc, doc->getRowByTaskID(task->ID), task, kind).text;
+            if (text.isEmpty())
+                continue;
+            QVERIFY2(fits(task->Font, column, text, 12), qPrintable(text));
+        }
+    }
+    // The columns right of a widened one move with it: the editor opens over the cell shown.
+    const int start = columnOf(grid, GridColumnKind::Start);
+    ViewDriver::click(grid->viewport(), cellPoint(grid, 0, start));
+    QVERIFY(grid->dateTimeEdit()->isVisible());
+    QVERIFY(grid->dateTimeEdit()->width() >= grid->columnWidth(start) - 6);
+    grid->hideEditors();
 }
 
 void TestFirstHour::splitKeepsWork()
