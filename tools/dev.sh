@@ -26,7 +26,7 @@ packages=(
     iso-codes hunspell hunspell-en-us hunspell-en-gb hunspell-fr hunspell-de-de hunspell-es hunspell-it
     fonts-liberation2 fonts-dejavu-core fonts-wqy-microhei
     xvfb xauth xdotool x11-apps xdg-utils libfile-mimeinfo-perl strace desktop-file-utils shared-mime-info
-    python3 python3-xlrd python3-openpyxl python3-olefile python3-docx python3-shapely
+    python3 python3-xlrd python3-openpyxl python3-olefile python3-docx python3-shapely python3-tk
     poppler-utils libxml2-utils zip unzip openssl qt5-image-formats-plugins libreoffice-calc-nogui libreoffice-writer-nogui clang lld
 )
 

@@ -6,6 +6,7 @@ import shutil
 import signal
 import struct
 import subprocess
+import sys
 import tempfile
 import time
 
@@ -248,6 +249,13 @@ class Desk:
         self.settle(0.3)
         self.xdo("mouseup", 1)
         self.settle(0.8)
+
+    def clipboard(self):
+        """The text on the X clipboard, read by a small Tk client on the same display."""
+        script = ("import tkinter\nroot = tkinter.Tk()\nroot.withdraw()\n"
+                  "try:\n    print(root.clipboard_get(), end='')\nexcept tkinter.TclError:\n    pass\n")
+        return subprocess.run([sys.executable, "-c", script], env=self.env(), capture_output=True,
+                              text=True, timeout=20).stdout
 
     # ---- pictures ---------------------------------------------------------------------------
 

@@ -5,6 +5,7 @@ the package, and reopened from the File view's recent list after a restart.
 
 usage: tst_e2e_session.py <path of Tavloplan>"""
 
+import datetime
 import os
 import sys
 import time
@@ -109,11 +110,60 @@ class Session:
         self.fail("%s was not written" % path)
 
     def edit_cell(self, text):
-        # A key opens the current cell's editor; its text is then typed over.
-        self.desk.key("x")
-        self.desk.key("End", "shift+Home")
-        self.desk.type(text)
+        # Typing on the selected cell opens its editor with the first key and replaces the text:
+        # no key may be lost and nothing of the old text kept. The first key alone, so that the
+        # editor it opens has the focus before the others come.
+        self.desk.type(text[0])
+        if len(text) > 1:
+            self.desk.type(text[1:])
         self.desk.key("Return")
+
+    # The grid at the desk's size: the middle of the columns ID, Task, Start, Finish and
+    # Duration once the grid is widened and scrolled to its left end (default widths 30, 240,
+    # 128, 128 and 80), the middle of row 0, the height of a row, and the splitter between
+    # grid and chart, as the window lays them out at 1500 x 900.
+    COLUMN_X = {"id": 15, "name": 150, "start": 334, "finish": 462, "duration": 566}
+    ROW0_Y = 251
+    ROW = 30
+    SPLITTER_X = 291
+    WIDE_SPLITTER_X = 800
+    GRID_SCROLL_Y = 891
+
+    def cell(self, row, column):
+        x, y, _, _ = self.desk.geometry(self.window)
+        return x + self.COLUMN_X[column], y + self.ROW0_Y + row * self.ROW
+
+    def widen_grid(self):
+        """The grid drawn wide enough to show its date columns, scrolled to its left end."""
+        x, y, _, _ = self.desk.geometry(self.window)
+        self.desk.drag((x + self.SPLITTER_X, y + 500), (x + self.WIDE_SPLITTER_X, y + 500))
+        self.desk.drag((x + 100, y + self.GRID_SCROLL_Y), (x, y + self.GRID_SCROLL_Y))
+        self.desk.settle(0.5)
+
+    def narrow_grid(self):
+        x, y, _, _ = self.desk.geometry(self.window)
+        self.desk.drag((x + self.WIDE_SPLITTER_X - 1, y + 500), (x + self.SPLITTER_X, y + 500))
+        self.desk.settle(0.5)
+
+    def read_cell(self, row, column):
+        """A cell's text as the grid shows it: clicked (its editor opens with the text),
+        selected and copied to the clipboard, read back, then left with Escape."""
+        self.desk.click(*self.cell(row, column))
+        self.desk.settle(0.5)
+        self.desk.key("ctrl+a", "ctrl+c")
+        text = self.desk.clipboard()
+        self.desk.key("Escape")
+        self.desk.settle(0.3)
+        return text.strip()
+
+    # Home tab buttons, from the window's top left corner, at the desk's size.
+    RIBBON = {"Link": (1127, 107), "Split Task": (1069, 107)}
+
+    def ribbon_button(self, caption):
+        x, y, _, _ = self.desk.geometry(self.window)
+        dx, dy = self.RIBBON[caption]
+        self.desk.click(x + dx, y + dy)
+        self.desk.settle(0.8)
 
     def bars(self):
         """Bars of the chart, top to bottom, as (left, right, middle y)."""
@@ -130,6 +180,17 @@ class Session:
                 bar[1], bar[2], bar[3] = y, min(bar[2], min(rows[y])), max(bar[3], max(rows[y]))
             last_y = y
         return [(left, right, (top + bottom) // 2) for top, bottom, left, right in bars]
+
+    def bar_parts(self, y):
+        """The stretches of bar along the chart's line y, left to right, as (left, right)."""
+        shot = self.desk.still_shot()
+        parts = []
+        for x, _ in shot.find(is_bar, (0, y, shot.width - 400, y + 1)):
+            if parts and x - parts[-1][1] <= 2:
+                parts[-1][1] = x
+            else:
+                parts.append([x, x])
+        return [tuple(p) for p in parts]
 
     FILE_VIEW = ["Open", "New", "Save", "Save As", "Print", "Export", "Close", "Options", "Exit"]
 
@@ -270,6 +331,92 @@ class Session:
         bars = self.zoom_out()
         self.check(same_layout(bars, saved_bars), "reopened as saved: %s, was %s" % (bars, saved_bars))
 
+    def type_over_cell(self):
+        self.begin("type over a selected cell")
+        self.widen_grid()
+        # Launch selected by its ID cell, a new name typed straight away: the first key opens
+        # the editor, and nothing of the old name stays.
+        self.desk.click(*self.cell(4, "id"))
+        self.edit_cell("Release")
+        self.desk.settle(0.5)
+        name = self.read_cell(4, "name")
+        self.check(name == "Release", "the name typed over a selected cell reads %r" % name)
+        # And back, so that the project keeps its names.
+        self.desk.click(*self.cell(4, "id"))
+        self.edit_cell("Launch")
+        name = self.read_cell(4, "name")
+        self.check(name == "Launch", "the name typed back reads %r" % name)
+
+    def ribbon_link(self):
+        self.begin("link from the ribbon")
+        # Design, Build and Test chosen by their ID cells with Ctrl, linked by the ribbon's
+        # Link: Build then starts after Design, and Test after Build.
+        self.desk.click(*self.cell(1, "id"))
+        for row in (2, 3):
+            x, y = self.cell(row, "id")
+            self.desk.xdo("mousemove", "--sync", x, y)
+            self.desk.xdo("keydown", "ctrl")
+            self.desk.xdo("click", 1)
+            self.desk.xdo("keyup", "ctrl")
+            self.desk.settle(0.3)
+        self.ribbon_button("Link")
+        # The grid shows the moved dates at once, read straight after the command.
+        dates = {(row, column): parse_date(self.read_cell(row, column))
+                 for row in (1, 2, 3) for column in ("start", "finish")}
+        self.check(None not in dates.values(), "the grid's dates read: %s" % dates)
+        self.check(dates[2, "start"] > dates[1, "finish"],
+                   "Build starts after Design: %s" % dates)
+        self.check(dates[3, "start"] > dates[2, "finish"], "Test starts after Build: %s" % dates)
+        self.desk.key("ctrl+z")
+        self.desk.settle(0.8)
+        build_start = parse_date(self.read_cell(2, "start"))
+        self.check(build_start is not None and build_start <= dates[1, "finish"],
+                   "undo of the link puts Build back: %s" % build_start)
+
+    def split_and_read_work(self):
+        self.begin("split and read its work")
+        before = number(self.read_cell(3, "duration"))
+        self.check(before == 4, "Test lasts four days before the split: %s" % before)
+        self.narrow_grid()
+        self.ribbon_button("Split Task")
+        left, right, y = self.bars()[3]
+        day = (right - left) / 4.0  # Test lasts four days
+        self.check(day >= 8, "a day of the chart is wide enough to aim at: %s" % day)
+        # One day in, the rest dragged a day and a half on.
+        self.desk.drag((int(left + day), y), (int(left + 2.5 * day), y))
+        self.desk.settle(0.8)
+        parts = self.bar_parts(y)
+        self.check(len(parts) >= 2, "the split bar shows in parts: %s" % parts)
+        self.widen_grid()
+        after = number(self.read_cell(3, "duration"))
+        self.check(after == before, "the split keeps the task's work: %s before, %s after" % (before, after))
+        self.desk.key("ctrl+z")
+        self.desk.settle(0.8)
+        self.narrow_grid()
+        parts = self.bar_parts(y)
+        self.check(len(parts) == 1, "undo joins the split bar again: %s" % parts)
+        # Saved under its own name, so that closing asks nothing.
+        self.desk.key("ctrl+s")
+        self.desk.settle(1.0)
+
+
+def parse_date(text):
+    for pattern in ("%m/%d/%Y", "%m/%d/%Y %H:%M"):
+        try:
+            return datetime.datetime.strptime(text, pattern)
+        except ValueError:
+            continue
+    return None
+
+
+def number(text):
+    digits = "".join(c for c in text if c.isdigit() or c == ".")
+    try:
+        return float(digits)
+    except ValueError:
+        return None
+
+
 def read_package(path):
     with zipfile.ZipFile(path) as package:
         root = ET.fromstring(package.read("document.xml"))
@@ -310,6 +457,9 @@ def main():
         print("saved:", start, finish)
         session.quit()
         session.reopen_recent(after)
+        session.type_over_cell()
+        session.ribbon_link()
+        session.split_and_read_work()
         session.quit()
     finally:
         session.desk.close()
