@@ -405,13 +405,17 @@ bool readMember(const KArchiveFile *member, qint64 maxSize, QByteArray &bytes, X
     QScopedPointer<QIODevice> in(member->createDevice());
     if (!in || !in->isOpen())
         return false;
-    bytes.resize(int(size));
+    // An XML part is judged by its first bytes before room is taken for all of it: a small
+    // archive can claim a part of a hundred megabytes that is nothing but NUL bytes.
+    bytes.resize(int(xml ? qMin(ChunkSize, size) : size));
     qint64 done = 0;
     for (;;) {
+        if (done == bytes.size() && bytes.size() < size)
+            bytes.resize(int(size));
         // One byte more than is left is asked for, so data beyond the stated size shows.
         char *to = bytes.data() + done;
         char spare;
-        const qint64 wanted = qMin(ChunkSize, size - done);
+        const qint64 wanted = qMin(ChunkSize, qint64(bytes.size()) - done);
         const qint64 n = wanted > 0 ? in->read(to, wanted) : in->read(&spare, 1);
         if (n < 0 || (wanted == 0 && n > 0))
             return false;

@@ -18,6 +18,12 @@ if(TAVLO_BUILD_TESTS)
     target_precompile_headers(tavlo_app_test_pch PUBLIC ${CMAKE_CURRENT_LIST_DIR}/tavlo_pch.h <QtTest/QtTest>)
 endif()
 
+# The slowest test programs (the ones that drive LibreOffice or write big files) start first,
+# so a run on two cores does not end waiting for one of them. ctest learns the costs itself
+# after one run; a fresh tree has none.
+set(TAVLO_SLOW_TESTS tst_wordexport tst_xlsofficeexchange tst_xlsxlibreoffice tst_xlsxhostile tst_tlzip
+    tst_documents tst_xlslibreoffice tst_program tst_taskmove tst_ganttpdfexport tst_spellcheckwidget)
+
 function(tavlo_add_autotests)
     if(NOT TAVLO_BUILD_TESTS)
         return()
@@ -51,6 +57,9 @@ function(tavlo_add_autotests)
         set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
         add_test(NAME ${name} COMMAND sh ${TAVLO_TEST_RUNNER} $<TARGET_FILE:${name}>)
         set_tests_properties(${name} PROPERTIES TIMEOUT ${ARG_TIMEOUT})
+        if(name IN_LIST TAVLO_SLOW_TESTS)
+            set_tests_properties(${name} PROPERTIES COST 100)
+        endif()
         if(ARG_LABEL)
             set_tests_properties(${name} PROPERTIES LABELS ${ARG_LABEL})
         endif()

@@ -180,7 +180,13 @@ run)
     ;;
 test)
     install_packages
-    configure_and_build -DTAVLO_BUILD_TESTS=ON
+    ci_flags=()
+    if [ "${CI:-}" = "true" ]; then
+        # A CI tree is built once and thrown away: line tables are all a failure's stack needs,
+        # and they halve the objects the ~200 test programs link.
+        ci_flags=(-DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG")
+    fi
+    configure_and_build -DTAVLO_BUILD_TESTS=ON "${ci_flags[@]}"
     # CI also replays every fuzz target's recorded inputs and gives each a fixed-seed run, in
     # a clang tree of the fuzz targets alone: the same tree gives the same verdict.
     if [ "${CI:-}" = "true" ]; then
