@@ -189,7 +189,6 @@ void ResourceDialog::createResourceDialog()
     panel->setSpacing(px(10));
     auto addRow = [&](int key, QWidget *field, QWidget *second = nullptr) {
         auto *label = new QLabel(ExcelTitles::s_resourcNames.value(key) + QLatin1Char(':'), groupBox);
-        label->setMinimumWidth(px(85));
         m_labels.append(label);
         auto *row = new QHBoxLayout;
         row->addWidget(label);
@@ -273,8 +272,17 @@ void ResourceDialog::createResourceDialog()
     buttons->addWidget(okButton);
     panel->addLayout(buttons);
 
+    // The captions share one width, the widest one's in this language and font; the panel
+    // grows with them rather than cut "Standard Rate:" short.
+    int captionWidth = px(85);
+    for (const QLabel *label : qAsConst(m_labels))
+        captionWidth = qMax(captionWidth, label->sizeHint().width());
+    for (QLabel *label : qAsConst(m_labels))
+        label->setFixedWidth(captionWidth);
+
     auto *right = new QWidget(this);
-    right->setFixedSize(px(340), px(450));
+    right->setFixedHeight(px(450));
+    right->setMinimumWidth(px(340));
     auto *rightLayout = new QVBoxLayout(right);
     rightLayout->setContentsMargins(0, 0, 0, 0);
     rightLayout->addWidget(createCurrencyRow(right));
