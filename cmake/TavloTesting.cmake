@@ -40,6 +40,24 @@ function(tavlo_add_autotests)
     foreach(src ${tests})
         get_filename_component(name ${src} NAME_WE)
         add_executable(${name} ${src} ${ARG_EXTRA_SOURCES})
+        # A test program's one QObject class lives in its own source. moc run on that source
+        # alone writes the same file as AUTOMOC, which makes moc follow every include (Qt's
+        # widget headers: seconds a test) and compiles an empty moc unit per test besides.
+        set_target_properties(${name} PROPERTIES AUTOMOC OFF)
+        file(READ ${src} text)
+        if(text MATCHES "Q_OBJECT")
+            if(NOT text MATCHES "#include \"${name}.moc\"")
+                message(FATAL_ERROR "${src} declares a QObject class: it must end with #include \"${name}.moc\"")
+            endif()
+            set(mocdir ${CMAKE_CURRENT_BINARY_DIR}/${name}_moc)
+            file(MAKE_DIRECTORY ${mocdir})
+            add_custom_command(OUTPUT ${mocdir}/${name}.moc
+                COMMAND Qt5::moc ${src} -o ${mocdir}/${name}.moc
+                DEPENDS ${src} Qt5::moc
+                COMMENT "Running moc on ${name}.cpp" VERBATIM)
+            target_sources(${name} PRIVATE ${mocdir}/${name}.moc)
+            target_include_directories(${name} PRIVATE ${mocdir})
+        endif()
         # Widgets for every test keeps the shared precompiled header valid for all.
         target_link_libraries(${name} PRIVATE Qt5::Test Qt5::Widgets ${ARG_LINKS})
         if(CMAKE_CURRENT_SOURCE_DIR MATCHES "^${CMAKE_SOURCE_DIR}/app/")
