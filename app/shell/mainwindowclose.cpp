@@ -10,7 +10,6 @@
 #include "common/filetypes.h"
 #include "document/tldocument.h"
 
-#include <QFileInfo>
 #include <QStandardPaths>
 
 bool MainWindow::canClose(TLDocument *doc)
