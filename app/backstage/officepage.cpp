@@ -8,6 +8,7 @@
 #include "widgets/msgbox.h"
 #include "widgets/stylebutton.h"
 
+#include "common/filetypes.h"
 #include "document/tldocument.h"
 #include "format/unitutil.h"
 
@@ -123,12 +124,13 @@ void OfficePage::reportFailure(const QString &path, const QString &reason)
 void OfficePage::exportExcel()
 {
     QString selected;
-    QString path = askTarget(QStringLiteral(".xlsx"), tr("Excel Format(*.xlsx);;Excel Format(*.xls)"), &selected);
+    QString path = askTarget(QStringLiteral(".xlsx"),
+        FileTypes::exportFilter({ QStringLiteral("xlsx"), QStringLiteral("xls") }), &selected);
     if (path.isEmpty())
         return;
     // Without a named filter the name's own ending decides.
-    const bool xlsx
-        = selected.isEmpty() ? !path.endsWith(QLatin1String(".xls")) : selected.contains(QLatin1String(".xlsx"));
+    const FileTypes::Type *type = selected.isEmpty() ? FileTypes::ofPath(path) : FileTypes::ofFilter(selected);
+    const bool xlsx = !type || type->writer != FileTypes::Writer::Xls;
     path = OfficeExport::withSuffix(path, xlsx ? QStringLiteral(".xlsx") : QStringLiteral(".xls"));
     QString reason;
     const OfficeExport::Outcome outcome = OfficeExport::exportWorkbook(
@@ -147,7 +149,7 @@ void OfficePage::exportWord()
 {
     QString selected;
     // Only .docx is offered: nothing writes the old binary .doc format.
-    const QString chosen = askTarget(QStringLiteral(".docx"), tr("Word Format(*.docx)"), &selected);
+    const QString chosen = askTarget(QStringLiteral(".docx"), FileTypes::exportFilter({ QStringLiteral("docx") }), &selected);
     if (chosen.isEmpty())
         return;
     QStringList written;

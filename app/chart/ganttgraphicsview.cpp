@@ -105,6 +105,7 @@ void GanttGraphicsView::updateGtGraphicsView()
     if (!c)
         return;
     horizontalScrollBar()->setValue(0);
+    // Stays: a document newly shown is laid out and rolled up once in full, no edit.
     m_document->layoutAll();
     m_document->updateCostCompletCostWork();
     m_document->updateResourcesName();
@@ -157,16 +158,6 @@ void GanttGraphicsView::updateTooSmallTotalWidth(TLTaskCollection *c)
     c->updateTooSmallTotalWidth(width(), m_minorUnit);
     updateSceneRect();
     viewport()->update();
-}
-
-void GanttGraphicsView::updateAllTaskFirstWidth(TLDocument *doc)
-{
-    if (!doc || !doc->m_taskCollection)
-        return;
-    for (TLTaskInfo *task : doc->taskList()) {
-        if (task)
-            TLTaskInfo::updateOneTaskFirstWidth(doc, task);
-    }
 }
 
 QPointF GanttGraphicsView::mapFromSize(const QPoint &p) const

@@ -58,7 +58,6 @@ public:
     void updateInterfaceUinit();
     void updateSceneRect();
     void updateTooSmallTotalWidth(TLTaskCollection *collection);
-    void updateAllTaskFirstWidth(TLDocument *doc);
     QPointF mapFromSize(const QPoint &p) const;
 
     // Painting; also what printing calls, with print mode on.

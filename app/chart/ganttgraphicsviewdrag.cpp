@@ -557,7 +557,7 @@ void GanttGraphicsView::releaseEdit(TLTaskInfo *task, const QPoint &pos)
             TLTaskEdits::afterBarEdit(m_document, task);
             commit();
         }
-        // The bars are drawn from the model again either way.
+        // Stays: the stretched bar is drawn from the model again, taken or not.
         c->updateRageAndTaskPoint();
         updateInterfaceUinit();
         updateSceneRect();
@@ -569,7 +569,8 @@ void GanttGraphicsView::releaseEdit(TLTaskInfo *task, const QPoint &pos)
             finishSplit(task);
         else
             finishMove(task);
-        TLTaskEdits::afterBarEdit(m_document);
+        // The completed part and the roll-ups of the moved bar, then the late dates.
+        TLTaskEdits::afterBarEdit(m_document, task);
         // A split always changed the task: its press added the point. Its drag has already
         // moved the finish as it went, so a finish that ends where the drag left it is no
         // sign of nothing done (the step was dropped and undo left the split in place).
@@ -578,7 +579,7 @@ void GanttGraphicsView::releaseEdit(TLTaskInfo *task, const QPoint &pos)
     } else if (m_isBarDrag && splitMode() && m_step) {
         // A split press without a drag still adds its point.
         finishSplit(task);
-        TLTaskEdits::afterBarEdit(m_document);
+        TLTaskEdits::afterBarEdit(m_document, task);
         commit();
     }
 }
@@ -597,10 +598,7 @@ void GanttGraphicsView::finishMove(TLTaskInfo *task)
         c->beginDeferredLayout();
     task->updateMoveAfter(m_document, task->BarBegin.x());
     c->updateDependonTask(task, m_document, old);
-    if (task->Start != old) {
-        TLTaskInfo::updateOneTaskFirstWidth(m_document, task);
-        task->updateParentPercent(m_document);
-    }
+    // Stays: the drag moves by pixels; its split points are read from the laid-out bar below.
     c->updateRageAndTaskPoint();
     if (!split)
         c->endDeferredLayout();
@@ -639,7 +637,7 @@ void keepWorkingTime(TLDocument *doc, TLTaskInfo *task, unsigned int workingSecs
     task->DurationSecs = TLTaskInfo::durationSecs(doc, task->Start, task->Finish, task->DurationUnits);
     TLTaskCollection *c = doc->m_taskCollection;
     c->updateDependonTask(task, doc, oldStart);
-    c->updateRageAndTaskPoint();
+    c->updateRageAndTaskPoint(); // stays: the split's end is read from this layout
 }
 } // namespace
 
@@ -654,10 +652,7 @@ void GanttGraphicsView::finishSplit(TLTaskInfo *task)
     const unsigned int old = task->Start;
     task->updateMoveAfter(m_document, task->BarBegin.x());
     c->updateTaskInfoParentTime(task);
-    if (task->Start != old) {
-        TLTaskInfo::updateOneTaskFirstWidth(m_document, task);
-        task->updateParentPercent(m_document);
-    }
+    // Stays: the split's new points are read from the bar laid out here.
     c->updateRageAndTaskPoint();
     if (split) {
         const unsigned int e = c->secsFromPosition(task->BarEnd.x());

@@ -47,6 +47,7 @@ void GanttGraphicsView::reduUnitWidthOrIncreaseTiemUnit(int step)
     if (m_document->m_unitWidth > narrowest) {
         m_document->m_unitWidth = qMax(narrowest, m_document->m_unitWidth + step * widthStep);
         c->unitWidth = m_document->m_unitWidth;
+        // Stays (here and below): zooming is view state; the bars are laid out at the new scale.
         c->updateRageAndTaskPoint();
         updateTooSmallTotalWidth(c);
     } else if (m_document->m_unitWidth == narrowest && old > coarsestUnit) {

@@ -278,8 +278,6 @@ private:
     void startTyping(QKeyEvent *event);
     void resizeColumn();
     TLTaskInfo *currentTask() const;
-    // The completed part of each task and of its ancestors, after an outline change.
-    static void updateFirstWidthUpwards(TLDocument *doc, const QList<TLTaskInfo *> &tasks);
     void afterRowCommand(unsigned int mask);
     void finishMove(TLUndoStep &step, const QList<int> &moved);
     void expandOrCollapseAll(bool expand);

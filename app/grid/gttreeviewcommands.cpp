@@ -37,7 +37,7 @@ void GtTreeView::addTask()
     TLUndoStep step(doc, UndoName::Add, UndoKind::AllTasks);
     step.saveAllTasks();
     doc->addTaskInfo();
-    doc->basisSubUpdateFromSomeColumn();
+    TLTaskEdits::afterOutline(doc);
     step.commit();
     m_currentRow = rowCount() - 1;
     clearSelMutiData();
@@ -58,7 +58,7 @@ void GtTreeView::insertTask()
     TLUndoStep step(doc, UndoName::Insert, UndoKind::AllTasks);
     step.saveAllTasks();
     doc->insertTaskByRow(m_currentRow);
-    doc->basisSubUpdateFromSomeColumn();
+    TLTaskEdits::afterOutline(doc);
     step.commit();
     clearSelMutiData();
     updateControlText(m_currentRow);
@@ -79,7 +79,7 @@ void GtTreeView::addSubTask()
     TLUndoStep step(doc, UndoName::Insert, UndoKind::AllTasks);
     step.saveAllTasks();
     doc->insertSubTaskByRow(m_currentRow);
-    doc->basisSubUpdateFromSomeColumn();
+    TLTaskEdits::afterOutline(doc);
     step.commit();
     // The deeper outline needs room; widened after the step, so undo keeps the width.
     if (RowColumnData::ColumnData *first = doc->m_rowColumn->getColumnDataByColumn(1)) {
@@ -107,8 +107,7 @@ void GtTreeView::removeTask()
     // Bottom up, so that the rows still to remove keep their numbers.
     for (int i = rows.size() - 1; i >= 0; --i)
         doc->removeTaskByRow(rows.at(i));
-    doc->basisSubUpdateFromSomeColumn();
-    doc->updateChangedTaskEarlyLate();
+    TLTaskEdits::afterOutline(doc);
     step.commit();
     if (m_currentRow == lastRow || m_currentRow >= rowCount())
         m_currentRow = rowCount() - 1;
@@ -140,30 +139,13 @@ void GtTreeView::indentTask()
         if (parent && parent->isParent() && parent->Milestone)
             parent->Milestone = false;
     }
-    doc->basisSubUpdateFromSomeColumn();
-    doc->updateChangedTaskEarlyLate();
-    // Only the indented tasks' new summaries and their ancestors took new spans and
-    // progress: the other completed parts stay as they are.
-    updateFirstWidthUpwards(doc, indented);
+    TLTaskEdits::afterOutline(doc, indented);
     step.commit();
     outRowSetLastRow();
     setClickMutiRowActive();
     if (m_host) {
         m_host->updateUIBtnStatus(0x68);
         m_host->updateViewPort(true);
-    }
-}
-
-void GtTreeView::updateFirstWidthUpwards(TLDocument *doc, const QList<TLTaskInfo *> &tasks)
-{
-    QSet<const TLTaskInfo *> done;
-    for (TLTaskInfo *task : tasks) {
-        // Up the outline until a task already done: ancestors are shared by siblings.
-        for (TLTaskInfo *t = task; t && !done.contains(t);
-             t = t->ParentID != 0 ? doc->getTaskInfoByID(t->ParentID) : nullptr) {
-            done.insert(t);
-            TLTaskInfo::updateOneTaskFirstWidth(doc, t);
-        }
     }
 }
 
@@ -187,11 +169,9 @@ void GtTreeView::outdentTask()
         }
         doc->outdentTaskByRow(row);
     }
-    doc->basisSubUpdateFromSomeColumn();
-    doc->updateChangedTaskEarlyLate();
-    doc->updateResourcesName();
     // The outdented tasks, the summaries they left and the ancestors of both.
-    updateFirstWidthUpwards(doc, outdented);
+    TLTaskEdits::afterOutline(doc, outdented);
+    doc->updateResourcesName();
     step.commit();
     setClickMutiRowActive();
     doc->m_modified = true;

@@ -268,23 +268,14 @@ void GtTreeView::taskNameBCostNotesEdit()
     bool changed = false;
     switch (columnKind(m_currentColumn)) {
     case GridColumnKind::BaselineCost: {
-        step.saveAllTasks();
-        const QString old = task->BaselineCost;
-        const QString trimmed = text.trimmed();
-        QString stored;
         double value = 0.0;
-        if (!trimmed.isEmpty() && trimmed != DataFormat::deftCurrencySign()) {
-            value = qMax(0.0, DataFormat::numberStringFromString(text, 2).toDouble());
-            stored = DataFormat::formatNumber(value, 0, 2, 1);
-        }
-        task->BaselineCost = stored;
-        task->basisSubUpdateParentStrBaseCost(doc);
+        TLTaskEdits::baselineCostText(text, &value);
         {
             const QSignalBlocker block(m_textEdit);
             m_textEdit->setText(GridCellText::moneyText(value));
         }
-        changed = stored != old;
-        break;
+        showEdited(TLTaskEdits::setBaselineCost(doc, task, text));
+        return;
     }
     case GridColumnKind::Notes:
     case GridColumnKind::Customize: {

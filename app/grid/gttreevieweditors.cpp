@@ -5,6 +5,7 @@
 #include "grid/gridhost.h"
 
 #include "document/actionmanager.h"
+#include "document/taskedits.h"
 #include "document/tldocument.h"
 #include "format/dataformat.h"
 #include "model/rowcolumndata.h"
@@ -125,7 +126,7 @@ void GtTreeView::pressRowShowBtn(QMouseEvent *event, TLTaskInfo *task, bool from
         && event->button() == Qt::LeftButton) {
         toggled = pressParentToggler(doc, task, event->pos());
         if (toggled) {
-            doc->m_taskCollection->updateTaskPoint();
+            TLTaskEdits::afterFolding(doc);
             if (m_host)
                 m_host->updateViewPort(false);
             doc->m_modified = true;

@@ -58,6 +58,7 @@ void GtTreeView::milestone()
         }
         m_actMilestone->setChecked(make);
     }
+    // Stays: only the grid's Milestone command changes the mark; its bar is drawn anew.
     for (int row : qAsConst(m_selectedRows)) {
         if (TLTaskInfo *task = doc->getTaskInfoByRow(row))
             task->updateParentPercent(doc);
@@ -84,6 +85,7 @@ void GtTreeView::milestoneBar()
         step.saveTask(task);
         task->MilestoneBar = !task->MilestoneBar;
     }
+    // Stays: only the grid's Milestone command changes the mark; its bar is drawn anew.
     for (int row : qAsConst(m_selectedRows)) {
         if (TLTaskInfo *task = doc->getTaskInfoByRow(row))
             task->updateParentPercent(doc);
@@ -129,7 +131,7 @@ void GtTreeView::expandItem()
     step.saveAllTasks();
     if (!toggleSelected(doc, m_selectedRows, true) || !doc->m_taskCollection)
         return;
-    doc->m_taskCollection->updateTaskPoint();
+    TLTaskEdits::afterFolding(doc);
     hideEditors();
     m_currentRow = m_selectedRows.first();
     m_selectedRows = { m_currentRow };
@@ -150,7 +152,7 @@ void GtTreeView::collapseItem()
     step.saveAllTasks();
     if (!toggleSelected(doc, m_selectedRows, false) || !doc->m_taskCollection)
         return;
-    doc->m_taskCollection->updateTaskPoint();
+    TLTaskEdits::afterFolding(doc);
     hideEditors();
     outRowSetLastRow();
     step.commit();
@@ -196,7 +198,7 @@ void GtTreeView::expandOrCollapseAll(bool expand)
     if (!toggleAll(doc, expand))
         return;
     step.commit();
-    doc->m_taskCollection->updateTaskPoint();
+    TLTaskEdits::afterFolding(doc);
     clearInterface();
     m_multiFirstRow = m_multiLastRow = -1;
     m_bandStart = m_bandEnd = QPoint();
@@ -333,8 +335,7 @@ void GtTreeView::cut()
     QList<int> rows = m_selectedRows;
     doc->m_clipboard.cut(rows);
     m_copiedTaskIds = doc->m_clipboard.m_topTaskIDs;
-    doc->basisSubUpdateFromSomeColumn();
-    doc->updateChangedTaskEarlyLate();
+    TLTaskEdits::afterOutline(doc);
     step.commit();
     clearSelMutiData();
     outRowSetLastRow();
@@ -354,8 +355,7 @@ void GtTreeView::paste()
     step.saveAllTasks();
     doc->m_clipboard.m_topTaskIDs = m_copiedTaskIds;
     doc->m_clipboard.paste(m_currentRow, m_currentColumn);
-    doc->basisSubUpdateFromSomeColumn();
-    doc->updateChangedTaskEarlyLate();
+    TLTaskEdits::afterOutline(doc);
     step.commit();
     doc->m_modified = true;
     if (m_host) {

@@ -182,7 +182,9 @@ void ItemDelegate::makeLink(TLTaskInfo *chosen, TLTaskInfo *replaced, bool fromI
     TLTaskCollection *c = doc->m_taskCollection;
     TLTaskInfo *active = c->activeTask;
     const bool successors = m_linkPage->tabWidget()->currentIndex() == 1;
-    TLUndoStep step(doc, UndoName::Link);
+    // A cleared ID only removes a link: named as every other route names an unlink.
+    const bool unlinkOnly = fromIdEditor && !chosen && replaced;
+    TLUndoStep step(doc, unlinkOnly ? UndoName::UnLink : UndoName::Link);
     step.saveAllTasks();
     TLTaskInfo *pred = successors ? active : chosen;
     TLTaskInfo *succ = successors ? chosen : active;
@@ -196,7 +198,7 @@ void ItemDelegate::makeLink(TLTaskInfo *chosen, TLTaskInfo *replaced, bool fromI
         if (replaced)
             changes |= unlinkReplaced();
         accepted = true;
-    } else if (fromIdEditor && !chosen && replaced) {
+    } else if (unlinkOnly) {
         changes = unlinkReplaced(); // a cleared ID, or one no visible task has, removes the row's link
         accepted = true;
     } else if (fromIdEditor && idTextEmpty) {

@@ -197,31 +197,16 @@ void ProjectPage::clearProjectPage()
 void ProjectPage::updateTaskStart(double amount)
 {
     TLDocument *doc = m_host ? m_host->currentDocument() : nullptr;
-    if (amount == 0 || !doc || !doc->m_taskCollection || doc->taskCount() == 0)
+    const unsigned int changes = doc ? TLTaskEdits::shiftAll(doc, amount) : TLChange::None;
+    if (!changes)
         return;
-    TLTaskCollection *c = doc->m_taskCollection;
-    TLUndoStep step(doc, UndoName::Modify);
-    step.saveAllTasks();
-    const unsigned int minor = unsigned(doc->getMinorUnit());
-    for (int i = 0; i < doc->taskCount(); ++i) {
-        TLTaskInfo *task = doc->getTaskInfoAt(i);
-        if (!task)
-            continue;
-        const unsigned int start = TLTaskInfo::backwardsDateTime(doc, task->Start, amount, minor);
-        task->moveToStop(doc, c->positionFromSecs(start), nullptr, false);
-    }
-    c->updateRageAndTaskPoint();
-    step.commit();
-    doc->m_modified = true;
-    doc->updateChangedTaskEarlyLate();
-    m_host->updateUndoOrRedoBtn();
     {
         const QSignalBlocker quietStart(m_projectStartEdit);
         const QSignalBlocker quietFinish(m_projectFinishEdit);
         m_projectStartEdit->setDateTime(TLTaskInfo::showDateTime(doc, doc->getMinStartSecs(), true));
         m_projectFinishEdit->setDateTime(TLTaskInfo::showDateTime(doc, doc->getMaxFinishSecs(), false));
     }
-    m_host->updateViewPort(true);
+    m_host->edited(changes);
 }
 
 void ProjectPage::moveProjectTo(QDateTime t, bool isStart)

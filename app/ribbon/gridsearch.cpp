@@ -362,14 +362,10 @@ void GridSearch::replaceByColumn(TLTaskInfo *task, const QString &text, int colu
     case GridColumnKind::Customize:
         task->CustomizeColunmName = text;
         break;
-    case GridColumnKind::BaselineCost: {
-        QString cost = DataFormat::numberStringFromString(text, 2);
-        if (cost.toDouble() < 0.0)
-            cost = QStringLiteral("0");
-        task->BaselineCost = cost;
-        task->basisSubUpdateParentStrBaseCost(doc);
+    case GridColumnKind::BaselineCost:
+        // By the rule the grid's cell keeps: the same text stores the same cost.
+        TLTaskEdits::applyBaselineCost(doc, task, text);
         break;
-    }
     default:
         break;
     }

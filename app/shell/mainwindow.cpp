@@ -288,7 +288,7 @@ void MainWindow::updateViewPort(bool recompute)
     // out again; the bars are part of the document, so this runs whether shown or not.
     if (recompute) {
         if (TLTaskCollection *c = getTaskCollection())
-            c->updateTaskPoint();
+            c->updateTaskPoint(); // stays: the views' one refresh, for callers outside the edit layer
     }
     resizeViews(recompute);
 }
@@ -350,11 +350,7 @@ void MainWindow::otherClientOpen(const QString &path)
     windowActivated();
     if (path.isEmpty() || path == QLatin1String("New Version"))
         return;
-    if (openFile(path)) {
-        TLDocument::s_config.m_recentFiles.addOpenFileInfo(path, 1, QString());
-        // Written at once: a run that ends in a crash keeps what it opened.
-        TLDocument::s_config.m_recentFiles.save();
-    }
+    openAndRemember(path);
 }
 
 void MainWindow::setViewFocus()

@@ -105,6 +105,10 @@ public:
     // Opens a project file, or shows it when it is open already; false when it could
     // not be opened (reported to the user, except for an unknown suffix).
     bool openFile(const QString &path, const QString &altPath = QString());
+    // openFile, then the file goes into the recent list: only once it opened.
+    bool openAndRemember(const QString &path);
+    // What the recent list learns of a file that opened or was written, by its type's rule.
+    static void rememberFile(const QString &path, bool written);
     int isDocumentOpened(const QString &path) const;
     // Takes ownership of a document built elsewhere and makes it current.
     void addDocument(TLDocument *doc);
@@ -202,6 +206,12 @@ public:
     void focusChart() override;
     void focusViews() override;
     TaskPage *taskPage() const { return m_taskPage; }
+    // The side panel's Link page, built when first asked for.
+    LinkPage *linkPage()
+    {
+        ensureDockPage(2);
+        return m_linkPage;
+    }
 
     // ReportsHost: the report and resource views in the central stack.
     void setSelectedEnabled(bool on) override;
@@ -525,6 +535,9 @@ private:
     bool loadBySuffix(
         TLDocument *doc, const QString &path, const QString &suffix, bool *cancelled, bool askColumns = true);
     bool saveAsDocument(TLDocument *doc, const QString &path, bool xml);
+    // A Save As answer: the types that keep the project are saved and adopted, the others
+    // exported; true when the file was written.
+    bool saveOrExport(TLDocument *doc, QString path, const QString &chosenFilter);
     // The Open command's file dialog, shown from the Open page's Local Document category.
     void browseForFile();
     // The File view on its Save As page, where a new or renamed project is given its place.

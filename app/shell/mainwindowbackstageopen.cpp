@@ -19,6 +19,7 @@
 #include "ribbonkit/ribbonbackstagepage.h"
 #include "ribbonkit/ribbonbackstageview.h"
 
+#include "common/filetypes.h"
 #include "document/tldocument.h"
 #include "format/unitutil.h"
 #include "spreadsheet/importmpp.h"
@@ -38,15 +39,6 @@ namespace {
 const char kOpenFileList[] = "Open_File_List";
 const char kOpenFolderList[] = "Open_Folder_List";
 const char kSaveFolderList[] = "Save_Folder_List";
-
-// Built before any translation, as the open dialogs have always shown it.
-const QString &openFilter()
-{
-    static const QString filter = QStringLiteral(
-        "Quillfern Tavloplan XML Files (*.tlpx);;Excel Format(*.xlsx);;Excel Format(*.xls);;Microsoft Project XML "
-        "Files(*.xml)");
-    return filter;
-}
 
 QString recentFolder()
 {
@@ -250,13 +242,10 @@ void MainWindow::openRecentFileClicked()
         return;
     const QString path = recent.m_files.at(index).m_path;
     const QFileInfo info(path);
-    // The suffix test is exact: the program opens only what it writes and reads.
-    static const QStringList known = { QStringLiteral("tlpx"), QStringLiteral("xlsx"), QStringLiteral("xls"),
-        QStringLiteral("xml"), QStringLiteral("mpp") };
     QString problem;
     if (!info.exists())
         problem = tr("This document doesn't exist.");
-    else if (!known.contains(info.suffix()))
+    else if (!FileTypes::canOpen(path))
         problem = tr("This file has format error.");
     if (!problem.isEmpty()) {
         MsgBox::information(this, tr("Quillfern Tavloplan File"), problem);
@@ -266,11 +255,8 @@ void MainWindow::openRecentFileClicked()
         recent.save();
         return;
     }
-    if (openFile(path, QString())) {
-        recent.addOpenFileInfo(path, 1, QString());
-        recent.save();
+    if (openAndRemember(path))
         m_backstage->close();
-    }
 }
 
 void MainWindow::openRecentFolderClicked()
@@ -282,13 +268,11 @@ void MainWindow::openRecentFolderClicked()
     const int index = entryIndex(recent.m_folders, item);
     if (index < 0)
         return;
-    const QString path
-        = DialogSeam::getOpenFileName(this, tr("Open File"), recent.m_folders.at(index).m_path, openFilter());
+    const QString path = DialogSeam::getOpenFileName(
+        this, tr("Open File"), recent.m_folders.at(index).m_path, FileTypes::openFilter());
     if (path.isEmpty())
         return;
-    recent.addOpenFileInfo(path, 1, QString());
-    recent.save();
-    if (openFile(path, QString()))
+    if (openAndRemember(path))
         m_backstage->close();
 }
 
@@ -348,8 +332,7 @@ void MainWindow::createImportPage(Ribbon::RibbonBackstageView *)
 
 void MainWindow::importProj()
 {
-    const QString path
-        = DialogSeam::getOpenFileName(this, tr("Open File"), recentFolder(), tr("Microsoft Project(*.mpp)"));
+    const QString path = DialogSeam::getOpenFileName(this, tr("Open File"), recentFolder(), FileTypes::mppFilter());
     if (path.isEmpty())
         return;
     if (!m_loadingDialog)
@@ -357,8 +340,6 @@ void MainWindow::importProj()
     m_loadingDialog->setTextwithQstring(tr("Importing the Microsoft Project file"));
     m_loadingDialog->show();
     setMyCursor(Qt::WaitCursor);
-    TLDocument::s_config.m_recentFiles.addOpenFileInfo(path, 1, QString());
-    TLDocument::s_config.m_recentFiles.save();
 
     TLDocument *doc = newDocument();
     QString error;
@@ -372,6 +353,7 @@ void MainWindow::importProj()
         delete doc;
         return;
     }
+    rememberFile(path, false);
     ++m_untitledIndex;
     doc->setFileName(QFileInfo(path).completeBaseName() + QLatin1String(".tlpx"));
     doc->m_modified = true;

@@ -173,7 +173,6 @@ void MainWindow::saveRecentFolderClicked()
     auto *item = qobject_cast<QWidget *>(sender());
     if (RecentRows::rowOf(m_saveFolderList, item) < 0 || !doc)
         return;
-    TLRecentFileManager &recent = TLDocument::s_config.m_recentFiles;
     // The row's own folder, wherever a Top elsewhere has moved it in the manager since.
     QString start = item->toolTip();
     if (!doc->m_fileName.isEmpty())
@@ -184,20 +183,9 @@ void MainWindow::saveRecentFolderClicked()
         return;
     QApplication::processEvents();
     setWaitCursor(true);
-    // The extension tests are exact, as the filters are written.
-    if (chosen.isEmpty() || chosen.endsWith(QLatin1String("(*.tlpx)"))) {
-        if (!path.endsWith(QLatin1String(".tlpx")))
-            path += QLatin1String(".tlpx");
-        // Adopts the path, renames the tab and records the file only when written.
-        if (saveAsDocument(doc, path, false))
-            doc->m_importedFromMpp = false;
-    } else if (chosen.endsWith(QLatin1String("(*.xml)"))) {
-        if (saveAsDocument(doc, path, true))
-            doc->m_importedFromMpp = false;
-    } else if (exportToFile(path, chosen)) {
-        recent.addSaveFileInfo(path, 1, QString());
-        recent.save();
-    }
+    // Adopts the path, renames the tab and records the file only when written.
+    if (saveOrExport(doc, path, chosen))
+        doc->m_importedFromMpp = false;
     setWaitCursor(false);
     m_backstage->close();
     updateUIBtnStatus(1022);

@@ -7,9 +7,9 @@
 #include "widgets/dialogseam.h"
 #include "widgets/msgbox.h"
 
+#include "common/filetypes.h"
 #include "document/tldocument.h"
 
-#include <QFileInfo>
 #include <QStandardPaths>
 
 bool MainWindow::canClose(TLDocument *doc)
@@ -31,16 +31,13 @@ bool MainWindow::canClose(TLDocument *doc)
     if (!doc->m_fileName.isEmpty())
         proposal += QLatin1Char('/') + doc->m_fileName + QLatin1String(".tlpx");
     // Only the formats that keep the whole project: an export would close it unsaved.
-    QString filter = QObject::tr("Quillfern Tavloplan XML Files (*.tlpx)");
-    if (doc->hasProjectXml())
-        filter += QObject::tr(";;Microsoft Project XML Files (*.xml)");
     QString chosen;
-    const QString path = DialogSeam::getSaveFileName(this, tr("Save As"), proposal, filter, &chosen);
+    const QString path = DialogSeam::getSaveFileName(
+        this, tr("Save As"), proposal, FileTypes::keepingFilter(doc->hasProjectXml()), &chosen);
     if (path.isEmpty())
         return false;
-    const bool xml
-        = (chosen.endsWith(QLatin1String("(*.xml)")) || (chosen.isEmpty() && path.endsWith(QLatin1String(".xml"))))
-        && doc->hasProjectXml();
+    const FileTypes::Type &type = FileTypes::ofSaveAnswer(path, chosen);
+    const bool xml = type.writer == FileTypes::Writer::ProjectXml && doc->hasProjectXml();
     const QString suffix = xml ? QStringLiteral(".xml") : QStringLiteral(".tlpx");
     return saveAsDocument(doc, path.endsWith(suffix) ? path : path + suffix, xml);
 }

@@ -195,6 +195,7 @@ void MainWindow::autoZoomGantt()
     // Not an undo step: only the option and the scale change.
     m_currentDoc->m_autoZoom = zoom->isChecked();
     if (m_currentDoc->m_autoZoom) {
+        // Stays: the scale is view state, no edit; the bars are laid out at the new one.
         c->updateRageAndTaskPoint();
         c->firstOpenFitWidth();
         m_ganttView->updateInterfaceUinit();
@@ -268,9 +269,9 @@ void MainWindow::outlineMapperChanged(int level)
     if (!changed)
         return;
     doc->invalidateRows();
+    TLTaskEdits::afterFolding(doc);
     step.commit();
     updateUndoOrRedoBtn();
-    c->updateTaskPoint();
     m_treeView->outRowSetLastRow();
     m_treeView->setClickMutiRowActive();
     updateViewPort(true);

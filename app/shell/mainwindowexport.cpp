@@ -9,6 +9,7 @@
 #include "chart/ganttgraphicsview.h"
 #include "grid/gttreeview.h"
 
+#include "common/filetypes.h"
 #include "document/tldocument.h"
 #include "model/tltaskcollection.h"
 #include "wordpdf/ganttpdfexport.h"
@@ -32,7 +33,7 @@ void MainWindow::exportPDFGantt()
     if (proposal.isEmpty())
         proposal = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     const QString path
-        = DialogSeam::getSaveFileName(this, tr("Export Quillfern Tavloplan"), proposal, tr("PDF Format(*.pdf)"));
+        = DialogSeam::getSaveFileName(this, tr("Export Quillfern Tavloplan"), proposal, FileTypes::exportFilter({ QStringLiteral("pdf") }));
     if (path.isEmpty())
         return;
     setMyCursor(Qt::WaitCursor);
@@ -55,6 +56,7 @@ QImage MainWindow::renderDrawing()
     TLTaskCollection *collection = getTaskCollection();
     if (!m_currentDoc || !m_treeView || !m_ganttView || !collection)
         return QImage();
+    // Stays: the picture lays the bars out for itself, whatever the view last did.
     collection->updateTaskPoint();
     const QSizeF drawing = measureDrawing();
     const TLPrintConfig &config = m_currentDoc->m_printConfig;

@@ -20,6 +20,7 @@
 
 #include "document/actionmanager.h"
 #include "document/tldocument.h"
+#include "common/filetypes.h"
 #include "model/rowcolumndata.h"
 #include "spreadsheet/importmpp.h"
 
@@ -32,12 +33,6 @@
 #include <QStandardPaths>
 
 namespace {
-
-bool isDroppable(const QString &path)
-{
-    return path.endsWith(QLatin1String(".tlpx")) || path.endsWith(QLatin1String(".xls"))
-        || path.endsWith(QLatin1String(".xlsx"));
-}
 
 // Dropped files as local paths: URLs are decoded (spaces, non-ASCII names); a plain
 // text drop of paths or "file://" lines is taken line by line.
@@ -196,32 +191,53 @@ void MainWindow::browseForFile()
     QString folder = TLDocument::s_config.m_recentFiles.m_recentFileFolder;
     if (folder.isEmpty())
         folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    const QString path = DialogSeam::getOpenFileName(this, tr("Open File"), folder,
-        QObject::tr("Quillfern Tavloplan XML Files (*.tlpx);;Excel Format(*.xlsx);;Excel Format(*.xls);;Microsoft "
-                    "Project XML Files(*.xml)"));
+    const QString path = DialogSeam::getOpenFileName(this, tr("Open File"), folder, FileTypes::openFilter());
     if (path.isEmpty())
         return;
-    if (openFile(path)) {
-        TLDocument::s_config.m_recentFiles.addOpenFileInfo(path, 1, QString());
-        TLDocument::s_config.m_recentFiles.save();
-        if (m_backstage)
-            m_backstage->close();
-    }
+    if (openAndRemember(path) && m_backstage)
+        m_backstage->close();
+}
+
+bool MainWindow::openAndRemember(const QString &path)
+{
+    if (!openFile(path))
+        return false;
+    rememberFile(path, false);
+    return true;
+}
+
+void MainWindow::rememberFile(const QString &path, bool written)
+{
+    TLRecentFileManager &recent = TLDocument::s_config.m_recentFiles;
+    const FileTypes::Type *type = FileTypes::ofPath(path);
+    // A file the program cannot open again would only come back as "format error".
+    if (!type || type->recent == FileTypes::Recent::FolderOnly)
+        recent.setRecentFileFolder(QFileInfo(path).absoluteFilePath());
+    else if (written)
+        recent.addSaveFileInfo(path, 1, QString());
+    else
+        recent.addOpenFileInfo(path, 1, QString());
+    // Written at once (atomically): a run that ends in a crash keeps what it opened or saved.
+    recent.save();
 }
 
 bool MainWindow::loadBySuffix(
     TLDocument *doc, const QString &path, const QString &suffix, bool *cancelled, bool askColumns)
 {
     *cancelled = false;
-    if (suffix == QLatin1String("tlpx")) {
+    const FileTypes::Type *type = FileTypes::bySuffix(suffix);
+    const FileTypes::Reader reader = type ? type->reader : FileTypes::Reader::None;
+    switch (reader) {
+    case FileTypes::Reader::None:
+        return false;
+    case FileTypes::Reader::Package:
         if (!doc->loadFromFile(path))
             return false;
         doc->m_modified = false;
         return true;
-    }
-    if (suffix == QLatin1String("xml"))
+    case FileTypes::Reader::ProjectXml:
         return doc->loadFromXml(path);
-    if (suffix == QLatin1String("mpp")) {
+    case FileTypes::Reader::MppConverter: {
         QString error;
         if (ImportMpp::importFile(doc, path, &error))
             return true;
@@ -231,6 +247,9 @@ bool MainWindow::loadBySuffix(
             *cancelled = true;
         }
         return false;
+    }
+    case FileTypes::Reader::Workbook:
+        break;
     }
     // The workbook's columns are mapped to the project's in the import dialog; closing it
     // opens nothing and is no failure to report.
@@ -251,8 +270,8 @@ bool MainWindow::importfile(const QString &path)
 {
     if (path.isEmpty() || !m_treeView || !m_ganttView)
         return false;
-    const QString suffix = QFileInfo(path).suffix();
-    if (suffix == QLatin1String("xlsx") || suffix == QLatin1String("xls"))
+    const FileTypes::Type *type = FileTypes::ofPath(path);
+    if (type && type->reader == FileTypes::Reader::Workbook)
         return openPath(path, QString(), false);
     // Anything else gives an empty project named after the file.
     TLDocument *doc = newDocument();
@@ -269,9 +288,7 @@ bool MainWindow::openPath(const QString &path, const QString &altPath, bool askC
     if (!m_treeView || !m_ganttView)
         return false;
     const QString suffix = QFileInfo(path).suffix();
-    static const QStringList known = { QStringLiteral("tlpx"), QStringLiteral("xlsx"), QStringLiteral("xls"),
-        QStringLiteral("xml"), QStringLiteral("mpp") };
-    if (!known.contains(suffix))
+    if (!FileTypes::canOpen(path))
         return false;
     const int open = isDocumentOpened(path);
     if (open >= 0) {
@@ -293,7 +310,7 @@ bool MainWindow::openPath(const QString &path, const QString &altPath, bool askC
     }
     m_documents.append(doc);
     ++m_untitledIndex;
-    if (suffix == QLatin1String("tlpx")) {
+    if (FileTypes::bySuffix(suffix)->reader == FileTypes::Reader::Package) {
         doc->setFilePath(path, QString());
         m_diskStamps.remember(doc, path);
     } else
@@ -341,7 +358,7 @@ bool MainWindow::closeDocument(int index)
 void MainWindow::drag(QDragEnterEvent *event)
 {
     for (const QString &path : droppedPaths(event->mimeData())) {
-        if (isDroppable(path)) {
+        if (FileTypes::canOpen(path)) {
             event->acceptProposedAction();
             return;
         }
@@ -368,12 +385,10 @@ bool MainWindow::drop(QDropEvent *event)
     QString single;
     m_collectedFailures = &collected;
     for (const QString &path : droppedPaths(event->mimeData())) {
-        if (!isDroppable(path))
+        if (!FileTypes::canOpen(path))
             continue;
         collected.clear();
-        if (openFile(path)) {
-            TLDocument::s_config.m_recentFiles.addOpenFileInfo(path, 1, QString());
-            TLDocument::s_config.m_recentFiles.save();
+        if (openAndRemember(path)) {
             opened = true;
         } else if (!collected.isEmpty()) {
             failed << path;

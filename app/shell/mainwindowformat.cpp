@@ -63,6 +63,7 @@ void MainWindow::setTextFormat(const QFont &font, unsigned int selector)
         step.commit();
         updateUndoOrRedoBtn();
     }
+    // Stays: a bar's look changed, not its dates; only the drawing is laid out again.
     doc->m_taskCollection->updateTaskPoint();
     updateViewPort(true);
 
@@ -124,6 +125,7 @@ void MainWindow::afterUndoOrRedo()
 {
     updateUIBtnStatus(1022);
     if (TLTaskCollection *c = getTaskCollection()) {
+        // Stays: undo gives back a whole snapshot, whose bars are laid out for the view.
         c->updateRageAndTaskPoint();
         c->firstOpenFitWidth();
         m_ganttView->updateInterfaceUinit();

@@ -95,6 +95,7 @@ int MainWindow::drawPrintPage(QPrinter *printer, QPainter &painter, bool onOpenP
     TLTaskCollection *collection = getTaskCollection();
     if (!printer || !m_currentDoc || !m_treeView || !m_ganttView || !collection)
         return 0;
+    // Stays: the printed page lays the bars out for itself, whatever the view last did.
     collection->updateTaskPoint();
     const TLPrintConfig &config = m_currentDoc->m_printConfig;
     const QSizeF drawing = measureDrawing();

@@ -13,6 +13,7 @@
 #include "ribbonkit/ribbonbackstagepage.h"
 #include "ribbonkit/ribbonbackstageview.h"
 
+#include "common/filetypes.h"
 #include "document/tldocument.h"
 #include "tlfilepathmanager.h"
 #include "wordpdf/ganttpdfexport.h"
@@ -28,15 +29,6 @@ QString lastFolder()
 {
     const QString folder = TLDocument::s_config.m_recentFiles.m_recentFileFolder;
     return folder.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) : folder;
-}
-
-// The filter a path stands for when the dialog named none.
-QString filterOf(const QString &path, const QString &chosen)
-{
-    if (!chosen.isEmpty())
-        return chosen;
-    const QString suffix = QFileInfo(path).suffix();
-    return suffix.isEmpty() ? QStringLiteral("(*.tlpx)") : QStringLiteral("(*.%1)").arg(suffix);
 }
 
 QString withSuffix(const QString &path, const QString &suffix) { return OfficeExport::withSuffix(path, suffix); }
@@ -69,13 +61,8 @@ bool MainWindow::confirmOverwriteChanged(TLDocument *doc, const QString &path)
 
 QString MainWindow::saveAsFilter(const TLDocument *doc)
 {
-    QString filter
-        = QObject::tr("Quillfern Tavloplan XML Files (*.tlpx);;Adobe PDF(*.pdf);;Excel Format(*.xlsx);;Excel "
-                      "Format(*.xls)");
     // Microsoft Project XML is written only over the project it was read from.
-    if (doc && doc->hasProjectXml())
-        filter += QObject::tr(";;Microsoft Project XML Files (*.xml)");
-    return filter;
+    return FileTypes::saveAsFilter(doc && doc->hasProjectXml());
 }
 
 bool MainWindow::saveDocument(TLDocument *doc)
@@ -118,9 +105,7 @@ bool MainWindow::saveAsDocument(TLDocument *doc, const QString &path, bool xml)
         doc->setFilePath(path, QString());
     removeStaleCopy(doc, oldCopy);
     doc->m_projectName = doc->m_fileName;
-    // Written at once (atomically): a run that ends in a crash keeps the files it saved.
-    TLDocument::s_config.m_recentFiles.addSaveFileInfo(path, 1, QString());
-    TLDocument::s_config.m_recentFiles.save();
+    rememberFile(path, true);
     refreshDocumentTab(doc);
     return true;
 }
@@ -166,18 +151,26 @@ void MainWindow::saveAs()
     QString path = DialogSeam::getSaveFileName(this, tr("Save As"), proposal, saveAsFilter(doc), &chosen);
     if (path.isEmpty())
         return;
-    const QString filter = filterOf(path, chosen);
-    if (filter.endsWith(QLatin1String("(*.tlpx)")))
-        saveAsDocument(doc, withSuffix(path, QStringLiteral(".tlpx")), false);
-    else if (filter.endsWith(QLatin1String("(*.xml)")))
-        saveAsDocument(doc, withSuffix(path, QStringLiteral(".xml")), true);
-    else
-        exportToFile(path, filter);
+    if (saveOrExport(doc, path, chosen))
+        doc->m_importedFromMpp = false;
     setWaitCursor(false);
-    doc->m_importedFromMpp = false;
     if (m_backstage)
         m_backstage->close();
     updateUIBtnStatus(1022);
+}
+
+bool MainWindow::saveOrExport(TLDocument *doc, QString path, const QString &chosenFilter)
+{
+    const FileTypes::Type &type = FileTypes::ofSaveAnswer(path, chosenFilter);
+    if (type.keepsProject()) {
+        // Exact: "plan.TLPX" is not the program's ending, so the suffix is added to it.
+        return saveAsDocument(doc, withSuffix(path, QLatin1Char('.') + type.suffixText()),
+            type.writer == FileTypes::Writer::ProjectXml);
+    }
+    if (!exportToFile(path, QStringLiteral("(*.%1)").arg(type.suffixText())))
+        return false;
+    rememberFile(path, true);
+    return true;
 }
 
 bool MainWindow::exportToFile(QString &fileName, const QString &filter)
@@ -188,7 +181,9 @@ bool MainWindow::exportToFile(QString &fileName, const QString &filter)
     QString reason;
     QStringList written;
     OfficeExport::Outcome outcome = OfficeExport::Outcome::Failed;
-    if (filter.endsWith(QLatin1String("(*.pdf)"))) {
+    const FileTypes::Type *type = FileTypes::ofFilter(filter);
+    const FileTypes::Writer writer = type ? type->writer : FileTypes::Writer::None;
+    if (writer == FileTypes::Writer::Pdf) {
         fileName = withSuffix(fileName, QStringLiteral(".pdf"));
         setWaitCursor(true);
         GanttPdfExport pdf(doc);
@@ -196,12 +191,12 @@ bool MainWindow::exportToFile(QString &fileName, const QString &filter)
             outcome = OfficeExport::Outcome::Done;
         setWaitCursor(false);
         written.append(fileName);
-    } else if (filter.endsWith(QLatin1String("(*.xlsx)")) || filter.endsWith(QLatin1String("(*.xls)"))) {
-        const bool xlsx = filter.endsWith(QLatin1String("(*.xlsx)"));
+    } else if (writer == FileTypes::Writer::Xlsx || writer == FileTypes::Writer::Xls) {
+        const bool xlsx = writer == FileTypes::Writer::Xlsx;
         fileName = withSuffix(fileName, xlsx ? QStringLiteral(".xlsx") : QStringLiteral(".xls"));
         outcome = OfficeExport::exportWorkbook(this, doc, fileName, xlsx, &reason);
         written.append(fileName);
-    } else if (filter.endsWith(QLatin1String("(*.docx)"))) {
+    } else if (writer == FileTypes::Writer::Docx) {
         QString failed;
         const QString chosen = fileName;
         fileName = withSuffix(fileName, QStringLiteral(".docx"));

@@ -8,6 +8,7 @@
 
 #include "ribbonkit/ribbonstyle.h"
 
+#include "common/filetypes.h"
 #include "document/tldocument.h"
 #include "format/dataformat.h"
 #include "format/unitutil.h"
@@ -69,7 +70,8 @@ bool Startup::activateOnStart(const QStringList &arguments)
     if (arguments.size() < 2)
         return false;
     const QString first = arguments.at(1);
-    return first == QLatin1String("New Version") || first.endsWith(QLatin1String(".tlpx"));
+    const FileTypes::Type *type = FileTypes::ofPath(first);
+    return first == QLatin1String("New Version") || (type && type->reader == FileTypes::Reader::Package);
 }
 
 QString Startup::startFile(const QStringList &arguments)
@@ -165,7 +167,8 @@ int Startup::run(Application &app)
     if (!file.isEmpty())
         app.loadFile(file);
     // The package is read while the splash and the window are being made.
-    if (QFileInfo(file).suffix() == QLatin1String("tlpx"))
+    const FileTypes::Type *type = FileTypes::ofPath(file);
+    if (type && type->reader == FileTypes::Reader::Package)
         TLDocument::prefetchPackage(file);
 
     const bool small = qAbs(UnitUtil::dpiScale96() - 1.0) <= 0.1;

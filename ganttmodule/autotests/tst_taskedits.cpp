@@ -79,6 +79,8 @@ private slots:
     void progressRule();
     void finishFromClock_data();
     void finishFromClock();
+    void workingTimeReadsAutomaticProgress_data();
+    void workingTimeReadsAutomaticProgress();
 };
 
 void TestTaskEdits::initTestCase()
@@ -274,6 +276,45 @@ void TestTaskEdits::finishFromClock()
     QFETCH(unsigned int, finish);
     TLDocument doc;
     QCOMPARE(text(TLTaskEdits::finishFromClock(&doc, picked)), text(finish));
+}
+
+void TestTaskEdits::workingTimeReadsAutomaticProgress_data()
+{
+    QTest::addColumn<bool>("automatic");
+    QTest::addColumn<QDateTime>("now");
+    QTest::addColumn<double>("a");
+    QTest::addColumn<double>("b");
+    QTest::newRow("before either starts") << true << clock(5) << 0.0 << 0.0;
+    QTest::newRow("A half done") << true << clock(10, 12) << 0.5 << 0.0;
+    QTest::newRow("A done, B not begun") << true << clock(14) << 1.0 << 0.0;
+    QTest::newRow("both done") << true << clock(25) << 1.0 << 1.0;
+    QTest::newRow("off: the typed percent stays") << false << clock(25) << 0.25 << 0.0;
+}
+
+// A change of the working time reads automatic progress at the caller's clock, through the
+// document's one implementation, and the late dates stay those of a full recompute.
+void TestTaskEdits::workingTimeReadsAutomaticProgress()
+{
+    QFETCH(bool, automatic);
+    QFETCH(QDateTime, now);
+    QFETCH(double, a);
+    QFETCH(double, b);
+    Chain c;
+    c.a->setPercent(0.25);
+    c.doc.m_autoPercent = automatic;
+    const unsigned int changes = TLTaskEdits::afterWorkingTime(&c.doc, now);
+    QCOMPARE(bool(changes & TLChange::Progress), automatic);
+    QVERIFY(changes & TLChange::Dates);
+    QCOMPARE(c.a->Percent, a);
+    QCOMPARE(c.b->Percent, b);
+    // The completed part of each bar is drawn from the percent just read.
+    if (automatic && a == 1.0)
+        QCOMPARE(c.a->FirstWidth, c.a->BarEnd.x() - c.a->BarBegin.x());
+    QVERIFY2(c.staleLateDates().isEmpty(), qPrintable(c.staleLateDates()));
+    // The document's own entry gives the same reading.
+    c.a->setPercent(0.25);
+    c.doc.updateAutoPercent(now);
+    QCOMPARE(c.a->Percent, a);
 }
 
 QTEST_MAIN(TestTaskEdits)

@@ -3,10 +3,12 @@
 #include "document/actionmanager.h"
 #include "document/taskaction.h"
 #include "document/tldocument.h"
+#include "format/dataformat.h"
 #include "model/tltaskcollection.h"
 #include "model/tltaskinfo.h"
 
 #include <QHash>
+#include <QSet>
 
 #include <climits>
 #include <cmath>
@@ -353,11 +355,61 @@ unsigned int TLTaskEdits::afterWorkingTime(TLDocument *doc, const QDateTime &now
     doc->m_taskCollection->updateRageAndTaskPoint();
     unsigned int changes = TLChange::Dates | TLChange::Axis;
     if (doc->m_autoPercent) {
-        updateAutoPercent(doc, now);
+        doc->updateAutoPercent(now);
         changes |= TLChange::Progress;
     }
     doc->updateChangedTaskEarlyLate();
     return changes;
+}
+
+unsigned int TLTaskEdits::afterOutline(TLDocument *doc, const QList<TLTaskInfo *> &moved)
+{
+    if (!doc)
+        return TLChange::None;
+    doc->basisSubUpdateFromSomeColumn();
+    doc->updateChangedTaskEarlyLate();
+    // Only the moved tasks' summaries and their ancestors took new spans and progress: the
+    // other completed parts stay as they are.
+    QSet<const TLTaskInfo *> done;
+    for (TLTaskInfo *task : moved) {
+        // Up the outline until a task already done: ancestors are shared by siblings.
+        for (TLTaskInfo *t = task; t && !done.contains(t);
+             t = t->ParentID != 0 ? doc->getTaskInfoByID(t->ParentID) : nullptr) {
+            done.insert(t);
+            TLTaskInfo::updateOneTaskFirstWidth(doc, t);
+        }
+    }
+    return TLChange::Outline | TLChange::Dates;
+}
+
+unsigned int TLTaskEdits::afterFolding(TLDocument *doc)
+{
+    if (!doc || !doc->m_taskCollection)
+        return TLChange::None;
+    // Rows shown or hidden move the bars below them up or down.
+    doc->m_taskCollection->updateTaskPoint();
+    return TLChange::Outline;
+}
+
+unsigned int TLTaskEdits::shiftAll(TLDocument *doc, double amount)
+{
+    TLTaskCollection *c = doc ? doc->m_taskCollection : nullptr;
+    if (amount == 0 || !c || doc->taskCount() == 0)
+        return TLChange::None;
+    TLUndoStep step(doc, UndoName::Modify);
+    step.saveAllTasks();
+    const unsigned int minor = unsigned(doc->getMinorUnit());
+    for (int i = 0; i < doc->taskCount(); ++i) {
+        TLTaskInfo *task = doc->getTaskInfoAt(i);
+        if (!task)
+            continue;
+        const unsigned int start = TLTaskInfo::backwardsDateTime(doc, task->Start, amount, minor);
+        task->moveToStop(doc, c->positionFromSecs(start), nullptr, false);
+    }
+    c->updateRageAndTaskPoint();
+    doc->updateChangedTaskEarlyLate();
+    step.commit();
+    return TLChange::Dates | TLChange::Axis;
 }
 
 unsigned int TLTaskEdits::afterBarEdit(TLDocument *doc, TLTaskInfo *task)
@@ -470,6 +522,41 @@ unsigned int TLTaskEdits::setBaselineDate(TLDocument *doc, TLTaskInfo *task, boo
     return TLChange::Baseline;
 }
 
+QString TLTaskEdits::baselineCostText(const QString &typed, double *value)
+{
+    const QString trimmed = typed.trimmed();
+    double amount = 0.0;
+    QString stored;
+    if (!trimmed.isEmpty() && trimmed != DataFormat::deftCurrencySign()) {
+        amount = qMax(0.0, DataFormat::numberStringFromString(typed, 2).toDouble());
+        stored = DataFormat::formatNumber(amount, 0, 2, 1);
+    }
+    if (value)
+        *value = amount;
+    return stored;
+}
+
+unsigned int TLTaskEdits::applyBaselineCost(TLDocument *doc, TLTaskInfo *task, const QString &typed)
+{
+    const QString stored = baselineCostText(typed);
+    if (!doc || !task || stored == task->BaselineCost)
+        return TLChange::None;
+    task->BaselineCost = stored;
+    task->basisSubUpdateParentStrBaseCost(doc);
+    return TLChange::Baseline;
+}
+
+unsigned int TLTaskEdits::setBaselineCost(TLDocument *doc, TLTaskInfo *task, const QString &typed)
+{
+    if (!doc || !task || baselineCostText(typed) == task->BaselineCost)
+        return TLChange::None;
+    TLUndoStep step(doc, UndoName::Modify);
+    step.saveAllTasks();
+    const unsigned int changes = applyBaselineCost(doc, task, typed);
+    step.commit();
+    return changes;
+}
+
 unsigned int TLTaskEdits::rename(TLDocument *doc, TLTaskInfo *task, const QString &name, int undoName)
 {
     if (!doc || !task || task->Name == name)
@@ -483,34 +570,3 @@ unsigned int TLTaskEdits::rename(TLDocument *doc, TLTaskInfo *task, const QStrin
 
 // ---- automatic progress -------------------------------------------------------------------
 
-void TLTaskEdits::updateAutoPercent(TLDocument *doc, const QDateTime &now)
-{
-    if (!doc || !doc->m_taskCollection || !doc->m_autoPercent)
-        return;
-    const unsigned int t = unsigned(qBound<qint64>(0, now.toSecsSinceEpoch(), UINT_MAX));
-    const double x = doc->m_taskCollection->positionFromSecs(t);
-    for (TLTaskInfo *task : doc->taskList()) {
-        if (!task)
-            continue;
-        const double begin = task->BarBegin.x();
-        const double end = task->BarEnd.x();
-        double percent = 0.0;
-        double done = 0.0;
-        if (x >= end) {
-            percent = 1.0;
-            done = end - begin;
-        } else if (begin < x) {
-            const unsigned int unit = task->DurationUnits;
-            const auto span = [doc, unit](unsigned int from, unsigned int to) {
-                return from < to
-                    ? TLTaskInfo::getDurationValue(doc, TLTaskInfo::durationSecs(doc, from, to, unit), int(unit))
-                    : 0.0;
-            };
-            const double total = span(task->Start, task->Finish);
-            percent = total > 0.0 ? qRound64(span(task->Start, t) / total * 1e10) / 1e10 : 0.0;
-            done = x - begin;
-        }
-        task->setPercent(percent);
-        task->FirstWidth = done;
-    }
-}

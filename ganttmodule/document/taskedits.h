@@ -99,7 +99,13 @@ public:
     static unsigned int unlinkPair(TLDocument *doc, TLTaskInfo *pred, TLTaskInfo *succ);
     // A baseline date in task time, 0 to clear it; the other end is kept after it.
     static unsigned int setBaselineDate(TLDocument *doc, TLTaskInfo *task, bool start, unsigned int secs);
+    // Every task moved by `amount` of working time in the chart's minor unit (negative: earlier).
+    static unsigned int shiftAll(TLDocument *doc, double amount);
     static unsigned int rename(TLDocument *doc, TLTaskInfo *task, const QString &name, int undoName = UndoName::Modify);
+    // A baseline cost typed as text: empty, or the currency sign alone, clears it; a negative
+    // amount is none. Stored as a plain number; it rolls up into the summaries.
+    static QString baselineCostText(const QString &typed, double *value = nullptr);
+    static unsigned int setBaselineCost(TLDocument *doc, TLTaskInfo *task, const QString &typed);
 
     // Inside a step the caller holds.
     static unsigned int applyStart(TLDocument *doc, TLTaskInfo *task, unsigned int secs);
@@ -110,12 +116,18 @@ public:
     static unsigned int applyProgress(TLDocument *doc, const QList<TLTaskInfo *> &tasks, double fraction);
     static unsigned int applyLink(TLDocument *doc, TLTaskInfo *pred, TLTaskInfo *succ);
     static unsigned int applyUnlink(TLDocument *doc, TLTaskInfo *pred, TLTaskInfo *succ);
-    // Automatic progress: each task done up to `now` (the caller's clock), read from its laid-out
-    // bar; the completed part of each bar follows.
-    static void updateAutoPercent(TLDocument *doc, const QDateTime &now);
+    static unsigned int applyBaselineCost(TLDocument *doc, TLTaskInfo *task, const QString &typed);
     // After the working time changed inside the caller's step: bars laid out again, automatic
-    // progress read at `now`, late dates counted again.
+    // progress read at `now` (TLDocument::updateAutoPercent), late dates counted again.
     static unsigned int afterWorkingTime(TLDocument *doc, const QDateTime &now);
+    // After rows were added, removed, pasted, indented or outdented inside the caller's step:
+    // the summaries' roll-ups from the new outline, then the late dates (a new row may move
+    // the project's finish).
+    // `moved`: the tasks that changed place, whose ancestors' completed parts are measured again.
+    static unsigned int afterOutline(TLDocument *doc, const QList<TLTaskInfo *> &moved = {});
+    // After summaries were expanded or collapsed inside the caller's step: the bars follow
+    // their rows.
+    static unsigned int afterFolding(TLDocument *doc);
     // The recompute after a bar was moved, stretched or split on the chart, inside the drag's
     // step: the bar's completed part and summaries when given, then the late dates.
     static unsigned int afterBarEdit(TLDocument *doc, TLTaskInfo *task = nullptr);

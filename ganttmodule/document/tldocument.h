@@ -10,6 +10,7 @@
 
 #include <QByteArray>
 #include <QColor>
+#include <QDateTime>
 #include <QFont>
 #include <QHash>
 #include <QList>
@@ -137,6 +138,10 @@ public:
     // cost, work, baseline, remaining cost, resource names and progress; last the
     // late dates and slack.
     void rescheduleAll();
+    // Automatic progress, when it is on: each task done up to `now` (the caller's clock),
+    // read from its laid-out bar; the completed part of each bar follows. The edit layer
+    // runs it after every change of the working time.
+    void updateAutoPercent(const QDateTime &now);
     // --- end of scheduling -------------------------------------------------------------
 
     static void assignPartValue(TLTaskInfo *source, TLTaskInfo *target);

@@ -6,6 +6,8 @@
 #include "model/tltaskinfo.h"
 #include "model/workmemo_p.h"
 
+#include <climits>
+
 void TLDocument::updateAllTaskFirstWidth()
 {
     if (!m_taskCollection)
@@ -80,4 +82,36 @@ void TLDocument::rescheduleAll()
     rollUpAll();
     updateAllSummaryPercent();
     updateAllTaskEarlyLate();
+}
+
+void TLDocument::updateAutoPercent(const QDateTime &now)
+{
+    if (!m_taskCollection || !m_autoPercent)
+        return;
+    const unsigned int t = unsigned(qBound<qint64>(0, now.toSecsSinceEpoch(), UINT_MAX));
+    const double x = m_taskCollection->positionFromSecs(t);
+    for (TLTaskInfo *task : taskList()) {
+        if (!task)
+            continue;
+        const double begin = task->BarBegin.x();
+        const double end = task->BarEnd.x();
+        double percent = 0.0;
+        double done = 0.0;
+        if (x >= end) {
+            percent = 1.0;
+            done = end - begin;
+        } else if (begin < x) {
+            const unsigned int unit = task->DurationUnits;
+            const auto span = [this, unit](unsigned int from, unsigned int to) {
+                return from < to
+                    ? TLTaskInfo::getDurationValue(this, TLTaskInfo::durationSecs(this, from, to, unit), int(unit))
+                    : 0.0;
+            };
+            const double total = span(task->Start, task->Finish);
+            percent = total > 0.0 ? qRound64(span(task->Start, t) / total * 1e10) / 1e10 : 0.0;
+            done = x - begin;
+        }
+        task->setPercent(percent);
+        task->FirstWidth = done;
+    }
 }

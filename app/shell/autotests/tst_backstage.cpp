@@ -483,13 +483,18 @@ void TestBackstage::recentFolderRecordsTheChosenFile()
     DialogSeam::queueFile(QString());
     QTest::mouseClick(row(window.recentFolderList(), 0), Qt::LeftButton);
     QCOMPARE(TLDocument::s_config.m_recentFiles.m_files.size(), 1);
-    // Recorded before it is opened, so a file that then fails stays listed.
+    // A file that fails to open is not listed: it goes in only once it opened.
     DialogSeam::queueFile(broken);
     DialogSeam::queueAnswer(QMessageBox::Ok);
     QTest::mouseClick(row(window.recentFolderList(), 0), Qt::LeftButton);
-    QCOMPARE(TLDocument::s_config.m_recentFiles.m_files.first().m_path, broken);
+    QCOMPARE(TLDocument::s_config.m_recentFiles.m_files.size(), 1);
+    QCOMPARE(TLDocument::s_config.m_recentFiles.m_files.first().m_path, m_dir->filePath(QStringLiteral("old.tlpx")));
     QCOMPARE(DialogSeam::messageTexts(), QStringList { QStringLiteral("Open file failed!") });
     QVERIFY(!window.currentDocument());
+    const QString plan = writePlan(QStringLiteral("plan.tlpx"));
+    DialogSeam::queueFile(plan);
+    QTest::mouseClick(row(window.recentFolderList(), 0), Qt::LeftButton);
+    QCOMPARE(TLDocument::s_config.m_recentFiles.m_files.first().m_path, plan);
 }
 
 void TestBackstage::recentListsSurviveARestart()
@@ -519,18 +524,20 @@ void TestBackstage::saveIntoRecentFolder_data()
     QTest::addColumn<QString>("filter");
     QTest::addColumn<QString>("written");
     QTest::addColumn<bool>("adopted");
+    // A file the program cannot open again is remembered by its folder only.
+    QTest::addColumn<bool>("listed");
     QTest::newRow("suffix appended") << "plan"
                                      << "Quillfern Tavloplan XML Files (*.tlpx)"
-                                     << "plan.tlpx" << true;
+                                     << "plan.tlpx" << true << true;
     QTest::newRow("capital suffix is not ours") << "plan.TLPX"
                                                 << "Quillfern Tavloplan XML Files (*.tlpx)"
-                                                << "plan.TLPX.tlpx" << true;
+                                                << "plan.TLPX.tlpx" << true << true;
     QTest::newRow("pdf is an export") << "chart.pdf"
                                       << "Adobe PDF(*.pdf)"
-                                      << "chart.pdf" << false;
+                                      << "chart.pdf" << false << false;
     QTest::newRow("workbook is an export") << "sheet"
                                            << "Excel Format(*.xlsx)"
-                                           << "sheet.xlsx" << false;
+                                           << "sheet.xlsx" << false << true;
 }
 
 void TestBackstage::saveIntoRecentFolder()
@@ -539,6 +546,7 @@ void TestBackstage::saveIntoRecentFolder()
     QFETCH(QString, filter);
     QFETCH(QString, written);
     QFETCH(bool, adopted);
+    QFETCH(bool, listed);
     TLDocument::s_config.m_recentFiles.addRecentFolder(m_dir->filePath(QStringLiteral("x.tlpx")), 1, QString());
     MainWindow window;
     window.updateSaveRecentFolderList();
@@ -559,7 +567,8 @@ void TestBackstage::saveIntoRecentFolder()
     QVERIFY2(QFileInfo::exists(path), qPrintable(path));
     QCOMPARE(doc->m_filePath, adopted ? path : QString());
     QCOMPARE(doc->m_fileName, adopted ? QFileInfo(written).completeBaseName() : QStringLiteral("Project1"));
-    QCOMPARE(TLDocument::s_config.m_recentFiles.m_files.value(0).m_path, path);
+    QCOMPARE(TLDocument::s_config.m_recentFiles.m_files.value(0).m_path, listed ? path : QString());
+    QCOMPARE(TLDocument::s_config.m_recentFiles.m_recentFileFolder, m_dir->path());
     QCOMPARE(m_opened.size(), adopted ? 0 : 1);
     QVERIFY(!window.backstageView()->isOpen());
 
@@ -573,7 +582,7 @@ void TestBackstage::saveIntoRecentFolder()
     QTest::mouseClick(row(window.saveFolderList(), 0), Qt::LeftButton);
     QCOMPARE(DialogSeam::messageTexts().size(), 1);
     QCOMPARE(doc->m_filePath, before);
-    QCOMPARE(TLDocument::s_config.m_recentFiles.m_files.value(0).m_path, path);
+    QCOMPARE(TLDocument::s_config.m_recentFiles.m_files.value(0).m_path, listed ? path : QString());
 }
 
 void TestBackstage::importMpp()
@@ -601,7 +610,8 @@ void TestBackstage::importMpp()
     QVERIFY(MainWindow::m_documents.isEmpty());
     QVERIFY(!TLDocument::isMPPXML);
     QVERIFY(window.loadingDialog()->isClosing() || !window.loadingDialog()->isVisible());
-    QCOMPARE(TLDocument::s_config.m_recentFiles.m_files.value(0).m_path, mpp);
+    // Not opened, so not listed.
+    QVERIFY(TLDocument::s_config.m_recentFiles.m_files.isEmpty());
 
 #ifdef MPP4C_STANDIN_DIR
     QVERIFY(QFile::remove(mpp));
@@ -626,6 +636,7 @@ void TestBackstage::importMpp()
     QVERIFY(doc->taskCount() > 0);
     QCOMPARE(window.currentViewKind(), 0);
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList { QStringLiteral("road map.mpp") });
+    QCOMPARE(TLDocument::s_config.m_recentFiles.m_files.value(0).m_path, mpp);
 #endif
 }
 

@@ -1,6 +1,7 @@
 // One door for edits: the same value set through every route that can set it (grid cell,
-// side panel, Replace, ribbon command, chart) leaves the same document, is one step that
-// undoes and redoes, and every view shows the document as it is afterwards.
+// side panel, Replace, ribbon command, chart drag and menu, link page) leaves the same
+// document, is one step that undoes and redoes, and every view shows the document as it is
+// afterwards.
 #include "shell/mainwindow.h"
 #include "testsupport/projectfixture.h"
 #include "widgets/dialogseam.h"
@@ -9,9 +10,11 @@
 #include "chart/ganttgraphicsview.h"
 #include "format/spellcheckwidget.h"
 #include "grid/gttreeview.h"
+#include "panels/linkpage.h"
 #include "panels/taskpage.h"
 #include "ribbon/findreplacedialog.h"
 #include "ribbon/gridsearch.h"
+#include "testsupport/viewdriver.h"
 #include "widgets/doublespinbox.h"
 
 #include "document/actionmanager.h"
@@ -27,15 +30,19 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QScrollBar>
 #include <QSpinBox>
+#include <QTabWidget>
+#include <QTableWidget>
 #include <QtTest>
 
 #include <functional>
 
 namespace {
 
-// A (5 d) → B (5 d), and C on its own; A starts on Monday 8 January 2024.
-const char *const Plan = "A | start=2024-01-08 | days=5\n"
+// A (5 d) → B (5 d), and C on its own; A starts on Monday 8 January 2024, with a baseline
+// cost of 5.
+const char *const Plan = "A | start=2024-01-08 | days=5 | cost=5\n"
                          "B | days=5 | after=1\n"
                          "C | start=2024-01-08 | days=2\n";
 
@@ -139,6 +146,56 @@ void chartUnlinkFirstSuccessor(MainWindow &window)
     chart->cancelDependOrDependOn(entries.last());
 }
 
+// The link page of the task on `row`: the ID typed into a row of its predecessor table.
+void typeLinkPageId(MainWindow &window, int row, int tableRow, const QString &text)
+{
+    WindowTest::select(window, { row });
+    LinkPage *page = window.linkPage();
+    QVERIFY(page);
+    page->updateLinkPage();
+    page->tabWidget()->setCurrentIndex(0);
+    QTableWidget *table = page->predecessorTable();
+    QAbstractItemDelegate *delegate = table->itemDelegate();
+    const QModelIndex index = table->model()->index(tableRow, 0);
+    // Opened as a double-click opens it.
+    std::unique_ptr<QWidget> editor(delegate->createEditor(table->viewport(), QStyleOptionViewItem(), index));
+    delegate->setEditorData(editor.get(), index);
+    auto *line = qobject_cast<QLineEdit *>(editor.get());
+    QVERIFY(line);
+    line->setText(text);
+    QTest::keyClick(line, Qt::Key_Return);
+}
+
+// Where on the chart a bar's body, finish handle or progress end is, in viewport pixels.
+enum class BarPart { Body, Finish, Progress };
+
+QPoint barPoint(MainWindow &window, const TLTaskInfo *t, BarPart part)
+{
+    GanttGraphicsView *chart = window.ganttView();
+    double x = t->BarBegin.x() + qMax(t->FirstWidth + 8, t->CountWidth / 2);
+    if (part == BarPart::Finish)
+        x = t->BarBegin.x() + t->CountWidth - 1;
+    else if (part == BarPart::Progress)
+        x = t->BarBegin.x() + t->FirstWidth;
+    return QPoint(int(x) - chart->hScrollValue(), int(t->BarBegin.y()) + 8 - chart->vScrollValue());
+}
+
+// Drags a part of the bar on `row` across the chart by a number of calendar days.
+void dragBar(MainWindow &window, int row, BarPart part, double days)
+{
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    TLDocument *doc = window.currentDocument();
+    TLTaskInfo *task = doc->getTaskInfoByRow(row);
+    WindowTest::select(window, { row });
+    const double day = doc->m_taskCollection->positionFromSecs(task->Start + 86400)
+        - doc->m_taskCollection->positionFromSecs(task->Start);
+    QVERIFY2(day >= 8, qPrintable(QString::number(day)));
+    const QPoint from = barPoint(window, task, part);
+    // Straight across: a drag that goes down first draws a link.
+    ViewDriver::drag(window.ganttView()->viewport(), from, from + QPoint(qRound(days * day), 0));
+}
+
 // Counts the paints of a widget: a view the edit left stale is never painted again.
 class PaintCounter : public QObject
 {
@@ -220,10 +277,20 @@ void TestEditRoutes::initTestCase()
 QByteArray TestEditRoutes::runRoute(const Route &route, QString *stale)
 {
     MainWindow window;
+    window.resize(1600, 800);
     window.addDocument(ProjectFixture::build(QString::fromLatin1(Plan)).release());
     TLDocument *doc = window.currentDocument();
     // Moved dates past the axis would zoom the timescale to fit: view state that no step keeps.
+    // A day is 60 px wide, so that a drag can aim at one; every column is shown, so that every
+    // cell can be typed in.
     doc->m_autoZoom = false;
+    doc->m_majorUnit = TLTaskInfo::Week;
+    doc->m_minorUnit = 0;
+    doc->m_unitWidth = 60;
+    for (RowColumnData::ColumnData *entry : qAsConst(doc->m_rowColumn->m_colDataList))
+        entry->IsHide = false;
+    doc->rescheduleAll();
+    window.updateViewPort(true);
     doc->updateAllTaskEarlyLate();
     const QByteArray before = ProjectFixture::snapshot(*doc);
     const int steps = doc->m_actionManager.m_undoStack.size();
@@ -244,11 +311,12 @@ void TestEditRoutes::routesAgree_data()
     const QDate wednesday(2024, 1, 10);
     const QDate tuesday(2024, 1, 16);
     QTest::newRow("start") << QList<Route> { [=](MainWindow &w) { typeGridDate(w, 0, true, wednesday); },
-        [=](MainWindow &w) { typePanelDate(w, 0, true, wednesday); } }
-                           << QStringList { "grid", "panel" };
+        [=](MainWindow &w) { typePanelDate(w, 0, true, wednesday); },
+        [](MainWindow &w) { dragBar(w, 0, BarPart::Body, 2); } } << QStringList { "grid", "panel", "chart drag" };
+    // Friday's finish to Tuesday's: four days on the chart, two of them the weekend.
     QTest::newRow("finish") << QList<Route> { [=](MainWindow &w) { typeGridDate(w, 0, false, tuesday); },
-        [=](MainWindow &w) { typePanelDate(w, 0, false, tuesday); } }
-                            << QStringList { "grid", "panel" };
+        [=](MainWindow &w) { typePanelDate(w, 0, false, tuesday); },
+        [](MainWindow &w) { dragBar(w, 0, BarPart::Finish, 4); } } << QStringList { "grid", "panel", "chart stretch" };
     QTest::newRow("duration") << QList<Route> {
         [](MainWindow &w) { typeGridNumber(w, 0, GridColumnKind::Duration, QStringLiteral("3")); },
         [](MainWindow &w) { typePanelNumber(w, 0, true, 3); },
@@ -258,16 +326,49 @@ void TestEditRoutes::routesAgree_data()
         [](MainWindow &w) { typeGridNumber(w, 0, GridColumnKind::Progress, QStringLiteral("50")); },
         [](MainWindow &w) { typePanelNumber(w, 0, false, 50); },
         [](MainWindow &w) { replaceInCell(w, 0, QStringLiteral("Progress"), QStringLiteral("0"), QStringLiteral("50")); },
-        [](MainWindow &w) { ribbonCommand(w, { 0 }, QStringLiteral("Progress"), 2); }
-    } << QStringList { "grid", "panel", "replace", "ribbon" };
+        [](MainWindow &w) { ribbonCommand(w, { 0 }, QStringLiteral("Progress"), 2); },
+        // Half of A's five days.
+        [](MainWindow &w) { dragBar(w, 0, BarPart::Progress, 2.5); }
+    } << QStringList { "grid", "panel", "replace", "ribbon", "chart drag" };
     QTest::newRow("link") << QList<Route> { [](MainWindow &w) { ribbonCommand(w, { 1, 2 }, QStringLiteral("Link")); },
         [](MainWindow &w) {
             WindowTest::select(w, { 1, 2 });
             w.treeView()->link();
-        } } << QStringList { "ribbon", "grid" };
+        },
+        [](MainWindow &w) { typeLinkPageId(w, 2, 0, QStringLiteral("2")); } }
+                          << QStringList { "ribbon", "grid", "link page" };
     QTest::newRow("unlink") << QList<Route> { [](MainWindow &w) { ribbonCommand(w, { 0, 1 }, QStringLiteral("Unlink")); },
-        [](MainWindow &w) { chartUnlinkFirstSuccessor(w); } }
-                            << QStringList { "ribbon", "chart" };
+        [](MainWindow &w) {
+            WindowTest::select(w, { 0, 1 });
+            w.treeView()->unLink();
+        },
+        [](MainWindow &w) { chartUnlinkFirstSuccessor(w); },
+        [](MainWindow &w) { typeLinkPageId(w, 1, 0, QString()); } }
+                            << QStringList { "ribbon", "grid", "chart", "link page" };
+    // The same text stores the same cost: the grid's rule, which Replace kept apart.
+    QTest::newRow("baseline cost") << QList<Route> {
+        [](MainWindow &w) {
+            openCell(w, 0, GridColumnKind::BaselineCost);
+            GtTreeView::s_textEditGuard = 0;
+            w.treeView()->textEdit()->setText(QStringLiteral("1,234.567"));
+            w.treeView()->taskNameBCostNotesEdit();
+        },
+        [](MainWindow &w) {
+            replaceInCell(w, 0, QStringLiteral("Baseline Cost"), QStringLiteral("5"), QStringLiteral("1,234.567"));
+        }
+    } << QStringList { "grid", "replace" };
+    // Replace stored "0" for a cost it emptied, where the grid clears it.
+    QTest::newRow("baseline cost cleared") << QList<Route> {
+        [](MainWindow &w) {
+            openCell(w, 0, GridColumnKind::BaselineCost);
+            GtTreeView::s_textEditGuard = 0;
+            w.treeView()->textEdit()->setText(QString());
+            w.treeView()->taskNameBCostNotesEdit();
+        },
+        [](MainWindow &w) {
+            replaceInCell(w, 0, QStringLiteral("Baseline Cost"), QStringLiteral("5"), QString());
+        }
+    } << QStringList { "grid", "replace" };
     QTest::newRow("rename") << QList<Route> {
         [](MainWindow &w) {
             openCell(w, 0, GridColumnKind::Task);
@@ -338,6 +439,11 @@ void TestEditRoutes::unlinkGivesSlackFromEveryRoute_data()
     QTest::addColumn<Route>("route");
     QTest::newRow("Home Unlink") << Route([](MainWindow &w) { ribbonCommand(w, { 0, 1 }, QStringLiteral("Unlink")); });
     QTest::newRow("chart link menu") << Route([](MainWindow &w) { chartUnlinkFirstSuccessor(w); });
+    QTest::newRow("grid") << Route([](MainWindow &w) {
+        WindowTest::select(w, { 0, 1 });
+        w.treeView()->unLink();
+    });
+    QTest::newRow("link page") << Route([](MainWindow &w) { typeLinkPageId(w, 1, 0, QString()); });
 }
 
 // A (5 d) → B (5 d) with late dates and the critical path shown; Unlink leaves A with five

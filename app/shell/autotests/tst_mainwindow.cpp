@@ -779,7 +779,7 @@ void TestMainWindow::dialogHostsReachTheViews()
     Clock::setNow(QDateTime(QDate(2024, 1, 10), QTime(12, 0)));
     doc->m_autoPercent = true;
     doc->m_taskCollection->updateTaskPoint();
-    TLTaskEdits::updateAutoPercent(doc, Clock::now());
+    doc->updateAutoPercent(Clock::now());
     QCOMPARE(doc->getTaskInfoByRow(1)->Percent, 1.0); // Sketch, 8 January
     QCOMPARE(doc->getTaskInfoByRow(5)->Percent, 0.0); // Ship, later
     Clock::reset();
