@@ -12,6 +12,9 @@ class TLGANTTMODULE_EXPORT TLTaskCopy
 public:
     static void copyAll(const TLTaskInfo &from, TLTaskInfo &to);
     static TLTaskInfo *clone(const TLTaskInfo &from);
+    // Exchanges every value copyAll copies between two tasks, without copying any: the
+    // texts and lists change hands, their contents are not touched.
+    static void swapAll(TLTaskInfo &a, TLTaskInfo &b);
     // True when copyAll from one to the other would change nothing.
     static bool sameAll(const TLTaskInfo &a, const TLTaskInfo &b);
 };

@@ -129,7 +129,8 @@ bool TLLateDates::beyondFloor(unsigned int from, double amount)
     auto it = m_floors.find(from);
     if (it == m_floors.end()) {
         Floor floor;
-        floor.reach = TLTaskInfo::getDurationValue(m_doc, TLTaskInfo::durationSecs(m_doc, 0, from, m_unit), int(m_unit));
+        floor.reach
+            = TLTaskInfo::getDurationValue(m_doc, TLTaskInfo::durationSecs(m_doc, 0, from, m_unit), int(m_unit));
         it = m_floors.insert(from, floor);
     }
     // A working week to spare: the walk's own measure of the same span differs from
