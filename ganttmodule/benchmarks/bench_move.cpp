@@ -219,14 +219,14 @@ void firstAndTenthEdit(benchmark::State &state)
     for (auto _ : state) {
         {
             auto doc = makeProject(tasks);
+            const double heap = BenchSupport::heapBytes();
             cold += renameOne(*doc, 0);
+            shadowBytes += BenchSupport::heapBytes() - heap;
         }
         auto doc = makeProject(tasks);
-        const double heap = BenchSupport::heapBytes();
         const double began = BenchSupport::cpuSecs();
         while (!doc->m_actionManager.fillShadowSlice()) { }
         fill += BenchSupport::cpuSecs() - began;
-        shadowBytes += BenchSupport::heapBytes() - heap;
         const double a = renameOne(*doc, 0);
         double last = 0.0;
         for (int n = 1; n < 10; ++n)
@@ -241,7 +241,9 @@ void firstAndTenthEdit(benchmark::State &state)
     state.counters["firstMs"] = first * 1000.0 / runs;
     state.counters["tenthMs"] = tenth * 1000.0 / runs;
     state.counters["firstOverTenth"] = tenth > 0.0 ? first / tenth : 0.0;
-    // The undo history's copy of every task, in heap bytes per task.
+    // The undo history's copy of every task, in heap bytes per task, as the cold first
+    // edit made it; copies' slots freed by an earlier run in the process are used again
+    // and not counted.
     state.counters["shadowBytesPerTask"] = shadowBytes / runs / tasks;
 }
 } // namespace

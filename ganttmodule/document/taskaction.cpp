@@ -79,7 +79,7 @@ UndoItemData *TaskAction::snapshotOf(const TLTaskInfo *task, int pos) const
 {
     auto *record = new UndoItemData;
     record->m_taskID = task->ID;
-    record->m_task = std::shared_ptr<const TLTaskInfo>(TLTaskCopy::clone(*task));
+    record->m_task = TLTaskCopy::snapshot(*task);
     const RowColumnData *rows = m_document->m_rowColumn;
     if (pos >= 0 && pos < rows->m_rowHeights.size()) {
         // The height is kept as it is: a truncated one would not give the same row back.
@@ -329,7 +329,7 @@ void TaskAction::swapChangedTasks()
             // The hyperlinks are a step of their own: this exchange leaves them with the task.
             task->Hyperlinks.assign(copy->Hyperlinks);
         } else {
-            std::shared_ptr<const TLTaskInfo> current(TLTaskCopy::clone(*task));
+            std::shared_ptr<const TLTaskInfo> current = TLTaskCopy::snapshot(*task);
             const TLHyperlinkSheet links(task->Hyperlinks);
             TLTaskCopy::copyAll(*record->m_task, *task);
             task->Hyperlinks.assign(links);

@@ -27,7 +27,7 @@ bool TaskShadow::sync(const TLDocument *doc)
         const bool hasRowHeight = pos < heights.size();
         const double rowHeight = hasRowHeight ? heights.at(pos) : 0.0;
         if (!entry.task || !TLTaskCopy::sameAll(*entry.task, *task))
-            entry.task = std::shared_ptr<const TLTaskInfo>(TLTaskCopy::clone(*task));
+            entry.task = TLTaskCopy::snapshot(*task);
         entry.hasRowHeight = hasRowHeight;
         entry.rowHeight = rowHeight;
     }
@@ -73,7 +73,7 @@ bool TaskShadow::fill(const TLDocument *doc, int budget)
             m_fillFrom = pos;
             return false;
         }
-        entry.task = std::shared_ptr<const TLTaskInfo>(TLTaskCopy::clone(*task));
+        entry.task = TLTaskCopy::snapshot(*task);
         entry.hasRowHeight = pos < heights.size();
         entry.rowHeight = entry.hasRowHeight ? heights.at(pos) : 0.0;
         ++copied;

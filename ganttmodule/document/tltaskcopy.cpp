@@ -2,7 +2,79 @@
 
 #include "model/tltaskinfo.h"
 
+#include <cstddef>
+#include <mutex>
+#include <new>
 #include <utility>
+#include <vector>
+
+namespace {
+// The undo history's copies of tasks come and go by the hundred thousand, all of one
+// size, which the general heap serves from lists it searches: after a large project was
+// read, a copy took it microseconds. They are kept in slots of their own instead, taken
+// from blocks that stay with the process for the next copies.
+template <std::size_t Size> class SlotStore
+{
+public:
+    static void *take()
+    {
+        std::lock_guard<std::mutex> hold(lock());
+        std::vector<void *> &free = freeSlots();
+        if (free.empty()) {
+            constexpr std::size_t perBlock = 256;
+            auto *block = static_cast<char *>(::operator new(perBlock * slotSize));
+            for (std::size_t i = perBlock; i > 0; --i)
+                free.push_back(block + (i - 1) * slotSize);
+        }
+        void *slot = free.back();
+        free.pop_back();
+        return slot;
+    }
+    static void give(void *slot)
+    {
+        std::lock_guard<std::mutex> hold(lock());
+        freeSlots().push_back(slot);
+    }
+
+private:
+    static constexpr std::size_t slotSize
+        = (Size + alignof(std::max_align_t) - 1) / alignof(std::max_align_t) * alignof(std::max_align_t);
+    static std::mutex &lock()
+    {
+        static std::mutex mutex;
+        return mutex;
+    }
+    static std::vector<void *> &freeSlots()
+    {
+        static std::vector<void *> free;
+        return free;
+    }
+};
+
+template <class T> class SnapshotAllocator
+{
+public:
+    using value_type = T;
+    SnapshotAllocator() = default;
+    template <class U> SnapshotAllocator(const SnapshotAllocator<U> &) noexcept { }
+    T *allocate(std::size_t n)
+    {
+        static_assert(alignof(T) <= alignof(std::max_align_t), "slots are aligned for plain types");
+        if (n != 1)
+            return static_cast<T *>(::operator new(n * sizeof(T)));
+        return static_cast<T *>(SlotStore<sizeof(T)>::take());
+    }
+    void deallocate(T *p, std::size_t n) noexcept
+    {
+        if (n != 1)
+            ::operator delete(p);
+        else
+            SlotStore<sizeof(T)>::give(p);
+    }
+    template <class U> bool operator==(const SnapshotAllocator<U> &) const noexcept { return true; }
+    template <class U> bool operator!=(const SnapshotAllocator<U> &) const noexcept { return false; }
+};
+} // namespace
 
 void TLTaskCopy::copyAll(const TLTaskInfo &from, TLTaskInfo &to)
 {
@@ -35,6 +107,13 @@ void TLTaskCopy::copyAll(const TLTaskInfo &from, TLTaskInfo &to)
 TLTaskInfo *TLTaskCopy::clone(const TLTaskInfo &from)
 {
     auto *task = new TLTaskInfo;
+    copyAll(from, *task);
+    return task;
+}
+
+std::shared_ptr<const TLTaskInfo> TLTaskCopy::snapshot(const TLTaskInfo &from)
+{
+    auto task = std::allocate_shared<TLTaskInfo>(SnapshotAllocator<TLTaskInfo>());
     copyAll(from, *task);
     return task;
 }
