@@ -322,6 +322,9 @@ bool MainWindow::openPath(const QString &path, const QString &altPath, bool askC
     doc->m_modified = !askColumns;
     addDocumentTab(doc);
     showDocument(doc);
+    // The undo history's copy of every task is made while the window is idle, not by
+    // the first edit.
+    doc->m_actionManager.fillShadowWhenIdle();
     return true;
 }
 

@@ -24,6 +24,10 @@ private slots:
     void barsAfterPushesFromHeads();
     void sameAllSeesEachValue_data();
     void sameAllSeesEachValue();
+    void swapExchangesEachValue_data();
+    void swapExchangesEachValue();
+    void exchangedStepsAndIdleCopies_data();
+    void exchangedStepsAndIdleCopies();
     void undoGivesBackChangedTasks();
     void undoAfterChangesOutsideSteps();
     void undoOfAddedTasks();
@@ -314,6 +318,130 @@ void TestChangedRefresh::sameAllSeesEachValue()
     case 10: copy->FirstWidth = -0.0; break;
     }
     QVERIFY(!TLTaskCopy::sameAll(task, *copy));
+}
+
+void TestChangedRefresh::swapExchangesEachValue_data() { sameAllSeesEachValue_data(); }
+
+void TestChangedRefresh::swapExchangesEachValue()
+{
+    // Two tasks that differ in one value each way, and a task with values everywhere
+    // against a blank one: after the exchange each is what the other was.
+    QFETCH(int, field);
+    TLTaskInfo a;
+    a.ID = 4;
+    a.Name = QStringLiteral("Build");
+    a.SplitAbscissaList = { 1.0, 2.0 };
+    a.ResourceList.append(new Resource);
+    a.Hyperlinks.autoAddHyperlink();
+    QScopedPointer<TLTaskInfo> b(TLTaskCopy::clone(a));
+    switch (field) {
+    case 0: b->Name += QLatin1Char('!'); break;
+    case 1: b->Start += 1; break;
+    case 2: b->LateSlack = QStringLiteral("1 d"); break;
+    case 3: b->Depends.append(9); break;
+    case 4: b->BarBegin.ry() += 0.5; break;
+    case 5: b->SplitAbscissaList[1] = 2.5; break;
+    case 6: b->Font.setBold(true); break;
+    case 7: b->ResourceList.first()->Cost = 12.5; break;
+    case 8: b->Hyperlinks.autoAddHyperlink(); break;
+    case 9: b->m_microWBS = QStringLiteral("1.2"); break;
+    case 10: b->FirstWidth = -0.0; break;
+    }
+    QScopedPointer<TLTaskInfo> wasA(TLTaskCopy::clone(a));
+    QScopedPointer<TLTaskInfo> wasB(TLTaskCopy::clone(*b));
+    TLTaskCopy::swapAll(a, *b);
+    QVERIFY(TLTaskCopy::sameAll(a, *wasB));
+    QVERIFY(TLTaskCopy::sameAll(*b, *wasA));
+
+    TLDocument doc;
+    generate(doc, 12, 40);
+    TLTaskInfo blank;
+    for (const TLTaskInfo *task : doc.taskList()) {
+        QScopedPointer<TLTaskInfo> full(TLTaskCopy::clone(*task));
+        full->Font.setItalic(true);
+        full->FontColor = QStringLiteral("#102030");
+        full->m_Istyletext = QStringLiteral("inside");
+        full->m_BestyletextCol = QColor(1, 2, 3);
+        full->PreSplitPointList << 5 << 6;
+        QScopedPointer<TLTaskInfo> wasFull(TLTaskCopy::clone(*full));
+        QScopedPointer<TLTaskInfo> empty(TLTaskCopy::clone(blank));
+        TLTaskCopy::swapAll(*full, *empty);
+        QVERIFY(TLTaskCopy::sameAll(*empty, *wasFull));
+        QVERIFY(TLTaskCopy::sameAll(*full, blank));
+    }
+}
+
+void TestChangedRefresh::exchangedStepsAndIdleCopies_data()
+{
+    QTest::addColumn<bool>("idleCopies");
+    // What the shadow copies between the steps: nothing, or every task it lacks.
+    QTest::newRow("no idle copies") << false;
+    QTest::newRow("every task copied at idle") << true;
+}
+
+void TestChangedRefresh::exchangedStepsAndIdleCopies()
+{
+    // An undo exchanges its copies with the tasks when it holds them alone, and the
+    // shadow then lacks the tasks it gave back until it copies them again, at idle or
+    // at the next step. Steps, undos and redos in turn give back the whole document
+    // whatever was copied between them.
+    QFETCH(bool, idleCopies);
+    TLDocument doc;
+    generate(doc, 11, 120);
+    ActionManager &actions = doc.m_actionManager;
+    const auto idle = [&] {
+        while (idleCopies && !actions.fillShadowSlice()) { }
+    };
+    doc.getTaskInfoAt(3)->Hyperlinks.autoAddHyperlink();
+    const QString start = wholeState(doc);
+    QRandomGenerator random(11);
+    // A step that changes many tasks.
+    ActionManager::preUndoAction(&doc, 3, UndoKind::ChangedTasks);
+    ActionManager::backAllTaskData();
+    for (int i = 0; i < 30; ++i)
+        pickLeaf(doc, random)->Name += QStringLiteral(" a");
+    latestFinish(doc)->Finish += 2 * day;
+    doc.m_taskCollection->updateRageAndTaskPoint();
+    doc.updateChangedTaskEarlyLate();
+    ActionManager::addUndoAction();
+    const QString afterA = wholeState(doc);
+    for (int round = 0; round < 2; ++round) {
+        actions.undo();
+        QCOMPARE(wholeState(doc), start);
+        idle();
+        actions.redo();
+        QCOMPARE(wholeState(doc), afterA);
+        idle();
+    }
+    // A step after an undo, with the shadow as the idle copies left it.
+    actions.undo();
+    idle();
+    ActionManager::preUndoAction(&doc, 3, UndoKind::ChangedTasks);
+    ActionManager::backAllTaskData();
+    for (int i = 0; i < 5; ++i)
+        pickLeaf(doc, random)->Notes = QStringLiteral("b");
+    doc.getTaskInfoAt(3)->Name = QStringLiteral("b");
+    ActionManager::addUndoAction();
+    const QString afterB = wholeState(doc);
+    idle();
+    ActionManager::preUndoAction(&doc, 3, UndoKind::ChangedTasks);
+    ActionManager::backAllTaskData();
+    doc.getTaskInfoAt(3)->Name = QStringLiteral("c");
+    latestFinish(doc)->Finish += day;
+    doc.updateChangedTaskEarlyLate();
+    ActionManager::addUndoAction();
+    const QString afterC = wholeState(doc);
+    actions.undo();
+    QCOMPARE(wholeState(doc), afterB);
+    idle();
+    actions.undo();
+    QCOMPARE(wholeState(doc), start);
+    QCOMPARE(doc.getTaskInfoAt(3)->Hyperlinks.count(), 1);
+    actions.redo();
+    QCOMPARE(wholeState(doc), afterB);
+    idle();
+    actions.redo();
+    QCOMPARE(wholeState(doc), afterC);
 }
 
 // A step that saves every task keeps the tasks its edit changed: undo gives back the

@@ -7,6 +7,8 @@
 #include <QRandomGenerator>
 #include <QtTest>
 
+#include <limits>
+
 using namespace CostFixture;
 
 namespace {
@@ -80,6 +82,8 @@ private slots:
     void sameAsEveryChain();
     void sameAsLiteralDefinition_data();
     void sameAsLiteralDefinition();
+    void tailsPastTheEarliestTime_data();
+    void tailsPastTheEarliestTime();
     void diamondOfThirtyLayers();
     void loopedLinksEnd();
     void longChainKeepsTheStack();
@@ -317,6 +321,82 @@ void TestLateDates::sameAsLiteralDefinition()
             QVERIFY2(task->CriticalPath == expected.critical, where.constData());
         }
     }
+}
+
+void TestLateDates::tailsPastTheEarliestTime_data()
+{
+    QTest::addColumn<int>("majorUnit");
+    QTest::addColumn<int>("minorUnit");
+    QTest::addColumn<int>("firstYear");
+    // Tasks of years each, so that the longer chains reach back before the earliest
+    // task time there is (1970) and the shorter ones do not; from the usual dates and
+    // from the last years task time can hold.
+    QTest::newRow("days") << 3 << 0 << 2026;
+    QTest::newRow("hours") << 3 << 1 << 2026;
+    QTest::newRow("minutes") << 4 << 1 << 2026;
+    QTest::newRow("days near the end of task time") << 3 << 0 << 2060;
+    QTest::newRow("month scale near the end of task time") << 0 << 2 << 2060;
+}
+
+void TestLateDates::tailsPastTheEarliestTime()
+{
+    // Random link graphs of long tasks, each task compared with the recursive
+    // definition, whose every count back is walked in full.
+    QFETCH(int, majorUnit);
+    QFETCH(int, minorUnit);
+    QFETCH(int, firstYear);
+    QRandomGenerator random(quint32(20261213 + firstYear + minorUnit * 7 + majorUnit));
+    const qint64 first = QDateTime(QDate(firstYear, 1, 5), QTime(0, 0)).toSecsSinceEpoch();
+    const qint64 last = qint64(std::numeric_limits<unsigned int>::max()) - 40 * 86400;
+    int pastFloor = 0;
+    int withinReach = 0;
+    for (int round = 0; round < 12; ++round) {
+        TLDocument doc;
+        doc.m_majorUnit = majorUnit;
+        doc.m_minorUnit = minorUnit;
+        auto *holiday = new TLCalendar;
+        holiday->CdStartDate = holiday->CdFinishDate = QDate(firstYear, 2, 2).addDays(int(random.bounded(300)));
+        holiday->CdIsException = true;
+        holiday->CdIsWork = false;
+        doc.m_calendars.append(holiday);
+        const int count = 10 + int(random.bounded(8));
+        QList<TLTaskInfo *> tasks;
+        for (int i = 0; i < count; ++i) {
+            const qint64 start = qMin(first + qint64(random.bounded(3000)) * 86400, last);
+            const qint64 length = qint64(random.bounded(4) == 0 ? random.bounded(40) : 2000 + random.bounded(8000)) * 86400
+                + qint64(random.bounded(24)) * 3600;
+            TLTaskInfo *task = addTask(doc, 0, 0);
+            task->Start = unsigned(start);
+            task->Finish = unsigned(qMin(start + length, last));
+            tasks << task;
+        }
+        for (int i = 0; i < tasks.size(); ++i) {
+            for (int j = i + 1; j < tasks.size(); ++j) {
+                if (random.bounded(2) == 0)
+                    link(tasks.at(i), tasks.at(j));
+            }
+        }
+        doc.updateAllTaskEarlyLate();
+        unsigned int projectFinish = 0;
+        for (const TLTaskInfo *task : qAsConst(tasks))
+            projectFinish = qMax(projectFinish, task->Finish);
+        for (const TLTaskInfo *task : qAsConst(tasks)) {
+            const LateValues expected = literalLateDates(&doc, task, projectFinish);
+            const QByteArray where = QStringLiteral("round %1, task %2").arg(round).arg(task->ID).toUtf8();
+            QVERIFY2(task->LateStart == expected.lateStart, where.constData());
+            QVERIFY2(task->LateFinish == expected.lateFinish, where.constData());
+            QVERIFY2(task->EarlySlack == expected.earlySlack, where.constData());
+            QVERIFY2(task->LateSlack == expected.lateSlack, where.constData());
+            QVERIFY2(task->CriticalPath == expected.critical, where.constData());
+            if (task->LateStart < 86400u * 366)
+                ++pastFloor;
+            else
+                ++withinReach;
+        }
+    }
+    // The fixtures hold both kinds of chain.
+    QVERIFY(pastFloor >= 5);
+    QVERIFY(withinReach >= 5);
 }
 
 void TestLateDates::diamondOfThirtyLayers()

@@ -178,11 +178,80 @@ void undoRedoMove(benchmark::State &state)
         state.SkipWithError("redo did not move the chain again");
     state.SetItemsProcessed(state.iterations() * tasks);
 }
+
+// A generated project (outline, links, assignments) with a row height for each task.
+std::unique_ptr<TLDocument> makeProject(int tasks)
+{
+    auto doc = std::make_unique<TLDocument>();
+    TLProjectGenerator(7, tasks).generate(*doc);
+    for (int i = 0; i < doc->taskCount(); ++i)
+        doc->m_rowColumn->m_rowHeights.append(24.0);
+    doc->m_autoZoom = false;
+    return doc;
+}
+
+// One edit as a cell commits it: the step opened with its snapshot of every task, one
+// task renamed, the step committed. Processor seconds.
+double renameOne(TLDocument &doc, int n)
+{
+    const double began = BenchSupport::cpuSecs();
+    ActionManager::preUndoAction(&doc, modifyNameId, UndoKind::ChangedTasks);
+    ActionManager::backAllTaskData();
+    TLTaskInfo *task = doc.getTaskInfoAt((n * 7919) % doc.taskCount());
+    task->Name += QStringLiteral(" edited");
+    ActionManager::addUndoAction();
+    return BenchSupport::cpuSecs() - began;
+}
+
+// The first and the tenth edit of a freshly opened project: firstColdMs with nothing
+// done before it, firstMs after the undo history has copied the tasks while the window
+// was idle (idleFillMs, in slices), tenthMs the tenth edit after that; and the heap that
+// copy takes.
+void firstAndTenthEdit(benchmark::State &state)
+{
+    prepareNames();
+    const int tasks = int(state.range(0));
+    double cold = 0.0;
+    double fill = 0.0;
+    double first = 0.0;
+    double tenth = 0.0;
+    double shadowBytes = 0.0;
+    for (auto _ : state) {
+        {
+            auto doc = makeProject(tasks);
+            const double heap = BenchSupport::heapBytes();
+            cold += renameOne(*doc, 0);
+            shadowBytes += BenchSupport::heapBytes() - heap;
+        }
+        auto doc = makeProject(tasks);
+        const double began = BenchSupport::cpuSecs();
+        while (!doc->m_actionManager.fillShadowSlice()) { }
+        fill += BenchSupport::cpuSecs() - began;
+        const double a = renameOne(*doc, 0);
+        double last = 0.0;
+        for (int n = 1; n < 10; ++n)
+            last = renameOne(*doc, n);
+        first += a;
+        tenth += last;
+        state.SetIterationTime(a);
+    }
+    const double runs = double(state.iterations());
+    state.counters["firstColdMs"] = cold * 1000.0 / runs;
+    state.counters["idleFillMs"] = fill * 1000.0 / runs;
+    state.counters["firstMs"] = first * 1000.0 / runs;
+    state.counters["tenthMs"] = tenth * 1000.0 / runs;
+    state.counters["firstOverTenth"] = tenth > 0.0 ? first / tenth : 0.0;
+    // The undo history's copy of every task, in heap bytes per task, as the cold first
+    // edit made it; copies' slots freed by an earlier run in the process are used again
+    // and not counted.
+    state.counters["shadowBytesPerTask"] = shadowBytes / runs / tasks;
+}
 } // namespace
 
 BENCHMARK(rescheduleAfterMove)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(moveAgainstFullReschedule)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(moveWithUndoStep)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(undoRedoMove)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(firstAndTenthEdit)->Arg(10000)->Arg(100000)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
 TAVLO_BENCHMARK_MAIN()

@@ -12,6 +12,7 @@
 #include <QHash>
 #include <QTemporaryDir>
 
+#include <cmath>
 #include <functional>
 #include <memory>
 
@@ -131,7 +132,39 @@ void lateDatesOfAChain(benchmark::State &state)
         doc.updateAllTaskEarlyLate();
     state.SetItemsProcessed(state.iterations() * tasks);
 }
-BENCHMARK(lateDatesOfAChain)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(lateDatesOfAChain)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// Processor seconds of the late dates of a generated chain of `tasks`.
+double lateDatesSecs(int tasks)
+{
+    TLProjectGenerator::Options options;
+    options.chain = true;
+    TLDocument doc;
+    TLProjectGenerator(42, tasks, options).generate(doc);
+    const double start = BenchSupport::cpuSecs();
+    doc.updateAllTaskEarlyLate();
+    return BenchSupport::cpuSecs() - start;
+}
+
+// Both sizes in one run: the growth exponent log(t2/t1)/log(n2/n1), 1 for linear.
+void lateDatesGrowth(benchmark::State &state)
+{
+    const int small = int(state.range(0));
+    const int large = int(state.range(1));
+    double t1 = 0.0;
+    double t2 = 0.0;
+    for (auto _ : state) {
+        const double a = lateDatesSecs(small);
+        const double b = lateDatesSecs(large);
+        t1 += a;
+        t2 += b;
+        state.SetIterationTime(a + b);
+    }
+    state.counters["smallMs"] = t1 * 1000.0 / state.iterations();
+    state.counters["largeMs"] = t2 * 1000.0 / state.iterations();
+    state.counters["exponent"] = t1 > 0.0 ? std::log(t2 / t1) / std::log(double(large) / small) : 0.0;
+}
+BENCHMARK(lateDatesGrowth)->Args({ 10000, 100000 })->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 } // namespace
 
 TAVLO_BENCHMARK_MAIN()

@@ -3,13 +3,51 @@
 #include "document/taskaction.h"
 #include "document/tldocument.h"
 
+#include <QCoreApplication>
+#include <QTimer>
+
+namespace {
+// Tasks copied per slice: some milliseconds of work, so that input waits no longer.
+constexpr int fillSlice = 2000;
+} // namespace
+
 TaskAction *ActionManager::s_undoAction = nullptr;
 QMap<int, QString> ActionManager::s_undoString;
 
 ActionManager::~ActionManager()
 {
+    delete m_fillTimer;
     emptyActionStack(m_undoStack);
     emptyActionStack(m_redoStack);
+}
+
+bool ActionManager::fillShadowSlice()
+{
+    if (!m_document)
+        return true;
+    // A step that still shares the shadow's table would have it copied whole by the
+    // first change: the shadow is filled once the step has sorted out its tasks.
+    for (const TLOpeAction *action : qAsConst(m_undoStack)) {
+        const auto *step = dynamic_cast<const TaskAction *>(action);
+        if (step && step->isDeferred())
+            return true;
+    }
+    return m_taskShadow.fill(m_document, fillSlice);
+}
+
+void ActionManager::fillShadowWhenIdle()
+{
+    if (!m_document || !QCoreApplication::instance())
+        return;
+    if (!m_fillTimer) {
+        m_fillTimer = new QTimer;
+        m_fillTimer->setInterval(0);
+        QObject::connect(m_fillTimer, &QTimer::timeout, [this] {
+            if (fillShadowSlice())
+                m_fillTimer->stop();
+        });
+    }
+    m_fillTimer->start();
 }
 
 void ActionManager::emptyActionStack(QList<TLOpeAction *> &stack)
@@ -49,6 +87,7 @@ void ActionManager::undo(int count)
             delete action;
         }
     }
+    fillShadowWhenIdle();
 }
 
 void ActionManager::redo()
@@ -60,6 +99,7 @@ void ActionManager::redo()
         addUndoAction(action, false);
     else
         delete action;
+    fillShadowWhenIdle();
 }
 
 void ActionManager::settleDeferredSteps()

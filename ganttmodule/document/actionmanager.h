@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 
+class QTimer;
 class ResourceInfo;
 class TaskAction;
 class TLDocument;
@@ -38,6 +39,13 @@ public:
     // step that changed nothing is dropped. Runs before the document moves on.
     void settleDeferredSteps();
     static void emptyActionStack(QList<TLOpeAction *> &stack);
+    // Copies into the shadow, a slice at a time while the event loop is idle, the tasks
+    // it lacks: after a document is opened (every task) and after an undo or redo that
+    // took back the copies of the tasks it gave back. What it copies, the next step
+    // need not. Stops by itself when the shadow is whole.
+    void fillShadowWhenIdle();
+    // One slice of that: false while tasks remain to copy.
+    bool fillShadowSlice();
 
     // The protocol.
     static QString undoName(int id);
@@ -69,6 +77,7 @@ private:
     void markModified();
 
     TLDocument *m_document = nullptr;
+    QTimer *m_fillTimer = nullptr;
 };
 
 #endif

@@ -79,7 +79,7 @@ UndoItemData *TaskAction::snapshotOf(const TLTaskInfo *task, int pos) const
 {
     auto *record = new UndoItemData;
     record->m_taskID = task->ID;
-    record->m_task = QSharedPointer<const TLTaskInfo>(TLTaskCopy::clone(*task));
+    record->m_task = TLTaskCopy::snapshot(*task);
     const RowColumnData *rows = m_document->m_rowColumn;
     if (pos >= 0 && pos < rows->m_rowHeights.size()) {
         // The height is kept as it is: a truncated one would not give the same row back.
@@ -240,6 +240,14 @@ void TaskAction::settleSnapshots()
         appendRecord(record);
     for (UndoItemData *record : qAsConst(gone))
         appendRecord(record);
+    // The shadow's copies of the changed tasks no longer match them: it lets go of
+    // them, so that this step holds them alone and its undo exchanges them with the
+    // tasks instead of copying every one. Shared no more with this step's list, the
+    // shadow's table changes in place.
+    before = TaskShadow::Entries();
+    TaskShadow &shadow = m_document->m_actionManager.m_taskShadow;
+    for (const UndoItemData *record : qAsConst(changed))
+        shadow.release(record->m_taskID, record->m_task.get());
 }
 
 bool TaskAction::changesNothing() const
@@ -310,21 +318,31 @@ void TaskAction::swapChangedTasks()
         if (!task || !record->m_task)
             continue;
         const int pos = m_document->getPosByID(record->m_taskID);
-        UndoItemData *current = snapshotOf(task, pos);
-        // The hyperlinks are a step of their own: this exchange leaves them with the task.
-        const TLHyperlinkSheet links(task->Hyperlinks);
-        TLTaskCopy::copyAll(*record->m_task, *task);
-        task->Hyperlinks.assign(links);
+        const bool hasRowHeight = pos >= 0 && pos < rows->m_rowHeights.size();
+        const double rowHeight = hasRowHeight ? rows->m_rowHeights.at(pos) : 0.0;
+        if (record->m_task.use_count() == 1) {
+            // The copy is this step's alone: the task and the copy exchange their
+            // values, which copies nothing. A copy shared with the shadow or another
+            // step stays as it is.
+            auto *copy = const_cast<TLTaskInfo *>(record->m_task.get());
+            TLTaskCopy::swapAll(*copy, *task);
+            // The hyperlinks are a step of their own: this exchange leaves them with the task.
+            task->Hyperlinks.assign(copy->Hyperlinks);
+        } else {
+            std::shared_ptr<const TLTaskInfo> current = TLTaskCopy::snapshot(*task);
+            const TLHyperlinkSheet links(task->Hyperlinks);
+            TLTaskCopy::copyAll(*record->m_task, *task);
+            task->Hyperlinks.assign(links);
+            record->m_task = std::move(current);
+        }
         if (record->m_hasRowHeight) {
-            if (pos >= 0 && pos < rows->m_rowHeights.size())
+            if (hasRowHeight)
                 rows->m_rowHeights[pos] = record->m_rowHeight;
             else
                 rows->m_rowHeights.append(record->m_rowHeight);
         }
-        record->m_task = current->m_task;
-        record->m_hasRowHeight = current->m_hasRowHeight;
-        record->m_rowHeight = current->m_rowHeight;
-        delete current;
+        record->m_hasRowHeight = hasRowHeight;
+        record->m_rowHeight = rowHeight;
     }
     // Written hide marks and ids change the rows.
     m_document->invalidateRows();

@@ -27,7 +27,7 @@ bool TaskShadow::sync(const TLDocument *doc)
         const bool hasRowHeight = pos < heights.size();
         const double rowHeight = hasRowHeight ? heights.at(pos) : 0.0;
         if (!entry.task || !TLTaskCopy::sameAll(*entry.task, *task))
-            entry.task = QSharedPointer<const TLTaskInfo>(TLTaskCopy::clone(*task));
+            entry.task = TLTaskCopy::snapshot(*task);
         entry.hasRowHeight = hasRowHeight;
         entry.rowHeight = rowHeight;
     }
@@ -38,6 +38,45 @@ bool TaskShadow::sync(const TLDocument *doc)
             else
                 ++it;
         }
+    }
+    return true;
+}
+
+void TaskShadow::release(unsigned int id, const TLTaskInfo *copy)
+{
+    auto it = m_entries.find(id);
+    if (it != m_entries.end() && it->task.get() == copy)
+        it->task.reset();
+}
+
+bool TaskShadow::fill(const TLDocument *doc, int budget)
+{
+    if (!doc || !doc->m_rowColumn)
+        return true;
+    const QList<double> &heights = doc->m_rowColumn->m_rowHeights;
+    const QList<TLTaskInfo *> &tasks = doc->taskList();
+    if (m_fillFrom >= tasks.size())
+        m_fillFrom = 0;
+    int copied = 0;
+    // One round over the list at most: a task found without a copy after the budget is
+    // spent is left for the next call.
+    for (int seen = 0; seen < tasks.size(); ++seen) {
+        const int pos = m_fillFrom;
+        m_fillFrom = (m_fillFrom + 1) % tasks.size();
+        const TLTaskInfo *task = tasks.at(pos);
+        if (!task)
+            continue;
+        Entry &entry = m_entries[task->ID];
+        if (entry.task)
+            continue;
+        if (copied == budget) {
+            m_fillFrom = pos;
+            return false;
+        }
+        entry.task = TLTaskCopy::snapshot(*task);
+        entry.hasRowHeight = pos < heights.size();
+        entry.rowHeight = entry.hasRowHeight ? heights.at(pos) : 0.0;
+        ++copied;
     }
     return true;
 }

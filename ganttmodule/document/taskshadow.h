@@ -2,7 +2,8 @@
 #define TASKSHADOW_H
 
 #include <QHash>
-#include <QSharedPointer>
+
+#include <memory>
 
 class TLDocument;
 class TLTaskInfo;
@@ -16,7 +17,7 @@ class TaskShadow
 public:
     struct Entry
     {
-        QSharedPointer<const TLTaskInfo> task;
+        std::shared_ptr<const TLTaskInfo> task;
         bool hasRowHeight = false;
         double rowHeight = 0.0;
         quint64 seen = 0;
@@ -27,10 +28,18 @@ public:
     // data): a step then copies every task as it goes.
     bool sync(const TLDocument *doc);
     const Entries &entries() const { return m_entries; }
+    // Lets go of the copy of one task when it is `copy`, so that an undo step holding
+    // it alone may exchange it with the task; the next sync copies the task again.
+    void release(unsigned int id, const TLTaskInfo *copy);
+    // Copies up to `budget` of the tasks that have no copy, from where the last call
+    // stopped; true when every task has one. Meant for idle time: what it copies, the
+    // next step need not, and the next sync checks every copy all the same.
+    bool fill(const TLDocument *doc, int budget);
 
 private:
     Entries m_entries;
     quint64 m_generation = 0;
+    int m_fillFrom = 0;
 };
 
 #endif

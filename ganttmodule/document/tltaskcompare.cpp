@@ -16,8 +16,14 @@ bool same(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
 bool same(const QPointF &a, const QPointF &b) { return same(a.x(), b.x()) && same(a.y(), b.y()); }
 
+// A text or list shared by both is the same without reading it: most values of a task
+// and its copy are shared, and reading each one would touch memory all over the heap.
+bool same(const QString &a, const QString &b) { return a.isSharedWith(b) || a == b; }
+
 bool same(const QList<double> &a, const QList<double> &b)
 {
+    if (a.isSharedWith(b))
+        return true;
     if (a.size() != b.size())
         return false;
     for (int i = 0; i < a.size(); ++i) {
@@ -88,21 +94,22 @@ bool TLTaskCopy::sameAll(const TLTaskInfo &a, const TLTaskInfo &b)
         || a.Childs != b.Childs || a.Depends != b.Depends || a.Predecessors != b.Predecessors
         || a.m_predecessorUIDs != b.m_predecessorUIDs)
         return false;
-    if (a.Name != b.Name || a.Resources != b.Resources || a.EarlySlack != b.EarlySlack || a.LateSlack != b.LateSlack
-        || a.LastSaveDate != b.LastSaveDate || a.BaselineCost != b.BaselineCost || a.Notes != b.Notes
-        || a.CustomizeColunmName != b.CustomizeColunmName || a.FontColor != b.FontColor
-        || a.BackGroundColor != b.BackGroundColor || a.m_Ifontdesign != b.m_Ifontdesign
-        || a.m_Istyletext != b.m_Istyletext || a.m_Istylefontname != b.m_Istylefontname
-        || a.m_Befontdesign != b.m_Befontdesign || a.m_Bestyletext != b.m_Bestyletext
-        || a.m_Bestylefontname != b.m_Bestylefontname)
+    if (!same(a.Name, b.Name) || !same(a.Resources, b.Resources) || !same(a.EarlySlack, b.EarlySlack)
+        || !same(a.LateSlack, b.LateSlack) || !same(a.LastSaveDate, b.LastSaveDate)
+        || !same(a.BaselineCost, b.BaselineCost) || !same(a.Notes, b.Notes)
+        || !same(a.CustomizeColunmName, b.CustomizeColunmName) || !same(a.FontColor, b.FontColor)
+        || !same(a.BackGroundColor, b.BackGroundColor) || !same(a.m_Ifontdesign, b.m_Ifontdesign)
+        || !same(a.m_Istyletext, b.m_Istyletext) || !same(a.m_Istylefontname, b.m_Istylefontname)
+        || !same(a.m_Befontdesign, b.m_Befontdesign) || !same(a.m_Bestyletext, b.m_Bestyletext)
+        || !same(a.m_Bestylefontname, b.m_Bestylefontname))
         return false;
 #define TL_SAME_MS_TASK(name, constructed, appended)                                                                   \
-    if (a.m_micro##name != b.m_micro##name)                                                                            \
+    if (!same(a.m_micro##name, b.m_micro##name))                                                                       \
         return false;
     TL_MS_TASK_TEXTS(TL_SAME_MS_TASK)
 #undef TL_SAME_MS_TASK
 #define TL_SAME_MS_ASSIGN(name, appended)                                                                              \
-    if (a.m_assign##name != b.m_assign##name)                                                                          \
+    if (!same(a.m_assign##name, b.m_assign##name))                                                                     \
         return false;
     TL_MS_ASSIGN_TEXTS(TL_SAME_MS_ASSIGN)
 #undef TL_SAME_MS_ASSIGN

@@ -3,6 +3,7 @@
 #include "format/dataformat.h"
 #include "model/tldocumentbase.h"
 #include "model/tltaskinfo.h"
+#include "model/tlworkdayindex.h"
 
 #include <QSet>
 #include <QVector>
@@ -104,9 +105,40 @@ unsigned int TLLateDates::countBack(unsigned int from, double amount)
     auto it = m_countedBack.constFind(key);
     if (it != m_countedBack.constEnd())
         return it.value();
+    // On a long chain most tasks count back further than task time reaches; each such
+    // walk ends at the floor only after all its passes, so the first one is walked and
+    // the rest take where it ended.
+    Floor *floor = beyondFloor(from, amount) ? &m_floors[from] : nullptr;
+    if (floor && floor->counted) {
+        m_countedBack.insert(key, floor->endsAt);
+        return floor->endsAt;
+    }
     const unsigned int t = TLTaskInfo::backwardsDateTime(m_doc, from, -amount, m_unit);
+    if (floor) {
+        floor->counted = true;
+        floor->endsAt = t;
+    }
     m_countedBack.insert(key, t);
     return t;
+}
+
+bool TLLateDates::beyondFloor(unsigned int from, double amount)
+{
+    if (!m_doc || TLWorkdayIndex::s_literalWalks)
+        return false;
+    auto it = m_floors.find(from);
+    if (it == m_floors.end()) {
+        Floor floor;
+        floor.reach
+            = TLTaskInfo::getDurationValue(m_doc, TLTaskInfo::durationSecs(m_doc, 0, from, m_unit), int(m_unit));
+        it = m_floors.insert(from, floor);
+    }
+    // A working week to spare: the walk's own measure of the same span differs from
+    // this one by parts of a day at its ends.
+    double week = 7.0;
+    if (m_unit != TLTaskInfo::Day)
+        week = 7.0 * double(TLTaskInfo::dayWorkSecs(m_doc)) / (m_unit == TLTaskInfo::Hour ? 3600.0 : 60.0);
+    return amount > it.value().reach + week;
 }
 
 double TLLateDates::slack(unsigned int from, unsigned int to)

@@ -44,7 +44,20 @@ private:
     // The longest chain, or a negative value when every successor of the task ends
     // in missing tasks, so that the task adds no chain to those before it.
     QHash<const TLTaskInfo *, double> m_tails;
+    // Whether `amount` lies clearly beyond all the working time between the earliest
+    // task time and `from`, so that counting it back can only end at that floor.
+    bool beyondFloor(unsigned int from, double amount);
+
     QHash<QPair<unsigned int, double>, unsigned int> m_countedBack;
+    // By the time counted back from: the working time down to the floor, and the time
+    // a count past it ended at (once one has been counted).
+    struct Floor
+    {
+        double reach = 0.0;
+        bool counted = false;
+        unsigned int endsAt = 0;
+    };
+    QHash<unsigned int, Floor> m_floors;
     QHash<quint64, double> m_shown; // by the bits of the unrounded value
     QHash<quint64, QString> m_texts; // by the bits of the shown value
 };

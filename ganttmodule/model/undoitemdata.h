@@ -13,6 +13,8 @@
 #include <QString>
 #include <QVector>
 
+#include <memory>
+
 class TLTaskInfo;
 
 // The snapshot of one task kept by an undo step: plain lists of values.
@@ -31,7 +33,7 @@ public:
     // value comes back, the kept Microsoft Project ones included. The copy shares its
     // texts and lists with the task until either changes, and an exchange hands the
     // copy on instead of copying it again.
-    QSharedPointer<const TLTaskInfo> m_task;
+    std::shared_ptr<const TLTaskInfo> m_task;
     bool m_hasRowHeight = false;
     double m_rowHeight = 0.0;
 };
