@@ -36,9 +36,9 @@ QString topbarPicture(const QString &name)
 
 int SetupStyleEvent::s_eventType = -1;
 
-SetupStyleEvent::SetupStyleEvent(Ribbon::OfficeStyle::Theme theme)
+SetupStyleEvent::SetupStyleEvent(int theme)
     : QEvent(eventNumber())
-    , m_theme(int(theme))
+    , m_theme(theme)
 {
 }
 
@@ -86,9 +86,10 @@ RibbonWindow::RibbonWindow(QWidget *parent)
     QCoreApplication::postEvent(this, new SetupStyleEvent(theme()));
 }
 
-Ribbon::OfficeStyle::Theme RibbonWindow::theme() const
+int RibbonWindow::theme() const
 {
-    return m_ribbonStyle ? m_ribbonStyle->getTheme() : Ribbon::OfficeStyle::Theme(-1);
+    // Not Theme(-1): the enumeration holds no such value.
+    return m_ribbonStyle ? int(m_ribbonStyle->getTheme()) : -1;
 }
 
 Ribbon::OfficeStyle::Theme RibbonWindow::themeByName(const QString &name)
@@ -282,6 +283,6 @@ void RibbonWindow::switchQuickAccessBarPosition()
 bool RibbonWindow::event(QEvent *event)
 {
     if (event->type() == SetupStyleEvent::eventNumber())
-        applyFileButtonLook(int(static_cast<SetupStyleEvent *>(event)->theme()));
+        applyFileButtonLook(static_cast<SetupStyleEvent *>(event)->theme());
     return Ribbon::RibbonMainWindow::event(event);
 }

@@ -23,10 +23,11 @@ class RibbonStyle;
 class SetupStyleEvent : public QEvent
 {
 public:
-    explicit SetupStyleEvent(Ribbon::OfficeStyle::Theme theme);
+    // -1 when the window has no ribbon style: no theme's value.
+    explicit SetupStyleEvent(int theme);
     ~SetupStyleEvent() override;
 
-    Ribbon::OfficeStyle::Theme theme() const { return Ribbon::OfficeStyle::Theme(m_theme); }
+    int theme() const { return m_theme; }
     // The event type, registered with the toolkit on first use.
     static QEvent::Type eventNumber();
 
@@ -42,7 +43,7 @@ public:
     explicit RibbonWindow(QWidget *parent = nullptr);
 
     // The style's theme; -1 when the application style is no ribbon style.
-    Ribbon::OfficeStyle::Theme theme() const;
+    int theme() const;
     void setOptions(Ribbon::OfficeStyle::Theme theme);
     void setButtonStyleTheme(Ribbon::OfficeStyle::Theme theme);
     void updateActionsTheme();

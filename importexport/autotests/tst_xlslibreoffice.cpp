@@ -38,7 +38,8 @@ void TestXlsLibreOffice::roundTrip()
     p.start(office,
         { "-env:UserInstallation=file://" + m_dir.filePath("profile"), "--headless", "--convert-to",
             "csv:Text - txt - csv (StarCalc):44,34,76,1,,0,false,true,false,false,false,-1", "--outdir", out, path });
-    QVERIFY(p.waitForFinished(60000));
+    // LibreOffice's first start in a fresh profile can take a minute on a busy machine.
+    QVERIFY(p.waitForFinished(180000));
     const QStringList files = QDir(out).entryList({ "*.csv" }, QDir::Files, QDir::Name);
     QCOMPARE(files.size(), 4);
     QFile firstSheet(out + "/sample-Sheet1.csv");

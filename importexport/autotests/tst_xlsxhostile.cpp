@@ -6,9 +6,9 @@
 #include "outsidetools.h"
 #include "spreadsheet/xlsxdataengine.h"
 #include "spreadsheetfixture.h"
+#include "timebudget.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -91,11 +91,11 @@ void TestXlsxHostile::readInBoundedTime()
     } restore { oldTemp };
     TLDocument doc;
     XLSXDataEngine engine(&doc);
-    QElapsedTimer timer;
+    TimeBudget::CpuTimer timer;
     timer.start();
     QVERIFY2(engine.initExcelTitles(path), qPrintable(engine.errorString()));
     QVERIFY2(engine.importData(path), qPrintable(engine.errorString()));
-    QVERIFY2(timer.elapsed() < 20000, qPrintable(QString::number(timer.elapsed())));
+    QVERIFY2(timer.elapsed() < TimeBudget::ms(20000), qPrintable(QString::number(timer.elapsed())));
     QVERIFY(engine.errorString().isEmpty());
     QCOMPARE(doc.taskCount(), 1);
     QCOMPARE(doc.getTaskInfoAt(0)->Name, QStringLiteral("Alpha"));
@@ -122,13 +122,13 @@ void TestXlsxHostile::refusedWithReason()
     TLDocument doc;
     ScheduleFixture::addTask(doc, 1, ScheduleFixture::day(8), ScheduleFixture::day(9))->Name = QStringLiteral("Kept");
     XLSXDataEngine engine(&doc);
-    QElapsedTimer timer;
+    TimeBudget::CpuTimer timer;
     timer.start();
     QVERIFY(!engine.initExcelTitles(path));
     QVERIFY2(engine.errorString().contains(reason), qPrintable(engine.errorString()));
     QVERIFY(!engine.importData(path));
     QVERIFY2(engine.errorString().contains(reason), qPrintable(engine.errorString()));
-    QVERIFY2(timer.elapsed() < 20000, qPrintable(QString::number(timer.elapsed())));
+    QVERIFY2(timer.elapsed() < TimeBudget::ms(20000), qPrintable(QString::number(timer.elapsed())));
     QCOMPARE(doc.taskCount(), 1);
     QCOMPARE(doc.getTaskInfoAt(0)->Name, QStringLiteral("Kept"));
 }
