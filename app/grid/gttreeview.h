@@ -51,6 +51,7 @@ public:
     ~GtTreeView() override;
 
     GridHost *host() const { return m_host; }
+    void setHost(GridHost *host) { m_host = host; }
     TLDocument *document() const;
 
     // Geometry, in document x (viewport x + horizontal scroll) unless named otherwise.

@@ -100,6 +100,12 @@ MainWindow::~MainWindow()
     // goes) must not reach slots that use a view already gone.
     for (QObject *child : findChildren<QObject *>())
         child->disconnect(this);
+    // Nor may a view call this window as its host: the scenes go before the views, and a
+    // view whose scene goes scrolls, which the grid reports to its host.
+    if (m_treeView)
+        m_treeView->setHost(nullptr);
+    if (m_ganttView)
+        m_ganttView->setHost(nullptr);
     // A successful close has closed the documents; a window destroyed without one still
     // owns them.
     qDeleteAll(m_documents);

@@ -155,14 +155,19 @@ private:
     Engine m_engine;
 };
 
-// QObject::receivers is protected: read it as the object's own class would.
+// QObject::receivers is protected. A pointer to it, taken where a derived class may name it,
+// applies to any QObject; casting the object to the derived class would not be one.
 struct SignalPeek : QObject
 {
-    using QObject::receivers;
+    static int count(const QObject *object, const char *signal)
+    {
+        int (QObject::*receivers)(const char *) const = &SignalPeek::receivers;
+        return (object->*receivers)(signal);
+    }
 };
 int receiverCount(const QObject *object, const char *signal)
 {
-    return static_cast<const SignalPeek *>(object)->receivers(signal);
+    return SignalPeek::count(object, signal);
 }
 
 } // namespace
