@@ -5,6 +5,7 @@
 // find what differs; set TAVLO_SCHEDULE_RECORD to print fresh digest lines.
 #include "model/tlcalendar.h"
 #include "model/tltaskcollection.h"
+#include "mspdi/tlmstime.h"
 #include "mspdifixture.h"
 #include "testsupport/tlprojectgenerator.h"
 
@@ -26,8 +27,14 @@ template <typename T> QByteArray listText(const QList<T> &list)
 QByteArray scheduleText(TLDocument &doc)
 {
     const TLTaskCollection *c = doc.m_taskCollection;
-    QByteArray text = "axis " + number(c->rangeStart) + ' ' + number(c->rangeFinish) + ' ' + number(c->totalWidth) + ' '
-        + number(doc.m_unitWidth) + ' ' + number(doc.getMinorUnit()) + '\n';
+    // A project without tasks lays its axis from today: only its scale is the schedule's.
+    const bool empty = doc.taskList().isEmpty();
+    QByteArray text = "axis ";
+    if (empty)
+        text += "from today ";
+    else
+        text += number(c->rangeStart) + ' ' + number(c->rangeFinish) + ' ' + number(c->totalWidth) + ' ';
+    text += number(doc.m_unitWidth) + ' ' + number(doc.getMinorUnit()) + '\n';
     for (const TLTaskInfo *t : doc.taskList()) {
         if (!t)
             continue;
@@ -98,6 +105,10 @@ class TestScheduleDigest : public QObject
 {
     Q_OBJECT
 private slots:
+    // Files whose tasks have no start begin on the day they are read: the digests were
+    // recorded on a Sunday, 13 December 2026.
+    void initTestCase() { TLMsTime::s_fixedToday = QDate(2026, 12, 13); }
+    void cleanupTestCase() { TLMsTime::s_fixedToday = QDate(); }
     void generated_data();
     void generated();
     void corpus_data() { mspdifixture::addCorpusRows(); }

@@ -193,7 +193,7 @@ void readTasks(XmlSafeReader &reader, MsImport &import, QDomElement &kept)
     const TLMsTime window(import.defaultStartTime, import.defaultFinishTime);
     const QString now = TLMsTime::nowText();
     unsigned int nextId = 1;
-    const qint64 today = QDateTime(QDate::currentDate(), QTime(0, 0)).toSecsSinceEpoch();
+    const qint64 today = QDateTime(TLMsTime::today(), QTime(0, 0)).toSecsSinceEpoch();
     unsigned int lastStart = unsigned(qBound<qint64>(0, today, 0xFFFFFFFFLL));
     QString text;
     bool first = true;

@@ -295,6 +295,10 @@ QString TLMsTime::clockText(unsigned int secs)
 
 QString TLMsTime::nowText() { return dateTimeText(QDateTime::currentDateTime()); }
 
+QDate TLMsTime::s_fixedToday;
+
+QDate TLMsTime::today() { return s_fixedToday.isValid() ? s_fixedToday : QDate::currentDate(); }
+
 unsigned int TLDocument::getUintTime(unsigned int instant)
 {
     return unsigned(QDateTime::fromSecsSinceEpoch(instant).time().msecsSinceStartOfDay() / 1000);

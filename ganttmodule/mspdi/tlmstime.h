@@ -4,11 +4,11 @@
 #include "tlganttmodule_export.h"
 
 #include <QHash>
+#include <QDate>
 #include <QString>
 
 #include <functional>
 
-class QDate;
 
 // The working day by which Microsoft Project XML date-times map onto task time: the
 // clock window from the file's DefaultStartTime to its DefaultFinishTime is laid over
@@ -64,6 +64,9 @@ public:
     static QString clockText(unsigned int secs);
     // The current local date and time in the date-time text form.
     static QString nowText();
+    // The day a task without a start begins on; a test may fix it, else it is today.
+    static QDate today();
+    static QDate s_fixedToday;
 
 private:
     // The task time of day of a clock time inside the window, rounded up as dates are read.
