@@ -4,11 +4,11 @@
 #include "tlganttmodule_export.h"
 
 #include <QHash>
-#include <QDate>
 #include <QString>
 
 #include <functional>
 
+class QDate;
 
 // The working day by which Microsoft Project XML date-times map onto task time: the
 // clock window from the file's DefaultStartTime to its DefaultFinishTime is laid over
