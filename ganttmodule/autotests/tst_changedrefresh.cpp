@@ -11,12 +11,16 @@
 #include <QRandomGenerator>
 #include <QtTest>
 
+#include <memory>
+#include <vector>
+
 class TestChangedRefresh : public QObject
 {
     Q_OBJECT
 private slots:
     void initTestCase();
     void cleanup();
+    void copiesHeldUntilExit();
     void lateDatesAfterRandomEdits_data();
     void lateDatesAfterRandomEdits();
     void barsAfterRandomEdits();
@@ -544,6 +548,20 @@ void TestChangedRefresh::undoOfAddedTasks()
     QCOMPARE(wholeState(doc), before);
     doc.m_actionManager.redo();
     QCOMPARE(wholeState(doc), after);
+}
+
+// Made before main, so destroyed after everything the copies' store makes when first
+// used (this is the first test to take copies): copies held by an object that outlives
+// the test must still go back at exit, more of them than the store's first block.
+static std::vector<std::shared_ptr<const TLTaskInfo>> s_heldUntilExit;
+
+void TestChangedRefresh::copiesHeldUntilExit()
+{
+    TLTaskInfo task;
+    task.Name = QStringLiteral("kept to the end");
+    for (int i = 0; i < 300; ++i)
+        s_heldUntilExit.push_back(TLTaskCopy::snapshot(task));
+    QCOMPARE(s_heldUntilExit.back()->Name, task.Name);
 }
 
 QTEST_GUILESS_MAIN(TestChangedRefresh)

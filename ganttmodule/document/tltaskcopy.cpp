@@ -39,15 +39,17 @@ public:
 private:
     static constexpr std::size_t slotSize
         = (Size + alignof(std::max_align_t) - 1) / alignof(std::max_align_t) * alignof(std::max_align_t);
+    // Both live as long as the process: a copy held by an object destroyed at exit, after
+    // the function statics made later than it, is still given back here.
     static std::mutex &lock()
     {
-        static std::mutex mutex;
-        return mutex;
+        static auto *mutex = new std::mutex;
+        return *mutex;
     }
     static std::vector<void *> &freeSlots()
     {
-        static std::vector<void *> free;
-        return free;
+        static auto *free = new std::vector<void *>;
+        return *free;
     }
 };
 
