@@ -9,7 +9,9 @@
 
 #include <QMap>
 
+#include <algorithm>
 #include <cstring>
+#include <utility>
 
 namespace {
 // The custom column's id among RowColumnData::s_columnNames.
@@ -170,9 +172,11 @@ void TaskAction::backupAllTaskData()
     // The steps before sort out their changed tasks before the document moves on to
     // this one, whatever its kind: a step that settled later would compare with a
     // document that this edit changed (a task it deleted would look unchanged).
-    m_document->m_actionManager.settleDeferredSteps();
-    if (!(m_undoKind & UndoKind::AllTasks) && !m_deferred && m_document->m_actionManager.m_taskShadow.sync(m_document)) {
-        m_before = m_document->m_actionManager.m_taskShadow.entries();
+    const bool settledBySync = m_document->m_actionManager.settleDeferredSteps();
+    TaskShadow &shadow = m_document->m_actionManager.m_taskShadow;
+    const bool synced = std::exchange(m_shadowSynced, false) || settledBySync;
+    if (!(m_undoKind & UndoKind::AllTasks) && !m_deferred && (synced || shadow.sync(m_document))) {
+        m_before = shadow.entries();
         m_deferred = true;
     } else {
         backupRemainingTasks();
@@ -248,6 +252,57 @@ void TaskAction::settleSnapshots()
     TaskShadow &shadow = m_document->m_actionManager.m_taskShadow;
     for (const UndoItemData *record : qAsConst(changed))
         shadow.release(record->m_taskID, record->m_task.get());
+}
+
+bool TaskAction::settleWithShadowSync()
+{
+    if (!m_deferred || !m_document || !m_document->m_rowColumn)
+        return false;
+    TaskShadow &shadow = m_document->m_actionManager.m_taskShadow;
+    // Copies the shadow changed since the step took them (none while it is deferred, but
+    // a step restored some other way) are not the step's before-state.
+    if (!m_before.isSharedWith(shadow.entries()))
+        return false;
+    m_deferred = false;
+    // Let go first: the shadow's table, no longer shared, is brought up to date in place.
+    m_before = TaskShadow::Entries();
+    QVector<TaskShadow::Change> changes;
+    const bool synced = shadow.sync(m_document, &changes);
+    keepChanged(changes);
+    return synced;
+}
+
+void TaskAction::keepChanged(const QVector<TaskShadow::Change> &changes)
+{
+    // In list order, as a snapshot of every task would hold them; then the tasks gone
+    // since, by id, kept so that they are given back should they return before this
+    // step is undone.
+    QVector<const TaskShadow::Change *> gone;
+    for (const TaskShadow::Change &change : changes) {
+        if (m_takenIds.contains(change.id))
+            continue;
+        if (change.pos < 0) {
+            gone.append(&change);
+            continue;
+        }
+        auto *record = new UndoItemData;
+        record->m_taskID = change.id;
+        record->m_task = change.before.task;
+        record->m_hasRowHeight = change.before.hasRowHeight;
+        record->m_rowHeight = change.before.rowHeight;
+        appendRecord(record);
+    }
+    std::sort(gone.begin(), gone.end(), [](const TaskShadow::Change *a, const TaskShadow::Change *b) {
+        return a->id < b->id;
+    });
+    for (const TaskShadow::Change *change : qAsConst(gone)) {
+        auto *record = new UndoItemData;
+        record->m_taskID = change->id;
+        record->m_task = change->before.task;
+        record->m_hasRowHeight = change->before.hasRowHeight;
+        record->m_rowHeight = change->before.rowHeight;
+        appendRecord(record);
+    }
 }
 
 bool TaskAction::changesNothing() const

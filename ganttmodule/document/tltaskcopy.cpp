@@ -39,15 +39,17 @@ public:
 private:
     static constexpr std::size_t slotSize
         = (Size + alignof(std::max_align_t) - 1) / alignof(std::max_align_t) * alignof(std::max_align_t);
+    // Never destroyed: a document that lives until the statics go (a benchmark's, a
+    // clipboard's) still hands its copies back then, into a list that must be there.
     static std::mutex &lock()
     {
-        static std::mutex mutex;
-        return mutex;
+        static auto *mutex = new std::mutex;
+        return *mutex;
     }
     static std::vector<void *> &freeSlots()
     {
-        static std::vector<void *> free;
-        return free;
+        static auto *free = new std::vector<void *>;
+        return *free;
     }
 };
 
