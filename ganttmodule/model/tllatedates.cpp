@@ -28,8 +28,10 @@ TLLateDates::TLLateDates(TLDocumentBase *doc)
         const int minor = doc->getMinorUnit();
         if (minor == TLTaskInfo::Day || minor == TLTaskInfo::Hour || minor == TLTaskInfo::Minute)
             m_unit = unsigned(minor);
-        // Every task is measured once: sized up front, the table never grows on the way.
+        // Every task is measured once and counts back at most twice: sized up front, the
+        // tables never grow on the way.
         m_measures.reserve(doc->taskCount());
+        m_countedBack.reserve(doc->taskCount());
     }
 }
 
