@@ -209,36 +209,51 @@ void TaskAction::settleSnapshots()
     TaskShadow::Entries before;
     before.swap(m_before);
     const QList<double> &heights = m_document->m_rowColumn->m_rowHeights;
-    // In list order, as a snapshot of every task would hold them.
-    QMap<int, UndoItemData *> changed;
-    QMap<unsigned int, UndoItemData *> gone;
-    for (auto it = before.cbegin(); it != before.cend(); ++it) {
-        if (m_takenIds.contains(it.key()))
+    const QList<TLTaskInfo *> &tasks = m_document->taskList();
+    // The tasks are read where they stand, in list order, as a snapshot of every task
+    // would hold them, and each finds its copy by id: one look-up a task, and the tasks
+    // read one after another rather than in the table's order.
+    QVector<UndoItemData *> changed;
+    int matched = 0;
+    for (int pos = 0; pos < tasks.size(); ++pos) {
+        const TLTaskInfo *task = tasks.at(pos);
+        if (!task)
             continue;
-        const TLTaskInfo *task = m_document->getTaskInfoByID(it.key());
-        // A task gone since cannot be compared: it is kept, so that it is given back
-        // should it return before this step is undone.
-        if (!task) {
+        const auto it = before.constFind(task->ID);
+        if (it == before.constEnd())
+            continue;
+        ++matched;
+        if (m_takenIds.contains(task->ID))
+            continue;
+        const bool hasRowHeight = pos < heights.size();
+        const bool sameHeight = !it->hasRowHeight
+            || (hasRowHeight && std::memcmp(&heights.at(pos), &it->rowHeight, sizeof(double)) == 0);
+        if (sameHeight && TLTaskCopy::sameAll(*it->task, *task))
+            continue;
+        // Of tasks that share an id (damaged data), the one the document finds by it.
+        if (m_document->getPosByID(task->ID) != pos)
+            continue;
+        auto *record = new UndoItemData;
+        record->m_taskID = task->ID;
+        record->m_task = it->task;
+        record->m_hasRowHeight = it->hasRowHeight;
+        record->m_rowHeight = it->rowHeight;
+        changed.append(record);
+    }
+    // A task gone since cannot be compared: it is kept, so that it is given back should it
+    // return before this step is undone. Looked for only when some copy found no task.
+    QMap<unsigned int, UndoItemData *> gone;
+    if (matched != before.size()) {
+        for (auto it = before.cbegin(); it != before.cend(); ++it) {
+            if (m_takenIds.contains(it.key()) || m_document->getTaskInfoByID(it.key()))
+                continue;
             auto *record = new UndoItemData;
             record->m_taskID = it.key();
             record->m_task = it->task;
             record->m_hasRowHeight = it->hasRowHeight;
             record->m_rowHeight = it->rowHeight;
             gone.insert(it.key(), record);
-            continue;
         }
-        const int pos = m_document->getPosByID(it.key());
-        const bool hasRowHeight = pos >= 0 && pos < heights.size();
-        const bool sameHeight = !it->hasRowHeight
-            || (hasRowHeight && std::memcmp(&heights.at(pos), &it->rowHeight, sizeof(double)) == 0);
-        if (sameHeight && TLTaskCopy::sameAll(*it->task, *task))
-            continue;
-        auto *record = new UndoItemData;
-        record->m_taskID = it.key();
-        record->m_task = it->task;
-        record->m_hasRowHeight = it->hasRowHeight;
-        record->m_rowHeight = it->rowHeight;
-        changed.insert(pos, record);
     }
     for (UndoItemData *record : qAsConst(changed))
         appendRecord(record);

@@ -172,7 +172,8 @@ void linkFromRibbon(benchmark::State &state)
 }
 
 // Undo and redo of a bar moved a week later, which pushed its successors: each with the
-// layout the window's undo makes and the repaint. undoMs and redoMs each.
+// layout the window's undo makes and the repaint. undoMs and redoMs each, once the step
+// has sorted out its tasks; firstUndoMs the first undo, which sorts them out.
 void undoRedoMove(benchmark::State &state)
 {
     Project project(int(state.range(0)));
@@ -206,6 +207,15 @@ void undoRedoMove(benchmark::State &state)
         project.chart.updateSceneRect();
         project.repaint();
     };
+    // The first undo after the drop also sorts out which tasks the step changed: timed on
+    // its own (firstUndoMs), then redone.
+    QElapsedTimer first;
+    first.start();
+    doc.m_actionManager.undo();
+    settle();
+    state.counters["firstUndoMs"] = first.nsecsElapsed() / 1e6;
+    doc.m_actionManager.redo();
+    settle();
     double undoMs = 0.0;
     double redoMs = 0.0;
     for (auto _ : state) {
