@@ -2,6 +2,7 @@
 // undo snapshots) must give exactly what the full refreshes give.
 #include "document/actionmanager.h"
 #include "document/taskaction.h"
+#include "document/taskedits.h"
 #include "document/tltaskcopy.h"
 #include "model/resource.h"
 #include "model/rowcolumndata.h"
@@ -35,6 +36,8 @@ private slots:
     void undoGivesBackChangedTasks();
     void undoAfterChangesOutsideSteps();
     void undoOfAddedTasks();
+    void editLayerStepsGiveBackWholeDocument_data();
+    void editLayerStepsGiveBackWholeDocument();
 };
 
 namespace {
@@ -117,6 +120,9 @@ void TestChangedRefresh::initTestCase()
     const char *names[] = { "Unknow", "Cut", "Paste", "Modify" };
     for (int i = 0; i < 4; ++i)
         ActionManager::s_undoString.insert(i, QString::fromLatin1(names[i]));
+    // The edit layer's own steps (indent, link and the rest) need a name to open.
+    for (int i = 4; i <= UndoName::SetBaseLine; ++i)
+        ActionManager::s_undoString.insert(i, QStringLiteral("Step %1").arg(i));
 }
 
 void TestChangedRefresh::cleanup() { ActionManager::clearUndoAction(); }
@@ -562,6 +568,149 @@ void TestChangedRefresh::copiesHeldUntilExit()
     for (int i = 0; i < 300; ++i)
         s_heldUntilExit.push_back(TLTaskCopy::snapshot(task));
     QCOMPARE(s_heldUntilExit.back()->Name, task.Name);
+}
+
+namespace {
+// One edit through the edit layer, as the views make it; false when the plan offered no
+// task it could make it on.
+using EditLayerEdit = bool (*)(TLDocument &doc, int turn);
+
+// The turn-th plain task with successors, from a third down the plan.
+TLTaskInfo *leafWithSuccessors(TLDocument &doc, int turn)
+{
+    int found = 0;
+    for (int pos = doc.taskCount() / 3; pos < doc.taskCount(); ++pos) {
+        TLTaskInfo *t = doc.getTaskInfoAt(pos);
+        if (!t->isParent() && !t->Milestone && !t->Depends.isEmpty() && found++ == turn)
+            return t;
+    }
+    return nullptr;
+}
+
+bool cellEdit(TLDocument &doc, int turn)
+{
+    TLTaskInfo *t = leafWithSuccessors(doc, turn);
+    return t && (TLTaskEdits::setDuration(&doc, t, 9.0 + turn) & TLChange::Dates);
+}
+
+bool indent(TLDocument &doc, int turn)
+{
+    // A plain task right below a sibling, which it joins as a sub-task: the sibling turns
+    // summary and rolls up.
+    int found = 0;
+    for (int row = 1; row < doc.visibleRowCount(); ++row) {
+        TLTaskInfo *t = doc.getTaskInfoByRow(row);
+        const TLTaskInfo *above = doc.getTaskInfoByRow(row - 1);
+        if (t->isParent() || above->isParent() || above->Level != t->Level || found++ != turn * 7 + 3)
+            continue;
+        TLUndoStep step(&doc, UndoName::Indent);
+        step.saveAllTasks();
+        doc.indentTaskByRow(row);
+        TLTaskEdits::afterOutline(&doc, { t });
+        step.commit();
+        return true;
+    }
+    return false;
+}
+
+bool link(TLDocument &doc, int turn)
+{
+    // An early task before a late one that does not follow it yet: the late one and all
+    // after it are pushed.
+    const int n = doc.taskCount();
+    for (int i = turn; i < n / 2; ++i) {
+        TLTaskInfo *a = doc.getTaskInfoAt(i);
+        TLTaskInfo *b = doc.getTaskInfoAt(n - 1 - i);
+        if (a->isParent() || b->isParent() || a->Depends.contains(b->ID) || b->Depends.contains(a->ID))
+            continue;
+        if (TLTaskEdits::link(&doc, { a, b }) & TLChange::Links)
+            return true;
+    }
+    return false;
+}
+
+bool moveDownChain(TLDocument &doc, int turn)
+{
+    // As the chart drops a dragged bar: a week later, every successor pushed.
+    TLTaskInfo *t = leafWithSuccessors(doc, turn);
+    if (!t)
+        return false;
+    TLTaskCollection *c = doc.m_taskCollection;
+    TLUndoStep step(&doc, UndoName::Modify);
+    step.saveAllTasks();
+    const unsigned int old = t->Start;
+    t->updateMoveAfter(&doc, c->positionFromSecs(t->Start + 7 * day));
+    c->updateDependonTask(t, &doc, old);
+    c->updateRageAndTaskPoint();
+    TLTaskEdits::afterBarEdit(&doc, t);
+    step.commit();
+    return t->Start != old;
+}
+
+bool rollUp(TLDocument &doc, int turn)
+{
+    // Progress on a sub-task without predecessors rolls up into every summary above it.
+    int found = 0;
+    for (TLTaskInfo *t : doc.taskList()) {
+        if (t->isParent() || t->ParentID == 0 || !t->Predecessors.isEmpty() || found++ < turn)
+            continue;
+        // A task already half done takes a quarter.
+        if (TLTaskEdits::setProgress(&doc, { t }, t->Percent == 0.5 ? 0.25 : 0.5) & TLChange::Progress)
+            return true;
+    }
+    return false;
+}
+} // namespace
+
+Q_DECLARE_METATYPE(EditLayerEdit)
+
+void TestChangedRefresh::editLayerStepsGiveBackWholeDocument_data()
+{
+    QTest::addColumn<QList<EditLayerEdit>>("edits");
+    QTest::newRow("cell edits") << QList<EditLayerEdit> { cellEdit, cellEdit, cellEdit };
+    QTest::newRow("indents") << QList<EditLayerEdit> { indent, indent, indent };
+    QTest::newRow("links") << QList<EditLayerEdit> { link, link, link };
+    QTest::newRow("moves down chains") << QList<EditLayerEdit> { moveDownChain, moveDownChain, moveDownChain };
+    QTest::newRow("roll-ups") << QList<EditLayerEdit> { rollUp, rollUp, rollUp };
+    QTest::newRow("each in turn") << QList<EditLayerEdit> { cellEdit, indent, link, moveDownChain, rollUp, cellEdit };
+}
+
+void TestChangedRefresh::editLayerStepsGiveBackWholeDocument()
+{
+    // Edits in a row, each one step, each followed by the views' refresh outside any
+    // step: every step opened after another sorts out what the one before changed, so a
+    // task a step missed would come back wrong on its undo. Undo gives back the whole
+    // document as it was before each step, redo as it was after.
+    QFETCH(QList<EditLayerEdit>, edits);
+    TLDocument doc;
+    generate(doc, 5, 400);
+    doc.updateChangedTaskEarlyLate();
+    ActionManager &actions = doc.m_actionManager;
+    QStringList states { wholeState(doc) };
+    for (int i = 0; i < edits.size(); ++i) {
+        const int steps = actions.m_undoStack.size();
+        QVERIFY2(edits.at(i)(doc, i), qPrintable(QStringLiteral("edit %1 found no task").arg(i)));
+        QCOMPARE(actions.m_undoStack.size(), steps + 1);
+        doc.m_taskCollection->updateRageAndTaskPoint();
+        doc.updateChangedTaskEarlyLate();
+        states.append(wholeState(doc));
+        QVERIFY2(states.last() != states.at(i), qPrintable(QStringLiteral("edit %1 changed nothing").arg(i)));
+    }
+    for (int round = 0; round < 2; ++round) {
+        for (int i = edits.size(); i > 0; --i) {
+            actions.undo();
+            QVERIFY2(wholeState(doc) == states.at(i - 1), qPrintable(QStringLiteral("undo of edit %1").arg(i - 1)));
+        }
+        for (int i = 1; i <= edits.size(); ++i) {
+            actions.redo();
+            QVERIFY2(wholeState(doc) == states.at(i), qPrintable(QStringLiteral("redo of edit %1").arg(i - 1)));
+        }
+    }
+    // A step after the redos, undone: the redone steps hold their tasks for good.
+    actions.undo();
+    QVERIFY(edits.first()(doc, edits.size()));
+    actions.undo();
+    QCOMPARE(wholeState(doc), states.at(edits.size() - 1));
 }
 
 QTEST_GUILESS_MAIN(TestChangedRefresh)

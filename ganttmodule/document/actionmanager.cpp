@@ -102,16 +102,22 @@ void ActionManager::redo()
     fillShadowWhenIdle();
 }
 
-void ActionManager::settleDeferredSteps()
+bool ActionManager::settleDeferredSteps()
 {
+    bool synced = false;
     for (int i = m_undoStack.size() - 1; i >= 0; --i) {
         auto *step = dynamic_cast<TaskAction *>(m_undoStack.at(i));
         if (!step || !step->isDeferred())
             continue;
+        // The newest such step shares the shadow as it stands: the pass that brings the
+        // shadow up to date sorts out its tasks too.
+        if (!synced)
+            synced = step->settleWithShadowSync();
         step->settleSnapshots();
         if (step->changesNothing())
             delete m_undoStack.takeAt(i);
     }
+    return synced;
 }
 
 void ActionManager::addUndoAction(TLOpeAction *action, bool clearRedo)
@@ -152,9 +158,11 @@ void ActionManager::preUndoAction(TLDocument *doc, int nameId, unsigned int kind
     const QString name = undoName(nameId);
     if (!doc || name.isEmpty())
         return;
-    doc->m_actionManager.settleDeferredSteps();
+    const bool synced = doc->m_actionManager.settleDeferredSteps();
     delete s_undoAction;
     s_undoAction = new TaskAction(doc, name, kind, nameId);
+    if (synced)
+        s_undoAction->takeSyncedShadow();
 }
 
 void ActionManager::addUndoAction()

@@ -36,8 +36,9 @@ public:
     int getUndoLevel() const;
     QStringList undoActionNames() const;
     // Every done step that still shares the shadow sorts out the tasks it changed; a
-    // step that changed nothing is dropped. Runs before the document moves on.
-    void settleDeferredSteps();
+    // step that changed nothing is dropped. Runs before the document moves on. True
+    // when the shadow was brought up to the document on the way.
+    bool settleDeferredSteps();
     static void emptyActionStack(QList<TLOpeAction *> &stack);
     // Copies into the shadow, a slice at a time while the event loop is idle, the tasks
     // it lacks: after a document is opened (every task) and after an undo or redo that

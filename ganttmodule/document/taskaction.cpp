@@ -9,7 +9,9 @@
 
 #include <QMap>
 
+#include <algorithm>
 #include <cstring>
+#include <utility>
 
 namespace {
 // The custom column's id among RowColumnData::s_columnNames.
@@ -170,9 +172,11 @@ void TaskAction::backupAllTaskData()
     // The steps before sort out their changed tasks before the document moves on to
     // this one, whatever its kind: a step that settled later would compare with a
     // document that this edit changed (a task it deleted would look unchanged).
-    m_document->m_actionManager.settleDeferredSteps();
-    if (!(m_undoKind & UndoKind::AllTasks) && !m_deferred && m_document->m_actionManager.m_taskShadow.sync(m_document)) {
-        m_before = m_document->m_actionManager.m_taskShadow.entries();
+    const bool settledBySync = m_document->m_actionManager.settleDeferredSteps();
+    TaskShadow &shadow = m_document->m_actionManager.m_taskShadow;
+    const bool synced = std::exchange(m_shadowSynced, false) || settledBySync;
+    if (!(m_undoKind & UndoKind::AllTasks) && !m_deferred && (synced || shadow.sync(m_document))) {
+        m_before = shadow.entries();
         m_deferred = true;
     } else {
         backupRemainingTasks();
@@ -205,36 +209,51 @@ void TaskAction::settleSnapshots()
     TaskShadow::Entries before;
     before.swap(m_before);
     const QList<double> &heights = m_document->m_rowColumn->m_rowHeights;
-    // In list order, as a snapshot of every task would hold them.
-    QMap<int, UndoItemData *> changed;
-    QMap<unsigned int, UndoItemData *> gone;
-    for (auto it = before.cbegin(); it != before.cend(); ++it) {
-        if (m_takenIds.contains(it.key()))
+    const QList<TLTaskInfo *> &tasks = m_document->taskList();
+    // The tasks are read where they stand, in list order, as a snapshot of every task
+    // would hold them, and each finds its copy by id: one look-up a task, and the tasks
+    // read one after another rather than in the table's order.
+    QVector<UndoItemData *> changed;
+    int matched = 0;
+    for (int pos = 0; pos < tasks.size(); ++pos) {
+        const TLTaskInfo *task = tasks.at(pos);
+        if (!task)
             continue;
-        const TLTaskInfo *task = m_document->getTaskInfoByID(it.key());
-        // A task gone since cannot be compared: it is kept, so that it is given back
-        // should it return before this step is undone.
-        if (!task) {
+        const auto it = before.constFind(task->ID);
+        if (it == before.constEnd())
+            continue;
+        ++matched;
+        if (m_takenIds.contains(task->ID))
+            continue;
+        const bool hasRowHeight = pos < heights.size();
+        const bool sameHeight = !it->hasRowHeight
+            || (hasRowHeight && std::memcmp(&heights.at(pos), &it->rowHeight, sizeof(double)) == 0);
+        if (sameHeight && TLTaskCopy::sameAll(*it->task, *task))
+            continue;
+        // Of tasks that share an id (damaged data), the one the document finds by it.
+        if (m_document->getPosByID(task->ID) != pos)
+            continue;
+        auto *record = new UndoItemData;
+        record->m_taskID = task->ID;
+        record->m_task = it->task;
+        record->m_hasRowHeight = it->hasRowHeight;
+        record->m_rowHeight = it->rowHeight;
+        changed.append(record);
+    }
+    // A task gone since cannot be compared: it is kept, so that it is given back should it
+    // return before this step is undone. Looked for only when some copy found no task.
+    QMap<unsigned int, UndoItemData *> gone;
+    if (matched != before.size()) {
+        for (auto it = before.cbegin(); it != before.cend(); ++it) {
+            if (m_takenIds.contains(it.key()) || m_document->getTaskInfoByID(it.key()))
+                continue;
             auto *record = new UndoItemData;
             record->m_taskID = it.key();
             record->m_task = it->task;
             record->m_hasRowHeight = it->hasRowHeight;
             record->m_rowHeight = it->rowHeight;
             gone.insert(it.key(), record);
-            continue;
         }
-        const int pos = m_document->getPosByID(it.key());
-        const bool hasRowHeight = pos >= 0 && pos < heights.size();
-        const bool sameHeight = !it->hasRowHeight
-            || (hasRowHeight && std::memcmp(&heights.at(pos), &it->rowHeight, sizeof(double)) == 0);
-        if (sameHeight && TLTaskCopy::sameAll(*it->task, *task))
-            continue;
-        auto *record = new UndoItemData;
-        record->m_taskID = it.key();
-        record->m_task = it->task;
-        record->m_hasRowHeight = it->hasRowHeight;
-        record->m_rowHeight = it->rowHeight;
-        changed.insert(pos, record);
     }
     for (UndoItemData *record : qAsConst(changed))
         appendRecord(record);
@@ -248,6 +267,57 @@ void TaskAction::settleSnapshots()
     TaskShadow &shadow = m_document->m_actionManager.m_taskShadow;
     for (const UndoItemData *record : qAsConst(changed))
         shadow.release(record->m_taskID, record->m_task.get());
+}
+
+bool TaskAction::settleWithShadowSync()
+{
+    if (!m_deferred || !m_document || !m_document->m_rowColumn)
+        return false;
+    TaskShadow &shadow = m_document->m_actionManager.m_taskShadow;
+    // Copies the shadow changed since the step took them (none while it is deferred, but
+    // a step restored some other way) are not the step's before-state.
+    if (!m_before.isSharedWith(shadow.entries()))
+        return false;
+    m_deferred = false;
+    // Let go first: the shadow's table, no longer shared, is brought up to date in place.
+    m_before = TaskShadow::Entries();
+    QVector<TaskShadow::Change> changes;
+    const bool synced = shadow.sync(m_document, &changes);
+    keepChanged(changes);
+    return synced;
+}
+
+void TaskAction::keepChanged(const QVector<TaskShadow::Change> &changes)
+{
+    // In list order, as a snapshot of every task would hold them; then the tasks gone
+    // since, by id, kept so that they are given back should they return before this
+    // step is undone.
+    QVector<const TaskShadow::Change *> gone;
+    for (const TaskShadow::Change &change : changes) {
+        if (m_takenIds.contains(change.id))
+            continue;
+        if (change.pos < 0) {
+            gone.append(&change);
+            continue;
+        }
+        auto *record = new UndoItemData;
+        record->m_taskID = change.id;
+        record->m_task = change.before.task;
+        record->m_hasRowHeight = change.before.hasRowHeight;
+        record->m_rowHeight = change.before.rowHeight;
+        appendRecord(record);
+    }
+    std::sort(gone.begin(), gone.end(), [](const TaskShadow::Change *a, const TaskShadow::Change *b) {
+        return a->id < b->id;
+    });
+    for (const TaskShadow::Change *change : qAsConst(gone)) {
+        auto *record = new UndoItemData;
+        record->m_taskID = change->id;
+        record->m_task = change->before.task;
+        record->m_hasRowHeight = change->before.hasRowHeight;
+        record->m_rowHeight = change->before.rowHeight;
+        appendRecord(record);
+    }
 }
 
 bool TaskAction::changesNothing() const

@@ -31,6 +31,14 @@ public:
     // undo, or when a later step saves every task again. Until then the step gives back
     // every task, also those changed after its commit (a refresh that follows it).
     void settleSnapshots();
+    // The same, when the step still shares the document's shadow as it was taken: the
+    // pass that brings the shadow up to date for the next step finds the changed tasks,
+    // so the tasks are compared once, not once to settle and again to copy. True when
+    // it settled the step that way (the shadow is then up to date with the document).
+    bool settleWithShadowSync();
+    // The shadow was brought up to date as this step opened: saving every task takes it
+    // as it stands, without comparing every task again.
+    void takeSyncedShadow() { m_shadowSynced = true; }
     // True while the step shares the shadow and has not sorted out its changed tasks.
     bool isDeferred() const { return m_deferred; }
     // True for a settled step that only gives back tasks and found none changed: an
@@ -77,6 +85,7 @@ private:
     // Every task as backupAllTaskData found it, shared with the document's shadow, until
     // the step is committed and keeps only the changed ones.
     bool m_deferred = false;
+    bool m_shadowSynced = false;
     TaskShadow::Entries m_before;
     bool m_allDocResourcesTaken = false;
     unsigned int m_addedKinds = 0;
@@ -94,6 +103,7 @@ private:
     bool isOptionStep() const;
     UndoItemData *snapshotOf(const TLTaskInfo *task, int pos) const;
     void backupRemainingTasks();
+    void keepChanged(const QVector<TaskShadow::Change> &changes);
     UndoOptionItemData *optionFromDocument() const;
     void optionToDocument(const UndoOptionItemData *option) const;
     void swapAllTasks();

@@ -5,7 +5,13 @@
 #include "model/rowcolumndata.h"
 #include "model/tltaskinfo.h"
 
-bool TaskShadow::sync(const TLDocument *doc)
+#include <cstring>
+
+namespace {
+bool sameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+} // namespace
+
+bool TaskShadow::sync(const TLDocument *doc, QVector<Change> *changes)
 {
     if (!doc || !doc->m_rowColumn)
         return false;
@@ -13,31 +19,51 @@ bool TaskShadow::sync(const TLDocument *doc)
     const QList<TLTaskInfo *> &tasks = doc->taskList();
     const quint64 generation = ++m_generation;
     int seen = 0;
+    bool unique = true;
     for (int pos = 0; pos < tasks.size(); ++pos) {
         const TLTaskInfo *task = tasks.at(pos);
         if (!task)
             continue;
         Entry &entry = m_entries[task->ID];
         if (entry.seen == generation) {
-            m_entries.clear();
-            return false;
+            // A repeated id: the copies cannot tell its tasks apart. Without a list to
+            // make the table is dropped at once; with one, the pass goes on so that the
+            // list is whole for the first task of each id, and drops it at the end.
+            if (!changes) {
+                m_entries.clear();
+                return false;
+            }
+            unique = false;
+            continue;
         }
         entry.seen = generation;
         ++seen;
         const bool hasRowHeight = pos < heights.size();
         const double rowHeight = hasRowHeight ? heights.at(pos) : 0.0;
-        if (!entry.task || !TLTaskCopy::sameAll(*entry.task, *task))
+        const bool sameTask = entry.task && TLTaskCopy::sameAll(*entry.task, *task);
+        // A height the copy did not have is no change: it is the height the task has.
+        const bool sameHeight = !entry.hasRowHeight || (hasRowHeight && sameBits(rowHeight, entry.rowHeight));
+        if (changes && entry.task && !(sameTask && sameHeight))
+            changes->append({ task->ID, pos, entry });
+        if (!sameTask)
             entry.task = TLTaskCopy::snapshot(*task);
         entry.hasRowHeight = hasRowHeight;
         entry.rowHeight = rowHeight;
     }
     if (seen != m_entries.size()) {
         for (auto it = m_entries.begin(); it != m_entries.end();) {
-            if (it->seen != generation)
+            if (it->seen != generation) {
+                if (changes && it->task)
+                    changes->append({ it.key(), -1, it.value() });
                 it = m_entries.erase(it);
-            else
+            } else {
                 ++it;
+            }
         }
+    }
+    if (!unique) {
+        m_entries.clear();
+        return false;
     }
     return true;
 }

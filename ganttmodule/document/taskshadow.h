@@ -2,6 +2,7 @@
 #define TASKSHADOW_H
 
 #include <QHash>
+#include <QVector>
 
 #include <memory>
 
@@ -23,10 +24,21 @@ public:
         quint64 seen = 0;
     };
     using Entries = QHash<unsigned int, Entry>;
+    // A task whose copy the sync found out of date, or whose task is gone: its copy and
+    // row height as they were, and where the task stands now (-1 when gone).
+    struct Change
+    {
+        unsigned int id = 0;
+        int pos = -1;
+        Entry before;
+    };
 
     // Brings the copies up to the document. False when two tasks share an id (damaged
-    // data): a step then copies every task as it goes.
-    bool sync(const TLDocument *doc);
+    // data): a step then copies every task as it goes. With `changes`, also lists the
+    // tasks whose copy or row height differed and the copies whose task is gone, with
+    // the copies they replace: what a step that shared the copies changed, found in the
+    // same pass that brings them up to date. Tasks without a copy are not listed.
+    bool sync(const TLDocument *doc, QVector<Change> *changes = nullptr);
     const Entries &entries() const { return m_entries; }
     // Lets go of the copy of one task when it is `copy`, so that an undo step holding
     // it alone may exchange it with the task; the next sync copies the task again.

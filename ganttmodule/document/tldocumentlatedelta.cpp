@@ -134,11 +134,23 @@ void TLDocument::updateChangedTaskEarlyLate()
         }
         cache->m_settings = settings;
         cache->m_projectFinish = projectFinish;
-        cache->m_entries.clear();
-        cache->m_entries.reserve(m_taskList.size());
+        // The entries are written over where the tasks are the ones the cache knows, as
+        // after a moved finish: no table built again. A table that then holds more
+        // entries than tasks (some removed, or repeated ids) is built again.
+        int tasks = 0;
         for (const TLTaskInfo *task : qAsConst(m_taskList)) {
-            if (task)
+            if (task) {
                 cache->m_entries[task->ID].take(task);
+                ++tasks;
+            }
+        }
+        if (cache->m_entries.size() != tasks) {
+            cache->m_entries.clear();
+            cache->m_entries.reserve(m_taskList.size());
+            for (const TLTaskInfo *task : qAsConst(m_taskList)) {
+                if (task)
+                    cache->m_entries[task->ID].take(task);
+            }
         }
         return;
     }

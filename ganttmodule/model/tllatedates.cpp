@@ -5,7 +5,6 @@
 #include "model/tltaskinfo.h"
 #include "model/tlworkdayindex.h"
 
-#include <QSet>
 #include <QVector>
 
 #include <cstring>
@@ -29,21 +28,22 @@ TLLateDates::TLLateDates(TLDocumentBase *doc)
         const int minor = doc->getMinorUnit();
         if (minor == TLTaskInfo::Day || minor == TLTaskInfo::Hour || minor == TLTaskInfo::Minute)
             m_unit = unsigned(minor);
-        // Every task is measured once: sized up front, the tables never grow on the way.
-        m_durations.reserve(doc->taskCount());
-        m_tails.reserve(doc->taskCount());
+        // Every task is measured once and counts back at most twice: sized up front, the
+        // tables never grow on the way.
+        m_measures.reserve(doc->taskCount());
+        m_countedBack.reserve(doc->taskCount());
     }
 }
 
 double TLLateDates::duration(const TLTaskInfo *task)
 {
-    auto it = m_durations.constFind(task);
-    if (it != m_durations.constEnd())
-        return it.value();
-    const double d = TLTaskInfo::getDurationValue(
-        m_doc, TLTaskInfo::durationSecs(m_doc, task->Start, task->Finish, m_unit), int(m_unit));
-    m_durations.insert(task, d);
-    return d;
+    Measure &known = m_measures[task];
+    if (!known.hasDuration) {
+        known.duration = TLTaskInfo::getDurationValue(
+            m_doc, TLTaskInfo::durationSecs(m_doc, task->Start, task->Finish, m_unit), int(m_unit));
+        known.hasDuration = true;
+    }
+    return known.duration;
 }
 
 double TLLateDates::longestTail(const TLTaskInfo *task)
@@ -51,8 +51,8 @@ double TLLateDates::longestTail(const TLTaskInfo *task)
     if (!m_doc || !task)
         return 0.0;
     // Depth-first over the successors with an explicit stack, so a long chain cannot
-    // exhaust the call stack. A successor still on the stack closes a cycle, which
-    // only damaged data can hold; it is treated like a missing task, so the walk ends.
+    // exhaust the call stack. A successor still on the path closes a cycle, which only
+    // damaged data can hold; it is treated like a missing task, so the walk ends.
     struct Frame
     {
         const TLTaskInfo *task;
@@ -60,12 +60,11 @@ double TLLateDates::longestTail(const TLTaskInfo *task)
         double best;
     };
     QVector<Frame> stack;
-    QSet<const TLTaskInfo *> onStack;
     const auto push = [&](const TLTaskInfo *t) {
         stack.append({ t, 0, noChain });
-        onStack.insert(t);
+        m_measures[t].onPath = true;
     };
-    if (!m_tails.contains(task))
+    if (!m_measures.value(task).hasTail)
         push(task);
     while (!stack.isEmpty()) {
         Frame &frame = stack.last();
@@ -75,28 +74,33 @@ double TLLateDates::longestTail(const TLTaskInfo *task)
             frame.next = 0;
         } else if (frame.next < current->Depends.size()) {
             const TLTaskInfo *successor = m_doc->getTaskInfoByID(current->Depends.at(frame.next++));
-            if (!successor || onStack.contains(successor))
+            if (!successor)
                 continue;
-            const auto known = m_tails.constFind(successor);
-            if (known == m_tails.constEnd()) {
+            // Read by value: measuring the successor may add to the table.
+            const Measure known = m_measures.value(successor);
+            if (known.onPath)
+                continue;
+            if (!known.hasTail) {
                 push(successor);
                 continue;
             }
-            if (known.value() >= 0.0)
-                frame.best = qMax(frame.best, duration(successor) + known.value());
+            if (known.tail >= 0.0)
+                frame.best = qMax(frame.best, duration(successor) + known.tail);
             continue;
         }
         // All successors seen: the task's chain is final.
         const double best = frame.best;
-        m_tails.insert(current, best);
-        onStack.remove(current);
+        Measure &measure = m_measures[current];
+        measure.tail = best;
+        measure.hasTail = true;
+        measure.onPath = false;
         stack.removeLast();
         if (!stack.isEmpty() && best >= 0.0) {
             Frame &parent = stack.last();
             parent.best = qMax(parent.best, duration(current) + best);
         }
     }
-    return qMax(0.0, m_tails.value(task, 0.0));
+    return qMax(0.0, m_measures.value(task).tail);
 }
 
 unsigned int TLLateDates::countBack(unsigned int from, double amount)

@@ -40,10 +40,19 @@ public:
 private:
     TLDocumentBase *m_doc;
     unsigned int m_unit;
-    QHash<const TLTaskInfo *, double> m_durations;
-    // The longest chain, or a negative value when every successor of the task ends
-    // in missing tasks, so that the task adds no chain to those before it.
-    QHash<const TLTaskInfo *, double> m_tails;
+    // What is known of one task: its duration, and its longest chain, or a negative
+    // value when every successor of the task ends in missing tasks, so that the task
+    // adds no chain to those before it. One table for both, and the mark of a task on
+    // the walk's path in it too: one look-up where there were three.
+    struct Measure
+    {
+        double duration = 0.0;
+        double tail = 0.0;
+        bool hasDuration = false;
+        bool hasTail = false;
+        bool onPath = false;
+    };
+    QHash<const TLTaskInfo *, Measure> m_measures;
     // Whether `amount` lies clearly beyond all the working time between the earliest
     // task time and `from`, so that counting it back can only end at that floor.
     bool beyondFloor(unsigned int from, double amount);

@@ -1,8 +1,8 @@
 // One step of dragging a bar: the press that opens the undo step, a move with its live
 // feedback, and the release that moves the task, reschedules what it pushes, commits the
 // step and repaints the screen. A task of a generated project of 10,000 tasks should stay
-// within a frame (16 ms); the first task of a chain of 10,000, which pushes all the
-// others, within 100 ms.
+// within a frame (16 ms), and so should the first task of a chain of 10,000, which pushes
+// all the others (dragChainHead).
 #include "chart/ganttgraphicsview.h"
 #include "testsupport/projectfixture.h"
 #include "testsupport/tlprojectgenerator.h"

@@ -1,6 +1,8 @@
-// Edits in the main window's task grid: one cell edit, one indent and one paste of 100
-// tasks in a 10,000-task project, each with the reschedule it causes and a repaint of the
-// screen: each must feel instant (< 100 ms).
+// Edits in the main window's task grid: one cell edit, one indent, a link of two tasks as
+// the ribbon makes it and one paste of 100 tasks, in projects of 10,000 and 100,000 tasks,
+// each with the reschedule it causes and a repaint of the screen: each must feel instant
+// (< 100 ms; a cell edit at 10,000 tasks < 30 ms). Each reports the full reschedule of the
+// same project (fullRescheduleMs) as its yardstick, measured in the same run.
 // The grid's edits go through the edit layer; the host lays out the chart after each as the
 // main window's notification does.
 #include "chart/ganttgraphicsview.h"
@@ -11,10 +13,13 @@
 #include "widgets/dialogseam.h"
 
 #include "document/actionmanager.h"
+#include "document/taskedits.h"
 #include "model/rowcolumndata.h"
+#include "model/tltaskcollection.h"
 #include "tllocalzone.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QGraphicsScene>
 #include <QImage>
 #include <QPainter>
@@ -58,6 +63,8 @@ struct Project
         doc.updateChangedTaskEarlyLate();
         host.m_chart = &chart;
         chartImage = QImage(chart.viewport()->size(), QImage::Format_ARGB32_Premultiplied);
+        // As the window leaves the undo history once it has been idle after opening.
+        while (!doc.m_actionManager.fillShadowSlice()) { }
     }
     void repaint()
     {
@@ -82,6 +89,15 @@ struct Project
                 return row;
         }
         return from;
+    }
+    // The yardstick: the full reschedule of the same project, after the timed turns.
+    void reportYardstick(benchmark::State &state)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        doc.rescheduleAll();
+        state.counters["fullRescheduleMs"] = timer.nsecsElapsed() / 1e6;
+        state.counters["tasks"] = double(doc.taskCount());
     }
     void undoPaused(benchmark::State &state)
     {
@@ -110,6 +126,7 @@ void editDuration(benchmark::State &state)
         project.grid->durationEditText(longer ? QStringLiteral("7") : QStringLiteral("2"));
         project.repaint();
     }
+    project.reportYardstick(state);
 }
 
 void indent(benchmark::State &state)
@@ -122,6 +139,101 @@ void indent(benchmark::State &state)
         project.repaint();
         project.undoPaused(state);
     }
+    project.reportYardstick(state);
+}
+
+// Two unlinked plain tasks a third and two thirds down the plan, linked as the ribbon's
+// command links the selected rows: the successor and all after it pushed.
+void linkFromRibbon(benchmark::State &state)
+{
+    Project project(int(state.range(0)));
+    const int first = project.plainRow(project.doc.visibleRowCount() / 3);
+    int second = project.plainRow(2 * project.doc.visibleRowCount() / 3);
+    for (int row = second; row < project.doc.visibleRowCount(); ++row) {
+        const TLTaskInfo *task = project.doc.getTaskInfoByRow(row);
+        if (!task->isParent() && task->Predecessors.isEmpty()) {
+            second = row;
+            break;
+        }
+    }
+    TLTaskInfo *successor = project.doc.getTaskInfoByRow(second);
+    const unsigned int predecessor = project.doc.getTaskInfoByRow(first)->ID;
+    for (auto _ : state) {
+        project.grid->updataItem(first, 1, false);
+        project.grid->clickMutiRow(false, false, first);
+        project.grid->clickMutiRow(true, true, second);
+        project.grid->link();
+        project.repaint();
+        if (!successor->Predecessors.contains(predecessor))
+            state.SkipWithError("the two tasks were not linked");
+        project.undoPaused(state);
+    }
+    project.reportYardstick(state);
+}
+
+// Undo and redo of a bar moved a week later, which pushed its successors: each with the
+// layout the window's undo makes and the repaint. undoMs and redoMs each, once the step
+// has sorted out its tasks; firstUndoMs the first undo, which sorts them out.
+void undoRedoMove(benchmark::State &state)
+{
+    Project project(int(state.range(0)));
+    TLDocument &doc = project.doc;
+    TLTaskCollection *c = doc.m_taskCollection;
+    TLTaskInfo *task = nullptr;
+    for (int pos = doc.taskCount() / 3; pos < doc.taskCount() && !task; ++pos) {
+        TLTaskInfo *t = doc.getTaskInfoAt(pos);
+        if (!t->isParent() && !t->Milestone && !t->Depends.isEmpty())
+            task = t;
+    }
+    if (!task) {
+        state.SkipWithError("no task with successors");
+        return;
+    }
+    // The drop as the chart makes it.
+    {
+        TLUndoStep step(&doc, UndoName::Modify);
+        step.saveAllTasks();
+        const unsigned int old = task->Start;
+        c->beginDeferredLayout();
+        task->updateMoveAfter(&doc, c->positionFromSecs(task->Start + 7 * 86400));
+        c->updateDependonTask(task, &doc, old);
+        c->endDeferredLayout();
+        TLTaskEdits::afterBarEdit(&doc, task);
+        step.commit();
+    }
+    const unsigned int moved = task->Start;
+    const auto settle = [&] {
+        c->updateRageAndTaskPoint();
+        project.chart.updateSceneRect();
+        project.repaint();
+    };
+    // The first undo after the drop also sorts out which tasks the step changed: timed on
+    // its own (firstUndoMs), then redone.
+    QElapsedTimer first;
+    first.start();
+    doc.m_actionManager.undo();
+    settle();
+    state.counters["firstUndoMs"] = first.nsecsElapsed() / 1e6;
+    doc.m_actionManager.redo();
+    settle();
+    double undoMs = 0.0;
+    double redoMs = 0.0;
+    for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
+        doc.m_actionManager.undo();
+        settle();
+        const qint64 undone = timer.nsecsElapsed();
+        doc.m_actionManager.redo();
+        settle();
+        undoMs += undone / 1e6;
+        redoMs += (timer.nsecsElapsed() - undone) / 1e6;
+        if (task->Start != moved)
+            state.SkipWithError("redo did not move the task again");
+    }
+    state.counters["undoMs"] = undoMs / double(state.iterations());
+    state.counters["redoMs"] = redoMs / double(state.iterations());
+    project.reportYardstick(state);
 }
 
 void paste100(benchmark::State &state)
@@ -150,8 +262,10 @@ void paste100(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(editDuration)->Arg(10000)->Unit(benchmark::kMillisecond);
-BENCHMARK(indent)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(editDuration)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(indent)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(linkFromRibbon)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(undoRedoMove)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(paste100)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
