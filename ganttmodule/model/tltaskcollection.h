@@ -124,6 +124,10 @@ public:
     // A bar a propagation is about to read: laid for the axis first when the axis grew
     // past it (see growAxisTo).
     void catchUpBar(TLTaskInfo *task);
+    // Every bar laid at each growth of the axis over cells of uneven length, as it was
+    // before bars were laid when read: the yardstick a benchmark compares with, off
+    // everywhere else.
+    static bool s_layBarsAtEachGrowth;
     // True once a running propagation met a task moved again and again along links
     // that loop (damaged data): the rest of that propagation is dropped.
     bool propagationStopped() const { return m_stopPropagation; }

@@ -71,6 +71,8 @@ qint64 computeAxisEnd(unsigned int rangeFinish, int unit, bool forTime)
 }
 } // namespace
 
+bool TLTaskCollection::s_layBarsAtEachGrowth = false;
+
 double TLTaskCollection::positionFromSecs(unsigned int secs) const
 {
     if (!m_document)
@@ -370,6 +372,8 @@ bool TLTaskCollection::growAxisTo(unsigned int finish)
         using Wide = __int128;
         barsKept = Wide(oldWidth) * newSpan == Wide(totalWidth) * oldSpan && Wide(totalWidth) * newSpan < (Wide(1) << 53);
     }
+    if (!barsKept && s_layBarsAtEachGrowth)
+        return false;
     m_laidRangeFinish = rangeFinish;
     m_laidTotalWidth = totalWidth;
     if (!barsKept) {
