@@ -500,8 +500,8 @@ QString planState(const TLDocument &doc)
 
 // The first task `pushDays` later (a month unless given), as a dropped bar moves it,
 // pushing its successors past the plan's finish.
-QString pushedPlan(int shape, int major, int minor, bool reference, bool *pastFinish, const QDate &start = QDate(),
-    int pushDays = 30)
+QString pushedPlan(
+    int shape, int major, int minor, bool reference, bool *pastFinish, const QDate &start = QDate(), int pushDays = 30)
 {
     TLDocument doc;
     TLProjectGenerator::Options options;

@@ -114,9 +114,8 @@ void pushLinksGrowth(benchmark::State &state)
     int moved1 = 0;
     int moved2 = 0;
     const int small = int(state.range(0));
-    BenchSupport::reportGrowth(state, [&](int tasks) {
-        return pushFromHeads(tasks, &heads, &pushed, tasks == small ? &moved1 : &moved2);
-    });
+    BenchSupport::reportGrowth(
+        state, [&](int tasks) { return pushFromHeads(tasks, &heads, &pushed, tasks == small ? &moved1 : &moved2); });
     const double sizes = std::log(double(state.range(1)) / small);
     const double t1 = state.counters["smallMs"];
     const double t2 = state.counters["largeMs"];
@@ -135,9 +134,8 @@ void pushLinksGrowthOfCopies(benchmark::State &state)
     int heads = 0;
     int pushed = 0;
     int moved = 0;
-    BenchSupport::reportGrowth(state, [&](int tasks) {
-        return pushFromHeads(tasks, &heads, &pushed, &moved, tasks / small);
-    });
+    BenchSupport::reportGrowth(
+        state, [&](int tasks) { return pushFromHeads(tasks, &heads, &pushed, &moved, tasks / small); });
     state.counters["largeMoved"] = moved;
 }
 } // namespace

@@ -9,13 +9,13 @@
 #include <QGuiApplication>
 #include <QXmlStreamReader>
 
-#include <benchmark/benchmark.h>
 #include <algorithm>
+#include <benchmark/benchmark.h>
 #include <cmath>
 #include <ctime>
-#include <vector>
 #include <malloc.h>
 #include <sys/resource.h>
+#include <vector>
 
 namespace BenchSupport {
 // Bytes of heap in use, large mappings included.
@@ -74,8 +74,7 @@ inline double median(std::vector<double> values)
 // run sets up once is charged to neither; then the two sizes run in turn `rounds` times
 // and their medians are compared, so that a burst of load from others weighs on both
 // alike. Reported as smallMs, largeMs and exponent.
-template <typename SecsOf>
-void reportGrowth(benchmark::State &state, SecsOf secsOf, int rounds = 3)
+template <typename SecsOf> void reportGrowth(benchmark::State &state, SecsOf secsOf, int rounds = 3)
 {
     const int small = int(state.range(0));
     const int large = int(state.range(1));

@@ -370,7 +370,8 @@ bool TLTaskCollection::growAxisTo(unsigned int finish)
         if (oldSpan <= 0 || newSpan <= 0 || oldWidth == 0)
             return false;
         using Wide = __int128;
-        barsKept = Wide(oldWidth) * newSpan == Wide(totalWidth) * oldSpan && Wide(totalWidth) * newSpan < (Wide(1) << 53);
+        barsKept
+            = Wide(oldWidth) * newSpan == Wide(totalWidth) * oldSpan && Wide(totalWidth) * newSpan < (Wide(1) << 53);
     }
     if (!barsKept && s_layBarsAtEachGrowth)
         return false;
