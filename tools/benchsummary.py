@@ -80,38 +80,43 @@ def figure(runs, ref):
     return float(value) if value is not None else None
 
 
-def main():
-    if len(sys.argv) != 2 or not os.path.isdir(sys.argv[1]):
-        print("usage: benchsummary.py <folder of benchmark JSON files>", file=sys.stderr)
-        return 2
-    runs = load(sys.argv[1])
-    rows = [("target", "figure", "yardstick", "verdict")]
-    missed = 0
-    for text, ref, yard, limit in TARGETS:
+def judge(runs, targets=TARGETS):
+    """One row per target: its text, figure, yardstick and verdict ("met", "not met",
+    "shown" or "not measured")."""
+    rows = []
+    for text, ref, yard, limit in targets:
         value = figure(runs, ref)
         yardstick = figure(runs, yard) if isinstance(yard, tuple) else yard
         if value is None or yardstick is None:
-            rows.append((text, "-", "-", "not measured"))
-            missed += 1
+            rows.append((text, None, None, "not measured"))
             continue
         if limit is None:
             verdict = "shown"
         elif isinstance(yard, tuple):
-            ok = value <= yardstick * limit
-            verdict = ("met" if ok else "not met") + " (at most %.2f x)" % limit
+            verdict = ("met" if value <= yardstick * limit else "not met") + " (at most %.2f x)" % limit
         else:
-            ok = value <= yardstick * limit if yardstick else value <= limit
             bound = yardstick * limit if yardstick else limit
-            verdict = ("met" if ok else "not met") + " (at most %.3g)" % bound
-        if verdict.startswith("not met"):
-            missed += 1
-        rows.append((text, "%.3g" % value, "%.3g" % yardstick, verdict))
+            verdict = ("met" if value <= bound else "not met") + " (at most %.3g)" % bound
+        rows.append((text, value, yardstick, verdict))
+    return rows
+
+
+def main():
+    if len(sys.argv) != 2 or not os.path.isdir(sys.argv[1]):
+        print("usage: benchsummary.py <folder of benchmark JSON files>", file=sys.stderr)
+        return 2
+    judged = judge(load(sys.argv[1]))
+    rows = [("target", "figure", "yardstick", "verdict")]
+    for text, value, yardstick, verdict in judged:
+        shown = ["-" if v is None else "%.3g" % v for v in (value, yardstick)]
+        rows.append((text, shown[0], shown[1], verdict))
+    missed = sum(1 for r in judged if r[3].startswith("not"))
     widths = [max(len(r[i]) for r in rows) for i in range(4)]
     print()
     print("Targets, each with its yardstick from this run:")
     for r in rows:
         print("  " + "  ".join(r[i].ljust(widths[i]) for i in range(4)).rstrip())
-    print("%d of %d targets not met or not measured" % (missed, len(TARGETS)))
+    print("%d of %d targets not met or not measured" % (missed, len(judged)))
     return 0
 
 
