@@ -11,6 +11,8 @@
 #include "model/tltaskcollection.h"
 #include "model/tltaskinfo.h"
 
+#include <QDateTime>
+
 #include <cmath>
 #include <memory>
 
@@ -24,18 +26,18 @@ struct Head
 // A generated project whose chain heads (leaves with successors and no predecessor) were
 // moved two days later without their successors, so every link out of a head is broken.
 // With copies above 1 the project is that many copies of one generated plan of
-// tasks / copies, one after the other in the list.
+// tasks / copies, one after the other in the list and in time, each with its holidays,
+// so that the plan is as many times longer as it has more tasks.
 std::unique_ptr<TLDocument> makeProject(int tasks, QVector<Head> &heads, int copies = 1)
 {
     auto doc = std::make_unique<TLDocument>();
     TLProjectGenerator::Options options;
     options.resourceCount = 0;
     for (int copy = 0; copy < copies; ++copy) {
-        const int calendars = doc->m_calendars.size();
         TLProjectGenerator(7, tasks / copies, options).generate(*doc);
-        // Every copy adds the same holidays again: the first set serves them all.
-        while (copy > 0 && doc->m_calendars.size() > calendars)
-            delete doc->m_calendars.takeLast();
+        // The next copy starts on the Monday two weeks after this one ends.
+        const QDate end = QDateTime::fromSecsSinceEpoch(doc->getMaxFinishSecs(), Qt::UTC).date();
+        options.projectStart = end.addDays(8 - end.dayOfWeek() + 7);
     }
     for (int i = 0; i < doc->taskCount(); ++i)
         doc->m_rowColumn->m_rowHeights.append(24.0);
@@ -125,9 +127,9 @@ void pushLinksGrowth(benchmark::State &state)
     }
 }
 
-// The same growth on plans that are copies of one generated plan of the smaller size:
-// the pushes do the same work in every copy, so the exponent is the cost's own growth
-// with the plan's size, 1 when each push costs what it moves and no more.
+// The same growth on plans that are copies of one generated plan of the smaller size, one
+// after the other: the pushes do the same work in every copy, so the exponent is the
+// cost's own growth with the plan's size, 1 when each push costs what it moves and no more.
 void pushLinksGrowthOfCopies(benchmark::State &state)
 {
     const int small = int(state.range(0));
