@@ -209,9 +209,22 @@ sanitize)
 bench)
     install_packages
     configure_and_build -DTAVLO_BUILD_BENCHMARKS=ON
+    # Every program runs, whatever one before it did; each also writes its figures as JSON,
+    # from which the targets are listed at the end beside their yardsticks of the same run.
+    results="$build/bench-results"
+    rm -rf "$results"
+    mkdir -p "$results"
+    failed=()
     for b in "$build"/benchmarks/bench_*; do
-        [ -x "$b" ] && "$b" --benchmark_counters_tabular=true
+        [ -x "$b" ] || continue
+        "$b" --benchmark_counters_tabular=true --benchmark_out="$results/$(basename "$b").json" \
+            --benchmark_out_format=json || failed+=("$(basename "$b")")
     done
+    python3 "$root/tools/benchsummary.py" "$results"
+    if [ ${#failed[@]} -gt 0 ]; then
+        echo "Failed: ${failed[*]}" >&2
+        exit 1
+    fi
     ;;
 fuzz)
     install_packages

@@ -498,13 +498,16 @@ QString planState(const TLDocument &doc)
               .arg(c->dayDateList.size());
 }
 
-// The first task a month later, as a dropped bar moves it, pushing its successors past
-// the plan's finish.
-QString pushedPlan(int shape, int major, int minor, bool reference, bool *pastFinish)
+// The first task `pushDays` later (a month unless given), as a dropped bar moves it,
+// pushing its successors past the plan's finish.
+QString pushedPlan(
+    int shape, int major, int minor, bool reference, bool *pastFinish, const QDate &start = QDate(), int pushDays = 30)
 {
     TLDocument doc;
     TLProjectGenerator::Options options;
     options.resourceCount = 0;
+    if (start.isValid())
+        options.projectStart = start;
     if (shape != 1) {
         options.chain = true;
         options.leafDurationSecs = 86400 / 8;
@@ -545,12 +548,12 @@ QString pushedPlan(int shape, int major, int minor, bool reference, bool *pastFi
     };
     const unsigned int finish = lastFinish();
     const unsigned int old = first->Start;
-    first->updateMoveAfter(&doc, c->positionFromSecs(old + 30 * 86400));
+    first->updateMoveAfter(&doc, c->positionFromSecs(old + unsigned(pushDays) * 86400));
     c->updateDependonTask(first, &doc, old);
     TLTaskInfo::updateOneTaskFirstWidth(&doc, first);
     c->updateRageAndTaskPoint();
     TLWorkdayIndex::s_literalWalks = false;
-    *pastFinish = lastFinish() > finish + 20 * 86400;
+    *pastFinish = lastFinish() > finish + unsigned(pushDays) * 2 / 3 * 86400;
     return planState(doc);
 }
 } // namespace
@@ -561,6 +564,8 @@ void TestTaskMove::pushPastFinishAsFullLayouts_data()
     QTest::addColumn<int>("shape");
     QTest::addColumn<int>("major");
     QTest::addColumn<int>("minor");
+    QTest::addColumn<QDate>("start");
+    QTest::addColumn<int>("pushDays");
     const char *zones[] = { "UTC", "Europe/Berlin" };
     const char *shapes[] = { "chain of part days", "outline of chains", "fork" };
     struct Scale
@@ -574,10 +579,22 @@ void TestTaskMove::pushPastFinishAsFullLayouts_data()
         for (int shape = 0; shape < 3; ++shape) {
             for (const Scale &scale : scales) {
                 QTest::addRow("%s, %s, %s", zone, shapes[shape], scale.name)
-                    << QByteArray(zone) << shape << scale.major << scale.minor;
+                    << QByteArray(zone) << shape << scale.major << scale.minor << QDate() << 30;
             }
         }
     }
+    // Cells of uneven length all the way: the axis grows by many months, or by days of 23
+    // and 25 hours. Days whose midnight the clock skips (Sao Paulo's spring change of
+    // 2017) have no midnight at all.
+    QTest::newRow("Europe/Berlin, outline of chains, months, a year later")
+        << QByteArray("Europe/Berlin") << 1 << 1 << 0 << QDate() << 365;
+    QTest::newRow("UTC, fork, months, a year later") << QByteArray("UTC") << 2 << 1 << 0 << QDate() << 365;
+    QTest::newRow("Europe/Berlin, fork, days over the spring change")
+        << QByteArray("Europe/Berlin") << 2 << 3 << 0 << QDate(2027, 3, 1) << 30;
+    QTest::newRow("Europe/Berlin, outline of chains, days over the autumn change")
+        << QByteArray("Europe/Berlin") << 1 << 3 << 0 << QDate(2027, 10, 4) << 30;
+    QTest::newRow("America/Sao_Paulo, chain of part days, days over a skipped midnight")
+        << QByteArray("America/Sao_Paulo") << 0 << 3 << 0 << QDate(2017, 9, 18) << 30;
 }
 
 // A chain pushed past the plan's finish grows the axis task by task; the bars and dates
@@ -588,14 +605,16 @@ void TestTaskMove::pushPastFinishAsFullLayouts()
     QFETCH(int, shape);
     QFETCH(int, major);
     QFETCH(int, minor);
+    QFETCH(QDate, start);
+    QFETCH(int, pushDays);
     if (!QFile::exists(QStringLiteral("/usr/share/zoneinfo/") + QString::fromLatin1(zone)))
         QSKIP("The time zone data is not installed.");
     const QByteArray oldTz = qgetenv("TZ");
     qputenv("TZ", zone);
     tzset();
     bool pushed = false;
-    const QString reference = pushedPlan(shape, major, minor, true, &pushed);
-    const QString plan = pushedPlan(shape, major, minor, false, &pushed);
+    const QString reference = pushedPlan(shape, major, minor, true, &pushed, start, pushDays);
+    const QString plan = pushedPlan(shape, major, minor, false, &pushed, start, pushDays);
     qputenv("TZ", oldTz);
     tzset();
     QVERIFY2(pushed, "the move did not push the plan past its finish");

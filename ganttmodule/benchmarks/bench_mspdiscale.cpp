@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QTemporaryDir>
 
 namespace {
@@ -68,21 +69,27 @@ BENCHMARK(importMspdi)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMil
 
 // A file of nothing but empty Task elements: a hostile or broken export can hold a
 // million of them, and reading them must stay linear in their number.
+QString writeEmptyTasks(const QTemporaryDir &dir, int tasks)
+{
+    const QString path = dir.filePath(QStringLiteral("empty-%1.xml").arg(tasks));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return QString();
+    file.write("<?xml version=\"1.0\"?>\n<Project xmlns=\"http://schemas.microsoft.com/project\"><Tasks>");
+    const QByteArray empty("<Task/>\n");
+    for (int i = 0; i < tasks; ++i)
+        file.write(empty);
+    file.write("</Tasks></Project>\n");
+    return path;
+}
+
 void importEmptyTasks(benchmark::State &state)
 {
     const int tasks = int(state.range(0));
     QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("empty-%1.xml").arg(tasks));
-    {
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly))
-            return state.SkipWithError("cannot write the file");
-        file.write("<?xml version=\"1.0\"?>\n<Project xmlns=\"http://schemas.microsoft.com/project\"><Tasks>");
-        const QByteArray empty("<Task/>\n");
-        for (int i = 0; i < tasks; ++i)
-            file.write(empty);
-        file.write("</Tasks></Project>\n");
-    }
+    const QString path = writeEmptyTasks(dir, tasks);
+    if (path.isEmpty())
+        return state.SkipWithError("cannot write the file");
     for (auto _ : state) {
         TLDocument doc;
         benchmark::DoNotOptimize(doc.loadFromXml(path));
@@ -91,6 +98,29 @@ void importEmptyTasks(benchmark::State &state)
     state.SetItemsProcessed(state.iterations() * tasks);
 }
 BENCHMARK(importEmptyTasks)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The import of empty tasks at both sizes in one run, as a growth exponent, with the
+// heap the larger document holds per task.
+void importEmptyTasksGrowth(benchmark::State &state)
+{
+    QTemporaryDir dir;
+    QHash<int, QString> paths;
+    double heapPerTask = 0.0;
+    BenchSupport::reportGrowth(state, [&](int tasks) {
+        if (!paths.contains(tasks))
+            paths.insert(tasks, writeEmptyTasks(dir, tasks));
+        const double heap = BenchSupport::heapBytes();
+        const double began = BenchSupport::cpuSecs();
+        TLDocument doc;
+        if (!doc.loadFromXml(paths.value(tasks)))
+            state.SkipWithError("the file did not import");
+        const double secs = BenchSupport::cpuSecs() - began;
+        heapPerTask = (BenchSupport::heapBytes() - heap) / tasks;
+        return secs;
+    });
+    state.counters["heapBytesPerTask"] = heapPerTask;
+}
+BENCHMARK(importEmptyTasksGrowth)->Args({ 100000, 1000000 })->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // Opening a file as the program does before showing it: the import, then the summary
 // spans, the axis and bars, and the late dates of every task.

@@ -11,6 +11,8 @@
 #include "model/tltaskcollection.h"
 #include "model/tltaskinfo.h"
 
+#include <QDateTime>
+
 #include <cmath>
 #include <memory>
 
@@ -23,12 +25,20 @@ struct Head
 
 // A generated project whose chain heads (leaves with successors and no predecessor) were
 // moved two days later without their successors, so every link out of a head is broken.
-std::unique_ptr<TLDocument> makeProject(int tasks, QVector<Head> &heads)
+// With copies above 1 the project is that many copies of one generated plan of
+// tasks / copies, one after the other in the list and in time, each with its holidays,
+// so that the plan is as many times longer as it has more tasks.
+std::unique_ptr<TLDocument> makeProject(int tasks, QVector<Head> &heads, int copies = 1)
 {
     auto doc = std::make_unique<TLDocument>();
     TLProjectGenerator::Options options;
     options.resourceCount = 0;
-    TLProjectGenerator(7, tasks, options).generate(*doc);
+    for (int copy = 0; copy < copies; ++copy) {
+        TLProjectGenerator(7, tasks / copies, options).generate(*doc);
+        // The next copy starts on the Monday two weeks after this one ends.
+        const QDate end = QDateTime::fromSecsSinceEpoch(doc->getMaxFinishSecs(), Qt::UTC).date();
+        options.projectStart = end.addDays(8 - end.dayOfWeek() + 7);
+    }
     for (int i = 0; i < doc->taskCount(); ++i)
         doc->m_rowColumn->m_rowHeights.append(24.0);
     doc->m_autoZoom = false;
@@ -46,10 +56,10 @@ std::unique_ptr<TLDocument> makeProject(int tasks, QVector<Head> &heads)
 
 // CPU seconds of pushing the links from every head, the number of heads, of links that
 // pushed and of tasks whose dates the pushes changed.
-double pushFromHeads(int tasks, int *headCount, int *pushedCount, int *changedCount = nullptr)
+double pushFromHeads(int tasks, int *headCount, int *pushedCount, int *changedCount = nullptr, int copies = 1)
 {
     QVector<Head> heads;
-    auto doc = makeProject(tasks, heads);
+    auto doc = makeProject(tasks, heads, copies);
     TLTaskCollection *c = doc->m_taskCollection;
     QVector<unsigned int> starts;
     for (const TLTaskInfo *task : doc->taskList())
@@ -95,39 +105,45 @@ void pushLinksFromHeads(benchmark::State &state)
     state.counters["usPerMoved"] = changed > 0 ? secs * 1e6 / state.iterations() / changed : 0.0;
 }
 
-// Both sizes in one run: the growth exponent log(t2/t1)/log(n2/n1), 1 for linear. The
-// generated plans' chains are longer in the larger project, so more tasks are pushed per
-// head there: movedExponent is how that work itself grows, perMovedExponent what each
-// moved task costs as the plan grows (0 when it does not depend on the plan's size).
+// Both sizes in one run, as a growth exponent. The generated plans' chains are longer in
+// the larger project, so more tasks are pushed per head there: movedExponent is how that
+// work itself grows, perMovedExponent what each moved task costs as the plan grows (0
+// when it does not depend on the plan's size).
 void pushLinksGrowth(benchmark::State &state)
 {
-    const int small = int(state.range(0));
-    const int large = int(state.range(1));
-    double t1 = 0.0;
-    double t2 = 0.0;
     int heads = 0;
     int pushed = 0;
     int moved1 = 0;
     int moved2 = 0;
-    for (auto _ : state) {
-        const double a = pushFromHeads(small, &heads, &pushed, &moved1);
-        const double b = pushFromHeads(large, &heads, &pushed, &moved2);
-        t1 += a;
-        t2 += b;
-        state.SetIterationTime(a + b);
-    }
-    state.counters["smallMs"] = t1 * 1000.0 / state.iterations();
-    state.counters["largeMs"] = t2 * 1000.0 / state.iterations();
-    const double sizes = std::log(double(large) / small);
-    state.counters["exponent"] = t1 > 0.0 ? std::log(t2 / t1) / sizes : 0.0;
+    const int small = int(state.range(0));
+    BenchSupport::reportGrowth(
+        state, [&](int tasks) { return pushFromHeads(tasks, &heads, &pushed, tasks == small ? &moved1 : &moved2); });
+    const double sizes = std::log(double(state.range(1)) / small);
+    const double t1 = state.counters["smallMs"];
+    const double t2 = state.counters["largeMs"];
     if (moved1 > 0 && moved2 > 0 && t1 > 0.0) {
         state.counters["movedExponent"] = std::log(double(moved2) / moved1) / sizes;
         state.counters["perMovedExponent"] = std::log((t2 / moved2) / (t1 / moved1)) / sizes;
     }
 }
+
+// The same growth on plans that are copies of one generated plan of the smaller size, one
+// after the other: the pushes do the same work in every copy, so the exponent is the
+// cost's own growth with the plan's size, 1 when each push costs what it moves and no more.
+void pushLinksGrowthOfCopies(benchmark::State &state)
+{
+    const int small = int(state.range(0));
+    int heads = 0;
+    int pushed = 0;
+    int moved = 0;
+    BenchSupport::reportGrowth(
+        state, [&](int tasks) { return pushFromHeads(tasks, &heads, &pushed, &moved, tasks / small); });
+    state.counters["largeMoved"] = moved;
+}
 } // namespace
 
 BENCHMARK(pushLinksFromHeads)->Arg(1000)->Arg(10000)->Arg(30000)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(pushLinksGrowth)->Args({ 10000, 100000 })->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(pushLinksGrowthOfCopies)->Args({ 10000, 100000 })->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
 TAVLO_BENCHMARK_MAIN()

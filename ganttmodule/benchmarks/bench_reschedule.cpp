@@ -14,6 +14,7 @@
 
 #include <cmath>
 #include <functional>
+#include <map>
 #include <memory>
 
 namespace {
@@ -134,11 +135,14 @@ void lateDatesOfAChain(benchmark::State &state)
 }
 BENCHMARK(lateDatesOfAChain)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
-// Processor seconds of the late dates of a generated chain of `tasks`.
+// Processor seconds of the late dates of a generated chain of `tasks`, each a few hours
+// long, so that the longest chain still ends well inside task time (a chain of whole days
+// would reach its end, where every later task sits at the same date).
 double lateDatesSecs(int tasks)
 {
     TLProjectGenerator::Options options;
     options.chain = true;
+    options.leafDurationSecs = 86400 / 8;
     TLDocument doc;
     TLProjectGenerator(42, tasks, options).generate(doc);
     const double start = BenchSupport::cpuSecs();
@@ -146,25 +150,33 @@ double lateDatesSecs(int tasks)
     return BenchSupport::cpuSecs() - start;
 }
 
-// Both sizes in one run: the growth exponent log(t2/t1)/log(n2/n1), 1 for linear.
-void lateDatesGrowth(benchmark::State &state)
-{
-    const int small = int(state.range(0));
-    const int large = int(state.range(1));
-    double t1 = 0.0;
-    double t2 = 0.0;
-    for (auto _ : state) {
-        const double a = lateDatesSecs(small);
-        const double b = lateDatesSecs(large);
-        t1 += a;
-        t2 += b;
-        state.SetIterationTime(a + b);
-    }
-    state.counters["smallMs"] = t1 * 1000.0 / state.iterations();
-    state.counters["largeMs"] = t2 * 1000.0 / state.iterations();
-    state.counters["exponent"] = t1 > 0.0 ? std::log(t2 / t1) / std::log(double(large) / small) : 0.0;
-}
+// Late dates of a chain at both sizes in one run, as a growth exponent.
+void lateDatesGrowth(benchmark::State &state) { BenchSupport::reportGrowth(state, lateDatesSecs); }
 BENCHMARK(lateDatesGrowth)->Args({ 10000, 100000 })->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The full reschedule of an opened package at both sizes in one run, as a growth exponent.
+void rescheduleGrowth(benchmark::State &state)
+{
+    std::map<int, std::unique_ptr<TLDocument>> opened;
+    bool failed = false;
+    BenchSupport::reportGrowth(state, [&](int tasks) {
+        std::unique_ptr<TLDocument> &doc = opened[tasks];
+        if (!doc) {
+            doc = std::make_unique<TLDocument>();
+            const QString path = packagePath(tasks);
+            failed = failed || path.isEmpty() || !doc->loadFromFile(path);
+        }
+        // Untimed first: the two documents take turns, and what one leaves cached for
+        // itself (the working-day index, the axis's midnights) the other replaces.
+        doc->rescheduleAll();
+        const double began = BenchSupport::cpuSecs();
+        doc->rescheduleAll();
+        return BenchSupport::cpuSecs() - began;
+    });
+    if (failed)
+        state.SkipWithError("the generated package did not open");
+}
+BENCHMARK(rescheduleGrowth)->Args({ 10000, 100000 })->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 } // namespace
 
 TAVLO_BENCHMARK_MAIN()

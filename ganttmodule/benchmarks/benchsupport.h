@@ -9,10 +9,13 @@
 #include <QGuiApplication>
 #include <QXmlStreamReader>
 
+#include <algorithm>
 #include <benchmark/benchmark.h>
+#include <cmath>
 #include <ctime>
 #include <malloc.h>
 #include <sys/resource.h>
+#include <vector>
 
 namespace BenchSupport {
 // Bytes of heap in use, large mappings included.
@@ -53,6 +56,45 @@ inline double barePassSecs(const QByteArray &bytes)
     }
     benchmark::DoNotOptimize(tokens);
     return cpuSecs() - start;
+}
+
+// The middle of the values (the mean of the two middle ones for an even count).
+inline double median(std::vector<double> values)
+{
+    if (values.empty())
+        return 0.0;
+    std::sort(values.begin(), values.end());
+    const size_t mid = values.size() / 2;
+    return values.size() % 2 ? values[mid] : (values[mid - 1] + values[mid]) / 2.0;
+}
+
+// How a cost grows from state.range(0) to state.range(1) items: the exponent
+// log(t2/t1)/log(n2/n1), 1 for linear, 2 for quadratic. secsOf(n) returns the processor
+// seconds of one run at n items. The small size runs once first, so that what a first
+// run sets up once is charged to neither; then the two sizes run in turn `rounds` times
+// and their medians are compared, so that a burst of load from others weighs on both
+// alike. Reported as smallMs, largeMs and exponent.
+template <typename SecsOf> void reportGrowth(benchmark::State &state, SecsOf secsOf, int rounds = 3)
+{
+    const int small = int(state.range(0));
+    const int large = int(state.range(1));
+    std::vector<double> smallSecs;
+    std::vector<double> largeSecs;
+    for (auto _ : state) {
+        secsOf(small);
+        double spent = 0.0;
+        for (int r = 0; r < rounds; ++r) {
+            smallSecs.push_back(secsOf(small));
+            largeSecs.push_back(secsOf(large));
+            spent += smallSecs.back() + largeSecs.back();
+        }
+        state.SetIterationTime(spent);
+    }
+    const double t1 = median(smallSecs);
+    const double t2 = median(largeSecs);
+    state.counters["smallMs"] = t1 * 1000.0;
+    state.counters["largeMs"] = t2 * 1000.0;
+    state.counters["exponent"] = t1 > 0.0 && t2 > 0.0 ? std::log(t2 / t1) / std::log(double(large) / small) : 0.0;
 }
 
 inline int run(int argc, char **argv)

@@ -73,9 +73,12 @@ void followSplits(ScheduleRun &run, TLTaskInfo *task, unsigned int oldStart)
 }
 
 // The end of a predecessor's bar; a milestone's bar may be drawn off its finish.
-double predecessorEndX(TLTaskCollection *c, const TLTaskInfo *pred)
+double predecessorEndX(TLTaskCollection *c, TLTaskInfo *pred)
 {
-    return pred->Milestone ? c->positionFromSecs(pred->Finish) : pred->BarEnd.x();
+    if (pred->Milestone)
+        return c->positionFromSecs(pred->Finish);
+    c->catchUpBar(pred);
+    return pred->BarEnd.x();
 }
 
 int pixel(double x) { return std::isfinite(x) ? int(qBound(double(INT_MIN), std::trunc(x), double(INT_MAX))) : 0; }
@@ -242,8 +245,10 @@ void Schedule::moveAllSubTask(ScheduleRun &run, TLTaskInfo *summary, unsigned in
             if (!s)
                 continue;
             run.call([&run, d, s] {
-                if (d->Finish > s->Start)
+                if (d->Finish > s->Start) {
+                    run.collection()->catchUpBar(d);
                     updateMoveAfter(run, s, d->BarEnd.x());
+                }
             });
         }
     }
@@ -339,6 +344,7 @@ void Schedule::updateDependonTask(ScheduleRun &run, TLTaskInfo *task, unsigned i
             const unsigned int ps = p->Start;
             const unsigned int before = bounded(qint64(task->Start) - qint64(p->DurationSecs));
             p->moveToStop(doc, std::trunc(c->positionFromSecs(before)), nullptr, false);
+            c->catchUpBar(p);
             if (p->Finish > task->Start)
                 task->moveToStop(doc, p->BarEnd.x(), nullptr, false);
             if (!p->Predecessors.isEmpty())
@@ -348,6 +354,8 @@ void Schedule::updateDependonTask(ScheduleRun &run, TLTaskInfo *task, unsigned i
                     QList<unsigned int> ids;
                     run.collection()->subIDListByTask(p, ids);
                     for (unsigned int sub : qAsConst(ids)) {
+                        // Each move may grow the axis under the summary's bar.
+                        run.collection()->catchUpBar(p);
                         if (TLTaskInfo *d = run.document()->getTaskInfoByID(sub))
                             d->moveToStop(run.document(), p->BarBegin.x(), nullptr, false);
                     }

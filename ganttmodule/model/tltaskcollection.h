@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QList>
 #include <QPair>
+#include <QSet>
 #include <QVector>
 
 #include <memory>
@@ -120,6 +121,13 @@ public:
     // The layout after an edit: the same bars as the full layout, but while the axis
     // stays where it was only the bars whose task changed since the last call are laid.
     void layoutChangedBars();
+    // A bar a propagation is about to read: laid for the axis first when the axis grew
+    // past it (see growAxisTo).
+    void catchUpBar(TLTaskInfo *task);
+    // Every bar laid at each growth of the axis over cells of uneven length, as it was
+    // before bars were laid when read: the yardstick a benchmark compares with, off
+    // everywhere else.
+    static bool s_layBarsAtEachGrowth;
     // True once a running propagation met a task moved again and again along links
     // that loop (damaged data): the rest of that propagation is dropped.
     bool propagationStopped() const { return m_stopPropagation; }
@@ -147,7 +155,7 @@ private:
     // alone are laid; false when the axis or anything else may have changed.
     bool layoutReportedBars();
     // A propagation pushing tasks past the plan's finish: the axis grows at its end
-    // alone; false when the bars already laid would move on the grown axis.
+    // alone; false when it cannot be grown without measuring every task again.
     bool growAxisTo(unsigned int finish);
 
     bool hasMoveLoop() const;
@@ -178,6 +186,11 @@ private:
     bool m_spanKnown = false;
     // Bars set in place since the bars were last laid, which a layout lays again.
     QVector<TLTaskInfo *> m_barsSetInPlace;
+    // True while the axis has grown in a propagation in a way that moves every bar (cells
+    // of uneven length): only the bars in m_barsOnAxis are laid for it, the others are laid
+    // when read (catchUpBar) or by the layout that ends the propagation.
+    bool m_barsBehindAxis = false;
+    QSet<const TLTaskInfo *> m_barsOnAxis;
     // The midnights of the last day list from its first date, for the time zone of that
     // generation, kept apart from the list others may change.
     QVector<QDateTime> m_midnights;

@@ -71,6 +71,8 @@ qint64 computeAxisEnd(unsigned int rangeFinish, int unit, bool forTime)
 }
 } // namespace
 
+bool TLTaskCollection::s_layBarsAtEachGrowth = false;
+
 double TLTaskCollection::positionFromSecs(unsigned int secs) const
 {
     if (!m_document)
@@ -239,6 +241,8 @@ void TLTaskCollection::updateTaskPoint()
     m_laidTotalWidth = totalWidth;
     m_laidUnit = m_document->getMinorUnit();
     m_barsSetInPlace.clear();
+    m_barsBehindAxis = false;
+    m_barsOnAxis.clear();
     m_laidExact = false;
     m_document->updateAllTaskFirstWidth();
 }
@@ -247,6 +251,8 @@ void TLTaskCollection::updateTaskBar(TLTaskInfo *task)
 {
     if (!task || task->HideID != 0)
         return;
+    if (m_barsBehindAxis)
+        m_barsOnAxis.insert(task);
     const double bx = getTaskPtBeginX(task);
     const double ex = getTaskPtEndX(task);
     task->BarBegin.setX(bx);
@@ -276,7 +282,7 @@ void TLTaskCollection::endDeferredLayout()
     m_movesInRun.clear();
     m_loopChecked = false;
     m_stopPropagation = false;
-    if (m_layoutPending) {
+    if (m_layoutPending || m_barsBehindAxis) {
         m_layoutPending = false;
         if (!layoutReportedBars())
             layoutChangedBars();
@@ -321,6 +327,9 @@ void TLTaskCollection::taskSpanned(TLTaskInfo *task, unsigned int oldStart)
     if (m_deferDepth == 0 || !task)
         return;
     m_changedInRun.append({ task->ID, task });
+    // Its bar was set from its dates on the axis as it is.
+    if (m_barsBehindAxis)
+        m_barsOnAxis.insert(task);
     // Only a task that began the plan can make the plan begin later; one outside the
     // span leaves it unknown until the next measure.
     if ((oldStart <= m_taskSpanStart && task->Start > oldStart) || task->Start < m_taskSpanStart
@@ -354,21 +363,41 @@ bool TLTaskCollection::growAxisTo(unsigned int finish)
     // Clock scales place a time by its cells from the axis start alone. Calendar scales
     // place it at (t - rangeStart) * totalWidth / (axis end - rangeStart): the same
     // double for every bar when the ratio is the same and the products are exact.
+    bool barsKept = true;
     if (unit != TLTaskInfo::Hour && unit != TLTaskInfo::Minute) {
         const qint64 oldSpan = oldEnd - qint64(rangeStart);
         const qint64 newSpan = axisEnd(rangeFinish, unit, false) - qint64(rangeStart);
         if (oldSpan <= 0 || newSpan <= 0 || oldWidth == 0)
             return false;
         using Wide = __int128;
-        if (Wide(oldWidth) * newSpan != Wide(totalWidth) * oldSpan || Wide(totalWidth) * newSpan >= (Wide(1) << 53))
-            return false;
+        barsKept
+            = Wide(oldWidth) * newSpan == Wide(totalWidth) * oldSpan && Wide(totalWidth) * newSpan < (Wide(1) << 53);
     }
+    if (!barsKept && s_layBarsAtEachGrowth)
+        return false;
     m_laidRangeFinish = rangeFinish;
     m_laidTotalWidth = totalWidth;
+    if (!barsKept) {
+        // Cells of uneven length (months, days across a clock change): every bar moves a
+        // little with each cell the axis grows. A chain growing cell by cell would lay every
+        // bar once per cell, so the bars are left as they are and laid when the propagation
+        // reads one or when it ends, each from the axis as it is then, as laying them all
+        // now would have.
+        m_barsBehindAxis = true;
+        m_barsOnAxis.clear();
+        m_barsSetInPlace.clear();
+        return true;
+    }
     for (TLTaskInfo *task : qAsConst(m_barsSetInPlace))
         updateTaskBar(task);
     m_barsSetInPlace.clear();
     return true;
+}
+
+void TLTaskCollection::catchUpBar(TLTaskInfo *task)
+{
+    if (m_barsBehindAxis && task && task->HideID == 0 && !m_barsOnAxis.contains(task))
+        updateTaskBar(task);
 }
 
 void TLTaskCollection::updateTaskTimeToChildsTask(TLTaskInfo *summary, bool checkLinks)

@@ -92,7 +92,7 @@ void TLTaskCollection::layoutChangedBars()
     // settings are those of the last layout, every unchanged bar is still right.
     const bool axisKept = laid && haveSpan && laid->settings == settings && laid->spanStart == spanStart
         && laid->spanFinish == spanFinish && laid->rangeStart == rangeStart && laid->rangeFinish == rangeFinish
-        && laid->totalWidth == totalWidth && m_laidRangeStart == rangeStart;
+        && laid->totalWidth == totalWidth && m_laidRangeStart == rangeStart && !m_barsBehindAxis;
     if (!axisKept) {
         layoutNow();
         if (!laid) {
@@ -136,7 +136,7 @@ void TLTaskCollection::layoutChangedBars()
 bool TLTaskCollection::layoutReportedBars()
 {
     TLLaidBars *laid = m_laidBars.get();
-    if (!m_document || !laid || !m_laidExact || m_layoutUntracked)
+    if (!m_document || !laid || !m_laidExact || m_layoutUntracked || m_barsBehindAxis)
         return false;
     const int count = m_document->taskCount();
     if (laid->bars.size() != count || laid->settings != layoutKey(m_document) || laid->rangeStart != rangeStart

@@ -293,6 +293,7 @@ void TLTaskInfo::stretch(TLDocumentBase *doc, double x, bool snap)
     }
     updateCostAndWork(doc);
 
+    c->catchUpBar(this);
     BarEnd.setX(c->positionFromSecs(Finish));
     CountWidth = BarEnd.x() - BarBegin.x();
     {
