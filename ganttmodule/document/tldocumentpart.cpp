@@ -8,6 +8,7 @@
 #include "model/tlcalendar.h"
 #include "model/tltaskinfo.h"
 #include "model/tltaskxml.h"
+#include "tlxmlfastreader.h"
 #include "tlxmlreader.h"
 #include "tlxmlwriter.h"
 #include "xmlparser.h"
@@ -280,14 +281,13 @@ enum class StreamResult
     Unsure
 };
 
-StreamResult readStaged(const QByteArray &bytes, unsigned int flags, StagedPart &staged)
+template <typename Reader> StreamResult readStaged(Reader &reader, unsigned int flags, StagedPart &staged)
 {
-    TLXmlReader reader(bytes);
     if (!reader.readRoot())
         return reader.tooDeep() ? StreamResult::Refused : StreamResult::Unsure;
     // Compared as written, prefix and all, as the DOM reader compares.
-    const QXmlStreamAttributes rootAttributes = reader.attributes();
-    for (const QXmlStreamAttribute &attribute : rootAttributes) {
+    const auto rootAttributes = reader.attributes();
+    for (const auto &attribute : rootAttributes) {
         if (attribute.qualifiedName() == QLatin1String("DocGuid"))
             staged.m_guid = attribute.value().toString();
     }
@@ -316,6 +316,27 @@ StreamResult readStaged(const QByteArray &bytes, unsigned int flags, StagedPart 
     if (reader.tooDeep())
         return StreamResult::Refused;
     return reader.failed() ? StreamResult::Unsure : StreamResult::Read;
+}
+
+// What a streamed read staged replaces the document's content.
+void takeStaged(TLDocument &doc, StagedPart &staged, unsigned int flags)
+{
+    beginRead(doc, staged.m_guid);
+    bool tasksRead = false;
+    int list = 0;
+    for (const QDomElement &e : qAsConst(staged.m_items)) {
+        if (!e.isNull()) {
+            readPart(doc, e, flags, tasksRead);
+            continue;
+        }
+        doc.clearTaskInfoList();
+        QVector<TLTaskInfo *> &tasks = staged.m_taskLists[list++];
+        for (TLTaskInfo *task : qAsConst(tasks))
+            doc.appendTaskInfoList(task);
+        tasks.clear();
+        tasksRead = true;
+    }
+    finishRead(doc, tasksRead);
 }
 } // namespace
 
@@ -499,30 +520,25 @@ bool TLDocument::loadDocument(const QString &folder, unsigned int flags)
 
 bool TLDocument::readDocumentBytes(const QByteArray &bytes, unsigned int flags)
 {
-    if (!rawBlankInAttribute(bytes)) {
+    {
+        // Our own writer's plain XML first, straight from the bytes; whatever that reader
+        // does not take (it takes no raw blank in a value either) goes the careful way.
         StagedPart staged;
-        switch (readStaged(bytes, flags, staged)) {
-        case StreamResult::Refused:
-            return false;
-        case StreamResult::Read: {
-            beginRead(*this, staged.m_guid);
-            bool tasksRead = false;
-            int list = 0;
-            for (const QDomElement &e : qAsConst(staged.m_items)) {
-                if (!e.isNull()) {
-                    readPart(*this, e, flags, tasksRead);
-                    continue;
-                }
-                clearTaskInfoList();
-                QVector<TLTaskInfo *> &tasks = staged.m_taskLists[list++];
-                for (TLTaskInfo *task : qAsConst(tasks))
-                    appendTaskInfoList(task);
-                tasks.clear();
-                tasksRead = true;
-            }
-            finishRead(*this, tasksRead);
+        TLXmlFastReader reader(bytes);
+        if (readStaged(reader, flags, staged) == StreamResult::Read) {
+            takeStaged(*this, staged, flags);
             return true;
         }
+    }
+    if (!rawBlankInAttribute(bytes)) {
+        StagedPart staged;
+        TLXmlReader reader(bytes);
+        switch (readStaged(reader, flags, staged)) {
+        case StreamResult::Refused:
+            return false;
+        case StreamResult::Read:
+            takeStaged(*this, staged, flags);
+            return true;
         case StreamResult::Unsure:
             break;
         }

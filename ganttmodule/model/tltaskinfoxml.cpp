@@ -5,6 +5,7 @@
 #include "model/resource.h"
 #include "model/tltaskxml.h"
 #include "model/tlxmlvalue.h"
+#include "tlxmlfastreader.h"
 #include "tlxmlreader.h"
 #include "tlxmlwriter.h"
 
@@ -209,12 +210,11 @@ void domFields(
 // Attribute texts by field, from the element a stream reader stands on. Files of ours
 // hold the attributes in table order, so the next name is tried first; other orders
 // (older files wrote them in any order) cost a search.
-template <int Count>
-void streamFields(
-    const QXmlStreamAttributes &attributes, const QLatin1String (&names)[Count], QStringRef (&fields)[Count])
+template <typename Attributes, int Count>
+void streamFields(const Attributes &attributes, const QLatin1String (&names)[Count], QStringRef (&fields)[Count])
 {
     int guess = 0;
-    for (const QXmlStreamAttribute &attribute : attributes) {
+    for (const auto &attribute : attributes) {
         const QStringRef name = attribute.qualifiedName();
         for (int tried = 0; tried < Count; ++tried) {
             const int at = (guess + tried) % Count;
@@ -533,11 +533,13 @@ void write(TLXmlWriter &w, const TLTaskInfo &t, unsigned int version)
     w.endElement();
 }
 
-void read(TLXmlReader &reader, TLTaskInfo &t, unsigned int version)
+namespace {
+// Either reader: their attribute texts stay valid until the reader moves on.
+template <typename Reader> void readWith(Reader &reader, TLTaskInfo &t, unsigned int version)
 {
     {
-        // The texts point into this copy: keep it while they are read.
-        const QXmlStreamAttributes attributes = reader.attributes();
+        // The texts point into this copy (or the reader's own): keep it while they are read.
+        const auto &attributes = reader.attributes();
         QStringRef fields[TaskFieldCount];
         streamFields(attributes, s_taskFields, fields);
         applyTask(fields, t);
@@ -552,7 +554,7 @@ void read(TLXmlReader &reader, TLTaskInfo &t, unsigned int version)
         } else if (tag == QLatin1String("ResourceList")) {
             t.clearResources();
             while (reader.nextChildElement()) {
-                const QXmlStreamAttributes attributes = reader.attributes();
+                const auto &attributes = reader.attributes();
                 QStringRef fields[ResourceFieldCount];
                 streamFields(attributes, resourceFieldNames(), fields);
                 auto *resource = new Resource;
@@ -561,7 +563,7 @@ void read(TLXmlReader &reader, TLTaskInfo &t, unsigned int version)
                 reader.skipElement();
             }
         } else if (tag == QLatin1String("Format")) {
-            const QXmlStreamAttributes attributes = reader.attributes();
+            const auto &attributes = reader.attributes();
             QStringRef fields[FormatFieldCount];
             streamFields(attributes, s_formatFields, fields);
             applyFormat(fields, t.Font);
@@ -571,5 +573,11 @@ void read(TLXmlReader &reader, TLTaskInfo &t, unsigned int version)
         }
     }
 }
+
+} // namespace
+
+void read(TLXmlReader &reader, TLTaskInfo &t, unsigned int version) { readWith(reader, t, version); }
+
+void read(TLXmlFastReader &reader, TLTaskInfo &t, unsigned int version) { readWith(reader, t, version); }
 
 } // namespace TLTaskXml

@@ -4,6 +4,7 @@
 #include "tlganttmodule_export.h"
 
 class TLTaskInfo;
+class TLXmlFastReader;
 class TLXmlReader;
 class TLXmlWriter;
 
@@ -14,6 +15,7 @@ namespace TLTaskXml {
 TLGANTTMODULE_EXPORT void write(TLXmlWriter &writer, const TLTaskInfo &task, unsigned int version);
 // Reads the element the reader has just entered, up to its end.
 TLGANTTMODULE_EXPORT void read(TLXmlReader &reader, TLTaskInfo &task, unsigned int version);
+TLGANTTMODULE_EXPORT void read(TLXmlFastReader &reader, TLTaskInfo &task, unsigned int version);
 } // namespace TLTaskXml
 
 #endif
