@@ -10,9 +10,25 @@
 namespace {
 inline bool isBlank(char c) { return c == ' ' || c == '\n' || c == '\r' || c == '\t'; }
 
-inline bool isNameStart(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_'; }
+// The ASCII names taken: 1 may start a name, 2 may follow.
+struct NameTable
+{
+    uchar kind[256] = {};
+    constexpr NameTable()
+    {
+        for (int c = 'A'; c <= 'Z'; ++c)
+            kind[c] = kind[c + 'a' - 'A'] = 3;
+        kind[int('_')] = 3;
+        for (int c = '0'; c <= '9'; ++c)
+            kind[c] = 2;
+        kind[int('-')] = kind[int('.')] = 2;
+    }
+};
+constexpr NameTable s_names;
 
-inline bool isNameChar(char c) { return isNameStart(c) || (c >= '0' && c <= '9') || c == '-' || c == '.'; }
+inline bool isNameStart(char c) { return s_names.kind[uchar(c)] & 1; }
+
+inline bool isNameChar(char c) { return s_names.kind[uchar(c)] & 2; }
 
 // The characters XML allows, wherever they come from.
 inline bool isXmlChar(uint cp)
@@ -76,7 +92,7 @@ bool TLXmlFastReader::readName(const char *&name, int &length)
     if (p < m_end && (*p == ':' || uchar(*p) >= 0x80))
         return false;
     length = int(p - m_at);
-    if (length >= 3 && equalsIgnoringCase(m_at, 3, "xml"))
+    if (length >= 3 && (m_at[0] | 0x20) == 'x' && (m_at[1] | 0x20) == 'm' && (m_at[2] | 0x20) == 'l')
         return false;
     name = m_at;
     m_at = p;
@@ -244,7 +260,43 @@ bool TLXmlFastReader::readValue(char quote, Attribute &attribute)
     return true;
 }
 
+bool TLXmlFastReader::sameNamesAsBefore() const
+{
+    // Our elements of one kind carry the same names in the same order, element after element.
+    const int count = m_attributes.size();
+    for (const QByteArray &names : m_checkedNames) {
+        const char *at = names.constData();
+        const char *const end = at + names.size();
+        int i = 0;
+        for (; i < count && at < end; ++i) {
+            const Attribute &a = m_attributes.at(i);
+            if (end - at <= a.m_nameLength || at[a.m_nameLength] != ' '
+                || std::memcmp(at, a.m_source, size_t(a.m_nameLength)) != 0)
+                break;
+            at += a.m_nameLength + 1;
+        }
+        if (i == count && at == end)
+            return true;
+    }
+    return false;
+}
+
 bool TLXmlFastReader::uniqueNames()
+{
+    if (sameNamesAsBefore())
+        return true;
+    if (!checkNames())
+        return false;
+    QByteArray names;
+    for (const Attribute &a : qAsConst(m_attributes))
+        names.append(a.m_source, a.m_nameLength).append(' ');
+    if (m_checkedNames.size() >= 8)
+        m_checkedNames.removeFirst();
+    m_checkedNames.append(names);
+    return true;
+}
+
+bool TLXmlFastReader::checkNames()
 {
     const int count = m_attributes.size();
     int size = 64;
@@ -340,6 +392,65 @@ bool TLXmlFastReader::readStartTag()
     return m_attributes.size() < 2 || uniqueNames();
 }
 
+bool TLXmlFastReader::readCData()
+{
+    const char *from = m_at + 9;
+    const char *close = from;
+    for (;;) {
+        close = static_cast<const char *>(std::memchr(close, ']', size_t(m_end - close)));
+        if (!close || m_end - close < 3)
+            return false;
+        if (close[1] == ']' && close[2] == '>')
+            break;
+        ++close;
+    }
+    m_cdata.resize(int(close - from));
+    QChar *out = m_cdata.data();
+    const uchar *p = reinterpret_cast<const uchar *>(from);
+    const uchar *const stop = reinterpret_cast<const uchar *>(close);
+    while (p < stop) {
+        const uchar c = *p;
+        // Line ends would be normalised: a raw return is the careful reader's.
+        if ((c >= 0x20 && c < 0x80) || c == '\n' || c == '\t') {
+            *out++ = QChar(ushort(c));
+            ++p;
+            continue;
+        }
+        int more;
+        uint cp;
+        uint least;
+        if (c >= 0xC2 && c < 0xE0) {
+            more = 1;
+            cp = c & 0x1F;
+            least = 0x80;
+        } else if (c >= 0xE0 && c < 0xF0) {
+            more = 2;
+            cp = c & 0x0F;
+            least = 0x800;
+        } else if (c >= 0xF0 && c < 0xF5) {
+            more = 3;
+            cp = c & 0x07;
+            least = 0x10000;
+        } else {
+            return false;
+        }
+        if (stop - p <= more)
+            return false;
+        for (int i = 1; i <= more; ++i) {
+            if ((p[i] & 0xC0) != 0x80)
+                return false;
+            cp = (cp << 6) | (p[i] & 0x3F);
+        }
+        if (cp < least || (cp >= 0xD800 && cp <= 0xDFFF) || !isXmlChar(cp))
+            return false;
+        p += more + 1;
+        out = put(out, cp);
+    }
+    m_cdata.resize(int(out - m_cdata.constData()));
+    m_at = close + 3;
+    return true;
+}
+
 bool TLXmlFastReader::readEndTag()
 {
     m_at += 2;
@@ -386,6 +497,8 @@ TLXmlFastReader::Token TLXmlFastReader::next()
         return fail();
     if (m_at[1] == '/')
         return readEndTag() ? Token::End : fail();
+    if (m_at[1] == '!' && !m_open.isEmpty() && m_end - m_at >= 9 && std::memcmp(m_at, "<![CDATA[", 9) == 0)
+        return readCData() ? Token::CData : fail();
     if (m_at[1] == '?' || m_at[1] == '!')
         return fail();
     return readStartTag() ? Token::Start : fail();
@@ -398,7 +511,10 @@ bool TLXmlFastReader::readRoot()
 
 bool TLXmlFastReader::nextChildElement()
 {
-    return next() == Token::Start;
+    Token token = next();
+    while (token == Token::CData)
+        token = next();
+    return token == Token::Start;
 }
 
 void TLXmlFastReader::skipElement()
@@ -409,7 +525,7 @@ void TLXmlFastReader::skipElement()
             ++open;
         else if (token == Token::End)
             --open;
-        else
+        else if (token != Token::CData)
             return;
     }
 }
@@ -443,6 +559,9 @@ QDomElement TLXmlFastReader::readDomElement(QDomDocument &owner)
         }
         case Token::End:
             open.removeLast();
+            break;
+        case Token::CData:
+            open.last().appendChild(owner.createCDATASection(m_cdata));
             break;
         case Token::EndDocument:
         case Token::Invalid:

@@ -12,9 +12,10 @@ class QDomDocument;
 class QDomElement;
 
 // Reads the plain XML our own writers give straight from its UTF-8 bytes, several times
-// faster than QXmlStreamReader: elements, attributes, blanks between elements, the five
-// named references and character references, with the same checks of well-formedness.
-// Anything beyond that (comments, processing instructions, CDATA, text, a document type,
+// faster than QXmlStreamReader: elements, attributes, blanks between elements, CDATA
+// sections (a picture's base64), the five named references and character references,
+// with the same checks of well-formedness.
+// Anything beyond that (comments, processing instructions, other text, a document type,
 // prefixed names, another encoding, blanks raw inside a value, nesting deeper than
 // XmlParser::maxNesting) makes it fail, and the caller reads the bytes the careful way:
 // what it does read is read as TLXmlReader would have read it.
@@ -60,6 +61,7 @@ private:
     {
         Start,
         End,
+        CData,
         EndDocument,
         Invalid
     };
@@ -74,14 +76,18 @@ private:
     bool readProlog();
     bool readStartTag();
     bool readEndTag();
+    bool readCData();
     bool readName(const char *&name, int &length);
     bool readValue(char quote, Attribute &attribute);
     bool uniqueNames();
+    bool sameNamesAsBefore() const;
+    bool checkNames();
     QChar *room(int units);
 
     const char *m_at;
     const char *const m_end;
     QString m_text; // decoded names and values of the current element, reused
+    QString m_cdata; // the CDATA section last read
     int m_used = 0;
     int m_nameLength = 0;
     Attributes m_attributes;
@@ -92,6 +98,7 @@ private:
         int attribute;
     };
     QVector<Seen> m_seen; // the duplicate check's open table, cleared by a new stamp
+    QVector<QByteArray> m_checkedNames; // name lists found free of repeats, each name and a blank
     quint32 m_stamp = 0;
     bool m_pendingEnd = false;
     bool m_rootDone = false;

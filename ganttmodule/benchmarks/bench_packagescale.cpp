@@ -5,6 +5,7 @@
 #include "tlzip.h"
 
 #include <QDomDocument>
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
@@ -69,6 +70,54 @@ void openPackage(benchmark::State &state)
     state.SetItemsProcessed(state.iterations() * tasks);
 }
 BENCHMARK(openPackage)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// The same project opened from .tlpx and from Microsoft Project XML, in turns in the
+// same run: the package, whose document part is three times the bytes, against the
+// exchange format as its yardstick.
+void openPackageAgainstProjectXml(benchmark::State &state)
+{
+    const int tasks = int(state.range(0));
+    QTemporaryDir dir;
+    const QString package = dir.filePath(QStringLiteral("generated.tlpx"));
+    const QString projectXml = dir.filePath(QStringLiteral("generated.xml"));
+    {
+        TLDocument doc;
+        TLProjectGenerator(42, tasks).generate(doc);
+        QFile xml(projectXml);
+        if (!doc.saveTo(package, true, false) || !xml.open(QIODevice::WriteOnly)
+            || xml.write(TLProjectGenerator::writeMspdi(doc)) <= 0) {
+            state.SkipWithError("saving failed");
+            return;
+        }
+    }
+    double packageSecs = 0.0;
+    double xmlSecs = 0.0;
+    for (auto _ : state) {
+        double began = BenchSupport::cpuSecs();
+        {
+            TLDocument doc;
+            if (!doc.loadFromFile(package))
+                state.SkipWithError("the package did not open");
+            benchmark::DoNotOptimize(doc.taskCount());
+            packageSecs += BenchSupport::cpuSecs() - began;
+        }
+        state.PauseTiming();
+        began = BenchSupport::cpuSecs();
+        {
+            TLDocument doc;
+            if (!doc.loadFromXml(projectXml) || doc.taskCount() != tasks)
+                state.SkipWithError("the Project XML did not open");
+            xmlSecs += BenchSupport::cpuSecs() - began;
+        }
+        state.ResumeTiming();
+    }
+    state.counters["packageMs"] = packageSecs * 1000.0 / state.iterations();
+    state.counters["projectXmlMs"] = xmlSecs * 1000.0 / state.iterations();
+    state.counters["timesProjectXml"] = xmlSecs > 0.0 ? packageSecs / xmlSecs : 0.0;
+    state.counters["packageBytesPerTask"] = double(QFileInfo(package).size()) / tasks;
+    state.SetItemsProcessed(state.iterations() * tasks);
+}
+BENCHMARK(openPackageAgainstProjectXml)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 // The document part alone: built as a DOM tree (as it was saved before) and streamed.
 void documentPartDom(benchmark::State &state)

@@ -295,10 +295,11 @@ template <typename Reader> StreamResult readStaged(Reader &reader, unsigned int 
         const QStringRef tag = reader.name();
         if (tag == QLatin1String("TaskList")) {
             QVector<TLTaskInfo *> tasks;
+            TLTaskXml::ReadShare share;
             while (reader.nextChildElement()) {
                 auto *task = new TLTaskInfo;
                 tasks.append(task);
-                TLTaskXml::read(reader, *task, flags);
+                TLTaskXml::read(reader, *task, flags, &share);
             }
             staged.m_taskLists.append(tasks);
             staged.m_items.append(QDomElement());

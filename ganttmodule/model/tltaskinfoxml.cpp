@@ -535,7 +535,31 @@ void write(TLXmlWriter &w, const TLTaskInfo &t, unsigned int version)
 
 namespace {
 // Either reader: their attribute texts stay valid until the reader moves on.
-template <typename Reader> void readWith(Reader &reader, TLTaskInfo &t, unsigned int version)
+// The same font as applyFormat gives, the previous task's when both began alike and
+// carry the same format texts (QFont::isCopyOf: the very same font, not only an equal one).
+void applyShared(const QStringRef (&f)[FormatFieldCount], QFont &font, ReadShare *share)
+{
+    static_assert(FormatFieldCount == sizeof(share->m_format) / sizeof(share->m_format[0]), "one text a field");
+    if (!share) {
+        applyFormat(f, font);
+        return;
+    }
+    bool same = share->m_valid && font.isCopyOf(share->m_before);
+    for (int i = 0; same && i < FormatFieldCount; ++i)
+        same = f[i] == share->m_format[i];
+    if (same) {
+        font = share->m_after;
+        return;
+    }
+    share->m_before = font;
+    for (int i = 0; i < FormatFieldCount; ++i)
+        share->m_format[i] = f[i].toString();
+    applyFormat(f, font);
+    share->m_after = font;
+    share->m_valid = true;
+}
+
+template <typename Reader> void readWith(Reader &reader, TLTaskInfo &t, unsigned int version, ReadShare *share)
 {
     {
         // The texts point into this copy (or the reader's own): keep it while they are read.
@@ -566,7 +590,7 @@ template <typename Reader> void readWith(Reader &reader, TLTaskInfo &t, unsigned
             const auto &attributes = reader.attributes();
             QStringRef fields[FormatFieldCount];
             streamFields(attributes, s_formatFields, fields);
-            applyFormat(fields, t.Font);
+            applyShared(fields, t.Font, share);
             reader.skipElement();
         } else {
             reader.skipElement();
@@ -576,8 +600,14 @@ template <typename Reader> void readWith(Reader &reader, TLTaskInfo &t, unsigned
 
 } // namespace
 
-void read(TLXmlReader &reader, TLTaskInfo &t, unsigned int version) { readWith(reader, t, version); }
+void read(TLXmlReader &reader, TLTaskInfo &t, unsigned int version, ReadShare *share)
+{
+    readWith(reader, t, version, share);
+}
 
-void read(TLXmlFastReader &reader, TLTaskInfo &t, unsigned int version) { readWith(reader, t, version); }
+void read(TLXmlFastReader &reader, TLTaskInfo &t, unsigned int version, ReadShare *share)
+{
+    readWith(reader, t, version, share);
+}
 
 } // namespace TLTaskXml
