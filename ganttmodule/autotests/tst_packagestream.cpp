@@ -40,6 +40,7 @@ private slots:
     void streamedReadEqualsDom_data();
     void streamedReadEqualsDom();
     void earlierPackageOpensAlike();
+    void prefetchedPackageOpensAlike();
     void ownPartsTakenStraight_data();
     void ownPartsTakenStraight();
     void referenceBeyondBmp();
@@ -429,6 +430,50 @@ void TestPackageStream::earlierPackageOpensAlike()
     QVERIFY(reopened.loadFromFile(path));
     QCOMPARE(reopened.m_docGuid, opened.m_docGuid);
     compareDocuments(reopened, opened);
+}
+
+void TestPackageStream::prefetchedPackageOpensAlike()
+{
+    // A start parses the package on a worker while the window is built; the open that
+    // follows gives the same document as one without it, and a file replaced meanwhile is
+    // read anew, as is one the worker's reader left to the careful one.
+    TLDocument source;
+    TLProjectGenerator(9, 80).generate(source);
+    buildAwkward(source, false);
+    const QString path = m_dir + QStringLiteral("prefetched.tlpx");
+    QVERIFY(source.saveTo(path, true, false));
+    TLDocument plain;
+    QVERIFY(plain.loadFromFile(path));
+
+    TLDocument::prefetchPackage(path);
+    TLDocument prefetched;
+    QVERIFY(prefetched.loadFromFile(path));
+    QCOMPARE(prefetched.m_docGuid, plain.m_docGuid);
+    compareDocuments(prefetched, plain);
+
+    TLDocument::prefetchPackage(path);
+    QTest::qWait(20);
+    TLDocument other;
+    TLProjectGenerator(5, 7).generate(other);
+    QVERIFY(other.saveTo(path, true, false));
+    // The file's time is kept to the millisecond: the replacement must be told apart by it too.
+    QFile touched(path);
+    QVERIFY(touched.open(QIODevice::ReadWrite));
+    QVERIFY(touched.setFileTime(QDateTime::currentDateTime().addSecs(5), QFileDevice::FileModificationTime));
+    touched.close();
+    TLDocument replaced;
+    QVERIFY(replaced.loadFromFile(path));
+    QCOMPARE(replaced.m_docGuid, other.m_docGuid);
+    QCOMPARE(replaced.taskCount(), other.taskCount());
+
+    const QByteArray careful = "<?xml version=\"1.0\"?><!-- a comment --><Document DocGuid=\"{c}\"><TaskList>"
+                               "<Task ID=\"1\" Name=\"n\"/></TaskList></Document>";
+    QVERIFY(!zipBytes({ { QStringLiteral("document.xml"), careful } }, path).isEmpty());
+    TLDocument::prefetchPackage(path);
+    TLDocument commented;
+    QVERIFY(commented.loadFromFile(path));
+    QCOMPARE(commented.m_docGuid, QStringLiteral("{c}"));
+    QCOMPARE(commented.taskCount(), 1);
 }
 
 void TestPackageStream::ownPartsTakenStraight_data()

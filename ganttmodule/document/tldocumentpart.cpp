@@ -519,6 +519,20 @@ bool TLDocument::loadDocument(const QString &folder, unsigned int flags)
     return readDocumentBytes(bytes, flags);
 }
 
+std::shared_ptr<void> TLDocument::stageDocumentBytes(const QByteArray &bytes, unsigned int flags)
+{
+    auto staged = std::make_shared<StagedPart>();
+    TLXmlFastReader reader(bytes);
+    if (readStaged(reader, flags, *staged) != StreamResult::Read)
+        return nullptr;
+    return staged;
+}
+
+void TLDocument::takeStagedDocument(const std::shared_ptr<void> &staged, unsigned int flags)
+{
+    takeStaged(*this, *static_cast<StagedPart *>(staged.get()), flags);
+}
+
 bool TLDocument::readDocumentBytes(const QByteArray &bytes, unsigned int flags)
 {
     {
