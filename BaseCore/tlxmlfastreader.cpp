@@ -504,10 +504,7 @@ TLXmlFastReader::Token TLXmlFastReader::next()
     return readStartTag() ? Token::Start : fail();
 }
 
-bool TLXmlFastReader::readRoot()
-{
-    return next() == Token::Start;
-}
+bool TLXmlFastReader::readRoot() { return next() == Token::Start; }
 
 bool TLXmlFastReader::nextChildElement()
 {

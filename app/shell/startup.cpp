@@ -18,6 +18,8 @@
 #include "tltemporarydir.h"
 #include "tlversion.h"
 
+#include <QEvent>
+#include <QFile>
 #include <QFileInfo>
 #include <QIcon>
 #include <QPointer>
@@ -26,12 +28,9 @@
 #include <QTimer>
 #include <QTranslator>
 
-#include <QEvent>
-#include <QFile>
-
 #include <ctime>
-#include <unistd.h>
 #include <memory>
+#include <unistd.h>
 
 // The shell's embedded files live in a static library: nothing would pull them in.
 static void initShellResources() { Q_INIT_RESOURCE(shell); }

@@ -533,11 +533,9 @@ void write(TLXmlWriter &w, const TLTaskInfo &t, unsigned int version)
     w.endElement();
 }
 
-namespace {
-// Either reader: their attribute texts stay valid until the reader moves on.
 // The same font as applyFormat gives, the previous task's when both began alike and
 // carry the same format texts (QFont::isCopyOf: the very same font, not only an equal one).
-void applyShared(const QStringRef (&f)[FormatFieldCount], QFont &font, ReadShare *share)
+static void applyShared(const QStringRef (&f)[FormatFieldCount], QFont &font, ReadShare *share)
 {
     static_assert(FormatFieldCount == sizeof(share->m_format) / sizeof(share->m_format[0]), "one text a field");
     if (!share) {
@@ -559,7 +557,8 @@ void applyShared(const QStringRef (&f)[FormatFieldCount], QFont &font, ReadShare
     share->m_valid = true;
 }
 
-template <typename Reader> void readWith(Reader &reader, TLTaskInfo &t, unsigned int version, ReadShare *share)
+// Either reader: their attribute texts stay valid until the reader moves on.
+template <typename Reader> static void readWith(Reader &reader, TLTaskInfo &t, unsigned int version, ReadShare *share)
 {
     {
         // The texts point into this copy (or the reader's own): keep it while they are read.
@@ -597,8 +596,6 @@ template <typename Reader> void readWith(Reader &reader, TLTaskInfo &t, unsigned
         }
     }
 }
-
-} // namespace
 
 void read(TLXmlReader &reader, TLTaskInfo &t, unsigned int version, ReadShare *share)
 {
