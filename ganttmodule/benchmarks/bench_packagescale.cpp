@@ -9,6 +9,9 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 void savePackage(benchmark::State &state)
 {
@@ -73,7 +76,8 @@ BENCHMARK(openPackage)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMil
 
 // The same project opened from .tlpx and from Microsoft Project XML, in turns in the
 // same run: the package, whose document part is three times the bytes, against the
-// exchange format as its yardstick.
+// exchange format as its yardstick. Medians of the rounds, so that a burst of load on a
+// busy machine moves neither figure alone.
 void openPackageAgainstProjectXml(benchmark::State &state)
 {
     const int tasks = int(state.range(0));
@@ -90,8 +94,9 @@ void openPackageAgainstProjectXml(benchmark::State &state)
             return;
         }
     }
-    double packageSecs = 0.0;
-    double xmlSecs = 0.0;
+    std::vector<double> packageSecs;
+    std::vector<double> xmlSecs;
+    std::vector<double> ratios;
     for (auto _ : state) {
         double began = BenchSupport::cpuSecs();
         {
@@ -99,7 +104,7 @@ void openPackageAgainstProjectXml(benchmark::State &state)
             if (!doc.loadFromFile(package))
                 state.SkipWithError("the package did not open");
             benchmark::DoNotOptimize(doc.taskCount());
-            packageSecs += BenchSupport::cpuSecs() - began;
+            packageSecs.push_back(BenchSupport::cpuSecs() - began);
         }
         state.PauseTiming();
         began = BenchSupport::cpuSecs();
@@ -107,17 +112,24 @@ void openPackageAgainstProjectXml(benchmark::State &state)
             TLDocument doc;
             if (!doc.loadFromXml(projectXml) || doc.taskCount() != tasks)
                 state.SkipWithError("the Project XML did not open");
-            xmlSecs += BenchSupport::cpuSecs() - began;
+            xmlSecs.push_back(BenchSupport::cpuSecs() - began);
         }
+        ratios.push_back(xmlSecs.back() > 0.0 ? packageSecs.back() / xmlSecs.back() : 0.0);
         state.ResumeTiming();
     }
-    state.counters["packageMs"] = packageSecs * 1000.0 / state.iterations();
-    state.counters["projectXmlMs"] = xmlSecs * 1000.0 / state.iterations();
-    state.counters["timesProjectXml"] = xmlSecs > 0.0 ? packageSecs / xmlSecs : 0.0;
+    const auto median = [](std::vector<double> values) {
+        if (values.empty())
+            return 0.0;
+        std::sort(values.begin(), values.end());
+        return values[values.size() / 2];
+    };
+    state.counters["packageMs"] = median(packageSecs) * 1000.0;
+    state.counters["projectXmlMs"] = median(xmlSecs) * 1000.0;
+    state.counters["timesProjectXml"] = median(ratios);
     state.counters["packageBytesPerTask"] = double(QFileInfo(package).size()) / tasks;
     state.SetItemsProcessed(state.iterations() * tasks);
 }
-BENCHMARK(openPackageAgainstProjectXml)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(openPackageAgainstProjectXml)->Arg(10000)->Arg(100000)->Iterations(5)->Unit(benchmark::kMillisecond);
 
 // The document part alone: built as a DOM tree (as it was saved before) and streamed.
 void documentPartDom(benchmark::State &state)
