@@ -609,10 +609,19 @@ bool TLZip::readXmlEntry(const QString &zipPath, const QString &name, qint64 max
     return readPart(zipPath, name, maxSize, bytes, true);
 }
 
-bool TLZip::readPart(const QString &zipPath, const QString &name, qint64 maxSize, QByteArray &bytes, bool xml)
+bool TLZip::readXmlEntry(
+    const QString &zipPath, const QString &name, qint64 maxSize, QByteArray &bytes, std::shared_ptr<void> *digested)
+{
+    return readPart(zipPath, name, maxSize, bytes, true, digested);
+}
+
+bool TLZip::readPart(const QString &zipPath, const QString &name, qint64 maxSize, QByteArray &bytes, bool xml,
+    std::shared_ptr<void> *digested)
 {
     bool ok = false;
-    if (xml && takePrefetched(zipPath, name, maxSize, bytes, ok))
+    if (digested)
+        digested->reset();
+    if (xml && takePrefetched(zipPath, name, maxSize, bytes, ok, digested))
         return ok;
     return readFromArchive(zipPath, name, maxSize, bytes, xml);
 }

@@ -6,6 +6,9 @@
 #include <QDir>
 #include <QString>
 
+#include <functional>
+#include <memory>
+
 // Packs a folder into a zip archive and unpacks one into a folder: the program's
 // packages (.tlpx) and the Office parts (.xlsx, .docx).
 class TLBASECORE_EXPORT TLZip
@@ -35,7 +38,13 @@ public:
     // Starts reading the XML part `name` on a worker thread; the next readXmlEntry of the
     // same part with the same limit takes what it read, unless the archive has changed on
     // disk since. A start-up reads the project this way while the window is being built.
-    static void prefetchXmlEntry(const QString &zipPath, const QString &name, qint64 maxSize);
+    // `digest`, when given, runs on the same worker over the bytes read, and what it gives is
+    // handed over with them: a start-up also parses the part before the window wants it.
+    using Digest = std::function<std::shared_ptr<void>(const QByteArray &)>;
+    static void prefetchXmlEntry(const QString &zipPath, const QString &name, qint64 maxSize, Digest digest = {});
+    // As readXmlEntry; `digested` gets the digest's result of a prefetch taken (null if none).
+    static bool readXmlEntry(const QString &zipPath, const QString &name, qint64 maxSize, QByteArray &bytes,
+        std::shared_ptr<void> *digested);
 
     static const int MaxEntries = 65536;
     static const qint64 MaxTotalSize = qint64(2) * 1024 * 1024 * 1024;
@@ -44,10 +53,12 @@ public:
     static const int MaxRatio = 256;
 
 private:
-    static bool readPart(const QString &zipPath, const QString &name, qint64 maxSize, QByteArray &bytes, bool xml);
+    static bool readPart(const QString &zipPath, const QString &name, qint64 maxSize, QByteArray &bytes, bool xml,
+        std::shared_ptr<void> *digested = nullptr);
     static bool readFromArchive(const QString &zipPath, const QString &name, qint64 maxSize, QByteArray &bytes, bool xml);
     // True when a prefetch of this part was taken; `ok` and `bytes` are then its result.
-    static bool takePrefetched(const QString &zipPath, const QString &name, qint64 maxSize, QByteArray &bytes, bool &ok);
+    static bool takePrefetched(const QString &zipPath, const QString &name, qint64 maxSize, QByteArray &bytes, bool &ok,
+        std::shared_ptr<void> *digested);
 };
 
 #endif

@@ -7,6 +7,7 @@
 
 #include <future>
 #include <memory>
+#include <tuple>
 #include <utility>
 
 namespace {
@@ -31,14 +32,14 @@ struct Prefetch
     QString name;
     qint64 maxSize = 0;
     Stamp stamp;
-    std::future<std::pair<bool, QByteArray>> result;
+    std::future<std::tuple<bool, QByteArray, std::shared_ptr<void>>> result;
 };
 
 QMutex s_mutex;
 std::unique_ptr<Prefetch> s_prefetch;
 } // namespace
 
-void TLZip::prefetchXmlEntry(const QString &zipPath, const QString &name, qint64 maxSize)
+void TLZip::prefetchXmlEntry(const QString &zipPath, const QString &name, qint64 maxSize, Digest digest)
 {
     const QString path = QFileInfo(zipPath).canonicalFilePath();
     if (path.isEmpty())
@@ -48,17 +49,21 @@ void TLZip::prefetchXmlEntry(const QString &zipPath, const QString &name, qint64
     prefetch->name = name;
     prefetch->maxSize = maxSize;
     prefetch->stamp = stampOf(path);
-    prefetch->result = std::async(std::launch::async, [path, name, maxSize] {
+    prefetch->result = std::async(std::launch::async, [path, name, maxSize, digest] {
         QByteArray bytes;
         const bool ok = readFromArchive(path, name, maxSize, bytes, true);
-        return std::make_pair(ok, bytes);
+        std::shared_ptr<void> digested;
+        if (ok && digest)
+            digested = digest(bytes);
+        return std::make_tuple(ok, bytes, digested);
     });
     QMutexLocker lock(&s_mutex);
     // One at a time: an earlier one nobody took is dropped (its worker is waited for).
     s_prefetch = std::move(prefetch);
 }
 
-bool TLZip::takePrefetched(const QString &zipPath, const QString &name, qint64 maxSize, QByteArray &bytes, bool &ok)
+bool TLZip::takePrefetched(const QString &zipPath, const QString &name, qint64 maxSize, QByteArray &bytes, bool &ok,
+    std::shared_ptr<void> *digested)
 {
     std::unique_ptr<Prefetch> prefetch;
     {
@@ -70,10 +75,12 @@ bool TLZip::takePrefetched(const QString &zipPath, const QString &name, qint64 m
             return false;
         prefetch = std::move(s_prefetch);
     }
-    std::pair<bool, QByteArray> result = prefetch->result.get();
+    std::tuple<bool, QByteArray, std::shared_ptr<void>> result = prefetch->result.get();
     if (!(stampOf(prefetch->path) == prefetch->stamp))
         return false;
-    ok = result.first;
-    bytes = std::move(result.second);
+    ok = std::get<0>(result);
+    bytes = std::move(std::get<1>(result));
+    if (digested)
+        *digested = std::move(std::get<2>(result));
     return true;
 }

@@ -9,6 +9,7 @@ int main(int argc, char **argv)
 {
     // Before anything reads a local time: with TZ unset, every conversion would look
     // at the zone file again.
+    Startup::mark("main");
     TLLocalZone::pinSystemZone();
     // Every window is drawn by the raster engine. Left alone, the X11 platform loads the
     // OpenGL driver with the first window, a tenth of a second of every start for nothing.

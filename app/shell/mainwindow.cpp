@@ -1,4 +1,5 @@
 #include "shell/mainwindow.h"
+#include "shell/startup.h"
 
 #include "dialogs/hyperlinkpage.h"
 #include "shell/splashscreen.h"
@@ -43,6 +44,7 @@ bool MainWindow::AddProjectName_flag = true;
 MainWindow::MainWindow(QWidget *parent)
     : RibbonWindow(parent)
 {
+    Startup::mark("window: ribbon window");
     setContextMenuPolicy(Qt::NoContextMenu);
     initPictures();
     initData();
@@ -68,21 +70,29 @@ MainWindow::MainWindow(QWidget *parent)
     }
     setAcceptDrops(true);
 
+    Startup::mark("window: pictures, data");
     createDocumentUi();
+    Startup::mark("window: document views");
     createGalleryItems();
     createTopQuickAccessBar();
     SplashScreen::updateProgress();
+    Startup::mark("window: galleries, quick access");
     createBackstage();
+    Startup::mark("window: File view");
     createToolsRibbon();
+    Startup::mark("window: ribbon");
     createDockWidget();
+    Startup::mark("window: side panels");
     m_hyperLinkPage = new HyperLinkPage(this, this);
     createFindReplaceDialog();
     connectDocumentCommands();
     updateUIBtnStatus(1022);
+    Startup::mark("window: dialogs, commands");
     // The program starts in the File view, with only what needs no document enabled.
     m_backstage->open();
     backstageInit();
     SplashScreen::updateProgress();
+    Startup::mark("window: File view opened");
 
     m_saveTimer = new ClockTimer(this);
     connect(m_saveTimer, &ClockTimer::timeout, this, &MainWindow::saveTimerTimeOut);

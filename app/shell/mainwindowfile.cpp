@@ -1,6 +1,7 @@
 // The open documents: creating, opening by suffix, dropped files, the tab strip,
 // closing with the save question, and undo to a point of the history.
 #include "shell/mainwindow.h"
+#include "shell/startup.h"
 
 #include "widgets/dialogseam.h"
 #include "widgets/msgbox.h"
@@ -301,6 +302,7 @@ bool MainWindow::openPath(const QString &path, const QString &altPath, bool askC
     auto *doc = new TLDocument;
     bool cancelled = false;
     const bool loaded = loadBySuffix(doc, path, suffix, &cancelled, askColumns);
+    Startup::mark("file read");
     setWaitCursor(false);
     if (!loaded) {
         delete doc;
@@ -322,6 +324,7 @@ bool MainWindow::openPath(const QString &path, const QString &altPath, bool askC
     doc->m_modified = !askColumns;
     addDocumentTab(doc);
     showDocument(doc);
+    Startup::mark("document shown");
     // The undo history's copy of every task is made while the window is idle, not by
     // the first edit.
     doc->m_actionManager.fillShadowWhenIdle();

@@ -18,6 +18,8 @@
 #include "tltemporarydir.h"
 #include "tlversion.h"
 
+#include <QEvent>
+#include <QFile>
 #include <QFileInfo>
 #include <QIcon>
 #include <QPointer>
@@ -26,7 +28,9 @@
 #include <QTimer>
 #include <QTranslator>
 
+#include <ctime>
 #include <memory>
+#include <unistd.h>
 
 // The shell's embedded files live in a static library: nothing would pull them in.
 static void initShellResources() { Q_INIT_RESOURCE(shell); }
@@ -63,6 +67,66 @@ QString Startup::loadTranslators(int langId, const QString &appPath, QTranslator
     RuningLog::log(QLatin1String("path:") + files.at(1));
     QCoreApplication::installTranslator(&program);
     return files.at(1);
+}
+
+namespace {
+// Milliseconds since the process began, from its start time in clock ticks after boot.
+double msSinceProcessStart()
+{
+    QFile stat(QStringLiteral("/proc/self/stat"));
+    if (!stat.open(QIODevice::ReadOnly))
+        return -1.0;
+    const QByteArray line = stat.readAll();
+    // The fields after the command name, which may hold blanks, in parentheses.
+    const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+    if (fields.size() < 20)
+        return -1.0;
+    const double started = fields.at(19).toDouble() / double(sysconf(_SC_CLK_TCK));
+    timespec now {};
+    clock_gettime(CLOCK_BOOTTIME, &now);
+    return (double(now.tv_sec) + double(now.tv_nsec) / 1e9 - started) * 1000.0;
+}
+
+// Paints of the main window while it is first shown.
+class FirstPaintProbe : public QObject
+{
+public:
+    explicit FirstPaintProbe(QWidget *window)
+        : QObject(window)
+        , m_window(window)
+    {
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && watched->isWidgetType()
+            && static_cast<QWidget *>(watched)->window() == m_window) {
+            if (!m_painted) {
+                m_painted = true;
+                Startup::mark("first paint of the window");
+            }
+            if (watched->objectName() == QLatin1String("chartViewport") || watched->inherits("QGraphicsView")
+                || (watched->parent() && watched->parent()->inherits("QGraphicsView"))) {
+                Startup::mark("chart painted");
+                qApp->removeEventFilter(this);
+            }
+        }
+        return false;
+    }
+
+private:
+    QWidget *m_window;
+    bool m_painted = false;
+};
+} // namespace
+
+void Startup::mark(const char *step)
+{
+    static const bool on = qEnvironmentVariableIsSet("TAVLO_STARTUP_LOG");
+    if (on)
+        fprintf(stderr, "startup %8.1f ms  %s\n", msSinceProcessStart(), step);
 }
 
 bool Startup::activateOnStart(const QStringList &arguments)
@@ -115,6 +179,7 @@ void Startup::loadLook()
 int Startup::run(Application &app)
 {
     // The ribbon kit draws through its own style: every window after this point uses it.
+    mark("application made");
     QApplication::setStyle(new Ribbon::RibbonStyle);
     setApplicationNames();
 
@@ -161,6 +226,7 @@ int Startup::run(Application &app)
     TLDocument::s_config.load(QStringLiteral("settings.xml"));
     loadTranslators(TLVersion::s_langID, appPath, toolkitTranslator, programTranslator);
     loadLook();
+    mark("settings, translations, look");
 
     // A file named on the command line opens like a file-open event once the window is up.
     const QString file = startFile(QCoreApplication::arguments());
@@ -175,11 +241,15 @@ int Startup::run(Application &app)
     const QPixmap splashPicture(small ? QSize(440, 280) : QSize(880, 560));
     SplashScreen splash(splashPicture);
     const bool activate = softStartLoading(&splash);
+    mark("splash shown");
     RuningLog::log(QStringLiteral("isNewVersion"));
     SplashScreen::updateProgress();
 
     MainWindow mainWindow;
     window = &mainWindow;
+    mark("main window made");
+    if (qEnvironmentVariableIsSet("TAVLO_STARTUP_LOG"))
+        new FirstPaintProbe(&mainWindow);
     if (activate) {
         const double s = UnitUtil::dpiScale96();
         mainWindow.setGeometry(int(140 * s), int(120 * s), int(1670 * s), int(840 * s));
@@ -196,7 +266,9 @@ int Startup::run(Application &app)
     }
     // The splash waits up to a second for the window it hands over to be exposed: it has to
     // be shown first, or every start without a .tlpx pays that second in full.
+    mark("main window shown");
     splash.finish(&mainWindow);
+    mark("splash finished");
     RuningLog::log(QStringLiteral("splash.finish"));
     RuningLog::log(QStringLiteral("w.startFileRecovery"));
     mainWindow.startFileRecovery();
@@ -209,6 +281,7 @@ int Startup::run(Application &app)
         mainWindow.otherClientOpen(QString());
     for (const QString &path : pending)
         mainWindow.otherClientOpen(path);
+    mark("files opened");
     if (quitRequested)
         QTimer::singleShot(0, &mainWindow, &MainWindow::closeTheParogram);
 

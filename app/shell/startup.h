@@ -34,6 +34,10 @@ public:
     // True when the start asks to place and activate the window: its first argument
     // after the program is "New Version" or a path ending in ".tlpx".
     static bool activateOnStart(const QStringList &arguments);
+
+    // With TAVLO_STARTUP_LOG set, writes to standard error the milliseconds since the
+    // process began and the step reached; otherwise nothing.
+    static void mark(const char *step);
     // The file a start was given: its last argument unless that is empty or "New
     // Version", made absolute; empty when there is none.
     static QString startFile(const QStringList &arguments);

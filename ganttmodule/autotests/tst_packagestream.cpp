@@ -11,6 +11,7 @@
 #include "model/tlcalendar.h"
 #include "model/tlhyperlink.h"
 #include "model/tltaskinfo.h"
+#include "tlxmlfastreader.h"
 #include "tlzip.h"
 #include "xmlparser.h"
 
@@ -38,6 +39,10 @@ private slots:
     void streamedBytesEqualDom();
     void streamedReadEqualsDom_data();
     void streamedReadEqualsDom();
+    void earlierPackageOpensAlike();
+    void prefetchedPackageOpensAlike();
+    void ownPartsTakenStraight_data();
+    void ownPartsTakenStraight();
     void referenceBeyondBmp();
     void forbiddenCharactersLeftOut();
     void refusedLikeDom_data();
@@ -214,6 +219,25 @@ void buildAwkward(TLDocument &doc, bool xmlInvalid)
 // The document written again by the streamed writer: all that the part stores.
 QByteArray stateOf(const TLDocument &doc) { return doc.documentXml(); }
 
+// Everything the part stores, line by line, and what its writer does not show.
+void compareDocuments(const TLDocument &got, const TLDocument &want)
+{
+    QCOMPARE(got.taskCount(), want.taskCount());
+    const QStringList gotLines = QString::fromUtf8(stateOf(got)).split(QLatin1Char('\n'));
+    const QStringList wantLines = QString::fromUtf8(stateOf(want)).split(QLatin1Char('\n'));
+    QCOMPARE(gotLines.size(), wantLines.size());
+    for (int i = 0; i < gotLines.size(); ++i)
+        QCOMPARE(gotLines.at(i), wantLines.at(i));
+    for (int i = 0; i < got.taskCount(); ++i) {
+        const TLTaskInfo *a = got.getTaskInfoAt(i);
+        const TLTaskInfo *b = want.getTaskInfoAt(i);
+        QCOMPARE(a->Font, b->Font);
+        QCOMPARE(a->Font.toString(), b->Font.toString());
+        QCOMPARE(a->Hyperlinks.count(), b->Hyperlinks.count());
+        QCOMPARE(a->ResourceList.size(), b->ResourceList.size());
+    }
+}
+
 QByteArray zipBytes(const QMap<QString, QByteArray> &parts, const QString &zipPath)
 {
     QTemporaryDir work;
@@ -323,6 +347,17 @@ void TestPackageStream::streamedReadEqualsDom_data()
     QTest::newRow("references and cdata") << QByteArray(
         "<Document><TaskList><Task ID=\"1\" Name=\"&lt;&amp;&#x41;&quot;&#10;&#9;&#xd;\" Notes=\"&#xE9;\"/>"
         "</TaskList><WaterMark Type=\"2\" Text=\"t\"><![CDATA[  not base64  ]]></WaterMark></Document>");
+    QTest::newRow("references without cdata") << QByteArray(
+        "<?xml version='1.0' encoding='UTF-8' standalone='yes'?><Document><TaskList><Task ID = '1' Name= "
+        "\"&lt;&gt;&amp;&#x41;&#65;&quot;&apos;&#10;&#9;&#xd;&#x10FFFF;\" Notes='\"q\" &#xE9;'/></TaskList></Document>");
+    QTest::newRow("every length of UTF-8") << QByteArray(
+        "<Document><TaskList><Task ID=\"1\" Name=\"\xc3\xa9 \xe8\xa8\x88 \xef\xbf\xbd \xf0\x9f\x98\x80\" "
+        "Resources=\"\xf4\x8f\xbf\xbd\"><Format Family=\"\xd0\x9f\"/></Task></TaskList></Document>");
+    QTest::newRow("cdata where a picture goes") << QByteArray(
+        "<Document><WaterMark Type=\"Picture\"><Data><![CDATA[]]><![CDATA[ab\n\tc ]]]]><![CDATA[>]]></Data>"
+        "</WaterMark><TaskList><Task ID=\"1\" Name=\"n\"><![CDATA[ignored]]></Task></TaskList></Document>");
+    QTest::newRow("names that only look reserved")
+        << QByteArray("<Document><TaskList><Task ID=\"1\" Name=\"n\" xmlish=\"1\" XML=\"2\"/></TaskList></Document>");
     QTest::newRow("raw blanks in attributes")
         << QByteArray("<Document><TaskList><Task ID=\"1\" Name=\"a\nb\tc\" Notes='x\r\ny'/></TaskList></Document>");
     QTest::newRow("line ends of another system") << QByteArray(
@@ -363,18 +398,111 @@ void TestPackageStream::streamedReadEqualsDom()
     if (streamed.m_docGuid != ownGuid)
         QCOMPARE(streamed.m_docGuid, careful.m_docGuid);
     streamed.m_docGuid = careful.m_docGuid;
-    const QStringList got = QString::fromUtf8(stateOf(streamed)).split(QLatin1Char('\n'));
-    const QStringList want = QString::fromUtf8(stateOf(careful)).split(QLatin1Char('\n'));
-    QCOMPARE(got.size(), want.size());
-    for (int i = 0; i < got.size(); ++i)
-        QCOMPARE(got.at(i), want.at(i));
-    for (int i = 0; i < streamed.taskCount(); ++i) {
-        const TLTaskInfo *a = streamed.getTaskInfoAt(i);
-        const TLTaskInfo *b = careful.getTaskInfoAt(i);
-        QCOMPARE(a->Font, b->Font);
-        QCOMPARE(a->Hyperlinks.count(), b->Hyperlinks.count());
-        QCOMPARE(a->ResourceList.size(), b->ResourceList.size());
-    }
+    compareDocuments(streamed, careful);
+}
+
+void TestPackageStream::earlierPackageOpensAlike()
+{
+    // Written by the version that read every part through the stream reader: generated
+    // tasks and awkward texts, links, assignments, hyperlinks, holidays, a watermark.
+    const QString earlier = QStringLiteral(TAVLO_TEST_DIR "/data/written-before.tlpx");
+    QByteArray part;
+    QVERIFY(TLZip::readEntry(earlier, QStringLiteral("document.xml"), TLDocument::MaxDocumentPartSize, part));
+    TLDocument opened;
+    QVERIFY(opened.loadFromFile(earlier));
+    QCOMPARE(opened.m_docGuid, QStringLiteral("{5e1f0c2a-7b3d-4c8e-9f10-2a4b6c8d0e12}"));
+    QVERIFY(opened.taskCount() > 12);
+    QDomDocument dom;
+    QVERIFY(XmlParser::setContentSafe(dom, part));
+    TLDocument careful;
+    QVERIFY(careful.readDocumentXml(dom, 0));
+    compareDocuments(opened, careful);
+    // As that version read it and wrote it again (a NaN cost and a link to no task do not
+    // come back, so this is not the part itself).
+    QFile reread(QStringLiteral(TAVLO_TEST_DIR "/data/written-before.reread.xml"));
+    QVERIFY(reread.open(QIODevice::ReadOnly));
+    QCOMPARE(sortedAttributes(opened.documentXml()), sortedAttributes(reread.readAll()));
+
+    // What this version writes opens as the same document, whole.
+    const QString path = m_dir + QStringLiteral("again.tlpx");
+    QVERIFY(opened.saveTo(path, true, false));
+    TLDocument reopened;
+    QVERIFY(reopened.loadFromFile(path));
+    QCOMPARE(reopened.m_docGuid, opened.m_docGuid);
+    compareDocuments(reopened, opened);
+}
+
+void TestPackageStream::prefetchedPackageOpensAlike()
+{
+    // A start parses the package on a worker while the window is built; the open that
+    // follows gives the same document as one without it, and a file replaced meanwhile is
+    // read anew, as is one the worker's reader left to the careful one.
+    TLDocument source;
+    TLProjectGenerator(9, 80).generate(source);
+    buildAwkward(source, false);
+    const QString path = m_dir + QStringLiteral("prefetched.tlpx");
+    QVERIFY(source.saveTo(path, true, false));
+    TLDocument plain;
+    QVERIFY(plain.loadFromFile(path));
+
+    TLDocument::prefetchPackage(path);
+    TLDocument prefetched;
+    QVERIFY(prefetched.loadFromFile(path));
+    QCOMPARE(prefetched.m_docGuid, plain.m_docGuid);
+    compareDocuments(prefetched, plain);
+
+    TLDocument::prefetchPackage(path);
+    QTest::qWait(20);
+    TLDocument other;
+    TLProjectGenerator(5, 7).generate(other);
+    QVERIFY(other.saveTo(path, true, false));
+    // The file's time is kept to the millisecond: the replacement must be told apart by it too.
+    QFile touched(path);
+    QVERIFY(touched.open(QIODevice::ReadWrite));
+    QVERIFY(touched.setFileTime(QDateTime::currentDateTime().addSecs(5), QFileDevice::FileModificationTime));
+    touched.close();
+    TLDocument replaced;
+    QVERIFY(replaced.loadFromFile(path));
+    QCOMPARE(replaced.m_docGuid, other.m_docGuid);
+    QCOMPARE(replaced.taskCount(), other.taskCount());
+
+    const QByteArray careful = "<?xml version=\"1.0\"?><!-- a comment --><Document DocGuid=\"{c}\"><TaskList>"
+                               "<Task ID=\"1\" Name=\"n\"/></TaskList></Document>";
+    QVERIFY(!zipBytes({ { QStringLiteral("document.xml"), careful } }, path).isEmpty());
+    TLDocument::prefetchPackage(path);
+    TLDocument commented;
+    QVERIFY(commented.loadFromFile(path));
+    QCOMPARE(commented.m_docGuid, QStringLiteral("{c}"));
+    QCOMPARE(commented.taskCount(), 1);
+}
+
+void TestPackageStream::ownPartsTakenStraight_data()
+{
+    QTest::addColumn<QByteArray>("xml");
+    auto written = [](const Builder &build) {
+        TLDocument doc;
+        build(doc);
+        return doc.documentXml();
+    };
+    QTest::newRow("new document") << written([](TLDocument &) {});
+    QTest::newRow("generated") << written([](TLDocument &doc) { TLProjectGenerator(42, 300).generate(doc); });
+    QTest::newRow("awkward text, watermark") << written([](TLDocument &doc) { buildAwkward(doc, true); });
+    QByteArray earlier;
+    TLZip::readEntry(QStringLiteral(TAVLO_TEST_DIR "/data/written-before.tlpx"), QStringLiteral("document.xml"),
+        TLDocument::MaxDocumentPartSize, earlier);
+    QTest::newRow("earlier package") << earlier;
+}
+
+void TestPackageStream::ownPartsTakenStraight()
+{
+    // Whatever our writer gives must not fall back to the reader several times slower.
+    QFETCH(QByteArray, xml);
+    QVERIFY(!xml.isEmpty());
+    TLXmlFastReader reader(xml);
+    QVERIFY(reader.readRoot());
+    reader.skipElement();
+    reader.readToEnd();
+    QVERIFY(!reader.failed());
 }
 
 void TestPackageStream::referenceBeyondBmp()
@@ -439,6 +567,23 @@ void TestPackageStream::refusedLikeDom_data()
         "<Document><TaskList><Task ID=\"1\" Name=\"&bomb;\" Notes=\"n\"/></TaskList></Document>");
     QTest::newRow("xml-invalid character")
         << QByteArray("<Document><TaskList><Task ID=\"1\" Name=\"a\x01z\"/></TaskList></Document>");
+    QTest::newRow("attribute twice") << QByteArray("<Document><TaskList><Task ID=\"1\" ID=\"2\"/></TaskList></Document>");
+    QTest::newRow("attribute twice among many") << QByteArray(
+        "<Document><TaskList><Task ID=\"1\" Name=\"a\"/><Task ID=\"2\" Name=\"b\" Name=\"c\"/></TaskList></Document>");
+    QTest::newRow("attributes not apart")
+        << QByteArray("<Document><TaskList><Task ID=\"1\"Name=\"x\"/></TaskList></Document>");
+    QTest::newRow("markup inside a value")
+        << QByteArray("<Document><TaskList><Task ID=\"1\" Name=\"a<b\"/></TaskList></Document>");
+    QTest::newRow("reference to no character")
+        << QByteArray("<Document><TaskList><Task ID=\"1\" Name=\"&#0;\"/></TaskList></Document>");
+    QTest::newRow("reference to a surrogate")
+        << QByteArray("<Document><TaskList><Task ID=\"1\" Name=\"&#xD800;\"/></TaskList></Document>");
+    QTest::newRow("reference without its end")
+        << QByteArray("<Document><TaskList><Task ID=\"1\" Name=\"&amp\"/></TaskList></Document>");
+    QTest::newRow("root left open") << QByteArray("<Document><TaskList><Task ID=\"1\"/></TaskList>");
+    QTest::newRow("text after the root") << whole + "tail";
+    QTest::newRow("cdata not closed") << QByteArray(
+        "<Document><WaterMark><Data><![CDATA[abc]]</Data></WaterMark></Document>");
     QString deep = QStringLiteral("<Document><TaskList><Task ID=\"1\">");
     for (int i = 0; i < 300; ++i)
         deep += QStringLiteral("<a>");

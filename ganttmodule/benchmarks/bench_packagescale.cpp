@@ -5,8 +5,12 @@
 #include "tlzip.h"
 
 #include <QDomDocument>
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+
+#include <algorithm>
+#include <vector>
 
 namespace {
 void savePackage(benchmark::State &state)
@@ -69,6 +73,63 @@ void openPackage(benchmark::State &state)
     state.SetItemsProcessed(state.iterations() * tasks);
 }
 BENCHMARK(openPackage)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// The same project opened from .tlpx and from Microsoft Project XML, in turns in the
+// same run: the package, whose document part is three times the bytes, against the
+// exchange format as its yardstick. Medians of the rounds, so that a burst of load on a
+// busy machine moves neither figure alone.
+void openPackageAgainstProjectXml(benchmark::State &state)
+{
+    const int tasks = int(state.range(0));
+    QTemporaryDir dir;
+    const QString package = dir.filePath(QStringLiteral("generated.tlpx"));
+    const QString projectXml = dir.filePath(QStringLiteral("generated.xml"));
+    {
+        TLDocument doc;
+        TLProjectGenerator(42, tasks).generate(doc);
+        QFile xml(projectXml);
+        if (!doc.saveTo(package, true, false) || !xml.open(QIODevice::WriteOnly)
+            || xml.write(TLProjectGenerator::writeMspdi(doc)) <= 0) {
+            state.SkipWithError("saving failed");
+            return;
+        }
+    }
+    std::vector<double> packageSecs;
+    std::vector<double> xmlSecs;
+    std::vector<double> ratios;
+    for (auto _ : state) {
+        double began = BenchSupport::cpuSecs();
+        {
+            TLDocument doc;
+            if (!doc.loadFromFile(package))
+                state.SkipWithError("the package did not open");
+            benchmark::DoNotOptimize(doc.taskCount());
+            packageSecs.push_back(BenchSupport::cpuSecs() - began);
+        }
+        state.PauseTiming();
+        began = BenchSupport::cpuSecs();
+        {
+            TLDocument doc;
+            if (!doc.loadFromXml(projectXml) || doc.taskCount() != tasks)
+                state.SkipWithError("the Project XML did not open");
+            xmlSecs.push_back(BenchSupport::cpuSecs() - began);
+        }
+        ratios.push_back(xmlSecs.back() > 0.0 ? packageSecs.back() / xmlSecs.back() : 0.0);
+        state.ResumeTiming();
+    }
+    const auto median = [](std::vector<double> values) {
+        if (values.empty())
+            return 0.0;
+        std::sort(values.begin(), values.end());
+        return values[values.size() / 2];
+    };
+    state.counters["packageMs"] = median(packageSecs) * 1000.0;
+    state.counters["projectXmlMs"] = median(xmlSecs) * 1000.0;
+    state.counters["timesProjectXml"] = median(ratios);
+    state.counters["packageBytesPerTask"] = double(QFileInfo(package).size()) / tasks;
+    state.SetItemsProcessed(state.iterations() * tasks);
+}
+BENCHMARK(openPackageAgainstProjectXml)->Arg(10000)->Arg(100000)->Iterations(5)->Unit(benchmark::kMillisecond);
 
 // The document part alone: built as a DOM tree (as it was saved before) and streamed.
 void documentPartDom(benchmark::State &state)

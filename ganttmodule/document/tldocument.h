@@ -8,6 +8,7 @@
 #include "model/tldocumentbase.h"
 #include "tlganttmodule_export.h"
 
+#include <memory>
 #include <QByteArray>
 #include <QColor>
 #include <QDateTime>
@@ -207,6 +208,10 @@ public:
     // Reads a document part from its bytes; false, with the document unchanged, when they
     // are not well-formed or are refused as outside XML.
     bool readDocumentBytes(const QByteArray &bytes, unsigned int flags);
+    // The same reading in two halves: the part read apart from any document (on any
+    // thread; null when only the careful readers can take it), then put in this one.
+    static std::shared_ptr<void> stageDocumentBytes(const QByteArray &bytes, unsigned int flags);
+    void takeStagedDocument(const std::shared_ptr<void> &staged, unsigned int flags);
     // Largest document part a package may hold.
     static const qint64 MaxDocumentPartSize = qint64(128) * 1024 * 1024;
 

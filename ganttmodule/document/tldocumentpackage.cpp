@@ -182,7 +182,9 @@ bool TLDocument::loadFromFile(const QString &path)
 
 void TLDocument::prefetchPackage(const QString &path)
 {
-    TLZip::prefetchXmlEntry(path, QStringLiteral("document.xml"), MaxDocumentPartSize);
+    // Parsed on the worker too: only putting the tasks in the document is left for later.
+    TLZip::prefetchXmlEntry(path, QStringLiteral("document.xml"), MaxDocumentPartSize,
+        [](const QByteArray &bytes) { return stageDocumentBytes(bytes, 0); });
 }
 
 bool TLDocument::loadFromTLGT(const QString &path)
@@ -190,9 +192,12 @@ bool TLDocument::loadFromTLGT(const QString &path)
     // Only the document part is read, straight from the archive: nothing else in the
     // package, however large or strange, is unpacked anywhere.
     QByteArray bytes;
-    if (!TLZip::readXmlEntry(path, QStringLiteral("document.xml"), MaxDocumentPartSize, bytes))
+    std::shared_ptr<void> staged;
+    if (!TLZip::readXmlEntry(path, QStringLiteral("document.xml"), MaxDocumentPartSize, bytes, &staged))
         return false;
-    if (!readDocumentBytes(bytes, 0))
+    if (staged)
+        takeStagedDocument(staged, 0);
+    else if (!readDocumentBytes(bytes, 0))
         return false;
     setFilePath(path, QString());
     return true;

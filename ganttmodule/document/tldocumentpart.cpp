@@ -8,6 +8,7 @@
 #include "model/tlcalendar.h"
 #include "model/tltaskinfo.h"
 #include "model/tltaskxml.h"
+#include "tlxmlfastreader.h"
 #include "tlxmlreader.h"
 #include "tlxmlwriter.h"
 #include "xmlparser.h"
@@ -280,14 +281,13 @@ enum class StreamResult
     Unsure
 };
 
-StreamResult readStaged(const QByteArray &bytes, unsigned int flags, StagedPart &staged)
+template <typename Reader> StreamResult readStaged(Reader &reader, unsigned int flags, StagedPart &staged)
 {
-    TLXmlReader reader(bytes);
     if (!reader.readRoot())
         return reader.tooDeep() ? StreamResult::Refused : StreamResult::Unsure;
     // Compared as written, prefix and all, as the DOM reader compares.
-    const QXmlStreamAttributes rootAttributes = reader.attributes();
-    for (const QXmlStreamAttribute &attribute : rootAttributes) {
+    const auto rootAttributes = reader.attributes();
+    for (const auto &attribute : rootAttributes) {
         if (attribute.qualifiedName() == QLatin1String("DocGuid"))
             staged.m_guid = attribute.value().toString();
     }
@@ -295,10 +295,11 @@ StreamResult readStaged(const QByteArray &bytes, unsigned int flags, StagedPart 
         const QStringRef tag = reader.name();
         if (tag == QLatin1String("TaskList")) {
             QVector<TLTaskInfo *> tasks;
+            TLTaskXml::ReadShare share;
             while (reader.nextChildElement()) {
                 auto *task = new TLTaskInfo;
                 tasks.append(task);
-                TLTaskXml::read(reader, *task, flags);
+                TLTaskXml::read(reader, *task, flags, &share);
             }
             staged.m_taskLists.append(tasks);
             staged.m_items.append(QDomElement());
@@ -316,6 +317,27 @@ StreamResult readStaged(const QByteArray &bytes, unsigned int flags, StagedPart 
     if (reader.tooDeep())
         return StreamResult::Refused;
     return reader.failed() ? StreamResult::Unsure : StreamResult::Read;
+}
+
+// What a streamed read staged replaces the document's content.
+void takeStaged(TLDocument &doc, StagedPart &staged, unsigned int flags)
+{
+    beginRead(doc, staged.m_guid);
+    bool tasksRead = false;
+    int list = 0;
+    for (const QDomElement &e : qAsConst(staged.m_items)) {
+        if (!e.isNull()) {
+            readPart(doc, e, flags, tasksRead);
+            continue;
+        }
+        doc.clearTaskInfoList();
+        QVector<TLTaskInfo *> &tasks = staged.m_taskLists[list++];
+        for (TLTaskInfo *task : qAsConst(tasks))
+            doc.appendTaskInfoList(task);
+        tasks.clear();
+        tasksRead = true;
+    }
+    finishRead(doc, tasksRead);
 }
 } // namespace
 
@@ -497,32 +519,41 @@ bool TLDocument::loadDocument(const QString &folder, unsigned int flags)
     return readDocumentBytes(bytes, flags);
 }
 
+std::shared_ptr<void> TLDocument::stageDocumentBytes(const QByteArray &bytes, unsigned int flags)
+{
+    auto staged = std::make_shared<StagedPart>();
+    TLXmlFastReader reader(bytes);
+    if (readStaged(reader, flags, *staged) != StreamResult::Read)
+        return nullptr;
+    return staged;
+}
+
+void TLDocument::takeStagedDocument(const std::shared_ptr<void> &staged, unsigned int flags)
+{
+    takeStaged(*this, *static_cast<StagedPart *>(staged.get()), flags);
+}
+
 bool TLDocument::readDocumentBytes(const QByteArray &bytes, unsigned int flags)
 {
-    if (!rawBlankInAttribute(bytes)) {
+    {
+        // Our own writer's plain XML first, straight from the bytes; whatever that reader
+        // does not take (it takes no raw blank in a value either) goes the careful way.
         StagedPart staged;
-        switch (readStaged(bytes, flags, staged)) {
-        case StreamResult::Refused:
-            return false;
-        case StreamResult::Read: {
-            beginRead(*this, staged.m_guid);
-            bool tasksRead = false;
-            int list = 0;
-            for (const QDomElement &e : qAsConst(staged.m_items)) {
-                if (!e.isNull()) {
-                    readPart(*this, e, flags, tasksRead);
-                    continue;
-                }
-                clearTaskInfoList();
-                QVector<TLTaskInfo *> &tasks = staged.m_taskLists[list++];
-                for (TLTaskInfo *task : qAsConst(tasks))
-                    appendTaskInfoList(task);
-                tasks.clear();
-                tasksRead = true;
-            }
-            finishRead(*this, tasksRead);
+        TLXmlFastReader reader(bytes);
+        if (readStaged(reader, flags, staged) == StreamResult::Read) {
+            takeStaged(*this, staged, flags);
             return true;
         }
+    }
+    if (!rawBlankInAttribute(bytes)) {
+        StagedPart staged;
+        TLXmlReader reader(bytes);
+        switch (readStaged(reader, flags, staged)) {
+        case StreamResult::Refused:
+            return false;
+        case StreamResult::Read:
+            takeStaged(*this, staged, flags);
+            return true;
         case StreamResult::Unsure:
             break;
         }

@@ -5,6 +5,7 @@
 #include "model/resource.h"
 #include "model/tltaskxml.h"
 #include "model/tlxmlvalue.h"
+#include "tlxmlfastreader.h"
 #include "tlxmlreader.h"
 #include "tlxmlwriter.h"
 
@@ -209,12 +210,11 @@ void domFields(
 // Attribute texts by field, from the element a stream reader stands on. Files of ours
 // hold the attributes in table order, so the next name is tried first; other orders
 // (older files wrote them in any order) cost a search.
-template <int Count>
-void streamFields(
-    const QXmlStreamAttributes &attributes, const QLatin1String (&names)[Count], QStringRef (&fields)[Count])
+template <typename Attributes, int Count>
+void streamFields(const Attributes &attributes, const QLatin1String (&names)[Count], QStringRef (&fields)[Count])
 {
     int guess = 0;
-    for (const QXmlStreamAttribute &attribute : attributes) {
+    for (const auto &attribute : attributes) {
         const QStringRef name = attribute.qualifiedName();
         for (int tried = 0; tried < Count; ++tried) {
             const int at = (guess + tried) % Count;
@@ -533,11 +533,36 @@ void write(TLXmlWriter &w, const TLTaskInfo &t, unsigned int version)
     w.endElement();
 }
 
-void read(TLXmlReader &reader, TLTaskInfo &t, unsigned int version)
+// The same font as applyFormat gives, the previous task's when both began alike and
+// carry the same format texts (QFont::isCopyOf: the very same font, not only an equal one).
+static void applyShared(const QStringRef (&f)[FormatFieldCount], QFont &font, ReadShare *share)
+{
+    static_assert(FormatFieldCount == sizeof(share->m_format) / sizeof(share->m_format[0]), "one text a field");
+    if (!share) {
+        applyFormat(f, font);
+        return;
+    }
+    bool same = share->m_valid && font.isCopyOf(share->m_before);
+    for (int i = 0; same && i < FormatFieldCount; ++i)
+        same = f[i] == share->m_format[i];
+    if (same) {
+        font = share->m_after;
+        return;
+    }
+    share->m_before = font;
+    for (int i = 0; i < FormatFieldCount; ++i)
+        share->m_format[i] = f[i].toString();
+    applyFormat(f, font);
+    share->m_after = font;
+    share->m_valid = true;
+}
+
+// Either reader: their attribute texts stay valid until the reader moves on.
+template <typename Reader> static void readWith(Reader &reader, TLTaskInfo &t, unsigned int version, ReadShare *share)
 {
     {
-        // The texts point into this copy: keep it while they are read.
-        const QXmlStreamAttributes attributes = reader.attributes();
+        // The texts point into this copy (or the reader's own): keep it while they are read.
+        const auto &attributes = reader.attributes();
         QStringRef fields[TaskFieldCount];
         streamFields(attributes, s_taskFields, fields);
         applyTask(fields, t);
@@ -552,7 +577,7 @@ void read(TLXmlReader &reader, TLTaskInfo &t, unsigned int version)
         } else if (tag == QLatin1String("ResourceList")) {
             t.clearResources();
             while (reader.nextChildElement()) {
-                const QXmlStreamAttributes attributes = reader.attributes();
+                const auto &attributes = reader.attributes();
                 QStringRef fields[ResourceFieldCount];
                 streamFields(attributes, resourceFieldNames(), fields);
                 auto *resource = new Resource;
@@ -561,15 +586,25 @@ void read(TLXmlReader &reader, TLTaskInfo &t, unsigned int version)
                 reader.skipElement();
             }
         } else if (tag == QLatin1String("Format")) {
-            const QXmlStreamAttributes attributes = reader.attributes();
+            const auto &attributes = reader.attributes();
             QStringRef fields[FormatFieldCount];
             streamFields(attributes, s_formatFields, fields);
-            applyFormat(fields, t.Font);
+            applyShared(fields, t.Font, share);
             reader.skipElement();
         } else {
             reader.skipElement();
         }
     }
+}
+
+void read(TLXmlReader &reader, TLTaskInfo &t, unsigned int version, ReadShare *share)
+{
+    readWith(reader, t, version, share);
+}
+
+void read(TLXmlFastReader &reader, TLTaskInfo &t, unsigned int version, ReadShare *share)
+{
+    readWith(reader, t, version, share);
 }
 
 } // namespace TLTaskXml

@@ -10,7 +10,8 @@ namespace TLXmlValue {
 
 void readText(const QStringRef &text, QString &field)
 {
-    if (!text.isEmpty())
+    // A text equal to the one held (a default most tasks keep) goes on sharing its storage.
+    if (!text.isEmpty() && text != field)
         field = text.toString();
 }
 
