@@ -185,7 +185,7 @@ void TestGtTreeView::pressSelects()
     QCOMPARE(h.grid->selectedRows(), QList<int>({ 1 }));
     QVERIFY(h.doc()->getTaskInfoByRow(1)->Highlighted);
     QCOMPARE(h.doc()->m_taskCollection->activeTask, h.doc()->getTaskInfoByRow(1));
-    QVERIFY(h.host.m_changes.last() & TLChange::Selection);
+    QVERIFY(h.host.m_changes.contains(TLChange::Selection));
     // Shift has no effect: the press selects the row alone.
     click(h.viewport(), h.cell(3, 0), Qt::LeftButton, Qt::ShiftModifier);
     QCOMPARE(h.grid->selectedRows(), QList<int>({ 3 }));
