@@ -1,6 +1,6 @@
 #pragma once
 // What the chart's drags and menus need of the grid beside it and of the main window:
-// the grid's split mode and selection, and the refreshes an edit asks for. The main window
+// the grid's split mode and selection, and the one notification after a change. The main window
 // implements it by forwarding to the grid and to itself; tests give a small stand-in, so
 // the chart never sees the grid or the shell. Without a host the chart still edits the
 // document and only skips these.
@@ -26,18 +26,12 @@ public:
     virtual void pressRow(int /*row*/, bool /*ctrl*/, bool /*left*/) { }
     // A rubber band between two points of the chart (x viewport, y scene): the rows between.
     virtual void selectRows(const QPoint & /*from*/, const QPoint & /*to*/) { }
-    virtual void updateUIBtnStatus(unsigned /*mask*/) { }
-    virtual void updateViewPort(bool /*sizes*/) { }
-    virtual void updateUndoOrRedoBtn() { }
-    // One notification after an edit of the document, with what changed (TLChange bits from
-    // document/taskedits.h): the shell brings grid, chart, panels and commands up to date.
+    // One notification after the document or what the views show changed, with what changed
+    // (TLChange bits from document/taskedits.h): the shell brings grid, chart, side panel,
+    // commands and undo buttons up to date.
     virtual void edited(unsigned int /*changes*/) { }
-    virtual void updateLinkPage() { }
-    virtual void updateDockingPages() { }
     // The grid's viewport, repainted after the chart changed what it shows.
     virtual void repaintGrid() { }
-    // The grid recomputes its scene after the chart changed rows' widths.
-    virtual void updateGridSceneWidth() { }
     // "Roll To Selected".
     virtual void rollToSelected() { }
     // The ribbon's zoom commands follow the chart's zoom range.

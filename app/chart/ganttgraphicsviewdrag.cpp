@@ -214,10 +214,8 @@ void GanttGraphicsView::mousePressEvent(QMouseEvent *event)
             m_host->pressRow(m_pressRow, ctrl, ctrl && left);
         else if (task)
             c->setTaskInfoActive(task);
-        if (m_host) {
-            m_host->updateUIBtnStatus(990);
-            m_host->updateViewPort(true);
-        }
+        if (m_host)
+            m_host->edited(TLChange::Selection | TLChange::Spans);
     }
 
     if (!left && event->button() == Qt::RightButton && task) {
@@ -487,7 +485,7 @@ void GanttGraphicsView::mouseReleaseEvent(QMouseEvent *event)
     }
     releaseEdit(task, pos);
     if (m_host)
-        m_host->updateDockingPages();
+        m_host->edited(TLChange::Current);
     updateTooSmallTotalWidth(c);
     resetDrag();
     m_pressRow = -1;
@@ -511,7 +509,7 @@ void GanttGraphicsView::releaseEdit(TLTaskInfo *task, const QPoint &pos)
         m_step.reset();
         m_document->m_modified = true;
         if (m_host)
-            m_host->updateUndoOrRedoBtn();
+            m_host->edited(TLChange::History);
     };
     if (m_isProgressDrag) {
         const double dragged = task->Percent;

@@ -95,7 +95,7 @@ void GanttGraphicsView::zoomDone(unsigned int oldMinor)
     m_document->updateSlackAndUnit(oldMinor);
     if (m_host) {
         m_host->setZoomEnabled(canZoomIn(), canZoomOut());
-        m_host->updateLinkPage();
+        m_host->edited(TLChange::Scale);
     }
     viewport()->update();
 }

@@ -179,7 +179,7 @@ void SetBaselineDialog::setAllTasks(int number)
         if (task->Finish != task->Start)
             setTaskBaseline(task, number);
     }
-    m_host->updateViewPort(true);
+    m_host->edited(TLChange::Spans);
 }
 
 void SetBaselineDialog::setSelectedTasks(int number)
@@ -189,7 +189,7 @@ void SetBaselineDialog::setSelectedTasks(int number)
         if (task && task->DurationSecs != 0)
             setTaskBaseline(task, number);
     }
-    m_host->updateViewPort(true);
+    m_host->edited(TLChange::Spans);
 }
 
 void SetBaselineDialog::accepted()
@@ -212,7 +212,7 @@ void SetBaselineDialog::accepted()
     else
         setAllTasks(m_number);
     step.commit();
-    m_host->updateUndoOrRedoBtn();
+    m_host->edited(TLChange::History);
 }
 
 void SetBaselineDialog::rejected() { reject(); }
@@ -286,7 +286,7 @@ void RemoveBaselineDialog::removeFromAll(int number)
     }
     if (!found)
         information(this, tr("Remove Baseline"), tr("No baseline is set for the current project."));
-    m_host->updateViewPort(true);
+    m_host->edited(TLChange::Spans);
 }
 
 void RemoveBaselineDialog::removeFromSelected(int number)
@@ -303,7 +303,7 @@ void RemoveBaselineDialog::removeFromSelected(int number)
     }
     if (someHadNone)
         information(this, tr("Remove Baseline"), tr("No baseline is set for the current task."));
-    m_host->updateViewPort(true);
+    m_host->edited(TLChange::Spans);
 }
 
 void RemoveBaselineDialog::accepted()
@@ -324,7 +324,7 @@ void RemoveBaselineDialog::accepted()
     else
         removeFromAll(m_number);
     step.commit();
-    m_host->updateUndoOrRedoBtn();
+    m_host->edited(TLChange::History);
 }
 
 void RemoveBaselineDialog::rejected() { reject(); }

@@ -1,12 +1,11 @@
 #pragma once
 // What the working-time dialog needs of the window that opens it: the current
-// document, the chart's timescale and the refreshes that follow an applied edit.
+// document, the chart's timescale and the notification that follows an applied edit.
 // The main window implements it; tests give a small stand-in. Without a host, or
 // without a current document, the dialog stays an empty frame.
 #include <QColor>
 
 class TLDocument;
-class TLTaskCollection;
 
 class GanttOptionHost
 {
@@ -21,15 +20,9 @@ public:
     // The report title colour, which the dialog changes at once.
     virtual QColor reportTitleColor() const { return QColor(); }
     virtual void setReportTitleColor(const QColor & /*colour*/) { }
-    // After OK: the side panel's date editors and the Options page's date format box
-    // follow the default date format (its index is given).
-    virtual void updateTimeFormat(int /*dateFormatIndex*/) { }
-    // The resource views, after the date format changed.
-    virtual void updateResourceSplitter() { }
-    virtual void updateViewPort(bool /*sizes*/) { }
-    virtual void updateUndoOrRedoBtn() { }
-    virtual void updateDockingPages() { }
+    // One notification after the document or what the views show changed, with what changed
+    // (TLChange bits from document/taskedits.h): the shell brings grid, chart, side panel,
+    // commands and undo buttons up to date.
+    virtual void edited(unsigned int /*changes*/) { }
     virtual void setAutoZoomChecked(bool /*on*/) { }
-    // The chart widens its scale when the tasks would not fill it.
-    virtual void updateTooSmallTotalWidth(TLTaskCollection * /*collection*/) { }
 };

@@ -85,7 +85,6 @@ void GanttOptionWidget::applyToDocument()
         config.m_formatSetFlags |= TLConfig::DateFormatSet;
         DataFormat::setUserDateFormat(format, true);
     }
-    m_host->updateTimeFormat(DataFormat::s_deftDateFmt);
 
     QList<double> durations;
     for (const TLTaskInfo *task : doc->taskList())
@@ -122,22 +121,21 @@ void GanttOptionWidget::applyToDocument()
     if (calendarChanged)
         placeTasksAgain(durations);
 
-    if (formatChanged)
-        m_host->updateResourceSplitter();
     // Automatic progress moves with the working time, inside the same step.
     TLTaskEdits::afterWorkingTime(doc, Clock::now());
     if (stepChanged)
         step.commit();
-    m_host->updateViewPort(true);
-    if (stepChanged) {
-        m_host->updateUndoOrRedoBtn();
-        m_host->updateDockingPages();
-    }
     if (unitsChanged) {
         doc->m_autoZoom = false;
         m_host->setAutoZoomChecked(false);
     }
-    m_host->updateTooSmallTotalWidth(doc->m_taskCollection);
+    // The bars are laid out again and the chart widens to the new scale whatever changed.
+    unsigned int changes = TLChange::Spans | TLChange::Axis;
+    if (formatChanged)
+        changes |= TLChange::Formats;
+    if (stepChanged)
+        changes |= TLChange::History | TLChange::Current;
+    m_host->edited(changes);
 }
 
 bool GanttOptionWidget::placeTasksAgain(const QList<double> &durations)

@@ -270,7 +270,7 @@ void HyperLinkPage::addActionAsNeed()
         column->IsHide = false;
     step.commit();
     doc->m_modified = true;
-    m_host->updateUndoOrRedoBtn();
+    m_host->edited(TLChange::History);
     if (column)
         m_host->revealGridColumn(HyperlinksColumnKey);
 }

@@ -5,6 +5,7 @@
 #include "widgets/doublespinbox.h"
 #include "widgets/msgbox.h"
 
+#include "document/taskedits.h"
 #include "document/tldocument.h"
 #include "format/dataformat.h"
 #include "format/unitutil.h"
@@ -106,7 +107,7 @@ ResourceDialog::ResourceDialog(ProjectDialogHost *host, QWidget *parent)
     m_resourceData = m_document ? m_document->m_resourceInfo : nullptr;
     if (!m_resourceData)
         return;
-    connect(this, &Dialog::closeClicked, this, [this]() { m_host->updateTaskResourceTab(); });
+    connect(this, &Dialog::closeClicked, this, [this]() { m_host->edited(TLChange::ResourceSheet); });
     createResourceDialog();
     updateTableWidget();
     resize(px(1408), height());
@@ -367,7 +368,7 @@ void ResourceDialog::generalDefUnitChanged(int index)
                 setCell(row, column, cellText(m_resourceData, resource, column, row));
         }
     }
-    m_host->updateResourceSplitter();
+    m_host->edited(TLChange::Formats);
     m_host->setOptionsCurrency(index);
 }
 
@@ -628,6 +629,6 @@ void ResourceDialog::keyPressEvent(QKeyEvent *event)
 
 void ResourceDialog::onOk()
 {
-    m_host->updateTaskResourceTab();
+    m_host->edited(TLChange::ResourceSheet);
     accept();
 }

@@ -28,7 +28,7 @@ bool ResourceDialog::resourceStep(ResourceInfo *resource, const std::function<bo
     if (!change())
         return false;
     step.commit();
-    m_host->updateUndoOrRedoBtn();
+    m_host->edited(TLChange::History);
     return true;
 }
 
@@ -204,7 +204,7 @@ void ResourceDialog::commitText(QLineEdit *field, int column)
     });
     setCell(row, column, text);
     if (changed) {
-        m_host->updateDockingPages();
+        m_host->edited(TLChange::Current);
         if (column == GroupColumn)
             updateGroupComBox(text);
     }

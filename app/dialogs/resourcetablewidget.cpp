@@ -78,8 +78,7 @@ void ResourceTableWidget::addRow(int row)
     sheet->m_resources.insert(row, resource);
     step.commit();
     makeCurrent(row);
-    m_dialog->host()->updateUndoOrRedoBtn();
-    m_dialog->host()->updateDockingPages();
+    m_dialog->host()->edited(TLChange::History | TLChange::Current);
 }
 
 void ResourceTableWidget::deleteRow(int row)
@@ -99,8 +98,7 @@ void ResourceTableWidget::deleteRow(int row)
         }
         delete sheet->m_resources.takeAt(row);
         step.commit();
-        m_dialog->host()->updateUndoOrRedoBtn();
-        m_dialog->host()->updateDockingPages();
+        m_dialog->host()->edited(TLChange::History | TLChange::Current);
     }
     removeRow(row);
     renumber();

@@ -1,6 +1,6 @@
 #pragma once
 // What the format pane, the watermark dialog and the spelling pane need of the window that
-// holds them: the current document, the refreshes an edit asks for, the shared colour
+// holds them: the current document, the notification after an edit, the shared colour
 // gallery and the last colours of the colour dialogs. The main window implements it; tests
 // give a small stand-in, so this room never depends on the shell. The dialogs and panes take
 // the main window as their parent widget and find this interface on it.
@@ -20,20 +20,14 @@ public:
 
     // Null while no document is open.
     virtual TLDocument *currentDocument() const = 0;
-    // Re-enables the ribbon commands named by the mask's bits (0x20 undo, redo and the current
-    // cell; 1022 every group).
-    virtual void updateUIBtnStatus(unsigned /*mask*/) { }
-    // Repaints grid and chart; with `sizes` the scene sizes are recomputed first.
-    virtual void updateViewPort(bool /*sizes*/) { }
-    virtual void updateUndoOrRedoBtn() { }
-    // One notification after an edit of the document, with what changed (TLChange bits from
-    // document/taskedits.h): the shell brings grid, chart, panels and commands up to date.
+    // One notification after the document or what the views show changed, with what changed
+    // (TLChange bits from document/taskedits.h): the shell brings grid, chart, side panel,
+    // commands and undo buttons up to date.
     virtual void edited(unsigned int /*changes*/) { }
 
-    // The colour items every colour gallery shows, and their rebuild after a colour joined
-    // the recent ones. Null until the window made it.
+    // The colour items every colour gallery shows (rebuilt after TLChange::Colors). Null until
+    // the window made it.
     virtual Ribbon::RibbonGalleryGroup *colorPanel() const { return nullptr; }
-    virtual void updateColorPanel() { }
     // The colour a gallery item stands for, or an invalid colour for an item that is no colour
     // swatch. The default reads a QColor kept in the item's Qt::UserRole data.
     virtual QColor galleryItemColor(Ribbon::RibbonGalleryItem *item) const;

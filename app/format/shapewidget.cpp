@@ -11,6 +11,7 @@
 #include "ribbonkit/ribbongalleryitem.h"
 #include "ribbonkit/slider.h"
 
+#include "document/taskedits.h"
 #include "document/tldocument.h"
 #include "format/tlcolor.h"
 
@@ -191,7 +192,7 @@ void ShapeWidget::fHatchColorItemClicked(Ribbon::RibbonGalleryItem *item)
     }
     updateHatchType();
     emit hatchChanged(ForegroundColor, false);
-    m_mainWindow->updateColorPanel();
+    m_mainWindow->edited(TLChange::Colors);
 }
 
 void ShapeWidget::foreMoreFillColor()

@@ -265,8 +265,7 @@ void TextWidget::editTask(const std::function<void(TLTaskInfo *)> &change)
     step.saveTask(m_task);
     change(m_task);
     step.commit();
-    m_mainWindow->updateViewPort(true);
-    m_mainWindow->updateUndoOrRedoBtn();
+    m_mainWindow->edited(TLChange::Spans | TLChange::History);
 }
 
 void TextWidget::m_ItextEditFinish()
@@ -347,7 +346,7 @@ void TextWidget::applyColor(bool inside, const QColor &color)
             task->setBetextColor(color);
     });
     TLDocument::s_config.insertShapeColor(color.name());
-    m_mainWindow->updateColorPanel();
+    m_mainWindow->edited(TLChange::Colors);
 }
 
 void TextWidget::I_TextColorItemClicked(Ribbon::RibbonGalleryItem *item)

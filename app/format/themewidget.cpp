@@ -349,9 +349,8 @@ void ThemeWidget::updateConnectorWidget()
 
 void ThemeWidget::connectorChanged(TLDocument *doc)
 {
-    m_mainWindow->updateViewPort(true);
     doc->m_modified = true;
-    m_mainWindow->updateUIBtnStatus(1022);
+    m_mainWindow->edited(TLChange::Spans | TLChange::Selection | TLChange::History);
 }
 
 void ThemeWidget::connectorlinePattern(int position)
@@ -389,7 +388,7 @@ void ThemeWidget::ConnectorColorItemClicked(Ribbon::RibbonGalleryItem *item)
         m_lineColorButton->updateColorSelect(QBrush(color));
         doc->setLineCol(color);
         TLDocument::s_config.insertShapeColor(color.name());
-        m_mainWindow->updateColorPanel();
+        m_mainWindow->edited(TLChange::Colors);
     }
     connectorChanged(doc);
 }

@@ -357,7 +357,7 @@ void WaterMarkDialog::watermark_accept()
     if (m_mainWindow) {
         if (TLDocument *doc = m_mainWindow->currentDocument())
             doc->m_modified = true;
-        m_mainWindow->updateUIBtnStatus(0x3FE);
+        m_mainWindow->edited(TLChange::Selection | TLChange::History);
     }
     accept();
 }

@@ -1,8 +1,8 @@
 #ifndef GRIDHOST_H
 #define GRIDHOST_H
 
-// What the task grid needs of the window that holds it: the current document and the
-// refreshes an edit or a selection change asks for. The main window implements it; tests
+// What the task grid needs of the window that holds it: the current document and the one
+// notification after an edit or a selection change. The main window implements it; tests
 // give a small stand-in, so the grid never depends on the shell.
 class QCursor;
 class QDropEvent;
@@ -13,7 +13,7 @@ class TLWatermark;
 class GridHost
 {
 public:
-    // The bits of updateUIBtnStatus: which groups of commands to re-enable.
+    // The groups of ribbon commands the shell enables again (MainWindow::updateUIBtnStatus).
     enum UIBtnStatusMask : unsigned
     {
         FontButtons = 0x2,
@@ -31,16 +31,10 @@ public:
 
     // Null when no document is open; the grid then paints nothing and ignores input.
     virtual TLDocument *currentDocument() const = 0;
-    // Re-enables the ribbon commands named by the mask's bits.
-    virtual void updateUIBtnStatus(unsigned mask) = 0;
-    // Repaints the grid and the chart; with `sizes` the scene sizes are recomputed first.
-    virtual void updateViewPort(bool sizes) = 0;
-    virtual void updateUndoOrRedoBtn() { }
-    // One notification after an edit of the document, with what changed (TLChange bits from
-    // document/taskedits.h): the shell brings grid, chart, panels and commands up to date.
+    // One notification after the document or what the views show changed, with what changed
+    // (TLChange bits from document/taskedits.h): the shell brings grid, chart, side panel,
+    // commands and undo buttons up to date.
     virtual void edited(unsigned int /*changes*/) { }
-    // The side panel follows the selection.
-    virtual void updateDockingPages() { }
     // The watermark the gallery previews while the pointer rests on an item; null when none.
     virtual const TLWatermark *previewWatermark() const { return nullptr; }
     // The vertical scroll value the grid's bar moved to, for the chart to follow.
@@ -50,8 +44,6 @@ public:
     virtual void cutSlot() { }
     virtual void copySlot() { }
     virtual void pasteSlot() { }
-    // The side panel's link page and the chart's link lines follow a link or unlink.
-    virtual void updateLinkPage() { }
     // The column management dialog.
     virtual void showColumns() { }
     // The resource sheet dialog.

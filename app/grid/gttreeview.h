@@ -279,7 +279,8 @@ private:
     void startTyping(QKeyEvent *event);
     void resizeColumn();
     TLTaskInfo *currentTask() const;
-    void afterRowCommand(unsigned int mask);
+    // After a row was added, inserted or removed: the notification, with the bars laid out again.
+    void afterRowCommand(unsigned int changes);
     void finishMove(TLUndoStep &step, const QList<int> &moved);
     void expandOrCollapseAll(bool expand);
     void moveColumn();

@@ -18,13 +18,10 @@
 
 #include <algorithm>
 
-void GtTreeView::afterRowCommand(unsigned int mask)
+void GtTreeView::afterRowCommand(unsigned int changes)
 {
-    if (!m_host)
-        return;
-    m_host->updateDockingPages();
-    m_host->updateUIBtnStatus(mask);
-    m_host->updateViewPort(true);
+    if (m_host)
+        m_host->edited(changes | TLChange::Spans);
 }
 
 void GtTreeView::addTask()
@@ -37,13 +34,13 @@ void GtTreeView::addTask()
     TLUndoStep step(doc, UndoName::Add, UndoKind::AllTasks);
     step.saveAllTasks();
     doc->addTaskInfo();
-    TLTaskEdits::afterOutline(doc);
+    const unsigned int changes = TLTaskEdits::afterOutline(doc);
     step.commit();
     m_currentRow = rowCount() - 1;
     clearSelMutiData();
     setClickMutiRowActive();
     doc->m_modified = true;
-    afterRowCommand(GridHost::RowActions);
+    afterRowCommand(changes);
     updataItem(m_currentRow, m_currentColumn, true);
 }
 
@@ -58,12 +55,12 @@ void GtTreeView::insertTask()
     TLUndoStep step(doc, UndoName::Insert, UndoKind::AllTasks);
     step.saveAllTasks();
     doc->insertTaskByRow(m_currentRow);
-    TLTaskEdits::afterOutline(doc);
+    const unsigned int changes = TLTaskEdits::afterOutline(doc);
     step.commit();
     clearSelMutiData();
     updateControlText(m_currentRow);
     doc->m_modified = true;
-    afterRowCommand(GridHost::RowActions);
+    afterRowCommand(changes);
     updataItem(m_currentRow, m_currentColumn, true);
 }
 
@@ -79,7 +76,7 @@ void GtTreeView::addSubTask()
     TLUndoStep step(doc, UndoName::Insert, UndoKind::AllTasks);
     step.saveAllTasks();
     doc->insertSubTaskByRow(m_currentRow);
-    TLTaskEdits::afterOutline(doc);
+    const unsigned int changes = TLTaskEdits::afterOutline(doc);
     step.commit();
     // The deeper outline needs room; widened after the step, so undo keeps the width.
     if (RowColumnData::ColumnData *first = doc->m_rowColumn->getColumnDataByColumn(1)) {
@@ -90,7 +87,7 @@ void GtTreeView::addSubTask()
     clearSelMutiData();
     updateControlText(m_currentRow);
     doc->m_modified = true;
-    afterRowCommand(GridHost::RowActions);
+    afterRowCommand(changes);
     updataItem(m_currentRow, m_currentColumn, true);
 }
 
@@ -107,7 +104,7 @@ void GtTreeView::removeTask()
     // Bottom up, so that the rows still to remove keep their numbers.
     for (int i = rows.size() - 1; i >= 0; --i)
         doc->removeTaskByRow(rows.at(i));
-    TLTaskEdits::afterOutline(doc);
+    const unsigned int changes = TLTaskEdits::afterOutline(doc);
     step.commit();
     if (m_currentRow == lastRow || m_currentRow >= rowCount())
         m_currentRow = rowCount() - 1;
@@ -116,7 +113,7 @@ void GtTreeView::removeTask()
     setClickMutiRowActive();
     doc->m_modified = true;
     doc->m_taskCollection->firstOpenFitWidth();
-    afterRowCommand(GridHost::RowActions);
+    afterRowCommand(changes);
 }
 
 void GtTreeView::indentTask()
@@ -139,14 +136,12 @@ void GtTreeView::indentTask()
         if (parent && parent->isParent() && parent->Milestone)
             parent->Milestone = false;
     }
-    TLTaskEdits::afterOutline(doc, indented);
+    const unsigned int changes = TLTaskEdits::afterOutline(doc, indented);
     step.commit();
     outRowSetLastRow();
     setClickMutiRowActive();
-    if (m_host) {
-        m_host->updateUIBtnStatus(0x68);
-        m_host->updateViewPort(true);
-    }
+    if (m_host)
+        m_host->edited(changes | TLChange::Spans);
 }
 
 void GtTreeView::outdentTask()
@@ -170,15 +165,13 @@ void GtTreeView::outdentTask()
         doc->outdentTaskByRow(row);
     }
     // The outdented tasks, the summaries they left and the ancestors of both.
-    TLTaskEdits::afterOutline(doc, outdented);
+    const unsigned int changes = TLTaskEdits::afterOutline(doc, outdented);
     doc->updateResourcesName();
     step.commit();
     setClickMutiRowActive();
     doc->m_modified = true;
-    if (m_host) {
-        m_host->updateUIBtnStatus(0x68);
-        m_host->updateViewPort(true);
-    }
+    if (m_host)
+        m_host->edited(changes | TLChange::Spans);
 }
 
 // A move records its step even when no row could move; the selection follows the rows.
@@ -190,10 +183,8 @@ void GtTreeView::finishMove(TLUndoStep &step, const QList<int> &moved)
     if (!moved.isEmpty())
         m_currentRow = moved.first();
     m_multiSelRect.setHeight(0);
-    if (m_host) {
-        m_host->updateUIBtnStatus(0x60);
-        m_host->updateViewPort(true);
-    }
+    if (m_host)
+        m_host->edited(TLChange::Outline | TLChange::Spans);
 }
 
 void GtTreeView::moveUp()
@@ -350,12 +341,10 @@ bool GtTreeView::keyPress(QKeyEvent *event)
     clickMutiRow(false, false, row);
     setClickMutiRowActive();
     updataItem(row, column, false);
-    if (m_host) {
-        m_host->updateUIBtnStatus(0x3DE);
-        // An arrow only moves the current cell: the bars stay where they are, and laying
-        // out every one of them again made each key cost as much as a reschedule.
-        m_host->updateViewPort(!arrow);
-    }
+    // An arrow only moves the current cell: the bars stay where they are, and laying out
+    // every one of them again made each key cost as much as a reschedule.
+    if (m_host)
+        m_host->edited(TLChange::Selection | (arrow ? TLChange::Shown : TLChange::Spans));
     setFocus(Qt::OtherFocusReason);
     const QString typed = event->text();
     const bool typing = !typed.isEmpty() && typed.at(0).isPrint()
@@ -364,10 +353,8 @@ bool GtTreeView::keyPress(QKeyEvent *event)
         pressRowShowBtn(nullptr, doc->getTaskInfoByRow(m_currentRow), true);
         startTyping(event);
         setClickMutiRowActive();
-        if (m_host) {
-            m_host->updateViewPort(true);
-            m_host->updateUIBtnStatus(0x3FE);
-        }
+        if (m_host)
+            m_host->edited(TLChange::Spans | TLChange::Selection | TLChange::History);
     }
     return arrow;
 }

@@ -410,7 +410,7 @@ void GtTreeView::customizeEdit()
     doc->m_modified = true;
     m_currentColumn = -1;
     if (m_host)
-        m_host->updateViewPort(true);
+        m_host->edited(TLChange::Columns | TLChange::Spans);
 }
 
 void GtTreeView::baselineEditFinished()

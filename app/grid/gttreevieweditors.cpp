@@ -128,7 +128,7 @@ void GtTreeView::pressRowShowBtn(QMouseEvent *event, TLTaskInfo *task, bool from
         if (toggled) {
             TLTaskEdits::afterFolding(doc);
             if (m_host)
-                m_host->updateViewPort(false);
+                m_host->edited(TLChange::Shown);
             doc->m_modified = true;
         }
     }

@@ -120,11 +120,9 @@ void GtTreeView::selectMutiRow(const QPoint &start, const QPoint &end)
     for (int row = lo; row <= hi; ++row)
         m_selectedRows.append(row);
     setClickMutiRowActive();
-    if (m_host)
-        m_host->updateUIBtnStatus(0x3DE);
     m_multiSelRect = QRectF(0, rowTop(lo), int(columnX(columnCount() - 1)), rowTop(hi + 1) - rowTop(lo));
     if (m_host)
-        m_host->updateViewPort(false);
+        m_host->edited(TLChange::Selection | TLChange::Shown);
 }
 
 void GtTreeView::clearSelMutiData()
@@ -189,7 +187,7 @@ void GtTreeView::selectTask(TLTaskInfo *task, int column)
         if (changed) {
             step.commit();
             if (m_host)
-                m_host->updateUndoOrRedoBtn();
+                m_host->edited(TLChange::History);
         }
     }
     const int row = doc->getRowByTaskID(task->ID);
@@ -204,15 +202,13 @@ void GtTreeView::selectTask(TLTaskInfo *task, int column)
     const double bottom = rowTop(row + 1) - m_vScroll;
     if (top < HeaderHeight || bottom > viewport()->height()) {
         if (m_host)
-            m_host->updateViewPort(true);
+            m_host->edited(TLChange::Spans);
         verticalScrollBar()->setValue(int(rowTop(row)) - HeaderHeight);
     }
     m_cellRect = QRectF(columnX(m_currentColumn - 1), rowTop(row), columnWidth(m_currentColumn),
         doc->m_rowColumn->getRowHeightByRow(row) + 1);
-    if (m_host) {
-        m_host->updateUIBtnStatus(0x3DE);
-        m_host->updateViewPort(true);
-    }
+    if (m_host)
+        m_host->edited(TLChange::Selection | TLChange::Spans);
 }
 
 bool GtTreeView::pressParentToggler(TLDocument *doc, TLTaskInfo *task, const QPoint &p)
@@ -234,7 +230,7 @@ bool GtTreeView::pressParentToggler(TLDocument *doc, TLTaskInfo *task, const QPo
         doc->invalidateRows();
         step.commit();
         if (m_host)
-            m_host->updateUndoOrRedoBtn();
+            m_host->edited(TLChange::History);
     } else {
         task->IsToggler = !collapse;
     }
@@ -307,7 +303,8 @@ void GtTreeView::mousePressEvent(QMouseEvent *event)
     const bool ctrl = event->modifiers() == Qt::ControlModifier;
     clickMutiRow(ctrl, ctrl && left, m_currentRow);
     setClickMutiRowActive();
-    m_host->updateUIBtnStatus(0x3DE);
+    // The commands follow the press before a menu opens on it; the views after it closed.
+    m_host->edited(TLChange::Selection);
 
     const bool body = !inHeader && docX <= tableRight + 2;
     TLTaskInfo *task = body ? doc->getTaskInfoByRow(m_currentRow) : nullptr;
@@ -316,7 +313,7 @@ void GtTreeView::mousePressEvent(QMouseEvent *event)
     if (body && left && task && columnKind(m_currentColumn) == GridColumnKind::Hyperlinks)
         showHyperlinkPopup(task, p);
 
-    m_host->updateViewPort(true);
+    m_host->edited(TLChange::Spans);
     m_isSplitMode = false;
     m_host->setMyCursor(QCursor(Qt::ArrowCursor));
     QGraphicsView::mousePressEvent(event);
@@ -447,7 +444,7 @@ void GtTreeView::resizeColumn()
     step.saveColumns();
     entry->Width = width;
     step.commit();
-    m_host->updateUIBtnStatus(0x20);
+    m_host->edited(TLChange::Columns);
     if (m_currentColumn > m_headerColumn) {
         m_cellRect.moveLeft(columnX(m_currentColumn - 1));
         m_cellRect.setWidth(columnWidth(m_currentColumn));
@@ -470,7 +467,7 @@ void GtTreeView::moveColumn()
     step.saveColumns();
     doc->m_rowColumn->moveColumnDataList(m_headerColumn, target);
     step.commit();
-    m_host->updateUIBtnStatus(0x20);
+    m_host->edited(TLChange::Columns);
 }
 
 // ---- drag and drop ----------------------------------------------------------------------

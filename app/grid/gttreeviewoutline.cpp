@@ -66,10 +66,8 @@ void GtTreeView::milestone()
     step.commit();
     doc->m_taskCollection->updateTaskPoint();
     doc->m_modified = true;
-    if (m_host) {
-        m_host->updateUIBtnStatus(GridHost::UndoRedoCell);
-        m_host->updateViewPort(true);
-    }
+    if (m_host)
+        m_host->edited(TLChange::Dates | TLChange::Spans);
 }
 
 void GtTreeView::milestoneBar()
@@ -93,10 +91,8 @@ void GtTreeView::milestoneBar()
     step.commit();
     doc->m_taskCollection->updateTaskPoint();
     doc->m_modified = true;
-    if (m_host) {
-        m_host->updateUIBtnStatus(GridHost::UndoRedoCell);
-        m_host->updateViewPort(true);
-    }
+    if (m_host)
+        m_host->edited(TLChange::Look | TLChange::Spans);
 }
 
 namespace {
@@ -137,10 +133,8 @@ void GtTreeView::expandItem()
     m_selectedRows = { m_currentRow };
     step.commit();
     doc->m_modified = true;
-    if (m_host) {
-        m_host->updateUIBtnStatus(0x220);
-        m_host->updateViewPort(true);
-    }
+    if (m_host)
+        m_host->edited(TLChange::Outline | TLChange::Spans);
 }
 
 void GtTreeView::collapseItem()
@@ -157,10 +151,8 @@ void GtTreeView::collapseItem()
     outRowSetLastRow();
     step.commit();
     doc->m_modified = true;
-    if (m_host) {
-        m_host->updateUIBtnStatus(0x220);
-        m_host->updateViewPort(true);
-    }
+    if (m_host)
+        m_host->edited(TLChange::Outline | TLChange::Spans);
 }
 
 namespace {
@@ -204,8 +196,7 @@ void GtTreeView::expandOrCollapseAll(bool expand)
     m_bandStart = m_bandEnd = QPoint();
     m_multiSelRect = QRectF();
     m_selectedRows.clear();
-    m_host->updateUndoOrRedoBtn();
-    m_host->updateViewPort(true);
+    m_host->edited(TLChange::History | TLChange::Spans);
 }
 
 // ---- menus ----------------------------------------------------------------------------
@@ -227,7 +218,7 @@ void GtTreeView::hideColumn()
     doc->m_modified = true;
     viewport()->update();
     if (m_host)
-        m_host->updateUIBtnStatus(GridHost::UndoRedoCell);
+        m_host->edited(TLChange::Columns);
 }
 
 void GtTreeView::custColumn()
@@ -239,7 +230,7 @@ void GtTreeView::custColumn()
 void GtTreeView::showTreeMenu()
 {
     if (m_host)
-        m_host->updateViewPort(false);
+        m_host->edited(TLChange::Shown);
 }
 
 void GtTreeView::hideTreeMenu() { clearSelMutiData(); }
@@ -303,10 +294,8 @@ void GtTreeView::resourcesTriggered(int index)
     }
     step.commit();
     doc->m_modified = true;
-    if (m_host) {
-        m_host->updateUIBtnStatus(GridHost::UndoRedoCell);
-        m_host->updateViewPort(false);
-    }
+    if (m_host)
+        m_host->edited(TLChange::Resources);
 }
 
 // ---- clipboard -------------------------------------------------------------------------
@@ -320,8 +309,10 @@ void GtTreeView::copy()
     QList<int> rows = m_selectedRows;
     doc->m_clipboard.copy(rows);
     m_copiedTaskIds = doc->m_clipboard.m_topTaskIDs;
+    // Nothing changed, but the marked rows are drawn anew with the bars laid out as after
+    // every command of the clipboard.
     if (m_host)
-        m_host->updateViewPort(true);
+        m_host->edited(TLChange::Spans);
 }
 
 void GtTreeView::cut()
@@ -335,15 +326,13 @@ void GtTreeView::cut()
     QList<int> rows = m_selectedRows;
     doc->m_clipboard.cut(rows);
     m_copiedTaskIds = doc->m_clipboard.m_topTaskIDs;
-    TLTaskEdits::afterOutline(doc);
+    const unsigned int changes = TLTaskEdits::afterOutline(doc);
     step.commit();
     clearSelMutiData();
     outRowSetLastRow();
     doc->m_modified = true;
-    if (m_host) {
-        m_host->updateUIBtnStatus(GridHost::UndoRedoCell);
-        m_host->updateViewPort(true);
-    }
+    if (m_host)
+        m_host->edited(changes | TLChange::Spans);
 }
 
 void GtTreeView::paste()
@@ -355,11 +344,9 @@ void GtTreeView::paste()
     step.saveAllTasks();
     doc->m_clipboard.m_topTaskIDs = m_copiedTaskIds;
     doc->m_clipboard.paste(m_currentRow, m_currentColumn);
-    TLTaskEdits::afterOutline(doc);
+    const unsigned int changes = TLTaskEdits::afterOutline(doc);
     step.commit();
     doc->m_modified = true;
-    if (m_host) {
-        m_host->updateUIBtnStatus(GridHost::UndoRedoCell);
-        m_host->updateViewPort(true);
-    }
+    if (m_host)
+        m_host->edited(changes | TLChange::Spans);
 }

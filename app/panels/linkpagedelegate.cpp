@@ -240,6 +240,6 @@ void ItemDelegate::durationEditFinished()
     if (changes)
         step.commit();
     m_linkPage->updateLinkPage();
-    m_host->fitChartWidth();
-    m_host->edited(changes);
+    // The chart widens even when the lag moved nothing: it may not have filled the view.
+    m_host->edited(changes | TLChange::Axis);
 }

@@ -2,8 +2,8 @@
 #define PANELHOST_H
 
 // What the side panel's pages and the document tab strip need of the window that holds them:
-// the current document, the task grid's selection, and the refreshes and commands an edit asks
-// for. The main window implements it; a page finds it by casting its parent, and stays empty
+// the current document, the task grid's selection, the notification after an edit and the
+// commands an edit asks for. The main window implements it; a page finds it by casting its parent, and stays empty
 // when the parent is no host. Tests give a small stand-in, so the panels never depend on the
 // shell, the grid or the chart.
 #include <QList>
@@ -21,21 +21,16 @@ public:
     // The grid's selected rows (visible row numbers, in the grid's selection order).
     virtual QList<int> selectedRows() const = 0;
 
-    // One notification after an edit of the document, with what changed (TLChange bits from
-    // document/taskedits.h): the shell brings grid, chart, panels and commands up to date.
+    // One notification after the document or what the views show changed, with what changed
+    // (TLChange bits from document/taskedits.h): the shell brings grid, chart, side panel,
+    // commands and undo buttons up to date.
     virtual void edited(unsigned int /*changes*/) { }
-    // Refreshes after an edit.
-    virtual void updateUndoOrRedoBtn() { }
-    virtual void updateViewPort(bool /*recompute*/) { }
-    virtual void updateDockingPages() { }
-    virtual void setActSaveEnable(bool /*enabled*/) { }
+    // Repaints of one view, for what only it shows (a resource cell, a highlighted bar).
     virtual void repaintGrid() { }
     virtual void repaintGridRow(TLTaskInfo * /*task*/) { }
     virtual void repaintChart() { }
     // The grid closes its in-place cell editors.
     virtual void closeGridEditors() { }
-    // The chart widens its time range when it no longer fills the view.
-    virtual void fitChartWidth() { }
 
     // Task commands that belong to the grid and the chart.
     // Applies a duration number in the task's unit to the grid's current task, within the

@@ -268,7 +268,7 @@ void ProjectPage::durationUnitChanged(int index)
         // The unit is saved with the document: a change is a change to save.
         doc->m_projectUnit = index;
         doc->m_modified = true;
-        m_host->setActSaveEnable(true);
+        m_host->edited(TLChange::History);
     }
     const QSignalBlocker quiet(m_projectDurationEdit);
     m_projectDurationEdit->setText(durationText(doc, index));
@@ -287,7 +287,7 @@ void ProjectPage::baseCostEditFinished(const QString &text)
     doc->m_baselineCost = m_baselineCostBox->value();
     step.commit();
     doc->m_modified = true;
-    m_host->updateUndoOrRedoBtn();
+    m_host->edited(TLChange::History);
 }
 
 void ProjectPage::projectNameEditFinished()
@@ -297,5 +297,5 @@ void ProjectPage::projectNameEditFinished()
         return;
     doc->m_projectName = m_projectNameEdit->text();
     doc->m_modified = true;
-    m_host->setActSaveEnable(true);
+    m_host->edited(TLChange::History);
 }

@@ -277,7 +277,7 @@ void TaskPage::treeItemChanged(QTreeWidgetItem *changedItem, int column)
             }
             if (renamed) {
                 step.commit();
-                m_host->updateUndoOrRedoBtn();
+                m_host->edited(TLChange::History);
             }
         } else if (item->m_itemKind == s_resourceRow) {
             for (int i = 0; i < sheet.size() && !renamed; ++i) {
@@ -296,7 +296,7 @@ void TaskPage::treeItemChanged(QTreeWidgetItem *changedItem, int column)
                 doc->replaceTaskResourceName(resource->Name, text);
                 resource->Name = text;
                 step.commit();
-                m_host->updateUndoOrRedoBtn();
+                m_host->edited(TLChange::History);
                 renamed = true;
             }
         }
@@ -337,7 +337,7 @@ void TaskPage::treeItemChanged(QTreeWidgetItem *changedItem, int column)
         item->setCheckState(0, Qt::Checked);
         task->updateCostAndWork(doc);
         step.commit();
-        m_host->updateUndoOrRedoBtn();
+        m_host->edited(TLChange::History);
         valueStep = true;
     }
 
@@ -373,7 +373,7 @@ void TaskPage::treeItemChanged(QTreeWidgetItem *changedItem, int column)
         task->updateCostAndWork(doc);
         if (step) {
             step->commit();
-            m_host->updateUndoOrRedoBtn();
+            m_host->edited(TLChange::History);
         }
     }
     m_itemDoubleClicked = false;

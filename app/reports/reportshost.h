@@ -1,6 +1,7 @@
 #pragma once
 // What the report and resource views need of the main window: the current document, the
-// ribbon commands they switch and the loading indicator. The main window implements it;
+// notification after the selection changed, the ribbon commands they switch and the loading
+// indicator. The main window implements it;
 // tests give a small stand-in, so the views never depend on the shell. A view without a
 // host has no table and stays empty.
 class QString;
@@ -13,8 +14,10 @@ public:
 
     // Null when no document is open.
     virtual TLDocument *currentDocument() const = 0;
-    // Re-enables the ribbon command groups named by the mask's bits.
-    virtual void updateUIBtnStatus(unsigned /*mask*/) { }
+    // One notification after the document or what the views show changed, with what changed
+    // (TLChange bits from document/taskedits.h): the shell brings grid, chart, side panel,
+    // commands and undo buttons up to date.
+    virtual void edited(unsigned int /*changes*/) { }
     // The View tab's "Selected" command follows the resource table's active row.
     virtual void setSelectedEnabled(bool /*on*/) { }
     // The View tab's "In" and "Out" follow the usage view's time unit.

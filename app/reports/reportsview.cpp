@@ -5,6 +5,7 @@
 #include "reports/reporttitles.h"
 
 #include "document/customtable.h"
+#include "document/taskedits.h"
 #include "widgets/stylesheets.h"
 
 #include <QCoreApplication>
@@ -125,7 +126,7 @@ void ReportsView::updateReportsView(int kind)
     updateTableSize();
     updateSceneSize();
     updateInitiShowPosition();
-    // Every group of ribbon buttons but undo/redo and the current cell.
-    m_host->updateUIBtnStatus(0x3DE);
+    // Every group of ribbon commands but undo/redo and the current cell.
+    m_host->edited(TLChange::Selection);
     repaintViewport();
 }

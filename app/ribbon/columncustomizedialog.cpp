@@ -359,11 +359,10 @@ void ColumnCustomizeDialog::applyToGrid()
     if (step)
         step->commit();
     doc->m_modified = true;
-    m_mainWindow->updateUndoOrRedoBtn();
     // Column indexes have changed.
     if (GtTreeView *grid = m_mainWindow->taskGrid())
         grid->setCurrentCell(grid->currentRow(), -1);
-    m_mainWindow->updateViewPort(true);
+    m_mainWindow->edited(TLChange::History | TLChange::Spans);
 }
 
 void ColumnCustomizeDialog::updateMoveColumn(int from)

@@ -120,7 +120,7 @@ int GridSearch::findTextByItem(int row, int column)
     if (row == view->currentRow() && column == view->currentColumn())
         return 2;
     view->updataItem(row, column, false);
-    m_host->updateViewPort(false);
+    m_host->edited(TLChange::Shown);
     return 1;
 }
 
@@ -186,7 +186,7 @@ void GridSearch::find(const QString &search, bool previous)
     const int row = view->currentRow();
     const int column = view->currentColumn();
     if (findPreOrNextText(previous)) {
-        m_host->updateDockingPages();
+        m_host->edited(TLChange::Current);
     } else {
         view->setCurrentCell(row, column);
         view->viewport()->update();

@@ -1,6 +1,6 @@
 #pragma once
 // What the find pane and the column dialog need of the main window: the current document, the
-// grid and the resource table they work on, and the refreshes an edit asks for. The main window
+// grid and the resource table they work on, and the notification after an edit. The main window
 // implements it; tests give a small stand-in, so this room never depends on the shell. The
 // dialogs take the main window as their parent widget and find this interface on it.
 class GtTreeView;
@@ -19,14 +19,10 @@ public:
     virtual GtTreeView *taskGrid() const = 0;
     // The left table of the Resource Status view; null when there is none.
     virtual ResourceTableView *resourceTableView() const { return nullptr; }
-    // Repaints grid and chart; with `sizes` the scene sizes are recomputed first.
-    virtual void updateViewPort(bool /*sizes*/) { }
-    virtual void updateUndoOrRedoBtn() { }
-    // One notification after an edit of the document, with what changed (TLChange bits from
-    // document/taskedits.h): the shell brings grid, chart, panels and commands up to date.
+    // One notification after the document or what the views show changed, with what changed
+    // (TLChange bits from document/taskedits.h): the shell brings grid, chart, side panel,
+    // commands and undo buttons up to date.
     virtual void edited(unsigned int /*changes*/) { }
-    // The side panel follows the current task.
-    virtual void updateDockingPages() { }
 
     // The host of a widget that the main window parents: the widget itself when it implements
     // the interface, else null.

@@ -152,12 +152,16 @@ public:
     // Fills the process-wide word tables in the user's language; once per process.
     static void initialize();
 
+    // The window's own refreshes, which the rooms reach through `edited`.
+    // Re-enables the ribbon commands named by the mask's bits (GridHost::UIBtnStatusMask).
+    void updateUIBtnStatus(unsigned mask);
+    // Repaints grid and chart; with `recompute` the bars and scene sizes are laid out first.
+    void updateViewPort(bool recompute);
+    void updateUndoOrRedoBtn();
+    void updateDockingPages();
+
     // GridHost
     TLDocument *currentDocument() const override { return m_currentDoc; }
-    void updateUIBtnStatus(unsigned mask) override;
-    void updateViewPort(bool recompute) override;
-    void updateUndoOrRedoBtn() override;
-    void updateDockingPages() override;
     // The one notification after an edit: maps what changed to grid, chart, panels and commands.
     void edited(unsigned int changes) override;
     void gridScrolled(int value) override;
@@ -165,7 +169,6 @@ public:
     void cutSlot() override;
     void copySlot() override;
     void pasteSlot() override;
-    void updateLinkPage() override;
     void showColumns() override;
     void editResources() override { resource(); }
     bool isGanttShown() const override;
@@ -180,7 +183,6 @@ public:
     void pressRow(int row, bool ctrl, bool toggle) override;
     void selectRows(const QPoint &from, const QPoint &to) override;
     void repaintGrid() override;
-    void updateGridSceneWidth() override;
     void rollToSelected() override { selected(); }
     void setZoomEnabled(bool zoomIn, bool zoomOut) override;
     const TLWatermark *previewWatermark() const override;
@@ -190,16 +192,11 @@ public:
     bool hasTaskGrid() const override { return m_treeView != nullptr; }
     bool hasChartView() const override { return m_ganttView != nullptr; }
     QList<int> selectedRows() const override;
-    void updateTaskResourceTab() override;
-    void updateTimeFormat(int dateFormatIndex) override;
-    void updateResourceSplitter() override;
-    void updateTooSmallTotalWidth(TLTaskCollection *collection) override;
 
     // PanelHost: the side pages' edits reach the grid and the chart through the window.
     void repaintGridRow(TLTaskInfo *) override { repaintGrid(); }
     void repaintChart() override;
     void closeGridEditors() override { hideEditors(); }
-    void fitChartWidth() override { updateTooSmallTotalWidth(getTaskCollection()); }
     void applyDuration(double value) override;
     void showGridDuration(double value) override;
     void milestoneBar() override;
@@ -251,7 +248,6 @@ public:
     void setActSplitEnableByRowList(QList<int> &rows);
     void setGtTreeActEnable(bool on);
     void setChangeViewBtn(bool on);
-    void setActSaveEnable(bool on) override;
     void setAutoZoomChecked(bool on) override;
     void updateFontBtnByRow(int row);
     void updateActZoom();
@@ -276,7 +272,8 @@ public:
     // Fill and text colour of the selected tasks (mainwindowcolors.cpp), one undo step; an
     // invalid fill colour removes the fill.
     void setTaskColor(bool fill, const QColor &colour);
-    void updateColorPanel() override;
+    // The colour galleries' items, after a colour joined the recently used ones.
+    void updateColorPanel();
     void updateColorButtons(TLTaskInfo *task);
     Ribbon::RibbonGalleryGroup *colorPanel() const override { return m_colorPanel; }
     StyleButton *fillColorButton() const { return m_btnFillColor; }
@@ -703,6 +700,10 @@ private:
     // and its position among all rows; false when the button is on no row.
     bool sharedButtonRow(QObject *button, QListWidget **list, int *row, int *position) const;
     void reformatViews();
+    // The side panel's date editors follow the default date format; the resource views follow
+    // the date format and the currency.
+    void updateTimeFormat();
+    void updateResourceSplitter();
     // Lets go of what the File view shares between windows.
     void releaseBackstage();
 

@@ -220,7 +220,7 @@ void MainWindow::generalDefDataFmtChanged(int index)
     config.m_formatSetFlags |= TLConfig::DateFormatSet;
     DataFormat::setUserDateFormat(config.m_dateFormat, true);
     DataFormat::s_deftDateFmt = pattern;
-    updateTimeFormat(pattern);
+    updateTimeFormat();
     reformatViews();
 }
 

@@ -19,6 +19,7 @@
 #include "document/taskedits.h"
 #include "document/tldocument.h"
 #include "model/rowcolumndata.h"
+#include "model/tltaskcollection.h"
 
 #include <QAction>
 #include <QSplitter>
@@ -26,19 +27,7 @@
 
 QList<int> MainWindow::selectedRows() const { return m_treeView ? m_treeView->selectedRows() : QList<int>(); }
 
-void MainWindow::updateTooSmallTotalWidth(TLTaskCollection *collection)
-{
-    if (m_ganttView)
-        m_ganttView->updateTooSmallTotalWidth(collection);
-}
-
-void MainWindow::updateTaskResourceTab()
-{
-    if (m_taskPage)
-        m_taskPage->updateResourceWidget();
-}
-
-void MainWindow::updateTimeFormat(int /*dateFormatIndex*/)
+void MainWindow::updateTimeFormat()
 {
     // The Options page's date format box is the backstage's; the page's editors follow here.
     if (m_taskPage)
@@ -144,12 +133,6 @@ void MainWindow::repaintGrid()
         m_treeView->viewport()->update();
 }
 
-void MainWindow::updateGridSceneWidth()
-{
-    if (m_treeView)
-        m_treeView->updateSceneWidth();
-}
-
 void MainWindow::setZoomEnabled(bool zoomIn, bool zoomOut)
 {
     enable("In", zoomIn);
@@ -211,33 +194,64 @@ void MainWindow::edited(unsigned int changes)
     changes &= ~unsigned(TLChange::HeldBack);
     if (!changes)
         return;
-    const unsigned int layout = TLChange::Dates | TLChange::Links | TLChange::Axis | TLChange::Outline
-        | TLChange::Columns;
+    const unsigned int layout
+        = TLChange::Dates | TLChange::Links | TLChange::Axis | TLChange::Outline | TLChange::Columns | TLChange::Spans;
     if (m_ganttView) {
         if (changes & TLChange::Axis) {
             m_ganttView->updateInterfaceUinit();
             m_ganttView->updateTooSmallTotalWidth(getTaskCollection());
         }
-        if (changes & TLChange::Links)
+        if (changes & (TLChange::Links | TLChange::Scale))
             m_ganttView->invalidateLinks();
+        if (changes & TLChange::Scale)
+            m_ganttView->viewport()->update();
     }
-    // Bars and late dates are the edit layer's; the views only lay out and repaint.
-    resizeViews(changes & layout);
-    if (m_treeView && m_treeView->currentRow() >= 0)
-        m_treeView->updateControlText(m_treeView->currentRow());
-    updateDockingPages();
-    updateUndoOrRedoBtn();
-    updateUIBtnStatus(GridHost::UndoRedoCell);
-}
-
-void MainWindow::updateLinkPage()
-{
-    if (m_linkPage)
+    // The link page shows lags in the chart's unit; when it is not the page shown, the
+    // side panel's refresh below does not reach it.
+    if ((changes & TLChange::Scale) && m_linkPage)
         m_linkPage->updateLinkPage();
-    if (m_ganttView) {
-        m_ganttView->invalidateLinks();
-        m_ganttView->viewport()->update();
+    if (changes & TLChange::Formats) {
+        updateTimeFormat();
+        updateResourceSplitter();
     }
+    if ((changes & TLChange::ResourceSheet) && m_taskPage)
+        m_taskPage->updateResourceWidget();
+    if (changes & TLChange::Colors)
+        updateColorPanel();
+    // Bars and late dates are the edit layer's; Spans is for the routes that change rows or
+    // spans outside it. The views only lay out and repaint.
+    if (changes & TLChange::Spans) {
+        if (TLTaskCollection *c = getTaskCollection())
+            c->updateTaskPoint();
+    }
+    if (changes & layout)
+        resizeViews(true);
+    else if (changes & (TLChange::Document | TLChange::Shown))
+        resizeViews(false);
+    if ((changes & TLChange::Document) && m_treeView && m_treeView->currentRow() >= 0)
+        m_treeView->updateControlText(m_treeView->currentRow());
+
+    // The commands: each group is enabled again from the document and the selection.
+    unsigned int groups = 0;
+    if (changes & TLChange::Selection)
+        groups |= 0x3DE;
+    if (changes & TLChange::Document)
+        groups |= GridHost::UndoRedoCell;
+    if (changes & TLChange::Outline)
+        groups |= GridHost::RowActions | GridHost::IndentOutdent | GridHost::MoveUpDown | GridHost::ExpandCollapseSelected;
+    if (groups && (changes & TLChange::History))
+        groups |= GridHost::UndoRedoCell;
+    if (groups && m_treeView) {
+        // With the undo buttons and the side panel.
+        updateUIBtnStatus(groups);
+        return;
+    }
+    if (groups)
+        changes |= TLChange::History | TLChange::Current;
+    if (changes & TLChange::History)
+        updateUndoOrRedoBtn();
+    if (changes & TLChange::Current)
+        updateDockingPages();
 }
 
 void MainWindow::cutSlot() { runClipboardCommand(&GtTreeView::cut); }

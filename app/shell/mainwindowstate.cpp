@@ -309,8 +309,6 @@ void MainWindow::setChangeViewBtn(bool on)
         on);
 }
 
-void MainWindow::setActSaveEnable(bool on) { enable("Save", on); }
-
 void MainWindow::setAutoZoomChecked(bool on)
 {
     if (QAction *act = action(QStringLiteral("Auto Zoom")))

@@ -12,7 +12,11 @@ class ResourceInfo;
 class TLDocument;
 class TLTaskInfo;
 
-// What an edit changed, as bits of one mask: the shell maps it to the views.
+// What an edit changed, as bits of one mask: the one notification every room sends the shell
+// (`edited`), which maps it to grid, chart, side panel, ribbon commands and undo buttons.
+// The first bits are changes of the document; a room that records a step with one of them
+// gets the refresh every edit gets. The bits after Look are changes the views follow without
+// that refresh: a room sends the narrowest that is true, so that a cheap route stays cheap.
 namespace TLChange {
 enum : unsigned int
 {
@@ -22,14 +26,26 @@ enum : unsigned int
     Progress = 0x4,  // percent complete and what rolls up from it
     Links = 0x8,     // predecessors and successors
     Baseline = 0x10, // baseline dates and cost
-    Axis = 0x20,     // the chart's time range grew: its scene is laid out again
+    Axis = 0x20,     // the chart's time range grew or no longer fills it: its scale is widened
     Outline = 0x40,  // rows added, removed, moved, indented, expanded or collapsed
     Columns = 0x80,  // grid columns shown, hidden, moved, sized or renamed
     Resources = 0x100,
     Look = 0x200,    // colours, theme, fonts, watermark
+    Shown = 0x400,   // only what grid and chart draw (a highlight, a marked row): a repaint
+    Spans = 0x800,   // bars or rows may span other places: bars laid out again, scenes sized
+    Selection = 0x1000, // the selection, the current row or what the commands depend on
+    History = 0x2000,   // the undo history or the modified mark: Undo, Redo and Save
+    Current = 0x4000,   // the current task's details: the side panel shows them again
+    Scale = 0x8000,     // the chart's time unit: lags and link lines are shown in it
     // Not a change: the progress rule held a percent back, and the room says so once.
     HeldBack = 0x10000,
-    Tasks = Text | Dates | Progress | Links | Baseline
+    Formats = 0x20000,       // the date format or the currency every view shows
+    ResourceSheet = 0x40000, // the resource sheet closed: the side panel's resource lists
+    Colors = 0x80000,        // the recently used colours the colour galleries offer
+    Tasks = Text | Dates | Progress | Links | Baseline,
+    // The changes of the document itself, after which every view catches up (Axis comes
+    // with Dates, and on its own only widens the chart).
+    Document = Tasks | Outline | Columns | Resources | Look
 };
 }
 

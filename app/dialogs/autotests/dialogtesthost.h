@@ -1,7 +1,8 @@
 #pragma once
 // The working-time dialog's window, as the tests see it: the document, and a record of
-// the refreshes the dialog asked for.
+// the refreshes the dialog's notifications ask for.
 #include "dialogs/ganttoptionhost.h"
+#include "refreshnames.h"
 #include "testsupport/projectfixture.h"
 
 #include "widgets/dialogseam.h"
@@ -19,11 +20,7 @@ public:
     }
     QColor reportTitleColor() const override { return titleColour; }
     void setReportTitleColor(const QColor &colour) override { titleColour = colour; }
-    void updateTimeFormat(int index) override { calls << QStringLiteral("timeFormat %1").arg(index); }
-    void updateResourceSplitter() override { calls << QStringLiteral("resources"); }
-    void updateViewPort(bool) override { calls << QStringLiteral("viewport"); }
-    void updateUndoOrRedoBtn() override { calls << QStringLiteral("undo buttons"); }
-    void updateDockingPages() override { calls << QStringLiteral("pages"); }
+    void edited(unsigned int changes) override { calls << refreshNames(changes); }
     void setAutoZoomChecked(bool on) override { calls << QStringLiteral("auto zoom %1").arg(on); }
 
     TLDocument *document = nullptr;

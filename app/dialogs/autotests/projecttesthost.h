@@ -1,7 +1,8 @@
 #pragma once
 // The project dialogs' window, as the tests see it: the document, a selection the test
-// sets, and a record of the refreshes the dialogs asked for.
+// sets, and a record of the refreshes the dialogs' notifications ask for.
 #include "dialogs/projectdialoghost.h"
+#include "refreshnames.h"
 #include "testsupport/projectfixture.h"
 
 #include <QTest>
@@ -13,9 +14,7 @@ class ProjectTestHost : public ProjectDialogHost
 public:
     TLDocument *currentDocument() const override { return document; }
     QList<int> selectedRows() const override { return selection; }
-    void updateViewPort(bool) override { calls << QStringLiteral("viewport"); }
-    void updateUndoOrRedoBtn() override { calls << QStringLiteral("undo buttons"); }
-    void updateDockingPages() override { calls << QStringLiteral("pages"); }
+    void edited(unsigned int changes) override { calls << refreshNames(changes); }
     void revealGridColumn(int key) override { calls << QStringLiteral("reveal %1").arg(key); }
 
     TLDocument *document = nullptr;

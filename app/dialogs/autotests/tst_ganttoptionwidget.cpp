@@ -168,8 +168,7 @@ void TestGanttOptionWidget::dateFormatSamplesAndChoice()
     // Chosen by the user: marked so that the next start keeps it.
     QVERIFY(TLDocument::s_config.m_formatSetFlags & TLConfig::DateFormatSet);
     QVERIFY(doc->m_actionManager.m_undoStack.isEmpty());
-    QVERIFY(host.calls.contains(QStringLiteral("timeFormat 1")));
-    QVERIFY(host.calls.contains(QStringLiteral("resources")));
+    QVERIFY(host.calls.contains(QStringLiteral("formats")));
     // The hidden start and finish editors leave the project's dates alone.
     QCOMPARE(doc->m_startDate, startDate);
     QCOMPARE(doc->m_finishDate, 67890u);

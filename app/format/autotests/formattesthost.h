@@ -5,6 +5,7 @@
 #include "ribbonkit/ribbongallerygroup.h"
 #include "ribbonkit/ribbongalleryitem.h"
 
+#include "document/taskedits.h"
 #include "document/tldocument.h"
 
 #include <QWidget>
@@ -13,17 +14,17 @@ class FormatTestHost : public QWidget, public FormatHost
 {
 public:
     TLDocument *currentDocument() const override { return doc; }
-    void updateUIBtnStatus(unsigned mask) override { masks.append(mask); }
-    void updateViewPort(bool) override { ++repaints; }
-    void updateUndoOrRedoBtn() override { ++undoRefreshes; }
-    // The window's one notification repaints and refreshes the undo buttons.
+    // The window's one notification, kept, with the refreshes the window makes of it counted.
     void edited(unsigned int changes) override
     {
         edits.append(changes);
-        ++repaints;
-        ++undoRefreshes;
+        if (changes & (TLChange::Document | TLChange::Spans | TLChange::Shown))
+            ++repaints;
+        if (changes & (TLChange::Document | TLChange::History))
+            ++undoRefreshes;
+        if (changes & TLChange::Colors)
+            ++colorPanelRebuilds;
     }
-    void updateColorPanel() override { ++colorPanelRebuilds; }
     void showTaskNameCell(int row) override { shownRows.append(row); }
     void repaintChart() override { ++chartRepaints; }
     Ribbon::RibbonGalleryGroup *colorPanel() const override { return colors; }
@@ -41,7 +42,6 @@ public:
 
     TLDocument *doc = nullptr;
     Ribbon::RibbonGalleryGroup *colors = nullptr;
-    QList<unsigned> masks;
     QList<unsigned int> edits;
     QList<int> shownRows;
     int repaints = 0;

@@ -196,7 +196,8 @@ void TestWaterMarkDialog::okMarksModified()
     button(dialog, QDialogButtonBox::AcceptRole)->click();
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
     QVERIFY(m_doc->m_modified);
-    QCOMPARE(m_host->masks, QList<unsigned> { 0x3FE });
+    // Every command and the undo buttons follow the modified mark.
+    QCOMPARE(m_host->edits, QList<unsigned int> { TLChange::Selection | TLChange::History });
     QVERIFY(m_doc->m_actionManager.m_undoStack.isEmpty()); // the window applies after OK
 }
 

@@ -9,6 +9,8 @@
 #include "testsupport/viewdriver.h"
 #include "widgets/dialogseam.h"
 
+#include "document/taskedits.h"
+
 #include <QDebug>
 #include <QGraphicsScene>
 #include <QScrollBar>
@@ -19,8 +21,8 @@ class TestGridHost : public GridHost
 {
 public:
     TLDocument *currentDocument() const override { return m_doc.get(); }
-    void updateUIBtnStatus(unsigned int mask) override { m_masks.append(mask); }
-    void updateViewPort(bool sizes) override
+    // The grid's own part of the window's refresh; with `sizes` its scene is sized first.
+    void refreshViews(bool sizes)
     {
         ++m_viewPortCalls;
         if (!m_grid)
@@ -31,16 +33,22 @@ public:
         }
         m_grid->viewport()->update();
     }
-    void updateUndoOrRedoBtn() override { ++m_undoButtonCalls; }
     void cutSlot() override { m_clipboardCalls += QLatin1Char('x'); }
     void copySlot() override { m_clipboardCalls += QLatin1Char('c'); }
     void pasteSlot() override { m_clipboardCalls += QLatin1Char('v'); }
-    void updateLinkPage() override { ++m_linkPageCalls; }
-    // The window's one notification after an edit of the layer.
+    // The window's one notification: every one is kept, those with a change of the document
+    // apart; the grid is refreshed as the window refreshes it.
     void edited(unsigned int changes) override
     {
-        m_edits.append(changes);
-        updateViewPort(true);
+        m_changes.append(changes);
+        if (changes & TLChange::Document)
+            m_edits.append(changes);
+        if (changes & TLChange::History)
+            ++m_undoButtonCalls;
+        if (changes & (TLChange::Document | TLChange::Spans))
+            refreshViews(true);
+        else if (changes & TLChange::Shown)
+            refreshViews(false);
     }
     bool drop(QDropEvent *) override
     {
@@ -57,11 +65,10 @@ public:
 
     std::unique_ptr<TLDocument> m_doc;
     GtTreeView *m_grid = nullptr;
-    QList<unsigned int> m_masks;
+    QList<unsigned int> m_changes;
     QList<unsigned int> m_edits;
     int m_viewPortCalls = 0;
     int m_undoButtonCalls = 0;
-    int m_linkPageCalls = 0;
     int m_drops = 0;
     bool m_takesDrops = true;
     int m_editResourcesCalls = 0;
@@ -80,7 +87,7 @@ struct GridHarness
         host.m_grid = grid.get();
         grid->resize(size);
         grid->show();
-        host.updateViewPort(true);
+        host.refreshViews(true);
     }
     ~GridHarness() { host.m_grid = nullptr; }
 
@@ -98,7 +105,7 @@ struct GridHarness
     {
         for (RowColumnData::ColumnData *entry : qAsConst(doc()->m_rowColumn->m_colDataList))
             entry->IsHide = false;
-        host.updateViewPort(true);
+        host.refreshViews(true);
     }
     // Scrolls a column into view, as the user would before pressing in it.
     void scrollTo(int column)

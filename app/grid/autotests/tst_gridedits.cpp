@@ -555,7 +555,7 @@ void TestGridEdits::customTitle()
     QFETCH(QString, title);
     GridHarness h(QString::fromLatin1(plan));
     h.doc()->m_rowColumn->getColumnDataByName(QStringLiteral("Customize"))->IsHide = false;
-    h.host.updateViewPort(true);
+    h.host.refreshViews(true);
     const int column = h.column(GridColumnKind::Customize);
     QVERIFY(column > 0);
     const QByteArray before = ProjectFixture::snapshot(*h.doc());

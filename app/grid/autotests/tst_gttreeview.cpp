@@ -185,7 +185,7 @@ void TestGtTreeView::pressSelects()
     QCOMPARE(h.grid->selectedRows(), QList<int>({ 1 }));
     QVERIFY(h.doc()->getTaskInfoByRow(1)->Highlighted);
     QCOMPARE(h.doc()->m_taskCollection->activeTask, h.doc()->getTaskInfoByRow(1));
-    QCOMPARE(h.host.m_masks.last(), 0x3DEu);
+    QVERIFY(h.host.m_changes.contains(TLChange::Selection));
     // Shift has no effect: the press selects the row alone.
     click(h.viewport(), h.cell(3, 0), Qt::LeftButton, Qt::ShiftModifier);
     QCOMPARE(h.grid->selectedRows(), QList<int>({ 3 }));
@@ -265,7 +265,7 @@ void TestGtTreeView::columnResize()
     drag(h.viewport(), QPoint(h.edge(2), 20), QPoint(h.edge(2) + 40, 20));
     QCOMPARE(start->Width, width + 40);
     QCOMPARE(undoNames(h.doc()), QStringList({ QStringLiteral("Column Size") }));
-    QCOMPARE(h.host.m_masks.last(), 0x20u);
+    QCOMPARE(h.host.m_changes.last(), unsigned(TLChange::Columns));
     // Far to the left: never below 20 px.
     drag(h.viewport(), QPoint(h.edge(2), 20), QPoint(h.edge(1) - 100, 20));
     QCOMPARE(start->Width, 20.0);
@@ -354,7 +354,7 @@ void TestGtTreeView::editorPerColumn()
     GridHarness h(QString::fromLatin1(smallPlan));
     for (RowColumnData::ColumnData *entry : qAsConst(h.doc()->m_rowColumn->m_colDataList))
         entry->IsHide = false;
-    h.host.updateViewPort(true);
+    h.host.refreshViews(true);
     const int column = h.column(GridColumnKind(kind));
     QVERIFY(column >= 0);
     // Scroll the column into view first, as the user would.
@@ -466,7 +466,7 @@ void TestGtTreeView::inDocumentHyperlinkSelectsTask()
                                  "Loose | tasklink=Wire\n"));
     QCOMPARE(h.doc()->visibleRowCount(), 2);
     h.doc()->m_rowColumn->getColumnDataByName(QStringLiteral("Hyperlinks"))->IsHide = false;
-    h.host.updateViewPort(true);
+    h.host.refreshViews(true);
     const QByteArray before = ProjectFixture::snapshot(*h.doc());
     // Press the hyperlink mark of "Loose" and choose the link in the pop-up.
     DialogSeam::queueMenuAction(QStringLiteral("Wire(4)"));
@@ -488,7 +488,7 @@ void TestGtTreeView::hyperlinkPopupListsLinks()
 {
     GridHarness h(QStringLiteral("A | link=https://example.org | tasklink=A\nB\n"));
     h.doc()->m_rowColumn->getColumnDataByName(QStringLiteral("Hyperlinks"))->IsHide = false;
-    h.host.updateViewPort(true);
+    h.host.refreshViews(true);
     DialogSeam::queueMenuAction(QString());
     QUrl opened;
     ExternalOpener::setHandler([&opened](const QUrl &url) {

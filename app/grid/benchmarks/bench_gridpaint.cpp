@@ -22,8 +22,6 @@ class BenchHost : public GridHost
 {
 public:
     TLDocument *currentDocument() const override { return m_doc; }
-    void updateUIBtnStatus(unsigned int) override { }
-    void updateViewPort(bool) override { }
     TLDocument *m_doc = nullptr;
 };
 

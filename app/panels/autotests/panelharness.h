@@ -20,7 +20,12 @@ class TestPanelHost : public QWidget, public PanelHost
 public:
     TLDocument *currentDocument() const override { return m_current; }
     QList<int> selectedRows() const override { return m_selected; }
-    void updateUndoOrRedoBtn() override { ++m_undoButtonCalls; }
+    void edited(unsigned int changes) override
+    {
+        m_changes.append(changes);
+        if (changes & TLChange::History)
+            ++m_undoButtonCalls;
+    }
     void repaintChart() override { ++m_chartRepaints; }
     void applyDuration(double value) override
     {
@@ -68,6 +73,7 @@ public:
     std::vector<std::unique_ptr<TLDocument>> m_documents;
     TLDocument *m_current = nullptr;
     QList<int> m_selected;
+    QList<unsigned int> m_changes;
     int m_undoButtonCalls = 0;
     int m_chartRepaints = 0;
     int m_milestoneCalls = 0;

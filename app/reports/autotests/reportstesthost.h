@@ -9,6 +9,8 @@
 #include "spreadsheet/exceltitles.h"
 #include "testsupport/projectfixture.h"
 
+#include "document/taskedits.h"
+
 #include <QImage>
 #include <QString>
 #include <QWidget>
@@ -21,7 +23,7 @@ public:
     {
     }
     TLDocument *currentDocument() const override { return m_doc; }
-    void updateUIBtnStatus(unsigned mask) override { m_mask = mask; }
+    void edited(unsigned int changes) override { m_changes = changes; }
     void setSelectedEnabled(bool on) override { m_selected = on; }
     void setZoomEnabled(bool in, bool out) override
     {
@@ -34,7 +36,7 @@ public:
     void manageResourceColumns() override { ++m_manage; }
 
     TLDocument *m_doc = nullptr;
-    unsigned m_mask = 0;
+    unsigned int m_changes = 0;
     bool m_selected = false;
     bool m_zoomIn = true;
     bool m_zoomOut = true;

@@ -11,6 +11,8 @@
 #include "testsupport/projectfixture.h"
 #include "widgets/dialogseam.h"
 
+#include "document/taskedits.h"
+
 #include <QComboBox>
 #include <QDebug>
 #include <QGraphicsScene>
@@ -30,7 +32,7 @@ public:
         m_chart->setDocument(m_doc.get());
         m_pane = new FindReplaceDialog(this);
         show();
-        updateViewPort(true);
+        refreshViews(true);
     }
     // The views go before the document they read.
     ~RibbonTestWindow() override { qDeleteAll(findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)); }
@@ -38,8 +40,20 @@ public:
     TLDocument *currentDocument() const override { return m_doc.get(); }
     GtTreeView *taskGrid() const override { return m_grid; }
     ResourceTableView *resourceTableView() const override { return m_resourceTable; }
-    void updateUIBtnStatus(unsigned) override { }
-    void updateViewPort(bool sizes) override
+    // The window's one notification: the grid refreshed as the window refreshes it, the undo
+    // buttons and the side panel counted.
+    void edited(unsigned int changes) override
+    {
+        if (changes & (TLChange::Document | TLChange::Spans))
+            refreshViews(true);
+        else if (changes & TLChange::Shown)
+            refreshViews(false);
+        if (changes & (TLChange::Document | TLChange::History))
+            ++m_undoButtonCalls;
+        if (changes & (TLChange::Document | TLChange::Current | TLChange::Selection))
+            ++m_dockingCalls;
+    }
+    void refreshViews(bool sizes)
     {
         if (sizes) {
             m_grid->updateSceneWidth();
@@ -47,8 +61,6 @@ public:
         }
         m_grid->viewport()->update();
     }
-    void updateUndoOrRedoBtn() override { ++m_undoButtonCalls; }
-    void updateDockingPages() override { ++m_dockingCalls; }
 
     TLDocument *doc() const { return m_doc.get(); }
     TLTaskInfo *task(const QString &name) const
@@ -65,7 +77,7 @@ public:
     {
         if (RowColumnData::ColumnData *entry = m_doc->m_rowColumn->getColumnDataByName(title))
             entry->IsHide = !shown;
-        updateViewPort(true);
+        refreshViews(true);
     }
     // The pane's column choice, as the user picks it from the box.
     void chooseColumn(const QString &title)

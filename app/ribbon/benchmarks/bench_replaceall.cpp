@@ -44,8 +44,6 @@ public:
     ~BenchWindow() override { qDeleteAll(findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)); }
     TLDocument *currentDocument() const override { return const_cast<TLDocument *>(&doc); }
     GtTreeView *taskGrid() const override { return grid; }
-    void updateUIBtnStatus(unsigned int) override { }
-    void updateViewPort(bool) override { }
 
     TLDocument doc;
     QGraphicsScene scene { 0, 0, 500, 400 };

@@ -32,11 +32,9 @@ class BenchHost : public GridHost
 {
 public:
     TLDocument *currentDocument() const override { return m_doc; }
-    void updateUIBtnStatus(unsigned int) override { }
-    void updateViewPort(bool) override { }
-    void edited(unsigned int) override
+    void edited(unsigned int changes) override
     {
-        if (m_chart)
+        if (m_chart && (changes & (TLChange::Document | TLChange::Spans)))
             m_chart->updateSceneRect();
     }
     TLDocument *m_doc = nullptr;
