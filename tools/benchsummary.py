@@ -38,6 +38,14 @@ TARGETS = [
      ("bench_move", "firstAndTenthEdit/100000/iterations:1/manual_time", "tenthMs"), 1.0),
     ("undo and redo of a move, 100k (ms)", ("bench_move", "undoRedoMove/100000", "time"), 100.0, 1.0),
     ("move with its undo step, 100k (ms)", ("bench_move", "moveWithUndoStep/100000", "time"), 100.0, 1.0),
+    # The same, as the window makes them, with the grid and chart brought up to date.
+    ("cell edit commit with repaint, 100k (ms)", ("bench_gridedit", "editDuration/100000", "time"), 100.0, 1.0),
+    ("indent with repaint, 100k (ms)", ("bench_gridedit", "indent/100000", "time"), 100.0, 1.0),
+    ("link from the ribbon with repaint, 100k (ms)", ("bench_gridedit", "linkFromRibbon/100000", "time"), 100.0, 1.0),
+    ("undo and redo of a move with repaint, 100k (ms)",
+     ("bench_gridedit", "undoRedoMove/100000", "time"), 100.0, 1.0),
+    ("first undo of a move with repaint, 100k (ms)",
+     ("bench_gridedit", "undoRedoMove/100000", "firstUndoMs"), 100.0, 1.0),
     # Interactions at 10,000 tasks.
     ("cell edit commit, 10k (ms)", ("bench_gridedit", "editDuration/10000", "time"), 30.0, 1.0),
     ("indent, 10k (ms)", ("bench_gridedit", "indent/10000", "time"), 100.0, 1.0),
@@ -45,7 +53,8 @@ TARGETS = [
     ("drag step at the head of a chain, 10k (ms)", ("bench_chartdrag", "dragChainHead", "time"), 16.0, 1.0),
     # Opening: the package against the same project as Project XML.
     (".tlpx opened against Project XML imported, 100k (ms)",
-     ("bench_packagescale", "openPackage/100000", "time"), ("bench_mspdiscale", "importMspdi/100000", "time"), 1.3),
+     ("bench_packagescale", "openPackageAgainstProjectXml/100000/iterations:5", "packageMs"),
+     ("bench_packagescale", "openPackageAgainstProjectXml/100000/iterations:5", "projectXmlMs"), 1.3),
 ]
 
 TO_MS = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}
