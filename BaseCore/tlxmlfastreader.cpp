@@ -48,6 +48,41 @@ inline QChar *put(QChar *out, uint cp)
     return out;
 }
 
+// One character of two to four UTF-8 bytes at p, before stop; p moves past it. False for
+// an overlong form, a surrogate, a cut or stray byte, or a character XML does not allow.
+bool readMultiByte(const uchar *&p, const uchar *stop, uint &cp)
+{
+    const uchar c = *p;
+    int more;
+    uint least;
+    if (c >= 0xC2 && c < 0xE0) {
+        more = 1;
+        cp = c & 0x1F;
+        least = 0x80;
+    } else if (c >= 0xE0 && c < 0xF0) {
+        more = 2;
+        cp = c & 0x0F;
+        least = 0x800;
+    } else if (c >= 0xF0 && c < 0xF5) {
+        more = 3;
+        cp = c & 0x07;
+        least = 0x10000;
+    } else {
+        return false;
+    }
+    if (stop - p <= more)
+        return false;
+    for (int i = 1; i <= more; ++i) {
+        if ((p[i] & 0xC0) != 0x80)
+            return false;
+        cp = (cp << 6) | (p[i] & 0x3F);
+    }
+    if (cp < least || (cp >= 0xD800 && cp <= 0xDFFF) || !isXmlChar(cp))
+        return false;
+    p += more + 1;
+    return true;
+}
+
 bool equalsIgnoringCase(const char *at, int length, const char *lower)
 {
     if (int(std::strlen(lower)) != length)
@@ -222,34 +257,8 @@ bool TLXmlFastReader::readValue(char quote, Attribute &attribute)
             p = semi + 1;
         } else if (c < 0x80) {
             return false; // markup, or a control character (raw blanks included: the DOM keeps them)
-        } else {
-            int more;
-            uint least;
-            if (c >= 0xC2 && c < 0xE0) {
-                more = 1;
-                cp = c & 0x1F;
-                least = 0x80;
-            } else if (c >= 0xE0 && c < 0xF0) {
-                more = 2;
-                cp = c & 0x0F;
-                least = 0x800;
-            } else if (c >= 0xF0 && c < 0xF5) {
-                more = 3;
-                cp = c & 0x07;
-                least = 0x10000;
-            } else {
-                return false;
-            }
-            if (stop - p <= more)
-                return false;
-            for (int i = 1; i <= more; ++i) {
-                if ((p[i] & 0xC0) != 0x80)
-                    return false;
-                cp = (cp << 6) | (p[i] & 0x3F);
-            }
-            if (cp < least || (cp >= 0xD800 && cp <= 0xDFFF) || !isXmlChar(cp))
-                return false;
-            p += more + 1;
+        } else if (!readMultiByte(p, stop, cp)) {
+            return false;
         }
         out = put(out, cp);
     }
@@ -416,34 +425,9 @@ bool TLXmlFastReader::readCData()
             ++p;
             continue;
         }
-        int more;
         uint cp;
-        uint least;
-        if (c >= 0xC2 && c < 0xE0) {
-            more = 1;
-            cp = c & 0x1F;
-            least = 0x80;
-        } else if (c >= 0xE0 && c < 0xF0) {
-            more = 2;
-            cp = c & 0x0F;
-            least = 0x800;
-        } else if (c >= 0xF0 && c < 0xF5) {
-            more = 3;
-            cp = c & 0x07;
-            least = 0x10000;
-        } else {
+        if (!readMultiByte(p, stop, cp))
             return false;
-        }
-        if (stop - p <= more)
-            return false;
-        for (int i = 1; i <= more; ++i) {
-            if ((p[i] & 0xC0) != 0x80)
-                return false;
-            cp = (cp << 6) | (p[i] & 0x3F);
-        }
-        if (cp < least || (cp >= 0xD800 && cp <= 0xDFFF) || !isXmlChar(cp))
-            return false;
-        p += more + 1;
         out = put(out, cp);
     }
     m_cdata.resize(int(out - m_cdata.constData()));
