@@ -27,6 +27,8 @@ private slots:
     void mspdi();
     void tlpx_data();
     void tlpx();
+    void documentPart_data();
+    void documentPart();
     void settings_data();
     void settings();
     void taskElements_data();
@@ -159,6 +161,27 @@ void TestDocumentFuzzInputs::tlpx()
     }
     QCOMPARE(doc.taskCount(), 0);
     QVERIFY(doc.m_filePath.isEmpty());
+}
+
+void TestDocumentFuzzInputs::documentPart_data()
+{
+    FuzzInputs::addRows(QStringLiteral("documentpart"), FuzzInputs::Regressions | FuzzInputs::Seeds);
+}
+
+void TestDocumentFuzzInputs::documentPart()
+{
+    QFETCH(QString, path);
+    if (path.isEmpty())
+        QSKIP("no recorded inputs for this target");
+    TLDocument doc;
+    if (!doc.readDocumentBytes(FuzzInputs::read(path), 0)) {
+        QVERIFY(mustBeRefused(path) || doc.taskCount() == 0);
+        return;
+    }
+    QVERIFY(!mustBeRefused(path));
+    TLDocument again;
+    QVERIFY(again.readDocumentBytes(doc.documentXml(), 0));
+    QCOMPARE(again.documentXml(), doc.documentXml());
 }
 
 void TestDocumentFuzzInputs::settings_data() { FuzzInputs::addRows(QStringLiteral("settings")); }

@@ -1,0 +1,28 @@
+// The document part of a package ("document.xml") read as an opened package reads it,
+// by the quick reader of our own writer's XML or by the careful ones it hands over to,
+// and when it reads, written and read again.
+#include "document/tldocument.h"
+
+#include <QCoreApplication>
+
+#include <cstdint>
+
+extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
+{
+    static QCoreApplication app(*argc, *argv);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    if (size > 1 << 20)
+        return 0;
+    const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char *>(data), int(size));
+    TLDocument doc;
+    if (!doc.readDocumentBytes(bytes, 0))
+        return 0;
+    TLDocument again;
+    if (!again.readDocumentBytes(doc.documentXml(), 0) || again.taskCount() != doc.taskCount())
+        __builtin_trap(); // what we wrote must read back
+    return 0;
+}
