@@ -88,8 +88,11 @@ void GtTreeView::outRowSetLastRow()
             m_multiSelRect = QRectF();
         }
     }
+    // The current row is always one of the selected: after rows disappeared that is the
+    // last row, which was added above; after a Ctrl press took the current row out, the
+    // last one left. The side panel edits the current row's task, never an unselected one.
     if (!m_selectedRows.isEmpty() && !m_selectedRows.contains(m_currentRow)) {
-        m_currentRow = last;
+        m_currentRow = *std::max_element(m_selectedRows.cbegin(), m_selectedRows.cend());
         m_currentColumn = -1;
     } else if (m_selectedRows.isEmpty()) {
         m_currentRow = -1;

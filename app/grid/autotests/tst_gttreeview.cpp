@@ -207,9 +207,12 @@ void TestGtTreeView::ctrlTogglesAndRightKeeps()
     click(h.viewport(), h.cell(3, 1), Qt::RightButton, Qt::ControlModifier);
     QCOMPARE(h.grid->selectedRows(), QList<int>({ 1, 3 }));
     QCOMPARE(DialogSeam::asked().count(QStringLiteral("menu")), 1);
-    // Ctrl+left on a selected row removes it; the current row leaves with it.
+    // Ctrl+left on a selected row removes it; the current row leaves with it, to a row
+    // still selected, whose task the side panel shows (not the plan's last row).
     click(h.viewport(), h.cell(3, 0), Qt::LeftButton, Qt::ControlModifier);
     QCOMPARE(h.grid->selectedRows(), QList<int>({ 1 }));
+    QCOMPARE(h.grid->currentRow(), 1);
+    QCOMPARE(h.doc()->m_taskCollection->activeTask, h.doc()->getTaskInfoByRow(1));
     // Ctrl+left on the only selected row empties the selection and the current cell.
     click(h.viewport(), h.cell(1, 0), Qt::LeftButton, Qt::ControlModifier);
     QVERIFY(h.grid->selectedRows().isEmpty());
