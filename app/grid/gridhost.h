@@ -24,8 +24,12 @@ public:
         MoveUpDown = 0x40,
         DocumentActions = 0x80,
         MultiRowActions = 0x100,
-        ExpandCollapseSelected = 0x200
+        ExpandCollapseSelected = 0x200,
+        // Every group that follows the selection: all but the undo buttons.
+        SelectionGroups = FontButtons | RowActions | IndentOutdent | MilestoneAction | MoveUpDown | DocumentActions
+            | MultiRowActions | ExpandCollapseSelected
     };
+    static_assert(SelectionGroups == 0x3DE, "the selection's groups");
 
     virtual ~GridHost() = default;
 

@@ -234,7 +234,7 @@ void MainWindow::edited(unsigned int changes)
     // The commands: each group is enabled again from the document and the selection.
     unsigned int groups = 0;
     if (changes & TLChange::Selection)
-        groups |= 0x3DE;
+        groups |= GridHost::SelectionGroups;
     if (changes & TLChange::Document)
         groups |= GridHost::UndoRedoCell;
     if (changes & TLChange::Outline)

@@ -53,7 +53,7 @@ void MainWindow::updateUIBtnStatus(unsigned mask)
     QList<int> rows = m_treeView->selectedRows();
     const int cur = m_treeView->currentRow();
 
-    if (mask & 0x3DE) {
+    if (mask & GridHost::SelectionGroups) {
         if (!doc) {
             enableAll({ QStringLiteral("Patse"), QStringLiteral("Cut"), QStringLiteral("Copy"), QStringLiteral("Form Brush"),
                           QStringLiteral("Save"), QStringLiteral("Print"), QStringLiteral("Working Hours"),
