@@ -251,8 +251,9 @@ int Startup::run(Application &app)
     if (qEnvironmentVariableIsSet("TAVLO_STARTUP_LOG"))
         new FirstPaintProbe(&mainWindow);
     if (activate) {
-        const double s = UnitUtil::dpiScale96();
-        mainWindow.setGeometry(int(140 * s), int(120 * s), int(1670 * s), int(840 * s));
+        // Opened with a project: the default place and size, fitted to the screen it opens on.
+        QScreen *screen = mainWindow.screen();
+        mainWindow.setGeometry(MainWindow::defaultGeometry(screen ? screen->availableGeometry() : QRect()));
         mainWindow.windowActivated();
     }
     while (SplashScreen::updateProgress()) { }

@@ -91,6 +91,9 @@ class Session:
     def launch(self, *args):
         self.desk.start(self.program, *args)
         self.window = self.desk.wait_window(WINDOW, timeout=60)
+        x, y, w, h = self.desk.geometry(self.window)
+        self.check(x >= 0 and y >= 0 and x + w <= self.desk.width and y + h <= self.desk.height,
+                   "the window opens inside the %dx%d screen, at %s" % (self.desk.width, self.desk.height, (x, y, w, h)))
         # No window manager places it: put it where the whole window is on the screen.
         self.desk.xdo("windowmove", self.window, 0, 0)
         self.desk.xdo("windowsize", self.window, self.desk.width, self.desk.height)
@@ -331,6 +334,14 @@ class Session:
         bars = self.zoom_out()
         self.check(same_layout(bars, saved_bars), "reopened as saved: %s, was %s" % (bars, saved_bars))
 
+    def open_from_file_manager(self, path):
+        # A project handed over on the command line opens the window at its default place and
+        # size, which must fit the screen as a plain start does (launch checks it).
+        self.begin("open the saved project as the file manager hands it over")
+        self.launch(path)
+        self.desk.settle(1.5)
+        self.check(len(self.bars()) >= 4, "the saved project shows")
+
     def type_over_cell(self):
         self.begin("type over a selected cell")
         self.widen_grid()
@@ -460,6 +471,8 @@ def main():
         session.type_over_cell()
         session.ribbon_link()
         session.split_and_read_work()
+        session.quit()
+        session.open_from_file_manager(saved)
         session.quit()
     finally:
         session.desk.close()
