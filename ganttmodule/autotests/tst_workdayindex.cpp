@@ -20,6 +20,7 @@ private slots:
     void awkwardCalendars();
     void indexFollowsChanges();
     void exceptionPeriodsFollowChanges();
+    void thousandsOfOverlappingExceptions();
     void randomCalendars_data();
     void randomCalendars();
     void randomCalendarsAcrossClockChanges();
@@ -336,6 +337,38 @@ void TestWorkdayIndex::exceptionPeriodsFollowChanges()
     doc.clearCalendar();
     QVERIFY(!works(sun, 12, 45));
     QVERIFY(TLExceptionIndex::of(&doc).at(sun).isEmpty());
+}
+
+// Exceptions nested one inside the other: each date is covered by hundreds of them,
+// more than the date index holds, so they are asked one by one; the answers stay those
+// of a scan of the list, in list order, and the working test follows the innermost.
+void TestWorkdayIndex::thousandsOfOverlappingExceptions()
+{
+    TLDocument doc;
+    const QDate middle(2030, 6, 12);
+    constexpr int count = 2400;
+    for (int i = 0; i < count; ++i) {
+        auto *c = new TLCalendar;
+        c->CdStartDate = middle.addDays(-count + i);
+        c->CdFinishDate = middle.addDays(count - i);
+        c->CdIsException = i % 7 != 3;
+        c->CdIsWork = i % 2 == 0;
+        doc.m_calendars.prepend(c); // the innermost first
+    }
+    doc.calendarsChanged();
+    for (const int offset : { -count - 1, -count, -count + 1, -1000, -1, 0, 1, 333, count - 1, count, count + 1 }) {
+        const QDate d = middle.addDays(offset);
+        QList<const TLCalendar *> scanned;
+        for (const TLCalendar *c : qAsConst(doc.m_calendars)) {
+            if (c->CdIsException && c->contains(d))
+                scanned.append(c);
+        }
+        QList<const TLCalendar *> indexed;
+        for (const TLCalendar *c : TLExceptionIndex::of(&doc).at(d))
+            indexed.append(c);
+        QCOMPARE(indexed, scanned);
+        QCOMPARE(TLTaskInfo::isWorkday(&doc, QDateTime(d, QTime(12, 0))), literalWorkday(&doc, d));
+    }
 }
 
 void TestWorkdayIndex::randomise(TLDocument &doc, QRandomGenerator &random, const QDate &around)
