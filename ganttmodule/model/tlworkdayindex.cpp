@@ -27,11 +27,11 @@ bool TLWorkdayIndex::s_literalWalks = false;
 
 const TLWorkdayIndex &TLWorkdayIndex::of(const TLDocumentBase *doc)
 {
-    // One index kept: scheduling works on one document at a time, and an index is a
-    // function of its key alone, so a stale one is never used by mistake. The key is
-    // read again only when the week or the calendars' revision changed: the exceptions
-    // change only with their revision, and a long plan has hundreds of them.
-    // Scheduling runs on the main thread only.
+    // One index kept: scheduling works on one document at a time. An index is a
+    // function of its key alone (the week and the exceptions' dates and flags), and the
+    // key is read again only when the week or the calendars' revision changed: every
+    // change of the exceptions gives a new revision, and a long plan has hundreds of
+    // them to read. Scheduling runs on the main thread only.
     static std::shared_ptr<TLWorkdayIndex> s_index = std::make_shared<TLWorkdayIndex>();
     static QVector<Key> s_keys;
     static quint64 s_revision = 0;
