@@ -432,6 +432,8 @@ void GanttOptionWidget::initDialog()
     if (!m_document || m_document->m_dayTimes.isEmpty())
         return;
     std::sort(m_document->m_calendars.begin(), m_document->m_calendars.end(), sortByCalendarDate);
+    // The order decides between overlapping exceptions.
+    m_document->calendarsChanged();
     std::sort(m_document->m_dayTimes.begin(), m_document->m_dayTimes.end(), sortByDayTime);
     m_autoProgressBox->setChecked(m_document->m_autoPercent);
 

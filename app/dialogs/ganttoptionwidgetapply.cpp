@@ -107,6 +107,7 @@ void GanttOptionWidget::applyToDocument()
             oldToNewCalear(exception, copy);
             doc->m_calendars.append(copy);
         }
+        doc->calendarsChanged();
         calendarChanged = true;
     }
     stepChanged = stepChanged || calendarChanged;

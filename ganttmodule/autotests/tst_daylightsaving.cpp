@@ -88,9 +88,11 @@ void TestDaylightSaving::durationsAcrossTheChange()
     sunday->CdStartDate = sunday->CdFinishDate = QDate(2026, 3, 29);
     sunday->CdIsException = true;
     doc.m_calendars.append(sunday);
+    doc.calendarsChanged();
     QCOMPARE(TLTaskInfo::durationSecs(&doc, at(friday, 0), at(tuesday, 0), TLTaskInfo::Day), 259200u);
     const QDate autumnSunday(2026, 10, 25);
     sunday->CdStartDate = sunday->CdFinishDate = autumnSunday;
+    doc.calendarsChanged();
     QCOMPARE(
         TLTaskInfo::durationSecs(&doc, at(autumnSunday, 0), at(autumnSunday.addDays(1), 0), TLTaskInfo::Day), 86400u);
 }

@@ -451,6 +451,7 @@ void TestDocument::autosaveRemovedOnClose()
     auto *doc = new TLDocument;
     doc->m_autosaveName = QStringLiteral("plan_backup_1a2b3c4d");
     doc->m_calendars.append(new TLCalendar);
+    doc->calendarsChanged();
     addTask(*doc, 1);
     delete doc;
     QVERIFY(!QFile::exists(mine));

@@ -182,6 +182,7 @@ void TestDurations::walkSkipsCalendarException()
     holiday->CdIsException = true;
     holiday->CdIsWork = false;
     doc.m_calendars.append(holiday);
+    doc.calendarsChanged();
     const unsigned int to = TLTaskInfo::backwardsDateTime(&doc, clock(0, 0), 2.0, TLTaskInfo::Day);
     QCOMPARE(to, clock(3, 0)); // Monday and Wednesday
     QCOMPARE(TLTaskInfo::durationSecs(&doc, clock(0, 0), clock(3, 0), TLTaskInfo::Day), 172800u);

@@ -278,6 +278,7 @@ void TestLateDates::sameAsLiteralDefinition()
             holiday->CdIsException = true;
             holiday->CdIsWork = false;
             doc.m_calendars.append(holiday);
+            doc.calendarsChanged();
         }
         const int count = 6 + int(random.bounded(8));
         QList<TLTaskInfo *> tasks;
@@ -359,6 +360,7 @@ void TestLateDates::tailsPastTheEarliestTime()
         holiday->CdIsException = true;
         holiday->CdIsWork = false;
         doc.m_calendars.append(holiday);
+        doc.calendarsChanged();
         const int count = 10 + int(random.bounded(8));
         QList<TLTaskInfo *> tasks;
         for (int i = 0; i < count; ++i) {

@@ -89,6 +89,7 @@ static void buildProject(TLDocument &doc)
     exception->CdIsException = true;
     exception->CdIsWork = false;
     doc.m_calendars.append(exception);
+    doc.calendarsChanged();
     doc.m_workDays[5] = true;
     doc.m_baselineCost = 1234567.89;
     doc.m_lineColor = QColor(10, 20, 30, 100);

@@ -198,6 +198,7 @@ void buildAwkward(TLDocument &doc, bool xmlInvalid)
     holiday->CdFinishDate = QDate(2027, 12, 26);
     holiday->CdIsException = true;
     doc.m_calendars.append(holiday);
+    doc.calendarsChanged();
 
     doc.m_customizeTitle = QStringLiteral("Title \"quoted\" & <b>\ttab");
     doc.m_baselineCost = 1234567.89;

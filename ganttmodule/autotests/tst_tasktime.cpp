@@ -123,13 +123,16 @@ void TestTaskTime::workdays()
     holiday->CdIsWork = false;
     doc.m_calendars.append(nullptr);
     doc.m_calendars.append(holiday);
+    doc.calendarsChanged();
     QCOMPARE(TLTaskInfo::isWorkday(&doc, wednesday), 2); // not in force
     holiday->CdIsException = true;
+    doc.calendarsChanged();
     QCOMPARE(TLTaskInfo::isWorkday(&doc, wednesday), 0);
     auto *workingSaturday = new TLCalendar;
     workingSaturday->CdStartDate = workingSaturday->CdFinishDate = saturday.date();
     workingSaturday->CdIsException = true;
     doc.m_calendars.append(workingSaturday);
+    doc.calendarsChanged();
     QCOMPARE(TLTaskInfo::isWorkday(&doc, saturday), 1);
     QVERIFY(TLTaskInfo::isHaveWorkDay(&doc));
     for (int day = 1; day <= 7; ++day)
@@ -206,11 +209,13 @@ void TestTaskTime::daysOffWithExceptionsAgreeWithWalk()
     holiday->CdIsException = true;
     holiday->CdIsWork = false;
     doc.m_calendars.append(holiday);
+    doc.calendarsChanged();
     auto *workingWeekend = new TLCalendar;
     workingWeekend->CdStartDate = QDate(2026, 3, 14);
     workingWeekend->CdFinishDate = QDate(2026, 3, 14);
     workingWeekend->CdIsException = true;
     doc.m_calendars.append(workingWeekend);
+    doc.calendarsChanged();
     int walked = 0;
     for (int day = 0; day <= 27; ++day) {
         if (TLTaskInfo::isWorkday(&doc, QDateTime(QDate(2026, 3, 2).addDays(day), QTime(0, 0))) == 0)
@@ -248,6 +253,7 @@ void TestTaskTime::hoursOffAndWorkHours()
     shortDay->m_dayTimes.append(new TLDayTime(28800, 36000));
     shortDay->m_dayTimes.append(new TLDayTime(46800, 61200));
     doc.m_calendars.append(shortDay);
+    doc.calendarsChanged();
     QCOMPARE(TLTaskInfo::dayTimeOff(&doc, QDateTime(QDate(2026, 3, 3), QTime(9, 0))), 3);
     QCOMPARE(TLTaskInfo::dayTimeOff(&doc, monday8), 1);
     // Whole days between count the hours off of a plain day, whatever today is.

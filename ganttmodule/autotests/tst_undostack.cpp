@@ -407,6 +407,7 @@ void TestUndoStack::optionStep()
     exception->CdExceptionName = QStringLiteral("Holiday");
     exception->m_dayTimes.append(new TLDayTime(100, 200));
     doc.m_calendars.append(exception);
+    doc.calendarsChanged();
     doc.getTaskInfoAt(0)->Name = QStringLiteral("changed");
     ActionManager::addUndoAction();
     doc.m_actionManager.undo(1);

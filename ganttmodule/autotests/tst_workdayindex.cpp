@@ -1,5 +1,6 @@
 #include "document/tldocument.h"
 #include "model/tlcalendar.h"
+#include "model/tlexceptionindex.h"
 #include "model/tltaskcollection.h"
 #include "model/tltaskinfo.h"
 #include "model/tlworkdayindex.h"
@@ -18,6 +19,8 @@ private slots:
     void awkwardCalendars_data();
     void awkwardCalendars();
     void indexFollowsChanges();
+    void exceptionPeriodsFollowChanges();
+    void thousandsOfOverlappingExceptions();
     void randomCalendars_data();
     void randomCalendars();
     void randomCalendarsAcrossClockChanges();
@@ -167,6 +170,7 @@ void TestWorkdayIndex::addException(TLDocument &doc, const Exception &e)
     c->CdIsWork = e.work;
     c->CdIsException = e.active;
     doc.m_calendars.append(c);
+    doc.calendarsChanged();
 }
 
 void TestWorkdayIndex::awkwardCalendars_data()
@@ -258,13 +262,17 @@ void TestWorkdayIndex::indexFollowsChanges()
     QCOMPARE(TLTaskInfo::isWorkday(&doc, QDateTime(wed, QTime(0, 0))), 2);
     addException(doc, { wed, wed, false, true });
     QCOMPARE(TLTaskInfo::isWorkday(&doc, QDateTime(wed, QTime(0, 0))), 0);
-    // Edited in place, as the working-time dialog does.
+    // Edited in place, each change announced: the index is kept by the announcement
+    // alone, so each question below would get the last answer without it.
     doc.m_calendars.first()->CdIsWork = true;
+    doc.calendarsChanged();
     QCOMPARE(TLTaskInfo::isWorkday(&doc, QDateTime(wed, QTime(0, 0))), 1);
     doc.m_calendars.first()->CdFinishDate = wed.addDays(7);
+    doc.calendarsChanged();
     QCOMPARE(TLTaskInfo::totalDayOff(&doc, at(wed), at(wed.addDays(7))), 0);
     doc.setWorkDayOfWeek(3, false);
     doc.m_calendars.first()->CdIsException = false;
+    doc.calendarsChanged();
     QCOMPARE(TLTaskInfo::isWorkday(&doc, QDateTime(wed, QTime(0, 0))), 0);
     doc.clearCalendar();
     QCOMPARE(TLTaskInfo::totalDayOff(&doc, at(wed), at(wed.addDays(6))), 3);
@@ -272,6 +280,95 @@ void TestWorkdayIndex::indexFollowsChanges()
     TLDocument other;
     QCOMPARE(TLTaskInfo::totalDayOff(&other, at(wed), at(wed.addDays(6))), 2);
     QCOMPARE(TLTaskInfo::totalDayOff(&doc, at(wed), at(wed.addDays(6))), 3);
+}
+
+// The hours of an exception with periods of its own, through the date index of the
+// exceptions, as its dates, its periods, its flag and the list's order change.
+void TestWorkdayIndex::exceptionPeriodsFollowChanges()
+{
+    TLDocument doc;
+    doc.clearDayTimes();
+    doc.m_dayTimes.append(new TLDayTime(8 * 3600, 12 * 3600));
+    doc.m_dayTimes.append(new TLDayTime(13 * 3600, 17 * 3600));
+    const QDate sat(2027, 1, 9);
+    const QDate sun = sat.addDays(1);
+    // The hour after noon is off by the day's periods; the exceptions' own periods give it back.
+    auto *c = new TLCalendar;
+    c->CdStartDate = c->CdFinishDate = sat;
+    c->CdIsException = true;
+    c->CdIsWork = true;
+    c->m_dayTimes.append(new TLDayTime(12 * 3600, 13 * 3600));
+    doc.m_calendars.append(c);
+    doc.calendarsChanged();
+    const auto works = [&doc](const QDate &d, int hour, int minute) {
+        return TLTaskInfo::isWorkTime(&doc, QDateTime(d, QTime(hour, minute)));
+    };
+    QVERIFY(works(sat, 12, 30));
+    QVERIFY(!works(sun, 12, 30));
+
+    c->CdFinishDate = sun;
+    doc.calendarsChanged();
+    QVERIFY(works(sun, 12, 30));
+
+    c->clear();
+    c->m_dayTimes.append(new TLDayTime(12 * 3600, 12 * 3600 + 1800));
+    doc.calendarsChanged();
+    QVERIFY(works(sun, 12, 10));
+    QVERIFY(!works(sun, 12, 45));
+
+    // A second exception over the first, first in the list: the periods of both apply.
+    auto *d = new TLCalendar;
+    d->CdStartDate = d->CdFinishDate = sun;
+    d->CdIsException = true;
+    d->m_dayTimes.append(new TLDayTime(12 * 3600 + 2400, 13 * 3600));
+    doc.m_calendars.prepend(d);
+    doc.calendarsChanged();
+    const TLExceptionIndex::Covering covering = TLExceptionIndex::of(&doc).at(sun);
+    QCOMPARE(int(covering.end() - covering.begin()), 2);
+    QCOMPARE(*covering.begin(), d);
+    QVERIFY(works(sun, 12, 45));
+    QVERIFY(works(sun, 12, 10));
+
+    c->CdIsException = false;
+    doc.calendarsChanged();
+    QVERIFY(!works(sun, 12, 10));
+    QVERIFY(!works(sat, 12, 10));
+    QVERIFY(works(sun, 12, 45));
+    doc.clearCalendar();
+    QVERIFY(!works(sun, 12, 45));
+    QVERIFY(TLExceptionIndex::of(&doc).at(sun).isEmpty());
+}
+
+// Exceptions nested one inside the other: each date is covered by hundreds of them,
+// more than the date index holds, so they are asked one by one; the answers stay those
+// of a scan of the list, in list order, and the working test follows the innermost.
+void TestWorkdayIndex::thousandsOfOverlappingExceptions()
+{
+    TLDocument doc;
+    const QDate middle(2030, 6, 12);
+    constexpr int count = 2400;
+    for (int i = 0; i < count; ++i) {
+        auto *c = new TLCalendar;
+        c->CdStartDate = middle.addDays(-count + i);
+        c->CdFinishDate = middle.addDays(count - i);
+        c->CdIsException = i % 7 != 3;
+        c->CdIsWork = i % 2 == 0;
+        doc.m_calendars.prepend(c); // the innermost first
+    }
+    doc.calendarsChanged();
+    for (const int offset : { -count - 1, -count, -count + 1, -1000, -1, 0, 1, 333, count - 1, count, count + 1 }) {
+        const QDate d = middle.addDays(offset);
+        QList<const TLCalendar *> scanned;
+        for (const TLCalendar *c : qAsConst(doc.m_calendars)) {
+            if (c->CdIsException && c->contains(d))
+                scanned.append(c);
+        }
+        QList<const TLCalendar *> indexed;
+        for (const TLCalendar *c : TLExceptionIndex::of(&doc).at(d))
+            indexed.append(c);
+        QCOMPARE(indexed, scanned);
+        QCOMPARE(TLTaskInfo::isWorkday(&doc, QDateTime(d, QTime(12, 0))), literalWorkday(&doc, d));
+    }
 }
 
 void TestWorkdayIndex::randomise(TLDocument &doc, QRandomGenerator &random, const QDate &around)
@@ -297,6 +394,7 @@ void TestWorkdayIndex::randomise(TLDocument &doc, QRandomGenerator &random, cons
         c->m_dayTimes.append(new TLDayTime(7 * 3600, 10 * 3600));
         c->m_dayTimes.append(new TLDayTime(11 * 3600, 15 * 3600));
     }
+    doc.calendarsChanged();
 }
 
 void TestWorkdayIndex::compareSpans(TLDocument &doc, QRandomGenerator &random, const QDate &around, int spans)
@@ -331,6 +429,16 @@ void TestWorkdayIndex::randomCalendars()
     for (int i = 0; i < 600; ++i) {
         const QDate d = around.addDays(int(random.bounded(1000)) - 120);
         QCOMPARE(TLTaskInfo::isWorkday(&doc, QDateTime(d, QTime(12, 0))), literalWorkday(&doc, d));
+        // The exceptions covering the date, in list order, as a scan of the list finds them.
+        QList<const TLCalendar *> scanned;
+        for (const TLCalendar *c : qAsConst(doc.m_calendars)) {
+            if (c->CdIsException && c->contains(d))
+                scanned.append(c);
+        }
+        QList<const TLCalendar *> indexed;
+        for (const TLCalendar *c : TLExceptionIndex::of(&doc).at(d))
+            indexed.append(c);
+        QCOMPARE(indexed, scanned);
     }
     compareSpans(doc, random, around, 40);
 }

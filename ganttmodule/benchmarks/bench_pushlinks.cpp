@@ -11,8 +11,6 @@
 #include "model/tltaskcollection.h"
 #include "model/tltaskinfo.h"
 
-#include <QDateTime>
-
 #include <cmath>
 #include <memory>
 
@@ -26,8 +24,10 @@ struct Head
 // A generated project whose chain heads (leaves with successors and no predecessor) were
 // moved two days later without their successors, so every link out of a head is broken.
 // With copies above 1 the project is that many copies of one generated plan of
-// tasks / copies, one after the other in the list and in time, each with its holidays,
-// so that the plan is as many times longer as it has more tasks.
+// tasks / copies, one after the other in the list, side by side in time over the same
+// dates and holidays. Not one after the other in time: a generated plan of 10,000 tasks
+// lasts about 25 years, and from the fourth copy on every task would have been held at
+// the end of task time (32-bit seconds, February 2106), all of them piled on one date.
 std::unique_ptr<TLDocument> makeProject(int tasks, QVector<Head> &heads, int copies = 1)
 {
     auto doc = std::make_unique<TLDocument>();
@@ -35,9 +35,8 @@ std::unique_ptr<TLDocument> makeProject(int tasks, QVector<Head> &heads, int cop
     options.resourceCount = 0;
     for (int copy = 0; copy < copies; ++copy) {
         TLProjectGenerator(7, tasks / copies, options).generate(*doc);
-        // The next copy starts on the Monday two weeks after this one ends.
-        const QDate end = QDateTime::fromSecsSinceEpoch(doc->getMaxFinishSecs(), Qt::UTC).date();
-        options.projectStart = end.addDays(8 - end.dayOfWeek() + 7);
+        // The holidays once: the copies share one calendar.
+        options.exceptionCount = 0;
     }
     for (int i = 0; i < doc->taskCount(); ++i)
         doc->m_rowColumn->m_rowHeights.append(24.0);
@@ -127,18 +126,22 @@ void pushLinksGrowth(benchmark::State &state)
     }
 }
 
-// The same growth on plans that are copies of one generated plan of the smaller size, one
-// after the other: the pushes do the same work in every copy, so the exponent is the
-// cost's own growth with the plan's size, 1 when each push costs what it moves and no more.
+// The same growth on plans that are copies of one generated plan of the smaller size, side
+// by side: the pushes do the same work in every copy, so the exponent is the cost's own
+// growth with the plan's size, 1 when each push costs what it moves and no more.
 void pushLinksGrowthOfCopies(benchmark::State &state)
 {
     const int small = int(state.range(0));
     int heads = 0;
     int pushed = 0;
-    int moved = 0;
-    BenchSupport::reportGrowth(
-        state, [&](int tasks) { return pushFromHeads(tasks, &heads, &pushed, &moved, tasks / small); });
-    state.counters["largeMoved"] = moved;
+    int smallMoved = 0;
+    int largeMoved = 0;
+    BenchSupport::reportGrowth(state, [&](int tasks) {
+        return pushFromHeads(tasks, &heads, &pushed, tasks == small ? &smallMoved : &largeMoved, tasks / small);
+    });
+    // Copies that do the same work: as many times the tasks moved as there are copies.
+    state.counters["smallMoved"] = smallMoved;
+    state.counters["largeMoved"] = largeMoved;
 }
 } // namespace
 

@@ -158,6 +158,7 @@ void TaskAction::optionToDocument(const UndoOptionItemData *option) const
             calendar->m_dayTimes.append(new TLDayTime(period->m_start, period->m_finish));
         m_document->m_calendars.append(calendar);
     }
+    m_document->calendarsChanged();
 }
 
 void TaskAction::backupAllTaskData()

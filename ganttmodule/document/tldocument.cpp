@@ -116,6 +116,7 @@ void TLDocument::clearCalendar()
         delete calendar;
     }
     m_calendars.clear();
+    calendarsChanged();
 }
 
 void TLDocument::initThemeColor()

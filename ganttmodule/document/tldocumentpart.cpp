@@ -162,6 +162,7 @@ void readPart(TLDocument &doc, const QDomElement &e, unsigned int flags, bool &t
             calendar->parse(c, flags);
             doc.m_calendars.append(calendar);
         }
+        doc.calendarsChanged();
     } else if (tag == QLatin1String("lineStyleInformation")) {
         const QString index = e.attribute(QStringLiteral("line_index"));
         if (!index.isEmpty())

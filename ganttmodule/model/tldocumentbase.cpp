@@ -7,9 +7,18 @@
 
 #include <QCoreApplication>
 
+#include <atomic>
+
 TLConfig TLDocumentBase::s_config;
 
 TLDocumentBase::~TLDocumentBase() = default;
+
+quint64 TLDocumentBase::nextCalendarRevision()
+{
+    // Documents may be read on another thread than the one that schedules them.
+    static std::atomic<quint64> s_revision { 0 };
+    return ++s_revision;
+}
 
 bool TLDocumentBase::stringToBool(const QString &text) { return DataFormat::stringToBool(text); }
 

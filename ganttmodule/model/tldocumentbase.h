@@ -69,6 +69,13 @@ public:
     // minor unit, the working week, the day's periods, the calendars or the time zone.
     quint64 workingTimeKey() const;
 
+    // To be called after every change of the calendar exceptions: the list, its order,
+    // an exception's dates, flags or periods. The date index of the exceptions is kept
+    // by this revision, so an exception changed without it keeps its old answers.
+    void calendarsChanged() { m_calendarRevision = nextCalendarRevision(); }
+    // Never the same for two documents, nor for one before and after a change.
+    quint64 calendarRevision() const { return m_calendarRevision; }
+
     // The completed part of every bar, after the bars were laid out.
     virtual void updateAllTaskFirstWidth() = 0;
 
@@ -103,6 +110,10 @@ protected:
     mutable bool m_rowsValid = false;
     // Whether the document's row geometry (built on the row index) still holds.
     mutable bool m_rowBottomsValid = false;
+
+private:
+    static quint64 nextCalendarRevision();
+    quint64 m_calendarRevision = nextCalendarRevision();
 };
 
 #endif

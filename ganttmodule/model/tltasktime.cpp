@@ -5,6 +5,7 @@
 #include "model/dayclock_p.h"
 #include "model/tlcalendar.h"
 #include "model/tldocumentbase.h"
+#include "model/tlexceptionindex.h"
 #include "model/tllocaldays.h"
 #include "model/tlworkdayindex.h"
 #include "model/workmemo_p.h"
@@ -80,6 +81,24 @@ qint64 gapSecs(const QList<TLDayTime *> &periods)
     return secs;
 }
 
+// The active exceptions covering a date, in list order, to each of which f is given:
+// through the date index, or by a scan of the list in the literal walks it is checked
+// against.
+template <typename F> void forEachCovering(TLDocumentBase *doc, const QDate &date, F f)
+{
+    if (!TLWorkdayIndex::s_literalWalks) {
+        for (const TLCalendar *calendar : TLExceptionIndex::of(doc).at(date)) {
+            if (f(calendar))
+                return;
+        }
+        return;
+    }
+    for (const TLCalendar *calendar : qAsConst(doc->m_calendars)) {
+        if (activeException(calendar, date) && f(calendar))
+            return;
+    }
+}
+
 // Every bound of the working periods that apply on a date: the document's and those of
 // the active exceptions covering it.
 template <typename F> void forEachBound(TLDocumentBase *doc, const QDate &date, F f)
@@ -90,16 +109,15 @@ template <typename F> void forEachBound(TLDocumentBase *doc, const QDate &date, 
             f(minuteBound(period->finish));
         }
     }
-    for (const TLCalendar *calendar : qAsConst(doc->m_calendars)) {
-        if (!activeException(calendar, date))
-            continue;
+    forEachCovering(doc, date, [&f](const TLCalendar *calendar) {
         for (const TLDayTime *period : calendar->m_dayTimes) {
             if (period) {
                 f(minuteBound(period->start));
                 f(minuteBound(period->finish));
             }
         }
-    }
+        return false;
+    });
 }
 
 // The non-working part of the first slot: the whole slot counted, less what the hour
@@ -194,14 +212,16 @@ int slotEndOf(TLDocumentBase *doc, const QDate &date, int secs)
 // The working test of a second of a date, to the minute of the period bounds.
 bool isWorkOf(TLDocumentBase *doc, const QDate &d, int secs)
 {
-    for (const TLCalendar *calendar : qAsConst(doc->m_calendars)) {
-        if (!activeException(calendar, d))
-            continue;
+    bool inPeriod = false;
+    forEachCovering(doc, d, [&inPeriod, secs](const TLCalendar *calendar) {
         for (const TLDayTime *period : calendar->m_dayTimes) {
             if (period && minuteBound(period->start) <= secs && secs < minuteBound(period->finish))
-                return true;
+                inPeriod = true;
         }
-    }
+        return inPeriod;
+    });
+    if (inPeriod)
+        return true;
     const QList<TLDayTime *> &periods = doc->m_dayTimes;
     if (periods.size() <= 1) {
         // The hour the window ends in still counts as working time.
@@ -232,13 +252,7 @@ const Memo::PlainSlots *plainSlotsFor(TLDocumentBase *doc, const QDate &date, in
     const qint64 day = date.toJulianDay();
     if (day != table.lastDay) {
         table.lastDay = day;
-        table.lastPlain = true;
-        for (const TLCalendar *calendar : qAsConst(doc->m_calendars)) {
-            if (activeException(calendar, date)) {
-                table.lastPlain = false;
-                break;
-            }
-        }
+        table.lastPlain = TLExceptionIndex::of(doc).at(date).isEmpty();
     }
     if (!table.lastPlain)
         return nullptr;

@@ -5,6 +5,7 @@
 #include "model/workmemo_p.h"
 
 #include <algorithm>
+#include <memory>
 #include <set>
 #include <utility>
 
@@ -26,37 +27,53 @@ bool TLWorkdayIndex::s_literalWalks = false;
 
 const TLWorkdayIndex &TLWorkdayIndex::of(const TLDocumentBase *doc)
 {
-    // One index kept: scheduling works on one document at a time, and an index is a
-    // function of its key alone, so a stale one is never used by mistake.
-    // Scheduling runs on the main thread only.
-    static TLWorkdayIndex s_index;
+    // One index kept: scheduling works on one document at a time. An index is a
+    // function of its key alone (the week and the exceptions' dates and flags), and the
+    // key is read again only when the week or the calendars' revision changed: every
+    // change of the exceptions gives a new revision, and a long plan has hundreds of
+    // them to read. Scheduling runs on the main thread only.
+    static std::shared_ptr<TLWorkdayIndex> s_index = std::make_shared<TLWorkdayIndex>();
     static QVector<Key> s_keys;
+    static quint64 s_revision = 0;
     WorkingTime::Memo *memo = WorkingTime::Memo::of(doc);
     if (memo && memo->workdayIndex)
         return *memo->workdayIndex;
-    int week = 0;
-    keysOf(doc, s_keys, week);
-    if (week != s_index.m_week || s_keys != s_index.m_keys) {
-        s_index.m_keys = s_keys;
-        s_index.m_week = week;
-        s_index.build();
+    const int week = weekOf(doc);
+    const quint64 revision = doc ? doc->calendarRevision() : 0;
+    if (week != s_index->m_week || revision != s_revision) {
+        int keyWeek = 0;
+        keysOf(doc, s_keys, keyWeek);
+        if (keyWeek != s_index->m_week || s_keys != s_index->m_keys) {
+            // A new one: a pass may still hold the last.
+            auto index = std::make_shared<TLWorkdayIndex>();
+            index->m_keys = s_keys;
+            index->m_week = keyWeek;
+            index->build();
+            s_index = std::move(index);
+        }
+        s_revision = revision;
     }
-    // A copy: the shared index may be rebuilt for another document during the pass.
     if (memo)
-        memo->workdayIndex = std::make_unique<TLWorkdayIndex>(s_index);
-    return s_index;
+        memo->workdayIndex = s_index;
+    return *s_index;
+}
+
+int TLWorkdayIndex::weekOf(const TLDocumentBase *doc)
+{
+    int week = 0;
+    for (int d = 1; doc && d <= 7; ++d) {
+        if (doc->isWorkDayOfWeek(d))
+            week |= 1 << (d - 1);
+    }
+    return week;
 }
 
 void TLWorkdayIndex::keysOf(const TLDocumentBase *doc, QVector<Key> &keys, int &week)
 {
     keys.resize(0);
-    week = 0;
+    week = weekOf(doc);
     if (!doc)
         return;
-    for (int d = 1; d <= 7; ++d) {
-        if (doc->isWorkDayOfWeek(d))
-            week |= 1 << (d - 1);
-    }
     keys.reserve(doc->m_calendars.size());
     for (const TLCalendar *c : doc->m_calendars) {
         if (!c)

@@ -17,7 +17,8 @@ class TLGANTTMODULE_EXPORT TLWorkdayIndex
 {
 public:
     // The index of the document's week and exceptions as they are now. It is kept
-    // between calls and built again when any of them changed.
+    // between calls and built again when the week or the exceptions changed (these
+    // through TLDocumentBase::calendarsChanged()).
     static const TLWorkdayIndex &of(const TLDocumentBase *doc);
 
     // The date-by-date and hour-by-hour walks the index stands for, kept as the
@@ -52,6 +53,7 @@ private:
         }
     };
 
+    static int weekOf(const TLDocumentBase *doc);
     static void keysOf(const TLDocumentBase *doc, QVector<Key> &keys, int &week);
     void build();
     bool weekOff(qint64 day) const;

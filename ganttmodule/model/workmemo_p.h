@@ -140,9 +140,9 @@ public:
     };
     PlainSlots plainSlots;
 
-    // The working days of the pass's calendars, taken once: the index is otherwise
-    // checked against the calendars at every question.
-    std::unique_ptr<TLWorkdayIndex> workdayIndex;
+    // The working days of the pass's calendars, taken once: shared, not copied, since a
+    // pass may be a single push of links in a plan with hundreds of exceptions.
+    std::shared_ptr<const TLWorkdayIndex> workdayIndex;
 
 private:
     const TLDocumentBase *m_doc = nullptr;

@@ -268,6 +268,7 @@ private:
             doc.m_calendars.append(holiday);
             m_holidays.insert(day, true);
         }
+        doc.calendarsChanged();
     }
 
     void fillLeaf(TLDocument &doc, TLTaskInfo *task, const QVector<TLTaskInfo *> &leaves, QDate &cursor)

@@ -45,6 +45,7 @@ struct Fixture
     {
         for (TLCalendar *calendar : exceptions)
             doc->m_calendars.append(calendar);
+        doc->calendarsChanged();
         host.document = doc.get();
         dialog.reset(new GanttOptionWidget(&host));
         dialog->calendarWidget()->setSelectedDate(march(1));
