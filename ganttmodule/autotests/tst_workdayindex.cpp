@@ -84,11 +84,13 @@ struct Results
     quint64 startShift; // task time and clock time, as the two halves
     quint64 finishShift;
     quint64 finishBack;
+    quint64 startBack;
     bool operator==(const Results &o) const
     {
         return dayOff == o.dayOff && stretch == o.stretch && workDays == o.workDays && durationDay == o.durationDay
             && durationHour == o.durationHour && forward == o.forward && backward == o.backward
-            && workHours == o.workHours && split == o.split && toTask == o.toTask && toClock == o.toClock;
+            && workHours == o.workHours && split == o.split && toTask == o.toTask && toClock == o.toClock
+            && startBack == o.startBack;
     }
 };
 
@@ -121,13 +123,15 @@ Results resultsOf(TLDocument &doc, unsigned int a, unsigned int b)
         | TLTaskCollection::addFinishOnDayOff(&doc, a, false);
     r.finishBack = (quint64(TLTaskCollection::reduceFinishOnDayOff(&doc, b, true)) << 32)
         | TLTaskCollection::reduceFinishOnDayOff(&doc, a, false);
+    r.startBack = (quint64(TLTaskCollection::moveBackOneDayStartOnDayOff(&doc, b, true)) << 32)
+        | TLTaskCollection::moveBackOneDayStartOnDayOff(&doc, a, false);
     return r;
 }
 
 QString describe(const Results &r)
 {
     return QStringLiteral(
-        "off %1 stretch %2 days %3 dur %4/%5 fwd %6 back %7 hours %8 split %9 conv %10/%11 shifts %12/%13 back %14")
+        "off %1 stretch %2 days %3 dur %4/%5 fwd %6 back %7 hours %8 split %9 conv %10/%11 shifts %12/%13 back %14/%15")
         .arg(r.dayOff)
         .arg(r.stretch, 0, 'g', 17)
         .arg(r.workDays, 0, 'g', 17)
@@ -141,7 +145,8 @@ QString describe(const Results &r)
         .arg(r.toClock)
         .arg(r.startShift)
         .arg(r.finishShift)
-        .arg(r.finishBack);
+        .arg(r.finishBack)
+        .arg(r.startBack);
 }
 
 // Compares a span both ways; the walks are switched on only for the reference.
