@@ -3,8 +3,10 @@
 #include "model/tltaskcollection.h"
 #include "model/tltaskinfo.h"
 #include "model/tlworkdayindex.h"
+#include "model/tlworkspans.h"
 
 #include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QtTest>
 
 #include <ctime>
@@ -23,6 +25,8 @@ private slots:
     void randomCalendarsAcrossClockChanges();
     void chartPositionsToTimes_data();
     void chartPositionsToTimes();
+    void spansRepeatedByTheWeek_data();
+    void spansRepeatedByTheWeek();
 
 private:
     struct Exception
@@ -398,6 +402,70 @@ void TestWorkdayIndex::chartPositionsToTimes()
     }
     qputenv("TZ", oldTz);
     tzset();
+}
+
+
+void TestWorkdayIndex::spansRepeatedByTheWeek_data()
+{
+    QTest::addColumn<QByteArray>("zone");
+    QTest::addColumn<QDate>("around");
+    QTest::newRow("UTC") << QByteArray("UTC") << QDate(2027, 1, 1);
+    // Both changes of the clocks inside the spans, and spans of days beside them.
+    QTest::newRow("Berlin") << QByteArray("Europe/Berlin") << QDate(2026, 3, 20);
+    // Clocks changed twice a month apart around Ramadan.
+    QTest::newRow("Casablanca") << QByteArray("Africa/Casablanca") << QDate(2026, 2, 1);
+    // The last weeks before the seconds since 1970 pass 2^31, where no shape is shared.
+    QTest::newRow("2038") << QByteArray("UTC") << QDate(2037, 11, 1);
+}
+
+// Spans measured through the shapes they share with spans whole weeks away, against
+// each measured on its own, on random calendars.
+void TestWorkdayIndex::spansRepeatedByTheWeek()
+{
+    QFETCH(QByteArray, zone);
+    QFETCH(QDate, around);
+    if (!QFile::exists(QStringLiteral("/usr/share/zoneinfo/") + QString::fromLatin1(zone)))
+        QSKIP("The time zone data is not installed.");
+    const QByteArray oldTz = qgetenv("TZ");
+    qputenv("TZ", zone);
+    tzset();
+    // Put back however the test ends.
+    const auto restore = qScopeGuard([&oldTz] {
+        qputenv("TZ", oldTz);
+        tzset();
+    });
+    for (quint32 seed = 200; seed < 216 && !QTest::currentTestFailed(); ++seed) {
+        QRandomGenerator random(seed);
+        TLDocument doc;
+        randomise(doc, random, around);
+        const unsigned int units[] = { TLTaskInfo::Day, TLTaskInfo::Hour, TLTaskInfo::Minute };
+        for (unsigned int unit : units) {
+            TLWorkSpans spans(&doc, unit);
+            for (int i = 0; i < 60; ++i) {
+                const QDate d = around.addDays(int(random.bounded(400)) - 60);
+                const unsigned int step
+                    = random.bounded(3) == 0 ? 60u : (random.bounded(2) == 0 ? 21600u : 86400u);
+                const int startSecs = int(random.bounded(86400u / step) * step);
+                const int length = random.bounded(6) == 0 ? int(random.bounded(80)) : int(random.bounded(9));
+                const int finishSecs = int(random.bounded(86400u / step) * step);
+                // The same span in the weeks after: the later ones share its shape.
+                for (int week = 0; week < 6; ++week) {
+                    const QDate first = d.addDays(7 * week);
+                    const unsigned int a = at(first, startSecs / 3600, startSecs % 3600 / 60);
+                    const unsigned int b = at(first.addDays(length), finishSecs / 3600, finishSecs % 3600 / 60);
+                    const unsigned int shared = spans.secs(a, b);
+                    const unsigned int own = TLTaskInfo::durationSecs(&doc, a, b, unit);
+                    QVERIFY2(shared == own,
+                        qPrintable(QStringLiteral("unit %1, %2 .. %3: %4 through the shape, %5 on its own")
+                                       .arg(unit)
+                                       .arg(QDateTime::fromSecsSinceEpoch(a).toString(Qt::ISODate),
+                                           QDateTime::fromSecsSinceEpoch(b).toString(Qt::ISODate))
+                                       .arg(shared)
+                                       .arg(own)));
+                }
+            }
+        }
+    }
 }
 
 QTEST_GUILESS_MAIN(TestWorkdayIndex)

@@ -20,14 +20,20 @@ quint64 bitsOf(double value)
 }
 } // namespace
 
+unsigned int TLLateDates::unitOf(const TLDocumentBase *doc)
+{
+    const int minor = doc ? doc->getMinorUnit() : int(TLTaskInfo::Day);
+    if (minor == TLTaskInfo::Day || minor == TLTaskInfo::Hour || minor == TLTaskInfo::Minute)
+        return unsigned(minor);
+    return TLTaskInfo::Day;
+}
+
 TLLateDates::TLLateDates(TLDocumentBase *doc)
     : m_doc(doc)
-    , m_unit(TLTaskInfo::Day)
+    , m_unit(unitOf(doc))
+    , m_spans(doc, m_unit)
 {
     if (doc) {
-        const int minor = doc->getMinorUnit();
-        if (minor == TLTaskInfo::Day || minor == TLTaskInfo::Hour || minor == TLTaskInfo::Minute)
-            m_unit = unsigned(minor);
         // Every task is measured once and counts back at most twice: sized up front, the
         // tables never grow on the way.
         m_measures.reserve(doc->taskCount());
@@ -39,8 +45,7 @@ double TLLateDates::duration(const TLTaskInfo *task)
 {
     Measure &known = m_measures[task];
     if (!known.hasDuration) {
-        known.duration = TLTaskInfo::getDurationValue(
-            m_doc, TLTaskInfo::durationSecs(m_doc, task->Start, task->Finish, m_unit), int(m_unit));
+        known.duration = TLTaskInfo::getDurationValue(m_doc, m_spans.secs(task->Start, task->Finish), int(m_unit));
         known.hasDuration = true;
     }
     return known.duration;
@@ -149,8 +154,7 @@ double TLLateDates::slack(unsigned int from, unsigned int to)
 {
     if (!m_doc || from >= to)
         return 0.0;
-    const double value
-        = TLTaskInfo::getDurationValue(m_doc, TLTaskInfo::durationSecs(m_doc, from, to, m_unit), int(m_unit));
+    const double value = TLTaskInfo::getDurationValue(m_doc, m_spans.secs(from, to), int(m_unit));
     const quint64 key = bitsOf(value);
     auto it = m_shown.constFind(key);
     if (it != m_shown.constEnd())

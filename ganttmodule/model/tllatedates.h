@@ -3,6 +3,8 @@
 
 #include "tlganttmodule_export.h"
 
+#include "model/tlworkspans.h"
+
 #include <QHash>
 #include <QPair>
 #include <QString>
@@ -38,8 +40,12 @@ public:
     QString slackText(double value);
 
 private:
+    static unsigned int unitOf(const TLDocumentBase *doc);
+
     TLDocumentBase *m_doc;
     unsigned int m_unit;
+    // The working time of the tasks and of their slack: most share a shape.
+    TLWorkSpans m_spans;
     // What is known of one task: its duration, and its longest chain, or a negative
     // value when every successor of the task ends in missing tasks, so that the task
     // adds no chain to those before it. One table for both, and the mark of a task on
