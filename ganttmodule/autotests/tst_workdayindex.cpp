@@ -414,8 +414,8 @@ void TestWorkdayIndex::spansRepeatedByTheWeek_data()
     QTest::newRow("Berlin") << QByteArray("Europe/Berlin") << QDate(2026, 3, 20);
     // Clocks changed twice a month apart around Ramadan.
     QTest::newRow("Casablanca") << QByteArray("Africa/Casablanca") << QDate(2026, 2, 1);
-    // The last weeks before the seconds since 1970 pass 2^31, where no shape is shared.
-    QTest::newRow("2038") << QByteArray("UTC") << QDate(2037, 11, 1);
+    // The weeks either side of 2^31 seconds since 1970, where sums of seconds round otherwise.
+    QTest::newRow("2038") << QByteArray("UTC") << QDate(2037, 12, 1);
 }
 
 // Spans measured through the shapes they share with spans whole weeks away, against

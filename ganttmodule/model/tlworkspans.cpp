@@ -7,18 +7,24 @@
 #include "model/tltaskinfo.h"
 #include "model/tlworkdayindex.h"
 
+#include <QtAlgorithms>
+
 #include <algorithm>
 #include <limits>
 
 namespace {
 // The measure adds clock seconds since 1970 to fractions of a day in double arithmetic;
-// the sum rounds the same way for every whole number of seconds only while those lie
-// between the same two powers of two (2004 to 2038 here). Spans outside, and spans
-// too near either end, are measured on their own.
-constexpr qint64 lowestSecs = (qint64(1) << 30) + 3 * 86400;
-constexpr qint64 highestSecs = (qint64(1) << 31) - 3 * 86400;
+// the sum rounds the same way for every whole number of seconds that lies between the
+// same two powers of two. Spans are shared only between those, and a span with dates
+// it looks at on both sides of a power of two, or near either end of task time, is
+// measured on its own.
+constexpr qint64 margin = 3 * 86400;
+constexpr qint64 lastTaskSecs = std::numeric_limits<unsigned int>::max();
 // Longer spans are few, and each date of one is tested for a change of the clocks.
 constexpr qint64 longestShapeDays = 62;
+
+// The highest power of two at or below secs (from 1 on).
+int powerOfTwoBelow(qint64 secs) { return 63 - int(qCountLeadingZeroBits(quint64(secs))); }
 } // namespace
 
 TLWorkSpans::TLWorkSpans(TLDocumentBase *doc, unsigned int unit)
@@ -58,8 +64,11 @@ bool TLWorkSpans::coveredByException(qint64 firstDay, qint64 lastDay) const
 
 bool TLWorkSpans::shapeOf(unsigned int start, unsigned int finish, quint64 &key) const
 {
-    if (TLWorkdayIndex::s_literalWalks || start >= finish || qint64(start) < lowestSecs
-        || qint64(finish) > highestSecs)
+    if (TLWorkdayIndex::s_literalWalks || start >= finish || qint64(start) < 2 * margin
+        || qint64(finish) > lastTaskSecs - margin)
+        return false;
+    const int power = powerOfTwoBelow(qint64(start) - margin);
+    if (power != powerOfTwoBelow(qint64(finish) + margin))
         return false;
     const QDate first = TLLocalDays::dateOf(start);
     const QDate last = TLLocalDays::dateOf(finish);
@@ -79,7 +88,7 @@ bool TLWorkSpans::shapeOf(unsigned int start, unsigned int finish, quint64 &key)
     const qint64 finishSecs = qint64(finish) - TLLocalDays::at(last, 0);
     if (startSecs < 0 || startSecs >= 86400 || finishSecs < 0 || finishSecs >= 86400)
         return false;
-    key = (quint64(days) << 40) | (quint64(first.dayOfWeek()) << 36) | (quint64(startSecs) << 18)
+    key = (quint64(power) << 48) | (quint64(days) << 40) | (quint64(first.dayOfWeek()) << 36) | (quint64(startSecs) << 18)
         | quint64(finishSecs);
     return true;
 }
