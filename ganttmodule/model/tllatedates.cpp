@@ -36,8 +36,8 @@ TLLateDates::TLLateDates(TLDocumentBase *doc)
     if (doc) {
         // Every task is measured once and counts back at most twice: sized up front, the
         // tables never grow on the way.
-        m_measures.reserve(doc->taskCount());
-        m_countedBack.reserve(doc->taskCount());
+        m_measures.reserve(size_t(doc->taskCount()));
+        m_countedBack.reserve(size_t(doc->taskCount()));
     }
 }
 
@@ -49,6 +49,12 @@ double TLLateDates::duration(const TLTaskInfo *task)
         known.hasDuration = true;
     }
     return known.duration;
+}
+
+TLLateDates::Measure TLLateDates::valueOf(const TLTaskInfo *task)
+{
+    const Measure *known = m_measures.find(task);
+    return known ? *known : Measure();
 }
 
 double TLLateDates::longestTail(const TLTaskInfo *task)
@@ -69,7 +75,7 @@ double TLLateDates::longestTail(const TLTaskInfo *task)
         stack.append({ t, 0, noChain });
         m_measures[t].onPath = true;
     };
-    if (!m_measures.value(task).hasTail)
+    if (!valueOf(task).hasTail)
         push(task);
     while (!stack.isEmpty()) {
         Frame &frame = stack.last();
@@ -82,7 +88,7 @@ double TLLateDates::longestTail(const TLTaskInfo *task)
             if (!successor)
                 continue;
             // Read by value: measuring the successor may add to the table.
-            const Measure known = m_measures.value(successor);
+            const Measure known = valueOf(successor);
             if (known.onPath)
                 continue;
             if (!known.hasTail) {
@@ -105,21 +111,20 @@ double TLLateDates::longestTail(const TLTaskInfo *task)
             parent.best = qMax(parent.best, duration(current) + best);
         }
     }
-    return qMax(0.0, m_measures.value(task).tail);
+    return qMax(0.0, valueOf(task).tail);
 }
 
 unsigned int TLLateDates::countBack(unsigned int from, double amount)
 {
-    const QPair<unsigned int, double> key(from, amount);
-    auto it = m_countedBack.constFind(key);
-    if (it != m_countedBack.constEnd())
-        return it.value();
+    const Count key { from, bitsOf(amount) };
+    if (const unsigned int *known = m_countedBack.find(key))
+        return *known;
     // On a long chain most tasks count back further than task time reaches; each such
     // walk ends at the floor only after all its passes, so the first one is walked and
     // the rest take where it ended.
     Floor *floor = beyondFloor(from, amount) ? &m_floors[from] : nullptr;
     if (floor && floor->counted) {
-        m_countedBack.insert(key, floor->endsAt);
+        m_countedBack[key] = floor->endsAt;
         return floor->endsAt;
     }
     const unsigned int t = TLTaskInfo::backwardsDateTime(m_doc, from, -amount, m_unit);
@@ -127,7 +132,7 @@ unsigned int TLLateDates::countBack(unsigned int from, double amount)
         floor->counted = true;
         floor->endsAt = t;
     }
-    m_countedBack.insert(key, t);
+    m_countedBack[key] = t;
     return t;
 }
 

@@ -3,10 +3,10 @@
 
 #include "tlganttmodule_export.h"
 
+#include "model/tlopentable.h"
 #include "model/tlworkspans.h"
 
 #include <QHash>
-#include <QPair>
 #include <QString>
 
 class TLDocumentBase;
@@ -58,12 +58,28 @@ private:
         bool hasTail = false;
         bool onPath = false;
     };
-    QHash<const TLTaskInfo *, Measure> m_measures;
+    struct PointerBits
+    {
+        quint64 operator()(const TLTaskInfo *task) const { return quint64(quintptr(task)); }
+    };
+    TLOpenTable<const TLTaskInfo *, Measure, PointerBits> m_measures;
+    Measure valueOf(const TLTaskInfo *task);
     // Whether `amount` lies clearly beyond all the working time between the earliest
     // task time and `from`, so that counting it back can only end at that floor.
     bool beyondFloor(unsigned int from, double amount);
 
-    QHash<QPair<unsigned int, double>, unsigned int> m_countedBack;
+    // By the time counted from and the bits of the amount.
+    struct Count
+    {
+        unsigned int from = 0;
+        quint64 amount = 0;
+        bool operator==(const Count &o) const { return from == o.from && amount == o.amount; }
+    };
+    struct CountBits
+    {
+        quint64 operator()(const Count &c) const { return c.amount ^ (quint64(c.from) * 0x9E3779B97F4A7C15ull); }
+    };
+    TLOpenTable<Count, unsigned int, CountBits> m_countedBack;
     // By the time counted back from: the working time down to the floor, and the time
     // a count past it ended at (once one has been counted).
     struct Floor
