@@ -43,7 +43,7 @@ TLLateDates::TLLateDates(TLDocumentBase *doc)
 
 double TLLateDates::duration(const TLTaskInfo *task)
 {
-    Measure &known = m_measures[task];
+    Measure &known = entryOf(task);
     if (!known.hasDuration) {
         known.duration = TLTaskInfo::getDurationValue(m_doc, m_spans.secs(task->Start, task->Finish), int(m_unit));
         known.hasDuration = true;
@@ -51,10 +51,30 @@ double TLLateDates::duration(const TLTaskInfo *task)
     return known.duration;
 }
 
-TLLateDates::Measure TLLateDates::valueOf(const TLTaskInfo *task)
+TLLateDates::Measure &TLLateDates::entryOf(const TLTaskInfo *task)
+{
+    if (Measure *known = m_measures.find(task))
+        return *known;
+    Measure &measure = m_measures[task];
+    double duration = 0.0;
+    double tail = 0.0;
+    if (m_known && m_known->measured(task, duration, tail)) {
+        measure.duration = duration;
+        measure.tail = tail;
+        measure.hasDuration = true;
+        measure.hasTail = true;
+    }
+    return measure;
+}
+
+bool TLLateDates::measured(const TLTaskInfo *task, double &duration, double &tail)
 {
     const Measure *known = m_measures.find(task);
-    return known ? *known : Measure();
+    if (!known || !known->hasDuration || !known->hasTail)
+        return false;
+    duration = known->duration;
+    tail = known->tail;
+    return true;
 }
 
 double TLLateDates::longestTail(const TLTaskInfo *task)
@@ -73,9 +93,9 @@ double TLLateDates::longestTail(const TLTaskInfo *task)
     QVector<Frame> stack;
     const auto push = [&](const TLTaskInfo *t) {
         stack.append({ t, 0, noChain });
-        m_measures[t].onPath = true;
+        entryOf(t).onPath = true;
     };
-    if (!valueOf(task).hasTail)
+    if (!entryOf(task).hasTail)
         push(task);
     while (!stack.isEmpty()) {
         Frame &frame = stack.last();
@@ -88,9 +108,11 @@ double TLLateDates::longestTail(const TLTaskInfo *task)
             if (!successor)
                 continue;
             // Read by value: measuring the successor may add to the table.
-            const Measure known = valueOf(successor);
-            if (known.onPath)
+            const Measure known = entryOf(successor);
+            if (known.onPath) {
+                m_metLoop = true;
                 continue;
+            }
             if (!known.hasTail) {
                 push(successor);
                 continue;
@@ -101,7 +123,7 @@ double TLLateDates::longestTail(const TLTaskInfo *task)
         }
         // All successors seen: the task's chain is final.
         const double best = frame.best;
-        Measure &measure = m_measures[current];
+        Measure &measure = entryOf(current);
         measure.tail = best;
         measure.hasTail = true;
         measure.onPath = false;
@@ -111,7 +133,7 @@ double TLLateDates::longestTail(const TLTaskInfo *task)
             parent.best = qMax(parent.best, duration(current) + best);
         }
     }
-    return qMax(0.0, valueOf(task).tail);
+    return qMax(0.0, entryOf(task).tail);
 }
 
 unsigned int TLLateDates::countBack(unsigned int from, double amount)

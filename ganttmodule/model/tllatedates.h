@@ -39,6 +39,22 @@ public:
     double slack(unsigned int from, unsigned int to);
     QString slackText(double value);
 
+    // What an earlier pass measured of tasks whose chains cannot have changed since:
+    // taken in place of measuring such a task again.
+    class Known
+    {
+    public:
+        virtual ~Known() = default;
+        virtual bool measured(const TLTaskInfo *task, double &duration, double &tail) const = 0;
+    };
+    void setKnown(const Known *known) { m_known = known; }
+    // The task's duration and raw chain (negative when it adds none) as this pass has
+    // them; false when it has not measured both.
+    bool measured(const TLTaskInfo *task, double &duration, double &tail);
+    // Whether a walk met a task already on its path, a loop of links that only damaged
+    // data holds: the chains around it then depend on where the walk began.
+    bool metLoop() const { return m_metLoop; }
+
 private:
     static unsigned int unitOf(const TLDocumentBase *doc);
 
@@ -63,7 +79,10 @@ private:
         quint64 operator()(const TLTaskInfo *task) const { return quint64(quintptr(task)); }
     };
     TLOpenTable<const TLTaskInfo *, Measure, PointerBits> m_measures;
-    Measure valueOf(const TLTaskInfo *task);
+    // The task's entry, taken from m_known when the task is met the first time.
+    Measure &entryOf(const TLTaskInfo *task);
+    const Known *m_known = nullptr;
+    bool m_metLoop = false;
     // Whether `amount` lies clearly beyond all the working time between the earliest
     // task time and `from`, so that counting it back can only end at that floor.
     bool beyondFloor(unsigned int from, double amount);
