@@ -404,7 +404,6 @@ void TestWorkdayIndex::chartPositionsToTimes()
     tzset();
 }
 
-
 void TestWorkdayIndex::spansRepeatedByTheWeek_data()
 {
     QTest::addColumn<QByteArray>("zone");
@@ -443,8 +442,7 @@ void TestWorkdayIndex::spansRepeatedByTheWeek()
             TLWorkSpans spans(&doc, unit);
             for (int i = 0; i < 60; ++i) {
                 const QDate d = around.addDays(int(random.bounded(400)) - 60);
-                const unsigned int step
-                    = random.bounded(3) == 0 ? 60u : (random.bounded(2) == 0 ? 21600u : 86400u);
+                const unsigned int step = random.bounded(3) == 0 ? 60u : (random.bounded(2) == 0 ? 21600u : 86400u);
                 const int startSecs = int(random.bounded(86400u / step) * step);
                 const int length = random.bounded(6) == 0 ? int(random.bounded(80)) : int(random.bounded(9));
                 const int finishSecs = int(random.bounded(86400u / step) * step);

@@ -88,8 +88,8 @@ bool TLWorkSpans::shapeOf(unsigned int start, unsigned int finish, quint64 &key)
     const qint64 finishSecs = qint64(finish) - TLLocalDays::at(last, 0);
     if (startSecs < 0 || startSecs >= 86400 || finishSecs < 0 || finishSecs >= 86400)
         return false;
-    key = (quint64(power) << 48) | (quint64(days) << 40) | (quint64(first.dayOfWeek()) << 36) | (quint64(startSecs) << 18)
-        | quint64(finishSecs);
+    key = (quint64(power) << 48) | (quint64(days) << 40) | (quint64(first.dayOfWeek()) << 36)
+        | (quint64(startSecs) << 18) | quint64(finishSecs);
     return true;
 }
 
