@@ -4,8 +4,10 @@
 #include "model/tltaskcollection.h"
 #include "model/tltaskinfo.h"
 #include "model/tlworkdayindex.h"
+#include "model/tlworkspans.h"
 
 #include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QtTest>
 
 #include <ctime>
@@ -26,6 +28,8 @@ private slots:
     void randomCalendarsAcrossClockChanges();
     void chartPositionsToTimes_data();
     void chartPositionsToTimes();
+    void spansRepeatedByTheWeek_data();
+    void spansRepeatedByTheWeek();
 
 private:
     struct Exception
@@ -87,11 +91,13 @@ struct Results
     quint64 startShift; // task time and clock time, as the two halves
     quint64 finishShift;
     quint64 finishBack;
+    quint64 startBack;
     bool operator==(const Results &o) const
     {
         return dayOff == o.dayOff && stretch == o.stretch && workDays == o.workDays && durationDay == o.durationDay
             && durationHour == o.durationHour && forward == o.forward && backward == o.backward
-            && workHours == o.workHours && split == o.split && toTask == o.toTask && toClock == o.toClock;
+            && workHours == o.workHours && split == o.split && toTask == o.toTask && toClock == o.toClock
+            && startBack == o.startBack;
     }
 };
 
@@ -124,13 +130,15 @@ Results resultsOf(TLDocument &doc, unsigned int a, unsigned int b)
         | TLTaskCollection::addFinishOnDayOff(&doc, a, false);
     r.finishBack = (quint64(TLTaskCollection::reduceFinishOnDayOff(&doc, b, true)) << 32)
         | TLTaskCollection::reduceFinishOnDayOff(&doc, a, false);
+    r.startBack = (quint64(TLTaskCollection::moveBackOneDayStartOnDayOff(&doc, b, true)) << 32)
+        | TLTaskCollection::moveBackOneDayStartOnDayOff(&doc, a, false);
     return r;
 }
 
 QString describe(const Results &r)
 {
     return QStringLiteral(
-        "off %1 stretch %2 days %3 dur %4/%5 fwd %6 back %7 hours %8 split %9 conv %10/%11 shifts %12/%13 back %14")
+        "off %1 stretch %2 days %3 dur %4/%5 fwd %6 back %7 hours %8 split %9 conv %10/%11 shifts %12/%13 back %14/%15")
         .arg(r.dayOff)
         .arg(r.stretch, 0, 'g', 17)
         .arg(r.workDays, 0, 'g', 17)
@@ -144,7 +152,8 @@ QString describe(const Results &r)
         .arg(r.toClock)
         .arg(r.startShift)
         .arg(r.finishShift)
-        .arg(r.finishBack);
+        .arg(r.finishBack)
+        .arg(r.startBack);
 }
 
 // Compares a span both ways; the walks are switched on only for the reference.
@@ -501,6 +510,68 @@ void TestWorkdayIndex::chartPositionsToTimes()
     }
     qputenv("TZ", oldTz);
     tzset();
+}
+
+void TestWorkdayIndex::spansRepeatedByTheWeek_data()
+{
+    QTest::addColumn<QByteArray>("zone");
+    QTest::addColumn<QDate>("around");
+    QTest::newRow("UTC") << QByteArray("UTC") << QDate(2027, 1, 1);
+    // Both changes of the clocks inside the spans, and spans of days beside them.
+    QTest::newRow("Berlin") << QByteArray("Europe/Berlin") << QDate(2026, 3, 20);
+    // Clocks changed twice a month apart around Ramadan.
+    QTest::newRow("Casablanca") << QByteArray("Africa/Casablanca") << QDate(2026, 2, 1);
+    // The weeks either side of 2^31 seconds since 1970, where sums of seconds round otherwise.
+    QTest::newRow("2038") << QByteArray("UTC") << QDate(2037, 12, 1);
+}
+
+// Spans measured through the shapes they share with spans whole weeks away, against
+// each measured on its own, on random calendars.
+void TestWorkdayIndex::spansRepeatedByTheWeek()
+{
+    QFETCH(QByteArray, zone);
+    QFETCH(QDate, around);
+    if (!QFile::exists(QStringLiteral("/usr/share/zoneinfo/") + QString::fromLatin1(zone)))
+        QSKIP("The time zone data is not installed.");
+    const QByteArray oldTz = qgetenv("TZ");
+    qputenv("TZ", zone);
+    tzset();
+    // Put back however the test ends.
+    const auto restore = qScopeGuard([&oldTz] {
+        qputenv("TZ", oldTz);
+        tzset();
+    });
+    for (quint32 seed = 200; seed < 216 && !QTest::currentTestFailed(); ++seed) {
+        QRandomGenerator random(seed);
+        TLDocument doc;
+        randomise(doc, random, around);
+        const unsigned int units[] = { TLTaskInfo::Day, TLTaskInfo::Hour, TLTaskInfo::Minute };
+        for (unsigned int unit : units) {
+            TLWorkSpans spans(&doc, unit);
+            for (int i = 0; i < 60; ++i) {
+                const QDate d = around.addDays(int(random.bounded(400)) - 60);
+                const unsigned int step = random.bounded(3) == 0 ? 60u : (random.bounded(2) == 0 ? 21600u : 86400u);
+                const int startSecs = int(random.bounded(86400u / step) * step);
+                const int length = random.bounded(6) == 0 ? int(random.bounded(80)) : int(random.bounded(9));
+                const int finishSecs = int(random.bounded(86400u / step) * step);
+                // The same span in the weeks after: the later ones share its shape.
+                for (int week = 0; week < 6; ++week) {
+                    const QDate first = d.addDays(7 * week);
+                    const unsigned int a = at(first, startSecs / 3600, startSecs % 3600 / 60);
+                    const unsigned int b = at(first.addDays(length), finishSecs / 3600, finishSecs % 3600 / 60);
+                    const unsigned int shared = spans.secs(a, b);
+                    const unsigned int own = TLTaskInfo::durationSecs(&doc, a, b, unit);
+                    QVERIFY2(shared == own,
+                        qPrintable(QStringLiteral("unit %1, %2 .. %3: %4 through the shape, %5 on its own")
+                                       .arg(unit)
+                                       .arg(QDateTime::fromSecsSinceEpoch(a).toString(Qt::ISODate),
+                                           QDateTime::fromSecsSinceEpoch(b).toString(Qt::ISODate))
+                                       .arg(shared)
+                                       .arg(own)));
+                }
+            }
+        }
+    }
 }
 
 QTEST_GUILESS_MAIN(TestWorkdayIndex)

@@ -5,6 +5,7 @@
 #include "model/tlcalendar.h"
 #include "model/tllatedates.h"
 #include "model/tllocaldays.h"
+#include "model/tlopentable.h"
 #include "model/tltaskinfo.h"
 #include "model/workmemo_p.h"
 
@@ -34,6 +35,49 @@ void TLLateDateCache::Entry::take(const TLTaskInfo *task)
     critical = task->CriticalPath;
 }
 
+namespace {
+struct IdBits
+{
+    quint64 operator()(unsigned int id) const { return id; }
+};
+struct TaskBits
+{
+    quint64 operator()(const TLTaskInfo *task) const { return quint64(quintptr(task)); }
+};
+
+// The measures of the last pass for every task the edit cannot have reached.
+class Unreached : public TLLateDates::Known
+{
+public:
+    Unreached(const TLLateDateCache &cache, TLOpenTable<const TLTaskInfo *, char, TaskBits> &reached)
+        : m_cache(cache)
+        , m_reached(reached)
+    {
+    }
+    bool measured(const TLTaskInfo *task, double &duration, double &tail) const override
+    {
+        if (m_reached.find(task))
+            return false;
+        const auto it = m_cache.m_entries.constFind(task->ID);
+        if (it == m_cache.m_entries.constEnd() || !it->measured)
+            return false;
+        duration = it->duration;
+        tail = it->tail;
+        return true;
+    }
+
+private:
+    const TLLateDateCache &m_cache;
+    TLOpenTable<const TLTaskInfo *, char, TaskBits> &m_reached;
+};
+
+void takeMeasures(TLLateDateCache::Entry &entry, const TLTaskInfo *task, TLLateDates &chains)
+{
+    entry.take(task);
+    entry.measured = chains.measured(task, entry.duration, entry.tail);
+}
+} // namespace
+
 void TLDocument::updateChangedTaskEarlyLate()
 {
     if (m_taskList.isEmpty() || !m_taskCollection) {
@@ -50,20 +94,22 @@ void TLDocument::updateChangedTaskEarlyLate()
     // A moved project finish or other working time changes every task's late dates.
     bool full = !cache || cache->m_settings != settings || cache->m_projectFinish != projectFinish;
 
+    // The tables below hold a value for every task: kept in one array each, not a node
+    // allocated for every task at every edit.
     QVector<TLTaskInfo *> changed;
-    QSet<unsigned int> present;
+    TLOpenTable<unsigned int, char, IdBits> present;
     int known = 0; // tasks the cache holds
     if (!full) {
-        present.reserve(m_taskList.size());
+        present.reserve(size_t(m_taskList.size()));
         for (TLTaskInfo *task : qAsConst(m_taskList)) {
             if (!task)
                 continue;
-            if (present.contains(task->ID)) {
+            if (present.find(task->ID)) {
                 // Repeated ids (damaged data) leave the links ambiguous.
                 full = true;
                 break;
             }
-            present.insert(task->ID);
+            present[task->ID] = 1;
             const auto it = cache->m_entries.constFind(task->ID);
             if (it != cache->m_entries.constEnd())
                 ++known;
@@ -75,7 +121,7 @@ void TLDocument::updateChangedTaskEarlyLate()
         // A removed task shortens the chains of the tasks that still name it.
         QSet<unsigned int> removed;
         for (auto it = cache->m_entries.cbegin(); it != cache->m_entries.cend(); ++it) {
-            if (!present.contains(it.key()))
+            if (!present.find(it.key()))
                 removed.insert(it.key());
         }
         for (TLTaskInfo *task : qAsConst(m_taskList)) {
@@ -93,30 +139,52 @@ void TLDocument::updateChangedTaskEarlyLate()
     }
 
     QVector<TLTaskInfo *> affected;
+    TLOpenTable<const TLTaskInfo *, char, TaskBits> seen;
     if (!full && !changed.isEmpty()) {
         // Back along the links: every task whose successor chains reach a changed one.
-        QHash<unsigned int, QVector<TLTaskInfo *>> before;
+        // The tasks naming each id as a successor, in list order: a run of links per id.
+        struct Link
+        {
+            TLTaskInfo *task;
+            int next;
+        };
+        struct Run
+        {
+            int first = -1;
+            int last = -1;
+        };
+        QVector<Link> links;
+        TLOpenTable<unsigned int, Run, IdBits> before;
+        before.reserve(size_t(m_taskList.size()));
         for (TLTaskInfo *task : qAsConst(m_taskList)) {
             if (!task)
                 continue;
-            for (unsigned int id : qAsConst(task->Depends))
-                before[id].append(task);
+            for (unsigned int id : qAsConst(task->Depends)) {
+                Run &run = before[id];
+                links.append({ task, -1 });
+                if (run.last >= 0)
+                    links[run.last].next = links.size() - 1;
+                else
+                    run.first = links.size() - 1;
+                run.last = links.size() - 1;
+            }
         }
-        QSet<const TLTaskInfo *> seen;
+        seen.reserve(size_t(changed.size()) * 2);
         QVector<TLTaskInfo *> queue;
         for (TLTaskInfo *task : qAsConst(changed)) {
-            if (!seen.contains(task)) {
-                seen.insert(task);
+            if (!seen.find(task)) {
+                seen[task] = 1;
                 queue.append(task);
             }
         }
         for (int i = 0; i < queue.size(); ++i) {
-            const auto it = before.constFind(queue.at(i)->ID);
-            if (it == before.constEnd())
+            const Run *run = before.find(queue.at(i)->ID);
+            if (!run)
                 continue;
-            for (TLTaskInfo *predecessor : it.value()) {
-                if (!seen.contains(predecessor)) {
-                    seen.insert(predecessor);
+            for (int l = run->first; l >= 0; l = links.at(l).next) {
+                TLTaskInfo *predecessor = links.at(l).task;
+                if (!seen.find(predecessor)) {
+                    seen[predecessor] = 1;
                     queue.append(predecessor);
                 }
             }
@@ -127,20 +195,26 @@ void TLDocument::updateChangedTaskEarlyLate()
     }
 
     if (full) {
-        updateAllTaskEarlyLate();
+        // As updateAllTaskEarlyLate, keeping what the pass measured of every task.
+        TLLateDates chains(this);
+        for (TLTaskInfo *task : qAsConst(m_taskList)) {
+            if (task)
+                task->updateEarlyLate(this, projectFinish, chains);
+        }
         if (!cache) {
             cache = new TLLateDateCache;
             m_lateDateCache = cache;
         }
         cache->m_settings = settings;
         cache->m_projectFinish = projectFinish;
+        cache->m_loops = chains.metLoop();
         // The entries are written over where the tasks are the ones the cache knows, as
         // after a moved finish: no table built again. A table that then holds more
         // entries than tasks (some removed, or repeated ids) is built again.
         int tasks = 0;
         for (const TLTaskInfo *task : qAsConst(m_taskList)) {
             if (task) {
-                cache->m_entries[task->ID].take(task);
+                takeMeasures(cache->m_entries[task->ID], task, chains);
                 ++tasks;
             }
         }
@@ -149,7 +223,7 @@ void TLDocument::updateChangedTaskEarlyLate()
             cache->m_entries.reserve(m_taskList.size());
             for (const TLTaskInfo *task : qAsConst(m_taskList)) {
                 if (task)
-                    cache->m_entries[task->ID].take(task);
+                    takeMeasures(cache->m_entries[task->ID], task, chains);
             }
         }
         return;
@@ -157,8 +231,16 @@ void TLDocument::updateChangedTaskEarlyLate()
     if (affected.isEmpty())
         return;
     TLLateDates chains(this);
+    // The tasks the edit cannot reach keep the durations and chains measured last time,
+    // so that a task ahead of a long chain does not measure the chain again. Never
+    // after a loop of links: the chains around one depend on where the walk began.
+    const Unreached unreached(*cache, seen);
+    if (!cache->m_loops)
+        chains.setKnown(&unreached);
     for (TLTaskInfo *task : qAsConst(affected)) {
         task->updateEarlyLate(this, projectFinish, chains);
-        cache->m_entries[task->ID].take(task);
+        takeMeasures(cache->m_entries[task->ID], task, chains);
     }
+    if (chains.metLoop())
+        cache->m_loops = true;
 }

@@ -27,6 +27,11 @@ public:
         QString earlySlack;
         QString lateSlack;
         bool critical = false;
+        // The duration and raw chain the pass measured, when it measured both: the same
+        // as long as neither the task nor anything along its chains changed.
+        bool measured = false;
+        double duration = 0.0;
+        double tail = 0.0;
 
         bool sameAs(const TLTaskInfo *task) const;
         void take(const TLTaskInfo *task);
@@ -34,6 +39,9 @@ public:
 
     quint64 m_settings = 0; // the document's working-time key
     unsigned int m_projectFinish = 0;
+    // A pass met a loop of links: the measures around it depend on where its walk
+    // began, so none is taken from here until a full pass meets none.
+    bool m_loops = false;
     QHash<unsigned int, Entry> m_entries;
 };
 

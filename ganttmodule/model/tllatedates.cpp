@@ -20,30 +20,61 @@ quint64 bitsOf(double value)
 }
 } // namespace
 
+unsigned int TLLateDates::unitOf(const TLDocumentBase *doc)
+{
+    const int minor = doc ? doc->getMinorUnit() : int(TLTaskInfo::Day);
+    if (minor == TLTaskInfo::Day || minor == TLTaskInfo::Hour || minor == TLTaskInfo::Minute)
+        return unsigned(minor);
+    return TLTaskInfo::Day;
+}
+
 TLLateDates::TLLateDates(TLDocumentBase *doc)
     : m_doc(doc)
-    , m_unit(TLTaskInfo::Day)
+    , m_unit(unitOf(doc))
+    , m_spans(doc, m_unit)
 {
     if (doc) {
-        const int minor = doc->getMinorUnit();
-        if (minor == TLTaskInfo::Day || minor == TLTaskInfo::Hour || minor == TLTaskInfo::Minute)
-            m_unit = unsigned(minor);
         // Every task is measured once and counts back at most twice: sized up front, the
         // tables never grow on the way.
-        m_measures.reserve(doc->taskCount());
-        m_countedBack.reserve(doc->taskCount());
+        m_measures.reserve(size_t(doc->taskCount()));
+        m_countedBack.reserve(size_t(doc->taskCount()));
     }
 }
 
 double TLLateDates::duration(const TLTaskInfo *task)
 {
-    Measure &known = m_measures[task];
+    Measure &known = entryOf(task);
     if (!known.hasDuration) {
-        known.duration = TLTaskInfo::getDurationValue(
-            m_doc, TLTaskInfo::durationSecs(m_doc, task->Start, task->Finish, m_unit), int(m_unit));
+        known.duration = TLTaskInfo::getDurationValue(m_doc, m_spans.secs(task->Start, task->Finish), int(m_unit));
         known.hasDuration = true;
     }
     return known.duration;
+}
+
+TLLateDates::Measure &TLLateDates::entryOf(const TLTaskInfo *task)
+{
+    if (Measure *known = m_measures.find(task))
+        return *known;
+    Measure &measure = m_measures[task];
+    double duration = 0.0;
+    double tail = 0.0;
+    if (m_known && m_known->measured(task, duration, tail)) {
+        measure.duration = duration;
+        measure.tail = tail;
+        measure.hasDuration = true;
+        measure.hasTail = true;
+    }
+    return measure;
+}
+
+bool TLLateDates::measured(const TLTaskInfo *task, double &duration, double &tail)
+{
+    const Measure *known = m_measures.find(task);
+    if (!known || !known->hasDuration || !known->hasTail)
+        return false;
+    duration = known->duration;
+    tail = known->tail;
+    return true;
 }
 
 double TLLateDates::longestTail(const TLTaskInfo *task)
@@ -62,9 +93,9 @@ double TLLateDates::longestTail(const TLTaskInfo *task)
     QVector<Frame> stack;
     const auto push = [&](const TLTaskInfo *t) {
         stack.append({ t, 0, noChain });
-        m_measures[t].onPath = true;
+        entryOf(t).onPath = true;
     };
-    if (!m_measures.value(task).hasTail)
+    if (!entryOf(task).hasTail)
         push(task);
     while (!stack.isEmpty()) {
         Frame &frame = stack.last();
@@ -77,9 +108,11 @@ double TLLateDates::longestTail(const TLTaskInfo *task)
             if (!successor)
                 continue;
             // Read by value: measuring the successor may add to the table.
-            const Measure known = m_measures.value(successor);
-            if (known.onPath)
+            const Measure known = entryOf(successor);
+            if (known.onPath) {
+                m_metLoop = true;
                 continue;
+            }
             if (!known.hasTail) {
                 push(successor);
                 continue;
@@ -90,7 +123,7 @@ double TLLateDates::longestTail(const TLTaskInfo *task)
         }
         // All successors seen: the task's chain is final.
         const double best = frame.best;
-        Measure &measure = m_measures[current];
+        Measure &measure = entryOf(current);
         measure.tail = best;
         measure.hasTail = true;
         measure.onPath = false;
@@ -100,21 +133,20 @@ double TLLateDates::longestTail(const TLTaskInfo *task)
             parent.best = qMax(parent.best, duration(current) + best);
         }
     }
-    return qMax(0.0, m_measures.value(task).tail);
+    return qMax(0.0, entryOf(task).tail);
 }
 
 unsigned int TLLateDates::countBack(unsigned int from, double amount)
 {
-    const QPair<unsigned int, double> key(from, amount);
-    auto it = m_countedBack.constFind(key);
-    if (it != m_countedBack.constEnd())
-        return it.value();
+    const Count key { from, bitsOf(amount) };
+    if (const unsigned int *known = m_countedBack.find(key))
+        return *known;
     // On a long chain most tasks count back further than task time reaches; each such
     // walk ends at the floor only after all its passes, so the first one is walked and
     // the rest take where it ended.
     Floor *floor = beyondFloor(from, amount) ? &m_floors[from] : nullptr;
     if (floor && floor->counted) {
-        m_countedBack.insert(key, floor->endsAt);
+        m_countedBack[key] = floor->endsAt;
         return floor->endsAt;
     }
     const unsigned int t = TLTaskInfo::backwardsDateTime(m_doc, from, -amount, m_unit);
@@ -122,7 +154,7 @@ unsigned int TLLateDates::countBack(unsigned int from, double amount)
         floor->counted = true;
         floor->endsAt = t;
     }
-    m_countedBack.insert(key, t);
+    m_countedBack[key] = t;
     return t;
 }
 
@@ -149,8 +181,7 @@ double TLLateDates::slack(unsigned int from, unsigned int to)
 {
     if (!m_doc || from >= to)
         return 0.0;
-    const double value
-        = TLTaskInfo::getDurationValue(m_doc, TLTaskInfo::durationSecs(m_doc, from, to, m_unit), int(m_unit));
+    const double value = TLTaskInfo::getDurationValue(m_doc, m_spans.secs(from, to), int(m_unit));
     const quint64 key = bitsOf(value);
     auto it = m_shown.constFind(key);
     if (it != m_shown.constEnd())

@@ -3,8 +3,10 @@
 
 #include "tlganttmodule_export.h"
 
+#include "model/tlopentable.h"
+#include "model/tlworkspans.h"
+
 #include <QHash>
-#include <QPair>
 #include <QString>
 
 class TLDocumentBase;
@@ -37,9 +39,29 @@ public:
     double slack(unsigned int from, unsigned int to);
     QString slackText(double value);
 
+    // What an earlier pass measured of tasks whose chains cannot have changed since:
+    // taken in place of measuring such a task again.
+    class Known
+    {
+    public:
+        virtual ~Known() = default;
+        virtual bool measured(const TLTaskInfo *task, double &duration, double &tail) const = 0;
+    };
+    void setKnown(const Known *known) { m_known = known; }
+    // The task's duration and raw chain (negative when it adds none) as this pass has
+    // them; false when it has not measured both.
+    bool measured(const TLTaskInfo *task, double &duration, double &tail);
+    // Whether a walk met a task already on its path, a loop of links that only damaged
+    // data holds: the chains around it then depend on where the walk began.
+    bool metLoop() const { return m_metLoop; }
+
 private:
+    static unsigned int unitOf(const TLDocumentBase *doc);
+
     TLDocumentBase *m_doc;
     unsigned int m_unit;
+    // The working time of the tasks and of their slack: most share a shape.
+    TLWorkSpans m_spans;
     // What is known of one task: its duration, and its longest chain, or a negative
     // value when every successor of the task ends in missing tasks, so that the task
     // adds no chain to those before it. One table for both, and the mark of a task on
@@ -52,12 +74,31 @@ private:
         bool hasTail = false;
         bool onPath = false;
     };
-    QHash<const TLTaskInfo *, Measure> m_measures;
+    struct PointerBits
+    {
+        quint64 operator()(const TLTaskInfo *task) const { return quint64(quintptr(task)); }
+    };
+    TLOpenTable<const TLTaskInfo *, Measure, PointerBits> m_measures;
+    // The task's entry, taken from m_known when the task is met the first time.
+    Measure &entryOf(const TLTaskInfo *task);
+    const Known *m_known = nullptr;
+    bool m_metLoop = false;
     // Whether `amount` lies clearly beyond all the working time between the earliest
     // task time and `from`, so that counting it back can only end at that floor.
     bool beyondFloor(unsigned int from, double amount);
 
-    QHash<QPair<unsigned int, double>, unsigned int> m_countedBack;
+    // By the time counted from and the bits of the amount.
+    struct Count
+    {
+        unsigned int from = 0;
+        quint64 amount = 0;
+        bool operator==(const Count &o) const { return from == o.from && amount == o.amount; }
+    };
+    struct CountBits
+    {
+        quint64 operator()(const Count &c) const { return c.amount ^ (quint64(c.from) * 0x9E3779B97F4A7C15ull); }
+    };
+    TLOpenTable<Count, unsigned int, CountBits> m_countedBack;
     // By the time counted back from: the working time down to the floor, and the time
     // a count past it ended at (once one has been counted).
     struct Floor

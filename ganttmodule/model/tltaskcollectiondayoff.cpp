@@ -81,6 +81,41 @@ bool earlier(DayClock &c, int secs)
     return plainDay(c.date);
 }
 
+// The shift back of a start below on dates and seconds of the day; false leaves it to
+// the date-times. The late dates count back through it at every step of their walks,
+// where the date-times' time zone look-ups cost most of the count.
+bool backOnDays(TLDocumentBase *doc, unsigned int t, bool isTaskTime, unsigned int &result)
+{
+    const TLWorkdayIndex &index = TLWorkdayIndex::of(doc);
+    DayClock c = WorkingTime::dayClockOf(t);
+    if (!plainDay(c.date))
+        return false;
+    for (int i = 0; i < maxDaySteps && index.workday(c.date) == 0 && c.epoch() > 0; ++i) {
+        c.date = c.date.addDays(-1);
+        if (!plainDay(c.date))
+            return false;
+    }
+    // Before the start of task time the date-times clamp; they decide there.
+    if (c.epoch() < 0)
+        return false;
+    if (!isTaskTime) {
+        result = unsigned(c.epoch());
+        return true;
+    }
+    c = WorkingTime::dayClockOf(TLTaskInfo::secsDayTransHour(doc, unsigned(c.epoch())));
+    if (!plainDay(c.date))
+        return false;
+    for (int i = 0; i < maxHourSteps && !WorkingTime::isWorkAt(doc, c.date, c.secs); ++i) {
+        if (!earlier(c, 3600))
+            return false;
+    }
+    const qint64 epoch = c.epoch();
+    if (epoch < 0 || epoch > maxTime)
+        return false;
+    result = TLTaskInfo::secsHourTransDay(doc, unsigned(epoch));
+    return true;
+}
+
 // The shift back of a finish below on dates and seconds of the day; false leaves it to
 // the date-times.
 bool reduceOnDays(TLDocumentBase *doc, unsigned int f, bool isTaskTime, unsigned int &result)
@@ -206,6 +241,9 @@ unsigned int TLTaskCollection::moveBackOneDayStartOnDayOff(TLDocumentBase *doc, 
         return 0;
     if (!usable(doc))
         return t;
+    unsigned int quick = 0;
+    if (!TLWorkdayIndex::s_literalWalks && backOnDays(doc, t, isTaskTime, quick))
+        return quick;
     QDateTime c = clockOf(t);
     for (int i = 0; i < maxDaySteps && TLTaskInfo::isWorkday(doc, c) == 0 && c.toSecsSinceEpoch() > 0; ++i)
         c = c.addDays(-1);

@@ -1,8 +1,10 @@
 // One step of dragging a bar: the press that opens the undo step, a move with its live
 // feedback, and the release that moves the task, reschedules what it pushes, commits the
 // step and repaints the screen. A task of a generated project of 10,000 tasks should stay
-// within a frame (16 ms), and so should the first task of a chain of 10,000, which pushes
-// all the others (dragChainHead).
+// within a frame (16 ms), and so should the first task of a chain of 10,000 dragged right
+// and left in turns (dragChainHead): its first step pushes all the others, the later ones
+// move it inside the gap that leaves. Dragged right at every step it pushes the whole
+// chain each time (dragChainHeadPushing).
 #include "chart/ganttgraphicsview.h"
 #include "testsupport/projectfixture.h"
 #include "testsupport/tlprojectgenerator.h"
@@ -49,9 +51,12 @@ TLDocument *generated()
     return doc;
 }
 
-TLDocument *chain()
+// A chain of 10,000 tasks; which picks one of two, so that a case that keeps pushing
+// its chain later leaves the other as it was.
+TLDocument *chain(int which = 0)
 {
-    static std::unique_ptr<TLDocument> doc;
+    static std::unique_ptr<TLDocument> docs[2];
+    std::unique_ptr<TLDocument> &doc = docs[which];
     if (!doc) {
         ProjectFixture::fillVocabulary();
         QString plan = QStringLiteral("T1 | start=2024-01-08\n");
@@ -75,7 +80,9 @@ TLTaskInfo *middleTask(TLDocument *doc)
     return tasks.at(tasks.size() / 2);
 }
 
-void dragStep(benchmark::State &state, TLDocument *doc, TLTaskInfo *task)
+// Each step drags the bar 60 pixels, alternately right and left, or always right when
+// pushing: then every step pushes all the successors and moves the project finish.
+void dragStep(benchmark::State &state, TLDocument *doc, TLTaskInfo *task, bool pushing = false)
 {
     GanttGraphicsView chart;
     chart.resize(1200, 800);
@@ -104,7 +111,8 @@ void dragStep(benchmark::State &state, TLDocument *doc, TLTaskInfo *task)
         state.PauseTiming();
         // The stack would grow without end over the many turns.
         ActionManager::emptyActionStack(doc->m_actionManager.m_undoStack);
-        direction = -direction;
+        if (!pushing)
+            direction = -direction;
         state.ResumeTiming();
     }
     state.counters["tasks"] = double(doc->taskCount());
@@ -144,11 +152,20 @@ void dragChainHead(benchmark::State &state)
     dragStep(state, doc, doc->taskList().first());
 }
 
+// The first task of the chain dragged right at every step: the whole chain is pushed
+// and every task's late dates change with the project finish.
+void dragChainHeadPushing(benchmark::State &state)
+{
+    TLDocument *doc = chain(1);
+    dragStep(state, doc, doc->taskList().first(), true);
+}
+
 } // namespace
 
 BENCHMARK(stepParts)->Unit(benchmark::kMillisecond);
 BENCHMARK(dragGeneratedTask)->Unit(benchmark::kMillisecond);
 BENCHMARK(dragChainHead)->Unit(benchmark::kMillisecond);
+BENCHMARK(dragChainHeadPushing)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
