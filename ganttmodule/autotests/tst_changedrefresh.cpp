@@ -340,6 +340,11 @@ void TestChangedRefresh::sameAllSeesEachValue()
     case 10: copy->FirstWidth = -0.0; break;
     }
     QVERIFY(!TLTaskCopy::sameAll(task, *copy));
+    // The bar's place alone is kept apart by a step: every other value must be seen by
+    // the other half, or a step would give back the bar and lose that value.
+    const bool barValue = field == 4 || field == 10;
+    QCOMPARE(TLTaskCopy::sameBars(task, *copy), !barValue);
+    QCOMPARE(TLTaskCopy::sameButBars(task, *copy), barValue);
 }
 
 void TestChangedRefresh::swapExchangesEachValue_data() { sameAllSeesEachValue_data(); }
@@ -802,7 +807,8 @@ void TestChangedRefresh::barsMovedByTheAxisComeBack()
     actions.undo();
     QVERIFY(!step->isDeferred());
     // The moved bars came back without a copy of each of their tasks.
-    QVERIFY2(step->m_undoItemDatas.size() < doc.taskCount() / 4, qPrintable(QString::number(step->m_undoItemDatas.size())));
+    QVERIFY2(
+        step->m_undoItemDatas.size() < doc.taskCount() / 4, qPrintable(QString::number(step->m_undoItemDatas.size())));
     QVERIFY2(taskState(doc) == before, qPrintable(whereTheyPart(taskState(doc), before)));
     for (int round = 0; round < 2; ++round) {
         idle();

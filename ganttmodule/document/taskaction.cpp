@@ -333,8 +333,8 @@ void TaskAction::keepChanged(const QVector<TaskShadow::Change> &changes)
 bool TaskAction::changesNothing() const
 {
     return !m_deferred && kinds() == UndoKind::ChangedTasks && !isOptionStep() && m_undoItemDatas.isEmpty()
-        && m_barRecords.isEmpty() && !m_hyperlinkItem && !m_optionItemData && !m_docResource && m_undoDocResources.isEmpty()
-        && !m_taskResources && !m_editResourceName;
+        && m_barRecords.isEmpty() && !m_hyperlinkItem && !m_optionItemData && !m_docResource
+        && m_undoDocResources.isEmpty() && !m_taskResources && !m_editResourceName;
 }
 
 void TaskAction::backupAllColData()
