@@ -38,6 +38,8 @@ private slots:
     void undoOfAddedTasks();
     void editLayerStepsGiveBackWholeDocument_data();
     void editLayerStepsGiveBackWholeDocument();
+    void barsMovedByTheAxisComeBack_data();
+    void barsMovedByTheAxisComeBack();
 };
 
 namespace {
@@ -80,6 +82,16 @@ QString wholeState(const TLDocument &doc)
     for (double h : doc.m_rowColumn->m_rowHeights)
         text += QStringLiteral(";%1").arg(h, 0, 'g', 17);
     return text;
+}
+
+// Where two long states part, for a failure message.
+QString whereTheyPart(const QString &got, const QString &wanted)
+{
+    int i = 0;
+    while (i < got.size() && i < wanted.size() && got.at(i) == wanted.at(i))
+        ++i;
+    const int from = qMax(0, i - 120);
+    return QStringLiteral("got ...%1... wanted ...%2...").arg(got.mid(from, 240), wanted.mid(from, 240));
 }
 
 void generate(TLDocument &doc, quint32 seed, int tasks)
@@ -328,6 +340,11 @@ void TestChangedRefresh::sameAllSeesEachValue()
     case 10: copy->FirstWidth = -0.0; break;
     }
     QVERIFY(!TLTaskCopy::sameAll(task, *copy));
+    // The bar's place alone is kept apart by a step: every other value must be seen by
+    // the other half, or a step would give back the bar and lose that value.
+    const bool barValue = field == 4 || field == 10;
+    QCOMPARE(TLTaskCopy::sameBars(task, *copy), !barValue);
+    QCOMPARE(TLTaskCopy::sameButBars(task, *copy), barValue);
 }
 
 void TestChangedRefresh::swapExchangesEachValue_data() { sameAllSeesEachValue_data(); }
@@ -711,6 +728,100 @@ void TestChangedRefresh::editLayerStepsGiveBackWholeDocument()
     QVERIFY(edits.first()(doc, edits.size()));
     actions.undo();
     QCOMPARE(wholeState(doc), states.at(edits.size() - 1));
+}
+
+void TestChangedRefresh::barsMovedByTheAxisComeBack_data()
+{
+    // How the step sorts out its tasks: at its own undo, or when the next step opens (the
+    // pass that brings the shadow up to date); with the shadow filled at idle or not.
+    QTest::addColumn<bool>("nextStep");
+    QTest::addColumn<bool>("idleCopies");
+    QTest::newRow("settled at its undo") << false << false;
+    QTest::newRow("settled at its undo, idle copies") << false << true;
+    QTest::newRow("settled by the next step") << true << false;
+    QTest::newRow("settled by the next step, idle copies") << true << true;
+}
+
+void TestChangedRefresh::barsMovedByTheAxisComeBack()
+{
+    // A cell edit that moves the plan's start far back: the automatic zoom picks another
+    // scale and every bar moves, the tasks' dates but a few do not. The step keeps those
+    // bars as they were without a copy of each task; undo must still give back every
+    // bar, hidden ones included, bit for bit, and redo the moved ones.
+    QFETCH(bool, nextStep);
+    QFETCH(bool, idleCopies);
+    // Every value of every task, the bars to the last bit. The scale the zoom chose is
+    // the window's to choose again after an undo, from the dates given back.
+    const auto taskState = [](const TLDocument &doc) -> QString {
+        return QString::fromUtf8(TLProjectGenerator::writeTaskElements(doc)) + barState(doc) + lateState(doc);
+    };
+    TLDocument doc;
+    generate(doc, 13, 400);
+    doc.m_autoZoom = true;
+    // Some bars out of sight: a collapsed summary hides its sub-tasks.
+    for (TLTaskInfo *t : doc.taskList()) {
+        if (t->isParent() && t->ParentID == 0) {
+            doc.collapseTaskInfo(t);
+            break;
+        }
+    }
+    doc.rescheduleAll();
+    ActionManager &actions = doc.m_actionManager;
+    const auto idle = [&] {
+        while (idleCopies && !actions.fillShadowSlice()) { }
+    };
+    idle();
+    const QString before = taskState(doc);
+    const QString barsBefore = barState(doc);
+    const int minorBefore = doc.getMinorUnit();
+    // The first task to start, without predecessors to hold it.
+    TLTaskInfo *first = nullptr;
+    for (TLTaskInfo *t : doc.taskList()) {
+        if (!t->isParent() && !t->Milestone && t->Predecessors.isEmpty() && (!first || t->Start < first->Start))
+            first = t;
+    }
+    QVERIFY(first);
+    const auto startBack = [&](unsigned int days) {
+        const unsigned int at = TLTaskInfo::secsDayTransHour(&doc, first->Start - days * day);
+        return TLTaskEdits::setStart(&doc, first, QDateTime::fromSecsSinceEpoch(at)) & TLChange::Dates;
+    };
+    QVERIFY(startBack(700));
+    QVERIFY(doc.getMinorUnit() != minorBefore);
+    const QString after = taskState(doc);
+    int moved = 0;
+    const QStringList was = barsBefore.split(QLatin1Char('\n'));
+    const QStringList now = barState(doc).split(QLatin1Char('\n'));
+    for (int i = 0; i < was.size() && i < now.size(); ++i)
+        moved += was.at(i) != now.at(i) ? 1 : 0;
+    QVERIFY2(moved > doc.taskCount() / 2, qPrintable(QString::number(moved)));
+    auto *step = dynamic_cast<TaskAction *>(actions.m_undoStack.last());
+    QVERIFY(step);
+    if (nextStep) {
+        // A rename of another task: its step sorts out the one before.
+        QVERIFY(TLTaskEdits::rename(&doc, doc.getTaskInfoAt(1), QStringLiteral("next")) & TLChange::Text);
+        QVERIFY(!step->isDeferred());
+        idle();
+        actions.undo();
+        QVERIFY2(taskState(doc) == after, qPrintable(whereTheyPart(taskState(doc), after)));
+    }
+    actions.undo();
+    QVERIFY(!step->isDeferred());
+    // The moved bars came back without a copy of each of their tasks.
+    QVERIFY2(
+        step->m_undoItemDatas.size() < doc.taskCount() / 4, qPrintable(QString::number(step->m_undoItemDatas.size())));
+    QVERIFY2(taskState(doc) == before, qPrintable(whereTheyPart(taskState(doc), before)));
+    for (int round = 0; round < 2; ++round) {
+        idle();
+        actions.redo();
+        QVERIFY2(taskState(doc) == after, qPrintable(whereTheyPart(taskState(doc), after)));
+        idle();
+        actions.undo();
+        QVERIFY2(taskState(doc) == before, qPrintable(whereTheyPart(taskState(doc), before)));
+    }
+    // A step after the undo: the bars as the undo left them are what it gives back.
+    QVERIFY(startBack(300));
+    actions.undo();
+    QVERIFY2(taskState(doc) == before, qPrintable(whereTheyPart(taskState(doc), before)));
 }
 
 QTEST_GUILESS_MAIN(TestChangedRefresh)

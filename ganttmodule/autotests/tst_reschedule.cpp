@@ -13,6 +13,7 @@ private slots:
     void sameAsPlainRefreshes_data();
     void sameAsPlainRefreshes();
     void completedPartsFollowTheWorkingTime();
+    void completedPartsOnEveryScale();
 };
 
 void TestReschedule::sameAsPlainRefreshes_data()
@@ -120,6 +121,36 @@ void TestReschedule::completedPartsFollowTheWorkingTime()
     doc.updateAllTaskFirstWidth();
     for (int pos = 0; pos < doc.taskCount(); ++pos)
         QCOMPARE(doc.getTaskInfoAt(pos)->FirstWidth, widths.at(pos));
+}
+
+// The kept ends are times, not positions: a new scale (the automatic zoom picks one with
+// the plan's length) keeps them, and every bar's completed part is drawn on the new axis.
+void TestReschedule::completedPartsOnEveryScale()
+{
+    TLDocument doc;
+    TLProjectGenerator(23u, 150).generate(doc);
+    for (int pos = 0; pos < doc.taskCount(); pos += 2)
+        doc.getTaskInfoAt(pos)->Percent = 0.35;
+    doc.m_autoZoom = false;
+    doc.rescheduleAll();
+    QSet<int> scales;
+    for (int major = 0; major <= 4; ++major) {
+        for (int minor = 0; minor <= 1; ++minor) {
+            doc.m_majorUnit = major;
+            doc.m_minorUnit = minor;
+            doc.m_taskCollection->updateRageAndTaskPoint();
+            scales.insert(doc.getMinorUnit());
+            int drawn = 0;
+            for (TLTaskInfo *task : doc.taskList()) {
+                const double x
+                    = doc.m_taskCollection->positionFromSecs(TLTaskInfo::getTaskPercentFinishSecs(&doc, task));
+                QCOMPARE(task->FirstWidth, qMax(x - task->BarBegin.x(), 0.0));
+                drawn += task->FirstWidth > 0.0 ? 1 : 0;
+            }
+            QVERIFY(drawn > 0);
+        }
+    }
+    QVERIFY(scales.size() >= 5);
 }
 
 QTEST_MAIN(TestReschedule)

@@ -58,6 +58,7 @@ void TaskAction::clearUndoItemDatas()
     qDeleteAll(m_undoItemDatas);
     m_undoItemDatas.clear();
     m_takenIds.clear();
+    m_barRecords.clear();
 }
 
 void TaskAction::appendRecord(UndoItemData *record)
@@ -229,11 +230,16 @@ void TaskAction::settleSnapshots()
         const bool hasRowHeight = pos < heights.size();
         const bool sameHeight = !it->hasRowHeight
             || (hasRowHeight && std::memcmp(&heights.at(pos), &it->rowHeight, sizeof(double)) == 0);
-        if (sameHeight && TLTaskCopy::sameAll(*it->task, *task))
+        const bool sameBars = TLTaskCopy::sameBars(*it->task, *task);
+        if (sameHeight && sameBars && TLTaskCopy::sameButBars(*it->task, *task))
             continue;
         // Of tasks that share an id (damaged data), the one the document finds by it.
         if (m_document->getPosByID(task->ID) != pos)
             continue;
+        if (sameHeight && !sameBars && TLTaskCopy::sameButBars(*it->task, *task)) {
+            m_barRecords.append({ task->ID, TLTaskBars::of(*it->task) });
+            continue;
+        }
         auto *record = new UndoItemData;
         record->m_taskID = task->ID;
         record->m_task = it->task;
@@ -297,6 +303,10 @@ void TaskAction::keepChanged(const QVector<TaskShadow::Change> &changes)
     for (const TaskShadow::Change &change : changes) {
         if (m_takenIds.contains(change.id))
             continue;
+        if (change.barsOnly) {
+            m_barRecords.append({ change.id, change.bars });
+            continue;
+        }
         if (change.pos < 0) {
             gone.append(&change);
             continue;
@@ -324,8 +334,8 @@ void TaskAction::keepChanged(const QVector<TaskShadow::Change> &changes)
 bool TaskAction::changesNothing() const
 {
     return !m_deferred && kinds() == UndoKind::ChangedTasks && !isOptionStep() && m_undoItemDatas.isEmpty()
-        && !m_hyperlinkItem && !m_optionItemData && !m_docResource && m_undoDocResources.isEmpty()
-        && !m_taskResources && !m_editResourceName;
+        && m_barRecords.isEmpty() && !m_hyperlinkItem && !m_optionItemData && !m_docResource
+        && m_undoDocResources.isEmpty() && !m_taskResources && !m_editResourceName;
 }
 
 void TaskAction::backupAllColData()
@@ -414,6 +424,10 @@ void TaskAction::swapChangedTasks()
         }
         record->m_hasRowHeight = hasRowHeight;
         record->m_rowHeight = rowHeight;
+    }
+    for (BarRecord &record : m_barRecords) {
+        if (TLTaskInfo *task = m_document->getTaskInfoByID(record.id))
+            record.bars.exchange(*task);
     }
     // Written hide marks and ids change the rows.
     m_document->invalidateRows();

@@ -99,6 +99,15 @@ private:
     QList<UndoTaskResourceItem *> m_editNameTasks;
     // The ids of m_undoItemDatas: a snapshot of every task asks for each one.
     QSet<unsigned int> m_takenIds;
+    // The tasks of a settled step whose bar alone moved (the axis changed under them):
+    // the bar as it was, exchanged with the task's on undo and redo. A task is either
+    // here or in m_undoItemDatas, never in both.
+    struct BarRecord
+    {
+        unsigned int id = 0;
+        TLTaskBars bars;
+    };
+    QVector<BarRecord> m_barRecords;
     void appendRecord(UndoItemData *record);
     bool isOptionStep() const;
     UndoItemData *snapshotOf(const TLTaskInfo *task, int pos) const;

@@ -40,13 +40,24 @@ bool TaskShadow::sync(const TLDocument *doc, QVector<Change> *changes)
         ++seen;
         const bool hasRowHeight = pos < heights.size();
         const double rowHeight = hasRowHeight ? heights.at(pos) : 0.0;
-        const bool sameTask = entry.task && TLTaskCopy::sameAll(*entry.task, *task);
         // A height the copy did not have is no change: it is the height the task has.
         const bool sameHeight = !entry.hasRowHeight || (hasRowHeight && sameBits(rowHeight, entry.rowHeight));
-        if (changes && entry.task && !(sameTask && sameHeight))
-            changes->append({ task->ID, pos, entry });
-        if (!sameTask)
-            entry.task = TLTaskCopy::snapshot(*task);
+        const bool sameBars = entry.task && TLTaskCopy::sameBars(*entry.task, *task);
+        const bool sameRest = entry.task && TLTaskCopy::sameButBars(*entry.task, *task);
+        if (entry.task && sameRest && !sameBars && sameHeight && entry.task.use_count() == 1) {
+            // The bar alone moved, and no step holds this copy: the copy takes the bar in
+            // place, and a step that shared the copies keeps the bar as it was.
+            auto *copy = const_cast<TLTaskInfo *>(entry.task.get());
+            if (changes)
+                changes->append({ task->ID, pos, Entry(), true, TLTaskBars::of(*copy) });
+            TLTaskBars::of(*task).writeTo(*copy);
+        } else {
+            const bool sameTask = sameBars && sameRest;
+            if (changes && entry.task && !(sameTask && sameHeight))
+                changes->append({ task->ID, pos, entry });
+            if (!sameTask)
+                entry.task = TLTaskCopy::snapshot(*task);
+        }
         entry.hasRowHeight = hasRowHeight;
         entry.rowHeight = rowHeight;
     }

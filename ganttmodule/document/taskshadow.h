@@ -1,6 +1,8 @@
 #ifndef TASKSHADOW_H
 #define TASKSHADOW_H
 
+#include "document/tltaskcopy.h"
+
 #include <QHash>
 #include <QVector>
 
@@ -25,19 +27,24 @@ public:
     };
     using Entries = QHash<unsigned int, Entry>;
     // A task whose copy the sync found out of date, or whose task is gone: its copy and
-    // row height as they were, and where the task stands now (-1 when gone).
+    // row height as they were, and where the task stands now (-1 when gone). A task whose
+    // bar alone moved (a new axis moves every bar) has its copy brought up to it in place,
+    // and the change holds the bar as it was instead of a copy (barsOnly).
     struct Change
     {
         unsigned int id = 0;
         int pos = -1;
         Entry before;
+        bool barsOnly = false;
+        TLTaskBars bars;
     };
 
     // Brings the copies up to the document. False when two tasks share an id (damaged
     // data): a step then copies every task as it goes. With `changes`, also lists the
     // tasks whose copy or row height differed and the copies whose task is gone, with
     // the copies they replace: what a step that shared the copies changed, found in the
-    // same pass that brings them up to date. Tasks without a copy are not listed.
+    // same pass that brings them up to date. Tasks without a copy are not listed. A copy
+    // held by the shadow alone takes a moved bar in place (see Change).
     bool sync(const TLDocument *doc, QVector<Change> *changes = nullptr);
     const Entries &entries() const { return m_entries; }
     // Lets go of the copy of one task when it is `copy`, so that an undo step holding

@@ -17,8 +17,9 @@ void TLDocument::updateAllTaskFirstWidth()
     // after every layout (the auto zoom lays out several times, opening a file lays out
     // and fits the chart). It depends on nothing but the task's dates, progress and unit
     // and on the working time, so it is kept with them and all of it goes when the working
-    // time changes.
-    const quint64 key = workingTimeKey();
+    // time changes. Not with the chart's scale: the automatic zoom changes it with the
+    // plan's length, and the position is found from the kept time after.
+    const quint64 key = workingHoursKey();
     if (key != m_percentFinishesKey) {
         m_percentFinishes.clear();
         m_percentFinishesKey = key;

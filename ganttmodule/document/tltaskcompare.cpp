@@ -69,7 +69,40 @@ bool same(const TLHyperlinkSheet &a, const TLHyperlinkSheet &b)
 }
 } // namespace
 
-bool TLTaskCopy::sameAll(const TLTaskInfo &a, const TLTaskInfo &b)
+TLTaskBars TLTaskBars::of(const TLTaskInfo &task)
+{
+    TLTaskBars bars;
+    bars.begin = task.BarBegin;
+    bars.end = task.BarEnd;
+    bars.countWidth = task.CountWidth;
+    bars.firstWidth = task.FirstWidth;
+    return bars;
+}
+
+void TLTaskBars::writeTo(TLTaskInfo &task) const
+{
+    task.BarBegin = begin;
+    task.BarEnd = end;
+    task.CountWidth = countWidth;
+    task.FirstWidth = firstWidth;
+}
+
+void TLTaskBars::exchange(TLTaskInfo &task)
+{
+    const TLTaskBars present = of(task);
+    writeTo(task);
+    *this = present;
+}
+
+bool TLTaskCopy::sameAll(const TLTaskInfo &a, const TLTaskInfo &b) { return sameBars(a, b) && sameButBars(a, b); }
+
+bool TLTaskCopy::sameBars(const TLTaskInfo &a, const TLTaskInfo &b)
+{
+    return same(a.BarBegin, b.BarBegin) && same(a.BarEnd, b.BarEnd) && same(a.CountWidth, b.CountWidth)
+        && same(a.FirstWidth, b.FirstWidth);
+}
+
+bool TLTaskCopy::sameButBars(const TLTaskInfo &a, const TLTaskInfo &b)
 {
     if (&a == &b)
         return true;
@@ -79,15 +112,13 @@ bool TLTaskCopy::sameAll(const TLTaskInfo &a, const TLTaskInfo &b)
         || a.ParentID != b.ParentID || a.HideID != b.HideID || a.Level != b.Level || a.IsToggler != b.IsToggler
         || a.Milestone != b.Milestone || a.MilestoneBar != b.MilestoneBar || a.CriticalPath != b.CriticalPath
         || a.Highlighted != b.Highlighted || a.Priority != b.Priority || a.Progress != b.Progress
-        || !same(a.Percent, b.Percent) || !same(a.BarBegin, b.BarBegin) || !same(a.BarEnd, b.BarEnd)
-        || !same(a.CountWidth, b.CountWidth) || !same(a.FirstWidth, b.FirstWidth) || !same(a.Cost, b.Cost)
-        || !same(a.Work, b.Work) || !same(a.RemainingCost, b.RemainingCost) || a.BaseStart != b.BaseStart
-        || a.BaseFinish != b.BaseFinish || a.BaseLinePointxBegin != b.BaseLinePointxBegin
-        || a.BaseLinePointxEnd != b.BaseLinePointxEnd || a.BaseLineNumber != b.BaseLineNumber
-        || a.LinkMarkFinish != b.LinkMarkFinish || a.LinkMarkStart != b.LinkMarkStart || a.m_uid != b.m_uid
-        || a.m_stop != b.m_stop || a.m_Istyletextsize != b.m_Istyletextsize
-        || a.m_Bestyletextsize != b.m_Bestyletextsize || a.m_IstyletextCol != b.m_IstyletextCol
-        || a.m_BestyletextCol != b.m_BestyletextCol)
+        || !same(a.Percent, b.Percent) || !same(a.Cost, b.Cost) || !same(a.Work, b.Work)
+        || !same(a.RemainingCost, b.RemainingCost) || a.BaseStart != b.BaseStart || a.BaseFinish != b.BaseFinish
+        || a.BaseLinePointxBegin != b.BaseLinePointxBegin || a.BaseLinePointxEnd != b.BaseLinePointxEnd
+        || a.BaseLineNumber != b.BaseLineNumber || a.LinkMarkFinish != b.LinkMarkFinish
+        || a.LinkMarkStart != b.LinkMarkStart || a.m_uid != b.m_uid || a.m_stop != b.m_stop
+        || a.m_Istyletextsize != b.m_Istyletextsize || a.m_Bestyletextsize != b.m_Bestyletextsize
+        || a.m_IstyletextCol != b.m_IstyletextCol || a.m_BestyletextCol != b.m_BestyletextCol)
         return false;
     if (a.SplitOffsetDuration != b.SplitOffsetDuration || a.SplitPointList != b.SplitPointList
         || !same(a.SplitAbscissaList, b.SplitAbscissaList) || a.PreSplitPointList != b.PreSplitPointList

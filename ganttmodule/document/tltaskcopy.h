@@ -3,9 +3,28 @@
 
 #include "tlganttmodule_export.h"
 
+#include <QPointF>
+
 #include <memory>
 
 class TLTaskInfo;
+
+// Where a task's bar lies on the chart: laid from its dates for the axis of the moment,
+// so that a change of the axis (the automatic zoom after the plan's finish moved) moves
+// every bar and nothing else. The undo steps keep these four values apart from the
+// task's own, as an exchange of a few bytes instead of a copy of the whole task.
+struct TLGANTTMODULE_EXPORT TLTaskBars
+{
+    QPointF begin;
+    QPointF end;
+    double countWidth = 0.0;
+    double firstWidth = 0.0;
+
+    static TLTaskBars of(const TLTaskInfo &task);
+    void writeTo(TLTaskInfo &task) const;
+    // Gives the task these values and keeps the task's in their place.
+    void exchange(TLTaskInfo &task);
+};
 
 // A whole copy of a task's values, for the undo snapshots: the task's own assignment
 // copies only what a pasted or edited task takes over, this takes everything.
@@ -21,6 +40,9 @@ public:
     static void swapAll(TLTaskInfo &a, TLTaskInfo &b);
     // True when copyAll from one to the other would change nothing.
     static bool sameAll(const TLTaskInfo &a, const TLTaskInfo &b);
+    // The two halves of sameAll: the bar's place alone (TLTaskBars), and every other value.
+    static bool sameBars(const TLTaskInfo &a, const TLTaskInfo &b);
+    static bool sameButBars(const TLTaskInfo &a, const TLTaskInfo &b);
 };
 
 #endif

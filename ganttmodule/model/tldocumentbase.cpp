@@ -137,9 +137,13 @@ QString TLDocumentBase::getNameByMinorUnit(unsigned int unit, bool fullName)
     return QString::fromLatin1(shortNames[unit]);
 }
 
-quint64 TLDocumentBase::workingTimeKey() const
+quint64 TLDocumentBase::workingTimeKey() const { return workingTimeKeyFrom(quint64(getMinorUnit()) * 1000003u); }
+
+quint64 TLDocumentBase::workingHoursKey() const { return workingTimeKeyFrom(0); }
+
+quint64 TLDocumentBase::workingTimeKeyFrom(quint64 seed) const
 {
-    quint64 h = quint64(getMinorUnit()) * 1000003u + TLLocalDays::generation();
+    quint64 h = seed + TLLocalDays::generation();
     const auto mix = [&h](quint64 v) { h = (h ^ v) * 1099511628211ull; };
     for (bool working : m_workDays)
         mix(working ? 1 : 2);

@@ -68,6 +68,9 @@ public:
     // A key that changes whenever anything that measures working time changes: the
     // minor unit, the working week, the day's periods, the calendars or the time zone.
     quint64 workingTimeKey() const;
+    // The same without the minor unit: for what is counted in working time alone, which
+    // a change of the chart's scale (the automatic zoom) leaves as it was.
+    quint64 workingHoursKey() const;
 
     // To be called after every change of the calendar exceptions: the list, its order,
     // an exception's dates, flags or periods. The date index of the exceptions is kept
@@ -94,6 +97,7 @@ public:
     QList<TLDayTime *> m_dayTimes;
 
 protected:
+    quint64 workingTimeKeyFrom(quint64 seed) const;
     void rebuildIdIndex() const;
     bool idsUnchanged() const;
     void rebuildRows() const;

@@ -57,8 +57,10 @@ struct Project
         image = QImage(grid->viewport()->size(), QImage::Format_ARGB32_Premultiplied);
         chart.resize(1200, 800);
         chart.setDocument(&doc);
-        // As the chart's refresh after opening leaves the document.
-        doc.updateChangedTaskEarlyLate();
+        // As the window leaves a document it opened: the chart lays out every bar, fits the
+        // scale and refreshes the late dates (so the first timed edit does not lay out a
+        // plan that was never laid).
+        chart.updateGtGraphicsView();
         host.m_chart = &chart;
         chartImage = QImage(chart.viewport()->size(), QImage::Format_ARGB32_Premultiplied);
         // As the window leaves the undo history once it has been idle after opening.
