@@ -125,8 +125,14 @@ private:
 void Startup::mark(const char *step)
 {
     static const bool on = qEnvironmentVariableIsSet("TAVLO_STARTUP_LOG");
-    if (on)
-        fprintf(stderr, "startup %8.1f ms  %s\n", msSinceProcessStart(), step);
+    if (!on)
+        return;
+    // The processor time beside the wall time: on a busy machine the wall time mostly
+    // says how long the program waited for a core.
+    timespec cpu {};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpu);
+    fprintf(stderr, "startup %8.1f ms %8.1f cpu ms  %s\n", msSinceProcessStart(),
+        double(cpu.tv_sec) * 1000.0 + double(cpu.tv_nsec) / 1e6, step);
 }
 
 bool Startup::activateOnStart(const QStringList &arguments)
