@@ -16,9 +16,24 @@ DateTimeEdit::DateTimeEdit(QWidget *parent)
     : QDateTimeEdit(parent)
 {
     setButtonSymbols(QAbstractSpinBox::NoButtons);
+    // The calendar itself is made when first needed: asking for it makes it, and the grid
+    // is built with the window while no editor shows.
     setCalendarPopup(true);
+}
+
+void DateTimeEdit::prepareCalendar()
+{
+    if (m_calendarPrepared)
+        return;
+    m_calendarPrepared = true;
     if (QCalendarWidget *calendar = calendarWidget())
         calendar->setGridVisible(true);
+}
+
+void DateTimeEdit::keyPressEvent(QKeyEvent *event)
+{
+    prepareCalendar();
+    QDateTimeEdit::keyPressEvent(event);
 }
 
 void DateTimeEdit::setLineEditFocus()
@@ -33,6 +48,7 @@ void DateTimeEdit::mousePressEvent(QMouseEvent *event)
 {
     // The press may open the calendar, which takes the focus: that is no end of the edit.
     m_isMousePressed = true;
+    prepareCalendar();
     QDateTimeEdit::mousePressEvent(event);
 }
 

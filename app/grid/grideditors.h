@@ -28,10 +28,16 @@ public:
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
 
 private:
+    // Makes the drop-down calendar, with its grid, before the first press or key that
+    // could open it.
+    void prepareCalendar();
+
     bool m_isMousePressed = false;
+    bool m_calendarPrepared = false;
 };
 
 namespace GridEditors {

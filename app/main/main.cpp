@@ -5,8 +5,52 @@
 
 #include <QtGlobal>
 
+#include <malloc.h>
+#include <sys/mman.h>
+#include <unistd.h>
+
+namespace {
+// Memory touched for the first time costs a page fault for every 4 KB page, and on a
+// virtual machine each fault costs about as much as reading a task from a file: a start
+// with a 10,000-task Project XML file spent more time in faults than in reading it. The
+// heap grows once by a reserve ahead, which the kernel is asked to back with 2 MB pages
+// where it can; untouched, the reserve costs no memory. TAVLO_SMALL_PAGES leaves the heap
+// as it was, to compare.
+void reserveHeap()
+{
+#ifdef __GLIBC__
+    if (qEnvironmentVariableIsSet("TAVLO_SMALL_PAGES"))
+        return;
+    constexpr size_t reserve = size_t(64) << 20;
+    mallopt(M_TOP_PAD, int(reserve));
+    // Blocks below the size that malloc maps apart, until the heap has grown.
+    auto *before = static_cast<char *>(sbrk(0));
+    void *blocks[8] = {};
+    for (void *&block : blocks) {
+        block = malloc(size_t(64) << 10);
+        if (static_cast<char *>(sbrk(0)) != before)
+            break;
+    }
+    auto *end = static_cast<char *>(sbrk(0));
+    // Later growth brings glibc's usual margin again (a larger one kept more of a freed
+    // heap and raised the peak of a .tlpx start by 13 MB), and the heap's top is given
+    // back only beyond the reserve, which the next free would otherwise return at once.
+    mallopt(M_TOP_PAD, 128 << 10);
+    mallopt(M_TRIM_THRESHOLD, int(reserve + (size_t(1) << 20)));
+    for (void *block : blocks)
+        free(block);
+    // Only whole 2 MB pages can be backed so.
+    const uintptr_t huge = uintptr_t(2) << 20;
+    auto *from = reinterpret_cast<char *>((reinterpret_cast<uintptr_t>(before) + huge - 1) & ~(huge - 1));
+    if (end - from >= ptrdiff_t(huge))
+        madvise(from, size_t(end - from) & ~(huge - 1), MADV_HUGEPAGE);
+#endif
+}
+} // namespace
+
 int main(int argc, char **argv)
 {
+    reserveHeap();
     // Before anything reads a local time: with TZ unset, every conversion would look
     // at the zone file again.
     Startup::mark("main");

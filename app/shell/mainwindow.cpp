@@ -1,7 +1,6 @@
 #include "shell/mainwindow.h"
 #include "shell/startup.h"
 
-#include "dialogs/hyperlinkpage.h"
 #include "shell/splashscreen.h"
 #include "widgets/clocktimer.h"
 #include "widgets/dialogseam.h"
@@ -83,7 +82,6 @@ MainWindow::MainWindow(QWidget *parent)
     Startup::mark("window: ribbon");
     createDockWidget();
     Startup::mark("window: side panels");
-    m_hyperLinkPage = new HyperLinkPage(this, this);
     createFindReplaceDialog();
     connectDocumentCommands();
     updateUIBtnStatus(1022);

@@ -231,8 +231,9 @@ public:
     QDockWidget *dockWidget() const { return m_dockWidget; }
     QStackedWidget *dockStack() const { return m_dockStack; }
     QComboBox *fontSizeBox() const { return m_fontSizeBox; }
-    QCheckBox *changeDelayBox() const { return m_changeDelayBox; }
-    QCheckBox *keepDelayBox() const { return m_keepDelayBox; }
+    // The Options page's switches; asking for one makes the page's controls.
+    QCheckBox *changeDelayBox();
+    QCheckBox *keepDelayBox();
     ClockTimer *saveTimer() const { return m_saveTimer; }
     bool isDockFolded() const { return m_dockFolded; }
     bool isDockIdle() const { return m_dockIdle; }
@@ -632,17 +633,18 @@ public:
     const QList<DocBtnItem *> &docItems() const { return m_docItems; }
     QButtonGroup *openGroup() const { return m_openGroup; }
     QButtonGroup *exportGroup() const { return m_exportGroup; }
-    QButtonGroup *optionsGroup() const { return m_optionsGroup; }
+    // The Options page's controls are made when it is first shown or one of these asks.
+    QButtonGroup *optionsGroup();
     QStackedWidget *openStack() const { return m_openStack; }
     QStackedWidget *exportStack() const { return m_exportStack; }
-    QStackedWidget *optionsStack() const { return m_optionsStack; }
-    QComboBox *dateFormatCombo() const { return m_dateFormatCombo; }
-    QComboBox *currencyCombo() const { return m_currencyCombo; }
-    QComboBox *languageCombo() const { return m_languageCombo; }
-    QCheckBox *exportFileNameBox() const { return m_exportFileNameBox; }
-    QSpinBox *undoLevelBox() const { return m_undoLevelBox; }
-    QSpinBox *recentFileNumBox() const { return m_recentFileNumBox; }
-    QSpinBox *autoSaveBox() const { return m_autoSaveBox; }
+    QStackedWidget *optionsStack();
+    QComboBox *dateFormatCombo();
+    QComboBox *currencyCombo();
+    QComboBox *languageCombo();
+    QCheckBox *exportFileNameBox();
+    QSpinBox *undoLevelBox();
+    QSpinBox *recentFileNumBox();
+    QSpinBox *autoSaveBox();
     TemplateListWidget *templateList() const { return m_templateList; }
     LoadingDialog *loadingDialog() const { return m_loadingDialog; }
 
@@ -693,6 +695,7 @@ private:
     void createExportSendPage(Ribbon::RibbonBackstageView *view);
     void createImportPage(Ribbon::RibbonBackstageView *view);
     void createOptionsPage(Ribbon::RibbonBackstageView *view);
+    void fillOptionsPage();
     QWidget *createGeneralWidget();
     QWidget *createLanguageWidget();
     void setEntryEnabled(QWidget *page, bool on);

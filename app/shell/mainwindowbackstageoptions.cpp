@@ -18,11 +18,14 @@
 #include "tlversion.h"
 
 #include <QButtonGroup>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QVBoxLayout>
+
+#include <functional>
 
 namespace {
 
@@ -61,12 +64,58 @@ ComboBox *settingCombo()
     return combo;
 }
 
+// Calls its function the first time the page it watches is about to show.
+class FirstShow : public QObject
+{
+public:
+    FirstShow(QWidget *page, std::function<void()> fill)
+        : QObject(page)
+        , m_fill(std::move(fill))
+    {
+        page->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show) {
+            watched->removeEventFilter(this);
+            m_fill();
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> m_fill;
+};
+
 } // namespace
 
 void MainWindow::createOptionsPage(Ribbon::RibbonBackstageView *view)
 {
+    // What the settings decide is settled now, as "settings.xml" will be written with it; the
+    // controls that show them are made when the page is first shown or asked for, as a start
+    // that never opens the page should not pay for them.
+    TLConfig &config = TLDocument::s_config;
+    AddProjectName_flag = config.m_exportFilename;
+    DataFormat::init();
+    if (!(config.m_formatSetFlags & TLConfig::DateFormatSet))
+        config.m_dateFormat = DataFormat::deftDateFormat();
+    if (!(config.m_formatSetFlags & TLConfig::CurrencyUnitSet))
+        config.m_currencyUnit = DataFormat::deftCurrencyUnit().code;
+
     m_optionsPage = new Ribbon::RibbonBackstagePage;
+    m_optionsPage->setWindowTitle(tr("Options"));
     m_optionsPage->setCursor(Qt::ArrowCursor);
+    view->addPage(m_optionsPage);
+    new FirstShow(m_optionsPage, [this] { fillOptionsPage(); });
+}
+
+void MainWindow::fillOptionsPage()
+{
+    if (m_optionsGroup || !m_optionsPage)
+        return;
     const QString pictures = QStringLiteral(":/backstage/image32/backstage/");
     BackstagePageFrame::Options options;
     options.titleAlone = true;
@@ -78,9 +127,74 @@ void MainWindow::createOptionsPage(Ribbon::RibbonBackstageView *view)
     m_optionsStack = frame.stack;
     for (QAbstractButton *button : m_optionsGroup->buttons())
         connect(button, &QAbstractButton::clicked, this, &MainWindow::optionsButtonClicked);
-    view->addPage(m_optionsPage);
     if (!m_optionsGroup->buttons().isEmpty())
         optionsButtonToggled(m_optionsGroup->buttons().first(), true);
+}
+
+QButtonGroup *MainWindow::optionsGroup()
+{
+    fillOptionsPage();
+    return m_optionsGroup;
+}
+
+QStackedWidget *MainWindow::optionsStack()
+{
+    fillOptionsPage();
+    return m_optionsStack;
+}
+
+QComboBox *MainWindow::dateFormatCombo()
+{
+    fillOptionsPage();
+    return m_dateFormatCombo;
+}
+
+QComboBox *MainWindow::currencyCombo()
+{
+    fillOptionsPage();
+    return m_currencyCombo;
+}
+
+QComboBox *MainWindow::languageCombo()
+{
+    fillOptionsPage();
+    return m_languageCombo;
+}
+
+QCheckBox *MainWindow::exportFileNameBox()
+{
+    fillOptionsPage();
+    return m_exportFileNameBox;
+}
+
+QCheckBox *MainWindow::changeDelayBox()
+{
+    fillOptionsPage();
+    return m_changeDelayBox;
+}
+
+QCheckBox *MainWindow::keepDelayBox()
+{
+    fillOptionsPage();
+    return m_keepDelayBox;
+}
+
+QSpinBox *MainWindow::undoLevelBox()
+{
+    fillOptionsPage();
+    return m_undoLevelBox;
+}
+
+QSpinBox *MainWindow::recentFileNumBox()
+{
+    fillOptionsPage();
+    return m_recentFileNumBox;
+}
+
+QSpinBox *MainWindow::autoSaveBox()
+{
+    fillOptionsPage();
+    return m_autoSaveBox;
 }
 
 QWidget *MainWindow::createGeneralWidget()
@@ -105,8 +219,6 @@ QWidget *MainWindow::createGeneralWidget()
     layout->addLayout(optionRow({ caption(tr("Save auto recover:")), m_autoSaveBox, new QLabel(tr("minutes")) }));
     layout->addSpacing(20);
 
-    // The printed project name follows the setting from the start of the program.
-    AddProjectName_flag = config.m_exportFilename;
     const auto addSwitch = [this, layout](const QString &text, bool on, void (MainWindow::*slot)(bool)) {
         auto *box = new CheckBox(text);
         box->setChecked(on);
@@ -122,7 +234,6 @@ QWidget *MainWindow::createGeneralWidget()
         &MainWindow::keepTheDelayTime);
     layout->addSpacing(20);
 
-    DataFormat::init();
     m_dateFormatCombo = settingCombo();
     const QDateTime now = Clock::now();
     int shown = -1;
@@ -136,10 +247,8 @@ QWidget *MainWindow::createGeneralWidget()
         if (shown < 0 && (config.m_formatSetFlags & TLConfig::DateFormatSet) && pattern == config.m_dateFormat)
             shown = m_dateFormatCombo->count() - 1;
     }
-    if (!(config.m_formatSetFlags & TLConfig::DateFormatSet)) {
-        config.m_dateFormat = DataFormat::deftDateFormat();
+    if (!(config.m_formatSetFlags & TLConfig::DateFormatSet))
         shown = m_dateFormatCombo->findData(DataFormat::s_deftDateFmt);
-    }
     m_dateFormatCombo->setCurrentIndex(qMax(shown, 0));
     connect(m_dateFormatCombo, QOverload<int>::of(&QComboBox::activated), this, &MainWindow::generalDefDataFmtChanged);
     layout->addLayout(optionRow({ caption(tr("Default date format:")), m_dateFormatCombo }));
@@ -155,10 +264,8 @@ QWidget *MainWindow::createGeneralWidget()
         if ((config.m_formatSetFlags & TLConfig::CurrencyUnitSet) && unit.code == config.m_currencyUnit)
             shown = m_currencyCombo->count() - 1;
     }
-    if (!(config.m_formatSetFlags & TLConfig::CurrencyUnitSet)) {
-        config.m_currencyUnit = DataFormat::deftCurrencyUnit().code;
+    if (!(config.m_formatSetFlags & TLConfig::CurrencyUnitSet))
         shown = m_currencyCombo->findData(DataFormat::s_deftCurrencyFmt);
-    }
     m_currencyCombo->setCurrentIndex(qMax(shown, 0));
     connect(m_currencyCombo, QOverload<int>::of(&QComboBox::activated), this, &MainWindow::generalDefUnitChanged);
     layout->addLayout(optionRow({ caption(tr("Default currency unit:")), m_currencyCombo }));

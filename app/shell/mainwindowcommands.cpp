@@ -119,8 +119,11 @@ void MainWindow::startSpellCheck()
 
 void MainWindow::insertHyperlink()
 {
-    // One dialog, refilled from the current task each time it opens.
-    if (m_hyperLinkPage && m_hyperLinkPage->updateHyperPage())
+    // One dialog, made when first asked for (a start shows none) and refilled from the
+    // current task each time it opens.
+    if (!m_hyperLinkPage)
+        m_hyperLinkPage = new HyperLinkPage(this, this);
+    if (m_hyperLinkPage->updateHyperPage())
         DialogSeam::exec(m_hyperLinkPage);
 }
 

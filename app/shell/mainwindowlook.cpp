@@ -30,7 +30,9 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-QTableWidget *MainWindow::createCalendarView()
+namespace {
+// This month above the next one, in a scroll area.
+QScrollArea *makeMonths()
 {
     auto *area = new QScrollArea;
     auto *months = new QWidget;
@@ -39,7 +41,6 @@ QTableWidget *MainWindow::createCalendarView()
     auto *column = new QVBoxLayout(months);
     column->setContentsMargins(10, 10, 10, 10);
     // Shown, never edited: the working time is edited in the working-hours dialog.
-    // This month above the next one.
     for (int i = 0; i < 2; ++i) {
         auto *calendar = new CalendarWidget(months);
         calendar->setSelectionMode(QCalendarWidget::NoSelection);
@@ -49,7 +50,14 @@ QTableWidget *MainWindow::createCalendarView()
     }
     months->adjustSize();
     area->setWidget(months);
+    return area;
+}
+} // namespace
 
+QTableWidget *MainWindow::createCalendarView()
+{
+    // The months are made when the view is first shown (fitCalendarCell): a start shows
+    // another view, and two calendars are a good part of making the window.
     auto *table = new QTableWidget(8, 7, this);
     table->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     table->setSpan(0, 0, 9, 1);
@@ -58,8 +66,6 @@ QTableWidget *MainWindow::createCalendarView()
     table->setRowHeight(1, 250);
     table->resizeColumnsToContents();
     table->resizeRowsToContents();
-    table->setCellWidget(0, 0, area);
-    fitCalendarCell(table);
     table->setHorizontalHeaderLabels({ QStringLiteral("1") });
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     return table;
@@ -69,6 +75,8 @@ void MainWindow::fitCalendarCell(QTableWidget *table)
 {
     // The table cannot measure its cell widget, and a month knows its height only once it
     // is polished: the cell is sized to both months whenever the view is shown.
+    if (table && !table->cellWidget(0, 0))
+        table->setCellWidget(0, 0, makeMonths());
     auto *area = table ? qobject_cast<QScrollArea *>(table->cellWidget(0, 0)) : nullptr;
     QWidget *months = area ? area->widget() : nullptr;
     if (!months)

@@ -29,6 +29,7 @@
 #include <QTranslator>
 
 #include <ctime>
+#include <sys/resource.h>
 #include <memory>
 #include <unistd.h>
 
@@ -125,8 +126,17 @@ private:
 void Startup::mark(const char *step)
 {
     static const bool on = qEnvironmentVariableIsSet("TAVLO_STARTUP_LOG");
-    if (on)
-        fprintf(stderr, "startup %8.1f ms  %s\n", msSinceProcessStart(), step);
+    if (!on)
+        return;
+    // The processor time beside the wall time: on a busy machine the wall time mostly
+    // says how long the program waited for a core. The page faults so far count the
+    // memory first touched, which on a virtual machine costs as much as the work itself.
+    timespec cpu {};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpu);
+    rusage usage {};
+    getrusage(RUSAGE_SELF, &usage);
+    fprintf(stderr, "startup %8.1f ms %8.1f cpu ms %7ld faults  %s\n", msSinceProcessStart(),
+        double(cpu.tv_sec) * 1000.0 + double(cpu.tv_nsec) / 1e6, usage.ru_minflt + usage.ru_majflt, step);
 }
 
 bool Startup::activateOnStart(const QStringList &arguments)

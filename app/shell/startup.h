@@ -36,7 +36,8 @@ public:
     static bool activateOnStart(const QStringList &arguments);
 
     // With TAVLO_STARTUP_LOG set, writes to standard error the milliseconds since the
-    // process began and the step reached; otherwise nothing.
+    // process began, the processor time and page faults so far and the step reached;
+    // otherwise nothing.
     static void mark(const char *step);
     // The file a start was given: its last argument unless that is empty or "New
     // Version", made absolute; empty when there is none.

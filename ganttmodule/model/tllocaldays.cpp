@@ -4,11 +4,10 @@
 #include <QDateTime>
 #include <QHash>
 
-#include <algorithm>
 #include <cstdlib>
 #include <cstring>
-#include <limits>
-#include <vector>
+#include <memory>
+#include <new>
 
 namespace {
 // Unix day 0 (1 January 1970) as a Julian day number.
@@ -16,21 +15,39 @@ constexpr qint64 epochJulianDay = 2440588;
 // Enough for every hour of a few centuries of plans; beyond it the table starts over.
 constexpr int maxEntries = 1 << 20;
 
-// The midnight of a date and the length of that date, in a table by Julian day.
+// The midnight of a date and the length of that date, in a table by Julian day. A slot
+// of zeros is empty: no date is 0 seconds long.
 struct Day
 {
-    qint64 julianDay = std::numeric_limits<qint64>::min();
-    qint64 midnight = 0;
-    qint64 length = 0;
+    qint64 julianDay;
+    qint64 midnight;
+    qint64 length;
 };
 // Every date of task time (1970 to 2106) has a slot of its own: a large plan spans tens
 // of thousands of days, and dates sharing a slot would push each other out at every step.
 constexpr int daySlots = 1 << 16;
 
+// The table comes zeroed from the system and is never written whole: a program start or
+// a change of zone costs no pass over its 1.5 MB, and only the pages of dates asked for
+// are ever touched.
+struct FreeDays
+{
+    void operator()(Day *days) const { std::free(days); }
+};
+using DaySlots = std::unique_ptr<Day[], FreeDays>;
+
+DaySlots emptyDays()
+{
+    auto *days = static_cast<Day *>(std::calloc(daySlots, sizeof(Day)));
+    if (!days)
+        throw std::bad_alloc();
+    return DaySlots(days);
+}
+
 struct Cache
 {
     QHash<qint64, qint64> epochs; // (Julian day x 86,400 + seconds of the day) -> seconds since 1970
-    std::vector<Day> days = std::vector<Day>(daySlots);
+    DaySlots days = emptyDays();
     QByteArray zone;
     bool zoneSet = false;
     quint64 generation = 1;
@@ -57,7 +74,7 @@ struct Cache
         zoneSet = set;
         zone = set ? QByteArray(tz) : QByteArray();
         epochs.clear();
-        std::fill(days.begin(), days.end(), Day());
+        days = emptyDays();
         ++generation;
     }
 };
@@ -83,7 +100,7 @@ const Day &dayOf(Cache &c, const QDate &date)
 {
     const qint64 jd = date.toJulianDay();
     Day &day = c.days[size_t(jd & (daySlots - 1))];
-    if (day.julianDay != jd) {
+    if (day.julianDay != jd || day.length == 0) {
         day.julianDay = jd;
         day.midnight = lookUp(c, date, 0);
         day.length = lookUp(c, date.addDays(1), 0) - day.midnight;
@@ -123,7 +140,7 @@ QDate TLLocalDays::dateOf(qint64 secs)
     for (int step = 0; step < 4; ++step) {
         const QDate d = QDate::fromJulianDay(day);
         const Day &slot = c.days[size_t(day & (daySlots - 1))];
-        const Day &entry = slot.julianDay == day ? slot : dayOf(c, d);
+        const Day &entry = slot.julianDay == day && slot.length != 0 ? slot : dayOf(c, d);
         const qint64 start = entry.midnight;
         if (start > secs) {
             --day;

@@ -63,6 +63,8 @@ private slots:
     void typedDatesGoThroughEditLayer_data();
     void typedDatesGoThroughEditLayer();
     void dateEditorFocusOut();
+    void dateEditorCalendarGrid_data();
+    void dateEditorCalendarGrid();
     void baselineDates_data();
     void baselineDates();
     void baselineReadsEveryFormat_data();
@@ -411,6 +413,31 @@ void TestGridEdits::typedDatesGoThroughEditLayer()
     }
     QCOMPARE(undoNames(h.doc()), QStringList({ QStringLiteral("Modify") }));
     QVERIFY(h.undoRedoRoundTrip(before, QStringLiteral("Modify")));
+}
+
+// The drop-down calendar is made by the first press or key that may open it, not with the
+// grid, and shows its day grid however it came.
+void TestGridEdits::dateEditorCalendarGrid_data()
+{
+    QTest::addColumn<bool>("byKey");
+    QTest::newRow("press") << false;
+    QTest::newRow("key") << true;
+}
+
+void TestGridEdits::dateEditorCalendarGrid()
+{
+    QFETCH(bool, byKey);
+    DateTimeEdit edit;
+    edit.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&edit));
+    if (byKey)
+        QTest::keyClick(&edit, Qt::Key_Up);
+    else
+        QTest::mousePress(&edit, Qt::LeftButton, {}, edit.rect().center());
+    QVERIFY(edit.calendarWidget());
+    QVERIFY(edit.calendarWidget()->isGridVisible());
+    if (!byKey)
+        QTest::mouseRelease(&edit, Qt::LeftButton, {}, edit.rect().center());
 }
 
 void TestGridEdits::dateEditorFocusOut()
