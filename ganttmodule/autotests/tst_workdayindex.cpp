@@ -30,6 +30,8 @@ private slots:
     void chartPositionsToTimes();
     void spansRepeatedByTheWeek_data();
     void spansRepeatedByTheWeek();
+    void countBackHoldsTheAmount_data();
+    void countBackHoldsTheAmount();
 
 private:
     struct Exception
@@ -571,6 +573,47 @@ void TestWorkdayIndex::spansRepeatedByTheWeek()
                 }
             }
         }
+    }
+}
+
+void TestWorkdayIndex::countBackHoldsTheAmount_data()
+{
+    // The plain week: Monday to Friday, 08:00-12:00 and 13:00-17:00. Task time maps the
+    // day's window onto 24 hours: task 13:20 is 13:00 on the clock, the end of lunch.
+    QTest::addColumn<unsigned int>("from");
+    QTest::addColumn<double>("amount");
+    QTest::addColumn<unsigned int>("unit");
+    QTest::addColumn<unsigned int>("expected");
+    const QDate friday(2027, 3, 5);
+    const QDate thursday = friday.addDays(-1);
+    // Counts that end on the lunch break: the start lands where work resumes, not an
+    // hour back into the morning.
+    QTest::newRow("half a day") << at(friday) << 0.5 << unsigned(TLTaskInfo::Day) << at(thursday, 13, 20);
+    QTest::newRow("four hours") << at(friday) << 4.0 << unsigned(TLTaskInfo::Hour) << at(thursday, 13, 20);
+    QTest::newRow("over a weekend") << at(friday.addDays(3)) << 4.5 << unsigned(TLTaskInfo::Day)
+                                    << at(friday.addDays(-4), 13, 20);
+    QTest::newRow("eighths of a day") << at(friday) << 12.0 / 8.0 << unsigned(TLTaskInfo::Day)
+                                      << at(thursday.addDays(-1), 13, 20);
+    // Counts that end inside working time, beside them.
+    QTest::newRow("a day") << at(friday) << 1.0 << unsigned(TLTaskInfo::Day) << at(thursday);
+    QTest::newRow("three eighths") << at(friday) << 3.0 / 8.0 << unsigned(TLTaskInfo::Day) << at(thursday, 16);
+}
+
+// A count back of working time ends at an instant that holds exactly that working time.
+void TestWorkdayIndex::countBackHoldsTheAmount()
+{
+    QFETCH(unsigned int, from);
+    QFETCH(double, amount);
+    QFETCH(unsigned int, unit);
+    QFETCH(unsigned int, expected);
+    TLDocument doc;
+    const double perUnit = unit == TLTaskInfo::Day ? 86400.0 : 3600.0;
+    for (const bool literal : { false, true }) {
+        TLWorkdayIndex::s_literalWalks = literal;
+        const auto restore = qScopeGuard([] { TLWorkdayIndex::s_literalWalks = false; });
+        const unsigned int t = TLTaskInfo::backwardsDateTime(&doc, from, -amount, unit);
+        QCOMPARE(double(TLTaskInfo::durationSecs(&doc, t, from, unit)), amount * perUnit);
+        QCOMPARE(t, expected);
     }
 }
 

@@ -265,6 +265,16 @@ template <class Clock> unsigned int walkOn(TLDocumentBase *doc, unsigned int tas
         c = Clock::of(TLTaskCollection::moveBackOneDayStartOnDayOff(doc, Clock::secs(c), false));
         w += measure(c, p);
     }
+    // A count that ends in a gap between the day's periods holds the working time the
+    // gap's end holds, and a start lands where work resumes. The shift back of a start
+    // below would step whole hours back into the period before the gap and add its
+    // working time to the count.
+    for (int i = 0; i < 24 * 8 && !WorkingTime::isWorkAt(doc, c.date(), c.time().msecsSinceStartOfDay() / 1000); ++i) {
+        const int end = WorkingTime::slotEnd(doc, c.date(), c.time().msecsSinceStartOfDay() / 1000);
+        if (end >= 86400)
+            break;
+        c = Clock(c.date(), QTime::fromMSecsSinceStartOfDay(end * 1000));
+    }
     return TLTaskCollection::moveBackOneDayStartOnDayOff(doc, TLTaskInfo::secsHourTransDay(doc, Clock::secs(c)), true);
 }
 } // namespace
