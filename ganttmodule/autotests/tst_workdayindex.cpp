@@ -32,6 +32,7 @@ private slots:
     void spansRepeatedByTheWeek();
     void countBackHoldsTheAmount_data();
     void countBackHoldsTheAmount();
+    void spanInsideAGap();
 
 private:
     struct Exception
@@ -584,19 +585,24 @@ void TestWorkdayIndex::countBackHoldsTheAmount_data()
     QTest::addColumn<double>("amount");
     QTest::addColumn<unsigned int>("unit");
     QTest::addColumn<unsigned int>("expected");
+    QTest::addColumn<bool>("saturdays"); // Saturday a working day too
     const QDate friday(2027, 3, 5);
     const QDate thursday = friday.addDays(-1);
     // Counts that end on the lunch break: the start lands where work resumes, not an
     // hour back into the morning.
-    QTest::newRow("half a day") << at(friday) << 0.5 << unsigned(TLTaskInfo::Day) << at(thursday, 13, 20);
-    QTest::newRow("four hours") << at(friday) << 4.0 << unsigned(TLTaskInfo::Hour) << at(thursday, 13, 20);
+    QTest::newRow("half a day") << at(friday) << 0.5 << unsigned(TLTaskInfo::Day) << at(thursday, 13, 20) << false;
+    QTest::newRow("four hours") << at(friday) << 4.0 << unsigned(TLTaskInfo::Hour) << at(thursday, 13, 20) << false;
     QTest::newRow("over a weekend") << at(friday.addDays(3)) << 4.5 << unsigned(TLTaskInfo::Day)
-                                    << at(friday.addDays(-4), 13, 20);
+                                    << at(friday.addDays(-4), 13, 20) << false;
     QTest::newRow("eighths of a day") << at(friday) << 12.0 / 8.0 << unsigned(TLTaskInfo::Day)
-                                      << at(thursday.addDays(-1), 13, 20);
+                                      << at(thursday.addDays(-1), 13, 20) << false;
     // Counts that end inside working time, beside them.
-    QTest::newRow("a day") << at(friday) << 1.0 << unsigned(TLTaskInfo::Day) << at(thursday);
-    QTest::newRow("three eighths") << at(friday) << 3.0 / 8.0 << unsigned(TLTaskInfo::Day) << at(thursday, 16);
+    QTest::newRow("a day") << at(friday) << 1.0 << unsigned(TLTaskInfo::Day) << at(thursday) << false;
+    QTest::newRow("three eighths") << at(friday) << 3.0 / 8.0 << unsigned(TLTaskInfo::Day) << at(thursday, 16) << false;
+    // A count whose passes measured their steps one by one and summed them: a step back
+    // over a weekend measured short, and the count ended a whole working day early.
+    QTest::newRow("six-day weeks") << at(QDate(2027, 4, 29), 6) << 186.25 << unsigned(TLTaskInfo::Day)
+                                   << at(QDate(2026, 9, 24), 0, 40) << true;
 }
 
 // A count back of working time ends at an instant that holds exactly that working time.
@@ -606,7 +612,10 @@ void TestWorkdayIndex::countBackHoldsTheAmount()
     QFETCH(double, amount);
     QFETCH(unsigned int, unit);
     QFETCH(unsigned int, expected);
+    QFETCH(bool, saturdays);
     TLDocument doc;
+    doc.setWorkDayOfWeek(6, saturdays);
+    doc.calendarsChanged();
     const double perUnit = unit == TLTaskInfo::Day ? 86400.0 : 3600.0;
     for (const bool literal : { false, true }) {
         TLWorkdayIndex::s_literalWalks = literal;
@@ -614,6 +623,21 @@ void TestWorkdayIndex::countBackHoldsTheAmount()
         const unsigned int t = TLTaskInfo::backwardsDateTime(&doc, from, -amount, unit);
         QCOMPARE(double(TLTaskInfo::durationSecs(&doc, t, from, unit)), amount * perUnit);
         QCOMPARE(t, expected);
+    }
+}
+
+// From inside the lunch break to its end there is no working time: the seconds of the
+// break left after the start, counted off to the minute, must not wrap the count round.
+void TestWorkdayIndex::spanInsideAGap()
+{
+    TLDocument doc;
+    const QDate monday(2027, 1, 11);
+    // Task 12:04 is 12:31:30 on the clock, task 13:20 is 13:00.
+    for (const bool literal : { false, true }) {
+        TLWorkdayIndex::s_literalWalks = literal;
+        const auto restore = qScopeGuard([] { TLWorkdayIndex::s_literalWalks = false; });
+        QCOMPARE(TLTaskInfo::durationSecs(&doc, at(monday, 12, 4), at(monday, 13, 20), TLTaskInfo::Day), 0u);
+        QCOMPARE(TLTaskInfo::durationSecs(&doc, at(monday, 12, 4), at(monday, 13, 20), TLTaskInfo::Hour), 0u);
     }
 }
 

@@ -263,7 +263,9 @@ template <class Clock> unsigned int walkOn(TLDocumentBase *doc, unsigned int tas
             c = withHour(c, c.date().addDays(1), sh);
         }
         c = Clock::of(TLTaskCollection::moveBackOneDayStartOnDayOff(doc, Clock::secs(c), false));
-        w += measure(c, p);
+        // Measured whole: the steps' own measures do not add up where a step ends past
+        // the window or over days off, and their sum fell short by whole days.
+        w = measure(c, a);
     }
     // A count that ends in a gap between the day's periods holds the working time the
     // gap's end holds, and a start lands where work resumes. The shift back of a start

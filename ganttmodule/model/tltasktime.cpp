@@ -692,7 +692,9 @@ bool workDaysOnDays(TLDocumentBase *doc, unsigned int start, unsigned int finish
             return false;
         b = truncated(double(unsigned(f.epoch() - s.epoch())) - 3600.0 * off);
     }
-    const double days = b == 1 ? 0.0 : double(unsigned(b)) / double(daySecs);
+    // A span from inside a gap to its end can count the gap's rest off to the minute and
+    // come out seconds below nothing: it holds no working time, not a wrapped count.
+    const double days = b == 1 || b < 0 ? 0.0 : double(unsigned(b)) / double(daySecs);
     const unsigned int offEnd = TLTaskInfo::secsHourTransDay(doc, fClock);
     const int daysOff
         = TLTaskInfo::totalDayOff(doc, TLTaskInfo::secsHourTransDay(doc, sClock), offEnd > 0 ? offEnd - 1 : 0);
@@ -756,7 +758,7 @@ double TLTaskInfo::workDaysByDateTimes(TLDocumentBase *doc, unsigned int start, 
     } else {
         b = truncated(double(unsigned(s.secsTo(f))) - 3600.0 * dayTimeStartToFinishOff(doc, s, f));
     }
-    const double days = b == 1 ? 0.0 : double(unsigned(b)) / double(daySecs);
+    const double days = b == 1 || b < 0 ? 0.0 : double(unsigned(b)) / double(daySecs);
     const unsigned int offEnd = secsHourTransDay(doc, fClock);
     const int off = totalDayOff(doc, secsHourTransDay(doc, secsOf(s)), offEnd > 0 ? offEnd - 1 : 0);
     return days > off ? days - off : 0.0;
