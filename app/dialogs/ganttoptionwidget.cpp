@@ -431,9 +431,6 @@ void GanttOptionWidget::initDialog()
 {
     if (!m_document || m_document->m_dayTimes.isEmpty())
         return;
-    std::sort(m_document->m_calendars.begin(), m_document->m_calendars.end(), sortByCalendarDate);
-    // The order decides between overlapping exceptions.
-    m_document->calendarsChanged();
     std::sort(m_document->m_dayTimes.begin(), m_document->m_dayTimes.end(), sortByDayTime);
     m_autoProgressBox->setChecked(m_document->m_autoPercent);
 
@@ -455,6 +452,9 @@ void GanttOptionWidget::initDialog()
             oldToNewCalear(calendar, copy);
             m_exceptions.append(copy);
         }
+        // The table lists the exceptions by date; the document keeps its own order, which
+        // decides between overlapping exceptions, until an edit here is applied.
+        std::sort(m_exceptions.begin(), m_exceptions.end(), sortByCalendarDate);
         updateExceptionTable(true);
         clearDayTimes();
         for (const TLDayTime *period : qAsConst(m_document->m_dayTimes))

@@ -86,6 +86,8 @@ private slots:
     void reportTitleColourTakesEffectAtOnce();
     void noDocumentLeavesAnEmptyFrame();
     void savedAndReopenedKeepsTheCalendar();
+    void openingKeepsTheOrderOfExceptions_data();
+    void openingKeepsTheOrderOfExceptions();
 };
 
 void TestGanttOptionWidget::minorUnitsOffered_data()
@@ -385,6 +387,53 @@ void TestGanttOptionWidget::savedAndReopenedKeepsTheCalendar()
         QCOMPARE(back.getTaskInfoAt(pos)->Start, doc->getTaskInfoAt(pos)->Start);
         QCOMPARE(back.getTaskInfoAt(pos)->Finish, doc->getTaskInfoAt(pos)->Finish);
     }
+}
+
+void TestGanttOptionWidget::openingKeepsTheOrderOfExceptions_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::newRow("cancelled") << QStringLiteral("Cancel");
+    QTest::newRow("confirmed unchanged") << QStringLiteral("OK");
+}
+
+void TestGanttOptionWidget::openingKeepsTheOrderOfExceptions()
+{
+    // Two exceptions over the same days, the later-starting one first: where they overlap the
+    // first in the list decides. Sorting them by date would turn the 17th into a day off.
+    QFETCH(QString, button);
+    auto doc = ProjectFixture::build(QStringLiteral("Task | start=2024-01-15 | days=5"));
+    const auto exception = [](const QString &name, QDate from, QDate to, bool work) {
+        auto *calendar = new TLCalendar;
+        calendar->CdExceptionName = name;
+        calendar->CdIsException = true;
+        calendar->CdIsWork = work;
+        calendar->CdStartDate = from;
+        calendar->CdFinishDate = to;
+        if (work)
+            calendar->m_dayTimes.append(new TLDayTime(8 * 3600, 17 * 3600));
+        return calendar;
+    };
+    doc->m_calendars.append(exception(QStringLiteral("Overtime"), QDate(2024, 1, 17), QDate(2024, 1, 17), true));
+    doc->m_calendars.append(exception(QStringLiteral("Shutdown"), QDate(2024, 1, 16), QDate(2024, 1, 18), false));
+    doc->calendarsChanged();
+    doc->rescheduleAll();
+    doc->m_modified = false;
+    const QByteArray before = ProjectFixture::snapshot(*doc);
+    const unsigned int finish = doc->getTaskInfoAt(0)->Finish;
+
+    DialogTestHost host;
+    host.document = doc.get();
+    GanttOptionWidget dialog(&host);
+    QCOMPARE(dialog.exceptions().first()->CdExceptionName, QStringLiteral("Shutdown")); // listed by date
+    DialogSeam::queueButton(button);
+    DialogSeam::exec(&dialog);
+
+    QCOMPARE(doc->m_calendars.first()->CdExceptionName, QStringLiteral("Overtime"));
+    QVERIFY(doc->m_actionManager.m_undoStack.isEmpty());
+    QVERIFY(!doc->m_modified);
+    QCOMPARE(ProjectFixture::snapshot(*doc), before);
+    doc->rescheduleAll();
+    QCOMPARE(doc->getTaskInfoAt(0)->Finish, finish);
 }
 
 QTEST_MAIN(TestGanttOptionWidget)
