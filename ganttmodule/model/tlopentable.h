@@ -33,6 +33,8 @@ public:
                 return &e.value;
         }
     }
+    const Value *find(const Key &key) const { return const_cast<TLOpenTable *>(this)->find(key); }
+    void insert(const Key &key, const Value &value) { (*this)[key] = value; }
     // The value of key, added as Value() when it has none.
     Value &operator[](const Key &key)
     {

@@ -5,6 +5,8 @@
 // a layout, the late dates), remembered by its inputs: the same task is measured by the
 // roll-ups, the bars and the late dates in turn, and many tasks share their dates. Only
 // for passes inside which no working time, calendar or time zone changes.
+#include "model/tlopentable.h"
+
 #include <QHash>
 
 #include <cstring>
@@ -50,78 +52,12 @@ public:
 
     // A pass over every task remembers tens of thousands of values: kept in one open
     // table each, not a node per value.
-    template <typename Key, typename Value> class Table
+    struct Bits
     {
-    public:
-        const Value *find(const Key &key) const
-        {
-            if (m_entries.empty())
-                return nullptr;
-            for (size_t i = slotOf(key);; i = (i + 1) & (m_entries.size() - 1)) {
-                const Entry &e = m_entries[i];
-                if (!e.used)
-                    return nullptr;
-                if (e.key == key)
-                    return &e.value;
-            }
-        }
-        void insert(const Key &key, const Value &value)
-        {
-            if ((m_size + 1) * 4 > m_entries.size() * 3)
-                grow();
-            for (size_t i = slotOf(key);; i = (i + 1) & (m_entries.size() - 1)) {
-                Entry &e = m_entries[i];
-                if (!e.used) {
-                    e = Entry { key, value, true };
-                    ++m_size;
-                    return;
-                }
-                if (e.key == key) {
-                    e.value = value;
-                    return;
-                }
-            }
-        }
-        size_t size() const { return m_size; }
-        // Room for n values before the table grows.
-        void reserve(size_t n)
-        {
-            size_t entries = 1024;
-            while (entries * 3 < n * 4)
-                entries *= 2;
-            if (entries > m_entries.size())
-                rehash(entries);
-        }
-
-    private:
-        struct Entry
-        {
-            Key key {};
-            Value value {};
-            bool used = false;
-        };
-        size_t slotOf(const Key &key) const
-        {
-            quint64 x = bitsOf(key);
-            x = (x ^ (x >> 33)) * 0xFF51AFD7ED558CCDull;
-            x = (x ^ (x >> 33)) * 0xC4CEB9FE1A85EC53ull;
-            return size_t(x ^ (x >> 33)) & (m_entries.size() - 1);
-        }
-        void grow() { rehash(m_entries.empty() ? 1024 : m_entries.size() * 2); }
-        void rehash(size_t entries)
-        {
-            std::vector<Entry> old;
-            old.swap(m_entries);
-            m_entries.resize(entries);
-            m_size = 0;
-            for (const Entry &e : old) {
-                if (e.used)
-                    insert(e.key, e.value);
-            }
-        }
-        std::vector<Entry> m_entries;
-        size_t m_size = 0;
+        quint64 operator()(quint64 key) const { return bitsOf(key); }
+        quint64 operator()(const Walk &w) const { return bitsOf(w); }
     };
+    template <typename Key, typename Value> using Table = TLOpenTable<Key, Value, Bits>;
 
     Table<quint64, double> workDays; // TLTaskInfo::totalWorkDays by span
     Table<Walk, unsigned int> walks; // TLTaskInfo::backwardsDateTime
