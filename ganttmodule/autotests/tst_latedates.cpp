@@ -7,6 +7,7 @@
 #include <QRandomGenerator>
 #include <QtTest>
 
+#include <ctime>
 #include <limits>
 
 using namespace CostFixture;
@@ -66,6 +67,40 @@ LateValues literalLateDates(TLDocument *doc, const TLTaskInfo *task, unsigned in
     v.critical = finishSlack == 0.0;
     return v;
 }
+
+QString lateState(const TLDocument &doc)
+{
+    QString text;
+    for (const TLTaskInfo *t : doc.taskList()) {
+        text += QStringLiteral("%1:%2,%3,%4,%5,%6\n")
+                    .arg(t->ID)
+                    .arg(t->LateStart)
+                    .arg(t->LateFinish)
+                    .arg(t->EarlySlack, t->LateSlack)
+                    .arg(t->CriticalPath);
+    }
+    return text;
+}
+
+// Sets the process's zone for one test and gives the old one back however it ends.
+class ZoneScope
+{
+public:
+    explicit ZoneScope(const QByteArray &zone)
+        : m_old(qgetenv("TZ"))
+    {
+        qputenv("TZ", zone);
+        tzset();
+    }
+    ~ZoneScope()
+    {
+        qputenv("TZ", m_old);
+        tzset();
+    }
+
+private:
+    QByteArray m_old;
+};
 } // namespace
 
 class TestLateDates : public QObject
@@ -89,6 +124,8 @@ private slots:
     void longChainKeepsTheStack();
     void withoutCollection();
     void fullReschedule();
+    void keptAcrossScaleUnits_data();
+    void keptAcrossScaleUnits();
     void linkTags();
     void hyperlinksText();
 };
@@ -521,6 +558,97 @@ void TestLateDates::fullReschedule()
     bare.m_taskCollection = nullptr;
     bare.rescheduleAll();
     QCOMPARE(alone->LateFinish, 0u);
+}
+
+void TestLateDates::keptAcrossScaleUnits_data()
+{
+    QTest::addColumn<QByteArray>("zone");
+    QTest::addColumn<int>("stepSecs");
+    // Half days and odd minutes do not come out whole in days or hours; the chains cross
+    // the spring change of Berlin's clocks (29 March 2026).
+    QTest::newRow("UTC, half days") << QByteArray("UTC") << 43200;
+    QTest::newRow("UTC, odd minutes") << QByteArray("UTC") << 420;
+    QTest::newRow("Europe/Berlin, half days") << QByteArray("Europe/Berlin") << 43200;
+    QTest::newRow("Europe/Berlin, odd minutes") << QByteArray("Europe/Berlin") << 420;
+}
+
+// The late dates kept from the last pass serve the next one while the unit they are
+// measured in is the same, whatever the timescale shows: after any zoom and edit, the
+// dates the changed tasks get must be those of a full pass.
+void TestLateDates::keptAcrossScaleUnits()
+{
+    QFETCH(QByteArray, zone);
+    QFETCH(int, stepSecs);
+    if (!QFile::exists(QStringLiteral("/usr/share/zoneinfo/") + QString::fromLatin1(zone)))
+        QSKIP("The time zone data is not installed.");
+    const ZoneScope scope(zone);
+    // Upper and lower rows giving every unit from years to minutes, coarse ones twice.
+    const QVector<QPair<int, int>> scales { { 0, 0 }, { 0, 1 }, { 0, 2 }, { 0, 3 }, { 1, 0 }, { 1, 1 }, { 2, 0 },
+        { 2, 1 }, { 3, 0 }, { 3, 1 }, { 4, 0 }, { 4, 1 } };
+    QRandomGenerator random(quint32(20261214 + stepSecs));
+    TLDocument doc;
+    // A holiday, a short working Saturday with its own hours, and a working week of
+    // two periods a day.
+    auto *holiday = new TLCalendar;
+    holiday->CdStartDate = holiday->CdFinishDate = QDate(2026, 3, 18);
+    holiday->CdIsException = true;
+    holiday->CdIsWork = false;
+    doc.m_calendars.append(holiday);
+    auto *saturday = new TLCalendar;
+    saturday->CdStartDate = saturday->CdFinishDate = QDate(2026, 3, 28);
+    saturday->CdIsException = true;
+    saturday->CdIsWork = true;
+    saturday->m_dayTimes.append(new TLDayTime(9 * 3600 + 1800, 13 * 3600));
+    doc.m_calendars.append(saturday);
+    doc.calendarsChanged();
+    QList<TLTaskInfo *> tasks;
+    for (int i = 0; i < 60; ++i) {
+        const unsigned int start = day(0) + unsigned(random.bounded(40 * 86400 / stepSecs)) * unsigned(stepSecs);
+        const unsigned int length
+            = random.bounded(9) == 0 ? 0u : unsigned(1 + random.bounded(4 * 86400 / stepSecs)) * unsigned(stepSecs);
+        TLTaskInfo *task = addTask(doc, 0, 0);
+        task->Start = start;
+        task->Finish = start + length;
+        task->Milestone = length == 0;
+        tasks << task;
+    }
+    for (int i = 0; i < tasks.size(); ++i) {
+        for (int j = i + 1; j < qMin(tasks.size(), i + 6); ++j) {
+            if (random.bounded(3) == 0)
+                link(tasks.at(i), tasks.at(j));
+        }
+    }
+    int keptUnit = 0;
+    for (int step = 0; step < 120; ++step) {
+        const unsigned int before = TLLateDates::unitOf(&doc);
+        const QPair<int, int> scale = scales.at(random.bounded(scales.size()));
+        doc.m_majorUnit = scale.first;
+        doc.m_minorUnit = scale.second;
+        if (TLLateDates::unitOf(&doc) == before)
+            ++keptUnit;
+        TLTaskInfo *task = tasks.at(random.bounded(tasks.size()));
+        const unsigned int amount = unsigned(1 + random.bounded(3)) * unsigned(stepSecs);
+        switch (random.bounded(4)) {
+        case 0: // a zoom alone
+            break;
+        case 1:
+            task->Finish += amount;
+            break;
+        case 2:
+            task->Finish = qMax(task->Start, task->Finish - amount);
+            break;
+        case 3:
+            task->Percent = task->Percent == 0.0 ? 0.5 : 0.0;
+            break;
+        }
+        doc.updateChangedTaskEarlyLate();
+        const QString kept = lateState(doc);
+        doc.updateAllTaskEarlyLate();
+        const QByteArray where
+            = QStringLiteral("step %1, scale %2/%3").arg(step).arg(scale.first).arg(scale.second).toUtf8();
+        QVERIFY2(kept == lateState(doc), where.constData());
+    }
+    QVERIFY(keptUnit > 20);
 }
 
 void TestLateDates::linkTags()

@@ -89,7 +89,9 @@ void TLDocument::updateChangedTaskEarlyLate()
     const TLLocalDays::ZoneHold zone;
     const WorkingTime::Memo memo(this);
     const unsigned int projectFinish = TLLateDates::projectFinish(this);
-    const quint64 settings = workingTimeKey();
+    // Keyed on the unit the pass measures in, not the timescale's: a zoom from weeks to
+    // months changes no late date, slack or text, and is the common one on a large plan.
+    const quint64 settings = workingTimeKeyFrom(quint64(TLLateDates::unitOf(this)) * 1000003u);
     TLLateDateCache *cache = m_lateDateCache;
     // A moved project finish or other working time changes every task's late dates.
     bool full = !cache || cache->m_settings != settings || cache->m_projectFinish != projectFinish;

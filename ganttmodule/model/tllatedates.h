@@ -55,9 +55,11 @@ public:
     // data holds: the chains around it then depend on where the walk began.
     bool metLoop() const { return m_metLoop; }
 
-private:
+    // The unit a pass over doc measures in, as unit() gives it: the timescale's units
+    // coarser than a day all measure in days, so a zoom between them changes no value.
     static unsigned int unitOf(const TLDocumentBase *doc);
 
+private:
     TLDocumentBase *m_doc;
     unsigned int m_unit;
     // The working time of the tasks and of their slack: most share a shape.
