@@ -33,6 +33,10 @@ private slots:
     void countBackHoldsTheAmount_data();
     void countBackHoldsTheAmount();
     void spanInsideAGap();
+    void countForwardHoldsTheAmount_data();
+    void countForwardHoldsTheAmount();
+    void countForwardOnRandomCalendars_data();
+    void countForwardOnRandomCalendars();
 
 private:
     struct Exception
@@ -638,6 +642,115 @@ void TestWorkdayIndex::spanInsideAGap()
         const auto restore = qScopeGuard([] { TLWorkdayIndex::s_literalWalks = false; });
         QCOMPARE(TLTaskInfo::durationSecs(&doc, at(monday, 12, 4), at(monday, 13, 20), TLTaskInfo::Day), 0u);
         QCOMPARE(TLTaskInfo::durationSecs(&doc, at(monday, 12, 4), at(monday, 13, 20), TLTaskInfo::Hour), 0u);
+    }
+}
+
+void TestWorkdayIndex::countForwardHoldsTheAmount_data()
+{
+    // The plain week as above. A finish inside the day is kept as the task time of its
+    // last working second, 3 seconds of task time before the clock time where the work
+    // ends (task 10:40 is 12:00 on the clock, the start of lunch); a finish at the day's
+    // end as the next day's 00:00, the day's 24:00.
+    QTest::addColumn<unsigned int>("from");
+    QTest::addColumn<double>("amount");
+    QTest::addColumn<unsigned int>("unit");
+    QTest::addColumn<unsigned int>("expected");
+    QTest::addColumn<bool>("saturdays"); // Saturday a working day too
+    const auto lastSecond = [](const QDate &d, int hour, int minute = 0) { return at(d, hour, minute) - 3; };
+    const QDate monday(2027, 3, 1);
+    const QDate tuesday = monday.addDays(1);
+    // Counts that end on the lunch break: the finish stays where the morning's work
+    // ends, not where the afternoon's begins.
+    QTest::newRow("half a day") << at(monday) << 0.5 << unsigned(TLTaskInfo::Day) << lastSecond(monday, 10, 40)
+                                << false;
+    QTest::newRow("four hours") << at(monday) << 4.0 << unsigned(TLTaskInfo::Hour) << lastSecond(monday, 10, 40)
+                                << false;
+    QTest::newRow("over a weekend") << at(monday.addDays(2)) << 4.5 << unsigned(TLTaskInfo::Day)
+                                    << lastSecond(monday.addDays(8), 10, 40) << false;
+    QTest::newRow("eighths of a day") << at(monday) << 12.0 / 8.0 << unsigned(TLTaskInfo::Day)
+                                      << lastSecond(tuesday, 10, 40) << false;
+    // Counts that end inside working time or at the day's end, beside them.
+    QTest::newRow("three eighths") << at(monday) << 3.0 / 8.0 << unsigned(TLTaskInfo::Day) << lastSecond(monday, 8)
+                                   << false;
+    QTest::newRow("a day") << at(monday) << 1.0 << unsigned(TLTaskInfo::Day) << at(tuesday) << false;
+    QTest::newRow("a day and a quarter") << at(monday) << 1.25 << unsigned(TLTaskInfo::Day)
+                                         << lastSecond(tuesday, 5, 20) << false;
+    // Many days, on the plain week and on weeks of six days: the forward twin of the
+    // count back that ended a whole working day early.
+    QTest::newRow("many days") << at(monday) << 186.25 << unsigned(TLTaskInfo::Day)
+                               << lastSecond(QDate(2027, 11, 16), 5, 20) << false;
+    QTest::newRow("six-day weeks") << at(QDate(2026, 9, 24), 0, 40) << 186.25 << unsigned(TLTaskInfo::Day)
+                                   << lastSecond(QDate(2027, 4, 29), 6) << true;
+}
+
+// A count forward of working time, as a finish is found from a start and a duration,
+// ends at an instant that holds exactly that working time.
+void TestWorkdayIndex::countForwardHoldsTheAmount()
+{
+    QFETCH(unsigned int, from);
+    QFETCH(double, amount);
+    QFETCH(unsigned int, unit);
+    QFETCH(unsigned int, expected);
+    QFETCH(bool, saturdays);
+    TLDocument doc;
+    doc.setWorkDayOfWeek(6, saturdays);
+    doc.calendarsChanged();
+    const double perUnit = unit == TLTaskInfo::Day ? 86400.0 : 3600.0;
+    for (const bool literal : { false, true }) {
+        TLWorkdayIndex::s_literalWalks = literal;
+        const auto restore = qScopeGuard([] { TLWorkdayIndex::s_literalWalks = false; });
+        const unsigned int t = TLTaskInfo::backwardsDateTime(&doc, from, amount, unit);
+        QCOMPARE(double(TLTaskInfo::durationSecs(&doc, from, t, unit)), amount * perUnit);
+        QCOMPARE(t, expected);
+    }
+}
+
+void TestWorkdayIndex::countForwardOnRandomCalendars_data()
+{
+    QTest::addColumn<quint32>("seed");
+    for (quint32 seed = 300; seed < 324; ++seed)
+        QTest::addRow("seed %u", seed) << seed;
+}
+
+// Counts forward of whole, half and eighth days from whole and quarter days, on random
+// calendars, on both walks: none falls short of the amount, and the finish is not
+// pushed past a gap to where the next period begins.
+void TestWorkdayIndex::countForwardOnRandomCalendars()
+{
+    QFETCH(quint32, seed);
+    QRandomGenerator random(seed);
+    TLDocument doc;
+    const QDate around(2027, 1, 1);
+    randomise(doc, random, around);
+    const double dayWork = double(TLTaskInfo::dayWorkSecs(&doc));
+    for (int i = 0; i < 120; ++i) {
+        const QDate d = around.addDays(int(random.bounded(800)) - 60);
+        // A start on a day off is moved to where work resumes before a finish is counted.
+        const unsigned int from
+            = TLTaskCollection::moveForwarstartOnDayOff(&doc, at(d) + unsigned(random.bounded(4)) * 21600u, true);
+        const int whole = random.bounded(5) == 0 ? int(random.bounded(300)) : int(random.bounded(12));
+        const double amount = whole + double(random.bounded(8)) / 8.0;
+        if (amount == 0.0)
+            continue;
+        for (const bool literal : { false, true }) {
+            TLWorkdayIndex::s_literalWalks = literal;
+            const auto restore = qScopeGuard([] { TLWorkdayIndex::s_literalWalks = false; });
+            const unsigned int t = TLTaskInfo::backwardsDateTime(&doc, from, amount, TLTaskInfo::Day);
+            const double held = double(TLTaskInfo::durationSecs(&doc, from, t, TLTaskInfo::Day)) / 86400.0;
+            const QString where = QStringLiteral("%1 days from %2: %3 holds %4%5")
+                                      .arg(amount)
+                                      .arg(QDateTime::fromSecsSinceEpoch(from).toString(Qt::ISODate),
+                                          QDateTime::fromSecsSinceEpoch(t).toString(Qt::ISODate))
+                                      .arg(held, 0, 'g', 12)
+                                      .arg(literal ? QStringLiteral(" (reference walk)") : QString());
+            // Short by no more than the minute of working time the walk rounds to.
+            QVERIFY2((amount - held) * dayWork <= 60.0, qPrintable(where));
+            // The clock second before the finish is working time. A finish at the day's
+            // end is the next day's 00:00: its day is the one before.
+            const unsigned int own = t % 86400u == 0 ? t - 1 : t;
+            const QDateTime clock = QDateTime::fromSecsSinceEpoch(TLTaskInfo::secsDayTransHour(&doc, own) - 1);
+            QVERIFY2(TLTaskInfo::isWorkTime(&doc, clock), qPrintable(where + QStringLiteral(", after a gap")));
+        }
     }
 }
 

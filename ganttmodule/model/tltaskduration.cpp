@@ -233,9 +233,10 @@ template <class Clock> unsigned int walkOn(TLDocumentBase *doc, unsigned int tas
                 break;
             if (c.time().hour() == fh)
                 c = withHour(c, c.date().addDays(1), sh);
-            const Clock p = c;
             c = advance(c, d);
-            w += measure(p, c);
+            // Measured whole, as the count back is: a step's own measure does not add up
+            // with the others' where it ends past the window or over days off.
+            w = measure(a, c);
         }
         return TLTaskCollection::reduceFinishOnDayOff(doc, TLTaskInfo::secsHourTransDay(doc, Clock::secs(c)), true);
     }
