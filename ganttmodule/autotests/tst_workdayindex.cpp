@@ -656,31 +656,38 @@ void TestWorkdayIndex::countForwardHoldsTheAmount_data()
     QTest::addColumn<unsigned int>("unit");
     QTest::addColumn<unsigned int>("expected");
     QTest::addColumn<bool>("saturdays"); // Saturday a working day too
+    QTest::addColumn<QDate>("holiday"); // none when invalid
     const auto lastSecond = [](const QDate &d, int hour, int minute = 0) { return at(d, hour, minute) - 3; };
     const QDate monday(2027, 3, 1);
     const QDate tuesday = monday.addDays(1);
     // Counts that end on the lunch break: the finish stays where the morning's work
     // ends, not where the afternoon's begins.
-    QTest::newRow("half a day") << at(monday) << 0.5 << unsigned(TLTaskInfo::Day) << lastSecond(monday, 10, 40)
-                                << false;
+    QTest::newRow("half a day") << at(monday) << 0.5 << unsigned(TLTaskInfo::Day) << lastSecond(monday, 10, 40) << false
+                                << QDate();
     QTest::newRow("four hours") << at(monday) << 4.0 << unsigned(TLTaskInfo::Hour) << lastSecond(monday, 10, 40)
-                                << false;
+                                << false << QDate();
     QTest::newRow("over a weekend") << at(monday.addDays(2)) << 4.5 << unsigned(TLTaskInfo::Day)
-                                    << lastSecond(monday.addDays(8), 10, 40) << false;
+                                    << lastSecond(monday.addDays(8), 10, 40) << false << QDate();
     QTest::newRow("eighths of a day") << at(monday) << 12.0 / 8.0 << unsigned(TLTaskInfo::Day)
-                                      << lastSecond(tuesday, 10, 40) << false;
+                                      << lastSecond(tuesday, 10, 40) << false << QDate();
     // Counts that end inside working time or at the day's end, beside them.
     QTest::newRow("three eighths") << at(monday) << 3.0 / 8.0 << unsigned(TLTaskInfo::Day) << lastSecond(monday, 8)
-                                   << false;
-    QTest::newRow("a day") << at(monday) << 1.0 << unsigned(TLTaskInfo::Day) << at(tuesday) << false;
+                                   << false << QDate();
+    QTest::newRow("a day") << at(monday) << 1.0 << unsigned(TLTaskInfo::Day) << at(tuesday) << false << QDate();
     QTest::newRow("a day and a quarter") << at(monday) << 1.25 << unsigned(TLTaskInfo::Day)
-                                         << lastSecond(tuesday, 5, 20) << false;
+                                         << lastSecond(tuesday, 5, 20) << false << QDate();
     // Many days, on the plain week and on weeks of six days: the forward twin of the
     // count back that ended a whole working day early.
     QTest::newRow("many days") << at(monday) << 186.25 << unsigned(TLTaskInfo::Day)
-                               << lastSecond(QDate(2027, 11, 16), 5, 20) << false;
+                               << lastSecond(QDate(2027, 11, 16), 5, 20) << false << QDate();
     QTest::newRow("six-day weeks") << at(QDate(2026, 9, 24), 0, 40) << 186.25 << unsigned(TLTaskInfo::Day)
-                                   << lastSecond(QDate(2027, 4, 29), 6) << true;
+                                   << lastSecond(QDate(2027, 4, 29), 6) << true << QDate();
+    // A day off in the way of a step forward: the steps' own measures summed fell a
+    // whole day short, and the finish held 1.75 days. The count holds a quarter hour
+    // on the Tuesday: from task 06:00, 10:15 on the clock, Wednesday holds 5.75 hours.
+    const QDate wednesday(2028, 6, 7);
+    QTest::newRow("a holiday") << at(wednesday, 6) << 2.75 << unsigned(TLTaskInfo::Day)
+                               << lastSecond(wednesday.addDays(6), 0, 40) << false << wednesday.addDays(1);
 }
 
 // A count forward of working time, as a finish is found from a start and a duration,
@@ -692,8 +699,11 @@ void TestWorkdayIndex::countForwardHoldsTheAmount()
     QFETCH(unsigned int, unit);
     QFETCH(unsigned int, expected);
     QFETCH(bool, saturdays);
+    QFETCH(QDate, holiday);
     TLDocument doc;
     doc.setWorkDayOfWeek(6, saturdays);
+    if (holiday.isValid())
+        addException(doc, { holiday, holiday, false, true });
     doc.calendarsChanged();
     const double perUnit = unit == TLTaskInfo::Day ? 86400.0 : 3600.0;
     for (const bool literal : { false, true }) {
