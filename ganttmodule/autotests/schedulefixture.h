@@ -28,6 +28,21 @@ inline void fillVocabulary()
     TranslateText::s_translateText.insert(1, QStringLiteral("Yes"));
 }
 
+// Every task's late dates, slack and critical flag, one line a task, to compare passes.
+inline QString lateState(const TLDocument &doc)
+{
+    QString text;
+    for (const TLTaskInfo *t : doc.taskList()) {
+        text += QStringLiteral("%1:%2,%3,%4,%5,%6\n")
+                    .arg(t->ID)
+                    .arg(t->LateStart)
+                    .arg(t->LateFinish)
+                    .arg(t->EarlySlack, t->LateSlack)
+                    .arg(t->CriticalPath);
+    }
+    return text;
+}
+
 // Task time of a local date and time (at midnight task time equals clock time).
 inline unsigned int at(int year, int month, int day, int hour = 0, int minute = 0, int second = 0)
 {

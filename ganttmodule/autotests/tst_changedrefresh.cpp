@@ -1,5 +1,6 @@
 // The refreshes after an edit that redo only what the edit changed (late dates, bars,
 // undo snapshots) must give exactly what the full refreshes give.
+#include "schedulefixture.h"
 #include "document/actionmanager.h"
 #include "document/taskaction.h"
 #include "document/taskedits.h"
@@ -43,20 +44,6 @@ private slots:
 };
 
 namespace {
-QString lateState(const TLDocument &doc)
-{
-    QString text;
-    for (const TLTaskInfo *t : doc.taskList()) {
-        text += QStringLiteral("%1:%2,%3,%4,%5,%6\n")
-                    .arg(t->ID)
-                    .arg(t->LateStart)
-                    .arg(t->LateFinish)
-                    .arg(t->EarlySlack, t->LateSlack)
-                    .arg(t->CriticalPath);
-    }
-    return text;
-}
-
 QString barState(const TLDocument &doc)
 {
     QString text;
@@ -218,9 +205,9 @@ void TestChangedRefresh::lateDatesAfterRandomEdits()
             break;
         }
         doc.updateChangedTaskEarlyLate();
-        const QString changed = lateState(doc);
+        const QString changed = ScheduleFixture::lateState(doc);
         doc.updateAllTaskEarlyLate();
-        QCOMPARE(changed, lateState(doc));
+        QCOMPARE(changed, ScheduleFixture::lateState(doc));
     }
 }
 
@@ -753,7 +740,7 @@ void TestChangedRefresh::barsMovedByTheAxisComeBack()
     // Every value of every task, the bars to the last bit. The scale the zoom chose is
     // the window's to choose again after an undo, from the dates given back.
     const auto taskState = [](const TLDocument &doc) -> QString {
-        return QString::fromUtf8(TLProjectGenerator::writeTaskElements(doc)) + barState(doc) + lateState(doc);
+        return QString::fromUtf8(TLProjectGenerator::writeTaskElements(doc)) + barState(doc) + ScheduleFixture::lateState(doc);
     };
     TLDocument doc;
     generate(doc, 13, 400);

@@ -1,4 +1,5 @@
 #include "costfixture.h"
+#include "schedulefixture.h"
 #include "format/dataformat.h"
 #include "model/tlcalendar.h"
 #include "model/tlhyperlink.h"
@@ -66,20 +67,6 @@ LateValues literalLateDates(TLDocument *doc, const TLTaskInfo *task, unsigned in
     v.lateSlack = DataFormat::formatNumber(finishSlack, 3, 2, 1) + unitName;
     v.critical = finishSlack == 0.0;
     return v;
-}
-
-QString lateState(const TLDocument &doc)
-{
-    QString text;
-    for (const TLTaskInfo *t : doc.taskList()) {
-        text += QStringLiteral("%1:%2,%3,%4,%5,%6\n")
-                    .arg(t->ID)
-                    .arg(t->LateStart)
-                    .arg(t->LateFinish)
-                    .arg(t->EarlySlack, t->LateSlack)
-                    .arg(t->CriticalPath);
-    }
-    return text;
 }
 
 // Sets the process's zone for one test and gives the old one back however it ends.
@@ -642,11 +629,11 @@ void TestLateDates::keptAcrossScaleUnits()
             break;
         }
         doc.updateChangedTaskEarlyLate();
-        const QString kept = lateState(doc);
+        const QString kept = ScheduleFixture::lateState(doc);
         doc.updateAllTaskEarlyLate();
         const QByteArray where
             = QStringLiteral("step %1, scale %2/%3").arg(step).arg(scale.first).arg(scale.second).toUtf8();
-        QVERIFY2(kept == lateState(doc), where.constData());
+        QVERIFY2(kept == ScheduleFixture::lateState(doc), where.constData());
     }
     QVERIFY(keptUnit > 20);
 }
