@@ -1,8 +1,10 @@
 // Working days whose periods begin or end on the half hour: working time is counted to
 // the minute, dates read in survive to the minute, and moves go there and back exactly.
 #include "model/tlcalendar.h"
+#include "model/tlworkdayindex.h"
 #include "schedulefixture.h"
 
+#include <QScopeGuard>
 #include <QtTest>
 
 using namespace ScheduleFixture;
@@ -142,14 +144,25 @@ void TestHalfHourWindows::workingDaysAndDurations()
 
 void TestHalfHourWindows::shiftsStopAtHalfHourBounds()
 {
-    TLDocument doc;
-    setPeriods(doc, shortLunch);
-    QVERIFY(!TLTaskInfo::isWorkTime(&doc, clockAt(8, 12, 10)));
-    QVERIFY(TLTaskInfo::isWorkTime(&doc, clockAt(8, 12, 30)));
-    // A start in the break moves to its end, a finish in it back to its start.
-    QCOMPARE(
-        TLTaskCollection::moveForwarstartOnDayOff(&doc, secs(clockAt(8, 12, 10)), false), secs(clockAt(8, 12, 30)));
-    QCOMPARE(TLTaskCollection::reduceFinishOnDayOff(&doc, secs(clockAt(8, 12, 20)), false), secs(clockAt(8, 12)));
+    // On both walks: the date-time one serves the days the clocks change.
+    for (const bool literal : { false, true }) {
+        TLWorkdayIndex::s_literalWalks = literal;
+        const auto restore = qScopeGuard([] { TLWorkdayIndex::s_literalWalks = false; });
+        TLDocument doc;
+        setPeriods(doc, shortLunch);
+        QVERIFY(!TLTaskInfo::isWorkTime(&doc, clockAt(8, 12, 10)));
+        QVERIFY(TLTaskInfo::isWorkTime(&doc, clockAt(8, 12, 30)));
+        // A start in the break moves to its end, a finish in it back to its start.
+        QCOMPARE(
+            TLTaskCollection::moveForwarstartOnDayOff(&doc, secs(clockAt(8, 12, 10)), false), secs(clockAt(8, 12, 30)));
+        QCOMPARE(TLTaskCollection::reduceFinishOnDayOff(&doc, secs(clockAt(8, 12, 20)), false), secs(clockAt(8, 12)));
+        // A break that begins on the half hour: a finish in it goes back to 12:30, not 12:00.
+        setPeriods(doc, { { 8 * 60, 12 * 60 + 30 }, { 13 * 60, 17 * 60 } });
+        QCOMPARE(
+            TLTaskCollection::reduceFinishOnDayOff(&doc, secs(clockAt(8, 12, 50)), false), secs(clockAt(8, 12, 30)));
+        QCOMPARE(
+            TLTaskCollection::moveForwarstartOnDayOff(&doc, secs(clockAt(8, 12, 40)), false), secs(clockAt(8, 13)));
+    }
 }
 
 void TestHalfHourWindows::moveThereAndBack_data()

@@ -10,6 +10,7 @@
 #include <QScopeGuard>
 #include <QtTest>
 
+#include <cmath>
 #include <ctime>
 
 // The working days and hours counted through the date index against the date-by-date
@@ -37,6 +38,8 @@ private slots:
     void countForwardHoldsTheAmount();
     void countForwardOnRandomCalendars_data();
     void countForwardOnRandomCalendars();
+    void countsOnPeriodsOffTheHour_data();
+    void countsOnPeriodsOffTheHour();
 
 private:
     struct Exception
@@ -52,6 +55,8 @@ private:
 };
 
 Q_DECLARE_METATYPE(QVector<bool>)
+using Periods = QList<QPair<int, int>>; // minutes of the day
+Q_DECLARE_METATYPE(Periods)
 
 namespace {
 unsigned int at(const QDate &date, int hour = 0, int minute = 0)
@@ -762,6 +767,116 @@ void TestWorkdayIndex::countForwardOnRandomCalendars()
             QVERIFY2(TLTaskInfo::isWorkTime(&doc, clock), qPrintable(where + QStringLiteral(", after a gap")));
         }
     }
+}
+
+void TestWorkdayIndex::countsOnPeriodsOffTheHour_data()
+{
+    QTest::addColumn<Periods>("periods");
+    QTest::addColumn<QByteArray>("zone");
+    QTest::addColumn<QDate>("around"); // the counts start in the fortnight before it
+    const Periods halfPastNine = { { 9 * 60 + 30, 12 * 60 + 30 }, { 13 * 60, 17 * 60 + 30 } };
+    const Periods halfPastEight = { { 8 * 60 + 30, 14 * 60 + 30 } };
+    const Periods quarters = { { 7 * 60 + 45, 11 * 60 + 15 }, { 12 * 60 + 15, 16 * 60 + 45 } };
+    const Periods morning = { { 8 * 60 + 30, 11 * 60 + 30 } };
+    const QDate plain(2027, 3, 1);
+    // Whole hours beside them, as they have always been counted.
+    QTest::newRow("08:00-17:00, lunch hour")
+        << Periods { { 8 * 60, 12 * 60 }, { 13 * 60, 17 * 60 } } << QByteArray("UTC") << plain;
+    QTest::newRow("09:30-17:30, half-hour lunch") << halfPastNine << QByteArray("UTC") << plain;
+    QTest::newRow("08:30-14:30") << halfPastEight << QByteArray("UTC") << plain;
+    QTest::newRow("quarter hours") << quarters << QByteArray("UTC") << plain;
+    QTest::newRow("08:30-11:30") << morning << QByteArray("UTC") << plain;
+    // The counts run over the days the clocks change.
+    QTest::newRow("09:30-17:30, Berlin spring") << halfPastNine << QByteArray("Europe/Berlin") << QDate(2026, 3, 29);
+    QTest::newRow("quarter hours, Berlin autumn") << quarters << QByteArray("Europe/Berlin") << QDate(2026, 10, 25);
+    QTest::newRow("08:30-14:30, New York spring")
+        << halfPastEight << QByteArray("America/New_York") << QDate(2026, 3, 8);
+    QTest::newRow("09:30-17:30, New York autumn")
+        << halfPastNine << QByteArray("America/New_York") << QDate(2026, 11, 1);
+    QTest::newRow("quarter hours, Adelaide autumn")
+        << quarters << QByteArray("Australia/Adelaide") << QDate(2026, 4, 5);
+    QTest::newRow("08:30-11:30, Adelaide spring") << morning << QByteArray("Australia/Adelaide") << QDate(2026, 10, 4);
+}
+
+// Counts forward and back of working time on days whose periods start or end off the
+// hour, on both walks: each holds exactly the amount asked for, a finish ends on working
+// time and a start begins on it.
+void TestWorkdayIndex::countsOnPeriodsOffTheHour()
+{
+    QFETCH(Periods, periods);
+    QFETCH(QByteArray, zone);
+    QFETCH(QDate, around);
+    if (zone != "UTC" && !QFile::exists(QStringLiteral("/usr/share/zoneinfo/") + QString::fromLatin1(zone)))
+        QSKIP("The time zone data is not installed.");
+    const QByteArray oldTz = qgetenv("TZ");
+    qputenv("TZ", zone);
+    tzset();
+    const auto restoreZone = qScopeGuard([&oldTz] {
+        qputenv("TZ", oldTz);
+        tzset();
+    });
+    TLDocument doc;
+    doc.clearDayTimes();
+    for (const auto &period : periods)
+        doc.m_dayTimes.append(new TLDayTime(unsigned(period.first * 60), unsigned(period.second * 60)));
+    doc.calendarsChanged();
+    // Days and hours; those that are not whole minutes of working time on the calendar
+    // cannot be held exactly and are left out below.
+    const QList<QPair<double, unsigned int>> amounts = { { 0.125, TLTaskInfo::Day }, { 0.25, TLTaskInfo::Day },
+        { 0.5, TLTaskInfo::Day }, { 1.0, TLTaskInfo::Day }, { 1.25, TLTaskInfo::Day }, { 2.5, TLTaskInfo::Day },
+        { 4.125, TLTaskInfo::Day }, { 12.625, TLTaskInfo::Day }, { 0.25, TLTaskInfo::Hour }, { 1.0, TLTaskInfo::Hour },
+        { 2.5, TLTaskInfo::Hour }, { 7.75, TLTaskInfo::Hour }, { 40.25, TLTaskInfo::Hour } };
+    QStringList faults;
+    for (int d = -14; d <= 1; ++d) {
+        for (const unsigned int quarter : { 0u, 1u, 2u, 3u }) {
+            const unsigned int task = at(around.addDays(d)) + quarter * 21600u;
+            for (const auto &amount : amounts) {
+                // Only amounts of whole minutes of working time can be held exactly.
+                const double workSecs = amount.second == TLTaskInfo::Day
+                    ? amount.first * double(TLTaskInfo::dayWorkSecs(&doc))
+                    : amount.first * 3600.0;
+                if (std::fmod(workSecs, 60.0) != 0.0)
+                    continue;
+                const double perUnit = amount.second == TLTaskInfo::Day ? 86400.0 : 3600.0;
+                for (const bool literal : { false, true }) {
+                    TLWorkdayIndex::s_literalWalks = literal;
+                    const auto restore = qScopeGuard([] { TLWorkdayIndex::s_literalWalks = false; });
+                    const QString walk
+                        = (amount.second == TLTaskInfo::Day ? QStringLiteral(" days") : QStringLiteral(" hours"))
+                        + (literal ? QStringLiteral(" (reference walk)") : QString());
+                    // Forward from a start where work resumes, back from a finish.
+                    const unsigned int from = TLTaskCollection::moveForwarstartOnDayOff(&doc, task, true);
+                    const unsigned int t = TLTaskInfo::backwardsDateTime(&doc, from, amount.first, amount.second);
+                    const double held = double(TLTaskInfo::durationSecs(&doc, from, t, amount.second)) / perUnit;
+                    // A finish at the day's end is the next day's 00:00: its day is the one before.
+                    const bool midnight = QDateTime::fromSecsSinceEpoch(t).time() == QTime(0, 0);
+                    const unsigned int own = midnight ? t - 1 : t;
+                    const QDateTime last = QDateTime::fromSecsSinceEpoch(TLTaskInfo::secsDayTransHour(&doc, own) - 1);
+                    if (held != amount.first || !TLTaskInfo::isWorkTime(&doc, last))
+                        faults << QStringLiteral("%1 forward from %2: %3 holds %4%5")
+                                      .arg(amount.first)
+                                      .arg(QDateTime::fromSecsSinceEpoch(from).toString(Qt::ISODate),
+                                          QDateTime::fromSecsSinceEpoch(t).toString(Qt::ISODate))
+                                      .arg(held, 0, 'g', 12)
+                                      .arg(walk);
+                    const unsigned int to = TLTaskCollection::reduceFinishOnDayOff(&doc, task, true);
+                    const unsigned int s = TLTaskInfo::backwardsDateTime(&doc, to, -amount.first, amount.second);
+                    const double back = double(TLTaskInfo::durationSecs(&doc, s, to, amount.second)) / perUnit;
+                    const QDateTime first = QDateTime::fromSecsSinceEpoch(TLTaskInfo::secsDayTransHour(&doc, s));
+                    if (back != amount.first || !TLTaskInfo::isWorkTime(&doc, first))
+                        faults << QStringLiteral("%1 back from %2: %3 holds %4%5")
+                                      .arg(amount.first)
+                                      .arg(QDateTime::fromSecsSinceEpoch(to).toString(Qt::ISODate),
+                                          QDateTime::fromSecsSinceEpoch(s).toString(Qt::ISODate))
+                                      .arg(back, 0, 'g', 12)
+                                      .arg(walk);
+                }
+            }
+        }
+    }
+    QVERIFY2(faults.isEmpty(),
+        qPrintable(QStringLiteral("%1 counts wrong, the first:\n").arg(faults.size())
+            + faults.mid(0, 12).join(QLatin1Char('\n'))));
 }
 
 QTEST_GUILESS_MAIN(TestWorkdayIndex)

@@ -32,6 +32,27 @@ bool atWindowStart(TLDocumentBase *doc, const QDateTime &c)
 using WorkingTime::DayClock;
 using WorkingTime::plainDay;
 
+int secsOfDay(const QDateTime &c) { return c.time().msecsSinceStartOfDay() / 1000; }
+
+// The clock time a slot of c's date starts at (or ends at, for its end). Where the
+// slot is the whole hour the hour's own clock time is kept, as the date-time shifts
+// have always stepped; a slot cut by a period bound off the hour starts at that bound.
+QDateTime slotStartOf(TLDocumentBase *doc, const QDateTime &c)
+{
+    const int start = WorkingTime::slotStart(doc, c.date(), secsOfDay(c));
+    if (start % 3600 == 0)
+        return QDateTime(c.date(), QTime(c.time().hour(), 0));
+    return QDateTime(c.date(), QTime::fromMSecsSinceStartOfDay(start * 1000));
+}
+
+QDateTime slotEndOf(TLDocumentBase *doc, const QDateTime &c)
+{
+    const int end = WorkingTime::slotEnd(doc, c.date(), secsOfDay(c));
+    if (end % 3600 == 0)
+        return QDateTime(c.date(), QTime(c.time().hour(), 0)).addSecs(3600);
+    return QDateTime(c.date(), QTime::fromMSecsSinceStartOfDay(end * 1000));
+}
+
 // The start of the next slot on a date of 24 hours; false when the next date is not one.
 bool nextSlot(TLDocumentBase *doc, DayClock &c)
 {
@@ -231,7 +252,7 @@ unsigned int TLTaskCollection::moveForwarstartOnDayOff(TLDocumentBase *doc, unsi
     if (isTaskTime)
         c = clockOf(TLTaskInfo::secsDayTransHour(doc, secsOf(c)));
     for (int i = 0; i < maxHourSteps && !TLTaskInfo::isWorkTime(doc, c); ++i)
-        c = QDateTime(c.date(), QTime(c.time().hour(), 0)).addSecs(3600);
+        c = slotEndOf(doc, c);
     return isTaskTime ? TLTaskInfo::secsHourTransDay(doc, secsOf(c)) : secsOf(c);
 }
 
@@ -273,8 +294,16 @@ unsigned int TLTaskCollection::addFinishOnDayOff(TLDocumentBase *doc, unsigned i
     QDateTime r = c;
     if (!atWindowStart(doc, c)) {
         r = c.addSecs(-1);
-        for (int i = 0; i < maxHourSteps && !TLTaskInfo::isWorkTime(doc, r); ++i)
-            r = r.addSecs(3600);
+        for (int i = 0; i < maxHourSteps && !TLTaskInfo::isWorkTime(doc, r); ++i) {
+            // The same place in the next slot, or its last second when that slot is
+            // shorter; a whole hour on whole-hour slots.
+            const QDateTime start = slotStartOf(doc, r);
+            const QDateTime end = slotEndOf(doc, r);
+            if (start.secsTo(end) == 3600 && slotStartOf(doc, end).secsTo(slotEndOf(doc, end)) == 3600)
+                r = r.addSecs(3600);
+            else
+                r = qMin(end.addSecs(start.secsTo(r)), slotEndOf(doc, end).addSecs(-1));
+        }
     }
     return isTaskTime ? TLTaskInfo::secsHourTransDay(doc, secsOf(r)) : secsOf(r);
 }
@@ -300,8 +329,9 @@ unsigned int TLTaskCollection::reduceFinishOnDayOff(TLDocumentBase *doc, unsigne
     QDateTime b = c;
     QDateTime d = b.addSecs(-1);
     for (int i = 0; i < maxHourSteps && !TLTaskInfo::isWorkTime(doc, d); ++i) {
-        const QDateTime hourStart(d.date(), QTime(d.time().hour(), 0));
-        b = (d == hourStart) ? d.addSecs(-3600) : hourStart;
+        // Back to the start of that slot, or to the slot before when already there.
+        const QDateTime start = slotStartOf(doc, d);
+        b = d == start ? slotStartOf(doc, d.addSecs(-1)) : start;
         d = b.addSecs(-1);
     }
     return isTaskTime ? TLTaskInfo::secsHourTransDay(doc, secsOf(d)) : secsOf(b);

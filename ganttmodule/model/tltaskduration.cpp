@@ -46,6 +46,83 @@ template <class Clock> Clock withHour(const Clock &c, const QDate &date, int hou
 {
     return Clock(date, QTime(qBound(0, hour, 23), c.time().minute(), c.time().second()));
 }
+
+// The task time a count ends at from the clock time its walk reached: a finish is kept
+// as its last working second, a start where work resumes.
+template <class Clock> unsigned int finishOf(TLDocumentBase *doc, const Clock &c)
+{
+    return TLTaskCollection::reduceFinishOnDayOff(doc, TLTaskInfo::secsHourTransDay(doc, Clock::secs(c)), true);
+}
+
+template <class Clock> unsigned int startOf(TLDocumentBase *doc, Clock c)
+{
+    // A count that ends in a gap between the day's periods holds the working time the
+    // gap's end holds: the start lands where work resumes.
+    for (int i = 0; i < 24 * 8 && !WorkingTime::isWorkAt(doc, c.date(), c.time().msecsSinceStartOfDay() / 1000); ++i) {
+        const int end = WorkingTime::slotEnd(doc, c.date(), c.time().msecsSinceStartOfDay() / 1000);
+        if (end >= 86400)
+            break;
+        c = Clock(c.date(), QTime::fromMSecsSinceStartOfDay(end * 1000));
+    }
+    return TLTaskCollection::moveBackOneDayStartOnDayOff(doc, TLTaskInfo::secsHourTransDay(doc, Clock::secs(c)), true);
+}
+
+// The count found by the plain measure alone: the first whole minute of the working
+// window from a (the last one before it, counting back) at which the task time the count
+// ends at holds the amount. Only minutes inside the window are tried: task time maps the
+// window onto the whole day, and the end of one day's window is the next one's start.
+// The walk's own end serves as the first bound.
+template <class Clock>
+unsigned int settle(TLDocumentBase *doc, unsigned int taskTime, const Clock &a, const Clock &guess, qint64 amount,
+    unsigned int unit, bool forward)
+{
+    const int sh = TLTaskInfo::startOrFinishSecs(doc, true) / 60;
+    const int window = TLTaskInfo::startOrFinishSecs(doc, false) / 60 - sh;
+    if (window <= 0)
+        return 0;
+    auto indexOf = [&](const Clock &c) {
+        const int minute = c.time().msecsSinceStartOfDay() / 60000;
+        return c.date().toJulianDay() * window + qBound(0, minute - sh, window);
+    };
+    // Task time spans 1970 to 2106: no count ends outside it.
+    const qint64 firstDay = QDate(1970, 1, 1).toJulianDay();
+    const qint64 lastDay = QDate(2106, 2, 6).toJulianDay();
+    auto dayOf = [&](qint64 index) { return index >= 0 ? index / window : -((-index + window - 1) / window); };
+    auto endAt = [&](qint64 index) {
+        const qint64 day = dayOf(index);
+        const int minute = int(index - day * window) + sh;
+        const Clock c(QDate::fromJulianDay(day), QTime(minute / 60, minute % 60));
+        return forward ? finishOf(doc, c) : startOf(doc, c);
+    };
+    const qint64 origin = indexOf(a);
+    auto enough = [&](qint64 steps) {
+        const unsigned int t = endAt(origin + (forward ? steps : -steps));
+        const qint64 held = forward ? TLTaskInfo::durationSecs(doc, taskTime, t, unit)
+                                    : TLTaskInfo::durationSecs(doc, t, taskTime, unit);
+        // A second's leeway for amounts the unit's seconds do not hold exactly.
+        return held >= amount - 1;
+    };
+    qint64 hi = qMax<qint64>(1, forward ? indexOf(guess) - origin : origin - indexOf(guess));
+    qint64 reach = window;
+    for (int i = 0; i < 40 && !enough(hi); ++i) {
+        hi += reach;
+        reach *= 2;
+        const qint64 day = dayOf(origin + (forward ? hi : -hi));
+        if (day < firstDay || day > lastDay)
+            return 0;
+    }
+    if (!enough(hi))
+        return 0;
+    qint64 lo = 0; // holds nothing
+    while (hi - lo > 1) {
+        const qint64 mid = lo + (hi - lo) / 2;
+        if (enough(mid))
+            hi = mid;
+        else
+            lo = mid;
+    }
+    return endAt(origin + (forward ? hi : -hi));
+}
 } // namespace
 
 unsigned int TLTaskInfo::durationSecs(TLDocumentBase *doc, unsigned int start, unsigned int finish, unsigned int unit)
@@ -197,6 +274,22 @@ template <class Clock> unsigned int walkOn(TLDocumentBase *doc, unsigned int tas
     else if (unit == TLTaskInfo::Week)
         target = dayHours * k * v;
     target = std::fabs(target);
+    // The end is checked with the plain measure, in the unit's seconds. The hour steps
+    // below guess in whole hours around the window's bounds and the measure of clock
+    // time they steer by can disagree with it (periods off the hour, a count that ends
+    // next to a gap): such a count is found again by the measure alone.
+    const double perUnit = unit == TLTaskInfo::Minute ? 60.0
+        : unit == TLTaskInfo::Hour                    ? 3600.0
+        : unit == TLTaskInfo::Day                     ? 86400.0
+                                                      : 86400.0 * (k > 0 ? k : 7);
+    const qint64 amount = roundHalfAway(std::fabs(v) * perUnit);
+    // The walk settles inside the minute of working time it rounds to; a count that
+    // misses by a whole minute or more is found again.
+    const double workPerUnitSec = unit >= TLTaskInfo::Hour ? 1.0 : wh * 3600.0 / 86400.0;
+    auto misses = [&](unsigned int from, unsigned int to) {
+        const qint64 held = qint64(TLTaskInfo::durationSecs(doc, from, to, unit));
+        return double(qAbs(held - amount)) * workPerUnitSec >= 59.5;
+    };
     const Clock a = Clock::of(TLTaskInfo::secsDayTransHour(doc, taskTime));
     c = Clock::of(TLTaskInfo::secsDayTransHour(doc, Clock::secs(c)));
     auto measure = [doc](const Clock &from, const Clock &to) { return Clock::workHours(doc, from, to); };
@@ -238,7 +331,12 @@ template <class Clock> unsigned int walkOn(TLDocumentBase *doc, unsigned int tas
             // with the others' where it ends past the window or over days off.
             w = measure(a, c);
         }
-        return TLTaskCollection::reduceFinishOnDayOff(doc, TLTaskInfo::secsHourTransDay(doc, Clock::secs(c)), true);
+        const unsigned int finish = finishOf(doc, c);
+        if (misses(taskTime, finish)) {
+            if (const unsigned int settled = settle(doc, taskTime, a, c, amount, unit, true))
+                return settled;
+        }
+        return finish;
     }
 
     c = Clock::of(TLTaskCollection::moveBackOneDayStartOnDayOff(doc, Clock::secs(c), false));
@@ -268,17 +366,12 @@ template <class Clock> unsigned int walkOn(TLDocumentBase *doc, unsigned int tas
         // the window or over days off, and their sum fell short by whole days.
         w = measure(c, a);
     }
-    // A count that ends in a gap between the day's periods holds the working time the
-    // gap's end holds, and a start lands where work resumes. The shift back of a start
-    // below would step whole hours back into the period before the gap and add its
-    // working time to the count.
-    for (int i = 0; i < 24 * 8 && !WorkingTime::isWorkAt(doc, c.date(), c.time().msecsSinceStartOfDay() / 1000); ++i) {
-        const int end = WorkingTime::slotEnd(doc, c.date(), c.time().msecsSinceStartOfDay() / 1000);
-        if (end >= 86400)
-            break;
-        c = Clock(c.date(), QTime::fromMSecsSinceStartOfDay(end * 1000));
+    const unsigned int start = startOf(doc, c);
+    if (misses(start, taskTime)) {
+        if (const unsigned int settled = settle(doc, taskTime, a, c, amount, unit, false))
+            return settled;
     }
-    return TLTaskCollection::moveBackOneDayStartOnDayOff(doc, TLTaskInfo::secsHourTransDay(doc, Clock::secs(c)), true);
+    return start;
 }
 } // namespace
 
