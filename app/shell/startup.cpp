@@ -6,6 +6,7 @@
 #include "shell/splashscreen.h"
 #include "shell/startpicture.h"
 
+#include "pictures/pictures.h"
 #include "ribbonkit/ribbonstyle.h"
 
 #include "common/filetypes.h"
@@ -230,6 +231,7 @@ int Startup::run(Application &app)
     // The ribbon kit draws through its own style: every window after this point uses it.
     mark("application made");
     QApplication::setStyle(new Ribbon::RibbonStyle);
+    readPngFirst();
     setApplicationNames();
 
     // Declared before the guard, whose handlers use them until it is gone.
