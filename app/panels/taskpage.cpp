@@ -21,7 +21,6 @@
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QDoubleSpinBox>
-#include <QFile>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -142,12 +141,10 @@ void TaskPage::createTaskPage()
     m_priorityBox = new QComboBox(m_taskInfoPage);
     stretchFixed(m_priorityBox);
     m_priorityBox->addItem(TranslateText::s_translateText.value(0));
-    for (int p = 1; p <= s_highestPriority; ++p) {
-        // The picture set has no priority pictures: the entries show none. Asking for a file
-        // that is not there would load every image plugin installed to look for it.
-        const QString picture = UiScale::picture(QStringLiteral(":/priority/%1/priority/%2.png").arg(p));
-        m_priorityBox->addItem(QFile::exists(picture) ? QIcon(picture) : QIcon(), tr("Priority %1").arg(p));
-    }
+    for (int p = 1; p <= s_highestPriority; ++p)
+        m_priorityBox->addItem(QIcon(UiScale::picture(QStringLiteral(":/priority/%1/priority/") + QString::number(p)
+                                   + QLatin1String(".png"))),
+            tr("Priority %1").arg(p));
     m_priorityBox->setStyleSheet(unitSetStyle());
     connect(m_priorityBox, QOverload<int>::of(&QComboBox::activated), this, &TaskPage::onPriorityComboBox);
 

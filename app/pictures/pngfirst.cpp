@@ -26,10 +26,7 @@ const QByteArray &pngSignature()
 // Set while the handler has Qt's own reader read the picture.
 thread_local bool t_reading = false;
 
-bool startsAsPng(QIODevice *device)
-{
-    return device && device->isReadable() && device->peek(8) == pngSignature();
-}
+bool startsAsPng(QIODevice *device) { return device && device->isReadable() && device->peek(8) == pngSignature(); }
 
 class PngFirstHandler : public QImageIOHandler
 {

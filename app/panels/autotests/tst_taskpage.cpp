@@ -4,6 +4,7 @@
 #include "ribbonkit/slider.h"
 #include "widgets/checkbox.h"
 #include "widgets/dialogseam.h"
+#include "widgets/uiscale.h"
 
 #include "pictures/pictures.h"
 
@@ -85,6 +86,25 @@ private slots:
         p.doc()->m_taskCollection->setTaskInfoActive(nullptr);
         p.page->updateTaskInfoPage();
         QVERIFY(!p.page->isEnabled());
+    }
+
+    // Each priority entry carries the set's picture of its level (they were asked for under a
+    // name with the level where the set's name belongs, and showed none); "none" has none.
+    void priorityEntriesShowTheirPictures()
+    {
+        Page p(QStringLiteral("A\n"));
+        QComboBox *box = p.page->priorityBox();
+        QCOMPARE(box->count(), 9);
+        QVERIFY(box->itemIcon(0).isNull());
+        for (int level = 1; level <= 8; ++level) {
+            const QString path = QStringLiteral(":/priority/%1/priority/%2.png").arg(UiScale::pictureSet()).arg(level);
+            const QImage picture(path);
+            QVERIFY2(!picture.isNull(), qPrintable(path));
+            const QIcon icon = box->itemIcon(level);
+            QVERIFY2(!icon.isNull(), qPrintable(box->itemText(level)));
+            QCOMPARE(icon.pixmap(picture.size()).toImage().convertToFormat(QImage::Format_ARGB32),
+                picture.convertToFormat(QImage::Format_ARGB32));
+        }
     }
 
     void renameIsOneStep()
