@@ -123,8 +123,6 @@ void GtTreeView::buildEditors()
 
     m_baselineEdit = GridEditors::makeDropDownField(this, &m_baselineBtn, false);
     m_baselineEdit->hide();
-    m_baselineCalendar = GridEditors::makeCalendar(this);
-    m_baselineCalendar->hide();
 
     for (QObject *edit : { static_cast<QObject *>(m_textEdit), static_cast<QObject *>(m_valueSpinBox->lineEdit()),
              static_cast<QObject *>(m_baselineEdit) })
@@ -156,7 +154,18 @@ void GtTreeView::buildEditors()
             baselineEditFinished();
     });
     connect(m_baselineBtn, &QToolButton::clicked, this, &GtTreeView::clickBaselinTimeBtn);
-    connect(m_baselineCalendar, &QCalendarWidget::clicked, this, &GtTreeView::baselinStartAndFinish);
+}
+
+QCalendarWidget *GtTreeView::baselineCalendar()
+{
+    // A calendar costs more to make than every other editor of the grid together, and
+    // most sessions never open it.
+    if (!m_baselineCalendar) {
+        m_baselineCalendar = GridEditors::makeCalendar(this);
+        m_baselineCalendar->hide();
+        connect(m_baselineCalendar, &QCalendarWidget::clicked, this, &GtTreeView::baselinStartAndFinish);
+    }
+    return m_baselineCalendar;
 }
 
 void GtTreeView::rollToSelected()
@@ -310,7 +319,8 @@ void GtTreeView::showOnlyOne(int kind)
     m_priorityBox->setVisible(kind == PriorityEditor);
     m_resourcesEdit->setVisible(kind == ResourcesEditor);
     m_baselineEdit->setVisible(kind == BaselineEditor);
-    m_baselineCalendar->setVisible(kind == BaselineEditor && m_baselineCalendar->isVisible());
+    if (m_baselineCalendar)
+        m_baselineCalendar->setVisible(kind == BaselineEditor && m_baselineCalendar->isVisible());
     if (kind == NoEditor)
         setFocus(Qt::OtherFocusReason);
     else

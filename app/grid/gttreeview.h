@@ -256,6 +256,8 @@ private:
     void showEdited(unsigned int changes);
     int firstExposedRow(double top) const;
     void buildEditors();
+    // The baseline cell's drop-down calendar, made when first opened.
+    QCalendarWidget *baselineCalendar();
     void buildMenus();
 
     void drawRowFillColor(TLDocument *doc, QPainter &painter, int first, int last);

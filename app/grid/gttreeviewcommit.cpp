@@ -444,21 +444,22 @@ void GtTreeView::baselinStartAndFinish(const QDate &date)
         const QSignalBlocker block(m_baselineEdit);
         m_baselineEdit->setText(TLVersion::s_locale.toString(date, DataFormat::deftDateFormat()));
     }
-    m_baselineCalendar->hide();
+    baselineCalendar()->hide();
     baselineEditFinished();
 }
 
 void GtTreeView::clickBaselinTimeBtn()
 {
-    if (m_baselineCalendar->isVisible()) {
-        m_baselineCalendar->hide();
+    QCalendarWidget *calendar = baselineCalendar();
+    if (calendar->isVisible()) {
+        calendar->hide();
         return;
     }
-    m_baselineCalendar->move(m_baselineEdit->geometry().right() - 217, m_baselineEdit->geometry().bottom() + 1);
+    calendar->move(m_baselineEdit->geometry().right() - 217, m_baselineEdit->geometry().bottom() + 1);
     bool dateOnly = false;
     const QDateTime shown = parseUserDate(m_baselineEdit->text(), &dateOnly);
     if (shown.isValid())
-        m_baselineCalendar->setSelectedDate(shown.date());
-    m_baselineCalendar->show();
-    m_baselineCalendar->raise();
+        calendar->setSelectedDate(shown.date());
+    calendar->show();
+    calendar->raise();
 }

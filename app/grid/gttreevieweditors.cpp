@@ -200,7 +200,8 @@ void GtTreeView::pressRowShowBtn(QMouseEvent *event, TLTaskInfo *task, bool from
         const QSignalBlocker block(m_baselineEdit);
         placeEditor(m_baselineEdit, font, vx, top, width, height);
         m_baselineEdit->setEnabled(true);
-        m_baselineCalendar->hide();
+        if (m_baselineCalendar)
+            m_baselineCalendar->hide();
         m_baselineEdit->setText(dateTimeText(start ? task->BaseStart : task->BaseFinish, start));
         if (!fromKeyboard)
             m_baselineEdit->selectAll();

@@ -22,6 +22,10 @@ void reserveHeap()
     if (qEnvironmentVariableIsSet("TAVLO_SMALL_PAGES"))
         return;
     constexpr size_t reserve = size_t(64) << 20;
+    // One arena: a thread's first allocation would otherwise open an arena of its own,
+    // mapped apart on small pages, and the package read on a worker at start-up first
+    // touched some 5,000 of them (a tenth of a second) beside the reserve it could use.
+    mallopt(M_ARENA_MAX, 1);
     mallopt(M_TOP_PAD, int(reserve));
     // Blocks below the size that malloc maps apart, until the heap has grown.
     auto *before = static_cast<char *>(sbrk(0));

@@ -33,6 +33,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <functional>
+
 namespace {
 
 const int s_highestPriority = 8;
@@ -54,6 +56,36 @@ QHBoxLayout *row(QWidget *label, QWidget *field)
 }
 
 QString unitSetStyle() { return QStringLiteral("QComboBox QAbstractItemView{outline:0px;}"); }
+
+// A date field's drop-down calendar is made when first opened, by a click or a key: asking
+// for it up front made two calendars the panel's largest cost at start-up. The date picked in
+// it reaches `picked` as before; the filter sees the press before the field opens the calendar.
+class CalendarWhenOpened : public QObject
+{
+public:
+    CalendarWhenOpened(QDateTimeEdit *edit, std::function<void(QCalendarWidget *)> picked)
+        : QObject(edit)
+        , m_edit(edit)
+        , m_picked(std::move(picked))
+    {
+        edit->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::KeyPress) {
+            m_edit->removeEventFilter(this);
+            m_picked(m_edit->calendarWidget());
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    QDateTimeEdit *m_edit;
+    std::function<void(QCalendarWidget *)> m_picked;
+};
 
 } // namespace
 
@@ -110,8 +142,9 @@ void TaskPage::createTaskPage()
     stretchFixed(m_priorityBox);
     m_priorityBox->addItem(TranslateText::s_translateText.value(0));
     for (int p = 1; p <= s_highestPriority; ++p)
-        m_priorityBox->addItem(
-            QIcon(UiScale::picture(QStringLiteral(":/priority/%1/priority/%2.png").arg(p))), tr("Priority %1").arg(p));
+        m_priorityBox->addItem(QIcon(UiScale::picture(QStringLiteral(":/priority/%1/priority/") + QString::number(p)
+                                   + QLatin1String(".png"))),
+            tr("Priority %1").arg(p));
     m_priorityBox->setStyleSheet(unitSetStyle());
     connect(m_priorityBox, QOverload<int>::of(&QComboBox::activated), this, &TaskPage::onPriorityComboBox);
 
@@ -160,9 +193,13 @@ void TaskPage::createTaskPage()
     };
     m_startEdit = makeDateEdit();
     m_finishEdit = makeDateEdit();
-    connect(m_startEdit->calendarWidget(), &QCalendarWidget::clicked, this, &TaskPage::startDateEditChanged);
+    new CalendarWhenOpened(m_startEdit, [this](QCalendarWidget *calendar) {
+        connect(calendar, &QCalendarWidget::clicked, this, &TaskPage::startDateEditChanged);
+    });
     connect(m_startEdit, &QDateTimeEdit::editingFinished, this, &TaskPage::startEditFinished);
-    connect(m_finishEdit->calendarWidget(), &QCalendarWidget::clicked, this, &TaskPage::finishDateEditChanged);
+    new CalendarWhenOpened(m_finishEdit, [this](QCalendarWidget *calendar) {
+        connect(calendar, &QCalendarWidget::clicked, this, &TaskPage::finishDateEditChanged);
+    });
     connect(m_finishEdit, &QDateTimeEdit::editingFinished, this, &TaskPage::finishDateEditFinished);
     updateTimeFormat();
 

@@ -3,4 +3,8 @@
 #include <QtGlobal>
 
 // Q_INIT_RESOURCE must stand outside any namespace.
-void initPictures() { Q_INIT_RESOURCE(pictures); }
+void initPictures()
+{
+    Q_INIT_RESOURCE(pictures);
+    readPngFirst();
+}

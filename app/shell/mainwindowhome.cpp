@@ -12,8 +12,16 @@
 #include "format/unitutil.h"
 
 #include <QAction>
+#include <QFile>
 #include <QMenu>
 #include <QSignalMapper>
+
+namespace {
+// Some commands and groups name a picture the set does not have, and show none. Asked for a
+// file that is not there, Qt tries the name with every image suffix it knows, which loads
+// every image plugin installed: a fifth of the ribbon's construction, for the same empty icon.
+QIcon pictureIcon(const QString &path) { return QFile::exists(path) ? QIcon(path) : QIcon(); }
+} // namespace
 
 QString MainWindow::ribbonPicture(const char *area, const char *file)
 {
@@ -25,7 +33,7 @@ QString MainWindow::ribbonPicture(const char *area, const char *file)
 QAction *MainWindow::makeCommand(const QString &key, const QString &picture, const char *caption, const char *tip,
     const QKeySequence &keys, bool checkable)
 {
-    auto *act = new QAction(QIcon(picture), tr(caption), this);
+    auto *act = new QAction(pictureIcon(picture), tr(caption), this);
     if (!keys.isEmpty())
         act->setShortcut(keys);
     if (tip)
@@ -55,7 +63,7 @@ void MainWindow::placeLarge(
 Ribbon::RibbonGroup *MainWindow::addCentredGroup(
     Ribbon::RibbonPage *page, const char *area, const char *picture, const QString &caption)
 {
-    Ribbon::RibbonGroup *group = page->addGroup(QIcon(ribbonPicture(area, picture)), caption);
+    Ribbon::RibbonGroup *group = page->addGroup(pictureIcon(ribbonPicture(area, picture)), caption);
     if (group)
         group->setControlsCentering(true);
     return group;

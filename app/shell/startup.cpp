@@ -6,6 +6,7 @@
 #include "shell/splashscreen.h"
 #include "shell/startpicture.h"
 
+#include "pictures/pictures.h"
 #include "ribbonkit/ribbonstyle.h"
 
 #include "common/filetypes.h"
@@ -27,6 +28,7 @@
 #include <QScreen>
 #include <QTimer>
 #include <QTranslator>
+#include <QWindow>
 
 #include <ctime>
 #include <sys/resource.h>
@@ -121,6 +123,44 @@ private:
     QWidget *m_window;
     bool m_painted = false;
 };
+
+// Closes the splash once the main window is on screen, without holding up the start:
+// QSplashScreen::finish waits for the window in 10 ms naps, and the file named on the
+// command line was read only after it. The splash now stays up while the file is read,
+// and the window's first picture is the loaded project.
+class SplashCloser : public QObject
+{
+public:
+    SplashCloser(QSplashScreen *splash, QWidget *window)
+        : QObject(splash)
+        , m_splash(splash)
+    {
+        QWindow *handle = window->windowHandle();
+        if (!handle || handle->isExposed()) {
+            splash->close();
+            return;
+        }
+        handle->installEventFilter(this);
+        // As QSplashScreen::finish: a window the platform never reports as shown must not
+        // leave the splash up for good.
+        QTimer::singleShot(1000, this, [this] { m_splash->close(); });
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Expose && static_cast<QWindow *>(watched)->isExposed()) {
+            watched->removeEventFilter(this);
+            // After the window's own expose has been handled, so that no frame shows the
+            // desktop between the two.
+            QTimer::singleShot(0, m_splash, &QWidget::close);
+        }
+        return false;
+    }
+
+private:
+    QSplashScreen *m_splash;
+};
 } // namespace
 
 void Startup::mark(const char *step)
@@ -191,6 +231,7 @@ int Startup::run(Application &app)
     // The ribbon kit draws through its own style: every window after this point uses it.
     mark("application made");
     QApplication::setStyle(new Ribbon::RibbonStyle);
+    readPngFirst();
     setApplicationNames();
 
     // Declared before the guard, whose handlers use them until it is gone.
@@ -260,13 +301,15 @@ int Startup::run(Application &app)
     mark("main window made");
     if (qEnvironmentVariableIsSet("TAVLO_STARTUP_LOG"))
         new FirstPaintProbe(&mainWindow);
+    // The bar runs out before the window shows: its steps hand the event loop a turn, which
+    // would otherwise paint the File view only for the project to replace it.
+    while (SplashScreen::updateProgress()) { }
     if (activate) {
         // Opened with a project: the default place and size, fitted to the screen it opens on.
         QScreen *screen = mainWindow.screen();
         mainWindow.setGeometry(MainWindow::defaultGeometry(screen ? screen->availableGeometry() : QRect()));
         mainWindow.windowActivated();
     }
-    while (SplashScreen::updateProgress()) { }
     mainWindow.show();
     if (activate) {
         mainWindow.windowActivated();
@@ -275,11 +318,10 @@ int Startup::run(Application &app)
         mainWindow.activateWindow();
         mainWindow.setFocus();
     }
-    // The splash waits up to a second for the window it hands over to be exposed: it has to
-    // be shown first, or every start without a .tlpx pays that second in full.
+    // The splash goes when the window it hands over to is exposed: the window has to be
+    // shown first, or the splash would wait out its second in full.
     mark("main window shown");
-    splash.finish(&mainWindow);
-    mark("splash finished");
+    new SplashCloser(&splash, &mainWindow);
     RuningLog::log(QStringLiteral("splash.finish"));
     RuningLog::log(QStringLiteral("w.startFileRecovery"));
     mainWindow.startFileRecovery();

@@ -69,6 +69,7 @@ private slots:
     void baselineDates();
     void baselineReadsEveryFormat_data();
     void baselineReadsEveryFormat();
+    void baselineFromCalendar();
     void priority();
     void customTitle_data();
     void customTitle();
@@ -521,6 +522,36 @@ void TestGridEdits::baselineDates()
     QCOMPARE(shown(task->BaseStart), start);
     QCOMPARE(shown(task->BaseFinish), end);
     QVERIFY(h.undoRedoRoundTrip(before, QStringLiteral("Modify")));
+}
+
+// The baseline cell's calendar is made when its button first opens it; the day clicked in it
+// is the baseline start, one step, and the calendar closes.
+void TestGridEdits::baselineFromCalendar()
+{
+    GridHarness h(QString::fromLatin1(plan));
+    h.showAllColumns();
+    const QByteArray before = ProjectFixture::snapshot(*h.doc());
+    const int column = h.column(GridColumnKind::BaselineStart);
+    h.scrollTo(column);
+    click(h.viewport(), h.cell(3, column));
+    QVERIFY(h.grid->baselineEdit()->isVisible());
+    QVERIFY(!h.grid->findChild<QCalendarWidget *>());
+    h.grid->clickBaselinTimeBtn();
+    auto *calendar = h.grid->findChild<QCalendarWidget *>();
+    QVERIFY(calendar);
+    QVERIFY(calendar->isVisible());
+    QCOMPARE(calendar->selectedDate(), QDate(2024, 1, 15));
+    emit calendar->clicked(QDate(2024, 1, 16));
+    QVERIFY(!calendar->isVisible());
+    QCOMPARE(QDateTime::fromSecsSinceEpoch(h.doc()->getTaskInfoByID(4)->BaseStart).date(), QDate(2024, 1, 16));
+    QVERIFY(h.undoRedoRoundTrip(before, QStringLiteral("Modify")));
+
+    // The button closes an open calendar, and the same one opens again.
+    h.grid->clickBaselinTimeBtn();
+    QVERIFY(calendar->isVisible());
+    h.grid->clickBaselinTimeBtn();
+    QVERIFY(!calendar->isVisible());
+    QCOMPARE(h.grid->findChildren<QCalendarWidget *>().size(), 1);
 }
 
 void TestGridEdits::baselineReadsEveryFormat_data()

@@ -4,9 +4,11 @@
 #include "ribbonkit/slider.h"
 #include "widgets/checkbox.h"
 #include "widgets/dialogseam.h"
+#include "widgets/uiscale.h"
 
 #include "pictures/pictures.h"
 
+#include <QCalendarWidget>
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QDoubleSpinBox>
@@ -84,6 +86,25 @@ private slots:
         p.doc()->m_taskCollection->setTaskInfoActive(nullptr);
         p.page->updateTaskInfoPage();
         QVERIFY(!p.page->isEnabled());
+    }
+
+    // Each priority entry carries the set's picture of its level (they were asked for under a
+    // name with the level where the set's name belongs, and showed none); "none" has none.
+    void priorityEntriesShowTheirPictures()
+    {
+        Page p(QStringLiteral("A\n"));
+        QComboBox *box = p.page->priorityBox();
+        QCOMPARE(box->count(), 9);
+        QVERIFY(box->itemIcon(0).isNull());
+        for (int level = 1; level <= 8; ++level) {
+            const QString path = QStringLiteral(":/priority/%1/priority/%2.png").arg(UiScale::pictureSet()).arg(level);
+            const QImage picture(path);
+            QVERIFY2(!picture.isNull(), qPrintable(path));
+            const QIcon icon = box->itemIcon(level);
+            QVERIFY2(!icon.isNull(), qPrintable(box->itemText(level)));
+            QCOMPARE(icon.pixmap(picture.size()).toImage().convertToFormat(QImage::Format_ARGB32),
+                picture.convertToFormat(QImage::Format_ARGB32));
+        }
     }
 
     void renameIsOneStep()
@@ -238,6 +259,45 @@ private slots:
         p.page->finishEdit()->setDateTime(QDateTime(QDate(2024, 1, 11), QTime(0, 0)));
         finishEditing(p.page->finishEdit());
         QCOMPARE(TLTaskInfo::showDateTime(p.doc(), p.task(0)->Finish, false).date(), QDate(2024, 1, 11));
+    }
+
+    // The fields' drop-down calendars are made when first opened; a date picked in one still
+    // moves the task, as one step, whether the calendar was opened by a click or a key.
+    void dateFromCalendar_data()
+    {
+        QTest::addColumn<bool>("finish");
+        QTest::addColumn<bool>("byKey");
+        QTest::addColumn<QDate>("picked");
+        QTest::addColumn<QDate>("expected");
+        QTest::newRow("start, click") << false << false << QDate(2024, 1, 10) << QDate(2024, 1, 10);
+        QTest::newRow("start, key, Saturday moves on") << false << true << QDate(2024, 1, 13) << QDate(2024, 1, 15);
+        QTest::newRow("finish, click") << true << false << QDate(2024, 1, 12) << QDate(2024, 1, 12);
+        QTest::newRow("finish, key") << true << true << QDate(2024, 1, 16) << QDate(2024, 1, 16);
+    }
+    void dateFromCalendar()
+    {
+        QFETCH(bool, finish);
+        QFETCH(bool, byKey);
+        QFETCH(QDate, picked);
+        QFETCH(QDate, expected);
+        Page p(QStringLiteral("A | start=2024-01-08 | days=2\n"));
+        p.page->window()->show();
+        QVERIFY(QTest::qWaitForWindowExposed(p.page->window()));
+        const QByteArray before = ProjectFixture::snapshot(*p.doc());
+        QDateTimeEdit *field = finish ? p.page->finishEdit() : p.page->startEdit();
+        if (byKey)
+            QTest::keyClick(field, Qt::Key_F4);
+        else
+            QTest::mouseClick(field, Qt::LeftButton, Qt::NoModifier, QPoint(field->width() - 4, field->height() / 2));
+        QCalendarWidget *calendar = field->calendarWidget();
+        QVERIFY(calendar);
+        emit calendar->clicked(picked);
+        QCOMPARE(p.steps(), 1);
+        const qint64 secs = finish ? p.task(0)->Finish : p.task(0)->Start;
+        QCOMPARE(TLTaskInfo::showDateTime(p.doc(), secs, !finish).date(), expected);
+        QVERIFY(undoRedoRoundTrip(p.doc(), before, QStringLiteral("Modify")));
+        if (QWidget *popup = QApplication::activePopupWidget())
+            popup->close();
     }
 
     void durationAppliesOnceWhenEditingFinishes()

@@ -1,10 +1,14 @@
 // Every picture path the program names resolves in the embedded resources and shows something.
 #include "pictures/pictures.h"
 
+#include <QBuffer>
 #include <QDir>
+#include <QIcon>
 #include <QImageReader>
 #include <QPainter>
 #include <QMovie>
+#include <QPixmap>
+#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
@@ -316,6 +320,76 @@ class TestPictures : public QObject
     Q_OBJECT
 private slots:
     void initTestCase() { initPictures(); }
+
+    // First, before any test reads a picture of another kind: reading every PNG the program
+    // names, as a picture and as an icon, and asking a missing one, loads no image plugin.
+    void pngLoadsNoImagePlugin()
+    {
+        int read = 0;
+        for (const QString &path : namedPaths()) {
+            if (!path.endsWith(QLatin1String(".png")))
+                continue;
+            QVERIFY2(!QImage(path).isNull(), qPrintable(path));
+            QVERIFY2(!QIcon(path).pixmap(16, 16).isNull(), qPrintable(path));
+            QImageReader reader(path);
+            QCOMPARE(reader.format(), QByteArray("png"));
+            QCOMPARE(reader.size(), QImage(path).size());
+            ++read;
+        }
+        QVERIFY(read > 100);
+        QFile maps(QStringLiteral("/proc/self/maps"));
+        QVERIFY(maps.open(QIODevice::ReadOnly));
+        QVERIFY2(!maps.readAll().contains("/imageformats/"), "an image plugin was loaded");
+    }
+
+    // PNG content is read whatever the file's name; other content named .png goes the way it
+    // always went; a second read of one file finds no second picture.
+    void pngByContent_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("kind");
+        QTest::addColumn<bool>("reads");
+        QTest::newRow("png named png") << QStringLiteral("a.png") << QByteArray("png") << true;
+        QTest::newRow("png named otherwise") << QStringLiteral("a.img") << QByteArray("png") << true;
+        QTest::newRow("png without suffix") << QStringLiteral("a") << QByteArray("png") << true;
+        QTest::newRow("bmp named bmp") << QStringLiteral("b.bmp") << QByteArray("bmp") << true;
+        QTest::newRow("text named png") << QStringLiteral("c.png") << QByteArray() << false;
+        QTest::newRow("cut png") << QStringLiteral("d.png") << QByteArray("cut") << false;
+    }
+
+    void pngByContent()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, kind);
+        QFETCH(bool, reads);
+        QTemporaryDir dir;
+        QImage source(23, 17, QImage::Format_ARGB32);
+        source.fill(Qt::white);
+        QPainter(&source).fillRect(3, 4, 10, 6, QColor(200, 40, 90));
+        QByteArray bytes("not a picture at all");
+        if (!kind.isEmpty()) {
+            QBuffer buffer(&bytes);
+            buffer.open(QIODevice::WriteOnly);
+            QVERIFY(source.save(&buffer, kind == "cut" ? "png" : kind.constData()));
+            if (kind == "cut")
+                bytes.truncate(40);
+        }
+        const QString path = dir.filePath(name);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        file.close();
+
+        QImageReader reader(path);
+        const QImage image = reader.read();
+        QCOMPARE(!image.isNull(), reads);
+        if (!reads)
+            return;
+        QCOMPARE(image.convertToFormat(QImage::Format_ARGB32), source);
+        QVERIFY(!reader.canRead());
+        QVERIFY(reader.read().isNull());
+        QCOMPARE(QPixmap(path).size(), source.size());
+    }
 
     void namedPathResolves_data()
     {
