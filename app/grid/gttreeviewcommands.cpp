@@ -178,7 +178,6 @@ void GtTreeView::outdentTask()
     }
     // The outdented tasks, the summaries they left and the ancestors of both.
     const unsigned int changes = TLTaskEdits::afterOutline(doc, outdented, touched);
-    doc->updateResourcesName();
     step.commit();
     setClickMutiRowActive();
     doc->m_modified = true;

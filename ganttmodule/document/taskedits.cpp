@@ -399,7 +399,10 @@ unsigned int TLTaskEdits::afterOutline(TLDocument *doc, const QList<TLTaskInfo *
 {
     if (!doc)
         return TLChange::None;
-    doc->basisSubUpdateOutlinesOf(touched.tasks(doc) + moved);
+    const QList<TLTaskInfo *> around = touched.tasks(doc);
+    doc->basisSubUpdateOutlinesOf(around + moved);
+    // A summary the edit left without sub-tasks lists its own resources again.
+    doc->updateResourcesNameOf(around);
     return afterRollUp(doc, moved);
 }
 

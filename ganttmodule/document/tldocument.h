@@ -117,6 +117,9 @@ public:
     // all of them when the project finish or the working time moved.
     void updateChangedTaskEarlyLate();
     void updateResourcesName();
+    // The text updateResourcesName gives each of the tasks that has no sub-tasks: its own
+    // resources.
+    void updateResourcesNameOf(const QList<TLTaskInfo *> &tasks);
     void updateCostCompletCostWork();
     void basisSubUpdateFromSomeColumn();
     // The same roll-up for the summaries in the outlines of the given tasks only: each task's

@@ -274,12 +274,12 @@ void TLDocument::basisSubUpdateFromSomeColumn()
         setFromBelow(const_cast<TLTaskInfo *>(it.key()), it.value());
 }
 
-void TLDocument::basisSubUpdateOutlinesOf(const QList<TLTaskInfo *> &tasks)
+namespace {
+// The top-level ancestors of the tasks, each once. A summary's sums come from the tasks
+// below it alone: those of a whole outline below a top-level task are the sums the walk
+// of every task finds for it.
+QVector<TLTaskInfo *> outlineTops(const TLDocument *doc, const QList<TLTaskInfo *> &tasks)
 {
-    if (!m_taskCollection)
-        return;
-    // A summary's sums come from the tasks below it alone: those of a whole outline
-    // below a top-level task are the sums the walk of every task finds for it.
     QVector<TLTaskInfo *> tops;
     QSet<const TLTaskInfo *> seen;
     for (TLTaskInfo *task : tasks) {
@@ -287,7 +287,7 @@ void TLDocument::basisSubUpdateOutlinesOf(const QList<TLTaskInfo *> &tasks)
         TLTaskInfo *top = task;
         while (top && top->ParentID != 0 && !chain.contains(top)) {
             chain.insert(top);
-            TLTaskInfo *parent = getTaskInfoByID(top->ParentID);
+            TLTaskInfo *parent = doc->getTaskInfoByID(top->ParentID);
             if (!parent)
                 break;
             top = parent;
@@ -297,12 +297,29 @@ void TLDocument::basisSubUpdateOutlinesOf(const QList<TLTaskInfo *> &tasks)
             tops.append(top);
         }
     }
+    return tops;
+}
+} // namespace
+
+void TLDocument::basisSubUpdateOutlinesOf(const QList<TLTaskInfo *> &tasks)
+{
+    if (!m_taskCollection)
+        return;
+    const QVector<TLTaskInfo *> tops = outlineTops(this, tasks);
     if (tops.isEmpty())
         return;
     const TLLocalDays::ZoneHold zone;
     const auto sums = sumBelowSummaries(this, tops, [](const TLTaskInfo *, int) { return 0.0; }, noneSettled);
     for (auto it = sums.cbegin(); it != sums.cend(); ++it)
         setFromBelow(const_cast<TLTaskInfo *>(it.key()), it.value());
+}
+
+void TLDocument::updateResourcesNameOf(const QList<TLTaskInfo *> &tasks)
+{
+    for (TLTaskInfo *task : tasks) {
+        if (task && !task->isParent())
+            setResourceNames(task);
+    }
 }
 
 void TLDocument::rollUpAll()

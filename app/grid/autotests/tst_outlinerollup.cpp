@@ -208,6 +208,9 @@ void TestOutlineRollUp::randomEdits()
             QVERIFY2(values.at(i) == full.at(i),
                 qPrintable(where + QStringLiteral(": ") + values.at(i) + QStringLiteral(" but all summaries give ")
                     + full.at(i)));
+        // A summary the edit left without sub-tasks lists its own resources.
+        doc->updateResourcesName();
+        QCOMPARE(rollUpValues(*doc), values);
         if (after == before)
             continue;
         doc->m_actionManager.undo();
