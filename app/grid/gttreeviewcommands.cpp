@@ -34,7 +34,8 @@ void GtTreeView::addTask()
     TLUndoStep step(doc, UndoName::Add, UndoKind::AllTasks);
     step.saveAllTasks();
     doc->addTaskInfo();
-    const unsigned int changes = TLTaskEdits::afterOutline(doc);
+    // A new top-level task at the end: no summary takes it.
+    const unsigned int changes = TLTaskEdits::afterOutline(doc, {}, TLOutlineTouch());
     step.commit();
     m_currentRow = rowCount() - 1;
     clearSelMutiData();
@@ -54,8 +55,10 @@ void GtTreeView::insertTask()
         m_currentColumn = 1;
     TLUndoStep step(doc, UndoName::Insert, UndoKind::AllTasks);
     step.saveAllTasks();
+    TLOutlineTouch touched;
+    touched.before(doc, doc->getTaskInfoByRow(m_currentRow));
     doc->insertTaskByRow(m_currentRow);
-    const unsigned int changes = TLTaskEdits::afterOutline(doc);
+    const unsigned int changes = TLTaskEdits::afterOutline(doc, {}, touched);
     step.commit();
     clearSelMutiData();
     updateControlText(m_currentRow);
@@ -75,8 +78,10 @@ void GtTreeView::addSubTask()
     hideEditors();
     TLUndoStep step(doc, UndoName::Insert, UndoKind::AllTasks);
     step.saveAllTasks();
+    TLOutlineTouch touched;
+    touched.before(doc, doc->getTaskInfoByRow(m_currentRow));
     doc->insertSubTaskByRow(m_currentRow);
-    const unsigned int changes = TLTaskEdits::afterOutline(doc);
+    const unsigned int changes = TLTaskEdits::afterOutline(doc, {}, touched);
     step.commit();
     // The deeper outline needs room; widened after the step, so undo keeps the width.
     if (RowColumnData::ColumnData *first = doc->m_rowColumn->getColumnDataByColumn(1)) {
@@ -101,10 +106,13 @@ void GtTreeView::removeTask()
     step.saveAllTasks();
     QList<int> rows = m_selectedRows;
     std::sort(rows.begin(), rows.end());
+    TLOutlineTouch touched;
     // Bottom up, so that the rows still to remove keep their numbers.
-    for (int i = rows.size() - 1; i >= 0; --i)
+    for (int i = rows.size() - 1; i >= 0; --i) {
+        touched.before(doc, doc->getTaskInfoByRow(rows.at(i)));
         doc->removeTaskByRow(rows.at(i));
-    const unsigned int changes = TLTaskEdits::afterOutline(doc);
+    }
+    const unsigned int changes = TLTaskEdits::afterOutline(doc, {}, touched);
     step.commit();
     if (m_currentRow == lastRow || m_currentRow >= rowCount())
         m_currentRow = rowCount() - 1;
@@ -128,15 +136,17 @@ void GtTreeView::indentTask()
     getTopMultiRowList(m_selectedRows, topRows);
     std::sort(topRows.begin(), topRows.end());
     QList<TLTaskInfo *> indented;
+    TLOutlineTouch touched;
     for (int row : qAsConst(topRows)) {
         indented.append(doc->getTaskInfoByRow(row));
+        touched.before(doc, indented.last());
         doc->indentTaskByRow(row);
         // A milestone that takes sub-tasks becomes a plain summary.
         TLTaskInfo *parent = doc->getTaskInfoByRow(row - 1);
         if (parent && parent->isParent() && parent->Milestone)
             parent->Milestone = false;
     }
-    const unsigned int changes = TLTaskEdits::afterOutline(doc, indented);
+    const unsigned int changes = TLTaskEdits::afterOutline(doc, indented, touched);
     step.commit();
     outRowSetLastRow();
     setClickMutiRowActive();
@@ -156,8 +166,10 @@ void GtTreeView::outdentTask()
     getTopMultiRowList(m_selectedRows, topRows);
     std::sort(topRows.begin(), topRows.end(), std::greater<int>());
     QList<TLTaskInfo *> outdented;
+    TLOutlineTouch touched;
     for (int row : qAsConst(topRows)) {
         if (TLTaskInfo *task = doc->getTaskInfoByRow(row)) {
+            touched.before(doc, task);
             outdented.append(task);
             if (task->ParentID != 0)
                 outdented.append(doc->getTaskInfoByID(task->ParentID));
@@ -165,8 +177,7 @@ void GtTreeView::outdentTask()
         doc->outdentTaskByRow(row);
     }
     // The outdented tasks, the summaries they left and the ancestors of both.
-    const unsigned int changes = TLTaskEdits::afterOutline(doc, outdented);
-    doc->updateResourcesName();
+    const unsigned int changes = TLTaskEdits::afterOutline(doc, outdented, touched);
     step.commit();
     setClickMutiRowActive();
     doc->m_modified = true;
@@ -177,6 +188,13 @@ void GtTreeView::outdentTask()
 // A move records its step even when no row could move; the selection follows the rows.
 void GtTreeView::finishMove(TLUndoStep &step, const QList<int> &moved)
 {
+    // A summary lists the names below it in their order, and sums in that order too.
+    if (TLDocument *doc = readyDocument()) {
+        QList<TLTaskInfo *> tasks;
+        for (int row : moved)
+            tasks.append(doc->getTaskInfoByRow(row));
+        doc->basisSubUpdateOutlinesOf(tasks);
+    }
     if (!m_selectedRows.isEmpty())
         step.commit();
     m_selectedRows = moved;

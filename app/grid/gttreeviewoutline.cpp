@@ -324,9 +324,13 @@ void GtTreeView::cut()
     TLUndoStep step(doc, UndoName::Cut, UndoKind::AllTasks);
     step.saveAllTasks();
     QList<int> rows = m_selectedRows;
+    // The rows go with the tasks below them: the summaries above the rows are all it changes.
+    TLOutlineTouch touched;
+    for (int row : qAsConst(rows))
+        touched.before(doc, doc->getTaskInfoByRow(row));
     doc->m_clipboard.cut(rows);
     m_copiedTaskIds = doc->m_clipboard.m_topTaskIDs;
-    const unsigned int changes = TLTaskEdits::afterOutline(doc);
+    const unsigned int changes = TLTaskEdits::afterOutline(doc, {}, touched);
     step.commit();
     clearSelMutiData();
     outRowSetLastRow();
@@ -344,6 +348,8 @@ void GtTreeView::paste()
     step.saveAllTasks();
     doc->m_clipboard.m_topTaskIDs = m_copiedTaskIds;
     doc->m_clipboard.paste(m_currentRow, m_currentColumn);
+    // The paste merges resources by name and repairs what the pasted outline and links
+    // break: it cannot say which summaries that reaches, so every one is rolled up.
     const unsigned int changes = TLTaskEdits::afterOutline(doc);
     step.commit();
     doc->m_modified = true;

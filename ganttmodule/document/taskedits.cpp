@@ -362,11 +362,60 @@ unsigned int TLTaskEdits::afterWorkingTime(TLDocument *doc, const QDateTime &now
     return changes;
 }
 
+void TLOutlineTouch::before(const TLDocument *doc, const TLTaskInfo *task)
+{
+    // The whole chain: a parent removed by the same edit leaves the grandparent to find.
+    QSet<unsigned int> chain;
+    for (const TLTaskInfo *t = task; t && !chain.contains(t->ID);
+         t = (doc && t->ParentID != 0) ? doc->getTaskInfoByID(t->ParentID) : nullptr) {
+        chain.insert(t->ID);
+        m_ids.append(t->ID);
+    }
+}
+
+void TLOutlineTouch::after(const TLTaskInfo *task)
+{
+    if (task)
+        m_ids.append(task->ID);
+}
+
+QList<TLTaskInfo *> TLOutlineTouch::tasks(const TLDocument *doc) const
+{
+    QList<TLTaskInfo *> found;
+    if (!doc)
+        return found;
+    QSet<unsigned int> seen;
+    for (unsigned int id : m_ids) {
+        if (seen.contains(id))
+            continue;
+        seen.insert(id);
+        if (TLTaskInfo *task = doc->getTaskInfoByID(id))
+            found.append(task);
+    }
+    return found;
+}
+
+unsigned int TLTaskEdits::afterOutline(TLDocument *doc, const QList<TLTaskInfo *> &moved, const TLOutlineTouch &touched)
+{
+    if (!doc)
+        return TLChange::None;
+    const QList<TLTaskInfo *> around = touched.tasks(doc);
+    doc->basisSubUpdateOutlinesOf(around + moved);
+    // A summary the edit left without sub-tasks lists its own resources again.
+    doc->updateResourcesNameOf(around);
+    return afterRollUp(doc, moved);
+}
+
 unsigned int TLTaskEdits::afterOutline(TLDocument *doc, const QList<TLTaskInfo *> &moved)
 {
     if (!doc)
         return TLChange::None;
     doc->basisSubUpdateFromSomeColumn();
+    return afterRollUp(doc, moved);
+}
+
+unsigned int TLTaskEdits::afterRollUp(TLDocument *doc, const QList<TLTaskInfo *> &moved)
+{
     doc->updateChangedTaskEarlyLate();
     // Only the moved tasks' summaries and their ancestors took new spans and progress: the
     // other completed parts stay as they are.

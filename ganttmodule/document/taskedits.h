@@ -82,6 +82,24 @@ private:
     bool m_committed = false;
 };
 
+// The places an outline edit changes, noted by the edit as it goes: the tasks it is about to
+// move or remove with every task above them, and the tasks it made or moved. After the edit
+// every summary whose sub-tasks changed is one of these or above one, so the roll-up of
+// the outlines they are in is the roll-up of every summary.
+class TLGANTTMODULE_EXPORT TLOutlineTouch
+{
+public:
+    // Before the edit changes the outline around `task`.
+    void before(const TLDocument *doc, const TLTaskInfo *task);
+    // A task the edit made or moved, noted after it.
+    void after(const TLTaskInfo *task);
+    // The noted tasks that still exist.
+    QList<TLTaskInfo *> tasks(const TLDocument *doc) const;
+
+private:
+    QList<unsigned int> m_ids;
+};
+
 // The one door for task edits every route shares (grid cell, side panel, chart, find and
 // replace, link page, ribbon): each converts the user's value by one rule, is one undo step,
 // runs the recompute that keeps bars, late dates and roll-ups true, and returns what changed.
@@ -141,12 +159,19 @@ public:
     // the project's finish).
     // `moved`: the tasks that changed place, whose ancestors' completed parts are measured again.
     static unsigned int afterOutline(TLDocument *doc, const QList<TLTaskInfo *> &moved = {});
+    // The same, where the edit noted what it touched: only the outlines of the moved tasks
+    // and of the tasks in `touched` are rolled up.
+    static unsigned int afterOutline(TLDocument *doc, const QList<TLTaskInfo *> &moved, const TLOutlineTouch &touched);
     // After summaries were expanded or collapsed inside the caller's step: the bars follow
     // their rows.
     static unsigned int afterFolding(TLDocument *doc);
     // The recompute after a bar was moved, stretched or split on the chart, inside the drag's
     // step: the bar's completed part and summaries when given, then the late dates.
     static unsigned int afterBarEdit(TLDocument *doc, TLTaskInfo *task = nullptr);
+
+private:
+    // What follows the roll-up after an outline edit.
+    static unsigned int afterRollUp(TLDocument *doc, const QList<TLTaskInfo *> &moved);
 };
 
 #endif

@@ -117,8 +117,15 @@ public:
     // all of them when the project finish or the working time moved.
     void updateChangedTaskEarlyLate();
     void updateResourcesName();
+    // The text updateResourcesName gives each of the tasks that has no sub-tasks: its own
+    // resources.
+    void updateResourcesNameOf(const QList<TLTaskInfo *> &tasks);
     void updateCostCompletCostWork();
     void basisSubUpdateFromSomeColumn();
+    // The same roll-up for the summaries in the outlines of the given tasks only: each task's
+    // top-level ancestor and every summary below it. Gives every summary it reaches what
+    // the roll-up of all summaries gives it.
+    void basisSubUpdateOutlinesOf(const QList<TLTaskInfo *> &tasks);
     // The three above in that order, in one walk of the outline.
     void rollUpAll();
     void replaceTaskResourceName(QString oldName, QString newName);

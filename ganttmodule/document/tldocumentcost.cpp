@@ -113,8 +113,10 @@ struct LeafSums
 // changes to the summaries above.
 // `settled` sees each summary's sums as soon as they are final, before any summary
 // above it is summed.
-template <typename Change, typename Settled>
-QHash<const TLTaskInfo *, LeafSums> sumBelowSummaries(TLDocument *doc, Change change, Settled settled)
+// `tops`: where the walk starts; the summaries below them are summed, those below no
+// other task first.
+template <typename Tops, typename Change, typename Settled>
+QHash<const TLTaskInfo *, LeafSums> sumBelowSummaries(TLDocument *doc, const Tops &tops, Change change, Settled settled)
 {
     QHash<const TLTaskInfo *, LeafSums> result;
     QSet<const TLTaskInfo *> visited;
@@ -125,7 +127,7 @@ QHash<const TLTaskInfo *, LeafSums> sumBelowSummaries(TLDocument *doc, Change ch
         int next;
     };
     QVector<Frame> stack;
-    for (TLTaskInfo *top : doc->taskList()) {
+    for (TLTaskInfo *top : tops) {
         if (!top || !top->isParent() || visited.contains(top))
             continue;
         visited.insert(top);
@@ -165,6 +167,12 @@ QHash<const TLTaskInfo *, LeafSums> sumBelowSummaries(TLDocument *doc, Change ch
         }
     }
     return result;
+}
+
+template <typename Change, typename Settled>
+QHash<const TLTaskInfo *, LeafSums> sumBelowSummaries(TLDocument *doc, Change change, Settled settled)
+{
+    return sumBelowSummaries(doc, doc->taskList(), change, settled);
 }
 
 void noneSettled(TLTaskInfo *, const LeafSums &) {}
@@ -264,6 +272,54 @@ void TLDocument::basisSubUpdateFromSomeColumn()
     const auto sums = sumBelowSummaries(this, [](const TLTaskInfo *, int) { return 0.0; }, noneSettled);
     for (auto it = sums.cbegin(); it != sums.cend(); ++it)
         setFromBelow(const_cast<TLTaskInfo *>(it.key()), it.value());
+}
+
+namespace {
+// The top-level ancestors of the tasks, each once. A summary's sums come from the tasks
+// below it alone: those of a whole outline below a top-level task are the sums the walk
+// of every task finds for it.
+QVector<TLTaskInfo *> outlineTops(const TLDocument *doc, const QList<TLTaskInfo *> &tasks)
+{
+    QVector<TLTaskInfo *> tops;
+    QSet<const TLTaskInfo *> seen;
+    for (TLTaskInfo *task : tasks) {
+        QSet<const TLTaskInfo *> chain;
+        TLTaskInfo *top = task;
+        while (top && top->ParentID != 0 && !chain.contains(top)) {
+            chain.insert(top);
+            TLTaskInfo *parent = doc->getTaskInfoByID(top->ParentID);
+            if (!parent)
+                break;
+            top = parent;
+        }
+        if (top && !seen.contains(top)) {
+            seen.insert(top);
+            tops.append(top);
+        }
+    }
+    return tops;
+}
+} // namespace
+
+void TLDocument::basisSubUpdateOutlinesOf(const QList<TLTaskInfo *> &tasks)
+{
+    if (!m_taskCollection)
+        return;
+    const QVector<TLTaskInfo *> tops = outlineTops(this, tasks);
+    if (tops.isEmpty())
+        return;
+    const TLLocalDays::ZoneHold zone;
+    const auto sums = sumBelowSummaries(this, tops, [](const TLTaskInfo *, int) { return 0.0; }, noneSettled);
+    for (auto it = sums.cbegin(); it != sums.cend(); ++it)
+        setFromBelow(const_cast<TLTaskInfo *>(it.key()), it.value());
+}
+
+void TLDocument::updateResourcesNameOf(const QList<TLTaskInfo *> &tasks)
+{
+    for (TLTaskInfo *task : tasks) {
+        if (task && !task->isParent())
+            setResourceNames(task);
+    }
 }
 
 void TLDocument::rollUpAll()
