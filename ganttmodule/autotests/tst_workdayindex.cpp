@@ -42,6 +42,7 @@ private slots:
     void countsOnPeriodsOffTheHour();
     void countsEndTheSameOnBothWalks_data();
     void countsEndTheSameOnBothWalks();
+    void daysForWorkdays();
 
 private:
     struct Exception
@@ -969,6 +970,41 @@ void TestWorkdayIndex::countsEndTheSameOnBothWalks()
     QVERIFY2(faults.isEmpty(),
         qPrintable(QStringLiteral("%1 counts wrong, the first:\n").arg(faults.size())
             + faults.mid(0, 12).join(QLatin1Char('\n'))));
+}
+
+// The calendar days that hold a number of working days, forward and back, against a
+// count date by date, on random calendars and on a long stretch of days off.
+void TestWorkdayIndex::daysForWorkdays()
+{
+    for (quint32 seed = 600; seed < 624; ++seed) {
+        QRandomGenerator random(seed);
+        TLDocument doc;
+        const QDate around(2027, 1, 1);
+        randomise(doc, random, around);
+        if (seed == 600) // two months off, beside the random exceptions
+            addException(doc, { around.addDays(40), around.addDays(100), false, true });
+        const TLWorkdayIndex &index = TLWorkdayIndex::of(&doc);
+        for (int i = 0; i < 40; ++i) {
+            const QDate from = around.addDays(int(random.bounded(600)) - 100);
+            const qint64 n = random.bounded(4) == 0 ? qint64(random.bounded(400)) + 1 : qint64(random.bounded(12)) + 1;
+            for (const int sign : { 1, -1 }) {
+                // Day by day: the fewest days from `from` on (before it, counting back)
+                // that hold n working days.
+                qint64 days = 0;
+                for (qint64 held = 0; held < n && days < 100000; ++days) {
+                    const QDate d = sign > 0 ? from.addDays(days) : from.addDays(-days - 1);
+                    held += literalWorkday(&doc, d) != 0 ? 1 : 0;
+                }
+                QVERIFY2(index.daysForWorkdays(from, sign * n) == sign * days,
+                    qPrintable(QStringLiteral("seed %1: %2 working days from %3: %4 days, counted %5")
+                                   .arg(seed)
+                                   .arg(sign * n)
+                                   .arg(from.toString(Qt::ISODate))
+                                   .arg(index.daysForWorkdays(from, sign * n))
+                                   .arg(sign * days)));
+            }
+        }
+    }
 }
 
 QTEST_GUILESS_MAIN(TestWorkdayIndex)

@@ -7,6 +7,8 @@
 #include "model/tlworkdayindex.h"
 #include "model/workmemo_p.h"
 
+#include <QScopeGuard>
+
 #include <cmath>
 #include <limits>
 
@@ -40,6 +42,21 @@ template <class Clock> Clock stepHours(const Clock &c, double d, double wh)
     const qint64 days = qint64(std::trunc(d / wh));
     const double rest = std::fmod(std::trunc(d), wh) + (d - std::trunc(d));
     return c.addDays(days).addSecs(qint64(std::trunc(rest * 3600.0)));
+}
+
+// The first guess of a count of n whole working days from c, in task time: the calendar
+// days that hold them, so that a count far back or forward starts on the right day
+// rather than as many calendar days away, short by every day off on the way. The
+// reference walk keeps the calendar days: the exact end does not depend on the guess.
+template <class Clock> Clock addWorkdays(TLDocumentBase *doc, const Clock &c, qint64 n)
+{
+    if (n == 0 || TLWorkdayIndex::s_literalWalks || !TLTaskInfo::isHaveWorkDay(doc))
+        return c.addDays(n);
+    const TLWorkdayIndex &index = TLWorkdayIndex::of(doc);
+    // Forward from inside a day, the days counted begin with the next one.
+    if (n > 0 && c.time() != QTime(0, 0))
+        return c.addDays(index.daysForWorkdays(c.date().addDays(1), n));
+    return c.addDays(index.daysForWorkdays(c.date(), n));
 }
 
 template <class Clock> Clock withHour(const Clock &c, const QDate &date, int hour)
@@ -77,8 +94,7 @@ template <class Clock> unsigned int startOf(TLDocumentBase *doc, Clock c)
 // minutes inside the window are tried: task time maps the window onto the whole day,
 // and the end of one day's window is the next one's start. The search gallops out from
 // the minute the walk reached and halves the bracket it finds, so a walk that ended
-// within a minute or two costs two or three measures. 0 when the end lies outside task
-// time.
+// on the minute costs two measures. 0 when the end lies outside task time.
 template <class Clock>
 unsigned int exactEnd(TLDocumentBase *doc, unsigned int taskTime, const Clock &a, const Clock &reached, qint64 amount,
     double halfMinute, unsigned int unit, bool forward)
@@ -107,14 +123,25 @@ unsigned int exactEnd(TLDocumentBase *doc, unsigned int taskTime, const Clock &a
         const Clock c(QDate::fromJulianDay(day), QTime(minute / 60, minute % 60));
         return forward ? finishOf(doc, c) : startOf(doc, c);
     };
+    WorkingTime::Memo *memo = WorkingTime::Memo::of(doc);
+    if (memo)
+        ++memo->unkeptSpans;
+    const auto keepAgain = qScopeGuard([memo] {
+        if (memo)
+            --memo->unkeptSpans;
+    });
     auto enough = [&](qint64 steps) {
         const unsigned int t = endAt(steps);
         const qint64 held = forward ? TLTaskInfo::durationSecs(doc, taskTime, t, unit)
                                     : TLTaskInfo::durationSecs(doc, t, taskTime, unit);
         return double(held) > double(amount) - halfMinute;
     };
-    // The origin itself holds nothing: the end is at least a minute away.
-    const qint64 reachedSteps = forward ? indexOf(reached) - origin : origin - indexOf(reached);
+    // From where the walk's own end lies on the clock: moved out of a gap, as a start or
+    // a finish is, it is usually the very minute. The origin itself holds nothing: the
+    // end is at least a minute away.
+    const unsigned int walked = forward ? finishOf(doc, reached) : startOf(doc, reached);
+    const Clock near = Clock::of(TLTaskInfo::secsDayTransHour(doc, walked));
+    const qint64 reachedSteps = forward ? indexOf(near) - origin : origin - indexOf(near);
     const qint64 from = qMax<qint64>(1, reachedSteps);
     if (!inside(from))
         return 0;
@@ -269,20 +296,20 @@ template <class Clock> unsigned int walkOn(TLDocumentBase *doc, unsigned int tas
         break;
     case TLTaskInfo::Week: {
         const double d = (k > 0 ? k : 7) * v;
-        c = c.addDays(qint64(std::trunc(d)));
+        c = addWorkdays(doc, c, qint64(std::trunc(d)));
         fraction = d - std::trunc(d);
         break;
     }
     case TLTaskInfo::Day:
-        c = c.addDays(qint64(std::trunc(v)));
+        c = addWorkdays(doc, c, qint64(std::trunc(v)));
         fraction = v - std::trunc(v);
         break;
     case TLTaskInfo::Hour:
-        c = c.addDays(qint64(std::trunc(v / wh)));
+        c = addWorkdays(doc, c, qint64(std::trunc(v / wh)));
         fraction = (std::fmod(std::trunc(v), wh) + (v - std::trunc(v))) / win;
         break;
     case TLTaskInfo::Minute:
-        c = c.addDays(qint64(std::trunc(v / (wh * 60.0))));
+        c = addWorkdays(doc, c, qint64(std::trunc(v / (wh * 60.0))));
         fraction = (std::fmod(std::trunc(v), wh * 60.0) + (v - std::trunc(v))) / (win * 60.0);
         break;
     }
