@@ -130,11 +130,21 @@ unsigned int exactEnd(TLDocumentBase *doc, unsigned int taskTime, const Clock &a
         if (memo)
             --memo->unkeptSpans;
     });
+    qint64 held = 0; // by the last trial
     auto enough = [&](qint64 steps) {
         const unsigned int t = endAt(steps);
-        const qint64 held = forward ? TLTaskInfo::durationSecs(doc, taskTime, t, unit)
-                                    : TLTaskInfo::durationSecs(doc, t, taskTime, unit);
+        held = forward ? TLTaskInfo::durationSecs(doc, taskTime, t, unit)
+                       : TLTaskInfo::durationSecs(doc, t, taskTime, unit);
         return double(held) > double(amount) - halfMinute;
+    };
+    // Whether the minute between steps - 1 and steps is working time: then the end one
+    // minute nearer the origin holds a whole minute of working time less.
+    auto worksBefore = [&](qint64 steps) {
+        const qint64 index = forward ? origin + steps - 1 : origin - steps;
+        const qint64 day = dayOf(index);
+        const QDate date = QDate::fromJulianDay(day);
+        return TLWorkdayIndex::of(doc).workday(date) != 0
+            && WorkingTime::isWorkAt(doc, date, (int(index - day * window) + sh) * 60);
     };
     // From where the walk's own end lies on the clock: moved out of a gap, as a start or
     // a finish is, it is usually the very minute. The origin itself holds nothing: the
@@ -148,6 +158,11 @@ unsigned int exactEnd(TLDocumentBase *doc, unsigned int taskTime, const Clock &a
     qint64 lo = 0; // short of the amount
     qint64 hi = from; // holds it
     if (enough(from)) {
+        // Holding the amount to within half a minute after a working minute, it is the
+        // first minute that does, and needs no second trial. The reference walk tries
+        // the minute before all the same, which the tests compare against.
+        if (!TLWorkdayIndex::s_literalWalks && double(held) <= double(amount) + halfMinute - 1.0 && worksBefore(from))
+            return endAt(from);
         for (qint64 step = 1; hi > 1; step *= 2) {
             const qint64 probe = qMax<qint64>(1, hi - step);
             if (!enough(probe)) {
