@@ -40,6 +40,9 @@ private slots:
     void countForwardOnRandomCalendars();
     void countsOnPeriodsOffTheHour_data();
     void countsOnPeriodsOffTheHour();
+    void countsEndTheSameOnBothWalks_data();
+    void countsEndTheSameOnBothWalks();
+    void daysForWorkdays();
 
 private:
     struct Exception
@@ -877,6 +880,131 @@ void TestWorkdayIndex::countsOnPeriodsOffTheHour()
     QVERIFY2(faults.isEmpty(),
         qPrintable(QStringLiteral("%1 counts wrong, the first:\n").arg(faults.size())
             + faults.mid(0, 12).join(QLatin1Char('\n'))));
+}
+
+void TestWorkdayIndex::countsEndTheSameOnBothWalks_data()
+{
+    QTest::addColumn<quint32>("seed");
+    QTest::addColumn<QByteArray>("zone");
+    QTest::addColumn<QDate>("around");
+    for (quint32 seed = 400; seed < 424; ++seed)
+        QTest::addRow("seed %u", seed) << seed << QByteArray("UTC") << QDate(2027, 1, 1);
+    // The counts run over both changes of the clocks.
+    for (quint32 seed = 500; seed < 504; ++seed)
+        QTest::addRow("seed %u, Berlin", seed) << seed << QByteArray("Europe/Berlin") << QDate(2026, 3, 20);
+}
+
+// Counts forward and back of days and hours on random calendars: the two walks come near
+// the end by different paths, and both must end on the same second, the one the plain
+// measure decides: the amount held to the nearest minute of working time, and exactly
+// where the amount is whole minutes of working time.
+void TestWorkdayIndex::countsEndTheSameOnBothWalks()
+{
+    QFETCH(quint32, seed);
+    QFETCH(QByteArray, zone);
+    QFETCH(QDate, around);
+    if (zone != "UTC" && !QFile::exists(QStringLiteral("/usr/share/zoneinfo/") + QString::fromLatin1(zone)))
+        QSKIP("The time zone data is not installed.");
+    const QByteArray oldTz = qgetenv("TZ");
+    qputenv("TZ", zone);
+    tzset();
+    const auto restoreZone = qScopeGuard([&oldTz] {
+        qputenv("TZ", oldTz);
+        tzset();
+    });
+    QRandomGenerator random(seed);
+    TLDocument doc;
+    randomise(doc, random, around);
+    const double dayWork = double(TLTaskInfo::dayWorkSecs(&doc));
+    QStringList faults;
+    for (int i = 0; i < 80; ++i) {
+        const QDate d = around.addDays(int(random.bounded(800)) - 60);
+        const unsigned int task = at(d) + unsigned(random.bounded(4)) * 21600u + unsigned(random.bounded(60)) * 60u;
+        const bool hours = random.bounded(2) == 0;
+        const unsigned int unit = hours ? TLTaskInfo::Hour : TLTaskInfo::Day;
+        const int whole = random.bounded(5) == 0 ? int(random.bounded(300)) : int(random.bounded(12));
+        // Eighths, and now and then any fraction at all.
+        const double part = random.bounded(4) == 0 ? random.generateDouble() : double(random.bounded(8)) / 8.0;
+        const double amount = whole + part;
+        if (amount < 0.01)
+            continue;
+        const double perUnit = hours ? 3600.0 : 86400.0;
+        const double workPerUnit = hours ? 3600.0 : dayWork; // seconds of working time
+        const double asked = std::round(amount * perUnit);
+        const bool wholeMinutes = std::fmod(std::round(amount * workPerUnit * 1e6) / 1e6, 60.0) == 0.0;
+        for (const bool forward : { true, false }) {
+            const unsigned int from = forward ? TLTaskCollection::moveForwarstartOnDayOff(&doc, task, true)
+                                              : TLTaskCollection::reduceFinishOnDayOff(&doc, task, true);
+            unsigned int ends[2] = {};
+            for (const bool literal : { false, true }) {
+                TLWorkdayIndex::s_literalWalks = literal;
+                const auto restore = qScopeGuard([] { TLWorkdayIndex::s_literalWalks = false; });
+                const unsigned int t = TLTaskInfo::backwardsDateTime(&doc, from, forward ? amount : -amount, unit);
+                ends[literal ? 1 : 0] = t;
+                const double held = forward ? TLTaskInfo::durationSecs(&doc, from, t, unit)
+                                            : TLTaskInfo::durationSecs(&doc, t, from, unit);
+                // Off by no more than half a minute of working time, or by the second the
+                // measure truncates where the amount is whole minutes.
+                const double off = std::fabs(held - asked) * workPerUnit / perUnit;
+                if (wholeMinutes ? std::fabs(held - asked) > 1.0 : off > 30.0)
+                    faults << QStringLiteral("%1 %2 %3 from %4: %5 holds %6 for %7%8")
+                                  .arg(forward ? QStringLiteral("forward") : QStringLiteral("back"))
+                                  .arg(amount, 0, 'g', 12)
+                                  .arg(hours ? QStringLiteral("hours") : QStringLiteral("days"),
+                                      QDateTime::fromSecsSinceEpoch(from).toString(Qt::ISODate),
+                                      QDateTime::fromSecsSinceEpoch(t).toString(Qt::ISODate))
+                                  .arg(held, 0, 'f', 0)
+                                  .arg(asked, 0, 'f', 0)
+                                  .arg(literal ? QStringLiteral(" (reference walk)") : QString());
+            }
+            if (ends[0] != ends[1])
+                faults << QStringLiteral("%1 %2 %3 from %4: %5 against %6 on the reference walk")
+                              .arg(forward ? QStringLiteral("forward") : QStringLiteral("back"))
+                              .arg(amount, 0, 'g', 12)
+                              .arg(hours ? QStringLiteral("hours") : QStringLiteral("days"),
+                                  QDateTime::fromSecsSinceEpoch(from).toString(Qt::ISODate),
+                                  QDateTime::fromSecsSinceEpoch(ends[0]).toString(Qt::ISODate),
+                                  QDateTime::fromSecsSinceEpoch(ends[1]).toString(Qt::ISODate));
+        }
+    }
+    QVERIFY2(faults.isEmpty(),
+        qPrintable(QStringLiteral("%1 counts wrong, the first:\n").arg(faults.size())
+            + faults.mid(0, 12).join(QLatin1Char('\n'))));
+}
+
+// The calendar days that hold a number of working days, forward and back, against a
+// count date by date, on random calendars and on a long stretch of days off.
+void TestWorkdayIndex::daysForWorkdays()
+{
+    for (quint32 seed = 600; seed < 624; ++seed) {
+        QRandomGenerator random(seed);
+        TLDocument doc;
+        const QDate around(2027, 1, 1);
+        randomise(doc, random, around);
+        if (seed == 600) // two months off, beside the random exceptions
+            addException(doc, { around.addDays(40), around.addDays(100), false, true });
+        const TLWorkdayIndex &index = TLWorkdayIndex::of(&doc);
+        for (int i = 0; i < 40; ++i) {
+            const QDate from = around.addDays(int(random.bounded(600)) - 100);
+            const qint64 n = random.bounded(4) == 0 ? qint64(random.bounded(400)) + 1 : qint64(random.bounded(12)) + 1;
+            for (const int sign : { 1, -1 }) {
+                // Day by day: the fewest days from `from` on (before it, counting back)
+                // that hold n working days.
+                qint64 days = 0;
+                for (qint64 held = 0; held < n && days < 100000; ++days) {
+                    const QDate d = sign > 0 ? from.addDays(days) : from.addDays(-days - 1);
+                    held += literalWorkday(&doc, d) != 0 ? 1 : 0;
+                }
+                QVERIFY2(index.daysForWorkdays(from, sign * n) == sign * days,
+                    qPrintable(QStringLiteral("seed %1: %2 working days from %3: %4 days, counted %5")
+                                   .arg(seed)
+                                   .arg(sign * n)
+                                   .arg(from.toString(Qt::ISODate))
+                                   .arg(index.daysForWorkdays(from, sign * n))
+                                   .arg(sign * days)));
+            }
+        }
+    }
 }
 
 QTEST_GUILESS_MAIN(TestWorkdayIndex)

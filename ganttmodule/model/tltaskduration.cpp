@@ -7,6 +7,8 @@
 #include "model/tlworkdayindex.h"
 #include "model/workmemo_p.h"
 
+#include <QScopeGuard>
+
 #include <cmath>
 #include <limits>
 
@@ -42,6 +44,21 @@ template <class Clock> Clock stepHours(const Clock &c, double d, double wh)
     return c.addDays(days).addSecs(qint64(std::trunc(rest * 3600.0)));
 }
 
+// The first guess of a count of n whole working days from c, in task time: the calendar
+// days that hold them, so that a count far back or forward starts on the right day
+// rather than as many calendar days away, short by every day off on the way. The
+// reference walk keeps the calendar days: the exact end does not depend on the guess.
+template <class Clock> Clock addWorkdays(TLDocumentBase *doc, const Clock &c, qint64 n)
+{
+    if (n == 0 || TLWorkdayIndex::s_literalWalks || !TLTaskInfo::isHaveWorkDay(doc))
+        return c.addDays(n);
+    const TLWorkdayIndex &index = TLWorkdayIndex::of(doc);
+    // Forward from inside a day, the days counted begin with the next one.
+    if (n > 0 && c.time() != QTime(0, 0))
+        return c.addDays(index.daysForWorkdays(c.date().addDays(1), n));
+    return c.addDays(index.daysForWorkdays(c.date(), n));
+}
+
 template <class Clock> Clock withHour(const Clock &c, const QDate &date, int hour)
 {
     return Clock(date, QTime(qBound(0, hour, 23), c.time().minute(), c.time().second()));
@@ -67,14 +84,20 @@ template <class Clock> unsigned int startOf(TLDocumentBase *doc, Clock c)
     return TLTaskCollection::moveBackOneDayStartOnDayOff(doc, TLTaskInfo::secsHourTransDay(doc, Clock::secs(c)), true);
 }
 
-// The count found by the plain measure alone: the first whole minute of the working
-// window from a (the last one before it, counting back) at which the task time the count
-// ends at holds the amount. Only minutes inside the window are tried: task time maps the
-// window onto the whole day, and the end of one day's window is the next one's start.
-// The walk's own end serves as the first bound.
+// The end of a count, found by the plain measure alone and so the same whatever path
+// the walk took to come near it: the first whole minute of the working window from a
+// (the last one before it, counting back) at which the span from the count's origin
+// holds the amount. Only whole minutes of working time can be held, so the amount is
+// rounded to the nearest one, a half up; that also takes in an amount summed from
+// measured spans, each truncated to the unit's second. A finish therefore stays where
+// the work before a gap ends, and a start lands where the work after it resumes. Only
+// minutes inside the window are tried: task time maps the window onto the whole day,
+// and the end of one day's window is the next one's start. The search gallops out from
+// the minute the walk reached and halves the bracket it finds, so a walk that ended
+// on the minute costs two measures. 0 when the end lies outside task time.
 template <class Clock>
-unsigned int settle(TLDocumentBase *doc, unsigned int taskTime, const Clock &a, const Clock &guess, qint64 amount,
-    unsigned int unit, bool forward)
+unsigned int exactEnd(TLDocumentBase *doc, unsigned int taskTime, const Clock &a, const Clock &reached, qint64 amount,
+    double halfMinute, unsigned int unit, bool forward)
 {
     const int sh = TLTaskInfo::startOrFinishSecs(doc, true) / 60;
     const int window = TLTaskInfo::startOrFinishSecs(doc, false) / 60 - sh;
@@ -88,32 +111,79 @@ unsigned int settle(TLDocumentBase *doc, unsigned int taskTime, const Clock &a, 
     const qint64 firstDay = QDate(1970, 1, 1).toJulianDay();
     const qint64 lastDay = QDate(2106, 2, 6).toJulianDay();
     auto dayOf = [&](qint64 index) { return index >= 0 ? index / window : -((-index + window - 1) / window); };
-    auto endAt = [&](qint64 index) {
+    const qint64 origin = indexOf(a);
+    auto inside = [&](qint64 steps) {
+        const qint64 day = dayOf(origin + (forward ? steps : -steps));
+        return day >= firstDay && day <= lastDay;
+    };
+    auto endAt = [&](qint64 steps) {
+        const qint64 index = origin + (forward ? steps : -steps);
         const qint64 day = dayOf(index);
         const int minute = int(index - day * window) + sh;
         const Clock c(QDate::fromJulianDay(day), QTime(minute / 60, minute % 60));
         return forward ? finishOf(doc, c) : startOf(doc, c);
     };
-    const qint64 origin = indexOf(a);
+    WorkingTime::Memo *memo = WorkingTime::Memo::of(doc);
+    if (memo)
+        ++memo->unkeptSpans;
+    const auto keepAgain = qScopeGuard([memo] {
+        if (memo)
+            --memo->unkeptSpans;
+    });
+    qint64 held = 0; // by the last trial
     auto enough = [&](qint64 steps) {
-        const unsigned int t = endAt(origin + (forward ? steps : -steps));
-        const qint64 held = forward ? TLTaskInfo::durationSecs(doc, taskTime, t, unit)
-                                    : TLTaskInfo::durationSecs(doc, t, taskTime, unit);
-        // A second's leeway for amounts the unit's seconds do not hold exactly.
-        return held >= amount - 1;
+        const unsigned int t = endAt(steps);
+        held = forward ? TLTaskInfo::durationSecs(doc, taskTime, t, unit)
+                       : TLTaskInfo::durationSecs(doc, t, taskTime, unit);
+        return double(held) > double(amount) - halfMinute;
     };
-    qint64 hi = qMax<qint64>(1, forward ? indexOf(guess) - origin : origin - indexOf(guess));
-    qint64 reach = window;
-    for (int i = 0; i < 40 && !enough(hi); ++i) {
-        hi += reach;
-        reach *= 2;
-        const qint64 day = dayOf(origin + (forward ? hi : -hi));
-        if (day < firstDay || day > lastDay)
-            return 0;
-    }
-    if (!enough(hi))
+    // Whether the minute between steps - 1 and steps is working time: then the end one
+    // minute nearer the origin holds a whole minute of working time less.
+    auto worksBefore = [&](qint64 steps) {
+        const qint64 index = forward ? origin + steps - 1 : origin - steps;
+        const qint64 day = dayOf(index);
+        const QDate date = QDate::fromJulianDay(day);
+        return TLWorkdayIndex::of(doc).workday(date) != 0
+            && WorkingTime::isWorkAt(doc, date, (int(index - day * window) + sh) * 60);
+    };
+    // From where the walk's own end lies on the clock: moved out of a gap, as a start or
+    // a finish is, it is usually the very minute. The origin itself holds nothing: the
+    // end is at least a minute away.
+    const unsigned int walked = forward ? finishOf(doc, reached) : startOf(doc, reached);
+    const Clock near = Clock::of(TLTaskInfo::secsDayTransHour(doc, walked));
+    const qint64 reachedSteps = forward ? indexOf(near) - origin : origin - indexOf(near);
+    const qint64 from = qMax<qint64>(1, reachedSteps);
+    if (!inside(from))
         return 0;
-    qint64 lo = 0; // holds nothing
+    qint64 lo = 0; // short of the amount
+    qint64 hi = from; // holds it
+    if (enough(from)) {
+        // Holding the amount to within half a minute after a working minute, it is the
+        // first minute that does, and needs no second trial. The reference walk tries
+        // the minute before all the same, which the tests compare against.
+        if (!TLWorkdayIndex::s_literalWalks && double(held) <= double(amount) + halfMinute - 1.0 && worksBefore(from))
+            return endAt(from);
+        for (qint64 step = 1; hi > 1; step *= 2) {
+            const qint64 probe = qMax<qint64>(1, hi - step);
+            if (!enough(probe)) {
+                lo = probe;
+                break;
+            }
+            hi = probe;
+        }
+    } else {
+        lo = from;
+        hi = 0;
+        for (qint64 step = 1; hi == 0; step *= 2) {
+            const qint64 probe = lo + step;
+            if (!inside(probe))
+                return 0;
+            if (enough(probe))
+                hi = probe;
+            else
+                lo = probe;
+        }
+    }
     while (hi - lo > 1) {
         const qint64 mid = lo + (hi - lo) / 2;
         if (enough(mid))
@@ -121,7 +191,7 @@ unsigned int settle(TLDocumentBase *doc, unsigned int taskTime, const Clock &a, 
         else
             lo = mid;
     }
-    return endAt(origin + (forward ? hi : -hi));
+    return endAt(hi);
 }
 } // namespace
 
@@ -241,20 +311,20 @@ template <class Clock> unsigned int walkOn(TLDocumentBase *doc, unsigned int tas
         break;
     case TLTaskInfo::Week: {
         const double d = (k > 0 ? k : 7) * v;
-        c = c.addDays(qint64(std::trunc(d)));
+        c = addWorkdays(doc, c, qint64(std::trunc(d)));
         fraction = d - std::trunc(d);
         break;
     }
     case TLTaskInfo::Day:
-        c = c.addDays(qint64(std::trunc(v)));
+        c = addWorkdays(doc, c, qint64(std::trunc(v)));
         fraction = v - std::trunc(v);
         break;
     case TLTaskInfo::Hour:
-        c = c.addDays(qint64(std::trunc(v / wh)));
+        c = addWorkdays(doc, c, qint64(std::trunc(v / wh)));
         fraction = (std::fmod(std::trunc(v), wh) + (v - std::trunc(v))) / win;
         break;
     case TLTaskInfo::Minute:
-        c = c.addDays(qint64(std::trunc(v / (wh * 60.0))));
+        c = addWorkdays(doc, c, qint64(std::trunc(v / (wh * 60.0))));
         fraction = (std::fmod(std::trunc(v), wh * 60.0) + (v - std::trunc(v))) / (win * 60.0);
         break;
     }
@@ -274,22 +344,16 @@ template <class Clock> unsigned int walkOn(TLDocumentBase *doc, unsigned int tas
     else if (unit == TLTaskInfo::Week)
         target = dayHours * k * v;
     target = std::fabs(target);
-    // The end is checked with the plain measure, in the unit's seconds. The hour steps
-    // below guess in whole hours around the window's bounds and the measure of clock
-    // time they steer by can disagree with it (periods off the hour, a count that ends
-    // next to a gap): such a count is found again by the measure alone.
+    // The walk below comes within about a minute of working time of the amount, by a
+    // path that depends on its first guess; its end is then found exactly by the plain
+    // measure, in the unit's seconds.
     const double perUnit = unit == TLTaskInfo::Minute ? 60.0
         : unit == TLTaskInfo::Hour                    ? 3600.0
         : unit == TLTaskInfo::Day                     ? 86400.0
                                                       : 86400.0 * (k > 0 ? k : 7);
     const qint64 amount = roundHalfAway(std::fabs(v) * perUnit);
-    // The walk settles inside the minute of working time it rounds to; a count that
-    // misses by a whole minute or more is found again.
-    const double workPerUnitSec = unit >= TLTaskInfo::Hour ? 1.0 : wh * 3600.0 / 86400.0;
-    auto misses = [&](unsigned int from, unsigned int to) {
-        const qint64 held = qint64(TLTaskInfo::durationSecs(doc, from, to, unit));
-        return double(qAbs(held - amount)) * workPerUnitSec >= 59.5;
-    };
+    // Half a minute of working time in the unit's seconds.
+    const double halfMinute = unit >= TLTaskInfo::Hour ? 30.0 : 30.0 * 86400.0 / (wh * 3600.0);
     const Clock a = Clock::of(TLTaskInfo::secsDayTransHour(doc, taskTime));
     c = Clock::of(TLTaskInfo::secsDayTransHour(doc, Clock::secs(c)));
     auto measure = [doc](const Clock &from, const Clock &to) { return Clock::workHours(doc, from, to); };
@@ -331,12 +395,9 @@ template <class Clock> unsigned int walkOn(TLDocumentBase *doc, unsigned int tas
             // with the others' where it ends past the window or over days off.
             w = measure(a, c);
         }
-        const unsigned int finish = finishOf(doc, c);
-        if (misses(taskTime, finish)) {
-            if (const unsigned int settled = settle(doc, taskTime, a, c, amount, unit, true))
-                return settled;
-        }
-        return finish;
+        if (const unsigned int exact = exactEnd(doc, taskTime, a, c, amount, halfMinute, unit, true))
+            return exact;
+        return finishOf(doc, c);
     }
 
     c = Clock::of(TLTaskCollection::moveBackOneDayStartOnDayOff(doc, Clock::secs(c), false));
@@ -366,12 +427,9 @@ template <class Clock> unsigned int walkOn(TLDocumentBase *doc, unsigned int tas
         // the window or over days off, and their sum fell short by whole days.
         w = measure(c, a);
     }
-    const unsigned int start = startOf(doc, c);
-    if (misses(start, taskTime)) {
-        if (const unsigned int settled = settle(doc, taskTime, a, c, amount, unit, false))
-            return settled;
-    }
-    return start;
+    if (const unsigned int exact = exactEnd(doc, taskTime, a, c, amount, halfMinute, unit, false))
+        return exact;
+    return startOf(doc, c);
 }
 } // namespace
 

@@ -711,7 +711,7 @@ double TLTaskInfo::totalWorkDays(TLDocumentBase *doc, unsigned int start, unsign
     if (TLWorkdayIndex::s_literalWalks)
         return workDaysByDateTimes(doc, start, finish);
     WorkingTime::Memo *memo = WorkingTime::Memo::of(doc);
-    if (!memo)
+    if (!memo || memo->unkeptSpans > 0)
         return workDaysMeasured(doc, start, finish);
     const quint64 key = WorkingTime::Memo::span(start, finish);
     if (const double *known = memo->workDays.find(key))

@@ -210,3 +210,53 @@ qint64 TLWorkdayIndex::daysOff(const QDate &firstDate, const QDate &lastDate) co
     }
     return off;
 }
+
+qint64 TLWorkdayIndex::daysForWorkdays(const QDate &from, qint64 n) const
+{
+    if (n == 0 || !from.isValid())
+        return n;
+    const qint64 want = n > 0 ? n : -n;
+    // The working days of the first `days` days from `from` on (or before it, counting back).
+    auto workdays = [&](qint64 days) {
+        const QDate first = n > 0 ? from : from.addDays(-days);
+        const QDate last = n > 0 ? from.addDays(days - 1) : from.addDays(-1);
+        return days - daysOff(first, last);
+    };
+    // A bracket around the week's share of working days, widened from there by doubling
+    // steps: its width follows the exceptions on the way, not the distance. A century of
+    // days without that many working days is taken as none at all.
+    const int perWeek = 7 - m_offPerWeek;
+    constexpr qint64 limit = 36525;
+    const qint64 guess = perWeek > 0 ? qMax(want, want * 7 / perWeek) : want;
+    qint64 lo = want - 1; // too few: each day holds one working day at most
+    qint64 hi = guess; // enough
+    if (workdays(guess) >= want) {
+        for (qint64 step = 8; hi > want; step *= 2) {
+            const qint64 probe = qMax(want, hi - step);
+            if (workdays(probe) < want) {
+                lo = probe;
+                break;
+            }
+            hi = probe;
+        }
+    } else {
+        lo = guess;
+        for (qint64 step = 8;; step *= 2) {
+            if (lo - want > limit)
+                return n;
+            if (workdays(lo + step) >= want) {
+                hi = lo + step;
+                break;
+            }
+            lo += step;
+        }
+    }
+    while (hi - lo > 1) {
+        const qint64 mid = lo + (hi - lo) / 2;
+        if (workdays(mid) >= want)
+            hi = mid;
+        else
+            lo = mid;
+    }
+    return n > 0 ? hi : -hi;
+}

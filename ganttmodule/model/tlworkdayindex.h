@@ -29,6 +29,10 @@ public:
     int workday(const QDate &date) const;
     // Days off from first to last, both included; 0 when last is before first.
     qint64 daysOff(const QDate &first, const QDate &last) const;
+    // The calendar days to step from a date to pass n working days: forward, the fewest
+    // days from it (itself included) that hold n; back (n below 0), the fewest days
+    // before it that hold -n. n itself where the working days are too sparse to hold them.
+    qint64 daysForWorkdays(const QDate &from, qint64 n) const;
 
 private:
     // A run of dates an exception decides, as Julian day numbers, both included.

@@ -60,6 +60,10 @@ public:
     template <typename Key, typename Value> using Table = TLOpenTable<Key, Value, Bits>;
 
     Table<quint64, double> workDays; // TLTaskInfo::totalWorkDays by span
+    // Above 0 while spans are measured that no one will ask for again (the trials of a
+    // count's exact end): they are not kept, or the table would grow by several spans a
+    // count, and a pass over a long plan would slow with the table's size.
+    int unkeptSpans = 0;
     Table<Walk, unsigned int> walks; // TLTaskInfo::backwardsDateTime
 
     // The slots of a date no calendar exception covers, by minute of the day: the walks
