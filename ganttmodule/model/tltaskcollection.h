@@ -147,6 +147,26 @@ private:
     void layoutNow();
     // The automatic zoom; false when it left the axis and the bars as they were.
     bool zoomToFitWidth();
+    // The last zoom's input and result: the zoom starts again from the units it started
+    // from while the document keeps the units it chose, so that the same span always
+    // gives the same scale.
+    struct ZoomMemo
+    {
+        bool valid = false;
+        int fromMajor = 0;
+        int fromMinor = 0;
+        int toMajor = 0;
+        int toMinor = 0;
+        int toWidth = 0;
+        unsigned int spanStart = 0;
+        unsigned int spanFinish = 0;
+        double scale = 0.0;
+        int window = 0;
+    };
+    // The zoom met its last input again: the axis as the zoom leaves it for these units,
+    // laid again only when it is not already that axis.
+    bool keepZoomedAxis(unsigned int spanStart, unsigned int spanFinish);
+    bool datesListed() const;
     void widthFromCells(qint64 count);
     // The width of one zoom step, from the cells alone.
     void zoomStepWidth();
@@ -198,6 +218,7 @@ private:
     quint64 m_midnightsZone = 0;
     unsigned int m_taskSpanStart = 0;
     unsigned int m_taskSpanFinish = 0;
+    ZoomMemo m_zoom;
     // --- end of scheduling ---------------------------------------------------------
 
 private:
