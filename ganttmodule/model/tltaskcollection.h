@@ -118,6 +118,10 @@ public:
     // A task's dates and bar set in place during a propagation (a summary spanning its
     // children): the next change of the axis lays its bar again.
     void taskSpanned(TLTaskInfo *task, unsigned int oldStart);
+    // A task whose finish and bar its caller set in place, reported inside the
+    // propagation that follows: the layout that ends it lays that bar again with the
+    // others it moved. Outside a propagation every bar is laid at once.
+    void taskStretched(TLTaskInfo *task);
     // The layout after an edit: the same bars as the full layout, but while the axis
     // stays where it was only the bars whose task changed since the last call are laid.
     void layoutChangedBars();

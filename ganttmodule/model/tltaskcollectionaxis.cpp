@@ -546,8 +546,9 @@ bool TLTaskCollection::keepZoomedAxis(unsigned int spanStart, unsigned int spanF
     rangeStart = bounded(qint64(updateMinDateStartSecs(spanStart, unit)));
     rangeFinish = bounded(qint64(updateMaxDateFinishSecs(spanFinish, unit)));
     widthFromCells(cellsOfUnit(unit));
-    // The bars were laid on the axis they stand on: on the same axis they stay.
-    if (rangeStart == oldStart && rangeFinish == oldFinish && totalWidth == oldWidth && datesListed()
+    // The bars were laid on the axis they stand on, each again after its task changed
+    // (see taskSpanned): on the same axis they stay.
+    if (m_laidExact && rangeStart == oldStart && rangeFinish == oldFinish && totalWidth == oldWidth && datesListed()
         && m_laidRangeStart == rangeStart && m_laidRangeFinish == rangeFinish && m_laidTotalWidth == totalWidth
         && m_laidUnit == unit && !m_barsBehindAxis && m_deferDepth == 0)
         return false;
