@@ -26,6 +26,8 @@ private slots:
     void lateDatesAfterRandomEdits_data();
     void lateDatesAfterRandomEdits();
     void barsAfterRandomEdits();
+    void barsAfterDurationEdits_data();
+    void barsAfterDurationEdits();
     void barsAfterPushesFromHeads_data();
     void barsAfterPushesFromHeads();
     void sameAllSeesEachValue_data();
@@ -243,6 +245,43 @@ void TestChangedRefresh::barsAfterRandomEdits()
         const QString changed = barState(doc);
         c->updateRageAndTaskPoint();
         QCOMPARE(changed, barState(doc));
+    }
+}
+
+void TestChangedRefresh::barsAfterDurationEdits_data()
+{
+    QTest::addColumn<quint32>("seed");
+    QTest::addColumn<bool>("autoZoom");
+    QTest::newRow("fixed scale") << 61u << false;
+    QTest::newRow("zoomed to fit") << 62u << true;
+}
+
+// A duration typed in the grid sets the task's finish and bar itself, then pushes its
+// successors: the bars after each edit are those a full layout lays.
+void TestChangedRefresh::barsAfterDurationEdits()
+{
+    QFETCH(quint32, seed);
+    QFETCH(bool, autoZoom);
+    TLDocument doc;
+    generate(doc, seed, 300);
+    doc.m_autoZoom = autoZoom;
+    doc.rescheduleAll();
+    TLTaskCollection *c = doc.m_taskCollection;
+    QRandomGenerator random(seed);
+    for (int step = 0; step < 60; ++step) {
+        // Now and then the plan's last task, whose finish is the axis end.
+        TLTaskInfo *t = random.bounded(6) == 0 ? latestFinish(doc) : pickLeaf(doc, random);
+        if (t->isParent())
+            continue;
+        TLTaskEdits::setDuration(&doc, t, 1 + random.bounded(9));
+        const QString changed = barState(doc);
+        const unsigned int start = c->rangeStart;
+        const unsigned int finish = c->rangeFinish;
+        c->updateRageAndTaskPoint();
+        QCOMPARE(c->rangeStart, start);
+        QCOMPARE(c->rangeFinish, finish);
+        const QString laid = barState(doc);
+        QVERIFY2(changed == laid, qPrintable(whereTheyPart(changed, laid)));
     }
 }
 

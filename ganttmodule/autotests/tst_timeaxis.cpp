@@ -22,6 +22,8 @@ private slots:
     void autoZoom_data();
     void autoZoom();
     void autoZoomLeavesAlone();
+    void autoZoomReproduces_data();
+    void autoZoomReproduces();
     void cellCountsMatchDateLists_data();
     void cellCountsMatchDateLists();
     void dayMappingEnds();
@@ -278,6 +280,80 @@ void TestTimeAxis::autoZoomLeavesAlone()
     QCOMPARE(doc.m_minorUnit, 1);
     QCOMPARE(doc.m_unitWidth, 100);
     QCOMPARE(axis->totalWidth, 999999u);
+}
+
+void TestTimeAxis::autoZoomReproduces_data()
+{
+    QTest::addColumn<int>("major");
+    QTest::addColumn<int>("minor");
+    QTest::addColumn<int>("spanDays");
+    // Narrowed from weeks over days up to years over quarters: the year row's own choice
+    // for that span would be years over years.
+    QTest::newRow("3000 days from weeks over days") << 3 << 0 << 3000;
+    QTest::newRow("1500 days from weeks over days") << 3 << 0 << 1500;
+    QTest::newRow("400 days from weeks over days") << 3 << 0 << 400;
+    QTest::newRow("200 days from weeks over days") << 3 << 0 << 200;
+    QTest::newRow("1500 days from quarters over weeks") << 1 << 1 << 1500;
+    QTest::newRow("40 days from years over years") << 0 << 0 << 40;
+}
+
+// A zoom to fit is a function of the span: the same span gives the same scale however
+// often the zoom runs, and a span that grows and shrinks back gives it again.
+void TestTimeAxis::autoZoomReproduces()
+{
+    QFETCH(int, major);
+    QFETCH(int, minor);
+    QFETCH(int, spanDays);
+    TLDocument doc;
+    doc.m_majorUnit = major;
+    doc.m_minorUnit = minor;
+    doc.m_autoZoom = true;
+    const unsigned int finish = unsigned(QDateTime::fromSecsSinceEpoch(day(8)).addDays(spanDays).toSecsSinceEpoch());
+    TLTaskInfo *task = addTask(doc, 1, day(8), finish);
+    TLTaskCollection *axis = doc.m_taskCollection;
+    axis->updateTaskCollection();
+    const int zoomedMajor = doc.m_majorUnit;
+    const int zoomedMinor = doc.m_minorUnit;
+    const int zoomedWidth = doc.m_unitWidth;
+    const unsigned int zoomedStart = axis->rangeStart;
+    const unsigned int zoomedFinish = axis->rangeFinish;
+    const unsigned int zoomedTotal = axis->totalWidth;
+    const QPointF barEnd = task->BarEnd;
+    const auto sameZoom = [&](const char *when) {
+        QVERIFY2(doc.m_majorUnit == zoomedMajor && doc.m_minorUnit == zoomedMinor && doc.m_unitWidth == zoomedWidth,
+            qPrintable(QStringLiteral("%1: %2/%3 at %4, was %5/%6 at %7")
+                           .arg(when)
+                           .arg(doc.m_majorUnit)
+                           .arg(doc.m_minorUnit)
+                           .arg(doc.m_unitWidth)
+                           .arg(zoomedMajor)
+                           .arg(zoomedMinor)
+                           .arg(zoomedWidth)));
+        QCOMPARE(axis->rangeStart, zoomedStart);
+        QCOMPARE(axis->rangeFinish, zoomedFinish);
+        QCOMPARE(axis->totalWidth, zoomedTotal);
+        QCOMPARE(task->BarEnd, barEnd);
+    };
+    axis->updateTaskCollection();
+    sameZoom("the same span again");
+    if (QTest::currentTestFailed())
+        return;
+    axis->firstOpenFitWidth();
+    sameZoom("the zoom alone");
+    if (QTest::currentTestFailed())
+        return;
+    task->Finish = finish + 86400u;
+    axis->updateTaskCollection();
+    task->Finish = finish;
+    axis->updateTaskCollection();
+    sameZoom("a day longer and back");
+    if (QTest::currentTestFailed())
+        return;
+    // Units the user chose are the zoom's new start.
+    doc.m_majorUnit = major;
+    doc.m_minorUnit = minor;
+    axis->updateTaskCollection();
+    sameZoom("the first units chosen again");
 }
 
 void TestTimeAxis::dayMappingEnds()

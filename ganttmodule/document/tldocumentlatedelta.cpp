@@ -232,7 +232,9 @@ void TLDocument::updateChangedTaskEarlyLate()
     }
     if (affected.isEmpty())
         return;
-    TLLateDates chains(this);
+    // The tables of a pass over the whole plan, cleared for a few tasks, would cost more
+    // than the pass.
+    TLLateDates chains(this, 2 * affected.size() + 64);
     // The tasks the edit cannot reach keep the durations and chains measured last time,
     // so that a task ahead of a long chain does not measure the chain again. Never
     // after a loop of links: the chains around one depend on where the walk began.

@@ -29,15 +29,20 @@ unsigned int TLLateDates::unitOf(const TLDocumentBase *doc)
 }
 
 TLLateDates::TLLateDates(TLDocumentBase *doc)
+    // Every task is measured once and counts back at most twice: sized up front, the
+    // tables never grow on the way.
+    : TLLateDates(doc, doc ? doc->taskCount() : 0)
+{
+}
+
+TLLateDates::TLLateDates(TLDocumentBase *doc, int tasks)
     : m_doc(doc)
     , m_unit(unitOf(doc))
     , m_spans(doc, m_unit)
 {
-    if (doc) {
-        // Every task is measured once and counts back at most twice: sized up front, the
-        // tables never grow on the way.
-        m_measures.reserve(size_t(doc->taskCount()));
-        m_countedBack.reserve(size_t(doc->taskCount()));
+    if (doc && tasks > 0) {
+        m_measures.reserve(size_t(tasks));
+        m_countedBack.reserve(size_t(tasks));
     }
 }
 

@@ -19,6 +19,9 @@ class TLGANTTMODULE_EXPORT TLLateDates
 {
 public:
     explicit TLLateDates(TLDocumentBase *doc);
+    // For a pass over about `tasks` tasks of a larger plan: the tables start at that
+    // size and grow past it as they need.
+    TLLateDates(TLDocumentBase *doc, int tasks);
 
     // The project finish the late dates count back from: the latest finish of any task.
     static unsigned int projectFinish(const TLDocumentBase *doc);

@@ -118,6 +118,10 @@ public:
     // A task's dates and bar set in place during a propagation (a summary spanning its
     // children): the next change of the axis lays its bar again.
     void taskSpanned(TLTaskInfo *task, unsigned int oldStart);
+    // A task whose finish and bar its caller set in place, reported inside the
+    // propagation that follows: the layout that ends it lays that bar again with the
+    // others it moved. Outside a propagation every bar is laid at once.
+    void taskStretched(TLTaskInfo *task);
     // The layout after an edit: the same bars as the full layout, but while the axis
     // stays where it was only the bars whose task changed since the last call are laid.
     void layoutChangedBars();
@@ -147,6 +151,26 @@ private:
     void layoutNow();
     // The automatic zoom; false when it left the axis and the bars as they were.
     bool zoomToFitWidth();
+    // The last zoom's input and result: the zoom starts again from the units it started
+    // from while the document keeps the units it chose, so that the same span always
+    // gives the same scale.
+    struct ZoomMemo
+    {
+        bool valid = false;
+        int fromMajor = 0;
+        int fromMinor = 0;
+        int toMajor = 0;
+        int toMinor = 0;
+        int toWidth = 0;
+        unsigned int spanStart = 0;
+        unsigned int spanFinish = 0;
+        double scale = 0.0;
+        int window = 0;
+    };
+    // The zoom met its last input again: the axis as the zoom leaves it for these units,
+    // laid again only when it is not already that axis.
+    bool keepZoomedAxis(unsigned int spanStart, unsigned int spanFinish);
+    bool datesListed() const;
     void widthFromCells(qint64 count);
     // The width of one zoom step, from the cells alone.
     void zoomStepWidth();
@@ -198,6 +222,7 @@ private:
     quint64 m_midnightsZone = 0;
     unsigned int m_taskSpanStart = 0;
     unsigned int m_taskSpanFinish = 0;
+    ZoomMemo m_zoom;
     // --- end of scheduling ---------------------------------------------------------
 
 private:

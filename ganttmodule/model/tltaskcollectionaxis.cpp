@@ -412,25 +412,51 @@ bool TLTaskCollection::zoomToFitWidth()
 {
     if (!m_document || !m_document->m_autoZoom)
         return false;
-    const unsigned int oldStart = rangeStart;
-    const unsigned int oldFinish = rangeFinish;
     bool first = true;
+    unsigned int spanStart = rangeStart;
+    unsigned int spanFinish = rangeFinish;
     for (const TLTaskInfo *task : m_document->taskList()) {
         if (!task)
             continue;
         if (first) {
-            rangeStart = task->Start;
-            rangeFinish = task->Finish;
+            spanStart = task->Start;
+            spanFinish = task->Finish;
             first = false;
         } else {
-            rangeStart = qMin(rangeStart, task->Start);
-            rangeFinish = qMax(rangeFinish, task->Finish);
+            spanStart = qMin(spanStart, task->Start);
+            spanFinish = qMax(spanFinish, task->Finish);
         }
     }
-    if (rangeStart == oldStart && rangeFinish == oldFinish)
+    if (spanStart == rangeStart && spanFinish == rangeFinish)
         return false;
-    const qint64 n = clockOf(rangeStart).date().daysTo(clockOf(rangeFinish).date());
+    int &major = m_document->m_majorUnit;
     int &minor = m_document->m_minorUnit;
+    const double scale = UnitUtil::dpiScale96();
+    const int window
+        = qMax(0, TLTaskInfo::startOrFinishHour(m_document, false) - TLTaskInfo::startOrFinishHour(m_document, true));
+    // The table below reads the upper row, which the narrowing may have made coarser: a
+    // zoom started from its own result would choose again from there (years over
+    // quarters becoming years over years for the same span). Units the document still
+    // has from the last zoom are not the user's: that zoom's start is.
+    const bool ownUnits = m_zoom.valid && major == m_zoom.toMajor && minor == m_zoom.toMinor
+        && m_document->m_unitWidth == m_zoom.toWidth;
+    if (ownUnits && spanStart == m_zoom.spanStart && spanFinish == m_zoom.spanFinish && scale == m_zoom.scale
+        && window == m_zoom.window)
+        return keepZoomedAxis(spanStart, spanFinish);
+    if (ownUnits) {
+        major = m_zoom.fromMajor;
+        minor = m_zoom.fromMinor;
+    }
+    ZoomMemo memo;
+    memo.fromMajor = major;
+    memo.fromMinor = minor;
+    memo.spanStart = spanStart;
+    memo.spanFinish = spanFinish;
+    memo.scale = scale;
+    memo.window = window;
+    rangeStart = spanStart;
+    rangeFinish = spanFinish;
+    const qint64 n = clockOf(rangeStart).date().daysTo(clockOf(rangeFinish).date());
     switch (m_document->m_majorUnit) {
     case TLTaskInfo::Year:
         minor = n >= 1096 ? 0 : (n >= 304 ? 1 : (n >= 70 ? 2 : 3));
@@ -457,8 +483,6 @@ bool TLTaskCollection::zoomToFitWidth()
     // No task moves while the zoom is chosen: their span, measured above, serves every
     // step, which then only widens it to the step's unit as updateRange does.
     const bool haveTask = !first;
-    const unsigned int spanStart = m_taskSpanStart;
-    const unsigned int spanFinish = m_taskSpanFinish;
     const bool haveSpan = m_haveTaskSpan;
     const auto stepRange = [&]() {
         if (!haveTask) {
@@ -501,7 +525,43 @@ bool TLTaskCollection::zoomToFitWidth()
     }
     updateTotalWidth();
     updateTaskPoint();
+    memo.valid = true;
+    memo.toMajor = major;
+    memo.toMinor = minor;
+    memo.toWidth = m_document->m_unitWidth;
+    m_zoom = memo;
     return true;
+}
+
+bool TLTaskCollection::keepZoomedAxis(unsigned int spanStart, unsigned int spanFinish)
+{
+    const unsigned int oldStart = rangeStart;
+    const unsigned int oldFinish = rangeFinish;
+    const unsigned int oldWidth = totalWidth;
+    const int unit = m_document->getMinorUnit();
+    m_taskSpanStart = spanStart;
+    m_taskSpanFinish = spanFinish;
+    m_haveTaskSpan = true;
+    m_spanKnown = true;
+    rangeStart = bounded(qint64(updateMinDateStartSecs(spanStart, unit)));
+    rangeFinish = bounded(qint64(updateMaxDateFinishSecs(spanFinish, unit)));
+    widthFromCells(cellsOfUnit(unit));
+    // The bars were laid on the axis they stand on, each again after its task changed
+    // (see taskSpanned): on the same axis they stay.
+    if (m_laidExact && rangeStart == oldStart && rangeFinish == oldFinish && totalWidth == oldWidth && datesListed()
+        && m_laidRangeStart == rangeStart && m_laidRangeFinish == rangeFinish && m_laidTotalWidth == totalWidth
+        && m_laidUnit == unit && !m_barsBehindAxis && m_deferDepth == 0)
+        return false;
+    updateTotalWidth();
+    updateTaskPoint();
+    return true;
+}
+
+bool TLTaskCollection::datesListed() const
+{
+    const QDate first = clockOf(rangeStart).date();
+    const QDate last = clockOf(rangeFinish).date();
+    return !dayDateList.isEmpty() && dayDateList.first().date() == first && dayDateList.last().date() == last;
 }
 
 unsigned int TLTaskCollection::getMaxTaskFinishSecs() const

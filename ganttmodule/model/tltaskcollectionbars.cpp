@@ -327,6 +327,10 @@ void TLTaskCollection::taskSpanned(TLTaskInfo *task, unsigned int oldStart)
     if (m_deferDepth == 0 || !task)
         return;
     m_changedInRun.append({ task->ID, task });
+    // While the bars are as last laid, the run's end lays this one again with the others
+    // it changed: nothing else may come to lay it.
+    if (m_laidExact)
+        m_layoutPending = true;
     // Its bar was set from its dates on the axis as it is.
     if (m_barsBehindAxis)
         m_barsOnAxis.insert(task);
@@ -342,6 +346,16 @@ void TLTaskCollection::taskSpanned(TLTaskInfo *task, unsigned int oldStart)
         m_barsSetInPlace.append(task);
     else
         m_spanKnown = false;
+}
+
+void TLTaskCollection::taskStretched(TLTaskInfo *task)
+{
+    if (m_deferDepth == 0 || !task) {
+        updateRageAndTaskPoint();
+        return;
+    }
+    m_layoutPending = true;
+    taskSpanned(task, task->Start);
 }
 
 bool TLTaskCollection::growAxisTo(unsigned int finish)

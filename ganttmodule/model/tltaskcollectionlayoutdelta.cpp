@@ -157,8 +157,14 @@ bool TLTaskCollection::layoutReportedBars()
             return false;
         const TLTaskInfo *task = m_document->getTaskInfoAt(pos);
         const TLLaidBars::Bar &bar = laid->bars.at(pos);
-        if (task != changed.second || bar.task != task || bar.hideId != task->HideID || bar.start <= laid->spanStart
-            || bar.finish >= laid->spanFinish || task->Start < laid->spanStart || task->Finish > laid->spanFinish)
+        if (task != changed.second || bar.task != task || bar.hideId != task->HideID)
+            return false;
+        // A task whose dates are those it was laid with (a summary whose bar alone was
+        // set) leaves the span as it was.
+        const bool sameDates = bar.start == task->Start && bar.finish == task->Finish;
+        if (!sameDates
+            && (bar.start <= laid->spanStart || bar.finish >= laid->spanFinish || task->Start < laid->spanStart
+                || task->Finish > laid->spanFinish))
             return false;
         positions.append(pos);
     }

@@ -298,14 +298,14 @@ void TLTaskInfo::stretch(TLDocumentBase *doc, double x, bool snap)
     CountWidth = BarEnd.x() - BarBegin.x();
     {
         ScheduleRun run(c);
+        // The bar set above is laid with those the run moves, when it ends.
+        c->taskStretched(this);
         for (unsigned int id : qAsConst(Depends)) {
             if (TLTaskInfo *next = doc->getTaskInfoByID(id))
                 run.call([&run, this, next, oldFinish] { Schedule::compare(run, this, next, oldFinish, nullptr); });
         }
         run.call([&run, this] { Schedule::recalculateTask(run, this, 0); });
         run.drain();
-        // Inside the run the refresh waits for its end, so it happens once.
-        c->updateRageAndTaskPoint();
     }
 }
 
