@@ -36,7 +36,7 @@ QString document(const TLDocument &doc)
 {
     QString xml = QString::fromUtf8(ProjectFixture::snapshot(doc));
     xml.remove(QRegularExpression(QStringLiteral("<(MajorUnit|MinorUnit|UnitWidth) V=\"[^\"]*\"/>")));
-    xml.replace(QRegularExpression(QStringLiteral("(<Column [^>]*) Width=\"[^\"]*\"")), QStringLiteral("\\1"));
+    xml.replace(QRegularExpression(QStringLiteral("(<Column\\b[^>]*?) Width=\"[^\"]*\"")), QStringLiteral("\\1"));
     return xml;
 }
 
