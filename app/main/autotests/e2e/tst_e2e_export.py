@@ -89,9 +89,15 @@ class ExportRun(Session):
     def __init__(self, program, generator):
         super().__init__(program)
         self.source = os.path.join(self.files, "plan.xml")
-        subprocess.run([generator, str(TASKS), self.source], check=True, capture_output=True)
-        self.names = mspdi_names(self.source)
         self.exported = []
+        # The desk's display is up from here: a project that cannot be made must not leave
+        # it running, holding the test runner's output open until its timeout.
+        try:
+            subprocess.run([generator, str(TASKS), self.source], check=True, capture_output=True)
+            self.names = mspdi_names(self.source)
+        except BaseException:
+            self.desk.close()
+            raise
 
     # ---- waiting on the screen --------------------------------------------------------------
 
