@@ -352,7 +352,16 @@ void MainWindow::windowActivated()
 {
     if (!isActiveWindow()) {
         activateWindow();
-        showNormal();
+        // Out of the minimised state, not out of a maximised one: a file handed over by
+        // another start, or the first show before the window manager has activated the
+        // window, must not shrink a maximised window to its normal place.
+        const Qt::WindowStates kept = windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen);
+        if (kept) {
+            setWindowState((windowState() & ~Qt::WindowMinimized) | kept);
+            show();
+        } else {
+            showNormal();
+        }
         raise();
     }
 }

@@ -66,6 +66,8 @@ private slots:
     void fontSizeSteps();
     void delaySwitchesExcludeEachOther();
     void closeStoresGeometry();
+    void broughtToFrontKeepsItsState_data();
+    void broughtToFrontKeepsItsState();
     void dockFoldsAndIgnoresClicksWhileMoving();
     void scrollingFollowsBothWays();
     void commandIsOneUndoStep_data();
@@ -201,6 +203,36 @@ void TestMainWindow::commandState()
         QVERIFY2(!window.action(caption)->isEnabled(), qPrintable(caption));
     if (rows == QList<int> { 5 })
         QVERIFY(window.action(QStringLiteral("Milestone"))->isChecked());
+}
+
+void TestMainWindow::broughtToFrontKeepsItsState_data()
+{
+    QTest::addColumn<int>("before");
+    QTest::addColumn<int>("after");
+    QTest::newRow("maximised") << int(Qt::WindowMaximized) << int(Qt::WindowMaximized);
+    QTest::newRow("full screen") << int(Qt::WindowFullScreen) << int(Qt::WindowFullScreen);
+    QTest::newRow("minimised") << int(Qt::WindowMinimized) << int(Qt::WindowNoState);
+    QTest::newRow("minimised from maximised") << int(Qt::WindowMinimized | Qt::WindowMaximized)
+                                              << int(Qt::WindowMaximized);
+    QTest::newRow("normal") << int(Qt::WindowNoState) << int(Qt::WindowNoState);
+}
+
+// Another start hands its file over, or the start itself brings the window to the front
+// before the window manager has made it active: the window comes out of the minimised
+// state and keeps a maximised one.
+void TestMainWindow::broughtToFrontKeepsItsState()
+{
+    QFETCH(int, before);
+    QFETCH(int, after);
+    MainWindow window;
+    window.show();
+    window.setWindowState(Qt::WindowStates(before));
+    QVERIFY(!window.isActiveWindow());
+    window.windowActivated();
+    QCOMPARE(int(window.windowState() & ~Qt::WindowActive), after);
+    QVERIFY(window.isVisible());
+    window.otherClientOpen(QString());
+    QCOMPARE(int(window.windowState() & ~Qt::WindowActive), after);
 }
 
 void TestMainWindow::noDocumentDisablesCommands()
