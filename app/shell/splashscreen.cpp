@@ -24,12 +24,19 @@ const char s_barTemplate[] = "QProgressBar {border: none; background: transparen
                              "border-top-right-radius: %1px;border-bottom-right-radius: %2px;"
                              "border-bottom-left-radius: %3px;}";
 
-QLabel *makeLabel(QWidget *parent, const QString &text, const QFont &font, int x, int y)
+QLabel *makeLabel(QWidget *parent, const QString &text, QFont font, int x, int y, int maxWidth = 0)
 {
     auto *label = new QLabel(text, parent);
     label->setStyleSheet(QStringLiteral("QLabel{background: transparent; color: #FFFFFF; border: none;}"));
     label->setFont(font);
     label->adjustSize();
+    // A line longer than the picture leaves (a translation, a wide font) is set smaller
+    // rather than cut off at the picture's edge.
+    while (maxWidth > 0 && label->width() > maxWidth && font.pointSize() > 7) {
+        font.setPointSize(font.pointSize() - 1);
+        label->setFont(font);
+        label->adjustSize();
+    }
     label->move(x, y);
     return label;
 }
@@ -91,7 +98,8 @@ void SplashScreen::setPixmap(const QPixmap &pixmap)
             this, tr("Version: ") + QLatin1String("2.1") + QLatin1Char(' '), font, int(72 * s), int(232 * s));
         const QString notice = tr("Copyright %1 Quillfern. All rights reserved.").arg(QDate::currentDate().year());
         m_copyrightLabel
-            = makeLabel(this, QStringLiteral("<font>%1</font>").arg(notice), font, int(72 * s), int(256 * s));
+            = makeLabel(this, QStringLiteral("<font>%1</font>").arg(notice), font, int(72 * s), int(256 * s),
+                int(pixmap.width() / r) - int(72 * s) - int(8 * s));
     }
     QSplashScreen::setPixmap(pixmap);
 }

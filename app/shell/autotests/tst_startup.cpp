@@ -319,6 +319,9 @@ void TestStartup::splashWalksItsPresetValues()
     QVERIFY(SplashScreen::versionLabel()->text().startsWith(QLatin1String("Version: 2.1")));
     QCOMPARE(SplashScreen::versionLabel()->pos(), QPoint(72, 232));
     QVERIFY(SplashScreen::copyrightLabel()->text().contains(QString::number(QDate::currentDate().year())));
+    // The notice ends inside the picture, not cut off at its edge.
+    QVERIFY2(SplashScreen::copyrightLabel()->geometry().right() < 440,
+        qPrintable(QString::number(SplashScreen::copyrightLabel()->geometry().right())));
 }
 
 void TestStartup::splashWithoutBarStopsAtOnce()
