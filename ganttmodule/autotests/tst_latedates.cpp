@@ -1,5 +1,6 @@
 #include "costfixture.h"
 #include "schedulefixture.h"
+#include "zonescope.h"
 #include "format/dataformat.h"
 #include "model/tlcalendar.h"
 #include "model/tlhyperlink.h"
@@ -69,25 +70,6 @@ LateValues literalLateDates(TLDocument *doc, const TLTaskInfo *task, unsigned in
     return v;
 }
 
-// Sets the process's zone for one test and gives the old one back however it ends.
-class ZoneScope
-{
-public:
-    explicit ZoneScope(const QByteArray &zone)
-        : m_old(qgetenv("TZ"))
-    {
-        qputenv("TZ", zone);
-        tzset();
-    }
-    ~ZoneScope()
-    {
-        qputenv("TZ", m_old);
-        tzset();
-    }
-
-private:
-    QByteArray m_old;
-};
 } // namespace
 
 class TestLateDates : public QObject
@@ -566,7 +548,7 @@ void TestLateDates::keptAcrossScaleUnits()
 {
     QFETCH(QByteArray, zone);
     QFETCH(int, stepSecs);
-    if (!QFile::exists(QStringLiteral("/usr/share/zoneinfo/") + QString::fromLatin1(zone)))
+    if (!ZoneScope::installed(zone))
         QSKIP("The time zone data is not installed.");
     const ZoneScope scope(zone);
     // Upper and lower rows giving every unit from years to minutes, coarse ones twice.

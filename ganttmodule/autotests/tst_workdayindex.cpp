@@ -5,6 +5,7 @@
 #include "model/tltaskinfo.h"
 #include "model/tlworkdayindex.h"
 #include "model/tlworkspans.h"
+#include "zonescope.h"
 
 #include <QRandomGenerator>
 #include <QScopeGuard>
@@ -546,16 +547,9 @@ void TestWorkdayIndex::spansRepeatedByTheWeek()
 {
     QFETCH(QByteArray, zone);
     QFETCH(QDate, around);
-    if (!QFile::exists(QStringLiteral("/usr/share/zoneinfo/") + QString::fromLatin1(zone)))
+    if (!ZoneScope::installed(zone))
         QSKIP("The time zone data is not installed.");
-    const QByteArray oldTz = qgetenv("TZ");
-    qputenv("TZ", zone);
-    tzset();
-    // Put back however the test ends.
-    const auto restore = qScopeGuard([&oldTz] {
-        qputenv("TZ", oldTz);
-        tzset();
-    });
+    const ZoneScope scope(zone);
     for (quint32 seed = 200; seed < 216 && !QTest::currentTestFailed(); ++seed) {
         QRandomGenerator random(seed);
         TLDocument doc;
@@ -809,15 +803,9 @@ void TestWorkdayIndex::countsOnPeriodsOffTheHour()
     QFETCH(Periods, periods);
     QFETCH(QByteArray, zone);
     QFETCH(QDate, around);
-    if (zone != "UTC" && !QFile::exists(QStringLiteral("/usr/share/zoneinfo/") + QString::fromLatin1(zone)))
+    if (!ZoneScope::installed(zone))
         QSKIP("The time zone data is not installed.");
-    const QByteArray oldTz = qgetenv("TZ");
-    qputenv("TZ", zone);
-    tzset();
-    const auto restoreZone = qScopeGuard([&oldTz] {
-        qputenv("TZ", oldTz);
-        tzset();
-    });
+    const ZoneScope scope(zone);
     TLDocument doc;
     doc.clearDayTimes();
     for (const auto &period : periods)
@@ -903,15 +891,9 @@ void TestWorkdayIndex::countsEndTheSameOnBothWalks()
     QFETCH(quint32, seed);
     QFETCH(QByteArray, zone);
     QFETCH(QDate, around);
-    if (zone != "UTC" && !QFile::exists(QStringLiteral("/usr/share/zoneinfo/") + QString::fromLatin1(zone)))
+    if (!ZoneScope::installed(zone))
         QSKIP("The time zone data is not installed.");
-    const QByteArray oldTz = qgetenv("TZ");
-    qputenv("TZ", zone);
-    tzset();
-    const auto restoreZone = qScopeGuard([&oldTz] {
-        qputenv("TZ", oldTz);
-        tzset();
-    });
+    const ZoneScope scope(zone);
     QRandomGenerator random(seed);
     TLDocument doc;
     randomise(doc, random, around);
