@@ -116,6 +116,15 @@ QWidget *MainWindow::createOpenRecentWidget()
         QStringLiteral("QListWidget{ padding-top: 20px;}QListWidget::item:hover{background: #EEEEEE;}")
             + StyleSheets::scrollBar());
     layout->addWidget(m_recentFileList);
+    // A first start has nothing to list: say where projects come from rather than show an
+    // empty page.
+    auto *hint = new QLabel(tr("No recent projects yet. Open one from Local Document, or start one with New."),
+        m_recentFileList->viewport());
+    hint->setObjectName(QStringLiteral("recentFilesHint"));
+    hint->setStyleSheet(QStringLiteral("QLabel{color: #707070; background: transparent;}"));
+    hint->setWordWrap(true);
+    hint->setGeometry(20, 30, 560, 60);
+    hint->setVisible(m_recentFileList->count() == 0);
     return widget;
 }
 
@@ -139,6 +148,8 @@ void MainWindow::updateOpenRecentFileList()
              QStringLiteral(":/openpage/image32/openpage/folder.png"),
              QStringLiteral(":/openpage/image32/openpage/recentfile.png")))
         connect(row, &QAbstractButton::released, this, &MainWindow::openRecentFileClicked);
+    if (auto *hint = m_recentFileList->viewport()->findChild<QLabel *>(QStringLiteral("recentFilesHint")))
+        hint->setVisible(entries.isEmpty());
     addToDocItems();
 }
 

@@ -34,6 +34,7 @@
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QDir>
+#include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QSpinBox>
@@ -333,14 +334,20 @@ void TestBackstage::categoriesSwitchAndRefreshOnlyOnChange()
     QCOMPARE(window.openStack()->currentIndex(), 0);
 
     // The shown category again keeps its rows; another one and back rebuilds them.
+    // An empty list says where projects come from; a listed project takes its place.
+    const auto *hint = window.recentFileList()->viewport()->findChild<QLabel *>(QStringLiteral("recentFilesHint"));
+    QVERIFY(hint);
+    QVERIFY(hint->isVisible());
     recordFiles({ writePlan(QStringLiteral("a.tlpx")) });
     QTest::mouseClick(open.at(0), Qt::LeftButton);
     QCOMPARE(window.recentFileList()->count(), 0);
+    QVERIFY(hint->isVisible());
     QTest::mouseClick(open.at(1), Qt::LeftButton);
     QCOMPARE(window.openStack()->currentIndex(), 1);
     QCOMPARE(window.recentFolderList()->count(), 1);
     QTest::mouseClick(open.at(0), Qt::LeftButton);
     QCOMPARE(window.recentFileList()->count(), 1);
+    QVERIFY(hint->isHidden());
 
     window.backstageView()->setActivePage(window.optionsPage());
     QList<QAbstractButton *> options = window.optionsGroup()->buttons();
