@@ -373,12 +373,6 @@ void TLOutlineTouch::before(const TLDocument *doc, const TLTaskInfo *task)
     }
 }
 
-void TLOutlineTouch::after(const TLTaskInfo *task)
-{
-    if (task)
-        m_ids.append(task->ID);
-}
-
 QList<TLTaskInfo *> TLOutlineTouch::tasks(const TLDocument *doc) const
 {
     QList<TLTaskInfo *> found;

@@ -83,7 +83,7 @@ private:
 };
 
 // The places an outline edit changes, noted by the edit as it goes: the tasks it is about to
-// move or remove with every task above them, and the tasks it made or moved. After the edit
+// move or remove with every task above them (the tasks it moved are passed beside). After the edit
 // every summary whose sub-tasks changed is one of these or above one, so the roll-up of
 // the outlines they are in is the roll-up of every summary.
 class TLGANTTMODULE_EXPORT TLOutlineTouch
@@ -91,8 +91,6 @@ class TLGANTTMODULE_EXPORT TLOutlineTouch
 public:
     // Before the edit changes the outline around `task`.
     void before(const TLDocument *doc, const TLTaskInfo *task);
-    // A task the edit made or moved, noted after it.
-    void after(const TLTaskInfo *task);
     // The noted tasks that still exist.
     QList<TLTaskInfo *> tasks(const TLDocument *doc) const;
 

@@ -264,14 +264,21 @@ void TLDocument::updateCostCompletCostWork()
         const_cast<TLTaskInfo *>(it.key())->RemainingCost = it.value().remaining + it.value().remainingChange;
 }
 
-void TLDocument::basisSubUpdateFromSomeColumn()
+namespace {
+// Sets on each summary below the given tasks what the tasks below it give.
+template <typename Tops> void rollUpBelow(TLDocument *doc, const Tops &tops)
 {
-    if (!m_taskCollection)
-        return;
     const TLLocalDays::ZoneHold zone;
-    const auto sums = sumBelowSummaries(this, [](const TLTaskInfo *, int) { return 0.0; }, noneSettled);
+    const auto sums = sumBelowSummaries(doc, tops, [](const TLTaskInfo *, int) { return 0.0; }, noneSettled);
     for (auto it = sums.cbegin(); it != sums.cend(); ++it)
         setFromBelow(const_cast<TLTaskInfo *>(it.key()), it.value());
+}
+} // namespace
+
+void TLDocument::basisSubUpdateFromSomeColumn()
+{
+    if (m_taskCollection)
+        rollUpBelow(this, taskList());
 }
 
 namespace {
@@ -306,12 +313,8 @@ void TLDocument::basisSubUpdateOutlinesOf(const QList<TLTaskInfo *> &tasks)
     if (!m_taskCollection)
         return;
     const QVector<TLTaskInfo *> tops = outlineTops(this, tasks);
-    if (tops.isEmpty())
-        return;
-    const TLLocalDays::ZoneHold zone;
-    const auto sums = sumBelowSummaries(this, tops, [](const TLTaskInfo *, int) { return 0.0; }, noneSettled);
-    for (auto it = sums.cbegin(); it != sums.cend(); ++it)
-        setFromBelow(const_cast<TLTaskInfo *>(it.key()), it.value());
+    if (!tops.isEmpty())
+        rollUpBelow(this, tops);
 }
 
 void TLDocument::updateResourcesNameOf(const QList<TLTaskInfo *> &tasks)
