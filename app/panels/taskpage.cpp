@@ -76,7 +76,14 @@ protected:
     {
         if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::KeyPress) {
             m_edit->removeEventFilter(this);
-            m_picked(m_edit->calendarWidget());
+            QCalendarWidget *calendar = m_edit->calendarWidget();
+            // The panel's white takes over the month's bar, where Qt writes the month and
+            // year in white: set them dark on grey, or the bar shows only its arrows.
+            calendar->setStyleSheet(QStringLiteral(
+                "QWidget#qt_calendar_navigationbar{background-color:#E0E0E0;}"
+                "QToolButton#qt_calendar_monthbutton,QToolButton#qt_calendar_yearbutton{color:#3c3c3c;}"
+                "QWidget#qt_calendar_navigationbar QToolButton{background:transparent;border:none;}"));
+            m_picked(calendar);
             deleteLater();
         }
         return false;
