@@ -168,6 +168,7 @@ void MainWindow::createDocumentUi()
     m_ganttSplitter->setChildrenCollapsible(false);
     m_ganttSplitter->hide();
     connect(m_ganttSplitter, &QSplitter::splitterMoved, this, [this] {
+        m_gridShareByUser = true;
         m_treeView->updateSceneWidth();
         updateViewPort(true);
     });
@@ -418,6 +419,9 @@ void MainWindow::resizeEvent(QResizeEvent *event)
     ribbonBar()->resize(width(), ribbonBar()->height());
     RibbonWindow::resizeEvent(event);
     updateHoverWidgetPos();
+    // The splitter takes its new size when the layout runs, after this event.
+    if (!m_gridShareByUser && m_ganttSplitter && m_ganttSplitter->isVisible())
+        QTimer::singleShot(0, this, &MainWindow::fitGridShare);
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)

@@ -865,8 +865,11 @@ public:
 private:
     QTableWidget *createCalendarView();
     void fitCalendarCell(QTableWidget *table);
-    // Widens the grid to its ID and name columns when the splitter left it narrower.
+    // Until the user moves the splitter, the grid shows whole columns: as many as fit in half
+    // of the grid and chart, never fewer than ID and name. Afterwards it only widens the grid
+    // to its ID and name columns when the splitter left it narrower.
     void fitGridShare();
+    bool m_gridShareByUser = false;
 
     // Workbook import without the column-mapping dialog: the columns matched by title are
     // taken, and the project stays marked unsaved (mainwindowfile.cpp).

@@ -101,14 +101,28 @@ void MainWindow::fitGridShare()
     const QList<int> sizes = m_ganttSplitter->sizes();
     if (sizes.size() != 2)
         return;
+    const int total = sizes.at(0) + sizes.at(1);
+    // The frame, and a vertical scroll bar if the grid ever shows one of its own.
+    const int chrome = m_treeView->width() - m_treeView->viewport()->width();
     // The ID and name columns whole: a narrower grid scrolls the ID column away as soon as
     // a name cell is edited, to keep the cell in view.
-    const int total = sizes.at(0) + sizes.at(1);
-    const int needed = int(m_treeView->columnX(1)) + m_treeView->verticalScrollBar()->sizeHint().width()
-        + 2 * m_treeView->frameWidth() + 4;
-    if (sizes.at(0) >= needed || total < 2 * needed)
+    const int needed = int(m_treeView->columnX(1)) + chrome;
+    if (total < 2 * needed)
         return;
-    m_ganttSplitter->setSizes({ needed, total - needed });
+    int wanted = qMax(sizes.at(0), needed);
+    if (!m_gridShareByUser) {
+        // A column cut by the splitter reads as a fault: the grid ends on a column's edge.
+        wanted = needed;
+        for (int c = 2; c < m_treeView->columnCount(); ++c) {
+            const int right = int(m_treeView->columnX(c)) + chrome;
+            if (right > total / 2)
+                break;
+            wanted = right;
+        }
+    }
+    if (wanted == sizes.at(0))
+        return;
+    m_ganttSplitter->setSizes({ wanted, total - wanted });
     m_treeView->updateSceneWidth();
 }
 

@@ -43,6 +43,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QScreen>
+#include <QSplitter>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStackedWidget>
@@ -80,6 +81,7 @@ private slots:
     void closeAsksToSave();
     void closeSavesUnnamedDocument();
     void viewsSwitchWithTabsAndButtons();
+    void gridShowsWholeColumns();
     void dialogHostsReachTheViews();
     void renders();
 
@@ -842,6 +844,46 @@ void TestMainWindow::renders()
         qPrintable(QString::number(window.treeView()->viewport()->width())));
     QVERIFY(window.taskPage()->isVisible());
     QCOMPARE(window.taskPage()->nameEdit()->text(), QStringLiteral("Sketch"));
+}
+
+// The grid's right edge, in its own columns: the index of the last column it shows whole,
+// or -1 when the edge cuts one.
+static int lastWholeColumn(const MainWindow &window)
+{
+    GtTreeView *grid = window.treeView();
+    const int edge = grid->viewport()->width();
+    for (int c = 0; c < grid->columnCount(); ++c) {
+        if (int(grid->columnX(c)) == edge)
+            return c;
+    }
+    return -1;
+}
+
+void TestMainWindow::gridShowsWholeColumns()
+{
+    TLDocument::s_config.m_windowRect = QRect(0, 0, 1200, 700);
+    MainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.addDocument(ProjectFixture::build(QStringLiteral("A\nB\n")).release());
+    auto *splitter = qobject_cast<QSplitter *>(window.treeView()->parentWidget());
+    QVERIFY(splitter);
+    // As many whole columns as fit in half of grid and chart; more room shows more of them.
+    QTRY_VERIFY(lastWholeColumn(window) >= 1);
+    const int narrow = lastWholeColumn(window);
+    QVERIFY(window.treeView()->width() <= (window.treeView()->width() + window.ganttView()->width()) / 2 + 3);
+    window.resize(1900, 900);
+    QTRY_VERIFY(lastWholeColumn(window) > narrow);
+
+    // Once the user has placed the splitter, the grid keeps the width they chose.
+    const QList<int> sizes = splitter->sizes();
+    const int chosen = int(window.treeView()->columnX(1)) + 150;
+    splitter->setSizes({ chosen, sizes.at(0) + sizes.at(1) - chosen });
+    emit splitter->splitterMoved(chosen, 1);
+    window.action(QStringLiteral("Resource Status"))->trigger();
+    window.action(QStringLiteral("Gantt Chart"))->trigger();
+    QTest::qWait(20);
+    QCOMPARE(splitter->sizes().at(0), chosen);
 }
 
 QTEST_MAIN(TestMainWindow)

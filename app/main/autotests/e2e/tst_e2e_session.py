@@ -124,11 +124,12 @@ class Session:
     # The grid at the desk's size: the middle of the columns ID, Task, Start, Finish and
     # Duration once the grid is widened and scrolled to its left end (default widths 30, 240,
     # 128, 128 and 80), the middle of row 0, the height of a row, and the splitter between
-    # grid and chart, as the window lays them out at 1500 x 900.
+    # grid and chart, as the window lays them out at 1500 x 900: the grid ends on the edge of
+    # the last column that fits in half of grid and chart, Finish.
     COLUMN_X = {"id": 15, "name": 150, "start": 334, "finish": 462, "duration": 566}
     ROW0_Y = 251
     ROW = 30
-    SPLITTER_X = 291
+    SPLITTER_X = 529
     WIDE_SPLITTER_X = 800
     GRID_SCROLL_Y = 891
 
