@@ -30,7 +30,7 @@ namespace {
 size_t heapReserve(int argc, char **argv)
 {
     constexpr size_t least = size_t(64) << 20;
-    struct stat info {};
+    struct stat info = {};
     if (argc < 2 || stat(argv[argc - 1], &info) != 0 || !S_ISREG(info.st_mode))
         return least;
     const char *dot = std::strrchr(argv[argc - 1], '.');
