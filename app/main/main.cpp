@@ -24,7 +24,8 @@ namespace {
 // A large project outgrows 64 MB: the heap then grew on small pages again, and a start with
 // 100,000 tasks from Project XML took some 50,000 faults, a third of its time. The reserve
 // is sized from the file named on the command line by what its tasks take on the heap: about
-// 80 times its size for a package (its document part is compressed), 8 times for other
+// 120 times its size for a package (its document part is compressed, and is inflated on
+// the worker beside it), 8 times for other
 // files; never more than half the machine's memory nor 1 GB. Untouched, a larger reserve costs
 // nothing either.
 size_t heapReserve(int argc, char **argv)
@@ -35,7 +36,7 @@ size_t heapReserve(int argc, char **argv)
         return least;
     const char *dot = std::strrchr(argv[argc - 1], '.');
     const bool package = dot && strcasecmp(dot, ".tlpx") == 0;
-    const size_t wanted = size_t(info.st_size) * (package ? 80 : 8);
+    const size_t wanted = size_t(info.st_size) * (package ? 120 : 8);
     const long pages = sysconf(_SC_PHYS_PAGES);
     const long pageSize = sysconf(_SC_PAGESIZE);
     const size_t most = pages > 0 && pageSize > 0 ? size_t(pages) * size_t(pageSize) / 2 : least;
