@@ -25,9 +25,8 @@ namespace {
 // 100,000 tasks from Project XML took some 50,000 faults, a third of its time. The reserve
 // is sized from the file named on the command line by what its tasks take on the heap: about
 // 120 times its size for a package (its document part is compressed, and is inflated on
-// the worker beside it), 8 times for other
-// files; never more than half the machine's memory nor 1 GB. Untouched, a larger reserve costs
-// nothing either.
+// the worker beside it), 8 times for other files; never more than half the machine's memory
+// nor 1 GB. Untouched, a larger reserve costs nothing either.
 size_t heapReserve(int argc, char **argv)
 {
     constexpr size_t least = size_t(64) << 20;
