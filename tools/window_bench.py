@@ -4,8 +4,16 @@ window showing a loaded, scheduled project; peak memory per task; scrolling the 
 from top to bottom; one bar drag. Projects of 1,000, 10,000 and 100,000 tasks come from the
 project generator, as .tlpx and as Microsoft Project XML.
 
-usage: tools/window_bench.py <build folder> [task counts...]
-Needs Xvfb, xdotool and xwd (tools/dev.sh installs them). Prints one table."""
+usage: tools/window_bench.py [--poll] <build folder> [task counts...]
+Needs Xvfb, xdotool and xwd (tools/dev.sh installs them). Prints one table.
+
+The start is timed by the X server's own reports (tools/xwatch.py): the bench maps the window at
+the screen's corner at the screen's size when it first asks to be shown, as a window manager
+maximising it would, and reads back the chart's part of the window at each paint. "first" is the
+window's first paint, "shown" the first paint with bars in the chart. --poll times it the way the
+bench did before, for comparison: it looks for the window with xdotool every tenth of a second,
+moves and resizes it once found, and takes a whole-screen xwd picture every 0.02 s after the last
+one; each picture costs a tenth of a second or more of a processor the program needs as well."""
 
 import os
 import re
@@ -17,6 +25,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
                                 "autotests", "e2e"))
 from desk import Desk  # noqa: E402
 from tst_e2e_session import is_bar  # noqa: E402
+from xwatch import Watcher  # noqa: E402
 
 
 CHART = (250, 222, 1095, 880)  # the chart's part of the window placed at the screen's corner
@@ -114,14 +123,51 @@ def peak_kib(pid):
     return 0
 
 
-def baseline_kib(program):
-    """Peak memory of the window with no project, subtracted before dividing by tasks."""
+class Picture:
+    """Pixels read back from the window, in the form has_bars reads from xwd."""
+
+    def __init__(self, pixels, line):
+        self._pixels, self._line, self._step, self._lsb = pixels, line, 4, True
+        self.height = len(pixels) // line
+
+
+def watch_start(desk, program, *args, bars=True):
+    """Starts the program with the bench standing in for the window manager; returns the
+    process and the seconds from the start to the window's first paint and to the first paint
+    that shows bars in the chart (None when bars is false)."""
+    watcher = Watcher(desk.display)
+    try:
+        started = time.monotonic()
+        app = desk.start(program, *args)
+        watcher.wait_mapped("Tavloplan", (0, 0, desk.width, desk.height), timeout=300)
+        first = None
+        while time.monotonic() - started < 300:
+            painted = watcher.wait_painted(timeout=300)
+            if painted is None:
+                break
+            first = first or painted - started
+            if not bars:
+                return app, first, None
+            grabbed = watcher.grab(CHART)
+            if grabbed and has_bars(Picture(*grabbed), (0, 0, CHART[2] - CHART[0], CHART[3] - CHART[1])):
+                return app, first, painted - started
+        return app, first, None
+    finally:
+        watcher.close()
+
+
+def baseline(program, poll=False):
+    """Peak memory of the window with no project, subtracted before dividing by tasks, and the
+    seconds to its first paint (not timed with --poll)."""
     desk = Desk()
     try:
-        app = desk.start(program)
-        desk.wait_window("Tavloplan", timeout=300)
+        if poll:
+            app, first = desk.start(program), None
+            desk.wait_window("Tavloplan", timeout=300)
+        else:
+            app, first, _ = watch_start(desk, program, bars=False)
         desk.settle(3.0)
-        return peak_kib(app.pid)
+        return peak_kib(app.pid), first
     finally:
         desk.close()
 
@@ -173,19 +219,27 @@ def measure_drag(desk):
     return float("nan")
 
 
-def measure(program, path, tasks):
+def poll_start(desk, program, path):
+    """The start timed as the bench did before: xdotool and xwd polls."""
+    started = time.monotonic()
+    app = desk.start(program, path)
+    window = desk.wait_window("Tavloplan", timeout=300)
+    place(desk, window)
+    while time.monotonic() - started < 300:
+        if has_bars(desk.shot()):
+            return app, None, time.monotonic() - started
+        time.sleep(0.02)
+    return app, None, None
+
+
+def measure(program, path, poll=False):
     desk = Desk()
     try:
-        started = time.monotonic()
-        app = desk.start(program, path)
-        window = desk.wait_window("Tavloplan", timeout=300)
-        place(desk, window)
-        shown = None
-        while time.monotonic() - started < 300:
-            if has_bars(desk.shot()):
-                shown = time.monotonic() - started
-                break
-            time.sleep(0.02)
+        if poll:
+            app, first, shown = poll_start(desk, program, path)
+        else:
+            app, first, shown = watch_start(desk, program, path)
+        window = desk.wait_window("Tavloplan", timeout=60)
         desk.settle(1.0)
         memory = peak_kib(app.pid)
         desk.focus(window)
@@ -205,32 +259,40 @@ def measure(program, path, tasks):
             desk.still_shot(timeout=60)
 
         drag = measure_drag(desk)
-        return shown, memory, scroll, drag
+        return first, shown, memory, scroll, drag
     finally:
         desk.close()
 
 
+def seconds(value):
+    return "%.3f" % value if value is not None else "-"
+
+
 def main():
-    if len(sys.argv) < 2:
+    args = sys.argv[1:]
+    poll = "--poll" in args
+    args = [a for a in args if a != "--poll"]
+    if not args:
         print(__doc__)
         return 2
-    build = os.path.abspath(sys.argv[1])
-    counts = [int(n) for n in sys.argv[2:]] or [1000, 10000, 100000]
+    build = os.path.abspath(args[0])
+    counts = [int(n) for n in args[1:]] or [1000, 10000, 100000]
     program = os.path.join(build, "bin", "Tavloplan")
     generator = os.path.join(build, "tools", "tlprojectgen")
     work = os.path.join(build, "window-bench")
     os.makedirs(work, exist_ok=True)
-    empty = baseline_kib(program)
-    print("empty window: %.1f MiB peak" % (empty / 1024.0))
-    print("%-8s %-5s %10s %12s %12s %12s" % ("tasks", "file", "shown (s)", "KiB/task", "scroll (s)", "drag (s)"))
+    empty, empty_first = baseline(program, poll)
+    print("empty window: %.1f MiB peak, first paint %s s" % (empty / 1024.0, seconds(empty_first)))
+    print("%-8s %-5s %10s %10s %12s %12s %12s" % ("tasks", "file", "first (s)", "shown (s)", "KiB/task",
+                                                  "scroll (s)", "drag (s)"))
     for tasks in counts:
         for suffix in ("tlpx", "xml"):
             path = os.path.join(work, "generated-%d.%s" % (tasks, suffix))
             if not os.path.exists(path):
                 subprocess.run([generator, str(tasks), path], check=True)
-            shown, memory, scroll, drag = measure(program, path, tasks)
-            print("%-8d %-5s %10.2f %12.2f %12.2f %12.2f" % (tasks, suffix, shown or float("nan"),
-                                                             (memory - empty) / tasks, scroll, drag), flush=True)
+            first, shown, memory, scroll, drag = measure(program, path, poll)
+            print("%-8d %-5s %10s %10s %12.2f %12.2f %12.2f" % (tasks, suffix, seconds(first), seconds(shown),
+                                                                (memory - empty) / tasks, scroll, drag), flush=True)
     return 0
 
 

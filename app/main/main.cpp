@@ -7,7 +7,11 @@
 
 #include <malloc.h>
 #include <sys/mman.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <algorithm>
+#include <cstring>
 
 namespace {
 // Memory touched for the first time costs a page fault for every 4 KB page, and on a
@@ -16,12 +20,35 @@ namespace {
 // heap grows once by a reserve ahead, which the kernel is asked to back with 2 MB pages
 // where it can; untouched, the reserve costs no memory. TAVLO_SMALL_PAGES leaves the heap
 // as it was, to compare.
-void reserveHeap()
+//
+// A large project outgrows 64 MB: the heap then grew on small pages again, and a start with
+// 100,000 tasks from Project XML took some 50,000 faults, a third of its time. The reserve
+// is sized from the file named on the command line by what its tasks take on the heap: about
+// 120 times its size for a package (its document part is compressed, and is inflated on
+// the worker beside it), 8 times for other files; never more than half the machine's memory
+// nor 1 GB. Untouched, a larger reserve costs nothing either.
+size_t heapReserve(int argc, char **argv)
+{
+    constexpr size_t least = size_t(64) << 20;
+    struct stat info = {};
+    if (argc < 2 || stat(argv[argc - 1], &info) != 0 || !S_ISREG(info.st_mode))
+        return least;
+    const char *dot = std::strrchr(argv[argc - 1], '.');
+    const bool package = dot && strcasecmp(dot, ".tlpx") == 0;
+    const size_t wanted = size_t(info.st_size) * (package ? 120 : 8);
+    const long pages = sysconf(_SC_PHYS_PAGES);
+    const long pageSize = sysconf(_SC_PAGESIZE);
+    const size_t most = pages > 0 && pageSize > 0 ? size_t(pages) * size_t(pageSize) / 2 : least;
+    // mallopt takes an int.
+    return std::max(least, std::min({ wanted, most, size_t(1) << 30 }));
+}
+
+void reserveHeap(int argc, char **argv)
 {
 #ifdef __GLIBC__
     if (qEnvironmentVariableIsSet("TAVLO_SMALL_PAGES"))
         return;
-    constexpr size_t reserve = size_t(64) << 20;
+    const size_t reserve = heapReserve(argc, argv);
     // One arena: a thread's first allocation would otherwise open an arena of its own,
     // mapped apart on small pages, and the package read on a worker at start-up first
     // touched some 5,000 of them (a tenth of a second) beside the reserve it could use.
@@ -54,7 +81,7 @@ void reserveHeap()
 
 int main(int argc, char **argv)
 {
-    reserveHeap();
+    reserveHeap(argc, argv);
     // Before anything reads a local time: with TZ unset, every conversion would look
     // at the zone file again.
     Startup::mark("main");

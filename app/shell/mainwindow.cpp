@@ -1,4 +1,5 @@
 #include "shell/mainwindow.h"
+#include "shell/buildondemand.h"
 #include "shell/startup.h"
 
 #include "shell/splashscreen.h"
@@ -20,6 +21,7 @@
 #include "format/unitutil.h"
 #include "model/tltaskcollection.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDockWidget>
 #include <QFileInfo>
@@ -40,7 +42,7 @@ MainWindow *MainWindow::s_mainwindow = nullptr;
 QList<TLDocument *> MainWindow::m_documents;
 bool MainWindow::AddProjectName_flag = true;
 
-MainWindow::MainWindow(QWidget *parent)
+MainWindow::MainWindow(QWidget *parent, Build build)
     : RibbonWindow(parent)
 {
     Startup::mark("window: ribbon window");
@@ -70,22 +72,17 @@ MainWindow::MainWindow(QWidget *parent)
     setAcceptDrops(true);
 
     Startup::mark("window: pictures, data");
-    createDocumentUi();
-    Startup::mark("window: document views");
-    createGalleryItems();
-    createTopQuickAccessBar();
-    SplashScreen::updateProgress();
-    Startup::mark("window: galleries, quick access");
-    createBackstage();
-    Startup::mark("window: File view");
-    createToolsRibbon();
-    Startup::mark("window: ribbon");
-    createDockWidget();
-    Startup::mark("window: side panels");
-    createFindReplaceDialog();
-    connectDocumentCommands();
-    updateUIBtnStatus(1022);
-    Startup::mark("window: dialogs, commands");
+    if (build == Build::Whole) {
+        createViewsAndQuickAccess();
+        createBackstage();
+        Startup::mark("window: File view");
+        createRibbonAndPanels();
+    } else {
+        createBackstage();
+        Startup::mark("window: File view");
+        // Whatever reaches the window before the rest is built has it built first.
+        m_buildOnDemand = new BuildOnDemand(this);
+    }
     // The program starts in the File view, with only what needs no document enabled.
     m_backstage->open();
     backstageInit();
@@ -100,6 +97,52 @@ MainWindow::MainWindow(QWidget *parent)
     auto *exit = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_F5), this);
     connect(exit, &QShortcut::activated, this, &QWidget::close);
     setWindowTitle(tr("Quillfern Tavloplan"));
+}
+
+void MainWindow::createViewsAndQuickAccess()
+{
+    createDocumentUi();
+    Startup::mark("window: document views");
+    createGalleryItems();
+    createTopQuickAccessBar();
+    SplashScreen::updateProgress();
+    Startup::mark("window: galleries, quick access");
+}
+
+void MainWindow::createRibbonAndPanels()
+{
+    createToolsRibbon();
+    Startup::mark("window: ribbon");
+    createDockWidget();
+    Startup::mark("window: side panels");
+    createFindReplaceDialog();
+    connectDocumentCommands();
+    updateUIBtnStatus(1022);
+    Startup::mark("window: dialogs, commands");
+}
+
+void MainWindow::finishBuilding()
+{
+    if (!m_buildOnDemand)
+        return;
+    // Called from the stand-in's own filter as well: it goes once that has returned.
+    QCoreApplication::instance()->removeEventFilter(m_buildOnDemand);
+    m_buildOnDemand->deleteLater();
+    m_buildOnDemand = nullptr;
+    // Under the File view, which covers the whole window: nothing of it shows until the view
+    // closes, and the view keeps the focus and the state its entries had.
+    QWidget *focus = QApplication::focusWidget();
+    createViewsAndQuickAccess();
+    createRibbonAndPanels();
+    if (m_backstage->isOpen()) {
+        m_backstage->raise();
+        showBackstage();
+        if (!m_currentDoc)
+            backstageInit();
+    }
+    if (focus && QApplication::focusWidget() != focus)
+        focus->setFocus();
+    Startup::mark("window: built after the first paint");
 }
 
 MainWindow::~MainWindow()
@@ -291,6 +334,7 @@ void MainWindow::activeDocChanged(TLDocument *doc)
 
 void MainWindow::addDocument(TLDocument *doc)
 {
+    finishBuilding();
     m_documents.append(doc);
     ++m_untitledIndex;
     addDocumentTab(doc);
@@ -374,6 +418,7 @@ void MainWindow::otherClientOpen(const QString &path)
     windowActivated();
     if (path.isEmpty() || path == QLatin1String("New Version"))
         return;
+    finishBuilding();
     openAndRemember(path);
 }
 
@@ -426,6 +471,7 @@ void MainWindow::resizeEvent(QResizeEvent *event)
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
+    finishBuilding();
     const double s = UnitUtil::dpiScale96();
     if (isMaximized() || isFullScreen())
         TLDocument::s_config.m_windowRect = QRect(QPoint(0, 0), QPoint(-1, -1));

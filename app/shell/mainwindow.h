@@ -99,8 +99,14 @@ class MainWindow : public RibbonWindow,
 {
     Q_OBJECT
 public:
-    explicit MainWindow(QWidget *parent = nullptr);
+    // Whole: everything at once. FileViewFirst: a start with no file, whose first picture is
+    // the File view covering the whole window, builds the ribbon's pages, the views and the
+    // side panels under it after that picture (finishBuilding), or at the first input.
+    enum class Build { Whole, FileViewFirst };
+    explicit MainWindow(QWidget *parent = nullptr, Build build = Build::Whole);
     ~MainWindow() override;
+    void finishBuilding();
+    bool isBuilt() const { return !m_buildOnDemand; }
 
     // Opens a project file, or shows it when it is open already; false when it could
     // not be opened (reported to the user, except for an unknown suffix).
@@ -500,6 +506,8 @@ private slots:
 private:
     void initData();
     void createDocumentUi();
+    void createViewsAndQuickAccess();
+    void createRibbonAndPanels();
     void createTopQuickAccessBar();
     void createBackstage();
     void createToolsRibbon();
@@ -595,6 +603,7 @@ private:
     bool m_firstTaskPageSize = true;
     bool m_dockFolded = false;
     bool m_dockIdle = true;
+    QObject *m_buildOnDemand = nullptr;
 
     // Side pages (the style page is a stand-in until its room delivers it) and the one
     // hyperlink dialog.
@@ -632,11 +641,12 @@ public:
     QListWidget *saveFolderList() const { return m_saveFolderList; }
     const QList<DocBtnItem *> &docItems() const { return m_docItems; }
     QButtonGroup *openGroup() const { return m_openGroup; }
-    QButtonGroup *exportGroup() const { return m_exportGroup; }
+    // The Export and New pages are filled when first shown or when one of these asks.
+    QButtonGroup *exportGroup();
     // The Options page's controls are made when it is first shown or one of these asks.
     QButtonGroup *optionsGroup();
     QStackedWidget *openStack() const { return m_openStack; }
-    QStackedWidget *exportStack() const { return m_exportStack; }
+    QStackedWidget *exportStack();
     QStackedWidget *optionsStack();
     QComboBox *dateFormatCombo();
     QComboBox *currencyCombo();
@@ -645,7 +655,7 @@ public:
     QSpinBox *undoLevelBox();
     QSpinBox *recentFileNumBox();
     QSpinBox *autoSaveBox();
-    TemplateListWidget *templateList() const { return m_templateList; }
+    TemplateListWidget *templateList();
     LoadingDialog *loadingDialog() const { return m_loadingDialog; }
 
 public slots:
@@ -693,6 +703,8 @@ private:
     void createSaveAsPage(Ribbon::RibbonBackstageView *view);
     QWidget *createSaveLocalWidget();
     void createExportSendPage(Ribbon::RibbonBackstageView *view);
+    void fillExportPage();
+    void fillNewPage();
     void createImportPage(Ribbon::RibbonBackstageView *view);
     void createOptionsPage(Ribbon::RibbonBackstageView *view);
     void fillOptionsPage();

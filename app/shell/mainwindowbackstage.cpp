@@ -2,6 +2,7 @@
 // choosing each one does, the ribbon while the view is shown, and the category buttons
 // of the pages that have them. The pages are built in the files beside this one.
 #include "shell/mainwindow.h"
+#include "shell/firstshow.h"
 #include "shell/splashscreen.h"
 
 #include "backstage/backstagepageframe.h"
@@ -264,6 +265,15 @@ void MainWindow::optionsButtonToggled(QAbstractButton *button, bool checked)
 void MainWindow::createExportSendPage(Ribbon::RibbonBackstageView *view)
 {
     m_exportPage = new Ribbon::RibbonBackstagePage;
+    m_exportPage->setWindowTitle(tr("Export"));
+    view->addPage(m_exportPage);
+    new FirstShow(m_exportPage, [this] { fillExportPage(); });
+}
+
+void MainWindow::fillExportPage()
+{
+    if (m_exportGroup || !m_exportPage)
+        return;
     BackstagePageFrame::Options options;
     options.columnWidth = 239;
     options.buttonHeight = 35;
@@ -283,7 +293,18 @@ void MainWindow::createExportSendPage(Ribbon::RibbonBackstageView *view)
     m_exportStack->hide();
     for (QAbstractButton *button : m_exportGroup->buttons())
         connect(button, &QAbstractButton::clicked, this, &MainWindow::exportButtonClicked);
-    view->addPage(m_exportPage);
     if (!m_exportGroup->buttons().isEmpty())
         exportButtonToggled(m_exportGroup->buttons().first(), true);
+}
+
+QButtonGroup *MainWindow::exportGroup()
+{
+    fillExportPage();
+    return m_exportGroup;
+}
+
+QStackedWidget *MainWindow::exportStack()
+{
+    fillExportPage();
+    return m_exportStack;
 }

@@ -1,6 +1,7 @@
 // The File view's Options page: every control shows its setting and writes it the moment
 // it changes; "settings.xml" takes them all when the window closes.
 #include "shell/mainwindow.h"
+#include "shell/firstshow.h"
 
 #include "backstage/backstagepageframe.h"
 #include "widgets/checkbox.h"
@@ -63,32 +64,6 @@ ComboBox *settingCombo()
     combo->setFixedHeight(23);
     return combo;
 }
-
-// Calls its function the first time the page it watches is about to show.
-class FirstShow : public QObject
-{
-public:
-    FirstShow(QWidget *page, std::function<void()> fill)
-        : QObject(page)
-        , m_fill(std::move(fill))
-    {
-        page->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Show) {
-            watched->removeEventFilter(this);
-            m_fill();
-            deleteLater();
-        }
-        return false;
-    }
-
-private:
-    std::function<void()> m_fill;
-};
 
 } // namespace
 

@@ -1,6 +1,7 @@
 // The File view's New page (its tiles; the New entry itself creates a project at once)
 // and its Save As page with the recently used folders.
 #include "shell/mainwindow.h"
+#include "shell/firstshow.h"
 
 #include "backstage/backstagepageframe.h"
 #include "backstage/recentrows.h"
@@ -58,6 +59,20 @@ void MainWindow::createNewPage(Ribbon::RibbonBackstageView *view)
     m_newPage = new Ribbon::RibbonBackstagePage;
     m_newPage->setWindowTitle(tr("New"));
     m_newPage->setCursor(Qt::ArrowCursor);
+    view->addPage(m_newPage);
+    new FirstShow(m_newPage, [this] { fillNewPage(); });
+}
+
+TemplateListWidget *MainWindow::templateList()
+{
+    fillNewPage();
+    return m_templateList;
+}
+
+void MainWindow::fillNewPage()
+{
+    if (m_templateList || !m_newPage)
+        return;
     const QString pictures = QStringLiteral(":/backstage/image32/backstage/");
 
     auto *tiles = new QWidget;
@@ -119,7 +134,6 @@ void MainWindow::createNewPage(Ribbon::RibbonBackstageView *view)
     layout->addWidget(verticalFrame());
     layout->addLayout(column, 1);
     layout->addWidget(verticalFrame());
-    view->addPage(m_newPage);
 }
 
 void MainWindow::createNewProjectWidget()

@@ -155,6 +155,7 @@ void MainWindow::showDocument(TLDocument *doc)
 
 void MainWindow::newDrawing()
 {
+    finishBuilding();
     TLDocument *doc = newDocument();
     doc->setFileName(tr("%1%2").arg(tr("Project")).arg(m_untitledIndex));
     doc->m_projectName = doc->m_fileName;
@@ -201,6 +202,7 @@ void MainWindow::browseForFile()
 
 bool MainWindow::openAndRemember(const QString &path)
 {
+    finishBuilding();
     if (!openFile(path))
         return false;
     rememberFile(path, false);

@@ -73,6 +73,7 @@ void MainWindow::startFileRecovery()
 
 void MainWindow::showFileRecoveryDialog()
 {
+    finishBuilding();
     const quint32 lastCrash = TLDocument::s_config.m_lastCrashTime;
     for (const QFileInfo &info : FileRecoveryDialog::autosaveCopies()) {
         if (quint32(info.lastModified().toSecsSinceEpoch()) < lastCrash)

@@ -16,6 +16,7 @@ QLabel *SplashScreen::m_versionLabel = nullptr;
 QLabel *SplashScreen::m_copyrightLabel = nullptr;
 QString SplashScreen::m_progressBarQSS;
 bool SplashScreen::m_showProgressBar = true;
+bool SplashScreen::m_ranOut = false;
 
 namespace {
 // %1, %2, %3: top-right, bottom-right and bottom-left radius of the filled part.
@@ -48,6 +49,7 @@ SplashScreen::SplashScreen(const QPixmap &pixmap, Qt::WindowFlags flags)
     Q_UNUSED(pixmap)
     Q_UNUSED(flags)
     m_index = 0;
+    m_ranOut = false;
     m_progressBarQSS = QString::fromLatin1(s_barTemplate);
     getNumbersList();
 }
@@ -106,7 +108,8 @@ void SplashScreen::setPixmap(const QPixmap &pixmap)
 
 bool SplashScreen::updateProgress()
 {
-    if (!m_showProgressBar)
+    // After the run-out the window is up: what is built later turns no event loop here.
+    if (!m_showProgressBar || m_ranOut)
         return false;
     if (m_index >= 0 && m_index < m_numbersList.size()) {
         if (m_progressBar) {
@@ -127,6 +130,15 @@ bool SplashScreen::updateProgress()
         QCoreApplication::processEvents();
     }
     return false;
+}
+
+void SplashScreen::runOut()
+{
+    if (!m_showProgressBar || m_ranOut)
+        return;
+    m_index = m_numbersList.size() - 1;
+    updateProgress();
+    m_ranOut = true;
 }
 
 void SplashScreen::setProgressBarVisible(bool visible)

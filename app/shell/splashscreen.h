@@ -23,6 +23,10 @@ public:
 
     // Shows the next value; true while values remain.
     static bool updateProgress();
+    // Shows the last value at once, full, as the window is about to replace the splash: the
+    // steps left would each draw the bar and turn the event loop with nobody to see them.
+    // Later calls of updateProgress() do nothing.
+    static void runOut();
     static void setProgressBarVisible(bool visible);
 
     // --- for tests ---
@@ -42,4 +46,5 @@ private:
     static QLabel *m_copyrightLabel;
     static QString m_progressBarQSS;
     static bool m_showProgressBar;
+    static bool m_ranOut;
 };

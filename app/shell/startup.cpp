@@ -44,6 +44,11 @@ void Startup::setApplicationNames()
     // Set before any translation is loaded, so the name stays the untranslated one.
     QCoreApplication::setApplicationName(TLVersion::productName());
     QCoreApplication::setOrganizationName(QStringLiteral("Tavlo"));
+}
+
+void Startup::setApplicationIcon()
+{
+    initShellResources();
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/shell/tavloplan.svg")));
 }
 
@@ -128,22 +133,29 @@ private:
 // QSplashScreen::finish waits for the window in 10 ms naps, and the file named on the
 // command line was read only after it. The splash now stays up while the file is read,
 // and the window's first picture is the loaded project.
+//
+// What the first picture does not need waits for it as well: the parts of the window that
+// a start into the File view has not built yet (the view covers them), and the application's
+// icon, which is drawn from a scalable picture (the icon engine's plugin and the vector
+// library are loaded for it, and it is drawn at four sizes for every window that takes it).
+// The main window has an icon of its own; the windows that take the application's open later.
 class SplashCloser : public QObject
 {
 public:
-    SplashCloser(QSplashScreen *splash, QWidget *window)
+    SplashCloser(QSplashScreen *splash, MainWindow *window)
         : QObject(splash)
         , m_splash(splash)
+        , m_window(window)
     {
         QWindow *handle = window->windowHandle();
         if (!handle || handle->isExposed()) {
-            splash->close();
+            finish();
             return;
         }
         handle->installEventFilter(this);
         // As QSplashScreen::finish: a window the platform never reports as shown must not
         // leave the splash up for good.
-        QTimer::singleShot(1000, this, [this] { m_splash->close(); });
+        QTimer::singleShot(1000, this, [this] { finish(); });
     }
 
 protected:
@@ -153,13 +165,27 @@ protected:
             watched->removeEventFilter(this);
             // After the window's own expose has been handled, so that no frame shows the
             // desktop between the two.
-            QTimer::singleShot(0, m_splash, &QWidget::close);
+            QTimer::singleShot(0, this, [this] { finish(); });
         }
         return false;
     }
 
 private:
+    void finish()
+    {
+        m_splash->close();
+        if (m_finished)
+            return;
+        m_finished = true;
+        if (m_window)
+            m_window->finishBuilding();
+        if (QApplication::windowIcon().isNull())
+            Startup::setApplicationIcon();
+    }
+
     QSplashScreen *m_splash;
+    QPointer<MainWindow> m_window;
+    bool m_finished = false;
 };
 } // namespace
 
@@ -296,14 +322,16 @@ int Startup::run(Application &app)
     RuningLog::log(QStringLiteral("isNewVersion"));
     SplashScreen::updateProgress();
 
-    MainWindow mainWindow;
+    // With no file to show, the first picture is the File view over the whole window.
+    const bool fileViewFirst = file.isEmpty() && app.pendingFile().isEmpty();
+    MainWindow mainWindow(nullptr, fileViewFirst ? MainWindow::Build::FileViewFirst : MainWindow::Build::Whole);
     window = &mainWindow;
     mark("main window made");
     if (qEnvironmentVariableIsSet("TAVLO_STARTUP_LOG"))
         new FirstPaintProbe(&mainWindow);
     // The bar runs out before the window shows: its steps hand the event loop a turn, which
     // would otherwise paint the File view only for the project to replace it.
-    while (SplashScreen::updateProgress()) { }
+    SplashScreen::runOut();
     if (activate) {
         // Opened with a project: the default place and size, fitted to the screen it opens on.
         QScreen *screen = mainWindow.screen();

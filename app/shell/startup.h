@@ -20,6 +20,8 @@ public:
 
     // The names that also name the configuration folder and the local server.
     static void setApplicationNames();
+    // The icon of every window that has none of its own; set once the main window shows.
+    static void setApplicationIcon();
     // The formats, interface font and screen measures every window reads; after the
     // settings and translations are loaded.
     static void loadLook();

@@ -18,6 +18,7 @@
 #include "ribbonkit/ribbonbackstagepage.h"
 #include "ribbonkit/ribbonbackstageview.h"
 #include "ribbonkit/ribbonbar.h"
+#include "ribbonkit/ribbonpage.h"
 #include "ribbonkit/ribbonquickaccessbar.h"
 #include "ribbonkit/ribbonsystembutton.h"
 
@@ -70,8 +71,15 @@ private slots:
     void languageChangeAsksInTheNewLanguage_data();
     void languageChangeAsksInTheNewLanguage();
     void renders();
+    void startIntoTheFileViewBuildsTheRestLater_data();
+    void startIntoTheFileViewBuildsTheRestLater();
+    void pagesAreFilledWhenFirstShown();
 
 private:
+    // What a user can reach of the window: its ribbon pages, every command with its state and
+    // keys, the File view's entries, the quick access bar, the documents and the focus.
+    static QStringList reachable(MainWindow &window);
+    static void poke(MainWindow &window, int way, const QString &plan);
     static QAbstractButton *entry(MainWindow &window, const QString &caption);
     static void choose(MainWindow &window, const QString &caption);
     static QWidget *page(MainWindow &window, const QString &caption);
@@ -829,6 +837,116 @@ void TestBackstage::renders()
     QCoreApplication::processEvents();
     window.grab().save(QStringLiteral("/tmp/tavlo-backstage-options.png"));
     QVERIFY(window.undoLevelBox()->isVisible());
+}
+
+QStringList TestBackstage::reachable(MainWindow &window)
+{
+    QStringList seen;
+    Ribbon::RibbonBar *bar = window.ribbonBar();
+    for (int i = 0; i < bar->pageCount(); ++i)
+        seen << QLatin1String("page ") + bar->page(i)->title();
+    QStringList commands;
+    for (QAction *act : window.findChildren<QAction *>()) {
+        if (!act->text().isEmpty())
+            commands << QStringLiteral("command %1 %2 %3 %4")
+                            .arg(act->text(), act->isEnabled() ? QStringLiteral("on") : QStringLiteral("off"),
+                                act->isChecked() ? QStringLiteral("checked") : QString(), act->shortcut().toString());
+    }
+    commands.sort();
+    seen << commands;
+    Ribbon::RibbonBackstageView *view = window.backstageView();
+    seen << QStringLiteral("File view %1").arg(view->isOpen());
+    for (QAction *act : view->actions())
+        seen << QStringLiteral("entry %1 %2").arg(act->text()).arg(act->isEnabled());
+    seen << QStringLiteral("quick access %1").arg(bar->quickAccessBar()->isEnabled());
+    seen << QStringLiteral("documents %1").arg(MainWindow::m_documents.size());
+    QWidget *focus = QApplication::focusWidget();
+    seen
+        << QStringLiteral("focus %1").arg(focus ? QLatin1String(focus->metaObject()->className()) : QLatin1String("-"));
+    return seen;
+}
+
+void TestBackstage::poke(MainWindow &window, int way, const QString &plan)
+{
+    switch (way) {
+    case 0:
+        window.finishBuilding();
+        break;
+    case 1:
+        QTest::mouseClick(window.openGroup()->buttons().last(), Qt::LeftButton);
+        break;
+    case 2:
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &window, Qt::Key_Tab);
+        break;
+    case 3:
+        choose(window, QStringLiteral("New"));
+        break;
+    case 4:
+        window.otherClientOpen(plan);
+        break;
+    }
+}
+
+void TestBackstage::startIntoTheFileViewBuildsTheRestLater_data()
+{
+    QTest::addColumn<int>("way");
+    QTest::newRow("after the first picture") << 0;
+    QTest::newRow("a click in the File view") << 1;
+    QTest::newRow("a key") << 2;
+    QTest::newRow("the New entry") << 3;
+    QTest::newRow("a file handed over") << 4;
+}
+
+// A start into the File view shows only the view at first; whatever reaches the window next
+// finds it as a window built at once would be, with nothing left over from the wait.
+void TestBackstage::startIntoTheFileViewBuildsTheRestLater()
+{
+    QFETCH(int, way);
+    const QString plan = writePlan(QStringLiteral("handed.tlpx"));
+    QStringList whole;
+    {
+        MainWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(window.isBuilt());
+        poke(window, way, plan);
+        whole = reachable(window);
+    }
+    MainWindow window(nullptr, MainWindow::Build::FileViewFirst);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(!window.isBuilt());
+    QVERIFY(!window.treeView());
+    QCOMPARE(window.ribbonBar()->pageCount(), 0);
+    QVERIFY(window.backstageView()->isOpen());
+    QCOMPARE(window.backstageView()->activePage(), window.openPage());
+    poke(window, way, plan);
+    QVERIFY(window.isBuilt());
+    QVERIFY(window.treeView());
+    QCOMPARE(reachable(window), whole);
+    // Once built, the window is not built again.
+    window.finishBuilding();
+    QCOMPARE(reachable(window), whole);
+}
+
+// The New and Export pages are filled when first shown, or when a caller asks for their parts.
+void TestBackstage::pagesAreFilledWhenFirstShown()
+{
+    MainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(window.findChildren<TemplateItem *>().isEmpty());
+    QVERIFY(window.exportPage()->findChildren<QAbstractButton *>().isEmpty());
+    window.addDocument(ProjectFixture::build(QStringLiteral("A\n")).release());
+    window.backstageView()->open();
+    window.backstageView()->setActivePage(window.exportPage());
+    QCoreApplication::processEvents();
+    QVERIFY(window.exportStack()->isVisible());
+    QCOMPARE(window.exportGroup()->buttons().size(), 2);
+    QCOMPARE(window.exportGroup()->checkedButton(), window.exportGroup()->buttons().first());
+    QVERIFY(window.findChildren<TemplateItem *>().isEmpty());
+    QCOMPARE(window.templateList()->templateCount(), 7);
+    QCOMPARE(window.findChildren<TemplateItem *>().size(), 9);
 }
 
 QTEST_MAIN(TestBackstage)

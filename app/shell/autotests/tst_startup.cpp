@@ -51,6 +51,7 @@ private slots:
     void everyLanguageLoadsBothCatalogues();
 
     void splashWalksItsPresetValues();
+    void splashRunsOutInOneStep();
     void splashWithoutBarStopsAtOnce();
     void splashBarOnADoubleDensityScreen();
     void startPictureIsDrawnWithoutResources();
@@ -322,6 +323,24 @@ void TestStartup::splashWalksItsPresetValues()
     // The notice ends inside the picture, not cut off at its edge.
     QVERIFY2(SplashScreen::copyrightLabel()->geometry().right() < 440,
         qPrintable(QString::number(SplashScreen::copyrightLabel()->geometry().right())));
+}
+
+void TestStartup::splashRunsOutInOneStep()
+{
+    SplashScreen splash;
+    splash.setPixmap(StartPicture::draw(true));
+    QProgressBar *bar = SplashScreen::progressBar();
+    QVERIFY(SplashScreen::updateProgress());
+    QVERIFY(SplashScreen::updateProgress());
+    QCOMPARE(bar->value(), SplashScreen::progressValues().at(1));
+    SplashScreen::runOut();
+    QCOMPARE(bar->value(), 100);
+    QVERIFY(
+        bar->styleSheet().contains(QLatin1String("border-bottom-right-radius: 3px;border-bottom-left-radius: 3px")));
+    // Nothing is left to show, and a second run-out changes nothing.
+    QVERIFY(!SplashScreen::updateProgress());
+    SplashScreen::runOut();
+    QCOMPARE(bar->value(), 100);
 }
 
 void TestStartup::splashWithoutBarStopsAtOnce()
