@@ -88,6 +88,8 @@ private slots:
     void sameAsLiteralDefinition();
     void tailsPastTheEarliestTime_data();
     void tailsPastTheEarliestTime();
+    void anyListOrder_data();
+    void anyListOrder();
     void diamondOfThirtyLayers();
     void loopedLinksEnd();
     void longChainKeepsTheStack();
@@ -405,6 +407,87 @@ void TestLateDates::tailsPastTheEarliestTime()
     // The fixtures hold both kinds of chain.
     QVERIFY(pastFloor >= 5);
     QVERIFY(withinReach >= 5);
+}
+
+void TestLateDates::anyListOrder_data()
+{
+    QTest::addColumn<QString>("order");
+    QTest::addColumn<bool>("ties");
+    QTest::addColumn<bool>("repeatedId");
+    // The pass keeps what it knows of a task by the task's place in the list, and a
+    // late finish is the late start of the successor the longest chain runs through:
+    // successors listed after their predecessors, before them and anywhere, chains of
+    // equal length through different successors, and two tasks with the same id.
+    QTest::newRow("successors after") << QStringLiteral("forward") << false << false;
+    QTest::newRow("successors before") << QStringLiteral("backward") << false << false;
+    QTest::newRow("shuffled") << QStringLiteral("shuffled") << false << false;
+    QTest::newRow("shuffled, equal chains") << QStringLiteral("shuffled") << true << false;
+    QTest::newRow("successors before, equal chains") << QStringLiteral("backward") << true << false;
+    QTest::newRow("shuffled, a repeated id") << QStringLiteral("shuffled") << false << true;
+}
+
+void TestLateDates::anyListOrder()
+{
+    QFETCH(QString, order);
+    QFETCH(bool, ties);
+    QFETCH(bool, repeatedId);
+    QRandomGenerator random(quint32(20261214 + order.size() * 3 + (ties ? 1 : 0) + (repeatedId ? 2 : 0)));
+    for (int round = 0; round < 25; ++round) {
+        TLDocument doc;
+        doc.m_majorUnit = 3;
+        doc.m_minorUnit = round % 2;
+        const int count = 8 + int(random.bounded(10));
+        QList<TLTaskInfo *> tasks;
+        for (int i = 0; i < count; ++i) {
+            const unsigned int start = day(int(random.bounded(30))) + unsigned(random.bounded(4)) * 6 * 3600;
+            const unsigned int length
+                = ties ? unsigned(1 + random.bounded(2)) * 86400u : unsigned(1 + random.bounded(5 * 24)) * 3600u;
+            TLTaskInfo *task = addTask(doc, 0, 0);
+            task->Start = start;
+            task->Finish = start + length;
+            tasks << task;
+        }
+        // The links follow a rank of the tasks, which the list order shows forward,
+        // backward or shuffled.
+        QList<TLTaskInfo *> ranked = tasks;
+        if (order == QLatin1String("backward")) {
+            std::reverse(ranked.begin(), ranked.end());
+        } else if (order == QLatin1String("shuffled")) {
+            for (int i = ranked.size() - 1; i > 0; --i)
+                ranked.swapItemsAt(i, int(random.bounded(i + 1)));
+        }
+        for (int i = 0; i < ranked.size(); ++i) {
+            for (int j = i + 1; j < ranked.size(); ++j) {
+                if (random.bounded(3) == 0)
+                    link(ranked.at(i), ranked.at(j));
+            }
+        }
+        if (repeatedId) {
+            // Damaged data: a task without links takes the id of another one.
+            for (TLTaskInfo *task : qAsConst(tasks)) {
+                if (task->Depends.isEmpty() && task->Predecessors.isEmpty() && task != tasks.first()) {
+                    task->ID = tasks.first()->ID;
+                    break;
+                }
+            }
+        }
+        doc.updateAllTaskEarlyLate();
+        unsigned int projectFinish = 0;
+        for (const TLTaskInfo *task : qAsConst(tasks))
+            projectFinish = qMax(projectFinish, task->Finish);
+        for (const TLTaskInfo *task : qAsConst(tasks)) {
+            const LateValues expected = literalLateDates(&doc, task, projectFinish);
+            const QByteArray where = QStringLiteral("round %1, task %2")
+                                         .arg(round)
+                                         .arg(tasks.indexOf(const_cast<TLTaskInfo *>(task)))
+                                         .toUtf8();
+            QVERIFY2(task->LateStart == expected.lateStart, where.constData());
+            QVERIFY2(task->LateFinish == expected.lateFinish, where.constData());
+            QVERIFY2(task->EarlySlack == expected.earlySlack, where.constData());
+            QVERIFY2(task->LateSlack == expected.lateSlack, where.constData());
+            QVERIFY2(task->CriticalPath == expected.critical, where.constData());
+        }
+    }
 }
 
 void TestLateDates::diamondOfThirtyLayers()
