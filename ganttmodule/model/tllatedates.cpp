@@ -12,6 +12,9 @@
 
 namespace {
 constexpr double noChain = -1.0;
+// Slots for the late starts counted last: enough for the chain lengths a large plan
+// shares, small enough to stay in the processor's cache.
+constexpr size_t maxRecent = 1 << 14;
 
 quint64 bitsOf(double value)
 {
@@ -226,7 +229,21 @@ unsigned int TLLateDates::lateStartAt(int place, unsigned int from, double amoun
         || bitsOf(amount) != bitsOf(measure.duration + qMax(0.0, measure.tail)))
         return countBack(from, amount);
     if (!measure.counted) {
-        measure.lateStart = countOnce(from, amount);
+        if (m_recent.empty()) {
+            size_t count = 64;
+            while (count < maxRecent && count < 2 * m_byPlace.size())
+                count *= 2;
+            m_recent.resize(count);
+        }
+        const quint64 bits = bitsOf(amount);
+        quint64 x = bits * 0x9E3779B97F4A7C15ull;
+        Recent &recent = m_recent[size_t(x >> 40) & (m_recent.size() - 1)];
+        if (recent.amount != bits || recent.from != from) {
+            recent.amount = bits;
+            recent.from = from;
+            recent.at = countOnce(from, amount);
+        }
+        measure.lateStart = recent.at;
         measure.counted = true;
     }
     return measure.lateStart;

@@ -138,6 +138,16 @@ private:
     // for its task.
     unsigned int countOnce(unsigned int from, double amount);
     unsigned int lateStartAt(int place, unsigned int from, double amount);
+    // The late starts counted last, by the bits of their amount, one in each slot: many
+    // tasks of a plan share chains of the same length, while the late starts along one
+    // long chain each differ, and a table of all of them would only grow.
+    struct Recent
+    {
+        quint64 amount = ~quint64(0); // no finite amount has these bits
+        unsigned int from = 0;
+        unsigned int at = 0;
+    };
+    std::vector<Recent> m_recent;
     // The time late starts are counted back from, by the first count of the pass.
     unsigned int m_chainFrom = 0;
     bool m_chainFromSet = false;
