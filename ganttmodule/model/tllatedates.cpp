@@ -123,6 +123,34 @@ double TLLateDates::longestTail(const TLTaskInfo *task)
 {
     if (!m_doc || !task)
         return 0.0;
+    return longestTail(task, placeOf(task));
+}
+
+void TLLateDates::measureAll()
+{
+    // What measures the chains of an earlier pass hand in is taken task by task.
+    if (m_byPlace.empty() || m_known)
+        return;
+    const QList<TLTaskInfo *> &list = m_doc->taskList();
+    for (int place = qMin(list.size(), int(m_byPlace.size())) - 1; place >= 0; --place) {
+        const TLTaskInfo *task = list.at(place);
+        if (task && !task->Depends.isEmpty())
+            longestTail(task, place);
+    }
+    if (!m_metLoop)
+        return;
+    // Around a loop of links the chains depend on where the walk began: they are
+    // measured again as the tasks are asked for, as without this.
+    for (Measure &measure : m_byPlace) {
+        measure.tail = 0.0;
+        measure.hasTail = false;
+        measure.next = -1;
+    }
+    m_metLoop = false;
+}
+
+double TLLateDates::longestTail(const TLTaskInfo *task, int place)
+{
     // Depth-first over the successors with an explicit stack, so a long chain cannot
     // exhaust the call stack. A successor still on the path closes a cycle, which only
     // damaged data can hold; it is treated like a missing task, so the walk ends.
@@ -131,7 +159,6 @@ double TLLateDates::longestTail(const TLTaskInfo *task)
         m_path.push_back({ t, place, 0, -1, noChain });
         entryOf(t, place).onPath = true;
     };
-    const int place = placeOf(task);
     if (!entryOf(task, place).hasTail)
         push(task, place);
     while (!m_path.empty()) {

@@ -39,6 +39,11 @@ public:
     // The summed durations of the longest chain of successors after task; 0 when no
     // chain reaches a task without successors.
     double longestTail(const TLTaskInfo *task);
+    // For a pass over every task: the chains of all tasks measured up front, from the
+    // last task of the list to the first. Where links point down the list, as they do
+    // in most plans, each task then takes its chain from successors already measured,
+    // rather than one walk going as deep as the longest chain.
+    void measureAll();
     // The task time `amount` units of working time before `from`; most tasks count
     // back the same few amounts from the same project finish.
     unsigned int countBack(unsigned int from, double amount);
@@ -121,6 +126,7 @@ private:
     Measure &entryOf(const TLTaskInfo *task, int place);
     Measure &entryOf(const TLTaskInfo *task) { return entryOf(task, placeOf(task)); }
     double duration(const TLTaskInfo *task, Measure &measure);
+    double longestTail(const TLTaskInfo *task, int place);
     const Known *m_known = nullptr;
     bool m_metLoop = false;
     // The walk's path of the successor chains, kept between walks.
