@@ -128,7 +128,7 @@ double TLLateDates::longestTail(const TLTaskInfo *task)
 
 void TLLateDates::measureAll()
 {
-    // What measures the chains of an earlier pass hand in is taken task by task.
+    // Measures handed in from an earlier pass are taken as each task is met instead.
     if (m_byPlace.empty() || m_known)
         return;
     const QList<TLTaskInfo *> &list = m_doc->taskList();
@@ -172,7 +172,7 @@ double TLLateDates::longestTail(const TLTaskInfo *task, int place)
             const TLTaskInfo *successor = m_doc->getTaskInfoAt(at);
             if (!successor)
                 continue;
-            const int successorPlace = byPlace ? at : -1;
+            const int successorPlace = byPlace && at < int(m_byPlace.size()) ? at : -1;
             // Read by value: measuring the successor may add to the table.
             const Measure known = entryOf(successor, successorPlace);
             if (known.onPath) {
@@ -263,8 +263,8 @@ unsigned int TLLateDates::lateStartAt(int place, unsigned int from, double amoun
             m_recent.resize(count);
         }
         const quint64 bits = bitsOf(amount);
-        quint64 x = bits * 0x9E3779B97F4A7C15ull;
-        Recent &recent = m_recent[size_t(x >> 40) & (m_recent.size() - 1)];
+        const quint64 spread = bits * 0x9E3779B97F4A7C15ull;
+        Recent &recent = m_recent[size_t(spread >> 40) & (m_recent.size() - 1)];
         if (recent.amount != bits || recent.from != from) {
             recent.amount = bits;
             recent.from = from;
