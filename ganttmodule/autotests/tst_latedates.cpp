@@ -92,6 +92,8 @@ private slots:
     void anyListOrder();
     void diamondOfThirtyLayers();
     void loopedLinksEnd();
+    void wholePassSameAsListOrder_data();
+    void wholePassSameAsListOrder();
     void longChainKeepsTheStack();
     void withoutCollection();
     void fullReschedule();
@@ -533,6 +535,66 @@ void TestLateDates::loopedLinksEnd()
     double sum = 0;
     a->recurDependTaskMaxDurValue(&doc, a, sum, chains);
     QVERIFY(chains.isEmpty());
+}
+
+void TestLateDates::wholePassSameAsListOrder_data()
+{
+    QTest::addColumn<QString>("links");
+    // The whole pass counts from the last task to the first, and again from the first
+    // after a loop of links: the same dates as each task counted in list order, loops
+    // included, where the chains depend on where a walk began.
+    QTest::newRow("chain down the list") << QStringLiteral("0>1 1>2 2>3 3>4 4>5");
+    QTest::newRow("chain up the list") << QStringLiteral("5>4 4>3 3>2 2>1 1>0");
+    QTest::newRow("diamonds") << QStringLiteral("0>1 0>2 1>3 2>3 3>4 3>5 4>6 5>6");
+    QTest::newRow("loop of three") << QStringLiteral("0>1 1>2 2>0 2>3 3>4");
+    QTest::newRow("loop late in the list") << QStringLiteral("0>1 1>2 2>3 4>5 5>6 6>4 3>4");
+    QTest::newRow("task its own successor") << QStringLiteral("0>1 1>1 1>2 3>2");
+    QTest::newRow("missing successors") << QStringLiteral("0>1 1>9 2>8 2>3");
+}
+
+void TestLateDates::wholePassSameAsListOrder()
+{
+    QFETCH(QString, links);
+    for (int unit = 0; unit < 2; ++unit) {
+        TLDocument doc;
+        doc.m_majorUnit = 3;
+        doc.m_minorUnit = unit;
+        QList<TLTaskInfo *> tasks;
+        for (int i = 0; i < 7; ++i) {
+            TLTaskInfo *task = addTask(doc, 2 * i, 2 * i + 1 + i % 3);
+            task->Finish += unsigned(i) * 5400;
+            tasks << task;
+        }
+        for (const QString &pair : links.split(QLatin1Char(' '))) {
+            const int from = pair.section(QLatin1Char('>'), 0, 0).toInt();
+            const int to = pair.section(QLatin1Char('>'), 1, 1).toInt();
+            if (to < tasks.size())
+                link(tasks.at(from), tasks.at(to));
+            else
+                tasks.at(from)->Depends.append(900 + unsigned(to));
+        }
+        const unsigned int projectFinish = TLLateDates::projectFinish(&doc);
+        TLLateDates inOrder(&doc);
+        QList<LateValues> expected;
+        for (TLTaskInfo *task : qAsConst(tasks)) {
+            task->updateEarlyLate(&doc, projectFinish, inOrder);
+            expected.append({ task->LateStart, task->LateFinish, task->EarlySlack, task->LateSlack, task->CriticalPath });
+            task->LateStart = task->LateFinish = 0;
+            task->EarlySlack.clear();
+            task->LateSlack.clear();
+            task->CriticalPath = false;
+        }
+        doc.updateAllTaskEarlyLate();
+        for (int i = 0; i < tasks.size(); ++i) {
+            const TLTaskInfo *task = tasks.at(i);
+            const QByteArray where = QStringLiteral("unit %1, task %2").arg(unit).arg(i).toUtf8();
+            QVERIFY2(task->LateStart == expected.at(i).lateStart, where.constData());
+            QVERIFY2(task->LateFinish == expected.at(i).lateFinish, where.constData());
+            QVERIFY2(task->EarlySlack == expected.at(i).earlySlack, where.constData());
+            QVERIFY2(task->LateSlack == expected.at(i).lateSlack, where.constData());
+            QVERIFY2(task->CriticalPath == expected.at(i).critical, where.constData());
+        }
+    }
 }
 
 void TestLateDates::longChainKeepsTheStack()

@@ -211,11 +211,7 @@ void TLDocument::updateAllTaskEarlyLate()
     // One set of chain lengths serves every task: a chain shared by many tasks is
     // measured once.
     TLLateDates chains(this);
-    chains.measureAll();
-    for (TLTaskInfo *task : qAsConst(m_taskList)) {
-        if (task)
-            task->updateEarlyLate(this, projectFinish, chains);
-    }
+    chains.updateAll(projectFinish);
 }
 
 void TLDocument::updateResourcesName()

@@ -8,6 +8,7 @@
 
 #include <QScopeGuard>
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -60,12 +61,15 @@ int TLLateDates::placeOf(const TLTaskInfo *task)
         return -1;
     const QList<TLTaskInfo *> &list = m_doc->taskList();
     const int size = qMin(list.size(), int(m_byPlace.size()));
-    // The task asked about last, or the one after it (the first after the last).
-    for (int step = 0; step < 2; ++step) {
+    // The task asked about last, or the one after or before it: a pass goes down or up
+    // the list (from the end of the list, its start is next).
+    for (const int step : { 0, 1, -1 }) {
         int at = m_lastPlace + step;
         if (at >= size)
             at = 0;
-        if (at >= 0 && at < size && list.at(at) == task) {
+        else if (at < 0)
+            at = size - 1;
+        if (at >= 0 && list.at(at) == task) {
             m_lastPlace = at;
             return at;
         }
@@ -126,27 +130,32 @@ double TLLateDates::longestTail(const TLTaskInfo *task)
     return longestTail(task, placeOf(task));
 }
 
-void TLLateDates::measureAll()
+void TLLateDates::updateAll(unsigned int projectFinish)
 {
-    // Measures handed in from an earlier pass are taken as each task is met instead.
-    if (m_byPlace.empty() || m_known)
+    if (!m_doc)
         return;
     const QList<TLTaskInfo *> &list = m_doc->taskList();
-    for (int place = qMin(list.size(), int(m_byPlace.size())) - 1; place >= 0; --place) {
-        const TLTaskInfo *task = list.at(place);
-        if (task && !task->Depends.isEmpty())
-            longestTail(task, place);
+    // Measures handed in from an earlier pass, or a table sized for fewer tasks: in
+    // list order, as each task is met.
+    const bool fromTheEnd = !m_known && !m_byPlace.empty() && int(m_byPlace.size()) == list.size();
+    if (fromTheEnd) {
+        for (int place = list.size() - 1; place >= 0 && !m_metLoop; --place) {
+            if (TLTaskInfo *task = list.at(place))
+                task->updateEarlyLate(m_doc, projectFinish, *this);
+        }
+        if (!m_metLoop)
+            return;
+        // The counts back stay: they are kept by their amounts, not by task.
+        std::fill(m_byPlace.begin(), m_byPlace.end(), Measure());
+        m_measures = {};
+        m_path.clear();
+        m_lastPlace = -1;
+        m_metLoop = false;
     }
-    if (!m_metLoop)
-        return;
-    // Around a loop of links the chains depend on where the walk began: they are
-    // measured again as the tasks are asked for, as without this.
-    for (Measure &measure : m_byPlace) {
-        measure.tail = 0.0;
-        measure.hasTail = false;
-        measure.next = -1;
+    for (TLTaskInfo *task : list) {
+        if (task)
+            task->updateEarlyLate(m_doc, projectFinish, *this);
     }
-    m_metLoop = false;
 }
 
 double TLLateDates::longestTail(const TLTaskInfo *task, int place)

@@ -39,11 +39,13 @@ public:
     // The summed durations of the longest chain of successors after task; 0 when no
     // chain reaches a task without successors.
     double longestTail(const TLTaskInfo *task);
-    // For a pass over every task: the chains of all tasks measured up front, from the
-    // last task of the list to the first. Where links point down the list, as they do
-    // in most plans, each task then takes its chain from successors already measured,
-    // rather than one walk going as deep as the longest chain.
-    void measureAll();
+    // The late dates of every task of the document, as TLTaskInfo::updateEarlyLate gives
+    // them, from the last task of the list to the first. Where links point down the
+    // list, as they do in most plans, each task then takes its chain from successors
+    // just measured, rather than from one walk as deep as the longest chain, and the
+    // tasks are read in one sweep. After a loop of links, where the chains depend on
+    // where a walk began, the tasks are counted again from the first.
+    void updateAll(unsigned int projectFinish);
     // The task time `amount` units of working time before `from`; most tasks count
     // back the same few amounts from the same project finish.
     unsigned int countBack(unsigned int from, double amount);
