@@ -578,7 +578,8 @@ void TestLateDates::wholePassSameAsListOrder()
         QList<LateValues> expected;
         for (TLTaskInfo *task : qAsConst(tasks)) {
             task->updateEarlyLate(&doc, projectFinish, inOrder);
-            expected.append({ task->LateStart, task->LateFinish, task->EarlySlack, task->LateSlack, task->CriticalPath });
+            expected.append(
+                { task->LateStart, task->LateFinish, task->EarlySlack, task->LateSlack, task->CriticalPath });
             task->LateStart = task->LateFinish = 0;
             task->EarlySlack.clear();
             task->LateSlack.clear();
