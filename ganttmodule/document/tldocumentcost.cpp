@@ -207,11 +207,10 @@ void TLDocument::updateAllTaskEarlyLate()
         return;
     const TLLocalDays::ZoneHold zone;
     const WorkingTime::Memo memo(this);
-    const unsigned int projectFinish = TLLateDates::projectFinish(this);
     // One set of chain lengths serves every task: a chain shared by many tasks is
     // measured once.
     TLLateDates chains(this);
-    chains.updateAll(projectFinish);
+    chains.updateAll(chains.latestFinish());
 }
 
 void TLDocument::updateResourcesName()

@@ -38,8 +38,35 @@ TLLateDates::TLLateDates(TLDocumentBase *doc)
     , m_unit(unitOf(doc))
     , m_spans(doc, m_unit)
 {
-    if (doc)
-        m_byPlace.resize(size_t(doc->taskCount()));
+    if (!doc)
+        return;
+    const QList<TLTaskInfo *> &list = doc->taskList();
+    m_byPlace.resize(size_t(list.size()));
+    // Ids run from 1 in most plans; larger ones, and all of them once one repeats, are
+    // looked up in the document's index.
+    m_placeOfId.assign(2 * size_t(list.size()) + 1024, -1);
+    bool repeated = false;
+    for (int place = 0; place < list.size(); ++place) {
+        const TLTaskInfo *task = list.at(place);
+        if (!task)
+            continue;
+        m_latestFinish = qMax(m_latestFinish, task->Finish);
+        if (task->ID < m_placeOfId.size()) {
+            int &first = m_placeOfId[task->ID];
+            repeated = repeated || first >= 0;
+            if (first < 0)
+                first = place;
+        }
+    }
+    if (repeated)
+        m_placeOfId.clear();
+}
+
+int TLLateDates::placeOfId(unsigned int id) const
+{
+    if (id < m_placeOfId.size())
+        return m_placeOfId[id];
+    return m_doc->getPosByID(id);
 }
 
 TLLateDates::TLLateDates(TLDocumentBase *doc, int tasks)
@@ -74,7 +101,7 @@ int TLLateDates::placeOf(const TLTaskInfo *task)
             return at;
         }
     }
-    const int at = m_doc->getPosByID(task->ID);
+    const int at = placeOfId(task->ID);
     if (at >= 0 && at < size && list.at(at) == task) {
         m_lastPlace = at;
         return at;
@@ -177,7 +204,7 @@ double TLLateDates::longestTail(const TLTaskInfo *task, int place)
             frame.best = 0.0;
             frame.next = 0;
         } else if (frame.next < current->Depends.size()) {
-            const int at = m_doc->getPosByID(current->Depends.at(frame.next++));
+            const int at = placeOfId(current->Depends.at(frame.next++));
             const TLTaskInfo *successor = m_doc->getTaskInfoAt(at);
             if (!successor)
                 continue;

@@ -30,6 +30,8 @@ public:
 
     // The project finish the late dates count back from: the latest finish of any task.
     static unsigned int projectFinish(const TLDocumentBase *doc);
+    // The same for a pass over every task, found as its tables were laid out.
+    unsigned int latestFinish() const { return m_latestFinish; }
 
     // The unit slack is measured in: the lower timescale unit for day, hour and
     // minute; days for anything coarser.
@@ -122,6 +124,12 @@ private:
     // here: the pass asks in list order, each task a few times running.
     int placeOf(const TLTaskInfo *task);
     int m_lastPlace = -1;
+    // The place of the first task with an id, as the document's index of ids gives it,
+    // -1 for none: by id in an array for a pass over every task whose ids are not
+    // repeated, read in the order chains run, which mostly is the list's.
+    int placeOfId(unsigned int id) const;
+    std::vector<int> m_placeOfId;
+    unsigned int m_latestFinish = 0;
     // The task's entry, taken from m_known when the task is met the first time; place
     // as placeOf gives it. An entry by place stays where it is; one by task only until
     // the next task is added.
