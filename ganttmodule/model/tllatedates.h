@@ -21,7 +21,7 @@ class TLGANTTMODULE_EXPORT TLLateDates
 {
 public:
     // For a pass over every task of doc: what is known of each task is kept by its place
-    // in the task list, in one array the pass walks in list order, so that a plan ten
+    // in the task list, in one array the pass walks along the list, so that a plan ten
     // times larger costs ten times as much rather than more, for tables it misses in.
     explicit TLLateDates(TLDocumentBase *doc);
     // For a pass over about `tasks` tasks of a larger plan: kept by task in tables that
