@@ -1,6 +1,7 @@
 #include "document/tldocument.h"
 #include "model/tlcalendar.h"
 #include "model/tltaskinfo.h"
+#include "model/tlworkdayindex.h"
 
 #include <QDomDocument>
 #include <QtTest>
@@ -17,6 +18,8 @@ private slots:
     void cleanupTestCase();
     void windowMapsOntoTheSameDate_data();
     void windowMapsOntoTheSameDate();
+    void stretchSameAsDateTimes_data();
+    void stretchSameAsDateTimes();
     void durationsAcrossTheChange();
     void walkAcrossTheChange();
     void calendarDatesKept();
@@ -72,6 +75,50 @@ void TestDaylightSaving::windowMapsOntoTheSameDate()
     QCOMPARE(TLTaskInfo::secsDayTransHour(&doc, midnight), at(date, 8));
     QCOMPARE(TLTaskInfo::showDateTime(&doc, nextMidnight, false), QDateTime(date, QTime(17, 0)));
     QCOMPARE(TLTaskInfo::showDateTime(&doc, midnight, true), QDateTime(date, QTime(8, 0)));
+}
+
+void TestDaylightSaving::stretchSameAsDateTimes_data()
+{
+    QTest::addColumn<QDate>("date");
+    QTest::addColumn<int>("startMinute");
+    QTest::addColumn<int>("finishMinute");
+    // Dates of 24 hours are stretched from their midnight alone, the days the clocks
+    // change through the date-times: both beside the change, for the usual window, one
+    // of odd minutes, one that ends at midnight and one that begins at it.
+    const QList<QDate> dates { QDate(2026, 3, 28), QDate(2026, 3, 29), QDate(2026, 3, 30), QDate(2026, 10, 25),
+        QDate(2026, 10, 26) };
+    const QList<QPair<int, int>> windows { { 8 * 60, 17 * 60 }, { 7 * 60 + 13, 18 * 60 + 47 }, { 9 * 60, 24 * 60 },
+        { 0, 12 * 60 } };
+    for (const QDate &date : dates) {
+        for (const auto &window : windows) {
+            QTest::addRow("%s %d-%d", qPrintable(date.toString(Qt::ISODate)), window.first, window.second)
+                << date << window.first << window.second;
+        }
+    }
+}
+
+void TestDaylightSaving::stretchSameAsDateTimes()
+{
+    QFETCH(QDate, date);
+    QFETCH(int, startMinute);
+    QFETCH(int, finishMinute);
+    TLDocument doc;
+    doc.clearDayTimes();
+    doc.m_dayTimes.append(new TLDayTime(unsigned(startMinute * 60), unsigned(finishMinute * 60)));
+    const auto restore = qScopeGuard([] { TLWorkdayIndex::s_literalWalks = false; });
+    const qint64 first = QDateTime(date, QTime(0, 0)).toSecsSinceEpoch();
+    const qint64 last = QDateTime(date.addDays(1), QTime(0, 0)).toSecsSinceEpoch();
+    // Every 7 minutes and 11 seconds of the date, clock time to task time and back.
+    for (qint64 secs = first; secs < last; secs += 7 * 60 + 11) {
+        const unsigned int t = unsigned(secs);
+        TLWorkdayIndex::s_literalWalks = true;
+        const unsigned int taskTime = TLTaskInfo::secsHourTransDay(&doc, t);
+        const unsigned int clock = TLTaskInfo::secsDayTransHour(&doc, t);
+        TLWorkdayIndex::s_literalWalks = false;
+        const QByteArray where = QDateTime::fromSecsSinceEpoch(secs).toString(Qt::ISODate).toUtf8();
+        QVERIFY2(TLTaskInfo::secsHourTransDay(&doc, t) == taskTime, where.constData());
+        QVERIFY2(TLTaskInfo::secsDayTransHour(&doc, t) == clock, where.constData());
+    }
 }
 
 void TestDaylightSaving::durationsAcrossTheChange()

@@ -88,8 +88,12 @@ private slots:
     void sameAsLiteralDefinition();
     void tailsPastTheEarliestTime_data();
     void tailsPastTheEarliestTime();
+    void anyListOrder_data();
+    void anyListOrder();
     void diamondOfThirtyLayers();
     void loopedLinksEnd();
+    void wholePassSameAsListOrder_data();
+    void wholePassSameAsListOrder();
     void longChainKeepsTheStack();
     void withoutCollection();
     void fullReschedule();
@@ -407,6 +411,87 @@ void TestLateDates::tailsPastTheEarliestTime()
     QVERIFY(withinReach >= 5);
 }
 
+void TestLateDates::anyListOrder_data()
+{
+    QTest::addColumn<QString>("order");
+    QTest::addColumn<bool>("ties");
+    QTest::addColumn<bool>("repeatedId");
+    // The pass keeps what it knows of a task by the task's place in the list, and a
+    // late finish is the late start of the successor the longest chain runs through:
+    // successors listed after their predecessors, before them and anywhere, chains of
+    // equal length through different successors, and two tasks with the same id.
+    QTest::newRow("successors after") << QStringLiteral("forward") << false << false;
+    QTest::newRow("successors before") << QStringLiteral("backward") << false << false;
+    QTest::newRow("shuffled") << QStringLiteral("shuffled") << false << false;
+    QTest::newRow("shuffled, equal chains") << QStringLiteral("shuffled") << true << false;
+    QTest::newRow("successors before, equal chains") << QStringLiteral("backward") << true << false;
+    QTest::newRow("shuffled, a repeated id") << QStringLiteral("shuffled") << false << true;
+}
+
+void TestLateDates::anyListOrder()
+{
+    QFETCH(QString, order);
+    QFETCH(bool, ties);
+    QFETCH(bool, repeatedId);
+    QRandomGenerator random(quint32(20261214 + order.size() * 3 + (ties ? 1 : 0) + (repeatedId ? 2 : 0)));
+    for (int round = 0; round < 25; ++round) {
+        TLDocument doc;
+        doc.m_majorUnit = 3;
+        doc.m_minorUnit = round % 2;
+        const int count = 8 + int(random.bounded(10));
+        QList<TLTaskInfo *> tasks;
+        for (int i = 0; i < count; ++i) {
+            const unsigned int start = day(int(random.bounded(30))) + unsigned(random.bounded(4)) * 6 * 3600;
+            const unsigned int length
+                = ties ? unsigned(1 + random.bounded(2)) * 86400u : unsigned(1 + random.bounded(5 * 24)) * 3600u;
+            TLTaskInfo *task = addTask(doc, 0, 0);
+            task->Start = start;
+            task->Finish = start + length;
+            tasks << task;
+        }
+        // The links follow a rank of the tasks, which the list order shows forward,
+        // backward or shuffled.
+        QList<TLTaskInfo *> ranked = tasks;
+        if (order == QLatin1String("backward")) {
+            std::reverse(ranked.begin(), ranked.end());
+        } else if (order == QLatin1String("shuffled")) {
+            for (int i = ranked.size() - 1; i > 0; --i)
+                ranked.swapItemsAt(i, int(random.bounded(i + 1)));
+        }
+        for (int i = 0; i < ranked.size(); ++i) {
+            for (int j = i + 1; j < ranked.size(); ++j) {
+                if (random.bounded(3) == 0)
+                    link(ranked.at(i), ranked.at(j));
+            }
+        }
+        if (repeatedId) {
+            // Damaged data: a task without links takes the id of another one.
+            for (TLTaskInfo *task : qAsConst(tasks)) {
+                if (task->Depends.isEmpty() && task->Predecessors.isEmpty() && task != tasks.first()) {
+                    task->ID = tasks.first()->ID;
+                    break;
+                }
+            }
+        }
+        doc.updateAllTaskEarlyLate();
+        unsigned int projectFinish = 0;
+        for (const TLTaskInfo *task : qAsConst(tasks))
+            projectFinish = qMax(projectFinish, task->Finish);
+        for (const TLTaskInfo *task : qAsConst(tasks)) {
+            const LateValues expected = literalLateDates(&doc, task, projectFinish);
+            const QByteArray where = QStringLiteral("round %1, task %2")
+                                         .arg(round)
+                                         .arg(tasks.indexOf(const_cast<TLTaskInfo *>(task)))
+                                         .toUtf8();
+            QVERIFY2(task->LateStart == expected.lateStart, where.constData());
+            QVERIFY2(task->LateFinish == expected.lateFinish, where.constData());
+            QVERIFY2(task->EarlySlack == expected.earlySlack, where.constData());
+            QVERIFY2(task->LateSlack == expected.lateSlack, where.constData());
+            QVERIFY2(task->CriticalPath == expected.critical, where.constData());
+        }
+    }
+}
+
 void TestLateDates::diamondOfThirtyLayers()
 {
     // Two tasks a layer, each linked to both tasks of the next: 2^30 chains from the
@@ -450,6 +535,67 @@ void TestLateDates::loopedLinksEnd()
     double sum = 0;
     a->recurDependTaskMaxDurValue(&doc, a, sum, chains);
     QVERIFY(chains.isEmpty());
+}
+
+void TestLateDates::wholePassSameAsListOrder_data()
+{
+    QTest::addColumn<QString>("links");
+    // The whole pass counts from the last task to the first, and again from the first
+    // after a loop of links: the same dates as each task counted in list order, loops
+    // included, where the chains depend on where a walk began.
+    QTest::newRow("chain down the list") << QStringLiteral("0>1 1>2 2>3 3>4 4>5");
+    QTest::newRow("chain up the list") << QStringLiteral("5>4 4>3 3>2 2>1 1>0");
+    QTest::newRow("diamonds") << QStringLiteral("0>1 0>2 1>3 2>3 3>4 3>5 4>6 5>6");
+    QTest::newRow("loop of three") << QStringLiteral("0>1 1>2 2>0 2>3 3>4");
+    QTest::newRow("loop late in the list") << QStringLiteral("0>1 1>2 2>3 4>5 5>6 6>4 3>4");
+    QTest::newRow("task its own successor") << QStringLiteral("0>1 1>1 1>2 3>2");
+    QTest::newRow("missing successors") << QStringLiteral("0>1 1>9 2>8 2>3");
+}
+
+void TestLateDates::wholePassSameAsListOrder()
+{
+    QFETCH(QString, links);
+    for (int unit = 0; unit < 2; ++unit) {
+        TLDocument doc;
+        doc.m_majorUnit = 3;
+        doc.m_minorUnit = unit;
+        QList<TLTaskInfo *> tasks;
+        for (int i = 0; i < 7; ++i) {
+            TLTaskInfo *task = addTask(doc, 2 * i, 2 * i + 1 + i % 3);
+            task->Finish += unsigned(i) * 5400;
+            tasks << task;
+        }
+        for (const QString &pair : links.split(QLatin1Char(' '))) {
+            const int from = pair.section(QLatin1Char('>'), 0, 0).toInt();
+            const int to = pair.section(QLatin1Char('>'), 1, 1).toInt();
+            if (to < tasks.size())
+                link(tasks.at(from), tasks.at(to));
+            else
+                tasks.at(from)->Depends.append(900 + unsigned(to));
+        }
+        const unsigned int projectFinish = TLLateDates::projectFinish(&doc);
+        TLLateDates inOrder(&doc);
+        QList<LateValues> expected;
+        for (TLTaskInfo *task : qAsConst(tasks)) {
+            task->updateEarlyLate(&doc, projectFinish, inOrder);
+            expected.append(
+                { task->LateStart, task->LateFinish, task->EarlySlack, task->LateSlack, task->CriticalPath });
+            task->LateStart = task->LateFinish = 0;
+            task->EarlySlack.clear();
+            task->LateSlack.clear();
+            task->CriticalPath = false;
+        }
+        doc.updateAllTaskEarlyLate();
+        for (int i = 0; i < tasks.size(); ++i) {
+            const TLTaskInfo *task = tasks.at(i);
+            const QByteArray where = QStringLiteral("unit %1, task %2").arg(unit).arg(i).toUtf8();
+            QVERIFY2(task->LateStart == expected.at(i).lateStart, where.constData());
+            QVERIFY2(task->LateFinish == expected.at(i).lateFinish, where.constData());
+            QVERIFY2(task->EarlySlack == expected.at(i).earlySlack, where.constData());
+            QVERIFY2(task->LateSlack == expected.at(i).lateSlack, where.constData());
+            QVERIFY2(task->CriticalPath == expected.at(i).critical, where.constData());
+        }
+    }
 }
 
 void TestLateDates::longChainKeepsTheStack()

@@ -207,14 +207,10 @@ void TLDocument::updateAllTaskEarlyLate()
         return;
     const TLLocalDays::ZoneHold zone;
     const WorkingTime::Memo memo(this);
-    const unsigned int projectFinish = TLLateDates::projectFinish(this);
     // One set of chain lengths serves every task: a chain shared by many tasks is
     // measured once.
     TLLateDates chains(this);
-    for (TLTaskInfo *task : qAsConst(m_taskList)) {
-        if (task)
-            task->updateEarlyLate(this, projectFinish, chains);
-    }
+    chains.updateAll(chains.latestFinish());
 }
 
 void TLDocument::updateResourcesName()

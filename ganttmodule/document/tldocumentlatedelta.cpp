@@ -199,10 +199,7 @@ void TLDocument::updateChangedTaskEarlyLate()
     if (full) {
         // As updateAllTaskEarlyLate, keeping what the pass measured of every task.
         TLLateDates chains(this);
-        for (TLTaskInfo *task : qAsConst(m_taskList)) {
-            if (task)
-                task->updateEarlyLate(this, projectFinish, chains);
-        }
+        chains.updateAll(projectFinish);
         if (!cache) {
             cache = new TLLateDateCache;
             m_lateDateCache = cache;

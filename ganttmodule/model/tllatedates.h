@@ -9,6 +9,8 @@
 #include <QHash>
 #include <QString>
 
+#include <vector>
+
 class TLDocumentBase;
 class TLTaskInfo;
 
@@ -18,13 +20,18 @@ class TLTaskInfo;
 class TLGANTTMODULE_EXPORT TLLateDates
 {
 public:
+    // For a pass over every task of doc: what is known of each task is kept by its place
+    // in the task list, in one array the pass walks along the list, so that a plan ten
+    // times larger costs ten times as much rather than more, for tables it misses in.
     explicit TLLateDates(TLDocumentBase *doc);
-    // For a pass over about `tasks` tasks of a larger plan: the tables start at that
-    // size and grow past it as they need.
+    // For a pass over about `tasks` tasks of a larger plan: kept by task in tables that
+    // start at that size and grow past it as they need.
     TLLateDates(TLDocumentBase *doc, int tasks);
 
     // The project finish the late dates count back from: the latest finish of any task.
     static unsigned int projectFinish(const TLDocumentBase *doc);
+    // The same for a pass over every task, found as its tables were laid out.
+    unsigned int latestFinish() const { return m_latestFinish; }
 
     // The unit slack is measured in: the lower timescale unit for day, hour and
     // minute; days for anything coarser.
@@ -34,9 +41,22 @@ public:
     // The summed durations of the longest chain of successors after task; 0 when no
     // chain reaches a task without successors.
     double longestTail(const TLTaskInfo *task);
+    // The late dates of every task of the document, as TLTaskInfo::updateEarlyLate gives
+    // them, from the last task of the list to the first. Where links point down the
+    // list, as they do in most plans, each task then takes its chain from successors
+    // just measured, rather than from one walk as deep as the longest chain, and the
+    // tasks are read in one sweep. After a loop of links, where the chains depend on
+    // where a walk began, the tasks are counted again from the first.
+    void updateAll(unsigned int projectFinish);
     // The task time `amount` units of working time before `from`; most tasks count
     // back the same few amounts from the same project finish.
     unsigned int countBack(unsigned int from, double amount);
+    // The late start and finish of a task with successors, `duration` + `tail` and
+    // `tail` counted back from `from` (tail as longestTail gives it): the same as
+    // countBack gives them. The finish is where the start of the successor the longest
+    // chain runs through lies, so each such count is made once, for that successor.
+    void countChain(const TLTaskInfo *task, unsigned int from, double duration, double tail, unsigned int &lateStart,
+        unsigned int &lateFinish);
     // The slack from one task time to a later one in unit(), as the grid shows it
     // (rounded), and its text: most tasks share a handful of values.
     double slack(unsigned int from, unsigned int to);
@@ -69,25 +89,84 @@ private:
     TLWorkSpans m_spans;
     // What is known of one task: its duration, and its longest chain, or a negative
     // value when every successor of the task ends in missing tasks, so that the task
-    // adds no chain to those before it. One table for both, and the mark of a task on
-    // the walk's path in it too: one look-up where there were three.
+    // adds no chain to those before it; the mark of a task on the walk's path; the place
+    // of the successor its longest chain runs through, and the count back of its own
+    // late start once made.
     struct Measure
     {
         double duration = 0.0;
         double tail = 0.0;
-        bool hasDuration = false;
-        bool hasTail = false;
-        bool onPath = false;
+        unsigned int lateStart = 0;
+        int next = -1;
+        bool hasDuration : 1;
+        bool hasTail : 1;
+        bool onPath : 1;
+        bool met : 1;
+        bool counted : 1;
+        Measure()
+            : hasDuration(false)
+            , hasTail(false)
+            , onPath(false)
+            , met(false)
+            , counted(false)
+        {
+        }
     };
     struct PointerBits
     {
         quint64 operator()(const TLTaskInfo *task) const { return quint64(quintptr(task)); }
     };
+    // By place in the task list for a pass over every task; by task for a few, and for
+    // a task the list does not hold.
+    std::vector<Measure> m_byPlace;
     TLOpenTable<const TLTaskInfo *, Measure, PointerBits> m_measures;
-    // The task's entry, taken from m_known when the task is met the first time.
-    Measure &entryOf(const TLTaskInfo *task);
+    // The place in the task list of a task the pass asks about, -1 when it has none
+    // here: the pass asks in list order, each task a few times running.
+    int placeOf(const TLTaskInfo *task);
+    int m_lastPlace = -1;
+    // The place of the first task with an id, as the document's index of ids gives it,
+    // -1 for none: by id in an array for a pass over every task whose ids are not
+    // repeated, read in the order chains run, which mostly is the list's.
+    int placeOfId(unsigned int id) const;
+    std::vector<int> m_placeOfId;
+    unsigned int m_latestFinish = 0;
+    // The task's entry, taken from m_known when the task is met the first time; place
+    // as placeOf gives it. An entry by place stays where it is; one by task only until
+    // the next task is added.
+    Measure &entryOf(const TLTaskInfo *task, int place);
+    Measure &entryOf(const TLTaskInfo *task) { return entryOf(task, placeOf(task)); }
+    double duration(const TLTaskInfo *task, Measure &measure);
+    double longestTail(const TLTaskInfo *task, int place);
     const Known *m_known = nullptr;
     bool m_metLoop = false;
+    // The walk's path of the successor chains, kept between walks.
+    struct Frame
+    {
+        const TLTaskInfo *task;
+        int place;
+        int next; // the next successor link to follow
+        int bestNext; // the place of the successor the longest chain so far runs through
+        double best;
+    };
+    std::vector<Frame> m_path;
+
+    // The count back without remembering it by its amount: a late start counted once
+    // for its task.
+    unsigned int countOnce(unsigned int from, double amount);
+    unsigned int lateStartAt(int place, unsigned int from, double amount);
+    // The late starts counted last, by the bits of their amount, one in each slot: many
+    // tasks of a plan share chains of the same length, while the late starts along one
+    // long chain each differ, and a table of all of them would only grow.
+    struct Recent
+    {
+        quint64 amount = ~quint64(0); // no finite amount has these bits
+        unsigned int from = 0;
+        unsigned int at = 0;
+    };
+    std::vector<Recent> m_recent;
+    // The time late starts are counted back from, by the first count of the pass.
+    unsigned int m_chainFrom = 0;
+    bool m_chainFromSet = false;
     // Whether `amount` lies clearly beyond all the working time between the earliest
     // task time and `from`, so that counting it back can only end at that floor.
     bool beyondFloor(unsigned int from, double amount);

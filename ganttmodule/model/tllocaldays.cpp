@@ -131,6 +131,13 @@ qint64 TLLocalDays::at(const QDate &date, int secsOfDay)
 
 QDate TLLocalDays::dateOf(qint64 secs)
 {
+    qint64 midnight = 0;
+    return dateOf(secs, midnight);
+}
+
+QDate TLLocalDays::dateOf(qint64 secs, qint64 &plainMidnight)
+{
+    plainMidnight = -1;
     Cache &c = cache();
     if (c.holds == 0)
         c.checkZone();
@@ -154,6 +161,7 @@ QDate TLLocalDays::dateOf(qint64 secs)
         if (next - start != 86400)
             break; // the clocks change that day: QDateTime decides
         c.offsetHint = (day - epochJulianDay) * 86400 - start;
+        plainMidnight = start;
         return d;
     }
     // A day the clocks change, or midnights out of order: ask QDateTime itself.

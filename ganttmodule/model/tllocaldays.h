@@ -18,6 +18,9 @@ public:
     static qint64 at(const QDate &date, int secsOfDay);
     // QDateTime::fromSecsSinceEpoch(secs).date(), for secs from 0 on.
     static QDate dateOf(qint64 secs);
+    // The same, and the date's midnight when the date has 24 hours, so that every clock
+    // time of it lies that many seconds later; -1 on a date the clocks change.
+    static QDate dateOf(qint64 secs, qint64 &plainMidnight);
     // A number that changes whenever what is remembered is dropped.
     static quint64 generation();
 

@@ -271,7 +271,7 @@ unsigned int TLTaskInfo::backwardsDateTime(TLDocumentBase *doc, unsigned int tas
     if (!doc || v == 0.0 || !std::isfinite(v) || !doc->m_taskCollection || !hasWorkingTime(doc) || unit > Minute)
         return taskTime;
     WorkingTime::Memo *memo = TLWorkdayIndex::s_literalWalks ? nullptr : WorkingTime::Memo::of(doc);
-    if (!memo)
+    if (!memo || memo->unkeptWalks > 0)
         return walkWorkingTime(doc, taskTime, v, unit);
     const WorkingTime::Memo::Walk key = WorkingTime::Memo::walk(taskTime, v, unit);
     if (const unsigned int *known = memo->walks.find(key))

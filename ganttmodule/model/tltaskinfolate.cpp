@@ -29,8 +29,7 @@ void TLTaskInfo::updateEarlyLate(TLDocumentBase *doc, unsigned int projectFinish
     const double dur = chains.duration(this);
     if (!Depends.isEmpty()) {
         const double tail = chains.longestTail(this);
-        LateStart = chains.countBack(projectFinish, dur + tail);
-        LateFinish = chains.countBack(projectFinish, tail);
+        chains.countChain(this, projectFinish, dur, tail, LateStart, LateFinish);
     } else {
         LateFinish = projectFinish;
         LateStart = Finish == projectFinish ? Start : chains.countBack(projectFinish, dur);

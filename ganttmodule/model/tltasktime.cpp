@@ -295,12 +295,16 @@ bool WorkingTime::isWorkAt(TLDocumentBase *doc, const QDate &date, int secs)
 
 int TLTaskInfo::startOrFinishHour(TLDocumentBase *doc, bool start)
 {
-    if (!doc || doc->m_dayTimes.isEmpty() || !doc->m_dayTimes.first() || !doc->m_dayTimes.last())
+    if (!doc)
+        return 0;
+    // Read through the const list: the non-const ends would check for sharing each time.
+    const QList<TLDayTime *> &periods = doc->m_dayTimes;
+    if (periods.isEmpty() || !periods.constFirst() || !periods.constLast())
         return 0;
     // Hours beyond the day come only from damaged files; the window stays inside the day.
     if (start)
-        return int(qMin(doc->m_dayTimes.first()->start / 3600, 24u));
-    const unsigned int finish = doc->m_dayTimes.last()->finish;
+        return int(qMin(periods.constFirst()->start / 3600, 24u));
+    const unsigned int finish = periods.constLast()->finish;
     unsigned int hour = finish / 3600;
     if ((finish / 60) % 60 != 0)
         ++hour;
@@ -309,9 +313,14 @@ int TLTaskInfo::startOrFinishHour(TLDocumentBase *doc, bool start)
 
 int TLTaskInfo::startOrFinishSecs(TLDocumentBase *doc, bool start)
 {
-    if (!doc || doc->m_dayTimes.isEmpty() || !doc->m_dayTimes.first() || !doc->m_dayTimes.last())
+    // The working-time arithmetic asks this at every step: read through the const list,
+    // whose ends do not check for sharing.
+    if (!doc)
         return 0;
-    return minuteBound(start ? doc->m_dayTimes.first()->start : doc->m_dayTimes.last()->finish);
+    const QList<TLDayTime *> &periods = doc->m_dayTimes;
+    if (periods.isEmpty() || !periods.constFirst() || !periods.constLast())
+        return 0;
+    return minuteBound(start ? periods.constFirst()->start : periods.constLast()->finish);
 }
 
 void TLTaskInfo::onWeekWorkDays(TLDocumentBase *doc, QList<unsigned int> &days, bool work)
@@ -331,7 +340,21 @@ unsigned int TLTaskInfo::secsHourTransDay(TLDocumentBase *doc, unsigned int cloc
     const int sh = startOrFinishSecs(doc, true);
     const int fh = startOrFinishSecs(doc, false);
     if (!TLWorkdayIndex::s_literalWalks) {
-        const QDate date = TLLocalDays::dateOf(clock);
+        qint64 plainMidnight = 0;
+        const QDate date = TLLocalDays::dateOf(clock, plainMidnight);
+        if (plainMidnight >= 0) {
+            // A date of 24 hours: its clock times lie that far after its midnight.
+            const qint64 ws = plainMidnight + qBound(0, sh, 86400);
+            if (qint64(clock) < ws)
+                return clock;
+            const qint64 we = plainMidnight + (fh >= 86400 ? 86399 : qMax(0, fh));
+            const double m = double(unsigned(clock - ws));
+            const double l = double(unsigned(we - ws));
+            if (l <= 0.0)
+                return 0;
+            const double result = m / l * 86400.0 + double(plainMidnight);
+            return unsigned(qBound<qint64>(0, truncated(result), maxTime));
+        }
         const qint64 ws = epochAtSecs(date, sh);
         if (qint64(clock) < ws)
             return clock;
@@ -368,9 +391,16 @@ unsigned int TLTaskInfo::secsDayTransHour(TLDocumentBase *doc, unsigned int task
     const double x = double(fh - sh);
     double h = 0.0;
     if (!TLWorkdayIndex::s_literalWalks) {
-        const QDate date = TLLocalDays::dateOf(taskTime);
-        const double s = double(unsigned(qint64(taskTime) - TLLocalDays::at(date, 0)));
-        h = x * (s / double(epochDayLength(date))) + double(epochAtSecs(date, sh));
+        qint64 midnight = 0;
+        const QDate date = TLLocalDays::dateOf(taskTime, midnight);
+        if (midnight >= 0) {
+            // A date of 24 hours: its clock times lie that far after its midnight.
+            const double s = double(unsigned(qint64(taskTime) - midnight));
+            h = x * (s / 86400.0) + double(midnight + qBound(0, sh, 86400));
+        } else {
+            const double s = double(unsigned(qint64(taskTime) - TLLocalDays::at(date, 0)));
+            h = x * (s / double(epochDayLength(date))) + double(epochAtSecs(date, sh));
+        }
     } else {
         const QDateTime t = clockOf(taskTime);
         const QDate date = t.date();

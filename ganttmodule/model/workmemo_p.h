@@ -65,6 +65,9 @@ public:
     // count, and a pass over a long plan would slow with the table's size.
     int unkeptSpans = 0;
     Table<Walk, unsigned int> walks; // TLTaskInfo::backwardsDateTime
+    // Above 0 while walks are counted that whoever asks keeps itself (the late dates,
+    // a count or two for every task): neither looked up nor kept here.
+    int unkeptWalks = 0;
 
     // The slots of a date no calendar exception covers, by minute of the day: the walks
     // ask for the slot around each clock time they step to, and outside exceptions
