@@ -85,6 +85,12 @@ void GanttGraphicsView::init()
 
     m_edgeScroll.setInterval(edgeScrollInterval);
     connect(&m_edgeScroll, &QTimer::timeout, this, &GanttGraphicsView::edgeScrollStep);
+    m_lateDatesWhenIdle.setSingleShot(true);
+    m_lateDatesWhenIdle.setInterval(0);
+    connect(&m_lateDatesWhenIdle, &QTimer::timeout, this, [this] {
+        if (m_document)
+            m_document->m_actionManager.settleWhenIdle();
+    });
 }
 
 void GanttGraphicsView::setDocument(TLDocument *doc)

@@ -498,6 +498,11 @@ void GanttGraphicsView::mouseReleaseEvent(QMouseEvent *event)
     endLinkDrag();
     QGraphicsView::mouseReleaseEvent(event);
     viewport()->update();
+    // The release's frame shows no late date unless the critical bars or a grid column read
+    // them, and those count them as they read: the rest are counted once the frame is out,
+    // and the next press finds the undo history's copies of the moved tasks ready.
+    if (m_document->lateDatesDue())
+        m_lateDatesWhenIdle.start();
 }
 
 void GanttGraphicsView::releaseEdit(TLTaskInfo *task, const QPoint &pos)
@@ -552,7 +557,7 @@ void GanttGraphicsView::releaseEdit(TLTaskInfo *task, const QPoint &pos)
             applied = task->Finish != oldFinish;
         }
         if (applied) {
-            TLTaskEdits::afterBarEdit(m_document, task);
+            TLTaskEdits::afterBarEdit(m_document, task, false);
             commit();
         }
         // Stays: the stretched bar is drawn from the model again, taken or not.
@@ -568,7 +573,7 @@ void GanttGraphicsView::releaseEdit(TLTaskInfo *task, const QPoint &pos)
         else
             finishMove(task);
         // The completed part and the roll-ups of the moved bar, then the late dates.
-        TLTaskEdits::afterBarEdit(m_document, task);
+        TLTaskEdits::afterBarEdit(m_document, task, false);
         // A split always changed the task: its press added the point. Its drag has already
         // moved the finish as it went, so a finish that ends where the drag left it is no
         // sign of nothing done (the step was dropped and undo left the split in place).
@@ -577,7 +582,7 @@ void GanttGraphicsView::releaseEdit(TLTaskInfo *task, const QPoint &pos)
     } else if (m_isBarDrag && splitMode() && m_step) {
         // A split press without a drag still adds its point.
         finishSplit(task);
-        TLTaskEdits::afterBarEdit(m_document, task);
+        TLTaskEdits::afterBarEdit(m_document, task, false);
         commit();
     }
 }

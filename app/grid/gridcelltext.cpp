@@ -126,6 +126,7 @@ GridCell cell(TLDocument *doc, int row, const TLTaskInfo *task, GridColumnKind k
     GridCell out;
     if (!doc || !task)
         return out;
+    doc->settleLateDates();
     const bool specificTime = TLDocument::s_config.m_isShowSpecificTime;
     auto elided = [&out](const QString &text) {
         out.text = text;
@@ -229,6 +230,7 @@ QString tooltip(TLDocument *doc, const TLTaskInfo *task, GridColumnKind kind)
 {
     if (!doc || !task)
         return QString();
+    doc->settleLateDates();
     QString text;
     switch (kind) {
     case GridColumnKind::Task:

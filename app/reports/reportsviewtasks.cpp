@@ -36,6 +36,7 @@ QString priorityText(int priority)
 
 QString visibleColumnText(TLDocument *doc, TLTaskInfo *task, int rowIndex, const QString &name)
 {
+    doc->settleLateDates();
     const auto title = ReportTitles::task;
     if (name == title(0))
         return QString::number(doc->getTagByRow(rowIndex));
@@ -118,7 +119,11 @@ QString taskListText(TLDocument *doc, TLTaskInfo *task, const QString &name)
     return QString();
 }
 
-bool isCritical(TLDocument *, TLTaskInfo *task, unsigned int) { return task->CriticalPath && task->Percent != 1.0; }
+bool isCritical(TLDocument *doc, TLTaskInfo *task, unsigned int)
+{
+    doc->settleLateDates();
+    return task->CriticalPath && task->Percent != 1.0;
+}
 
 bool isDelayed(TLDocument *doc, TLTaskInfo *task, unsigned int today)
 {

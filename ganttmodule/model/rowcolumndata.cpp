@@ -263,6 +263,7 @@ QString RowColumnData::itemText(int row, int column) const
 {
     if (row < 0 || column < 0 || !m_document)
         return QString();
+    m_document->settleLateDates();
     TLTaskInfo *task = m_document->getTaskInfoByRow(row);
     const ColumnData *entry = getColumnDataByColumn(column);
     if (!task || !entry)
