@@ -88,8 +88,15 @@ void GanttGraphicsView::init()
     m_lateDatesWhenIdle.setSingleShot(true);
     m_lateDatesWhenIdle.setInterval(0);
     connect(&m_lateDatesWhenIdle, &QTimer::timeout, this, [this] {
-        if (m_document)
-            m_document->m_actionManager.settleWhenIdle();
+        if (!m_document)
+            return;
+        if (m_document->lateDatesDue()) {
+            m_document->settleLateDates();
+            // The undo history's copies in a slice of their own: input waits for one only.
+            m_lateDatesWhenIdle.start();
+            return;
+        }
+        m_document->m_actionManager.settleWhenIdle();
     });
 }
 

@@ -8,6 +8,7 @@
 #include "testsupport/viewdriver.h"
 
 #include "document/actionmanager.h"
+#include "document/taskaction.h"
 #include "widgets/dialogseam.h"
 
 #include <QtTest>
@@ -82,8 +83,11 @@ private slots:
     {
         const QStringList before = lateFields(*m_doc);
         pushChain();
-        QCoreApplication::processEvents();
+        idle();
         QVERIFY(!m_doc->lateDatesDue());
+        // The step has sorted out the tasks it changed, so the next press copies none again.
+        const auto *step = dynamic_cast<const TaskAction *>(m_doc->m_actionManager.m_undoStack.last());
+        QVERIFY(step && !step->isDeferred());
         const QStringList counted = lateFields(*m_doc);
         QVERIFY(counted != before);
         m_doc->updateAllTaskEarlyLate();
@@ -154,7 +158,7 @@ private slots:
         }
         QByteArray after;
         if (when == QLatin1String("idle")) {
-            QCoreApplication::processEvents();
+            idle();
             after = snapshot(*m_doc);
         } else {
             after = counted();
@@ -174,6 +178,12 @@ private slots:
     }
 
 private:
+    // The event loop left idle long enough for the work the chart keeps for it.
+    static void idle()
+    {
+        for (int turn = 0; turn < 3; ++turn)
+            QCoreApplication::processEvents();
+    }
     TLTaskInfo *task(const char *name) const { return m_doc->getTaskInfoByName(QString::fromLatin1(name)); }
 
     // The chain's head dragged two days right in two moves: B, C and the plan's finish move.

@@ -166,8 +166,10 @@ void dragPushingEvents(benchmark::State &state)
         t.start();
         ViewDriver::release(vp, from + QPoint(60, 0));
         frame(&release);
+        // The idle work comes in slices, each one turn of the event loop.
         t.start();
-        QCoreApplication::processEvents();
+        for (int turn = 0; turn < 4; ++turn)
+            QCoreApplication::processEvents();
         idle += t.nsecsElapsed() / 1e6;
 
         state.PauseTiming();
