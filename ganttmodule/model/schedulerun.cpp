@@ -19,6 +19,7 @@ using namespace ScheduleTime;
 ScheduleRun::ScheduleRun(TLTaskCollection *collection)
     : m_collection(collection)
     , m_document(collection ? collection->document() : nullptr)
+    , m_memo(m_document)
 {
     const qint64 tasks = m_document ? m_document->taskCount() : 0;
     // Every step of an acyclic plan belongs to a move of some task along some link; a
@@ -95,7 +96,9 @@ void moveToPredecessor(ScheduleRun &run, TLTaskInfo *pred, TLTaskInfo *succ, boo
     followSplits(run, succ, s0);
     if (succ->isParent())
         run.call([&run, succ, s0] { Schedule::moveAllSubTask(run, succ, s0); });
-    run.call([&run, succ] { Schedule::spanAncestors(run, succ); });
+    // A task at the top of the outline has no summary to span it.
+    if (succ->ParentID != 0)
+        run.call([&run, succ] { Schedule::spanAncestors(run, succ); });
     const unsigned int oldFinish = pulled ? f0 : 0u;
     for (unsigned int id : qAsConst(succ->Depends)) {
         if (TLTaskInfo *next = byId(doc, id))

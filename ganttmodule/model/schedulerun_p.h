@@ -2,6 +2,7 @@
 #define SCHEDULERUN_P_H
 
 #include "model/tllocaldays.h"
+#include "model/workmemo_p.h"
 
 #include <QtGlobal>
 
@@ -40,6 +41,9 @@ private:
     TLLocalDays::ZoneHold m_zoneHold; // every step converts dates; the zone stays
     TLTaskCollection *m_collection;
     TLDocumentBase *m_document;
+    // A push measures each task it moves in its new place, and no working time changes
+    // while it runs: the measures walk the day's slots from tables, as a full pass does.
+    WorkingTime::Memo m_memo;
     std::vector<std::function<void()>> m_stack;
     std::vector<std::function<void()>> m_pending;
     qint64 m_budget;
