@@ -36,8 +36,14 @@ QString priorityText(int priority)
 
 QString visibleColumnText(TLDocument *doc, TLTaskInfo *task, int rowIndex, const QString &name)
 {
-    doc->settleLateDates();
     const auto title = ReportTitles::task;
+    // Late dates, slack and the critical flag (titles 14 to 18) are counted before they are read.
+    for (int late = 14; late <= 18; ++late) {
+        if (name == title(late)) {
+            doc->settleLateDates();
+            break;
+        }
+    }
     if (name == title(0))
         return QString::number(doc->getTagByRow(rowIndex));
     if (name == title(1))
