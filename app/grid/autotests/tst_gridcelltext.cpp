@@ -188,10 +188,10 @@ void TestGridCellText::lateColumnsCountDueLateDates()
     QFETCH(int, kind);
     QFETCH(bool, late);
     // Free ends with the plan, critical, until the chain is pushed past it.
-    std::unique_ptr<TLDocument> doc = ProjectFixture::build(QStringLiteral(
-        "A | start=2024-01-08 | days=2\n"
-        "B | after=1 | days=1\n"
-        "Free | start=2024-01-08 | days=3\n"));
+    const QString plan = QStringLiteral("A | start=2024-01-08 | days=2\n"
+                                        "B | after=1 | days=1\n"
+                                        "Free | start=2024-01-08 | days=3\n");
+    std::unique_ptr<TLDocument> doc = ProjectFixture::build(plan);
     TLTaskInfo *a = doc->getTaskInfoByName(QStringLiteral("A"));
     const int row = doc->getRowByTaskID(doc->getTaskInfoByName(QStringLiteral("Free"))->ID);
     const TLTaskInfo *free = doc->getTaskInfoByRow(row);
