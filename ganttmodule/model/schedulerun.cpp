@@ -19,7 +19,6 @@ using namespace ScheduleTime;
 ScheduleRun::ScheduleRun(TLTaskCollection *collection)
     : m_collection(collection)
     , m_document(collection ? collection->document() : nullptr)
-    , m_memo(m_document)
 {
     const qint64 tasks = m_document ? m_document->taskCount() : 0;
     // Every step of an acyclic plan belongs to a move of some task along some link; a
@@ -52,6 +51,9 @@ void ScheduleRun::drain()
             return;
         }
         --m_budget;
+        constexpr qint64 memoAfterSteps = 256;
+        if (++m_steps == memoAfterSteps && m_document)
+            m_memo.emplace(m_document);
         std::function<void()> step = std::move(m_stack.back());
         m_stack.pop_back();
         step();

@@ -7,6 +7,7 @@
 #include <QtGlobal>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 class TLDocumentBase;
@@ -42,8 +43,11 @@ private:
     TLTaskCollection *m_collection;
     TLDocumentBase *m_document;
     // A push measures each task it moves in its new place, and no working time changes
-    // while it runs: the measures walk the day's slots from tables, as a full pass does.
-    WorkingTime::Memo m_memo;
+    // while it runs: a long one walks the day's slots from tables, as a full pass does. Made
+    // once the run has taken some steps, since filling the tables would cost a short run
+    // (a link, one task moved) more than it saves.
+    std::optional<WorkingTime::Memo> m_memo;
+    qint64 m_steps = 0;
     std::vector<std::function<void()>> m_stack;
     std::vector<std::function<void()>> m_pending;
     qint64 m_budget;
