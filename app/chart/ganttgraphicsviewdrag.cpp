@@ -2,7 +2,8 @@
 // finish, dragging its progress, splitting it, drawing a link from one bar to another,
 // the rubber band, panning with the right button and the hover pointer. Every edit is one
 // undo step: the tasks are saved when the drag starts and the step is committed at the
-// release only when the document changed.
+// release only when the document changed. A bar edit's late dates, which every task's may
+// follow, are counted once the event loop is idle or when first read, not in the release.
 #include "chart/charthost.h"
 #include "chart/ganttgraphicsview.h"
 
@@ -572,7 +573,7 @@ void GanttGraphicsView::releaseEdit(TLTaskInfo *task, const QPoint &pos)
             finishSplit(task);
         else
             finishMove(task);
-        // The completed part and the roll-ups of the moved bar, then the late dates.
+        // The completed part and the roll-ups of the moved bar; the late dates are left due.
         TLTaskEdits::afterBarEdit(m_document, task, false);
         // A split always changed the task: its press added the point. Its drag has already
         // moved the finish as it went, so a finish that ends where the drag left it is no
