@@ -102,6 +102,10 @@ void GanttGraphicsView::init()
 
 void GanttGraphicsView::setDocument(TLDocument *doc)
 {
+    // The idle work is for the document the drag edited; another one's late dates, left due,
+    // are counted by whatever reads them.
+    if (doc != m_document)
+        m_lateDatesWhenIdle.stop();
     m_document = doc;
     invalidateLinks();
     endLinkDrag();
