@@ -122,11 +122,13 @@ void dragStep(benchmark::State &state, TLDocument *doc, TLTaskInfo *task, bool p
 // The pushing gesture event by event, each event with the frame it leaves on screen: the
 // press (the undo step opened), each of the two moves, the release (the edit committed with
 // its undo step) and then what the event loop runs when it is idle afterwards. The moves
-// are what the user watches while dragging; the release is the commit.
+// are what the user watches while dragging; the release is the commit. With the argument 1
+// the chart shows the critical bars, so that the release's frame draws the late dates.
 void dragPushingEvents(benchmark::State &state)
 {
     TLDocument *doc = chain(2);
     TLTaskInfo *task = doc->taskList().first();
+    doc->m_showCritical = state.range(0) != 0;
     GanttGraphicsView chart;
     chart.resize(1200, 800);
     chart.setDocument(doc);
@@ -181,6 +183,7 @@ void dragPushingEvents(benchmark::State &state)
     state.counters["moveMs"] = benchmark::Counter(move, avg);
     state.counters["releaseMs"] = benchmark::Counter(release, avg);
     state.counters["idleMs"] = benchmark::Counter(idle, avg);
+    doc->m_showCritical = false;
 }
 
 // The parts of one step alone, to see where the time goes.
@@ -231,7 +234,7 @@ BENCHMARK(stepParts)->Unit(benchmark::kMillisecond);
 BENCHMARK(dragGeneratedTask)->Unit(benchmark::kMillisecond);
 BENCHMARK(dragChainHead)->Unit(benchmark::kMillisecond);
 BENCHMARK(dragChainHeadPushing)->Unit(benchmark::kMillisecond);
-BENCHMARK(dragPushingEvents)->Unit(benchmark::kMillisecond);
+BENCHMARK(dragPushingEvents)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
