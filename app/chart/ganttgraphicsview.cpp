@@ -85,10 +85,27 @@ void GanttGraphicsView::init()
 
     m_edgeScroll.setInterval(edgeScrollInterval);
     connect(&m_edgeScroll, &QTimer::timeout, this, &GanttGraphicsView::edgeScrollStep);
+    m_lateDatesWhenIdle.setSingleShot(true);
+    m_lateDatesWhenIdle.setInterval(0);
+    connect(&m_lateDatesWhenIdle, &QTimer::timeout, this, [this] {
+        if (!m_document)
+            return;
+        if (m_document->lateDatesDue()) {
+            m_document->settleLateDates();
+            // The undo history's copies in a slice of their own: input waits for one only.
+            m_lateDatesWhenIdle.start();
+            return;
+        }
+        m_document->m_actionManager.settleWhenIdle();
+    });
 }
 
 void GanttGraphicsView::setDocument(TLDocument *doc)
 {
+    // The idle work is for the document the drag edited; another one's late dates, left due,
+    // are counted by whatever reads them.
+    if (doc != m_document)
+        m_lateDatesWhenIdle.stop();
     m_document = doc;
     invalidateLinks();
     endLinkDrag();

@@ -274,6 +274,9 @@ private:
     int m_fontDivisor = 1;
     TLWatermark *m_previewWatermark = nullptr;
     QTimer m_edgeScroll;
+    // Once the event loop is idle after a bar edit: the late dates it left due, and the undo
+    // history's copies of the tasks it moved.
+    QTimer m_lateDatesWhenIdle;
     // Links spanning many rows, by their rows, so that a paint finds those passing the
     // screen without walking the whole plan. Kept while the document shows no change:
     // every edit commits an undo step, and a refresh from outside drops them.

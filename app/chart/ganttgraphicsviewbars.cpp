@@ -136,6 +136,9 @@ void GanttGraphicsView::drawTask(QPainter &painter, int pos, TLTaskInfo *task, q
     const TLTaskCollection *c = collection();
 
     QColor bar = m_document->themeColor(2);
+    // The critical bars of a frame show the late dates as they are, never those before an edit.
+    if (m_document->m_showCritical)
+        m_document->settleLateDates();
     if (m_document->m_showCritical && task->CriticalPath)
         bar = QColor(QStringLiteral("#f78a88"));
     if (m_document->m_showDelayed && task->Percent != 1.0 && qint64(task->Start) < today

@@ -2,7 +2,8 @@
 // finish, dragging its progress, splitting it, drawing a link from one bar to another,
 // the rubber band, panning with the right button and the hover pointer. Every edit is one
 // undo step: the tasks are saved when the drag starts and the step is committed at the
-// release only when the document changed.
+// release only when the document changed. A bar edit's late dates, which every task's may
+// follow, are counted once the event loop is idle or when first read, not in the release.
 #include "chart/charthost.h"
 #include "chart/ganttgraphicsview.h"
 
@@ -498,6 +499,11 @@ void GanttGraphicsView::mouseReleaseEvent(QMouseEvent *event)
     endLinkDrag();
     QGraphicsView::mouseReleaseEvent(event);
     viewport()->update();
+    // The release's frame shows no late date unless the critical bars or a grid column read
+    // them, and those count them as they read: the rest are counted once the frame is out,
+    // and the next press finds the undo history's copies of the moved tasks ready.
+    if (m_document->lateDatesDue())
+        m_lateDatesWhenIdle.start();
 }
 
 void GanttGraphicsView::releaseEdit(TLTaskInfo *task, const QPoint &pos)
@@ -552,7 +558,7 @@ void GanttGraphicsView::releaseEdit(TLTaskInfo *task, const QPoint &pos)
             applied = task->Finish != oldFinish;
         }
         if (applied) {
-            TLTaskEdits::afterBarEdit(m_document, task);
+            TLTaskEdits::afterBarEdit(m_document, task, false);
             commit();
         }
         // Stays: the stretched bar is drawn from the model again, taken or not.
@@ -567,8 +573,8 @@ void GanttGraphicsView::releaseEdit(TLTaskInfo *task, const QPoint &pos)
             finishSplit(task);
         else
             finishMove(task);
-        // The completed part and the roll-ups of the moved bar, then the late dates.
-        TLTaskEdits::afterBarEdit(m_document, task);
+        // The completed part and the roll-ups of the moved bar; the late dates are left due.
+        TLTaskEdits::afterBarEdit(m_document, task, false);
         // A split always changed the task: its press added the point. Its drag has already
         // moved the finish as it went, so a finish that ends where the drag left it is no
         // sign of nothing done (the step was dropped and undo left the split in place).
@@ -577,7 +583,7 @@ void GanttGraphicsView::releaseEdit(TLTaskInfo *task, const QPoint &pos)
     } else if (m_isBarDrag && splitMode() && m_step) {
         // A split press without a drag still adds its point.
         finishSplit(task);
-        TLTaskEdits::afterBarEdit(m_document, task);
+        TLTaskEdits::afterBarEdit(m_document, task, false);
         commit();
     }
 }

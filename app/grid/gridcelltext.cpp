@@ -38,6 +38,13 @@ QString baselineCostText(const TLTaskInfo *task)
     return GridCellText::moneyText(task->BaselineCost.toDouble());
 }
 
+// The columns of late dates, slack and the critical flag: the late dates an edit left to
+// count are counted before one of them is read, and only then (a drag's frame repaints every
+// other column without them).
+bool readsLateDates(GridColumnKind kind)
+{
+    return kind >= GridColumnKind::LateStart && kind <= GridColumnKind::CriticalPath;
+}
 } // namespace
 
 namespace GridCellText {
@@ -126,6 +133,8 @@ GridCell cell(TLDocument *doc, int row, const TLTaskInfo *task, GridColumnKind k
     GridCell out;
     if (!doc || !task)
         return out;
+    if (readsLateDates(kind))
+        doc->settleLateDates();
     const bool specificTime = TLDocument::s_config.m_isShowSpecificTime;
     auto elided = [&out](const QString &text) {
         out.text = text;
@@ -229,6 +238,8 @@ QString tooltip(TLDocument *doc, const TLTaskInfo *task, GridColumnKind kind)
 {
     if (!doc || !task)
         return QString();
+    if (readsLateDates(kind))
+        doc->settleLateDates();
     QString text;
     switch (kind) {
     case GridColumnKind::Task:

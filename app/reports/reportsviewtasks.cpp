@@ -37,6 +37,13 @@ QString priorityText(int priority)
 QString visibleColumnText(TLDocument *doc, TLTaskInfo *task, int rowIndex, const QString &name)
 {
     const auto title = ReportTitles::task;
+    // Late dates, slack and the critical flag (titles 14 to 18) are counted before they are read.
+    for (int late = 14; late <= 18; ++late) {
+        if (name == title(late)) {
+            doc->settleLateDates();
+            break;
+        }
+    }
     if (name == title(0))
         return QString::number(doc->getTagByRow(rowIndex));
     if (name == title(1))
@@ -118,7 +125,11 @@ QString taskListText(TLDocument *doc, TLTaskInfo *task, const QString &name)
     return QString();
 }
 
-bool isCritical(TLDocument *, TLTaskInfo *task, unsigned int) { return task->CriticalPath && task->Percent != 1.0; }
+bool isCritical(TLDocument *doc, TLTaskInfo *task, unsigned int)
+{
+    doc->settleLateDates();
+    return task->CriticalPath && task->Percent != 1.0;
+}
 
 bool isDelayed(TLDocument *doc, TLTaskInfo *task, unsigned int today)
 {

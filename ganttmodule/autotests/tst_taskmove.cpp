@@ -40,6 +40,8 @@ private slots:
     void summaryStretchLeavesSubTasks();
     void loopsNeverHang_data();
     void loopsNeverHang();
+    void ancestorsOfLoopedParents_data();
+    void ancestorsOfLoopedParents();
     void longChain();
     void pushPastFinishAsFullLayouts_data();
     void pushPastFinishAsFullLayouts();
@@ -424,6 +426,45 @@ void TestTaskMove::loopsNeverHang()
     for (const TLTaskInfo *t : doc.taskList())
         QVERIFY2(t->Start < t->Finish, qPrintable(QString::number(t->ID)));
     QVERIFY(timer.elapsed() < TimeBudget::ms(20000));
+}
+
+void TestTaskMove::ancestorsOfLoopedParents_data()
+{
+    // Tasks 1 … depth, each the parent of the one after it, task 1's parent being `loopTo`
+    // (0: none). The walk from the last task lists every ancestor once, nearest first.
+    QTest::addColumn<int>("depth");
+    QTest::addColumn<int>("loopTo");
+    QTest::newRow("top of the outline") << 1 << 0;
+    QTest::newRow("own parent") << 1 << 1;
+    QTest::newRow("shallow, no loop") << 5 << 0;
+    QTest::newRow("shallow ring") << 5 << 5;
+    QTest::newRow("shallow loop above the middle") << 5 << 3;
+    QTest::newRow("deep, no loop") << 40 << 0;
+    QTest::newRow("deep ring") << 40 << 40;
+    QTest::newRow("deep loop near the top") << 40 << 3;
+    QTest::newRow("deep loop below the first few") << 40 << 30;
+}
+
+void TestTaskMove::ancestorsOfLoopedParents()
+{
+    QFETCH(int, depth);
+    QFETCH(int, loopTo);
+    TLDocument doc;
+    for (int id = 1; id <= depth; ++id)
+        addTask(doc, unsigned(id), day(8), day(10), unsigned(id == 1 ? loopTo : id - 1));
+    TLTaskInfo *last = doc.getTaskInfoByID(unsigned(depth));
+    QList<TLTaskInfo *> expected;
+    // Up from the last task until a task already passed (the last one included) comes again.
+    QSet<unsigned int> passed { unsigned(depth) };
+    for (unsigned int id = last->ParentID; id != 0 && !passed.contains(id);) {
+        passed.insert(id);
+        TLTaskInfo *t = doc.getTaskInfoByID(id);
+        expected.append(t);
+        id = t->ParentID;
+    }
+    QList<TLTaskInfo *> up;
+    doc.m_taskCollection->parentIDListByTask(last, up);
+    QCOMPARE(up, expected);
 }
 
 void TestTaskMove::longChain()

@@ -50,6 +50,17 @@ void ActionManager::fillShadowWhenIdle()
     m_fillTimer->start();
 }
 
+void ActionManager::settleWhenIdle()
+{
+    if (!m_document)
+        return;
+    m_document->settleLateDates();
+    if (s_undoAction)
+        return;
+    if (!settleDeferredSteps())
+        m_taskShadow.sync(m_document);
+}
+
 void ActionManager::emptyActionStack(QList<TLOpeAction *> &stack)
 {
     qDeleteAll(stack);
@@ -68,6 +79,10 @@ void ActionManager::undo(int count)
 {
     if (m_undoStack.isEmpty() || count <= 0)
         return;
+    // What a step gives back is exchanged with the tasks as they stand, late dates
+    // included: the redo must hold the counted ones.
+    if (m_document)
+        m_document->settleLateDates();
     for (int i = 0; i < count && !m_undoStack.isEmpty(); ++i) {
         TLOpeAction *action = m_undoStack.takeLast();
         if (auto *taskAction = dynamic_cast<TaskAction *>(action)) {
@@ -94,6 +109,8 @@ void ActionManager::redo()
 {
     if (m_redoStack.isEmpty())
         return;
+    if (m_document)
+        m_document->settleLateDates();
     TLOpeAction *action = m_redoStack.takeLast();
     if (action->execute())
         addUndoAction(action, false);
@@ -158,6 +175,8 @@ void ActionManager::preUndoAction(TLDocument *doc, int nameId, unsigned int kind
     const QString name = undoName(nameId);
     if (!doc || name.isEmpty())
         return;
+    // The steps compare and copy whole tasks, late dates included.
+    doc->settleLateDates();
     const bool synced = doc->m_actionManager.settleDeferredSteps();
     delete s_undoAction;
     s_undoAction = new TaskAction(doc, name, kind, nameId);

@@ -47,6 +47,11 @@ public:
     void fillShadowWhenIdle();
     // One slice of that: false while tasks remain to copy.
     bool fillShadowSlice();
+    // For the idle time after an edit that moved many tasks: the late dates it left due are
+    // counted, the done steps sort out the tasks they changed and the shadow takes the tasks
+    // as they now stand, so that the next step finds its copies ready rather than copying
+    // every moved task as it opens. Nothing while a step is open.
+    void settleWhenIdle();
 
     // The protocol.
     static QString undoName(int id);

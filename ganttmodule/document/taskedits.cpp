@@ -455,7 +455,7 @@ unsigned int TLTaskEdits::shiftAll(TLDocument *doc, double amount)
     return TLChange::Dates | TLChange::Axis;
 }
 
-unsigned int TLTaskEdits::afterBarEdit(TLDocument *doc, TLTaskInfo *task)
+unsigned int TLTaskEdits::afterBarEdit(TLDocument *doc, TLTaskInfo *task, bool lateDatesNow)
 {
     if (!doc)
         return TLChange::None;
@@ -463,7 +463,10 @@ unsigned int TLTaskEdits::afterBarEdit(TLDocument *doc, TLTaskInfo *task)
         TLTaskInfo::updateOneTaskFirstWidth(doc, task);
         task->updateParentPercent(doc);
     }
-    doc->updateChangedTaskEarlyLate();
+    if (lateDatesNow)
+        doc->updateChangedTaskEarlyLate();
+    else
+        doc->deferLateDates();
     return TLChange::Dates;
 }
 

@@ -164,8 +164,10 @@ public:
     // their rows.
     static unsigned int afterFolding(TLDocument *doc);
     // The recompute after a bar was moved, stretched or split on the chart, inside the drag's
-    // step: the bar's completed part and summaries when given, then the late dates.
-    static unsigned int afterBarEdit(TLDocument *doc, TLTaskInfo *task = nullptr);
+    // step: the bar's completed part and summaries when given, then the late dates. With
+    // `lateDatesNow` false the late dates are only marked due (TLDocumentBase::deferLateDates):
+    // the chart's release has them counted when idle, or by whatever reads them first.
+    static unsigned int afterBarEdit(TLDocument *doc, TLTaskInfo *task = nullptr, bool lateDatesNow = true);
 
 private:
     // What follows the roll-up after an outline edit.

@@ -307,6 +307,9 @@ private:
     QVector<PercentFinish> m_percentFinishes; // by list position
     quint64 m_percentFinishesKey = 0; // the working time they were counted in
 
+protected:
+    void countDueLateDates() override { updateChangedTaskEarlyLate(); }
+
 private:
     // What the last updateChangedTaskEarlyLate read and wrote.
     TLLateDateCache *m_lateDateCache = nullptr;

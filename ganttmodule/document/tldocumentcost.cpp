@@ -203,6 +203,7 @@ void setResourceNames(TLTaskInfo *task)
 
 void TLDocument::updateAllTaskEarlyLate()
 {
+    m_lateDatesDue = false;
     if (m_taskList.isEmpty())
         return;
     const TLLocalDays::ZoneHold zone;

@@ -80,6 +80,7 @@ void takeMeasures(TLLateDateCache::Entry &entry, const TLTaskInfo *task, TLLateD
 
 void TLDocument::updateChangedTaskEarlyLate()
 {
+    m_lateDatesDue = false;
     if (m_taskList.isEmpty() || !m_taskCollection) {
         delete m_lateDateCache;
         m_lateDateCache = nullptr;

@@ -346,6 +346,7 @@ void TLDocument::updateSlackAndUnit(unsigned int previousMinorUnit)
     const unsigned int minor = unsigned(getMinorUnit());
     if (minor == previousMinorUnit || (minor <= TLTaskInfo::Day && previousMinorUnit <= TLTaskInfo::Day))
         return;
+    settleLateDates();
     const QString unitName = QLatin1Char(' ') + getNameByMinorUnit(minor, false);
     for (TLTaskInfo *task : qAsConst(m_taskList)) {
         if (!task)

@@ -382,6 +382,7 @@ void TLDocument::appendSheetParts(QDomDocument &doc, QDomElement &root) const
 
 QByteArray TLDocument::documentXmlDom() const
 {
+    settleLateDates();
     QDomDocument doc;
     doc.appendChild(
         doc.createProcessingInstruction(QStringLiteral("xml"), QStringLiteral("version=\"1.0\" encoding=\"utf-8\"")));
@@ -441,6 +442,8 @@ QByteArray TLDocument::documentXmlDom() const
 
 bool TLDocument::writeDocumentXml(QIODevice *device) const
 {
+    // Each task's late dates and slack are written with it.
+    settleLateDates();
     TLXmlWriter w(device, 4);
     w.writeDeclaration();
     w.startElement(QLatin1String("Document"));

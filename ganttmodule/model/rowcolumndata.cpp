@@ -277,6 +277,9 @@ QString RowColumnData::itemText(int row, int column) const
         }
     }
     const bool subResource = task->isParent() && subHasResource(doc, task);
+    // Late dates, slack and the critical flag: counted first when an edit left them due.
+    if (id >= 14 && id <= 18)
+        doc->settleLateDates();
     switch (id) {
     case 0:
         return QString::number(task->ID);

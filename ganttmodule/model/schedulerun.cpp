@@ -51,6 +51,9 @@ void ScheduleRun::drain()
             return;
         }
         --m_budget;
+        constexpr qint64 memoAfterSteps = 256;
+        if (++m_steps == memoAfterSteps && m_document)
+            m_memo.emplace(m_document);
         std::function<void()> step = std::move(m_stack.back());
         m_stack.pop_back();
         step();
@@ -95,7 +98,9 @@ void moveToPredecessor(ScheduleRun &run, TLTaskInfo *pred, TLTaskInfo *succ, boo
     followSplits(run, succ, s0);
     if (succ->isParent())
         run.call([&run, succ, s0] { Schedule::moveAllSubTask(run, succ, s0); });
-    run.call([&run, succ] { Schedule::spanAncestors(run, succ); });
+    // A task at the top of the outline has no summary to span it.
+    if (succ->ParentID != 0)
+        run.call([&run, succ] { Schedule::spanAncestors(run, succ); });
     const unsigned int oldFinish = pulled ? f0 : 0u;
     for (unsigned int id : qAsConst(succ->Depends)) {
         if (TLTaskInfo *next = byId(doc, id))

@@ -2,10 +2,12 @@
 #define SCHEDULERUN_P_H
 
 #include "model/tllocaldays.h"
+#include "model/workmemo_p.h"
 
 #include <QtGlobal>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 class TLDocumentBase;
@@ -40,6 +42,12 @@ private:
     TLLocalDays::ZoneHold m_zoneHold; // every step converts dates; the zone stays
     TLTaskCollection *m_collection;
     TLDocumentBase *m_document;
+    // A push measures each task it moves in its new place, and no working time changes
+    // while it runs: a long one walks the day's slots from tables, as a full pass does. Made
+    // once the run has taken some steps, since filling the tables would cost a short run
+    // (a link, one task moved) more than it saves.
+    std::optional<WorkingTime::Memo> m_memo;
+    qint64 m_steps = 0;
     std::vector<std::function<void()>> m_stack;
     std::vector<std::function<void()>> m_pending;
     qint64 m_budget;

@@ -82,6 +82,19 @@ public:
     // The completed part of every bar, after the bars were laid out.
     virtual void updateAllTaskFirstWidth() = 0;
 
+    // Late dates, slack and the critical flag that an edit left to be counted when they are
+    // first needed: a bar drag commits its step without them, and the chart has them counted
+    // once the event loop is idle. Whatever reads those fields of a task (a grid column, the
+    // critical bars, a report, a save or export, an undo step) settles them first; when none
+    // are due that is a flag test.
+    void deferLateDates() { m_lateDatesDue = true; }
+    bool lateDatesDue() const { return m_lateDatesDue; }
+    void settleLateDates() const
+    {
+        if (m_lateDatesDue)
+            const_cast<TLDocumentBase *>(this)->countDueLateDates();
+    }
+
     static TLConfig s_config;
 
     TLTaskCollection *m_taskCollection = nullptr;
@@ -97,6 +110,8 @@ public:
     QList<TLDayTime *> m_dayTimes;
 
 protected:
+    // Counts the late dates that are due and clears the mark.
+    virtual void countDueLateDates() = 0;
     quint64 workingTimeKeyFrom(quint64 seed) const;
     void rebuildIdIndex() const;
     bool idsUnchanged() const;
@@ -114,6 +129,7 @@ protected:
     mutable bool m_rowsValid = false;
     // Whether the document's row geometry (built on the row index) still holds.
     mutable bool m_rowBottomsValid = false;
+    bool m_lateDatesDue = false;
 
 private:
     static quint64 nextCalendarRevision();

@@ -474,13 +474,26 @@ void TLTaskCollection::subIDListByTask(TLTaskInfo *task, QList<unsigned int> &id
 void TLTaskCollection::parentIDListByTask(TLTaskInfo *task, QList<TLTaskInfo *> &out) const
 {
     out.clear();
-    if (!m_document || !task)
+    if (!m_document || !task || task->ParentID == 0)
         return;
+    // A loop of parent ids (damaged data) ends the walk. Outlines are shallow: the few
+    // ancestors found are searched as they stand, and a set is made only for a deep one,
+    // not for every task a push moves.
+    constexpr int shallow = 16;
     QSet<const TLTaskInfo *> seen;
-    seen.insert(task);
-    TLTaskInfo *parent = task->ParentID ? m_document->getTaskInfoByID(task->ParentID) : nullptr;
-    while (parent && !seen.contains(parent)) {
-        seen.insert(parent);
+    auto known = [&](const TLTaskInfo *t) {
+        if (t == task)
+            return true;
+        if (out.size() < shallow)
+            return out.contains(const_cast<TLTaskInfo *>(t));
+        if (seen.isEmpty())
+            seen = QSet<const TLTaskInfo *>(out.cbegin(), out.cend());
+        return seen.contains(t);
+    };
+    TLTaskInfo *parent = m_document->getTaskInfoByID(task->ParentID);
+    while (parent && !known(parent)) {
+        if (!seen.isEmpty())
+            seen.insert(parent);
         out.append(parent);
         parent = parent->ParentID ? m_document->getTaskInfoByID(parent->ParentID) : nullptr;
     }

@@ -539,6 +539,7 @@ bool TLDocument::saveXml(const QString &path, bool asCopy, bool adoptPath)
     if (!hasProjectXml())
         return false;
 
+    settleLateDates();
     const bool haveTasks = !m_taskList.isEmpty();
     if (haveTasks) {
         unsigned int start = 0xFFFFFFFFu, lateStart = 0xFFFFFFFFu, finish = 0, lateFinish = 0;

@@ -559,6 +559,8 @@ bool TLTaskInfo::saveXml(QDomElement &task, QDomElement &templ, QDomDocument &do
 
 void TLMsExportContext::build(const TLDocument *doc, unsigned int reservedUid)
 {
+    // Every task's late dates are written beside its own.
+    doc->settleLateDates();
     uidById.clear();
     uidByTask.clear();
     outlineNumbers.clear();

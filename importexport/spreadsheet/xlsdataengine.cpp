@@ -221,6 +221,7 @@ QString XLSDataEngine::taskFieldText(TLTaskInfo *task, int key)
 {
     TLDocument *doc = m_doc;
     const bool showTime = TLDocument::s_config.m_isShowSpecificTime;
+    doc->settleLateDates();
     switch (key) {
     case 0:
         return number(doc->getTagByTaskID(task->ID), 0);

@@ -291,6 +291,7 @@ void GanttPdfExport::determineTableAndPageSize()
 {
     if (!m_doc || !m_doc->m_rowColumn)
         return;
+    m_doc->settleLateDates();
     cairo_surface_t *surface = cairo_pdf_surface_create(nullptr, 0, 0);
     cairo_t *cr = cairo_create(surface);
     if (cairo_status(cr) != CAIRO_STATUS_SUCCESS) {

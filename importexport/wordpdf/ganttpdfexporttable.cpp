@@ -209,6 +209,7 @@ QString GanttPdfExport::getColumnContent(TLTaskInfo *task, const QString &key) c
 {
     if (!m_doc || !task)
         return QString();
+    m_doc->settleLateDates();
     const QString pattern = DataFormat::deftDateFormat();
     const QString shownPattern
         = TLDocument::s_config.m_isShowSpecificTime ? pattern + QStringLiteral(" hh:mm") : pattern;

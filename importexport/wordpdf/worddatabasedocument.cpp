@@ -258,6 +258,8 @@ void WordDataBase::exportResourData(int column, Stream &out, ResourceInfo *resou
 
 QString WordDataBase::taskCellText(const QString &key, TLTaskInfo *task) const
 {
+    if (m_doc)
+        m_doc->settleLateDates();
     int id = -1;
     for (int candidate : kTaskKeyOrder) {
         if (key == RowColumnData::s_columnNames.value(candidate)) {

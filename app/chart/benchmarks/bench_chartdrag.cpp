@@ -4,7 +4,8 @@
 // within a frame (16 ms), and so should the first task of a chain of 10,000 dragged right
 // and left in turns (dragChainHead): its first step pushes all the others, the later ones
 // move it inside the gap that leaves. Dragged right at every step it pushes the whole
-// chain each time (dragChainHeadPushing).
+// chain each time (dragChainHeadPushing); dragPushingEvents times that gesture event by
+// event, as the user sees each frame.
 #include "chart/ganttgraphicsview.h"
 #include "testsupport/projectfixture.h"
 #include "testsupport/tlprojectgenerator.h"
@@ -51,11 +52,11 @@ TLDocument *generated()
     return doc;
 }
 
-// A chain of 10,000 tasks; which picks one of two, so that a case that keeps pushing
-// its chain later leaves the other as it was.
+// A chain of 10,000 tasks; which picks one of three, so that a case that keeps pushing
+// its chain later leaves the others as they were.
 TLDocument *chain(int which = 0)
 {
-    static std::unique_ptr<TLDocument> docs[2];
+    static std::unique_ptr<TLDocument> docs[3];
     std::unique_ptr<TLDocument> &doc = docs[which];
     if (!doc) {
         ProjectFixture::fillVocabulary();
@@ -118,6 +119,73 @@ void dragStep(benchmark::State &state, TLDocument *doc, TLTaskInfo *task, bool p
     state.counters["tasks"] = double(doc->taskCount());
 }
 
+// The pushing gesture event by event, each event with the frame it leaves on screen: the
+// press (the undo step opened), each of the two moves, the release (the edit committed with
+// its undo step) and then what the event loop runs when it is idle afterwards. The moves
+// are what the user watches while dragging; the release is the commit. With the argument 1
+// the chart shows the critical bars, so that the release's frame draws the late dates.
+void dragPushingEvents(benchmark::State &state)
+{
+    TLDocument *doc = chain(2);
+    TLTaskInfo *task = doc->taskList().first();
+    doc->m_showCritical = state.range(0) != 0;
+    GanttGraphicsView chart;
+    chart.resize(1200, 800);
+    chart.setDocument(doc);
+    chart.show();
+    QWidget *vp = chart.viewport();
+    QImage image(vp->size(), QImage::Format_ARGB32_Premultiplied);
+    double press = 0;
+    double move = 0;
+    double release = 0;
+    double idle = 0;
+    QElapsedTimer t;
+    auto frame = [&](double *sum) {
+        vp->render(&image);
+        benchmark::DoNotOptimize(image.constBits());
+        *sum += t.nsecsElapsed() / 1e6;
+    };
+    for (auto _ : state) {
+        state.PauseTiming();
+        const int row = doc->getRowByTaskID(task->ID);
+        chart.verticalScrollBar()->setValue(int(doc->getRowYByRow(row, false)) - 300);
+        chart.horizontalScrollBar()->setValue(int(task->BarBegin.x()) - 300);
+        const QPoint from(int(task->BarBegin.x() + task->CountWidth / 2) - chart.hScrollValue(),
+            int(task->BarBegin.y()) + 8 - chart.vScrollValue());
+        state.ResumeTiming();
+
+        t.start();
+        ViewDriver::press(vp, from);
+        frame(&press);
+        double moves[2] = { 0, 0 };
+        t.start();
+        ViewDriver::move(vp, from + QPoint(6, 0), Qt::LeftButton);
+        frame(&moves[0]);
+        t.start();
+        ViewDriver::move(vp, from + QPoint(60, 0), Qt::LeftButton);
+        frame(&moves[1]);
+        move += qMax(moves[0], moves[1]);
+        t.start();
+        ViewDriver::release(vp, from + QPoint(60, 0));
+        frame(&release);
+        // The idle work comes in slices, each one turn of the event loop.
+        t.start();
+        for (int turn = 0; turn < 4; ++turn)
+            QCoreApplication::processEvents();
+        idle += t.nsecsElapsed() / 1e6;
+
+        state.PauseTiming();
+        ActionManager::emptyActionStack(doc->m_actionManager.m_undoStack);
+        state.ResumeTiming();
+    }
+    const auto avg = benchmark::Counter::kAvgIterations;
+    state.counters["pressMs"] = benchmark::Counter(press, avg);
+    state.counters["moveMs"] = benchmark::Counter(move, avg);
+    state.counters["releaseMs"] = benchmark::Counter(release, avg);
+    state.counters["idleMs"] = benchmark::Counter(idle, avg);
+    doc->m_showCritical = false;
+}
+
 // The parts of one step alone, to see where the time goes.
 void stepParts(benchmark::State &state)
 {
@@ -166,6 +234,7 @@ BENCHMARK(stepParts)->Unit(benchmark::kMillisecond);
 BENCHMARK(dragGeneratedTask)->Unit(benchmark::kMillisecond);
 BENCHMARK(dragChainHead)->Unit(benchmark::kMillisecond);
 BENCHMARK(dragChainHeadPushing)->Unit(benchmark::kMillisecond);
+BENCHMARK(dragPushingEvents)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {

@@ -1,6 +1,8 @@
 #include "grid/gridcelltext.h"
 #include "testsupport/projectfixture.h"
 
+#include "document/taskedits.h"
+#include "model/tltaskcollection.h"
 #include "tlversion.h"
 
 #include <QtTest>
@@ -19,6 +21,8 @@ private slots:
     void customColumnFollowsItsTitle();
     void tooltips_data();
     void tooltips();
+    void lateColumnsCountDueLateDates_data();
+    void lateColumnsCountDueLateDates();
 
 private:
     std::unique_ptr<TLDocument> m_doc;
@@ -160,6 +164,48 @@ void TestGridCellText::tooltips()
     QFETCH(int, kind);
     QFETCH(QString, text);
     QCOMPARE(GridCellText::tooltip(m_doc.get(), m_doc->getTaskInfoByRow(row), GridColumnKind(kind)), text);
+}
+
+void TestGridCellText::lateColumnsCountDueLateDates_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<bool>("late");
+    QTest::newRow("late start") << int(GridColumnKind::LateStart) << true;
+    QTest::newRow("late finish") << int(GridColumnKind::LateFinish) << true;
+    QTest::newRow("start slack") << int(GridColumnKind::EarlySlack) << true;
+    QTest::newRow("finish slack") << int(GridColumnKind::LateSlack) << true;
+    QTest::newRow("critical") << int(GridColumnKind::CriticalPath) << true;
+    QTest::newRow("name") << int(GridColumnKind::Task) << false;
+    QTest::newRow("start") << int(GridColumnKind::Start) << false;
+    QTest::newRow("duration") << int(GridColumnKind::Duration) << false;
+}
+
+// A bar drag leaves the late dates to be counted later. A column that shows them counts
+// them first and shows what a full count gives; any other column leaves them for later, so
+// that the drag's frame does not count them.
+void TestGridCellText::lateColumnsCountDueLateDates()
+{
+    QFETCH(int, kind);
+    QFETCH(bool, late);
+    // Free ends with the plan, critical, until the chain is pushed past it.
+    const QString plan = QStringLiteral("A | start=2024-01-08 | days=2\n"
+                                        "B | after=1 | days=1\n"
+                                        "Free | start=2024-01-08 | days=3\n");
+    std::unique_ptr<TLDocument> doc = ProjectFixture::build(plan);
+    TLTaskInfo *a = doc->getTaskInfoByName(QStringLiteral("A"));
+    const int row = doc->getRowByTaskID(doc->getTaskInfoByName(QStringLiteral("Free"))->ID);
+    const TLTaskInfo *free = doc->getTaskInfoByRow(row);
+    const QString before = GridCellText::cell(doc.get(), row, free, GridColumnKind(kind)).text;
+
+    a->updateMoveAfter(doc.get(), doc->m_taskCollection->positionFromSecs(a->Start + 2 * 86400));
+    TLTaskEdits::afterBarEdit(doc.get(), a, false);
+    QVERIFY(doc->lateDatesDue());
+    const QString shown = GridCellText::cell(doc.get(), row, free, GridColumnKind(kind)).text;
+    QCOMPARE(doc->lateDatesDue(), !late);
+    doc->updateAllTaskEarlyLate();
+    QCOMPARE(shown, GridCellText::cell(doc.get(), row, free, GridColumnKind(kind)).text);
+    if (late)
+        QVERIFY2(shown != before, qPrintable(before));
 }
 
 QTEST_MAIN(TestGridCellText)
