@@ -28,7 +28,8 @@ from tst_e2e_session import is_bar  # noqa: E402
 from xwatch import Watcher  # noqa: E402
 
 
-CHART = (250, 222, 1095, 880)  # the chart's part of the window placed at the screen's corner
+CHART = (250, 222, 1095, 880)  # where bars are looked for, the window placed at the screen's corner: the
+# chart and the grid's right part, which shows no bar colour (the grid's width varies with the project)
 # The bars' blue in XRGB little-endian: blue, green, red, pad.
 BAR_BLUE = bytes((255, 183, 110))
 BAR_RUN = re.compile(rb"(?:[\xeb-\xff][\xa0-\xc8][\x5a-\x8c].)+", re.S)
