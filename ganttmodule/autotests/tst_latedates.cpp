@@ -70,6 +70,29 @@ LateValues literalLateDates(TLDocument *doc, const TLTaskInfo *task, unsigned in
     return v;
 }
 
+// Empty when every task's late dates, slack and critical mark are the literal definition's,
+// counted back from the latest finish; else which task differs first, by its place in the list.
+QByteArray differsFromLiteral(TLDocument *doc, const QList<TLTaskInfo *> &tasks)
+{
+    unsigned int projectFinish = 0;
+    for (const TLTaskInfo *task : tasks)
+        projectFinish = qMax(projectFinish, task->Finish);
+    for (int i = 0; i < tasks.size(); ++i) {
+        const TLTaskInfo *task = tasks.at(i);
+        const LateValues expected = literalLateDates(doc, task, projectFinish);
+        if (task->LateStart != expected.lateStart || task->LateFinish != expected.lateFinish
+            || task->EarlySlack != expected.earlySlack || task->LateSlack != expected.lateSlack
+            || task->CriticalPath != expected.critical) {
+            return QStringLiteral("task %1 (ID %2): late %3-%4, slack %5/%6, critical %7; literally %8-%9, %10/%11, %12")
+                .arg(i).arg(task->ID).arg(task->LateStart).arg(task->LateFinish).arg(task->EarlySlack, task->LateSlack)
+                .arg(task->CriticalPath).arg(expected.lateStart).arg(expected.lateFinish)
+                .arg(expected.earlySlack, expected.lateSlack).arg(expected.critical)
+                .toUtf8();
+        }
+    }
+    return {};
+}
+
 } // namespace
 
 class TestLateDates : public QObject
@@ -319,18 +342,8 @@ void TestLateDates::sameAsLiteralDefinition()
                 tasks.at(i)->Depends.append(900 + unsigned(i));
         }
         doc.updateAllTaskEarlyLate();
-        unsigned int projectFinish = 0;
-        for (const TLTaskInfo *task : qAsConst(tasks))
-            projectFinish = qMax(projectFinish, task->Finish);
-        for (const TLTaskInfo *task : qAsConst(tasks)) {
-            const LateValues expected = literalLateDates(&doc, task, projectFinish);
-            const QByteArray where = QStringLiteral("round %1, task %2").arg(round).arg(task->ID).toUtf8();
-            QVERIFY2(task->LateStart == expected.lateStart, where.constData());
-            QVERIFY2(task->LateFinish == expected.lateFinish, where.constData());
-            QVERIFY2(task->EarlySlack == expected.earlySlack, where.constData());
-            QVERIFY2(task->LateSlack == expected.lateSlack, where.constData());
-            QVERIFY2(task->CriticalPath == expected.critical, where.constData());
-        }
+        const QByteArray differs = differsFromLiteral(&doc, tasks);
+        QVERIFY2(differs.isEmpty(), QByteArray("round " + QByteArray::number(round) + ", " + differs).constData());
     }
 }
 
@@ -389,17 +402,9 @@ void TestLateDates::tailsPastTheEarliestTime()
             }
         }
         doc.updateAllTaskEarlyLate();
-        unsigned int projectFinish = 0;
-        for (const TLTaskInfo *task : qAsConst(tasks))
-            projectFinish = qMax(projectFinish, task->Finish);
+        const QByteArray differs = differsFromLiteral(&doc, tasks);
+        QVERIFY2(differs.isEmpty(), QByteArray("round " + QByteArray::number(round) + ", " + differs).constData());
         for (const TLTaskInfo *task : qAsConst(tasks)) {
-            const LateValues expected = literalLateDates(&doc, task, projectFinish);
-            const QByteArray where = QStringLiteral("round %1, task %2").arg(round).arg(task->ID).toUtf8();
-            QVERIFY2(task->LateStart == expected.lateStart, where.constData());
-            QVERIFY2(task->LateFinish == expected.lateFinish, where.constData());
-            QVERIFY2(task->EarlySlack == expected.earlySlack, where.constData());
-            QVERIFY2(task->LateSlack == expected.lateSlack, where.constData());
-            QVERIFY2(task->CriticalPath == expected.critical, where.constData());
             if (task->LateStart < 86400u * 366)
                 ++pastFloor;
             else
@@ -474,21 +479,8 @@ void TestLateDates::anyListOrder()
             }
         }
         doc.updateAllTaskEarlyLate();
-        unsigned int projectFinish = 0;
-        for (const TLTaskInfo *task : qAsConst(tasks))
-            projectFinish = qMax(projectFinish, task->Finish);
-        for (const TLTaskInfo *task : qAsConst(tasks)) {
-            const LateValues expected = literalLateDates(&doc, task, projectFinish);
-            const QByteArray where = QStringLiteral("round %1, task %2")
-                                         .arg(round)
-                                         .arg(tasks.indexOf(const_cast<TLTaskInfo *>(task)))
-                                         .toUtf8();
-            QVERIFY2(task->LateStart == expected.lateStart, where.constData());
-            QVERIFY2(task->LateFinish == expected.lateFinish, where.constData());
-            QVERIFY2(task->EarlySlack == expected.earlySlack, where.constData());
-            QVERIFY2(task->LateSlack == expected.lateSlack, where.constData());
-            QVERIFY2(task->CriticalPath == expected.critical, where.constData());
-        }
+        const QByteArray differs = differsFromLiteral(&doc, tasks);
+        QVERIFY2(differs.isEmpty(), QByteArray("round " + QByteArray::number(round) + ", " + differs).constData());
     }
 }
 

@@ -81,6 +81,16 @@ TLTaskInfo *middleTask(TLDocument *doc)
     return tasks.at(tasks.size() / 2);
 }
 
+// The bar scrolled into view, and a point in its body where a press takes it.
+QPoint barInView(GanttGraphicsView &chart, TLDocument *doc, const TLTaskInfo *task)
+{
+    const int row = doc->getRowByTaskID(task->ID);
+    chart.verticalScrollBar()->setValue(int(doc->getRowYByRow(row, false)) - 300);
+    chart.horizontalScrollBar()->setValue(int(task->BarBegin.x()) - 300);
+    return QPoint(int(task->BarBegin.x() + task->CountWidth / 2) - chart.hScrollValue(),
+        int(task->BarBegin.y()) + 8 - chart.vScrollValue());
+}
+
 // Each step drags the bar 60 pixels, alternately right and left, or always right when
 // pushing: then every step pushes all the successors and moves the project finish.
 void dragStep(benchmark::State &state, TLDocument *doc, TLTaskInfo *task, bool pushing = false)
@@ -95,11 +105,7 @@ void dragStep(benchmark::State &state, TLDocument *doc, TLTaskInfo *task, bool p
     for (auto _ : state) {
         state.PauseTiming();
         // The bar in view, then pressed in its body.
-        const int row = doc->getRowByTaskID(task->ID);
-        chart.verticalScrollBar()->setValue(int(doc->getRowYByRow(row, false)) - 300);
-        chart.horizontalScrollBar()->setValue(int(task->BarBegin.x()) - 300);
-        const QPoint from(int(task->BarBegin.x() + task->CountWidth / 2) - chart.hScrollValue(),
-            int(task->BarBegin.y()) + 8 - chart.vScrollValue());
+        const QPoint from = barInView(chart, doc, task);
         state.ResumeTiming();
 
         ViewDriver::press(vp, from);
@@ -147,11 +153,7 @@ void dragPushingEvents(benchmark::State &state)
     };
     for (auto _ : state) {
         state.PauseTiming();
-        const int row = doc->getRowByTaskID(task->ID);
-        chart.verticalScrollBar()->setValue(int(doc->getRowYByRow(row, false)) - 300);
-        chart.horizontalScrollBar()->setValue(int(task->BarBegin.x()) - 300);
-        const QPoint from(int(task->BarBegin.x() + task->CountWidth / 2) - chart.hScrollValue(),
-            int(task->BarBegin.y()) + 8 - chart.vScrollValue());
+        const QPoint from = barInView(chart, doc, task);
         state.ResumeTiming();
 
         t.start();
