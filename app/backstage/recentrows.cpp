@@ -42,6 +42,20 @@ DocBtnItem *addRow(QListWidget *list, const TLRecentFileManager::RecFileInfo &en
     return row;
 }
 
+namespace {
+const char EmptyHintName[] = "emptyListHint";
+}
+
+void setEmptyHint(QListWidget *list, const QString &text)
+{
+    auto *hint = new QLabel(text, list->viewport());
+    hint->setObjectName(QLatin1String(EmptyHintName));
+    hint->setStyleSheet(QStringLiteral("QLabel{color: #707070; background: transparent;}"));
+    hint->setWordWrap(true);
+    hint->setGeometry(20, 30, 560, 60);
+    hint->setVisible(list->count() == 0);
+}
+
 QList<DocBtnItem *> fill(QListWidget *list, const QVector<TLRecentFileManager::RecFileInfo> &entries,
     const QString &objectName, const QString &picture, const QString &projectPicture)
 {
@@ -52,6 +66,8 @@ QList<DocBtnItem *> fill(QListWidget *list, const QVector<TLRecentFileManager::R
         const bool project = !projectPicture.isEmpty() && entry.m_name.endsWith(QLatin1String(".tlpx"));
         rows.append(addRow(list, entry, objectName, project ? projectPicture : picture, !projectPicture.isEmpty()));
     }
+    if (auto *hint = list->viewport()->findChild<QLabel *>(QLatin1String(EmptyHintName)))
+        hint->setVisible(entries.isEmpty());
     return rows;
 }
 
@@ -79,6 +95,8 @@ QWidget *folderPage(StyleButton **browse, QListWidget **list, bool trailingStret
     heading->setContentsMargins(10, 0, 0, 0);
 
     auto *folders = new QListWidget;
+    setEmptyHint(folders,
+        QCoreApplication::translate("MainWindow", "No recent folders yet. The folders of the projects you open and save are listed here."));
     auto *listRow = new QHBoxLayout;
     listRow->addWidget(folders, 1);
     if (trailingStretch)

@@ -22,6 +22,9 @@ void setUpList(QListWidget *list, const QString &styleSheet);
 // text shows its full path in its place.
 DocBtnItem *addRow(QListWidget *list, const TLRecentFileManager::RecFileInfo &entry, const QString &objectName,
     const QString &picture, bool pathForEmptyFolder);
+// A grey line over the empty list saying where its entries come from, shown while the
+// list is empty: a first start has nothing to list. `fill` shows and hides it.
+void setEmptyHint(QListWidget *list, const QString &text);
 // Empties the list and shows the entries in order; a row gets `picture`, or
 // `projectPicture` when that is given and the entry's name ends in ".tlpx". A list of
 // files (one given a project picture) shows the full path of an entry without a folder.

@@ -118,13 +118,8 @@ QWidget *MainWindow::createOpenRecentWidget()
     layout->addWidget(m_recentFileList);
     // A first start has nothing to list: say where projects come from rather than show an
     // empty page.
-    auto *hint = new QLabel(tr("No recent projects yet. Open one from Local Document, or start one with New."),
-        m_recentFileList->viewport());
-    hint->setObjectName(QStringLiteral("recentFilesHint"));
-    hint->setStyleSheet(QStringLiteral("QLabel{color: #707070; background: transparent;}"));
-    hint->setWordWrap(true);
-    hint->setGeometry(20, 30, 560, 60);
-    hint->setVisible(m_recentFileList->count() == 0);
+    RecentRows::setEmptyHint(m_recentFileList,
+        tr("No recent projects yet. Open one from Local Document, or start one with New."));
     return widget;
 }
 
@@ -148,8 +143,6 @@ void MainWindow::updateOpenRecentFileList()
              QStringLiteral(":/openpage/image32/openpage/folder.png"),
              QStringLiteral(":/openpage/image32/openpage/recentfile.png")))
         connect(row, &QAbstractButton::released, this, &MainWindow::openRecentFileClicked);
-    if (auto *hint = m_recentFileList->viewport()->findChild<QLabel *>(QStringLiteral("recentFilesHint")))
-        hint->setVisible(entries.isEmpty());
     addToDocItems();
 }
 

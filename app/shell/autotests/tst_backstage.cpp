@@ -343,9 +343,11 @@ void TestBackstage::categoriesSwitchAndRefreshOnlyOnChange()
 
     // The shown category again keeps its rows; another one and back rebuilds them.
     // An empty list says where projects come from; a listed project takes its place.
-    const auto *hint = window.recentFileList()->viewport()->findChild<QLabel *>(QStringLiteral("recentFilesHint"));
+    const auto hintOf = [](QListWidget *list) { return list->viewport()->findChild<QLabel *>(QStringLiteral("emptyListHint")); };
+    const QLabel *hint = hintOf(window.recentFileList());
     QVERIFY(hint);
     QVERIFY(hint->isVisible());
+    QVERIFY(hintOf(window.recentFolderList()) && !hintOf(window.recentFolderList())->isHidden());
     recordFiles({ writePlan(QStringLiteral("a.tlpx")) });
     QTest::mouseClick(open.at(0), Qt::LeftButton);
     QCOMPARE(window.recentFileList()->count(), 0);
@@ -353,6 +355,7 @@ void TestBackstage::categoriesSwitchAndRefreshOnlyOnChange()
     QTest::mouseClick(open.at(1), Qt::LeftButton);
     QCOMPARE(window.openStack()->currentIndex(), 1);
     QCOMPARE(window.recentFolderList()->count(), 1);
+    QVERIFY(hintOf(window.recentFolderList()) && hintOf(window.recentFolderList())->isHidden());
     QTest::mouseClick(open.at(0), Qt::LeftButton);
     QCOMPARE(window.recentFileList()->count(), 1);
     QVERIFY(hint->isHidden());
