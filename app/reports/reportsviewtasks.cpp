@@ -37,13 +37,6 @@ QString priorityText(int priority)
 QString visibleColumnText(TLDocument *doc, TLTaskInfo *task, int rowIndex, const QString &name)
 {
     const auto title = ReportTitles::task;
-    // Late dates, slack and the critical flag (titles 14 to 18) are counted before they are read.
-    for (int late = 14; late <= 18; ++late) {
-        if (name == title(late)) {
-            doc->settleLateDates();
-            break;
-        }
-    }
     if (name == title(0))
         return QString::number(doc->getTagByRow(rowIndex));
     if (name == title(1))
@@ -125,11 +118,7 @@ QString taskListText(TLDocument *doc, TLTaskInfo *task, const QString &name)
     return QString();
 }
 
-bool isCritical(TLDocument *doc, TLTaskInfo *task, unsigned int)
-{
-    doc->settleLateDates();
-    return task->CriticalPath && task->Percent != 1.0;
-}
+bool isCritical(TLDocument *, TLTaskInfo *task, unsigned int) { return task->CriticalPath && task->Percent != 1.0; }
 
 bool isDelayed(TLDocument *doc, TLTaskInfo *task, unsigned int today)
 {
@@ -149,6 +138,9 @@ void ReportsView::updateVisibleColumns()
     TLDocument *doc = document();
     if (!doc)
         return;
+    // Its columns may show late dates, slack and the critical flag: those an edit left due
+    // are counted once, before the report reads them.
+    doc->settleLateDates();
     int rowIndex = 0;
     for (int pos = 0; pos < doc->taskCount(); ++pos) {
         TLTaskInfo *task = doc->getTaskInfoAt(pos);
@@ -175,7 +167,12 @@ void ReportsView::appendTaskListRows(bool (*shows)(TLDocument *, TLTaskInfo *, u
     }
 }
 
-void ReportsView::updateCriticalTasks() { appendTaskListRows(isCritical, 0); }
+void ReportsView::updateCriticalTasks()
+{
+    if (TLDocument *doc = document())
+        doc->settleLateDates();
+    appendTaskListRows(isCritical, 0);
+}
 
 void ReportsView::updateDelayTasks()
 {
