@@ -6,7 +6,10 @@
 #include "model/tltaskinfo.h"
 #include "tlversion.h"
 
+#include <QStringList>
+
 #include <algorithm>
+#include <climits>
 
 namespace {
 
@@ -211,6 +214,53 @@ bool ChartTimescale::weekMajor(qint64 number, QDateTime *boundary, int *x) const
     *boundary = *later;
     *x = int(double(m_unitWidth) * double(cells) * double(b - a) / double(span));
     return true;
+}
+
+int ChartTimescale::majorRoom(qint64 number, int x, int limit) const
+{
+    const qint64 reach = limit / qMax(1, m_unitWidth) + 2;
+    for (qint64 j = number + 1; j < m_cellCount && j <= number + reach; ++j) {
+        int nx = 0;
+        if (m_minorUnit == TLTaskInfo::Week) {
+            QDateTime boundary;
+            if (!weekMajor(j, &boundary, &nx))
+                continue;
+        } else if (majorAt(cellAt(j)) != NoMajor) {
+            nx = int(qMin<qint64>(j * m_unitWidth, INT_MAX));
+        } else {
+            continue;
+        }
+        return qBound(0, nx - x, limit);
+    }
+    return limit;
+}
+
+QString ChartTimescale::fitMajorText(const std::function<QString(const QDateTime &)> &text, const QDateTime &date,
+    int room, const std::function<int(const QString &)> &width,
+    const std::function<QString(const QString &, int)> &elide)
+{
+    const auto fitsEveryMonth = [&](const std::function<QString(const QDateTime &)> &form) {
+        const QDate d = date.date();
+        for (int month = 1; month <= 12; ++month) {
+            const QDate other(d.year(), month, qMin(d.day(), QDate(d.year(), month, 1).daysInMonth()));
+            if (width(form(QDateTime(other, date.time()))) > room)
+                return false;
+        }
+        return true;
+    };
+    if (fitsEveryMonth(text))
+        return text(date);
+    // A month's opening keeps its month and year; another boundary keeps its day.
+    const bool opensMonth = date.date().day() == 1 && date.time() == QTime(0, 0);
+    const QStringList shorter = opensMonth
+        ? QStringList { QStringLiteral("MMM yyyy"), QStringLiteral("MMM yy"), QStringLiteral("MMM") }
+        : QStringList { QStringLiteral("MMM d"), QStringLiteral("d") };
+    for (const QString &pattern : shorter) {
+        const auto form = [&pattern](const QDateTime &d) { return localDate(d, pattern); };
+        if (fitsEveryMonth(form))
+            return form(date);
+    }
+    return elide(text(date), room);
 }
 
 QString ChartTimescale::shortDefaultFormat()

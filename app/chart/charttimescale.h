@@ -4,6 +4,7 @@
 // and they are checked without a window.
 
 #include <QDateTime>
+#include <functional>
 #include <QPair>
 #include <QString>
 #include <QVector>
@@ -55,6 +56,17 @@ public:
     // this week and its x; false when none does.
     bool weekMajor(qint64 number, QDateTime *boundary, int *x) const;
 
+    // How far, in unscaled pixels, the major text at cell `number` (drawn at x) may
+    // reach before the next major's separator: at most `limit`.
+    int majorRoom(qint64 number, int x, int limit) const;
+    // The major text of `date` (written by `text`) in a form that fits `room` pixels as
+    // measured by `width`: the full text, else a shorter form of the same boundary (a
+    // month's opening as "MMM yyyy", "MMM yy", "MMM"; another day as "MMM d", "d"), else
+    // the full text elided. A form fits when it fits in every month of the year, so
+    // the labels of one band take one form rather than each its own.
+    static QString fitMajorText(const std::function<QString(const QDateTime &)> &text, const QDateTime &date,
+        int room, const std::function<int(const QString &)> &width,
+        const std::function<QString(const QString &, int)> &elide);
     static QString minorText(int minorUnit, int unitWidth, const Cell &cell);
     static QString majorYearText(const QDateTime &date, int unitWidth, bool withDate, int docMinorUnit);
     static QString majorMoreText(const QDateTime &date, int unitWidth, int docMinorUnit, int docMajorUnit);

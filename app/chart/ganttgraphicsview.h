@@ -225,7 +225,7 @@ private:
     void drawSplitBar(
         QPainter &painter, TLTaskInfo *task, double x0, double x1, double y, const QColor &bar, const QColor &done);
     void drawLinkDragMarks(QPainter &painter);
-    void drawMajor(QPainter &painter, double x, const QDateTime &date, int kind);
+    void drawMajor(QPainter &painter, double x, const QDateTime &date, int kind, int room);
     void drawZoomButton(QPainter &painter, bool zoomIn);
     void drawOneLink(QPainter &painter, TLTaskInfo *pred, int predPos, TLTaskInfo *succ);
     void drawLinksOfRows(QPainter &painter, int fromRow, int toRow, int firstRow, int lastRow);

@@ -9,9 +9,11 @@
 #include "model/tltaskcollection.h"
 #include "model/tltaskinfo.h"
 
+#include <QFontMetrics>
 #include <QPainter>
 #include <QScrollBar>
 
+#include <climits>
 #include <cmath>
 
 namespace {
@@ -68,12 +70,21 @@ void GanttGraphicsView::drawHead(QPainter &painter)
     }
 }
 
-void GanttGraphicsView::drawMajor(QPainter &painter, double x, const QDateTime &date, int kind)
+void GanttGraphicsView::drawMajor(QPainter &painter, double x, const QDateTime &date, int kind, int room)
 {
     const bool dark = isDarkStyle();
     const double scale = UnitUtil::dpiScale96();
     const double h = headerHeight * scale / 2;
     const int docMinor = m_document->getMinorUnit();
+    // A text never runs over the next major's separator: it takes a shorter form of its
+    // date, or is elided, where the period is narrower than the date.
+    const QFontMetrics metrics = painter.fontMetrics();
+    const auto fitted = [&](const std::function<QString(const QDateTime &)> &text, double left) {
+        const int space = int((room - left) * scale) - 2;
+        return ChartTimescale::fitMajorText(
+            text, date, space, [&](const QString &t) { return metrics.horizontalAdvance(t); },
+            [&](const QString &t, int w) { return metrics.elidedText(t, Qt::ElideRight, qMax(0, w)); });
+    };
     switch (kind) {
     case ChartTimescale::MajorYear:
     case ChartTimescale::MajorYearDate: {
@@ -88,21 +99,31 @@ void GanttGraphicsView::drawMajor(QPainter &painter, double x, const QDateTime &
             if (getTextWidth(text) > 80)
                 text = getElidedText(text, 100);
         }
-        painter.drawText(QRectF(x + 1, 0, width * scale, h), Qt::AlignLeft | Qt::AlignVCenter, text);
+        if (withDate) {
+            const QString fit = fitted([&](const QDateTime &d) {
+                return ChartTimescale::majorYearText(d, m_unitWidth, withDate, docMinor);
+            }, 1);
+            if (fit != ChartTimescale::majorYearText(date, m_unitWidth, withDate, docMinor))
+                text = fit;
+        }
+        painter.drawText(QRectF(x + 1, 0, qMin<double>(width, room - 1) * scale, h), Qt::AlignLeft | Qt::AlignVCenter,
+            text);
         break;
     }
     case ChartTimescale::MajorMoreDate:
         painter.setPen(bandPen(m_printing));
         painter.drawLine(QPointF(x, 0), QPointF(x, h));
         painter.setPen(QPen(majorDateColor, 1));
-        painter.drawText(QRectF(x + 2, 0, 130 * scale, h), Qt::AlignLeft | Qt::AlignVCenter,
-            ChartTimescale::majorMoreText(date, m_unitWidth, docMinor, m_document->m_majorUnit));
+        painter.drawText(QRectF(x + 2, 0, qMin(130, room - 2) * scale, h), Qt::AlignLeft | Qt::AlignVCenter,
+            fitted([&](const QDateTime &d) {
+                return ChartTimescale::majorMoreText(d, m_unitWidth, docMinor, m_document->m_majorUnit);
+            }, 2));
         break;
     case ChartTimescale::MajorHour:
         painter.setPen(QPen(minorTextColor(dark), 1));
         painter.drawLine(QPointF(x, 0), QPointF(x, h));
-        painter.drawText(
-            QRectF(x + 1, 0, 120 * scale, h), Qt::AlignLeft | Qt::AlignVCenter, ChartTimescale::majorHourText(date));
+        painter.drawText(QRectF(x + 1, 0, qMin(120, room - 1) * scale, h), Qt::AlignLeft | Qt::AlignVCenter,
+            fitted(ChartTimescale::majorHourText, 1));
         break;
     default:
         break;
@@ -122,6 +143,7 @@ void GanttGraphicsView::drawMajorAndMinor(QPainter &painter)
     exposedCells(timescale, &first, &last);
     // The week scale's majors fall between cells: a label whose cell lies left of the
     // exposed area may still reach into it.
+    const int majorReach = 130; // the widest major text's rectangle
     const qint64 weekFirst = m_minorUnit == TLTaskInfo::Week ? qMax<qint64>(0, first - 8) : first;
     for (qint64 i = weekFirst; i <= last; ++i) {
         const ChartTimescale::Cell cell = timescale.cellAt(i);
@@ -137,13 +159,17 @@ void GanttGraphicsView::drawMajorAndMinor(QPainter &painter)
             QDateTime boundary;
             int bx = 0;
             if (timescale.weekMajor(i, &boundary, &bx))
-                drawMajor(painter, mapX(bx), boundary, ChartTimescale::MajorMoreDate);
+                drawMajor(painter, mapX(bx), boundary, ChartTimescale::MajorMoreDate,
+                    timescale.majorRoom(i, bx, majorReach));
         } else if (i >= first) {
             const int kind = timescale.majorAt(cell);
+            const int room = kind == ChartTimescale::NoMajor
+                ? 0
+                : timescale.majorRoom(i, int(qMin<qint64>(i * m_unitWidth, INT_MAX)), majorReach);
             if (kind == ChartTimescale::MajorHour)
-                drawMajor(painter, x, QDateTime(cell.date.date(), QTime(cell.hour, 0)), kind);
+                drawMajor(painter, x, QDateTime(cell.date.date(), QTime(cell.hour, 0)), kind, room);
             else if (kind != ChartTimescale::NoMajor)
-                drawMajor(painter, x, cell.date, kind);
+                drawMajor(painter, x, cell.date, kind, room);
         }
     }
 }

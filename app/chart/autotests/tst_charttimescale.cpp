@@ -236,7 +236,80 @@ private slots:
         ChartTimescale zero(&doc, TLTaskInfo::Week, TLTaskInfo::Month, 20);
         QVERIFY(!zero.weekMajor(0, &boundary, &x));
     }
+    // A major text that is wider than its period takes a shorter form of its date, the
+    // same form in every month, and is elided only when no form fits.
+    void fitMajorText_data()
+    {
+        QTest::addColumn<QDate>("date");
+        QTest::addColumn<int>("room");
+        QTest::addColumn<QString>("text");
+        const QDate quarter(2027, 1, 1);
+        QTest::newRow("the full date fits") << quarter << 70 << QStringLiteral("01/01/2027");
+        QTest::newRow("a quarter of 60 px") << quarter << 60 << QStringLiteral("Jan 2027");
+        QTest::newRow("narrower: two-digit year") << quarter << 45 << QStringLiteral("Jan 27");
+        QTest::newRow("the month alone") << quarter << 30 << QStringLiteral("Jan");
+        QTest::newRow("nothing fits: elided") << quarter << 14 << QStringLiteral("0…");
+        const QDate monday(2024, 1, 8);
+        QTest::newRow("a Monday keeps its day") << monday << 40 << QStringLiteral("Jan 8");
+        QTest::newRow("then the day alone") << monday << 20 << QStringLiteral("8");
+        // "01/31/2024" fits, but "02/29/2024" does not.
+        QTest::newRow("one form for the year") << QDate(2024, 1, 31) << 68 << QStringLiteral("Jan 31");
+    }
+    void fitMajorText()
+    {
+        QFETCH(QDate, date);
+        QFETCH(int, room);
+        QFETCH(QString, text);
+        // 7 px a character, but a "1" is narrow: the forms of some months are wider.
+        const auto width = [](const QString &t) { return 7 * t.size() - 2 * int(t.count(QLatin1Char('1'))); };
+        const auto elide = [](const QString &t, int w) -> QString { return t.left(qMax(0, w / 7 - 1)) + QChar(0x2026); };
+        const auto full = [](const QDateTime &d) { return d.toString(QStringLiteral("MM/dd/yyyy")); };
+        QCOMPARE(ChartTimescale::fitMajorText(full, QDateTime(date, QTime(0, 0)), room, width, elide), text);
+    }
+
+    // A major's room ends at the next major's separator, and is the limit after the last.
+    void majorRoom()
+    {
+        TLDocument doc;
+        TLTaskCollection &c = *doc.m_taskCollection;
+        for (int m = 1; m <= 12; ++m)
+            c.monthDateList.append(QDateTime(QDate(2024, m, 1), QTime(0, 0)));
+        ChartTimescale scale(&doc, TLTaskInfo::Month, TLTaskInfo::Quarter, 20);
+        QCOMPARE(scale.majorRoom(0, 0, 130), 60);
+        QCOMPARE(scale.majorRoom(3, 60, 130), 60);
+        QCOMPARE(scale.majorRoom(9, 180, 130), 130);
+        QCOMPARE(scale.majorRoom(3, 60, 40), 40);
+    }
+
+    // On the chart, no major text runs over the next major's separator: quarters of
+    // 60 px under months of 20 px, where the full date is wider than the quarter.
+    void majorTextsStopAtTheNextSeparator()
+    {
+        std::unique_ptr<TLDocument> doc = ChartFixture::build(
+            QStringLiteral("A | start=2024-01-08 | days=400"), TLTaskInfo::Quarter, 0, 20);
+        GanttGraphicsView chart;
+        chart.resize(900, 300);
+        chart.setDocument(doc.get());
+        const QImage image = ChartFixture::render(chart);
+        const ChartTimescale scale(doc.get(), TLTaskInfo::Month, TLTaskInfo::Quarter, 20);
+        int separators = 0;
+        for (qint64 i = 1; i < scale.cellCount() && i * 20 < image.width() - 4; ++i) {
+            if (scale.majorAt(scale.cellAt(i)) == ChartTimescale::NoMajor)
+                continue;
+            ++separators;
+            const int x = int(i * 20);
+            for (int px = x - 3; px < x; ++px) {
+                for (int y = 3; y < 18; ++y) {
+                    const QColor c = image.pixelColor(px, y);
+                    QVERIFY2(qMin(c.red(), qMin(c.green(), c.blue())) > 200,
+                        qPrintable(QStringLiteral("ink at %1,%2 before the separator at %3").arg(px).arg(y).arg(x)));
+                }
+            }
+        }
+        QVERIFY(separators >= 3);
+    }
 };
+
 
 QTEST_MAIN(TestChartTimescale)
 #include "tst_charttimescale.moc"
