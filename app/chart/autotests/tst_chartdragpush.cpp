@@ -170,9 +170,18 @@ private slots:
 
     // The release's frame counts only the rows it shows; a bar scrolled into view before the
     // idle pass shows the colour a full count gives it. Here the last task ends the plan
-    // until the push: it leaves the critical path while the chain joins it.
+    // until the push: it leaves the critical path while the chain joins it. Whatever comes
+    // next (the idle pass, a save, an undo) finds the late dates a full count gives.
+    void criticalBarScrolledIntoViewAfterRelease_data()
+    {
+        QTest::addColumn<QString>("then");
+        QTest::newRow("the idle pass") << QStringLiteral("idle");
+        QTest::newRow("a save") << QStringLiteral("save");
+        QTest::newRow("an undo and a redo") << QStringLiteral("undo");
+    }
     void criticalBarScrolledIntoViewAfterRelease()
     {
+        QFETCH(QString, then);
         QString longPlan = QStringLiteral("T1 | start=2024-01-08 | days=1\n");
         const int chainLength = 80;
         for (int i = 2; i <= chainLength; ++i)
@@ -183,6 +192,7 @@ private slots:
         TLTaskInfo *free = task("Free");
         QVERIFY(free->CriticalPath);
         QVERIFY(!head->CriticalPath);
+        const QByteArray before = snapshot(*m_doc);
 
         QWidget *vp = m_chart->viewport();
         const QPoint from = bodyPoint(*m_chart, head);
@@ -201,12 +211,21 @@ private slots:
         QCOMPARE(barColour(ChartFixture::render(*m_chart), free), plain);
         QVERIFY(!free->CriticalPath);
 
-        // What the frames counted stands after the idle pass, as a full count gives it.
-        idle();
-        QVERIFY(!m_doc->lateDatesDue());
-        const QStringList settled = lateFields(*m_doc);
-        m_doc->updateAllTaskEarlyLate();
-        QCOMPARE(settled, lateFields(*m_doc));
+        if (then == QLatin1String("idle")) {
+            idle();
+            QVERIFY(!m_doc->lateDatesDue());
+            const QStringList settled = lateFields(*m_doc);
+            m_doc->updateAllTaskEarlyLate();
+            QCOMPARE(settled, lateFields(*m_doc));
+        } else if (then == QLatin1String("save")) {
+            QCOMPARE(snapshot(*m_doc), counted());
+        } else {
+            ActionManager &history = m_doc->m_actionManager;
+            history.undo();
+            QCOMPARE(snapshot(*m_doc), before);
+            history.redo();
+            QCOMPARE(snapshot(*m_doc), counted());
+        }
     }
 
 private:
