@@ -112,6 +112,18 @@ void GanttGraphicsView::drawTaskView(QPainter &painter, bool drawWatermark)
     int firstRow;
     int lastRow;
     if (exposedRows(&firstRow, &lastRow)) {
+        // The critical bars of a frame show the late dates as they are, never those before
+        // an edit; the rows off screen are counted when the event loop is idle, or by
+        // whatever reads them first.
+        if (m_document->m_showCritical && m_document->lateDatesDue()) {
+            QVector<TLTaskInfo *> shown;
+            for (int row = firstRow; row <= lastRow; ++row) {
+                TLTaskInfo *task = m_document->getTaskInfoAt(m_document->getPosByRow(row));
+                if (task && task->HideID == 0)
+                    shown.append(task);
+            }
+            m_document->settleLateDatesOf(shown);
+        }
         for (int row = firstRow; row <= lastRow; ++row) {
             const int pos = m_document->getPosByRow(row);
             if (TLTaskInfo *task = m_document->getTaskInfoAt(pos))
@@ -136,9 +148,6 @@ void GanttGraphicsView::drawTask(QPainter &painter, int pos, TLTaskInfo *task, q
     const TLTaskCollection *c = collection();
 
     QColor bar = m_document->themeColor(2);
-    // The critical bars of a frame show the late dates as they are, never those before an edit.
-    if (m_document->m_showCritical)
-        m_document->settleLateDates();
     if (m_document->m_showCritical && task->CriticalPath)
         bar = QColor(QStringLiteral("#f78a88"));
     if (m_document->m_showDelayed && task->Percent != 1.0 && qint64(task->Start) < today

@@ -131,16 +131,35 @@ void TestChangedRefresh::cleanup() { ActionManager::clearUndoAction(); }
 void TestChangedRefresh::lateDatesAfterRandomEdits_data()
 {
     QTest::addColumn<quint32>("seed");
-    QTest::newRow("a") << 3u;
-    QTest::newRow("b") << 29u;
-    QTest::newRow("c") << 101u;
+    QTest::addColumn<bool>("rowsFirst");
+    QTest::newRow("a") << 3u << false;
+    QTest::newRow("b") << 29u << false;
+    QTest::newRow("c") << 101u << false;
+    QTest::newRow("a, a frame's rows first") << 3u << true;
+    QTest::newRow("b, a frame's rows first") << 29u << true;
 }
 
 // Each edit is followed by the pass after an edit, then by the full pass: the full pass
-// must find nothing to change.
+// must find nothing to change. With rowsFirst the edit leaves its late dates due, as a
+// bar drag does, and a frame's rows are counted before the rest: those rows must hold
+// what the full pass gives, and the pass after them must still find every change.
 void TestChangedRefresh::lateDatesAfterRandomEdits()
 {
     QFETCH(quint32, seed);
+    QFETCH(bool, rowsFirst);
+    QRandomGenerator rows(seed + 1);
+    const auto stateOf = [](const QVector<TLTaskInfo *> &tasks) {
+        QString text;
+        for (const TLTaskInfo *t : tasks) {
+            text += QStringLiteral("%1:%2,%3,%4,%5,%6\n")
+                        .arg(t->ID)
+                        .arg(t->LateStart)
+                        .arg(t->LateFinish)
+                        .arg(t->EarlySlack, t->LateSlack)
+                        .arg(t->CriticalPath);
+        }
+        return text;
+    };
     TLDocument doc;
     generate(doc, seed, 300);
     doc.updateChangedTaskEarlyLate();
@@ -206,10 +225,23 @@ void TestChangedRefresh::lateDatesAfterRandomEdits()
             }
             break;
         }
-        doc.updateChangedTaskEarlyLate();
+        QVector<TLTaskInfo *> shown;
+        QString shownState;
+        if (rowsFirst) {
+            doc.deferLateDates();
+            const int first = rows.bounded(doc.taskCount() - 20);
+            for (int pos = first; pos < first + 20; ++pos)
+                shown.append(doc.getTaskInfoAt(pos));
+            doc.settleLateDatesOf(shown);
+            shownState = stateOf(shown);
+            doc.settleLateDates();
+        } else {
+            doc.updateChangedTaskEarlyLate();
+        }
         const QString changed = ScheduleFixture::lateState(doc);
         doc.updateAllTaskEarlyLate();
         QCOMPARE(changed, ScheduleFixture::lateState(doc));
+        QCOMPARE(shownState, stateOf(shown));
     }
 }
 

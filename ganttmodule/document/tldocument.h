@@ -116,6 +116,11 @@ public:
     // progress or links changed since the last call and for those linked before them;
     // all of them when the project finish or the working time moved.
     void updateChangedTaskEarlyLate();
+    // While late dates are due: those of the given tasks (late dates, slack, critical flag)
+    // as settling them all will give them, the rest left due. A frame that shows a few rows
+    // of a large plan needs no more; whatever reads the others settles them first. For a
+    // large part of the plan, or after a loop of links, everything is settled.
+    void settleLateDatesOf(const QVector<TLTaskInfo *> &tasks);
     void updateResourcesName();
     // The text updateResourcesName gives each of the tasks that has no sub-tasks: its own
     // resources.

@@ -246,3 +246,54 @@ void TLDocument::updateChangedTaskEarlyLate()
     if (chains.metLoop())
         cache->m_loops = true;
 }
+
+void TLDocument::settleLateDatesOf(const QVector<TLTaskInfo *> &tasks)
+{
+    if (!m_lateDatesDue)
+        return;
+    // Past a quarter of the plan the tasks' chains reach most of it: counting all costs
+    // little more. After a loop of links the chains depend on where the walk began, so
+    // only the whole pass gives the values it gives.
+    if (!m_taskCollection || tasks.size() * 4 > m_taskList.size() || (m_lateDateCache && m_lateDateCache->m_loops)) {
+        settleLateDates();
+        return;
+    }
+    struct Fields
+    {
+        TLTaskInfo *task;
+        unsigned int lateStart;
+        unsigned int lateFinish;
+        QString earlySlack;
+        QString lateSlack;
+        bool critical;
+    };
+    QVector<Fields> before;
+    before.reserve(tasks.size());
+    {
+        const TLLocalDays::ZoneHold zone;
+        const WorkingTime::Memo memo(this);
+        // Kept by place in the list, as the whole pass keeps them: each task's chain runs
+        // through its successors, which on a long chain are most of the plan.
+        TLLateDates chains(this);
+        const unsigned int projectFinish = chains.latestFinish();
+        for (TLTaskInfo *task : tasks) {
+            if (!task)
+                continue;
+            before.append(
+                { task, task->LateStart, task->LateFinish, task->EarlySlack, task->LateSlack, task->CriticalPath });
+            task->updateEarlyLate(this, projectFinish, chains);
+        }
+        if (!chains.metLoop())
+            return;
+    }
+    // The whole pass compares what it finds with what it counted last: it must find the
+    // tasks as they were.
+    for (const Fields &f : qAsConst(before)) {
+        f.task->LateStart = f.lateStart;
+        f.task->LateFinish = f.lateFinish;
+        f.task->EarlySlack = f.earlySlack;
+        f.task->LateSlack = f.lateSlack;
+        f.task->CriticalPath = f.critical;
+    }
+    settleLateDates();
+}

@@ -11,6 +11,7 @@
 #include "document/taskaction.h"
 #include "widgets/dialogseam.h"
 
+#include <QScrollBar>
 #include <QtTest>
 
 using ProjectFixture::snapshot;
@@ -58,17 +59,7 @@ private slots:
         ProjectFixture::useFormats();
         DialogSeam::setTestMode(true);
     }
-    void init()
-    {
-        m_doc = ChartFixture::build(QString::fromLatin1(plan));
-        m_host.reset(new ChartTestHost(m_doc.get()));
-        m_chart.reset(new GanttGraphicsView);
-        m_chart->resize(1200, 400);
-        m_chart->setHost(m_host.get());
-        m_chart->setDocument(m_doc.get());
-        m_chart->show();
-        QCoreApplication::processEvents();
-    }
+    void init() { open(QString::fromLatin1(plan)); }
     void cleanup()
     {
         m_chart.reset();
@@ -177,7 +168,91 @@ private slots:
         QCOMPARE(snapshot(*m_doc), after);
     }
 
+    // The release's frame counts only the rows it shows; a bar scrolled into view before the
+    // idle pass shows the colour a full count gives it. Here the last task ends the plan
+    // until the push: it leaves the critical path while the chain joins it. Whatever comes
+    // next (the idle pass, a save, an undo) finds the late dates a full count gives.
+    void criticalBarScrolledIntoViewAfterRelease_data()
+    {
+        QTest::addColumn<QString>("then");
+        QTest::newRow("the idle pass") << QStringLiteral("idle");
+        QTest::newRow("a save") << QStringLiteral("save");
+        QTest::newRow("an undo and a redo") << QStringLiteral("undo");
+    }
+    void criticalBarScrolledIntoViewAfterRelease()
+    {
+        QFETCH(QString, then);
+        QString longPlan = QStringLiteral("T1 | start=2024-01-08 | days=1\n");
+        const int chainLength = 80;
+        for (int i = 2; i <= chainLength; ++i)
+            longPlan += QStringLiteral("T%1 | after=%2 | days=1\n").arg(i).arg(i - 1);
+        longPlan += QStringLiteral("Free | start=2024-01-08 | days=%1\n").arg(chainLength + 1);
+        open(longPlan, true);
+        TLTaskInfo *head = task("T1");
+        TLTaskInfo *free = task("Free");
+        QVERIFY(free->CriticalPath);
+        QVERIFY(!head->CriticalPath);
+        const QByteArray before = snapshot(*m_doc);
+
+        QWidget *vp = m_chart->viewport();
+        const QPoint from = bodyPoint(*m_chart, head);
+        ViewDriver::press(vp, from);
+        ViewDriver::move(vp, from + QPoint(6, 0), Qt::LeftButton);
+        ViewDriver::move(vp, from + QPoint(2 * dayWidth, 0), Qt::LeftButton);
+        ViewDriver::release(vp, from + QPoint(2 * dayWidth, 0));
+        const QColor plain = m_doc->themeColor(2);
+        const QColor critical(QStringLiteral("#f78a88"));
+        QCOMPARE(barColour(ChartFixture::render(*m_chart), head), critical);
+        QVERIFY2(m_doc->lateDatesDue(), "the frame counted more than its rows");
+        QVERIFY(bodyPoint(*m_chart, free).y() > vp->height());
+
+        m_chart->verticalScrollBar()->setValue(m_chart->verticalScrollBar()->maximum());
+        QVERIFY(bodyPoint(*m_chart, free).y() < vp->height());
+        QCOMPARE(barColour(ChartFixture::render(*m_chart), free), plain);
+        QVERIFY(!free->CriticalPath);
+
+        if (then == QLatin1String("idle")) {
+            idle();
+            QVERIFY(!m_doc->lateDatesDue());
+            const QStringList settled = lateFields(*m_doc);
+            m_doc->updateAllTaskEarlyLate();
+            QCOMPARE(settled, lateFields(*m_doc));
+        } else if (then == QLatin1String("save")) {
+            QCOMPARE(snapshot(*m_doc), counted());
+        } else {
+            ActionManager &history = m_doc->m_actionManager;
+            history.undo();
+            QCOMPARE(snapshot(*m_doc), before);
+            history.redo();
+            QCOMPARE(snapshot(*m_doc), counted());
+        }
+    }
+
 private:
+    // The chart of a plan in a window of its own, as the program shows it after opening.
+    void open(const QString &description, bool critical = false)
+    {
+        m_chart.reset();
+        m_host.reset();
+        m_doc = ChartFixture::build(description);
+        if (critical)
+            m_doc->setShowCritical();
+        m_host.reset(new ChartTestHost(m_doc.get()));
+        m_chart.reset(new GanttGraphicsView);
+        m_chart->resize(1200, 400);
+        m_chart->setHost(m_host.get());
+        m_chart->setDocument(m_doc.get());
+        m_chart->show();
+        QCoreApplication::processEvents();
+    }
+
+    // The colour in the body of a task's bar as the frame shows it.
+    QColor barColour(const QImage &frame, const TLTaskInfo *t) const
+    {
+        const QPoint at = bodyPoint(*m_chart, t);
+        return frame.pixelColor(at.x() - int(t->CountWidth / 2) + 10, at.y());
+    }
+
     // The event loop left idle long enough for the work the chart keeps for it.
     static void idle()
     {

@@ -5,7 +5,7 @@
 // and left in turns (dragChainHead): its first step pushes all the others, the later ones
 // move it inside the gap that leaves. Dragged right at every step it pushes the whole
 // chain each time (dragChainHeadPushing); dragPushingEvents times that gesture event by
-// event, as the user sees each frame.
+// event, as the user sees each frame, and dragGeneratedEvents the generated task's.
 #include "chart/ganttgraphicsview.h"
 #include "testsupport/projectfixture.h"
 #include "testsupport/tlprojectgenerator.h"
@@ -125,15 +125,14 @@ void dragStep(benchmark::State &state, TLDocument *doc, TLTaskInfo *task, bool p
     state.counters["tasks"] = double(doc->taskCount());
 }
 
-// The pushing gesture event by event, each event with the frame it leaves on screen: the
-// press (the undo step opened), each of the two moves, the release (the edit committed with
-// its undo step) and then what the event loop runs when it is idle afterwards. The moves
-// are what the user watches while dragging; the release is the commit. With the argument 1
-// the chart shows the critical bars, so that the release's frame draws the late dates.
-void dragPushingEvents(benchmark::State &state)
+// A drag event by event, each event with the frame it leaves on screen: the press (the
+// undo step opened), each of the two moves, the release (the edit committed with its undo
+// step) and then what the event loop runs when it is idle afterwards. The moves are what
+// the user watches while dragging; the release is the commit. With the argument 1 the
+// chart shows the critical bars, so that the release's frame draws the late dates.
+// Dragged right at every step (pushing), or right and left in turns.
+void dragEvents(benchmark::State &state, TLDocument *doc, TLTaskInfo *task, bool pushing)
 {
-    TLDocument *doc = chain(2);
-    TLTaskInfo *task = doc->taskList().first();
     doc->m_showCritical = state.range(0) != 0;
     GanttGraphicsView chart;
     chart.resize(1200, 800);
@@ -145,6 +144,7 @@ void dragPushingEvents(benchmark::State &state)
     double move = 0;
     double release = 0;
     double idle = 0;
+    int direction = 1;
     QElapsedTimer t;
     auto frame = [&](double *sum) {
         vp->render(&image);
@@ -161,14 +161,14 @@ void dragPushingEvents(benchmark::State &state)
         frame(&press);
         double moves[2] = { 0, 0 };
         t.start();
-        ViewDriver::move(vp, from + QPoint(6, 0), Qt::LeftButton);
+        ViewDriver::move(vp, from + QPoint(direction * 6, 0), Qt::LeftButton);
         frame(&moves[0]);
         t.start();
-        ViewDriver::move(vp, from + QPoint(60, 0), Qt::LeftButton);
+        ViewDriver::move(vp, from + QPoint(direction * 60, 0), Qt::LeftButton);
         frame(&moves[1]);
         move += qMax(moves[0], moves[1]);
         t.start();
-        ViewDriver::release(vp, from + QPoint(60, 0));
+        ViewDriver::release(vp, from + QPoint(direction * 60, 0));
         frame(&release);
         // The idle work comes in slices, each one turn of the event loop.
         t.start();
@@ -178,6 +178,8 @@ void dragPushingEvents(benchmark::State &state)
 
         state.PauseTiming();
         ActionManager::emptyActionStack(doc->m_actionManager.m_undoStack);
+        if (!pushing)
+            direction = -direction;
         state.ResumeTiming();
     }
     const auto avg = benchmark::Counter::kAvgIterations;
@@ -186,6 +188,21 @@ void dragPushingEvents(benchmark::State &state)
     state.counters["releaseMs"] = benchmark::Counter(release, avg);
     state.counters["idleMs"] = benchmark::Counter(idle, avg);
     doc->m_showCritical = false;
+}
+
+// The head of a chain dragged right at every step: the whole chain and the plan's finish
+// move each time, and with them every task's late dates.
+void dragPushingEvents(benchmark::State &state)
+{
+    TLDocument *doc = chain(2);
+    dragEvents(state, doc, doc->taskList().first(), true);
+}
+
+// A task of a generated project, whose late dates an edit changes for a few tasks.
+void dragGeneratedEvents(benchmark::State &state)
+{
+    TLDocument *doc = generated();
+    dragEvents(state, doc, middleTask(doc), false);
 }
 
 // The parts of one step alone, to see where the time goes.
@@ -237,6 +254,7 @@ BENCHMARK(dragGeneratedTask)->Unit(benchmark::kMillisecond);
 BENCHMARK(dragChainHead)->Unit(benchmark::kMillisecond);
 BENCHMARK(dragChainHeadPushing)->Unit(benchmark::kMillisecond);
 BENCHMARK(dragPushingEvents)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(dragGeneratedEvents)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
