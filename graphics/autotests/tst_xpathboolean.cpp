@@ -107,6 +107,8 @@ private slots:
     void degenerateCurvesEnd();
     void openPathAgainstSquare();
     void resolveFigureEight();
+    void resolvedLoopAreas_data();
+    void resolvedLoopAreas();
     void shapePathCombination();
 };
 
@@ -396,6 +398,12 @@ void TestXPathBoolean::degenerateCurvesEnd_data()
                                     << "M 0 0 L 10 0 L 10 10 Z";
     QTest::newRow("collinear overlapping edges") << "M 0 0 L 100 0 L 100 100 L 0 100 Z"
                                                  << "M 50 0 L 150 0 L 150 100 L 50 100 Z";
+    // resolving the first removes overlap segments that a location still names through the curve before them
+    QTest::newRow("line folded back along a crossed outline") << "M 0 0 L 100 0 L 0 100 L 5 100 Z M 20 0 L 150 0 L 1 0"
+                                                              << "M 20 0 L 150 0 L 1 0";
+    QTest::newRow("line folded back along a square, crossed")
+        << "M 0 0 L 100 0 L 100 100 L 0 100 Z M 20 0 L 150 0 L 1 0 M 40 -10 L 60 -10 L 60 10 L 40 10 Z"
+        << "M 0 0 L 100 0 L 100 100 L 0 100 Z M 20 0 L 150 0 L 1 0 M 50 -10 L 50 110";
 }
 
 void TestXPathBoolean::degenerateCurvesEnd()
@@ -435,6 +443,43 @@ void TestXPathBoolean::resolveFigureEight()
     QVERIFY(eight.getFirstChild()->isClockwise());
     for (pqPath *p : eight.children())
         QVERIFY(p->isClosed());
+}
+
+void TestXPathBoolean::resolvedLoopAreas_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QVector<double>>("areas");
+    // a quadrilateral whose last edge crosses its second falls apart into two triangles at (100/21, 2000/21)
+    const QString bowTie = QStringLiteral("M 0 0 L 100 0 L 0 100 L 5 100 Z");
+    const QVector<double> triangles { 250.0 / 21, 100000.0 / 21 };
+    QTest::newRow("bow tie") << bowTie << triangles;
+    // the overlap of the line with the base is taken out again, and the segments it divided
+    // were removed while the crossing's locations still named them
+    QTest::newRow("bow tie with a line folded back along its base")
+        << bowTie + QStringLiteral(" M 20 0 L 150 0 L 1 0") << triangles;
+    QTest::newRow("bow tie with a line folded back past its corner")
+        << bowTie + QStringLiteral(" M 20 0 L 150 0 L 10 0") << triangles;
+}
+
+void TestXPathBoolean::resolvedLoopAreas()
+{
+    QFETCH(QString, path);
+    QFETCH(QVector<double>, areas);
+    TLPath shape;
+    shape.tlpathFromSvgPath2(path);
+    XPath x;
+    shape.toXPath(x, 0);
+    x.resolveCrossings();
+    QVector<double> found;
+    for (pqPath *p : x.children()) {
+        QVERIFY(p->isClosed());
+        found << std::abs(p->getArea(false, true));
+    }
+    std::sort(found.begin(), found.end());
+    QCOMPARE(found.size(), areas.size());
+    for (int i = 0; i < areas.size(); ++i)
+        QVERIFY2(std::abs(found.at(i) - areas.at(i)) < 1e-6,
+            qPrintable(QStringLiteral("loop %1: %2, not %3").arg(i).arg(found.at(i)).arg(areas.at(i))));
 }
 
 void TestXPathBoolean::shapePathCombination()

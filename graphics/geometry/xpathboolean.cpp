@@ -53,6 +53,35 @@ private:
     QSet<pqCurveLocation *> m_held;
 };
 
+// Segments taken out of their paths while resolving crossings, with the curves that went with
+// them: the pass's locations, their chains and the segments' own links still name them until it
+// ends (a location that ends the curve before its segment names a curve that stays in the path,
+// which lets the removed segment go), so they are freed only then.
+class RemovedHold
+{
+public:
+    RemovedHold() = default;
+    ~RemovedHold()
+    {
+        for (pqCurve *c : qAsConst(m_curves))
+            c->release();
+        for (pqSegment *s : qAsConst(m_segments))
+            s->release();
+    }
+    RemovedHold(const RemovedHold &) = delete;
+    RemovedHold &operator=(const RemovedHold &) = delete;
+
+    void remove(pqSegment *segment)
+    {
+        if (pqPath *path = segment->path())
+            path->removeSegments(m_segments, m_curves, segment->index(), segment->index() + 1, false);
+    }
+
+private:
+    QList<pqSegment *> m_segments;
+    QList<pqCurve *> m_curves;
+};
+
 void freeCompound(XPath *path)
 {
     if (!path)
@@ -602,18 +631,12 @@ XPath *XPath::resolveCrossings()
         return l->overlap || crossing;
     };
     QList<pqCurveLocation *> locations = pqCurveLocation::expand(getIntersections(nullptr, filter, false));
-    // removed curves (and so their segments) must outlive the locations and chains that still name them
-    QList<pqCurve *> kept;
     {
+        // declared first, so that what was removed outlives the locations that name it
+        RemovedHold removed;
         LocationHold hold(locations);
         if (sawOverlap) {
             const QList<pqCurveLocation *> overlaps = divideLocations(locations, 1);
-            for (pqCurveLocation *l : locations) {
-                if (pqCurve *c = l->curveM()) {
-                    c->addRef();
-                    kept.append(c);
-                }
-            }
             for (int i = overlaps.size() - 1; i >= 0; --i) {
                 pqSegment *s = overlaps.at(i)->segmentM();
                 if (!s || !s->path())
@@ -622,12 +645,12 @@ XPath *XPath::resolveCrossings()
                 pqSegment *n = s->getNext();
                 if (p && p != s && p->intersection() && p->intersection()->overlap && n && n != s && n->intersection()
                     && n->intersection()->overlap) {
-                    s->remove();
+                    removed.remove(s);
                     p->setHandleOut(pqPoint());
                     n->setHandleIn(pqPoint());
                     pqCurve *pc = p->getCurve();
                     if (pc && pc->isStraight() && pc->getLength() == 0)
-                        p->remove();
+                        removed.remove(p);
                 }
             }
             if (sawCrossing)
@@ -651,8 +674,6 @@ XPath *XPath::resolveCrossings()
             }
         }
     }
-    for (pqCurve *c : qAsConst(kept))
-        c->release();
     if (paths.size() < 2 && !sawCrossing)
         return this;
     if (paths.size() >= 2) {
