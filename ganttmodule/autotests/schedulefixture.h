@@ -28,11 +28,13 @@ inline void fillVocabulary()
     TranslateText::s_translateText.insert(1, QStringLiteral("Yes"));
 }
 
-// Every task's late dates, slack and critical flag, one line a task, to compare passes.
-inline QString lateState(const TLDocument &doc)
+// The late dates, slack and critical flag of the given tasks, one line a task, to compare
+// passes.
+template<typename Tasks>
+inline QString lateStateOf(const Tasks &tasks)
 {
     QString text;
-    for (const TLTaskInfo *t : doc.taskList()) {
+    for (const TLTaskInfo *t : tasks) {
         text += QStringLiteral("%1:%2,%3,%4,%5,%6\n")
                     .arg(t->ID)
                     .arg(t->LateStart)
@@ -42,6 +44,9 @@ inline QString lateState(const TLDocument &doc)
     }
     return text;
 }
+
+// Every task's.
+inline QString lateState(const TLDocument &doc) { return lateStateOf(doc.taskList()); }
 
 // Task time of a local date and time (at midnight task time equals clock time).
 inline unsigned int at(int year, int month, int day, int hour = 0, int minute = 0, int second = 0)

@@ -148,18 +148,6 @@ void TestChangedRefresh::lateDatesAfterRandomEdits()
     QFETCH(quint32, seed);
     QFETCH(bool, rowsFirst);
     QRandomGenerator rows(seed + 1);
-    const auto stateOf = [](const QVector<TLTaskInfo *> &tasks) {
-        QString text;
-        for (const TLTaskInfo *t : tasks) {
-            text += QStringLiteral("%1:%2,%3,%4,%5,%6\n")
-                        .arg(t->ID)
-                        .arg(t->LateStart)
-                        .arg(t->LateFinish)
-                        .arg(t->EarlySlack, t->LateSlack)
-                        .arg(t->CriticalPath);
-        }
-        return text;
-    };
     TLDocument doc;
     generate(doc, seed, 300);
     doc.updateChangedTaskEarlyLate();
@@ -233,7 +221,7 @@ void TestChangedRefresh::lateDatesAfterRandomEdits()
             for (int pos = first; pos < first + 20; ++pos)
                 shown.append(doc.getTaskInfoAt(pos));
             doc.settleLateDatesOf(shown);
-            shownState = stateOf(shown);
+            shownState = ScheduleFixture::lateStateOf(shown);
             doc.settleLateDates();
         } else {
             doc.updateChangedTaskEarlyLate();
@@ -241,7 +229,7 @@ void TestChangedRefresh::lateDatesAfterRandomEdits()
         const QString changed = ScheduleFixture::lateState(doc);
         doc.updateAllTaskEarlyLate();
         QCOMPARE(changed, ScheduleFixture::lateState(doc));
-        QCOMPARE(shownState, stateOf(shown));
+        QCOMPARE(shownState, ScheduleFixture::lateStateOf(shown));
     }
 }
 
