@@ -309,10 +309,12 @@ int Startup::run(Application &app)
     const QString file = startFile(QCoreApplication::arguments());
     if (!file.isEmpty())
         app.loadFile(file);
-    // The package is read while the splash and the window are being made.
+    // The package or Project XML file is read while the splash and the window are being made.
     const FileTypes::Type *type = FileTypes::ofPath(file);
     if (type && type->reader == FileTypes::Reader::Package)
         TLDocument::prefetchPackage(file);
+    else if (type && type->reader == FileTypes::Reader::ProjectXml)
+        TLDocument::prefetchProjectXml(file);
 
     const bool small = qAbs(UnitUtil::dpiScale96() - 1.0) <= 0.1;
     const QPixmap splashPicture(small ? QSize(440, 280) : QSize(880, 560));
