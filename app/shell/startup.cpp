@@ -326,7 +326,7 @@ int Startup::run(Application &app)
 
     // With no file to show, the first picture is the File view over the whole window.
     const bool fileViewFirst = file.isEmpty() && app.pendingFile().isEmpty();
-    MainWindow mainWindow(nullptr, fileViewFirst ? MainWindow::Build::FileViewFirst : MainWindow::Build::Whole);
+    MainWindow mainWindow(nullptr, fileViewFirst ? MainWindow::Build::FileViewFirst : MainWindow::Build::DocumentFirst);
     window = &mainWindow;
     mark("main window made");
     if (qEnvironmentVariableIsSet("TAVLO_STARTUP_LOG"))
