@@ -276,8 +276,8 @@ def median(values):
 def compare_starts(programs, cases, runs, log):
     """Starts of each program in turns, runs times per case; medians per program and case."""
     names = list(programs)
-    print("%-8s %-5s %-6s %10s %10s %10s %10s" % ("tasks", "file", "build", "first (s)", "shown (s)",
-                                                 "peak MiB", "KiB/task"))
+    print("%-8s %-5s %-6s %10s %10s %10s %10s %10s" % ("tasks", "file", "build", "first (s)", "shown (s)",
+                                                      "least (s)", "peak MiB", "KiB/task"))
     empties = {}
     for tasks, path in cases:
         results = {name: [] for name in names}
@@ -290,10 +290,12 @@ def compare_starts(programs, cases, runs, log):
             if path is None:
                 empties[name] = peak
             per_task = ("%10.2f" % ((peak - empties[name]) / tasks)) if path and name in empties else "%10s" % "-"
-            print("%-8s %-5s %-6s %10s %10s %10.1f %s" % (
+            # The least of the runs beside the median: on a shared core the load only ever adds.
+            timed = [r[1] if path else r[0] for r in rows]
+            print("%-8s %-5s %-6s %10s %10s %10s %10.1f %s" % (
                 tasks or "none", os.path.splitext(path)[1][1:] if path else "", name,
-                seconds(median([r[0] for r in rows])), seconds(median([r[1] for r in rows])), peak / 1024.0,
-                per_task), flush=True)
+                seconds(median([r[0] for r in rows])), seconds(median([r[1] for r in rows])),
+                seconds(min((t for t in timed if t is not None), default=None)), peak / 1024.0, per_task), flush=True)
             if log:
                 steps = {}
                 for r in rows:
