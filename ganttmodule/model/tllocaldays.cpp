@@ -3,11 +3,11 @@
 #include <QByteArray>
 #include <QDateTime>
 #include <QHash>
-#include <QMutex>
 
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <mutex>
 #include <new>
 
 namespace {
@@ -49,11 +49,11 @@ DaySlots emptyDays()
 // for a zone holds on another for the same zone. 1 is the zone of an unset TZ.
 quint64 zoneNumber(bool set, const QByteArray &zone)
 {
-    static QMutex mutex;
+    static std::mutex mutex;
     static QHash<QByteArray, quint64> numbers;
     if (!set)
         return 1;
-    QMutexLocker lock(&mutex);
+    const std::lock_guard<std::mutex> lock(mutex);
     auto it = numbers.find(zone);
     if (it == numbers.end())
         it = numbers.insert(zone, quint64(numbers.size()) + 2);
