@@ -278,6 +278,13 @@ int Startup::run(Application &app)
             { QFileInfo(SingleClient::lockFileName()).fileName(), QFileInfo(SingleClient::serverName()).fileName() });
     }
 
+    // A Project XML file named on the command line is read from here on, beside the settings,
+    // the splash and the window: its reading needs none of them.
+    const QString file = startFile(QCoreApplication::arguments());
+    const FileTypes::Type *type = FileTypes::ofPath(file);
+    if (type && type->reader == FileTypes::Reader::ProjectXml)
+        TLDocument::prefetchProjectXml(file);
+
     // Later starts may hand over files or "quit" while the splash still runs: keep them
     // until the window can take them, as for a file-open event.
     QObject::connect(guard.get(), &SingleClient::startOpen, &app, [&app, &window](const QString &text) {
@@ -306,15 +313,12 @@ int Startup::run(Application &app)
     mark("settings, translations, look");
 
     // A file named on the command line opens like a file-open event once the window is up.
-    const QString file = startFile(QCoreApplication::arguments());
     if (!file.isEmpty())
         app.loadFile(file);
-    // The package or Project XML file is read while the splash and the window are being made.
-    const FileTypes::Type *type = FileTypes::ofPath(file);
+    // The package is read while the splash and the window are being made; its reader takes
+    // the screen's scale, known from here on.
     if (type && type->reader == FileTypes::Reader::Package)
         TLDocument::prefetchPackage(file);
-    else if (type && type->reader == FileTypes::Reader::ProjectXml)
-        TLDocument::prefetchProjectXml(file);
 
     const bool small = qAbs(UnitUtil::dpiScale96() - 1.0) <= 0.1;
     const QPixmap splashPicture(small ? QSize(440, 280) : QSize(880, 560));
