@@ -31,6 +31,7 @@
 #include <QWindow>
 
 #include <ctime>
+#include <sched.h>
 #include <sys/resource.h>
 #include <memory>
 #include <unistd.h>
@@ -78,6 +79,16 @@ QString Startup::loadTranslators(int langId, const QString &appPath, QTranslator
 }
 
 namespace {
+// The processors this process may run on, as its affinity allows.
+int processorsToRunOn()
+{
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (sched_getaffinity(0, sizeof(set), &set) != 0)
+        return 1;
+    return CPU_COUNT(&set);
+}
+
 // Milliseconds since the process began, from its start time in clock ticks after boot.
 double msSinceProcessStart()
 {
@@ -279,10 +290,12 @@ int Startup::run(Application &app)
     }
 
     // A Project XML file named on the command line is read from here on, beside the settings,
-    // the splash and the window: its reading needs none of them.
+    // the splash and the window: its reading needs none of them. On a single processor the
+    // two threads would only take turns, and the reading cost a third more in the switches
+    // between them than read at once when the window asks for it.
     const QString file = startFile(QCoreApplication::arguments());
     const FileTypes::Type *type = FileTypes::ofPath(file);
-    if (type && type->reader == FileTypes::Reader::ProjectXml)
+    if (type && type->reader == FileTypes::Reader::ProjectXml && processorsToRunOn() > 1)
         TLDocument::prefetchProjectXml(file);
 
     // Later starts may hand over files or "quit" while the splash still runs: keep them
