@@ -4,8 +4,14 @@ window showing a loaded, scheduled project; peak memory per task; scrolling the 
 from top to bottom; one bar drag. Projects of 1,000, 10,000 and 100,000 tasks come from the
 project generator, as .tlpx and as Microsoft Project XML.
 
-usage: tools/window_bench.py [--poll] <build folder> [task counts...]
+usage: tools/window_bench.py [--poll] [--start] [--runs N] [--against <old build>] [--log]
+                              <build folder> [task counts...]
 Needs Xvfb, xdotool and xwd (tools/dev.sh installs them). Prints one table.
+
+--start times only the start and the peak memory (no scroll, no drag); --runs N repeats each
+start N times and prints the median; --against times another build's program in turns with this
+one (old, new, old, new ...), so that both meet the same load on a shared machine; --log adds
+the median of each step the program writes with TAVLO_STARTUP_LOG.
 
 The start is timed by the X server's own reports (tools/xwatch.py): the bench maps the window at
 the screen's corner at the screen's size when it first asks to be shown, as a window manager
@@ -233,6 +239,74 @@ def poll_start(desk, program, path):
     return app, None, None
 
 
+def startup_steps(desk):
+    """The program's own start-up log: {step: wall ms} (see TAVLO_STARTUP_LOG)."""
+    steps = {}
+    try:
+        with open(desk.log_path) as log:
+            for line in log:
+                m = re.match(r"startup\s+([\d.]+) ms\s+([\d.]+) cpu ms\s+(\d+) faults\s+(.*)", line)
+                if m and m.group(4) not in steps:
+                    steps[m.group(4)] = (float(m.group(1)), float(m.group(2)))
+    except OSError:
+        pass
+    return steps
+
+
+def measure_start(program, path=None):
+    """One start: seconds to the first paint and to the bars, the peak memory, the program's log."""
+    desk = Desk()
+    try:
+        args = (path,) if path else ()
+        app, first, shown = watch_start(desk, program, *args, bars=path is not None)
+        desk.settle(1.0 if path else 3.0)
+        return first, shown, peak_kib(app.pid), startup_steps(desk)
+    finally:
+        desk.close()
+
+
+def median(values):
+    values = sorted(v for v in values if v is not None)
+    if not values:
+        return None
+    middle = len(values) // 2
+    return values[middle] if len(values) % 2 else (values[middle - 1] + values[middle]) / 2
+
+
+def compare_starts(programs, cases, runs, log):
+    """Starts of each program in turns, runs times per case; medians per program and case."""
+    names = list(programs)
+    print("%-8s %-5s %-6s %10s %10s %10s %10s %10s" % ("tasks", "file", "build", "first (s)", "shown (s)",
+                                                      "least (s)", "peak MiB", "KiB/task"))
+    empties = {}
+    for tasks, path in cases:
+        results = {name: [] for name in names}
+        for _ in range(runs):
+            for name in names:
+                results[name].append(measure_start(programs[name], path))
+        for name in names:
+            rows = results[name]
+            peak = median([r[2] for r in rows])
+            if path is None:
+                empties[name] = peak
+            per_task = ("%10.2f" % ((peak - empties[name]) / tasks)) if path and name in empties else "%10s" % "-"
+            # The least of the runs beside the median: on a shared core the load only ever adds.
+            timed = [r[1] if path else r[0] for r in rows]
+            print("%-8s %-5s %-6s %10s %10s %10s %10.1f %s" % (
+                tasks or "none", os.path.splitext(path)[1][1:] if path else "", name,
+                seconds(median([r[0] for r in rows])), seconds(median([r[1] for r in rows])),
+                seconds(min((t for t in timed if t is not None), default=None)), peak / 1024.0, per_task), flush=True)
+            if log:
+                steps = {}
+                for r in rows:
+                    for step, (wall, cpu) in r[3].items():
+                        steps.setdefault(step, []).append((wall, cpu))
+                order = sorted(steps, key=lambda step: median([w for w, _ in steps[step]]))
+                for step in order:
+                    print("    %-44s %7.1f ms %7.1f cpu ms" % (step, median([w for w, _ in steps[step]]),
+                                                               median([c for _, c in steps[step]])))
+
+
 def measure(program, path, poll=False):
     desk = Desk()
     try:
@@ -271,8 +345,20 @@ def seconds(value):
 
 def main():
     args = sys.argv[1:]
-    poll = "--poll" in args
-    args = [a for a in args if a != "--poll"]
+    flags = {"--poll": False, "--start": False, "--log": False}
+    runs, against = 1, None
+    rest = []
+    while args:
+        arg = args.pop(0)
+        if arg in flags:
+            flags[arg] = True
+        elif arg == "--runs" and args:
+            runs = int(args.pop(0))
+        elif arg == "--against" and args:
+            against = os.path.abspath(args.pop(0))
+        else:
+            rest.append(arg)
+    args, poll = rest, flags["--poll"]
     if not args:
         print(__doc__)
         return 2
@@ -282,6 +368,21 @@ def main():
     generator = os.path.join(build, "tools", "tlprojectgen")
     work = os.path.join(build, "window-bench")
     os.makedirs(work, exist_ok=True)
+    if flags["--start"] or against or runs > 1:
+        if flags["--log"]:
+            os.environ["TAVLO_STARTUP_LOG"] = "1"
+        cases = [(0, None)]
+        for tasks in counts:
+            for suffix in ("tlpx", "xml"):
+                path = os.path.join(work, "generated-%d.%s" % (tasks, suffix))
+                if not os.path.exists(path):
+                    subprocess.run([generator, str(tasks), path], check=True)
+                cases.append((tasks, path))
+        programs = {"new": program}
+        if against:
+            programs = {"old": os.path.join(against, "bin", "Tavloplan"), "new": program}
+        compare_starts(programs, cases, runs, flags["--log"])
+        return 0
     empty, empty_first = baseline(program, poll)
     print("empty window: %.1f MiB peak, first paint %s s" % (empty / 1024.0, seconds(empty_first)))
     print("%-8s %-5s %10s %10s %12s %12s %12s" % ("tasks", "file", "first (s)", "shown (s)", "KiB/task",

@@ -72,11 +72,18 @@ MainWindow::MainWindow(QWidget *parent, Build build)
     setAcceptDrops(true);
 
     Startup::mark("window: pictures, data");
+    m_build = build;
     if (build == Build::Whole) {
         createViewsAndQuickAccess();
         createBackstage();
         Startup::mark("window: File view");
         createRibbonAndPanels();
+    } else if (build == Build::DocumentFirst) {
+        createViewsAndQuickAccess();
+        createBackstageEntry();
+        createFirstScreenRibbonAndPanels();
+        // Whatever reaches the window before the rest is built has it built first.
+        m_buildOnDemand = new BuildOnDemand(this);
     } else {
         createBackstage();
         Startup::mark("window: File view");
@@ -121,6 +128,43 @@ void MainWindow::createRibbonAndPanels()
     Startup::mark("window: dialogs, commands");
 }
 
+void MainWindow::createFirstScreenRibbonAndPanels()
+{
+    createHomeRibbon();
+    Startup::mark("window: Home tab");
+    createDockWidget();
+    Startup::mark("window: side panels");
+    connectDocumentCommands();
+    updateUIBtnStatus(1022);
+    Startup::mark("window: commands");
+}
+
+void MainWindow::buildRestAfterFirstScreen()
+{
+    fillBackstage();
+    createRestOfRibbon();
+    createFindReplaceDialog();
+    // The commands of the tabs just filled: their connections and the state of the document
+    // shown meanwhile.
+    connectDocumentCommands();
+    updateUIBtnStatus(1022);
+    if (m_currentDoc)
+        checkViewButtons(m_viewKind);
+    // As a window built at once: the File button sets its entries for the document shown.
+    backstageInit();
+    updateOpenRecentFileList();
+    if (m_backstage->isOpen())
+        showBackstage();
+}
+
+void MainWindow::buildForDocument()
+{
+    // A start with a file has the document's parts already; the rest still waits for the
+    // first picture.
+    if (m_build != Build::DocumentFirst)
+        finishBuilding();
+}
+
 void MainWindow::finishBuilding()
 {
     if (!m_buildOnDemand)
@@ -129,6 +173,14 @@ void MainWindow::finishBuilding()
     QCoreApplication::instance()->removeEventFilter(m_buildOnDemand);
     m_buildOnDemand->deleteLater();
     m_buildOnDemand = nullptr;
+    if (m_build == Build::DocumentFirst) {
+        QWidget *focus = QApplication::focusWidget();
+        buildRestAfterFirstScreen();
+        if (focus && QApplication::focusWidget() != focus)
+            focus->setFocus();
+        Startup::mark("window: built after the first paint");
+        return;
+    }
     // Under the File view, which covers the whole window: nothing of it shows until the view
     // closes, and the view keeps the focus and the state its entries had.
     QWidget *focus = QApplication::focusWidget();
@@ -334,7 +386,7 @@ void MainWindow::activeDocChanged(TLDocument *doc)
 
 void MainWindow::addDocument(TLDocument *doc)
 {
-    finishBuilding();
+    buildForDocument();
     m_documents.append(doc);
     ++m_untitledIndex;
     addDocumentTab(doc);
@@ -418,7 +470,7 @@ void MainWindow::otherClientOpen(const QString &path)
     windowActivated();
     if (path.isEmpty() || path == QLatin1String("New Version"))
         return;
-    finishBuilding();
+    buildForDocument();
     openAndRemember(path);
 }
 

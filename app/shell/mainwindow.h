@@ -102,7 +102,11 @@ public:
     // Whole: everything at once. FileViewFirst: a start with no file, whose first picture is
     // the File view covering the whole window, builds the ribbon's pages, the views and the
     // side panels under it after that picture (finishBuilding), or at the first input.
-    enum class Build { Whole, FileViewFirst };
+    // DocumentFirst: a start with a file builds what a shown project's first picture holds
+    // (the views, the Home tab and the other tabs' names, the quick access bar, the side
+    // panel) and the File view's pages, the other tabs' groups and the find dialog after
+    // that picture, or at the first input.
+    enum class Build { Whole, FileViewFirst, DocumentFirst };
     explicit MainWindow(QWidget *parent = nullptr, Build build = Build::Whole);
     ~MainWindow() override;
     void finishBuilding();
@@ -508,9 +512,18 @@ private:
     void createDocumentUi();
     void createViewsAndQuickAccess();
     void createRibbonAndPanels();
+    void createFirstScreenRibbonAndPanels();
+    void buildRestAfterFirstScreen();
+    // What opening a document needs built: with a file, it is there from the start.
+    void buildForDocument();
     void createTopQuickAccessBar();
     void createBackstage();
+    void createBackstageEntry();
+    void fillBackstage();
     void createToolsRibbon();
+    void createHomeRibbon();
+    void createRestOfRibbon();
+    void createThemeGalleryItems();
     void createHelpPage(Ribbon::RibbonPage *page);
     void createGroupSchedule(Ribbon::RibbonPage *page);
     void createDockWidget();
@@ -604,6 +617,9 @@ private:
     bool m_dockFolded = false;
     bool m_dockIdle = true;
     QObject *m_buildOnDemand = nullptr;
+    Build m_build = Build::Whole;
+    Ribbon::RibbonPage *m_viewPage = nullptr;
+    Ribbon::RibbonPage *m_helpPage = nullptr;
 
     // Side pages (the style page is a stand-in until its room delivers it) and the one
     // hyperlink dialog.

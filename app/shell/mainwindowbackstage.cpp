@@ -51,6 +51,12 @@ int categoryOf(QAbstractButton *button, bool checked)
 
 void MainWindow::createBackstage()
 {
+    createBackstageEntry();
+    fillBackstage();
+}
+
+void MainWindow::createBackstageEntry()
+{
     Ribbon::RibbonSystemButton *system = ribbonBar()->addSystemButton(tr("&File"));
     if (system) {
         system->setToolTip(tr("Click here to see everything<br />you can do with your document<br />"
@@ -63,7 +69,12 @@ void MainWindow::createBackstage()
     connect(m_backstage, &Ribbon::RibbonBackstageView::aboutToHide, this, &MainWindow::hideBackstage);
     connect(m_backstage, &Ribbon::RibbonBackstageView::actionClicked, this, &MainWindow::changePageActive);
     m_backstage->hide();
+    if (system)
+        system->setBackstage(m_backstage);
+}
 
+void MainWindow::fillBackstage()
+{
     createOpenPage(m_backstage);
     createNewPage(m_backstage);
     SplashScreen::updateProgress();
@@ -84,8 +95,6 @@ void MainWindow::createBackstage()
     m_exitPage = barePage(tr("Exit"));
     m_backstage->addPage(m_exitPage);
     SplashScreen::updateProgress();
-    if (system)
-        system->setBackstage(m_backstage);
 }
 
 void MainWindow::setEntryEnabled(QWidget *page, bool on)

@@ -121,6 +121,8 @@ void MainWindow::setWaitCursor(bool wait) { setMyCursor(wait ? Qt::WaitCursor : 
 
 void MainWindow::reportFailure(const QString &title, const QString &text)
 {
+    // A box over a window still half built: the whole window stands behind it.
+    finishBuilding();
     if (m_collectedFailures) {
         m_collectedFailures->append(text);
         return;
@@ -202,7 +204,7 @@ void MainWindow::browseForFile()
 
 bool MainWindow::openAndRemember(const QString &path)
 {
-    finishBuilding();
+    buildForDocument();
     if (!openFile(path))
         return false;
     rememberFile(path, false);

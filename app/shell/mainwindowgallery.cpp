@@ -45,7 +45,14 @@ void MainWindow::createGalleryItems()
     m_undoGalleryGroup->clear();
     m_undoGalleryGroup->setClipItems(false);
     m_undoGalleryGroup->setSize(QSize(0, int(20 * s)));
+}
 
+// The theme pictures are only seen on the Report tab's gallery.
+void MainWindow::createThemeGalleryItems()
+{
+    if (m_themeGalleryGroup)
+        return;
+    const double s = UnitUtil::dpiScale96();
     m_themeGalleryGroup = new Ribbon::RibbonGalleryGroup(this);
     m_themeGalleryGroup->clear();
     m_themeGalleryGroup->setSize(QSize(int(100 * s), int(72 * s)));

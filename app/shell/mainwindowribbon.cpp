@@ -79,6 +79,12 @@ void MainWindow::createTopQuickAccessBar()
 
 void MainWindow::createToolsRibbon()
 {
+    createHomeRibbon();
+    createRestOfRibbon();
+}
+
+void MainWindow::createHomeRibbon()
+{
     Ribbon::RibbonPage *home = ribbonBar()->addPage(tr("Home"));
     createHomeShowView(home);
     createGroupClipboard(home);
@@ -88,7 +94,15 @@ void MainWindow::createToolsRibbon()
     createGroupWork(home);
     createGroupReplace(home);
     SplashScreen::updateProgress();
+    // The other tabs' names show beside Home from the first picture; their groups may come later.
+    m_viewPage = ribbonBar()->addPage(tr("View"));
+    m_helpPage = ribbonBar()->addPage(tr("Help"));
+    m_pages = { home, m_viewPage };
+}
 
+void MainWindow::createRestOfRibbon()
+{
+    createThemeGalleryItems();
     // Built, then taken off the bar: the window keeps driving their commands.
     Ribbon::RibbonPage *report = ribbonBar()->addPage(tr("Report"));
     createGroupZoom(report);
@@ -100,7 +114,7 @@ void MainWindow::createToolsRibbon()
     createGroupSchedule(project);
     ribbonBar()->removePage(project);
 
-    Ribbon::RibbonPage *view = ribbonBar()->addPage(tr("View"));
+    Ribbon::RibbonPage *view = m_viewPage;
     createRepShowView(view);
     createTaskAndResorucesReports(view);
     createDataprogress(view);
@@ -108,10 +122,9 @@ void MainWindow::createToolsRibbon()
     createWorkReports(view);
     createWaterMark(view);
     SplashScreen::updateProgress();
-    Ribbon::RibbonPage *help = ribbonBar()->addPage(tr("Help"));
-    createHelpPage(help);
+    createHelpPage(m_helpPage);
     SplashScreen::updateProgress();
-    m_pages = { home, view, report, project };
+    m_pages = { m_pages.value(0), view, report, project };
 }
 
 void MainWindow::createGroupSchedule(Ribbon::RibbonPage *page)

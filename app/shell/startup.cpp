@@ -31,6 +31,7 @@
 #include <QWindow>
 
 #include <ctime>
+#include <sched.h>
 #include <sys/resource.h>
 #include <memory>
 #include <unistd.h>
@@ -78,6 +79,16 @@ QString Startup::loadTranslators(int langId, const QString &appPath, QTranslator
 }
 
 namespace {
+// The processors this process may run on, as its affinity allows.
+int processorsToRunOn()
+{
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (sched_getaffinity(0, sizeof(set), &set) != 0)
+        return 1;
+    return CPU_COUNT(&set);
+}
+
 // Milliseconds since the process began, from its start time in clock ticks after boot.
 double msSinceProcessStart()
 {
@@ -278,6 +289,15 @@ int Startup::run(Application &app)
             { QFileInfo(SingleClient::lockFileName()).fileName(), QFileInfo(SingleClient::serverName()).fileName() });
     }
 
+    // A Project XML file named on the command line is read from here on, beside the settings,
+    // the splash and the window: its reading needs none of them. On a single processor the
+    // two threads would only take turns, and the reading cost a third more in the switches
+    // between them than read at once when the window asks for it.
+    const QString file = startFile(QCoreApplication::arguments());
+    const FileTypes::Type *type = FileTypes::ofPath(file);
+    if (type && type->reader == FileTypes::Reader::ProjectXml && processorsToRunOn() > 1)
+        TLDocument::prefetchProjectXml(file);
+
     // Later starts may hand over files or "quit" while the splash still runs: keep them
     // until the window can take them, as for a file-open event.
     QObject::connect(guard.get(), &SingleClient::startOpen, &app, [&app, &window](const QString &text) {
@@ -306,11 +326,10 @@ int Startup::run(Application &app)
     mark("settings, translations, look");
 
     // A file named on the command line opens like a file-open event once the window is up.
-    const QString file = startFile(QCoreApplication::arguments());
     if (!file.isEmpty())
         app.loadFile(file);
-    // The package is read while the splash and the window are being made.
-    const FileTypes::Type *type = FileTypes::ofPath(file);
+    // The package is read while the splash and the window are being made; its reader takes
+    // the screen's scale, known from here on.
     if (type && type->reader == FileTypes::Reader::Package)
         TLDocument::prefetchPackage(file);
 
@@ -324,7 +343,7 @@ int Startup::run(Application &app)
 
     // With no file to show, the first picture is the File view over the whole window.
     const bool fileViewFirst = file.isEmpty() && app.pendingFile().isEmpty();
-    MainWindow mainWindow(nullptr, fileViewFirst ? MainWindow::Build::FileViewFirst : MainWindow::Build::Whole);
+    MainWindow mainWindow(nullptr, fileViewFirst ? MainWindow::Build::FileViewFirst : MainWindow::Build::DocumentFirst);
     window = &mainWindow;
     mark("main window made");
     if (qEnvironmentVariableIsSet("TAVLO_STARTUP_LOG"))

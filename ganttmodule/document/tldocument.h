@@ -231,6 +231,9 @@ public:
     // Imports an MSPDI file into this fresh document; false when it cannot be read.
     bool loadFromXml(const QString &path);
     bool loadXmlDocument(const QString &path, unsigned int flags = 0);
+    // Starts reading and parsing the file on a worker; the next import of the same file
+    // into a fresh document takes what it read, unless the file changed since.
+    static void prefetchProjectXml(const QString &path);
     // Writes the document by refilling the imported file; false for a document that
     // was never imported (nothing is created) and when the file cannot be written.
     bool saveXml(const QString &path, bool asCopy = false, bool adoptPath = false);

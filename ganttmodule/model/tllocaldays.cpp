@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <mutex>
 #include <new>
 
 namespace {
@@ -44,6 +45,21 @@ DaySlots emptyDays()
     return DaySlots(days);
 }
 
+// A number for each zone text seen, the same on every thread: what one thread remembered
+// for a zone holds on another for the same zone. 1 is the zone of an unset TZ.
+quint64 zoneNumber(bool set, const QByteArray &zone)
+{
+    static std::mutex mutex;
+    static QHash<QByteArray, quint64> numbers;
+    if (!set)
+        return 1;
+    const std::lock_guard<std::mutex> lock(mutex);
+    auto it = numbers.find(zone);
+    if (it == numbers.end())
+        it = numbers.insert(zone, quint64(numbers.size()) + 2);
+    return it.value();
+}
+
 struct Cache
 {
     QHash<qint64, qint64> epochs; // (Julian day x 86,400 + seconds of the day) -> seconds since 1970
@@ -75,14 +91,32 @@ struct Cache
         zone = set ? QByteArray(tz) : QByteArray();
         epochs.clear();
         days = emptyDays();
-        ++generation;
+        generation = zoneNumber(zoneSet, zone);
     }
 };
 
-// Scheduling runs on the main thread only.
-Cache s_cache;
+// Each thread remembers for itself: a Project XML file named at start-up is read on a
+// worker while the main thread builds the window, and every look-up writes the tables.
+// The pointer is read at every conversion, so it is one load from the thread's block (our
+// libraries are loaded with the program, never opened later); the holder frees a
+// worker's tables when the worker ends.
+thread_local Cache *t_cache __attribute__((tls_model("initial-exec"))) = nullptr;
 
-Cache &cache() { return s_cache; }
+struct CacheHolder
+{
+    std::unique_ptr<Cache> cache;
+    ~CacheHolder() { t_cache = nullptr; }
+};
+
+Cache &newCache()
+{
+    static thread_local CacheHolder holder;
+    holder.cache = std::make_unique<Cache>();
+    t_cache = holder.cache.get();
+    return *t_cache;
+}
+
+inline Cache &cache() { return t_cache ? *t_cache : newCache(); }
 
 qint64 lookUp(Cache &c, const QDate &date, int secsOfDay)
 {
@@ -92,7 +126,22 @@ qint64 lookUp(Cache &c, const QDate &date, int secsOfDay)
         return it.value();
     if (c.epochs.size() >= maxEntries)
         c.epochs.clear();
-    const qint64 secs = QDateTime(date, QTime(0, 0).addSecs(secsOfDay)).toSecsSinceEpoch();
+    const QTime time = QTime(0, 0).addSecs(secsOfDay);
+    qint64 secs = QDateTime(date, time).toSecsSinceEpoch();
+    // A time the clocks pass twice, as they go back, is its earlier instant. The C library
+    // answers with the one nearer its last answer, to any thread of the process, so a file
+    // read on a worker beside the main thread could otherwise read either. Only the times of
+    // a day the clocks change come here, besides midnights, which every day asks for and which
+    // the clocks pass twice in no zone in use.
+    for (const qint64 back : { 3600, 1800, 7200 }) {
+        if (secsOfDay == 0)
+            break;
+        const QDateTime earlier = QDateTime::fromSecsSinceEpoch(secs - back);
+        if (earlier.date() == date && earlier.time() == time) {
+            secs -= back;
+            break;
+        }
+    }
     c.epochs.insert(key, secs);
     return secs;
 }

@@ -11,6 +11,7 @@
 // clock time lies that many seconds after midnight (the clocks change at most once a
 // day, and such a day is shorter or longer), on other dates each time is asked once.
 // What it remembers holds for one time zone; a change of the TZ variable starts afresh.
+// Each thread remembers apart, so that a file may be read on a worker.
 class TLGANTTMODULE_EXPORT TLLocalDays
 {
 public:
@@ -21,7 +22,8 @@ public:
     // The same, and the date's midnight when the date has 24 hours, so that every clock
     // time of it lies that many seconds later; -1 on a date the clocks change.
     static QDate dateOf(qint64 secs, qint64 &plainMidnight);
-    // A number that changes whenever what is remembered is dropped.
+    // The number of the zone what is remembered holds for: it changes with the TZ
+    // variable, and is the same on every thread for the same zone.
     static quint64 generation();
 
     // While one is alive the TZ variable is read once, not at every conversion: for the

@@ -19,11 +19,16 @@
 #include <QDomElement>
 #include <QFile>
 #include <QFileInfo>
+#include <QMutex>
 #include <QSaveFile>
 #include <QSet>
 #include <QStringList>
 #include <QTextStream>
 #include <QXmlStreamReader>
+
+#include <future>
+#include <memory>
+#include <utility>
 
 namespace {
 const QString projectNamespace = QStringLiteral("http://schemas.microsoft.com/project");
@@ -167,6 +172,7 @@ struct MsImport
     QString defaultFinishTime;
     unsigned int projectStart = 0;
     unsigned int projectFinish = 0;
+    bool fromMpp = false; // a file converted from .mpp (see TLDocument::isMPPXML)
     bool tasksRead = false;
     QList<TLTaskInfo *> tasks;
     // Tasks split by a Stop and a Resume: the task and its Resume.
@@ -213,7 +219,7 @@ void readTasks(XmlSafeReader &reader, MsImport &import, QDomElement &kept)
         task->Start = lastStart;
         task->Finish = lastStart + daySecs;
         TLMsReader::initTask(*task, now);
-        TLMsTaskReading reading(window, &import.pool);
+        TLMsTaskReading reading(window, &import.pool, import.fromMpp);
         if (!task->parseXml(reader, reading))
             return;
         if (task->Finish < task->Start)
@@ -449,7 +455,35 @@ namespace {
 const qint64 s_maxXmlBytes = qint64(1) << 30;
 } // namespace
 
-bool TLDocument::loadXmlDocument(const QString &path, unsigned int)
+namespace {
+// What the reading of a file depends on besides its bytes: the document's values before
+// it, and whether the file was converted from .mpp.
+struct MsInputs
+{
+    QString defaultStartTime;
+    QString defaultFinishTime;
+    unsigned int projectStart = 0;
+    unsigned int projectFinish = 0;
+    bool fromMpp = false;
+
+    bool operator==(const MsInputs &o) const
+    {
+        return defaultStartTime == o.defaultStartTime && defaultFinishTime == o.defaultFinishTime
+            && projectStart == o.projectStart && projectFinish == o.projectFinish && fromMpp == o.fromMpp;
+    }
+};
+
+// The size and the time of the last change, to know the file read is still the file.
+QPair<qint64, qint64> stampOf(const QString &path)
+{
+    const QFileInfo info(path);
+    return { info.size(), info.lastModified().toMSecsSinceEpoch() };
+}
+
+// The file read and parsed apart from any document, on any thread: it touches nothing
+// shared but the clock and the zone tables, which each thread keeps for itself. Null when
+// the file cannot be read or is refused.
+std::unique_ptr<MsImport> parseProjectFile(const QString &path, const MsInputs &inputs)
 {
     // Read as bytes: the parser finds the encoding itself, and text mode would break
     // any file that is not in an ASCII-compatible encoding.
@@ -457,27 +491,92 @@ bool TLDocument::loadXmlDocument(const QString &path, unsigned int)
     // would block for ever and a link to a device would never end.
     const QFileInfo info(path);
     if (!info.isFile() || info.size() > s_maxXmlBytes)
-        return false;
+        return nullptr;
     QFile source(path);
     if (!source.open(QIODevice::ReadOnly))
-        return false;
+        return nullptr;
     const QByteArray bytes = readBounded(source, s_maxXmlBytes, info.size());
     source.close();
     if (bytes.size() > s_maxXmlBytes)
-        return false;
+        return nullptr;
     // One pass that refuses files that are not well-formed, that declare entities or
     // that nest too deeply; the document takes nothing before it has ended.
-    MsImport import;
-    import.defaultStartTime = m_defaultStartTime;
-    import.defaultFinishTime = m_defaultFinishTime;
-    import.projectStart = m_projectStart;
-    import.projectFinish = m_projectFinish;
+    auto import = std::make_unique<MsImport>();
+    import->defaultStartTime = inputs.defaultStartTime;
+    import->defaultFinishTime = inputs.defaultFinishTime;
+    import->projectStart = inputs.projectStart;
+    import->projectFinish = inputs.projectFinish;
+    import->fromMpp = inputs.fromMpp;
+    // Every date read asks for its local midnight: the zone is read once.
+    const TLLocalDays::ZoneHold zone;
+    if (!readProject(bytes, *import))
+        return nullptr;
+    return import;
+}
+
+// One file read ahead at a time.
+struct XmlPrefetch
+{
+    QString path; // canonical
+    MsInputs inputs;
+    std::future<std::pair<QPair<qint64, qint64>, std::unique_ptr<MsImport>>> result;
+};
+QMutex s_prefetchMutex;
+std::unique_ptr<XmlPrefetch> s_prefetch;
+
+// The file read ahead, when it is this file, read with these inputs and unchanged since.
+// Any earlier one is dropped: it would only hold memory.
+std::unique_ptr<MsImport> takePrefetched(const QString &path, const MsInputs &inputs)
+{
+    std::unique_ptr<XmlPrefetch> prefetch;
     {
-        // Every date read asks for its local midnight: the zone is read once.
-        const TLLocalDays::ZoneHold zone;
-        if (!readProject(bytes, import))
-            return false;
+        QMutexLocker lock(&s_prefetchMutex);
+        prefetch = std::move(s_prefetch);
     }
+    if (!prefetch)
+        return nullptr;
+    auto result = prefetch->result.get();
+    const QString canonical = QFileInfo(path).canonicalFilePath();
+    if (canonical.isEmpty() || canonical != prefetch->path || !(inputs == prefetch->inputs)
+        || result.first != stampOf(canonical))
+        return nullptr;
+    return std::move(result.second);
+}
+} // namespace
+
+void TLDocument::prefetchProjectXml(const QString &path)
+{
+    const QString canonical = QFileInfo(path).canonicalFilePath();
+    if (canonical.isEmpty())
+        return;
+    auto prefetch = std::make_unique<XmlPrefetch>();
+    prefetch->path = canonical;
+    // A fresh document's values, which the document that opens the file will have.
+    prefetch->inputs.fromMpp = isMPPXML;
+    const MsInputs inputs = prefetch->inputs;
+    prefetch->result = std::async(std::launch::async, [canonical, inputs] {
+        // Stamped before the read: a change during it shows as a different stamp.
+        const QPair<qint64, qint64> stamp = stampOf(canonical);
+        return std::make_pair(stamp, parseProjectFile(canonical, inputs));
+    });
+    QMutexLocker lock(&s_prefetchMutex);
+    s_prefetch = std::move(prefetch);
+}
+
+bool TLDocument::loadXmlDocument(const QString &path, unsigned int)
+{
+    MsInputs inputs;
+    inputs.defaultStartTime = m_defaultStartTime;
+    inputs.defaultFinishTime = m_defaultFinishTime;
+    inputs.projectStart = m_projectStart;
+    inputs.projectFinish = m_projectFinish;
+    inputs.fromMpp = isMPPXML;
+    std::unique_ptr<MsImport> read = takePrefetched(path, inputs);
+    if (!read)
+        read = parseProjectFile(path, inputs);
+    if (!read)
+        return false;
+    MsImport &import = *read;
 
     // Kept for the export: the file without its tasks and assignments.
     *m_projectXml = import.kept;

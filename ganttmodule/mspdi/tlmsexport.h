@@ -2,6 +2,7 @@
 #define TLMSEXPORT_H
 
 #include "mspdi/tlmstime.h"
+#include "tlganttmodule_export.h"
 
 #include <QHash>
 #include <QPair>
@@ -37,13 +38,18 @@ private:
 // from Stop to Resume is measured once the working time of the file is known).
 struct TLMsTaskReading
 {
-    explicit TLMsTaskReading(const TLMsTime &w, TLMsTextPool *p = nullptr)
+    // A file converted from .mpp as TLDocument::isMPPXML says now.
+    TLGANTTMODULE_EXPORT explicit TLMsTaskReading(const TLMsTime &w, TLMsTextPool *p = nullptr);
+    // Told, not read from the shared flag: the import may run on a worker.
+    TLMsTaskReading(const TLMsTime &w, TLMsTextPool *p, bool convertedFromMpp)
         : window(w)
         , pool(p)
+        , fromMpp(convertedFromMpp)
     {
     }
     const TLMsTime &window;
     TLMsTextPool *pool;
+    bool fromMpp; // such a file says the opposite of a milestone
     bool resumed = false;
     unsigned int resume = 0;
 };

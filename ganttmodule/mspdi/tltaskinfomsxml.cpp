@@ -323,6 +323,11 @@ QString TLMsTextPool::take(const QString &text)
     return kept;
 }
 
+TLMsTaskReading::TLMsTaskReading(const TLMsTime &w, TLMsTextPool *p)
+    : TLMsTaskReading(w, p, TLDocument::isMPPXML)
+{
+}
+
 bool TLTaskInfo::parseXml(XmlSafeReader &reader, TLMsTaskReading &reading)
 {
     const TLMsTime &window = reading.window;
@@ -386,7 +391,7 @@ bool TLTaskInfo::parseXml(XmlSafeReader &reader, TLMsTaskReading &reading)
             break;
         case ReadMilestone: {
             const bool set = text.toInt() != 0;
-            Milestone = TLDocument::isMPPXML ? !set : set;
+            Milestone = reading.fromMpp ? !set : set;
             break;
         }
         case ReadPercent: {

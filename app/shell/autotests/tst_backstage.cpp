@@ -13,6 +13,8 @@
 #include "widgets/externalopener.h"
 #include "widgets/loadingdialog.h"
 
+#include "chart/ganttgraphicsview.h"
+#include "grid/gttreeview.h"
 #include "panels/mdititle.h"
 #include "panels/taskpage.h"
 #include "ribbonkit/ribbonbackstagepage.h"
@@ -73,6 +75,8 @@ private slots:
     void renders();
     void startIntoTheFileViewBuildsTheRestLater_data();
     void startIntoTheFileViewBuildsTheRestLater();
+    void startWithAFileBuildsTheRestLater_data();
+    void startWithAFileBuildsTheRestLater();
     void pagesAreFilledWhenFirstShown();
 
 private:
@@ -928,6 +932,90 @@ void TestBackstage::startIntoTheFileViewBuildsTheRestLater()
     QVERIFY(window.treeView());
     QCOMPARE(reachable(window), whole);
     // Once built, the window is not built again.
+    window.finishBuilding();
+    QCOMPARE(reachable(window), whole);
+}
+
+void TestBackstage::startWithAFileBuildsTheRestLater_data()
+{
+    QTest::addColumn<int>("way");
+    QTest::newRow("after the first picture") << 0;
+    QTest::newRow("a key") << 2;
+    QTest::newRow("a file handed over") << 4;
+    QTest::newRow("the tutorial's key, on a tab not built yet") << 5;
+    QTest::newRow("the File button") << 6;
+}
+
+// A start with a file builds what the shown project's first picture holds; the File view's
+// pages, the other tabs' groups and the find dialog come after it. The first picture is the
+// one a window built at once shows, and whatever reaches the window next, a shortcut of a
+// command not built yet included, finds it as such a window would be.
+void TestBackstage::startWithAFileBuildsTheRestLater()
+{
+    QFETCH(int, way);
+    const QString plan = writePlan(QStringLiteral("started.tlpx"));
+    const QString handed = writePlan(QStringLiteral("handed.tlpx"));
+    const auto start = [&plan](MainWindow &window) {
+        window.show();
+        window.otherClientOpen(plan);
+        // The first window of a run is maximised on its first show: both are compared at one size.
+        window.setWindowState(Qt::WindowNoState);
+        window.resize(1200, 760);
+        const bool exposed = QTest::qWaitForWindowExposed(&window);
+        QCoreApplication::processEvents();
+        return exposed;
+    };
+    const auto act = [&handed](MainWindow &window, int how) {
+        if (how == 5) {
+            QTest::keyClick(window.treeView(), Qt::Key_F1);
+        } else if (how == 6) {
+            QTest::mouseClick(window.ribbonBar()->systemButton(), Qt::LeftButton);
+        } else {
+            poke(window, how, handed);
+        }
+        QCoreApplication::processEvents();
+    };
+    // The zoom and the pages handed to the desktop: what the commands tried here change.
+    const auto zoom = [this]() -> QString {
+        const TLDocument *doc = MainWindow::m_documents.value(0);
+        const QString scale = doc ? QStringLiteral("%1 %2").arg(doc->m_unitWidth).arg(doc->getMinorUnit()) : QString();
+        return scale + QStringLiteral(" opened %1").arg(m_opened.size());
+    };
+    QStringList whole;
+    QImage wholePicture;
+    QString wholeZoom;
+    QString wholeZoomAfter;
+    {
+        MainWindow window;
+        QVERIFY(start(window));
+        QVERIFY(window.isBuilt());
+        wholePicture = window.grab().toImage();
+        wholeZoom = zoom();
+        act(window, way);
+        wholeZoomAfter = zoom();
+        whole = reachable(window);
+    }
+    m_opened.clear();
+    MainWindow window(nullptr, MainWindow::Build::DocumentFirst);
+    QVERIFY(start(window));
+    QVERIFY(!window.isBuilt());
+    QCOMPARE(MainWindow::m_documents.size(), 1);
+    QVERIFY(!window.backstageView()->isOpen());
+    QVERIFY(!window.openPage());
+    QVERIFY(!window.findReplaceDialog());
+    QCOMPARE(window.grab().toImage(), wholePicture);
+    QCOMPARE(zoom(), wholeZoom);
+    act(window, way);
+    // A file handed over needs no more than the views the start built; the rest still
+    // follows the first picture.
+    QCOMPARE(window.isBuilt(), way != 4);
+    window.finishBuilding();
+    QVERIFY(window.openPage());
+    QVERIFY(window.findReplaceDialog());
+    QCOMPARE(zoom(), wholeZoomAfter);
+    if (way == 5)
+        QVERIFY(wholeZoomAfter != wholeZoom);
+    QCOMPARE(reachable(window), whole);
     window.finishBuilding();
     QCOMPARE(reachable(window), whole);
 }
