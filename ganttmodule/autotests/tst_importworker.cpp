@@ -7,6 +7,7 @@
 
 #include "document/tldocument.h"
 #include "model/tllocaldays.h"
+#include "mspdi/tlmstime.h"
 #include "model/tltaskinfo.h"
 #include "testsupport/tlprojectgenerator.h"
 
@@ -91,6 +92,10 @@ class TestImportWorker : public QObject
 {
     Q_OBJECT
 private slots:
+    // Tasks are stamped with the time they are read: the worker and the plain import
+    // must not read it a second apart.
+    void initTestCase() { TLMsTime::s_fixedNow = QDateTime(QDate(2026, 12, 14), QTime(9, 30)); }
+    void cleanupTestCase() { TLMsTime::s_fixedNow = QDateTime(); }
     void init() { QVERIFY(m_dir.isValid()); }
     void prefetchedFileImportsAlike_data();
     void prefetchedFileImportsAlike();

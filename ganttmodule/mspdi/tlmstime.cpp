@@ -293,7 +293,12 @@ QString TLMsTime::clockText(unsigned int secs)
     return QString::asprintf("%02u:%02u:%02u", secs / 3600, secs / 60 % 60, secs % 60);
 }
 
-QString TLMsTime::nowText() { return dateTimeText(QDateTime::currentDateTime()); }
+QDateTime TLMsTime::s_fixedNow;
+
+QString TLMsTime::nowText()
+{
+    return dateTimeText(s_fixedNow.isValid() ? s_fixedNow : QDateTime::currentDateTime());
+}
 
 QDate TLMsTime::s_fixedToday;
 

@@ -9,6 +9,7 @@
 #include <functional>
 
 class QDate;
+class QDateTime;
 
 // The working day by which Microsoft Project XML date-times map onto task time: the
 // clock window from the file's DefaultStartTime to its DefaultFinishTime is laid over
@@ -64,6 +65,8 @@ public:
     static QString clockText(unsigned int secs);
     // The current local date and time in the date-time text form.
     static QString nowText();
+    // The time nowText writes; a test may fix it, else it is the clock's.
+    static QDateTime s_fixedNow;
     // The day a task without a start begins on; a test may fix it, else it is today.
     static QDate today();
     static QDate s_fixedToday;
