@@ -1,9 +1,11 @@
 // A bar dragged in the chart with the task grid beside it, event by event, each event with
 // the frame it leaves on screen in both views: the press, the two moves, the release (the
 // edit committed with its undo step, its late dates left due) and what the event loop runs
-// once it is idle afterwards. The argument picks what the frames show of the late dates:
-// 0 none, 1 a grid column of slack, 2 that column and the chart's critical bars. The
-// release's frame should stay within a frame (16 ms) whatever the grid shows.
+// once it is idle afterwards. The views are not shown, so each frame is painted once, here,
+// as the window paints it, and not again by an update the event loop delivers. The
+// argument picks what the frames show of the late dates: 0 none, 1 a grid column of slack,
+// 2 that column and the chart's critical bars. The release's frame should stay within a
+// frame (16 ms) whatever the grid shows.
 #include "chart/charthost.h"
 #include "chart/ganttgraphicsview.h"
 #include "grid/gridhost.h"
@@ -126,12 +128,10 @@ void dragEvents(benchmark::State &state, TLDocument *doc, TLTaskInfo *task, bool
     grid.resize(700, 800);
     grid.updateSceneWidth();
     grid.updateSceneHeight();
-    grid.show();
     chart.resize(1200, 800);
     chart.setHost(&host);
     chart.setDocument(doc);
     chart.updateGtGraphicsView();
-    chart.show();
     if (shows >= 1 && grid.columnKind(1) != GridColumnKind::LateSlack
         && grid.columnKind(2) != GridColumnKind::LateSlack) {
         state.SkipWithError("the slack column is not in view");
