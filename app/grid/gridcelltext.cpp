@@ -37,14 +37,6 @@ QString baselineCostText(const TLTaskInfo *task)
         return QString();
     return GridCellText::moneyText(task->BaselineCost.toDouble());
 }
-
-// The columns of late dates, slack and the critical flag: the late dates an edit left to
-// count are counted before one of them is read, and only then (a drag's frame repaints every
-// other column without them).
-bool readsLateDates(GridColumnKind kind)
-{
-    return kind >= GridColumnKind::LateStart && kind <= GridColumnKind::CriticalPath;
-}
 } // namespace
 
 namespace GridCellText {
@@ -113,6 +105,13 @@ bool holdsDates(GridColumnKind kind, bool *withTime)
     }
 }
 
+// The late dates an edit left to count are counted before one of these columns is read,
+// and only then (a drag's frame repaints every other column without them).
+bool readsLateDates(GridColumnKind kind)
+{
+    return kind >= GridColumnKind::LateStart && kind <= GridColumnKind::CriticalPath;
+}
+
 QString moneyText(double value) { return DataFormat::deftCurrencySign() + DataFormat::formatNumber(value, 3, 2, 1); }
 
 QString durationText(TLDocument *doc, const TLTaskInfo *task)
@@ -130,11 +129,16 @@ int shownPriority(const TLTaskInfo *task) { return qMin(task->Priority, 8); }
 
 GridCell cell(TLDocument *doc, int row, const TLTaskInfo *task, GridColumnKind kind)
 {
+    if (doc && task && readsLateDates(kind))
+        doc->settleLateDates();
+    return cellAsCounted(doc, row, task, kind);
+}
+
+GridCell cellAsCounted(TLDocument *doc, int row, const TLTaskInfo *task, GridColumnKind kind)
+{
     GridCell out;
     if (!doc || !task)
         return out;
-    if (readsLateDates(kind))
-        doc->settleLateDates();
     const bool specificTime = TLDocument::s_config.m_isShowSpecificTime;
     auto elided = [&out](const QString &text) {
         out.text = text;

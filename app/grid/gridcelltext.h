@@ -74,8 +74,15 @@ QString progressText(const TLTaskInfo *task);
 // A priority as displayed: values above 8 show as 8 (the task keeps its value).
 int shownPriority(const TLTaskInfo *task);
 
-// The content painted in a cell of `row` (the visible row the task is shown in).
+// The content painted in a cell of `row` (the visible row the task is shown in). A column
+// of late dates, slack or the critical flag counts the late dates an edit left due first,
+// those of the whole plan.
 GridCell cell(TLDocument *doc, int row, const TLTaskInfo *task, GridColumnKind kind);
+// The same from the task's fields as they stand: for a paint that counted its own rows'
+// late dates before painting them (TLDocument::settleLateDatesOf).
+GridCell cellAsCounted(TLDocument *doc, int row, const TLTaskInfo *task, GridColumnKind kind);
+// Whether a column of this kind shows late dates, slack or the critical flag.
+bool readsLateDates(GridColumnKind kind);
 // The tooltip of a cell, plain text (empty: none).
 QString tooltip(TLDocument *doc, const TLTaskInfo *task, GridColumnKind kind);
 

@@ -266,6 +266,11 @@ private:
     void drawBodyVerLine(QPainter &painter);
     void drawBodyHorLineAndColumnInfo(TLDocument *doc, QPainter &painter, int first, int last, bool onScreen);
     void drawColumnInfo(int row, TLTaskInfo *task, QPainter &painter, bool onScreen);
+    // Whether the cells of a column starting at `columnLeft` (document x) are painted.
+    bool columnPainted(double columnLeft, bool onScreen) const;
+    // The late dates an edit left due, counted for the rows a paint is about to show when
+    // one of its painted columns reads them; the rest stay due.
+    void countLateDatesOfRows(TLDocument *doc, int first, int last, bool onScreen);
     void drawSelectControlLine(QPainter &painter);
     void drawHead(QPainter &painter, bool onScreen);
     void drawChangeHeadSizeLine(QPainter &painter);

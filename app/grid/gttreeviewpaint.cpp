@@ -12,6 +12,7 @@
 #include <QPaintDevice>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QVector>
 
 #include <algorithm>
 
@@ -211,6 +212,7 @@ void GtTreeView::drawBodyHorLineAndColumnInfo(TLDocument *doc, QPainter &painter
 {
     const Colors colors = this->colors();
     const double right = columnX(columnCount() - 1) - m_hScroll;
+    countLateDatesOfRows(doc, first, last, onScreen);
     for (int row = first; row <= last; ++row) {
         TLTaskInfo *task = doc->getTaskInfoByRow(row);
         if (!task || task->HideID != 0)
@@ -236,6 +238,39 @@ void GtTreeView::drawBodyHorLineAndColumnInfo(TLDocument *doc, QPainter &painter
     }
     painter.setPen(colors.border);
     painter.drawLine(QPointF(0, 0), QPointF(0, int(doc->getRowYByRow(rowCount() - 1, false)) - m_vScroll));
+}
+
+bool GtTreeView::columnPainted(double columnLeft, bool onScreen) const
+{
+    return !onScreen || (columnLeft >= m_hScroll - 200 && columnLeft <= m_hScroll + width());
+}
+
+void GtTreeView::countLateDatesOfRows(TLDocument *doc, int first, int last, bool onScreen)
+{
+    if (!doc->lateDatesDue())
+        return;
+    bool reads = false;
+    double left = 0.0;
+    for (int c = 0; c < columnCount() && !reads; ++c) {
+        reads = columnPainted(left, onScreen) && GridCellText::readsLateDates(columnKind(c));
+        left += columnWidth(c);
+    }
+    if (!reads)
+        return;
+    // A printed sheet is one of many that together show every row: counted once, whole.
+    if (!onScreen) {
+        doc->settleLateDates();
+        return;
+    }
+    // The rows off screen are counted when the event loop is idle, or by whatever reads
+    // them first: a release's frame on a long plan pays for what it shows.
+    QVector<TLTaskInfo *> shown;
+    for (int row = first; row <= last; ++row) {
+        TLTaskInfo *task = doc->getTaskInfoByRow(row);
+        if (task && task->HideID == 0 && doc->getRowYByRow(row, false) >= m_vScroll)
+            shown.append(task);
+    }
+    doc->settleLateDatesOf(shown);
 }
 
 void GtTreeView::drawColumnInfo(int row, TLTaskInfo *task, QPainter &painter, bool onScreen)
@@ -273,7 +308,7 @@ void GtTreeView::drawColumnInfo(int row, TLTaskInfo *task, QPainter &painter, bo
         const double width = columnWidth(c);
         const double columnLeft = left;
         left += width;
-        if (onScreen && (columnLeft < m_hScroll - 200 || columnLeft > m_hScroll + this->width()))
+        if (!columnPainted(columnLeft, onScreen))
             continue;
         const QRectF cellRect(columnLeft - m_hScroll, top, width, height);
         const GridColumnKind kind = columnKind(c);
@@ -301,7 +336,8 @@ void GtTreeView::drawColumnInfo(int row, TLTaskInfo *task, QPainter &painter, bo
             }
             continue;
         }
-        const GridCell content = GridCellText::cell(doc, row, task, kind);
+        // Late dates as countLateDatesOfRows left them: this row's are counted.
+        const GridCell content = GridCellText::cellAsCounted(doc, row, task, kind);
         if (content.picture != GridCell::NoPicture) {
             drawPicture(painter, cellRect, content.picture);
             continue;

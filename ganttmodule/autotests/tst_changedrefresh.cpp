@@ -25,6 +25,7 @@ private slots:
     void copiesHeldUntilExit();
     void lateDatesAfterRandomEdits_data();
     void lateDatesAfterRandomEdits();
+    void rowsCountedAheadCountAgainAfterAChange();
     void barsAfterRandomEdits();
     void barsAfterDurationEdits_data();
     void barsAfterDurationEdits();
@@ -217,10 +218,17 @@ void TestChangedRefresh::lateDatesAfterRandomEdits()
         QString shownState;
         if (rowsFirst) {
             doc.deferLateDates();
-            const int first = rows.bounded(doc.taskCount() - 20);
+            const int first = rows.bounded(doc.taskCount() - 30);
             for (int pos = first; pos < first + 20; ++pos)
                 shown.append(doc.getTaskInfoAt(pos));
             doc.settleLateDatesOf(shown);
+            // A second view of the same frame, its rows half the first one's: those are
+            // taken as counted, the others counted.
+            QVector<TLTaskInfo *> beside = shown.mid(10);
+            for (int pos = first + 20; pos < first + 30; ++pos)
+                beside.append(doc.getTaskInfoAt(pos));
+            doc.settleLateDatesOf(beside);
+            shown += beside.mid(10);
             shownState = ScheduleFixture::lateStateOf(shown);
             doc.settleLateDates();
         } else {
@@ -231,6 +239,45 @@ void TestChangedRefresh::lateDatesAfterRandomEdits()
         QCOMPARE(changed, ScheduleFixture::lateState(doc));
         QCOMPARE(shownState, ScheduleFixture::lateStateOf(shown));
     }
+}
+
+// Rows a frame counted while the late dates are due are taken as counted by the next
+// frame only while nothing they were counted from changed: here each step moves or
+// stretches a task among the rows, without the full count between, and counts the same
+// rows again. They must hold what the full count gives.
+void TestChangedRefresh::rowsCountedAheadCountAgainAfterAChange()
+{
+    TLDocument doc;
+    generate(doc, 11, 300);
+    doc.updateChangedTaskEarlyLate();
+    QRandomGenerator random(11);
+    int moved = 0;
+    for (int step = 0; step < 40; ++step) {
+        const int first = random.bounded(doc.taskCount() - 20);
+        QVector<TLTaskInfo *> shown;
+        for (int pos = first; pos < first + 20; ++pos)
+            shown.append(doc.getTaskInfoAt(pos));
+        doc.deferLateDates();
+        doc.settleLateDatesOf(shown);
+        TLTaskInfo *t = shown.at(random.bounded(shown.size()));
+        if (t->isParent())
+            continue;
+        if (random.bounded(2)) {
+            t->Start += day;
+            t->Finish += day;
+        } else {
+            t->Finish += 2 * day;
+        }
+        doc.deferLateDates();
+        const QString before = ScheduleFixture::lateState(doc);
+        doc.settleLateDatesOf(shown);
+        moved += ScheduleFixture::lateState(doc) != before ? 1 : 0;
+        const QString counted = ScheduleFixture::lateStateOf(shown);
+        doc.updateAllTaskEarlyLate();
+        QCOMPARE(counted, ScheduleFixture::lateStateOf(shown));
+    }
+    // The changes did move the rows' late dates: the second count had work to do.
+    QVERIFY(moved > 10);
 }
 
 void TestChangedRefresh::barsAfterRandomEdits()

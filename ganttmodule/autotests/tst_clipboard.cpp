@@ -3,6 +3,7 @@
 #include "document/actionmanager.h"
 #include "document/clipbdmanager.h"
 #include "document/taskaction.h"
+#include "document/taskedits.h"
 #include "document/tldocument.h"
 #include "model/resource.h"
 #include "model/resourceinfo.h"
@@ -21,6 +22,7 @@ class TestClipboard : public QObject
 private slots:
     void initTestCase();
     void copyWritesTopTasksOnce();
+    void copyCountsDueLateDates();
     void pasteWithinDocument();
     void pasteIntoOtherDocument();
     void pasteAtSubtaskRow();
@@ -101,6 +103,31 @@ void TestClipboard::copyWritesTopTasksOnce()
     QVERIFY(data.contains("RowHeight=\"30;41.5;30;30\""));
     QVERIFY(doc.m_clipboard.isTopTask(doc.getTaskInfoByID(2)));
     QVERIFY(!doc.m_clipboard.isTopTask(doc.getTaskInfoByID(3)));
+}
+
+// A bar moved as a drag's release moves it leaves the late dates due; a copy right after
+// writes the ones a full count gives, not those from before the move.
+void TestClipboard::copyCountsDueLateDates()
+{
+    TLDocument doc;
+    build(doc);
+    doc.updateAllTaskEarlyLate();
+    const auto copied = [&doc] {
+        QList<int> rows { 0 };
+        doc.m_clipboard.copy(rows);
+        return QGuiApplication::clipboard()->mimeData()->data(QStringLiteral("application/tavlo-xml"));
+    };
+    const QByteArray before = copied();
+    // The last task ends three days later, and with it the plan: the first task's late
+    // finish follows.
+    TLTaskInfo *last = doc.getTaskInfoByID(6);
+    last->Finish += 3 * 86400;
+    TLTaskEdits::afterBarEdit(&doc, last, false);
+    QVERIFY(doc.lateDatesDue());
+    const QByteArray whileDue = copied();
+    doc.updateAllTaskEarlyLate();
+    QCOMPARE(whileDue, copied());
+    QVERIFY(whileDue != before);
 }
 
 void TestClipboard::pasteWithinDocument()

@@ -120,6 +120,9 @@ bool ClipbdManager::isTopTask(TLTaskInfo *task) const
 
 QByteArray ClipbdManager::clipboardData(const QList<unsigned int> &ids) const
 {
+    // The tasks are written whole, late dates included: those an edit left due are
+    // counted first, or the copy would carry the ones from before the edit.
+    m_document->settleLateDates();
     QDomDocument doc;
     QDomElement root = doc.createElement(QStringLiteral("Clipboard"));
     root.setAttribute(QStringLiteral("Version"), QStringLiteral("2.1"));

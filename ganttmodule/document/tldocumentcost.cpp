@@ -1,6 +1,7 @@
 // Refresh loops of the document over its tasks: late dates, resource names, remaining
 // costs and summary roll-ups.
 #include "document/tldocument.h"
+#include "document/tllatedatecache_p.h"
 
 #include "model/resource.h"
 #include "model/tllatedates.h"
@@ -204,6 +205,8 @@ void setResourceNames(TLTaskInfo *task)
 void TLDocument::updateAllTaskEarlyLate()
 {
     m_lateDatesDue = false;
+    if (m_lateDateCache)
+        m_lateDateCache->m_countedAhead.clear();
     if (m_taskList.isEmpty())
         return;
     const TLLocalDays::ZoneHold zone;

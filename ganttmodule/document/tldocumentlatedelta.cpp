@@ -71,6 +71,28 @@ private:
     TLOpenTable<const TLTaskInfo *, char, TaskBits> &m_reached;
 };
 
+// All a late-date count reads of the plan: the working time and unit (`settings`), and
+// each task's place, id, dates, whether it started and its successor links. Any change
+// of them gives another key, as near as 64 bits can tell.
+quint64 lateInputsKey(const TLDocument &doc, quint64 settings)
+{
+    quint64 h = settings ^ 0x9E3779B97F4A7C15ull;
+    const auto mix = [&h](quint64 v) { h = (h ^ v) * 1099511628211ull; };
+    for (const TLTaskInfo *task : doc.taskList()) {
+        mix(quint64(quintptr(task)));
+        if (!task)
+            continue;
+        mix(task->ID);
+        mix(task->Start);
+        mix(task->Finish);
+        mix(task->Percent != 0.0 ? 1 : 2);
+        for (unsigned int id : task->Depends)
+            mix(id);
+        mix(~quint64(0));
+    }
+    return h;
+}
+
 void takeMeasures(TLLateDateCache::Entry &entry, const TLTaskInfo *task, TLLateDates &chains)
 {
     entry.take(task);
@@ -81,6 +103,8 @@ void takeMeasures(TLLateDateCache::Entry &entry, const TLTaskInfo *task, TLLateD
 void TLDocument::updateChangedTaskEarlyLate()
 {
     m_lateDatesDue = false;
+    if (m_lateDateCache)
+        m_lateDateCache->m_countedAhead.clear();
     if (m_taskList.isEmpty() || !m_taskCollection) {
         delete m_lateDateCache;
         m_lateDateCache = nullptr;
@@ -258,6 +282,24 @@ void TLDocument::settleLateDatesOf(const QVector<TLTaskInfo *> &tasks)
         settleLateDates();
         return;
     }
+    const TLLocalDays::ZoneHold zone;
+    const WorkingTime::Memo memo(this);
+    TLLateDateCache *cache = m_lateDateCache;
+    if (cache) {
+        const quint64 key = lateInputsKey(*this, workingTimeKeyFrom(quint64(TLLateDates::unitOf(this)) * 1000003u));
+        if (cache->m_countedAheadKey != key) {
+            cache->m_countedAhead.clear();
+            cache->m_countedAheadKey = key;
+        }
+    }
+    QVector<TLTaskInfo *> uncounted;
+    uncounted.reserve(tasks.size());
+    for (TLTaskInfo *task : tasks) {
+        if (task && !(cache && cache->m_countedAhead.contains(task)))
+            uncounted.append(task);
+    }
+    if (uncounted.isEmpty())
+        return;
     struct Fields
     {
         TLTaskInfo *task;
@@ -268,23 +310,24 @@ void TLDocument::settleLateDatesOf(const QVector<TLTaskInfo *> &tasks)
         bool critical;
     };
     QVector<Fields> before;
-    before.reserve(tasks.size());
+    before.reserve(uncounted.size());
     {
-        const TLLocalDays::ZoneHold zone;
-        const WorkingTime::Memo memo(this);
         // Kept by place in the list, as the whole pass keeps them: each task's chain runs
         // through its successors, which on a long chain are most of the plan.
         TLLateDates chains(this);
         const unsigned int projectFinish = chains.latestFinish();
-        for (TLTaskInfo *task : tasks) {
-            if (!task)
-                continue;
+        for (TLTaskInfo *task : qAsConst(uncounted)) {
             before.append(
                 { task, task->LateStart, task->LateFinish, task->EarlySlack, task->LateSlack, task->CriticalPath });
             task->updateEarlyLate(this, projectFinish, chains);
         }
-        if (!chains.metLoop())
+        if (!chains.metLoop()) {
+            if (cache) {
+                for (const TLTaskInfo *task : qAsConst(uncounted))
+                    cache->m_countedAhead.insert(task);
+            }
             return;
+        }
     }
     // The whole pass compares what it finds with what it counted last: it must find the
     // tasks as they were.

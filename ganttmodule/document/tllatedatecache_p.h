@@ -3,6 +3,7 @@
 
 #include <QHash>
 #include <QList>
+#include <QSet>
 #include <QString>
 
 class TLDocument;
@@ -43,6 +44,13 @@ public:
     // began, so none is taken from here until a full pass meets none.
     bool m_loops = false;
     QHash<unsigned int, Entry> m_entries;
+
+    // The tasks TLDocument::settleLateDatesOf counted while the late dates are due, and
+    // the key of all that count read of the plan: the chart's critical bars and a grid
+    // column painting the same rows in one frame count them once. Taken only while the
+    // plan gives the same key; emptied whenever every late date is counted.
+    QSet<const TLTaskInfo *> m_countedAhead;
+    quint64 m_countedAheadKey = 0;
 };
 
 #endif
