@@ -109,6 +109,8 @@ private slots:
     void resolveFigureEight();
     void resolvedLoopAreas_data();
     void resolvedLoopAreas();
+    void resolvedCorners_data();
+    void resolvedCorners();
     void shapePathCombination();
 };
 
@@ -480,6 +482,97 @@ void TestXPathBoolean::resolvedLoopAreas()
     for (int i = 0; i < areas.size(); ++i)
         QVERIFY2(std::abs(found.at(i) - areas.at(i)) < 1e-6,
             qPrintable(QStringLiteral("loop %1: %2, not %3").arg(i).arg(found.at(i)).arg(areas.at(i))));
+}
+
+void TestXPathBoolean::resolvedCorners_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QStringList>("outlines");
+    // a spike crossing the base of a square, where a line folded back along the base divides it
+    // into pieces and takes some of them out again: the crossing stays where the spike is
+    QTest::newRow("crossing on a base divided by a folded line")
+        << "M 0 0 L 100 0 L 100 100 L 0 100 Z M 20 0 L 150 0 L 1 0 M 50 -10 L 50 10"
+        << QStringList { "0,0 50,0 50,10 50,-10 50,0 100,0 100,100 0,100" };
+    // two crossings on one edge; the line lying on the edge between them loses its middle
+    // point, so its own crossings move to the edge that joins its ends
+    QTest::newRow("two crossings on a base, a line on it between them")
+        << "M 0 0 L 100 0 L 100 100 L 0 100 Z M 20 0 L 50 0 L 80 0 M 35 -10 L 35 10 M 65 -10 L 65 10"
+        << QStringList { "0,0 35,0 35,10 35,-10 35,0 65,0 65,10 65,-10 65,0 100,0 100,100 0,100" };
+    // the base is two edges; a line along it takes out their shared point, and the edge after
+    // it goes with that point while the crossing on it stays
+    QTest::newRow("crossings on a base whose middle point is taken out")
+        << "M 0 0 L 50 0 L 100 0 L 100 100 L 0 100 Z M 10 0 L 90 0 M 75 -10 L 75 10 M 25 -10 L 25 10"
+        << QStringList { "0,0 25,0 25,10 25,-10 25,0 75,0 75,10 75,-10 75,0 100,0 100,100 0,100" };
+    // a curve closed by a line whose spikes run back along it: once they are taken out, the two
+    // sides of each crossing meet at the one point where the line ends and the curve starts,
+    // which is no crossing, and the curve and the line stay one outline
+    QTest::newRow("crossing brought to one point by the overlaps taken out")
+        << "M 25 75 L 50 25 C 0 0 50 75 0 0 L 100 50 L 50 25 Z" << QStringList { "50,25 0,0" };
+    // the same outline without the folded line, where nothing is divided before the crossing
+    QTest::newRow("crossing on a base with nothing along it")
+        << "M 0 0 L 100 0 L 100 100 L 0 100 Z M 50 -10 L 50 10"
+        << QStringList { "0,0 50,0 50,10 50,-10 50,0 100,0 100,100 0,100" };
+}
+
+void TestXPathBoolean::resolvedCorners()
+{
+    QFETCH(QString, path);
+    QFETCH(QStringList, outlines);
+    TLPath shape;
+    shape.tlpathFromSvgPath2(path);
+    XPath x;
+    shape.toXPath(x, 0);
+    x.resolveCrossings();
+    // each outline by its corners only (points where it runs on straight are left out), from the
+    // least of its rotations either way round, so that the start and the direction do not count
+    auto canonical = [](QVector<pqPoint> ring) {
+        for (int i = 0; ring.size() > 2 && i < ring.size();) {
+            const pqPoint before = ring.at((i + ring.size() - 1) % ring.size());
+            const pqPoint after = ring.at((i + 1) % ring.size());
+            const pqPoint d1 = ring.at(i).subtract(before), d2 = after.subtract(ring.at(i));
+            const bool straightOn = std::abs(d1.x * d2.y - d1.y * d2.x) < 1e-9 && d1.x * d2.x + d1.y * d2.y > 0;
+            if (straightOn || d1.isZero())
+                ring.remove(i);
+            else
+                ++i;
+        }
+        QStringList best;
+        for (int turn = 0; turn < 2; ++turn) {
+            for (int start = 0; start < ring.size(); ++start) {
+                QStringList text;
+                for (int k = 0; k < ring.size(); ++k) {
+                    const pqPoint p = ring.at((start + k) % ring.size());
+                    // rounded, and with no negative zero
+                    text << QStringLiteral("%1,%2")
+                                .arg(std::round(p.x * 1e6) / 1e6 + 0.0)
+                                .arg(std::round(p.y * 1e6) / 1e6 + 0.0);
+                }
+                if (best.isEmpty() || text.join(' ') < best.join(' '))
+                    best = text;
+            }
+            std::reverse(ring.begin(), ring.end());
+        }
+        return best.join(' ');
+    };
+    QStringList found, expected;
+    for (pqPath *p : x.children()) {
+        QVERIFY(p->isClosed());
+        QVector<pqPoint> ring;
+        for (pqSegment *s : p->getSegments())
+            ring << s->getPoint();
+        found << canonical(ring);
+    }
+    for (const QString &outline : qAsConst(outlines)) {
+        QVector<pqPoint> ring;
+        for (const QString &point : outline.split(' ')) {
+            const QStringList xy = point.split(',');
+            ring << pqPoint(xy.at(0).toDouble(), xy.at(1).toDouble());
+        }
+        expected << canonical(ring);
+    }
+    found.sort();
+    expected.sort();
+    QCOMPARE(found, expected);
 }
 
 void TestXPathBoolean::shapePathCombination()

@@ -50,6 +50,16 @@ void pqCurveLocation::setCurve(pqCurve *curve)
     m_segment = nullptr;
 }
 
+void pqCurveLocation::moveTo(pqCurve *curve, double time)
+{
+    if (!curve)
+        return;
+    placeOn(curve);
+    m_segment = nullptr;
+    m_time = time;
+    m_offset = -1;
+}
+
 pqCurve *pqCurveLocation::getCurve()
 {
     if (m_curve)

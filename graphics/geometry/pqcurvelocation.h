@@ -32,6 +32,10 @@ public:
     pqSegment *getSegment();
     pqSegment *segmentM() const { return m_segment; }
     pqCurve *curveM() const { return m_curve; }
+    // Puts the location on another curve at that curve's own time, keeping its point: the curve
+    // it was found on has been divided or joined to its neighbour, and this is the one that holds
+    // the point now.
+    void moveTo(pqCurve *curve, double time);
     void setSegment(pqSegment *segment);
     void setSegmentPrev(pqSegment *segment);
     pqCurve *divide();

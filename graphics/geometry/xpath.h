@@ -8,8 +8,10 @@
 #include "geometry/pqstyle.h"
 #include "tlgraphics_export.h"
 
+#include <QHash>
 #include <QList>
 #include <QPair>
+#include <QSet>
 #include <QVector>
 #include <functional>
 
@@ -80,7 +82,15 @@ public:
     static XPath *computeOpenBoolean(XPath *a, XPath *b, int op);
     static XPath *preparePath(XPath *path, bool resolve);
     static XPath *createResult(QVector<pqPath *> paths, bool reduce, XPath *a, XPath *b);
-    static QList<pqCurveLocation *> divideLocations(QList<pqCurveLocation *> locations, int mode);
+    // Where a pass of divideLocations cut the curves it divided: for each curve as it was when the
+    // pass began, the times on it of the cuts and the piece that starts at each, in the order made.
+    using CurveCuts = QHash<pqCurve *, QVector<QPair<double, pqCurve *>>>;
+    // Modes: 0 every location, 1 the overlaps only, 2 every location whose curves are still in
+    // their paths. The curve and time of a location in onPieces are those of the pass's start
+    // whatever the pass divides before it, which frees it from the order of the list; the others
+    // rely on locations of one curve coming together, from its start to its end.
+    static QList<pqCurveLocation *> divideLocations(QList<pqCurveLocation *> locations, int mode,
+        CurveCuts *cuts = nullptr, const QSet<pqCurveLocation *> &onPieces = QSet<pqCurveLocation *>());
     static void linkIntersections(pqCurveLocation *from, pqCurveLocation *to);
     static void propagateWinding(pqSegment *start, XPath *a, XPath *b, QList<pqMono *> monos, int op);
     static QVector<pqPath *> tracePaths(QList<pqSegment *> segments, int op);

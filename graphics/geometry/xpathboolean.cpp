@@ -6,6 +6,8 @@
 #include "geometry/pqsegment.h"
 #include "geometry/xpath.h"
 
+#include <QHash>
+#include <QPair>
 #include <QSet>
 
 #include <algorithm>
@@ -73,13 +75,142 @@ public:
 
     void remove(pqSegment *segment)
     {
-        if (pqPath *path = segment->path())
-            path->removeSegments(m_segments, m_curves, segment->index(), segment->index() + 1, false);
+        pqPath *path = segment->path();
+        if (!path)
+            return;
+        m_neighbours.insert(segment, { segment->getPrevious(), segment->getNext() });
+        path->removeSegments(m_segments, m_curves, segment->index(), segment->index() + 1, false);
+    }
+
+    // The segment itself while it is in its path, else the nearest one before it (or after it)
+    // that still is.
+    pqSegment *survivor(pqSegment *segment, bool after) const
+    {
+        for (int guard = 0; segment && !segment->path() && guard <= m_neighbours.size(); ++guard) {
+            const auto found = m_neighbours.constFind(segment);
+            segment = found == m_neighbours.cend() ? nullptr : (after ? found->second : found->first);
+        }
+        return segment && segment->path() ? segment : nullptr;
     }
 
 private:
     QList<pqSegment *> m_segments;
     QList<pqCurve *> m_curves;
+    // each removed segment's neighbours when it went
+    QHash<pqSegment *, QPair<pqSegment *, pqSegment *>> m_neighbours;
+};
+
+// Keeps the crossings of an outline on the curves that hold them while its overlaps are taken
+// out. A crossing is found as a curve and a time on it; dividing that curve at an overlap keeps
+// the curve object as the first piece, and removing a segment points the curve before it at the
+// segment after it. Either way the old time would name another place on the outline and put a
+// false corner there, so each crossing is moved to the piece, or joined curve, that holds it.
+class CrossingPlaces
+{
+public:
+    // After the overlaps were divided: each crossing to the piece of its curve that holds it.
+    void placeOnPieces(const QList<pqCurveLocation *> &locations, const XPath::CurveCuts &cuts)
+    {
+        for (pqCurveLocation *loc : locations) {
+            pqCurve *curve = loc->curveM();
+            if (loc->overlap || !curve || m_ends.contains(loc))
+                continue;
+            const double v = loc->storedTime();
+            const auto found = cuts.constFind(curve);
+            if (found != cuts.cend() && v != -100) {
+                pqCurve *piece = curve;
+                double from = 0, to = 1;
+                for (const QPair<double, pqCurve *> &cut : *found) {
+                    if (cut.first < v && cut.first > from) {
+                        from = cut.first;
+                        piece = cut.second;
+                    } else if (cut.first >= v && cut.first < to) {
+                        to = cut.first;
+                    }
+                }
+                // straight pieces lose the handles they were divided with, which retimes them;
+                // on a straight piece the point has one time only
+                double t = (v - from) / (to - from);
+                if (!piece->hasHandles()) {
+                    t = piece->getTimeOf(loc->getPoint());
+                    if (t == -100)
+                        t = pqCurve::getNearestTime(piece->values(), loc->getPoint());
+                }
+                loc->moveTo(piece, std::min(1.0, std::max(0.0, t)));
+                m_moved.insert(loc);
+                curve = piece;
+            }
+            m_ends.insert(loc, { curve->segment1(), curve->segment2() });
+        }
+    }
+
+    // After segments were removed: a crossing whose curve lost an end goes to the straight curve
+    // that now joins the ends left around it, or is lost when the point is not on that curve.
+    void followRemovals(const RemovedHold &removed)
+    {
+        for (auto it = m_ends.cbegin(); it != m_ends.cend(); ++it) {
+            pqCurveLocation *loc = it.key();
+            pqCurve *curve = loc->curveM();
+            if (curve && curve->path() && curve->segment1() == it->first && curve->segment2() == it->second)
+                continue;
+            pqSegment *start = removed.survivor(it->first, false);
+            pqSegment *end = removed.survivor(it->second, true);
+            pqCurve *joined = start ? start->getCurve() : nullptr;
+            const double t = joined && joined->segment1() == start && joined->segment2() == end
+                ? joined->getTimeOf(loc->getPoint())
+                : -100;
+            if (t == -100) {
+                m_lost.insert(loc);
+                continue;
+            }
+            loc->moveTo(joined, t);
+            m_moved.insert(loc);
+        }
+        // taking out the overlaps can bring the two sides of a crossing together at one place of
+        // one outline, where the outline only meets itself end to end: that is no crossing
+        for (pqCurveLocation *loc : qAsConst(m_moved)) {
+            if (loc->intersection && samePlace(loc, loc->intersection)) {
+                m_lost.insert(loc);
+                m_lost.insert(loc->intersection);
+            }
+        }
+    }
+
+    // The locations to divide at next: all but the lost crossings and their partners.
+    QList<pqCurveLocation *> toDivide(const QList<pqCurveLocation *> &locations) const
+    {
+        QList<pqCurveLocation *> list;
+        for (pqCurveLocation *loc : locations) {
+            if (!m_lost.contains(loc) && !(loc->intersection && m_lost.contains(loc->intersection)))
+                list.append(loc);
+        }
+        return list;
+    }
+
+    // The crossings that were moved: the outline's order no longer tells where they lie on their
+    // curves against the locations around them in the list.
+    const QSet<pqCurveLocation *> &moved() const { return m_moved; }
+
+private:
+    static bool samePlace(pqCurveLocation *a, pqCurveLocation *b)
+    {
+        const double tMin = 4e-7, tMax = 0.9999996;
+        pqCurve *ca = a->curveM();
+        pqCurve *cb = b->curveM();
+        if (!ca || !cb || !ca->path() || ca->path() != cb->path())
+            return false;
+        const double ta = a->storedTime(), tb = b->storedTime();
+        if (ta == -100 || tb == -100)
+            return false;
+        if (ca == cb)
+            return std::abs(ta - tb) < tMin;
+        return (ta > tMax && tb < tMin && ca->getNext() == cb) || (tb > tMax && ta < tMin && cb->getNext() == ca);
+    }
+
+    // the ends of the curve each crossing lies on once the overlaps are divided
+    QHash<pqCurveLocation *, QPair<pqSegment *, pqSegment *>> m_ends;
+    QSet<pqCurveLocation *> m_lost;
+    QSet<pqCurveLocation *> m_moved;
 };
 
 void freeCompound(XPath *path)
@@ -191,7 +322,8 @@ void XPath::linkIntersections(pqCurveLocation *from, pqCurveLocation *to)
     firstOfTo->previous = last;
 }
 
-QList<pqCurveLocation *> XPath::divideLocations(QList<pqCurveLocation *> locations, int mode)
+QList<pqCurveLocation *> XPath::divideLocations(
+    QList<pqCurveLocation *> locations, int mode, CurveCuts *cuts, const QSet<pqCurveLocation *> &onPieces)
 {
     QList<pqCurveLocation *> taken;
     QList<pqCurve *> straightCurves;
@@ -200,6 +332,10 @@ QList<pqCurveLocation *> XPath::divideLocations(QList<pqCurveLocation *> locatio
     double prevTime = 0;
     bool curveHasHandles = false;
     const double tMin = 4e-7, tMax = 0.9999996;
+    CurveCuts made;
+    const bool record = cuts || !onPieces.isEmpty();
+    // whether each curve that a location of onPieces names had handles before the pass gave its pieces some
+    QHash<pqCurve *, bool> hadHandles;
 
     for (int i = locations.size() - 1; i >= 0; --i) {
         pqCurveLocation *loc = locations.at(i);
@@ -222,7 +358,24 @@ QList<pqCurveLocation *> XPath::divideLocations(QList<pqCurveLocation *> locatio
             taken.prepend(loc);
         const double origTime = loc->getTime();
         double t = origTime;
-        if (curve == prevCurve) {
+        pqCurve *whole = curve;
+        const bool keyed = onPieces.contains(loc);
+        if (keyed) {
+            // the piece of the pass's curve that holds the location now, and its time on that piece
+            if (!hadHandles.contains(whole))
+                hadHandles.insert(whole, whole->hasHandles());
+            curveHasHandles = hadHandles.value(whole);
+            double from = 0, to = 1;
+            for (const QPair<double, pqCurve *> &cut : made.value(whole)) {
+                if (cut.first < origTime && cut.first > from) {
+                    from = cut.first;
+                    curve = cut.second;
+                } else if (cut.first >= origTime && cut.first < to) {
+                    to = cut.first;
+                }
+            }
+            t = (origTime - from) / (to - from);
+        } else if (curve == prevCurve) {
             if (prevTime >= tMin && prevTime <= tMax)
                 t = t / prevTime;
         } else {
@@ -237,9 +390,11 @@ QList<pqCurveLocation *> XPath::divideLocations(QList<pqCurveLocation *> locatio
             if (!divided) {
                 loc->setSegment(curve->segment1());
             } else {
+                if (record)
+                    made[whole].append({ origTime, divided });
                 if (!curveHasHandles)
                     straightCurves << curve << divided;
-                if (prev && prevCurve == curve && prev->storedTime() == 1) {
+                if (!keyed && prev && prevCurve == curve && prev->storedTime() == 1) {
                     prev->setSegment(divided->segment2());
                     loc->setSegmentPrev(curve->segment2());
                 } else {
@@ -263,11 +418,14 @@ QList<pqCurveLocation *> XPath::divideLocations(QList<pqCurveLocation *> locatio
             }
         }
         prev = loc;
-        prevCurve = curve;
+        // the next location keeps to its own time unless it is the one before this on the same curve
+        prevCurve = keyed ? nullptr : curve;
         prevTime = origTime;
     }
     for (pqCurve *c : qAsConst(straightCurves))
         c->clearHandles();
+    if (cuts)
+        *cuts = made;
     if (mode == 0 || taken.isEmpty())
         return locations;
     return taken;
@@ -635,8 +793,11 @@ XPath *XPath::resolveCrossings()
         // declared first, so that what was removed outlives the locations that name it
         RemovedHold removed;
         LocationHold hold(locations);
+        CrossingPlaces crossings;
         if (sawOverlap) {
-            const QList<pqCurveLocation *> overlaps = divideLocations(locations, 1);
+            CurveCuts cuts;
+            const QList<pqCurveLocation *> overlaps = divideLocations(locations, 1, &cuts);
+            crossings.placeOnPieces(locations, cuts);
             for (int i = overlaps.size() - 1; i >= 0; --i) {
                 pqSegment *s = overlaps.at(i)->segmentM();
                 if (!s || !s->path())
@@ -653,8 +814,10 @@ XPath *XPath::resolveCrossings()
                         removed.remove(p);
                 }
             }
-            if (sawCrossing)
-                divideLocations(locations, 2);
+            if (sawCrossing) {
+                crossings.followRemovals(removed);
+                divideLocations(crossings.toDivide(locations), 2, nullptr, crossings.moved());
+            }
         } else if (sawCrossing) {
             divideLocations(locations, 0);
         }
