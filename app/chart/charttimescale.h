@@ -4,10 +4,10 @@
 // and they are checked without a window.
 
 #include <QDateTime>
-#include <functional>
 #include <QPair>
 #include <QString>
 #include <QVector>
+#include <functional>
 
 class TLDocument;
 class TLTaskCollection;
@@ -64,9 +64,8 @@ public:
     // month's opening as "MMM yyyy", "MMM yy", "MMM"; another day as "MMM d", "d"), else
     // the full text elided. A form fits when it fits in every month of the year, so
     // the labels of one band take one form rather than each its own.
-    static QString fitMajorText(const std::function<QString(const QDateTime &)> &text, const QDateTime &date,
-        int room, const std::function<int(const QString &)> &width,
-        const std::function<QString(const QString &, int)> &elide);
+    static QString fitMajorText(const std::function<QString(const QDateTime &)> &text, const QDateTime &date, int room,
+        const std::function<int(const QString &)> &width, const std::function<QString(const QString &, int)> &elide);
     static QString minorText(int minorUnit, int unitWidth, const Cell &cell);
     static QString majorYearText(const QDateTime &date, int unitWidth, bool withDate, int docMinorUnit);
     static QString majorMoreText(const QDateTime &date, int unitWidth, int docMinorUnit, int docMajorUnit);

@@ -126,7 +126,11 @@ void GanttGraphicsView::updateGtGraphicsView()
     m_document->layoutAll();
     m_document->updateCostCompletCostWork();
     m_document->updateResourcesName();
-    m_document->updateChangedTaskEarlyLate();
+    // The first frame of a document reads late dates only for the critical bars and the
+    // grid's late columns, which count those of their own rows: the rest are counted once
+    // the frame is out, or by whatever reads them first.
+    m_document->deferLateDates();
+    m_lateDatesAfterPaint = true;
     updateInterfaceUinit();
     updateTooSmallTotalWidth(c);
     updateSceneRect();
@@ -237,6 +241,13 @@ void GanttGraphicsView::paintEvent(QPaintEvent *event)
         toDayRedLien(painter);
     }
     QGraphicsView::paintEvent(event);
+    // A timer started before this paint could run before it: the frame's pixels reach the
+    // screen as this paint returns.
+    if (m_lateDatesAfterPaint) {
+        m_lateDatesAfterPaint = false;
+        if (m_document->lateDatesDue())
+            m_lateDatesWhenIdle.start();
+    }
 }
 
 void GanttGraphicsView::paintForPrint(QPainter &painter)

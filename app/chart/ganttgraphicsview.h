@@ -277,6 +277,8 @@ private:
     // Once the event loop is idle after a bar edit: the late dates it left due, and the undo
     // history's copies of the tasks it moved.
     QTimer m_lateDatesWhenIdle;
+    // A document newly shown: the idle count of its late dates waits for its first paint.
+    bool m_lateDatesAfterPaint = false;
     // Links spanning many rows, by their rows, so that a paint finds those passing the
     // screen without walking the whole plan. Kept while the document shows no change:
     // every edit commits an undo step, and a refresh from outside drops them.

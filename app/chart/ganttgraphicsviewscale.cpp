@@ -100,14 +100,14 @@ void GanttGraphicsView::drawMajor(QPainter &painter, double x, const QDateTime &
                 text = getElidedText(text, 100);
         }
         if (withDate) {
-            const QString fit = fitted([&](const QDateTime &d) {
-                return ChartTimescale::majorYearText(d, m_unitWidth, withDate, docMinor);
-            }, 1);
+            const QString fit = fitted(
+                [&](const QDateTime &d) { return ChartTimescale::majorYearText(d, m_unitWidth, withDate, docMinor); },
+                1);
             if (fit != ChartTimescale::majorYearText(date, m_unitWidth, withDate, docMinor))
                 text = fit;
         }
-        painter.drawText(QRectF(x + 1, 0, qMin<double>(width, room - 1) * scale, h), Qt::AlignLeft | Qt::AlignVCenter,
-            text);
+        painter.drawText(
+            QRectF(x + 1, 0, qMin<double>(width, room - 1) * scale, h), Qt::AlignLeft | Qt::AlignVCenter, text);
         break;
     }
     case ChartTimescale::MajorMoreDate:
@@ -115,9 +115,11 @@ void GanttGraphicsView::drawMajor(QPainter &painter, double x, const QDateTime &
         painter.drawLine(QPointF(x, 0), QPointF(x, h));
         painter.setPen(QPen(majorDateColor, 1));
         painter.drawText(QRectF(x + 2, 0, qMin(130, room - 2) * scale, h), Qt::AlignLeft | Qt::AlignVCenter,
-            fitted([&](const QDateTime &d) {
-                return ChartTimescale::majorMoreText(d, m_unitWidth, docMinor, m_document->m_majorUnit);
-            }, 2));
+            fitted(
+                [&](const QDateTime &d) {
+                    return ChartTimescale::majorMoreText(d, m_unitWidth, docMinor, m_document->m_majorUnit);
+                },
+                2));
         break;
     case ChartTimescale::MajorHour:
         painter.setPen(QPen(minorTextColor(dark), 1));
@@ -159,8 +161,8 @@ void GanttGraphicsView::drawMajorAndMinor(QPainter &painter)
             QDateTime boundary;
             int bx = 0;
             if (timescale.weekMajor(i, &boundary, &bx))
-                drawMajor(painter, mapX(bx), boundary, ChartTimescale::MajorMoreDate,
-                    timescale.majorRoom(i, bx, majorReach));
+                drawMajor(
+                    painter, mapX(bx), boundary, ChartTimescale::MajorMoreDate, timescale.majorRoom(i, bx, majorReach));
         } else if (i >= first) {
             const int kind = timescale.majorAt(cell);
             const int room = kind == ChartTimescale::NoMajor

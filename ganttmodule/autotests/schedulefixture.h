@@ -30,8 +30,7 @@ inline void fillVocabulary()
 
 // The late dates, slack and critical flag of the given tasks, one line a task, to compare
 // passes.
-template<typename Tasks>
-inline QString lateStateOf(const Tasks &tasks)
+template <typename Tasks> inline QString lateStateOf(const Tasks &tasks)
 {
     QString text;
     for (const TLTaskInfo *t : tasks) {

@@ -1,6 +1,5 @@
 // The refreshes after an edit that redo only what the edit changed (late dates, bars,
 // undo snapshots) must give exactly what the full refreshes give.
-#include "schedulefixture.h"
 #include "document/actionmanager.h"
 #include "document/taskaction.h"
 #include "document/taskedits.h"
@@ -8,6 +7,7 @@
 #include "model/resource.h"
 #include "model/rowcolumndata.h"
 #include "model/tltaskcollection.h"
+#include "schedulefixture.h"
 #include "testsupport/tlprojectgenerator.h"
 
 #include <QRandomGenerator>
@@ -67,7 +67,12 @@ QString wholeState(const TLDocument &doc)
 {
     QString text = QString::fromUtf8(doc.documentXml());
     for (const TLTaskInfo *t : doc.taskList()) {
-        text += QStringLiteral("|%1 %2 %3 %4 %5").arg(t->ID).arg(t->HideID).arg(t->Level).arg(t->LateStart).arg(t->LateSlack);
+        text += QStringLiteral("|%1 %2 %3 %4 %5")
+                    .arg(t->ID)
+                    .arg(t->HideID)
+                    .arg(t->Level)
+                    .arg(t->LateStart)
+                    .arg(t->LateSlack);
     }
     for (double h : doc.m_rowColumn->m_rowHeights)
         text += QStringLiteral(";%1").arg(h, 0, 'g', 17);
@@ -420,17 +425,39 @@ void TestChangedRefresh::sameAllSeesEachValue()
     QScopedPointer<TLTaskInfo> copy(TLTaskCopy::clone(task));
     QVERIFY(TLTaskCopy::sameAll(task, *copy));
     switch (field) {
-    case 0: copy->Name += QLatin1Char('!'); break;
-    case 1: copy->Start += 1; break;
-    case 2: copy->LateSlack = QStringLiteral("1 d"); break;
-    case 3: copy->Depends.append(9); break;
-    case 4: copy->BarBegin.ry() += 0.5; break;
-    case 5: copy->SplitAbscissaList[1] = 2.5; break;
-    case 6: copy->Font.setBold(true); break;
-    case 7: copy->ResourceList.first()->Cost = 12.5; break;
-    case 8: copy->Hyperlinks.autoAddHyperlink(); break;
-    case 9: copy->m_microWBS = QStringLiteral("1.2"); break;
-    case 10: copy->FirstWidth = -0.0; break;
+    case 0:
+        copy->Name += QLatin1Char('!');
+        break;
+    case 1:
+        copy->Start += 1;
+        break;
+    case 2:
+        copy->LateSlack = QStringLiteral("1 d");
+        break;
+    case 3:
+        copy->Depends.append(9);
+        break;
+    case 4:
+        copy->BarBegin.ry() += 0.5;
+        break;
+    case 5:
+        copy->SplitAbscissaList[1] = 2.5;
+        break;
+    case 6:
+        copy->Font.setBold(true);
+        break;
+    case 7:
+        copy->ResourceList.first()->Cost = 12.5;
+        break;
+    case 8:
+        copy->Hyperlinks.autoAddHyperlink();
+        break;
+    case 9:
+        copy->m_microWBS = QStringLiteral("1.2");
+        break;
+    case 10:
+        copy->FirstWidth = -0.0;
+        break;
     }
     QVERIFY(!TLTaskCopy::sameAll(task, *copy));
     // The bar's place alone is kept apart by a step: every other value must be seen by
@@ -455,17 +482,39 @@ void TestChangedRefresh::swapExchangesEachValue()
     a.Hyperlinks.autoAddHyperlink();
     QScopedPointer<TLTaskInfo> b(TLTaskCopy::clone(a));
     switch (field) {
-    case 0: b->Name += QLatin1Char('!'); break;
-    case 1: b->Start += 1; break;
-    case 2: b->LateSlack = QStringLiteral("1 d"); break;
-    case 3: b->Depends.append(9); break;
-    case 4: b->BarBegin.ry() += 0.5; break;
-    case 5: b->SplitAbscissaList[1] = 2.5; break;
-    case 6: b->Font.setBold(true); break;
-    case 7: b->ResourceList.first()->Cost = 12.5; break;
-    case 8: b->Hyperlinks.autoAddHyperlink(); break;
-    case 9: b->m_microWBS = QStringLiteral("1.2"); break;
-    case 10: b->FirstWidth = -0.0; break;
+    case 0:
+        b->Name += QLatin1Char('!');
+        break;
+    case 1:
+        b->Start += 1;
+        break;
+    case 2:
+        b->LateSlack = QStringLiteral("1 d");
+        break;
+    case 3:
+        b->Depends.append(9);
+        break;
+    case 4:
+        b->BarBegin.ry() += 0.5;
+        break;
+    case 5:
+        b->SplitAbscissaList[1] = 2.5;
+        break;
+    case 6:
+        b->Font.setBold(true);
+        break;
+    case 7:
+        b->ResourceList.first()->Cost = 12.5;
+        break;
+    case 8:
+        b->Hyperlinks.autoAddHyperlink();
+        break;
+    case 9:
+        b->m_microWBS = QStringLiteral("1.2");
+        break;
+    case 10:
+        b->FirstWidth = -0.0;
+        break;
     }
     QScopedPointer<TLTaskInfo> wasA(TLTaskCopy::clone(a));
     QScopedPointer<TLTaskInfo> wasB(TLTaskCopy::clone(*b));
@@ -846,7 +895,8 @@ void TestChangedRefresh::barsMovedByTheAxisComeBack()
     // Every value of every task, the bars to the last bit. The scale the zoom chose is
     // the window's to choose again after an undo, from the dates given back.
     const auto taskState = [](const TLDocument &doc) -> QString {
-        return QString::fromUtf8(TLProjectGenerator::writeTaskElements(doc)) + barState(doc) + ScheduleFixture::lateState(doc);
+        return QString::fromUtf8(TLProjectGenerator::writeTaskElements(doc)) + barState(doc)
+            + ScheduleFixture::lateState(doc);
     };
     TLDocument doc;
     generate(doc, 13, 400);

@@ -7,8 +7,8 @@
 
 #include "document/tldocument.h"
 #include "model/tllocaldays.h"
-#include "mspdi/tlmstime.h"
 #include "model/tltaskinfo.h"
+#include "mspdi/tlmstime.h"
 #include "testsupport/tlprojectgenerator.h"
 
 #include <QDateTime>

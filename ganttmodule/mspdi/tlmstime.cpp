@@ -295,10 +295,7 @@ QString TLMsTime::clockText(unsigned int secs)
 
 QDateTime TLMsTime::s_fixedNow;
 
-QString TLMsTime::nowText()
-{
-    return dateTimeText(s_fixedNow.isValid() ? s_fixedNow : QDateTime::currentDateTime());
-}
+QString TLMsTime::nowText() { return dateTimeText(s_fixedNow.isValid() ? s_fixedNow : QDateTime::currentDateTime()); }
 
 QDate TLMsTime::s_fixedToday;
 

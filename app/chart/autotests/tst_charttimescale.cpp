@@ -262,7 +262,8 @@ private slots:
         QFETCH(QString, text);
         // 7 px a character, but a "1" is narrow: the forms of some months are wider.
         const auto width = [](const QString &t) { return 7 * t.size() - 2 * int(t.count(QLatin1Char('1'))); };
-        const auto elide = [](const QString &t, int w) -> QString { return t.left(qMax(0, w / 7 - 1)) + QChar(0x2026); };
+        const auto elide
+            = [](const QString &t, int w) -> QString { return t.left(qMax(0, w / 7 - 1)) + QChar(0x2026); };
         const auto full = [](const QDateTime &d) { return d.toString(QStringLiteral("MM/dd/yyyy")); };
         QCOMPARE(ChartTimescale::fitMajorText(full, QDateTime(date, QTime(0, 0)), room, width, elide), text);
     }
@@ -285,8 +286,8 @@ private slots:
     // 60 px under months of 20 px, where the full date is wider than the quarter.
     void majorTextsStopAtTheNextSeparator()
     {
-        std::unique_ptr<TLDocument> doc = ChartFixture::build(
-            QStringLiteral("A | start=2024-01-08 | days=400"), TLTaskInfo::Quarter, 0, 20);
+        std::unique_ptr<TLDocument> doc
+            = ChartFixture::build(QStringLiteral("A | start=2024-01-08 | days=400"), TLTaskInfo::Quarter, 0, 20);
         GanttGraphicsView chart;
         chart.resize(900, 300);
         chart.setDocument(doc.get());
@@ -309,7 +310,6 @@ private slots:
         QVERIFY(separators >= 3);
     }
 };
-
 
 QTEST_MAIN(TestChartTimescale)
 #include "tst_charttimescale.moc"

@@ -154,6 +154,41 @@ private slots:
         QCOMPARE(m_chart->vScrollValue(), 100);
     }
 
+    // A document newly shown is painted before its late dates are counted: the critical
+    // bars of that first frame count their own rows, the rest follow once it is out, and
+    // then every task holds what a full count gives.
+    void newlyShownDocumentCountsLateDatesAfterItsFirstPaint()
+    {
+        m_doc = ChartFixture::build(
+            QStringLiteral("A | days=2\nB | after=1 | days=3\nC | days=1\nD | after=2 | days=1\n"));
+        m_doc->setShowCritical();
+        m_chart->setDocument(m_doc.get());
+        m_chart->updateGtGraphicsView();
+        QVERIFY(m_doc->lateDatesDue());
+        QTest::qWait(20);
+        QVERIFY2(m_doc->lateDatesDue(), "counted before the first paint");
+        const QImage first = render(*m_chart);
+        QCoreApplication::processEvents();
+        QVERIFY(!m_doc->lateDatesDue());
+        QString counted;
+        for (const TLTaskInfo *t : m_doc->taskList())
+            counted += QStringLiteral("%1 %2 %3 %4;")
+                           .arg(t->LateStart)
+                           .arg(t->LateFinish)
+                           .arg(t->CriticalPath)
+                           .arg(t->LateSlack);
+        m_doc->updateAllTaskEarlyLate();
+        QString full;
+        for (const TLTaskInfo *t : m_doc->taskList())
+            full += QStringLiteral("%1 %2 %3 %4;")
+                        .arg(t->LateStart)
+                        .arg(t->LateFinish)
+                        .arg(t->CriticalPath)
+                        .arg(t->LateSlack);
+        QCOMPARE(counted, full);
+        QCOMPARE(first, render(*m_chart));
+    }
+
     // Plain bar with its completed part, summary bracket, both milestone kinds, split
     // segments and a baseline, each where the library laid it out.
     void barsByKind()
