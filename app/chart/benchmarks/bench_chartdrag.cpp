@@ -7,6 +7,7 @@
 // chain each time (dragChainHeadPushing); dragPushingEvents times that gesture event by
 // event, as the user sees each frame, and dragGeneratedEvents the generated task's.
 #include "chart/ganttgraphicsview.h"
+#include "testsupport/draggesture.h"
 #include "testsupport/projectfixture.h"
 #include "testsupport/tlprojectgenerator.h"
 #include "testsupport/viewdriver.h"
@@ -140,10 +141,7 @@ void dragEvents(benchmark::State &state, TLDocument *doc, TLTaskInfo *task, bool
     chart.show();
     QWidget *vp = chart.viewport();
     QImage image(vp->size(), QImage::Format_ARGB32_Premultiplied);
-    double press = 0;
-    double move = 0;
-    double release = 0;
-    double idle = 0;
+    DragGestureTimes times;
     int direction = 1;
     QElapsedTimer t;
     auto frame = [&](double *sum) {
@@ -156,25 +154,7 @@ void dragEvents(benchmark::State &state, TLDocument *doc, TLTaskInfo *task, bool
         const QPoint from = barInView(chart, doc, task);
         state.ResumeTiming();
 
-        t.start();
-        ViewDriver::press(vp, from);
-        frame(&press);
-        double moves[2] = { 0, 0 };
-        t.start();
-        ViewDriver::move(vp, from + QPoint(direction * 6, 0), Qt::LeftButton);
-        frame(&moves[0]);
-        t.start();
-        ViewDriver::move(vp, from + QPoint(direction * 60, 0), Qt::LeftButton);
-        frame(&moves[1]);
-        move += qMax(moves[0], moves[1]);
-        t.start();
-        ViewDriver::release(vp, from + QPoint(direction * 60, 0));
-        frame(&release);
-        // The idle work comes in slices, each one turn of the event loop.
-        t.start();
-        for (int turn = 0; turn < 4; ++turn)
-            QCoreApplication::processEvents();
-        idle += t.nsecsElapsed() / 1e6;
+        timeDragGesture(vp, from, direction * 60, t, frame, times);
 
         state.PauseTiming();
         ActionManager::emptyActionStack(doc->m_actionManager.m_undoStack);
@@ -182,11 +162,7 @@ void dragEvents(benchmark::State &state, TLDocument *doc, TLTaskInfo *task, bool
             direction = -direction;
         state.ResumeTiming();
     }
-    const auto avg = benchmark::Counter::kAvgIterations;
-    state.counters["pressMs"] = benchmark::Counter(press, avg);
-    state.counters["moveMs"] = benchmark::Counter(move, avg);
-    state.counters["releaseMs"] = benchmark::Counter(release, avg);
-    state.counters["idleMs"] = benchmark::Counter(idle, avg);
+    times.report(state);
     doc->m_showCritical = false;
 }
 

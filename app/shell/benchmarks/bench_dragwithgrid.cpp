@@ -10,6 +10,7 @@
 #include "chart/ganttgraphicsview.h"
 #include "grid/gridhost.h"
 #include "grid/gttreeview.h"
+#include "testsupport/draggesture.h"
 #include "testsupport/projectfixture.h"
 #include "testsupport/tlprojectgenerator.h"
 #include "testsupport/viewdriver.h"
@@ -140,10 +141,7 @@ void dragEvents(benchmark::State &state, TLDocument *doc, TLTaskInfo *task, bool
     QWidget *vp = chart.viewport();
     QImage image(vp->size(), QImage::Format_ARGB32_Premultiplied);
     QImage gridImage(grid.viewport()->size(), QImage::Format_ARGB32_Premultiplied);
-    double press = 0;
-    double move = 0;
-    double release = 0;
-    double idle = 0;
+    DragGestureTimes times;
     int direction = 1;
     QElapsedTimer t;
     auto render = [&] {
@@ -168,25 +166,7 @@ void dragEvents(benchmark::State &state, TLDocument *doc, TLTaskInfo *task, bool
         render();
         state.ResumeTiming();
 
-        t.start();
-        ViewDriver::press(vp, from);
-        frame(&press);
-        double moves[2] = { 0, 0 };
-        t.start();
-        ViewDriver::move(vp, from + QPoint(direction * 6, 0), Qt::LeftButton);
-        frame(&moves[0]);
-        t.start();
-        ViewDriver::move(vp, from + QPoint(direction * 60, 0), Qt::LeftButton);
-        frame(&moves[1]);
-        move += qMax(moves[0], moves[1]);
-        t.start();
-        ViewDriver::release(vp, from + QPoint(direction * 60, 0));
-        frame(&release);
-        // The idle work comes in slices, each one turn of the event loop.
-        t.start();
-        for (int turn = 0; turn < 4; ++turn)
-            QCoreApplication::processEvents();
-        idle += t.nsecsElapsed() / 1e6;
+        timeDragGesture(vp, from, direction * 60, t, frame, times);
 
         state.PauseTiming();
         if (doc->lateDatesDue())
@@ -196,11 +176,7 @@ void dragEvents(benchmark::State &state, TLDocument *doc, TLTaskInfo *task, bool
             direction = -direction;
         state.ResumeTiming();
     }
-    const auto avg = benchmark::Counter::kAvgIterations;
-    state.counters["pressMs"] = benchmark::Counter(press, avg);
-    state.counters["moveMs"] = benchmark::Counter(move, avg);
-    state.counters["releaseMs"] = benchmark::Counter(release, avg);
-    state.counters["idleMs"] = benchmark::Counter(idle, avg);
+    times.report(state);
     chart.setHost(nullptr);
 }
 
