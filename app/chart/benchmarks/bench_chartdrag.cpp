@@ -28,19 +28,6 @@
 
 namespace {
 
-void dayScale(TLDocument &doc)
-{
-    while (doc.m_rowColumn->m_rowHeights.size() < doc.taskCount())
-        doc.m_rowColumn->m_rowHeights.append(30.0);
-    doc.m_autoZoom = false;
-    doc.m_majorUnit = TLTaskInfo::Week;
-    doc.m_minorUnit = 0;
-    doc.m_unitWidth = 60;
-    doc.rescheduleAll();
-    // As the chart's refresh after opening leaves the document.
-    doc.updateChangedTaskEarlyLate();
-}
-
 TLDocument *generated()
 {
     static TLDocument *doc = nullptr;
@@ -48,7 +35,7 @@ TLDocument *generated()
         doc = new TLDocument;
         TLProjectGenerator generator(7, 10000);
         generator.generate(*doc);
-        dayScale(*doc);
+        dragDayScale(*doc);
     }
     return doc;
 }
@@ -61,25 +48,9 @@ TLDocument *chain(int which = 0)
     std::unique_ptr<TLDocument> &doc = docs[which];
     if (!doc) {
         ProjectFixture::fillVocabulary();
-        QString plan = QStringLiteral("T1 | start=2024-01-08\n");
-        for (int i = 2; i <= 10000; ++i)
-            plan += QStringLiteral("T%1 | after=%2\n").arg(i).arg(i - 1);
-        doc = ProjectFixture::build(plan);
-        dayScale(*doc);
+        doc = dragChain(10000);
     }
     return doc.get();
-}
-
-// A plain task with a successor near the middle of the plan, else the middle one.
-TLTaskInfo *middleTask(TLDocument *doc)
-{
-    const QList<TLTaskInfo *> &tasks = doc->taskList();
-    for (int i = tasks.size() / 2; i < tasks.size(); ++i) {
-        TLTaskInfo *t = tasks.at(i);
-        if (t && !t->isParent() && !t->Milestone && t->HideID == 0 && t->CountWidth > 40 && !t->Depends.isEmpty())
-            return t;
-    }
-    return tasks.at(tasks.size() / 2);
 }
 
 // The bar scrolled into view, and a point in its body where a press takes it.

@@ -54,49 +54,16 @@ public:
     GanttGraphicsView *m_chart = nullptr;
 };
 
-void dayScale(TLDocument &doc)
-{
-    while (doc.m_rowColumn->m_rowHeights.size() < doc.taskCount())
-        doc.m_rowColumn->m_rowHeights.append(30.0);
-    doc.invalidateRows();
-    doc.m_autoZoom = false;
-    doc.m_majorUnit = TLTaskInfo::Week;
-    doc.m_minorUnit = 0;
-    doc.m_unitWidth = 60;
-    doc.rescheduleAll();
-    doc.updateChangedTaskEarlyLate();
-}
-
 // A chain of 10,000 tasks, its head dragged right at every step: the whole chain and the
 // plan's finish move each time, and with them every task's late dates.
-std::unique_ptr<TLDocument> chain()
-{
-    QString plan = QStringLiteral("T1 | start=2024-01-08\n");
-    for (int i = 2; i <= 10000; ++i)
-        plan += QStringLiteral("T%1 | after=%2\n").arg(i).arg(i - 1);
-    std::unique_ptr<TLDocument> doc = ProjectFixture::build(plan);
-    dayScale(*doc);
-    return doc;
-}
+std::unique_ptr<TLDocument> chain() { return dragChain(10000); }
 
 std::unique_ptr<TLDocument> generated()
 {
     auto doc = std::make_unique<TLDocument>();
     TLProjectGenerator(7, 10000).generate(*doc);
-    dayScale(*doc);
+    dragDayScale(*doc);
     return doc;
-}
-
-// A plain task with a successor near the middle of the plan, else the middle one.
-TLTaskInfo *middleTask(TLDocument *doc)
-{
-    const QList<TLTaskInfo *> &tasks = doc->taskList();
-    for (int i = tasks.size() / 2; i < tasks.size(); ++i) {
-        TLTaskInfo *t = tasks.at(i);
-        if (t && !t->isParent() && !t->Milestone && t->HideID == 0 && t->CountWidth > 40 && !t->Depends.isEmpty())
-            return t;
-    }
-    return tasks.at(tasks.size() / 2);
 }
 
 // The slack column shown second, after the task names, so that it is in view.
