@@ -212,20 +212,16 @@ void TestImportWorker::convertedFileIsReadWithItsOwnRule()
 void TestImportWorker::zoneTablesApartPerThread_data()
 {
     QTest::addColumn<QByteArray>("zone");
-    // Whether each date read back is checked against QDateTime as well: where the clocks
-    // change at midnight, the day before a change reads some of its times as the next
-    // day's, on every thread alike (a fault of its own, not of the threads).
-    QTest::addColumn<bool>("datesChecked");
-    QTest::newRow("universal time") << QByteArray("UTC") << true;
-    QTest::newRow("summer time at 2:00") << QByteArray("Europe/Berlin") << true;
-    QTest::newRow("clocks change at midnight") << QByteArray("America/Santiago") << false;
-    QTest::newRow("half-hour change") << QByteArray("Australia/Lord_Howe") << true;
+    QTest::newRow("universal time") << QByteArray("UTC");
+    QTest::newRow("summer time at 2:00") << QByteArray("Europe/Berlin");
+    // 2024-09-07 23:30 lies in the last hour before a midnight the clocks skip.
+    QTest::newRow("clocks change at midnight") << QByteArray("America/Santiago");
+    QTest::newRow("half-hour change") << QByteArray("Australia/Lord_Howe");
 }
 
 void TestImportWorker::zoneTablesApartPerThread()
 {
     QFETCH(QByteArray, zone);
-    QFETCH(bool, datesChecked);
     if (!ZoneScope::installed(zone))
         QSKIP("zone data missing");
     const ZoneScope scope(zone);
@@ -253,7 +249,7 @@ void TestImportWorker::zoneTablesApartPerThread()
             QCOMPARE(main.seconds.at(i), want.toSecsSinceEpoch());
             // A time the clocks skip has no date of its own to come back to.
             const QDateTime back = QDateTime::fromSecsSinceEpoch(main.seconds.at(i));
-            if (datesChecked && back.time() == QTime(hour, 30))
+            if (back.time() == QTime(hour, 30))
                 QCOMPARE(main.dates.at(i), back.date());
         }
     }

@@ -10,6 +10,8 @@
 #include <mutex>
 #include <new>
 
+#include <sys/mman.h>
+
 namespace {
 // Unix day 0 (1 January 1970) as a Julian day number.
 constexpr qint64 epochJulianDay = 2440588;
@@ -30,19 +32,22 @@ constexpr int daySlots = 1 << 16;
 
 // The table comes zeroed from the system and is never written whole: a program start or
 // a change of zone costs no pass over its 1.5 MB, and only the pages of dates asked for
-// are ever touched.
+// are ever touched. It is mapped apart rather than taken from the heap: the program grows
+// its heap ahead at start, and memory the allocator has handed out before is cleared by
+// calloc in full.
+constexpr size_t daysBytes = size_t(daySlots) * sizeof(Day);
 struct FreeDays
 {
-    void operator()(Day *days) const { std::free(days); }
+    void operator()(Day *days) const { munmap(days, daysBytes); }
 };
 using DaySlots = std::unique_ptr<Day[], FreeDays>;
 
 DaySlots emptyDays()
 {
-    auto *days = static_cast<Day *>(std::calloc(daySlots, sizeof(Day)));
-    if (!days)
+    void *days = mmap(nullptr, daysBytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (days == MAP_FAILED)
         throw std::bad_alloc();
-    return DaySlots(days);
+    return DaySlots(static_cast<Day *>(days));
 }
 
 // A number for each zone text seen, the same on every thread: what one thread remembered
@@ -63,7 +68,7 @@ quint64 zoneNumber(bool set, const QByteArray &zone)
 struct Cache
 {
     QHash<qint64, qint64> epochs; // (Julian day x 86,400 + seconds of the day) -> seconds since 1970
-    DaySlots days = emptyDays();
+    DaySlots days; // made with the cache, once its zone is known
     QByteArray zone;
     bool zoneSet = false;
     quint64 generation = 1;
@@ -112,8 +117,13 @@ Cache &newCache()
 {
     static thread_local CacheHolder holder;
     holder.cache = std::make_unique<Cache>();
-    t_cache = holder.cache.get();
-    return *t_cache;
+    Cache &c = *holder.cache;
+    // A zone read for the first time makes the table; an unset TZ leaves it to be made here.
+    c.checkZone();
+    if (!c.days)
+        c.days = emptyDays();
+    t_cache = &c;
+    return c;
 }
 
 inline Cache &cache() { return t_cache ? *t_cache : newCache(); }
@@ -145,14 +155,40 @@ qint64 lookUp(Cache &c, const QDate &date, int secsOfDay)
     c.epochs.insert(key, secs);
     return secs;
 }
+// The first instant of a date. Where the clocks jump forward at midnight (from 23:59:59
+// straight to 01:00), QDateTime places the midnight the date lacks an hour early, before
+// the date has begun: taken as the date's start, the last hour of the day before would
+// read as the new date.
+qint64 startOf(Cache &c, const QDate &date)
+{
+    const qint64 midnight = lookUp(c, date, 0);
+    // A whole day after the midnight before: no clock change between, nothing to check.
+    const auto before = c.epochs.constFind((date.toJulianDay() - 1) * 86400);
+    if (before != c.epochs.constEnd() && midnight - before.value() == 86400)
+        return midnight;
+    if (QDateTime::fromSecsSinceEpoch(midnight).date() >= date)
+        return midnight;
+    // The jump lies within the next few hours: the first second that reads as the date.
+    qint64 early = midnight;
+    qint64 late = midnight + 4 * 3600;
+    while (late - early > 1) {
+        const qint64 mid = early + (late - early) / 2;
+        if (QDateTime::fromSecsSinceEpoch(mid).date() >= date)
+            late = mid;
+        else
+            early = mid;
+    }
+    return late;
+}
+
 const Day &dayOf(Cache &c, const QDate &date)
 {
     const qint64 jd = date.toJulianDay();
     Day &day = c.days[size_t(jd & (daySlots - 1))];
     if (day.julianDay != jd || day.length == 0) {
         day.julianDay = jd;
-        day.midnight = lookUp(c, date, 0);
-        day.length = lookUp(c, date.addDays(1), 0) - day.midnight;
+        day.midnight = startOf(c, date);
+        day.length = startOf(c, date.addDays(1)) - day.midnight;
     }
     return day;
 }
