@@ -508,6 +508,11 @@ void TestXPathBoolean::resolvedCorners_data()
     // which is no crossing, and the curve and the line stay one outline
     QTest::newRow("crossing brought to one point by the overlaps taken out")
         << "M 25 75 L 50 25 C 0 0 50 75 0 0 L 100 50 L 50 25 Z" << QStringList { "50,25 0,0" };
+    // a triangle lying along two sides of a square, sharing its corner: neither outline runs
+    // back along itself, so both keep every corner
+    QTest::newRow("outline along two sides of another, sharing a corner")
+        << "M 0 0 L 100 0 L 100 100 L 0 100 Z M 0 50 L 0 0 L 50 0 Z"
+        << QStringList { "0,0 0,50 50,0", "0,0 0,100 100,100 100,0" };
     // the same outline without the folded line, where nothing is divided before the crossing
     QTest::newRow("crossing on a base with nothing along it")
         << "M 0 0 L 100 0 L 100 100 L 0 100 Z M 50 -10 L 50 10"

@@ -23,6 +23,46 @@ const int kChainLimit = 100000;
 
 bool crossingFilter(pqCurveLocation *location) { return location->overlap || location->isCrossing(); }
 
+// Whether the curve starting at the segment runs along another stretch of the same outline.
+bool overlapsOwnOutline(pqSegment *segment, pqPath *outline)
+{
+    int guard = 0;
+    for (pqCurveLocation *c = segment ? segment->intersection() : nullptr; c && guard < kChainLimit;
+         c = c->next, ++guard) {
+        if (c->overlap && c->path() == outline)
+            return true;
+    }
+    return false;
+}
+
+// Whether the outline runs straight on through the segment's point, so that taking the point
+// out leaves its shape as it was.
+bool runsStraightThrough(pqSegment *previous, pqSegment *segment, pqSegment *next)
+{
+    const pqPoint at = segment->getPoint();
+    pqPoint in = segment->getHandleIn().isZero() ? at.subtract(previous->getPoint().add(previous->getHandleOut()))
+                                                 : pqPoint().subtract(segment->getHandleIn());
+    if (in.isZero())
+        in = at.subtract(previous->getPoint());
+    pqPoint out = segment->getHandleOut().isZero() ? next->getPoint().add(next->getHandleIn()).subtract(at)
+                                                   : segment->getHandleOut();
+    if (out.isZero())
+        out = next->getPoint().subtract(at);
+    return in.isCollinear(out) && in.dot(out) > 0;
+}
+
+// A point between two overlaps goes: it is either the tip of a spike where an outline doubles
+// back on itself, or a point the outline runs straight through. A corner of an outline that
+// lies along another outline on both sides is part of its shape and stays.
+bool dropsBetweenOverlaps(pqSegment *previous, pqSegment *segment, pqSegment *next)
+{
+    const auto overlapped = [](pqSegment *s) { return s->intersection() && s->intersection()->overlap; };
+    if (!overlapped(previous) || !overlapped(next))
+        return false;
+    return (overlapsOwnOutline(previous, segment->path()) && overlapsOwnOutline(next, segment->path()))
+        || runsStraightThrough(previous, segment, next);
+}
+
 struct chainElem
 {
     pqSegment *segment;
@@ -804,8 +844,7 @@ XPath *XPath::resolveCrossings()
                     continue;
                 pqSegment *p = s->getPrevious();
                 pqSegment *n = s->getNext();
-                if (p && p != s && p->intersection() && p->intersection()->overlap && n && n != s && n->intersection()
-                    && n->intersection()->overlap) {
+                if (p && p != s && n && n != s && dropsBetweenOverlaps(p, s, n)) {
                     removed.remove(s);
                     p->setHandleOut(pqPoint());
                     n->setHandleIn(pqPoint());
