@@ -2,6 +2,7 @@
 
 #include "panels/pagestyle.h"
 #include "panels/panelhost.h"
+#include "pictures/pictures.h"
 #include "ribbonkit/slider.h"
 #include "widgets/checkbox.h"
 #include "widgets/dialogseam.h"
@@ -149,8 +150,8 @@ void TaskPage::createTaskPage()
     stretchFixed(m_priorityBox);
     m_priorityBox->addItem(TranslateText::s_translateText.value(0));
     for (int p = 1; p <= s_highestPriority; ++p)
-        m_priorityBox->addItem(QIcon(UiScale::picture(QStringLiteral(":/priority/%1/priority/") + QString::number(p)
-                                   + QLatin1String(".png"))),
+        m_priorityBox->addItem(pictureIcon(UiScale::picture(QStringLiteral(":/priority/%1/priority/")
+                                   + QString::number(p) + QLatin1String(".png"))),
             tr("Priority %1").arg(p));
     m_priorityBox->setStyleSheet(unitSetStyle());
     connect(m_priorityBox, QOverload<int>::of(&QComboBox::activated), this, &TaskPage::onPriorityComboBox);

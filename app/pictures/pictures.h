@@ -7,3 +7,9 @@ void initPictures();
 // Lets PNG pictures be read without loading every image plugin installed first; before the
 // first picture is read. initPictures() does it too.
 void readPngFirst();
+
+class QIcon;
+class QString;
+// The icon of a picture file, read when first drawn or measured; a null icon when there is no
+// such file.
+QIcon pictureIcon(const QString &path);

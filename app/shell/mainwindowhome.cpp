@@ -10,18 +10,11 @@
 #include "ribbonkit/ribbonpage.h"
 
 #include "format/unitutil.h"
+#include "pictures/pictures.h"
 
 #include <QAction>
-#include <QFile>
 #include <QMenu>
 #include <QSignalMapper>
-
-namespace {
-// Some commands and groups name a picture the set does not have, and show none. Asked for a
-// file that is not there, Qt tries the name with every image suffix it knows, which loads
-// every image plugin installed: a fifth of the ribbon's construction, for the same empty icon.
-QIcon pictureIcon(const QString &path) { return QFile::exists(path) ? QIcon(path) : QIcon(); }
-} // namespace
 
 QString MainWindow::ribbonPicture(const char *area, const char *file)
 {

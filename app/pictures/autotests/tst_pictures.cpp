@@ -1,4 +1,5 @@
 // Every picture path the program names resolves in the embedded resources and shows something.
+#include "pictures/pictureiconengine.h"
 #include "pictures/pictures.h"
 
 #include <QBuffer>
@@ -340,6 +341,56 @@ private slots:
         QFile maps(QStringLiteral("/proc/self/maps"));
         QVERIFY(maps.open(QIODevice::ReadOnly));
         QVERIFY2(!maps.readAll().contains("/imageformats/"), "an image plugin was loaded");
+    }
+
+    // An icon of a picture is read when drawn, not when made or asked whether it is null, and
+    // then draws what an icon read at once draws, in every mode and at every size; a file that
+    // is not there gives a null icon.
+    void pictureIconReadWhenDrawn_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("side");
+        QTest::newRow("normal, its own size") << int(QIcon::Normal) << 32;
+        QTest::newRow("disabled, its own size") << int(QIcon::Disabled) << 32;
+        QTest::newRow("active, smaller") << int(QIcon::Active) << 16;
+        QTest::newRow("selected, larger") << int(QIcon::Selected) << 48;
+    }
+
+    void pictureIconReadWhenDrawn()
+    {
+        QFETCH(int, mode);
+        QFETCH(int, side);
+        const QString path = QStringLiteral(":/home/image32/home/Link.png");
+        QVERIFY(QFile::exists(path));
+        auto *engine = new PictureIconEngine(path);
+        const QIcon lazy(engine);
+        const QIcon plain(path);
+        QVERIFY(!lazy.isNull());
+        const QIcon copy = lazy;
+        QVERIFY(!engine->isRead());
+
+        const auto m = QIcon::Mode(mode);
+        const QSize size(side, side);
+        QCOMPARE(lazy.actualSize(size, m), plain.actualSize(size, m));
+        QVERIFY(engine->isRead());
+        QCOMPARE(lazy.pixmap(size, m).toImage(), plain.pixmap(size, m).toImage());
+        QCOMPARE(copy.availableSizes(m), plain.availableSizes(m));
+
+        QImage drawnLazy(64, 64, QImage::Format_ARGB32_Premultiplied);
+        QImage drawnPlain = drawnLazy;
+        drawnLazy.fill(Qt::transparent);
+        drawnPlain.fill(Qt::transparent);
+        {
+            QPainter a(&drawnLazy);
+            lazy.paint(&a, QRect(4, 6, side, side), Qt::AlignCenter, m);
+            QPainter b(&drawnPlain);
+            plain.paint(&b, QRect(4, 6, side, side), Qt::AlignCenter, m);
+        }
+        QCOMPARE(drawnLazy, drawnPlain);
+
+        QVERIFY(pictureIcon(QStringLiteral(":/home/image32/home/no-such-picture.png")).isNull());
+        QVERIFY(pictureIcon(QString()).isNull());
+        QVERIFY(!pictureIcon(path).isNull());
     }
 
     // PNG content is read whatever the file's name; other content named .png goes the way it
