@@ -17,6 +17,7 @@ QLabel *SplashScreen::m_copyrightLabel = nullptr;
 QString SplashScreen::m_progressBarQSS;
 bool SplashScreen::m_showProgressBar = true;
 bool SplashScreen::m_ranOut = false;
+QElapsedTimer SplashScreen::m_lastDrawn;
 
 namespace {
 // %1, %2, %3: top-right, bottom-right and bottom-left radius of the filled part.
@@ -50,6 +51,7 @@ SplashScreen::SplashScreen(const QPixmap &pixmap, Qt::WindowFlags flags)
     Q_UNUSED(flags)
     m_index = 0;
     m_ranOut = false;
+    m_lastDrawn.invalidate();
     m_progressBarQSS = QString::fromLatin1(s_barTemplate);
     getNumbersList();
 }
@@ -116,10 +118,20 @@ bool SplashScreen::updateProgress()
             const int value = m_numbersList.at(m_index);
             if (value == 100)
                 m_progressBar->setStyleSheet(m_progressBarQSS);
-            m_progressBar->setValue(value);
-            m_progressBar->repaint();
-            // Where the screen catches up, and where early requests are delivered.
-            QCoreApplication::processEvents();
+            // Drawn at most about thirty times a second, and at the end: each drawing and
+            // turn of the event loop took over a millisecond, a tenth of the window's build.
+            if (value == 100 || !m_lastDrawn.isValid() || m_lastDrawn.elapsed() >= 33) {
+                m_progressBar->setValue(value);
+                m_progressBar->repaint();
+                // Where the screen catches up, and where early requests are delivered.
+                QCoreApplication::processEvents();
+                m_lastDrawn.start();
+            } else {
+                // The bar would draw itself at once for a large step: left for the next turn.
+                m_progressBar->setUpdatesEnabled(false);
+                m_progressBar->setValue(value);
+                m_progressBar->setUpdatesEnabled(true);
+            }
         }
         ++m_index;
         return true;

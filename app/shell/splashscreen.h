@@ -4,6 +4,7 @@
 // measures nothing: each updateProgress() call shows the next of 21 preset values,
 // 5 first and 100 last, so start-up looks like it moves at an even pace.
 
+#include <QElapsedTimer>
 #include <QList>
 #include <QSplashScreen>
 
@@ -47,4 +48,5 @@ private:
     static QString m_progressBarQSS;
     static bool m_showProgressBar;
     static bool m_ranOut;
+    static QElapsedTimer m_lastDrawn; // when the bar was last drawn
 };
