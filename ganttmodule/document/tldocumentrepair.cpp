@@ -97,6 +97,8 @@ void TLDocument::repairOutline()
     // Ids: the first task keeps a repeated id, later ones and zero ids get fresh ones.
     unsigned int next = maxTaskID();
     QSet<unsigned int> ids;
+    // Every table below holds about one entry a task: sized once, not grown on the way.
+    ids.reserve(tasks.size());
     for (TLTaskInfo *task : tasks) {
         if (!task)
             continue;
@@ -110,6 +112,7 @@ void TLDocument::repairOutline()
     // subtree follows its summary and no chain of parents can loop.
     QList<TLTaskInfo *> open;
     QHash<unsigned int, TLTaskInfo *> byId;
+    byId.reserve(tasks.size());
     for (TLTaskInfo *task : tasks) {
         if (!task)
             continue;
@@ -140,6 +143,7 @@ void TLDocument::repairOutline()
     // is now a run of the list, so a task's ancestors are the tasks whose run holds it,
     // and its nearest collapsed one follows from its parent's: no walk up per task.
     QHash<unsigned int, int> posOf;
+    posOf.reserve(tasks.size());
     for (int pos = 0; pos < tasks.size(); ++pos) {
         if (tasks.at(pos))
             posOf.insert(tasks.at(pos)->ID, pos);
@@ -153,6 +157,7 @@ void TLDocument::repairOutline()
             subtreeEnd[parent] = qMax(subtreeEnd.at(parent), subtreeEnd.at(pos));
     }
     QHash<unsigned int, unsigned int> nearestCollapsed; // by task id, 0 for none
+    nearestCollapsed.reserve(tasks.size());
     for (int pos = 0; pos < tasks.size(); ++pos) {
         TLTaskInfo *task = tasks.at(pos);
         if (!task)
@@ -171,6 +176,7 @@ void TLDocument::repairOutline()
     // Links: only to other existing tasks, each once, both ends listing it, and none
     // that closes a cycle (kept in list order: a later link closing a loop goes).
     QHash<unsigned int, QList<unsigned int>> successors;
+    successors.reserve(tasks.size());
     for (TLTaskInfo *task : tasks) {
         if (!task)
             continue;
@@ -189,6 +195,7 @@ void TLDocument::repairOutline()
     // kept without a walk, and a walk never leaves the part it started in.
     const QHash<unsigned int, int> part = stronglyConnectedParts(tasks, successors);
     QHash<unsigned int, QList<unsigned int>> kept;
+    kept.reserve(tasks.size());
     auto reaches = [&kept, &part](unsigned int from, unsigned int to) {
         const int within = part.value(to, -1);
         if (within < 0 || part.value(from, -2) != within)
@@ -210,6 +217,7 @@ void TLDocument::repairOutline()
         return false;
     };
     QSet<quint64> edges;
+    edges.reserve(tasks.size());
     for (TLTaskInfo *task : tasks) {
         if (!task)
             continue;
