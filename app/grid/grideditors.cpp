@@ -1,6 +1,7 @@
 #include "grid/grideditors.h"
 
 #include "grid/gridpictures.h"
+#include "pictures/pictures.h"
 #include "widgets/doublespinbox.h"
 
 #include <QCalendarWidget>
@@ -89,7 +90,7 @@ QComboBox *makePriorityBox(QWidget *parent, const QString &noneText, const QStri
     box->addItem(noneText);
     for (int n = 1; n <= 8; ++n)
         box->addItem(
-            QIcon(GridPictures::priority(n)), QStringLiteral("%1%2").arg(priorityTitle + QLatin1Char(' ')).arg(n));
+            drawnIcon([n] { return GridPictures::priority(n); }), QStringLiteral("%1%2").arg(priorityTitle + QLatin1Char(' ')).arg(n));
     return box;
 }
 

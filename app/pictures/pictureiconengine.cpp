@@ -6,7 +6,12 @@
 #include <QPainter>
 
 PictureIconEngine::PictureIconEngine(const QString &path)
-    : m_path(path)
+    : m_make([path] { return QIcon(path); })
+{
+}
+
+PictureIconEngine::PictureIconEngine(std::function<QIcon()> make)
+    : m_make(std::move(make))
 {
 }
 
@@ -14,7 +19,7 @@ QIcon &PictureIconEngine::icon() const
 {
     if (!m_read) {
         m_read = true;
-        m_icon = QIcon(m_path);
+        m_icon = m_make();
     }
     return m_icon;
 }
@@ -49,7 +54,7 @@ QString PictureIconEngine::key() const { return QStringLiteral("PictureIconEngin
 
 QIconEngine *PictureIconEngine::clone() const
 {
-    auto *copy = new PictureIconEngine(m_path);
+    auto *copy = new PictureIconEngine(m_make);
     copy->m_icon = m_icon;
     copy->m_read = m_read;
     return copy;
@@ -64,8 +69,8 @@ void PictureIconEngine::virtual_hook(int id, void *data)
 {
     switch (id) {
     case QIconEngine::IsNullHook:
-        // Asked by every button as it measures itself: answered without reading the picture,
-        // from what pictureIcon already knows, that the file is there.
+        // Asked by every button as it measures itself: answered without reading the picture.
+        // pictureIcon makes one only for a file that is there, drawnIcon for a picture drawn.
         *static_cast<bool *>(data) = m_read ? m_icon.isNull() : false;
         return;
     case QIconEngine::AvailableSizesHook: {
@@ -86,4 +91,9 @@ QIcon pictureIcon(const QString &path)
     if (path.isEmpty() || !QFile::exists(path))
         return QIcon();
     return QIcon(new PictureIconEngine(path));
+}
+
+QIcon drawnIcon(std::function<QPixmap()> draw)
+{
+    return QIcon(new PictureIconEngine([draw] { return QIcon(draw()); }));
 }

@@ -3,8 +3,10 @@
 #include <QIcon>
 #include <QIconEngine>
 
-// An icon of one picture file, read when it is first drawn or measured rather than when it is
-// made. Reading decodes the file: the window makes many more icons than its first picture shows
+#include <functional>
+
+// An icon of one picture, read from its file (or drawn) when it is first drawn or measured
+// rather than when it is made. Reading decodes the file: the window makes many more icons than its first picture shows
 // (the icons of ribbon groups, which show only when the ribbon is too narrow for them, menu
 // entries, the other tabs' commands), and reading them all as they were made took a fifth of
 // the time the window took to build.
@@ -12,6 +14,8 @@ class PictureIconEngine : public QIconEngine
 {
 public:
     explicit PictureIconEngine(const QString &path);
+    // The icon make gives, made when first needed.
+    explicit PictureIconEngine(std::function<QIcon()> make);
 
     void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override;
     QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override;
@@ -29,7 +33,7 @@ public:
 private:
     QIcon &icon() const;
 
-    QString m_path;
+    std::function<QIcon()> m_make;
     mutable QIcon m_icon;
     mutable bool m_read = false;
 };

@@ -388,6 +388,17 @@ private slots:
         }
         QCOMPARE(drawnLazy, drawnPlain);
 
+        // A picture the program draws waits for its first drawing as well.
+        int drawn = 0;
+        const QIcon badge = drawnIcon([&drawn, &plain] {
+            ++drawn;
+            return plain.pixmap(32, 32);
+        });
+        QVERIFY(!badge.isNull());
+        QCOMPARE(drawn, 0);
+        QCOMPARE(badge.pixmap(size, m).toImage(), plain.pixmap(size, m).toImage());
+        QCOMPARE(drawn, 1);
+
         QVERIFY(pictureIcon(QStringLiteral(":/home/image32/home/no-such-picture.png")).isNull());
         QVERIFY(pictureIcon(QString()).isNull());
         QVERIFY(!pictureIcon(path).isNull());
