@@ -414,6 +414,48 @@ void TestChangedRefresh::sameAllSeesEachValue_data()
         QTest::newRow(names[i]) << i;
 }
 
+namespace {
+// Changes the one value a row of sameAllSeesEachValue_data names.
+void changeField(TLTaskInfo &t, int field)
+{
+    switch (field) {
+    case 0:
+        t.Name += QLatin1Char('!');
+        break;
+    case 1:
+        t.Start += 1;
+        break;
+    case 2:
+        t.LateSlack = QStringLiteral("1 d");
+        break;
+    case 3:
+        t.Depends.append(9);
+        break;
+    case 4:
+        t.BarBegin.ry() += 0.5;
+        break;
+    case 5:
+        t.SplitAbscissaList[1] = 2.5;
+        break;
+    case 6:
+        t.Font.setBold(true);
+        break;
+    case 7:
+        t.ResourceList.first()->Cost = 12.5;
+        break;
+    case 8:
+        t.Hyperlinks.autoAddHyperlink();
+        break;
+    case 9:
+        t.m_microWBS = QStringLiteral("1.2");
+        break;
+    case 10:
+        t.FirstWidth = -0.0;
+        break;
+    }
+}
+} // namespace
+
 void TestChangedRefresh::sameAllSeesEachValue()
 {
     QFETCH(int, field);
@@ -424,41 +466,7 @@ void TestChangedRefresh::sameAllSeesEachValue()
     task.ResourceList.append(new Resource);
     QScopedPointer<TLTaskInfo> copy(TLTaskCopy::clone(task));
     QVERIFY(TLTaskCopy::sameAll(task, *copy));
-    switch (field) {
-    case 0:
-        copy->Name += QLatin1Char('!');
-        break;
-    case 1:
-        copy->Start += 1;
-        break;
-    case 2:
-        copy->LateSlack = QStringLiteral("1 d");
-        break;
-    case 3:
-        copy->Depends.append(9);
-        break;
-    case 4:
-        copy->BarBegin.ry() += 0.5;
-        break;
-    case 5:
-        copy->SplitAbscissaList[1] = 2.5;
-        break;
-    case 6:
-        copy->Font.setBold(true);
-        break;
-    case 7:
-        copy->ResourceList.first()->Cost = 12.5;
-        break;
-    case 8:
-        copy->Hyperlinks.autoAddHyperlink();
-        break;
-    case 9:
-        copy->m_microWBS = QStringLiteral("1.2");
-        break;
-    case 10:
-        copy->FirstWidth = -0.0;
-        break;
-    }
+    changeField(*copy, field);
     QVERIFY(!TLTaskCopy::sameAll(task, *copy));
     // The bar's place alone is kept apart by a step: every other value must be seen by
     // the other half, or a step would give back the bar and lose that value.
@@ -481,41 +489,7 @@ void TestChangedRefresh::swapExchangesEachValue()
     a.ResourceList.append(new Resource);
     a.Hyperlinks.autoAddHyperlink();
     QScopedPointer<TLTaskInfo> b(TLTaskCopy::clone(a));
-    switch (field) {
-    case 0:
-        b->Name += QLatin1Char('!');
-        break;
-    case 1:
-        b->Start += 1;
-        break;
-    case 2:
-        b->LateSlack = QStringLiteral("1 d");
-        break;
-    case 3:
-        b->Depends.append(9);
-        break;
-    case 4:
-        b->BarBegin.ry() += 0.5;
-        break;
-    case 5:
-        b->SplitAbscissaList[1] = 2.5;
-        break;
-    case 6:
-        b->Font.setBold(true);
-        break;
-    case 7:
-        b->ResourceList.first()->Cost = 12.5;
-        break;
-    case 8:
-        b->Hyperlinks.autoAddHyperlink();
-        break;
-    case 9:
-        b->m_microWBS = QStringLiteral("1.2");
-        break;
-    case 10:
-        b->FirstWidth = -0.0;
-        break;
-    }
+    changeField(*b, field);
     QScopedPointer<TLTaskInfo> wasA(TLTaskCopy::clone(a));
     QScopedPointer<TLTaskInfo> wasB(TLTaskCopy::clone(*b));
     TLTaskCopy::swapAll(a, *b);

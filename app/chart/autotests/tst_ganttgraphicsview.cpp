@@ -170,22 +170,19 @@ private slots:
         const QImage first = render(*m_chart);
         QCoreApplication::processEvents();
         QVERIFY(!m_doc->lateDatesDue());
-        QString counted;
-        for (const TLTaskInfo *t : m_doc->taskList())
-            counted += QStringLiteral("%1 %2 %3 %4;")
-                           .arg(t->LateStart)
-                           .arg(t->LateFinish)
-                           .arg(t->CriticalPath)
-                           .arg(t->LateSlack);
+        const auto lateState = [this] {
+            QString text;
+            for (const TLTaskInfo *t : m_doc->taskList())
+                text += QStringLiteral("%1 %2 %3 %4;")
+                            .arg(t->LateStart)
+                            .arg(t->LateFinish)
+                            .arg(t->CriticalPath)
+                            .arg(t->LateSlack);
+            return text;
+        };
+        const QString counted = lateState();
         m_doc->updateAllTaskEarlyLate();
-        QString full;
-        for (const TLTaskInfo *t : m_doc->taskList())
-            full += QStringLiteral("%1 %2 %3 %4;")
-                        .arg(t->LateStart)
-                        .arg(t->LateFinish)
-                        .arg(t->CriticalPath)
-                        .arg(t->LateSlack);
-        QCOMPARE(counted, full);
+        QCOMPARE(counted, lateState());
         QCOMPARE(first, render(*m_chart));
     }
 
