@@ -90,6 +90,11 @@ void GanttGraphicsView::init()
     connect(&m_lateDatesWhenIdle, &QTimer::timeout, this, [this] {
         if (!m_document)
             return;
+        if (m_document->firstWidthsDue()) {
+            m_document->settleFirstWidths();
+            m_lateDatesWhenIdle.start();
+            return;
+        }
         if (m_document->lateDatesDue()) {
             m_document->settleLateDates();
             // The undo history's copies in a slice of their own: input waits for one only.
@@ -123,9 +128,10 @@ void GanttGraphicsView::updateGtGraphicsView()
         return;
     horizontalScrollBar()->setValue(0);
     // Stays: a document newly shown is laid out and rolled up once in full, no edit.
+    // The completed parts are counted for the rows the first frame shows, the rest after it.
+    m_document->deferFirstWidths();
     m_document->layoutAll();
-    m_document->updateCostCompletCostWork();
-    m_document->updateResourcesName();
+    m_document->updateRemainingCostsAndNames();
     // The first frame of a document reads late dates only for the critical bars and the
     // grid's late columns, which count those of their own rows: the rest are counted once
     // the frame is out, or by whatever reads them first.
@@ -245,7 +251,7 @@ void GanttGraphicsView::paintEvent(QPaintEvent *event)
     // screen as this paint returns.
     if (m_lateDatesAfterPaint) {
         m_lateDatesAfterPaint = false;
-        if (m_document->lateDatesDue())
+        if (m_document->lateDatesDue() || m_document->firstWidthsDue())
             m_lateDatesWhenIdle.start();
     }
 }

@@ -115,14 +115,18 @@ void GanttGraphicsView::drawTaskView(QPainter &painter, bool drawWatermark)
         // The critical bars of a frame show the late dates as they are, never those before
         // an edit; the rows off screen are counted when the event loop is idle, or by
         // whatever reads them first.
-        if (m_document->m_showCritical && m_document->lateDatesDue()) {
+        // So are the completed parts of a document newly shown.
+        const bool lateDates = m_document->m_showCritical && m_document->lateDatesDue();
+        if (lateDates || m_document->firstWidthsDue()) {
             QVector<TLTaskInfo *> shown;
             for (int row = firstRow; row <= lastRow; ++row) {
                 TLTaskInfo *task = m_document->getTaskInfoAt(m_document->getPosByRow(row));
                 if (task && task->HideID == 0)
                     shown.append(task);
             }
-            m_document->settleLateDatesOf(shown);
+            if (lateDates)
+                m_document->settleLateDatesOf(shown);
+            m_document->settleFirstWidthsOf(shown);
         }
         for (int row = firstRow; row <= lastRow; ++row) {
             const int pos = m_document->getPosByRow(row);

@@ -53,6 +53,7 @@ struct GanttGraphicsView::BarGeometry
 
 GanttGraphicsView::BarGeometry GanttGraphicsView::barGeometry(TLTaskInfo *task) const
 {
+    m_document->settleFirstWidths();
     BarGeometry g;
     g.top = task->BarBegin.y() - m_vScrollValue;
     g.px = mapX(task->BarBegin.x() + task->FirstWidth);

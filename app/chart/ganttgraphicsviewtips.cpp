@@ -108,6 +108,7 @@ QString GanttGraphicsView::showStretchFirstInformation(TLTaskInfo *task)
 {
     if (!task || !m_document)
         return QString();
+    m_document->settleFirstWidths();
     int code;
     const QString unit = scaleUnitText(&code);
     unsigned int p = TLTaskInfo::getTaskPercentFinishSecs(m_document, task);

@@ -157,12 +157,14 @@ void TestRollups::costsAndNamesAsByWalks()
 {
     // The document's refreshes in one pass leave every task as the walks below every
     // summary and above every task, in list order, do; stale values included. The three
-    // refreshes taken in one walk of the outline leave exactly what they leave in turn.
+    // refreshes taken in one walk of the outline leave exactly what they leave in turn, as
+    // do the costs and names taken in one walk after the roll-up.
     QFETCH(int, depth);
     TLDocument walked;
     TLDocument passed;
     TLDocument fused;
-    for (TLDocument *doc : { &walked, &passed, &fused }) {
+    TLDocument costsAndNames;
+    for (TLDocument *doc : { &walked, &passed, &fused, &costsAndNames }) {
         if (depth == 0) {
             TLProjectGenerator::Options options;
             options.maxDepth = 6;
@@ -207,6 +209,8 @@ void TestRollups::costsAndNamesAsByWalks()
     passed.updateResourcesName();
     QVERIFY(fused.m_taskCollection);
     fused.rollUpAll();
+    costsAndNames.basisSubUpdateFromSomeColumn();
+    costsAndNames.updateRemainingCostsAndNames();
 
     for (int pos = 0; pos < walked.taskCount(); ++pos) {
         const TLTaskInfo *a = walked.getTaskInfoAt(pos);
@@ -220,13 +224,15 @@ void TestRollups::costsAndNamesAsByWalks()
         QCOMPARE(b->BaseFinish, a->BaseFinish);
         QCOMPARE(b->Resources, a->Resources);
         QCOMPARE(b->ResourceList.size(), a->ResourceList.size());
-        const TLTaskInfo *c = fused.getTaskInfoAt(pos);
-        QVERIFY2(c->Cost == b->Cost && c->Work == b->Work && c->RemainingCost == b->RemainingCost, where.constData());
-        QCOMPARE(c->BaselineCost, b->BaselineCost);
-        QCOMPARE(c->BaseStart, b->BaseStart);
-        QCOMPARE(c->BaseFinish, b->BaseFinish);
-        QCOMPARE(c->Resources, b->Resources);
-        QCOMPARE(c->ResourceList.size(), b->ResourceList.size());
+        for (const TLDocument *one : { &fused, &costsAndNames }) {
+            const TLTaskInfo *c = one->getTaskInfoAt(pos);
+            QVERIFY2(c->Cost == b->Cost && c->Work == b->Work && c->RemainingCost == b->RemainingCost, where.constData());
+            QCOMPARE(c->BaselineCost, b->BaselineCost);
+            QCOMPARE(c->BaseStart, b->BaseStart);
+            QCOMPARE(c->BaseFinish, b->BaseFinish);
+            QCOMPARE(c->Resources, b->Resources);
+            QCOMPARE(c->ResourceList.size(), b->ResourceList.size());
+        }
     }
 }
 

@@ -55,6 +55,7 @@ void ActionManager::settleWhenIdle()
     if (!m_document)
         return;
     m_document->settleLateDates();
+    m_document->settleFirstWidths();
     if (s_undoAction)
         return;
     if (!settleDeferredSteps())
@@ -81,8 +82,10 @@ void ActionManager::undo(int count)
         return;
     // What a step gives back is exchanged with the tasks as they stand, late dates
     // included: the redo must hold the counted ones.
-    if (m_document)
+    if (m_document) {
         m_document->settleLateDates();
+        m_document->settleFirstWidths();
+    }
     for (int i = 0; i < count && !m_undoStack.isEmpty(); ++i) {
         TLOpeAction *action = m_undoStack.takeLast();
         if (auto *taskAction = dynamic_cast<TaskAction *>(action)) {
@@ -109,8 +112,10 @@ void ActionManager::redo()
 {
     if (m_redoStack.isEmpty())
         return;
-    if (m_document)
+    if (m_document) {
         m_document->settleLateDates();
+        m_document->settleFirstWidths();
+    }
     TLOpeAction *action = m_redoStack.takeLast();
     if (action->execute())
         addUndoAction(action, false);
@@ -177,6 +182,7 @@ void ActionManager::preUndoAction(TLDocument *doc, int nameId, unsigned int kind
         return;
     // The steps compare and copy whole tasks, late dates included.
     doc->settleLateDates();
+    doc->settleFirstWidths();
     const bool synced = doc->m_actionManager.settleDeferredSteps();
     delete s_undoAction;
     s_undoAction = new TaskAction(doc, name, kind, nameId);

@@ -123,6 +123,7 @@ QByteArray ClipbdManager::clipboardData(const QList<unsigned int> &ids) const
     // The tasks are written whole, late dates included: those an edit left due are
     // counted first, or the copy would carry the ones from before the edit.
     m_document->settleLateDates();
+    m_document->settleFirstWidths();
     QDomDocument doc;
     QDomElement root = doc.createElement(QStringLiteral("Clipboard"));
     root.setAttribute(QStringLiteral("Version"), QStringLiteral("2.1"));

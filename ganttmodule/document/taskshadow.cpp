@@ -15,6 +15,7 @@ bool TaskShadow::sync(const TLDocument *doc, QVector<Change> *changes)
 {
     if (!doc || !doc->m_rowColumn)
         return false;
+    doc->settleFirstWidths();
     const QList<double> &heights = doc->m_rowColumn->m_rowHeights;
     const QList<TLTaskInfo *> &tasks = doc->taskList();
     const quint64 generation = ++m_generation;
@@ -90,6 +91,7 @@ bool TaskShadow::fill(const TLDocument *doc, int budget)
 {
     if (!doc || !doc->m_rowColumn)
         return true;
+    doc->settleFirstWidths();
     const QList<double> &heights = doc->m_rowColumn->m_rowHeights;
     const QList<TLTaskInfo *> &tasks = doc->taskList();
     if (m_fillFrom >= tasks.size())

@@ -126,6 +126,8 @@ public:
     // resources.
     void updateResourcesNameOf(const QList<TLTaskInfo *> &tasks);
     void updateCostCompletCostWork();
+    // The two above in that order, in one walk of the outline.
+    void updateRemainingCostsAndNames();
     void basisSubUpdateFromSomeColumn();
     // The same roll-up for the summaries in the outlines of the given tasks only: each task's
     // top-level ancestor and every summary below it. Gives every summary it reaches what
@@ -140,6 +142,9 @@ public:
     // --- Scheduling ------------------------------------------------------------------
     // The completed part of every bar, after the bars were laid out.
     void updateAllTaskFirstWidth();
+    // While the completed parts are due (TLDocumentBase::deferFirstWidths): those of the given
+    // tasks, as settling them all will give them, the rest left due.
+    void settleFirstWidthsOf(const QVector<TLTaskInfo *> &tasks);
     // The progress (and completed bar part) of every summary from its direct
     // sub-tasks, deepest summaries first, each once.
     void updateAllSummaryPercent();

@@ -116,64 +116,100 @@ struct LeafSums
 // above it is summed.
 // `tops`: where the walk starts; the summaries below them are summed, those below no
 // other task first.
-template <typename Tops, typename Change, typename Settled>
-QHash<const TLTaskInfo *, LeafSums> sumBelowSummaries(TLDocument *doc, const Tops &tops, Change change, Settled settled)
+// A summary where a walk starts, with its place in the list.
+struct Top
 {
-    QHash<const TLTaskInfo *, LeafSums> result;
-    QSet<const TLTaskInfo *> visited;
-    QSet<const TLTaskInfo *> taken;
+    TLTaskInfo *task;
+    int pos;
+};
+
+// Each summary's sums, in the order they were settled. Kept by list position rather than
+// in tables by task: a large plan has thousands of summaries, and every task below one
+// is looked up.
+struct SummarySums
+{
+    std::vector<std::pair<TLTaskInfo *, LeafSums>> settledInOrder;
+    std::vector<int> indexAt; // by list position: into settledInOrder, or -1
+
+    auto begin() const { return settledInOrder.cbegin(); }
+    auto end() const { return settledInOrder.cend(); }
+};
+
+template <typename Change, typename Settled>
+SummarySums sumBelowSummaries(TLDocument *doc, const QVector<Top> &tops, Change change, Settled settled)
+{
+    const size_t count = size_t(doc->taskList().size());
+    SummarySums result;
+    result.indexAt.assign(count, -1);
+    std::vector<char> visited(count, 0);
+    // Which summary last took each task: a child listed twice counts once.
+    std::vector<int> takenBy(count, -1);
     struct Frame
     {
         TLTaskInfo *task;
+        int pos;
         int next;
     };
     QVector<Frame> stack;
-    for (TLTaskInfo *top : tops) {
-        if (!top || !top->isParent() || visited.contains(top))
+    for (const Top &top : tops) {
+        if (!top.task || !top.task->isParent() || visited[size_t(top.pos)])
             continue;
-        visited.insert(top);
-        stack.append({ top, 0 });
+        visited[size_t(top.pos)] = 1;
+        stack.append({ top.task, top.pos, 0 });
         while (!stack.isEmpty()) {
-            TLTaskInfo *task = stack.last().task;
-            const int next = stack.last().next;
-            if (next < task->Childs.size()) {
-                ++stack.last().next;
-                TLTaskInfo *child = doc->getTaskInfoByID(task->Childs.at(next));
-                if (child && child->isParent() && !visited.contains(child)) {
-                    visited.insert(child);
-                    stack.append({ child, 0 });
+            Frame &frame = stack.last();
+            TLTaskInfo *task = frame.task;
+            if (frame.next < task->Childs.size()) {
+                const int pos = doc->getPosByID(task->Childs.at(frame.next++));
+                TLTaskInfo *child = doc->getTaskInfoAt(pos);
+                if (child && child->isParent() && !visited[size_t(pos)]) {
+                    visited[size_t(pos)] = 1;
+                    stack.append({ child, pos, 0 });
                 }
                 continue;
             }
+            const int taskPos = frame.pos;
             stack.removeLast();
             LeafSums sums;
-            taken.clear();
-            taken.insert(task);
+            takenBy[size_t(taskPos)] = taskPos;
             for (unsigned int id : qAsConst(task->Childs)) {
                 const int pos = doc->getPosByID(id);
                 TLTaskInfo *child = doc->getTaskInfoAt(pos);
-                if (!child || taken.contains(child))
+                if (!child || takenBy[size_t(pos)] == taskPos)
                     continue;
-                taken.insert(child);
+                takenBy[size_t(pos)] = taskPos;
                 if (!child->isParent()) {
                     sums.addLeaf(doc, child, change(child, pos));
                 } else {
-                    const auto below = result.constFind(child);
-                    if (below != result.constEnd())
-                        sums.addSummary(child, below.value());
+                    const int below = result.indexAt[size_t(pos)];
+                    if (below >= 0)
+                        sums.addSummary(child, result.settledInOrder[size_t(below)].second);
                 }
             }
             settled(task, sums);
-            result.insert(task, sums);
+            result.indexAt[size_t(taskPos)] = int(result.settledInOrder.size());
+            result.settledInOrder.emplace_back(task, std::move(sums));
         }
     }
     return result;
 }
 
-template <typename Change, typename Settled>
-QHash<const TLTaskInfo *, LeafSums> sumBelowSummaries(TLDocument *doc, Change change, Settled settled)
+// Every summary of the list, in list order.
+QVector<Top> summaryTops(const TLDocument *doc)
 {
-    return sumBelowSummaries(doc, doc->taskList(), change, settled);
+    QVector<Top> tops;
+    const QList<TLTaskInfo *> &tasks = doc->taskList();
+    for (int pos = 0; pos < tasks.size(); ++pos) {
+        if (tasks.at(pos) && tasks.at(pos)->isParent())
+            tops.append({ tasks.at(pos), pos });
+    }
+    return tops;
+}
+
+template <typename Change, typename Settled>
+SummarySums sumBelowSummaries(TLDocument *doc, Change change, Settled settled)
+{
+    return sumBelowSummaries(doc, summaryTops(doc), change, settled);
 }
 
 void noneSettled(TLTaskInfo *, const LeafSums &) {}
@@ -233,10 +269,9 @@ void TLDocument::updateResourcesName()
     if (!m_taskCollection)
         return;
     const auto sums = sumBelowSummaries(this, [](const TLTaskInfo *, int) { return 0.0; }, noneSettled);
-    for (auto it = sums.cbegin(); it != sums.cend(); ++it) {
-        auto *summary = const_cast<TLTaskInfo *>(it.key());
-        summary->clearResources();
-        summary->Resources = it.value().names.text();
+    for (const auto &entry : sums) {
+        entry.first->clearResources();
+        entry.first->Resources = entry.second.names.text();
     }
 }
 
@@ -260,48 +295,92 @@ void TLDocument::updateCostCompletCostWork()
         noneSettled);
     for (auto it = fresh.cbegin(); it != fresh.cend(); ++it)
         const_cast<TLTaskInfo *>(it.key())->RemainingCost = it.value();
-    for (auto it = sums.cbegin(); it != sums.cend(); ++it)
-        const_cast<TLTaskInfo *>(it.key())->RemainingCost = it.value().remaining + it.value().remainingChange;
+    for (const auto &entry : sums)
+        entry.first->RemainingCost = entry.second.remaining + entry.second.remainingChange;
+}
+
+void TLDocument::updateRemainingCostsAndNames()
+{
+    // updateCostCompletCostWork and then updateResourcesName, in one walk: the names a
+    // summary takes come from the assignments of the tasks below it alone, which the
+    // remaining costs leave as they are, and the summaries' own assignments, which the
+    // costs read, are cleared only once the walk is over.
+    if (!m_taskCollection) {
+        updateCostCompletCostWork();
+        updateResourcesName();
+        return;
+    }
+    const TLLocalDays::ZoneHold zone;
+    std::vector<double> fresh(size_t(m_taskList.size()), 0.0);
+    std::vector<char> done(size_t(m_taskList.size()), 0);
+    const auto takeLeaf = [&](TLTaskInfo *leaf, int pos) {
+        if (!done[size_t(pos)]) {
+            done[size_t(pos)] = 1;
+            fresh[size_t(pos)] = leaf->ownRemainingCost();
+            setResourceNames(leaf);
+        }
+        return fresh[size_t(pos)];
+    };
+    const auto sums = sumBelowSummaries(
+        this, [&](TLTaskInfo *leaf, int pos) { return takeLeaf(leaf, pos) - leaf->RemainingCost; }, noneSettled);
+    for (int pos = 0; pos < m_taskList.size(); ++pos) {
+        TLTaskInfo *task = m_taskList.at(pos);
+        if (task && !task->isParent())
+            task->RemainingCost = takeLeaf(task, pos);
+    }
+    for (const auto &entry : sums) {
+        TLTaskInfo *summary = entry.first;
+        summary->RemainingCost = entry.second.remaining + entry.second.remainingChange;
+        summary->clearResources();
+        summary->Resources = entry.second.names.text();
+    }
 }
 
 namespace {
 // Sets on each summary below the given tasks what the tasks below it give.
-template <typename Tops> void rollUpBelow(TLDocument *doc, const Tops &tops)
+void rollUpBelow(TLDocument *doc, const QVector<Top> &tops)
 {
     const TLLocalDays::ZoneHold zone;
     const auto sums = sumBelowSummaries(doc, tops, [](const TLTaskInfo *, int) { return 0.0; }, noneSettled);
-    for (auto it = sums.cbegin(); it != sums.cend(); ++it)
-        setFromBelow(const_cast<TLTaskInfo *>(it.key()), it.value());
+    for (const auto &entry : sums)
+        setFromBelow(entry.first, entry.second);
 }
 } // namespace
 
 void TLDocument::basisSubUpdateFromSomeColumn()
 {
     if (m_taskCollection)
-        rollUpBelow(this, taskList());
+        rollUpBelow(this, summaryTops(this));
 }
 
 namespace {
 // The top-level ancestors of the tasks, each once. A summary's sums come from the tasks
 // below it alone: those of a whole outline below a top-level task are the sums the walk
 // of every task finds for it.
-QVector<TLTaskInfo *> outlineTops(const TLDocument *doc, const QList<TLTaskInfo *> &tasks)
+QVector<Top> outlineTops(const TLDocument *doc, const QList<TLTaskInfo *> &tasks)
 {
-    QVector<TLTaskInfo *> tops;
+    QVector<Top> tops;
     QSet<const TLTaskInfo *> seen;
     for (TLTaskInfo *task : tasks) {
+        if (!task)
+            continue;
         QSet<const TLTaskInfo *> chain;
         TLTaskInfo *top = task;
-        while (top && top->ParentID != 0 && !chain.contains(top)) {
+        int pos = doc->getPosByID(task->ID);
+        if (doc->getTaskInfoAt(pos) != task)
+            pos = doc->taskList().indexOf(task);
+        while (top->ParentID != 0 && !chain.contains(top)) {
             chain.insert(top);
-            TLTaskInfo *parent = doc->getTaskInfoByID(top->ParentID);
+            const int parentPos = doc->getPosByID(top->ParentID);
+            TLTaskInfo *parent = doc->getTaskInfoAt(parentPos);
             if (!parent)
                 break;
             top = parent;
+            pos = parentPos;
         }
-        if (top && !seen.contains(top)) {
+        if (pos >= 0 && !seen.contains(top)) {
             seen.insert(top);
-            tops.append(top);
+            tops.append({ top, pos });
         }
     }
     return tops;
@@ -312,7 +391,7 @@ void TLDocument::basisSubUpdateOutlinesOf(const QList<TLTaskInfo *> &tasks)
 {
     if (!m_taskCollection)
         return;
-    const QVector<TLTaskInfo *> tops = outlineTops(this, tasks);
+    const QVector<Top> tops = outlineTops(this, tasks);
     if (!tops.isEmpty())
         rollUpBelow(this, tops);
 }
@@ -358,8 +437,8 @@ void TLDocument::rollUpAll()
         if (task && !task->isParent())
             task->RemainingCost = takeLeaf(task, pos);
     }
-    for (auto it = sums.cbegin(); it != sums.cend(); ++it)
-        const_cast<TLTaskInfo *>(it.key())->RemainingCost = it.value().remaining + it.value().remainingChange;
+    for (const auto &entry : sums)
+        entry.first->RemainingCost = entry.second.remaining + entry.second.remainingChange;
 }
 
 void TLDocument::replaceTaskResourceName(QString oldName, QString newName)

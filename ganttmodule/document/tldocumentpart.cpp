@@ -383,6 +383,7 @@ void TLDocument::appendSheetParts(QDomDocument &doc, QDomElement &root) const
 QByteArray TLDocument::documentXmlDom() const
 {
     settleLateDates();
+    settleFirstWidths();
     QDomDocument doc;
     doc.appendChild(
         doc.createProcessingInstruction(QStringLiteral("xml"), QStringLiteral("version=\"1.0\" encoding=\"utf-8\"")));
@@ -442,8 +443,9 @@ QByteArray TLDocument::documentXmlDom() const
 
 bool TLDocument::writeDocumentXml(QIODevice *device) const
 {
-    // Each task's late dates and slack are written with it.
+    // Each task's late dates and slack are written with it, and its bar's completed part.
     settleLateDates();
+    settleFirstWidths();
     TLXmlWriter w(device, 4);
     w.writeDeclaration();
     w.startElement(QLatin1String("Document"));

@@ -10,7 +10,7 @@
 
 void TLDocument::updateAllTaskFirstWidth()
 {
-    if (!m_taskCollection)
+    if (!m_taskCollection || m_firstWidthsDue)
         return;
     const TLLocalDays::ZoneHold zone;
     // The end of each task's completed part is a walk over working time, asked for again
@@ -42,6 +42,16 @@ void TLDocument::updateAllTaskFirstWidth()
         const double x = m_taskCollection->positionFromSecs(kept.at);
         task->FirstWidth = qMax(x - task->BarBegin.x(), 0.0);
     }
+}
+
+void TLDocument::settleFirstWidthsOf(const QVector<TLTaskInfo *> &tasks)
+{
+    if (!m_firstWidthsDue || !m_taskCollection)
+        return;
+    const TLLocalDays::ZoneHold zone;
+    const WorkingTime::Memo memo(this);
+    for (TLTaskInfo *task : tasks)
+        TLTaskInfo::updateOneTaskFirstWidth(this, task);
 }
 
 void TLDocument::updateAllSummaryPercent()
@@ -89,6 +99,7 @@ void TLDocument::updateAutoPercent(const QDateTime &now)
 {
     if (!m_taskCollection || !m_autoPercent)
         return;
+    settleFirstWidths();
     const unsigned int t = unsigned(qBound<qint64>(0, now.toSecsSinceEpoch(), UINT_MAX));
     const double x = m_taskCollection->positionFromSecs(t);
     for (TLTaskInfo *task : taskList()) {

@@ -95,6 +95,22 @@ public:
             const_cast<TLDocumentBase *>(this)->countDueLateDates();
     }
 
+    // The completed part of every bar (FirstWidth), left to count after the first frame of a
+    // document newly shown: that frame counts it for the rows it shows, and the chart has
+    // the rest counted once the event loop is idle. While it is due the layouts leave it as
+    // it is; whatever reads FirstWidth (the bars drawn, a drag, a tip, an export, a save, an
+    // undo step or its copies) settles it first, which is a flag test when nothing is due.
+    void deferFirstWidths() { m_firstWidthsDue = true; }
+    bool firstWidthsDue() const { return m_firstWidthsDue; }
+    void settleFirstWidths() const
+    {
+        if (!m_firstWidthsDue)
+            return;
+        auto *self = const_cast<TLDocumentBase *>(this);
+        self->m_firstWidthsDue = false;
+        self->updateAllTaskFirstWidth();
+    }
+
     static TLConfig s_config;
 
     TLTaskCollection *m_taskCollection = nullptr;
@@ -130,6 +146,7 @@ protected:
     // Whether the document's row geometry (built on the row index) still holds.
     mutable bool m_rowBottomsValid = false;
     bool m_lateDatesDue = false;
+    bool m_firstWidthsDue = false;
 
 private:
     static quint64 nextCalendarRevision();

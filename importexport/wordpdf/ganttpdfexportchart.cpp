@@ -60,6 +60,7 @@ void GanttPdfExport::drawTask()
     if (!m_doc || !m_cairo)
         return;
     m_doc->settleLateDates();
+    m_doc->settleFirstWidths();
     cairo_t *cr = m_cairo;
     const auto today = unsigned(QDateTime(QDate::currentDate(), QTime(0, 0)).toSecsSinceEpoch());
     const int rows = qMax(0, qMin(m_rowCount - m_rowsDone, (m_pageHeight - 200) / 24));

@@ -186,6 +186,50 @@ private slots:
         QCOMPARE(first, render(*m_chart));
     }
 
+    // So are the completed parts of its bars: the first frame counts those of the rows it
+    // shows, the rest follow once it is out, and a save made before then writes them counted.
+    void newlyShownDocumentCountsCompletedPartsAfterItsFirstPaint()
+    {
+        QString lines;
+        for (int i = 0; i < 60; ++i)
+            lines += QStringLiteral("T%1 | start=2024-01-%2 | days=%3 | pct=%4\n")
+                         .arg(i)
+                         .arg(8 + i % 12, 2, 10, QLatin1Char('0'))
+                         .arg(2 + i % 7)
+                         .arg(10 + i % 9 * 10);
+        m_doc = ChartFixture::build(lines);
+        m_chart->setDocument(m_doc.get());
+        for (TLTaskInfo *t : m_doc->taskList())
+            t->FirstWidth = -1.0; // as nothing counts it
+        m_chart->updateGtGraphicsView();
+        QVERIFY(m_doc->firstWidthsDue());
+        const QImage first = render(*m_chart);
+        QVERIFY(m_doc->firstWidthsDue());
+        QVERIFY(m_doc->getTaskInfoAt(0)->FirstWidth > 0.0);
+        QCOMPARE(m_doc->getTaskInfoAt(59)->FirstWidth, -1.0);
+
+        QCoreApplication::processEvents();
+        QVERIFY(!m_doc->firstWidthsDue());
+        const auto widths = [this] {
+            QVector<double> all;
+            for (const TLTaskInfo *t : m_doc->taskList())
+                all.append(t->FirstWidth);
+            return all;
+        };
+        const QVector<double> counted = widths();
+        m_doc->layoutAll();
+        QCOMPARE(counted, widths());
+        QVERIFY(m_doc->getTaskInfoAt(59)->FirstWidth > 0.0);
+        QCOMPARE(first, render(*m_chart));
+
+        const QByteArray saved = m_doc->documentXml();
+        for (TLTaskInfo *t : m_doc->taskList())
+            t->FirstWidth = -1.0;
+        m_doc->deferFirstWidths();
+        QCOMPARE(m_doc->documentXml(), saved);
+        QCOMPARE(counted, widths());
+    }
+
     // Plain bar with its completed part, summary bracket, both milestone kinds, split
     // segments and a baseline, each where the library laid it out.
     void barsByKind()
