@@ -92,6 +92,7 @@ void GanttGraphicsView::init()
             return;
         if (m_document->firstWidthsDue()) {
             m_document->settleFirstWidths();
+            m_document->m_actionManager.fillShadowWhenIdle();
             m_lateDatesWhenIdle.start();
             return;
         }

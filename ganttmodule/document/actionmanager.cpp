@@ -32,6 +32,11 @@ bool ActionManager::fillShadowSlice()
         if (step && step->isDeferred())
             return true;
     }
+    // Nor while the completed parts of the bars are still to count (a document newly shown,
+    // its first frame not yet out): the copies would hold them stale, and counting them
+    // here would hold that frame back. The chart has the filling go on once they are counted.
+    if (m_document->firstWidthsDue())
+        return true;
     return m_taskShadow.fill(m_document, fillSlice);
 }
 

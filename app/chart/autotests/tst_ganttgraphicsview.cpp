@@ -203,6 +203,10 @@ private slots:
             t->FirstWidth = -1.0; // as nothing counts it
         m_chart->updateGtGraphicsView();
         QVERIFY(m_doc->firstWidthsDue());
+        // The undo history's copies wait for them too, as the window asks for them on opening.
+        m_doc->m_actionManager.fillShadowWhenIdle();
+        QCoreApplication::processEvents();
+        QVERIFY(m_doc->m_actionManager.m_taskShadow.entries().isEmpty());
         const QImage first = render(*m_chart);
         QVERIFY(m_doc->firstWidthsDue());
         QVERIFY(m_doc->getTaskInfoAt(0)->FirstWidth > 0.0);
@@ -217,6 +221,9 @@ private slots:
             return all;
         };
         const QVector<double> counted = widths();
+        QTRY_COMPARE(m_doc->m_actionManager.m_taskShadow.entries().size(), 60);
+        for (const TLTaskInfo *t : m_doc->taskList())
+            QCOMPARE(m_doc->m_actionManager.m_taskShadow.entries().value(t->ID).task->FirstWidth, t->FirstWidth);
         m_doc->layoutAll();
         QCOMPARE(counted, widths());
         QVERIFY(m_doc->getTaskInfoAt(59)->FirstWidth > 0.0);
