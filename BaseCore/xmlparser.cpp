@@ -72,7 +72,11 @@ bool XmlParser::declaresEntities(const QByteArray &bytes)
 
 bool XmlParser::nestingWithin(const QByteArray &bytes, int limit)
 {
-    QXmlStreamReader reader(bytes);
+    // Through a device, as XmlSafeReader reads: a few kilobytes of text at a time.
+    QBuffer device;
+    device.setData(bytes);
+    device.open(QIODevice::ReadOnly);
+    QXmlStreamReader reader(&device);
     int depth = 0;
     while (!reader.atEnd()) {
         const QXmlStreamReader::TokenType token = reader.readNext();
@@ -278,8 +282,10 @@ QDomElement DomBuilder::buildElement()
 } // namespace
 
 XmlSafeReader::XmlSafeReader(const QByteArray &bytes, bool namespaceProcessing)
-    : m_reader(bytes)
 {
+    m_bytes.setData(bytes);
+    m_bytes.open(QIODevice::ReadOnly);
+    m_reader.setDevice(&m_bytes);
     m_reader.setNamespaceProcessing(namespaceProcessing);
     if (XmlParser::declaresEntities(bytes))
         raiseError(QStringLiteral("The document declares entities."));

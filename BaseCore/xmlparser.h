@@ -3,6 +3,7 @@
 
 #include "tlbasecore_export.h"
 
+#include <QBuffer>
 #include <QByteArray>
 #include <QString>
 #include <QXmlStreamReader>
@@ -70,6 +71,10 @@ public:
     QXmlStreamReader &stream() { return m_reader; }
 
 private:
+    // Read through a device: handed the bytes whole, the parser would turn all of them into
+    // text before the first element, twice their size of memory first touched at once. From
+    // a device it turns them a few kilobytes at a time.
+    QBuffer m_bytes;
     QXmlStreamReader m_reader;
     int m_depth = 0;
     QString m_refusal;
