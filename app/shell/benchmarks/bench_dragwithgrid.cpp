@@ -100,6 +100,8 @@ void dragEvents(benchmark::State &state, TLDocument *doc, TLTaskInfo *task, bool
     chart.setHost(&host);
     chart.setDocument(doc);
     chart.updateGtGraphicsView();
+    // As the window leaves the bars once it has been idle after opening.
+    doc->settleFirstWidths();
     if (shows >= 1 && grid.columnKind(1) != GridColumnKind::LateSlack
         && grid.columnKind(2) != GridColumnKind::LateSlack) {
         state.SkipWithError("the slack column is not in view");

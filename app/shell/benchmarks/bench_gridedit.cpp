@@ -63,7 +63,8 @@ struct Project
         chart.updateGtGraphicsView();
         host.m_chart = &chart;
         chartImage = QImage(chart.viewport()->size(), QImage::Format_ARGB32_Premultiplied);
-        // As the window leaves the undo history once it has been idle after opening.
+        // As the window leaves the bars and the undo history once it has been idle after opening.
+        doc.settleFirstWidths();
         while (!doc.m_actionManager.fillShadowSlice()) { }
     }
     void repaint()
