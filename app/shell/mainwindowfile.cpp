@@ -304,6 +304,10 @@ bool MainWindow::openPath(const QString &path, const QString &altPath, bool askC
     setWaitCursor(askColumns);
     // Loaded apart from the list: a damaged file never reaches the other documents.
     auto *doc = new TLDocument;
+    // The completed parts of its bars are counted once it shows: the layouts of the reading
+    // leave them, the chart's first frame counts those of the rows it shows, and the rest
+    // follow it (GanttGraphicsView::updateGtGraphicsView).
+    doc->deferFirstWidths();
     bool cancelled = false;
     const bool loaded = loadBySuffix(doc, path, suffix, &cancelled, askColumns);
     Startup::mark("file read");

@@ -262,6 +262,20 @@ void TestDocuments::openDispatchesBySuffix()
         QVERIFY(doc->taskCount() > 0);
     // Only the native package and MSPDI keep the path Save writes to.
     QCOMPARE(doc->m_filePath.isEmpty(), suffix.startsWith(QLatin1String("xls")));
+    // The completed parts of its bars are left for its first frame and the idle window to
+    // count; whatever reads them before counts them as a layout of the whole plan does.
+    QVERIFY(doc->firstWidthsDue());
+    const auto widths = [doc] {
+        QVector<double> all;
+        for (const TLTaskInfo *task : doc->taskList())
+            all.append(task->FirstWidth);
+        return all;
+    };
+    doc->settleFirstWidths();
+    QVERIFY(!doc->firstWidthsDue());
+    const QVector<double> settled = widths();
+    doc->layoutAll();
+    QCOMPARE(widths(), settled);
 }
 
 void TestDocuments::openingAnOpenPathShowsItsTab()
