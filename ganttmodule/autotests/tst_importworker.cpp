@@ -76,7 +76,7 @@ ZoneReadings readZone()
 {
     ZoneReadings r;
     const QDate first(2023, 1, 1);
-    for (QDate d = first; d < first.addYears(3); d = d.addDays(3)) {
+    for (QDate d = first; d < first.addYears(3); d = d.addDays(1)) {
         for (int hour = 0; hour < 24; hour += 1) {
             const qint64 secs = TLLocalDays::at(d, hour * 3600 + 1800);
             r.seconds.append(secs);
@@ -217,6 +217,9 @@ void TestImportWorker::zoneTablesApartPerThread_data()
     // 2024-09-07 23:30 lies in the last hour before a midnight the clocks skip.
     QTest::newRow("clocks change at midnight") << QByteArray("America/Santiago");
     QTest::newRow("half-hour change") << QByteArray("Australia/Lord_Howe");
+    // The clocks go back at 1:00 to midnight, and at midnight to 23:00 of the day before.
+    QTest::newRow("midnight passed twice") << QByteArray("America/Havana");
+    QTest::newRow("back to the day before") << QByteArray("Asia/Beirut");
 }
 
 void TestImportWorker::zoneTablesApartPerThread()
@@ -243,7 +246,7 @@ void TestImportWorker::zoneTablesApartPerThread()
     QCOMPARE(worker.generation, main.generation);
     int i = 0;
     const QDate first(2023, 1, 1);
-    for (QDate d = first; d < first.addYears(3); d = d.addDays(3)) {
+    for (QDate d = first; d < first.addYears(3); d = d.addDays(1)) {
         for (int hour = 0; hour < 24; ++hour, ++i) {
             const QDateTime want(d, QTime(hour, 30));
             QCOMPARE(main.seconds.at(i), want.toSecsSinceEpoch());

@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <memory>
 #include <mutex>
 #include <new>
@@ -141,11 +142,9 @@ qint64 lookUp(Cache &c, const QDate &date, int secsOfDay)
     // A time the clocks pass twice, as they go back, is its earlier instant. The C library
     // answers with the one nearer its last answer, to any thread of the process, so a file
     // read on a worker beside the main thread could otherwise read either. Only the times of
-    // a day the clocks change come here, besides midnights, which every day asks for and which
-    // the clocks pass twice in no zone in use.
+    // a day the clocks change come here, and the midnights of dates not found from the date
+    // before: some zones pass midnight twice (Havana goes back from 1:00).
     for (const qint64 back : { 3600, 1800, 7200 }) {
-        if (secsOfDay == 0)
-            break;
         const QDateTime earlier = QDateTime::fromSecsSinceEpoch(secs - back);
         if (earlier.date() == date && earlier.time() == time) {
             secs -= back;
@@ -181,14 +180,49 @@ qint64 startOf(Cache &c, const QDate &date)
     return late;
 }
 
+// The start of the date after a date that starts at `start`, where the clocks change
+// neither across that midnight nor in the two hours after it: then the midnight is one day
+// on, reads as 00:00:00 of `next`, and is the only instant that does. Three readings of the
+// clock, cheaper than making up a local time from its parts; -1 where any of it fails.
+qint64 plainNextStart(qint64 start, const QDate &next)
+{
+    // The readings follow TZ as QDateTime's conversions do.
+    tzset();
+    const time_t at = time_t(start + 86400);
+    const time_t before = at - 1;
+    const time_t after = at + 7200;
+    tm atMidnight {};
+    tm beforeMidnight {};
+    tm afterMidnight {};
+    if (!localtime_r(&at, &atMidnight) || !localtime_r(&before, &beforeMidnight) || !localtime_r(&after, &afterMidnight))
+        return -1;
+    if (atMidnight.tm_gmtoff != beforeMidnight.tm_gmtoff || atMidnight.tm_gmtoff != afterMidnight.tm_gmtoff)
+        return -1;
+    if (atMidnight.tm_hour != 0 || atMidnight.tm_min != 0 || atMidnight.tm_sec != 0
+        || atMidnight.tm_year + 1900 != next.year() || atMidnight.tm_mon + 1 != next.month()
+        || atMidnight.tm_mday != next.day())
+        return -1;
+    return qint64(at);
+}
+
 const Day &dayOf(Cache &c, const QDate &date)
 {
     const qint64 jd = date.toJulianDay();
     Day &day = c.days[size_t(jd & (daySlots - 1))];
     if (day.julianDay != jd || day.length == 0) {
+        // A date asked for after the one before it starts where that one ends; the walks and
+        // the axis go through the dates in order.
+        const Day &previous = c.days[size_t((jd - 1) & (daySlots - 1))];
+        const qint64 midnight = previous.julianDay == jd - 1 && previous.length != 0
+            ? previous.midnight + previous.length
+            : startOf(c, date);
+        const QDate next = date.addDays(1);
+        qint64 nextMidnight = plainNextStart(midnight, next);
+        if (nextMidnight < 0)
+            nextMidnight = startOf(c, next);
         day.julianDay = jd;
-        day.midnight = startOf(c, date);
-        day.length = startOf(c, date.addDays(1)) - day.midnight;
+        day.midnight = midnight;
+        day.length = nextMidnight - midnight;
     }
     return day;
 }
