@@ -236,6 +236,33 @@ void setResourceNames(TLTaskInfo *task)
     }
     task->Resources = names.join(QLatin1String("; "));
 }
+
+// The walk of the refreshes that take every leaf's remaining cost anew: each leaf's own
+// remaining cost and resource names are taken while the walk reads its assignments anyway,
+// the leaves no summary holds after it, and the leaves' remaining costs change only once
+// the walk is over. Gives the summaries' sums; `settled` as for sumBelowSummaries.
+template <typename Settled> SummarySums refreshLeavesAndSum(TLDocument *doc, Settled settled)
+{
+    const QList<TLTaskInfo *> &tasks = doc->taskList();
+    std::vector<double> fresh(size_t(tasks.size()), 0.0);
+    std::vector<char> done(size_t(tasks.size()), 0);
+    const auto takeLeaf = [&](TLTaskInfo *leaf, int pos) {
+        if (!done[size_t(pos)]) {
+            done[size_t(pos)] = 1;
+            fresh[size_t(pos)] = leaf->ownRemainingCost();
+            setResourceNames(leaf);
+        }
+        return fresh[size_t(pos)];
+    };
+    SummarySums sums = sumBelowSummaries(
+        doc, [&](TLTaskInfo *leaf, int pos) { return takeLeaf(leaf, pos) - leaf->RemainingCost; }, settled);
+    for (int pos = 0; pos < tasks.size(); ++pos) {
+        TLTaskInfo *task = tasks.at(pos);
+        if (task && !task->isParent())
+            task->RemainingCost = takeLeaf(task, pos);
+    }
+    return sums;
+}
 } // namespace
 
 void TLDocument::updateAllTaskEarlyLate()
@@ -311,23 +338,7 @@ void TLDocument::updateRemainingCostsAndNames()
         return;
     }
     const TLLocalDays::ZoneHold zone;
-    std::vector<double> fresh(size_t(m_taskList.size()), 0.0);
-    std::vector<char> done(size_t(m_taskList.size()), 0);
-    const auto takeLeaf = [&](TLTaskInfo *leaf, int pos) {
-        if (!done[size_t(pos)]) {
-            done[size_t(pos)] = 1;
-            fresh[size_t(pos)] = leaf->ownRemainingCost();
-            setResourceNames(leaf);
-        }
-        return fresh[size_t(pos)];
-    };
-    const auto sums = sumBelowSummaries(
-        this, [&](TLTaskInfo *leaf, int pos) { return takeLeaf(leaf, pos) - leaf->RemainingCost; }, noneSettled);
-    for (int pos = 0; pos < m_taskList.size(); ++pos) {
-        TLTaskInfo *task = m_taskList.at(pos);
-        if (task && !task->isParent())
-            task->RemainingCost = takeLeaf(task, pos);
-    }
+    const SummarySums sums = refreshLeavesAndSum(this, noneSettled);
     for (const auto &entry : sums) {
         TLTaskInfo *summary = entry.first;
         summary->RemainingCost = entry.second.remaining + entry.second.remainingChange;
@@ -418,25 +429,7 @@ void TLDocument::rollUpAll()
         return;
     }
     const TLLocalDays::ZoneHold zone;
-    // A leaf's new remaining cost and resource names are taken while the walk reads its
-    // assignments anyway; the leaves no summary holds are done after it.
-    std::vector<double> fresh(size_t(m_taskList.size()), 0.0);
-    std::vector<char> done(size_t(m_taskList.size()), 0);
-    const auto takeLeaf = [&](TLTaskInfo *leaf, int pos) {
-        if (!done[size_t(pos)]) {
-            done[size_t(pos)] = 1;
-            fresh[size_t(pos)] = leaf->ownRemainingCost();
-            setResourceNames(leaf);
-        }
-        return fresh[size_t(pos)];
-    };
-    const auto sums = sumBelowSummaries(
-        this, [&](TLTaskInfo *leaf, int pos) { return takeLeaf(leaf, pos) - leaf->RemainingCost; }, setFromBelow);
-    for (int pos = 0; pos < m_taskList.size(); ++pos) {
-        TLTaskInfo *task = m_taskList.at(pos);
-        if (task && !task->isParent())
-            task->RemainingCost = takeLeaf(task, pos);
-    }
+    const SummarySums sums = refreshLeavesAndSum(this, setFromBelow);
     for (const auto &entry : sums)
         entry.first->RemainingCost = entry.second.remaining + entry.second.remainingChange;
 }
