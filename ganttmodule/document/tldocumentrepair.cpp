@@ -10,6 +10,19 @@
 namespace {
 void uniqueIds(QList<unsigned int> &ids)
 {
+    // Most tasks list a link or two: compared in place, with no table made for them.
+    if (ids.size() <= 8) {
+        for (int i = 1; i < ids.size();) {
+            bool earlier = false;
+            for (int j = 0; j < i && !earlier; ++j)
+                earlier = ids.at(j) == ids.at(i);
+            if (earlier)
+                ids.removeAt(i);
+            else
+                ++i;
+        }
+        return;
+    }
     QSet<unsigned int> seen;
     for (int i = 0; i < ids.size();) {
         if (seen.contains(ids.at(i))) {
@@ -32,62 +45,78 @@ quint64 linkKey(unsigned int from, unsigned int to)
 }
 
 // The strongly connected parts of the link graph (Tarjan's method without recursion):
-// the number of each task's part, by task id.
-QHash<unsigned int, int> stronglyConnectedParts(
-    const QList<TLTaskInfo *> &tasks, const QHash<unsigned int, QList<unsigned int>> &successors)
+// the number of each task's part, by list position. Ids are unique by now: `posOf` gives
+// each task's position, and the method's tables are kept by position, not by id.
+struct LinkParts
 {
-    QHash<unsigned int, int> part;
-    QHash<unsigned int, int> index;
-    QHash<unsigned int, int> low;
-    QVector<unsigned int> stack;
-    QSet<unsigned int> onStack;
+    QVector<int> byPos;
+    const QHash<unsigned int, int> *posOf = nullptr;
+    int of(unsigned int id, int none) const
+    {
+        const int pos = posOf->value(id, -1);
+        return pos < 0 ? none : byPos.at(pos);
+    }
+};
+
+LinkParts stronglyConnectedParts(const QList<TLTaskInfo *> &tasks,
+    const QHash<unsigned int, QList<unsigned int>> &successors, const QHash<unsigned int, int> &posOf)
+{
+    LinkParts parts;
+    parts.posOf = &posOf;
+    parts.byPos.fill(-1, tasks.size());
+    QVector<int> index(tasks.size(), -1);
+    QVector<int> low(tasks.size(), 0);
+    QVector<char> onStack(tasks.size(), 0);
+    QVector<int> stack;
     struct Frame
     {
-        unsigned int id;
+        int pos;
         QList<unsigned int> next;
         int at;
     };
     QVector<Frame> frames;
     int counter = 0;
-    int parts = 0;
-    auto enter = [&](unsigned int id) {
-        index.insert(id, counter);
-        low.insert(id, counter);
+    int count = 0;
+    auto enter = [&](int pos) {
+        index[pos] = counter;
+        low[pos] = counter;
         ++counter;
-        stack.append(id);
-        onStack.insert(id);
-        frames.append({ id, successors.value(id), 0 });
+        stack.append(pos);
+        onStack[pos] = 1;
+        frames.append({ pos, successors.value(tasks.at(pos)->ID), 0 });
     };
-    for (const TLTaskInfo *root : tasks) {
-        if (!root || index.contains(root->ID))
+    for (int root = 0; root < tasks.size(); ++root) {
+        if (!tasks.at(root) || index.at(root) >= 0)
             continue;
-        enter(root->ID);
+        enter(root);
         while (!frames.isEmpty()) {
             Frame &frame = frames.last();
             if (frame.at < frame.next.size()) {
-                const unsigned int n = frame.next.at(frame.at++);
-                if (!index.contains(n))
+                const int n = posOf.value(frame.next.at(frame.at++), -1);
+                if (n < 0)
+                    continue;
+                if (index.at(n) < 0)
                     enter(n);
-                else if (onStack.contains(n))
-                    low[frame.id] = qMin(low.value(frame.id), index.value(n));
+                else if (onStack.at(n))
+                    low[frame.pos] = qMin(low.at(frame.pos), index.at(n));
                 continue;
             }
-            const unsigned int id = frame.id;
+            const int pos = frame.pos;
             frames.removeLast();
             if (!frames.isEmpty())
-                low[frames.last().id] = qMin(low.value(frames.last().id), low.value(id));
-            if (low.value(id) == index.value(id)) {
-                unsigned int member;
+                low[frames.last().pos] = qMin(low.at(frames.last().pos), low.at(pos));
+            if (low.at(pos) == index.at(pos)) {
+                int member;
                 do {
                     member = stack.takeLast();
-                    onStack.remove(member);
-                    part.insert(member, parts);
-                } while (member != id);
-                ++parts;
+                    onStack[member] = 0;
+                    parts.byPos[member] = count;
+                } while (member != pos);
+                ++count;
             }
         }
     }
-    return part;
+    return parts;
 }
 } // namespace
 
@@ -193,12 +222,12 @@ void TLDocument::repairOutline()
     // back from a link's end to its start closes a loop, and every task on such a loop
     // lies in one strongly connected part of all the links: links between two parts are
     // kept without a walk, and a walk never leaves the part it started in.
-    const QHash<unsigned int, int> part = stronglyConnectedParts(tasks, successors);
+    const LinkParts part = stronglyConnectedParts(tasks, successors, posOf);
     QHash<unsigned int, QList<unsigned int>> kept;
     kept.reserve(tasks.size());
     auto reaches = [&kept, &part](unsigned int from, unsigned int to) {
-        const int within = part.value(to, -1);
-        if (within < 0 || part.value(from, -2) != within)
+        const int within = part.of(to, -1);
+        if (within < 0 || part.of(from, -2) != within)
             return false;
         QSet<unsigned int> seen;
         QVector<unsigned int> stack { from };
@@ -210,7 +239,7 @@ void TLDocument::repairOutline()
                 continue;
             seen.insert(id);
             for (unsigned int n : kept.value(id)) {
-                if (part.value(n, -1) == within)
+                if (part.of(n, -1) == within)
                     stack.append(n);
             }
         }
