@@ -454,16 +454,21 @@ void changeField(TLTaskInfo &t, int field)
         break;
     }
 }
+// A task with a value in each kind of member the copies compare field by field.
+void fillSample(TLTaskInfo &task)
+{
+    task.ID = 4;
+    task.Name = QStringLiteral("Build");
+    task.SplitAbscissaList = { 1.0, 2.0 };
+    task.ResourceList.append(new Resource);
+}
 } // namespace
 
 void TestChangedRefresh::sameAllSeesEachValue()
 {
     QFETCH(int, field);
     TLTaskInfo task;
-    task.ID = 4;
-    task.Name = QStringLiteral("Build");
-    task.SplitAbscissaList = { 1.0, 2.0 };
-    task.ResourceList.append(new Resource);
+    fillSample(task);
     QScopedPointer<TLTaskInfo> copy(TLTaskCopy::clone(task));
     QVERIFY(TLTaskCopy::sameAll(task, *copy));
     changeField(*copy, field);
@@ -483,10 +488,7 @@ void TestChangedRefresh::swapExchangesEachValue()
     // against a blank one: after the exchange each is what the other was.
     QFETCH(int, field);
     TLTaskInfo a;
-    a.ID = 4;
-    a.Name = QStringLiteral("Build");
-    a.SplitAbscissaList = { 1.0, 2.0 };
-    a.ResourceList.append(new Resource);
+    fillSample(a);
     a.Hyperlinks.autoAddHyperlink();
     QScopedPointer<TLTaskInfo> b(TLTaskCopy::clone(a));
     changeField(*b, field);

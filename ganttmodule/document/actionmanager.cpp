@@ -60,7 +60,6 @@ void ActionManager::settleWhenIdle()
     if (!m_document)
         return;
     m_document->settleLateDates();
-    m_document->settleFirstWidths();
     if (s_undoAction)
         return;
     if (!settleDeferredSteps())

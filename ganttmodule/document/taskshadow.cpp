@@ -91,7 +91,6 @@ bool TaskShadow::fill(const TLDocument *doc, int budget)
 {
     if (!doc || !doc->m_rowColumn)
         return true;
-    doc->settleFirstWidths();
     const QList<double> &heights = doc->m_rowColumn->m_rowHeights;
     const QList<TLTaskInfo *> &tasks = doc->taskList();
     if (m_fillFrom >= tasks.size())
