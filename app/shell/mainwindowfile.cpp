@@ -311,6 +311,10 @@ bool MainWindow::openPath(const QString &path, const QString &altPath, bool askC
     bool cancelled = false;
     const bool loaded = loadBySuffix(doc, path, suffix, &cancelled, askColumns);
     Startup::mark("file read");
+    // At start-up the window's first frame is still to come: its pixels are readied beside
+    // the document's layout below.
+    if (loaded)
+        Startup::prepareFirstFrame(this);
     setWaitCursor(false);
     if (!loaded) {
         delete doc;

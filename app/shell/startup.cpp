@@ -19,10 +19,12 @@
 #include "tltemporarydir.h"
 #include "tlversion.h"
 
+#include <QBackingStore>
 #include <QEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QIcon>
+#include <QImage>
 #include <QPointer>
 #include <QProcess>
 #include <QScreen>
@@ -32,8 +34,10 @@
 
 #include <ctime>
 #include <sched.h>
+#include <sys/mman.h>
 #include <sys/resource.h>
 #include <memory>
+#include <thread>
 #include <unistd.h>
 
 // The shell's embedded files live in a static library: nothing would pull them in.
@@ -214,6 +218,33 @@ void Startup::mark(const char *step)
     getrusage(RUSAGE_SELF, &usage);
     fprintf(stderr, "startup %8.1f ms %8.1f cpu ms %7ld faults  %s\n", msSinceProcessStart(),
         double(cpu.tv_sec) * 1000.0 + double(cpu.tv_nsec) / 1e6, usage.ru_minflt + usage.ru_majflt, step);
+}
+
+void Startup::prepareFirstFrame(QWidget *window)
+{
+#ifdef MADV_POPULATE_WRITE
+    // The first frame writes every pixel of a buffer the size of the window, each of its
+    // pages for the first time: on a virtual machine that took two thirds of the frame
+    // (some 15 ms of a full-screen window). Mapped here, the faults run beside the
+    // document's first layout. A store of the window's size is one the first frame keeps.
+    QBackingStore *store = window && window->isVisible() ? window->backingStore() : nullptr;
+    if (!store || store->size() == window->size())
+        return;
+    store->resize(window->size());
+    const auto *image = dynamic_cast<const QImage *>(store->paintDevice());
+    if (!image || image->isNull())
+        return;
+    const uintptr_t page = uintptr_t(sysconf(_SC_PAGESIZE));
+    const auto bits = reinterpret_cast<uintptr_t>(image->constBits());
+    const uintptr_t from = bits & ~(page - 1);
+    const size_t length = size_t(bits + uintptr_t(image->sizeInBytes()) - from);
+    // Only maps: the pixels are the same whether or not it has finished, and a store
+    // replaced meanwhile (the window resized) leaves it nothing to map.
+    std::thread([from, length] { madvise(reinterpret_cast<void *>(from), length, MADV_POPULATE_WRITE); })
+        .detach();
+#else
+    Q_UNUSED(window)
+#endif
 }
 
 bool Startup::activateOnStart(const QStringList &arguments)

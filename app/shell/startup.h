@@ -9,6 +9,7 @@
 
 class Application;
 class QTranslator;
+class QWidget;
 class SplashScreen;
 
 class Startup
@@ -41,6 +42,10 @@ public:
     // process began, the processor time and page faults so far and the step reached;
     // otherwise nothing.
     static void mark(const char *step);
+    // Readies the pixels of a window's first frame while the window still has work to do
+    // before that frame: its backing store takes the window's size now, and its memory is
+    // mapped on a short-lived thread. Nothing for a window drawn already.
+    static void prepareFirstFrame(QWidget *window);
     // The file a start was given: its last argument unless that is empty or "New
     // Version", made absolute; empty when there is none.
     static QString startFile(const QStringList &arguments);

@@ -12,7 +12,9 @@
 #include "format/unitutil.h"
 #include "tlfilepathmanager.h"
 
+#include <QBackingStore>
 #include <QLabel>
+#include <QPainter>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QProgressBar>
@@ -55,6 +57,7 @@ private slots:
     void splashWithoutBarStopsAtOnce();
     void splashBarOnADoubleDensityScreen();
     void startPictureIsDrawnWithoutResources();
+    void firstFrameIsDrawnIntoThePreparedStore();
 
     void windowOpensHandedOverFiles();
 
@@ -378,6 +381,48 @@ void TestStartup::startPictureIsDrawnWithoutResources()
     QVERIFY(qGray(image.pixel(300, 276)) < 128);
     QCOMPARE(StartPicture::resourcePath(0, true), QStringLiteral(":/skin/image32/start_ch.png"));
     QCOMPARE(StartPicture::resourcePath(3, false), QStringLiteral(":/skin/image/start_en.png"));
+}
+
+namespace {
+class Filled : public QWidget
+{
+public:
+    QColor colour = Qt::darkCyan;
+
+protected:
+    void paintEvent(QPaintEvent *) override { QPainter(this).fillRect(rect(), colour); }
+};
+
+QImage storeImage(QWidget *window)
+{
+    const auto *image = dynamic_cast<const QImage *>(window->backingStore()->paintDevice());
+    return image ? image->copy() : QImage();
+}
+} // namespace
+
+void TestStartup::firstFrameIsDrawnIntoThePreparedStore()
+{
+    // A window not shown yet has no frame to prepare.
+    Filled hidden;
+    Startup::prepareFirstFrame(&hidden);
+    Startup::prepareFirstFrame(nullptr);
+
+    Filled window;
+    window.resize(320, 200);
+    window.show();
+    Startup::prepareFirstFrame(&window);
+    QCOMPARE(window.backingStore()->size(), QSize(320, 200));
+    // The frame that follows is drawn into that store, every pixel of it.
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTRY_COMPARE(storeImage(&window).pixelColor(0, 0), QColor(Qt::darkCyan));
+    QCOMPARE(storeImage(&window).pixelColor(319, 199), QColor(Qt::darkCyan));
+
+    // A window drawn already keeps its store and what it shows.
+    window.colour = Qt::darkMagenta;
+    Startup::prepareFirstFrame(&window);
+    QCOMPARE(storeImage(&window).pixelColor(160, 100), QColor(Qt::darkCyan));
+    window.update();
+    QTRY_COMPARE(storeImage(&window).pixelColor(160, 100), QColor(Qt::darkMagenta));
 }
 
 void TestStartup::windowOpensHandedOverFiles()
