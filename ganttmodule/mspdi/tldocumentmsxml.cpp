@@ -295,12 +295,10 @@ bool readProject(const QByteArray &bytes, MsImport &import)
     return !reader.hasError();
 }
 
-void importTasks(TLDocument *doc, QList<TLTaskInfo *> tasks)
+// What the tasks read say of each other, settled where they were read (on the worker
+// when the file was read ahead) so that the document only takes them in.
+void relateTasks(const QList<TLTaskInfo *> &tasks)
 {
-    doc->clearTaskInfoList();
-    if (doc->m_rowColumn)
-        doc->m_rowColumn->m_rowHeights.clear();
-
     // IDs must be unique and not 0: a task given a taken or empty one gets the next free.
     unsigned int highest = 0;
     for (const TLTaskInfo *task : qAsConst(tasks))
@@ -358,7 +356,13 @@ void importTasks(TLDocument *doc, QList<TLTaskInfo *> tasks)
         }
     }
     dropCyclicLinks(tasks, indexById);
+}
 
+void importTasks(TLDocument *doc, const QList<TLTaskInfo *> &tasks)
+{
+    doc->clearTaskInfoList();
+    if (doc->m_rowColumn)
+        doc->m_rowColumn->m_rowHeights.clear();
     // Two fonts shared by all tasks, rather than one made for each.
     const QFont fonts[2] = { TLTaskInfo::defaultFont(false), TLTaskInfo::defaultFont(true) };
     for (TLTaskInfo *task : qAsConst(tasks)) {
@@ -511,6 +515,8 @@ std::unique_ptr<MsImport> parseProjectFile(const QString &path, const MsInputs &
     const TLLocalDays::ZoneHold zone;
     if (!readProject(bytes, *import))
         return nullptr;
+    if (import->tasksRead)
+        relateTasks(import->tasks);
     return import;
 }
 
