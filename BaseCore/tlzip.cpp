@@ -1,5 +1,7 @@
 #include "tlzip.h"
 
+#include "tllargepages.h"
+
 #include "tlsavejournal.h"
 
 #include <KArchive>
@@ -410,8 +412,10 @@ bool readMember(const KArchiveFile *member, qint64 maxSize, QByteArray &bytes, X
     bytes.resize(int(xml ? qMin(ChunkSize, size) : size));
     qint64 done = 0;
     for (;;) {
-        if (done == bytes.size() && bytes.size() < size)
+        if (done == bytes.size() && bytes.size() < size) {
             bytes.resize(int(size));
+            TLLargePages::advise(bytes.data() + done, size_t(size - done));
+        }
         // One byte more than is left is asked for, so data beyond the stated size shows.
         char *to = bytes.data() + done;
         char spare;

@@ -1,5 +1,7 @@
 #include "tlzip.h"
 
+#include "tlstartworker.h"
+
 #include <QDateTime>
 #include <QFileInfo>
 #include <QMutex>
@@ -49,7 +51,7 @@ void TLZip::prefetchXmlEntry(const QString &zipPath, const QString &name, qint64
     prefetch->name = name;
     prefetch->maxSize = maxSize;
     prefetch->stamp = stampOf(path);
-    prefetch->result = std::async(std::launch::async, [path, name, maxSize, digest] {
+    prefetch->result = TLStartWorker::run([path, name, maxSize, digest] {
         QByteArray bytes;
         const bool ok = readFromArchive(path, name, maxSize, bytes, true);
         std::shared_ptr<void> digested;

@@ -1,12 +1,14 @@
 #include "shell/application.h"
 #include "shell/startup.h"
 
+#include "tllargepages.h"
 #include "tllocalzone.h"
+#include "tlstartworker.h"
 
+#include <QString>
 #include <QtGlobal>
 
 #include <malloc.h>
-#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -27,32 +29,64 @@ namespace {
 // 120 times its size for a package (its document part is compressed, and is inflated on
 // the worker beside it), 8 times for other files; never more than half the machine's memory
 // nor 1 GB. Untouched, a larger reserve costs nothing either.
-size_t heapReserve(int argc, char **argv)
+//
+// A file whose tasks fit the heap of one thread is read on the start worker, on a heap of
+// its own made ready for them (TLStartWorker): read on the window's heap, it held up the
+// window's build by a third.
+struct HeapNeed
 {
-    constexpr size_t least = size_t(64) << 20;
+    size_t whole = 0; // the document's tasks, read and shown
+    size_t reading = 0; // what its reading alone keeps on the reader's heap
+    bool readAhead = false;
+};
+
+HeapNeed heapNeed(int argc, char **argv)
+{
+    HeapNeed need;
     struct stat info = {};
     if (argc < 2 || stat(argv[argc - 1], &info) != 0 || !S_ISREG(info.st_mode))
-        return least;
+        return need;
     const char *dot = std::strrchr(argv[argc - 1], '.');
     const bool package = dot && strcasecmp(dot, ".tlpx") == 0;
-    const size_t wanted = size_t(info.st_size) * (package ? 120 : 8);
+    const size_t size = size_t(info.st_size);
+    need.whole = size * (package ? 120 : 8);
+    // Measured at 10,000 tasks: 13 MB from a 0.37 MB package and from a 3.8 MB Project XML
+    // file. A reserve much beyond it stayed in memory unused: the package's inflated
+    // document part, for one, grew into it rather than being mapped apart and given back.
+    need.reading = size * (package ? 40 : 4);
+    // By its suffix alone: the path's own encoding is known only once the application
+    // object has set the locale.
+    need.readAhead = dot && Startup::readsAhead(FileTypes::bySuffix(QString::fromLatin1(dot + 1)));
+    return need;
+}
+
+size_t heapReserve(size_t need)
+{
+    constexpr size_t least = size_t(64) << 20;
     const long pages = sysconf(_SC_PHYS_PAGES);
     const long pageSize = sysconf(_SC_PAGESIZE);
     const size_t most = pages > 0 && pageSize > 0 ? size_t(pages) * size_t(pageSize) / 2 : least;
     // mallopt takes an int.
-    return std::max(least, std::min({ wanted, most, size_t(1) << 30 }));
+    return std::max(least, std::min({ need, most, size_t(1) << 30 }));
 }
 
-void reserveHeap(int argc, char **argv)
+// What the start worker's heap can hold: glibc gives each thread's heap 64 MB.
+constexpr size_t workerHeapMost = size_t(60) << 20;
+
+// Returns what the start worker's heap is to make ready, 0 for no start worker.
+size_t reserveHeap(int argc, char **argv)
 {
 #ifdef __GLIBC__
     if (qEnvironmentVariableIsSet("TAVLO_SMALL_PAGES"))
-        return;
-    const size_t reserve = heapReserve(argc, argv);
-    // One arena: a thread's first allocation would otherwise open an arena of its own,
-    // mapped apart on small pages, and the package read on a worker at start-up first
-    // touched some 5,000 of them (a tenth of a second) beside the reserve it could use.
-    mallopt(M_ARENA_MAX, 1);
+        return 0;
+    const HeapNeed need = heapNeed(argc, argv);
+    const bool workerHeap = need.readAhead && need.reading > 0 && need.reading <= workerHeapMost;
+    const size_t reserve = heapReserve(workerHeap ? 0 : need.whole);
+    // One arena, and the start worker's: a thread's first allocation would otherwise
+    // open an arena of its own, mapped apart on small pages, and the package read on a
+    // worker at start-up first touched some 5,000 of them (a tenth of a second) beside the
+    // reserve it could use.
+    mallopt(M_ARENA_MAX, workerHeap ? 2 : 1);
     mallopt(M_TOP_PAD, int(reserve));
     // Blocks below the size that malloc maps apart, until the heap has grown.
     auto *before = static_cast<char *>(sbrk(0));
@@ -70,22 +104,25 @@ void reserveHeap(int argc, char **argv)
     mallopt(M_TRIM_THRESHOLD, int(reserve + (size_t(1) << 20)));
     for (void *block : blocks)
         free(block);
-    // Only whole 2 MB pages can be backed so.
-    const uintptr_t huge = uintptr_t(2) << 20;
-    auto *from = reinterpret_cast<char *>((reinterpret_cast<uintptr_t>(before) + huge - 1) & ~(huge - 1));
-    if (end - from >= ptrdiff_t(huge))
-        madvise(from, size_t(end - from) & ~(huge - 1), MADV_HUGEPAGE);
+    TLLargePages::advise(before, size_t(end - before));
+    return workerHeap ? need.reading : 0;
+#else
+    return 0;
 #endif
 }
 } // namespace
 
 int main(int argc, char **argv)
 {
-    reserveHeap(argc, argv);
+    const size_t workerHeap = reserveHeap(argc, argv);
     // Before anything reads a local time: with TZ unset, every conversion would look
     // at the zone file again.
     Startup::mark("main");
     TLLocalZone::pinSystemZone();
+    // Before the application object starts threads of its own: the worker's heap is the
+    // second and last.
+    if (workerHeap > 0)
+        TLStartWorker::begin(workerHeap);
     // Every window is drawn by the raster engine. Left alone, the X11 platform loads the
     // OpenGL driver with the first window, a tenth of a second of every start for nothing.
     if (!qEnvironmentVariableIsSet("QT_XCB_GL_INTEGRATION"))

@@ -256,6 +256,13 @@ bool Startup::activateOnStart(const QStringList &arguments)
     return first == QLatin1String("New Version") || (type && type->reader == FileTypes::Reader::Package);
 }
 
+bool Startup::readsAhead(const FileTypes::Type *type)
+{
+    return type
+        && (type->reader == FileTypes::Reader::Package
+            || (type->reader == FileTypes::Reader::ProjectXml && processorsToRunOn() > 1));
+}
+
 QString Startup::startFile(const QStringList &arguments)
 {
     const QString text = SingleClient::messageFromArguments(arguments);
@@ -326,7 +333,7 @@ int Startup::run(Application &app)
     // between them than read at once when the window asks for it.
     const QString file = startFile(QCoreApplication::arguments());
     const FileTypes::Type *type = FileTypes::ofPath(file);
-    if (type && type->reader == FileTypes::Reader::ProjectXml && processorsToRunOn() > 1)
+    if (type && type->reader == FileTypes::Reader::ProjectXml && readsAhead(type))
         TLDocument::prefetchProjectXml(file);
 
     // Later starts may hand over files or "quit" while the splash still runs: keep them
@@ -361,7 +368,7 @@ int Startup::run(Application &app)
         app.loadFile(file);
     // The package is read while the splash and the window are being made; its reader takes
     // the screen's scale, known from here on.
-    if (type && type->reader == FileTypes::Reader::Package)
+    if (type && type->reader == FileTypes::Reader::Package && readsAhead(type))
         TLDocument::prefetchPackage(file);
 
     const bool small = qAbs(UnitUtil::dpiScale96() - 1.0) <= 0.1;

@@ -4,6 +4,8 @@
 // settings, language, font and screen are known before any window is built), then
 // the event loop and, after a change of language, a fresh start of the program.
 
+#include "common/filetypes.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -49,6 +51,9 @@ public:
     // The file a start was given: its last argument unless that is empty or "New
     // Version", made absolute; empty when there is none.
     static QString startFile(const QStringList &arguments);
+    // Whether the start reads a file of that type ahead on a worker while the window is
+    // built: a package always, a Project XML file where a second processor can read it.
+    static bool readsAhead(const FileTypes::Type *type);
 };
 
 // Loads and shows the start picture on the splash; returns the activate-on-start flag.

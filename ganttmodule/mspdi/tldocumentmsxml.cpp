@@ -11,6 +11,7 @@
 #include "mspdi/tlmstime.h"
 #include "mspdi/tlmsxmlsink.h"
 #include "tlboundedread.h"
+#include "tlstartworker.h"
 #include "xmlparser.h"
 
 #include <QDate>
@@ -560,7 +561,7 @@ void TLDocument::prefetchProjectXml(const QString &path)
     // A fresh document's values, which the document that opens the file will have.
     prefetch->inputs.fromMpp = isMPPXML;
     const MsInputs inputs = prefetch->inputs;
-    prefetch->result = std::async(std::launch::async, [canonical, inputs] {
+    prefetch->result = TLStartWorker::run([canonical, inputs] {
         // Stamped before the read: a change during it shows as a different stamp.
         const QPair<qint64, qint64> stamp = stampOf(canonical);
         return std::make_pair(stamp, parseProjectFile(canonical, inputs));
