@@ -33,6 +33,7 @@
 #include <QWindow>
 
 #include <ctime>
+#include <future>
 #include <sched.h>
 #include <sys/mman.h>
 #include <sys/resource.h>
@@ -335,6 +336,12 @@ int Startup::run(Application &app)
     const FileTypes::Type *type = FileTypes::ofPath(file);
     if (type && type->reader == FileTypes::Reader::ProjectXml && readsAhead(type))
         TLDocument::prefetchProjectXml(file);
+    // A package's document part is inflated from here on too, and parsed once the screen's
+    // scale, which its reader takes, is known.
+    std::promise<void> lookLoaded;
+    const std::shared_future<void> lookKnown = lookLoaded.get_future().share();
+    if (type && type->reader == FileTypes::Reader::Package && readsAhead(type))
+        TLDocument::prefetchPackage(file, [lookKnown] { lookKnown.wait(); });
 
     // Later starts may hand over files or "quit" while the splash still runs: keep them
     // until the window can take them, as for a file-open event.
@@ -361,15 +368,12 @@ int Startup::run(Application &app)
     TLDocument::s_config.load(QStringLiteral("settings.xml"));
     loadTranslators(TLVersion::s_langID, appPath, toolkitTranslator, programTranslator);
     loadLook();
+    lookLoaded.set_value();
     mark("settings, translations, look");
 
     // A file named on the command line opens like a file-open event once the window is up.
     if (!file.isEmpty())
         app.loadFile(file);
-    // The package is read while the splash and the window are being made; its reader takes
-    // the screen's scale, known from here on.
-    if (type && type->reader == FileTypes::Reader::Package && readsAhead(type))
-        TLDocument::prefetchPackage(file);
 
     const bool small = qAbs(UnitUtil::dpiScale96() - 1.0) <= 0.1;
     const QPixmap splashPicture(small ? QSize(440, 280) : QSize(880, 560));

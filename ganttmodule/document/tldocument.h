@@ -8,6 +8,7 @@
 #include "model/tldocumentbase.h"
 #include "tlganttmodule_export.h"
 
+#include <functional>
 #include <memory>
 #include <QByteArray>
 #include <QColor>
@@ -207,8 +208,10 @@ public:
     bool loadFromFile(const QString &path);
     bool loadFromTLGT(const QString &path);
     // Starts reading the package's document part in the background; the next
-    // loadFromTLGT of the same file takes it (see TLZip::prefetchXmlEntry).
-    static void prefetchPackage(const QString &path);
+    // loadFromTLGT of the same file takes it (see TLZip::prefetchXmlEntry). beforeParsing,
+    // when given, runs on the worker between inflating the part and parsing it: a start-up
+    // inflates while it loads the settings and screen measures, which the parsing takes.
+    static void prefetchPackage(const QString &path, std::function<void()> beforeParsing = {});
     bool loadStructure(const QString &path);
     bool loadStructureFromZPX(const QString &path);
     void setFilePath(const QString &path, const QString &sourcePath);

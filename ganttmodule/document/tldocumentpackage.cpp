@@ -180,11 +180,15 @@ bool TLDocument::loadFromFile(const QString &path)
     return loadFromTLGT(path);
 }
 
-void TLDocument::prefetchPackage(const QString &path)
+void TLDocument::prefetchPackage(const QString &path, std::function<void()> beforeParsing)
 {
     // Parsed on the worker too: only putting the tasks in the document is left for later.
     TLZip::prefetchXmlEntry(path, QStringLiteral("document.xml"), MaxDocumentPartSize,
-        [](const QByteArray &bytes) { return stageDocumentBytes(bytes, 0); });
+        [beforeParsing](const QByteArray &bytes) {
+            if (beforeParsing)
+                beforeParsing();
+            return stageDocumentBytes(bytes, 0);
+        });
 }
 
 bool TLDocument::loadFromTLGT(const QString &path)
