@@ -1,8 +1,11 @@
 #pragma once
 
-#include "tlbasecore_export.h"
-
 #include <cstddef>
+#include <cstdint>
+
+#ifdef __linux__
+#include <sys/mman.h>
+#endif
 
 // Memory touched for the first time costs a page fault for every 4 KB page, and on a
 // virtual machine each fault costs about as much as reading a task: a 10,000-task package
@@ -10,7 +13,20 @@
 // inflated into. Memory advised here, before it is first written, may be backed with 2 MB
 // pages instead, one fault each. Only the whole 2 MB pages inside the range are advised;
 // the rest, and parts written already, keep small pages. Nothing where the kernel has no
-// such pages.
+// such pages. Header-only: the readers that use it are also built on their own.
 namespace TLLargePages {
-TLBASECORE_EXPORT void advise(void *data, std::size_t size);
+inline void advise(void *data, std::size_t size)
+{
+#if defined(__linux__) && defined(MADV_HUGEPAGE)
+    constexpr std::uintptr_t huge = std::uintptr_t(2) << 20;
+    const auto start = reinterpret_cast<std::uintptr_t>(data);
+    const std::uintptr_t from = (start + huge - 1) & ~(huge - 1);
+    const std::uintptr_t to = (start + size) & ~(huge - 1);
+    if (data && to > from)
+        madvise(reinterpret_cast<void *>(from), to - from, MADV_HUGEPAGE);
+#else
+    (void)data;
+    (void)size;
+#endif
 }
+} // namespace TLLargePages
