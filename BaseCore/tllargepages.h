@@ -15,10 +15,12 @@
 // the rest, and parts written already, keep small pages. Nothing where the kernel has no
 // such pages. Header-only: the readers that use it are also built on their own.
 namespace TLLargePages {
+constexpr std::size_t pageSize = std::size_t(2) << 20;
+
 inline void advise(void *data, std::size_t size)
 {
 #if defined(__linux__) && defined(MADV_HUGEPAGE)
-    constexpr std::uintptr_t huge = std::uintptr_t(2) << 20;
+    constexpr std::uintptr_t huge = pageSize;
     const auto start = reinterpret_cast<std::uintptr_t>(data);
     const std::uintptr_t from = (start + huge - 1) & ~(huge - 1);
     const std::uintptr_t to = (start + size) & ~(huge - 1);

@@ -55,7 +55,6 @@ Worker &worker()
 // kernel can back with 2 MB pages as it is touched; the C library's own growth over it
 // later changes nothing. Done only where the mappings show exactly that reservation.
 constexpr std::uintptr_t heapSpan = std::uintptr_t(64) << 20;
-constexpr std::uintptr_t hugePage = std::uintptr_t(2) << 20;
 constexpr std::size_t growStep = std::size_t(120) << 10;
 
 bool isArenaHeap(std::uintptr_t base)
@@ -96,7 +95,8 @@ bool takeOwnHeap(std::size_t reserve)
     const auto at = reinterpret_cast<std::uintptr_t>(first);
     const auto brk = reinterpret_cast<std::uintptr_t>(sbrk(0));
     const std::uintptr_t base = at & ~(heapSpan - 1);
-    const std::size_t ready = std::min<std::size_t>((reserve + hugePage - 1) & ~(hugePage - 1), heapSpan);
+    const std::size_t ready
+        = std::min<std::size_t>((reserve + TLLargePages::pageSize - 1) & ~(TLLargePages::pageSize - 1), heapSpan);
     const bool own = at >= brk && isArenaHeap(base)
         && mprotect(reinterpret_cast<void *>(base), ready, PROT_READ | PROT_WRITE) == 0;
     if (own) {

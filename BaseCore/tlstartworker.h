@@ -38,7 +38,7 @@ public:
         return result;
     }
 
-    // Whether the worker took a heap of its own (for tests and the start-up log).
+    // Whether the worker took a heap of its own (for tests).
     static bool hasOwnHeap();
 
 private:
