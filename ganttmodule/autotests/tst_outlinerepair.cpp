@@ -196,6 +196,7 @@ void TestOutlineRepair::sameAsPlainWalks_data()
     QTest::newRow("small") << 12 << 14;
     QTest::newRow("medium") << 60 << 70;
     QTest::newRow("large, dense links") << 300 << 120;
+    QTest::newRow("ids far apart") << 200 << 2000000000;
 }
 
 void TestOutlineRepair::sameAsPlainWalks()

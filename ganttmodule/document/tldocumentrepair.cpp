@@ -1,16 +1,25 @@
 // Outside data (packages, the clipboard) is made consistent before anything walks it.
 #include "document/tldocument.h"
 
+#include "model/tlidpositions.h"
 #include "model/tltaskinfo.h"
 
-#include <QHash>
 #include <QSet>
-#include <QVector>
+
+#include <cstddef>
+#include <vector>
 
 namespace {
+// Lists of positions by position, all in one array: entry p runs from begin[p] to begin[p + 1].
+struct Adjacency
+{
+    std::vector<int> begin;
+    std::vector<int> to;
+};
+
+// Removes repeats after their first place. Most tasks list a link or two: compared in place.
 void uniqueIds(QList<unsigned int> &ids)
 {
-    // Most tasks list a link or two: compared in place, with no table made for them.
     if (ids.size() <= 8) {
         for (int i = 1; i < ids.size();) {
             bool earlier = false;
@@ -33,119 +42,90 @@ void uniqueIds(QList<unsigned int> &ids)
         }
     }
 }
-// The key of a link in a set. Qt's hash of a 64-bit number folds its two halves
-// together, so keys made of two small ids would crowd into a few buckets; this mixing
-// is one to one, so distinct links keep distinct keys.
-quint64 linkKey(unsigned int from, unsigned int to)
-{
-    quint64 k = (quint64(from) << 32) | to;
-    k = (k ^ (k >> 30)) * 0xbf58476d1ce4e5b9ULL;
-    k = (k ^ (k >> 27)) * 0x94d049bb133111ebULL;
-    return k ^ (k >> 31);
-}
 
-// The strongly connected parts of the link graph (Tarjan's method without recursion):
-// the number of each task's part, by list position. Ids are unique by now: `posOf` gives
-// each task's position, and the method's tables are kept by position, not by id.
-struct LinkParts
+// The strongly connected parts of the link graph (Tarjan's method without recursion): the
+// number of each task's part, by list position; -1 for an empty place in the list.
+std::vector<int> stronglyConnectedParts(const QList<TLTaskInfo *> &tasks, const Adjacency &successors)
 {
-    QVector<int> byPos;
-    const QHash<unsigned int, int> *posOf = nullptr;
-    int of(unsigned int id, int none) const
-    {
-        const int pos = posOf->value(id, -1);
-        return pos < 0 ? none : byPos.at(pos);
-    }
-};
-
-LinkParts stronglyConnectedParts(const QList<TLTaskInfo *> &tasks,
-    const QHash<unsigned int, QList<unsigned int>> &successors, const QHash<unsigned int, int> &posOf)
-{
-    LinkParts parts;
-    parts.posOf = &posOf;
-    parts.byPos.fill(-1, tasks.size());
-    QVector<int> index(tasks.size(), -1);
-    QVector<int> low(tasks.size(), 0);
-    QVector<char> onStack(tasks.size(), 0);
-    QVector<int> stack;
+    const int n = tasks.size();
+    std::vector<int> part(std::size_t(n), -1);
+    std::vector<int> index(std::size_t(n), -1);
+    std::vector<int> low(std::size_t(n), 0);
+    std::vector<char> onStack(std::size_t(n), 0);
+    std::vector<int> stack;
     struct Frame
     {
         int pos;
-        QList<unsigned int> next;
         int at;
     };
-    QVector<Frame> frames;
+    std::vector<Frame> frames;
     int counter = 0;
     int count = 0;
     auto enter = [&](int pos) {
         index[pos] = counter;
         low[pos] = counter;
         ++counter;
-        stack.append(pos);
+        stack.push_back(pos);
         onStack[pos] = 1;
-        frames.append({ pos, successors.value(tasks.at(pos)->ID), 0 });
+        frames.push_back({ pos, successors.begin[pos] });
     };
-    for (int root = 0; root < tasks.size(); ++root) {
-        if (!tasks.at(root) || index.at(root) >= 0)
+    for (int root = 0; root < n; ++root) {
+        if (!tasks.at(root) || index[root] >= 0)
             continue;
         enter(root);
-        while (!frames.isEmpty()) {
-            Frame &frame = frames.last();
-            if (frame.at < frame.next.size()) {
-                const int n = posOf.value(frame.next.at(frame.at++), -1);
-                if (n < 0)
-                    continue;
-                if (index.at(n) < 0)
-                    enter(n);
-                else if (onStack.at(n))
-                    low[frame.pos] = qMin(low.at(frame.pos), index.at(n));
+        while (!frames.empty()) {
+            Frame &frame = frames.back();
+            if (frame.at < successors.begin[frame.pos + 1]) {
+                const int next = successors.to[frame.at++];
+                if (index[next] < 0)
+                    enter(next);
+                else if (onStack[next])
+                    low[frame.pos] = qMin(low[frame.pos], index[next]);
                 continue;
             }
             const int pos = frame.pos;
-            frames.removeLast();
-            if (!frames.isEmpty())
-                low[frames.last().pos] = qMin(low.at(frames.last().pos), low.at(pos));
-            if (low.at(pos) == index.at(pos)) {
+            frames.pop_back();
+            if (!frames.empty())
+                low[frames.back().pos] = qMin(low[frames.back().pos], low[pos]);
+            if (low[pos] == index[pos]) {
                 int member;
                 do {
-                    member = stack.takeLast();
+                    member = stack.back();
+                    stack.pop_back();
                     onStack[member] = 0;
-                    parts.byPos[member] = count;
+                    part[member] = count;
                 } while (member != pos);
                 ++count;
             }
         }
     }
-    return parts;
+    return part;
 }
 } // namespace
 
 void TLDocument::repairOutline()
 {
     const QList<TLTaskInfo *> &tasks = m_taskList;
+    const int n = tasks.size();
     // Ids: the first task keeps a repeated id, later ones and zero ids get fresh ones.
     unsigned int next = maxTaskID();
-    QSet<unsigned int> ids;
-    // Every table below holds about one entry a task: sized once, not grown on the way.
-    ids.reserve(tasks.size());
-    for (TLTaskInfo *task : tasks) {
+    TLIdPositions posOf(n, next);
+    for (int pos = 0; pos < n; ++pos) {
+        TLTaskInfo *task = tasks.at(pos);
         if (!task)
             continue;
-        if (task->ID == 0 || ids.contains(task->ID))
+        if (task->ID == 0 || posOf.find(task->ID) >= 0)
             task->ID = ++next;
-        ids.insert(task->ID);
+        posOf.insert(task->ID, pos);
     }
     listChanged();
 
     // Parents: a task's parent must be one of the open summaries above it, so that every
     // subtree follows its summary and no chain of parents can loop.
     QList<TLTaskInfo *> open;
-    QHash<unsigned int, TLTaskInfo *> byId;
-    byId.reserve(tasks.size());
     for (TLTaskInfo *task : tasks) {
         if (!task)
             continue;
-        byId.insert(task->ID, task);
         int depth = -1;
         if (task->ParentID != 0) {
             for (int i = open.size() - 1; i >= 0; --i) {
@@ -161,129 +141,181 @@ void TLDocument::repairOutline()
             open.removeLast();
         task->Level = open.size() + 1;
         open.append(task);
-        task->Childs.clear();
+        if (!task->Childs.isEmpty())
+            task->Childs.clear();
     }
-    for (TLTaskInfo *task : tasks) {
-        if (task && task->ParentID != 0)
-            byId.value(task->ParentID)->Childs.append(task->ID);
+    std::vector<int> parentPos(std::size_t(n), -1);
+    for (int pos = 0; pos < n; ++pos) {
+        TLTaskInfo *task = tasks.at(pos);
+        if (task && task->ParentID != 0) {
+            parentPos[pos] = posOf.find(task->ParentID);
+            tasks.at(parentPos[pos])->Childs.append(task->ID);
+        }
     }
 
     // Hide marks: a task is hidden by a collapsed ancestor, or not at all. Every subtree
     // is now a run of the list, so a task's ancestors are the tasks whose run holds it,
     // and its nearest collapsed one follows from its parent's: no walk up per task.
-    QHash<unsigned int, int> posOf;
-    posOf.reserve(tasks.size());
-    for (int pos = 0; pos < tasks.size(); ++pos) {
-        if (tasks.at(pos))
-            posOf.insert(tasks.at(pos)->ID, pos);
-    }
-    QVector<int> subtreeEnd(tasks.size());
-    for (int pos = tasks.size() - 1; pos >= 0; --pos) {
-        subtreeEnd[pos] = qMax(subtreeEnd.at(pos), pos);
-        const TLTaskInfo *task = tasks.at(pos);
-        const int parent = task && task->ParentID != 0 ? posOf.value(task->ParentID, -1) : -1;
+    std::vector<int> subtreeEnd(std::size_t(n), 0);
+    for (int pos = n - 1; pos >= 0; --pos) {
+        subtreeEnd[pos] = qMax(subtreeEnd[pos], pos);
+        const int parent = parentPos[pos];
         if (parent >= 0)
-            subtreeEnd[parent] = qMax(subtreeEnd.at(parent), subtreeEnd.at(pos));
+            subtreeEnd[parent] = qMax(subtreeEnd[parent], subtreeEnd[pos]);
     }
-    QHash<unsigned int, unsigned int> nearestCollapsed; // by task id, 0 for none
-    nearestCollapsed.reserve(tasks.size());
-    for (int pos = 0; pos < tasks.size(); ++pos) {
+    std::vector<unsigned int> nearestCollapsed(std::size_t(n), 0); // by position, 0 for none
+    for (int pos = 0; pos < n; ++pos) {
         TLTaskInfo *task = tasks.at(pos);
         if (!task)
             continue;
-        const TLTaskInfo *parent = byId.value(task->ParentID);
-        const unsigned int nearest = !parent ? 0 : parent->IsToggler ? parent->ID : nearestCollapsed.value(parent->ID);
-        nearestCollapsed.insert(task->ID, nearest);
-        const TLTaskInfo *mark = task->HideID != 0 ? byId.value(task->HideID) : nullptr;
-        const int markPos = mark ? posOf.value(mark->ID) : -1;
-        const bool markIsCollapsedAncestor
-            = mark && mark->IsToggler && markPos < pos && subtreeEnd.at(markPos) >= pos;
+        const int parent = parentPos[pos];
+        const TLTaskInfo *up = parent >= 0 ? tasks.at(parent) : nullptr;
+        const unsigned int nearest = !up ? 0 : up->IsToggler ? up->ID : nearestCollapsed[parent];
+        nearestCollapsed[pos] = nearest;
+        const int markPos = task->HideID != 0 ? posOf.find(task->HideID) : -1;
+        const TLTaskInfo *mark = markPos >= 0 ? tasks.at(markPos) : nullptr;
+        const bool markIsCollapsedAncestor = mark && mark->IsToggler && markPos < pos && subtreeEnd[markPos] >= pos;
         if (!markIsCollapsedAncestor)
             task->HideID = nearest;
     }
 
     // Links: only to other existing tasks, each once, both ends listing it, and none
-    // that closes a cycle (kept in list order: a later link closing a loop goes).
-    QHash<unsigned int, QList<unsigned int>> successors;
-    successors.reserve(tasks.size());
-    for (TLTaskInfo *task : tasks) {
-        if (!task)
-            continue;
-        for (unsigned int id : qAsConst(task->Depends)) {
-            if (id != task->ID && byId.contains(id))
-                successors[task->ID].append(id);
+    // that closes a cycle (kept in list order: a later link closing a loop goes). Each
+    // task's successors are in the order the list names them: its own successors, then
+    // the later tasks that name it as their predecessor.
+    Adjacency successors;
+    successors.begin.assign(std::size_t(n) + 1, 0);
+    auto eachLink = [&tasks, &posOf, n](auto &&link) {
+        for (int pos = 0; pos < n; ++pos) {
+            const TLTaskInfo *task = tasks.at(pos);
+            if (!task)
+                continue;
+            for (unsigned int id : task->Depends) {
+                const int to = id != task->ID ? posOf.find(id) : -1;
+                if (to >= 0)
+                    link(pos, to);
+            }
+            for (unsigned int id : task->Predecessors) {
+                const int from = id != task->ID ? posOf.find(id) : -1;
+                if (from >= 0)
+                    link(from, pos);
+            }
         }
-        for (unsigned int id : qAsConst(task->Predecessors)) {
-            if (id != task->ID && byId.contains(id))
-                successors[id].append(task->ID);
-        }
-    }
-    // Reachability in the kept graph, checked edge by edge with an iterative walk. A path
+    };
+    eachLink([&successors](int from, int) { ++successors.begin[from + 1]; });
+    for (int pos = 0; pos < n; ++pos)
+        successors.begin[pos + 1] += successors.begin[pos];
+    successors.to.resize(std::size_t(successors.begin[n]));
+    std::vector<int> filled(successors.begin.begin(), successors.begin.end() - 1);
+    eachLink([&successors, &filled](int from, int to) { successors.to[filled[from]++] = to; });
+
+    // Reachability in the kept graph, checked link by link with an iterative walk. A path
     // back from a link's end to its start closes a loop, and every task on such a loop
     // lies in one strongly connected part of all the links: links between two parts are
-    // kept without a walk, and a walk never leaves the part it started in.
-    const LinkParts part = stronglyConnectedParts(tasks, successors, posOf);
-    QHash<unsigned int, QList<unsigned int>> kept;
-    kept.reserve(tasks.size());
-    auto reaches = [&kept, &part](unsigned int from, unsigned int to) {
-        const int within = part.of(to, -1);
-        if (within < 0 || part.of(from, -2) != within)
+    // kept without a walk, and a walk never leaves the part it started in. Each task's
+    // kept links are settled in list order, so they too go in one array.
+    const std::vector<int> part = stronglyConnectedParts(tasks, successors);
+    Adjacency kept;
+    kept.begin.assign(std::size_t(n) + 1, 0);
+    kept.to.reserve(successors.to.size());
+    std::vector<int> keptEnd(std::size_t(n), 0);
+    std::vector<int> seenInWalk(std::size_t(n), -1);
+    std::vector<int> walk;
+    int walks = 0;
+    auto reaches = [&](int from, int to) {
+        const int within = part[to];
+        if (part[from] != within)
             return false;
-        QSet<unsigned int> seen;
-        QVector<unsigned int> stack { from };
-        while (!stack.isEmpty()) {
-            const unsigned int id = stack.takeLast();
-            if (id == to)
+        ++walks;
+        walk.assign(1, from);
+        while (!walk.empty()) {
+            const int pos = walk.back();
+            walk.pop_back();
+            if (pos == to)
                 return true;
-            if (seen.contains(id))
+            if (seenInWalk[pos] == walks)
                 continue;
-            seen.insert(id);
-            for (unsigned int n : kept.value(id)) {
-                if (part.of(n, -1) == within)
-                    stack.append(n);
+            seenInWalk[pos] = walks;
+            for (int i = kept.begin[pos]; i < keptEnd[pos]; ++i) {
+                if (part[kept.to[i]] == within)
+                    walk.push_back(kept.to[i]);
             }
         }
         return false;
     };
-    QSet<quint64> edges;
-    edges.reserve(tasks.size());
-    for (TLTaskInfo *task : tasks) {
-        if (!task)
-            continue;
-        QList<unsigned int> list = successors.value(task->ID);
-        uniqueIds(list);
-        for (unsigned int id : qAsConst(list)) {
-            if (reaches(id, task->ID))
+    std::vector<int> listedBy(std::size_t(n), -1);
+    for (int pos = 0; pos < n; ++pos) {
+        kept.begin[pos] = int(kept.to.size());
+        keptEnd[pos] = kept.begin[pos];
+        for (int i = successors.begin[pos]; i < successors.begin[pos + 1]; ++i) {
+            const int to = successors.to[i];
+            if (listedBy[to] == pos)
                 continue;
-            kept[task->ID].append(id);
-            edges.insert(linkKey(task->ID, id));
+            listedBy[to] = pos;
+            if (reaches(to, pos))
+                continue;
+            kept.to.push_back(to);
+            keptEnd[pos] = int(kept.to.size());
         }
     }
-    for (TLTaskInfo *task : tasks) {
+    kept.begin[n] = int(kept.to.size());
+    // Who keeps a link to each task, to check the predecessors each task lists.
+    Adjacency keptFrom;
+    keptFrom.begin.assign(std::size_t(n) + 1, 0);
+    for (int to : kept.to)
+        ++keptFrom.begin[to + 1];
+    for (int pos = 0; pos < n; ++pos)
+        keptFrom.begin[pos + 1] += keptFrom.begin[pos];
+    keptFrom.to.resize(kept.to.size());
+    filled.assign(keptFrom.begin.begin(), keptFrom.begin.end() - 1);
+    for (int pos = 0; pos < n; ++pos) {
+        for (int i = kept.begin[pos]; i < kept.begin[pos + 1]; ++i)
+            keptFrom.to[filled[kept.to[i]]++] = pos;
+    }
+
+    // A task's lists keep the links kept, each once; a list that loses nothing is left as
+    // it is. The tasks at the other end of its kept links are marked with a number of the
+    // task and the list's own.
+    std::vector<int> keptMark(std::size_t(n), -1);
+    auto filter = [&posOf, &keptMark](QList<unsigned int> &ids, int mark) {
+        bool whole = true;
+        for (unsigned int id : qAsConst(ids)) {
+            const int other = posOf.find(id);
+            if (other < 0 || keptMark[other] != mark)
+                whole = false;
+        }
+        if (whole) {
+            uniqueIds(ids);
+            return;
+        }
+        QList<unsigned int> left;
+        for (unsigned int id : qAsConst(ids)) {
+            const int other = posOf.find(id);
+            if (other >= 0 && keptMark[other] == mark)
+                left.append(id);
+        }
+        uniqueIds(left);
+        ids = left;
+    };
+    for (int pos = 0; pos < n; ++pos) {
+        TLTaskInfo *task = tasks.at(pos);
         if (!task)
             continue;
-        QList<unsigned int> depends;
-        for (unsigned int id : qAsConst(task->Depends)) {
-            if (edges.contains(linkKey(task->ID, id)))
-                depends.append(id);
-        }
-        QList<unsigned int> predecessors;
-        for (unsigned int id : qAsConst(task->Predecessors)) {
-            if (edges.contains(linkKey(id, task->ID)))
-                predecessors.append(id);
-        }
-        uniqueIds(depends);
-        uniqueIds(predecessors);
-        task->Depends = depends;
-        task->Predecessors = predecessors;
+        for (int i = kept.begin[pos]; i < kept.begin[pos + 1]; ++i)
+            keptMark[kept.to[i]] = 2 * pos;
+        filter(task->Depends, 2 * pos);
+        for (int i = keptFrom.begin[pos]; i < keptFrom.begin[pos + 1]; ++i)
+            keptMark[keptFrom.to[i]] = 2 * pos + 1;
+        filter(task->Predecessors, 2 * pos + 1);
     }
-    for (TLTaskInfo *from : tasks) {
+    for (int pos = 0; pos < n; ++pos) {
+        TLTaskInfo *from = tasks.at(pos);
         if (!from)
             continue;
-        for (unsigned int id : kept.value(from->ID)) {
-            TLTaskInfo *to = byId.value(id);
-            if (!from->Depends.contains(id))
-                from->Depends.append(id);
+        for (int i = kept.begin[pos]; i < kept.begin[pos + 1]; ++i) {
+            TLTaskInfo *to = tasks.at(kept.to[i]);
+            if (!from->Depends.contains(to->ID))
+                from->Depends.append(to->ID);
             if (!to->Predecessors.contains(from->ID))
                 to->Predecessors.append(from->ID);
         }
