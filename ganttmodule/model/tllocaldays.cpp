@@ -194,7 +194,8 @@ qint64 plainNextStart(qint64 start, const QDate &next)
     tm atMidnight {};
     tm beforeMidnight {};
     tm afterMidnight {};
-    if (!localtime_r(&at, &atMidnight) || !localtime_r(&before, &beforeMidnight) || !localtime_r(&after, &afterMidnight))
+    if (!localtime_r(&at, &atMidnight) || !localtime_r(&before, &beforeMidnight)
+        || !localtime_r(&after, &afterMidnight))
         return -1;
     if (atMidnight.tm_gmtoff != beforeMidnight.tm_gmtoff || atMidnight.tm_gmtoff != afterMidnight.tm_gmtoff)
         return -1;
@@ -205,6 +206,21 @@ qint64 plainNextStart(qint64 start, const QDate &next)
     return qint64(at);
 }
 
+// The start of a date whose midnight lies away from any change of the clocks, from the
+// zone's offset at that date: four readings of the clock, where QDateTime's making of a
+// local time takes several times as long. A file's tasks ask for dates in no order; -1
+// where the check fails, for startOf to decide.
+qint64 plainStart(const QDate &date)
+{
+    tzset();
+    const qint64 universalMidnight = (date.toJulianDay() - epochJulianDay) * 86400;
+    const time_t probe = time_t(universalMidnight);
+    tm local {};
+    if (!localtime_r(&probe, &local))
+        return -1;
+    return plainNextStart(universalMidnight - local.tm_gmtoff - 86400, date);
+}
+
 const Day &dayOf(Cache &c, const QDate &date)
 {
     const qint64 jd = date.toJulianDay();
@@ -213,9 +229,11 @@ const Day &dayOf(Cache &c, const QDate &date)
         // A date asked for after the one before it starts where that one ends; the walks and
         // the axis go through the dates in order.
         const Day &previous = c.days[size_t((jd - 1) & (daySlots - 1))];
-        const qint64 midnight = previous.julianDay == jd - 1 && previous.length != 0
-            ? previous.midnight + previous.length
-            : startOf(c, date);
+        qint64 midnight = 0;
+        if (previous.julianDay == jd - 1 && previous.length != 0)
+            midnight = previous.midnight + previous.length;
+        else if ((midnight = plainStart(date)) < 0)
+            midnight = startOf(c, date);
         const QDate next = date.addDays(1);
         qint64 nextMidnight = plainNextStart(midnight, next);
         if (nextMidnight < 0)

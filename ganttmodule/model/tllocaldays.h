@@ -7,7 +7,8 @@
 
 // Local dates and local clock times as seconds since 1970, remembered, so that the
 // working-time arithmetic does not pay the C library's time zone conversion at every
-// step. The midnights are asked of QDateTime once per date; on a date of 24 hours a
+// step. Each date's midnight is found once: from the C library's clock readings where the
+// clocks change nowhere near it, else from QDateTime. On a date of 24 hours a
 // clock time lies that many seconds after midnight (the clocks change at most once a
 // day, and such a day is shorter or longer), on other dates each time is asked once.
 // What it remembers holds for one time zone; a change of the TZ variable starts afresh.
