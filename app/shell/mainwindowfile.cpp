@@ -19,9 +19,9 @@
 #include "ribbonkit/ribbongallerygroup.h"
 #include "ribbonkit/ribbongalleryitem.h"
 
+#include "common/filetypes.h"
 #include "document/actionmanager.h"
 #include "document/tldocument.h"
-#include "common/filetypes.h"
 #include "model/rowcolumndata.h"
 #include "spreadsheet/importmpp.h"
 
@@ -32,6 +32,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QStandardPaths>
+#include <QWindow>
 
 namespace {
 
@@ -301,7 +302,11 @@ bool MainWindow::openPath(const QString &path, const QString &altPath, bool askC
         return true;
     }
 
-    setWaitCursor(askColumns);
+    // A window not on the screen yet (its first open at start-up) has no pointer to show
+    // the wait on: setting one would only load the pointer theme before the first frame.
+    const bool onScreen = windowHandle() && windowHandle()->isExposed();
+    if (onScreen)
+        setWaitCursor(askColumns);
     // Loaded apart from the list: a damaged file never reaches the other documents.
     auto *doc = new TLDocument;
     // The completed parts of its bars are counted once it shows: the layouts of the reading
@@ -315,7 +320,8 @@ bool MainWindow::openPath(const QString &path, const QString &altPath, bool askC
     // the document's layout below.
     if (loaded)
         Startup::prepareFirstFrame(this);
-    setWaitCursor(false);
+    if (onScreen)
+        setWaitCursor(false);
     if (!loaded) {
         delete doc;
         if (!cancelled)
