@@ -119,7 +119,7 @@ bool takeOwnHeap(std::size_t reserve)
 }
 #endif
 
-void serve(std::size_t reserve)
+void serve(std::size_t reserve, const std::function<void()> &first)
 {
     Worker &w = worker();
 #ifdef __GLIBC__
@@ -128,10 +128,15 @@ void serve(std::size_t reserve)
     const bool own = false;
     (void)reserve;
 #endif
+    {
+        std::lock_guard<std::mutex> lock(w.mutex);
+        w.ownHeap = own;
+    }
+    if (first)
+        first();
     std::function<void()> job;
     {
         std::unique_lock<std::mutex> lock(w.mutex);
-        w.ownHeap = own;
         w.wake.wait(lock, [&w] { return bool(w.job) || w.stopping; });
         job = std::move(w.job);
     }
@@ -140,14 +145,14 @@ void serve(std::size_t reserve)
 }
 } // namespace
 
-void TLStartWorker::begin(std::size_t reserve)
+void TLStartWorker::begin(std::size_t reserve, std::function<void()> first)
 {
     Worker &w = worker();
     std::lock_guard<std::mutex> lock(w.mutex);
     if (w.started)
         return;
     w.started = true;
-    w.thread = std::thread(serve, reserve);
+    w.thread = std::thread(serve, reserve, std::move(first));
 }
 
 bool TLStartWorker::claim()

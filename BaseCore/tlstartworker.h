@@ -20,14 +20,14 @@ class TLBASECORE_EXPORT TLStartWorker
 public:
     // From main, before anything else starts a thread, and with the C library allowing
     // a second heap: the worker takes a heap of its own with reserve bytes made ready,
-    // and waits for its one job. Without a second heap it still runs that job.
-    static void begin(std::size_t reserve);
+    // runs first (when given), and waits for its one job. Without a second heap it still
+    // runs both.
+    static void begin(std::size_t reserve, std::function<void()> first = {});
 
     // Runs job on the start worker when it has not had one yet, else on a thread of its
     // own (std::async). The worker's future does not wait when dropped; the worker ends
     // its job before the program does.
-    template<class F>
-    static std::future<std::invoke_result_t<F>> run(F job)
+    template <class F> static std::future<std::invoke_result_t<F>> run(F job)
     {
         using Result = std::invoke_result_t<F>;
         if (!claim())

@@ -22,7 +22,7 @@ jobs=$(nproc)
 packages=(
     cmake ninja-build g++ ccache pkg-config
     qtbase5-dev qtbase5-dev-tools qttools5-dev-tools qttranslations5-l10n libqt5svg5-dev
-    libkf5archive-dev zlib1g-dev libhunspell-dev libcairo2-dev libbenchmark-dev libxcb1-dev
+    libkf5archive-dev zlib1g-dev libhunspell-dev libcairo2-dev libfontconfig-dev libbenchmark-dev libxcb1-dev
     iso-codes hunspell hunspell-en-us hunspell-en-gb hunspell-fr hunspell-de-de hunspell-es hunspell-it
     fonts-liberation2 fonts-dejavu-core fonts-wqy-microhei
     xvfb xauth xdotool x11-apps xdg-utils libfile-mimeinfo-perl strace desktop-file-utils shared-mime-info

@@ -10,6 +10,7 @@
 #endif
 #endif
 
+#include <atomic>
 #include <cstdlib>
 #include <thread>
 #include <vector>
@@ -31,11 +32,19 @@ void TestTLStartWorker::runsWithoutBeginning()
 
 void TestTLStartWorker::firstJobRunsOnTheWorkerLaterOnesApart()
 {
-    TLStartWorker::begin(size_t(16) << 20);
-    TLStartWorker::begin(size_t(16) << 20); // a second call changes nothing
+    // What the worker does first (the program reads the font configuration there) runs on
+    // it before the job.
+    std::atomic<bool> warmedUp { false };
+    std::thread::id warmUpThread;
+    TLStartWorker::begin(size_t(16) << 20, [&warmedUp, &warmUpThread] {
+        warmUpThread = std::this_thread::get_id();
+        warmedUp = true;
+    });
+    TLStartWorker::begin(size_t(16) << 20, [] { QFAIL("a second call changes nothing"); });
 
     // The job fills and empties more than the heap made ready: the heap grows on.
-    auto first = TLStartWorker::run([] {
+    auto first = TLStartWorker::run([&warmedUp] {
+        const bool afterWarmUp = warmedUp;
         std::vector<void *> blocks;
         for (int i = 0; i < 4000; ++i) {
             auto *block = static_cast<char *>(std::malloc(8 << 10));
@@ -48,13 +57,14 @@ void TestTLStartWorker::firstJobRunsOnTheWorkerLaterOnesApart()
             kept = kept && static_cast<char *>(blocks[size_t(i)])[(8 << 10) - 1] == char(i);
         for (void *block : blocks)
             std::free(block);
-        return std::make_pair(std::this_thread::get_id(), kept);
+        return std::make_pair(std::this_thread::get_id(), kept && afterWarmUp);
     });
     auto second = TLStartWorker::run([] { return std::make_pair(std::this_thread::get_id(), true); });
     const auto onWorker = first.get();
     const auto apart = second.get();
     QVERIFY(onWorker.second);
     QVERIFY(onWorker.first != std::this_thread::get_id());
+    QVERIFY(onWorker.first == warmUpThread);
     QVERIFY(apart.first != std::this_thread::get_id());
     QVERIFY(apart.first != onWorker.first);
 #if defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__) && !defined(TAVLO_UNDER_ASAN)

@@ -12,8 +12,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <fontconfig/fontconfig.h>
+
 #include <algorithm>
 #include <cstring>
+#include <future>
+#include <thread>
 
 namespace {
 // Memory touched for the first time costs a page fault for every 4 KB page, and on a
@@ -119,14 +123,28 @@ int main(int argc, char **argv)
     // at the zone file again.
     Startup::mark("main");
     TLLocalZone::pinSystemZone();
-    // Before the application object starts threads of its own: the worker's heap is the
-    // second and last.
+    // The font configuration, some seventy files, is read beside the application object's
+    // making: the splash's first text waited for it, a tenth of the way to the splash. On
+    // the start worker before its job, whose heap must be the second and last, or else on
+    // a thread of its own.
+    std::promise<void> fontsRead;
+    std::future<void> fontsKnown = fontsRead.get_future();
+    auto readFonts = [&fontsRead] {
+        FcInit();
+        fontsRead.set_value();
+    };
+    std::thread fontsThread;
     if (workerHeap > 0)
-        TLStartWorker::begin(workerHeap);
+        TLStartWorker::begin(workerHeap, readFonts);
+    else
+        fontsThread = std::thread(readFonts);
     // Every window is drawn by the raster engine. Left alone, the X11 platform loads the
     // OpenGL driver with the first window, a tenth of a second of every start for nothing.
     if (!qEnvironmentVariableIsSet("QT_XCB_GL_INTEGRATION"))
         qputenv("QT_XCB_GL_INTEGRATION", "none");
     Application app(argc, argv);
+    fontsKnown.wait();
+    if (fontsThread.joinable())
+        fontsThread.join();
     return Startup::run(app);
 }
