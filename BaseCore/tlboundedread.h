@@ -15,6 +15,7 @@ inline QByteArray readBounded(QIODevice &device, qint64 limit, qint64 expected =
     QByteArray bytes;
     bytes.resize(int(qBound<qint64>(0, expected, limit) + 1));
     TLLargePages::advise(bytes.data(), size_t(bytes.size()));
+    TLLargePages::populate(bytes.data(), size_t(bytes.size()));
     qint64 size = 0;
     while (size <= limit) {
         if (size == bytes.size())

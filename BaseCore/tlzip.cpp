@@ -19,8 +19,8 @@
 #include <QVector>
 
 #include <algorithm>
-#include <climits>
 #include <cerrno>
+#include <climits>
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -420,6 +420,8 @@ bool readMember(const KArchiveFile *member, qint64 maxSize, QByteArray &bytes, X
         char *to = bytes.data() + done;
         char spare;
         const qint64 wanted = qMin(ChunkSize, qint64(bytes.size()) - done);
+        // Only what this read is to fill: the stated size may be a lie.
+        TLLargePages::populate(to, size_t(qMax<qint64>(0, wanted)));
         const qint64 n = wanted > 0 ? in->read(to, wanted) : in->read(&spare, 1);
         if (n < 0 || (wanted == 0 && n > 0))
             return false;
