@@ -6,8 +6,8 @@
 #include <cstddef>
 #include <vector>
 
-// Task ids (or UIDs) to places in a list of tasks, for the passes over every task that
-// a file's reading makes. A hash table of Qt's keeps a node per entry, and the repair of a
+// Task ids to places in a list of tasks, for the passes over every task that a file's
+// reading makes. A hash table of Qt's keeps a node per entry, and the repair of a
 // 10,000-task package made seven of them, a tenth of its opening. Ids up to a few times
 // the number of tasks, as every file we write has, index a plain array; others an open
 // table. Id 0 is never held.

@@ -4,7 +4,6 @@
 
 #include "model/rowcolumndata.h"
 #include "model/tlcalendar.h"
-#include "model/tlidpositions.h"
 #include "model/tllocaldays.h"
 #include "model/tltaskcollection.h"
 #include "model/tltaskinfo.h"
@@ -90,7 +89,7 @@ quint64 linkKey(unsigned int from, unsigned int to)
 // in list order, so that scheduling over a file's links always ends. The links to drop
 // are taken out of both lists once the walk is done, not one at a time. `indexById`
 // gives each task's place in `tasks`.
-void dropCyclicLinks(const QList<TLTaskInfo *> &tasks, const TLIdPositions &indexById)
+void dropCyclicLinks(const QList<TLTaskInfo *> &tasks, const QHash<unsigned int, int> &indexById)
 {
     QSet<quint64> dropped;
     QVector<char> state(tasks.size(), 0); // 1 on the current path, 2 finished
@@ -113,7 +112,7 @@ void dropCyclicLinks(const QList<TLTaskInfo *> &tasks, const TLIdPositions &inde
                 stack.removeLast();
                 continue;
             }
-            const int successor = indexById.find(task->Depends.at(frame.next++));
+            const int successor = indexById.value(task->Depends.at(frame.next++), -1);
             if (successor < 0)
                 continue;
             if (state.at(successor) == 1) {
@@ -148,45 +147,20 @@ void dropCyclicLinks(const QList<TLTaskInfo *> &tasks, const TLIdPositions &inde
 struct TasksByUid
 {
     explicit TasksByUid(const QList<TLTaskInfo *> &tasks)
-        : first(tasks.size(), highestUid(tasks))
-        , after(tasks.size(), -1)
+        : after(tasks.size(), -1)
     {
+        first.reserve(tasks.size());
         for (int i = tasks.size() - 1; i >= 0; --i) {
-            const unsigned int uid = tasks.at(i)->m_uid;
-            after[i] = first.find(uid);
-            first.insert(uid, i);
-        }
-        // Each task of UID 0 on its own, as Qt's table kept them: 0 is no key of TLIdPositions.
-        zero = -1;
-        for (int i = tasks.size() - 1; i >= 0; --i) {
-            if (tasks.at(i)->m_uid == 0) {
-                after[i] = zero;
-                zero = i;
+            const auto it = first.find(tasks.at(i)->m_uid);
+            if (it == first.end()) {
+                first.insert(tasks.at(i)->m_uid, i);
+            } else {
+                after[i] = it.value();
+                it.value() = i;
             }
         }
     }
-    static unsigned int highestUid(const QList<TLTaskInfo *> &tasks)
-    {
-        unsigned int highest = 0;
-        for (const TLTaskInfo *task : tasks)
-            highest = qMax(highest, task->m_uid);
-        return highest;
-    }
-    // The place of the first task with uid still waiting, -1 for none.
-    int firstOf(unsigned int uid) const { return uid == 0 ? zero : first.find(uid); }
-    // Takes the first task with uid off the waiting ones.
-    void takeFirst(unsigned int uid)
-    {
-        const int at = firstOf(uid);
-        if (at < 0)
-            return;
-        if (uid == 0)
-            zero = after.at(at);
-        else
-            first.insert(uid, after.at(at));
-    }
-    TLIdPositions first;
-    int zero = -1;
+    QHash<unsigned int, int> first;
     QVector<int> after;
 };
 // Everything one pass over the file gathers before the document takes any of it, so
@@ -330,11 +304,12 @@ void relateTasks(const QList<TLTaskInfo *> &tasks)
     unsigned int highest = 0;
     for (const TLTaskInfo *task : qAsConst(tasks))
         highest = qMax(highest, task->ID);
-    TLIdPositions indexById(tasks.size(), highest);
+    QHash<unsigned int, int> indexById;
+    indexById.reserve(tasks.size());
     for (int i = 0; i < tasks.size(); ++i) {
         TLTaskInfo *task = tasks.at(i);
-        if (task->ID == 0 || indexById.find(task->ID) >= 0) {
-            while (indexById.find(++highest) >= 0 || highest == 0) { }
+        if (task->ID == 0 || indexById.contains(task->ID)) {
+            while (indexById.contains(++highest) || highest == 0) { }
             task->ID = highest;
         }
         indexById.insert(task->ID, i);
@@ -362,7 +337,7 @@ void relateTasks(const QList<TLTaskInfo *> &tasks)
     for (TLTaskInfo *task : qAsConst(tasks)) {
         QSet<unsigned int> linked;
         for (unsigned int uid : qAsConst(task->m_predecessorUIDs)) {
-            for (int p = byUid.firstOf(uid); p >= 0; p = byUid.after.at(p)) {
+            for (int p = byUid.first.value(uid, -1); p >= 0; p = byUid.after.at(p)) {
                 TLTaskInfo *predecessor = tasks.at(p);
                 if (predecessor == task)
                     continue;
@@ -408,11 +383,11 @@ void importAssignments(TLDocument *doc, const QVector<TLMsAssignment> &assignmen
     for (const TLMsAssignment &a : assignments) {
         if (!a.hasTaskUid)
             continue;
-        const int at = waiting.firstOf(a.taskUid);
-        if (at < 0)
+        const auto it = waiting.first.find(a.taskUid);
+        if (it == waiting.first.end() || it.value() < 0)
             continue;
-        a.applyTo(tasks.at(at));
-        waiting.takeFirst(a.taskUid);
+        a.applyTo(tasks.at(it.value()));
+        it.value() = waiting.after.at(it.value());
     }
 }
 
