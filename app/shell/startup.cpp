@@ -15,6 +15,7 @@
 #include "format/unitutil.h"
 #include "runinglog.h"
 #include "tlfilepathmanager.h"
+#include "tllargepages.h"
 #include "tlsavejournal.h"
 #include "tltemporarydir.h"
 #include "tlversion.h"
@@ -34,10 +35,9 @@
 
 #include <ctime>
 #include <future>
-#include <sched.h>
-#include <sys/mman.h>
-#include <sys/resource.h>
 #include <memory>
+#include <sched.h>
+#include <sys/resource.h>
 #include <thread>
 #include <unistd.h>
 
@@ -223,7 +223,6 @@ void Startup::mark(const char *step)
 
 void Startup::prepareFirstFrame(QWidget *window)
 {
-#ifdef MADV_POPULATE_WRITE
     // The first frame writes every pixel of a buffer the size of the window, each of its
     // pages for the first time: on a virtual machine that took two thirds of the frame
     // (some 15 ms of a full-screen window). Mapped here, the faults run beside the
@@ -235,17 +234,11 @@ void Startup::prepareFirstFrame(QWidget *window)
     const auto *image = dynamic_cast<const QImage *>(store->paintDevice());
     if (!image || image->isNull())
         return;
-    const uintptr_t page = uintptr_t(sysconf(_SC_PAGESIZE));
-    const auto bits = reinterpret_cast<uintptr_t>(image->constBits());
-    const uintptr_t from = bits & ~(page - 1);
-    const size_t length = size_t(bits + uintptr_t(image->sizeInBytes()) - from);
     // Only maps: the pixels are the same whether or not it has finished, and a store
     // replaced meanwhile (the window resized) leaves it nothing to map.
-    std::thread([from, length] { madvise(reinterpret_cast<void *>(from), length, MADV_POPULATE_WRITE); })
-        .detach();
-#else
-    Q_UNUSED(window)
-#endif
+    void *bits = const_cast<uchar *>(image->constBits());
+    const size_t length = size_t(image->sizeInBytes());
+    std::thread([bits, length] { TLLargePages::populate(bits, length); }).detach();
 }
 
 bool Startup::activateOnStart(const QStringList &arguments)
@@ -334,13 +327,13 @@ int Startup::run(Application &app)
     // between them than read at once when the window asks for it.
     const QString file = startFile(QCoreApplication::arguments());
     const FileTypes::Type *type = FileTypes::ofPath(file);
-    if (type && type->reader == FileTypes::Reader::ProjectXml && readsAhead(type))
+    if (readsAhead(type) && type->reader == FileTypes::Reader::ProjectXml)
         TLDocument::prefetchProjectXml(file);
     // A package's document part is inflated from here on too, and parsed once the screen's
     // scale, which its reader takes, is known.
     std::promise<void> lookLoaded;
     const std::shared_future<void> lookKnown = lookLoaded.get_future().share();
-    if (type && type->reader == FileTypes::Reader::Package && readsAhead(type))
+    if (readsAhead(type) && type->reader == FileTypes::Reader::Package)
         TLDocument::prefetchPackage(file, [lookKnown] { lookKnown.wait(); });
 
     // Later starts may hand over files or "quit" while the splash still runs: keep them

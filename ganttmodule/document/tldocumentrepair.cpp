@@ -17,6 +17,21 @@ struct Adjacency
     std::vector<int> to;
 };
 
+// The lists of an adjacency from its links: eachLink calls its argument with (from, to) for
+// each link, and each list keeps the order in which the links came.
+template <class EachLink> Adjacency adjacencyOf(int n, EachLink eachLink)
+{
+    Adjacency lists;
+    lists.begin.assign(std::size_t(n) + 1, 0);
+    eachLink([&lists](int from, int) { ++lists.begin[from + 1]; });
+    for (int pos = 0; pos < n; ++pos)
+        lists.begin[pos + 1] += lists.begin[pos];
+    lists.to.resize(std::size_t(lists.begin[n]));
+    std::vector<int> filled(lists.begin.begin(), lists.begin.end() - 1);
+    eachLink([&lists, &filled](int from, int to) { lists.to[filled[from]++] = to; });
+    return lists;
+}
+
 // Removes repeats after their first place. Most tasks list a link or two: compared in place.
 void uniqueIds(QList<unsigned int> &ids)
 {
@@ -183,9 +198,7 @@ void TLDocument::repairOutline()
     // that closes a cycle (kept in list order: a later link closing a loop goes). Each
     // task's successors are in the order the list names them: its own successors, then
     // the later tasks that name it as their predecessor.
-    Adjacency successors;
-    successors.begin.assign(std::size_t(n) + 1, 0);
-    auto eachLink = [&tasks, &posOf, n](auto &&link) {
+    const Adjacency successors = adjacencyOf(n, [&tasks, &posOf, n](auto &&link) {
         for (int pos = 0; pos < n; ++pos) {
             const TLTaskInfo *task = tasks.at(pos);
             if (!task)
@@ -201,24 +214,18 @@ void TLDocument::repairOutline()
                     link(from, pos);
             }
         }
-    };
-    eachLink([&successors](int from, int) { ++successors.begin[from + 1]; });
-    for (int pos = 0; pos < n; ++pos)
-        successors.begin[pos + 1] += successors.begin[pos];
-    successors.to.resize(std::size_t(successors.begin[n]));
-    std::vector<int> filled(successors.begin.begin(), successors.begin.end() - 1);
-    eachLink([&successors, &filled](int from, int to) { successors.to[filled[from]++] = to; });
+    });
 
     // Reachability in the kept graph, checked link by link with an iterative walk. A path
     // back from a link's end to its start closes a loop, and every task on such a loop
     // lies in one strongly connected part of all the links: links between two parts are
     // kept without a walk, and a walk never leaves the part it started in. Each task's
-    // kept links are settled in list order, so they too go in one array.
+    // kept links are settled in list order, so they too go in one array; a task not yet
+    // reached has none.
     const std::vector<int> part = stronglyConnectedParts(tasks, successors);
     Adjacency kept;
     kept.begin.assign(std::size_t(n) + 1, 0);
     kept.to.reserve(successors.to.size());
-    std::vector<int> keptEnd(std::size_t(n), 0);
     std::vector<int> seenInWalk(std::size_t(n), -1);
     std::vector<int> walk;
     int walks = 0;
@@ -236,7 +243,7 @@ void TLDocument::repairOutline()
             if (seenInWalk[pos] == walks)
                 continue;
             seenInWalk[pos] = walks;
-            for (int i = kept.begin[pos]; i < keptEnd[pos]; ++i) {
+            for (int i = kept.begin[pos]; i < kept.begin[pos + 1]; ++i) {
                 if (part[kept.to[i]] == within)
                     walk.push_back(kept.to[i]);
             }
@@ -245,8 +252,7 @@ void TLDocument::repairOutline()
     };
     std::vector<int> listedBy(std::size_t(n), -1);
     for (int pos = 0; pos < n; ++pos) {
-        kept.begin[pos] = int(kept.to.size());
-        keptEnd[pos] = kept.begin[pos];
+        kept.begin[pos + 1] = kept.begin[pos];
         for (int i = successors.begin[pos]; i < successors.begin[pos + 1]; ++i) {
             const int to = successors.to[i];
             if (listedBy[to] == pos)
@@ -255,23 +261,16 @@ void TLDocument::repairOutline()
             if (reaches(to, pos))
                 continue;
             kept.to.push_back(to);
-            keptEnd[pos] = int(kept.to.size());
+            kept.begin[pos + 1] = int(kept.to.size());
         }
     }
-    kept.begin[n] = int(kept.to.size());
     // Who keeps a link to each task, to check the predecessors each task lists.
-    Adjacency keptFrom;
-    keptFrom.begin.assign(std::size_t(n) + 1, 0);
-    for (int to : kept.to)
-        ++keptFrom.begin[to + 1];
-    for (int pos = 0; pos < n; ++pos)
-        keptFrom.begin[pos + 1] += keptFrom.begin[pos];
-    keptFrom.to.resize(kept.to.size());
-    filled.assign(keptFrom.begin.begin(), keptFrom.begin.end() - 1);
-    for (int pos = 0; pos < n; ++pos) {
-        for (int i = kept.begin[pos]; i < kept.begin[pos + 1]; ++i)
-            keptFrom.to[filled[kept.to[i]]++] = pos;
-    }
+    const Adjacency keptFrom = adjacencyOf(n, [&kept, n](auto &&link) {
+        for (int pos = 0; pos < n; ++pos) {
+            for (int i = kept.begin[pos]; i < kept.begin[pos + 1]; ++i)
+                link(kept.to[i], pos);
+        }
+    });
 
     // A task's lists keep the links kept, each once; a list that loses nothing is left as
     // it is. The tasks at the other end of its kept links are marked with a number of the
