@@ -259,6 +259,10 @@ void TLTaskCollection::setStDateToFiDate(const QDateTime &start, const QDateTime
     const quint64 zone = TLLocalDays::generation();
     const QVector<QDateTime> known = !literal && m_midnightsZone == zone ? m_midnights : QVector<QDateTime>();
     const QDate knownFirst = m_midnightsFirst;
+    // The midnights of the day before and of the day, carried from one day to the next.
+    qint64 before = 0;
+    qint64 at = 0;
+    bool carried = false;
     for (QDate d = first; d <= last; d = d.addDays(1)) {
         QDateTime m;
         const qint64 k = known.isEmpty() ? -1 : knownFirst.daysTo(d);
@@ -266,11 +270,17 @@ void TLTaskCollection::setStDateToFiDate(const QDateTime &start, const QDateTime
             m = midnight(d);
         } else if (k >= 0 && k < known.size()) {
             m = known.at(int(k));
+            carried = false;
         } else {
-            const qint64 before = TLLocalDays::at(d.addDays(-1), 0);
-            const qint64 at = TLLocalDays::at(d, 0);
+            if (!carried) {
+                before = TLLocalDays::at(d.addDays(-1), 0);
+                at = TLLocalDays::at(d, 0);
+            }
             const qint64 next = TLLocalDays::at(d.addDays(1), 0);
             m = at - before == 86400 && next - at == 86400 ? QDateTime::fromSecsSinceEpoch(at) : midnight(d);
+            before = at;
+            at = next;
+            carried = true;
         }
         if (d.day() == 1) {
             if (d.month() == 1)
