@@ -5,8 +5,6 @@
 #include "tllocalzone.h"
 #include "tlstartworker.h"
 
-#include <QDBusConnection>
-#include <QGuiApplication>
 #include <QString>
 #include <QtGlobal>
 
@@ -148,17 +146,5 @@ int main(int argc, char **argv)
     fontsKnown.wait();
     if (fontsThread.joinable())
         fontsThread.join();
-    // On a desktop, the first label the splash sets up asks whether assistive technology
-    // listens, which connects to the session's message bus: with no bus to be found, the
-    // attempt to start one took 8 ms of the splash, a fifth of it. Connected beside the
-    // settings and the splash picture, the label finds the connection made or found
-    // impossible. The label waits for the same attempt, so the thread is long done at exit.
-    std::thread busThread;
-    const QString platform = QGuiApplication::platformName();
-    if (platform != QLatin1String("offscreen") && platform != QLatin1String("minimal"))
-        busThread = std::thread([] { QDBusConnection::sessionBus(); });
-    const int code = Startup::run(app);
-    if (busThread.joinable())
-        busThread.join();
-    return code;
+    return Startup::run(app);
 }

@@ -21,6 +21,7 @@
 #include "tlversion.h"
 
 #include <QBackingStore>
+#include <QDBusConnection>
 #include <QEvent>
 #include <QFile>
 #include <QFileInfo>
@@ -313,6 +314,20 @@ int Startup::run(Application &app)
         qWarning("Tavloplan is running already but does not answer.");
         return 1;
     }
+    // On a desktop, the splash's first label asks whether assistive technology listens,
+    // which connects to the session's message bus: with no bus to be found, the attempt to
+    // start one took 8 ms of the splash, a fifth of it. Connected beside the settings and
+    // the splash picture, the label finds the connection made or found impossible. The
+    // label waits for the same attempt, so the thread is long done when it is joined.
+    std::thread busThread;
+    const QString platform = QGuiApplication::platformName();
+    if (platform != QLatin1String("offscreen") && platform != QLatin1String("minimal"))
+        busThread = std::thread([] { QDBusConnection::sessionBus(); });
+    const std::unique_ptr<std::thread, void (*)(std::thread *)> joinBus(&busThread, [](std::thread *thread) {
+        if (thread->joinable())
+            thread->join();
+    });
+
     if (guard->isListening()) {
         // Only the running instance may clear what earlier runs left in the private area,
         // and the partial files that killed saves left beside their targets.
