@@ -142,7 +142,7 @@ public:
 
     // --- Scheduling ------------------------------------------------------------------
     // The completed part of every bar, after the bars were laid out.
-    void updateAllTaskFirstWidth();
+    void updateAllTaskFirstWidth() override;
     // While the completed parts are due (TLDocumentBase::deferFirstWidths): those of the given
     // tasks, as settling them all will give them, the rest left due.
     void settleFirstWidthsOf(const QVector<TLTaskInfo *> &tasks);
