@@ -17,6 +17,7 @@ private slots:
     void positionsRowsAndTags();
     void idLookupFollowsWrittenIds();
     void listChanges();
+    void idsSpreadWideOrRepeated();
     void rowGeometry();
     void rowByPointY();
     void rowGeometryAgreesWithWalk();
@@ -163,6 +164,30 @@ void TestDocument::idLookupFollowsWrittenIds()
     QVERIFY(doc.isHaveSameTaskID(11));
     QVERIFY(!doc.isHaveSameTaskID(10));
     QCOMPARE(doc.maxTaskID(), 12u);
+}
+
+// Ids far apart (a file's own numbering) are found as well as 1..n; of two tasks with
+// one id the first is found.
+void TestDocument::idsSpreadWideOrRepeated()
+{
+    TLDocument doc;
+    const QList<unsigned int> ids = { 7, 4000000000u, 900000, 7, 1 };
+    for (unsigned int id : ids)
+        addTask(doc, id);
+    QCOMPARE(doc.getPosByID(4000000000u), 1);
+    QCOMPARE(doc.getPosByID(900000), 2);
+    QCOMPARE(doc.getPosByID(7), 0);
+    QCOMPARE(doc.getPosByID(1), 4);
+    QCOMPARE(doc.getPosByID(2), -1);
+    QCOMPARE(doc.getPosByID(4294967295u), -1);
+    // Narrowed to ids close together, the same answers.
+    doc.getTaskInfoByID(4000000000u)->ID = 3;
+    doc.getTaskInfoByID(900000)->ID = 2;
+    QCOMPARE(doc.getPosByID(3), 1);
+    QCOMPARE(doc.getPosByID(2), 2);
+    QCOMPARE(doc.getPosByID(7), 0);
+    QCOMPARE(doc.getPosByID(900000), -1);
+    QCOMPARE(doc.getPosByID(4294967295u), -1);
 }
 
 void TestDocument::listChanges()

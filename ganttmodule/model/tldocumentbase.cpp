@@ -25,16 +25,35 @@ bool TLDocumentBase::stringToBool(const QString &text) { return DataFormat::stri
 void TLDocumentBase::rebuildIdIndex() const
 {
     m_idIndex.clear();
-    m_idIndex.reserve(m_taskList.size());
+    m_posById.clear();
     m_indexedIds.resize(m_taskList.size());
-    for (int pos = 0; pos < m_taskList.size(); ++pos)
+    unsigned int largest = 0;
+    for (int pos = 0; pos < m_taskList.size(); ++pos) {
         m_indexedIds[pos] = m_taskList.at(pos) ? m_taskList.at(pos)->ID : 0u;
+        largest = qMax(largest, m_indexedIds.at(pos));
+    }
+    const bool dense = qint64(largest) < 4 * qint64(m_taskList.size()) + 1024;
+    if (dense)
+        m_posById.fill(-1, int(largest) + 1);
+    else
+        m_idIndex.reserve(m_taskList.size());
     // Walk from the end so that the first task with an id wins.
     for (int pos = m_taskList.size() - 1; pos >= 0; --pos) {
-        if (const TLTaskInfo *task = m_taskList.at(pos))
-            m_idIndex.insert(task->ID, pos);
+        if (!m_taskList.at(pos))
+            continue;
+        if (dense)
+            m_posById[int(m_indexedIds.at(pos))] = pos;
+        else
+            m_idIndex.insert(m_indexedIds.at(pos), pos);
     }
     m_idIndexValid = true;
+}
+
+int TLDocumentBase::indexedPos(unsigned int id) const
+{
+    if (!m_posById.isEmpty())
+        return id < unsigned(m_posById.size()) ? m_posById.at(int(id)) : -1;
+    return m_idIndex.value(id, -1);
 }
 
 bool TLDocumentBase::idsUnchanged() const
@@ -65,9 +84,8 @@ void TLDocumentBase::rebuildRows() const
 int TLDocumentBase::getPosByID(unsigned int id) const
 {
     if (m_idIndexValid) {
-        const auto it = m_idIndex.constFind(id);
-        if (it != m_idIndex.constEnd()) {
-            const int pos = it.value();
+        const int pos = indexedPos(id);
+        if (pos >= 0) {
             if (pos < m_taskList.size() && m_taskList.at(pos) && m_taskList.at(pos)->ID == id)
                 return pos;
         } else if (idsUnchanged()) {
@@ -76,7 +94,7 @@ int TLDocumentBase::getPosByID(unsigned int id) const
     }
     // A stale entry: task ids were written since the index was built.
     rebuildIdIndex();
-    return m_idIndex.value(id, -1);
+    return indexedPos(id);
 }
 
 int TLDocumentBase::visibleRowCount() const

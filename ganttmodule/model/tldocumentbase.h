@@ -130,6 +130,7 @@ protected:
     virtual void countDueLateDates() = 0;
     quint64 workingTimeKeyFrom(quint64 seed) const;
     void rebuildIdIndex() const;
+    int indexedPos(unsigned int id) const; // -1 where the index has no such id
     bool idsUnchanged() const;
     void rebuildRows() const;
 
@@ -137,6 +138,9 @@ protected:
     // Look-up indexes beside the list. The id index checks every hit against the
     // list and is rebuilt on a miss, so writing a task's ID can never give a
     // wrong answer. The row index is rebuilt after list changes and invalidateRows().
+    // Ids are mostly 1..n: those are indexed in a table by id, four bytes a task where
+    // a hash takes ten times that; only ids spread wider than the list go in the hash.
+    mutable QVector<int> m_posById; // position of each id, -1 where none
     mutable QHash<unsigned int, int> m_idIndex;
     mutable bool m_idIndexValid = false;
     mutable QVector<unsigned int> m_indexedIds; // the id of each position when the index was built
