@@ -8,14 +8,13 @@
 
 #include <QStringList>
 
-#include <algorithm>
 #include <climits>
 
 namespace {
 
 const char longWeekdayFormat[] = "dddd,MMMM dd,yyyy";
 
-const QVector<QDateTime> *dateList(const TLTaskCollection *c, int unit)
+const TLAxisDates *dateList(const TLTaskCollection *c, int unit)
 {
     if (!c)
         return nullptr;
@@ -174,33 +173,32 @@ bool ChartTimescale::weekMajor(qint64 number, QDateTime *boundary, int *x) const
 {
     if (m_minorUnit != TLTaskInfo::Week || m_majorUnit > TLTaskInfo::Month || !m_collection)
         return false;
-    const QVector<QDateTime> &weeks = m_collection->weekDateList;
+    const TLAxisDates &weeks = m_collection->weekDateList;
     if (number < 0 || number >= weeks.size())
         return false;
-    const QVector<QDateTime> &bounds = *dateList(m_collection, m_majorUnit);
+    const TLAxisDates &bounds = *dateList(m_collection, m_majorUnit);
     const int i = int(number);
     const QDateTime wi = weeks.at(i);
-    const qint64 w = wi.toSecsSinceEpoch();
+    const qint64 w = weeks.secsAt(i);
     // The boundaries in order: those not later than the week first. The first of them
     // labels the week itself when the week opens a major period.
-    const auto later = std::upper_bound(
-        bounds.cbegin(), bounds.cend(), w, [](qint64 t, const QDateTime &b) { return t < b.toSecsSinceEpoch(); });
-    if (later != bounds.cbegin() && dayOpensMajor(wi.date())) {
+    const int later = bounds.upperBound(w);
+    if (later > 0 && dayOpensMajor(wi.date())) {
         *boundary = wi;
         *x = m_unitWidth * i;
         return true;
     }
-    if (later == bounds.cend())
+    if (later == bounds.size())
         return false;
     const qint64 a = qint64(m_collection->rangeStart);
-    const qint64 b = later->toSecsSinceEpoch();
+    const qint64 b = bounds.secsAt(later);
     // A boundary inside this week is placed in proportion between the axis start and
     // the next week (the week's own date for the last week); an axis that starts on
     // that date leaves nothing to divide by and gets no label.
     qint64 span;
     qint64 cells;
     if (i + 1 < weeks.size()) {
-        const qint64 next = weeks.at(i + 1).toSecsSinceEpoch();
+        const qint64 next = weeks.secsAt(i + 1);
         if (b >= next)
             return false;
         span = next - a;
@@ -211,7 +209,7 @@ bool ChartTimescale::weekMajor(qint64 number, QDateTime *boundary, int *x) const
     }
     if (span <= 0)
         return false;
-    *boundary = *later;
+    *boundary = bounds.at(later);
     *x = int(double(m_unitWidth) * double(cells) * double(b - a) / double(span));
     return true;
 }

@@ -128,8 +128,8 @@ void TestTimeAxis::dateLists()
     TLTaskCollection *axis = doc.m_taskCollection;
     axis->setStDateToFiDate(QDateTime(QDate(2023, 12, 30), QTime(0, 0)), QDateTime(QDate(2024, 4, 2), QTime(0, 0)));
     const QDateTime jan1(QDate(2024, 1, 1), QTime(0, 0));
-    QCOMPARE(axis->yearDateList, QVector<QDateTime>({ jan1 }));
-    QCOMPARE(axis->quarterDateList, QVector<QDateTime>({ jan1, QDateTime(QDate(2024, 4, 1), QTime(0, 0)) }));
+    QCOMPARE(axis->yearDateList.toVector(), QVector<QDateTime>({ jan1 }));
+    QCOMPARE(axis->quarterDateList.toVector(), QVector<QDateTime>({ jan1, QDateTime(QDate(2024, 4, 1), QTime(0, 0)) }));
     QCOMPARE(axis->monthDateList.size(), 4);
     QCOMPARE(axis->weekDateList.first(), jan1);
     QCOMPARE(axis->weekDateList.size(), 14);
@@ -221,9 +221,9 @@ void TestTimeAxis::cellCountsMatchDateLists()
                 // their parts.
                 TLWorkdayIndex::s_literalWalks = true;
                 axis->appendMinorTypeDateTime();
-                const QVector<QDateTime> literalDays = axis->dayDateList;
-                const QVector<QDateTime> literalWeeks = axis->weekDateList;
-                const QVector<QDateTime> literalMonths = axis->monthDateList;
+                const TLAxisDates literalDays = axis->dayDateList;
+                const TLAxisDates literalWeeks = axis->weekDateList;
+                const TLAxisDates literalMonths = axis->monthDateList;
                 TLWorkdayIndex::s_literalWalks = false;
                 axis->appendMinorTypeDateTime();
                 const int window = TLTaskInfo::startOrFinishHour(&doc, false)
@@ -249,7 +249,7 @@ void TestTimeAxis::cellCountsMatchDateLists()
     tzset();
     TLWorkdayIndex::s_literalWalks = true;
     axis->appendMinorTypeDateTime();
-    const QVector<QDateTime> literalDays = axis->dayDateList;
+    const TLAxisDates literalDays = axis->dayDateList;
     TLWorkdayIndex::s_literalWalks = false;
     axis->appendMinorTypeDateTime();
     QCOMPARE(axis->dayDateList, literalDays);

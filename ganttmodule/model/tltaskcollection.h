@@ -2,6 +2,7 @@
 #define TLTASKCOLLECTION_H
 
 #include "tlganttmodule_export.h"
+#include "model/tlaxisdates.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -137,11 +138,11 @@ public:
     bool propagationStopped() const { return m_stopPropagation; }
 
     TLTaskInfo *activeTask = nullptr;
-    QVector<QDateTime> yearDateList;
-    QVector<QDateTime> quarterDateList;
-    QVector<QDateTime> monthDateList;
-    QVector<QDateTime> weekDateList;
-    QVector<QDateTime> dayDateList;
+    TLAxisDates yearDateList;
+    TLAxisDates quarterDateList;
+    TLAxisDates monthDateList;
+    TLAxisDates weekDateList;
+    TLAxisDates dayDateList;
     unsigned int rangeStart = 0;
     unsigned int rangeFinish = 0;
     int unitWidth = 100;
@@ -217,7 +218,7 @@ private:
     QSet<const TLTaskInfo *> m_barsOnAxis;
     // The midnights of the last day list from its first date, for the time zone of that
     // generation, kept apart from the list others may change.
-    QVector<QDateTime> m_midnights;
+    TLAxisDates m_midnights;
     QDate m_midnightsFirst;
     quint64 m_midnightsZone = 0;
     unsigned int m_taskSpanStart = 0;

@@ -22,10 +22,7 @@ QDate mondayOnOrBefore(const QDate &d) { return d.addDays(1 - d.dayOfWeek()); }
 
 QDateTime atDate(const QDate &date, const QDateTime &timeOf) { return QDateTime(date, timeOf.time()); }
 
-QDateTime dateAt(const QVector<QDateTime> &list, int i)
-{
-    return (i >= 0 && i < list.size()) ? list.at(i) : QDateTime();
-}
+QDateTime dateAt(const TLAxisDates &list, int i) { return (i >= 0 && i < list.size()) ? list.at(i) : QDateTime(); }
 
 // Auto zoom never narrows more often than the unit pairs allow; the bound only stops
 // damaged timescale values from looping.
@@ -237,11 +234,11 @@ void TLTaskCollection::appendMinorTypeDateTime() { setStDateToFiDate(clockOf(ran
 
 void TLTaskCollection::setStDateToFiDate(const QDateTime &start, const QDateTime &finish)
 {
-    yearDateList.resize(0);
-    quarterDateList.resize(0);
-    monthDateList.resize(0);
-    weekDateList.resize(0);
-    dayDateList.resize(0);
+    yearDateList.clear();
+    quarterDateList.clear();
+    monthDateList.clear();
+    weekDateList.clear();
+    dayDateList.clear();
     if (!start.isValid() || !finish.isValid() || finish.date().year() < start.date().year())
         return;
     QDate first = start.date();
@@ -257,19 +254,20 @@ void TLTaskCollection::setStDateToFiDate(const QDateTime &start, const QDateTime
     // The dates the last list had are taken from it: a move mostly shifts one end.
     const bool literal = TLWorkdayIndex::s_literalWalks;
     const quint64 zone = TLLocalDays::generation();
-    const QVector<QDateTime> known = !literal && m_midnightsZone == zone ? m_midnights : QVector<QDateTime>();
+    const TLAxisDates known = !literal && m_midnightsZone == zone ? m_midnights : TLAxisDates();
     const QDate knownFirst = m_midnightsFirst;
     // The midnights of the day before and of the day, carried from one day to the next.
     qint64 before = 0;
     qint64 at = 0;
     bool carried = false;
+    const auto secsOf = [](const QDateTime &m) { return m.isValid() ? m.toSecsSinceEpoch() : TLAxisDates::invalid; };
     for (QDate d = first; d <= last; d = d.addDays(1)) {
-        QDateTime m;
+        qint64 m = 0;
         const qint64 k = known.isEmpty() ? -1 : knownFirst.daysTo(d);
         if (literal) {
-            m = midnight(d);
+            m = secsOf(midnight(d));
         } else if (k >= 0 && k < known.size()) {
-            m = known.at(int(k));
+            m = known.secsAt(int(k));
             carried = false;
         } else {
             if (!carried) {
@@ -277,21 +275,25 @@ void TLTaskCollection::setStDateToFiDate(const QDateTime &start, const QDateTime
                 at = TLLocalDays::at(d, 0);
             }
             const qint64 next = TLLocalDays::at(d.addDays(1), 0);
-            m = at - before == 86400 && next - at == 86400 ? QDateTime::fromSecsSinceEpoch(at) : midnight(d);
+            m = at - before == 86400 && next - at == 86400 ? at : secsOf(midnight(d));
             before = at;
             at = next;
             carried = true;
         }
-        if (d.day() == 1) {
-            if (d.month() == 1)
-                yearDateList.append(m);
-            if ((d.month() - 1) % 3 == 0)
-                quarterDateList.append(m);
-            monthDateList.append(m);
+        int year = 0;
+        int month = 0;
+        int day = 0;
+        d.getDate(&year, &month, &day);
+        if (day == 1) {
+            if (month == 1)
+                yearDateList.appendSecs(m);
+            if ((month - 1) % 3 == 0)
+                quarterDateList.appendSecs(m);
+            monthDateList.appendSecs(m);
         }
         if (d.dayOfWeek() == 1)
-            weekDateList.append(m);
-        dayDateList.append(m);
+            weekDateList.appendSecs(m);
+        dayDateList.appendSecs(m);
     }
     if (!literal) {
         m_midnights = dayDateList;
