@@ -26,6 +26,7 @@
 #include <QToolButton>
 
 class FindReplaceDialog;
+class LayoutMenu;
 class GanttGraphicsView;
 class GtTreeView;
 class QAction;
@@ -538,6 +539,7 @@ private:
     void runClipboardCommand(void (GtTreeView::*command)());
     void createColorButtons();
     StyleButton *makeColorButton(bool fill);
+    void buildColorMenu(LayoutMenu *menu, bool fill);
     void createWidgetGroup();
     void ensureDockPage(int index);
     // The grid's and chart's scene sizes and a repaint, without laying out the bars again.

@@ -23,9 +23,9 @@
 
 #include <QHBoxLayout>
 #include <QMenu>
-#include <QWidgetAction>
 #include <QPainter>
 #include <QVBoxLayout>
+#include <QWidgetAction>
 
 namespace {
 QString homePicture(const char *name)
@@ -60,6 +60,30 @@ QColor MainWindow::galleryItemColor(Ribbon::RibbonGalleryItem *item) const
 
 StyleButton *MainWindow::makeColorButton(bool fill)
 {
+    // The drop-down's gallery and rows are made when it first opens: most sessions never
+    // open it, and every start paid for their pictures and style sheets.
+    auto *menu = new LayoutMenu;
+    menu->setAdjust(true);
+    connect(menu, &QMenu::aboutToShow, this, [this, menu, fill] {
+        if (!menu->layout())
+            buildColorMenu(menu, fill);
+    });
+
+    auto *button = new StyleButton;
+    button->setAutoRaise(true);
+    button->setIcon(QPixmap(homePicture(fill ? "fillcolor.png" : "fontcolor.png")), true);
+    button->setStyleType(StyleButton::PictureUnderBar);
+    button->setMinimumSize(35, 25);
+    button->setMaximumSize(35, 25);
+    button->setPopupMode(QToolButton::InstantPopup);
+    button->setToolTip(fill ? tr("Fill Color") : tr("Font Color"));
+    button->setMenu(menu);
+    (fill ? m_fillColorMenu : m_fontColorMenu) = menu;
+    return button;
+}
+
+void MainWindow::buildColorMenu(LayoutMenu *menu, bool fill)
+{
     const double s = UnitUtil::dpiScale96();
     auto *gallery = new Ribbon::RibbonGallery;
     const QSize size(int(210 * s + 1), int(160 * s + 9));
@@ -72,8 +96,6 @@ StyleButton *MainWindow::makeColorButton(bool fill)
     connect(gallery, &Ribbon::RibbonGallery::itemClicked, this,
         fill ? &MainWindow::defaultFillColorChange : &MainWindow::defaultFontColorChange);
 
-    auto *menu = new LayoutMenu;
-    menu->setAdjust(true);
     menu->setColorGallery(gallery);
     auto *galleryRow = new QHBoxLayout;
     galleryRow->setSpacing(0);
@@ -94,18 +116,6 @@ StyleButton *MainWindow::makeColorButton(bool fill)
     panel->addSpacing(5);
     panel->addWidget(more);
     menu->setLayout(panel);
-
-    auto *button = new StyleButton;
-    button->setAutoRaise(true);
-    button->setIcon(QPixmap(homePicture(fill ? "fillcolor.png" : "fontcolor.png")), true);
-    button->setStyleType(StyleButton::PictureUnderBar);
-    button->setMinimumSize(35, 25);
-    button->setMaximumSize(35, 25);
-    button->setPopupMode(QToolButton::InstantPopup);
-    button->setToolTip(fill ? tr("Fill Color") : tr("Font Color"));
-    button->setMenu(menu);
-    (fill ? m_fillColorMenu : m_fontColorMenu) = menu;
-    return button;
 }
 
 void MainWindow::createColorButtons()

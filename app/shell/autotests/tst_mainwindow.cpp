@@ -22,6 +22,7 @@
 #include "ribbonkit/ribbongalleryitem.h"
 #include "ribbonkit/ribbonpage.h"
 #include "widgets/clock.h"
+#include "widgets/colorbutton.h"
 
 #include "document/actionmanager.h"
 #include "document/taskedits.h"
@@ -77,6 +78,7 @@ private slots:
     void progressWaitsForPredecessors();
     void themeGalleryIsOneUndoStep();
     void colorIsOneUndoStep();
+    void colorMenuRowsAct();
     void closeAsksToSave_data();
     void closeAsksToSave();
     void closeSavesUnnamedDocument();
@@ -657,6 +659,35 @@ void TestMainWindow::colorIsOneUndoStep()
     QVERIFY(doc->getTaskInfoByRow(1)->getBackgroundColor().isEmpty());
     window.setTaskColor(false, QColor(Qt::blue));
     QCOMPARE(doc->getTaskInfoByRow(4)->getFontColor(), QStringLiteral("#0000ff"));
+}
+
+// The colour drop-down is filled when it first opens; its rows then act on the selection.
+void TestMainWindow::colorMenuRowsAct()
+{
+    MainWindow window;
+    window.addDocument(ProjectFixture::build(QString::fromLatin1(Plan)).release());
+    TLDocument *doc = window.currentDocument();
+    select(window, { 1 });
+    window.setTaskColor(true, QColor(Qt::red));
+    QMenu *menu = window.fillColorMenu();
+    QVERIFY(menu);
+    QVERIFY(menu->findChildren<ColorButton *>().isEmpty());
+    menu->popup(QPoint(0, 0));
+    QVERIFY(menu->findChild<Ribbon::RibbonGallery *>());
+    ColorButton *none = nullptr;
+    for (ColorButton *row : menu->findChildren<ColorButton *>()) {
+        if (row->textLabel()->text() == QLatin1String("No Colors"))
+            none = row;
+    }
+    QVERIFY(none);
+    QTest::mouseClick(none, Qt::LeftButton);
+    QVERIFY(doc->getTaskInfoByRow(1)->getBackgroundColor().isEmpty());
+    // Opened again, it keeps the rows it has.
+    menu->hide();
+    const int rows = menu->findChildren<ColorButton *>().size();
+    menu->popup(QPoint(0, 0));
+    QCOMPARE(menu->findChildren<ColorButton *>().size(), rows);
+    menu->hide();
 }
 
 void TestMainWindow::closeAsksToSave_data()
