@@ -227,7 +227,11 @@ void RibbonGallery::setMiniHeight()
     updateLayout();
     const int frame = m_border ? 2 : 0;
     const int h = m_contentHeight + frame;
-    if (h > 0 && h < height()) {
+    // Without a scroll bar, content below the gallery's height could never be reached (the
+    // colour galleries' standard colours, once recent colours were added above them): such
+    // a gallery grows to its content as well.
+    const bool grows = h > height() && m_policy == Qt::ScrollBarAlwaysOff;
+    if (h > 0 && (h < height() || grows)) {
         setFixedHeight(h);
         updateLayout();
     }

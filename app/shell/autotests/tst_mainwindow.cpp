@@ -661,19 +661,26 @@ void TestMainWindow::colorIsOneUndoStep()
     QCOMPARE(doc->getTaskInfoByRow(4)->getFontColor(), QStringLiteral("#0000ff"));
 }
 
-// The colour drop-down is filled when it first opens; its rows then act on the selection.
+// The colour drop-down is filled when it first opens, shows all its colours, and its rows
+// act on the selection.
 void TestMainWindow::colorMenuRowsAct()
 {
     MainWindow window;
     window.addDocument(ProjectFixture::build(QString::fromLatin1(Plan)).release());
     TLDocument *doc = window.currentDocument();
     select(window, { 1 });
-    window.setTaskColor(true, QColor(Qt::red));
+    // Taken from the gallery, the colour joins the recently used ones above the others.
+    window.defaultFillColorChange(WindowTest::colorItem(window, QStringLiteral("Red")));
+    QCOMPARE(doc->getTaskInfoByRow(1)->getBackgroundColor(), QStringLiteral("#ff0000"));
     QMenu *menu = window.fillColorMenu();
     QVERIFY(menu);
     QVERIFY(menu->findChildren<ColorButton *>().isEmpty());
     menu->popup(QPoint(0, 0));
-    QVERIFY(menu->findChild<Ribbon::RibbonGallery *>());
+    // The recent colour heads the gallery; the standard colours below it still show.
+    const auto *gallery = menu->findChild<Ribbon::RibbonGallery *>();
+    QVERIFY(gallery);
+    QVERIFY(gallery->contentHeight() > 0);
+    QVERIFY(gallery->height() >= gallery->contentHeight());
     ColorButton *none = nullptr;
     for (ColorButton *row : menu->findChildren<ColorButton *>()) {
         if (row->textLabel()->text() == QLatin1String("No Colors"))
