@@ -60,6 +60,17 @@ ChartTimescale::ChartTimescale(TLDocument *doc, int minorUnit, int majorUnit, in
     }
 }
 
+QDateTime ChartTimescale::listDate(const TLAxisDates &list, int index) const
+{
+    MadeDate &made = m_made[index & 63];
+    if (made.list != &list || made.index != index) {
+        made.list = &list;
+        made.index = index;
+        made.date = list.at(index);
+    }
+    return made.date;
+}
+
 ChartTimescale::Cell ChartTimescale::cellAt(qint64 number) const
 {
     Cell cell;
@@ -67,12 +78,12 @@ ChartTimescale::Cell ChartTimescale::cellAt(qint64 number) const
         return cell;
     cell.number = int(number);
     if (m_minorUnit < TLTaskInfo::Hour) {
-        cell.date = dateList(m_collection, m_minorUnit)->at(int(number));
+        cell.date = listDate(*dateList(m_collection, m_minorUnit), int(number));
         return cell;
     }
     const qint64 perHour = m_minorUnit == TLTaskInfo::Minute ? 60 : 1;
     const qint64 perDay = qint64(hoursPerDay()) * perHour;
-    const QDateTime day = m_collection->dayDateList.at(int(number / perDay));
+    const QDateTime day = listDate(m_collection->dayDateList, int(number / perDay));
     const qint64 inDay = number % perDay;
     cell.hour = m_startHour + int(inDay / perHour);
     cell.minute = int(inDay % perHour);
@@ -178,7 +189,7 @@ bool ChartTimescale::weekMajor(qint64 number, QDateTime *boundary, int *x) const
         return false;
     const TLAxisDates &bounds = *dateList(m_collection, m_majorUnit);
     const int i = int(number);
-    const QDateTime wi = weeks.at(i);
+    const QDateTime wi = listDate(weeks, i);
     const qint64 w = weeks.secsAt(i);
     // The boundaries in order: those not later than the week first. The first of them
     // labels the week itself when the week opens a major period.
@@ -209,7 +220,7 @@ bool ChartTimescale::weekMajor(qint64 number, QDateTime *boundary, int *x) const
     }
     if (span <= 0)
         return false;
-    *boundary = bounds.at(later);
+    *boundary = listDate(bounds, later);
     *x = int(double(m_unitWidth) * double(cells) * double(b - a) / double(span));
     return true;
 }

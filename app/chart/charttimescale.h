@@ -9,6 +9,7 @@
 #include <QVector>
 #include <functional>
 
+class TLAxisDates;
 class TLDocument;
 class TLTaskCollection;
 
@@ -76,6 +77,10 @@ public:
 
 private:
     int hoursPerDay() const { return m_finishHour > m_startHour ? m_finishHour - m_startHour : 0; }
+    // The axis keeps its dates as seconds; a paint asks for each cell's date several times
+    // (the minor text, the major test, the room of the major before), so the local
+    // date-times made last are kept, a few dozen at most.
+    QDateTime listDate(const TLAxisDates &list, int index) const;
     bool dayOpensMajor(const QDate &date) const;
     MajorKind dayMajorKind() const;
 
@@ -87,4 +92,11 @@ private:
     int m_startHour = 0;
     int m_finishHour = 0;
     qint64 m_cellCount = 0;
+    struct MadeDate
+    {
+        const TLAxisDates *list = nullptr;
+        int index = -1;
+        QDateTime date;
+    };
+    mutable MadeDate m_made[64];
 };
