@@ -77,6 +77,22 @@ QStringList RibbonButton::splitCaption(const QString &text, const QFontMetrics &
 
 QSize RibbonButton::sizeHint() const
 {
+    const QString text = caption();
+    const QFont shown = font();
+    const int style = toolButtonStyle();
+    const bool arrow = hasArrow();
+    if (m_hint.style != style || m_hint.arrow != arrow || m_hint.caption != text || m_hint.font != shown) {
+        m_hint.caption = text;
+        m_hint.font = shown;
+        m_hint.style = style;
+        m_hint.arrow = arrow;
+        m_hint.size = measureHint();
+    }
+    return m_hint.size;
+}
+
+QSize RibbonButton::measureHint() const
+{
     const QFontMetrics fm(font());
     const QString plain = QString(caption()).remove(QLatin1Char('&'));
     const int smallHeight = RibbonGroup::rowHeight(fm);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QToolButton>
 
 namespace Ribbon {
@@ -40,9 +41,23 @@ private:
     bool hasArrow() const;
     QString caption() const;
 
+    QSize measureHint() const;
+
     bool m_hover = false;
     bool m_menuOpen = false;
     bool m_accessKeys = false;
+    // Every layout of the ribbon asks each button for its size, and measuring a caption
+    // shapes its text: the size is kept for the caption, font, style and arrow it was
+    // measured with.
+    struct HintMemo
+    {
+        QString caption;
+        QFont font;
+        int style = -1;
+        bool arrow = false;
+        QSize size;
+    };
+    mutable HintMemo m_hint;
 };
 
 } // namespace Ribbon
