@@ -26,9 +26,9 @@
 #include <QToolButton>
 
 class FindReplaceDialog;
-class LayoutMenu;
 class GanttGraphicsView;
 class GtTreeView;
+class LayoutMenu;
 class QAction;
 class QCheckBox;
 class QComboBox;

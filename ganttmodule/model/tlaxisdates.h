@@ -21,18 +21,13 @@ public:
         for (const QDateTime &d : dates)
             append(d);
     }
-    TLAxisDates(const QVector<QDateTime> &dates)
-    {
-        for (const QDateTime &d : dates)
-            append(d);
-    }
 
     int size() const { return m_secs.size(); }
     bool isEmpty() const { return m_secs.isEmpty(); }
     void clear() { m_secs.resize(0); }
     void reserve(int size) { m_secs.reserve(size); }
 
-    void append(const QDateTime &date) { m_secs.append(date.isValid() ? date.toSecsSinceEpoch() : invalid); }
+    void append(const QDateTime &date) { m_secs.append(secsOf(date)); }
     void appendSecs(qint64 secs) { m_secs.append(secs); }
 
     QDateTime at(int i) const
@@ -50,10 +45,7 @@ public:
     {
         return int(std::upper_bound(m_secs.cbegin(), m_secs.cend(), secs) - m_secs.cbegin());
     }
-    int indexOf(const QDateTime &date) const
-    {
-        return m_secs.indexOf(date.isValid() ? date.toSecsSinceEpoch() : invalid);
-    }
+    int indexOf(const QDateTime &date) const { return m_secs.indexOf(secsOf(date)); }
 
     QVector<QDateTime> toVector() const
     {
@@ -69,6 +61,7 @@ public:
 
     // Kept for a date that is not valid: a midnight the clocks skip, as QDateTime has it.
     static constexpr qint64 invalid = std::numeric_limits<qint64>::min();
+    static qint64 secsOf(const QDateTime &date) { return date.isValid() ? date.toSecsSinceEpoch() : invalid; }
 
 private:
     QVector<qint64> m_secs;

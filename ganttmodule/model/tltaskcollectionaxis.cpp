@@ -260,12 +260,11 @@ void TLTaskCollection::setStDateToFiDate(const QDateTime &start, const QDateTime
     qint64 before = 0;
     qint64 at = 0;
     bool carried = false;
-    const auto secsOf = [](const QDateTime &m) { return m.isValid() ? m.toSecsSinceEpoch() : TLAxisDates::invalid; };
     for (QDate d = first; d <= last; d = d.addDays(1)) {
         qint64 m = 0;
         const qint64 k = known.isEmpty() ? -1 : knownFirst.daysTo(d);
         if (literal) {
-            m = secsOf(midnight(d));
+            m = TLAxisDates::secsOf(midnight(d));
         } else if (k >= 0 && k < known.size()) {
             m = known.secsAt(int(k));
             carried = false;
@@ -275,7 +274,7 @@ void TLTaskCollection::setStDateToFiDate(const QDateTime &start, const QDateTime
                 at = TLLocalDays::at(d, 0);
             }
             const qint64 next = TLLocalDays::at(d.addDays(1), 0);
-            m = at - before == 86400 && next - at == 86400 ? at : secsOf(midnight(d));
+            m = at - before == 86400 && next - at == 86400 ? at : TLAxisDates::secsOf(midnight(d));
             before = at;
             at = next;
             carried = true;
