@@ -25,7 +25,7 @@ TARGETS = [
     ("push of links from many heads, growth 10k to 100k (copies of one plan)",
      ("bench_pushlinks", "pushLinksGrowthOfCopies/10000/100000/iterations:1/manual_time", "exponent"), 1.0, 1.1),
     ("push of links, each moved task's cost, growth 10k to 100k (one generated plan)",
-     ("bench_pushlinks", "pushLinksGrowth/10000/100000/iterations:1/manual_time", "perMovedExponent"), 0.0, None),
+     ("bench_pushlinks", "pushLinksGrowth/10000/100000/iterations:1/manual_time", "perMovedExponent"), None, None),
     ("import of empty tasks, growth 100k to 1M",
      ("bench_mspdiscale", "importEmptyTasksGrowth/100000/1000000/iterations:1/manual_time", "exponent"), 1.0, 1.1),
     # The axis growing past the finish on a month scale, against the way before.
@@ -37,7 +37,9 @@ TARGETS = [
      ("bench_move", "firstAndTenthEdit/100000/iterations:1/manual_time", "firstMs"),
      ("bench_move", "firstAndTenthEdit/100000/iterations:1/manual_time", "tenthMs"), 1.0),
     ("undo and redo of a move, 100k (ms)", ("bench_move", "undoRedoMove/100000", "time"), 100.0, 1.0),
-    ("move with its undo step, 100k (ms)", ("bench_move", "moveWithUndoStep/100000", "time"), 100.0, 1.0),
+    # Every task of the chain moves: shown beside the others, not a target of its own.
+    ("move of a 100k chain's head with its undo step (ms)", ("bench_move", "moveWithUndoStep/100000", "time"),
+     None, None),
     # The same, as the window makes them, with the grid and chart brought up to date.
     ("cell edit commit with repaint, 100k (ms)", ("bench_gridedit", "editDuration/100000", "time"), 100.0, 1.0),
     ("indent with repaint, 100k (ms)", ("bench_gridedit", "indent/100000", "time"), 100.0, 1.0),
@@ -49,8 +51,9 @@ TARGETS = [
     # Interactions at 10,000 tasks.
     ("cell edit commit, 10k (ms)", ("bench_gridedit", "editDuration/10000", "time"), 30.0, 1.0),
     ("indent, 10k (ms)", ("bench_gridedit", "indent/10000", "time"), 100.0, 1.0),
-    ("drag step of a generated task, 10k (ms)", ("bench_chartdrag", "dragGeneratedTask", "time"), 16.0, 1.0),
+    ("drag step of a generated task, 10k (ms)", ("bench_chartdrag", "dragGeneratedTask/10000", "time"), 16.0, 1.0),
     ("drag step at the head of a chain, 10k (ms)", ("bench_chartdrag", "dragChainHead", "time"), 16.0, 1.0),
+    ("drag step of a generated task, 100k (ms)", ("bench_chartdrag", "dragGeneratedTask/100000", "time"), 16.0, 1.0),
     # Opening: the package against the same project as Project XML.
     (".tlpx opened against Project XML imported, 100k (ms)",
      ("bench_packagescale", "openPackageAgainstProjectXml/100000/iterations:5", "packageMs"),
@@ -96,12 +99,13 @@ def judge(runs, targets=TARGETS):
     for text, ref, yard, limit in targets:
         value = figure(runs, ref)
         yardstick = figure(runs, yard) if isinstance(yard, tuple) else yard
+        if limit is None:
+            rows.append((text, value, yardstick, "shown" if value is not None else "not measured"))
+            continue
         if value is None or yardstick is None:
             rows.append((text, None, None, "not measured"))
             continue
-        if limit is None:
-            verdict = "shown"
-        elif isinstance(yard, tuple):
+        if isinstance(yard, tuple):
             verdict = ("met" if value <= yardstick * limit else "not met") + " (at most %.2f x)" % limit
         else:
             bound = yardstick * limit if yardstick else limit

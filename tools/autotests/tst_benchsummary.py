@@ -25,6 +25,8 @@ TARGETS = [
     ("failed", ("bench_b", "broken", "time"), 16.0, 1.0),
     ("absent", ("bench_c", "anything", "time"), 16.0, 1.0),
     ("shown only", ("bench_a", "growth/10/100", "perItem"), 0.0, None),
+    ("shown alone", ("bench_a", "edit/10", "time"), None, None),
+    ("shown, absent", ("bench_c", "anything", "time"), None, None),
 ]
 
 
@@ -60,6 +62,8 @@ class TestBenchSummary(unittest.TestCase):
             ("failed", None, None, "not measured"),
             ("absent", None, None, "not measured"),
             ("shown only", 0.2, 0.0, "shown"),
+            ("shown alone", 31.0, None, "shown"),
+            ("shown, absent", None, None, "not measured"),
         ]
         for text, value, yardstick, verdict in cases:
             with self.subTest(text):
@@ -68,7 +72,10 @@ class TestBenchSummary(unittest.TestCase):
                     self.assertIsNone(got)
                 else:
                     self.assertAlmostEqual(got, value)
-                    self.assertAlmostEqual(yard, yardstick)
+                    if yardstick is None:
+                        self.assertIsNone(yard)
+                    else:
+                        self.assertAlmostEqual(yard, yardstick)
                 self.assertEqual(said.split(" (")[0], verdict)
 
 

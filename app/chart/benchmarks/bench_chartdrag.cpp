@@ -24,20 +24,23 @@
 
 #include <benchmark/benchmark.h>
 
+#include <map>
 #include <memory>
 
 namespace {
 
-TLDocument *generated()
+// A generated project of `tasks` tasks, made once for each size.
+TLDocument *generated(int tasks = 10000)
 {
-    static TLDocument *doc = nullptr;
+    static std::map<int, std::unique_ptr<TLDocument>> docs;
+    std::unique_ptr<TLDocument> &doc = docs[tasks];
     if (!doc) {
-        doc = new TLDocument;
-        TLProjectGenerator generator(7, 10000);
+        doc = std::make_unique<TLDocument>();
+        TLProjectGenerator generator(7, tasks);
         generator.generate(*doc);
         dragDayScale(*doc);
     }
-    return doc;
+    return doc.get();
 }
 
 // A chain of 10,000 tasks; which picks one of three, so that a case that keeps pushing
@@ -148,7 +151,7 @@ void dragPushingEvents(benchmark::State &state)
 // A task of a generated project, whose late dates an edit changes for a few tasks.
 void dragGeneratedEvents(benchmark::State &state)
 {
-    TLDocument *doc = generated();
+    TLDocument *doc = generated(int(state.range(1)));
     dragEvents(state, doc, middleTask(doc), false);
 }
 
@@ -176,7 +179,7 @@ void stepParts(benchmark::State &state)
 
 void dragGeneratedTask(benchmark::State &state)
 {
-    TLDocument *doc = generated();
+    TLDocument *doc = generated(int(state.range(0)));
     dragStep(state, doc, middleTask(doc));
 }
 
@@ -197,11 +200,11 @@ void dragChainHeadPushing(benchmark::State &state)
 } // namespace
 
 BENCHMARK(stepParts)->Unit(benchmark::kMillisecond);
-BENCHMARK(dragGeneratedTask)->Unit(benchmark::kMillisecond);
+BENCHMARK(dragGeneratedTask)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(dragChainHead)->Unit(benchmark::kMillisecond);
 BENCHMARK(dragChainHeadPushing)->Unit(benchmark::kMillisecond);
 BENCHMARK(dragPushingEvents)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(dragGeneratedEvents)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(dragGeneratedEvents)->Args({ 0, 10000 })->Args({ 1, 10000 })->Args({ 0, 100000 })->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {

@@ -63,8 +63,11 @@ struct Project
         chart.updateGtGraphicsView();
         host.m_chart = &chart;
         chartImage = QImage(chart.viewport()->size(), QImage::Format_ARGB32_Premultiplied);
-        // As the window leaves the bars and the undo history once it has been idle after opening.
+        // As the window leaves the bars, the late dates and the undo history once it has been
+        // idle after opening: the chart's layout leaves the late dates due, and the first
+        // timed edit would count them all and copy every task again.
         doc.settleFirstWidths();
+        doc.settleLateDates();
         while (!doc.m_actionManager.fillShadowSlice()) { }
     }
     void repaint()
