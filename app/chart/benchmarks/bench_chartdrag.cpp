@@ -204,7 +204,11 @@ BENCHMARK(dragGeneratedTask)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisec
 BENCHMARK(dragChainHead)->Unit(benchmark::kMillisecond);
 BENCHMARK(dragChainHeadPushing)->Unit(benchmark::kMillisecond);
 BENCHMARK(dragPushingEvents)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(dragGeneratedEvents)->Args({ 0, 10000 })->Args({ 1, 10000 })->Args({ 0, 100000 })->Unit(benchmark::kMillisecond);
+BENCHMARK(dragGeneratedEvents)
+    ->Args({ 0, 10000 })
+    ->Args({ 1, 10000 })
+    ->Args({ 0, 100000 })
+    ->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
