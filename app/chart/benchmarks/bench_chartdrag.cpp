@@ -1,11 +1,11 @@
 // One step of dragging a bar: the press that opens the undo step, a move with its live
 // feedback, and the release that moves the task, reschedules what it pushes, commits the
-// step and repaints the screen. A task of a generated project of 10,000 tasks should stay
-// within a frame (16 ms), and so should the first task of a chain of 10,000 dragged right
-// and left in turns (dragChainHead): its first step pushes all the others, the later ones
-// move it inside the gap that leaves. Dragged right at every step it pushes the whole
-// chain each time (dragChainHeadPushing); dragPushingEvents times that gesture event by
-// event, as the user sees each frame, and dragGeneratedEvents the generated task's.
+// step and repaints the screen. A task of a generated project of 10,000 or 100,000 tasks
+// should stay within a frame (16 ms), and so should the first task of a chain of 10,000
+// dragged right and left in turns (dragChainHead): its first step pushes all the others,
+// the later ones move it inside the gap that leaves. Dragged right at every step it pushes
+// the whole chain each time (dragChainHeadPushing); dragPushingEvents times that gesture
+// event by event, as the user sees each frame, and dragGeneratedEvents the generated task's.
 #include "chart/ganttgraphicsview.h"
 #include "testsupport/draggesture.h"
 #include "testsupport/projectfixture.h"
