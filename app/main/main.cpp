@@ -31,36 +31,46 @@ namespace {
 // 100,000 tasks from Project XML took some 50,000 faults, a third of its time. The reserve
 // is sized from the file named on the command line by what its tasks take on the heap: about
 // 120 times its size for a package (its document part is compressed, and is inflated on
-// the worker beside it), 8 times for other files; never more than half the machine's memory
-// nor 1 GB. Untouched, a larger reserve costs nothing either.
+// the worker beside it), 8 times for other files, summed over every file named; never more
+// than half the machine's memory nor 1 GB. Untouched, a larger reserve costs nothing either.
 //
 // A file whose tasks fit the heap of one thread is read on the start worker, on a heap of
 // its own made ready for them (TLStartWorker): read on the window's heap, it held up the
 // window's build by a third.
 struct HeapNeed
 {
-    size_t whole = 0; // the document's tasks, read and shown
-    size_t reading = 0; // what its reading alone keeps on the reader's heap
-    bool readAhead = false;
+    size_t whole = 0; // the documents' tasks, read and shown
+    size_t firstWhole = 0; // the first document's share of it
+    size_t reading = 0; // what the first one's reading alone keeps on the reader's heap
+    bool readAhead = false; // whether the first one is read ahead
 };
 
 HeapNeed heapNeed(int argc, char **argv)
 {
     HeapNeed need;
-    struct stat info = {};
-    if (argc < 2 || stat(argv[argc - 1], &info) != 0 || !S_ISREG(info.st_mode))
-        return need;
-    const char *dot = std::strrchr(argv[argc - 1], '.');
-    const bool package = dot && strcasecmp(dot, ".tlpx") == 0;
-    const size_t size = size_t(info.st_size);
-    need.whole = size * (package ? 120 : 8);
-    // Measured at 10,000 tasks: 13 MB from a 0.37 MB package and from a 3.8 MB Project XML
-    // file. A reserve much beyond it stayed in memory unused: the package's inflated
-    // document part, for one, grew into it rather than being mapped apart and given back.
-    need.reading = size * (package ? 40 : 4);
-    // By its suffix alone: the path's own encoding is known only once the application
-    // object has set the locale.
-    need.readAhead = dot && Startup::readsAhead(FileTypes::bySuffix(QString::fromLatin1(dot + 1)));
+    bool first = true;
+    for (int i = 1; i < argc; ++i) {
+        struct stat info = {};
+        if (stat(argv[i], &info) != 0 || !S_ISREG(info.st_mode))
+            continue;
+        const char *dot = std::strrchr(argv[i], '.');
+        const bool package = dot && strcasecmp(dot, ".tlpx") == 0;
+        const size_t size = size_t(info.st_size);
+        const size_t whole = size * (package ? 120 : 8);
+        need.whole += whole;
+        if (!first)
+            continue;
+        // The first file is the one read ahead at start.
+        first = false;
+        need.firstWhole = whole;
+        // Measured at 10,000 tasks: 13 MB from a 0.37 MB package and from a 3.8 MB Project XML
+        // file. A reserve much beyond it stayed in memory unused: the package's inflated
+        // document part, for one, grew into it rather than being mapped apart and given back.
+        need.reading = size * (package ? 40 : 4);
+        // By its suffix alone: the path's own encoding is known only once the application
+        // object has set the locale.
+        need.readAhead = dot && Startup::readsAhead(FileTypes::bySuffix(QString::fromLatin1(dot + 1)));
+    }
     return need;
 }
 
@@ -85,7 +95,7 @@ size_t reserveHeap(int argc, char **argv)
         return 0;
     const HeapNeed need = heapNeed(argc, argv);
     const bool workerHeap = need.readAhead && need.reading > 0 && need.reading <= workerHeapMost;
-    const size_t reserve = heapReserve(workerHeap ? 0 : need.whole);
+    const size_t reserve = heapReserve(workerHeap ? need.whole - need.firstWhole : need.whole);
     // One arena, and the start worker's: a thread's first allocation would otherwise
     // open an arena of its own, mapped apart on small pages, and the package read on a
     // worker at start-up first touched some 5,000 of them (a tenth of a second) beside the

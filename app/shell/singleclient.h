@@ -1,14 +1,20 @@
 #pragma once
-// Keeps one running instance per user. The first process takes a lock file in the
-// private temporary area and listens on a local socket beside it; a later start finds
-// the lock held, hands its last argument to the running instance and ends.
+// Keeps one running instance per display for each user. The first process on a display takes
+// a lock file in the user's private runtime folder and listens on a local socket beside it; a
+// later start on the same display finds the lock held, hands every file it names to the
+// running instance and ends. A start on another display, or in another login session with
+// a display of its own, runs a window of its own there.
 //
 // Wire format: one message per connection, written by the connecting side as UTF-8
 // without length or terminator, ended by closing the connection; nothing is sent back.
 // "quit" closes the main window, "connect" is ignored, any other text (the empty one
-// included) is a file to open or just a request to come to the front.
+// included) is a file to open or just a request to come to the front. A start that names
+// several files sends one message each, one connection after the other, and the running
+// instance takes them in the order the connections came.
 
+#include <QByteArray>
 #include <QHash>
+#include <QList>
 #include <QObject>
 #include <QString>
 
@@ -17,6 +23,7 @@
 class QLocalServer;
 class QLocalSocket;
 class QLockFile;
+class QProcessEnvironment;
 
 class SingleClient : public QObject
 {
@@ -34,18 +41,34 @@ public:
     // True when this process is the running instance and listens.
     bool isListening() const;
 
-    // The local server's full name: inside the private temporary area, so another
-    // user can neither see, take nor impersonate it. Empty when the area is unusable.
+    // What names the instance a start belongs to, as a part of a file name: the display the
+    // window shows on (X11's DISPLAY without its default screen, or the Wayland display under
+    // Wayland), or, with no display, the login session. Each login session with a screen has a
+    // display of its own, so the display names the session too. Empty when neither is known.
+    static QString instanceKey(const QString &platform, const QProcessEnvironment &environment);
+    // The local server's full name: inside the user's private runtime folder (the private
+    // temporary area when there is none), so another user can neither see, take nor
+    // impersonate it. Empty when no private folder is usable.
     static QString serverName();
-    // The lock file that marks the running instance.
+    // The lock file that marks the running instance, beside the server.
     static QString lockFileName();
-    // The text a start sends: its last argument when it has one besides the program,
-    // else an empty text. Paths are made absolute, since the running instance has
-    // another working folder; "New Version" is a word, not a path.
-    static QString messageFromArguments(const QStringList &arguments);
+    // True when an instance of this user runs on another display (or a running instance of an
+    // earlier version holds the old per-user lock): what lies in the private temporary area
+    // may then be in use.
+    static bool othersRunning();
+    // The texts a start sends, one per argument after the program, in order: paths made
+    // absolute, since the running instance has another working folder; "New Version" is a
+    // word, not a path; empty arguments are skipped. Without any, one empty text.
+    static QStringList messagesFromArguments(const QStringList &arguments);
     // Sends one message to the running instance, trying to connect for up to
     // retryMs; false when it could not be delivered.
     static bool sendMessage(const QString &text, int retryMs = 2000);
+
+    // The updater's local server, "<application name> Upgrade", in the same private folder.
+    static QString upgradeServerName();
+    // Hands a text to the updater by the same wire format; nothing for an empty text. Waits
+    // at most 50 ms for the updater to answer: false when none listens.
+    static bool notifyUpgradeProgram(const QString &text);
 
     // Stops listening and gives up the lock, so that a new process of the program (a
     // restart) becomes the running instance instead of handing its start to this one.
@@ -59,15 +82,29 @@ public slots:
     void localSocketConnect();
 
 private:
+    struct Message
+    {
+        quint64 serial = 0;
+        QByteArray bytes;
+        bool done = false;
+    };
+
     void decide();
     bool listen();
     void readMessage(QLocalSocket *socket);
     void finishMessage(QLocalSocket *socket);
+    Message *messageOf(QLocalSocket *socket);
+    void release(QLocalSocket *socket);
+    void deliverReady();
 
     bool m_isRunning = false;
     bool m_unreachable = false;
     QLocalServer *m_server = nullptr;
     std::unique_ptr<QLockFile> m_lock;
-    // What each open connection has sent so far.
-    QHash<QLocalSocket *, QByteArray> m_pending;
+    // The messages in the order their connections came; one still arriving holds back the
+    // ones after it, so that files open in the order a start named them.
+    QList<Message> m_queue;
+    // The open connections and the message each belongs to.
+    QHash<QLocalSocket *, quint64> m_serials;
+    quint64 m_nextSerial = 0;
 };

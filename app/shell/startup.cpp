@@ -258,12 +258,12 @@ bool Startup::readsAhead(const FileTypes::Type *type)
             || (type->reader == FileTypes::Reader::ProjectXml && processorsToRunOn() > 1));
 }
 
-QString Startup::startFile(const QStringList &arguments)
+QStringList Startup::startFiles(const QStringList &arguments)
 {
-    const QString text = SingleClient::messageFromArguments(arguments);
-    if (text == QLatin1String("New Version"))
-        return QString();
-    return text;
+    QStringList files = SingleClient::messagesFromArguments(arguments);
+    files.removeAll(QString());
+    files.removeAll(QStringLiteral("New Version"));
+    return files;
 }
 
 bool softStartLoading(SplashScreen *splash)
@@ -328,8 +328,11 @@ int Startup::run(Application &app)
             thread->join();
     });
 
-    if (guard->isListening()) {
-        // Only the running instance may clear what earlier runs left in the private area,
+    // Another display's window of this user holds its files in the same private area, and its
+    // autosave copies are no crash's leftovers.
+    const bool alone = !SingleClient::othersRunning();
+    if (guard->isListening() && alone) {
+        // Only the one running instance may clear what earlier runs left in the private area,
         // and the partial files that killed saves left beside their targets.
         TLSaveJournal::removeAbandoned();
         TLTemporaryDir::removeStaleTemporaryItems(
@@ -340,7 +343,9 @@ int Startup::run(Application &app)
     // the splash and the window: its reading needs none of them. On a single processor the
     // two threads would only take turns, and the reading cost a third more in the switches
     // between them than read at once when the window asks for it.
-    const QString file = startFile(QCoreApplication::arguments());
+    // Every file named opens, in order; the first is the one read ahead.
+    const QStringList files = startFiles(QCoreApplication::arguments());
+    const QString file = files.value(0);
     const FileTypes::Type *type = FileTypes::ofPath(file);
     if (readsAhead(type) && type->reader == FileTypes::Reader::ProjectXml)
         TLDocument::prefetchProjectXml(file);
@@ -379,9 +384,9 @@ int Startup::run(Application &app)
     lookLoaded.set_value();
     mark("settings, translations, look");
 
-    // A file named on the command line opens like a file-open event once the window is up.
-    if (!file.isEmpty())
-        app.loadFile(file);
+    // The files named on the command line open like file-open events once the window is up.
+    for (const QString &path : files)
+        app.loadFile(path);
 
     const bool small = qAbs(UnitUtil::dpiScale96() - 1.0) <= 0.1;
     const QPixmap splashPicture(small ? QSize(440, 280) : QSize(880, 560));
@@ -421,7 +426,8 @@ int Startup::run(Application &app)
     new SplashCloser(&splash, &mainWindow);
     RuningLog::log(QStringLiteral("splash.finish"));
     RuningLog::log(QStringLiteral("w.startFileRecovery"));
-    mainWindow.startFileRecovery();
+    if (alone)
+        mainWindow.startFileRecovery();
 
     // Every file handed over so far opens, not only the last: starts that came at once
     // each brought one.

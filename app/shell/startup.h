@@ -48,9 +48,9 @@ public:
     // before that frame: its backing store takes the window's size now, and its memory is
     // mapped on a short-lived thread. Nothing for a window drawn already.
     static void prepareFirstFrame(QWidget *window);
-    // The file a start was given: its last argument unless that is empty or "New
-    // Version", made absolute; empty when there is none.
-    static QString startFile(const QStringList &arguments);
+    // The files a start was given, in order and made absolute: every argument after the
+    // program but empty ones and "New Version".
+    static QStringList startFiles(const QStringList &arguments);
     // Whether the start reads a file of that type ahead on a worker while the window is
     // built: a package always, a Project XML file where a second processor can read it.
     static bool readsAhead(const FileTypes::Type *type);

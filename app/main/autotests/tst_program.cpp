@@ -8,6 +8,7 @@
 #include "tlfilepathmanager.h"
 
 #include <QProcess>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QtTest>
 
@@ -26,6 +27,8 @@ private slots:
     void startShowsSplashThenWindowAndQuitsCleanly();
     void secondStartHandsOverItsFileAndEnds();
     void threeStartsAtOnceOpenEveryFile();
+    void oneStartOpensEveryFileInOrder();
+    void startOnAnotherDisplayRunsItsOwnWindow();
     void startAfterAKilledInstanceRunsAgain();
     void startUpIsQuietAndLoadsItsLanguage_data();
     void startUpIsQuietAndLoadsItsLanguage();
@@ -37,7 +40,9 @@ private:
         const QStringList &wrapper = QStringList(), int runs = 1);
     void quitAndWait(QProcess &process);
     QString log() const;
+    QString recentFiles() const;
     void writeConfig(const QString &name, const QByteArray &content) const;
+    QStringList makeProjects(const QStringList &names) const;
 
     QString m_program;
     std::unique_ptr<QTemporaryDir> m_root;
@@ -71,6 +76,7 @@ void TestProgram::init()
     // This process looks at the same folders: the server name and the files it reads.
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(root + QLatin1String("/config")));
     qputenv("TMPDIR", QFile::encodeName(root + QLatin1String("/tmp")));
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(root + QLatin1String("/runtime")));
     m_config = TLFilePathManager::configPath();
     QVERIFY(m_config.startsWith(root));
     writeConfig(QStringLiteral("runingconfig.xml"), "<RuningConfig Log=\"TRUE\"/>\n");
@@ -91,6 +97,27 @@ QString TestProgram::log() const
     if (!file.open(QIODevice::ReadOnly))
         return QString();
     return QString::fromUtf8(file.readAll());
+}
+
+QString TestProgram::recentFiles() const
+{
+    QFile file(m_config + QLatin1String("/RecentFiles.xml"));
+    if (!file.open(QIODevice::ReadOnly))
+        return QString();
+    return QString::fromUtf8(file.readAll());
+}
+
+QStringList TestProgram::makeProjects(const QStringList &names) const
+{
+    QStringList files;
+    for (const QString &name : names) {
+        TLDocument doc;
+        doc.addTaskInfo();
+        files << m_root->path() + QLatin1String("/docs/") + name;
+        if (!doc.saveTo(files.last(), false, true))
+            return QStringList();
+    }
+    return files;
 }
 
 void TestProgram::startFirst(QProcess &process, const QStringList &arguments, const QStringList &wrapper, int runs)
@@ -194,9 +221,8 @@ void TestProgram::threeStartsAtOnceOpenEveryFile()
     for (QProcess &start : starts)
         QVERIFY2(start.waitForStarted(30000), qPrintable(start.errorString()));
     // Two of them end at once; the one left runs the window.
-    QTRY_VERIFY_WITH_TIMEOUT(
-        std::count_if(std::begin(starts), std::end(starts),
-            [](const QProcess &p) { return p.state() == QProcess::NotRunning; })
+    QTRY_VERIFY_WITH_TIMEOUT(std::count_if(std::begin(starts), std::end(starts),
+                                 [](const QProcess &p) { return p.state() == QProcess::NotRunning; })
             == 2,
         60000);
     QTRY_VERIFY_WITH_TIMEOUT(log().count(QLatin1String("w.startFileRecovery")) == 1, 60000);
@@ -217,6 +243,68 @@ void TestProgram::threeStartsAtOnceOpenEveryFile()
     const QString recentText = QString::fromUtf8(recent.readAll());
     for (const QString &file : files)
         QVERIFY2(recentText.contains(file), qPrintable(file + QLatin1String(" missing from ") + recentText));
+}
+
+void TestProgram::oneStartOpensEveryFileInOrder()
+{
+    // "Tavloplan a b c" opens all three, a first; a later "Tavloplan d e" hands over both.
+    const QStringList files
+        = makeProjects({ "plan a.tlpx", "plan b.tlpx", "plan c.tlpx", "plan d.tlpx", "plan e.tlpx" });
+    QCOMPARE(files.size(), 5);
+    QProcess first;
+    startFirst(first, files.mid(0, 3));
+    QProcess second;
+    second.setProcessEnvironment(m_env);
+    second.start(m_program, files.mid(3));
+    QVERIFY(second.waitForFinished(30000));
+    QCOMPARE(second.exitCode(), 0);
+    QTest::qWait(500);
+    quitAndWait(first);
+    // The recent list has the last one opened first: each file in turn, none lost.
+    const QString recent = recentFiles();
+    int at = -1;
+    for (int i = files.size() - 1; i >= 0; --i) {
+        const int next = recent.indexOf(files.at(i));
+        QVERIFY2(next > at, qPrintable(files.at(i) + QLatin1String(" out of order in ") + recent));
+        at = next;
+    }
+}
+
+void TestProgram::startOnAnotherDisplayRunsItsOwnWindow()
+{
+    // The same user on a second display: its start runs a window there, and its file opens
+    // in it, not in the window on the first display.
+    const QStringList files = makeProjects({ "first display.tlpx", "second display.tlpx" });
+    QCOMPARE(files.size(), 2);
+    m_env.insert(QStringLiteral("DISPLAY"), QStringLiteral(":71"));
+    QProcess first;
+    startFirst(first, { files.at(0) });
+    QProcessEnvironment env = m_env;
+    env.insert(QStringLiteral("DISPLAY"), QStringLiteral(":72"));
+    QProcess second;
+    second.setProcessEnvironment(env);
+    second.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    second.start(m_program, { files.at(1) });
+    QVERIFY(second.waitForStarted(30000));
+    QTRY_VERIFY_WITH_TIMEOUT(
+        log().count(QLatin1String("w.startFileRecovery")) == 2 || second.state() == QProcess::NotRunning, 60000);
+    QCOMPARE(second.state(), QProcess::Running);
+
+    // This process reaches each by its display.
+    const bool displaySet = qEnvironmentVariableIsSet("DISPLAY");
+    const QByteArray display = qgetenv("DISPLAY");
+    const auto restore = qScopeGuard([&] {
+        if (displaySet)
+            qputenv("DISPLAY", display);
+        else
+            qunsetenv("DISPLAY");
+    });
+    qputenv("DISPLAY", ":72");
+    quitAndWait(second);
+    // The second window opened its file itself (it wrote its recent list on closing).
+    QVERIFY(recentFiles().contains(files.at(1)));
+    qputenv("DISPLAY", ":71");
+    quitAndWait(first);
 }
 
 void TestProgram::startAfterAKilledInstanceRunsAgain()
@@ -326,7 +414,9 @@ void TestProgram::otherUsersRunTheirOwnInstance()
     stranger.start(setpriv, asNobody + QStringList { m_program, other + "/plan.tlpx" });
     QVERIFY(stranger.waitForStarted(30000));
     // It does not reach our instance and keeps running as its own.
-    const QString strangerSocket = shared.path() + QLatin1String("/TavloProject-65534/TavloProject-65534");
+    const QString key = SingleClient::instanceKey(QStringLiteral("offscreen"), env);
+    const QString strangerSocket
+        = other + QLatin1String("/runtime/TavloProject") + (key.isEmpty() ? QString() : QLatin1Char('-') + key);
     QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(strangerSocket) || stranger.state() == QProcess::NotRunning, 60000);
     QCOMPARE(stranger.state(), QProcess::Running);
     QVERIFY(QFileInfo::exists(SingleClient::serverName()));

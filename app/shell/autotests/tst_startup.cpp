@@ -13,10 +13,12 @@
 #include "tlfilepathmanager.h"
 
 #include <QBackingStore>
+#include <QElapsedTimer>
 #include <QLabel>
-#include <QPainter>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QPainter>
+#include <QProcessEnvironment>
 #include <QProgressBar>
 #include <QSignalSpy>
 #include <QTranslator>
@@ -42,8 +44,13 @@ private slots:
     void socketIsPrivateToTheUser();
     void oversizedMessageIsDropped();
     void removedServerLetsANewInstanceRun();
-    void messageFromArguments_data();
-    void messageFromArguments();
+    void messagesFromArguments_data();
+    void messagesFromArguments();
+    void messagesArriveInTheOrderSent();
+    void instanceKey_data();
+    void instanceKey();
+    void eachDisplayRunsItsOwnInstance();
+    void upgradeNoticeGoesToTheUpdaterOnly();
 
     void activateOnStart_data();
     void activateOnStart();
@@ -125,21 +132,59 @@ void TestStartup::guardListensAndTakesMessages()
         QVERIFY(texts().contains(text));
 }
 
+namespace {
+QStringList textsOf(const QSignalSpy &spy)
+{
+    QStringList texts;
+    for (const QList<QVariant> &call : spy)
+        texts << call.at(0).toString();
+    return texts;
+}
+
+// Sets an environment variable for the life of the object.
+class ScopedVariable
+{
+public:
+    ScopedVariable(const char *name, const QByteArray &value)
+        : m_name(name)
+        , m_wasSet(qEnvironmentVariableIsSet(name))
+        , m_old(qgetenv(name))
+    {
+        qputenv(name, value);
+    }
+    ~ScopedVariable()
+    {
+        if (m_wasSet)
+            qputenv(m_name, m_old);
+        else
+            qunsetenv(m_name);
+    }
+    void set(const QByteArray &value) { qputenv(m_name, value); }
+
+private:
+    const char *m_name;
+    bool m_wasSet;
+    QByteArray m_old;
+};
+} // namespace
+
 void TestStartup::secondGuardHandsOverItsStart()
 {
     SingleClient first;
     QVERIFY(first.isListening());
     QSignalSpy open(&first, &SingleClient::startOpen);
-    // The second start sends what its command line names (nothing when run without arguments).
+    // The second start sends what its command line names (an empty text when run without
+    // arguments), one message an argument.
+    const QStringList sent = SingleClient::messagesFromArguments(QCoreApplication::arguments());
     SingleClient second;
     QVERIFY(second.isRunning());
     QVERIFY(!second.isListening());
-    QTRY_COMPARE_WITH_TIMEOUT(open.size(), 1, 10000);
-    QCOMPARE(open.first().at(0).toString(), SingleClient::messageFromArguments(QCoreApplication::arguments()));
+    QTRY_COMPARE_WITH_TIMEOUT(open.size(), sent.size(), 10000);
+    QCOMPARE(textsOf(open), sent);
     // The second start never took the running instance's name away.
     QVERIFY(first.isListening());
     QVERIFY(SingleClient::sendMessage(QStringLiteral("x.tlpx")));
-    QTRY_COMPARE_WITH_TIMEOUT(open.size(), 2, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(open.size(), sent.size() + 1, 10000);
 }
 
 void TestStartup::leftOverNameIsReplaced()
@@ -166,16 +211,27 @@ void TestStartup::socketIsPrivateToTheUser()
     SingleClient guard;
     QVERIFY(guard.isListening());
     const QString name = SingleClient::serverName();
-    QVERIFY2(name.endsWith(QLatin1Char('-') + QString::number(::getuid())), qPrintable(name));
-    // The socket lies in the user's private area: no other user can reach or replace it.
+    // The socket lies in the user's private runtime folder: no other user can reach or
+    // replace it. The tests run with a runtime folder of their own.
+    QVERIFY(qEnvironmentVariableIsSet("XDG_RUNTIME_DIR"));
+    const QString runtime = QDir::cleanPath(qEnvironmentVariable("XDG_RUNTIME_DIR"));
+    QCOMPARE(QFileInfo(name).absolutePath(), runtime);
+    QCOMPARE(QFileInfo(SingleClient::lockFileName()).absolutePath(), runtime);
     struct stat st;
     QCOMPARE(::lstat(QFile::encodeName(name).constData(), &st), 0);
     QVERIFY(S_ISSOCK(st.st_mode));
     QCOMPARE(st.st_uid, ::getuid());
     QCOMPARE(int(st.st_mode & 077), 0);
-    const QString area = TLFilePathManager::temporaryArea();
-    QCOMPARE(QFileInfo(name).absolutePath(), area);
-    QCOMPARE(::lstat(QFile::encodeName(area).constData(), &st), 0);
+    QCOMPARE(::lstat(QFile::encodeName(runtime).constData(), &st), 0);
+    QCOMPARE(int(st.st_mode & 077), 0);
+
+    // A runtime folder others may enter is never where the channel goes.
+    QTemporaryDir open;
+    QCOMPARE(::chmod(QFile::encodeName(open.path()).constData(), 0755), 0);
+    ScopedVariable variable("XDG_RUNTIME_DIR", QFile::encodeName(open.path()));
+    const QString folder = QFileInfo(SingleClient::serverName()).absolutePath();
+    QCOMPARE(::lstat(QFile::encodeName(folder).constData(), &st), 0);
+    QCOMPARE(st.st_uid, ::getuid());
     QCOMPARE(int(st.st_mode & 077), 0);
 }
 
@@ -203,26 +259,166 @@ void TestStartup::removedServerLetsANewInstanceRun()
     QVERIFY(!next.isRunning());
 }
 
-void TestStartup::messageFromArguments_data()
+void TestStartup::messagesFromArguments_data()
 {
     QTest::addColumn<QStringList>("arguments");
-    QTest::addColumn<QString>("message");
+    QTest::addColumn<QStringList>("messages");
+    QTest::addColumn<QStringList>("files");
     const QString cwd = QDir::currentPath();
-    QTest::newRow("program only") << QStringList { "Tavloplan" } << QString();
-    QTest::newRow("absolute path") << QStringList { "Tavloplan", "/p/a.tlpx" } << "/p/a.tlpx";
-    QTest::newRow("relative path made absolute") << QStringList { "Tavloplan", "a.tlpx" } << cwd + "/a.tlpx";
-    QTest::newRow("last argument counts") << QStringList { "Tavloplan", "/p/a.tlpx", "/p/b.tlpx" } << "/p/b.tlpx";
-    QTest::newRow("New Version is a word") << QStringList { "Tavloplan", "New Version" } << "New Version";
-    QTest::newRow("empty argument") << QStringList { "Tavloplan", "" } << QString();
+    QTest::newRow("program only") << QStringList { "Tavloplan" } << QStringList { QString() } << QStringList();
+    QTest::newRow("absolute path") << QStringList { "Tavloplan", "/p/a.tlpx" } << QStringList { "/p/a.tlpx" }
+                                   << QStringList { "/p/a.tlpx" };
+    QTest::newRow("relative path made absolute")
+        << QStringList { "Tavloplan", "a.tlpx" } << QStringList { cwd + "/a.tlpx" } << QStringList { cwd + "/a.tlpx" };
+    QTest::newRow("every file, in order") << QStringList { "Tavloplan", "/p/a.tlpx", "b.xml", "/p/c.tlpx" }
+                                          << QStringList { "/p/a.tlpx", cwd + "/b.xml", "/p/c.tlpx" }
+                                          << QStringList { "/p/a.tlpx", cwd + "/b.xml", "/p/c.tlpx" };
+    QTest::newRow("New Version is a word")
+        << QStringList { "Tavloplan", "New Version" } << QStringList { "New Version" } << QStringList();
+    QTest::newRow("empty argument") << QStringList { "Tavloplan", "" } << QStringList { QString() } << QStringList();
+    QTest::newRow("empty arguments skipped") << QStringList { "Tavloplan", "", "/p/a.tlpx", "" }
+                                             << QStringList { "/p/a.tlpx" } << QStringList { "/p/a.tlpx" };
     // A file called quit must not close the running instance.
-    QTest::newRow("quit on the command line is a file") << QStringList { "Tavloplan", "quit" } << cwd + "/quit";
+    QTest::newRow("quit on the command line is a file")
+        << QStringList { "Tavloplan", "quit" } << QStringList { cwd + "/quit" } << QStringList { cwd + "/quit" };
 }
 
-void TestStartup::messageFromArguments()
+void TestStartup::messagesFromArguments()
 {
     QFETCH(QStringList, arguments);
-    QFETCH(QString, message);
-    QCOMPARE(SingleClient::messageFromArguments(arguments), message);
+    QFETCH(QStringList, messages);
+    QFETCH(QStringList, files);
+    QCOMPARE(SingleClient::messagesFromArguments(arguments), messages);
+    QCOMPARE(Startup::startFiles(arguments), files);
+}
+
+void TestStartup::messagesArriveInTheOrderSent()
+{
+    // A start that names several files sends them one after the other; they must open in
+    // that order, though the connections close in whatever order the events come.
+    SingleClient guard;
+    QVERIFY(guard.isListening());
+    QSignalSpy open(&guard, &SingleClient::startOpen);
+    QStringList sent;
+    for (int i = 0; i < 30; ++i) {
+        sent << QStringLiteral("/p/plan %1.tlpx").arg(i);
+        QVERIFY(SingleClient::sendMessage(sent.last()));
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(open.size(), sent.size(), 10000);
+    QCOMPARE(textsOf(open), sent);
+
+    // A connection that stays open holds back the ones after it, up to its time limit, and
+    // an oversized one holds back nothing.
+    QLocalSocket lingering;
+    lingering.connectToServer(SingleClient::serverName(), QIODevice::WriteOnly);
+    QVERIFY(lingering.waitForConnected(2000));
+    lingering.write("/p/slow.tlpx");
+    QVERIFY(lingering.waitForBytesWritten(2000));
+    QVERIFY(SingleClient::sendMessage(QString(70 * 1024, QLatin1Char('a'))));
+    QVERIFY(SingleClient::sendMessage(QStringLiteral("/p/after.tlpx")));
+    QTRY_COMPARE_WITH_TIMEOUT(open.size(), sent.size() + 2, 10000);
+    QCOMPARE(textsOf(open).mid(sent.size()), (QStringList { "/p/slow.tlpx", "/p/after.tlpx" }));
+}
+
+void TestStartup::instanceKey_data()
+{
+    QTest::addColumn<QString>("platform");
+    QTest::addColumn<QStringList>("variables");
+    QTest::addColumn<QString>("key");
+    QTest::newRow("X11 display") << "xcb" << QStringList { "DISPLAY=:0" } << "display-0";
+    QTest::newRow("default screen is the display") << "xcb" << QStringList { "DISPLAY=:0.0" } << "display-0";
+    QTest::newRow("another screen") << "xcb" << QStringList { "DISPLAY=:0.1" } << "display-0.1";
+    QTest::newRow("second display") << "xcb" << QStringList { "DISPLAY=:1" } << "display-1";
+    QTest::newRow("unix host is the local one") << "xcb" << QStringList { "DISPLAY=unix:1.0" } << "display-1";
+    QTest::newRow("forwarded display") << "xcb" << QStringList { "DISPLAY=localhost:10.0" } << "display-localhost-10";
+    QTest::newRow("session beside a display")
+        << "xcb" << QStringList { "DISPLAY=:1", "XDG_SESSION_ID=4" } << "display-1";
+    QTest::newRow("Wayland") << "wayland" << QStringList { "DISPLAY=:0", "WAYLAND_DISPLAY=wayland-1" } << "wayland-1";
+    QTest::newRow("Wayland by default") << "wayland-egl" << QStringList() << "wayland-0";
+    QTest::newRow("X11 under Wayland") << "xcb" << QStringList { "DISPLAY=:1", "WAYLAND_DISPLAY=wayland-0" }
+                                       << "display-1";
+    QTest::newRow("no display: the session") << "offscreen" << QStringList { "XDG_SESSION_ID=c2" } << "session-c2";
+    QTest::newRow("nothing known") << "offscreen" << QStringList() << QString();
+    QTest::newRow("no separators in a file name")
+        << "wayland" << QStringList { "WAYLAND_DISPLAY=/run/a b/w" } << "_run_a_b_w";
+    QTest::newRow("a long name is hashed")
+        << "xcb" << QStringList { "DISPLAY=" + QString(60, QLatin1Char('h')) + ":3" } << "h";
+}
+
+void TestStartup::instanceKey()
+{
+    QFETCH(QString, platform);
+    QFETCH(QStringList, variables);
+    QFETCH(QString, key);
+    QProcessEnvironment environment;
+    for (const QString &variable : variables)
+        environment.insert(variable.section(QLatin1Char('='), 0, 0), variable.section(QLatin1Char('='), 1));
+    const QString made = SingleClient::instanceKey(platform, environment);
+    if (key == QLatin1String("h"))
+        QVERIFY2(made.size() == 17 && made.startsWith(key), qPrintable(made));
+    else
+        QCOMPARE(made, key);
+}
+
+void TestStartup::eachDisplayRunsItsOwnInstance()
+{
+    // A start on another display must not hand its file to a window there is no way to see
+    // from it: each display has an instance of its own, and each hears only its own starts.
+    ScopedVariable display("DISPLAY", ":91");
+    SingleClient first;
+    QVERIFY(first.isListening());
+    const QString firstName = SingleClient::serverName();
+    QVERIFY(!SingleClient::othersRunning());
+    display.set(":92.0");
+    QVERIFY(SingleClient::serverName() != firstName);
+    SingleClient second;
+    QVERIFY(second.isListening());
+    QVERIFY(!second.isRunning());
+    QVERIFY(SingleClient::othersRunning());
+    QSignalSpy firstOpens(&first, &SingleClient::startOpen);
+    QSignalSpy secondOpens(&second, &SingleClient::startOpen);
+    QVERIFY(SingleClient::sendMessage(QStringLiteral("/p/second.tlpx")));
+    display.set(":91");
+    QVERIFY(SingleClient::sendMessage(QStringLiteral("/p/first.tlpx")));
+    QTRY_COMPARE_WITH_TIMEOUT(firstOpens.size() + secondOpens.size(), 2, 10000);
+    QCOMPARE(textsOf(firstOpens), QStringList { "/p/first.tlpx" });
+    QCOMPARE(textsOf(secondOpens), QStringList { "/p/second.tlpx" });
+    // The same display with its default screen named is the same instance.
+    display.set(":91.0");
+    SingleClient again;
+    QVERIFY(again.isRunning());
+    second.removeServer();
+    QVERIFY(!SingleClient::othersRunning());
+}
+
+void TestStartup::upgradeNoticeGoesToTheUpdaterOnly()
+{
+    // The running window takes no part in it: the text goes to the updater's own server.
+    SingleClient guard;
+    QVERIFY(guard.isListening());
+    QSignalSpy open(&guard, &SingleClient::startOpen);
+    QElapsedTimer timer;
+    timer.start();
+    QVERIFY(!SingleClient::notifyUpgradeProgram(QStringLiteral("2.1.0")));
+    QVERIFY2(timer.elapsed() < 1000, "no updater listens: the notice gives up at once");
+
+    QLocalServer updater;
+    updater.setSocketOptions(QLocalServer::UserAccessOption);
+    QVERIFY2(updater.listen(SingleClient::upgradeServerName()), qPrintable(updater.errorString()));
+    QCOMPARE(QFileInfo(SingleClient::upgradeServerName()).absolutePath(),
+        QFileInfo(SingleClient::serverName()).absolutePath());
+    QVERIFY(!SingleClient::notifyUpgradeProgram(QString()));
+    QVERIFY(!updater.waitForNewConnection(100));
+    QVERIFY(SingleClient::notifyUpgradeProgram(QStringLiteral("2.1.0 ä")));
+    QVERIFY(updater.waitForNewConnection(2000));
+    QLocalSocket *socket = updater.nextPendingConnection();
+    QByteArray bytes;
+    while (socket->state() == QLocalSocket::ConnectedState && socket->waitForReadyRead(2000))
+        bytes += socket->readAll();
+    bytes += socket->readAll();
+    QCOMPARE(QString::fromUtf8(bytes), QStringLiteral("2.1.0 ä"));
+    QTest::qWait(100);
+    QVERIFY(open.isEmpty());
 }
 
 void TestStartup::activateOnStart_data()

@@ -1,12 +1,14 @@
 #!/usr/bin/env python3
 """A planner's session with the real program under its own X server: a new project typed in
 the grid, outlined, linked and dragged in the chart, undone and redone, saved, read back from
-the package, and reopened from the File view's recent list after a restart.
+the package, and reopened from the File view's recent list after a restart; then three projects
+named in one start open as three tabs of one window.
 
 usage: tst_e2e_session.py <path of Tavloplan>"""
 
 import datetime
 import os
+import subprocess
 import sys
 import time
 import zipfile
@@ -343,6 +345,66 @@ class Session:
         self.desk.settle(1.5)
         self.check(len(self.bars()) >= 4, "the saved project shows")
 
+    CHECKED_TAB = (0xd1, 0xd1, 0xd1)
+
+    def checked_tab(self):
+        """The checked document tab as (left, right, middle y): the rows of the strip under the
+        ribbon where its grey runs the widest."""
+        shot = self.desk.still_shot()
+        x, y, w, _ = self.desk.geometry(self.window)
+        runs = []
+        for row in range(y + 150, y + 240):
+            start = None
+            for col in range(x, x + w // 2 + 1):
+                grey = col < x + w // 2 and shot.pixel(col, row) == self.CHECKED_TAB
+                if grey and start is None:
+                    start = col
+                elif not grey and start is not None:
+                    if col - start >= 100:
+                        runs.append((start, col - 1, row))
+                    start = None
+        if not runs:
+            return None
+        widest = max(r - l for l, r, _ in runs)
+        rows = [row for l, r, row in runs if r - l == widest]
+        left, right, _ = next(run for run in runs if run[1] - run[0] == widest)
+        return left, right, (min(rows) + max(rows)) // 2
+
+    def tabs(self):
+        """The document tabs, left to right, each with the number of bars its project shows:
+        found by clicking from the checked tab leftwards until no other tab takes the check."""
+        first = self.checked_tab()
+        self.check(first is not None, "a document tab is checked")
+        left, right, y = first
+        # Nothing stands right of the tab opened last.
+        self.desk.click(right + 8, y)
+        self.check(self.checked_tab() == first, "the tab opened last is the rightmost one")
+        found = [(left, right, len(self.bars()))]
+        x0 = self.desk.geometry(self.window)[0]
+        while left - 8 > x0:
+            self.desk.click(left - 8, y)
+            tab = self.checked_tab()
+            if tab is None or tab[0] >= left:
+                break
+            left, right, y = tab
+            found.insert(0, (left, right, len(self.bars())))
+        return found
+
+    def open_three_files(self):
+        # One start that names three files opens all three, in order, as three tabs of one window.
+        self.begin("three files named in one start")
+        generator = os.path.join(os.path.dirname(os.path.abspath(self.program)), "..", "tools", "tlprojectgen")
+        paths = []
+        for name, tasks in (("one", 3), ("two", 5), ("three", 7)):
+            paths.append(os.path.join(self.files, name + ".tlpx"))
+            subprocess.run([generator, str(tasks), paths[-1]], check=True, capture_output=True)
+        self.launch(*paths)
+        self.desk.settle(1.5)
+        tabs = self.tabs()
+        self.check(len(tabs) == 3, "three files on the command line give three tabs: %s" % tabs)
+        bars = [count for _, _, count in tabs]
+        self.check(bars[0] < bars[1] < bars[2], "the tabs hold one, two and three in order: %s" % tabs)
+
     def type_over_cell(self):
         self.begin("type over a selected cell")
         self.widen_grid()
@@ -474,6 +536,8 @@ def main():
         session.split_and_read_work()
         session.quit()
         session.open_from_file_manager(saved)
+        session.quit()
+        session.open_three_files()
         session.quit()
     finally:
         session.desk.close()
