@@ -10,10 +10,10 @@
 #include "grid/gttreeview.h"
 #include "panels/mdititle.h"
 #include "panels/taskpage.h"
+#include "pictures/pictures.h"
 #include "reports/reportsview.h"
 #include "reports/resourcestatusview.h"
 #include "reports/resourcetableview.h"
-#include "pictures/pictures.h"
 #include "ribbonkit/ribbonbackstageview.h"
 #include "ribbonkit/ribbonbar.h"
 
@@ -25,8 +25,8 @@
 #include <QCloseEvent>
 #include <QDockWidget>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QGraphicsScene>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QLabel>
 #include <QMessageBox>
@@ -65,7 +65,8 @@ MainWindow::MainWindow(QWidget *parent, Build build)
         // reader already refused sizes out of range); one stored on a screen no longer there is
         // fitted to the screen it now opens on.
         QScreen *target = QGuiApplication::screenAt(stored.topLeft());
-        const QRect placed = target ? stored : storedGeometry(stored, screen() ? screen()->availableGeometry() : QRect());
+        const QRect placed
+            = target ? stored : storedGeometry(stored, screen() ? screen()->availableGeometry() : QRect());
         move(placed.topLeft());
         resize(placed.size());
     }
@@ -246,8 +247,8 @@ void MainWindow::createDocumentUi()
     m_ganttView->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     m_ganttView->setHost(this);
     // The chart follows the grid through gridScrolled; the grid follows the chart here.
-    connect(m_ganttView, &GanttGraphicsView::verticalScrollChanged, m_treeView->verticalScrollBar(),
-        &QScrollBar::setValue);
+    connect(
+        m_ganttView, &GanttGraphicsView::verticalScrollChanged, m_treeView->verticalScrollBar(), &QScrollBar::setValue);
 
     m_ganttSplitter = new QSplitter(Qt::Horizontal);
     m_ganttSplitter->setOpaqueResize(false);
@@ -318,46 +319,78 @@ void MainWindow::createDocumentUi()
 
 void MainWindow::showView(int kind)
 {
-    QWidget *views[] = { m_ganttSplitter, m_resourceView, m_reportsView, m_calendarView };
     if (kind < 0 || kind > 3)
         return;
-    m_welcomeLabel->hide();
     for (int i = 0; i < 4; ++i) {
         if (i != kind)
-            views[i]->hide();
+            centralView(i)->hide();
     }
-    m_ganttView->updateGtGraphicsView();
-    // The document tabs belong to the task and calendar views.
-    if (m_mdiTitle)
-        m_mdiTitle->setVisible(kind == 0 || kind == 3);
-    views[kind]->show();
-    if (kind == 0)
-        QTimer::singleShot(0, this, &MainWindow::fitGridShare);
-    if (kind == 3)
-        fitCalendarCell(qobject_cast<QTableWidget *>(m_calendarView));
+    revealView(kind);
     m_viewKind = kind;
     checkViewButtons(kind);
     if (kind == 1)
         updateResourceSplitter();
 }
 
+QWidget *MainWindow::centralView(int kind) const
+{
+    QWidget *views[] = { m_ganttSplitter, m_resourceView, m_reportsView, m_calendarView };
+    return kind >= 0 && kind < 4 ? views[kind] : nullptr;
+}
+
+void MainWindow::revealView(int kind)
+{
+    QWidget *view = centralView(kind);
+    if (!view)
+        return;
+    m_welcomeLabel->hide();
+    m_ganttView->updateGtGraphicsView();
+    // The document tabs belong to the task and calendar views.
+    if (m_mdiTitle)
+        m_mdiTitle->setVisible(kind == 0 || kind == 3);
+    view->show();
+    if (kind == 0)
+        QTimer::singleShot(0, this, &MainWindow::fitGridShare);
+    if (kind == 3)
+        fitCalendarCell(qobject_cast<QTableWidget *>(m_calendarView));
+}
+
+void MainWindow::taskView(bool show) { show ? revealView(0) : m_ganttSplitter->hide(); }
+
+void MainWindow::resourceView(bool show)
+{
+    if (!show) {
+        m_resourceView->hide();
+        return;
+    }
+    revealView(1);
+    updateResourceSplitter();
+}
+
+void MainWindow::reportsView(bool show) { show ? revealView(2) : m_reportsView->hide(); }
+
+void MainWindow::calendarView(bool show) { show ? revealView(3) : m_calendarView->hide(); }
+
 TLTaskCollection *MainWindow::getTaskCollection() const
 {
     return m_currentDoc ? m_currentDoc->m_taskCollection : nullptr;
 }
 
-void MainWindow::activeDocChanged(TLDocument *doc)
+void MainWindow::activeDocChanged(TLDocument *doc) { makeCurrent(doc, true); }
+
+void MainWindow::makeCurrent(TLDocument *doc, bool closeFileView)
 {
     if (m_currentDoc && m_currentDoc != doc && m_treeView && m_documents.contains(m_currentDoc))
-        m_docScroll.insert(m_currentDoc,
-            QPoint(m_treeView->horizontalScrollBar()->value(), m_treeView->verticalScrollBar()->value()));
+        m_docScroll.insert(
+            m_currentDoc, QPoint(m_treeView->horizontalScrollBar()->value(), m_treeView->verticalScrollBar()->value()));
     const bool switched = doc != m_currentDoc;
     m_currentDoc = doc;
     registerCustomColumnTitle();
     m_ganttView->setDocument(doc);
     m_treeView->clickMutiRow(false, false, -1);
     if (doc) {
-        m_backstage->close();
+        if (closeFileView)
+            m_backstage->close();
         // Showing the chart lays out its bars and counts the late dates once.
         showView(0);
     } else {

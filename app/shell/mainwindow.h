@@ -13,8 +13,8 @@
 #include "panels/panelhost.h"
 #include "reports/reportshost.h"
 #include "ribbon/ribbondialoghost.h"
-#include "shell/ribbonwindow.h"
 #include "shell/diskstamps.h"
+#include "shell/ribbonwindow.h"
 #include "widgets/clocktimer.h"
 
 #include "format/tlwatermark.h"
@@ -68,7 +68,10 @@ class FlowLayout;
 class LoadingDialog;
 class QAbstractButton;
 class QButtonGroup;
+class QLineEdit;
 class QListWidget;
+class QListWidgetItem;
+class QPushButton;
 class QSpinBox;
 class TemplateListWidget;
 class PrintPreviewWidget;
@@ -107,7 +110,12 @@ public:
     // (the views, the Home tab and the other tabs' names, the quick access bar, the side
     // panel) and the File view's pages, the other tabs' groups and the find dialog after
     // that picture, or at the first input.
-    enum class Build { Whole, FileViewFirst, DocumentFirst };
+    enum class Build
+    {
+        Whole,
+        FileViewFirst,
+        DocumentFirst
+    };
     explicit MainWindow(QWidget *parent = nullptr, Build build = Build::Whole);
     ~MainWindow() override;
     void finishBuilding();
@@ -320,9 +328,17 @@ public slots:
     // recorded in the recent files; an empty text or "New Version" only activates.
     void otherClientOpen(const QString &path);
     void startFileRecovery();
+    // Nothing: every document saves on its own (Save, the close question, autosave).
+    void saveAllFile() { }
 
     void activeDocChanged(TLDocument *doc);
     void showView(int kind);
+    // One view shown beside whatever else shows (the tab strip and the chart follow it), or
+    // hidden; showView is the switch that shows one alone.
+    void taskView(bool show);
+    void resourceView(bool show);
+    void reportsView(bool show);
+    void calendarView(bool show);
     void clickedButton(int index);
     void DockWidgetStatus();
     void closeDockWidget(bool open);
@@ -407,6 +423,7 @@ public slots:
     void findTheNextText(const QString &search);
     void replaceTheText(const QString &search, const QString &replacement);
     void replaceTheAllText(const QString &search, const QString &replacement);
+
 private:
     FindReplaceDialog *m_findReplaceDialog = nullptr;
 
@@ -456,6 +473,8 @@ public slots:
     void textColorSlot();
     void NoColor();
     void moreFillColor();
+    // Called with each colour chosen in the colour dialog for a fill; keeps nothing.
+    void addCustomColor(const QColor &) { }
     void TextMoreFontColor();
     void defaultFillColorChange(Ribbon::RibbonGalleryItem *item);
     void defaultFontColorChange(Ribbon::RibbonGalleryItem *item);
@@ -481,8 +500,8 @@ private:
     Ribbon::RibbonGroup *addCentredGroup(
         Ribbon::RibbonPage *page, const char *area, const char *picture, const QString &caption);
     void checkViewButtons(int kind);
-    void addReportButton(Ribbon::RibbonGroup *group, const char *caption, const char *picture, const char *tip,
-        const char *slot);
+    void addReportButton(
+        Ribbon::RibbonGroup *group, const char *caption, const char *picture, const char *tip, const char *slot);
     void runReport(int kind, const QStringList &titles);
     bool outlineResourceRows(int index);
     void applyFontSizeText();
@@ -511,6 +530,13 @@ private slots:
 private:
     void initData();
     void createDocumentUi();
+    // The central view of a kind (0 grid and chart, 1 resources, 2 reports, 3 calendar).
+    QWidget *centralView(int kind) const;
+    // The showing half of showView: the view, its tab strip and a fresh chart.
+    void revealView(int kind);
+    // Makes the document current; the grid, chart and panels follow it. The File view closes
+    // unless it is where the document was chosen.
+    void makeCurrent(TLDocument *doc, bool closeFileView);
     void createViewsAndQuickAccess();
     void createRibbonAndPanels();
     void createFirstScreenRibbonAndPanels();
@@ -792,6 +818,18 @@ public:
     Ribbon::RibbonGallery *orientationPopupGallery() const { return m_orientationGallery; }
     QCheckBox *printToFileBox() const { return m_printToFile; }
     QSpinBox *copiesBox() const { return m_copiesBox; }
+    // The controls the page builds and keeps hidden, since printing offers all pages only:
+    // the page range with From and To, the collation, the documents and the page box.
+    StyleButton *pageRangeButton() const { return m_pageRangeBtn; }
+    Ribbon::RibbonGallery *pageRangeGallery() const { return m_pageRangeGallery; }
+    StyleButton *collationButton() const { return m_uncollatedBtn; }
+    Ribbon::RibbonGallery *collationGallery() const { return m_uncollatedGallery; }
+    QSpinBox *fromPageBox() const { return m_fromBox; }
+    QSpinBox *toPageBox() const { return m_toBox; }
+    QListWidget *printDocumentList() const { return m_printDocList; }
+    QPushButton *previousPageButton() const { return m_previousPageBtn; }
+    QPushButton *nextPageButton() const { return m_nextPageBtn; }
+    QLineEdit *pageEdit() const { return m_pageEdit; }
     const QStringList &printerNames() const { return m_printerNames; }
     QPrinter *printer() const override { return m_printer; }
     QSizeF printDrawingSize() const override { return m_printDrawingSize; }
@@ -836,8 +874,32 @@ public slots:
     void fitInView();
     void fitToWidth();
     void previewSliderValueChanged(int value);
+    // Slots of the hidden controls (mainwindowprintrange.cpp).
+    void pagePrintSelectGallery(Ribbon::RibbonGalleryItem *item);
+    void updatePrintRange();
+    void updatePrintRangeButton(int index);
+    void startPrintPage(int from);
+    void endPrintPage(int to);
+    void uncollatedGallery(Ribbon::RibbonGalleryItem *item);
+    void currentDocChanged(QListWidgetItem *current, QListWidgetItem *previous);
+    void thePreviousPage();
+    void theNextPage();
+    void jumpToPage(const QString &text);
+    void pageEditFinished();
+    void updateDataToPrintUi();
 
 private:
+    void createPrintPageRange();
+    void createUncollated();
+    void createDocuments();
+    void createPageNavigation();
+    // The sheets the preview holds: what the page range and the page box count.
+    int printPageCount() const;
+    void updatePageButtons();
+    // The range entry From and To now describe, applied to the button and the printer.
+    void matchPrintRange();
+    void fillPrintDocuments();
+    void showOrientationEntry(int index);
     void createPrintPageGalleryItems();
     void createPrinter(QVBoxLayout *column);
     void createOrientation(QVBoxLayout *column);
@@ -871,6 +933,19 @@ private:
     QLabel *m_previewZoomLabel = nullptr;
     Ribbon::RibbonSliderPane *m_previewSlider = nullptr;
     QList<QToolButton *> m_previewButtons;
+    Ribbon::RibbonGalleryGroup *m_pageRangeGroup = nullptr;
+    Ribbon::RibbonGalleryGroup *m_collationGroup = nullptr;
+    Ribbon::RibbonGallery *m_pageRangeGallery = nullptr;
+    Ribbon::RibbonGallery *m_uncollatedGallery = nullptr;
+    StyleButton *m_pageRangeBtn = nullptr;
+    StyleButton *m_uncollatedBtn = nullptr;
+    QSpinBox *m_fromBox = nullptr;
+    QSpinBox *m_toBox = nullptr;
+    QListWidget *m_printDocList = nullptr;
+    QPushButton *m_previousPageBtn = nullptr;
+    QPushButton *m_nextPageBtn = nullptr;
+    QLineEdit *m_pageEdit = nullptr;
+    QLabel *m_pageCountLabel = nullptr;
 
     // Window look: the working calendar view, the font boxes, the colour swatches, the view
     // buttons and the window's first placement (mainwindowlook.cpp).

@@ -158,8 +158,10 @@ void MainWindow::moreFillColor()
 {
     bool accepted = false;
     const QColor colour = ColorDialog::chooseColor(Qt::white, this, &accepted);
-    if (accepted && colour.isValid())
-        setTaskColor(true, colour);
+    if (!accepted || !colour.isValid())
+        return;
+    addCustomColor(colour);
+    setTaskColor(true, colour);
 }
 
 void MainWindow::TextMoreFontColor()

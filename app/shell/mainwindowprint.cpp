@@ -129,6 +129,10 @@ void MainWindow::createPrintPageGalleryItems()
     m_orientationGroup->setSize(QSize(270, 45));
     m_paperGroup = Ribbon::RibbonGalleryGroup::createGalleryGroup(this);
     m_paperGroup->setSize(QSize(250, 45));
+    m_pageRangeGroup = Ribbon::RibbonGalleryGroup::createGalleryGroup(this);
+    m_pageRangeGroup->setSize(QSize(270, 45));
+    m_collationGroup = Ribbon::RibbonGalleryGroup::createGalleryGroup(this);
+    m_collationGroup->setSize(QSize(250, 45));
     updateOrientation();
     updatePaperList();
 }
@@ -251,6 +255,11 @@ void MainWindow::createPrintPage(Ribbon::RibbonBackstagePage *page)
     previewArea->addWidget(m_printPreview, 1);
     previewArea->addWidget(createPreviewWdiget());
     row->addLayout(previewArea, 1);
+
+    createPrintPageRange();
+    createUncollated();
+    createDocuments();
+    createPageNavigation();
 }
 
 void MainWindow::createPrinter(QVBoxLayout *column)
@@ -447,10 +456,16 @@ void MainWindow::checkedPaperSizeGallery()
         }
     }
     showPaperEntry(qMax(m_paperNames.lastIndexOf(QStringLiteral("A4")), 0));
-    const int orientation = config.Portrait ? 0 : 1;
-    m_orientationGallery->setCheckedIndex(orientation);
-    m_orientationBtn->m_text = m_orientationTexts.value(orientation);
-    m_orientationBtn->setIcon(QPixmap(m_orientationIcons.value(orientation)), false);
+    showOrientationEntry(config.Portrait ? 0 : 1);
+}
+
+void MainWindow::showOrientationEntry(int index)
+{
+    if (!m_orientationGallery || index < 0 || index > 1)
+        return;
+    m_orientationGallery->setCheckedIndex(index);
+    m_orientationBtn->m_text = m_orientationTexts.value(index);
+    m_orientationBtn->setIcon(QPixmap(m_orientationIcons.value(index)), false);
     m_orientationBtn->update();
 }
 
@@ -490,10 +505,7 @@ void MainWindow::orientationGallery(Ribbon::RibbonGalleryItem *item)
     const int index = m_orientationGroup->indexOf(item);
     if (index < 0 || index > 1)
         return;
-    m_orientationGallery->setCheckedIndex(index);
-    m_orientationBtn->m_text = m_orientationTexts.at(index);
-    m_orientationBtn->setIcon(QPixmap(m_orientationIcons.at(index)), false);
-    m_orientationBtn->update();
+    showOrientationEntry(index);
     m_currentDoc->m_printConfig.Portrait = index == 0;
     m_printPreview->updatePreview();
     updatePreviewSliderValue();
@@ -562,6 +574,7 @@ void MainWindow::updateDocToPrint()
         fit->setChecked(true);
     m_printPreview->updatePreview();
     updatePreviewSliderValue();
+    fillPrintDocuments();
 }
 
 QWidget *MainWindow::createPreviewWdiget()

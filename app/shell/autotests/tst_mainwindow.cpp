@@ -1,11 +1,11 @@
 // The main window offscreen: its ribbon, the word tables it fills, the command state it
 // derives from small projects, the text-format steps and the window events.
-#include "shell/mainwindow.h"
 #include "format/spellcheckwidget.h"
+#include "shell/mainwindow.h"
 #include "testsupport/projectfixture.h"
-#include "windowtest.h"
 #include "widgets/dialogseam.h"
 #include "widgets/stylebutton.h"
+#include "windowtest.h"
 
 #include "chart/ganttgraphicsview.h"
 #include "dialogs/calendarwidget.h"
@@ -14,6 +14,7 @@
 #include "panels/mdititle.h"
 #include "panels/taskpage.h"
 #include "reports/customview.h"
+#include "reports/reportsview.h"
 #include "reports/resourcetableview.h"
 #include "ribbon/findreplacedialog.h"
 #include "ribbonkit/ribbonbar.h"
@@ -36,17 +37,17 @@
 
 #include <QAction>
 #include <QCheckBox>
-#include <QDateTimeEdit>
 #include <QComboBox>
+#include <QDateTimeEdit>
 #include <QDockWidget>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
-#include <QScreen>
-#include <QSplitter>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
+#include <QSplitter>
 #include <QStackedWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -83,6 +84,8 @@ private slots:
     void closeAsksToSave();
     void closeSavesUnnamedDocument();
     void viewsSwitchWithTabsAndButtons();
+    void singleViewsShowBesideTheOthers();
+    void saveAllFileWritesNothing();
     void gridShowsWholeColumns();
     void dialogHostsReachTheViews();
     void renders();
@@ -111,12 +114,11 @@ void TestMainWindow::constructsWithDefaults()
     QCOMPARE(MainWindow::defaultGeometry(QRect(0, 0, 1366, 768)), QRect(0, 0, 1366, 768));
     // A stored placement is fitted to the screen it opens on.
     QCOMPARE(MainWindow::storedGeometry(QRect(100, 50, 800, 600), QRect(0, 0, 1920, 1080)), QRect(100, 50, 800, 600));
-    QCOMPARE(MainWindow::storedGeometry(QRect(100, 50, 16384, 9000), QRect(0, 0, 1920, 1080)),
-        QRect(0, 0, 1920, 1080));
-    QCOMPARE(MainWindow::storedGeometry(QRect(1800, 900, 800, 600), QRect(0, 0, 1920, 1080)),
-        QRect(1120, 480, 800, 600));
-    QCOMPARE(MainWindow::storedGeometry(QRect(10, 10, 800, 600), QRect(1920, 0, 1280, 1024)),
-        QRect(1920, 10, 800, 600));
+    QCOMPARE(MainWindow::storedGeometry(QRect(100, 50, 16384, 9000), QRect(0, 0, 1920, 1080)), QRect(0, 0, 1920, 1080));
+    QCOMPARE(
+        MainWindow::storedGeometry(QRect(1800, 900, 800, 600), QRect(0, 0, 1920, 1080)), QRect(1120, 480, 800, 600));
+    QCOMPARE(
+        MainWindow::storedGeometry(QRect(10, 10, 800, 600), QRect(1920, 0, 1280, 1024)), QRect(1920, 10, 800, 600));
     QVERIFY(window.screen()->availableGeometry().contains(window.geometry())
         || window.geometry().size() == window.minimumSize());
     Ribbon::RibbonBar *bar = window.ribbonBar();
@@ -216,8 +218,8 @@ void TestMainWindow::broughtToFrontKeepsItsState_data()
     QTest::newRow("maximised") << int(Qt::WindowMaximized) << int(Qt::WindowMaximized);
     QTest::newRow("full screen") << int(Qt::WindowFullScreen) << int(Qt::WindowFullScreen);
     QTest::newRow("minimised") << int(Qt::WindowMinimized) << int(Qt::WindowNoState);
-    QTest::newRow("minimised from maximised") << int(Qt::WindowMinimized | Qt::WindowMaximized)
-                                              << int(Qt::WindowMaximized);
+    QTest::newRow("minimised from maximised")
+        << int(Qt::WindowMinimized | Qt::WindowMaximized) << int(Qt::WindowMaximized);
     QTest::newRow("normal") << int(Qt::WindowNoState) << int(Qt::WindowNoState);
 }
 
@@ -815,6 +817,54 @@ void TestMainWindow::viewsSwitchWithTabsAndButtons()
     QVERIFY(checked("Gantt Chart") && checked("View/Gantt Chart") && !checked("Working Calendar"));
     window.action(QStringLiteral("Gantt Chart"))->trigger();
     QVERIFY(checked("Gantt Chart"));
+}
+
+void TestMainWindow::singleViewsShowBesideTheOthers()
+{
+    MainWindow window;
+    window.addDocument(ProjectFixture::build(QStringLiteral("A | res=Anna\nB\n")).release());
+    QWidget *gantt = window.treeView()->parentWidget();
+    QWidget *resources = window.resourceTable()->parentWidget();
+    QWidget *reports = window.reportsView();
+    QWidget *calendar = window.calendarView();
+    QVERIFY(!gantt->isHidden() && resources->isHidden() && reports->isHidden() && calendar->isHidden());
+
+    // Each shows the view it names and leaves the others as they are; the tab strip goes
+    // with the view shown last.
+    window.resourceView(true);
+    QVERIFY(!resources->isHidden() && !gantt->isHidden());
+    QVERIFY(window.mdiTitle()->isHidden());
+    window.calendarView(true);
+    QVERIFY(!calendar->isHidden() && !resources->isHidden());
+    QVERIFY(!window.mdiTitle()->isHidden());
+    window.reportsView(true);
+    QVERIFY(!reports->isHidden() && !calendar->isHidden());
+    window.taskView(false);
+    QVERIFY(gantt->isHidden() && !reports->isHidden());
+    window.resourceView(false);
+    window.reportsView(false);
+    window.calendarView(false);
+    QVERIFY(resources->isHidden() && reports->isHidden() && calendar->isHidden());
+    window.taskView(true);
+    QVERIFY(!gantt->isHidden());
+    // The view switch of the commands stays showView's.
+    QCOMPARE(window.currentViewKind(), 0);
+}
+
+void TestMainWindow::saveAllFileWritesNothing()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("plan.tlpx"));
+    DialogSeam::clear();
+    MainWindow window;
+    auto doc = ProjectFixture::build(QString::fromLatin1(Plan));
+    doc->setFilePath(path, QString());
+    doc->m_modified = true;
+    window.addDocument(doc.release());
+    window.saveAllFile();
+    QVERIFY(!QFile::exists(path));
+    QVERIFY(window.currentDocument()->m_modified);
+    QVERIFY(DialogSeam::messageTexts().isEmpty());
 }
 
 void TestMainWindow::dialogHostsReachTheViews()

@@ -14,6 +14,7 @@
 #include "widgets/stylebutton.h"
 
 #include "ribbonkit/ribbonbackstagepage.h"
+#include "ribbonkit/ribbongallery.h"
 #include "ribbonkit/ribbongallerygroup.h"
 #include "ribbonkit/ribbongalleryitem.h"
 #include "ribbonkit/ribbonsliderpane.h"
@@ -23,9 +24,13 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QPrinter>
 #include <QProcess>
+#include <QPushButton>
 #include <QRegularExpression>
+#include <QSpinBox>
 #include <QStandardPaths>
 #include <QToolButton>
 #include <QtTest>
@@ -103,6 +108,8 @@ private slots:
     void eachViewPrints();
     void sheetsPaintOnlyTheirOwnRows();
     void setupDialogFromThePage();
+    void hiddenControlsKeepPrinterAndBoxes();
+    void hiddenDocumentListChoosesTheDocument();
     void ganttPdfOpensOnlyAfterSuccess();
     void renders();
 
@@ -276,9 +283,12 @@ void TestPrinting::printToFileNamesThePdf_data()
 {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("written");
-    QTest::newRow("bare name gets .pdf") << "plan1" << "plan1.pdf";
-    QTest::newRow(".pdf kept") << "plan1.pdf" << "plan1.pdf";
-    QTest::newRow("a chosen suffix is kept") << "plan1.prn" << "plan1.prn";
+    QTest::newRow("bare name gets .pdf") << "plan1"
+                                         << "plan1.pdf";
+    QTest::newRow(".pdf kept") << "plan1.pdf"
+                               << "plan1.pdf";
+    QTest::newRow("a chosen suffix is kept") << "plan1.prn"
+                                             << "plan1.prn";
 }
 
 void TestPrinting::printToFileNamesThePdf()
@@ -470,6 +480,111 @@ void TestPrinting::setupDialogFromThePage()
     });
     window.printSetupDialog();
     QCOMPARE(doc->m_printConfig.Zoom, 80);
+}
+
+void TestPrinting::hiddenControlsKeepPrinterAndBoxes()
+{
+    MainWindow window;
+    Ribbon::RibbonBackstagePage page;
+    open(window, page);
+    window.currentDocument()->m_printConfig.FittoSheet = false;
+    window.currentDocument()->m_printConfig.Zoom = 300;
+    window.printPreviewWidget()->updatePreview();
+    const int count = window.printPreviewWidget()->pageCount();
+    QVERIFY2(count >= 3, qPrintable(QString::number(count)));
+    // Printing offers all pages only: the page builds these and shows none of them.
+    const QList<QWidget *> hidden { window.pageRangeButton(), window.collationButton(), window.fromPageBox(),
+        window.toPageBox(), window.printDocumentList(), window.previousPageButton(), window.nextPageButton(),
+        window.pageEdit() };
+    for (QWidget *control : hidden)
+        QVERIFY(control && control->isHidden());
+    QCOMPARE(window.pageRangeButton()->m_title, QStringLiteral("Print All Pages"));
+    QCOMPARE(window.pageRangeGallery()->checkedIndex(), 0);
+    QCOMPARE(window.collationGallery()->objectName(), QStringLiteral("m_uncollatedPopupGallery"));
+    QPrinter *printer = window.printer();
+    Ribbon::RibbonGalleryGroup *ranges = window.pageRangeGallery()->galleryGroup();
+
+    // The page box moves the preview; the arrows stop at either end.
+    window.pageEdit()->setText(QStringLiteral("2"));
+    QCOMPARE(window.printPreviewWidget()->currentPage(), 2);
+    window.theNextPage();
+    QCOMPARE(window.pageEdit()->text(), QStringLiteral("3"));
+    QCOMPARE(window.printPreviewWidget()->currentPage(), 3);
+    window.pageEdit()->setText(QString::number(count));
+    window.theNextPage();
+    QCOMPARE(window.pageEdit()->text(), QString::number(count));
+    QVERIFY(!window.nextPageButton()->isEnabled());
+    window.pageEdit()->setText(QStringLiteral("1"));
+    window.thePreviousPage();
+    QCOMPARE(window.pageEdit()->text(), QStringLiteral("1"));
+    QVERIFY(!window.previousPageButton()->isEnabled() && window.nextPageButton()->isEnabled());
+    // A page that is not there empties the box; leaving it puts the shown page back.
+    window.pageEdit()->setText(QString::number(count + 1));
+    QVERIFY(window.pageEdit()->text().isEmpty());
+    window.pageEditFinished();
+    QCOMPARE(window.pageEdit()->text(), QStringLiteral("1"));
+
+    // The range entries set the printer's range and the From and To boxes.
+    window.pageEdit()->setText(QStringLiteral("2"));
+    window.pagePrintSelectGallery(ranges->item(1));
+    QCOMPARE(printer->printRange(), QPrinter::CurrentPage);
+    QCOMPARE(window.pageRangeButton()->m_title, QStringLiteral("Print Current Page"));
+    QCOMPARE(window.fromPageBox()->value(), 2);
+    QCOMPARE(window.toPageBox()->value(), 2);
+    // With the current-page entry, From and To follow the page box.
+    window.pageEdit()->setText(QStringLiteral("3"));
+    QCOMPARE(window.fromPageBox()->value(), 3);
+    QCOMPARE(window.toPageBox()->value(), 3);
+    window.pagePrintSelectGallery(ranges->item(0));
+    QCOMPARE(printer->printRange(), QPrinter::AllPages);
+    QCOMPARE(window.fromPageBox()->value(), 1);
+    QCOMPARE(window.toPageBox()->value(), count);
+    // From and To pick the entry they describe.
+    window.toPageBox()->setValue(2);
+    QCOMPARE(printer->printRange(), QPrinter::PageRange);
+    QCOMPARE(window.pageRangeButton()->m_title, QStringLiteral("Print Custom Range"));
+    window.toPageBox()->setValue(count);
+    QCOMPARE(printer->printRange(), QPrinter::AllPages);
+    // A From past To goes back to 1, a To past the sheets back to their count.
+    window.toPageBox()->setValue(2);
+    window.fromPageBox()->setValue(3);
+    QCOMPARE(window.fromPageBox()->value(), 1);
+    window.toPageBox()->setValue(count + 1);
+    QCOMPARE(window.toPageBox()->value(), count);
+
+    // Collation is the printer's.
+    Ribbon::RibbonGalleryGroup *collation = window.collationGallery()->galleryGroup();
+    window.uncollatedGallery(collation->item(1));
+    QVERIFY(!printer->collateCopies());
+    QCOMPARE(window.collationButton()->m_title, QStringLiteral("Uncollated"));
+    window.uncollatedGallery(collation->item(0));
+    QVERIFY(printer->collateCopies());
+    QCOMPARE(window.collationButton()->m_title, QStringLiteral("Collated"));
+    QCOMPARE(window.collationButton()->m_detail, QStringLiteral("1,2,3 1,2,3 1,2,3"));
+}
+
+void TestPrinting::hiddenDocumentListChoosesTheDocument()
+{
+    MainWindow window;
+    Ribbon::RibbonBackstagePage page;
+    open(window, page);
+    TLDocument *first = window.currentDocument();
+    first->m_printConfig.Portrait = true;
+    window.addDocument(ProjectFixture::build(QStringLiteral("Other | days=2\n")).release());
+    TLDocument *second = window.currentDocument();
+    second->m_printConfig.Portrait = false;
+    window.updateDocToPrint();
+    QListWidget *list = window.printDocumentList();
+    QCOMPARE(list->count(), 2);
+    QCOMPARE(list->item(0)->text(), first->m_fileName);
+    QCOMPARE(list->currentRow(), 1);
+    QCOMPARE(window.orientationButton()->m_text, QStringLiteral("Landscape Orientation"));
+
+    list->setCurrentRow(0);
+    QCOMPARE(window.currentDocument(), first);
+    QCOMPARE(window.currentViewKind(), 0);
+    QCOMPARE(window.orientationButton()->m_text, QStringLiteral("Portrait Orientation"));
+    QCOMPARE(window.orientationPopupGallery()->checkedIndex(), 0);
 }
 
 void TestPrinting::ganttPdfOpensOnlyAfterSuccess()
