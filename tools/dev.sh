@@ -176,7 +176,8 @@ run)
         fi
         exec "$build/bin/Tavloplan"
     fi
-    echo "Built the libraries in $build/lib; the program itself is not written yet."
+    echo "The build made no program at $build/bin/Tavloplan." >&2
+    exit 1
     ;;
 test)
     install_packages
