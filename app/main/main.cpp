@@ -29,7 +29,7 @@ namespace {
 //
 // A large project outgrows 64 MB: the heap then grew on small pages again, and a start with
 // 100,000 tasks from Project XML took some 50,000 faults, a third of its time. The reserve
-// is sized from the file named on the command line by what its tasks take on the heap: about
+// is sized from the files named on the command line by what their tasks take on the heap: about
 // 120 times its size for a package (its document part is compressed, and is inflated on
 // the worker beside it), 8 times for other files, summed over every file named; never more
 // than half the machine's memory nor 1 GB. Untouched, a larger reserve costs nothing either.
