@@ -13,8 +13,8 @@
 #include "document/tldocument.h"
 #include "format/dataformat.h"
 #include "model/durationtext.h"
-#include "model/tltaskcollection.h"
 #include "model/tlshowntime.h"
+#include "model/tltaskcollection.h"
 #include "model/tltaskinfo.h"
 #include "model/translatetext.h"
 
@@ -80,10 +80,10 @@ protected:
             QCalendarWidget *calendar = m_edit->calendarWidget();
             // The panel's white takes over the month's bar, where Qt writes the month and
             // year in white: set them dark on grey, or the bar shows only its arrows.
-            calendar->setStyleSheet(QStringLiteral(
-                "QWidget#qt_calendar_navigationbar{background-color:#E0E0E0;}"
-                "QToolButton#qt_calendar_monthbutton,QToolButton#qt_calendar_yearbutton{color:#3c3c3c;}"
-                "QWidget#qt_calendar_navigationbar QToolButton{background:transparent;border:none;}"));
+            calendar->setStyleSheet(
+                QStringLiteral("QWidget#qt_calendar_navigationbar{background-color:#E0E0E0;}"
+                               "QToolButton#qt_calendar_monthbutton,QToolButton#qt_calendar_yearbutton{color:#3c3c3c;}"
+                               "QWidget#qt_calendar_navigationbar QToolButton{background:transparent;border:none;}"));
             m_picked(calendar);
             deleteLater();
         }
@@ -197,6 +197,9 @@ void TaskPage::createTaskPage()
         edit->setButtonSymbols(QAbstractSpinBox::NoButtons);
         edit->setCalendarPopup(true);
         edit->setKeyboardTracking(true);
+        // The earliest date a field holds is never a task's (task times start in 1970): it
+        // stands for "no task" and shows blank.
+        edit->setSpecialValueText(QStringLiteral(" "));
         return edit;
     };
     m_startEdit = makeDateEdit();
@@ -328,7 +331,7 @@ void TaskPage::updateTaskPage(TLTaskInfo *task)
     m_durationUnitBox->setEnabled(true);
 }
 
-void TaskPage::showNoTask()
+void TaskPage::showNoTask(const TLDocument *doc)
 {
     // A disabled page still shows its values: those of the last task would read as belonging
     // to the document now shown, which may be another one.
@@ -339,6 +342,12 @@ void TaskPage::showNoTask()
     m_progressSlider->setValue(0);
     m_durationSpin->setValue(0);
     m_milestoneBox->setChecked(false);
+    m_startEdit->setDateTime(m_startEdit->minimumDateTime());
+    m_finishEdit->setDateTime(m_finishEdit->minimumDateTime());
+    m_durationUnitBox->setCurrentIndex(-1);
+    // The display switches are the shown document's own.
+    m_criticalBox->setChecked(doc && doc->m_showCritical);
+    m_delayedBox->setChecked(doc && doc->m_showDelayed);
     btnBlockSignals(false);
     {
         const QSignalBlocker quiet(m_resourceTree);
@@ -359,13 +368,13 @@ void TaskPage::updateTaskInfoPage()
         // No document shown: the page lets go of the last one's task, which may be gone.
         m_taskCollection = nullptr;
         m_taskInfo = nullptr;
-        showNoTask();
+        showNoTask(nullptr);
         return;
     }
     m_taskCollection = doc->m_taskCollection;
     m_taskInfo = m_taskCollection->activeTask;
     if (!m_taskInfo) {
-        showNoTask();
+        showNoTask(doc);
         return;
     }
     setEnabled(true);
@@ -666,4 +675,3 @@ void TaskPage::DelayedClicked()
     doc->m_showDelayed = m_delayedBox->isChecked();
     m_host->repaintChart();
 }
-

@@ -86,7 +86,8 @@ private:
     void createResourcePage();
     void updateStyleSheet();
     void updateTaskPage(TLTaskInfo *task);
-    void showNoTask();
+    // Greys the page and shows no task; `doc` is the document shown, or null.
+    void showNoTask(const TLDocument *doc);
     void btnBlockSignals(bool block);
     void dealStartDateTime(QDateTime dateTime);
     void dealFinishDateTime(QDateTime dateTime);

@@ -6,9 +6,10 @@
 #include "widgets/dialogseam.h"
 #include "windowtest.h"
 
+#include "format/stylepage.h"
 #include "grid/gttreeview.h"
 #include "panels/galleryitemundo.h"
-#include "format/stylepage.h"
+#include "panels/mdititle.h"
 #include "panels/taskpage.h"
 #include "reports/reportsview.h"
 #include "reports/resourcestatusview.h"
@@ -19,9 +20,11 @@
 #include "document/actionmanager.h"
 #include "document/customtable.h"
 #include "document/tldocument.h"
+#include "model/tltaskcollection.h"
 #include "model/tltaskinfo.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QDateTimeEdit>
 #include <QDoubleSpinBox>
 #include <QLineEdit>
@@ -41,6 +44,7 @@ class TestSidePanel : public QObject
 private slots:
     void initTestCase();
     void taskPageFollowsSelection();
+    void greyedPageShowsNothingOfAnotherDocument();
     void nameEditIsOneUndoStep();
     void dateAndDurationEditsAreOneUndoStep_data();
     void dateAndDurationEditsAreOneUndoStep();
@@ -72,6 +76,46 @@ void TestSidePanel::taskPageFollowsSelection()
     QCOMPARE(page->nameEdit()->text(), QStringLiteral("Build"));
     select(window, 2);
     QCOMPARE(page->nameEdit()->text(), QStringLiteral("Ship"));
+}
+
+void TestSidePanel::greyedPageShowsNothingOfAnotherDocument()
+{
+    // The user picks a task in one project, then looks at another where nothing is picked:
+    // the greyed page must not go on showing the first project's task.
+    MainWindow window;
+    window.resize(1400, 800);
+    window.show();
+    window.addDocument(ProjectFixture::build(QString::fromLatin1(Plan)).release());
+    window.addDocument(ProjectFixture::build(QStringLiteral("Survey | start=2025-06-02 | days=4\n")).release());
+    const QList<MdiButton *> &tabs = window.mdiTitle()->buttons();
+    QCOMPARE(tabs.size(), 2);
+    TaskPage *page = window.taskPage();
+    QTest::mouseClick(tabs.at(0), Qt::LeftButton);
+    GtTreeView *grid = window.treeView();
+    const QPoint build(int(grid->columnX(1)) + 20, int(grid->rowTop(1) - grid->vScroll()) + 8);
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, build);
+    QCOMPARE(page->nameEdit()->text(), QStringLiteral("Build"));
+    const QString buildStart = page->startEdit()->text();
+    QVERIFY(!buildStart.trimmed().isEmpty());
+
+    QTest::mouseClick(tabs.at(1), Qt::LeftButton);
+    QVERIFY(!window.currentDocument()->m_taskCollection->activeTask);
+    QVERIFY(!page->isEnabled());
+    for (QWidget *field : std::initializer_list<QWidget *> {
+             page->nameEdit(), page->startEdit(), page->finishEdit(), page->durationSpin() }) {
+        const QString text = field->property("text").toString().trimmed();
+        QVERIFY2(text.isEmpty() || text == QStringLiteral("0.0"), qPrintable(text));
+    }
+    QCOMPARE(page->durationUnitBox()->currentIndex(), -1);
+    QCOMPARE(page->priorityBox()->currentIndex(), -1);
+
+    // Back in the first project, its task picked again shows as before.
+    QTest::mouseClick(tabs.at(0), Qt::LeftButton);
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, build);
+    QVERIFY(page->isEnabled());
+    QCOMPARE(page->nameEdit()->text(), QStringLiteral("Build"));
+    QCOMPARE(page->startEdit()->text(), buildStart);
+    QVERIFY(page->durationUnitBox()->currentIndex() >= 0);
 }
 
 void TestSidePanel::nameEditIsOneUndoStep()
