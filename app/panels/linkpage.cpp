@@ -151,10 +151,11 @@ void LinkPage::resizeEvent(QResizeEvent *event)
 void LinkPage::updateLinkPage()
 {
     TLDocument *doc = m_host ? m_host->currentDocument() : nullptr;
-    if (!m_tabWidget || !doc || !doc->m_taskCollection)
+    if (!m_tabWidget)
         return;
-    m_taskCollection = doc->m_taskCollection;
-    m_taskInfo = m_taskCollection->activeTask;
+    // Without a document the page lets go of the last one's task, which may be gone.
+    m_taskCollection = doc ? doc->m_taskCollection : nullptr;
+    m_taskInfo = m_taskCollection ? m_taskCollection->activeTask : nullptr;
     if (!m_taskInfo) {
         m_tabWidget->hide();
         m_noTaskLabel->show();

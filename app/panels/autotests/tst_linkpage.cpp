@@ -85,6 +85,17 @@ private slots:
         p.page->updateLinkPage();
         QVERIFY(p.page->tabWidget()->isHidden());
         QVERIFY(!p.page->noTaskLabel()->isHidden());
+
+        // The last document closed: nothing of it stays on the page.
+        p.host.select(1);
+        p.page->updateLinkPage();
+        QVERIFY(!p.page->tabWidget()->isHidden());
+        TLDocument *closed = p.doc();
+        p.host.m_current = nullptr;
+        p.host.removeDocument(closed);
+        p.page->updateLinkPage();
+        QVERIFY(p.page->tabWidget()->isHidden());
+        QVERIFY(!p.page->noTaskLabel()->isHidden());
     }
 
     void linkByTagIsOneStep()
