@@ -233,6 +233,8 @@ protected:
     void keyReleaseEvent(QKeyEvent *event) override;
     // Navigation keys; true for an arrow key.
     bool keyPress(QKeyEvent *event);
+    // Ctrl+Home and Ctrl+End: the row becomes current and selected, in the current column.
+    void goToRow(int row);
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;

@@ -269,6 +269,8 @@ void GtTreeView::keyPressEvent(QKeyEvent *event)
             moveDown();
         else if (enter)
             addSubTask();
+        else if (key == Qt::Key_Home || key == Qt::Key_End)
+            goToRow(key == Qt::Key_Home ? 0 : rowCount() - 1);
         return;
     }
     if (key == Qt::Key_Space) {
@@ -375,6 +377,21 @@ bool GtTreeView::keyPress(QKeyEvent *event)
             m_host->edited(TLChange::Spans | TLChange::Selection | TLChange::History);
     }
     return arrow;
+}
+
+void GtTreeView::goToRow(int row)
+{
+    if (!readyDocument() || row < 0 || row >= rowCount())
+        return;
+    hideEditors();
+    m_multiSelRect = QRectF();
+    clickMutiRow(false, false, row);
+    updataItem(row, qMax(m_currentColumn, 1), false);
+    // As an arrow does: the current cell moves and the views scroll to it, nothing is laid
+    // out again, which at ten thousand tasks kept the screen busy for seconds after a key.
+    if (m_host)
+        m_host->edited(TLChange::Selection | TLChange::Shown);
+    setFocus(Qt::OtherFocusReason);
 }
 
 void GtTreeView::keyReleaseEvent(QKeyEvent *event)

@@ -4,6 +4,7 @@
 #include "document/taskedits.h"
 #include "model/resourceinfodata.h"
 #include "model/tltaskcollection.h"
+#include "testsupport/tlprojectgenerator.h"
 #include "tlversion.h"
 
 #include <QLineEdit>
@@ -66,6 +67,7 @@ private slots:
     void keyMap();
     void navigationWraps_data();
     void navigationWraps();
+    void ctrlHomeAndEndGoToTheEnds();
     void tabNeverAddsSubTask();
     void clipboard();
     void resourceToggles();
@@ -440,6 +442,50 @@ void TestGridCommands::navigationWraps()
     QCOMPARE(h.grid->currentRow(), 1);
     QTest::keyClicks(h.grid->textEdit(), QStringLiteral("X"));
     QCOMPARE(h.grid->textEdit()->text(), QStringLiteral("kX"));
+}
+
+// In a project of ten thousand tasks Ctrl+End goes to the last row and Ctrl+Home to the
+// first, in the current column and in view, with one notification that lays nothing out.
+// The keys once did nothing, and left the name's editor open with its caret blinking.
+void TestGridCommands::ctrlHomeAndEndGoToTheEnds()
+{
+    GridHarness h(QString::fromLatin1("Seed"));
+    h.host.m_doc = std::make_unique<TLDocument>();
+    TLDocument *doc = h.doc();
+    doc->m_rowColumn->initColumnDataList();
+    TLProjectGenerator(7, 10000).generate(*doc);
+    while (doc->m_rowColumn->m_rowHeights.size() < doc->taskCount())
+        doc->m_rowColumn->m_rowHeights.append(30.0);
+    doc->invalidateRows();
+    h.host.refreshViews(true);
+    const int rows = h.grid->rowCount();
+    QVERIFY(rows > 5000);
+    QApplication::setActiveWindow(h.grid.get());
+    // A click on a name opens its editor, which has the keys.
+    click(h.viewport(), h.cell(1, 1));
+    QCOMPARE(h.grid->currentRow(), 1);
+    QVERIFY(h.grid->textEdit()->isVisible());
+    h.host.m_changes.clear();
+
+    const auto inView = [&h](int row) {
+        const double top = h.grid->rowTop(row) - h.grid->vScroll();
+        return top >= 0 && top + h.doc()->m_rowColumn->getRowHeightByRow(row) <= h.viewport()->height();
+    };
+    QTest::keyClick(h.grid->textEdit(), Qt::Key_End, Qt::ControlModifier);
+    QCOMPARE(h.grid->currentRow(), rows - 1);
+    QCOMPARE(h.grid->currentColumn(), 1);
+    QVERIFY(!h.grid->textEdit()->isVisible());
+    QCOMPARE(h.grid->selectedRows(), QList<int>({ rows - 1 }));
+    QCOMPARE(doc->m_taskCollection->activeTask, doc->getTaskInfoByRow(rows - 1));
+    QVERIFY2(inView(rows - 1), qPrintable(QString::number(h.grid->vScroll())));
+    QCOMPARE(h.host.m_changes.size(), 1);
+    QCOMPARE(h.host.m_changes.first() & (TLChange::Spans | TLChange::Document), 0u);
+
+    QTest::keyClick(h.grid.get(), Qt::Key_Home, Qt::ControlModifier);
+    QCOMPARE(h.grid->currentRow(), 0);
+    QCOMPARE(h.grid->selectedRows(), QList<int>({ 0 }));
+    QCOMPARE(h.grid->vScroll(), 0);
+    QVERIFY(undoNames(doc).isEmpty());
 }
 
 void TestGridCommands::tabNeverAddsSubTask()
