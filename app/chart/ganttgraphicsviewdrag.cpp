@@ -31,7 +31,8 @@ const int bandHeight = 16;
 const int dragThreshold = 5;
 // A stretch closer than this to the old finish is a slip of the hand.
 const unsigned int stretchTolerance = 30;
-
+// The width of the progress and finish handles a press is taken by.
+const double handleWidth = 5;
 
 bool isMilestoneShown(const TLTaskInfo *task) { return task->Milestone || task->Start == task->Finish; }
 bool isMilestoneMark(const TLTaskInfo *task) { return isMilestoneShown(task) && !task->MilestoneBar; }
@@ -45,10 +46,23 @@ struct GanttGraphicsView::BarGeometry
     double bx = 0; // bar start
     double fx = 0; // bar end
     double mark = 0; // left of a milestone mark
+    double end = 0; // after the bar's last painted pixel
     bool inBand(const QPoint &p) const { return p.y() >= top && p.y() <= top + bandHeight && p.y() > headerHeight; }
     bool inPressBody(double x) const { return (bx + 3 < x && x <= px - 3) || (px + 1 <= x && x < fx - 2); }
     bool inHoverBody(double x) const { return bx + 2 < x && x < fx && x != px; }
     bool onMark(double x) const { return mark < x && x < mark + 15; }
+    // The handles take a bar's ends and its progress end, the rest moves it. A bar whose
+    // move zone is narrower than a handle (a few pixels at the scale of a large project) is
+    // moved from anywhere on it, and stretched only by the part of its finish handle beyond
+    // its end, where the user sees no bar: a press aimed at its middle once stretched it.
+    bool isNarrow() const
+    {
+        const double moveZone = qMax(0.0, (px - 3) - (bx + 3)) + qMax(0.0, (fx - 2) - (px + 1));
+        return moveZone < handleWidth;
+    }
+    // The progress handle's reach left of the bar counts as the bar: a narrow target.
+    bool onNarrowBar(double x) const { return bx - 3 <= x && x < end; }
+    bool pastNarrowEnd(double x) const { return end <= x && x <= end + 2; }
 };
 
 GanttGraphicsView::BarGeometry GanttGraphicsView::barGeometry(TLTaskInfo *task) const
@@ -59,6 +73,8 @@ GanttGraphicsView::BarGeometry GanttGraphicsView::barGeometry(TLTaskInfo *task) 
     g.px = mapX(task->BarBegin.x() + task->FirstWidth);
     g.bx = g.px - task->FirstWidth;
     g.fx = mapX(task->BarBegin.x() + task->CountWidth);
+    // A bar shorter than half a pixel still takes one: the press finds it where it would be.
+    g.end = mapX(task->BarBegin.x()) + qMax(1L, std::lround(task->CountWidth));
     // The mark's diamond is drawn about the middle of the bar's span.
     g.mark = mapX(task->BarBegin.x() + (task->BarEnd.x() - task->BarBegin.x()) / 2) - 7.5;
     return g;
@@ -135,21 +151,29 @@ bool GanttGraphicsView::pressOnTask(TLTaskInfo *task, const QPoint &pos, bool le
         }
         return true;
     }
-    if (g.inPressBody(x) && g.inBand(pos)) {
+    const bool narrow = g.isNarrow();
+    if ((narrow ? g.onNarrowBar(x) : g.inPressBody(x)) && g.inBand(pos)) {
         m_step = openAllTasksStep(m_document, UndoName::Modify);
         c->assignmentsplitxpointlist(task);
         armBarDrag(Qt::SizeAllCursor);
         return true;
     }
-    const QRectF progressHandle(g.px - 3, g.top, 5, bandHeight);
-    const QRectF finishHandle(g.fx - 3, g.top, 5, bandHeight);
-    if (task->SplitPointList.isEmpty() && !task->isParent() && progressHandle.contains(pos) && pos.y() > headerHeight) {
+    const QRectF progressHandle(g.px - 3, g.top, handleWidth, bandHeight);
+    const QRectF finishHandle(g.fx - 3, g.top, handleWidth, bandHeight);
+    if (narrow) {
+        m_dragStartPos = pos;
+        m_isResizing = !task->isParent() && g.pastNarrowEnd(x) && g.inBand(pos);
+        m_isProgressDrag = false;
+        if (m_isResizing)
+            m_step = openAllTasksStep(m_document, UndoName::Modify);
+        setChartCursor(m_isResizing ? Qt::SizeHorCursor : Qt::ArrowCursor);
+    } else if (task->SplitPointList.isEmpty() && !task->isParent() && progressHandle.contains(pos)
+        && pos.y() > headerHeight) {
         m_dragStartPos = pos;
         m_isResizing = true;
-        // A bar too short to aim at its progress is stretched instead.
-        m_isProgressDrag = task->CountWidth > 5;
-        if (m_isProgressDrag)
-            m_pressPercent = task->Percent;
+        // A bar too short to aim at its progress is narrow: it never comes here.
+        m_isProgressDrag = true;
+        m_pressPercent = task->Percent;
         m_step = openAllTasksStep(m_document, UndoName::Modify);
         setChartCursor(Qt::SizeHorCursor);
     } else if (!task->isParent() && finishHandle.contains(pos) && pos.y() > headerHeight) {
@@ -273,9 +297,12 @@ void GanttGraphicsView::updateHoverCursor(const QPoint &pos)
             }
             continue;
         }
+        // A narrow bar shows the press's zones: moved from all of it, stretched past its end.
+        const bool narrow = !split && g.isNarrow();
         const bool handle = band
-            && (QRectF(g.px - 3, g.top, 4, bandHeight).contains(pos)
-                || QRectF(g.fx - 3, g.top, 4, bandHeight).contains(pos));
+            && (narrow ? g.pastNarrowEnd(pos.x())
+                       : (QRectF(g.px - 3, g.top, 4, bandHeight).contains(pos)
+                           || QRectF(g.fx - 3, g.top, 4, bandHeight).contains(pos)));
         if (!split && m_isResizing && pressed && !task->isParent()) {
             setChartCursor(Qt::SizeHorCursor);
             return;
@@ -284,7 +311,8 @@ void GanttGraphicsView::updateHoverCursor(const QPoint &pos)
             setChartCursor(Qt::SizeHorCursor);
             return;
         }
-        if ((m_isBarDrag && pressed) || (band && g.inHoverBody(pos.x()))) {
+        const bool body = narrow ? g.onNarrowBar(pos.x()) : g.inHoverBody(pos.x());
+        if ((m_isBarDrag && pressed) || (band && body)) {
             setChartCursor(split ? Qt::SplitHCursor : Qt::SizeAllCursor);
             return;
         }

@@ -15,6 +15,8 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <cmath>
+
 using ProjectFixture::snapshot;
 
 namespace {
@@ -212,23 +214,48 @@ private slots:
         undoRedo(before);
     }
 
-    // On a bar too short to aim at (a day on a week scale of 20 px), the progress end
-    // stretches the finish.
-    void progressOnShortBarStretches()
+    // A bar of a day on a week scale of 20 px is about 3 px wide, as the bars of a large
+    // project are at its automatic scale: too narrow for its handles and a move zone. A
+    // press anywhere on it moves it; only the finish handle past its end stretches it.
+    void narrowBarPress_data()
     {
-        m_doc = ProjectFixture::build(QStringLiteral("A | start=2024-01-08 | days=1"));
+        QTest::addColumn<int>("offset"); // from the bar's first pixel
+        QTest::addColumn<bool>("moves");
+        QTest::newRow("middle") << 1 << true;
+        QTest::newRow("first pixel, its progress end") << 0 << true;
+        QTest::newRow("a pixel before it") << -1 << true;
+        QTest::newRow("last pixel") << 2 << true;
+        QTest::newRow("past its end") << 4 << false;
+    }
+    void narrowBarPress()
+    {
+        QFETCH(int, offset);
+        QFETCH(bool, moves);
+        m_doc = ProjectFixture::build(QStringLiteral("A | start=2024-01-09 | days=1"));
         ChartFixture::layout(*m_doc, TLTaskInfo::Month, 0, 20);
         attach();
         TLTaskInfo *a = m_doc->getTaskInfoByName(QStringLiteral("A"));
-        QVERIFY(a->CountWidth <= 5);
+        QVERIFY2(a->CountWidth > 2 && a->CountWidth < 4, qPrintable(QString::number(a->CountWidth)));
+        const unsigned int start = a->Start;
         const unsigned int finish = a->Finish;
         const QByteArray before = snapshot(*m_doc);
-        const QPoint from = progressPoint(*m_chart, a);
-        ViewDriver::drag(m_chart->viewport(), from, from + QPoint(20, 0));
+        const QPoint from(int(std::lround(a->BarBegin.x())) + offset - m_chart->hScrollValue(),
+            int(a->BarBegin.y()) + 8 - m_chart->vScrollValue());
+        QWidget *vp = m_chart->viewport();
+        ViewDriver::move(vp, from);
+        QCOMPARE(vp->cursor().shape(), moves ? Qt::SizeAllCursor : Qt::SizeHorCursor);
+        // Two weeks to the right.
+        ViewDriver::drag(vp, from, from + QPoint(40, 0));
         QCOMPARE(a->Percent, 0.0);
-        QVERIFY(a->Finish > finish);
-        m_doc->m_actionManager.undo();
-        QCOMPARE(snapshot(*m_doc), before);
+        if (moves) {
+            QVERIFY2(a->Start >= start + 10 * 86400, qPrintable(QDateTime::fromSecsSinceEpoch(a->Start).toString()));
+            QCOMPARE(m_doc->getDurationValue(a->Start, a->Finish, a->DurationUnits, false), 1.0);
+        } else {
+            QCOMPARE(a->Start, start);
+            QVERIFY(a->Finish >= finish + 10 * 86400);
+        }
+        QCOMPARE(m_doc->m_actionManager.undoActionNames(), QStringList { QStringLiteral("Modify") });
+        undoRedo(before);
     }
 
     void splitDrag()
