@@ -100,6 +100,8 @@ public:
 
     int vScrollValue() const { return m_vScrollValue; }
     int hScrollValue() const { return m_hScrollValue; }
+    // The zoom-out button where it was last painted, in viewport pixels.
+    QRectF zoomOutRect() const { return m_zoomOutRect; }
     bool isTodayLineShown() const { return m_showTodayLine; }
     QMenu *contextMenu() const { return m_contextMenu; }
     QMenu *linkMenu() const;
@@ -227,6 +229,9 @@ private:
     void drawLinkDragMarks(QPainter &painter);
     void drawMajor(QPainter &painter, double x, const QDateTime &date, int kind, int room);
     void drawZoomButton(QPainter &painter, bool zoomIn);
+    // The left edge of the zoom buttons' frames in the header's right corner, in viewport
+    // pixels; +infinity while they do not show (the pointer is away, or printing).
+    double zoomButtonsLeft() const;
     void drawOneLink(QPainter &painter, TLTaskInfo *pred, int predPos, TLTaskInfo *succ);
     void drawLinksOfRows(QPainter &painter, int fromRow, int toRow, int firstRow, int lastRow);
     void refreshLongLinks();

@@ -15,6 +15,7 @@
 
 #include <climits>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -75,6 +76,12 @@ void GanttGraphicsView::drawMajor(QPainter &painter, double x, const QDateTime &
     const bool dark = isDarkStyle();
     const double scale = UnitUtil::dpiScale96();
     const double h = headerHeight * scale / 2;
+    // The zoom buttons sit on the top band: the label under them ends before them, in a
+    // shorter form or elided, rather than being painted over.
+    const double buttons = zoomButtonsLeft();
+    const bool underButtons = x + room * scale > buttons - 2;
+    if (underButtons)
+        room = qMax(0, int(std::floor((buttons - 2 - x) / scale)));
     const int docMinor = m_document->getMinorUnit();
     // A text never runs over the next major's separator: it takes a shorter form of its
     // date, or is elided, where the period is narrower than the date.
@@ -106,14 +113,19 @@ void GanttGraphicsView::drawMajor(QPainter &painter, double x, const QDateTime &
             if (fit != ChartTimescale::majorYearText(date, m_unitWidth, withDate, docMinor))
                 text = fit;
         }
-        painter.drawText(
-            QRectF(x + 1, 0, qMin<double>(width, room - 1) * scale, h), Qt::AlignLeft | Qt::AlignVCenter, text);
+        const double textWidth = qMin<double>(width, room - 1) * scale;
+        if (underButtons)
+            text = metrics.elidedText(text, Qt::ElideRight, qMax(0, int(textWidth)));
+        if (textWidth > 0)
+            painter.drawText(QRectF(x + 1, 0, textWidth, h), Qt::AlignLeft | Qt::AlignVCenter, text);
         break;
     }
     case ChartTimescale::MajorMoreDate:
         painter.setPen(bandPen(m_printing));
         painter.drawLine(QPointF(x, 0), QPointF(x, h));
         painter.setPen(QPen(majorDateColor, 1));
+        if (room <= 2)
+            break;
         painter.drawText(QRectF(x + 2, 0, qMin(130, room - 2) * scale, h), Qt::AlignLeft | Qt::AlignVCenter,
             fitted(
                 [&](const QDateTime &d) {
@@ -124,6 +136,8 @@ void GanttGraphicsView::drawMajor(QPainter &painter, double x, const QDateTime &
     case ChartTimescale::MajorHour:
         painter.setPen(QPen(minorTextColor(dark), 1));
         painter.drawLine(QPointF(x, 0), QPointF(x, h));
+        if (room <= 1)
+            break;
         painter.drawText(QRectF(x + 1, 0, qMin(120, room - 1) * scale, h), Qt::AlignLeft | Qt::AlignVCenter,
             fitted(ChartTimescale::majorHourText, 1));
         break;
@@ -246,6 +260,14 @@ void GanttGraphicsView::drawSelectLineRect(QPainter &painter)
         const int bottom = int(m_document->getRowYByPos(pos, false));
         painter.fillRect(exposedPart(QRectF(0, bottom - h - m_vScrollValue, int(c->totalWidth), h)), fill);
     }
+}
+
+double GanttGraphicsView::zoomButtonsLeft() const
+{
+    if (!m_isMouseInside || m_printing)
+        return std::numeric_limits<double>::infinity();
+    const double v = width() - (verticalScrollBar()->isVisible() ? verticalScrollBar()->width() : 0);
+    return v - 44 * UnitUtil::dpiScale96();
 }
 
 void GanttGraphicsView::drawZoomButton(QPainter &painter, bool zoomIn)

@@ -1,5 +1,6 @@
 // Zoom steps, the wheel, Roll To Today and the today line at the ends of the axis, and
 // start and finish dates typed elsewhere.
+#include "chart/charttimescale.h"
 #include "chartfixture.h"
 #include "charttesthost.h"
 #include "testsupport/viewdriver.h"
@@ -7,6 +8,7 @@
 #include "model/rowcolumndata.h"
 #include "widgets/clock.h"
 
+#include <QApplication>
 #include <QScrollBar>
 #include <QtTest>
 
@@ -195,6 +197,52 @@ private slots:
         m_chart->gtDateTimeChaged(early, a->ID, 0);
         m_chart->gtDateTimeChaged(early, 999, startColumn());
         QCOMPARE(a->Start, s);
+    }
+
+    // The zoom buttons show on the top band while the pointer is over the chart. A week's
+    // label that starts just before them ends before them, shorter, instead of being painted
+    // over; with the pointer away it shows whole.
+    void zoomButtonsLeaveTheLastLabelReadable()
+    {
+        open(3, 4, 60, QStringLiteral("A | start=2024-01-08 | days=80"));
+        QEvent enter(QEvent::Enter);
+        QApplication::sendEvent(m_chart.get(), &enter);
+        ChartFixture::render(*m_chart);
+        const int buttons = int(m_chart->zoomOutRect().left()) - 1; // the frame's left line
+        QVERIFY(buttons > 400);
+        const ChartTimescale scale(m_doc.get(), m_chart->minorUnit(), m_chart->majorUnit(), m_chart->unitWidth());
+        qint64 cell = 1;
+        while (cell * 60 < buttons || scale.majorAt(scale.cellAt(cell)) == ChartTimescale::NoMajor)
+            ++cell;
+        const int separator = buttons - 40;
+        m_chart->horizontalScrollBar()->setValue(int(cell * 60) - separator);
+        QCOMPARE(m_chart->hScrollValue(), int(cell * 60) - separator);
+
+        // Dark pixels of the top band's text in columns [from, to).
+        const auto textIn = [](const QImage &image, int from, int to) {
+            int count = 0;
+            for (int x = from; x < to; ++x) {
+                for (int y = 3; y < 18; ++y) {
+                    const QColor c = image.pixelColor(x, y);
+                    if (c.red() < 140 && c.green() < 140 && c.blue() < 160)
+                        ++count;
+                }
+            }
+            return count;
+        };
+        const QImage shown = ChartFixture::render(*m_chart);
+        shown.save(QStringLiteral("/tmp/chart-zoom-buttons-label.png"));
+        QVERIFY2(textIn(shown, separator + 2, buttons - 2) > 20, "the label shows before the buttons");
+        QCOMPARE(textIn(shown, buttons - 2, buttons), 0);
+
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(m_chart.get(), &leave);
+        const QImage away = ChartFixture::render(*m_chart);
+        away.save(QStringLiteral("/tmp/chart-zoom-buttons-away.png"));
+        QVERIFY2(textIn(away, buttons, buttons + 40) > 0, "the whole label reaches past the buttons' edge");
+        // Drawn as with the pointer away, the label would be cut by the buttons.
+        const QRect beforeButtons(separator, 0, buttons - separator, 20);
+        QVERIFY(shown.copy(beforeButtons) != away.copy(beforeButtons));
     }
 
 private:
