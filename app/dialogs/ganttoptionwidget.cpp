@@ -182,6 +182,8 @@ void GanttOptionWidget::createCalendarUI()
     m_nonWorkingBox->setToolTip(tr("Please select an exception day you have set from the following list first."));
     connect(m_nonWorkingBox, &QCheckBox::clicked, this, &GanttOptionWidget::nonWorkChecked);
     page->addWidget(m_nonWorkingBox);
+    connect(m_calendarWidget, &QCalendarWidget::clicked, this, &GanttOptionWidget::calendarDayPicked);
+    connect(m_calendarWidget, &QCalendarWidget::activated, this, &GanttOptionWidget::calendarDayPicked);
 
     m_exceptionTable = createTimeTable(124, { tr("Describe"), tr("Start"), tr("Finish") });
     m_exceptionTable->horizontalHeader()->setStretchLastSection(true);

@@ -112,6 +112,7 @@ private slots:
     void addTimeRow();
     void deleteTimeRow();
     void nonWorkChecked(bool checked);
+    void calendarDayPicked(const QDate &day);
     void workCheckBox();
     void tabChanged(int index);
 
@@ -127,6 +128,8 @@ private:
     void fillTable(TimeTable *table, TableType type, int entries, bool grow, const std::function<void(int)> &fillRow);
     void updatePeriodTable(TimeTable *table, TableType type, bool grow);
     void deletePeriodRow(TimeTable *table, TableType type);
+    // The picked day becomes an exception of one day off, its row current.
+    void addPickedDayOff();
     bool canApply();
     void applyToDocument();
     bool placeTasksAgain(const QList<double> &durations);
@@ -159,6 +162,9 @@ private:
     StyleButton *m_deleteTimeButton = nullptr;
     QList<TLCalendar *> m_exceptions;
     QList<TLDayTime *> m_dayTimes;
+    // A day the user picked in the calendar outside every exception: "Nonworking" on a row
+    // without an entry makes it one. Forgotten when an exception's row is shown.
+    QDate m_pickedDay;
     QWidget *m_generalPage = nullptr;
     QWidget *m_calendarPage = nullptr;
 };

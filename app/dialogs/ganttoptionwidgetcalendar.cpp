@@ -317,10 +317,11 @@ void GanttOptionWidget::cellExceptClicked(int row, int)
     if (row < 0 || !m_exceptionTable)
         return;
     if (row >= m_exceptions.size()) {
-        m_nonWorkingBox->setEnabled(false);
+        m_nonWorkingBox->setEnabled(m_pickedDay.isValid());
         m_nonWorkingBox->setChecked(false);
         return;
     }
+    m_pickedDay = QDate();
     m_nonWorkingBox->setEnabled(true);
     const QSignalBlocker blocker(m_nonWorkingBox);
     m_nonWorkingBox->setChecked(!m_exceptions.at(row)->CdIsWork);
@@ -331,8 +332,11 @@ void GanttOptionWidget::nonWorkChecked(bool checked)
     if (!m_document || !m_exceptionTable)
         return;
     const int row = m_exceptionTable->currentRow();
-    if (row < 0 || row >= m_exceptions.size())
+    if (row < 0 || row >= m_exceptions.size()) {
+        if (checked)
+            addPickedDayOff();
         return;
+    }
     TLCalendar *calendar = m_exceptions.at(row);
     calendar->clear();
     calendar->CdIsWork = !checked;
@@ -340,6 +344,51 @@ void GanttOptionWidget::nonWorkChecked(bool checked)
         for (const TLDayTime *period : qAsConst(m_dayTimes))
             calendar->m_dayTimes.append(new TLDayTime(period->start, period->finish));
     }
+}
+
+void GanttOptionWidget::calendarDayPicked(const QDate &day)
+{
+    if (!m_exceptionTable || !m_nonWorkingBox || !day.isValid())
+        return;
+    // A day inside an exception shows that exception's row and mark.
+    for (int i = 0; i < m_exceptions.size(); ++i) {
+        if (m_exceptions.at(i)->CdStartDate <= day && day <= m_exceptions.at(i)->CdFinishDate) {
+            showExceptionRow(i);
+            return;
+        }
+    }
+    // Any other day can be made a day off at once: the mark then stands for the row a new
+    // exception takes.
+    m_pickedDay = day;
+    const int row = m_exceptions.size();
+    if (m_exceptionTable->rowCount() <= row)
+        m_exceptionTable->setRowCount(row + 1);
+    if (m_exceptionTable->currentRow() != row) {
+        const QSignalBlocker blocker(m_exceptionTable);
+        m_exceptionTable->setCurrentCell(row, qMax(1, m_exceptionTable->currentColumn()));
+    }
+    cellExceptClicked(row, m_exceptionTable->currentColumn());
+}
+
+void GanttOptionWidget::addPickedDayOff()
+{
+    const QDate day = m_pickedDay;
+    if (!day.isValid() || isCalendarDateOverlap(day, m_exceptions.size(), true)) {
+        m_nonWorkingBox->setChecked(false);
+        return;
+    }
+    auto *calendar = new TLCalendar;
+    calendar->CdIsException = true;
+    calendar->CdIsWork = false;
+    calendar->CdStartDate = day;
+    calendar->CdFinishDate = day;
+    calendar->clear();
+    // Listed after the others, as an exception named or dated in a new row is.
+    m_exceptions.append(calendar);
+    if (m_calendarWidget)
+        m_calendarWidget->updateDateBack(day, day, exceptionColour());
+    updateExceptionTable(false);
+    showExceptionRow(m_exceptions.size() - 1);
 }
 
 void GanttOptionWidget::addExceptRow()

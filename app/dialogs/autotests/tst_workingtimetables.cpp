@@ -9,10 +9,13 @@
 
 #include "model/tlcalendar.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QHelpEvent>
 #include <QSignalSpy>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTabWidget>
 #include <QTest>
 #include <QTextCharFormat>
@@ -35,6 +38,34 @@ TLCalendar *exception(const QString &name, const QDate &start, const QDate &fini
 QDate march(int day) { return QDate(2024, 3, day); }
 
 unsigned int hours(int h, int m = 0) { return unsigned(h * 3600 + m * 60); }
+
+// Clicks a day of the month the calendar shows, as the user does. Days 15 to 25 show once
+// and never as a week number.
+void clickDay(CalendarWidget *calendar, int day)
+{
+    auto *view = calendar->findChild<QAbstractItemView *>(QStringLiteral("qt_calendar_calendarview"));
+    QVERIFY(view);
+    const QAbstractItemModel *model = view->model();
+    for (int row = 0; row < model->rowCount(); ++row) {
+        for (int column = 0; column < model->columnCount(); ++column) {
+            const QModelIndex index = model->index(row, column);
+            if (index.data().toString() == QString::number(day)) {
+                QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(index).center());
+                return;
+            }
+        }
+    }
+    QFAIL("no such day shown");
+}
+
+// Clicks a check box on its indicator, as the user does.
+void clickBox(QCheckBox *box)
+{
+    QStyleOptionButton option;
+    option.initFrom(box);
+    const QRect indicator = box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box);
+    QTest::mouseClick(box, Qt::LeftButton, {}, indicator.center());
+}
 
 // The dialog over a one-task project, its calendar on 1 March 2024 and its exceptions
 // given; the document keeps its default periods 08:00-12:00 and 13:00-17:00.
@@ -104,6 +135,7 @@ private slots:
     void tipTexts();
     void openingOnAnExceptionSelectsIt();
     void editedExceptionStaysInView();
+    void pickingADayEnablesNonworking();
 };
 
 void TestWorkingTimeTables::exceptionOverlap_data()
@@ -516,6 +548,46 @@ void TestWorkingTimeTables::editedExceptionStaysInView()
     QVERIFY(f.dialog->nonWorkingBox()->isEnabled());
     QVERIFY(!f.dialog->nonWorkingBox()->isChecked());
     Clock::reset();
+}
+
+// A day clicked in the calendar makes "Nonworking" usable at once: on a free day it makes
+// the day an exception of one day off, on an exception's day it shows that exception's
+// mark. It once stayed disabled until a row was typed into the table.
+void TestWorkingTimeTables::pickingADayEnablesNonworking()
+{
+    Fixture f({ exception("Holiday", march(18), march(19)) });
+    f.dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.dialog.get()));
+    QCheckBox *box = f.dialog->nonWorkingBox();
+    TimeTable *table = f.dialog->exceptionTable();
+    QVERIFY(!box->isEnabled());
+
+    clickDay(f.dialog->calendarWidget(), 21);
+    QCOMPARE(f.dialog->calendarWidget()->selectedDate(), march(21));
+    QVERIFY(box->isEnabled());
+    QVERIFY(!box->isChecked());
+    clickBox(box);
+    QVERIFY(box->isChecked());
+    QCOMPARE(f.dialog->exceptions().size(), 2);
+    const TLCalendar *dayOff = f.dialog->exceptions().at(1);
+    QCOMPARE(dayOff->CdStartDate, march(21));
+    QCOMPARE(dayOff->CdFinishDate, march(21));
+    QVERIFY(!dayOff->CdIsWork);
+    QVERIFY(dayOff->m_dayTimes.isEmpty());
+    QCOMPARE(table->currentRow(), 1);
+    QCOMPARE(f.exceptionText(1, 1), GanttOptionWidget::dateText(march(21)));
+    QCOMPARE(f.dialog->calendarWidget()->dateTextFormat(march(21)).background().color(),
+        GanttOptionWidget::exceptionColour());
+    // Unticked again, the day is worked in the periods as they stand, as any exception.
+    clickBox(box);
+    QVERIFY(dayOff->CdIsWork);
+    QCOMPARE(dayOff->m_dayTimes.size(), 2);
+
+    clickDay(f.dialog->calendarWidget(), 19);
+    QCOMPARE(table->currentRow(), 0);
+    QVERIFY(box->isEnabled());
+    QVERIFY(box->isChecked());
+    QCOMPARE(f.dialog->exceptions().size(), 2);
 }
 
 QTEST_MAIN(TestWorkingTimeTables)
