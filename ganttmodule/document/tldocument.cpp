@@ -99,6 +99,7 @@ void TLDocument::clearTaskInfoList()
 {
     while (!m_taskList.isEmpty())
         delete m_taskList.takeLast();
+    m_taskNames.reset();
     listChanged();
 }
 

@@ -3,13 +3,12 @@
 
 #include "document/actionmanager.h"
 #include "document/clipbdmanager.h"
+#include "document/tltasknames.h"
 #include "format/tlprintconfig.h"
 #include "format/tlwatermark.h"
 #include "model/tldocumentbase.h"
 #include "tlganttmodule_export.h"
 
-#include <functional>
-#include <memory>
 #include <QByteArray>
 #include <QColor>
 #include <QDateTime>
@@ -20,6 +19,8 @@
 #include <QPointF>
 #include <QString>
 #include <QVector>
+#include <functional>
+#include <memory>
 
 class QDomDocument;
 class QDomElement;
@@ -302,6 +303,7 @@ private:
     mutable QHash<QString, int> m_nameIndex; // trimmed name to its first position
     mutable QVector<QString> m_indexedNames;
     mutable bool m_nameIndexValid = false;
+    mutable TLTaskNames m_taskNames;
     // Bottom of each shown row (header included), as running sums of the heights.
     mutable QVector<double> m_rowBottoms;
     mutable QVector<double> m_shownHeights;

@@ -32,6 +32,7 @@ void TLDocument::appendTaskInfoList(TLTaskInfo *task)
     if (!task)
         return;
     m_taskList.append(task);
+    m_taskNames.inserted(m_taskList.size() - 1, task);
     listChanged();
 }
 
@@ -48,7 +49,9 @@ void TLDocument::insertTaskInfoAt(int pos, TLTaskInfo *task)
 {
     if (!task)
         return;
-    m_taskList.insert(qBound(0, pos, m_taskList.size()), task);
+    const int at = qBound(0, pos, m_taskList.size());
+    m_taskList.insert(at, task);
+    m_taskNames.inserted(at, task);
     listChanged();
 }
 
@@ -57,6 +60,7 @@ TLTaskInfo *TLDocument::takeTaskInfoAt(int pos)
     if (pos < 0 || pos >= m_taskList.size())
         return nullptr;
     TLTaskInfo *task = m_taskList.takeAt(pos);
+    m_taskNames.removed(pos);
     listChanged();
     return task;
 }
@@ -66,6 +70,8 @@ void TLDocument::moveTaskInfo(int from, int to)
     if (from < 0 || from >= m_taskList.size() || to < 0 || to >= m_taskList.size())
         return;
     m_taskList.move(from, to);
+    m_taskNames.removed(from);
+    m_taskNames.inserted(to, m_taskList.at(to));
     listChanged();
 }
 
@@ -82,6 +88,7 @@ void TLDocument::removeTaskInfoByID(unsigned int id)
         }
     }
     delete m_taskList.takeAt(last);
+    m_taskNames.removed(last);
     if (m_rowColumn && first < m_rowColumn->m_rowHeights.size())
         m_rowColumn->m_rowHeights.removeAt(first);
     listChanged();
@@ -161,7 +168,11 @@ unsigned int TLDocument::maxTaskID() const
 
 bool TLDocument::isHaveSameTaskID(unsigned int id) const { return getPosByID(id) >= 0; }
 
-bool TLDocument::isHaveSameTaskName(const QString &name) const { return getTaskInfoByName(name) != nullptr; }
+bool TLDocument::isHaveSameTaskName(const QString &name) const
+{
+    m_taskNames.sync(m_taskList);
+    return m_taskNames.contains(name);
+}
 
 QString TLDocument::differentSuffixTaskName(QString text, bool fromColumnTitle) const
 {
@@ -169,14 +180,17 @@ QString TLDocument::differentSuffixTaskName(QString text, bool fromColumnTitle) 
     // first one no task has: counting from the number of tasks skipped numbers ("Task1",
     // "Task3", "Task4") as soon as one task had been renamed. A name of the user's own keeps
     // its numbers appended ("Design5").
-    qint64 n = fromColumnTitle ? 2 : m_taskList.size() + 1;
+    m_taskNames.sync(m_taskList);
+    if (!m_taskNames.contains(text))
+        return text;
+    // The numbers below the one found last are still taken unless a name went away since,
+    // so a project built by adds does not try every number again for each new task.
+    if (fromColumnTitle)
+        return m_taskNames.firstFreeNumbered(RowColumnData::s_columnNames.value(1));
     // Each attempt changes the text, and there are fewer tasks than attempts can
-    // clash with, so this ends after at most one pass per task.
-    while (isHaveSameTaskName(text)) {
-        const QString base = fromColumnTitle ? RowColumnData::s_columnNames.value(1) : text;
-        text = QStringLiteral("%1%2").arg(base).arg(n);
-        ++n;
-    }
+    // clash with, so this ends after at most one try per task.
+    for (qint64 n = m_taskList.size() + 1; m_taskNames.contains(text); ++n)
+        text = QStringLiteral("%1%2").arg(text).arg(n);
     return text;
 }
 

@@ -52,6 +52,8 @@ private slots:
 
     void rowCommands_data();
     void rowCommands();
+    void defaultNames_data();
+    void defaultNames();
     void subTaskWithoutCurrentRow();
     void removeLastRowMovesToNewLast();
     void moveUpOfFirstRowRecordsStep();
@@ -166,6 +168,73 @@ void TestGridCommands::rowCommands()
         QCOMPARE(h.doc()->getTaskInfoByID(5)->ParentID, 1u);
     if (command == QStringLiteral("outdent"))
         QCOMPARE(h.doc()->getTaskInfoByID(3)->ParentID, 0u);
+}
+
+void TestGridCommands::defaultNames_data()
+{
+    // Steps on the rows One, Two: add, insert:<row>, sub:<row>, remove:<row>,
+    // rename:<row>:<name>, undo, redo. A new task takes "Task1" when no task has that name,
+    // else the first free number from 2, whatever the number of tasks.
+    QTest::addColumn<QString>("steps");
+    QTest::addColumn<QStringList>("names");
+    QTest::newRow("adds count up") << "add add add" << QStringList { "One", "Two", "Task1", "Task2", "Task3" };
+    QTest::newRow("a renamed task's number is free")
+        << "add add add rename:3:Design add" << QStringList { "One", "Two", "Task1", "Design", "Task3", "Task2" };
+    QTest::newRow("the first name is free again")
+        << "add add rename:2:Alpha add" << QStringList { "One", "Two", "Alpha", "Task2", "Task1" };
+    QTest::newRow("a removed task's number is free")
+        << "add add add remove:3 add" << QStringList { "One", "Two", "Task1", "Task3", "Task2" };
+    QTest::newRow("undo of an add frees its number")
+        << "add add undo add" << QStringList { "One", "Two", "Task1", "Task2" };
+    QTest::newRow("redo of an add takes it again")
+        << "add add undo redo add" << QStringList { "One", "Two", "Task1", "Task2", "Task3" };
+    QTest::newRow("undo of a remove takes the number back")
+        << "add add add remove:2 add undo undo add" << QStringList { "One", "Two", "Task1", "Task2", "Task3", "Task4" };
+    QTest::newRow("a typed default name is skipped")
+        << "add rename:2:Task2 add add" << QStringList { "One", "Two", "Task2", "Task1", "Task3" };
+    QTest::newRow("numbers past the count")
+        << "add add rename:3:Task5 add add add add"
+        << QStringList { "One", "Two", "Task1", "Task5", "Task2", "Task3", "Task4", "Task6" };
+    QTest::newRow("insert and sub-task count on")
+        << "add insert:0 sub:0" << QStringList { "Task2", "Task3", "One", "Two", "Task1" };
+}
+
+void TestGridCommands::defaultNames()
+{
+    QFETCH(QString, steps);
+    QFETCH(QStringList, names);
+    GridHarness h(QStringLiteral("One\nTwo\n"));
+    for (const QString &step : steps.split(QLatin1Char(' '))) {
+        const QStringList parts = step.split(QLatin1Char(':'));
+        const int row = parts.value(1).toInt();
+        if (parts.first() == QLatin1String("add")) {
+            h.grid->addTask();
+        } else if (parts.first() == QLatin1String("insert")) {
+            select(h, { row });
+            h.grid->insertTask();
+        } else if (parts.first() == QLatin1String("sub")) {
+            select(h, { row });
+            h.grid->addSubTask();
+        } else if (parts.first() == QLatin1String("remove")) {
+            select(h, { row });
+            h.grid->removeTask();
+        } else if (parts.first() == QLatin1String("rename")) {
+            // Typed into the cell: a letter opens its editor, Return commits.
+            const QString name = parts.value(2);
+            h.grid->updataItem(row, h.column(GridColumnKind::Task), false);
+            ViewDriver::key(h.grid.get(), Qt::Key_A, Qt::NoModifier, name.left(1));
+            QTest::keyClicks(h.grid->textEdit(), name.mid(1));
+            QTest::keyClick(h.grid->textEdit(), Qt::Key_Return);
+            QCOMPARE(h.doc()->getTaskInfoByRow(row)->Name, name);
+        } else if (parts.first() == QLatin1String("undo")) {
+            h.doc()->m_actionManager.undo();
+        } else if (parts.first() == QLatin1String("redo")) {
+            h.doc()->m_actionManager.redo();
+        } else {
+            QFAIL(qPrintable(step));
+        }
+    }
+    QCOMPARE(rowNames(h.doc()), names);
 }
 
 void TestGridCommands::subTaskWithoutCurrentRow()
