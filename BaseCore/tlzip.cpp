@@ -32,7 +32,13 @@ const qint64 ChunkSize = 64 * 1024;
 // The archive is written without zip64 records, so no member may reach 4 GiB.
 const qint64 MaxMemberSize = qint64(0xFFFFFFFEu);
 
-void warn(const QString &text) { qWarning().noquote() << text; }
+// Keeps errno: a save that failed reads the system's reason after its warning is out.
+void warn(const QString &text)
+{
+    const int error = errno;
+    qWarning().noquote() << text;
+    errno = error;
+}
 
 QByteArray native(const QString &path) { return QFile::encodeName(path); }
 
@@ -499,56 +505,79 @@ private:
 };
 } // namespace
 
-bool TLZip::zip(const QString &zipPath, const QDir &folder)
+bool TLZip::zip(const QString &zipPath, const QDir &folder, int *error)
 {
+    // What stopped the save, for the message that tells the user: the system's error number
+    // of the failed step, read before anything else can change it.
+    const auto fail = [&](int code, const QString &what) {
+        if (error)
+            *error = code != 0 ? code : EIO;
+        warn(what);
+        return false;
+    };
     // A link at the target is kept: the archive replaces the file it points to.
     QFileInfo target(zipPath);
     if (target.isSymLink() && !target.canonicalFilePath().isEmpty())
         target = QFileInfo(target.canonicalFilePath());
     const QString finalPath = target.absoluteFilePath();
-    if (zipPath.isEmpty() || target.isDir() || (target.exists() && !target.isWritable())) {
-        warn(QStringLiteral("Cannot create ") + zipPath);
-        return false;
-    }
+    if (zipPath.isEmpty())
+        return fail(ENOENT, QStringLiteral("Cannot create ") + zipPath);
+    if (target.isDir())
+        return fail(EISDIR, QStringLiteral("Cannot create ") + zipPath);
+    if (target.exists() && !target.isWritable())
+        return fail(EACCES, QStringLiteral("Cannot create ") + zipPath);
     const QString root = QDir::cleanPath(folder.absolutePath());
     struct stat st;
-    if (::stat(native(root).constData(), &st) != 0 || !S_ISDIR(st.st_mode)) {
-        warn(QStringLiteral("Cannot open ") + root);
-        return false;
-    }
+    if (::stat(native(root).constData(), &st) != 0 || !S_ISDIR(st.st_mode))
+        return fail(errno, QStringLiteral("Cannot open ") + root);
 
     // The archive grows in a save file beside the target and replaces it only when complete.
     QTemporaryFile saveFile(TLSaveJournal::partialTemplate(target.absolutePath(), target.fileName()));
-    if (!saveFile.open()) {
-        warn(QStringLiteral("Cannot create ") + zipPath);
-        return false;
-    }
+    errno = 0;
+    if (!saveFile.open())
+        return fail(errno, QStringLiteral("Cannot create ") + zipPath);
     const QString savePath = saveFile.fileName();
     const TLSaveJournal journal(savePath);
+    // A write that failed leaves its reason in errno; a full disk is also told by the file.
+    const auto writeError = [&saveFile](int code) {
+        if (code == 0 && saveFile.error() == QFileDevice::ResourceError)
+            return ENOSPC;
+        return code;
+    };
     bool ok = false;
+    int code = 0;
     {
         KZip archive(&saveFile);
-        if (!archive.open(QIODevice::WriteOnly)) {
-            warn(QStringLiteral("Cannot create ") + zipPath);
-            return false;
-        }
+        errno = 0;
+        if (!archive.open(QIODevice::WriteOnly))
+            return fail(writeError(errno), QStringLiteral("Cannot create ") + zipPath);
         ok = addFolderContent(archive, root, QFileInfo(savePath).absoluteFilePath());
-        ok = archive.close() && ok;
+        code = ok ? 0 : errno;
+        errno = 0;
+        const bool closed = archive.close();
+        if (ok && !closed)
+            code = errno;
+        ok = closed && ok;
     }
-    ok = ok && saveFile.error() == QFileDevice::NoError;
-    if (ok) {
-        // Durable before it takes the target's name; a replaced target keeps its permissions.
-        mode_t mode = 0666 & ~currentUmask();
-        if (::stat(native(finalPath).constData(), &st) == 0 && S_ISREG(st.st_mode))
-            mode = st.st_mode & 07777;
-        ok = saveFile.open() && markUtf8Names(saveFile) && ::fsync(saveFile.handle()) == 0
-            && ::fchmod(saveFile.handle(), mode) == 0;
-        saveFile.close();
+    if (ok && saveFile.error() != QFileDevice::NoError) {
+        ok = false;
+        code = errno;
     }
-    if (!ok || ::rename(native(savePath).constData(), native(finalPath).constData()) != 0) {
-        warn(QStringLiteral("Cannot create ") + zipPath);
-        return false;
-    }
+    if (!ok)
+        return fail(writeError(code), QStringLiteral("Cannot create ") + zipPath);
+    // Durable before it takes the target's name; a replaced target keeps its permissions.
+    mode_t mode = 0666 & ~currentUmask();
+    if (::stat(native(finalPath).constData(), &st) == 0 && S_ISREG(st.st_mode))
+        mode = st.st_mode & 07777;
+    errno = 0;
+    ok = saveFile.open() && markUtf8Names(saveFile) && ::fsync(saveFile.handle()) == 0
+        && ::fchmod(saveFile.handle(), mode) == 0;
+    code = errno;
+    saveFile.close();
+    if (!ok)
+        return fail(writeError(code), QStringLiteral("Cannot create ") + zipPath);
+    if (::rename(native(savePath).constData(), native(finalPath).constData()) != 0)
+        return fail(errno, QStringLiteral("Cannot create ") + zipPath);
     saveFile.setAutoRemove(false);
     return true;
 }

@@ -16,8 +16,10 @@ class TLBASECORE_EXPORT TLZip
 public:
     // Writes the whole content of `folder` (not the folder itself) to a new archive at
     // `zipPath`. False when the archive cannot be made or any item cannot be added; a file
-    // already at `zipPath` is replaced only by a complete archive.
-    static bool zip(const QString &zipPath, const QDir &folder);
+    // already at `zipPath` is replaced only by a complete archive. `error`, when given, gets
+    // the system's error number of the step that failed (ENOSPC, EACCES, ENOENT ...), or
+    // EIO when the system gave none.
+    static bool zip(const QString &zipPath, const QDir &folder, int *error = nullptr);
     // Extracts the archive into `folder` (made when missing; the text is not changed).
     // Archives come from anywhere: only plain files and folders are made, all inside
     // `folder`, within the limits below; false on any failure, and what this call made
@@ -46,6 +48,8 @@ public:
     static bool readXmlEntry(const QString &zipPath, const QString &name, qint64 maxSize, QByteArray &bytes,
         std::shared_ptr<void> *digested);
 
+    // The largest member one read can hold: what fits in one QByteArray, with room to spare.
+    static const qint64 MaxPartSize = qint64(2047) * 1024 * 1024;
     static const int MaxEntries = 65536;
     static const qint64 MaxTotalSize = qint64(2) * 1024 * 1024 * 1024;
     // Members above this size may inflate to at most MaxRatio times their stored size.
@@ -55,7 +59,8 @@ public:
 private:
     static bool readPart(const QString &zipPath, const QString &name, qint64 maxSize, QByteArray &bytes, bool xml,
         std::shared_ptr<void> *digested = nullptr);
-    static bool readFromArchive(const QString &zipPath, const QString &name, qint64 maxSize, QByteArray &bytes, bool xml);
+    static bool readFromArchive(
+        const QString &zipPath, const QString &name, qint64 maxSize, QByteArray &bytes, bool xml);
     // True when a prefetch of this part was taken; `ok` and `bytes` are then its result.
     static bool takePrefetched(const QString &zipPath, const QString &name, qint64 maxSize, QByteArray &bytes, bool &ok,
         std::shared_ptr<void> *digested);

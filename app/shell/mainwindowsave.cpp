@@ -81,9 +81,7 @@ bool MainWindow::saveDocument(TLDocument *doc)
     }
     refreshDocumentTab(doc);
     if (!saved)
-        reportFailure(tr("Save"),
-            SaveFailure::message(
-                tr("Save failed. You do not have enough access privileges to create the file."), doc->m_filePath));
+        reportFailure(tr("Save"), SaveFailure::saveMessage(doc, doc->m_filePath));
     return saved;
 }
 
@@ -96,8 +94,7 @@ bool MainWindow::saveAsDocument(TLDocument *doc, const QString &path, bool xml)
     const bool saved = xml ? doc->saveXml(path, false, true) : doc->saveTo(path, false, true);
     setWaitCursor(false);
     if (!saved) {
-        reportFailure(tr("Save As"),
-            SaveFailure::message(tr("Save failed. You do not have enough access privileges to create the file."), path));
+        reportFailure(tr("Save As"), SaveFailure::saveMessage(doc, path));
         return false;
     }
     m_diskStamps.remember(doc, path);
@@ -164,8 +161,8 @@ bool MainWindow::saveOrExport(TLDocument *doc, QString path, const QString &chos
     const FileTypes::Type &type = FileTypes::ofSaveAnswer(path, chosenFilter);
     if (type.keepsProject()) {
         // Exact: "plan.TLPX" is not the program's ending, so the suffix is added to it.
-        return saveAsDocument(doc, withSuffix(path, QLatin1Char('.') + type.suffixText()),
-            type.writer == FileTypes::Writer::ProjectXml);
+        return saveAsDocument(
+            doc, withSuffix(path, QLatin1Char('.') + type.suffixText()), type.writer == FileTypes::Writer::ProjectXml);
     }
     if (!exportToFile(path, QStringLiteral("(*.%1)").arg(type.suffixText())))
         return false;
@@ -210,8 +207,9 @@ bool MainWindow::exportToFile(QString &fileName, const QString &filter)
         return false;
     if (outcome == OfficeExport::Outcome::Failed) {
         reportFailure(tr("Export"),
-            reason.isEmpty() ? SaveFailure::message(tr("Export failed! %1 could not be written.").arg(fileName), fileName)
-                             : reason);
+            reason.isEmpty()
+                ? SaveFailure::message(tr("Export failed! %1 could not be written.").arg(fileName), fileName)
+                : reason);
         return false;
     }
     TLDocument::s_config.m_recentFiles.setRecentFileFolder(QFileInfo(fileName).absoluteFilePath());

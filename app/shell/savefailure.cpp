@@ -1,17 +1,37 @@
 #include "shell/savefailure.h"
 
+#include "document/tldocument.h"
 #include "tlfilepathmanager.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QTemporaryFile>
+#include <QLocale>
 
 #include <cerrno>
+#include <cstdlib>
 #include <sys/statvfs.h>
 #include <unistd.h>
 
 namespace {
 QString systemText(int code) { return qt_error_string(code); }
+
+// What stopped a write: the system's error number, and the folder it happened in when that
+// is not the target's own (the private work area where the parts are laid out first).
+struct Cause
+{
+    int error = 0;
+    QString folder;
+};
+
+QString describe(const Cause &cause)
+{
+    if (cause.error <= 0)
+        return QString();
+    const QString text = systemText(cause.error);
+    return cause.folder.isEmpty()
+        ? text
+        : text + QLatin1String(" (") + QDir::toNativeSeparators(cause.folder) + QLatin1Char(')');
+}
 
 // The file system of a folder is full, or mounted read-only: the errno a write would get.
 int fileSystemError(const QString &folder)
@@ -29,59 +49,136 @@ int fileSystemError(const QString &folder)
 // Writes about as much as the failed save would have into the folder and takes it away
 // again: the system's answer to that (a file size limit, a quota, a full disk) is the
 // reason the save got.
-QString probeWrite(const QString &folder, qint64 bytes)
+int probeWrite(const QString &folder, qint64 bytes)
 {
-    QTemporaryFile probe(folder + QLatin1String("/.tavloprobe-XXXXXX"));
-    if (!probe.open())
-        return probe.errorString();
+    QByteArray name = QFile::encodeName(folder + QLatin1String("/.tavloprobe-XXXXXX"));
+    const int fd = ::mkstemp(name.data());
+    if (fd < 0)
+        return errno != 0 ? errno : EIO;
     // Written by the descriptor: a short write is followed by one that fails with the
-    // reason, which the buffered file would not pass on.
+    // reason, which a buffered file would not pass on.
     const QByteArray block(64 * 1024, '\0');
-    for (qint64 done = 0; done < bytes;) {
-        const ssize_t written = ::write(probe.handle(), block.constData(), size_t(qMin<qint64>(block.size(), bytes - done)));
+    int error = 0;
+    for (qint64 done = 0; done < bytes && error == 0;) {
+        const ssize_t written = ::write(fd, block.constData(), size_t(qMin<qint64>(block.size(), bytes - done)));
         if (written < 0) {
-            if (errno == EINTR)
-                continue;
-            return systemText(errno);
+            if (errno != EINTR)
+                error = errno;
+            continue;
         }
         done += written;
     }
-    return ::fsync(probe.handle()) == 0 ? QString() : systemText(errno);
+    if (error == 0 && ::fsync(fd) != 0)
+        error = errno;
+    ::close(fd);
+    ::unlink(name.constData());
+    return error;
 }
-} // namespace
 
-QString SaveFailure::reason(const QString &path)
+Cause lookAt(const QString &path)
 {
     if (path.isEmpty())
-        return QString();
+        return {};
     const QFileInfo target(path);
     if (target.isDir())
-        return systemText(EISDIR);
+        return { EISDIR, QString() };
     const QString folder = target.absolutePath();
     const QFileInfo folderInfo(folder);
     if (!folderInfo.exists())
-        return systemText(ENOENT);
+        return { ENOENT, QString() };
     if (!folderInfo.isDir())
-        return systemText(ENOTDIR);
+        return { ENOTDIR, QString() };
     if (const int error = fileSystemError(folder))
-        return systemText(error);
+        return { error, QString() };
     if ((target.exists() && !target.isWritable()) || !folderInfo.isWritable())
-        return systemText(EACCES);
+        return { EACCES, QString() };
     const qint64 bytes = qBound(qint64(64 * 1024), target.exists() ? target.size() : 0, qint64(16 * 1024 * 1024));
-    const QString written = probeWrite(folder, bytes);
-    if (!written.isEmpty())
-        return written;
+    if (const int error = probeWrite(folder, bytes))
+        return { error, QString() };
     // Parts are laid out in the private temporary area before they are packed.
     const QString area = TLFilePathManager::temporaryArea();
     if (!area.isEmpty()) {
         if (const int error = fileSystemError(area))
-            return systemText(error) + QLatin1String(" (") + QDir::toNativeSeparators(area) + QLatin1Char(')');
+            return { error, area };
     }
-    return QString();
+    return {};
 }
+
+bool knownReason(int error)
+{
+    switch (error) {
+    case EACCES:
+    case EPERM:
+    case EROFS:
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:
+    case ENOENT:
+    case ENOTDIR:
+    case EISDIR:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// "12 MB", "340 KB": a size as a user reads it, rounded up or down as told.
+QString sizeText(qint64 bytes, bool roundUp)
+{
+    const qint64 unit = bytes >= 1024 * 1024 ? 1024 * 1024 : 1024;
+    const qint64 count = roundUp ? (bytes + unit - 1) / unit : bytes / unit;
+    return QLocale().toString(count) + (unit == 1024 ? QLatin1String(" KB") : QLatin1String(" MB"));
+}
+} // namespace
+
+QString SaveFailure::reason(const QString &path) { return describe(lookAt(path)); }
 
 QString SaveFailure::message(const QString &text, const QString &path)
 {
     const QString why = reason(path);
     return why.isEmpty() ? text : text + QLatin1Char('\n') + why;
+}
+
+QString SaveFailure::saveReason(int error, const QString &folder)
+{
+    switch (error) {
+    case EACCES:
+    case EPERM:
+    case EROFS:
+        return tr("Save failed. You do not have enough access privileges to create the file.");
+    case ENOSPC:
+    case EDQUOT:
+        return tr("Save failed. There is not enough free space on the disk.");
+    case EFBIG:
+        return tr("Save failed. The file would be larger than the disk or the system allows.");
+    case ENOENT:
+    case ENOTDIR:
+        return tr("Save failed. The folder \"%1\" does not exist.").arg(QDir::toNativeSeparators(folder));
+    case EISDIR:
+        return tr("Save failed. A folder of the same name is in the way.");
+    default:
+        return tr("Save failed. The file could not be written.");
+    }
+}
+
+QString SaveFailure::saveMessage(const TLDocument *doc, const QString &path)
+{
+    const int written = doc ? doc->lastSaveError() : 0;
+    if (written == TLDocument::SavePartTooLarge) {
+        return tr("Save failed. The project is too large to be saved as one package: its tasks take %1, and a "
+                  "package holds at most %2.")
+            .arg(sizeText(doc->lastSavedPartSize(), true), sizeText(TLDocument::maxDocumentPartSize(), false));
+    }
+    // What the writer saw is the reason. When it saw nothing, or an error number that names
+    // no reason a user can act on, the target is looked at, and what that finds is told.
+    Cause cause = written > 0 ? Cause { written, doc->lastSaveErrorFolder() } : Cause {};
+    if (!knownReason(cause.error)) {
+        const Cause seen = lookAt(path);
+        if (seen.error != 0)
+            cause = seen;
+    }
+    const QString folder = cause.folder.isEmpty() ? QFileInfo(path).absolutePath() : cause.folder;
+    const QString first = saveReason(cause.error, folder);
+    const QString second = describe(cause);
+    return second.isEmpty() ? first : first + QLatin1Char('\n') + second;
 }

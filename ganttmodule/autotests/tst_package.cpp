@@ -1,5 +1,6 @@
 #include "document/tldocument.h"
 #include "filesizelimit.h"
+#include "fulldisk.h"
 #include "model/resource.h"
 #include "model/resourceinfo.h"
 #include "model/resourceinfodata.h"
@@ -307,14 +308,22 @@ void TestPackage::suffixRules()
 void TestPackage::failedSaveKeepsOldFile_data()
 {
     QTest::addColumn<QString>("kind");
-    QTest::newRow("parent is a file") << "parentFile";
-    QTest::newRow("read-only folder") << "readOnly";
-    QTest::newRow("write fails midway") << "sizeLimit";
+    QTest::addColumn<int>("reason");
+    QTest::addColumn<bool>("inWorkArea");
+    QTest::newRow("parent is a file") << "parentFile" << ENOTDIR << false;
+    QTest::newRow("missing folder") << "missing" << ENOENT << false;
+    QTest::newRow("read-only folder") << "readOnly" << EACCES << false;
+    // The limit binds every file: the first past it is the document part, in the work area.
+    QTest::newRow("write fails midway") << "sizeLimit" << EFBIG << true;
+    QTest::newRow("disk full at the target") << "fullTarget" << ENOSPC << false;
+    QTest::newRow("disk full in the work area") << "fullWorkArea" << ENOSPC << true;
 }
 
 void TestPackage::failedSaveKeepsOldFile()
 {
     QFETCH(QString, kind);
+    QFETCH(int, reason);
+    QFETCH(bool, inWorkArea);
     TLDocument doc;
     buildProject(doc);
     QString path;
@@ -326,9 +335,12 @@ void TestPackage::failedSaveKeepsOldFile()
         f.write("x");
         f.close();
         path = file + QStringLiteral("/project.tlpx");
+    } else if (kind == QLatin1String("missing")) {
+        path = m_dir + QStringLiteral("gone/project.tlpx");
     } else {
         if (kind == QLatin1String("readOnly") && geteuid() == 0)
-            QSKIP("root writes into read-only folders; the size limit row fails a write for root too");
+            QSKIP("root writes into read-only folders; the ctest variant tst_package_nobody runs this as a "
+                  "normal user");
         folder = m_dir + kind;
         QVERIFY(QDir().mkpath(folder));
         path = folder + QStringLiteral("/project.tlpx");
@@ -345,12 +357,19 @@ void TestPackage::failedSaveKeepsOldFile()
         FileSizeLimit limit(1024);
         QVERIFY(limit.active());
         saved = doc.save(path);
+    } else if (kind.startsWith(QLatin1String("full"))) {
+        FullDisk full(inWorkArea ? TLFilePathManager::temporaryArea() : folder);
+        QVERIFY(full.active());
+        saved = doc.save(path);
     } else {
         saved = doc.save(path);
     }
     if (!folder.isEmpty())
         QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     QVERIFY(!saved);
+    // The reason is the one the system gave the write that failed, and where it failed.
+    QCOMPARE(doc.lastSaveError(), reason);
+    QCOMPARE(doc.lastSaveErrorFolder(), inWorkArea ? TLFilePathManager::temporaryArea() : QString());
     QVERIFY(doc.m_modified);
     QCOMPARE(doc.m_filePath, m_dir + QStringLiteral("before.tlpx"));
     if (!folder.isEmpty()) {
@@ -364,26 +383,47 @@ void TestPackage::failedSaveKeepsOldFile()
 
 void TestPackage::partTooLargeToReadIsNotSaved()
 {
-    // A document part larger than the reader takes would make a package that never
-    // opens again: such a save fails and keeps the old file. The notes share one
-    // text, so the document itself stays small in memory.
+    // A document part larger than the reader takes would make a package that never opens
+    // again: such a save fails, says why and keeps the old file. The limit is lowered so
+    // that a small project reaches it; writer and reader share it, so a part just at it
+    // is written and read back.
+    struct LimitGuard
+    {
+        ~LimitGuard() { TLDocument::setMaxDocumentPartSize(0); }
+    } restore;
     const QString path = m_dir + QStringLiteral("large.tlpx");
     TLDocument old;
     old.addTaskInfo();
     QVERIFY(old.saveTo(path, false, true));
-    const QString notes(1024 * 1024, QLatin1Char('n'));
     TLDocument doc;
-    const int count = int(TLDocument::MaxDocumentPartSize / notes.size()) + 1;
-    for (int i = 0; i < count; ++i) {
+    for (int i = 0; i < 20; ++i) {
         doc.addTaskInfo();
-        doc.getTaskInfoAt(i)->Notes = notes;
+        doc.getTaskInfoAt(i)->Notes = QString(4096, QLatin1Char('n'));
     }
+    QVERIFY(doc.saveTo(m_dir + QStringLiteral("measure.tlpx"), true, false));
+    const qint64 size = doc.lastSavedPartSize();
+    QVERIFY(size > 20 * 4096);
+
+    TLDocument::setMaxDocumentPartSize(size - 1);
     doc.m_modified = true;
     QVERIFY(!doc.saveTo(path, false, true));
+    QCOMPARE(doc.lastSaveError(), TLDocument::SavePartTooLarge);
+    QCOMPARE(doc.lastSavedPartSize(), size);
     QVERIFY(doc.m_modified);
     TLDocument back;
     QVERIFY(back.loadFromFile(path));
     QCOMPARE(back.taskCount(), 1);
+    // Nor does the reader take the part written before under the higher limit.
+    TLDocument refused;
+    QVERIFY(!refused.loadFromFile(m_dir + QStringLiteral("measure.tlpx")));
+
+    TLDocument::setMaxDocumentPartSize(size);
+    QVERIFY(doc.saveTo(path, false, true));
+    QCOMPARE(doc.lastSaveError(), 0);
+    TLDocument again;
+    QVERIFY(again.loadFromFile(path));
+    QCOMPARE(again.taskCount(), 20);
+    QCOMPARE(again.getTaskInfoAt(19)->Notes, QString(4096, QLatin1Char('n')));
 }
 
 void TestPackage::reversedDatesRepaired()

@@ -233,8 +233,22 @@ public:
     // thread; null when only the careful readers can take it), then put in this one.
     static std::shared_ptr<void> stageDocumentBytes(const QByteArray &bytes, unsigned int flags);
     void takeStagedDocument(const std::shared_ptr<void> &staged, unsigned int flags);
-    // Largest document part a package may hold.
-    static const qint64 MaxDocumentPartSize = qint64(128) * 1024 * 1024;
+    // Largest document part a package may hold: as much as one read of a part can take in
+    // (TLZip::MaxPartSize), so that whatever the writer may write, the reader takes.
+    static const qint64 MaxDocumentPartSize = qint64(2047) * 1024 * 1024;
+    // The limit in force: MaxDocumentPartSize, unless lowered, which lets tests reach it with
+    // a small project. 0 restores it.
+    static qint64 maxDocumentPartSize();
+    static void setMaxDocumentPartSize(qint64 bytes);
+    // Why the last save failed: the system's error number of the step that failed (ENOSPC,
+    // EACCES, ENOENT ...), SavePartTooLarge when the document part is larger than a package
+    // may hold, 0 when it did not fail or nothing was seen. A failure in the private work
+    // area, not at the target, names that folder in lastSaveErrorFolder.
+    static const int SavePartTooLarge = -1;
+    int lastSaveError() const { return m_saveError; }
+    QString lastSaveErrorFolder() const { return m_saveErrorFolder; }
+    // The size of the document part the last save wrote, refused or not.
+    qint64 lastSavedPartSize() const { return m_savedPartSize; }
 
     // Microsoft Project XML exchange (ganttmodule/mspdi).
     // Imports an MSPDI file into this fresh document; false when it cannot be read.
@@ -295,6 +309,12 @@ public:
 
 private:
     void appendSheetParts(QDomDocument &doc, QDomElement &root) const;
+    // Records why a save failed (see lastSaveError); returns false for the caller to pass on.
+    bool saveFailed(int error, const QString &folder = QString());
+    int m_saveError = 0;
+    QString m_saveErrorFolder;
+    qint64 m_savedPartSize = 0;
+    static qint64 s_maxDocumentPartSize;
     void listChanged();
     bool namesUnchanged() const;
     int rowBandAt(double y, double *lastBottom) const;

@@ -20,6 +20,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include <cerrno>
 #include <memory>
 
 namespace {
@@ -70,14 +71,21 @@ QByteArray emptyPart(const QString &root)
     return doc.toByteArray(4);
 }
 
-bool writePart(const QString &path, const QByteArray &bytes)
+// The system's error number of a failed write, 0 when it was written.
+int writePart(const QString &path, const QByteArray &bytes)
 {
     QFile file(path);
+    errno = 0;
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
-    const bool written = file.write(bytes) == bytes.size();
+        return errno != 0 ? errno : EIO;
+    const bool written = file.write(bytes) == bytes.size() && file.flush();
+    const int code = errno;
     file.close();
-    return written && file.error() == QFile::NoError;
+    if (written && file.error() == QFile::NoError)
+        return 0;
+    if (code == 0 && file.error() == QFile::ResourceError)
+        return ENOSPC;
+    return code != 0 ? code : EIO;
 }
 
 QString autosaveName(const QString &name)
@@ -131,28 +139,59 @@ bool TLDocument::saveToTLGT(const QString &path, bool asCopy, bool adoptPath)
     return saveTo(path.isEmpty() ? m_filePath : path, asCopy, adoptPath);
 }
 
+// Whatever the writer may put in a package, one read must take in.
+static_assert(TLDocument::MaxDocumentPartSize <= TLZip::MaxPartSize, "a package part larger than one read holds");
+
+qint64 TLDocument::s_maxDocumentPartSize = TLDocument::MaxDocumentPartSize;
+
+qint64 TLDocument::maxDocumentPartSize() { return s_maxDocumentPartSize; }
+
+void TLDocument::setMaxDocumentPartSize(qint64 bytes)
+{
+    s_maxDocumentPartSize = bytes > 0 ? qMin(bytes, MaxDocumentPartSize) : MaxDocumentPartSize;
+}
+
+bool TLDocument::saveFailed(int error, const QString &folder)
+{
+    m_saveError = error;
+    m_saveErrorFolder = folder;
+    return false;
+}
+
 bool TLDocument::saveTo(const QString &path, bool asCopy, bool adoptPath)
 {
+    m_saveError = 0;
+    m_saveErrorFolder.clear();
+    m_savedPartSize = 0;
     if (path.isEmpty())
-        return false;
+        return saveFailed(ENOENT);
+    errno = 0;
     WorkFolder work;
     const QString folder = work.path();
+    // The parts are laid out in the private work area first: a failure there is that
+    // area's, not the target's (a full /tmp, say).
+    const QString area = QFileInfo(QDir::cleanPath(folder)).path();
     if (folder.isEmpty())
-        return false;
+        return saveFailed(errno != 0 ? errno : EIO, TLFilePathManager::temporaryArea());
     // No "media" folder: nothing is stored in it, and the zip would keep it as an entry.
     QDir dir(folder);
     dir.mkpath(QStringLiteral("page"));
     dir.mkpath(QStringLiteral("rels"));
-    if (!writePart(folder + QLatin1String("page/page.xml"), emptyPart(QStringLiteral("Page"))))
+    if (const int error = writePart(folder + QLatin1String("page/page.xml"), emptyPart(QStringLiteral("Page"))))
+        return saveFailed(error, area);
+    if (const int error
+        = writePart(folder + QLatin1String("rels/page_rels.xml"), emptyPart(QStringLiteral("Relationships"))))
+        return saveFailed(error, area);
+    if (!saveDocument(folder)) {
+        if (m_saveError > 0)
+            m_saveErrorFolder = area;
         return false;
-    if (!writePart(folder + QLatin1String("rels/page_rels.xml"), emptyPart(QStringLiteral("Relationships"))))
-        return false;
-    if (!saveDocument(folder))
-        return false;
+    }
     // The archive replaces the target only once it is complete; a failed save leaves the
     // old file, the path and the modified mark as they were.
-    if (!TLZip::zip(path, QDir(folder)))
-        return false;
+    int error = 0;
+    if (!TLZip::zip(path, QDir(folder), &error))
+        return saveFailed(error);
     if (!asCopy) {
         if (adoptPath)
             setFilePath(path, QString());
@@ -183,8 +222,8 @@ bool TLDocument::loadFromFile(const QString &path)
 void TLDocument::prefetchPackage(const QString &path, std::function<void()> beforeParsing)
 {
     // Parsed on the worker too: only putting the tasks in the document is left for later.
-    TLZip::prefetchXmlEntry(path, QStringLiteral("document.xml"), MaxDocumentPartSize,
-        [beforeParsing](const QByteArray &bytes) {
+    TLZip::prefetchXmlEntry(
+        path, QStringLiteral("document.xml"), maxDocumentPartSize(), [beforeParsing](const QByteArray &bytes) {
             if (beforeParsing)
                 beforeParsing();
             return stageDocumentBytes(bytes, 0);
@@ -197,7 +236,7 @@ bool TLDocument::loadFromTLGT(const QString &path)
     // package, however large or strange, is unpacked anywhere.
     QByteArray bytes;
     std::shared_ptr<void> staged;
-    if (!TLZip::readXmlEntry(path, QStringLiteral("document.xml"), MaxDocumentPartSize, bytes, &staged))
+    if (!TLZip::readXmlEntry(path, QStringLiteral("document.xml"), maxDocumentPartSize(), bytes, &staged))
         return false;
     if (staged)
         takeStagedDocument(staged, 0);
@@ -212,7 +251,7 @@ bool partIsXml(const QString &path, const QString &part)
 {
     QByteArray bytes;
     QDomDocument xml;
-    return TLZip::readXmlEntry(path, part, TLDocument::MaxDocumentPartSize, bytes)
+    return TLZip::readXmlEntry(path, part, TLDocument::maxDocumentPartSize(), bytes)
         && XmlParser::setContentSafe(xml, bytes);
 }
 } // namespace

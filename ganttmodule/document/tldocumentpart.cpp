@@ -19,6 +19,7 @@
 #include <QFile>
 #include <QSaveFile>
 
+#include <cerrno>
 #include <cstring>
 
 namespace {
@@ -500,27 +501,36 @@ QByteArray TLDocument::documentXml() const
 
 bool TLDocument::saveDocument(const QString &folder)
 {
+    m_saveError = 0;
     QFile file(folder + QLatin1String("document.xml"));
+    errno = 0;
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
-    const bool written = writeDocumentXml(&file);
+        return saveFailed(errno != 0 ? errno : EIO);
+    const bool written = writeDocumentXml(&file) && file.flush();
+    const int code = errno;
     const qint64 size = file.size();
     file.close();
+    m_savedPartSize = size;
+    if (!written || file.error() != QFile::NoError) {
+        if (code == 0 && file.error() == QFile::ResourceError)
+            return saveFailed(ENOSPC);
+        return saveFailed(code != 0 ? code : EIO);
+    }
     // A part the reader would refuse must never replace a file that opens: such a
     // save fails and the old package stays.
-    if (size > MaxDocumentPartSize) {
+    if (size > maxDocumentPartSize()) {
         qWarning().noquote() << QStringLiteral("The document is too large to be saved in one package.");
-        return false;
+        return saveFailed(SavePartTooLarge);
     }
-    return written && file.error() == QFile::NoError;
+    return true;
 }
 
 bool TLDocument::loadDocument(const QString &folder, unsigned int flags)
 {
     QFile file(folder + QLatin1String("document.xml"));
-    if (!file.open(QIODevice::ReadOnly) || file.size() > MaxDocumentPartSize)
+    if (!file.open(QIODevice::ReadOnly) || file.size() > maxDocumentPartSize())
         return false;
-    const QByteArray bytes = file.read(MaxDocumentPartSize);
+    const QByteArray bytes = file.read(maxDocumentPartSize());
     file.close();
     return readDocumentBytes(bytes, flags);
 }

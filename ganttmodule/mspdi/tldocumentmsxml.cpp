@@ -27,6 +27,7 @@
 #include <QTextStream>
 #include <QXmlStreamReader>
 
+#include <cerrno>
 #include <future>
 #include <memory>
 #include <utility>
@@ -641,6 +642,8 @@ bool TLDocument::syncXml(QDomElement &target, QDomElement &source, QDomDocument 
 
 bool TLDocument::saveXml(const QString &path, bool asCopy, bool adoptPath)
 {
+    m_saveError = 0;
+    m_saveErrorFolder.clear();
     // Only a document that was imported has a file to refill.
     if (!hasProjectXml())
         return false;
@@ -667,8 +670,15 @@ bool TLDocument::saveXml(const QString &path, bool asCopy, bool adoptPath)
     context.build(this, summary.firstChildElement(QStringLiteral("UID")).text().toUInt());
 
     QSaveFile file(path);
+    // A failed write leaves the system's reason in errno, which the message names.
+    const auto writeFailed = [this, &file](int code) {
+        if (code == 0 && file.error() == QFileDevice::ResourceError)
+            code = ENOSPC;
+        return saveFailed(code != 0 ? code : EIO);
+    };
+    errno = 0;
     if (!file.open(QIODevice::WriteOnly))
-        return false;
+        return writeFailed(errno);
     QTextStream stream(&file);
     stream.setCodec("UTF-8");
     stream << QLatin1String("<?xml version=\"1.0\"?>\n");
@@ -719,13 +729,15 @@ bool TLDocument::saveXml(const QString &path, bool asCopy, bool adoptPath)
     stream.flush();
     // The file's own buffer is emptied here: commit would not notice a failure to.
     if (stream.status() != QTextStream::Ok || !file.flush()) {
+        const int code = errno;
         file.cancelWriting();
-        return false;
+        return writeFailed(code);
     }
     // The file is replaced only once all of it was written; then the work is saved,
     // unless this was a copy, which leaves the document as it was.
+    errno = 0;
     if (!file.commit())
-        return false;
+        return writeFailed(errno);
     if (!asCopy) {
         if (adoptPath)
             setFilePath(path, QString());

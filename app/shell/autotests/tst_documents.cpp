@@ -557,11 +557,13 @@ void TestDocuments::failedSaveLosesNothing()
             window.save();
         }
     }
-    // The usual text, and on a second line what the system says stopped the write.
+    // The reason (each one's words are checked in tst_savereasons), and on a second line what
+    // the system says stopped the write.
     const QStringList lines = DialogSeam::messageTexts().value(0).split(QLatin1Char('\n'));
     QCOMPARE(DialogSeam::messageTexts().size(), 1);
-    QCOMPARE(lines.value(0), QStringLiteral("Save failed. You do not have enough access privileges to create the file."));
-    QCOMPARE(lines.value(1), qt_error_string(reason));
+    QVERIFY(lines.value(0).startsWith(QLatin1String("Save failed. ")));
+    // A file size limit is first met by a part in the private work area, which is named after it.
+    QVERIFY2(lines.value(1).startsWith(qt_error_string(reason)), qPrintable(lines.value(1)));
     QCOMPARE(lines.size(), 2);
     QCOMPARE(doc->m_filePath, path);
     QVERIFY(doc->m_modified);
@@ -644,8 +646,7 @@ void TestDocuments::closeQuestion()
     }
     if (fileAnswer == QLatin1String("taken.tlpx"))
         QCOMPARE(DialogSeam::messageTexts().last(),
-            QStringLiteral("Save failed. You do not have enough access privileges to create the file.\n")
-                + qt_error_string(EISDIR));
+            QStringLiteral("Save failed. A folder of the same name is in the way.\n") + qt_error_string(EISDIR));
 }
 
 void TestDocuments::closingTheWindowAsksForEveryDocument()
@@ -1135,12 +1136,18 @@ void TestDocuments::specialFilesAreRefusedAtOnce_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("kind");
-    QTest::newRow("named pipe .xml") << "pipe.xml" << "fifo";
-    QTest::newRow("named pipe .xls") << "pipe.xls" << "fifo";
-    QTest::newRow("named pipe .tlpx") << "pipe.tlpx" << "fifo";
-    QTest::newRow("named pipe .xlsx") << "pipe.xlsx" << "fifo";
-    QTest::newRow("link to /dev/zero .xml") << "zero.xml" << "zero";
-    QTest::newRow("link to /dev/zero .xls") << "zero.xls" << "zero";
+    QTest::newRow("named pipe .xml") << "pipe.xml"
+                                     << "fifo";
+    QTest::newRow("named pipe .xls") << "pipe.xls"
+                                     << "fifo";
+    QTest::newRow("named pipe .tlpx") << "pipe.tlpx"
+                                      << "fifo";
+    QTest::newRow("named pipe .xlsx") << "pipe.xlsx"
+                                      << "fifo";
+    QTest::newRow("link to /dev/zero .xml") << "zero.xml"
+                                            << "zero";
+    QTest::newRow("link to /dev/zero .xls") << "zero.xls"
+                                            << "zero";
 }
 
 void TestDocuments::specialFilesAreRefusedAtOnce()

@@ -1,0 +1,163 @@
+// A failed save says why it failed: no permission, a full disk (at the file or in the
+// private work area), a missing folder, a file larger than the system allows, a project too
+// large for a package. Each is met through the window as a user meets it, and each keeps
+// the old file and the unsaved work.
+#include "shell/mainwindow.h"
+#include "testsupport/projectfixture.h"
+#include "widgets/dialogseam.h"
+
+#include "document/tldocument.h"
+#include "filesizelimit.h"
+#include "fulldisk.h"
+#include "tlfilepathmanager.h"
+
+#include <QMessageBox>
+#include <QtTest>
+
+#include <cerrno>
+#include <memory>
+#include <unistd.h>
+
+class TestSaveReasons : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void failedSaveNamesItsReason_data();
+    void failedSaveNamesItsReason();
+
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+};
+
+void TestSaveReasons::initTestCase()
+{
+    DialogSeam::setTestMode(true);
+    ProjectFixture::fillVocabulary();
+    ProjectFixture::useFormats();
+}
+
+void TestSaveReasons::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+    DialogSeam::clear();
+    TLDocument::s_config.m_windowRect = QRect(QPoint(0, 0), QPoint(-1, -1));
+    TLDocument::s_config.m_recentFiles.m_recentFileFolder = m_dir->path();
+}
+
+void TestSaveReasons::cleanup()
+{
+    TLDocument::setMaxDocumentPartSize(0);
+    QFile::setPermissions(m_dir->path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QVERIFY2(DialogSeam::unanswered().isEmpty(), qPrintable(DialogSeam::unanswered().join(QLatin1Char('|'))));
+}
+
+void TestSaveReasons::failedSaveNamesItsReason_data()
+{
+    QTest::addColumn<QString>("failure");
+    QTest::addColumn<QString>("reason");
+    QTest::addColumn<int>("error");
+    QTest::newRow("folder missing") << "missing"
+                                    << "Save failed. The folder \"%1/gone\" does not exist." << ENOENT;
+    QTest::newRow("read-only folder") << "readOnly"
+                                      << "Save failed. You do not have enough access privileges to create the file."
+                                      << EACCES;
+    QTest::newRow("disk full") << "full"
+                               << "Save failed. There is not enough free space on the disk." << ENOSPC;
+    QTest::newRow("work area full") << "workAreaFull"
+                                    << "Save failed. There is not enough free space on the disk." << ENOSPC;
+    QTest::newRow("file size limit") << "sizeLimit"
+                                     << "Save failed. The file would be larger than the disk or the system allows."
+                                     << EFBIG;
+    QTest::newRow("too large for a package")
+        << "tooLarge"
+        << "Save failed. The project is too large to be saved as one package: its tasks take %2, and a package "
+           "holds at most 1 KB."
+        << 0;
+}
+
+void TestSaveReasons::failedSaveNamesItsReason()
+{
+    QFETCH(QString, failure);
+    QFETCH(QString, reason);
+    QFETCH(int, error);
+    if (failure == QLatin1String("readOnly") && ::geteuid() == 0)
+        QSKIP("root writes into read-only folders; the ctest variant tst_savereasons_nobody runs this as a "
+              "normal user");
+    const QString path = m_dir->filePath(QStringLiteral("plan.tlpx"));
+    QVERIFY(ProjectFixture::build(QStringLiteral("A\nB\n"))->saveTo(path, false, true));
+    QFile original(path);
+    QVERIFY(original.open(QIODevice::ReadOnly));
+    const QByteArray bytes = original.readAll();
+    original.close();
+
+    MainWindow window;
+    window.resize(1200, 700);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QVERIFY(window.openFile(path));
+    TLDocument *doc = window.currentDocument();
+    doc->addTaskInfo();
+    doc->m_modified = true;
+    window.updateUIBtnStatus(1022);
+
+    if (failure == QLatin1String("readOnly"))
+        QVERIFY(QFile::setPermissions(m_dir->path(), QFile::ReadOwner | QFile::ExeOwner));
+    if (failure == QLatin1String("tooLarge"))
+        TLDocument::setMaxDocumentPartSize(1024);
+    {
+        std::unique_ptr<FileSizeLimit> limit;
+        std::unique_ptr<FullDisk> full;
+        if (failure == QLatin1String("sizeLimit"))
+            limit = std::make_unique<FileSizeLimit>(64);
+        if (failure == QLatin1String("full"))
+            full = std::make_unique<FullDisk>(m_dir->path());
+        if (failure == QLatin1String("workAreaFull"))
+            full = std::make_unique<FullDisk>(TLFilePathManager::temporaryArea());
+        QVERIFY(!limit || limit->active());
+        QVERIFY(!full || full->active());
+        if (failure == QLatin1String("missing")) {
+            DialogSeam::queueFile(m_dir->filePath(QStringLiteral("gone/plan.tlpx")),
+                QStringLiteral("Quillfern Tavloplan XML Files (*.tlpx)"));
+            DialogSeam::queueAnswer(QMessageBox::Ok);
+            window.saveAs();
+        } else {
+            DialogSeam::queueAnswer(QMessageBox::Ok);
+            QTest::keySequence(&window, QKeySequence(QKeySequence::Save));
+        }
+    }
+    QFile::setPermissions(m_dir->path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+    // The reason in the program's words, then the system's own, and where, when it was not
+    // at the file itself.
+    QCOMPARE(DialogSeam::messageTexts().size(), 1);
+    const QStringList lines = DialogSeam::messageTexts().first().split(QLatin1Char('\n'));
+    if (failure == QLatin1String("tooLarge")) {
+        QCOMPARE(lines.size(), 1);
+        const qint64 part = doc->lastSavedPartSize();
+        QVERIFY(part > 1024 && part < 1024 * 1024);
+        QCOMPARE(lines.first(), reason.arg(QStringLiteral("%1 KB").arg((part + 1023) / 1024)));
+    } else {
+        QCOMPARE(lines.first(), reason.contains(QLatin1String("%1")) ? reason.arg(m_dir->path()) : reason);
+        QString system = qt_error_string(error);
+        // A file size limit binds every file: the first past it is a part in the work area.
+        if (failure == QLatin1String("workAreaFull") || failure == QLatin1String("sizeLimit"))
+            system += QStringLiteral(" (%1)").arg(TLFilePathManager::temporaryArea());
+        QCOMPARE(lines.value(1), system);
+        QCOMPARE(lines.size(), 2);
+    }
+    // Nothing is lost: the old file, the path and the unsaved mark stay.
+    QVERIFY(doc->m_modified);
+    QCOMPARE(doc->m_filePath, path);
+    QVERIFY(original.open(QIODevice::ReadOnly));
+    QCOMPARE(original.readAll(), bytes);
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot),
+        QStringList { QStringLiteral("plan.tlpx") });
+}
+
+QTEST_MAIN(TestSaveReasons)
+#include "tst_savereasons.moc"
