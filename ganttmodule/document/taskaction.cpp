@@ -180,6 +180,32 @@ void TaskAction::backupAllTaskData()
     if (!(m_undoKind & UndoKind::AllTasks) && !m_deferred && (synced || shadow.sync(m_document))) {
         m_before = shadow.entries();
         m_deferred = true;
+    } else if ((m_undoKind & UndoKind::AllTasks) && !m_deferred && (synced || shadow.sync(m_document))) {
+        // A step that rebuilds the whole list on undo shares the shadow's copies, just
+        // brought up to the document, position by position: adding one task to a large
+        // plan copied every task before.
+        const TaskShadow::Entries &copies = shadow.entries();
+        const QList<double> &heights = m_document->m_rowColumn->m_rowHeights;
+        m_undoItemDatas.reserve(m_undoItemDatas.size() + tasks.size());
+        for (int pos = 0; pos < tasks.size(); ++pos) {
+            const TLTaskInfo *task = tasks.at(pos);
+            if (!task)
+                continue;
+            const auto it = copies.constFind(task->ID);
+            if (it == copies.constEnd() || !it->task) {
+                m_undoItemDatas.append(snapshotOf(task, pos));
+                continue;
+            }
+            auto *record = new UndoItemData;
+            record->m_taskID = task->ID;
+            record->m_task = it->task;
+            if (pos < heights.size()) {
+                record->m_hasRowHeight = true;
+                record->m_rowHeight = heights.at(pos);
+            }
+            // Not marked taken one by one: a step that keeps every task takes no other.
+            m_undoItemDatas.append(record);
+        }
     } else {
         backupRemainingTasks();
     }
@@ -228,8 +254,8 @@ void TaskAction::settleSnapshots()
         if (m_takenIds.contains(task->ID))
             continue;
         const bool hasRowHeight = pos < heights.size();
-        const bool sameHeight = !it->hasRowHeight
-            || (hasRowHeight && std::memcmp(&heights.at(pos), &it->rowHeight, sizeof(double)) == 0);
+        const bool sameHeight
+            = !it->hasRowHeight || (hasRowHeight && std::memcmp(&heights.at(pos), &it->rowHeight, sizeof(double)) == 0);
         const bool sameBars = TLTaskCopy::sameBars(*it->task, *task);
         if (sameHeight && sameBars && TLTaskCopy::sameButBars(*it->task, *task))
             continue;
@@ -318,9 +344,8 @@ void TaskAction::keepChanged(const QVector<TaskShadow::Change> &changes)
         record->m_rowHeight = change.before.rowHeight;
         appendRecord(record);
     }
-    std::sort(gone.begin(), gone.end(), [](const TaskShadow::Change *a, const TaskShadow::Change *b) {
-        return a->id < b->id;
-    });
+    std::sort(gone.begin(), gone.end(),
+        [](const TaskShadow::Change *a, const TaskShadow::Change *b) { return a->id < b->id; });
     for (const TaskShadow::Change *change : qAsConst(gone)) {
         auto *record = new UndoItemData;
         record->m_taskID = change->id;
