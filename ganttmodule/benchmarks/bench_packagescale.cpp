@@ -5,6 +5,7 @@
 #include "tlzip.h"
 
 #include <QDomDocument>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -28,6 +29,45 @@ void savePackage(benchmark::State &state)
     state.SetItemsProcessed(state.iterations() * tasks);
 }
 BENCHMARK(savePackage)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// A project whose document part is well past what a package once held (128 MiB, about
+// 106,000 generated tasks) saved and opened again: the save must not be refused, and the
+// reopened project must hold every task. One turn: saveMs and reopenMs (wall time: the save
+// writes and syncs the file), the part's size and how many such tasks the part's limit takes
+// (tasksAtLimit).
+void savePackageAndReopen(benchmark::State &state)
+{
+    const int tasks = int(state.range(0));
+    QTemporaryDir dir;
+    TLDocument doc;
+    TLProjectGenerator(42, tasks).generate(doc);
+    const QString path = dir.filePath(QStringLiteral("generated.tlpx"));
+    double saveSecs = 0.0;
+    double reopenSecs = 0.0;
+    for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
+        if (!doc.saveTo(path, true, false)) {
+            state.SkipWithError("saving failed");
+            return;
+        }
+        saveSecs += timer.nsecsElapsed() / 1e9;
+        timer.restart();
+        TLDocument back;
+        if (!back.loadFromFile(path) || back.taskCount() != tasks)
+            state.SkipWithError("the saved package did not open with every task");
+        reopenSecs += timer.nsecsElapsed() / 1e9;
+    }
+    const double part = double(doc.lastSavedPartSize());
+    state.counters["saveMs"] = saveSecs * 1000.0 / state.iterations();
+    state.counters["reopenMs"] = reopenSecs * 1000.0 / state.iterations();
+    state.counters["partMiB"] = part / (1024.0 * 1024.0);
+    state.counters["fileMiB"] = double(QFileInfo(path).size()) / (1024.0 * 1024.0);
+    state.counters["partBytesPerTask"] = part / tasks;
+    state.counters["tasksAtLimit"] = part > 0.0 ? double(TLDocument::maxDocumentPartSize()) / (part / tasks) : 0.0;
+    state.SetItemsProcessed(state.iterations() * tasks);
+}
+BENCHMARK(savePackageAndReopen)->Arg(200000)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // Opening beside the least any reader must spend on the same file in the same run:
 // taking the document part out of the archive and one bare stream pass over it.

@@ -1,5 +1,5 @@
 // Edits in the main window's task grid: one cell edit, one indent, a link of two tasks as
-// the ribbon makes it and one paste of 100 tasks, in projects of 10,000 and 100,000 tasks,
+// the ribbon makes it, Add Task and one paste of 100 tasks, in projects of 10,000 and 100,000 tasks,
 // each with the reschedule it causes and a repaint of the screen: each must feel instant
 // (< 100 ms; a cell edit at 10,000 tasks < 30 ms). Each reports the full reschedule of the
 // same project (fullRescheduleMs) as its yardstick, measured in the same run.
@@ -264,8 +264,41 @@ void paste100(benchmark::State &state)
     state.counters["copied"] = picked;
 }
 
+// Add Task as the ribbon's command makes it (one undo step, the reschedule, the repaint),
+// pressed again and again: each turn adds one more task, after one add untimed. Second argument 1: every task
+// carries a default name ("Task1" ... "Task100000"), as in a project built by adds, so
+// that each new name is the first free number after all of them; 0: the generated names,
+// none a default.
+void addTask(benchmark::State &state)
+{
+    Project project(int(state.range(0)));
+    int next = 1;
+    if (state.range(1) != 0) {
+        for (int pos = 0; pos < project.doc.taskCount(); ++pos)
+            project.doc.getTaskInfoAt(pos)->Name = QStringLiteral("Task%1").arg(pos + 1);
+        next = project.doc.taskCount() + 1;
+    }
+    // One add untimed: it counts the names, and brings the undo history's copies up to the
+    // renamed tasks, as the edits that renamed them would have.
+    project.grid->addTask();
+    ++next;
+    for (auto _ : state) {
+        project.grid->addTask();
+        project.repaint();
+        if (project.doc.getTaskInfoAt(project.doc.taskCount() - 1)->Name != QStringLiteral("Task%1").arg(next++))
+            state.SkipWithError("the new task's name is not the first free one");
+    }
+    project.reportYardstick(state);
+}
+
 } // namespace
 
+BENCHMARK(addTask)
+    ->Args({ 10000, 0 })
+    ->Args({ 10000, 1 })
+    ->Args({ 100000, 0 })
+    ->Args({ 100000, 1 })
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(editDuration)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(indent)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(linkFromRibbon)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
