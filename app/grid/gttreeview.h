@@ -14,7 +14,6 @@
 #include <QRectF>
 
 class GridHost;
-class TLUndoStep;
 class QCalendarWidget;
 class QComboBox;
 class QDate;
@@ -290,7 +289,9 @@ private:
     TLTaskInfo *currentTask() const;
     // After a row was added, inserted or removed: the notification, with the bars laid out again.
     void afterRowCommand(unsigned int changes);
-    void finishMove(TLUndoStep &step, const QList<int> &moved);
+    void moveRows(bool up);
+    // The tasks of the selected rows, in the selection's order.
+    QList<TLTaskInfo *> selectedTasks() const;
     void expandOrCollapseAll(bool expand);
     void moveColumn();
 

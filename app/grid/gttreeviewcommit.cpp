@@ -7,8 +7,8 @@
 #include "format/dataformat.h"
 #include "model/durationtext.h"
 #include "model/rowcolumndata.h"
-#include "model/tltaskcollection.h"
 #include "model/tlshowntime.h"
+#include "model/tltaskcollection.h"
 #include "model/tltaskinfo.h"
 #include "tlversion.h"
 #include "widgets/dialogseam.h"
@@ -166,7 +166,8 @@ void GtTreeView::updateControlText(int row)
     case GridColumnKind::Finish: {
         const bool start = columnKind(m_currentColumn) == GridColumnKind::Start;
         const QSignalBlocker block(m_dateTimeEdit);
-        m_dateTimeEdit->setDateTime(TLTaskInfo::showDateTime(doc, start ? task->Start : TLShownTime::finish(task), start));
+        m_dateTimeEdit->setDateTime(
+            TLTaskInfo::showDateTime(doc, start ? task->Start : TLShownTime::finish(task), start));
         break;
     }
     case GridColumnKind::Duration: {
@@ -264,8 +265,6 @@ void GtTreeView::taskNameBCostNotesEdit()
         break;
     }
     // The cell texts that are no edit of the schedule.
-    TLUndoStep step(doc, UndoName::Modify);
-    bool changed = false;
     switch (columnKind(m_currentColumn)) {
     case GridColumnKind::BaselineCost: {
         double value = 0.0;
@@ -278,23 +277,14 @@ void GtTreeView::taskNameBCostNotesEdit()
         return;
     }
     case GridColumnKind::Notes:
-    case GridColumnKind::Customize: {
-        const bool notes = columnKind(m_currentColumn) == GridColumnKind::Notes;
-        QString &field = notes ? task->Notes : task->CustomizeColunmName;
-        if (field == text)
-            return;
-        step.saveTask(task);
-        field = text;
-        changed = true;
-        break;
-    }
+        showEdited(TLTaskEdits::setNotes(doc, task, text));
+        return;
+    case GridColumnKind::Customize:
+        showEdited(TLTaskEdits::setCustomText(doc, task, text));
+        return;
     default:
         return;
     }
-    if (!changed)
-        return;
-    step.commit();
-    showEdited(TLChange::Text);
 }
 
 void GtTreeView::dateTimeEditingFinished()
@@ -339,7 +329,8 @@ void GtTreeView::durationEditText(const QString &text)
     }
     unsigned int changes = TLChange::None;
     if (kind == GridColumnKind::Duration) {
-        changes = TLTaskEdits::setDuration(doc, task, accordToUnitSetSboxValue(doc, int(task->DurationUnits), qMax(v, 0.0)));
+        changes = TLTaskEdits::setDuration(
+            doc, task, accordToUnitSetSboxValue(doc, int(task->DurationUnits), qMax(v, 0.0)));
     } else {
         const double percent = qBound(0.0, v, 100.0) / 100.0;
         if (qFuzzyCompare(percent + 1.0, task->Percent + 1.0))
@@ -361,8 +352,8 @@ void GtTreeView::durationEditChanged(double value)
     TLTaskInfo *task = doc && m_currentRow >= 0 ? doc->getTaskInfoByRow(m_currentRow) : nullptr;
     if (!task || !doc->m_taskCollection || task->isParent())
         return;
-    const unsigned int changes
-        = TLTaskEdits::setDuration(doc, task, accordToUnitSetSboxValue(doc, int(task->DurationUnits), qMax(value, 0.0)));
+    const unsigned int changes = TLTaskEdits::setDuration(
+        doc, task, accordToUnitSetSboxValue(doc, int(task->DurationUnits), qMax(value, 0.0)));
     showEdited(changes);
     if (changes)
         updateControlText(m_currentRow);
@@ -377,11 +368,7 @@ void GtTreeView::priorityBoxChanged(int index)
     index = qBound(0, index, 8);
     if (index == qBound(0, task->Priority, 8))
         return;
-    TLUndoStep step(doc, UndoName::Modify);
-    step.saveTask(task);
-    task->Priority = index;
-    step.commit();
-    showEdited(TLChange::Text);
+    showEdited(TLTaskEdits::setPriority(doc, { task }, index));
 }
 
 void GtTreeView::customizeEdit()

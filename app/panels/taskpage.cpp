@@ -390,32 +390,29 @@ void TaskPage::updateTaskInfoPage()
 
     btnBlockSignals(true);
     m_nameEdit->setText(task->Name);
-    if (task->Priority > s_highestPriority)
-        task->Priority = s_highestPriority;
-    m_priorityBox->setCurrentIndex(qMax(0, task->Priority));
+    m_priorityBox->setCurrentIndex(qBound(0, task->Priority, s_highestPriority));
     const int percent = int(task->Percent * 100);
     m_progressSpin->setValue(percent);
     m_progressSlider->setValue(percent);
 
-    // A task without dates (as some imports leave it) starts today, on a working day. A
-    // dated task is only shown: a refresh must not move it outside an undo step, and moving
-    // the start of a milestone on a day off would leave it finishing before it starts.
-    if (task->Start == 0) {
-        task->Start = unsigned(QDateTime(QDate::currentDate(), QTime(0, 0)).toSecsSinceEpoch());
-        if (!TLTaskInfo::isWorkday(doc, QDateTime::fromSecsSinceEpoch(task->Start)))
-            task->Start = TLTaskCollection::moveForwarstartOnDayOff(doc, task->Start, true);
+    // A refresh only shows the task: it writes nothing to it. A task without dates (as some
+    // imports leave it) is shown starting today, on a working day.
+    unsigned int start = task->Start;
+    unsigned int finish = TLShownTime::finish(task);
+    if (start == 0) {
+        start = unsigned(QDateTime(QDate::currentDate(), QTime(0, 0)).toSecsSinceEpoch());
+        if (!TLTaskInfo::isWorkday(doc, QDateTime::fromSecsSinceEpoch(start)))
+            start = TLTaskCollection::moveForwarstartOnDayOff(doc, start, true);
         if (task->Finish == 0)
-            task->Finish = task->Start + 86400;
+            finish = start + 86400;
     }
-    m_startEdit->setDateTime(TLTaskInfo::showDateTime(doc, task->Start, true));
-    m_finishEdit->setDateTime(TLTaskInfo::showDateTime(doc, TLShownTime::finish(task), false));
+    m_startEdit->setDateTime(TLTaskInfo::showDateTime(doc, start, true));
+    m_finishEdit->setDateTime(TLTaskInfo::showDateTime(doc, finish, false));
 
-    if (task->Milestone && !task->MilestoneBar && task->DurationSecs == 0) {
+    if (task->Milestone && !task->MilestoneBar && task->DurationSecs == 0)
         m_durationSpin->setValue(0);
-    } else {
-        task->setDurationSecs(TLTaskInfo::durationSecs(doc, task->Start, task->Finish, task->DurationUnits));
+    else
         m_durationSpin->setValue(TLTaskInfo::getDurValueByTaskInfo(doc, task));
-    }
     m_durationUnitBox->setCurrentIndex(int(task->DurationUnits));
     m_milestoneBox->setChecked(task->Milestone);
     if (task->Milestone) {
@@ -468,24 +465,10 @@ void TaskPage::onPriorityComboBox(int index)
     const QList<int> rows = m_host->selectedRows();
     if (rows.isEmpty())
         return;
-    TLUndoStep step(doc, UndoName::Modify);
-    bool changed = false;
-    for (int i = rows.size() - 1; i >= 0; --i) {
-        TLTaskInfo *task = doc->getTaskInfoByRow(rows.at(i));
-        if (!task)
-            continue;
-        if (task->Priority > s_highestPriority)
-            task->Priority = s_highestPriority;
-        if (task->Priority != index) {
-            step.saveTask(task);
-            task->Priority = index;
-            changed = true;
-        }
-    }
-    if (!changed)
-        return;
-    step.commit();
-    m_host->edited(TLChange::Text);
+    QList<TLTaskInfo *> tasks;
+    for (int i = rows.size() - 1; i >= 0; --i)
+        tasks.append(doc->getTaskInfoByRow(rows.at(i)));
+    m_host->edited(TLTaskEdits::setPriority(doc, tasks, index));
 }
 
 void TaskPage::onProgressEditText(const QString &text)

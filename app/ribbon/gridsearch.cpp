@@ -5,6 +5,7 @@
 
 #include "grid/gridcelltext.h"
 #include "grid/gttreeview.h"
+#include "widgets/dialogseam.h"
 #include "widgets/msgbox.h"
 
 #include "document/taskedits.h"
@@ -15,6 +16,7 @@
 #include "model/tltaskinfo.h"
 
 #include <QDateTime>
+#include <QMessageBox>
 
 namespace {
 
@@ -324,7 +326,7 @@ void GridSearch::replaceByColumn(TLTaskInfo *task, const QString &text, int colu
         return;
     switch (GridCellText::kindOfTitle(doc, entry->Key)) {
     case GridColumnKind::Task:
-        task->Name = text;
+        TLTaskEdits::applyText(doc, task, &TLTaskInfo::Name, text);
         break;
     case GridColumnKind::Duration: {
         // A summary's span comes from its sub-tasks.
@@ -353,14 +355,14 @@ void GridSearch::replaceByColumn(TLTaskInfo *task, const QString &text, int colu
     }
     case GridColumnKind::Priority: {
         const int n = DataFormat::numberStringFromString(text, 0).toInt();
-        task->Priority = n <= 0 ? 0 : qMin(n, 8);
+        TLTaskEdits::applyPriority(doc, task, n);
         break;
     }
     case GridColumnKind::Notes:
-        task->Notes = text;
+        TLTaskEdits::applyText(doc, task, &TLTaskInfo::Notes, text);
         break;
     case GridColumnKind::Customize:
-        task->CustomizeColunmName = text;
+        TLTaskEdits::applyText(doc, task, &TLTaskInfo::CustomizeColunmName, text);
         break;
     case GridColumnKind::BaselineCost:
         // By the rule the grid's cell keeps: the same text stores the same cost.
