@@ -306,6 +306,10 @@ void GtTreeView::dateTimeEditingFinished()
 
 void GtTreeView::durationEditText(const QString &text)
 {
+    // Re-entrancy: the refusal's box takes the focus from the editor, whose editingFinished
+    // would come back here with what the field shows by then.
+    if (m_refusingDuration)
+        return;
     TLDocument *doc = readyDocument();
     TLTaskInfo *task = currentTask();
     if (!doc || !task || !doc->m_taskCollection || task->isParent())
@@ -313,47 +317,26 @@ void GtTreeView::durationEditText(const QString &text)
     const GridColumnKind kind = columnKind(m_currentColumn);
     if (kind != GridColumnKind::Duration && kind != GridColumnKind::Progress)
         return;
-    double v = 0.0;
+    unsigned int changes = TLChange::None;
     if (kind == GridColumnKind::Duration) {
-        // Refused before any step opens: a text that is no duration, or one beyond what the
-        // schedule can count, keeps the old value rather than becoming 0 (a milestone) or the cap.
-        const DurationText::Status status
-            = DurationText::parse(doc, task->DurationUnits, text, m_valueSpinBox->suffix(), &v);
-        if (status != DurationText::Ok) {
-            refuseDuration(this, DurationText::message(doc, task->DurationUnits, status, text));
+        QString refusal;
+        changes = TLTaskEdits::setDurationText(doc, task, text, &refusal, m_valueSpinBox->suffix());
+        if (!refusal.isEmpty()) {
+            // The editor shows the value kept before the box opens: whatever commits it
+            // again (Return reaching the grid, the focus leaving) finds nothing to change.
+            m_refusingDuration = true;
+            const auto release = qScopeGuard([this] { m_refusingDuration = false; });
             updateControlText(m_currentRow);
+            refuseDuration(this, refusal);
             return;
         }
     } else {
-        v = QLocale::c().toDouble(text.trimmed().remove(QLatin1Char('%')).remove(QLatin1Char(',')));
-    }
-    unsigned int changes = TLChange::None;
-    if (kind == GridColumnKind::Duration) {
-        changes = TLTaskEdits::setDuration(
-            doc, task, accordToUnitSetSboxValue(doc, int(task->DurationUnits), qMax(v, 0.0)));
-    } else {
+        const double v = QLocale::c().toDouble(text.trimmed().remove(QLatin1Char('%')).remove(QLatin1Char(',')));
         const double percent = qBound(0.0, v, 100.0) / 100.0;
         if (qFuzzyCompare(percent + 1.0, task->Percent + 1.0))
             return;
         changes = TLTaskEdits::setProgress(doc, { task }, percent);
     }
-    showEdited(changes);
-    if (changes)
-        updateControlText(m_currentRow);
-}
-
-void GtTreeView::applyDuration(double value) { durationEditChanged(value); }
-
-void GtTreeView::durationEditChanged(double value)
-{
-    // A summary's duration follows its children: a typed one would be undone by the next
-    // reschedule, so it is refused here as in the grid's own editor.
-    TLDocument *doc = readyDocument();
-    TLTaskInfo *task = doc && m_currentRow >= 0 ? doc->getTaskInfoByRow(m_currentRow) : nullptr;
-    if (!task || !doc->m_taskCollection || task->isParent())
-        return;
-    const unsigned int changes = TLTaskEdits::setDuration(
-        doc, task, accordToUnitSetSboxValue(doc, int(task->DurationUnits), qMax(value, 0.0)));
     showEdited(changes);
     if (changes)
         updateControlText(m_currentRow);

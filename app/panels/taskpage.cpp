@@ -599,22 +599,23 @@ void TaskPage::onDurationEditText(const QString &text)
     TLDocument *doc = m_host ? m_host->currentDocument() : nullptr;
     if (!doc || !m_taskInfo)
         return;
-    // The grid's rule: a duration beyond what the schedule can count is refused and the old
-    // value shown again, rather than cut silently to the limit.
-    double v = 0.0;
-    const DurationText::Status status = DurationText::parse(doc, m_taskInfo->DurationUnits, text, QString(), &v);
-    if (status != DurationText::Ok) {
-        QMessageBox box(QMessageBox::Warning, tr("Tavloplan"),
-            DurationText::message(doc, m_taskInfo->DurationUnits, status, text), QMessageBox::Ok, this);
+    // The panel's own task, by the rule every route shares: a refused value is shown again
+    // as it was before the box says why.
+    QString refusal;
+    const unsigned int changes = TLTaskEdits::setDurationText(doc, m_taskInfo, text, &refusal);
+    if (!refusal.isEmpty()) {
+        {
+            const QSignalBlocker block(m_durationSpin);
+            m_durationSpin->setValue(TLTaskInfo::getDurValueByTaskInfo(doc, m_taskInfo));
+        }
+        QMessageBox box(QMessageBox::Warning, tr("Tavloplan"), refusal, QMessageBox::Ok, this);
         DialogSeam::execMessageBox(&box);
-        const QSignalBlocker block(m_durationSpin);
-        m_durationSpin->setValue(TLTaskInfo::getDurValueByTaskInfo(doc, m_taskInfo));
         return;
     }
-    if (v == TLTaskInfo::getDurValueByTaskInfo(doc, m_taskInfo))
+    if (!changes)
         return;
-    m_host->showGridDuration(v);
-    m_host->applyDuration(v);
+    m_host->showGridDuration(TLTaskInfo::getDurValueByTaskInfo(doc, m_taskInfo));
+    m_host->edited(changes);
 }
 
 void TaskPage::durationUnitChanged(int index)

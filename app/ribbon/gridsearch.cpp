@@ -102,6 +102,13 @@ void GridSearch::information(const QString &title, const QString &text) const
 
 void GridSearch::sayHeldBack()
 {
+    if (!m_refusal.isEmpty()) {
+        const QString refusal = m_refusal;
+        m_refusal.clear();
+        QMessageBox box(
+            QMessageBox::Warning, tr("Replace"), refusal, QMessageBox::Ok, m_pane ? m_pane->parentWidget() : nullptr);
+        DialogSeam::execMessageBox(&box);
+    }
     if (!m_heldBack)
         return;
     m_heldBack = false;
@@ -332,9 +339,15 @@ void GridSearch::replaceByColumn(TLTaskInfo *task, const QString &text, int colu
         // A summary's span comes from its sub-tasks.
         if (task->isParent())
             break;
-        const double value = task->DurationUnits == TLTaskInfo::Minute
-            ? DataFormat::numberStringFromString(text, 0).toInt()
-            : DataFormat::numberStringFromString(text, 1).toDouble();
+        // By the rule every duration route shares: a text that is no duration is refused.
+        double value = 0.0;
+        QString refusal;
+        if (!TLTaskEdits::durationFromText(
+                doc, task, text, TLDocumentBase::getNameByMinorUnit(task->DurationUnits, false), &value, &refusal)) {
+            if (m_refusal.isEmpty())
+                m_refusal = refusal;
+            break;
+        }
         // No duration is no replacement: text replaced to "0" does not make a milestone.
         if (value <= 0.0)
             break;

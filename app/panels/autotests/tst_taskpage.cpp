@@ -319,11 +319,12 @@ private slots:
     {
         Page p(QStringLiteral("A | days=2\n"));
         p.page->durationSpin()->setValue(5);
-        QVERIFY(p.host.m_durations.isEmpty()); // not per keystroke
+        QCOMPARE(p.steps(), 0); // not per keystroke
         finishEditing(p.page->durationSpin());
-        QCOMPARE(p.host.m_durations, QList<double> { 5.0 });
+        QCOMPARE(TLTaskInfo::getDurValueByTaskInfo(p.doc(), p.task(0)), 5.0);
+        QCOMPARE(p.steps(), 1);
         finishEditing(p.page->durationSpin()); // the value the task now has
-        QCOMPARE(p.host.m_durations.size(), 1);
+        QCOMPARE(p.steps(), 1);
     }
 
     void unitChangeIsOneStep()

@@ -297,6 +297,27 @@ void workingHours(MainWindow &window, const std::function<void(GanttOptionWidget
     window.action(QStringLiteral("Working Hours"))->trigger();
 }
 
+// The grid's duration editor of `row`, its text typed with keys as a user types it.
+QLineEdit *typeIntoDurationCell(MainWindow &window, int row, const QString &text)
+{
+    openCell(window, row, GridColumnKind::Duration);
+    QLineEdit *line = window.treeView()->valueSpinBox()->lineEdit();
+    line->selectAll();
+    QTest::keyClicks(line, text);
+    return line;
+}
+
+// A message box answered as a modal one is: it takes the focus, so the field that was being
+// edited loses it (and a line edit says its editing finished once more).
+void answerTakingFocus(QWidget *field)
+{
+    DialogSeam::queueHandler([field](QDialog *) {
+        QFocusEvent out(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+        QCoreApplication::sendEvent(field, &out);
+        return int(QMessageBox::Ok);
+    });
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Route)
@@ -321,6 +342,8 @@ private slots:
     void commandIsOneStep();
     void noChangeRecordsNothing_data();
     void noChangeRecordsNothing();
+    void refusedDurationChangesNothing_data();
+    void refusedDurationChangesNothing();
 
 private:
     // Runs the route on a fresh window; returns what the document shows afterwards.
@@ -693,6 +716,83 @@ void TestEditRoutes::noChangeRecordsNothing()
     QCOMPARE(doc->m_actionManager.m_redoStack.size(), 1);
     QVERIFY(window.action(QStringLiteral("Redo"))->isEnabled());
     QCOMPARE(ProjectFixture::snapshot(*doc), before);
+}
+
+void TestEditRoutes::refusedDurationChangesNothing_data()
+{
+    QTest::addColumn<Route>("route");
+    QTest::addColumn<QString>("message");
+    const QString notADuration = QStringLiteral("\"abc\" is not a duration. Type a number, such as 3.");
+    const QString negative = QStringLiteral("A duration cannot be negative.");
+    const QString tooLarge = QStringLiteral("A duration can be at most 17,144 d.");
+    // Typed and Return pressed: the editor's own commit and the grid's Return both see it.
+    QTest::newRow("grid: abc, Return") << Route([](MainWindow &w) {
+        QLineEdit *line = typeIntoDurationCell(w, 0, QStringLiteral("abc"));
+        answerTakingFocus(line);
+        QTest::keyClick(line, Qt::Key_Return);
+    }) << notADuration;
+    QTest::newRow("grid: -3, Return") << Route([](MainWindow &w) {
+        QLineEdit *line = typeIntoDurationCell(w, 0, QStringLiteral("-3"));
+        answerTakingFocus(line);
+        QTest::keyClick(line, Qt::Key_Return);
+    }) << negative;
+    QTest::newRow("grid: 99999, Return") << Route([](MainWindow &w) {
+        QLineEdit *line = typeIntoDurationCell(w, 0, QStringLiteral("99999"));
+        answerTakingFocus(line);
+        QTest::keyClick(line, Qt::Key_Return);
+    }) << tooLarge;
+    // Typed and the focus moved away, as a click elsewhere does.
+    QTest::newRow("grid: abc, focus out") << Route([](MainWindow &w) {
+        QLineEdit *line = typeIntoDurationCell(w, 0, QStringLiteral("abc"));
+        answerTakingFocus(line);
+        QFocusEvent out(QEvent::FocusOut, Qt::MouseFocusReason);
+        QCoreApplication::sendEvent(line, &out);
+    }) << notADuration;
+    QTest::newRow("grid: abc pasted, Return") << Route([](MainWindow &w) {
+        QApplication::clipboard()->setText(QStringLiteral("abc"));
+        QLineEdit *line = typeIntoDurationCell(w, 0, QString());
+        line->selectAll();
+        line->paste();
+        answerTakingFocus(line);
+        QTest::keyClick(line, Qt::Key_Return);
+    }) << notADuration;
+    // The panel's field takes digits only, up to more than a duration can be.
+    QTest::newRow("panel: 99999, Return") << Route([](MainWindow &w) {
+        WindowTest::select(w, { 0 });
+        QLineEdit *line = w.taskPage()->durationSpin()->findChild<QLineEdit *>();
+        QVERIFY(line);
+        line->selectAll();
+        QTest::keyClicks(line, QStringLiteral("99999"));
+        answerTakingFocus(line);
+        QTest::keyClick(line, Qt::Key_Return);
+    }) << tooLarge;
+    QTest::newRow("replace: 5 by abc") << Route([](MainWindow &w) {
+        replaceInCell(w, 0, QStringLiteral("Duration"), QStringLiteral("5"), QStringLiteral("abc"));
+    }) << QStringLiteral("\"abc d\" is not a duration. Type a number, such as 3.");
+}
+
+// A refused duration leaves the task and the undo history as they were, and says so once,
+// whatever route it came by and however many commits the route's field makes of it.
+void TestEditRoutes::refusedDurationChangesNothing()
+{
+    QFETCH(Route, route);
+    QFETCH(QString, message);
+    MainWindow window;
+    window.addDocument(ProjectFixture::build(QString::fromLatin1(Plan)).release());
+    TLDocument *doc = window.currentDocument();
+    for (RowColumnData::ColumnData *entry : qAsConst(doc->m_rowColumn->m_colDataList))
+        entry->IsHide = false;
+    window.updateViewPort(true);
+    // Shown: the grid's editors commit only while they are.
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QByteArray before = ProjectFixture::snapshot(*doc);
+    DialogSeam::clear();
+    route(window);
+    QCOMPARE(DialogSeam::messageTexts(), QStringList { message });
+    QCOMPARE(ProjectFixture::snapshot(*doc), before);
+    QVERIFY(doc->m_actionManager.m_undoStack.isEmpty());
+    QVERIFY(!doc->getTaskInfoByRow(0)->Milestone);
 }
 
 QTEST_MAIN(TestEditRoutes)
