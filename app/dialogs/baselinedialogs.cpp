@@ -19,6 +19,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 const int BaselineCount = 11;
@@ -162,36 +164,6 @@ void SetBaselineDialog::sBaselineComb(int number)
     m_taken = true;
 }
 
-void SetBaselineDialog::setTaskBaseline(TLTaskInfo *task, int number)
-{
-    // The baseline is the task's own span, not what the chart's scale happens to draw.
-    task->BaseStart = task->Start;
-    task->BaseFinish = task->Finish;
-    task->BaseLinePointxBegin = task->Start;
-    task->BaseLinePointxEnd = task->Finish;
-    task->BaseLineNumber = number;
-    task->LastSaveDate = Clock::now().toString(QStringLiteral("yyyy-MM-dd"));
-}
-
-void SetBaselineDialog::setAllTasks(int number)
-{
-    for (TLTaskInfo *task : m_document->taskList()) {
-        if (task->Finish != task->Start)
-            setTaskBaseline(task, number);
-    }
-    m_host->edited(TLChange::Spans);
-}
-
-void SetBaselineDialog::setSelectedTasks(int number)
-{
-    for (int row : m_host->selectedRows()) {
-        TLTaskInfo *task = m_document->getTaskInfoByRow(row);
-        if (task && task->DurationSecs != 0)
-            setTaskBaseline(task, number);
-    }
-    m_host->edited(TLChange::Spans);
-}
-
 void SetBaselineDialog::accepted()
 {
     if (!canChangeTasks(m_host, m_document))
@@ -205,14 +177,18 @@ void SetBaselineDialog::accepted()
         information(this, tr("Set Baseline"), tr("Unselected task."));
         return;
     }
-    TLUndoStep step(m_document, UndoName::SetBaseLine);
-    step.saveAllTasks();
-    if (m_range == SelectedTask)
-        setSelectedTasks(m_number);
-    else
-        setAllTasks(m_number);
-    step.commit();
-    m_host->edited(TLChange::History);
+    const bool whole = m_range != SelectedTask;
+    QList<TLTaskInfo *> tasks;
+    if (whole) {
+        tasks = m_document->taskList();
+    } else {
+        for (int row : m_host->selectedRows())
+            tasks.append(m_document->getTaskInfoByRow(row));
+    }
+    const unsigned int changes = TLTaskEdits::setBaseline(m_document, tasks, whole, m_number, Clock::now().date());
+    m_host->edited(TLChange::Spans);
+    if (changes)
+        m_host->edited(TLChange::History);
 }
 
 void SetBaselineDialog::rejected() { reject(); }
@@ -265,25 +241,12 @@ RemoveBaselineDialog::RemoveBaselineDialog(ProjectDialogHost *host, QWidget *par
 
 RemoveBaselineDialog::~RemoveBaselineDialog() = default;
 
-void RemoveBaselineDialog::clearTaskBaseline(TLTaskInfo *task)
-{
-    task->BaseLinePointxBegin = 0;
-    task->BaseLinePointxEnd = 0;
-    task->BaseStart = 0;
-    task->BaseFinish = 0;
-    task->BaseLineNumber = -1;
-    task->LastSaveDate.clear();
-}
-
 void RemoveBaselineDialog::removeFromAll(int number)
 {
-    bool found = false;
-    for (TLTaskInfo *task : m_document->taskList()) {
-        if (task->BaseLineNumber == number) {
-            clearTaskBaseline(task);
-            found = true;
-        }
-    }
+    const QList<TLTaskInfo *> &tasks = m_document->taskList();
+    const bool found = std::any_of(
+        tasks.begin(), tasks.end(), [number](const TLTaskInfo *task) { return task->BaseLineNumber == number; });
+    m_changes = TLTaskEdits::clearBaseline(m_document, tasks, number);
     if (!found)
         information(this, tr("Remove Baseline"), tr("No baseline is set for the current project."));
     m_host->edited(TLChange::Spans);
@@ -292,15 +255,15 @@ void RemoveBaselineDialog::removeFromAll(int number)
 void RemoveBaselineDialog::removeFromSelected(int number)
 {
     bool someHadNone = false;
+    QList<TLTaskInfo *> tasks;
     for (int row : m_host->selectedRows()) {
         TLTaskInfo *task = m_document->getTaskInfoByRow(row);
         if (!task)
             continue;
-        if (task->BaseLineNumber == -1)
-            someHadNone = true;
-        else if (task->BaseLineNumber == number)
-            clearTaskBaseline(task);
+        someHadNone = someHadNone || task->BaseLineNumber == -1;
+        tasks.append(task);
     }
+    m_changes = TLTaskEdits::clearBaseline(m_document, tasks, number);
     if (someHadNone)
         information(this, tr("Remove Baseline"), tr("No baseline is set for the current task."));
     m_host->edited(TLChange::Spans);
@@ -317,14 +280,13 @@ void RemoveBaselineDialog::accepted()
         information(this, tr("Remove Baseline"), tr("Unselected task."));
         return;
     }
-    TLUndoStep step(m_document, UndoName::SetBaseLine);
-    step.saveAllTasks();
+    m_changes = TLChange::None;
     if (m_range == SetBaselineDialog::SelectedTask)
         removeFromSelected(m_number);
     else
         removeFromAll(m_number);
-    step.commit();
-    m_host->edited(TLChange::History);
+    if (m_changes)
+        m_host->edited(TLChange::History);
 }
 
 void RemoveBaselineDialog::rejected() { reject(); }

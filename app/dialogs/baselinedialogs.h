@@ -34,8 +34,6 @@ public:
     ComboBox *baselineList() const { return m_baselineList; }
     int takenNumber() const { return m_number; }
 
-    static void setTaskBaseline(TLTaskInfo *task, int number);
-
 public slots:
     void accepted();
     void rejected();
@@ -44,8 +42,6 @@ public slots:
 
 private:
     bool baseLineWasUsed(const QString &entry);
-    void setAllTasks(int number);
-    void setSelectedTasks(int number);
 
     ProjectDialogHost *m_host = nullptr;
     TLDocument *m_document = nullptr;
@@ -66,8 +62,6 @@ public:
 
     ComboBox *baselineList() const { return m_baselineList; }
 
-    static void clearTaskBaseline(TLTaskInfo *task);
-
 public slots:
     void accepted();
     void rejected();
@@ -82,6 +76,8 @@ private:
     TLDocument *m_document = nullptr;
     int m_number = 0;
     int m_range = SetBaselineDialog::CompleteProject;
+    // What the removal changed: nothing, when no task held the baseline.
+    unsigned int m_changes = 0;
     QStringList m_entries;
     ComboBox *m_baselineList = nullptr;
 };

@@ -132,7 +132,8 @@ private:
     void addPickedDayOff();
     bool canApply();
     void applyToDocument();
-    bool placeTasksAgain(const QList<double> &durations);
+    // The date format chosen; true when it differs from the one before.
+    bool applyDateFormat();
 
     GanttOptionHost *m_host = nullptr;
     TLDocument *m_document = nullptr;

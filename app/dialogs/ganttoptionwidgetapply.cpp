@@ -47,86 +47,61 @@ void GanttOptionWidget::accepted()
 void GanttOptionWidget::applyToDocument()
 {
     TLDocument *doc = m_document;
-    TLUndoStep step(doc, UndoName::Option);
-    step.saveAllTasks();
-
-    std::sort(m_exceptions.begin(), m_exceptions.end(), sortByCalendarDate);
-    std::sort(m_dayTimes.begin(), m_dayTimes.end(), sortByDayTime);
-    m_host->setChartUnits(m_majorUnit, m_minorUnit);
-
-    doc->m_autoPercent = m_autoProgressBox->isChecked();
-    bool stepChanged = doc->m_autoPercent;
-
     bool unitsChanged = false;
-    if (m_majorUnit != doc->m_majorUnit) {
-        doc->m_majorUnit = m_majorUnit;
-        unitsChanged = true;
-    }
-    const int minorPosition = m_majorUnit != 0 ? m_minorUnit - m_majorUnit - 1 : m_minorUnit;
-    if (minorPosition != doc->m_minorUnit) {
-        doc->m_minorUnit = minorPosition;
-        unitsChanged = true;
-    }
-    // The timescale is saved with the document even when no undo step is recorded.
-    if (unitsChanged)
-        doc->m_modified = true;
-
     bool formatChanged = false;
-    const int formatIndex = m_dateFormatBox->currentIndex();
-    if (formatIndex >= 0 && formatIndex < DataFormat::s_dateFormats.size()) {
-        DataFormat::s_deftDateFmt = formatIndex;
-        TLConfig &config = TLDocument::s_config;
-        const QString format = DataFormat::s_dateFormats.at(formatIndex);
-        if (config.m_dateFormat != format) {
-            config.m_dateFormat = format;
-            formatChanged = true;
-        }
-        // Chosen here by the user: the next start keeps it rather than the locale's default.
-        config.m_formatSetFlags |= TLConfig::DateFormatSet;
-        DataFormat::setUserDateFormat(format, true);
-    }
+    // The dialog's copies go back to the document inside the edit layer's step, which
+    // places the tasks again when the working time changed.
+    const unsigned int stepChanges = TLTaskEdits::setWorkingTime(
+        doc,
+        [&]() -> unsigned int {
+            std::sort(m_exceptions.begin(), m_exceptions.end(), sortByCalendarDate);
+            std::sort(m_dayTimes.begin(), m_dayTimes.end(), sortByDayTime);
+            m_host->setChartUnits(m_majorUnit, m_minorUnit);
 
-    QList<double> durations;
-    for (const TLTaskInfo *task : doc->taskList())
-        durations.append(task ? TLTaskInfo::getDurValueByTaskInfo(doc, task) : 0.0);
+            doc->m_autoPercent = m_autoProgressBox->isChecked();
+            // Automatic progress is read again at OK: a step even when nothing else changed.
+            unsigned int changed = doc->m_autoPercent ? TLTaskEdits::SettingsChanged : TLTaskEdits::NothingChanged;
 
-    bool weekChanged = false;
-    for (int i = 0; i < m_weekDayBoxes.size() && i < 7; ++i) {
-        const bool working = m_weekDayBoxes.at(i)->isChecked();
-        if (doc->isWorkDayOfWeek(i + 1) != working) {
-            doc->setWorkDayOfWeek(i + 1, working);
-            weekChanged = true;
-        }
-    }
+            if (m_majorUnit != doc->m_majorUnit) {
+                doc->m_majorUnit = m_majorUnit;
+                unitsChanged = true;
+            }
+            const int minorPosition = m_majorUnit != 0 ? m_minorUnit - m_majorUnit - 1 : m_minorUnit;
+            if (minorPosition != doc->m_minorUnit) {
+                doc->m_minorUnit = minorPosition;
+                unitsChanged = true;
+            }
+            formatChanged = applyDateFormat();
 
-    bool calendarChanged = weekChanged;
-    if (isChangeExceptionTableData()) {
-        doc->clearCalendar();
-        for (const TLCalendar *exception : qAsConst(m_exceptions)) {
-            auto *copy = new TLCalendar;
-            oldToNewCalear(exception, copy);
-            doc->m_calendars.append(copy);
-        }
-        doc->calendarsChanged();
-        calendarChanged = true;
-    }
-    stepChanged = stepChanged || calendarChanged;
-    if (isChangeDayTimeTableData()) {
-        doc->clearDayTimes();
-        for (const TLDayTime *period : qAsConst(m_dayTimes))
-            doc->m_dayTimes.append(new TLDayTime(period->start, period->finish));
-        stepChanged = true;
-        calendarChanged = true;
-    }
-
-    if (calendarChanged)
-        placeTasksAgain(durations);
-
-    // Automatic progress moves with the working time, inside the same step.
-    TLTaskEdits::afterWorkingTime(doc, Clock::now());
-    if (stepChanged)
-        step.commit();
+            for (int i = 0; i < m_weekDayBoxes.size() && i < 7; ++i) {
+                const bool working = m_weekDayBoxes.at(i)->isChecked();
+                if (doc->isWorkDayOfWeek(i + 1) != working) {
+                    doc->setWorkDayOfWeek(i + 1, working);
+                    changed |= TLTaskEdits::WorkingTimeChanged;
+                }
+            }
+            if (isChangeExceptionTableData()) {
+                doc->clearCalendar();
+                for (const TLCalendar *exception : qAsConst(m_exceptions)) {
+                    auto *copy = new TLCalendar;
+                    oldToNewCalear(exception, copy);
+                    doc->m_calendars.append(copy);
+                }
+                doc->calendarsChanged();
+                changed |= TLTaskEdits::WorkingTimeChanged;
+            }
+            if (isChangeDayTimeTableData()) {
+                doc->clearDayTimes();
+                for (const TLDayTime *period : qAsConst(m_dayTimes))
+                    doc->m_dayTimes.append(new TLDayTime(period->start, period->finish));
+                changed |= TLTaskEdits::WorkingTimeChanged;
+            }
+            return changed;
+        },
+        Clock::now(), UndoName::Option);
+    // The timescale is saved with the document even when no undo step is recorded.
     if (unitsChanged) {
+        doc->m_modified = true;
         doc->m_autoZoom = false;
         m_host->setAutoZoomChecked(false);
     }
@@ -134,54 +109,24 @@ void GanttOptionWidget::applyToDocument()
     unsigned int changes = TLChange::Spans | TLChange::Axis;
     if (formatChanged)
         changes |= TLChange::Formats;
-    if (stepChanged)
+    if (stepChanges)
         changes |= TLChange::History | TLChange::Current;
     m_host->edited(changes);
 }
 
-bool GanttOptionWidget::placeTasksAgain(const QList<double> &durations)
+bool GanttOptionWidget::applyDateFormat()
 {
-    TLDocument *doc = m_document;
-    TLTaskCollection *collection = doc->m_taskCollection;
-    const QList<TLTaskInfo *> &tasks = doc->taskList();
-    QList<unsigned int> parents;
-    bool visited = false;
-    for (int pos = tasks.size() - 1; pos >= 0; --pos) {
-        TLTaskInfo *task = tasks.at(pos);
-        if (!task || task->isParent())
-            continue;
-        visited = true;
-        const unsigned int start = TLTaskCollection::moveForwarstartOnDayOff(doc, task->Start, true);
-        const unsigned int finish
-            = TLTaskInfo::backwardsDateTime(doc, start, durations.value(pos), task->DurationUnits);
-        if (start != task->Start || finish != task->Finish) {
-            task->Start = start;
-            task->Finish = finish;
-            // Successors are pushed to the bar's end, so the bar follows the new dates first.
-            task->BarBegin.setX(collection->getTaskPtBeginX(task));
-            task->BarEnd.setX(collection->getTaskPtEndX(task));
-            task->CountWidth = task->BarEnd.x() - task->BarBegin.x();
-            const QList<unsigned int> successors = task->Depends;
-            for (int i = successors.size() - 1; i >= 0; --i) {
-                TLTaskInfo *successor = doc->getTaskInfoByID(successors.at(i));
-                if (successor && successor->Start < task->Finish) {
-                    collection->compareTaskAndDepenTask(task, successor, 0, 0);
-                    collection->recalculateTask(task, 0);
-                }
-            }
-            if (task->ParentID != 0 && !parents.contains(task->ParentID))
-                parents.append(task->ParentID);
-        }
-        task->setDurationSecs(TLTaskInfo::durationSecs(doc, task->Start, task->Finish, task->DurationUnits));
-        task->updateResourceWorkSecs(doc);
-        task->updateCostAndWork(doc);
-    }
-    if (visited) {
-        for (int i = parents.size() - 1; i >= 0; --i) {
-            TLTaskInfo *parent = doc->getTaskInfoByID(parents.at(i));
-            if (parent && parent->isParent())
-                collection->updateTaskTimeToChildsTask(parent, true);
-        }
-    }
-    return visited;
+    const int formatIndex = m_dateFormatBox->currentIndex();
+    if (formatIndex < 0 || formatIndex >= DataFormat::s_dateFormats.size())
+        return false;
+    DataFormat::s_deftDateFmt = formatIndex;
+    TLConfig &config = TLDocument::s_config;
+    const QString format = DataFormat::s_dateFormats.at(formatIndex);
+    const bool changed = config.m_dateFormat != format;
+    if (changed)
+        config.m_dateFormat = format;
+    // Chosen here by the user: the next start keeps it rather than the locale's default.
+    config.m_formatSetFlags |= TLConfig::DateFormatSet;
+    DataFormat::setUserDateFormat(format, true);
+    return changed;
 }

@@ -259,13 +259,10 @@ bool TextWidget::takeTask()
     return m_document && m_task;
 }
 
-void TextWidget::editTask(const std::function<void(TLTaskInfo *)> &change)
+void TextWidget::editLabel(bool inside, TLTaskEdits::LabelPart part, const QVariant &value)
 {
-    TLUndoStep step(m_document, UndoName::Modify);
-    step.saveTask(m_task);
-    change(m_task);
-    step.commit();
-    m_mainWindow->edited(TLChange::Spans | TLChange::History);
+    if (TLTaskEdits::setBarLabel(m_document, m_task, inside, part, value))
+        m_mainWindow->edited(TLChange::Spans | TLChange::History);
 }
 
 void TextWidget::m_ItextEditFinish()
@@ -275,7 +272,7 @@ void TextWidget::m_ItextEditFinish()
     const QString text = m_iTextEdit->text();
     if (text == m_task->getItext())
         return;
-    editTask([&](TLTaskInfo *task) { task->setIText(text); });
+    editLabel(true, TLTaskEdits::LabelPart::Text, text);
     const QSignalBlocker block(m_iTextEdit);
     m_iTextEdit->setText(text);
 }
@@ -287,7 +284,7 @@ void TextWidget::m_BetextEditFinish()
     const QString text = m_beTextEdit->text();
     if (text == m_task->getBetext())
         return;
-    editTask([&](TLTaskInfo *task) { task->setBeText(text); });
+    editLabel(false, TLTaskEdits::LabelPart::Text, text);
     const QSignalBlocker block(m_beTextEdit);
     m_beTextEdit->setText(text);
 }
@@ -296,28 +293,28 @@ void TextWidget::m_IFontNameSelect(const QString &family)
 {
     if (!takeTask() || family.isEmpty())
         return;
-    editTask([&](TLTaskInfo *task) { task->setIfontName(family); });
+    editLabel(true, TLTaskEdits::LabelPart::Family, family);
 }
 
 void TextWidget::m_beFontNameSelect(const QString &family)
 {
     if (!takeTask() || family.isEmpty())
         return;
-    editTask([&](TLTaskInfo *task) { task->setBefontName(family); });
+    editLabel(false, TLTaskEdits::LabelPart::Family, family);
 }
 
 void TextWidget::m_Ifontdesign(const QString &design)
 {
     if (!takeTask() || design.isEmpty())
         return;
-    editTask([&](TLTaskInfo *task) { task->setIfontDesign(design); });
+    editLabel(true, TLTaskEdits::LabelPart::Design, design);
 }
 
 void TextWidget::m_befontdesign(const QString &design)
 {
     if (!takeTask() || design.isEmpty())
         return;
-    editTask([&](TLTaskInfo *task) { task->setBefontDesign(design); });
+    editLabel(false, TLTaskEdits::LabelPart::Design, design);
 }
 
 void TextWidget::m_IfontSize(int index)
@@ -325,7 +322,7 @@ void TextWidget::m_IfontSize(int index)
     if (!takeTask() || index < 0)
         return;
     const int size = m_iSizeBox->currentText().toInt();
-    editTask([&](TLTaskInfo *task) { task->m_Istyletextsize = size; });
+    editLabel(true, TLTaskEdits::LabelPart::Size, size);
 }
 
 void TextWidget::m_befontSize(int index)
@@ -333,18 +330,13 @@ void TextWidget::m_befontSize(int index)
     if (!takeTask() || index < 0)
         return;
     const int size = m_beSizeBox->currentText().toInt();
-    editTask([&](TLTaskInfo *task) { task->m_Bestyletextsize = size; });
+    editLabel(false, TLTaskEdits::LabelPart::Size, size);
 }
 
 void TextWidget::applyColor(bool inside, const QColor &color)
 {
     (inside ? m_iColorButton : m_beColorButton)->updateColorSelect(QBrush(color));
-    editTask([&](TLTaskInfo *task) {
-        if (inside)
-            task->setItextColor(color);
-        else
-            task->setBetextColor(color);
-    });
+    editLabel(inside, TLTaskEdits::LabelPart::Color, color);
     TLDocument::s_config.insertShapeColor(color.name());
     m_mainWindow->edited(TLChange::Colors);
 }

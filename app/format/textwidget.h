@@ -3,9 +3,10 @@
 // the one inside its bar ("I") and the one after its end ("Be"), each with text, font family,
 // style, size and colour. Every edit is one undoable "Modify" step.
 #include "ribbonkit/ribbongalleryitem.h"
-#include <QWidget>
 
-#include <functional>
+#include "document/taskedits.h"
+
+#include <QWidget>
 
 class CheckBox;
 class ComboBox;
@@ -73,7 +74,8 @@ private:
     // Takes the current document and its active task; false without either.
     bool takeTask();
     // One "Modify" step around a change of the active task, then the views repaint.
-    void editTask(const std::function<void(TLTaskInfo *)> &change);
+    // One part of the current task's label inside its bar or beside it, as one step.
+    void editLabel(bool inside, TLTaskEdits::LabelPart part, const QVariant &value);
     // A colour for one label: shown, stored as one step, remembered among the recent colours.
     void applyColor(bool inside, const QColor &color);
     QList<QWidget *> groupControls(bool inside) const;

@@ -14,7 +14,6 @@
 #include <QRectF>
 
 class GridHost;
-class TLUndoStep;
 class QCalendarWidget;
 class QComboBox;
 class QDate;
@@ -164,7 +163,6 @@ public:
     void updateControlText(int row);
     // A duration typed elsewhere (the side panel) for the current task, in the task's unit,
     // within the grid's limits: one "Modify" step.
-    void applyDuration(double value);
     // The text commit's re-entrancy guard, held while a commit runs: the editingFinished
     // that a question box's focus change sends meanwhile is not a second commit.
     static int s_textEditGuard;
@@ -180,7 +178,6 @@ public slots:
     void dateTimeEditingFinished();
     void durationEditText(const QString &text);
     // A duration typed in the side panel for the current row's task, as its own step.
-    void durationEditChanged(double value);
     void priorityBoxChanged(int index);
     void customizeEdit();
     void baselineEditFinished();
@@ -290,7 +287,9 @@ private:
     TLTaskInfo *currentTask() const;
     // After a row was added, inserted or removed: the notification, with the bars laid out again.
     void afterRowCommand(unsigned int changes);
-    void finishMove(TLUndoStep &step, const QList<int> &moved);
+    void moveRows(bool up);
+    // The tasks of the selected rows, in the selection's order.
+    QList<TLTaskInfo *> selectedTasks() const;
     void expandOrCollapseAll(bool expand);
     void moveColumn();
 
@@ -339,6 +338,8 @@ private:
     QAction *m_actInsertHyperlink = nullptr;
     QAction *m_actRollToSelected = nullptr;
     bool m_skipNextPress = false;
+    // A refused duration's box is open: the editor's own commits wait for it.
+    bool m_refusingDuration = false;
     // When a press last opened an editor (ms since the epoch of a steady clock), so that the
     // double click it begins puts the cursor at the end of the text.
     qint64 m_pressOpenedAt = 0;

@@ -16,8 +16,6 @@
 #include <QLineEdit>
 #include <QSet>
 
-#include <algorithm>
-
 void GtTreeView::afterRowCommand(unsigned int changes)
 {
     if (m_host)
@@ -31,16 +29,12 @@ void GtTreeView::addTask()
         return;
     hideEditors();
     m_currentColumn = 1;
-    TLUndoStep step(doc, UndoName::Add, UndoKind::AllTasks);
-    step.saveAllTasks();
-    doc->addTaskInfo();
-    // A new top-level task at the end: no summary takes it.
-    const unsigned int changes = TLTaskEdits::afterOutline(doc, {}, TLOutlineTouch());
-    step.commit();
+    const unsigned int changes = TLTaskEdits::addTask(doc);
+    if (!changes)
+        return;
     m_currentRow = rowCount() - 1;
     clearSelMutiData();
     setClickMutiRowActive();
-    doc->m_modified = true;
     afterRowCommand(changes);
     updataItem(m_currentRow, m_currentColumn, true);
 }
@@ -53,16 +47,11 @@ void GtTreeView::insertTask()
     m_currentRow = qMax(m_currentRow, 0);
     if (m_currentColumn < 0)
         m_currentColumn = 1;
-    TLUndoStep step(doc, UndoName::Insert, UndoKind::AllTasks);
-    step.saveAllTasks();
-    TLOutlineTouch touched;
-    touched.before(doc, doc->getTaskInfoByRow(m_currentRow));
-    doc->insertTaskByRow(m_currentRow);
-    const unsigned int changes = TLTaskEdits::afterOutline(doc, {}, touched);
-    step.commit();
+    const unsigned int changes = TLTaskEdits::insertTask(doc, m_currentRow);
+    if (!changes)
+        return;
     clearSelMutiData();
     updateControlText(m_currentRow);
-    doc->m_modified = true;
     afterRowCommand(changes);
     updataItem(m_currentRow, m_currentColumn, true);
 }
@@ -76,13 +65,9 @@ void GtTreeView::addSubTask()
     if (m_currentColumn < 0)
         m_currentColumn = 1;
     hideEditors();
-    TLUndoStep step(doc, UndoName::Insert, UndoKind::AllTasks);
-    step.saveAllTasks();
-    TLOutlineTouch touched;
-    touched.before(doc, doc->getTaskInfoByRow(m_currentRow));
-    doc->insertSubTaskByRow(m_currentRow);
-    const unsigned int changes = TLTaskEdits::afterOutline(doc, {}, touched);
-    step.commit();
+    const unsigned int changes = TLTaskEdits::addSubTask(doc, m_currentRow);
+    if (!changes)
+        return;
     // The deeper outline needs room; widened after the step, so undo keeps the width.
     if (RowColumnData::ColumnData *first = doc->m_rowColumn->getColumnDataByColumn(1)) {
         if (columnX(1) <= width() - 450)
@@ -91,7 +76,6 @@ void GtTreeView::addSubTask()
     ++m_currentRow;
     clearSelMutiData();
     updateControlText(m_currentRow);
-    doc->m_modified = true;
     afterRowCommand(changes);
     updataItem(m_currentRow, m_currentColumn, true);
 }
@@ -102,25 +86,14 @@ void GtTreeView::removeTask()
     if (!doc || !doc->m_taskCollection || m_currentRow < 0)
         return;
     const int lastRow = rowCount() - 1;
-    TLUndoStep step(doc, UndoName::Delete, UndoKind::AllTasks);
-    step.saveAllTasks();
-    QList<int> rows = m_selectedRows;
-    std::sort(rows.begin(), rows.end());
-    TLOutlineTouch touched;
-    // Bottom up, so that the rows still to remove keep their numbers.
-    for (int i = rows.size() - 1; i >= 0; --i) {
-        touched.before(doc, doc->getTaskInfoByRow(rows.at(i)));
-        doc->removeTaskByRow(rows.at(i));
-    }
-    const unsigned int changes = TLTaskEdits::afterOutline(doc, {}, touched);
-    step.commit();
+    const unsigned int changes = TLTaskEdits::removeTasks(doc, m_selectedRows);
+    if (!changes)
+        return;
     if (m_currentRow == lastRow || m_currentRow >= rowCount())
         m_currentRow = rowCount() - 1;
     updateControlText(m_currentRow);
     clearSelMutiData();
     setClickMutiRowActive();
-    doc->m_modified = true;
-    doc->m_taskCollection->firstOpenFitWidth();
     afterRowCommand(changes);
 }
 
@@ -129,25 +102,12 @@ void GtTreeView::indentTask()
     TLDocument *doc = readyDocument();
     if (!doc)
         return;
-    TLUndoStep step(doc, UndoName::Indent);
-    step.saveAllTasks();
     hideEditors();
     QList<int> topRows;
     getTopMultiRowList(m_selectedRows, topRows);
-    std::sort(topRows.begin(), topRows.end());
-    QList<TLTaskInfo *> indented;
-    TLOutlineTouch touched;
-    for (int row : qAsConst(topRows)) {
-        indented.append(doc->getTaskInfoByRow(row));
-        touched.before(doc, indented.last());
-        doc->indentTaskByRow(row);
-        // A milestone that takes sub-tasks becomes a plain summary.
-        TLTaskInfo *parent = doc->getTaskInfoByRow(row - 1);
-        if (parent && parent->isParent() && parent->Milestone)
-            parent->Milestone = false;
-    }
-    const unsigned int changes = TLTaskEdits::afterOutline(doc, indented, touched);
-    step.commit();
+    const unsigned int changes = TLTaskEdits::indent(doc, topRows);
+    if (!changes)
+        return;
     outRowSetLastRow();
     setClickMutiRowActive();
     if (m_host)
@@ -159,85 +119,37 @@ void GtTreeView::outdentTask()
     TLDocument *doc = readyDocument();
     if (!doc)
         return;
-    TLUndoStep step(doc, UndoName::Outdent);
-    step.saveAllTasks();
     hideEditors();
     QList<int> topRows;
     getTopMultiRowList(m_selectedRows, topRows);
-    std::sort(topRows.begin(), topRows.end(), std::greater<int>());
-    QList<TLTaskInfo *> outdented;
-    TLOutlineTouch touched;
-    for (int row : qAsConst(topRows)) {
-        if (TLTaskInfo *task = doc->getTaskInfoByRow(row)) {
-            touched.before(doc, task);
-            outdented.append(task);
-            if (task->ParentID != 0)
-                outdented.append(doc->getTaskInfoByID(task->ParentID));
-        }
-        doc->outdentTaskByRow(row);
-    }
-    // The outdented tasks, the summaries they left and the ancestors of both.
-    const unsigned int changes = TLTaskEdits::afterOutline(doc, outdented, touched);
-    step.commit();
+    const unsigned int changes = TLTaskEdits::outdent(doc, topRows);
+    if (!changes)
+        return;
     setClickMutiRowActive();
-    doc->m_modified = true;
     if (m_host)
         m_host->edited(changes | TLChange::Spans);
 }
 
-// A move records its step even when no row could move; the selection follows the rows.
-void GtTreeView::finishMove(TLUndoStep &step, const QList<int> &moved)
+// The selection follows the rows that moved; a move that moved no row records nothing.
+void GtTreeView::moveRows(bool up)
 {
-    // A summary lists the names below it in their order, and sums in that order too.
-    if (TLDocument *doc = readyDocument()) {
-        QList<TLTaskInfo *> tasks;
-        for (int row : moved)
-            tasks.append(doc->getTaskInfoByRow(row));
-        doc->basisSubUpdateOutlinesOf(tasks);
-    }
-    if (!m_selectedRows.isEmpty())
-        step.commit();
+    TLDocument *doc = readyDocument();
+    if (!doc)
+        return;
+    hideEditors();
+    QList<int> moved;
+    if (!TLTaskEdits::moveRows(doc, m_selectedRows, up, &moved))
+        return;
     m_selectedRows = moved;
-    if (!moved.isEmpty())
-        m_currentRow = moved.first();
+    m_currentRow = moved.first();
     m_multiSelRect.setHeight(0);
     if (m_host)
         m_host->edited(TLChange::Outline | TLChange::Spans);
 }
 
-void GtTreeView::moveUp()
-{
-    TLDocument *doc = readyDocument();
-    if (!doc)
-        return;
-    hideEditors();
-    TLUndoStep step(doc, UndoName::MoveUp, UndoKind::AllTasks);
-    step.saveAllTasks();
-    QList<int> moved;
-    for (int row : qAsConst(m_selectedRows)) {
-        const int to = doc->moveUpByRow(row);
-        if (to >= 0)
-            moved.append(to);
-    }
-    finishMove(step, moved);
-}
+void GtTreeView::moveUp() { moveRows(true); }
 
-void GtTreeView::moveDown()
-{
-    TLDocument *doc = readyDocument();
-    if (!doc)
-        return;
-    hideEditors();
-    TLUndoStep step(doc, UndoName::MoveDown, UndoKind::AllTasks);
-    step.saveAllTasks();
-    QList<int> moved;
-    for (int i = m_selectedRows.size() - 1; i >= 0; --i) {
-        const int to = doc->moveDownByRow(m_selectedRows.at(i));
-        if (to >= 0)
-            moved.prepend(to);
-    }
-    finishMove(step, moved);
-}
+void GtTreeView::moveDown() { moveRows(false); }
 
 // ---- keys ---------------------------------------------------------------------------------
 

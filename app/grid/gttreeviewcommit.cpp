@@ -7,8 +7,8 @@
 #include "format/dataformat.h"
 #include "model/durationtext.h"
 #include "model/rowcolumndata.h"
-#include "model/tltaskcollection.h"
 #include "model/tlshowntime.h"
+#include "model/tltaskcollection.h"
 #include "model/tltaskinfo.h"
 #include "tlversion.h"
 #include "widgets/dialogseam.h"
@@ -166,7 +166,8 @@ void GtTreeView::updateControlText(int row)
     case GridColumnKind::Finish: {
         const bool start = columnKind(m_currentColumn) == GridColumnKind::Start;
         const QSignalBlocker block(m_dateTimeEdit);
-        m_dateTimeEdit->setDateTime(TLTaskInfo::showDateTime(doc, start ? task->Start : TLShownTime::finish(task), start));
+        m_dateTimeEdit->setDateTime(
+            TLTaskInfo::showDateTime(doc, start ? task->Start : TLShownTime::finish(task), start));
         break;
     }
     case GridColumnKind::Duration: {
@@ -264,8 +265,6 @@ void GtTreeView::taskNameBCostNotesEdit()
         break;
     }
     // The cell texts that are no edit of the schedule.
-    TLUndoStep step(doc, UndoName::Modify);
-    bool changed = false;
     switch (columnKind(m_currentColumn)) {
     case GridColumnKind::BaselineCost: {
         double value = 0.0;
@@ -278,23 +277,14 @@ void GtTreeView::taskNameBCostNotesEdit()
         return;
     }
     case GridColumnKind::Notes:
-    case GridColumnKind::Customize: {
-        const bool notes = columnKind(m_currentColumn) == GridColumnKind::Notes;
-        QString &field = notes ? task->Notes : task->CustomizeColunmName;
-        if (field == text)
-            return;
-        step.saveTask(task);
-        field = text;
-        changed = true;
-        break;
-    }
+        showEdited(TLTaskEdits::setNotes(doc, task, text));
+        return;
+    case GridColumnKind::Customize:
+        showEdited(TLTaskEdits::setCustomText(doc, task, text));
+        return;
     default:
         return;
     }
-    if (!changed)
-        return;
-    step.commit();
-    showEdited(TLChange::Text);
 }
 
 void GtTreeView::dateTimeEditingFinished()
@@ -316,6 +306,10 @@ void GtTreeView::dateTimeEditingFinished()
 
 void GtTreeView::durationEditText(const QString &text)
 {
+    // Re-entrancy: the refusal's box takes the focus from the editor, whose editingFinished
+    // would come back here with what the field shows by then.
+    if (m_refusingDuration)
+        return;
     TLDocument *doc = readyDocument();
     TLTaskInfo *task = currentTask();
     if (!doc || !task || !doc->m_taskCollection || task->isParent())
@@ -323,46 +317,26 @@ void GtTreeView::durationEditText(const QString &text)
     const GridColumnKind kind = columnKind(m_currentColumn);
     if (kind != GridColumnKind::Duration && kind != GridColumnKind::Progress)
         return;
-    double v = 0.0;
+    unsigned int changes = TLChange::None;
     if (kind == GridColumnKind::Duration) {
-        // Refused before any step opens: a text that is no duration, or one beyond what the
-        // schedule can count, keeps the old value rather than becoming 0 (a milestone) or the cap.
-        const DurationText::Status status
-            = DurationText::parse(doc, task->DurationUnits, text, m_valueSpinBox->suffix(), &v);
-        if (status != DurationText::Ok) {
-            refuseDuration(this, DurationText::message(doc, task->DurationUnits, status, text));
+        QString refusal;
+        changes = TLTaskEdits::setDurationText(doc, task, text, &refusal, m_valueSpinBox->suffix());
+        if (!refusal.isEmpty()) {
+            // The editor shows the value kept before the box opens: whatever commits it
+            // again (Return reaching the grid, the focus leaving) finds nothing to change.
+            m_refusingDuration = true;
+            const auto release = qScopeGuard([this] { m_refusingDuration = false; });
             updateControlText(m_currentRow);
+            refuseDuration(this, refusal);
             return;
         }
     } else {
-        v = QLocale::c().toDouble(text.trimmed().remove(QLatin1Char('%')).remove(QLatin1Char(',')));
-    }
-    unsigned int changes = TLChange::None;
-    if (kind == GridColumnKind::Duration) {
-        changes = TLTaskEdits::setDuration(doc, task, accordToUnitSetSboxValue(doc, int(task->DurationUnits), qMax(v, 0.0)));
-    } else {
+        const double v = QLocale::c().toDouble(text.trimmed().remove(QLatin1Char('%')).remove(QLatin1Char(',')));
         const double percent = qBound(0.0, v, 100.0) / 100.0;
         if (qFuzzyCompare(percent + 1.0, task->Percent + 1.0))
             return;
         changes = TLTaskEdits::setProgress(doc, { task }, percent);
     }
-    showEdited(changes);
-    if (changes)
-        updateControlText(m_currentRow);
-}
-
-void GtTreeView::applyDuration(double value) { durationEditChanged(value); }
-
-void GtTreeView::durationEditChanged(double value)
-{
-    // A summary's duration follows its children: a typed one would be undone by the next
-    // reschedule, so it is refused here as in the grid's own editor.
-    TLDocument *doc = readyDocument();
-    TLTaskInfo *task = doc && m_currentRow >= 0 ? doc->getTaskInfoByRow(m_currentRow) : nullptr;
-    if (!task || !doc->m_taskCollection || task->isParent())
-        return;
-    const unsigned int changes
-        = TLTaskEdits::setDuration(doc, task, accordToUnitSetSboxValue(doc, int(task->DurationUnits), qMax(value, 0.0)));
     showEdited(changes);
     if (changes)
         updateControlText(m_currentRow);
@@ -377,11 +351,7 @@ void GtTreeView::priorityBoxChanged(int index)
     index = qBound(0, index, 8);
     if (index == qBound(0, task->Priority, 8))
         return;
-    TLUndoStep step(doc, UndoName::Modify);
-    step.saveTask(task);
-    task->Priority = index;
-    step.commit();
-    showEdited(TLChange::Text);
+    showEdited(TLTaskEdits::setPriority(doc, { task }, index));
 }
 
 void GtTreeView::customizeEdit()

@@ -9,8 +9,8 @@
 #include "document/tldocument.h"
 #include "format/dataformat.h"
 #include "model/rowcolumndata.h"
-#include "model/tltaskcollection.h"
 #include "model/tlshowntime.h"
+#include "model/tltaskcollection.h"
 #include "model/tltaskinfo.h"
 #include "tlversion.h"
 #include "widgets/dialogseam.h"
@@ -18,12 +18,12 @@
 #include "widgets/externalopener.h"
 
 #include <QAbstractItemView>
-#include <QApplication>
-#include <QDateTime>
 #include <QAction>
+#include <QApplication>
 #include <QCalendarWidget>
 #include <QComboBox>
 #include <QCursor>
+#include <QDateTime>
 #include <QDateTimeEdit>
 #include <QDir>
 #include <QFileIconProvider>
@@ -125,12 +125,8 @@ void GtTreeView::pressRowShowBtn(QMouseEvent *event, TLTaskInfo *task, bool from
     if (kind == GridColumnKind::Task && !fromKeyboard && event && task->isParent()
         && event->button() == Qt::LeftButton) {
         toggled = pressParentToggler(doc, task, event->pos());
-        if (toggled) {
-            TLTaskEdits::afterFolding(doc);
-            if (m_host)
-                m_host->edited(TLChange::Shown);
-            doc->m_modified = true;
-        }
+        if (toggled && m_host)
+            m_host->edited(TLChange::Shown);
     }
 
     const double left = columnX(m_currentColumn - 1);
@@ -180,7 +176,8 @@ void GtTreeView::pressRowShowBtn(QMouseEvent *event, TLTaskInfo *task, bool from
         m_dateTimeEdit->setEnabled(true);
         m_dateTimeEdit->setLocale(TLVersion::s_locale);
         m_dateTimeEdit->setDisplayFormat(DataFormat::deftDateFormat());
-        m_dateTimeEdit->setDateTime(TLTaskInfo::showDateTime(doc, start ? task->Start : TLShownTime::finish(task), start));
+        m_dateTimeEdit->setDateTime(
+            TLTaskInfo::showDateTime(doc, start ? task->Start : TLShownTime::finish(task), start));
         showOnlyOne(DateEditor);
         if (fromKeyboard)
             static_cast<DateTimeEdit *>(m_dateTimeEdit)->setLineEditFocus();

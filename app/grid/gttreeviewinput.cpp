@@ -179,19 +179,12 @@ void GtTreeView::selectTask(TLTaskInfo *task, int column)
         // Hidden under collapsed summaries: open them, outermost first, as one "Expand" step.
         QList<TLTaskInfo *> parents;
         doc->parentTaskList(task, parents);
-        TLUndoStep step(doc, UndoName::Expand);
-        step.saveAllTasks();
-        bool changed = false;
-        for (auto it = parents.crbegin(); it != parents.crend(); ++it) {
-            if ((*it)->IsToggler)
-                changed = doc->expandTaskInfo(*it) || changed;
-        }
-        doc->invalidateRows();
-        if (changed) {
-            step.commit();
+        std::reverse(parents.begin(), parents.end());
+        if (TLTaskEdits::fold(doc, parents, false, UndoName::Expand)) {
             if (m_host)
                 m_host->edited(TLChange::History);
         }
+        doc->invalidateRows();
     }
     const int row = doc->getRowByTaskID(task->ID);
     if (row < 0)
@@ -226,16 +219,9 @@ bool GtTreeView::pressParentToggler(TLDocument *doc, TLTaskInfo *task, const QPo
     if (!hit.contains(p))
         return false;
     const bool collapse = !task->IsToggler;
-    TLUndoStep step(doc, collapse ? UndoName::Collapse : UndoName::Expand);
-    step.saveAllTasks();
-    task->IsToggler = collapse;
-    if (TLTaskInfo::recurveShowOrHide(doc, task, task, collapse)) {
-        doc->invalidateRows();
-        step.commit();
+    if (TLTaskEdits::fold(doc, { task }, collapse, collapse ? UndoName::Collapse : UndoName::Expand)) {
         if (m_host)
             m_host->edited(TLChange::History);
-    } else {
-        task->IsToggler = !collapse;
     }
     hideEditors();
     m_bandStart = m_bandEnd = QPoint();

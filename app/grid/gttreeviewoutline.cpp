@@ -15,6 +15,8 @@
 #include <QLineEdit>
 #include <QMenu>
 
+#include <algorithm>
+
 void GtTreeView::link()
 {
     TLDocument *doc = readyDocument();
@@ -37,102 +39,53 @@ void GtTreeView::unLink()
     showEdited(TLTaskEdits::unlink(doc, tasks));
 }
 
+QList<TLTaskInfo *> GtTreeView::selectedTasks() const
+{
+    QList<TLTaskInfo *> tasks;
+    if (TLDocument *doc = readyDocument()) {
+        for (int row : m_selectedRows) {
+            if (TLTaskInfo *task = doc->getTaskInfoByRow(row))
+                tasks.append(task);
+        }
+    }
+    return tasks;
+}
+
 void GtTreeView::milestone()
 {
     TLDocument *doc = readyDocument();
-    if (!doc || !doc->m_taskCollection)
+    if (!doc)
         return;
-    TLUndoStep step(doc, UndoName::Milestone);
-    for (int row : qAsConst(m_selectedRows)) {
-        TLTaskInfo *task = doc->getTaskInfoByRow(row);
-        if (!task || task->isParent())
-            continue;
-        step.saveTask(task);
-        const bool make = !task->Milestone || task->MilestoneBar;
-        if (make) {
-            if (TLTaskInfo::getDurValueByTaskInfo(doc, task) == 0.0)
-                task->Finish = task->Start + 1;
-            task->Milestone = true;
-        } else {
-            task->Milestone = false;
-        }
-        m_actMilestone->setChecked(make);
-    }
-    // Stays: only the grid's Milestone command changes the mark; its bar is drawn anew.
-    for (int row : qAsConst(m_selectedRows)) {
-        if (TLTaskInfo *task = doc->getTaskInfoByRow(row))
-            task->updateParentPercent(doc);
-    }
-    step.commit();
-    doc->m_taskCollection->updateTaskPoint();
-    doc->m_modified = true;
-    if (m_host)
-        m_host->edited(TLChange::Dates | TLChange::Spans);
+    bool made = m_actMilestone->isChecked();
+    const unsigned int changes = TLTaskEdits::toggleMilestone(doc, selectedTasks(), &made);
+    m_actMilestone->setChecked(made);
+    if (changes && m_host)
+        m_host->edited(changes | TLChange::Spans);
 }
 
 void GtTreeView::milestoneBar()
 {
     TLDocument *doc = readyDocument();
-    if (!doc || !doc->m_taskCollection)
+    if (!doc)
         return;
-    TLUndoStep step(doc, UndoName::Milestone);
-    for (int row : qAsConst(m_selectedRows)) {
-        TLTaskInfo *task = doc->getTaskInfoByRow(row);
-        if (!task || task->isParent())
-            continue;
-        step.saveTask(task);
-        task->MilestoneBar = !task->MilestoneBar;
-    }
-    // Stays: only the grid's Milestone command changes the mark; its bar is drawn anew.
-    for (int row : qAsConst(m_selectedRows)) {
-        if (TLTaskInfo *task = doc->getTaskInfoByRow(row))
-            task->updateParentPercent(doc);
-    }
-    step.commit();
-    doc->m_taskCollection->updateTaskPoint();
-    doc->m_modified = true;
-    if (m_host)
-        m_host->edited(TLChange::Look | TLChange::Spans);
+    const unsigned int changes = TLTaskEdits::toggleMilestoneBar(doc, selectedTasks());
+    if (changes && m_host)
+        m_host->edited(changes | TLChange::Spans);
 }
-
-namespace {
-// Expands or collapses the summaries of the selected rows, bottom up so that the rows above
-// keep their numbers; true when any changed.
-bool toggleSelected(TLDocument *doc, const QList<int> &rows, bool expand)
-{
-    bool changed = false;
-    for (int i = rows.size() - 1; i >= 0; --i) {
-        TLTaskInfo *task = doc->getTaskInfoByRow(rows.at(i));
-        if (!task)
-            break; // what changed so far is still committed
-        if (!task->isParent() || task->IsToggler != expand)
-            continue;
-        if (expand)
-            changed = doc->expandTaskInfo(task) || changed;
-        else {
-            doc->collapseTaskInfo(task);
-            changed = true;
-        }
-    }
-    return changed;
-}
-} // namespace
 
 void GtTreeView::expandItem()
 {
     TLDocument *doc = readyDocument();
     if (!doc)
         return;
-    TLUndoStep step(doc, UndoName::Expand);
-    step.saveAllTasks();
-    if (!toggleSelected(doc, m_selectedRows, true) || !doc->m_taskCollection)
+    QList<TLTaskInfo *> tasks = selectedTasks();
+    // Bottom up, so that the rows above keep their numbers.
+    std::reverse(tasks.begin(), tasks.end());
+    if (!TLTaskEdits::fold(doc, tasks, false, UndoName::Expand))
         return;
-    TLTaskEdits::afterFolding(doc);
     hideEditors();
     m_currentRow = m_selectedRows.first();
     m_selectedRows = { m_currentRow };
-    step.commit();
-    doc->m_modified = true;
     if (m_host)
         m_host->edited(TLChange::Outline | TLChange::Spans);
 }
@@ -142,33 +95,15 @@ void GtTreeView::collapseItem()
     TLDocument *doc = readyDocument();
     if (!doc)
         return;
-    TLUndoStep step(doc, UndoName::Collapse);
-    step.saveAllTasks();
-    if (!toggleSelected(doc, m_selectedRows, false) || !doc->m_taskCollection)
+    QList<TLTaskInfo *> tasks = selectedTasks();
+    std::reverse(tasks.begin(), tasks.end());
+    if (!TLTaskEdits::fold(doc, tasks, true, UndoName::Collapse))
         return;
-    TLTaskEdits::afterFolding(doc);
     hideEditors();
     outRowSetLastRow();
-    step.commit();
-    doc->m_modified = true;
     if (m_host)
         m_host->edited(TLChange::Outline | TLChange::Spans);
 }
-
-namespace {
-bool toggleAll(TLDocument *doc, bool expand)
-{
-    bool changed = false;
-    const int count = doc->taskCount();
-    for (int i = 0; i < count; ++i) {
-        TLTaskInfo *task = doc->getTaskInfoAt(expand ? i : count - 1 - i);
-        if (!task || !task->isParent())
-            continue;
-        changed = (expand ? doc->expandTaskInfo(task) : doc->collapseTaskInfo(task)) || changed;
-    }
-    return changed;
-}
-} // namespace
 
 void GtTreeView::expandAllItem() { expandOrCollapseAll(true); }
 
@@ -183,14 +118,13 @@ void GtTreeView::expandOrCollapseAll(bool expand)
         m_host->toggleResourceRows(expand);
         return;
     }
-    if (!doc->m_taskCollection)
+    // Expanded from the top down, collapsed from the bottom up: each summary is folded
+    // with the summaries inside it already as they will stay.
+    QList<TLTaskInfo *> tasks = doc->taskList();
+    if (!expand)
+        std::reverse(tasks.begin(), tasks.end());
+    if (!TLTaskEdits::fold(doc, tasks, !expand, expand ? UndoName::ExpandAll : UndoName::CollapseAll))
         return;
-    TLUndoStep step(doc, expand ? UndoName::ExpandAll : UndoName::CollapseAll);
-    step.saveAllTasks();
-    if (!toggleAll(doc, expand))
-        return;
-    step.commit();
-    TLTaskEdits::afterFolding(doc);
     clearInterface();
     m_multiFirstRow = m_multiLastRow = -1;
     m_bandStart = m_bandEnd = QPoint();
@@ -275,13 +209,8 @@ void GtTreeView::resourcesTriggered(int index)
     const bool add = !action->isChecked();
     if (!add && m_resourcesEdit->text().isEmpty())
         return;
-    // Undoable with the roll-ups it causes in the summaries above.
-    TLUndoStep step(doc, UndoName::TaskResource, UndoKind::AllTasks);
-    step.saveAllTasks();
-    task->DurationSecs = TLTaskInfo::durationSecs(doc, task->Start, task->Finish, task->DurationUnits);
     action->setChecked(add);
-    task->addOrDelResourceByName(doc, name, add);
-    task->updateParentResources(doc, true);
+    const unsigned int changes = TLTaskEdits::assignResource(doc, task, name, add);
     {
         QStringList parts;
         for (const QString &part : m_resourcesEdit->text().split(QStringLiteral("; "), Qt::SkipEmptyParts)) {
@@ -292,9 +221,7 @@ void GtTreeView::resourcesTriggered(int index)
             parts.append(name);
         m_resourcesEdit->setText(parts.join(QStringLiteral("; ")));
     }
-    step.commit();
-    doc->m_modified = true;
-    if (m_host)
+    if (changes && m_host)
         m_host->edited(TLChange::Resources);
 }
 
@@ -321,20 +248,12 @@ void GtTreeView::cut()
     if (!doc)
         return;
     hideEditors();
-    TLUndoStep step(doc, UndoName::Cut, UndoKind::AllTasks);
-    step.saveAllTasks();
-    QList<int> rows = m_selectedRows;
-    // The rows go with the tasks below them: the summaries above the rows are all it changes.
-    TLOutlineTouch touched;
-    for (int row : qAsConst(rows))
-        touched.before(doc, doc->getTaskInfoByRow(row));
-    doc->m_clipboard.cut(rows);
+    const unsigned int changes = TLTaskEdits::cut(doc, m_selectedRows);
     m_copiedTaskIds = doc->m_clipboard.m_topTaskIDs;
-    const unsigned int changes = TLTaskEdits::afterOutline(doc, {}, touched);
-    step.commit();
+    if (!changes)
+        return;
     clearSelMutiData();
     outRowSetLastRow();
-    doc->m_modified = true;
     if (m_host)
         m_host->edited(changes | TLChange::Spans);
 }
@@ -344,15 +263,7 @@ void GtTreeView::paste()
     TLDocument *doc = readyDocument();
     if (!doc)
         return;
-    TLUndoStep step(doc, UndoName::Paste, UndoKind::AllTasks);
-    step.saveAllTasks();
-    doc->m_clipboard.m_topTaskIDs = m_copiedTaskIds;
-    doc->m_clipboard.paste(m_currentRow, m_currentColumn);
-    // The paste merges resources by name and repairs what the pasted outline and links
-    // break: it cannot say which summaries that reaches, so every one is rolled up.
-    const unsigned int changes = TLTaskEdits::afterOutline(doc);
-    step.commit();
-    doc->m_modified = true;
-    if (m_host)
+    const unsigned int changes = TLTaskEdits::paste(doc, m_currentRow, m_currentColumn, m_copiedTaskIds);
+    if (changes && m_host)
         m_host->edited(changes | TLChange::Spans);
 }

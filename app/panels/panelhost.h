@@ -33,9 +33,6 @@ public:
     virtual void closeGridEditors() { }
 
     // Task commands that belong to the grid and the chart.
-    // Applies a duration number in the task's unit to the grid's current task, within the
-    // grid's limits, as one "Modify" step of the edit layer.
-    virtual void applyDuration(double /*value*/) { }
     // The grid's in-place duration editor, when it exists, shows the number.
     virtual void showGridDuration(double /*value*/) { }
     virtual void milestone() { }

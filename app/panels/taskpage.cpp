@@ -390,32 +390,29 @@ void TaskPage::updateTaskInfoPage()
 
     btnBlockSignals(true);
     m_nameEdit->setText(task->Name);
-    if (task->Priority > s_highestPriority)
-        task->Priority = s_highestPriority;
-    m_priorityBox->setCurrentIndex(qMax(0, task->Priority));
+    m_priorityBox->setCurrentIndex(qBound(0, task->Priority, s_highestPriority));
     const int percent = int(task->Percent * 100);
     m_progressSpin->setValue(percent);
     m_progressSlider->setValue(percent);
 
-    // A task without dates (as some imports leave it) starts today, on a working day. A
-    // dated task is only shown: a refresh must not move it outside an undo step, and moving
-    // the start of a milestone on a day off would leave it finishing before it starts.
-    if (task->Start == 0) {
-        task->Start = unsigned(QDateTime(QDate::currentDate(), QTime(0, 0)).toSecsSinceEpoch());
-        if (!TLTaskInfo::isWorkday(doc, QDateTime::fromSecsSinceEpoch(task->Start)))
-            task->Start = TLTaskCollection::moveForwarstartOnDayOff(doc, task->Start, true);
+    // A refresh only shows the task: it writes nothing to it. A task without dates (as some
+    // imports leave it) is shown starting today, on a working day.
+    unsigned int start = task->Start;
+    unsigned int finish = TLShownTime::finish(task);
+    if (start == 0) {
+        start = unsigned(QDateTime(QDate::currentDate(), QTime(0, 0)).toSecsSinceEpoch());
+        if (!TLTaskInfo::isWorkday(doc, QDateTime::fromSecsSinceEpoch(start)))
+            start = TLTaskCollection::moveForwarstartOnDayOff(doc, start, true);
         if (task->Finish == 0)
-            task->Finish = task->Start + 86400;
+            finish = start + 86400;
     }
-    m_startEdit->setDateTime(TLTaskInfo::showDateTime(doc, task->Start, true));
-    m_finishEdit->setDateTime(TLTaskInfo::showDateTime(doc, TLShownTime::finish(task), false));
+    m_startEdit->setDateTime(TLTaskInfo::showDateTime(doc, start, true));
+    m_finishEdit->setDateTime(TLTaskInfo::showDateTime(doc, finish, false));
 
-    if (task->Milestone && !task->MilestoneBar && task->DurationSecs == 0) {
+    if (task->Milestone && !task->MilestoneBar && task->DurationSecs == 0)
         m_durationSpin->setValue(0);
-    } else {
-        task->setDurationSecs(TLTaskInfo::durationSecs(doc, task->Start, task->Finish, task->DurationUnits));
+    else
         m_durationSpin->setValue(TLTaskInfo::getDurValueByTaskInfo(doc, task));
-    }
     m_durationUnitBox->setCurrentIndex(int(task->DurationUnits));
     m_milestoneBox->setChecked(task->Milestone);
     if (task->Milestone) {
@@ -468,24 +465,10 @@ void TaskPage::onPriorityComboBox(int index)
     const QList<int> rows = m_host->selectedRows();
     if (rows.isEmpty())
         return;
-    TLUndoStep step(doc, UndoName::Modify);
-    bool changed = false;
-    for (int i = rows.size() - 1; i >= 0; --i) {
-        TLTaskInfo *task = doc->getTaskInfoByRow(rows.at(i));
-        if (!task)
-            continue;
-        if (task->Priority > s_highestPriority)
-            task->Priority = s_highestPriority;
-        if (task->Priority != index) {
-            step.saveTask(task);
-            task->Priority = index;
-            changed = true;
-        }
-    }
-    if (!changed)
-        return;
-    step.commit();
-    m_host->edited(TLChange::Text);
+    QList<TLTaskInfo *> tasks;
+    for (int i = rows.size() - 1; i >= 0; --i)
+        tasks.append(doc->getTaskInfoByRow(rows.at(i)));
+    m_host->edited(TLTaskEdits::setPriority(doc, tasks, index));
 }
 
 void TaskPage::onProgressEditText(const QString &text)
@@ -616,22 +599,23 @@ void TaskPage::onDurationEditText(const QString &text)
     TLDocument *doc = m_host ? m_host->currentDocument() : nullptr;
     if (!doc || !m_taskInfo)
         return;
-    // The grid's rule: a duration beyond what the schedule can count is refused and the old
-    // value shown again, rather than cut silently to the limit.
-    double v = 0.0;
-    const DurationText::Status status = DurationText::parse(doc, m_taskInfo->DurationUnits, text, QString(), &v);
-    if (status != DurationText::Ok) {
-        QMessageBox box(QMessageBox::Warning, tr("Tavloplan"),
-            DurationText::message(doc, m_taskInfo->DurationUnits, status, text), QMessageBox::Ok, this);
+    // The panel's own task, by the rule every route shares: a refused value is shown again
+    // as it was before the box says why.
+    QString refusal;
+    const unsigned int changes = TLTaskEdits::setDurationText(doc, m_taskInfo, text, &refusal);
+    if (!refusal.isEmpty()) {
+        {
+            const QSignalBlocker block(m_durationSpin);
+            m_durationSpin->setValue(TLTaskInfo::getDurValueByTaskInfo(doc, m_taskInfo));
+        }
+        QMessageBox box(QMessageBox::Warning, tr("Tavloplan"), refusal, QMessageBox::Ok, this);
         DialogSeam::execMessageBox(&box);
-        const QSignalBlocker block(m_durationSpin);
-        m_durationSpin->setValue(TLTaskInfo::getDurValueByTaskInfo(doc, m_taskInfo));
         return;
     }
-    if (v == TLTaskInfo::getDurValueByTaskInfo(doc, m_taskInfo))
+    if (!changes)
         return;
-    m_host->showGridDuration(v);
-    m_host->applyDuration(v);
+    m_host->showGridDuration(TLTaskInfo::getDurValueByTaskInfo(doc, m_taskInfo));
+    m_host->edited(changes);
 }
 
 void TaskPage::durationUnitChanged(int index)

@@ -5,6 +5,7 @@
 
 #include "grid/gridcelltext.h"
 #include "grid/gttreeview.h"
+#include "widgets/dialogseam.h"
 #include "widgets/msgbox.h"
 
 #include "document/taskedits.h"
@@ -15,6 +16,7 @@
 #include "model/tltaskinfo.h"
 
 #include <QDateTime>
+#include <QMessageBox>
 
 namespace {
 
@@ -100,6 +102,13 @@ void GridSearch::information(const QString &title, const QString &text) const
 
 void GridSearch::sayHeldBack()
 {
+    if (!m_refusal.isEmpty()) {
+        const QString refusal = m_refusal;
+        m_refusal.clear();
+        QMessageBox box(
+            QMessageBox::Warning, tr("Replace"), refusal, QMessageBox::Ok, m_pane ? m_pane->parentWidget() : nullptr);
+        DialogSeam::execMessageBox(&box);
+    }
     if (!m_heldBack)
         return;
     m_heldBack = false;
@@ -324,15 +333,21 @@ void GridSearch::replaceByColumn(TLTaskInfo *task, const QString &text, int colu
         return;
     switch (GridCellText::kindOfTitle(doc, entry->Key)) {
     case GridColumnKind::Task:
-        task->Name = text;
+        TLTaskEdits::applyText(doc, task, &TLTaskInfo::Name, text);
         break;
     case GridColumnKind::Duration: {
         // A summary's span comes from its sub-tasks.
         if (task->isParent())
             break;
-        const double value = task->DurationUnits == TLTaskInfo::Minute
-            ? DataFormat::numberStringFromString(text, 0).toInt()
-            : DataFormat::numberStringFromString(text, 1).toDouble();
+        // By the rule every duration route shares: a text that is no duration is refused.
+        double value = 0.0;
+        QString refusal;
+        if (!TLTaskEdits::durationFromText(
+                doc, task, text, TLDocumentBase::getNameByMinorUnit(task->DurationUnits, false), &value, &refusal)) {
+            if (m_refusal.isEmpty())
+                m_refusal = refusal;
+            break;
+        }
         // No duration is no replacement: text replaced to "0" does not make a milestone.
         if (value <= 0.0)
             break;
@@ -353,14 +368,14 @@ void GridSearch::replaceByColumn(TLTaskInfo *task, const QString &text, int colu
     }
     case GridColumnKind::Priority: {
         const int n = DataFormat::numberStringFromString(text, 0).toInt();
-        task->Priority = n <= 0 ? 0 : qMin(n, 8);
+        TLTaskEdits::applyPriority(doc, task, n);
         break;
     }
     case GridColumnKind::Notes:
-        task->Notes = text;
+        TLTaskEdits::applyText(doc, task, &TLTaskInfo::Notes, text);
         break;
     case GridColumnKind::Customize:
-        task->CustomizeColunmName = text;
+        TLTaskEdits::applyText(doc, task, &TLTaskInfo::CustomizeColunmName, text);
         break;
     case GridColumnKind::BaselineCost:
         // By the rule the grid's cell keeps: the same text stores the same cost.

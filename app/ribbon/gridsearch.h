@@ -58,11 +58,14 @@ private:
     bool stepForward(int &row, int &column, bool allColumns) const;
     void find(const QString &search, bool previous);
     void information(const QString &title, const QString &text) const;
+    // What the replace held back or refused, said once when it ends.
     void sayHeldBack();
 
     RibbonDialogHost *m_host;
     FindReplaceDialog *m_pane;
     bool m_heldBack = false;
+    // The first duration refused in this replace, said once when it ends.
+    QString m_refusal;
     // Inside Replace All: one step for every cell replaced.
     bool m_batch = false;
     bool m_batchChanged = false;

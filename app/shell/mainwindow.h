@@ -216,7 +216,6 @@ public:
     void repaintGridRow(TLTaskInfo *) override { repaintGrid(); }
     void repaintChart() override;
     void closeGridEditors() override { hideEditors(); }
-    void applyDuration(double value) override;
     void showGridDuration(double value) override;
     void milestoneBar() override;
     void focusChart() override;

@@ -180,22 +180,11 @@ void MainWindow::setTaskColor(bool fill, const QColor &colour)
     // An invalid colour is "No Colors": the row loses its fill.
     const QString name = colour.isValid() ? colour.name() : QString();
     (fill ? TLDocument::s_config.m_defaultFillColor : TLDocument::s_config.m_defaultFontColor) = name;
-    TLUndoStep step(doc, UndoName::Modify);
-    bool changed = false;
-    for (int row : m_treeView->selectedRows()) {
-        TLTaskInfo *task = doc->getTaskInfoByRow(row);
-        if (!task || (fill ? task->getBackgroundColor() : task->getFontColor()) == name)
-            continue;
-        step.saveTask(task);
-        if (fill)
-            task->setBackgroundColor(name);
-        else
-            task->setFontColor(name);
-        changed = true;
-    }
-    if (!changed)
+    QList<TLTaskInfo *> tasks;
+    for (int row : m_treeView->selectedRows())
+        tasks.append(doc->getTaskInfoByRow(row));
+    if (!TLTaskEdits::setRowColor(doc, tasks, fill, name))
         return;
-    step.commit();
     doc->m_modified = true;
     updateColorButtons(doc->getTaskInfoByRow(m_treeView->currentRow()));
     updateUndoOrRedoBtn();

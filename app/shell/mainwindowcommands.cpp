@@ -256,24 +256,8 @@ void MainWindow::outlineMapperChanged(int level)
         for (unsigned int sub : qAsConst(below))
             folded.insert(sub);
     }
-    TLUndoStep step(doc, UndoName::OutlineLevel);
-    step.saveAllTasks();
-    bool changed = false;
-    const QList<TLTaskInfo *> tasks = doc->taskList();
-    for (auto it = tasks.crbegin(); it != tasks.crend(); ++it) {
-        TLTaskInfo *task = *it;
-        if (!task->isParent())
-            continue;
-        if (folded.contains(task->ID))
-            changed = doc->collapseTaskInfo(task) || changed;
-        else
-            changed = doc->expandTaskInfo(task) || changed;
-    }
-    if (!changed)
+    if (!TLTaskEdits::foldToLevel(doc, folded))
         return;
-    doc->invalidateRows();
-    TLTaskEdits::afterFolding(doc);
-    step.commit();
     updateUndoOrRedoBtn();
     m_treeView->outRowSetLastRow();
     m_treeView->setClickMutiRowActive();

@@ -53,12 +53,6 @@ void MainWindow::repaintChart()
         m_ganttView->viewport()->update();
 }
 
-void MainWindow::applyDuration(double value)
-{
-    if (m_treeView)
-        m_treeView->applyDuration(value);
-}
-
 void MainWindow::showGridDuration(double value)
 {
     DoubleSpinBox *editor = m_treeView ? m_treeView->valueSpinBox() : nullptr;
@@ -238,7 +232,8 @@ void MainWindow::edited(unsigned int changes)
     if (changes & TLChange::Document)
         groups |= GridHost::UndoRedoCell;
     if (changes & TLChange::Outline)
-        groups |= GridHost::RowActions | GridHost::IndentOutdent | GridHost::MoveUpDown | GridHost::ExpandCollapseSelected;
+        groups
+            |= GridHost::RowActions | GridHost::IndentOutdent | GridHost::MoveUpDown | GridHost::ExpandCollapseSelected;
     if (groups && (changes & TLChange::History))
         groups |= GridHost::UndoRedoCell;
     if (groups && m_treeView) {

@@ -6,7 +6,11 @@
 
 #include <QDateTime>
 #include <QList>
+#include <QSet>
 #include <QString>
+#include <QVariant>
+
+#include <functional>
 
 class ResourceInfo;
 class TLDocument;
@@ -21,27 +25,27 @@ namespace TLChange {
 enum : unsigned int
 {
     None = 0x0,
-    Text = 0x1,      // names, notes and other task texts
-    Dates = 0x2,     // start, finish, duration: bars, late dates and roll-ups follow
-    Progress = 0x4,  // percent complete and what rolls up from it
-    Links = 0x8,     // predecessors and successors
+    Text = 0x1, // names, notes and other task texts
+    Dates = 0x2, // start, finish, duration: bars, late dates and roll-ups follow
+    Progress = 0x4, // percent complete and what rolls up from it
+    Links = 0x8, // predecessors and successors
     Baseline = 0x10, // baseline dates and cost
-    Axis = 0x20,     // the chart's time range grew or no longer fills it: its scale is widened
-    Outline = 0x40,  // rows added, removed, moved, indented, expanded or collapsed
-    Columns = 0x80,  // grid columns shown, hidden, moved, sized or renamed
+    Axis = 0x20, // the chart's time range grew or no longer fills it: its scale is widened
+    Outline = 0x40, // rows added, removed, moved, indented, expanded or collapsed
+    Columns = 0x80, // grid columns shown, hidden, moved, sized or renamed
     Resources = 0x100,
-    Look = 0x200,    // colours, theme, fonts, watermark
-    Shown = 0x400,   // only what grid and chart draw (a highlight, a marked row): a repaint
-    Spans = 0x800,   // bars or rows may span other places: bars laid out again, scenes sized
+    Look = 0x200, // colours, theme, fonts, watermark
+    Shown = 0x400, // only what grid and chart draw (a highlight, a marked row): a repaint
+    Spans = 0x800, // bars or rows may span other places: bars laid out again, scenes sized
     Selection = 0x1000, // the selection, the current row or what the commands depend on
-    History = 0x2000,   // the undo history or the modified mark: Undo, Redo and Save
-    Current = 0x4000,   // the current task's details: the side panel shows them again
-    Scale = 0x8000,     // the chart's time unit: lags and link lines are shown in it
+    History = 0x2000, // the undo history or the modified mark: Undo, Redo and Save
+    Current = 0x4000, // the current task's details: the side panel shows them again
+    Scale = 0x8000, // the chart's time unit: lags and link lines are shown in it
     // Not a change: the progress rule held a percent back, and the room says so once.
     HeldBack = 0x10000,
-    Formats = 0x20000,       // the date format or the currency every view shows
+    Formats = 0x20000, // the date format or the currency every view shows
     ResourceSheet = 0x40000, // the resource sheet closed: the side panel's resource lists
-    Colors = 0x80000,        // the recently used colours the colour galleries offer
+    Colors = 0x80000, // the recently used colours the colour galleries offer
     Tasks = Text | Dates | Progress | Links | Baseline,
     // The changes of the document itself, after which every view catches up (Axis comes
     // with Dates, and on its own only widens the chart).
@@ -139,6 +143,84 @@ public:
     static QString baselineCostText(const QString &typed, double *value = nullptr);
     static unsigned int setBaselineCost(TLDocument *doc, TLTaskInfo *task, const QString &typed);
 
+    // A duration typed as text (`suffix`: the unit name the field shows after the number),
+    // by the one rule every route shares (DurationText): a text that is no number, a negative
+    // one or one beyond what the schedule can count is refused, and `refusal` says why; the
+    // task and the undo history are left as they were.
+    static unsigned int setDurationText(
+        TLDocument *doc, TLTaskInfo *task, const QString &text, QString *refusal, const QString &suffix = QString());
+    // The check alone: true with the number when the text is a duration the task can take.
+    static bool durationFromText(TLDocument *doc, const TLTaskInfo *task, const QString &text, const QString &suffix,
+        double *value, QString *refusal);
+    // The priority 0 … 8 on every task given (a stored priority above 8 counts as 8).
+    static unsigned int setPriority(TLDocument *doc, const QList<TLTaskInfo *> &tasks, int priority);
+    static unsigned int setNotes(TLDocument *doc, TLTaskInfo *task, const QString &text);
+    static unsigned int setCustomText(TLDocument *doc, TLTaskInfo *task, const QString &text);
+    // A resource of the sheet assigned to the task, or taken off it, by name; the summaries
+    // above list it and sum its work and cost.
+    static unsigned int assignResource(TLDocument *doc, TLTaskInfo *task, const QString &name, bool assigned);
+    // A part of the label drawn inside a bar (`inside`) or beside it: its text, font family,
+    // style ("Bold", "Italic" …), point size (int) or colour (QColor).
+    enum class LabelPart
+    {
+        Text,
+        Family,
+        Design,
+        Size,
+        Color
+    };
+    static unsigned int setBarLabel(
+        TLDocument *doc, TLTaskInfo *task, bool inside, LabelPart part, const QVariant &value);
+    // A row's fill (`fill`) or text colour by name, empty for none, on every task given.
+    static unsigned int setRowColor(TLDocument *doc, const QList<TLTaskInfo *> &tasks, bool fill, const QString &name);
+
+    // Baselines. Set: every task of the project with a span (finish after start), or each of
+    // the selected tasks with a duration, takes its own start and finish as baseline
+    // `number`, saved on `today`. Clear: the tasks given that hold baseline `number` lose it.
+    static unsigned int setBaseline(
+        TLDocument *doc, const QList<TLTaskInfo *> &tasks, bool wholeProject, int number, const QDate &today);
+    static unsigned int clearBaseline(TLDocument *doc, const QList<TLTaskInfo *> &tasks, int number);
+
+    // A change of the working time (week, exceptions, periods) with the settings changed
+    // beside it, as one step named `undoName`. `change` applies them to the document and
+    // says what it changed (WorkingTimeChanged, SettingsChanged); after a new working time
+    // every task keeps its duration: it starts at the first working time at or after its
+    // start, its successors pushed behind it and its summaries following. Recorded only
+    // when something changed.
+    enum WorkingTimeChange : unsigned int
+    {
+        NothingChanged = 0,
+        WorkingTimeChanged = 1,
+        SettingsChanged = 2
+    };
+    static unsigned int setWorkingTime(
+        TLDocument *doc, const std::function<unsigned int()> &change, const QDateTime &now, int undoName);
+
+    // ---- outline: each edit one step, none when it changed nothing; the outlines it
+    // touched are rolled up after it.
+    static unsigned int addTask(TLDocument *doc);
+    static unsigned int insertTask(TLDocument *doc, int row);
+    static unsigned int addSubTask(TLDocument *doc, int row);
+    static unsigned int removeTasks(TLDocument *doc, QList<int> rows);
+    static unsigned int cut(TLDocument *doc, QList<int> rows);
+    // `copied`: the top tasks the last copy or cut took.
+    static unsigned int paste(TLDocument *doc, int row, int column, const QList<unsigned int> &copied);
+    // The top rows of a selection: a task that cannot be indented (or outdented) stays and
+    // records nothing.
+    static unsigned int indent(TLDocument *doc, QList<int> topRows);
+    static unsigned int outdent(TLDocument *doc, QList<int> topRows);
+    // Each row one place up or down among its siblings; `moved` gives the rows they took.
+    static unsigned int moveRows(TLDocument *doc, const QList<int> &rows, bool up, QList<int> *moved);
+    // Expands (or collapses) the summaries given, in their order.
+    static unsigned int fold(TLDocument *doc, const QList<TLTaskInfo *> &summaries, bool collapse, int undoName);
+    // Collapses the summaries in `collapsed` and expands every other one.
+    static unsigned int foldToLevel(TLDocument *doc, const QSet<unsigned int> &collapsed);
+    // The Milestone command: each task (summaries skipped) becomes a milestone, unless it is
+    // one already without its bar, which it then stops being; `made` says which way the
+    // last went. A task of no duration ends a second after it starts.
+    static unsigned int toggleMilestone(TLDocument *doc, const QList<TLTaskInfo *> &tasks, bool *made = nullptr);
+    static unsigned int toggleMilestoneBar(TLDocument *doc, const QList<TLTaskInfo *> &tasks);
+
     // Inside a step the caller holds.
     static unsigned int applyStart(TLDocument *doc, TLTaskInfo *task, unsigned int secs);
     static unsigned int applyFinish(TLDocument *doc, TLTaskInfo *task, unsigned int exclusiveFinish);
@@ -149,6 +231,8 @@ public:
     static unsigned int applyLink(TLDocument *doc, TLTaskInfo *pred, TLTaskInfo *succ);
     static unsigned int applyUnlink(TLDocument *doc, TLTaskInfo *pred, TLTaskInfo *succ);
     static unsigned int applyBaselineCost(TLDocument *doc, TLTaskInfo *task, const QString &typed);
+    static unsigned int applyPriority(TLDocument *doc, TLTaskInfo *task, int priority);
+    static unsigned int applyText(TLDocument *doc, TLTaskInfo *task, QString TLTaskInfo::*field, const QString &text);
     // After the working time changed inside the caller's step: bars laid out again, automatic
     // progress read at `now` (TLDocument::updateAutoPercent), late dates counted again.
     static unsigned int afterWorkingTime(TLDocument *doc, const QDateTime &now);
@@ -170,6 +254,8 @@ public:
     static unsigned int afterBarEdit(TLDocument *doc, TLTaskInfo *task = nullptr, bool lateDatesNow = true);
 
 private:
+    // The leaf tasks placed again on a new working time, each keeping its `durations` entry.
+    static void placeTasksAgain(TLDocument *doc, const QList<double> &durations);
     // What follows the roll-up after an outline edit.
     static unsigned int afterRollUp(TLDocument *doc, const QList<TLTaskInfo *> &moved);
 };

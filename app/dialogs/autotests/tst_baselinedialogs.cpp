@@ -46,6 +46,15 @@ std::unique_ptr<TLDocument> plan()
     return doc;
 }
 
+// A baseline already held, as a file saved with one gives it.
+void giveBaseline(TLTaskInfo *task, int number)
+{
+    task->BaseStart = task->BaseLinePointxBegin = task->Start;
+    task->BaseFinish = task->BaseLinePointxEnd = task->Finish;
+    task->BaseLineNumber = number;
+    task->LastSaveDate = QStringLiteral("2024-01-05");
+}
+
 } // namespace
 
 class TestBaselineDialogs : public QObject
@@ -193,9 +202,9 @@ private slots:
     void removeWholeProject()
     {
         auto doc = plan();
-        SetBaselineDialog::setTaskBaseline(doc->getTaskInfoByID(1), 1);
-        SetBaselineDialog::setTaskBaseline(doc->getTaskInfoByID(2), 2);
-        SetBaselineDialog::setTaskBaseline(doc->getTaskInfoByID(4), 1);
+        giveBaseline(doc->getTaskInfoByID(1), 1);
+        giveBaseline(doc->getTaskInfoByID(2), 2);
+        giveBaseline(doc->getTaskInfoByID(4), 1);
         ProjectTestHost host;
         host.document = doc.get();
         const QByteArray before = ProjectFixture::snapshot(*doc);
@@ -216,17 +225,17 @@ private slots:
     void removeReportsMissingBaselines()
     {
         auto doc = plan();
-        SetBaselineDialog::setTaskBaseline(doc->getTaskInfoByID(2), 3);
+        giveBaseline(doc->getTaskInfoByID(2), 3);
         ProjectTestHost host;
         host.document = doc.get();
         {
-            // A number no task carries: reported, and the (empty) step is still recorded.
+            // A number no task carries: reported, and, as nothing changed, no step recorded.
             RemoveBaselineDialog dialog(&host);
             DialogSeam::queueButton(QStringLiteral("Ok"));
             clickOk(dialog);
             QCOMPARE(DialogSeam::messageTexts(),
                 QStringList { QStringLiteral("No baseline is set for the current project.") });
-            QCOMPARE(doc->m_actionManager.undoActionNames().size(), 1);
+            QVERIFY(doc->m_actionManager.undoActionNames().isEmpty());
         }
         DialogSeam::clear();
         host.selection = { 0, 1 }; // Design has none, Build has 3
@@ -238,7 +247,7 @@ private slots:
         QCOMPARE(doc->getTaskInfoByID(2)->BaseLineNumber, -1);
         QCOMPARE(
             DialogSeam::messageTexts(), QStringList { QStringLiteral("No baseline is set for the current task.") });
-        // The first removal changed nothing: its step goes once the next one opens.
+        // The first removal changed nothing and recorded nothing; the second one step.
         QCOMPARE(doc->m_actionManager.undoActionNames().size(), 1);
     }
 

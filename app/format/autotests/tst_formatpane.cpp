@@ -194,7 +194,7 @@ void TestFormatPane::labelEditsAreOneModifyStep_data()
     QTest::newRow("after style") << 1 << false;
     QTest::newRow("inside size") << 2 << true;
     QTest::newRow("after size") << 2 << false;
-    QTest::newRow("same family again") << 3 << true;
+    QTest::newRow("same family again records nothing") << 3 << true;
 }
 
 void TestFormatPane::labelEditsAreOneModifyStep()
@@ -243,6 +243,16 @@ void TestFormatPane::labelEditsAreOneModifyStep()
         check = [&, family] { QCOMPARE(task->getIfontName(), family); };
         break;
     }
+    }
+    if (kind == 3) {
+        // The family the label has already: nothing changes, so nothing is recorded.
+        const QByteArray before = ProjectFixture::snapshot(*m_doc);
+        const int steps = m_doc->m_actionManager.m_undoStack.size();
+        edit();
+        check();
+        QCOMPARE(m_doc->m_actionManager.m_undoStack.size(), steps);
+        QCOMPARE(ProjectFixture::snapshot(*m_doc), before);
+        return;
     }
     checkOneStep(QStringLiteral("Modify"), edit, check);
     QVERIFY(m_host->repaints > 0);

@@ -56,7 +56,7 @@ private slots:
     void defaultNames();
     void subTaskWithoutCurrentRow();
     void removeLastRowMovesToNewLast();
-    void moveUpOfFirstRowRecordsStep();
+    void moveUpOfFirstRowRecordsNothing();
     void indentUnderMilestone();
     void linkChainsSelection();
     void linkSkipsRefused();
@@ -262,15 +262,16 @@ void TestGridCommands::removeLastRowMovesToNewLast()
     QCOMPARE(undoNames(h.doc()).size(), 1);
 }
 
-void TestGridCommands::moveUpOfFirstRowRecordsStep()
+// A move that moves no row changes nothing: no step, and the selection stays.
+void TestGridCommands::moveUpOfFirstRowRecordsNothing()
 {
     GridHarness h(QString::fromLatin1(plan));
     const QByteArray before = ProjectFixture::snapshot(*h.doc());
     select(h, { 0 });
     h.grid->moveUp();
-    QVERIFY(h.grid->selectedRows().isEmpty());
+    QCOMPARE(h.grid->selectedRows(), QList<int>({ 0 }));
     QCOMPARE(ProjectFixture::snapshot(*h.doc()), before);
-    QCOMPARE(undoNames(h.doc()), QStringList({ QStringLiteral("Move Up") }));
+    QVERIFY(undoNames(h.doc()).isEmpty());
 }
 
 void TestGridCommands::indentUnderMilestone()
@@ -433,7 +434,9 @@ void TestGridCommands::keyMap_data()
     QTest::newRow("Delete removes") << int(Qt::Key_Delete) << 0 << "Delete" << 6;
     QTest::newRow("Backspace removes") << int(Qt::Key_Backspace) << 0 << "Delete" << 6;
     QTest::newRow("Ctrl+Right indents") << int(Qt::Key_Right) << int(Qt::ControlModifier) << "Indent" << 7;
-    QTest::newRow("Ctrl+Left outdents") << int(Qt::Key_Left) << int(Qt::ControlModifier) << "Outdent" << 7;
+    // The row is at the top level already.
+    QTest::newRow("Ctrl+Left at level 1 changes nothing")
+        << int(Qt::Key_Left) << int(Qt::ControlModifier) << QString() << 7;
     QTest::newRow("Ctrl+Up moves up") << int(Qt::Key_Up) << int(Qt::ControlModifier) << "Move Up" << 7;
     QTest::newRow("Ctrl+Shift+Up does nothing")
         << int(Qt::Key_Up) << int(Qt::ControlModifier | Qt::ShiftModifier) << QString() << 7;

@@ -57,7 +57,6 @@ private slots:
     void notesAndCustomText();
     void durationZeroMakesMilestone();
     void durationMovesFinish();
-    void durationFromSidePanel();
     void halfHourDayCapsDurations_data();
     void halfHourDayCapsDurations();
     void typedDatesGoThroughEditLayer_data();
@@ -320,31 +319,6 @@ void TestGridEdits::durationMovesFinish()
     // The same duration again changes nothing and records nothing.
     h.grid->durationEditText(QStringLiteral("3"));
     QCOMPARE(undoNames(h.doc()).size(), 1);
-}
-
-void TestGridEdits::durationFromSidePanel()
-{
-    GridHarness h(QString::fromLatin1(plan));
-    const QByteArray before = ProjectFixture::snapshot(*h.doc());
-    // Any cell of the row will do: the side panel names the task by the current row.
-    h.grid->updataItem(3, h.column(GridColumnKind::Task), false);
-    h.grid->durationEditChanged(4);
-    const TLTaskInfo *task = h.doc()->getTaskInfoByID(4);
-    QCOMPARE(TLTaskInfo::getDurValueByTaskInfo(h.doc(), task), 4.0);
-    QVERIFY(h.undoRedoRoundTrip(before, QStringLiteral("Modify")));
-
-    // The duration it has already, or a summary's, records nothing.
-    h.grid->durationEditChanged(4);
-    h.grid->updataItem(0, h.column(GridColumnKind::Task), false);
-    h.grid->durationEditChanged(9);
-    QCOMPARE(undoNames(h.doc()).size(), 1);
-
-    // No duration makes a milestone of the task, as one more step.
-    h.grid->updataItem(3, h.column(GridColumnKind::Task), false);
-    h.grid->durationEditChanged(0);
-    QVERIFY(task->Milestone);
-    QCOMPARE(task->Finish, task->Start + 1);
-    QCOMPARE(undoNames(h.doc()).size(), 2);
 }
 
 // A working day from half past eight caps hours and minutes by its true length.

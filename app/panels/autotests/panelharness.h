@@ -27,15 +27,6 @@ public:
             ++m_undoButtonCalls;
     }
     void repaintChart() override { ++m_chartRepaints; }
-    void applyDuration(double value) override
-    {
-        TLTaskInfo *task = m_current ? m_current->m_taskCollection->activeTask : nullptr;
-        if (!task)
-            return;
-        m_durations.append(value);
-        // What the grid does: the edit layer's duration, one step.
-        TLTaskEdits::setDuration(m_current, task, value);
-    }
     void milestone() override { ++m_milestoneCalls; }
     bool canClose(TLDocument *document) override
     {
@@ -77,7 +68,6 @@ public:
     int m_undoButtonCalls = 0;
     int m_chartRepaints = 0;
     int m_milestoneCalls = 0;
-    QList<double> m_durations;
     QList<TLDocument *> m_asked;
     QList<TLDocument *> m_refuse;
     QList<TLDocument *> m_removed;

@@ -50,12 +50,27 @@ private slots:
     }
     void init() { DialogSeam::clear(); }
 
+    // A task without dates, as some imports leave it, is shown starting on a working day
+    // from today; the refresh writes none of it to the task.
+    void refreshOfUndatedTaskWritesNothing()
+    {
+        Page p(QStringLiteral("A | days=3\n"));
+        TLTaskInfo *a = p.task(0);
+        a->Start = a->Finish = 0;
+        const QByteArray before = ProjectFixture::snapshot(*p.doc());
+        p.page->updateTaskInfoPage();
+        QCOMPARE(ProjectFixture::snapshot(*p.doc()), before);
+        QVERIFY(p.page->startEdit()->date() >= QDate::currentDate());
+        QCOMPARE(p.steps(), 0);
+    }
+
     void refreshShowsTheTask()
     {
         Page p(QStringLiteral("Sum\n  A | days=3 | prio=9 | pct=40\n  B | after=2\n"), 1);
         QCOMPARE(p.page->nameEdit()->text(), QStringLiteral("A"));
         QCOMPARE(p.page->priorityBox()->currentText(), QStringLiteral("Priority 8"));
-        QCOMPARE(p.task(1)->Priority, 8);
+        // Shown as the highest there is; the refresh writes nothing to the task.
+        QCOMPARE(p.task(1)->Priority, 9);
         QCOMPARE(p.steps(), 0);
         QCOMPARE(p.page->progressSpin()->value(), 40);
         QCOMPARE(p.page->progressSlider()->value(), 40);
@@ -304,11 +319,12 @@ private slots:
     {
         Page p(QStringLiteral("A | days=2\n"));
         p.page->durationSpin()->setValue(5);
-        QVERIFY(p.host.m_durations.isEmpty()); // not per keystroke
+        QCOMPARE(p.steps(), 0); // not per keystroke
         finishEditing(p.page->durationSpin());
-        QCOMPARE(p.host.m_durations, QList<double> { 5.0 });
+        QCOMPARE(TLTaskInfo::getDurValueByTaskInfo(p.doc(), p.task(0)), 5.0);
+        QCOMPARE(p.steps(), 1);
         finishEditing(p.page->durationSpin()); // the value the task now has
-        QCOMPARE(p.host.m_durations.size(), 1);
+        QCOMPARE(p.steps(), 1);
     }
 
     void unitChangeIsOneStep()

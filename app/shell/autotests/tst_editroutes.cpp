@@ -8,6 +8,8 @@
 #include "windowtest.h"
 
 #include "chart/ganttgraphicsview.h"
+#include "dialogs/baselinedialogs.h"
+#include "dialogs/ganttoptionwidget.h"
 #include "format/spellcheckwidget.h"
 #include "grid/gttreeview.h"
 #include "panels/linkpage.h"
@@ -24,12 +26,18 @@
 #include "model/tltaskinfo.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDateTimeEdit>
+#include <QDialogButtonBox>
 #include <QDoubleSpinBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -167,7 +175,12 @@ void typeLinkPageId(MainWindow &window, int row, int tableRow, const QString &te
 }
 
 // Where on the chart a bar's body, finish handle or progress end is, in viewport pixels.
-enum class BarPart { Body, Finish, Progress };
+enum class BarPart
+{
+    Body,
+    Finish,
+    Progress
+};
 
 QPoint barPoint(MainWindow &window, const TLTaskInfo *t, BarPart part)
 {
@@ -242,9 +255,73 @@ QString staleLateDates(TLDocument &doc)
     return left == full ? QString() : QString::fromUtf8(left + "\n!=\n" + full);
 }
 
+// A summary S over A (5 d) → B (3 d), and C (2 d) on its own at the top.
+const char *const OutlinePlan = "S\n"
+                                "  A | start=2024-01-08 | days=5\n"
+                                "  B | days=3 | after=2\n"
+                                "C | start=2024-01-08 | days=2\n";
+
+using Check = std::function<bool(TLDocument &)>;
+
+void keyOnGrid(MainWindow &window, const QList<int> &rows, Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier)
+{
+    WindowTest::select(window, rows);
+    QTest::keyClick(window.treeView(), key, mods);
+}
+
+int clickOk(QDialog *dialog)
+{
+    dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
+    return dialog->result();
+}
+
+// An entry of Home → Set Baseline's menu (0: set, 1: remove), its dialog answered by `answer`.
+void baselineCommand(MainWindow &window, int entry, const DialogSeam::Handler &answer)
+{
+    QAction *act = window.action(QStringLiteral("Set Baseline"));
+    QVERIFY(act && act->menu());
+    DialogSeam::queueHandler(answer);
+    act->menu()->actions().value(entry)->trigger();
+}
+
+// Home → Working Hours, with `change` made in the dialog before OK.
+void workingHours(MainWindow &window, const std::function<void(GanttOptionWidget *)> &change)
+{
+    DialogSeam::queueHandler([change](QDialog *dialog) {
+        auto *options = qobject_cast<GanttOptionWidget *>(dialog);
+        if (!options)
+            return int(QDialog::Rejected);
+        change(options);
+        return clickOk(dialog);
+    });
+    window.action(QStringLiteral("Working Hours"))->trigger();
+}
+
+// The grid's duration editor of `row`, its text typed with keys as a user types it.
+QLineEdit *typeIntoDurationCell(MainWindow &window, int row, const QString &text)
+{
+    openCell(window, row, GridColumnKind::Duration);
+    QLineEdit *line = window.treeView()->valueSpinBox()->lineEdit();
+    line->selectAll();
+    QTest::keyClicks(line, text);
+    return line;
+}
+
+// A message box answered as a modal one is: it takes the focus, so the field that was being
+// edited loses it (and a line edit says its editing finished once more).
+void answerTakingFocus(QWidget *field)
+{
+    DialogSeam::queueHandler([field](QDialog *) {
+        QFocusEvent out(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+        QCoreApplication::sendEvent(field, &out);
+        return int(QMessageBox::Ok);
+    });
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Route)
+Q_DECLARE_METATYPE(Check)
 
 class TestEditRoutes : public QObject
 {
@@ -261,6 +338,12 @@ private slots:
     void ribbonLinkRepaintsGrid();
     void ribbonProgressShowsInSidePanel();
     void spellingAcceptRepaintsGrid();
+    void commandIsOneStep_data();
+    void commandIsOneStep();
+    void noChangeRecordsNothing_data();
+    void noChangeRecordsNothing();
+    void refusedDurationChangesNothing_data();
+    void refusedDurationChangesNothing();
 
 private:
     // Runs the route on a fresh window; returns what the document shows afterwards.
@@ -312,11 +395,13 @@ void TestEditRoutes::routesAgree_data()
     const QDate tuesday(2024, 1, 16);
     QTest::newRow("start") << QList<Route> { [=](MainWindow &w) { typeGridDate(w, 0, true, wednesday); },
         [=](MainWindow &w) { typePanelDate(w, 0, true, wednesday); },
-        [](MainWindow &w) { dragBar(w, 0, BarPart::Body, 2); } } << QStringList { "grid", "panel", "chart drag" };
+        [](MainWindow &w) { dragBar(w, 0, BarPart::Body, 2); } }
+                           << QStringList { "grid", "panel", "chart drag" };
     // Friday's finish to Tuesday's: four days on the chart, two of them the weekend.
     QTest::newRow("finish") << QList<Route> { [=](MainWindow &w) { typeGridDate(w, 0, false, tuesday); },
         [=](MainWindow &w) { typePanelDate(w, 0, false, tuesday); },
-        [](MainWindow &w) { dragBar(w, 0, BarPart::Finish, 4); } } << QStringList { "grid", "panel", "chart stretch" };
+        [](MainWindow &w) { dragBar(w, 0, BarPart::Finish, 4); } }
+                            << QStringList { "grid", "panel", "chart stretch" };
     QTest::newRow("duration") << QList<Route> {
         [](MainWindow &w) { typeGridNumber(w, 0, GridColumnKind::Duration, QStringLiteral("3")); },
         [](MainWindow &w) { typePanelNumber(w, 0, true, 3); },
@@ -325,64 +410,63 @@ void TestEditRoutes::routesAgree_data()
     QTest::newRow("progress") << QList<Route> {
         [](MainWindow &w) { typeGridNumber(w, 0, GridColumnKind::Progress, QStringLiteral("50")); },
         [](MainWindow &w) { typePanelNumber(w, 0, false, 50); },
-        [](MainWindow &w) { replaceInCell(w, 0, QStringLiteral("Progress"), QStringLiteral("0"), QStringLiteral("50")); },
+        [](MainWindow &w) {
+            replaceInCell(w, 0, QStringLiteral("Progress"), QStringLiteral("0"), QStringLiteral("50"));
+        },
         [](MainWindow &w) { ribbonCommand(w, { 0 }, QStringLiteral("Progress"), 2); },
         // Half of A's five days.
         [](MainWindow &w) { dragBar(w, 0, BarPart::Progress, 2.5); }
     } << QStringList { "grid", "panel", "replace", "ribbon", "chart drag" };
-    QTest::newRow("link") << QList<Route> { [](MainWindow &w) { ribbonCommand(w, { 1, 2 }, QStringLiteral("Link")); },
+    QTest::newRow("link") << QList<Route> { [](MainWindow &w) {
+                                               ribbonCommand(w, { 1, 2 }, QStringLiteral("Link"));
+                                           },
         [](MainWindow &w) {
             WindowTest::select(w, { 1, 2 });
             w.treeView()->link();
         },
         [](MainWindow &w) { typeLinkPageId(w, 2, 0, QStringLiteral("2")); } }
                           << QStringList { "ribbon", "grid", "link page" };
-    QTest::newRow("unlink") << QList<Route> { [](MainWindow &w) { ribbonCommand(w, { 0, 1 }, QStringLiteral("Unlink")); },
+    QTest::newRow("unlink") << QList<Route> { [](MainWindow &w) {
+                                                 ribbonCommand(w, { 0, 1 }, QStringLiteral("Unlink"));
+                                             },
         [](MainWindow &w) {
             WindowTest::select(w, { 0, 1 });
             w.treeView()->unLink();
         },
-        [](MainWindow &w) { chartUnlinkFirstSuccessor(w); },
-        [](MainWindow &w) { typeLinkPageId(w, 1, 0, QString()); } }
+        [](MainWindow &w) { chartUnlinkFirstSuccessor(w); }, [](MainWindow &w) { typeLinkPageId(w, 1, 0, QString()); } }
                             << QStringList { "ribbon", "grid", "chart", "link page" };
     // The same text stores the same cost: the grid's rule, which Replace kept apart.
-    QTest::newRow("baseline cost") << QList<Route> {
-        [](MainWindow &w) {
-            openCell(w, 0, GridColumnKind::BaselineCost);
-            GtTreeView::s_textEditGuard = 0;
-            w.treeView()->textEdit()->setText(QStringLiteral("1,234.567"));
-            w.treeView()->taskNameBCostNotesEdit();
-        },
+    QTest::newRow("baseline cost") << QList<Route> { [](MainWindow &w) {
+                                                        openCell(w, 0, GridColumnKind::BaselineCost);
+                                                        GtTreeView::s_textEditGuard = 0;
+                                                        w.treeView()->textEdit()->setText(QStringLiteral("1,234.567"));
+                                                        w.treeView()->taskNameBCostNotesEdit();
+                                                    },
         [](MainWindow &w) {
             replaceInCell(w, 0, QStringLiteral("Baseline Cost"), QStringLiteral("5"), QStringLiteral("1,234.567"));
-        }
-    } << QStringList { "grid", "replace" };
+        } } << QStringList { "grid", "replace" };
     // Replace stored "0" for a cost it emptied, where the grid clears it.
-    QTest::newRow("baseline cost cleared") << QList<Route> {
-        [](MainWindow &w) {
-            openCell(w, 0, GridColumnKind::BaselineCost);
-            GtTreeView::s_textEditGuard = 0;
-            w.treeView()->textEdit()->setText(QString());
-            w.treeView()->taskNameBCostNotesEdit();
-        },
-        [](MainWindow &w) {
-            replaceInCell(w, 0, QStringLiteral("Baseline Cost"), QStringLiteral("5"), QString());
-        }
-    } << QStringList { "grid", "replace" };
-    QTest::newRow("rename") << QList<Route> {
-        [](MainWindow &w) {
-            openCell(w, 0, GridColumnKind::Task);
-            GtTreeView::s_textEditGuard = 0; // one commit per editing, not per test
-            w.treeView()->textEdit()->setText(QStringLiteral("Dig"));
-            w.treeView()->taskNameBCostNotesEdit();
-        },
+    QTest::newRow("baseline cost cleared") << QList<Route> { [](MainWindow &w) {
+                                                                openCell(w, 0, GridColumnKind::BaselineCost);
+                                                                GtTreeView::s_textEditGuard = 0;
+                                                                w.treeView()->textEdit()->setText(QString());
+                                                                w.treeView()->taskNameBCostNotesEdit();
+                                                            },
+        [](MainWindow &w) { replaceInCell(w, 0, QStringLiteral("Baseline Cost"), QStringLiteral("5"), QString()); } }
+                                           << QStringList { "grid", "replace" };
+    QTest::newRow("rename") << QList<Route> { [](MainWindow &w) {
+                                                 openCell(w, 0, GridColumnKind::Task);
+                                                 GtTreeView::s_textEditGuard
+                                                     = 0; // one commit per editing, not per test
+                                                 w.treeView()->textEdit()->setText(QStringLiteral("Dig"));
+                                                 w.treeView()->taskNameBCostNotesEdit();
+                                             },
         [](MainWindow &w) {
             WindowTest::select(w, { 0 });
             QLineEdit *name = w.taskPage()->nameEdit();
             name->setText(QStringLiteral("Dig"));
             emit name->editingFinished();
-        }
-    } << QStringList { "grid", "panel" };
+        } } << QStringList { "grid", "panel" };
 }
 
 void TestEditRoutes::routesAgree()
@@ -409,7 +493,8 @@ void TestEditRoutes::routesAgree()
 void TestEditRoutes::progressHeldBackFromEveryRoute_data()
 {
     QTest::addColumn<Route>("route");
-    QTest::newRow("grid") << Route([](MainWindow &w) { typeGridNumber(w, 1, GridColumnKind::Progress, QStringLiteral("50")); });
+    QTest::newRow("grid") << Route(
+        [](MainWindow &w) { typeGridNumber(w, 1, GridColumnKind::Progress, QStringLiteral("50")); });
     QTest::newRow("panel") << Route([](MainWindow &w) { typePanelNumber(w, 1, false, 50); });
     QTest::newRow("replace") << Route([](MainWindow &w) {
         replaceInCell(w, 1, QStringLiteral("Progress"), QStringLiteral("0"), QStringLiteral("50"));
@@ -512,7 +597,8 @@ void TestEditRoutes::spellingAcceptRepaintsGrid()
     window.action(QStringLiteral("Spelling Check"))->trigger();
     SpellCheckWidget *pane = window.spellCheckWidget();
     QVERIFY(pane);
-    const QList<QListWidgetItem *> design = pane->suggestionList()->findItems(QStringLiteral("Design"), Qt::MatchExactly);
+    const QList<QListWidgetItem *> design
+        = pane->suggestionList()->findItems(QStringLiteral("Design"), Qt::MatchExactly);
     if (design.isEmpty())
         QSKIP("no English dictionary");
     pane->suggestionList()->setCurrentItem(design.first());
@@ -521,6 +607,192 @@ void TestEditRoutes::spellingAcceptRepaintsGrid()
     QCOMPARE(doc->getTaskInfoByRow(0)->Name, QStringLiteral("Design phase"));
     QTRY_VERIFY(grid.paints > 0);
     QCOMPARE(doc->m_actionManager.undoActionNames(), QStringList { QStringLiteral("Spelling Check") });
+}
+
+void TestEditRoutes::commandIsOneStep_data()
+{
+    QTest::addColumn<Route>("route");
+    QTest::addColumn<QString>("step");
+    QTest::addColumn<Check>("check");
+    QTest::newRow("milestone") << Route([](MainWindow &w) { ribbonCommand(w, { 3 }, QStringLiteral("Milestone")); })
+                               << QStringLiteral("Mileston")
+                               << Check([](TLDocument &d) { return d.getTaskInfoByRow(3)->Milestone; });
+    QTest::newRow("indent") << Route([](MainWindow &w) { keyOnGrid(w, { 3 }, Qt::Key_Right, Qt::ControlModifier); })
+                            << QStringLiteral("Indent") << Check([](TLDocument &d) {
+                                   return d.getTaskInfoByRow(3)->ParentID == d.getTaskInfoByRow(0)->ID;
+                               });
+    QTest::newRow("outdent") << Route([](MainWindow &w) { keyOnGrid(w, { 2 }, Qt::Key_Left, Qt::ControlModifier); })
+                             << QStringLiteral("Outdent")
+                             << Check([](TLDocument &d) { return d.getTaskInfoByRow(2)->ParentID == 0; });
+    QTest::newRow("collapse") << Route([](MainWindow &w) {
+        WindowTest::select(w, { 0 });
+        w.treeView()->collapseItem();
+    }) << QStringLiteral("Collapse")
+                              << Check([](TLDocument &d) { return d.getTaskInfoByRow(1)->Name == "C"; });
+    QTest::newRow("set baseline") << Route([](MainWindow &w) { baselineCommand(w, 0, clickOk); })
+                                  << QStringLiteral("SetBaseLine") << Check([](TLDocument &d) {
+                                         const TLTaskInfo *a = d.getTaskInfoByRow(1);
+                                         return a->BaseLineNumber == 0 && a->BaseStart == a->Start
+                                             && a->BaseFinish == a->Finish;
+                                     });
+    // Monday off: A and C, which start on Monday 8 January, start on Tuesday and keep their
+    // durations; B follows A.
+    QTest::newRow("working time") << Route([](MainWindow &w) {
+        workingHours(w, [](GanttOptionWidget *options) { options->weekDayBoxes().at(0)->click(); });
+    }) << QStringLiteral("Option") << Check([](TLDocument &d) {
+        const TLTaskInfo *a = d.getTaskInfoByRow(1);
+        const TLTaskInfo *b = d.getTaskInfoByRow(2);
+        return !d.isWorkDayOfWeek(1) && TLTaskInfo::showDateTime(&d, a->Start, true).date() == QDate(2024, 1, 9)
+            && TLTaskInfo::getDurValueByTaskInfo(&d, a) == 5.0 && b->Start >= a->Finish;
+    });
+}
+
+// Each command is one step of its own name; undo gives the whole document back and redo
+// the command's, and the late dates every view shows are those a full recompute gives.
+void TestEditRoutes::commandIsOneStep()
+{
+    QFETCH(Route, route);
+    QFETCH(QString, step);
+    QFETCH(Check, check);
+    MainWindow window;
+    window.addDocument(ProjectFixture::build(QString::fromLatin1(OutlinePlan)).release());
+    TLDocument *doc = window.currentDocument();
+    doc->updateAllTaskEarlyLate();
+    const QByteArray before = ProjectFixture::snapshot(*doc);
+    route(window);
+    QCOMPARE(DialogSeam::unanswered(), QStringList());
+    QCOMPARE(doc->m_actionManager.undoActionNames(), QStringList { step });
+    QVERIFY(check(*doc));
+    const QString stale = staleLateDates(*doc);
+    QVERIFY2(stale.isEmpty(), qPrintable(stale));
+    WindowTest::checkUndoRedo(window, before);
+    QVERIFY(check(*doc));
+}
+
+void TestEditRoutes::noChangeRecordsNothing_data()
+{
+    QTest::addColumn<Route>("route");
+    QTest::newRow("indent of the first row")
+        << Route([](MainWindow &w) { keyOnGrid(w, { 0 }, Qt::Key_Right, Qt::ControlModifier); });
+    QTest::newRow("indent of a first sub-task")
+        << Route([](MainWindow &w) { keyOnGrid(w, { 1 }, Qt::Key_Right, Qt::ControlModifier); });
+    QTest::newRow("outdent at level 1") << Route(
+        [](MainWindow &w) { keyOnGrid(w, { 3 }, Qt::Key_Left, Qt::ControlModifier); });
+    QTest::newRow("expand of an expanded summary") << Route([](MainWindow &w) {
+        WindowTest::select(w, { 0 });
+        w.treeView()->expandItem();
+    });
+    QTest::newRow("expand all, all expanded") << Route([](MainWindow &w) { w.treeView()->expandAllItem(); });
+    QTest::newRow("move up of the first row")
+        << Route([](MainWindow &w) { keyOnGrid(w, { 0 }, Qt::Key_Up, Qt::ControlModifier); });
+    QTest::newRow("milestone of a summary") << Route([](MainWindow &w) {
+        WindowTest::select(w, { 0 });
+        w.treeView()->milestone();
+    });
+    QTest::newRow("remove a baseline no task holds") << Route([](MainWindow &w) {
+        DialogSeam::queueButton(QStringLiteral("Ok"));
+        baselineCommand(w, 1, clickOk);
+    });
+    QTest::newRow("working hours unchanged")
+        << Route([](MainWindow &w) { workingHours(w, [](GanttOptionWidget *) {}); });
+}
+
+// An edit that changes nothing records nothing: the undo list stays and so does the redo list.
+void TestEditRoutes::noChangeRecordsNothing()
+{
+    QFETCH(Route, route);
+    MainWindow window;
+    window.addDocument(ProjectFixture::build(QString::fromLatin1(OutlinePlan)).release());
+    TLDocument *doc = window.currentDocument();
+    // One edit undone, so that there is something to redo.
+    WindowTest::select(window, { 3 });
+    window.treeView()->milestone();
+    window.action(QStringLiteral("Undo"))->trigger();
+    QCOMPARE(doc->m_actionManager.m_redoStack.size(), 1);
+    const QByteArray before = ProjectFixture::snapshot(*doc);
+    route(window);
+    QCOMPARE(DialogSeam::unanswered(), QStringList());
+    QVERIFY(doc->m_actionManager.m_undoStack.isEmpty());
+    QCOMPARE(doc->m_actionManager.m_redoStack.size(), 1);
+    QVERIFY(window.action(QStringLiteral("Redo"))->isEnabled());
+    QCOMPARE(ProjectFixture::snapshot(*doc), before);
+}
+
+void TestEditRoutes::refusedDurationChangesNothing_data()
+{
+    QTest::addColumn<Route>("route");
+    QTest::addColumn<QString>("message");
+    const QString notADuration = QStringLiteral("\"abc\" is not a duration. Type a number, such as 3.");
+    const QString negative = QStringLiteral("A duration cannot be negative.");
+    const QString tooLarge = QStringLiteral("A duration can be at most 17,144 d.");
+    // Typed and Return pressed: the editor's own commit and the grid's Return both see it.
+    QTest::newRow("grid: abc, Return") << Route([](MainWindow &w) {
+        QLineEdit *line = typeIntoDurationCell(w, 0, QStringLiteral("abc"));
+        answerTakingFocus(line);
+        QTest::keyClick(line, Qt::Key_Return);
+    }) << notADuration;
+    QTest::newRow("grid: -3, Return") << Route([](MainWindow &w) {
+        QLineEdit *line = typeIntoDurationCell(w, 0, QStringLiteral("-3"));
+        answerTakingFocus(line);
+        QTest::keyClick(line, Qt::Key_Return);
+    }) << negative;
+    QTest::newRow("grid: 99999, Return") << Route([](MainWindow &w) {
+        QLineEdit *line = typeIntoDurationCell(w, 0, QStringLiteral("99999"));
+        answerTakingFocus(line);
+        QTest::keyClick(line, Qt::Key_Return);
+    }) << tooLarge;
+    // Typed and the focus moved away, as a click elsewhere does.
+    QTest::newRow("grid: abc, focus out") << Route([](MainWindow &w) {
+        QLineEdit *line = typeIntoDurationCell(w, 0, QStringLiteral("abc"));
+        answerTakingFocus(line);
+        QFocusEvent out(QEvent::FocusOut, Qt::MouseFocusReason);
+        QCoreApplication::sendEvent(line, &out);
+    }) << notADuration;
+    QTest::newRow("grid: abc pasted, Return") << Route([](MainWindow &w) {
+        QApplication::clipboard()->setText(QStringLiteral("abc"));
+        QLineEdit *line = typeIntoDurationCell(w, 0, QString());
+        line->selectAll();
+        line->paste();
+        answerTakingFocus(line);
+        QTest::keyClick(line, Qt::Key_Return);
+    }) << notADuration;
+    // The panel's field takes digits only, up to more than a duration can be.
+    QTest::newRow("panel: 99999, Return") << Route([](MainWindow &w) {
+        WindowTest::select(w, { 0 });
+        QLineEdit *line = w.taskPage()->durationSpin()->findChild<QLineEdit *>();
+        QVERIFY(line);
+        line->selectAll();
+        QTest::keyClicks(line, QStringLiteral("99999"));
+        answerTakingFocus(line);
+        QTest::keyClick(line, Qt::Key_Return);
+    }) << tooLarge;
+    QTest::newRow("replace: 5 by abc") << Route([](MainWindow &w) {
+        replaceInCell(w, 0, QStringLiteral("Duration"), QStringLiteral("5"), QStringLiteral("abc"));
+    }) << QStringLiteral("\"abc d\" is not a duration. Type a number, such as 3.");
+}
+
+// A refused duration leaves the task and the undo history as they were, and says so once,
+// whatever route it came by and however many commits the route's field makes of it.
+void TestEditRoutes::refusedDurationChangesNothing()
+{
+    QFETCH(Route, route);
+    QFETCH(QString, message);
+    MainWindow window;
+    window.addDocument(ProjectFixture::build(QString::fromLatin1(Plan)).release());
+    TLDocument *doc = window.currentDocument();
+    for (RowColumnData::ColumnData *entry : qAsConst(doc->m_rowColumn->m_colDataList))
+        entry->IsHide = false;
+    window.updateViewPort(true);
+    // Shown: the grid's editors commit only while they are.
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QByteArray before = ProjectFixture::snapshot(*doc);
+    DialogSeam::clear();
+    route(window);
+    QCOMPARE(DialogSeam::messageTexts(), QStringList { message });
+    QCOMPARE(ProjectFixture::snapshot(*doc), before);
+    QVERIFY(doc->m_actionManager.m_undoStack.isEmpty());
+    QVERIFY(!doc->getTaskInfoByRow(0)->Milestone);
 }
 
 QTEST_MAIN(TestEditRoutes)

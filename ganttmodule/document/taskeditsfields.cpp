@@ -1,0 +1,316 @@
+// The one door's field edits beside the schedule's: a duration typed as text, priority,
+// notes and the custom text, baselines, and the tasks placed again on a new working time.
+#include "document/taskedits.h"
+
+#include "document/actionmanager.h"
+#include "document/tldocument.h"
+#include "model/durationtext.h"
+#include "model/tltaskcollection.h"
+#include "model/tltaskinfo.h"
+
+#include <QColor>
+
+namespace {
+const int highestPriority = 8;
+}
+
+// ---- duration typed -----------------------------------------------------------------------
+
+bool TLTaskEdits::durationFromText(TLDocument *doc, const TLTaskInfo *task, const QString &text, const QString &suffix,
+    double *value, QString *refusal)
+{
+    if (refusal)
+        refusal->clear();
+    if (!doc || !task)
+        return false;
+    const DurationText::Status status = DurationText::parse(doc, task->DurationUnits, text, suffix, value);
+    if (status == DurationText::Ok)
+        return true;
+    if (refusal)
+        *refusal = DurationText::message(doc, task->DurationUnits, status, text);
+    return false;
+}
+
+unsigned int TLTaskEdits::setDurationText(
+    TLDocument *doc, TLTaskInfo *task, const QString &text, QString *refusal, const QString &suffix)
+{
+    double value = 0.0;
+    if (!durationFromText(doc, task, text, suffix, &value, refusal) || task->isParent())
+        return TLChange::None;
+    return setDuration(doc, task, value);
+}
+
+// ---- texts and priority -------------------------------------------------------------------
+
+unsigned int TLTaskEdits::applyPriority(TLDocument *doc, TLTaskInfo *task, int priority)
+{
+    if (!doc || !task)
+        return TLChange::None;
+    priority = qBound(0, priority, highestPriority);
+    if (task->Priority == priority)
+        return TLChange::None;
+    task->Priority = priority;
+    return TLChange::Text;
+}
+
+unsigned int TLTaskEdits::setPriority(TLDocument *doc, const QList<TLTaskInfo *> &tasks, int priority)
+{
+    if (!doc)
+        return TLChange::None;
+    TLUndoStep step(doc, UndoName::Modify);
+    const int p = qBound(0, priority, highestPriority);
+    bool changed = false;
+    for (TLTaskInfo *task : tasks) {
+        if (!task || task->Priority == p)
+            continue;
+        step.saveTask(task);
+        changed = applyPriority(doc, task, p) != TLChange::None || changed;
+    }
+    if (!changed)
+        return TLChange::None;
+    step.commit();
+    return TLChange::Text;
+}
+
+unsigned int TLTaskEdits::applyText(TLDocument *doc, TLTaskInfo *task, QString TLTaskInfo::*field, const QString &text)
+{
+    if (!doc || !task || task->*field == text)
+        return TLChange::None;
+    task->*field = text;
+    return TLChange::Text;
+}
+
+namespace {
+unsigned int setTextField(TLDocument *doc, TLTaskInfo *task, QString TLTaskInfo::*field, const QString &text)
+{
+    if (!doc || !task || task->*field == text)
+        return TLChange::None;
+    TLUndoStep step(doc, UndoName::Modify);
+    step.saveTask(task);
+    const unsigned int changes = TLTaskEdits::applyText(doc, task, field, text);
+    step.commit();
+    return changes;
+}
+} // namespace
+
+unsigned int TLTaskEdits::setNotes(TLDocument *doc, TLTaskInfo *task, const QString &text)
+{
+    return setTextField(doc, task, &TLTaskInfo::Notes, text);
+}
+
+unsigned int TLTaskEdits::setCustomText(TLDocument *doc, TLTaskInfo *task, const QString &text)
+{
+    return setTextField(doc, task, &TLTaskInfo::CustomizeColunmName, text);
+}
+
+// ---- resources ----------------------------------------------------------------------------
+
+unsigned int TLTaskEdits::assignResource(TLDocument *doc, TLTaskInfo *task, const QString &name, bool assigned)
+{
+    if (!doc || !task || name.isEmpty())
+        return TLChange::None;
+    // Undoable with the roll-ups it causes in the summaries above.
+    TLUndoStep step(doc, UndoName::TaskResource, UndoKind::AllTasks);
+    step.saveAllTasks();
+    // The work of a new assignment is counted from the task's duration as it stands.
+    task->DurationSecs = TLTaskInfo::durationSecs(doc, task->Start, task->Finish, task->DurationUnits);
+    task->addOrDelResourceByName(doc, name, assigned);
+    task->updateParentResources(doc, true);
+    step.commit();
+    return TLChange::Resources;
+}
+
+// ---- labels and colours ------------------------------------------------------------------
+
+namespace {
+// Which of a task's label members one part of one label is.
+template <typename T> T TLTaskInfo::*labelMember(bool inside, TLTaskEdits::LabelPart part);
+template <> QString TLTaskInfo::*labelMember<QString>(bool inside, TLTaskEdits::LabelPart part)
+{
+    switch (part) {
+    case TLTaskEdits::LabelPart::Text:
+        return inside ? &TLTaskInfo::m_Istyletext : &TLTaskInfo::m_Bestyletext;
+    case TLTaskEdits::LabelPart::Family:
+        return inside ? &TLTaskInfo::m_Istylefontname : &TLTaskInfo::m_Bestylefontname;
+    default:
+        return inside ? &TLTaskInfo::m_Ifontdesign : &TLTaskInfo::m_Befontdesign;
+    }
+}
+
+template <typename T> bool changeMember(TLTaskInfo *task, T TLTaskInfo::*member, const T &value)
+{
+    if (task->*member == value)
+        return false;
+    task->*member = value;
+    return true;
+}
+} // namespace
+
+unsigned int TLTaskEdits::setBarLabel(
+    TLDocument *doc, TLTaskInfo *task, bool inside, LabelPart part, const QVariant &value)
+{
+    if (!doc || !task)
+        return TLChange::None;
+    TLUndoStep step(doc, UndoName::Modify);
+    step.saveTask(task);
+    bool changed = false;
+    switch (part) {
+    case LabelPart::Size:
+        changed = changeMember(
+            task, inside ? &TLTaskInfo::m_Istyletextsize : &TLTaskInfo::m_Bestyletextsize, value.toInt());
+        break;
+    case LabelPart::Color:
+        changed = changeMember(
+            task, inside ? &TLTaskInfo::m_IstyletextCol : &TLTaskInfo::m_BestyletextCol, value.value<QColor>());
+        break;
+    default:
+        changed = changeMember(task, labelMember<QString>(inside, part), value.toString());
+        break;
+    }
+    if (!changed)
+        return TLChange::None;
+    step.commit();
+    return TLChange::Look;
+}
+
+unsigned int TLTaskEdits::setRowColor(TLDocument *doc, const QList<TLTaskInfo *> &tasks, bool fill, const QString &name)
+{
+    if (!doc)
+        return TLChange::None;
+    TLUndoStep step(doc, UndoName::Modify);
+    bool changed = false;
+    for (TLTaskInfo *task : tasks) {
+        if (!task || (fill ? task->BackGroundColor : task->FontColor) == name)
+            continue;
+        step.saveTask(task);
+        (fill ? task->BackGroundColor : task->FontColor) = name;
+        changed = true;
+    }
+    if (!changed)
+        return TLChange::None;
+    step.commit();
+    return TLChange::Look;
+}
+
+// ---- baselines ----------------------------------------------------------------------------
+
+unsigned int TLTaskEdits::setBaseline(
+    TLDocument *doc, const QList<TLTaskInfo *> &tasks, bool wholeProject, int number, const QDate &today)
+{
+    if (!doc)
+        return TLChange::None;
+    TLUndoStep step(doc, UndoName::SetBaseLine);
+    step.saveAllTasks();
+    const QString saved = today.toString(QStringLiteral("yyyy-MM-dd"));
+    bool changed = false;
+    for (TLTaskInfo *task : tasks) {
+        // A task without a span has no baseline to take: it keeps the one it had.
+        if (!task || (wholeProject ? task->Finish == task->Start : task->DurationSecs == 0))
+            continue;
+        if (task->BaseStart == task->Start && task->BaseFinish == task->Finish
+            && task->BaseLinePointxBegin == task->Start && task->BaseLinePointxEnd == task->Finish
+            && task->BaseLineNumber == number && task->LastSaveDate == saved)
+            continue;
+        // The baseline is the task's own span, not what the chart's scale happens to draw.
+        task->BaseStart = task->Start;
+        task->BaseFinish = task->Finish;
+        task->BaseLinePointxBegin = task->Start;
+        task->BaseLinePointxEnd = task->Finish;
+        task->BaseLineNumber = number;
+        task->LastSaveDate = saved;
+        changed = true;
+    }
+    if (!changed)
+        return TLChange::None;
+    step.commit();
+    return TLChange::Baseline;
+}
+
+unsigned int TLTaskEdits::clearBaseline(TLDocument *doc, const QList<TLTaskInfo *> &tasks, int number)
+{
+    if (!doc)
+        return TLChange::None;
+    TLUndoStep step(doc, UndoName::SetBaseLine);
+    step.saveAllTasks();
+    bool changed = false;
+    for (TLTaskInfo *task : tasks) {
+        if (!task || task->BaseLineNumber != number)
+            continue;
+        task->BaseLinePointxBegin = 0;
+        task->BaseLinePointxEnd = 0;
+        task->BaseStart = 0;
+        task->BaseFinish = 0;
+        task->BaseLineNumber = -1;
+        task->LastSaveDate.clear();
+        changed = true;
+    }
+    if (!changed)
+        return TLChange::None;
+    step.commit();
+    return TLChange::Baseline;
+}
+
+// ---- working time -------------------------------------------------------------------------
+
+unsigned int TLTaskEdits::setWorkingTime(
+    TLDocument *doc, const std::function<unsigned int()> &change, const QDateTime &now, int undoName)
+{
+    if (!doc || !doc->m_taskCollection || !change)
+        return TLChange::None;
+    TLUndoStep step(doc, undoName);
+    step.saveAllTasks();
+    // Each task keeps the duration it had on the old working time.
+    QList<double> durations;
+    for (const TLTaskInfo *task : doc->taskList())
+        durations.append(task ? TLTaskInfo::getDurValueByTaskInfo(doc, task) : 0.0);
+    const unsigned int changed = change();
+    if (changed & WorkingTimeChanged)
+        placeTasksAgain(doc, durations);
+    // Automatic progress moves with the working time, inside the same step.
+    const unsigned int changes = afterWorkingTime(doc, now);
+    if (changed == NothingChanged)
+        return TLChange::None;
+    step.commit();
+    return changes;
+}
+
+void TLTaskEdits::placeTasksAgain(TLDocument *doc, const QList<double> &durations)
+{
+    TLTaskCollection *collection = doc->m_taskCollection;
+    const QList<TLTaskInfo *> &tasks = doc->taskList();
+    QList<unsigned int> parents;
+    for (int pos = tasks.size() - 1; pos >= 0; --pos) {
+        TLTaskInfo *task = tasks.at(pos);
+        if (!task || task->isParent())
+            continue;
+        const unsigned int start = TLTaskCollection::moveForwarstartOnDayOff(doc, task->Start, true);
+        const unsigned int finish
+            = TLTaskInfo::backwardsDateTime(doc, start, durations.value(pos), task->DurationUnits);
+        if (start != task->Start || finish != task->Finish) {
+            task->Start = start;
+            task->Finish = finish;
+            // Successors are pushed to the bar's end, so the bar follows the new dates first.
+            task->BarBegin.setX(collection->getTaskPtBeginX(task));
+            task->BarEnd.setX(collection->getTaskPtEndX(task));
+            task->CountWidth = task->BarEnd.x() - task->BarBegin.x();
+            const QList<unsigned int> successors = task->Depends;
+            for (int i = successors.size() - 1; i >= 0; --i) {
+                TLTaskInfo *successor = doc->getTaskInfoByID(successors.at(i));
+                if (successor && successor->Start < task->Finish) {
+                    collection->compareTaskAndDepenTask(task, successor, 0, 0);
+                    collection->recalculateTask(task, 0);
+                }
+            }
+            if (task->ParentID != 0 && !parents.contains(task->ParentID))
+                parents.append(task->ParentID);
+        }
+        task->DurationSecs = TLTaskInfo::durationSecs(doc, task->Start, task->Finish, task->DurationUnits);
+        task->updateResourceWorkSecs(doc);
+        task->updateCostAndWork(doc);
+    }
+    for (int i = parents.size() - 1; i >= 0; --i) {
+        TLTaskInfo *parent = doc->getTaskInfoByID(parents.at(i));
+        if (parent && parent->isParent())
+            collection->updateTaskTimeToChildsTask(parent, true);
+    }
+}

@@ -1,0 +1,343 @@
+// The outline edits of the one door: rows added, removed, indented, outdented, moved,
+// expanded and collapsed, and the milestone marks. Each is one step, recorded only when
+// it changed something, with the roll-ups of the outlines it touched.
+#include "document/taskedits.h"
+
+#include "document/actionmanager.h"
+#include "document/tldocument.h"
+#include "model/tltaskcollection.h"
+#include "model/tltaskinfo.h"
+
+#include <QSet>
+
+#include <algorithm>
+
+namespace {
+// What names a task's place in the outline: an edit that leaves all of it alone moved nothing.
+struct OutlinePlace
+{
+    unsigned int parent = 0;
+    int level = 0;
+    int position = -1;
+    bool operator==(const OutlinePlace &o) const
+    {
+        return parent == o.parent && level == o.level && position == o.position;
+    }
+};
+
+OutlinePlace placeOf(const TLDocument *doc, const TLTaskInfo *task)
+{
+    if (!task)
+        return {};
+    return { task->ParentID, task->Level, doc->getPosByID(task->ID) };
+}
+
+// Expands or collapses one summary; true when it changed.
+bool foldOne(TLDocument *doc, TLTaskInfo *task, bool collapse)
+{
+    if (!task || !task->isParent() || task->IsToggler == collapse)
+        return false;
+    if (collapse)
+        doc->collapseTaskInfo(task);
+    else
+        doc->expandTaskInfo(task);
+    return task->IsToggler == collapse;
+}
+} // namespace
+
+unsigned int TLTaskEdits::addTask(TLDocument *doc)
+{
+    if (!doc || !doc->m_taskCollection)
+        return TLChange::None;
+    TLUndoStep step(doc, UndoName::Add, UndoKind::AllTasks);
+    step.saveAllTasks();
+    const int before = doc->taskCount();
+    doc->addTaskInfo();
+    if (doc->taskCount() == before)
+        return TLChange::None;
+    // A new top-level task at the end: no summary takes it.
+    const unsigned int changes = afterOutline(doc, {}, TLOutlineTouch());
+    step.commit();
+    return changes;
+}
+
+unsigned int TLTaskEdits::insertTask(TLDocument *doc, int row)
+{
+    if (!doc || !doc->m_taskCollection || row < 0)
+        return TLChange::None;
+    TLUndoStep step(doc, UndoName::Insert, UndoKind::AllTasks);
+    step.saveAllTasks();
+    TLOutlineTouch touched;
+    touched.before(doc, doc->getTaskInfoByRow(row));
+    const int before = doc->taskCount();
+    doc->insertTaskByRow(row);
+    if (doc->taskCount() == before)
+        return TLChange::None;
+    const unsigned int changes = afterOutline(doc, {}, touched);
+    step.commit();
+    return changes;
+}
+
+unsigned int TLTaskEdits::addSubTask(TLDocument *doc, int row)
+{
+    if (!doc || !doc->m_taskCollection || !doc->getTaskInfoByRow(row))
+        return TLChange::None;
+    TLUndoStep step(doc, UndoName::Insert, UndoKind::AllTasks);
+    step.saveAllTasks();
+    TLOutlineTouch touched;
+    touched.before(doc, doc->getTaskInfoByRow(row));
+    const int before = doc->taskCount();
+    doc->insertSubTaskByRow(row);
+    if (doc->taskCount() == before)
+        return TLChange::None;
+    const unsigned int changes = afterOutline(doc, {}, touched);
+    step.commit();
+    return changes;
+}
+
+unsigned int TLTaskEdits::removeTasks(TLDocument *doc, QList<int> rows)
+{
+    if (!doc || !doc->m_taskCollection || rows.isEmpty())
+        return TLChange::None;
+    TLUndoStep step(doc, UndoName::Delete, UndoKind::AllTasks);
+    step.saveAllTasks();
+    std::sort(rows.begin(), rows.end());
+    const int before = doc->taskCount();
+    TLOutlineTouch touched;
+    // Bottom up, so that the rows still to remove keep their numbers.
+    for (int i = rows.size() - 1; i >= 0; --i) {
+        touched.before(doc, doc->getTaskInfoByRow(rows.at(i)));
+        doc->removeTaskByRow(rows.at(i));
+    }
+    if (doc->taskCount() == before)
+        return TLChange::None;
+    const unsigned int changes = afterOutline(doc, {}, touched);
+    doc->m_taskCollection->firstOpenFitWidth();
+    step.commit();
+    return changes;
+}
+
+unsigned int TLTaskEdits::cut(TLDocument *doc, QList<int> rows)
+{
+    if (!doc || !doc->m_taskCollection || rows.isEmpty())
+        return TLChange::None;
+    TLUndoStep step(doc, UndoName::Cut, UndoKind::AllTasks);
+    step.saveAllTasks();
+    // The rows go with the tasks below them: the summaries above the rows are all it changes.
+    TLOutlineTouch touched;
+    for (int row : qAsConst(rows))
+        touched.before(doc, doc->getTaskInfoByRow(row));
+    const int before = doc->taskCount();
+    doc->m_clipboard.cut(rows);
+    if (doc->taskCount() == before)
+        return TLChange::None;
+    const unsigned int changes = afterOutline(doc, {}, touched);
+    step.commit();
+    return changes;
+}
+
+unsigned int TLTaskEdits::paste(TLDocument *doc, int row, int column, const QList<unsigned int> &copied)
+{
+    if (!doc || !doc->m_taskCollection)
+        return TLChange::None;
+    TLUndoStep step(doc, UndoName::Paste, UndoKind::AllTasks);
+    step.saveAllTasks();
+    doc->m_clipboard.m_topTaskIDs = copied;
+    doc->m_clipboard.paste(row, column);
+    // The paste merges resources by name and repairs what the pasted outline and links
+    // break: it cannot say which summaries that reaches, so every one is rolled up.
+    const unsigned int changes = afterOutline(doc);
+    step.commit();
+    return changes;
+}
+
+unsigned int TLTaskEdits::indent(TLDocument *doc, QList<int> topRows)
+{
+    if (!doc || !doc->m_taskCollection || topRows.isEmpty())
+        return TLChange::None;
+    TLUndoStep step(doc, UndoName::Indent);
+    step.saveAllTasks();
+    std::sort(topRows.begin(), topRows.end());
+    QList<TLTaskInfo *> indented;
+    TLOutlineTouch touched;
+    bool changed = false;
+    for (int row : qAsConst(topRows)) {
+        TLTaskInfo *task = doc->getTaskInfoByRow(row);
+        if (!task)
+            continue;
+        const OutlinePlace was = placeOf(doc, task);
+        touched.before(doc, task);
+        doc->indentTaskByRow(row);
+        if (placeOf(doc, task) == was)
+            continue;
+        changed = true;
+        indented.append(task);
+        // A milestone that takes sub-tasks becomes a plain summary.
+        TLTaskInfo *parent = task->ParentID != 0 ? doc->getTaskInfoByID(task->ParentID) : nullptr;
+        if (parent && parent->Milestone)
+            parent->Milestone = false;
+    }
+    if (!changed)
+        return TLChange::None;
+    const unsigned int changes = afterOutline(doc, indented, touched);
+    step.commit();
+    return changes;
+}
+
+unsigned int TLTaskEdits::outdent(TLDocument *doc, QList<int> topRows)
+{
+    if (!doc || !doc->m_taskCollection || topRows.isEmpty())
+        return TLChange::None;
+    TLUndoStep step(doc, UndoName::Outdent);
+    step.saveAllTasks();
+    std::sort(topRows.begin(), topRows.end(), std::greater<int>());
+    QList<TLTaskInfo *> outdented;
+    TLOutlineTouch touched;
+    bool changed = false;
+    for (int row : qAsConst(topRows)) {
+        TLTaskInfo *task = doc->getTaskInfoByRow(row);
+        if (!task || task->ParentID == 0)
+            continue;
+        TLTaskInfo *parent = doc->getTaskInfoByID(task->ParentID);
+        const OutlinePlace was = placeOf(doc, task);
+        touched.before(doc, task);
+        doc->outdentTaskByRow(row);
+        if (placeOf(doc, task) == was)
+            continue;
+        changed = true;
+        // The outdented tasks, the summaries they left and the ancestors of both.
+        outdented.append(task);
+        if (parent)
+            outdented.append(parent);
+    }
+    if (!changed)
+        return TLChange::None;
+    const unsigned int changes = afterOutline(doc, outdented, touched);
+    step.commit();
+    return changes;
+}
+
+unsigned int TLTaskEdits::moveRows(TLDocument *doc, const QList<int> &rows, bool up, QList<int> *moved)
+{
+    if (moved)
+        moved->clear();
+    if (!doc || !doc->m_taskCollection || rows.isEmpty())
+        return TLChange::None;
+    TLUndoStep step(doc, up ? UndoName::MoveUp : UndoName::MoveDown, UndoKind::AllTasks);
+    step.saveAllTasks();
+    QList<int> to;
+    if (up) {
+        for (int row : rows) {
+            const int r = doc->moveUpByRow(row);
+            if (r >= 0)
+                to.append(r);
+        }
+    } else {
+        for (int i = rows.size() - 1; i >= 0; --i) {
+            const int r = doc->moveDownByRow(rows.at(i));
+            if (r >= 0)
+                to.prepend(r);
+        }
+    }
+    if (moved)
+        *moved = to;
+    if (to.isEmpty())
+        return TLChange::None;
+    // A summary lists the names below it in their order, and sums in that order too.
+    QList<TLTaskInfo *> tasks;
+    for (int row : qAsConst(to))
+        tasks.append(doc->getTaskInfoByRow(row));
+    doc->basisSubUpdateOutlinesOf(tasks);
+    step.commit();
+    return TLChange::Outline;
+}
+
+unsigned int TLTaskEdits::fold(TLDocument *doc, const QList<TLTaskInfo *> &summaries, bool collapse, int undoName)
+{
+    if (!doc || !doc->m_taskCollection || summaries.isEmpty())
+        return TLChange::None;
+    TLUndoStep step(doc, undoName);
+    step.saveAllTasks();
+    bool changed = false;
+    for (TLTaskInfo *task : summaries)
+        changed = foldOne(doc, task, collapse) || changed;
+    if (!changed)
+        return TLChange::None;
+    doc->invalidateRows();
+    const unsigned int changes = afterFolding(doc);
+    step.commit();
+    return changes;
+}
+
+unsigned int TLTaskEdits::foldToLevel(TLDocument *doc, const QSet<unsigned int> &collapsed)
+{
+    if (!doc || !doc->m_taskCollection)
+        return TLChange::None;
+    TLUndoStep step(doc, UndoName::OutlineLevel);
+    step.saveAllTasks();
+    bool changed = false;
+    // Bottom up: a summary is folded after the summaries inside it.
+    const QList<TLTaskInfo *> tasks = doc->taskList();
+    for (auto it = tasks.crbegin(); it != tasks.crend(); ++it)
+        changed = foldOne(doc, *it, collapsed.contains((*it)->ID)) || changed;
+    if (!changed)
+        return TLChange::None;
+    doc->invalidateRows();
+    const unsigned int changes = afterFolding(doc);
+    step.commit();
+    return changes;
+}
+
+unsigned int TLTaskEdits::toggleMilestone(TLDocument *doc, const QList<TLTaskInfo *> &tasks, bool *made)
+{
+    if (!doc || !doc->m_taskCollection)
+        return TLChange::None;
+    TLUndoStep step(doc, UndoName::Milestone);
+    bool changed = false;
+    QList<TLTaskInfo *> done;
+    for (TLTaskInfo *task : tasks) {
+        if (!task || task->isParent())
+            continue;
+        // A milestone that also shows its bar becomes a plain milestone, not a task.
+        const bool make = !task->Milestone || task->MilestoneBar;
+        if (made)
+            *made = make;
+        const bool noSpan = make && TLTaskInfo::getDurValueByTaskInfo(doc, task) == 0.0;
+        if (task->Milestone == make && !(noSpan && task->Finish != task->Start + 1))
+            continue;
+        step.saveTask(task);
+        if (noSpan)
+            task->Finish = task->Start + 1;
+        task->Milestone = make;
+        done.append(task);
+        changed = true;
+    }
+    if (!changed)
+        return TLChange::None;
+    for (TLTaskInfo *task : qAsConst(done))
+        task->updateParentPercent(doc);
+    doc->m_taskCollection->updateTaskPoint();
+    step.commit();
+    return TLChange::Dates;
+}
+
+unsigned int TLTaskEdits::toggleMilestoneBar(TLDocument *doc, const QList<TLTaskInfo *> &tasks)
+{
+    if (!doc || !doc->m_taskCollection)
+        return TLChange::None;
+    TLUndoStep step(doc, UndoName::Milestone);
+    bool changed = false;
+    for (TLTaskInfo *task : tasks) {
+        if (!task || task->isParent())
+            continue;
+        step.saveTask(task);
+        task->MilestoneBar = !task->MilestoneBar;
+        task->updateParentPercent(doc);
+        changed = true;
+    }
+    if (!changed)
+        return TLChange::None;
+    doc->m_taskCollection->updateTaskPoint();
+    step.commit();
+    return TLChange::Look;
+}
