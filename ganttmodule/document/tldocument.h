@@ -295,6 +295,9 @@ public:
     bool m_showCritical = false;
     bool m_showDelayed = false;
     QDomDocument *m_projectXml = nullptr;
+    // Whether the first Task kept in m_projectXml is the file's project summary; when the
+    // file had none, it is the first task, kept only as the template of the export.
+    bool m_projectXmlHasSummary = true;
     unsigned int m_projectStart = 0;
     unsigned int m_projectFinish = 0;
     unsigned int m_projectLateStart = 0;
