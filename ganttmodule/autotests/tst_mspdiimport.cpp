@@ -575,11 +575,14 @@ void TestMspdiImport::keptValuesFollowCopiesAndUndo()
     t.m_uid = 77;
     t.m_stop = 1234;
     t.m_predecessorUIDs = { 5, 6 };
+    // Texts from a file may hold the characters a record would part its fields with.
+    t.m_looseLinks = { { 5, QStringLiteral("3"), QStringLiteral("-4800") }, { 6, QStringLiteral("0,:;"), QString() } };
     t.m_microPriority = QStringLiteral("900");
     t.m_assignResourceUID = QStringLiteral("12");
 
     const TLTaskInfo copy(t);
     QCOMPARE(copy.m_uid, 77u);
+    QCOMPARE(copy.m_looseLinks, t.m_looseLinks);
     QCOMPARE(copy.m_microPriority, QStringLiteral("900"));
     QCOMPARE(copy.m_assignResourceUID, QStringLiteral("12"));
 
@@ -593,6 +596,7 @@ void TestMspdiImport::keptValuesFollowCopiesAndUndo()
     QCOMPARE(restored.m_uid, 77u);
     QCOMPARE(restored.m_stop, 1234u);
     QCOMPARE(restored.m_predecessorUIDs, QList<unsigned int>({ 5u, 6u }));
+    QCOMPARE(restored.m_looseLinks, t.m_looseLinks);
     QCOMPARE(restored.m_microPriority, QStringLiteral("900"));
     QCOMPARE(restored.m_microCreateDate, t.m_microCreateDate);
     QCOMPARE(restored.m_assignResourceUID, QStringLiteral("12"));

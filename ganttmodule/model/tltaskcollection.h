@@ -1,8 +1,8 @@
 #ifndef TLTASKCOLLECTION_H
 #define TLTASKCOLLECTION_H
 
-#include "tlganttmodule_export.h"
 #include "model/tlaxisdates.h"
+#include "tlganttmodule_export.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -11,6 +11,7 @@
 #include <QSet>
 #include <QVector>
 
+#include <functional>
 #include <memory>
 
 class TLDocumentBase;
@@ -99,6 +100,16 @@ public:
     bool isStrechOrMoveToChange(TLDocumentBase *doc, TLTaskInfo *task, int x, bool isFinish);
     // The lag of a link in the minor unit, rounded to one decimal as the link page shows it.
     static double linkLag(TLDocumentBase *doc, unsigned int predFinish, unsigned int succStart);
+
+    // A project read from a file, brought in line with its links: each task that starts
+    // before a predecessor it must follow ends (`binds`, all when empty; a summary's
+    // predecessors count for its sub-tasks) is placed after the latest of them, as a link
+    // push places it, unless `keepsDates` says its dates stay. Each task moves at most once,
+    // in an order that places every predecessor first; the summaries above a moved task
+    // span it again; the bars are laid for the axis before the first move, and not at all
+    // when nothing moves. Returns the number of tasks moved.
+    int settleLinks(const std::function<bool(const TLTaskInfo *)> &keepsDates,
+        const std::function<bool(const TLTaskInfo *, const TLTaskInfo *)> &binds);
 
     // Damaged files may hold parent ids or links that loop: those are made top level or
     // dropped, so that every walk and every propagation ends. Returns the number of repairs.

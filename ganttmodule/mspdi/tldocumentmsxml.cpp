@@ -182,6 +182,9 @@ struct MsImport
     // Tasks split by a Stop and a Resume: the task and its Resume.
     QVector<QPair<TLTaskInfo *, unsigned int>> resumes;
     QVector<QVector<TLMsAssignment>> assignments;
+    // The tasks whose dates the file fixes: opening it does not move them (see
+    // TLDocument::settleLinksOnOpen).
+    QSet<const TLTaskInfo *> keptDates;
     // Equal short texts of tasks and assignments share one copy.
     TLMsTextPool pool;
 
@@ -191,6 +194,7 @@ struct MsImport
         qDeleteAll(tasks);
         tasks.clear();
         resumes.clear();
+        keptDates.clear();
     }
 };
 
@@ -262,6 +266,10 @@ void readTasks(XmlSafeReader &reader, MsImport &import, QDomElement &kept)
             task->Finish = task->Start;
         if (reading.resumed)
             import.resumes.append({ task, reading.resume });
+        // Must start on, or must finish on, a date: the date is the plan's, not the links'.
+        const int constraint = task->m_microConstraintType.toInt();
+        if (reading.manual || reading.actualStart || constraint == 2 || constraint == 3)
+            import.keptDates.insert(task);
         lastStart = task->Start;
     }
     if (first && !text.isEmpty())
@@ -665,6 +673,12 @@ bool TLDocument::loadXmlDocument(const QString &path, unsigned int)
     // they are laid out once, now that every task, link and working period is in.
     if (import.tasksRead && m_taskCollection)
         m_taskCollection->updateRageAndTaskPoint();
+    // Tasks that start before their predecessors end follow them now, as the links of
+    // the program say.
+    if (import.tasksRead) {
+        const QSet<const TLTaskInfo *> &kept = import.keptDates;
+        settleLinksOnOpen([&kept](const TLTaskInfo *task) { return kept.contains(task); });
+    }
     return true;
 }
 
