@@ -197,6 +197,10 @@ private:
     bool hasMoveLoop() const;
 
     int m_deferDepth = 0;
+    // While settleLinks runs: a moved task's bar waits for the one layout that ends the
+    // pass. Each task moves at most once, but many of them past the plan's finish, and
+    // growing the axis for each would lay every bar again and again.
+    bool m_settling = false;
     QHash<const TLTaskInfo *, int> m_movesInRun;
     bool m_loopChecked = false;
     bool m_stopPropagation = false;

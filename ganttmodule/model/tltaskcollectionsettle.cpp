@@ -79,6 +79,9 @@ int TLTaskCollection::settleLinks(const std::function<bool(const TLTaskInfo *)> 
     const WorkingTime::Memo memo(m_document);
     // Begun at the first move, after the bars it measures from are laid for the axis: a
     // pass that moves nothing leaves the document exactly as it was read, bars included.
+    // The bars of the tasks it moves are laid once, at its end; meanwhile a moved task's
+    // bar stays where it was, before its new dates, and the push takes the task past its
+    // predecessor's finish all the same.
     std::optional<ScheduleRun> run;
 
     // The predecessor that ends last among those a task must follow, its summaries'
@@ -113,6 +116,7 @@ int TLTaskCollection::settleLinks(const std::function<bool(const TLTaskInfo *)> 
                 if (!run) {
                     updateRageAndTaskPoint();
                     run.emplace(this);
+                    m_settling = true;
                 }
                 const unsigned int oldStart = task->Start;
                 Schedule::placeAfter(*run, after, task);
@@ -139,5 +143,11 @@ int TLTaskCollection::settleLinks(const std::function<bool(const TLTaskInfo *)> 
     }
     // Steps left waiting stand on links that loop through a summary: their tasks keep
     // the dates they were read with.
+    if (run) {
+        m_settling = false;
+        m_layoutPending = false;
+        run.reset();
+        updateRageAndTaskPoint();
+    }
     return moved;
 }
