@@ -11,8 +11,8 @@
 #include <QtTest>
 
 namespace {
-// Reads each file given on the command line and prints, per file, the tasks after
-// the project summary with their task-time start and finish: the clock time held to
+// Reads each file given on the command line and prints, per file, the tasks but
+// the project summary, with their task-time start and finish: the clock time held to
 // the working day and laid over the 24 hours of the date, rounded up; a Resume after
 // a Stop moves the finish back by the working time of the gap (weekdays, less the
 // noon hour where the working day holds it).
@@ -119,7 +119,14 @@ for path in sys.argv[1:]:
         st, ft = 8 * 3600, 17 * 3600
     tasks = []
     tl = child(root, 'Tasks')
-    for t in (list(tl)[1:] if tl is not None else []):
+    elements = list(tl) if tl is not None else []
+    # The project summary says so by its UID 0 or its outline level 0.
+    def says_zero(e, name):
+        v = (text(child(e, name)) or '').strip()
+        return child(e, name) is not None and v.isdigit() and int(v) == 0
+    if elements and (says_zero(elements[0], 'UID') or says_zero(elements[0], 'OutlineLevel')):
+        elements = elements[1:]
+    for t in elements:
         entry = {'name': '', 'level': 1, 'uid': 0, 'preds': [], 'start': None, 'finish': None}
         stop = resume = None
         for c in t:

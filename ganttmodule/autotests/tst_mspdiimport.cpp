@@ -10,8 +10,10 @@
 #include "mspdi/tlmstime.h"
 #include "xmlparser.h"
 
-#include <QtTest>
 #include "timebudget.h"
+#include <QDomDocument>
+#include <QDomElement>
+#include <QtTest>
 
 namespace {
 unsigned int midnight(int y, int m, int d)
@@ -32,6 +34,15 @@ QString levelTask(int uid, int level, const QString &more = QString())
             .arg(uid)
             .arg(level)
             .arg(more));
+}
+
+// A file of tasks alone, without the project summary Microsoft Project writes first.
+QString plainProject(const QString &tasks)
+{
+    return QStringLiteral("<?xml version=\"1.0\"?><Project xmlns=\"http://schemas.microsoft.com/project\">"
+                          "<DefaultStartTime>08:00:00</DefaultStartTime><DefaultFinishTime>17:00:00</DefaultFinishTime>"
+                          "<Tasks>%1</Tasks></Project>")
+        .arg(tasks);
 }
 
 QString project(const QString &tasks, const QString &rest = QString(),
@@ -93,6 +104,9 @@ private slots:
     void refusedAfterItsTasksKeepsDocument();
     void datesOutsideTaskTimeHeld();
     void convertedFileKeepsNoPath();
+    void firstTaskSkippedOnlyAsSummary_data();
+    void firstTaskSkippedOnlyAsSummary();
+    void fileWithoutSummaryExportsWithoutOne();
 
 private:
     QString write(const QString &text);
@@ -418,12 +432,11 @@ void TestMspdiImport::stopAndResume_data()
     const qint64 saturday = midnight(2026, 3, 7);
     QTest::newRow("equal") << friday << "<Stop>2026-03-03T08:00:00</Stop><Resume>2026-03-03T08:00:00</Resume>"
                            << saturday;
-    QTest::newRow("a working day") << friday
-                                   << "<Stop>2026-03-03T08:00:00</Stop><Resume>2026-03-04T08:00:00</Resume>"
+    QTest::newRow("a working day") << friday << "<Stop>2026-03-03T08:00:00</Stop><Resume>2026-03-04T08:00:00</Resume>"
                                    << saturday - 86400;
     QTest::newRow("over a weekend is no split")
-        << "2026-03-10T17:00:00" << "<Stop>2026-03-06T17:00:00</Stop><Resume>2026-03-09T08:00:00</Resume>"
-        << qint64(midnight(2026, 3, 11));
+        << "2026-03-10T17:00:00"
+        << "<Stop>2026-03-06T17:00:00</Stop><Resume>2026-03-09T08:00:00</Resume>" << qint64(midnight(2026, 3, 11));
     QTest::newRow("over the noon hour is no split")
         << friday << "<Stop>2026-03-03T12:00:00</Stop><Resume>2026-03-03T13:00:00</Resume>" << saturday;
     // Four working hours: the Friday afternoon, so it ends at 13:00.
@@ -433,8 +446,7 @@ void TestMspdiImport::stopAndResume_data()
     QTest::newRow("resume before stop ignored")
         << friday << "<Stop>2026-03-04T08:00:00</Stop><Resume>2026-03-03T08:00:00</Resume>" << saturday;
     QTest::newRow("resume without stop ignored") << friday << "<Resume>2026-03-04T08:00:00</Resume>" << saturday;
-    QTest::newRow("unreadable stop") << friday << "<Stop>soon</Stop><Resume>2026-03-04T08:00:00</Resume>"
-                                     << saturday;
+    QTest::newRow("unreadable stop") << friday << "<Stop>soon</Stop><Resume>2026-03-04T08:00:00</Resume>" << saturday;
     QTest::newRow("never before the start")
         << friday << "<Stop>2026-03-02T08:00:00</Stop><Resume>2026-03-20T08:00:00</Resume>"
         << qint64(midnight(2026, 3, 2));
@@ -563,11 +575,14 @@ void TestMspdiImport::keptValuesFollowCopiesAndUndo()
     t.m_uid = 77;
     t.m_stop = 1234;
     t.m_predecessorUIDs = { 5, 6 };
+    // Texts from a file may hold the characters a record would part its fields with.
+    t.m_looseLinks = { { 5, QStringLiteral("3"), QStringLiteral("-4800") }, { 6, QStringLiteral("0,:;"), QString() } };
     t.m_microPriority = QStringLiteral("900");
     t.m_assignResourceUID = QStringLiteral("12");
 
     const TLTaskInfo copy(t);
     QCOMPARE(copy.m_uid, 77u);
+    QCOMPARE(copy.m_looseLinks, t.m_looseLinks);
     QCOMPARE(copy.m_microPriority, QStringLiteral("900"));
     QCOMPARE(copy.m_assignResourceUID, QStringLiteral("12"));
 
@@ -581,6 +596,7 @@ void TestMspdiImport::keptValuesFollowCopiesAndUndo()
     QCOMPARE(restored.m_uid, 77u);
     QCOMPARE(restored.m_stop, 1234u);
     QCOMPARE(restored.m_predecessorUIDs, QList<unsigned int>({ 5u, 6u }));
+    QCOMPARE(restored.m_looseLinks, t.m_looseLinks);
     QCOMPARE(restored.m_microPriority, QStringLiteral("900"));
     QCOMPARE(restored.m_microCreateDate, t.m_microCreateDate);
     QCOMPARE(restored.m_assignResourceUID, QStringLiteral("12"));
@@ -610,7 +626,8 @@ void TestMspdiImport::damagedFiles_data()
                                            << 1;
     QTest::newRow("only the summary") << project(QString()) << true << 0;
     QTest::newRow("no tasks element") << "<Project><Name>x</Name></Project>" << true << 0;
-    QTest::newRow("other root") << "<Something><Tasks><A/><B/></Tasks></Something>" << true << 1;
+    // Neither child says it is a project summary: both are tasks.
+    QTest::newRow("other root") << "<Something><Tasks><A/><B/></Tasks></Something>" << true << 2;
     QTest::newRow("numbers that are words") << project(task(1,
         QStringLiteral("<ID>x</ID><OutlineLevel>y</OutlineLevel><Duration>z</Duration>"
                        "<PercentComplete>q</PercentComplete>")))
@@ -662,10 +679,9 @@ void TestMspdiImport::refusedAfterItsTasksKeepsDocument_data()
 {
     QTest::addColumn<QString>("text");
     const QString tasks = levelTask(7, 1) + levelTask(8, 1) + levelTask(9, 1);
-    QTest::newRow("deep nesting in an assignment")
-        << project(tasks,
-               QStringLiteral("<Assignments><Assignment><TaskUID>7</TaskUID>") + QStringLiteral("<a>").repeated(300)
-                   + QStringLiteral("</a>").repeated(300) + QStringLiteral("</Assignment></Assignments>"));
+    QTest::newRow("deep nesting in an assignment") << project(tasks,
+        QStringLiteral("<Assignments><Assignment><TaskUID>7</TaskUID>") + QStringLiteral("<a>").repeated(300)
+            + QStringLiteral("</a>").repeated(300) + QStringLiteral("</Assignment></Assignments>"));
     QTest::newRow("content after the root") << project(tasks) + QStringLiteral("<Project/>");
     QTest::newRow("unclosed after the tasks") << project(tasks).chopped(QStringLiteral("</Project>").size());
 }
@@ -691,8 +707,8 @@ void TestMspdiImport::datesOutsideTaskTimeHeld()
     // Dates the task time cannot hold are held to its ends, said in a warning, rather
     // than silently replaced by today.
     TLDocument doc;
-    const QString path = write(project(task(1,
-        QStringLiteral("<Start>1900-01-01T08:00:00</Start><Finish>9999-12-31T17:00:00</Finish>"))));
+    const QString path = write(
+        project(task(1, QStringLiteral("<Start>1900-01-01T08:00:00</Start><Finish>9999-12-31T17:00:00</Finish>"))));
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("1900-01-01T08:00:00 lies outside")));
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("9999-12-31T17:00:00 lies outside")));
     QVERIFY(doc.loadFromXml(path));
@@ -716,6 +732,69 @@ void TestMspdiImport::convertedFileKeepsNoPath()
     TLDocument other;
     QVERIFY(!other.loadFromXml(m_dir.filePath(QStringLiteral("missing.xml"))));
     QVERIFY(!TLDocument::isMPPXML);
+}
+
+void TestMspdiImport::firstTaskSkippedOnlyAsSummary_data()
+{
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QStringList>("names");
+    const QString second = levelTask(2, 1, linkElements({ 1 }));
+    QTest::newRow("summary by UID and level")
+        << QStringLiteral("<Task><UID>0</UID><ID>0</ID><Name>Summary</Name><OutlineLevel>0</OutlineLevel></Task>")
+        << QStringList { "T2" };
+    QTest::newRow("summary by UID alone")
+        << QStringLiteral("<Task><UID>0</UID><Name>Summary</Name></Task>") << QStringList { "T2" };
+    QTest::newRow("summary by level alone")
+        << QStringLiteral("<Task><UID>40</UID><Name>Summary</Name><OutlineLevel>0</OutlineLevel></Task>")
+        << QStringList { "T2" };
+    QTest::newRow("ordinary first task") << levelTask(1, 1) << QStringList { "T1", "T2" };
+    QTest::newRow("first task without a UID")
+        << QStringLiteral("<Task><Name>T1</Name><OutlineLevel>1</OutlineLevel></Task>") << QStringList { "T1", "T2" };
+}
+
+void TestMspdiImport::firstTaskSkippedOnlyAsSummary()
+{
+    // Files from other programs, and files made by hand, often begin with an ordinary
+    // task: only the project summary may be left out.
+    QFETCH(QString, first);
+    QFETCH(QStringList, names);
+    TLDocument doc;
+    QVERIFY(doc.loadFromXml(write(plainProject(first + levelTask(2, 1, linkElements({ 1 }))))));
+    QStringList read;
+    for (const TLTaskInfo *t : doc.taskList())
+        read.append(t->Name);
+    QCOMPARE(read, names);
+    // The second task's link to UID 1 holds only when the first task is there.
+    const TLTaskInfo *last = doc.getTaskInfoAt(doc.taskCount() - 1);
+    if (names.size() == 2 && doc.getTaskInfoAt(0)->m_uid == 1)
+        QCOMPARE(last->Predecessors, QList<unsigned int> { doc.getTaskInfoAt(0)->ID });
+    else
+        QVERIFY(last->Predecessors.isEmpty());
+}
+
+void TestMspdiImport::fileWithoutSummaryExportsWithoutOne()
+{
+    // A file that had no project summary gets none written back: its first task would
+    // come out twice, once as a summary holding its UID.
+    TLDocument doc;
+    QVERIFY(doc.loadFromXml(write(plainProject(levelTask(1, 1) + levelTask(2, 1, linkElements({ 1 }))))));
+    const QString again = m_dir.filePath(QStringLiteral("nosummary.xml"));
+    QVERIFY(doc.saveXml(again, true, false));
+    QFile file(again);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QDomDocument written;
+    QVERIFY(written.setContent(&file));
+    QStringList uids;
+    for (QDomElement t = written.documentElement().firstChildElement(QStringLiteral("Tasks")).firstChildElement();
+         !t.isNull(); t = t.nextSiblingElement())
+        uids.append(t.firstChildElement(QStringLiteral("UID")).text());
+    QCOMPARE(uids, QStringList({ "1", "2" }));
+
+    TLDocument second;
+    QVERIFY(second.loadFromXml(again));
+    QCOMPARE(second.taskCount(), 2);
+    QCOMPARE(second.getTaskInfoAt(0)->Name, QStringLiteral("T1"));
+    QCOMPARE(second.getTaskInfoAt(1)->Predecessors, QList<unsigned int> { second.getTaskInfoAt(0)->ID });
 }
 
 QTEST_MAIN(TestMspdiImport)

@@ -78,6 +78,11 @@ static void buildProject(TLDocument &doc)
     doc.indentTaskByRow(3); // task 4 under task 3
     doc.getTaskInfoAt(4)->Depends << 6;
     doc.getTaskInfoAt(5)->Predecessors << 5;
+    // As every link the program makes, it places its successor after its predecessor.
+    TLTaskInfo *successor = doc.getTaskInfoAt(5);
+    const unsigned int span = successor->Finish - successor->Start;
+    successor->Start = doc.getTaskInfoAt(4)->Finish;
+    successor->Finish = successor->Start + span;
     doc.getTaskInfoAt(5)->Name = QStringLiteral("Ünïcode & <markup>");
     doc.collapseTaskInfo(doc.getTaskInfoAt(2));
     doc.m_rowColumn->m_rowHeights[1] = 44.5;

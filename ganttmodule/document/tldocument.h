@@ -158,6 +158,14 @@ public:
     // cost, work, baseline, remaining cost, resource names and progress; last the
     // late dates and slack.
     void rescheduleAll();
+    // After a file is read: each task scheduled automatically that starts before a
+    // predecessor ends moves to the first working time its links allow, successors
+    // following (TLTaskCollection::settleLinks). A task already begun (progress above 0)
+    // keeps its dates, as do those `keepsDates` names; a link read from Microsoft Project
+    // XML as another type than finish-to-start, or with a lead, holds no task back. A
+    // project in which nothing is to move is left exactly as read, bars included.
+    // Returns the number of tasks moved.
+    int settleLinksOnOpen(const std::function<bool(const TLTaskInfo *)> &keepsDates = {});
     // Automatic progress, when it is on: each task done up to `now` (the caller's clock),
     // read from its laid-out bar; the completed part of each bar follows. The edit layer
     // runs it after every change of the working time.
@@ -295,6 +303,9 @@ public:
     bool m_showCritical = false;
     bool m_showDelayed = false;
     QDomDocument *m_projectXml = nullptr;
+    // Whether the first Task kept in m_projectXml is the file's project summary; when the
+    // file had none, it is the first task, kept only as the template of the export.
+    bool m_projectXmlHasSummary = true;
     unsigned int m_projectStart = 0;
     unsigned int m_projectFinish = 0;
     unsigned int m_projectLateStart = 0;

@@ -242,6 +242,9 @@ bool TLDocument::loadFromTLGT(const QString &path)
         takeStagedDocument(staged, 0);
     else if (!readDocumentBytes(bytes, 0))
         return false;
+    // A package written elsewhere, or edited by hand, may hold tasks that start before
+    // their predecessors end.
+    settleLinksOnOpen();
     setFilePath(path, QString());
     return true;
 }

@@ -95,6 +95,37 @@ void TLDocument::rescheduleAll()
     updateAllTaskEarlyLate();
 }
 
+int TLDocument::settleLinksOnOpen(const std::function<bool(const TLTaskInfo *)> &keepsDates)
+{
+    if (!m_taskCollection)
+        return 0;
+    const auto keeps
+        = [&keepsDates](const TLTaskInfo *task) { return task->Percent > 0.0 || (keepsDates && keepsDates(task)); };
+    const auto binds = [](const TLTaskInfo *pred, const TLTaskInfo *succ) {
+        return succ->m_looseLinks.isEmpty() || !succ->looseLinkFrom(pred);
+    };
+    // Most files agree with their links: one look at each link, and nothing changes, not
+    // even the bars. A sub-task that starts before a predecessor of its summary shows in
+    // the summary, which starts no later than it.
+    bool behind = false;
+    for (const TLTaskInfo *task : qAsConst(m_taskList)) {
+        if (!task->isParent() && keeps(task))
+            continue;
+        for (unsigned int id : task->Predecessors) {
+            const TLTaskInfo *p = getTaskInfoByID(id);
+            if (p && p != task && task->Start < p->Finish && binds(p, task)) {
+                behind = true;
+                break;
+            }
+        }
+        if (behind)
+            break;
+    }
+    if (!behind)
+        return 0;
+    return m_taskCollection->settleLinks(keeps, binds);
+}
+
 void TLDocument::updateAutoPercent(const QDateTime &now)
 {
     if (!m_taskCollection || !m_autoPercent)

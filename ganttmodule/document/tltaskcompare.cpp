@@ -123,7 +123,7 @@ bool TLTaskCopy::sameButBars(const TLTaskInfo &a, const TLTaskInfo &b)
     if (a.SplitOffsetDuration != b.SplitOffsetDuration || a.SplitPointList != b.SplitPointList
         || !same(a.SplitAbscissaList, b.SplitAbscissaList) || a.PreSplitPointList != b.PreSplitPointList
         || a.Childs != b.Childs || a.Depends != b.Depends || a.Predecessors != b.Predecessors
-        || a.m_predecessorUIDs != b.m_predecessorUIDs)
+        || a.m_predecessorUIDs != b.m_predecessorUIDs || a.m_looseLinks != b.m_looseLinks)
         return false;
     if (!same(a.Name, b.Name) || !same(a.Resources, b.Resources) || !same(a.EarlySlack, b.EarlySlack)
         || !same(a.LateSlack, b.LateSlack) || !same(a.LastSaveDate, b.LastSaveDate)

@@ -22,7 +22,7 @@ public:
         std::vector<void *> &free = freeSlots();
         if (free.empty()) {
             constexpr std::size_t perBlock = 256;
-            auto *block = static_cast<char *>(::operator new(perBlock * slotSize));
+            auto *block = static_cast<char *>(::operator new(perBlock *slotSize));
             for (std::size_t i = perBlock; i > 0; --i)
                 free.push_back(block + (i - 1) * slotSize);
         }
@@ -124,7 +124,7 @@ void TLTaskCopy::swapAll(TLTaskInfo &a, TLTaskInfo &b)
 {
     // Every member is named below, as in copyAll and sameAll: a task that grows a
     // member must have it exchanged too.
-    static_assert(sizeof(void *) != 8 || sizeof(TLTaskInfo) == 1040, "exchange the new member of TLTaskInfo");
+    static_assert(sizeof(void *) != 8 || sizeof(TLTaskInfo) == 1048, "exchange the new member of TLTaskInfo");
     if (&a == &b)
         return;
     using std::swap;
@@ -189,6 +189,7 @@ void TLTaskCopy::swapAll(TLTaskInfo &a, TLTaskInfo &b)
     swap(a.m_BestyletextCol, b.m_BestyletextCol);
     swap(a.m_uid, b.m_uid);
     swap(a.m_predecessorUIDs, b.m_predecessorUIDs);
+    swap(a.m_looseLinks, b.m_looseLinks);
     swap(a.m_stop, b.m_stop);
 #define TL_SWAP_MS_TASK(name, constructed, appended) swap(a.m_micro##name, b.m_micro##name);
     TL_MS_TASK_TEXTS(TL_SWAP_MS_TASK)

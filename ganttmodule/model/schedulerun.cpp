@@ -94,8 +94,7 @@ void moveToPredecessor(ScheduleRun &run, TLTaskInfo *pred, TLTaskInfo *succ, boo
     TLDocumentBase *doc = run.document();
     const unsigned int s0 = succ->Start;
     const unsigned int f0 = succ->Finish;
-    succ->moveToStop(doc, predecessorEndX(run.collection(), pred), nullptr, false);
-    followSplits(run, succ, s0);
+    Schedule::placeAfter(run, pred, succ);
     if (succ->isParent())
         run.call([&run, succ, s0] { Schedule::moveAllSubTask(run, succ, s0); });
     // A task at the top of the outline has no summary to span it.
@@ -126,6 +125,13 @@ void pushOrPull(ScheduleRun &run, TLTaskInfo *pred, TLTaskInfo *succ, unsigned i
         moveToPredecessor(run, pred, succ, true);
 }
 } // namespace
+
+void Schedule::placeAfter(ScheduleRun &run, TLTaskInfo *pred, TLTaskInfo *succ)
+{
+    const unsigned int s0 = succ->Start;
+    succ->moveToStop(run.document(), predecessorEndX(run.collection(), pred), nullptr, false);
+    followSplits(run, succ, s0);
+}
 
 void Schedule::compare(ScheduleRun &run, TLTaskInfo *pred, TLTaskInfo *succ, unsigned int oldFinish, bool *pushed)
 {

@@ -55,6 +55,9 @@ private:
 
 // The steps of the propagation; each schedules the work that follows its own moves.
 namespace Schedule {
+// The successor moved to the first working time after its predecessor (and after every
+// other predecessor of it and of its summaries), its splits along; nothing else follows.
+void placeAfter(ScheduleRun &run, TLTaskInfo *pred, TLTaskInfo *succ);
 void compare(ScheduleRun &run, TLTaskInfo *pred, TLTaskInfo *succ, unsigned int oldFinish, bool *pushed);
 void updateMoveAfter(ScheduleRun &run, TLTaskInfo *task, double x);
 void recalculateTask(ScheduleRun &run, TLTaskInfo *task, unsigned int oldStart);

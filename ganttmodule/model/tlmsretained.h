@@ -1,6 +1,24 @@
 #ifndef TLMSRETAINED_H
 #define TLMSRETAINED_H
 
+#include <QString>
+
+// A link of an imported file that is no plain finish-to-start (another type, or a lead
+// that lets the task start before its predecessor ends): the predecessor's UID and the
+// link's Type and LinkLag texts. Kept so that opening the file leaves the task where the
+// file has it, and so that an export writes the link back as it was read.
+struct TLMsLink
+{
+    unsigned int predecessorUid = 0;
+    QString type;
+    QString lag;
+    bool operator==(const TLMsLink &o) const
+    {
+        return predecessorUid == o.predecessorUid && type == o.type && lag == o.lag;
+    }
+    bool operator!=(const TLMsLink &o) const { return !(*this == o); }
+};
+
 // The Microsoft Project Task element texts a task keeps from an import so that an
 // export can write back what the program does not model, in declaration order:
 // X(element name, text of a constructed task, text of a task appended to a document).

@@ -1,8 +1,8 @@
 #ifndef TLTASKCOLLECTION_H
 #define TLTASKCOLLECTION_H
 
-#include "tlganttmodule_export.h"
 #include "model/tlaxisdates.h"
+#include "tlganttmodule_export.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -11,6 +11,7 @@
 #include <QSet>
 #include <QVector>
 
+#include <functional>
 #include <memory>
 
 class TLDocumentBase;
@@ -100,6 +101,16 @@ public:
     // The lag of a link in the minor unit, rounded to one decimal as the link page shows it.
     static double linkLag(TLDocumentBase *doc, unsigned int predFinish, unsigned int succStart);
 
+    // A project read from a file, brought in line with its links: each task that starts
+    // before a predecessor it must follow ends (`binds`, all when empty; a summary's
+    // predecessors count for its sub-tasks) is placed after the latest of them, as a link
+    // push places it, unless `keepsDates` says its dates stay. Each task moves at most once,
+    // in an order that places every predecessor first; the summaries above a moved task
+    // span it again; the bars are laid for the axis before the first move, and not at all
+    // when nothing moves. Returns the number of tasks moved.
+    int settleLinks(const std::function<bool(const TLTaskInfo *)> &keepsDates,
+        const std::function<bool(const TLTaskInfo *, const TLTaskInfo *)> &binds);
+
     // Damaged files may hold parent ids or links that loop: those are made top level or
     // dropped, so that every walk and every propagation ends. Returns the number of repairs.
     int repairOutlineAndLinks();
@@ -186,6 +197,10 @@ private:
     bool hasMoveLoop() const;
 
     int m_deferDepth = 0;
+    // While settleLinks runs: a moved task's bar waits for the one layout that ends the
+    // pass. Each task moves at most once, but many of them past the plan's finish, and
+    // growing the axis for each would lay every bar again and again.
+    bool m_settling = false;
     QHash<const TLTaskInfo *, int> m_movesInRun;
     bool m_loopChecked = false;
     bool m_stopPropagation = false;

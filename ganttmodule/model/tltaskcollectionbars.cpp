@@ -299,6 +299,8 @@ void TLTaskCollection::taskMoved(TLTaskInfo *task, unsigned int oldStart)
         layoutNow();
         return;
     }
+    if (m_settling)
+        return;
     m_layoutPending = true;
     if (task)
         m_changedInRun.append({ task->ID, task });

@@ -63,6 +63,7 @@ void TLTaskInfo::resetRetainedTexts()
 {
     m_uid = 0;
     m_predecessorUIDs.clear();
+    m_looseLinks.clear();
     m_stop = 0;
 #define TL_RESET_MS_TASK(name, constructed, appended) m_micro##name = QStringLiteral(constructed);
     TL_MS_TASK_TEXTS(TL_RESET_MS_TASK)
@@ -122,6 +123,7 @@ void TLTaskInfo::copyShared(const TLTaskInfo &other)
     // rebuilds tasks from copies can still export them.
     m_uid = other.m_uid;
     m_predecessorUIDs = other.m_predecessorUIDs;
+    m_looseLinks = other.m_looseLinks;
     m_stop = other.m_stop;
 #define TL_COPY_MS_TASK(name, constructed, appended) m_micro##name = other.m_micro##name;
     TL_MS_TASK_TEXTS(TL_COPY_MS_TASK)

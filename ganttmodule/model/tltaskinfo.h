@@ -260,12 +260,14 @@ public:
     // Fills `task` (created by the caller) with the elements named by `templ`.
     bool saveXml(QDomElement &task, QDomElement &templ, QDomDocument &doc, QString startText, QString finishText,
         TLDocumentBase *document) const;
-    bool saveAssign(QDomElement &assignment, QDomElement &templ, QDomDocument &doc, QString startText,
-        QString finishText) const;
+    bool saveAssign(
+        QDomElement &assignment, QDomElement &templ, QDomDocument &doc, QString startText, QString finishText) const;
     // "hh:mm:ss" to seconds after midnight; 0 for any other form.
     static unsigned int stringTimeToUint(const QString &text);
     // Task-time seconds as "PT<h>H<m>M<s>S", three task-time seconds to a real second.
     static QString durTomicroFormat(unsigned int secs);
+    // The kept link from `predecessor` that is no plain finish-to-start; null for a plain one.
+    const TLMsLink *looseLinkFrom(const TLTaskInfo *predecessor) const;
     // The kept values ride along in undo snapshots, after the task's own values.
     void getMicroUndoVal(UndoItemData *record) const;
     void setMicroUndoVal(const UndoItemData *record);
@@ -336,6 +338,7 @@ public:
     // from an imported file so that an export can write them back.
     unsigned int m_uid = 0;
     QList<unsigned int> m_predecessorUIDs; // PredecessorUID texts as read, in file order
+    QVector<TLMsLink> m_looseLinks; // the links read that are no plain finish-to-start
     unsigned int m_stop = 0; // the last Stop read, task time
 #define TL_DECLARE_MS_TASK(name, constructed, appended) QString m_micro##name;
     TL_MS_TASK_TEXTS(TL_DECLARE_MS_TASK)

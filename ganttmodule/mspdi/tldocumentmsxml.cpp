@@ -176,10 +176,15 @@ struct MsImport
     unsigned int projectFinish = 0;
     bool fromMpp = false; // a file converted from .mpp (see TLDocument::isMPPXML)
     bool tasksRead = false;
+    // The first Task was the project summary (see isProjectSummary).
+    bool hasSummary = false;
     QList<TLTaskInfo *> tasks;
     // Tasks split by a Stop and a Resume: the task and its Resume.
     QVector<QPair<TLTaskInfo *, unsigned int>> resumes;
     QVector<QVector<TLMsAssignment>> assignments;
+    // The tasks whose dates the file fixes: opening it does not move them (see
+    // TLDocument::settleLinksOnOpen).
+    QSet<const TLTaskInfo *> keptDates;
     // Equal short texts of tasks and assignments share one copy.
     TLMsTextPool pool;
 
@@ -189,15 +194,42 @@ struct MsImport
         qDeleteAll(tasks);
         tasks.clear();
         resumes.clear();
+        keptDates.clear();
     }
 };
 
-// The Tasks element: its first child, the project summary, is kept whole for the
-// export; every later child is a task, read straight into it.
+// Whether a Task element is the project summary that Microsoft Project writes first: it
+// says so by its UID 0 or its outline level 0. Files from other programs, and files made
+// by hand, often begin with an ordinary task instead.
+bool isProjectSummary(const QDomElement &task)
+{
+    for (const char *name : { "UID", "OutlineLevel" }) {
+        bool ok = false;
+        const QDomElement e = task.firstChildElement(QLatin1String(name));
+        if (!e.isNull() && e.text().trimmed().toUInt(&ok) == 0 && ok)
+            return true;
+    }
+    return false;
+}
+
+// A task element already taken out of the stream, read again by the task reader.
+bool parseTaskElement(TLTaskInfo *task, const QDomElement &element, TLMsTaskReading &reading)
+{
+    QString text;
+    QTextStream stream(&text);
+    element.save(stream, -1);
+    XmlSafeReader reader(text.toUtf8());
+    return reader.readNextStartElement() && task->parseXml(reader, reading);
+}
+
+// The Tasks element: its first child is kept whole for the export, as the template of
+// every task written and, when it is the project summary, to be written back as such;
+// every other child is a task, read straight into it.
 void readTasks(XmlSafeReader &reader, MsImport &import, QDomElement &kept)
 {
     import.dropTasks();
     import.tasksRead = true;
+    import.hasSummary = false;
     const TLMsTime window(import.defaultStartTime, import.defaultFinishTime);
     const QString now = TLMsTime::nowText();
     unsigned int nextId = 1;
@@ -206,10 +238,14 @@ void readTasks(XmlSafeReader &reader, MsImport &import, QDomElement &kept)
     QString text;
     bool first = true;
     while (reader.readNextStartElement(&text)) {
+        QDomElement firstElement;
         if (first) {
-            kept.appendChild(reader.readElement(import.kept));
+            firstElement = reader.readElement(import.kept);
+            kept.appendChild(firstElement);
             first = false;
-            continue;
+            import.hasSummary = isProjectSummary(firstElement);
+            if (import.hasSummary)
+                continue;
         }
         auto *task = new TLTaskInfo;
         import.tasks.append(task);
@@ -222,12 +258,18 @@ void readTasks(XmlSafeReader &reader, MsImport &import, QDomElement &kept)
         task->Finish = lastStart + daySecs;
         TLMsReader::initTask(*task, now);
         TLMsTaskReading reading(window, &import.pool, import.fromMpp);
-        if (!task->parseXml(reader, reading))
+        const bool read
+            = firstElement.isNull() ? task->parseXml(reader, reading) : parseTaskElement(task, firstElement, reading);
+        if (!read)
             return;
         if (task->Finish < task->Start)
             task->Finish = task->Start;
         if (reading.resumed)
             import.resumes.append({ task, reading.resume });
+        // Must start on, or must finish on, a date: the date is the plan's, not the links'.
+        const int constraint = task->m_microConstraintType.toInt();
+        if (reading.manual || reading.actualStart || constraint == 2 || constraint == 3)
+            import.keptDates.insert(task);
         lastStart = task->Start;
     }
     if (first && !text.isEmpty())
@@ -588,6 +630,7 @@ bool TLDocument::loadXmlDocument(const QString &path, unsigned int)
 
     // Kept for the export: the file without its tasks and assignments.
     *m_projectXml = import.kept;
+    m_projectXmlHasSummary = import.hasSummary;
     clearDayTimes();
     for (const auto &period : qAsConst(import.dayTimes))
         m_dayTimes.append(new TLDayTime(period.first, period.second));
@@ -630,6 +673,12 @@ bool TLDocument::loadXmlDocument(const QString &path, unsigned int)
     // they are laid out once, now that every task, link and working period is in.
     if (import.tasksRead && m_taskCollection)
         m_taskCollection->updateRageAndTaskPoint();
+    // Tasks that start before their predecessors end follow them now, as the links of
+    // the program say.
+    if (import.tasksRead) {
+        const QSet<const TLTaskInfo *> &kept = import.keptDates;
+        settleLinksOnOpen([&kept](const TLTaskInfo *task) { return kept.contains(task); });
+    }
     return true;
 }
 
@@ -667,7 +716,9 @@ bool TLDocument::saveXml(const QString &path, bool asCopy, bool adoptPath)
     const QDomElement root = m_projectXml->documentElement();
     const QDomElement summary = root.firstChildElement(QStringLiteral("Tasks")).firstChildElement();
     TLMsExportContext context;
-    context.build(this, summary.firstChildElement(QStringLiteral("UID")).text().toUInt());
+    // Only the project summary holds a UID of its own; the first task of a file without
+    // one is written as the task it is.
+    context.build(this, m_projectXmlHasSummary ? summary.firstChildElement(QStringLiteral("UID")).text().toUInt() : 0u);
 
     QSaveFile file(path);
     // A failed write leaves the system's reason in errno, which the message names.
@@ -703,9 +754,11 @@ bool TLDocument::saveXml(const QString &path, bool asCopy, bool adoptPath)
         sink.open(name);
         if (name == QLatin1String("Tasks")) {
             const QDomElement first = c.firstChildElement();
-            sink.open(first.tagName());
-            writeSummary(sink, this, first, window);
-            sink.close();
+            if (m_projectXmlHasSummary) {
+                sink.open(first.tagName());
+                writeSummary(sink, this, first, window);
+                sink.close();
+            }
             const TLMsTemplate templ = TLMsTemplate::forTask(first);
             for (const TLTaskInfo *task : qAsConst(m_taskList)) {
                 sink.open(first.tagName());

@@ -52,6 +52,10 @@ struct TLMsTaskReading
     bool fromMpp; // such a file says the opposite of a milestone
     bool resumed = false;
     unsigned int resume = 0;
+    // What says the task's dates are not the scheduler's to move: scheduled by hand
+    // ("Manual" 1) or begun ("ActualStart" given).
+    bool manual = false;
+    bool actualStart = false;
 };
 
 // One Assignment element as read, kept until the tasks it names are known: the

@@ -40,7 +40,9 @@ enum ReadField
     ReadOutlineLevel,
     ReadNotes,
     ReadCustomColumn,
-    ReadPredecessorLink
+    ReadPredecessorLink,
+    ReadManual,
+    ReadActualStart
 };
 
 // Elements the writer computes; copied texts are rules from CopiedBase on.
@@ -118,6 +120,8 @@ public:
             { QStringLiteral("Notes"), ReadNotes },
             { QStringLiteral("CustomizeColunmName"), ReadCustomColumn },
             { QStringLiteral("PredecessorLink"), ReadPredecessorLink },
+            { QStringLiteral("Manual"), ReadManual },
+            { QStringLiteral("ActualStart"), ReadActualStart },
         };
         const QStringList &names = retainedNames();
         for (int i = 0; i < names.size(); ++i) {
@@ -173,16 +177,15 @@ const QHash<QString, int> &writeRules()
         const QStringList &names = retainedNames();
         for (int i = 0; i < names.size(); ++i)
             h.insert(names.at(i), CopiedBase + i);
-        const QPair<const char *, int> computed[]
-            = { { "UID", WriteUID }, { "ID", WriteID }, { "Name", WriteName }, { "Type", WriteType }, { "Start", WriteStart },
-                  { "EarlyStart", WriteStart }, { "Finish", WriteFinish }, { "EarlyFinish", WriteFinish },
-                  { "LateStart", WriteLateStart }, { "LateFinish", WriteLateFinish }, { "Stop", WriteStopResume },
-                  { "Resume", WriteStopResume }, { "Milestone", WriteMilestone }, { "PercentComplete", WritePercent },
-                  { "Duration", WriteDuration }, { "RemainingDuration", WriteRemainingDuration },
-                  { "Notes", WriteNotes }, { "CustomizeColunmName", WriteCustomColumn },
-                  { "LevelAssignments", WriteLevelAssignments }, { "OutlineLevel", WriteOutlineLevel },
-                  { "OutlineNumber", WriteOutlineNumber }, { "Summary", WriteSummary },
-                  { "ConstraintDate", WriteConstraintDate } };
+        const QPair<const char *, int> computed[] = { { "UID", WriteUID }, { "ID", WriteID }, { "Name", WriteName },
+            { "Type", WriteType }, { "Start", WriteStart }, { "EarlyStart", WriteStart }, { "Finish", WriteFinish },
+            { "EarlyFinish", WriteFinish }, { "LateStart", WriteLateStart }, { "LateFinish", WriteLateFinish },
+            { "Stop", WriteStopResume }, { "Resume", WriteStopResume }, { "Milestone", WriteMilestone },
+            { "PercentComplete", WritePercent }, { "Duration", WriteDuration },
+            { "RemainingDuration", WriteRemainingDuration }, { "Notes", WriteNotes },
+            { "CustomizeColunmName", WriteCustomColumn }, { "LevelAssignments", WriteLevelAssignments },
+            { "OutlineLevel", WriteOutlineLevel }, { "OutlineNumber", WriteOutlineNumber }, { "Summary", WriteSummary },
+            { "ConstraintDate", WriteConstraintDate } };
         for (const auto &c : computed)
             h.insert(QLatin1String(c.first), c.second);
         return h;
@@ -345,14 +348,35 @@ bool TLTaskInfo::parseXml(XmlSafeReader &reader, TLMsTaskReading &reading)
             continue;
         }
         if (code == ReadPredecessorLink) {
+            // Every link becomes a finish-to-start one; the others are noted, so that
+            // opening the file does not move the task for them.
+            const int firstUid = m_predecessorUIDs.size();
+            QString type;
+            QString lag;
             while (reader.readNextStartElement()) {
                 if (reader.name() == QLatin1String("PredecessorUID")) {
                     reader.readElementText(text);
                     m_predecessorUIDs.append(unsigned(text.toInt()));
+                } else if (reader.name() == QLatin1String("Type")) {
+                    // Kept only when it says something else than the usual: a plain
+                    // link costs no text of its own.
+                    reader.readElementText(text);
+                    const QString t = text.trimmed();
+                    if (t != QLatin1String("1"))
+                        type = TLMsTextPool::copy(t);
+                } else if (reader.name() == QLatin1String("LinkLag")) {
+                    reader.readElementText(text);
+                    const QString t = text.trimmed();
+                    if (!t.isEmpty() && t != QLatin1String("0"))
+                        lag = TLMsTextPool::copy(t);
                 } else {
                     reader.skipCurrentElement();
                 }
             }
+            // Finish-to-start is what a link without a type is.
+            const bool loose = !type.isEmpty() || lag.toDouble() < 0.0;
+            for (int i = firstUid; loose && i < m_predecessorUIDs.size(); ++i)
+                m_looseLinks.append({ m_predecessorUIDs.at(i), type, lag });
             continue;
         }
         reader.readElementText(text);
@@ -409,6 +433,12 @@ bool TLTaskInfo::parseXml(XmlSafeReader &reader, TLMsTaskReading &reading)
             break;
         case ReadCustomColumn:
             CustomizeColunmName = TLMsTextPool::copy(text);
+            break;
+        case ReadManual:
+            reading.manual = text.trimmed() == QLatin1String("1");
+            break;
+        case ReadActualStart:
+            reading.actualStart = !text.trimmed().isEmpty();
             break;
         default:
             this->*members.at(code - RetainedBase) = kept();
@@ -537,17 +567,26 @@ void TLMsWriter::writeTask(TLMsXmlSink &sink, const TLTaskInfo &task, const TLMs
     }
 
     // Links last, whatever place the template gave its own; a predecessor the
-    // document no longer holds makes no link.
+    // document no longer holds makes no link. A link read as another type than
+    // finish-to-start, or with a lead, is written back as it was read.
     for (unsigned int id : task.Predecessors) {
         const TLTaskInfo *predecessor = doc ? doc->getTaskInfoByID(id) : nullptr;
         if (!predecessor)
             continue;
         const unsigned int uid = context ? context->uidById.value(id, predecessor->m_uid) : predecessor->m_uid;
+        QString type = QStringLiteral("1");
+        QString lag = QStringLiteral("0");
+        if (const TLMsLink *loose = task.looseLinkFrom(predecessor)) {
+            if (!loose->type.isEmpty())
+                type = loose->type;
+            if (!loose->lag.isEmpty())
+                lag = loose->lag;
+        }
         sink.open(QStringLiteral("PredecessorLink"));
         sink.leaf(QStringLiteral("PredecessorUID"), QString::number(uid));
-        sink.leaf(QStringLiteral("Type"), QStringLiteral("1"));
+        sink.leaf(QStringLiteral("Type"), type);
         sink.leaf(QStringLiteral("CrossProject"), QStringLiteral("0"));
-        sink.leaf(QStringLiteral("LinkLag"), QStringLiteral("0"));
+        sink.leaf(QStringLiteral("LinkLag"), lag);
         sink.leaf(QStringLiteral("LagFormat"), QStringLiteral("0"));
         sink.close();
     }
@@ -604,6 +643,41 @@ void TLMsExportContext::build(const TLDocument *doc, unsigned int reservedUid)
 
 unsigned int TLMsExportContext::uidOf(const TLTaskInfo *task) const { return uidByTask.value(task, task->m_uid); }
 
+namespace {
+// The kept links in one text of an undo record: texts from a file may hold any
+// printable character, so the fields and the links are parted by control characters.
+const QChar s_fieldMark(0x1f);
+const QChar s_linkMark(0x1e);
+
+QString looseLinksText(const QVector<TLMsLink> &links)
+{
+    QStringList parts;
+    for (const TLMsLink &link : links)
+        parts.append(QString::number(link.predecessorUid) + s_fieldMark + link.type + s_fieldMark + link.lag);
+    return parts.join(s_linkMark);
+}
+
+QVector<TLMsLink> looseLinksOf(const QString &text)
+{
+    QVector<TLMsLink> links;
+    for (const QString &part : text.split(s_linkMark, Qt::SkipEmptyParts)) {
+        const QStringList fields = part.split(s_fieldMark);
+        if (fields.size() == 3)
+            links.append({ fields.at(0).toUInt(), fields.at(1), fields.at(2) });
+    }
+    return links;
+}
+} // namespace
+
+const TLMsLink *TLTaskInfo::looseLinkFrom(const TLTaskInfo *predecessor) const
+{
+    for (const TLMsLink &link : m_looseLinks) {
+        if (predecessor && link.predecessorUid == predecessor->m_uid)
+            return &link;
+    }
+    return nullptr;
+}
+
 void TLTaskInfo::getMicroUndoVal(UndoItemData *record) const
 {
     if (!record)
@@ -613,7 +687,7 @@ void TLTaskInfo::getMicroUndoVal(UndoItemData *record) const
         predecessors.append(QString::number(uid));
     QVector<QString> &texts = record->m_stringList;
     texts << QStringLiteral("MSPDI") << QString::number(m_uid) << QString::number(m_stop)
-          << predecessors.join(QLatin1Char(','));
+          << predecessors.join(QLatin1Char(',')) << looseLinksText(m_looseLinks);
 #define TL_MS_UNDO(name, constructed, appended) texts << m_micro##name;
     TL_MS_TASK_TEXTS(TL_MS_UNDO)
 #undef TL_MS_UNDO
@@ -632,7 +706,7 @@ void TLTaskInfo::setMicroUndoVal(const UndoItemData *record)
 #define TL_MS_ASSIGN_COUNT(name, appended) ++assignCount;
     TL_MS_ASSIGN_TEXTS(TL_MS_ASSIGN_COUNT)
 #undef TL_MS_ASSIGN_COUNT
-    const int blockSize = 4 + retainedMembers().size() + assignCount;
+    const int blockSize = 5 + retainedMembers().size() + assignCount;
     const QVector<QString> &texts = record->m_stringList;
     int i = texts.size() - blockSize;
     if (i < 0 || texts.at(i) != QLatin1String("MSPDI"))
@@ -643,6 +717,7 @@ void TLTaskInfo::setMicroUndoVal(const UndoItemData *record)
     m_predecessorUIDs.clear();
     for (const QString &uid : texts.at(i++).split(QLatin1Char(','), Qt::SkipEmptyParts))
         m_predecessorUIDs.append(uid.toUInt());
+    m_looseLinks = looseLinksOf(texts.at(i++));
 #define TL_MS_UNDO_SET(name, constructed, appended) m_micro##name = texts.at(i++);
     TL_MS_TASK_TEXTS(TL_MS_UNDO_SET)
 #undef TL_MS_UNDO_SET

@@ -18,8 +18,8 @@
 #include "tlversion.h"
 
 #include <QDebug>
-#include <QFileInfo>
 #include <QFile>
+#include <QFileInfo>
 #include <QFont>
 #include <QHash>
 #include <QLocale>
@@ -118,8 +118,12 @@ public:
     BiffCells(Biff8::XlsWorksheet *sheet, bool taskSheet, int rows = -1, int columns = -1)
         : m_sheet(sheet)
         , m_taskSheet(taskSheet)
-        , m_rows(rows >= 0 ? rows : sheet ? int(sheet->GetTotalRows()) : 0)
-        , m_columns(columns >= 0 ? columns : sheet ? int(sheet->GetTotalCols()) : 0)
+        , m_rows(rows >= 0 ? rows
+                  : sheet  ? int(sheet->GetTotalRows())
+                           : 0)
+        , m_columns(columns >= 0 ? columns
+                  : sheet        ? int(sheet->GetTotalCols())
+                                 : 0)
     {
     }
     int rowCount() const override { return m_rows; }
@@ -290,9 +294,12 @@ void XLSDataEngine::importSheets(const QVector<const SheetCells *> &sheets)
             createWorkAssign(*sheet);
         }
     }
-    // Every task and assignment is in: summaries, costs and late dates once for all.
-    if (tasksRead)
+    // Every task and assignment is in: tasks placed after their predecessors, then
+    // summaries, costs and late dates once for all.
+    if (tasksRead) {
+        m_doc->settleLinksOnOpen();
         m_doc->rescheduleAll();
+    }
 }
 
 bool XLSDataEngine::importData(const QString &path)

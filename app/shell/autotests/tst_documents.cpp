@@ -49,6 +49,7 @@ private slots:
     void openDispatchesBySuffix_data();
     void openDispatchesBySuffix();
     void openingAnOpenPathShowsItsTab();
+    void projectXmlOpensWithEveryTaskAfterItsLinks();
     void openCommandRecordsOnlyOpenedFiles();
     void damagedFileLeavesOtherDocumentsAlone_data();
     void damagedFileLeavesOtherDocumentsAlone();
@@ -296,6 +297,54 @@ void TestDocuments::openingAnOpenPathShowsItsTab()
     QVERIFY(window.mdiTitle()->buttons().at(0)->isModifyShown());
     window.newDrawing();
     QCOMPARE(window.currentDocument()->m_fileName, QStringLiteral("Project3"));
+}
+
+void TestDocuments::projectXmlOpensWithEveryTaskAfterItsLinks()
+{
+    // As another planner hands a plan over: no project summary first, every task on one
+    // day, each linked after the one before.
+    QString tasks;
+    for (int uid = 1; uid <= 3; ++uid) {
+        const QString link = uid > 1 ? QStringLiteral("<PredecessorLink><PredecessorUID>%1</PredecessorUID>"
+                                                      "<Type>1</Type></PredecessorLink>")
+                                           .arg(uid - 1)
+                                     : QString();
+        tasks += QStringLiteral("<Task><UID>%1</UID><ID>%1</ID><Name>Step %1</Name><OutlineLevel>1</OutlineLevel>"
+                                "<Start>2026-03-02T08:00:00</Start><Finish>2026-03-02T17:00:00</Finish>%2</Task>")
+                     .arg(uid)
+                     .arg(link);
+    }
+    const QString path = m_dir->filePath(QStringLiteral("handed over.xml"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(QStringLiteral("<?xml version=\"1.0\"?><Project xmlns=\"http://schemas.microsoft.com/project\">"
+                              "<DefaultStartTime>08:00:00</DefaultStartTime>"
+                              "<DefaultFinishTime>17:00:00</DefaultFinishTime><Tasks>%1</Tasks></Project>")
+                   .arg(tasks)
+                   .toUtf8());
+    file.close();
+
+    MainWindow window;
+    window.resize(1200, 700);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(window.openFile(path));
+    QVERIFY(DialogSeam::messageTexts().isEmpty());
+    TLDocument *doc = window.currentDocument();
+    QCOMPARE(doc->taskCount(), 3);
+    QVERIFY(!doc->m_modified);
+    const unsigned int monday = unsigned(QDateTime(QDate(2026, 3, 2), QTime(0, 0)).toSecsSinceEpoch());
+    for (int i = 0; i < 3; ++i) {
+        const TLTaskInfo *task = doc->getTaskInfoAt(i);
+        QCOMPARE(task->Name, QStringLiteral("Step %1").arg(i + 1));
+        QCOMPARE(task->Start, monday + unsigned(i) * 86400u);
+        if (i > 0) {
+            // The arrow runs forward, on the chart as in the dates.
+            const TLTaskInfo *before = doc->getTaskInfoAt(i - 1);
+            QCOMPARE(task->Predecessors, QList<unsigned int> { before->ID });
+            QVERIFY(task->BarBegin.x() >= before->BarEnd.x());
+        }
+    }
 }
 
 void TestDocuments::openCommandRecordsOnlyOpenedFiles()

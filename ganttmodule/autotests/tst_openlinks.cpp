@@ -1,0 +1,235 @@
+// A project opened from a file follows its finish-to-start links: a task that starts
+// before a predecessor ends is placed after it, once, its successors following; tasks
+// whose dates the file fixes keep them, and a file that agrees with its links opens as
+// it was written.
+#include "document/tldocument.h"
+#include "model/rowcolumndata.h"
+#include "model/tltaskcollection.h"
+#include "model/tltaskinfo.h"
+#include "schedulefixture.h"
+
+#include <QDomDocument>
+#include <QDomElement>
+#include <QDomNodeList>
+#include <QtTest>
+
+namespace {
+// Task time of a day of March 2026 (the 2nd is a Monday).
+unsigned int march(int day) { return unsigned(QDateTime(QDate(2026, 3, day), QTime(0, 0)).toSecsSinceEpoch()); }
+
+// One Task element from the 8:00 of its first day to the 17:00 of its last, both in March
+// 2026, with its outline level, its predecessors (plain finish-to-start) and more.
+QString msTask(
+    int uid, int first, int last, const QList<int> &predecessors = {}, const QString &more = QString(), int level = 1)
+{
+    QString links;
+    for (int p : predecessors)
+        links += QStringLiteral("<PredecessorLink><PredecessorUID>%1</PredecessorUID><Type>1</Type></PredecessorLink>")
+                     .arg(p);
+    return QStringLiteral("<Task><UID>%1</UID><ID>%1</ID><Name>T%1</Name><OutlineLevel>%2</OutlineLevel>"
+                          "<Start>2026-03-%3T08:00:00</Start><Finish>2026-03-%4T17:00:00</Finish>%5%6</Task>")
+        .arg(uid)
+        .arg(level)
+        .arg(first, 2, 10, QLatin1Char('0'))
+        .arg(last, 2, 10, QLatin1Char('0'))
+        .arg(more, links);
+}
+
+QString msProject(const QString &tasks)
+{
+    return QStringLiteral("<?xml version=\"1.0\"?><Project xmlns=\"http://schemas.microsoft.com/project\">"
+                          "<DefaultStartTime>08:00:00</DefaultStartTime><DefaultFinishTime>17:00:00</DefaultFinishTime>"
+                          "<Tasks><Task><UID>0</UID><ID>0</ID><Name>Project</Name><OutlineLevel>0</OutlineLevel></Task>"
+                          "%1</Tasks></Project>")
+        .arg(tasks);
+}
+
+// The first day of each task, as days of March 2026.
+QList<int> startDays(const TLDocument &doc)
+{
+    QList<int> days;
+    for (const TLTaskInfo *t : doc.taskList())
+        days.append(QDateTime::fromSecsSinceEpoch(t->Start).date().day());
+    return days;
+}
+} // namespace
+
+class TestOpenLinks : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void projectXmlFollowsItsLinks_data();
+    void projectXmlFollowsItsLinks();
+    void datesTheFileFixesStay_data();
+    void datesTheFileFixesStay();
+    void packageFollowsItsLinks();
+    void exportKeepsLinksThatHoldNoTaskBack();
+
+private:
+    QString write(const QString &text);
+    QTemporaryDir m_dir;
+    int m_count = 0;
+};
+
+void TestOpenLinks::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    ScheduleFixture::fillVocabulary();
+}
+
+QString TestOpenLinks::write(const QString &text)
+{
+    const QString path = m_dir.filePath(QStringLiteral("f%1.xml").arg(++m_count));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return QString();
+    file.write(text.toUtf8());
+    return path;
+}
+
+void TestOpenLinks::projectXmlFollowsItsLinks_data()
+{
+    QTest::addColumn<QString>("tasks");
+    QTest::addColumn<QList<int>>("starts");
+    QTest::addColumn<QList<int>>("finishes"); // exclusive: the day after the last
+    QTest::newRow("chain on one day") << msTask(1, 2, 2) + msTask(2, 2, 2, { 1 }) + msTask(3, 2, 2, { 2 })
+                                      << QList<int> { 2, 3, 4 } << QList<int> { 3, 4, 5 };
+    QTest::newRow("over a weekend") << msTask(1, 5, 5) + msTask(2, 5, 5, { 1 }) + msTask(3, 5, 5, { 2 })
+                                    << QList<int> { 5, 6, 9 } << QList<int> { 6, 7, 10 };
+    QTest::newRow("latest of two predecessors") << msTask(1, 2, 2) + msTask(2, 2, 3) + msTask(3, 2, 2, { 1, 2 })
+                                                << QList<int> { 2, 2, 4 } << QList<int> { 3, 4, 5 };
+    QTest::newRow("listed before its predecessor")
+        << msTask(1, 2, 2, { 2 }) + msTask(2, 2, 3) << QList<int> { 4, 2 } << QList<int> { 5, 4 };
+    QTest::newRow("already after") << msTask(1, 2, 2) + msTask(2, 4, 5, { 1 }) << QList<int> { 2, 4 }
+                                   << QList<int> { 3, 6 };
+    // A link into a summary holds back every task under it; the summary spans them again
+    // and holds back its own successors.
+    QTest::newRow("summary") << msTask(1, 2, 2) + msTask(2, 2, 3, { 1 }) + msTask(3, 2, 2, {}, {}, 2)
+            + msTask(4, 3, 3, {}, {}, 2) + msTask(5, 2, 2, { 2 })
+                             << QList<int> { 2, 3, 3, 3, 4 } << QList<int> { 3, 4, 4, 4, 5 };
+    // A sub-task already past the summary's predecessor stays, and so does its summary.
+    QTest::newRow("summary in time") << msTask(1, 2, 2) + msTask(2, 3, 4, { 1 }) + msTask(3, 3, 4, {}, {}, 2)
+                                     << QList<int> { 2, 3, 3 } << QList<int> { 3, 5, 5 };
+}
+
+void TestOpenLinks::projectXmlFollowsItsLinks()
+{
+    QFETCH(QString, tasks);
+    QFETCH(QList<int>, starts);
+    QFETCH(QList<int>, finishes);
+    TLDocument doc;
+    QVERIFY(doc.loadFromXml(write(msProject(tasks))));
+    QCOMPARE(startDays(doc), starts);
+    QList<int> ends;
+    for (const TLTaskInfo *t : doc.taskList())
+        ends.append(QDateTime::fromSecsSinceEpoch(t->Finish).date().day());
+    QCOMPARE(ends, finishes);
+    // A moved task keeps its length, and its bar is laid where its dates are.
+    for (const TLTaskInfo *t : doc.taskList()) {
+        QCOMPARE(t->BarBegin.x(), std::trunc(doc.m_taskCollection->positionFromSecs(t->Start)));
+        QVERIFY(t->BarEnd.x() > t->BarBegin.x());
+    }
+}
+
+void TestOpenLinks::datesTheFileFixesStay_data()
+{
+    QTest::addColumn<QString>("more"); // of the second task
+    QTest::addColumn<QString>("link"); // of the second task's link, besides its UID
+    QTest::addColumn<QList<int>>("starts");
+    const QList<int> moved { 2, 3, 4 };
+    const QList<int> kept { 2, 2, 3 }; // its successor still follows it
+    const QString fs = QStringLiteral("<Type>1</Type>");
+    QTest::newRow("automatic") << "<Manual>0</Manual>" << fs << moved;
+    QTest::newRow("manual") << "<Manual>1</Manual>" << fs << kept;
+    QTest::newRow("actual start") << "<ActualStart>2026-03-02T08:00:00</ActualStart>" << fs << kept;
+    QTest::newRow("progress") << "<PercentComplete>10</PercentComplete>" << fs << kept;
+    QTest::newRow("must start on") << "<ConstraintType>2</ConstraintType>" << fs << kept;
+    QTest::newRow("must finish on") << "<ConstraintType>3</ConstraintType>" << fs << kept;
+    QTest::newRow("start no earlier than") << "<ConstraintType>4</ConstraintType>" << fs << moved;
+    QTest::newRow("no link type") << QString() << QString() << moved;
+    QTest::newRow("lag") << QString() << "<Type>1</Type><LinkLag>4800</LinkLag>" << moved;
+    QTest::newRow("lead") << QString() << "<Type>1</Type><LinkLag>-4800</LinkLag>" << kept;
+    QTest::newRow("start to start") << QString() << "<Type>3</Type>" << kept;
+    QTest::newRow("finish to finish") << QString() << "<Type>0</Type>" << kept;
+}
+
+void TestOpenLinks::datesTheFileFixesStay()
+{
+    QFETCH(QString, more);
+    QFETCH(QString, link);
+    QFETCH(QList<int>, starts);
+    const QString second = QStringLiteral("<Task><UID>2</UID><ID>2</ID><Name>T2</Name><OutlineLevel>1</OutlineLevel>"
+                                          "<Start>2026-03-02T08:00:00</Start><Finish>2026-03-02T17:00:00</Finish>%1"
+                                          "<PredecessorLink><PredecessorUID>1</PredecessorUID>%2</PredecessorLink>"
+                                          "</Task>")
+                               .arg(more, link);
+    TLDocument doc;
+    QVERIFY(doc.loadFromXml(write(msProject(msTask(1, 2, 2) + second + msTask(3, 2, 2, { 2 })))));
+    QCOMPARE(startDays(doc), starts);
+    QCOMPARE(doc.getTaskInfoAt(1)->Predecessors, QList<unsigned int> { doc.getTaskInfoAt(0)->ID });
+}
+
+void TestOpenLinks::packageFollowsItsLinks()
+{
+    using namespace ScheduleFixture;
+    TLDocument doc;
+    // Monday 8 January 2024, all on one day; the third task already begun.
+    TLTaskInfo *a = addTask(doc, 1, day(8), day(9));
+    TLTaskInfo *b = addTask(doc, 2, day(8), day(9));
+    TLTaskInfo *c = addTask(doc, 3, day(8), day(9));
+    TLTaskInfo *d = addTask(doc, 4, day(8), day(9));
+    link(a, b);
+    link(b, c);
+    link(c, d);
+    c->setPercent(0.5);
+    const QString path = m_dir.filePath(QStringLiteral("plan.tlpx"));
+    QVERIFY(doc.saveTo(path, false, true));
+
+    TLDocument back;
+    QVERIFY(back.loadFromFile(path));
+    QList<unsigned int> starts;
+    for (const TLTaskInfo *t : back.taskList())
+        starts.append(t->Start);
+    QCOMPARE(starts, QList<unsigned int>({ day(8), day(9), day(8), day(9) }));
+    QCOMPARE(back.getTaskInfoAt(1)->Finish, day(10));
+
+    // Opened again, nothing moves: the begun task stays where the file has it.
+    QVERIFY(back.saveTo(path, false, true));
+    TLDocument again;
+    QVERIFY(again.loadFromFile(path));
+    QCOMPARE(again.documentXml(), back.documentXml());
+}
+
+void TestOpenLinks::exportKeepsLinksThatHoldNoTaskBack()
+{
+    // Written back as finish-to-start without a lead, such a link would move its task the
+    // next time the file opens, here or in the planner it came from.
+    const QString link = QStringLiteral("<PredecessorLink><PredecessorUID>1</PredecessorUID><Type>3</Type>"
+                                        "<LinkLag>-4800</LinkLag></PredecessorLink>");
+    TLDocument doc;
+    QVERIFY(doc.loadFromXml(write(msProject(msTask(1, 2, 3) + msTask(2, 2, 2, {}, link) + msTask(3, 2, 2, { 1 })))));
+    QCOMPARE(startDays(doc), QList<int>({ 2, 2, 4 }));
+    const QString again = m_dir.filePath(QStringLiteral("again.xml"));
+    QVERIFY(doc.saveXml(again, true, false));
+
+    QFile file(again);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QDomDocument written;
+    QVERIFY(written.setContent(&file));
+    QStringList links;
+    const QDomNodeList elements = written.elementsByTagName(QStringLiteral("PredecessorLink"));
+    for (int i = 0; i < elements.size(); ++i) {
+        const QDomElement e = elements.at(i).toElement();
+        links.append(e.firstChildElement(QStringLiteral("Type")).text() + QLatin1Char('/')
+            + e.firstChildElement(QStringLiteral("LinkLag")).text());
+    }
+    QCOMPARE(links, QStringList({ "3/-4800", "1/0" }));
+
+    TLDocument back;
+    QVERIFY(back.loadFromXml(again));
+    QCOMPARE(startDays(back), startDays(doc));
+}
+
+QTEST_MAIN(TestOpenLinks)
+#include "tst_openlinks.moc"

@@ -1,0 +1,153 @@
+// The pass that brings a project read from a file in line with its links: every task
+// that starts before a predecessor ends is placed after it by the rule of a link push,
+// each task once, in an order where everything that can hold a task back comes first.
+#include "model/tltaskcollection.h"
+
+#include "model/schedulerun_p.h"
+#include "model/tldocumentbase.h"
+#include "model/tltaskinfo.h"
+#include "model/workmemo_p.h"
+
+#include <QVector>
+
+#include <optional>
+
+namespace {
+// The order of the pass as a graph of steps. A task without sub-tasks is one step. A
+// summary is two: its entry, which hands the predecessors of the summary down to its
+// sub-tasks, and its exit, once all of them are placed, which spans them and stands for
+// the summary as the predecessor of its successors. Steps 0..n-1 are the tasks (the
+// entries of summaries), n + i the exit of summary i.
+struct SettleGraph
+{
+    QVector<int> first; // the arcs of step s are heads[first[s]] .. heads[first[s + 1] - 1]
+    QVector<int> heads;
+    QVector<int> waiting; // arcs into each step not yet passed
+
+    SettleGraph(const TLDocumentBase *doc, const QList<TLTaskInfo *> &tasks)
+    {
+        const int n = tasks.size();
+        auto exitOf = [n, &tasks](int i) { return tasks.at(i)->isParent() ? n + i : i; };
+        // Counted first, then filled: two walks over the links, no list per step.
+        QVector<QPair<int, int>> arcs;
+        arcs.reserve(n * 2);
+        for (int i = 0; i < n; ++i) {
+            const TLTaskInfo *task = tasks.at(i);
+            for (unsigned int id : task->Depends) {
+                const int j = doc->getPosByID(id);
+                if (j >= 0 && j != i)
+                    arcs.append({ exitOf(i), j });
+            }
+            for (unsigned int id : task->Childs) {
+                const int j = doc->getPosByID(id);
+                if (j >= 0 && j != i) {
+                    arcs.append({ i, j });
+                    arcs.append({ exitOf(j), n + i });
+                }
+            }
+        }
+        first.fill(0, 2 * n + 1);
+        waiting.fill(0, 2 * n);
+        for (const auto &arc : qAsConst(arcs)) {
+            ++first[arc.first + 1];
+            ++waiting[arc.second];
+        }
+        for (int s = 0; s < 2 * n; ++s)
+            first[s + 1] += first[s];
+        heads.resize(arcs.size());
+        QVector<int> fill = first;
+        for (const auto &arc : qAsConst(arcs))
+            heads[fill[arc.first]++] = arc.second;
+        // The exit of a summary waits for its entry as well, so that a summary whose
+        // sub-tasks are all missing still passes in order.
+        for (int i = 0; i < n; ++i) {
+            if (tasks.at(i)->isParent())
+                ++waiting[n + i];
+        }
+    }
+};
+} // namespace
+
+int TLTaskCollection::settleLinks(const std::function<bool(const TLTaskInfo *)> &keepsDates,
+    const std::function<bool(const TLTaskInfo *, const TLTaskInfo *)> &binds)
+{
+    if (!m_document)
+        return 0;
+    const QList<TLTaskInfo *> &tasks = m_document->taskList();
+    const int n = tasks.size();
+    SettleGraph graph(m_document, tasks);
+    const WorkingTime::Memo memo(m_document);
+    // Begun at the first move, after the bars it measures from are laid for the axis: a
+    // pass that moves nothing leaves the document exactly as it was read, bars included.
+    // The bars of the tasks it moves are laid once, at its end; meanwhile a moved task's
+    // bar stays where it was, before its new dates, and the push takes the task past its
+    // predecessor's finish all the same.
+    std::optional<ScheduleRun> run;
+
+    // The predecessor that ends last among those a task must follow, its summaries'
+    // included: the one the task is placed after.
+    QVector<TLTaskInfo *> latest(n, nullptr);
+    // Whether anything under a summary moved, so that only such summaries are spanned
+    // again and a summary of a file that needed nothing keeps its own dates.
+    QVector<char> movedBelow(n, 0);
+    QVector<int> ready;
+    ready.reserve(2 * n);
+    for (int s = 0; s < 2 * n; ++s) {
+        if (graph.waiting.at(s) == 0)
+            ready.append(s);
+    }
+    int moved = 0;
+    for (int next = 0; next < ready.size(); ++next) {
+        const int s = ready.at(next);
+        const bool exit = s >= n;
+        const int i = exit ? s - n : s;
+        TLTaskInfo *task = tasks.at(i);
+        TLTaskInfo *parent = task->ParentID ? m_document->getTaskInfoByID(task->ParentID) : nullptr;
+        const int parentPos = parent ? m_document->getPosByID(parent->ID) : -1;
+        if (!exit) {
+            TLTaskInfo *after = parentPos >= 0 ? latest.at(parentPos) : nullptr;
+            for (unsigned int id : qAsConst(task->Predecessors)) {
+                TLTaskInfo *p = m_document->getTaskInfoByID(id);
+                if (p && p != task && (!after || p->Finish > after->Finish) && (!binds || binds(p, task)))
+                    after = p;
+            }
+            latest[i] = after;
+            if (!task->isParent() && after && task->Start < after->Finish && !(keepsDates && keepsDates(task))) {
+                if (!run) {
+                    updateRageAndTaskPoint();
+                    run.emplace(this);
+                    m_settling = true;
+                }
+                const unsigned int oldStart = task->Start;
+                Schedule::placeAfter(*run, after, task);
+                if (task->Start != oldStart) {
+                    ++moved;
+                    movedBelow[i] = 1;
+                }
+            }
+        } else if (movedBelow.at(i) && run) {
+            Schedule::spanChildren(*run, task, false);
+        }
+        // A task without sub-tasks has passed its exit too.
+        if ((exit || !task->isParent()) && movedBelow.at(i) && parentPos >= 0)
+            movedBelow[parentPos] = 1;
+        if (!exit && task->isParent()) {
+            if (--graph.waiting[n + i] == 0)
+                ready.append(n + i);
+        }
+        for (int a = graph.first.at(s); a < graph.first.at(s + 1); ++a) {
+            const int head = graph.heads.at(a);
+            if (--graph.waiting[head] == 0)
+                ready.append(head);
+        }
+    }
+    // Steps left waiting stand on links that loop through a summary: their tasks keep
+    // the dates they were read with.
+    if (run) {
+        m_settling = false;
+        m_layoutPending = false;
+        run.reset();
+        updateRageAndTaskPoint();
+    }
+    return moved;
+}
