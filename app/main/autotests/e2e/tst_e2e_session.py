@@ -447,6 +447,27 @@ class Session:
         self.check(build_start is not None and build_start <= dates[1, "finish"],
                    "undo of the link puts Build back: %s" % build_start)
 
+    def refused_duration(self):
+        self.begin("a refused duration")
+        before = number(self.read_cell(3, "duration"))
+        windows = set(self.desk.windows("."))
+        # The cell's editor opens on the click with the old text, all of it typed over.
+        self.desk.click(*self.cell(3, "duration"))
+        self.desk.settle(0.5)
+        self.desk.key("ctrl+a")
+        self.desk.type("abc")
+        self.desk.key("Return")
+        self.desk.settle(1.0)
+        boxes = [w for w in self.desk.windows("^%s$" % WINDOW) if w not in windows]
+        self.check(len(boxes) == 1, "one message says the text is no duration: %s" % boxes)
+        self.desk.key("Return")
+        self.desk.settle(0.8)
+        self.check(not [w for w in self.desk.windows("^%s$" % WINDOW) if w not in windows],
+                   "the message is gone and no second one opened")
+        self.desk.key("Escape")
+        after = number(self.read_cell(3, "duration"))
+        self.check(after == before, "the refused text keeps the duration: %s before, %s after" % (before, after))
+
     def split_and_read_work(self):
         self.begin("split and read its work")
         before = number(self.read_cell(3, "duration"))
@@ -533,6 +554,7 @@ def main():
         session.reopen_recent(after)
         session.type_over_cell()
         session.ribbon_link()
+        session.refused_duration()
         session.split_and_read_work()
         session.quit()
         session.open_from_file_manager(saved)
