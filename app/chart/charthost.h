@@ -4,9 +4,12 @@
 // implements it by forwarding to the grid and to itself; tests give a small stand-in, so
 // the chart never sees the grid or the shell. Without a host the chart still edits the
 // document and only skips these.
+#include "widgets/viewhost.h"
+
 class QPoint;
 
-class ChartHost
+// `edited` (ViewHost): what the room changed of what the views show.
+class ChartHost : public virtual ViewHost
 {
 public:
     virtual ~ChartHost() = default;
@@ -26,10 +29,6 @@ public:
     virtual void pressRow(int /*row*/, bool /*ctrl*/, bool /*left*/) { }
     // A rubber band between two points of the chart (x viewport, y scene): the rows between.
     virtual void selectRows(const QPoint & /*from*/, const QPoint & /*to*/) { }
-    // One notification after the document or what the views show changed, with what changed
-    // (TLChange bits from document/taskedits.h): the shell brings grid, chart, side panel,
-    // commands and undo buttons up to date.
-    virtual void edited(unsigned int /*changes*/) { }
     // The grid's viewport, repainted after the chart changed what it shows.
     virtual void repaintGrid() { }
     // "Roll To Selected".

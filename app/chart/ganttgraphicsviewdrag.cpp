@@ -241,7 +241,7 @@ void GanttGraphicsView::mousePressEvent(QMouseEvent *event)
         else if (task)
             c->setTaskInfoActive(task);
         if (m_host)
-            m_host->edited(TLChange::Selection | TLChange::Spans);
+            m_host->edited(ViewChange::Selection | ViewChange::Spans);
     }
 
     if (!left && event->button() == Qt::RightButton && task) {
@@ -514,8 +514,6 @@ void GanttGraphicsView::mouseReleaseEvent(QMouseEvent *event)
         return;
     }
     releaseEdit(task, pos);
-    if (m_host)
-        m_host->edited(TLChange::Current);
     updateTooSmallTotalWidth(c);
     resetDrag();
     m_pressRow = -1;
@@ -538,13 +536,11 @@ void GanttGraphicsView::mouseReleaseEvent(QMouseEvent *event)
 void GanttGraphicsView::releaseEdit(TLTaskInfo *task, const QPoint &pos)
 {
     TLTaskCollection *c = collection();
-    auto commit = [this]() {
+    // The document announces the committed step, and the views follow it.
+    auto commit = [this](unsigned int changes) {
         if (m_step)
-            m_step->commit();
+            m_step->commit(changes);
         m_step.reset();
-        m_document->m_modified = true;
-        if (m_host)
-            m_host->edited(TLChange::History);
     };
     if (m_isProgressDrag) {
         const double dragged = task->Percent;
@@ -554,14 +550,12 @@ void GanttGraphicsView::releaseEdit(TLTaskInfo *task, const QPoint &pos)
             task->setPercent(m_pressPercent);
             const unsigned int changes = TLTaskEdits::applyProgress(m_document, { task }, dragged);
             if (changes & TLChange::Progress)
-                commit();
+                commit(changes);
             if (changes & TLChange::HeldBack) {
                 QMessageBox box(QMessageBox::Information, tr("Tavloplan"), tr("Make sure the front task is complete."),
                     QMessageBox::Ok, this);
                 DialogSeam::execMessageBox(&box);
             }
-            if (m_host)
-                m_host->edited(changes);
         }
     }
     TLTaskInfo::s_isSetTime = false;
@@ -574,8 +568,6 @@ void GanttGraphicsView::releaseEdit(TLTaskInfo *task, const QPoint &pos)
         if (changes) {
             updateInterfaceUinit();
             updateSceneRect();
-            if (m_host)
-                m_host->edited(changes);
         }
     } else if (!m_isProgressDrag && m_isResizing && !task->isParent()) {
         const unsigned int t = c->secsFromPosition(task->BarBegin.x() + task->CountWidth);
@@ -586,10 +578,8 @@ void GanttGraphicsView::releaseEdit(TLTaskInfo *task, const QPoint &pos)
             task->stretch(m_document, task->BarBegin.x() + task->CountWidth, true);
             applied = task->Finish != oldFinish;
         }
-        if (applied) {
-            TLTaskEdits::afterBarEdit(m_document, task, false);
-            commit();
-        }
+        if (applied)
+            commit(TLTaskEdits::afterBarEdit(m_document, task, false));
         // Stays: the stretched bar is drawn from the model again, taken or not.
         c->updateRageAndTaskPoint();
         updateInterfaceUinit();
@@ -603,17 +593,16 @@ void GanttGraphicsView::releaseEdit(TLTaskInfo *task, const QPoint &pos)
         else
             finishMove(task);
         // The completed part and the roll-ups of the moved bar; the late dates are left due.
-        TLTaskEdits::afterBarEdit(m_document, task, false);
+        const unsigned int changes = TLTaskEdits::afterBarEdit(m_document, task, false);
         // A split always changed the task: its press added the point. Its drag has already
         // moved the finish as it went, so a finish that ends where the drag left it is no
         // sign of nothing done (the step was dropped and undo left the split in place).
         if (split || task->Start != oldStart || task->Finish != oldFinish)
-            commit();
+            commit(changes);
     } else if (m_isBarDrag && splitMode() && m_step) {
         // A split press without a drag still adds its point.
         finishSplit(task);
-        TLTaskEdits::afterBarEdit(m_document, task, false);
-        commit();
+        commit(TLTaskEdits::afterBarEdit(m_document, task, false));
     }
 }
 

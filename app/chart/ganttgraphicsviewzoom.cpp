@@ -95,7 +95,7 @@ void GanttGraphicsView::zoomDone(unsigned int oldMinor)
     m_document->updateSlackAndUnit(oldMinor);
     if (m_host) {
         m_host->setZoomEnabled(canZoomIn(), canZoomOut());
-        m_host->edited(TLChange::Scale);
+        m_host->edited(ViewChange::Scale);
     }
     viewport()->update();
 }
@@ -157,11 +157,9 @@ void GanttGraphicsView::cancelSplit()
     task->SplitPointList.clear();
     task->SplitOffsetDuration.clear();
     task->SplitAbscissaList.clear();
-    step.commit();
+    step.commit(TLChange::Dates);
     updateSceneRect();
     viewport()->update();
-    if (m_host)
-        m_host->edited(TLChange::Dates);
 }
 
 void GanttGraphicsView::updateMenu()
@@ -256,12 +254,12 @@ void GanttGraphicsView::cancelDependOrDependOn(QAction *action)
     if (!partner)
         return;
     partner->Highlighted = false;
-    const unsigned int changes = predecessor ? TLTaskEdits::unlinkPair(m_document, partner, active)
-                                             : TLTaskEdits::unlinkPair(m_document, active, partner);
+    if (predecessor)
+        TLTaskEdits::unlinkPair(m_document, partner, active);
+    else
+        TLTaskEdits::unlinkPair(m_document, active, partner);
     invalidateLinks();
     viewport()->update();
-    if (m_host && changes)
-        m_host->edited(changes);
 }
 
 void GanttGraphicsView::gtDateTimeChaged(const QDateTime &dateTime, uint taskId, int column)
@@ -302,11 +300,9 @@ void GanttGraphicsView::applyTaskDate(const QDateTime &dateTime, TLTaskInfo *tas
         // A finish past what the model's times hold is clamped like any far finish.
         changes = TLTaskEdits::applyFinish(m_document, task, unsigned(qMin(secs, qint64(UINT_MAX) - 1) + 1));
     }
-    if (changes)
-        step.commit();
     updateInterfaceUinit();
     updateSceneRect();
-    if (m_host && changes)
-        m_host->edited(changes);
+    if (changes)
+        step.commit(changes);
     viewport()->update();
 }

@@ -185,10 +185,8 @@ void SetBaselineDialog::accepted()
         for (int row : m_host->selectedRows())
             tasks.append(m_document->getTaskInfoByRow(row));
     }
-    const unsigned int changes = TLTaskEdits::setBaseline(m_document, tasks, whole, m_number, Clock::now().date());
-    m_host->edited(TLChange::Spans);
-    if (changes)
-        m_host->edited(TLChange::History);
+    // The document announces the step to the views.
+    TLTaskEdits::setBaseline(m_document, tasks, whole, m_number, Clock::now().date());
 }
 
 void SetBaselineDialog::rejected() { reject(); }
@@ -246,10 +244,9 @@ void RemoveBaselineDialog::removeFromAll(int number)
     const QList<TLTaskInfo *> &tasks = m_document->taskList();
     const bool found = std::any_of(
         tasks.begin(), tasks.end(), [number](const TLTaskInfo *task) { return task->BaseLineNumber == number; });
-    m_changes = TLTaskEdits::clearBaseline(m_document, tasks, number);
+    TLTaskEdits::clearBaseline(m_document, tasks, number);
     if (!found)
         information(this, tr("Remove Baseline"), tr("No baseline is set for the current project."));
-    m_host->edited(TLChange::Spans);
 }
 
 void RemoveBaselineDialog::removeFromSelected(int number)
@@ -263,10 +260,9 @@ void RemoveBaselineDialog::removeFromSelected(int number)
         someHadNone = someHadNone || task->BaseLineNumber == -1;
         tasks.append(task);
     }
-    m_changes = TLTaskEdits::clearBaseline(m_document, tasks, number);
+    TLTaskEdits::clearBaseline(m_document, tasks, number);
     if (someHadNone)
         information(this, tr("Remove Baseline"), tr("No baseline is set for the current task."));
-    m_host->edited(TLChange::Spans);
 }
 
 void RemoveBaselineDialog::accepted()
@@ -280,13 +276,10 @@ void RemoveBaselineDialog::accepted()
         information(this, tr("Remove Baseline"), tr("Unselected task."));
         return;
     }
-    m_changes = TLChange::None;
     if (m_range == SetBaselineDialog::SelectedTask)
         removeFromSelected(m_number);
     else
         removeFromAll(m_number);
-    if (m_changes)
-        m_host->edited(TLChange::History);
 }
 
 void RemoveBaselineDialog::rejected() { reject(); }

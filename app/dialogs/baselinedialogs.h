@@ -76,8 +76,6 @@ private:
     TLDocument *m_document = nullptr;
     int m_number = 0;
     int m_range = SetBaselineDialog::CompleteProject;
-    // What the removal changed: nothing, when no task held the baseline.
-    unsigned int m_changes = 0;
     QStringList m_entries;
     ComboBox *m_baselineList = nullptr;
 };

@@ -3,11 +3,13 @@
 // document, the chart's timescale and the notification that follows an applied edit.
 // The main window implements it; tests give a small stand-in. Without a host, or
 // without a current document, the dialog stays an empty frame.
+#include "widgets/viewhost.h"
 #include <QColor>
 
 class TLDocument;
 
-class GanttOptionHost
+// `edited` (ViewHost): what the room changed of what the views show.
+class GanttOptionHost : public virtual ViewHost
 {
 public:
     virtual ~GanttOptionHost() = default;
@@ -20,9 +22,5 @@ public:
     // The report title colour, which the dialog changes at once.
     virtual QColor reportTitleColor() const { return QColor(); }
     virtual void setReportTitleColor(const QColor & /*colour*/) { }
-    // One notification after the document or what the views show changed, with what changed
-    // (TLChange bits from document/taskedits.h): the shell brings grid, chart, side panel,
-    // commands and undo buttons up to date.
-    virtual void edited(unsigned int /*changes*/) { }
     virtual void setAutoZoomChecked(bool /*on*/) { }
 };

@@ -105,13 +105,13 @@ void GanttOptionWidget::applyToDocument()
         doc->m_autoZoom = false;
         m_host->setAutoZoomChecked(false);
     }
-    // The bars are laid out again and the chart widens to the new scale whatever changed.
-    unsigned int changes = TLChange::Spans | TLChange::Axis;
+    // The document announced the step; the timescale and the date format are kept without
+    // one: the bars are laid out at the new scale, and every view shows the new format.
+    unsigned int shown = stepChanges ? 0u : unsigned(ViewChange::Spans);
     if (formatChanged)
-        changes |= TLChange::Formats;
-    if (stepChanges)
-        changes |= TLChange::History | TLChange::Current;
-    m_host->edited(changes);
+        shown |= ViewChange::Formats;
+    if (shown)
+        m_host->edited(shown);
 }
 
 bool GanttOptionWidget::applyDateFormat()

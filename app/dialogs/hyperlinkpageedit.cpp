@@ -268,9 +268,7 @@ void HyperLinkPage::addActionAsNeed()
     m_taskInfo->Hyperlinks.assign(m_hyperlinkSheet);
     if (column)
         column->IsHide = false;
-    step.commit();
-    doc->m_modified = true;
-    m_host->edited(TLChange::History);
+    step.commit(TLChange::Text | (showColumn ? TLChange::Columns : TLChange::None));
     if (column)
         m_host->revealGridColumn(HyperlinksColumnKey);
 }

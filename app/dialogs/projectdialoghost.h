@@ -3,11 +3,13 @@
 // that opens them: the current document, the grid's selection and the notification that
 // follows an edit. The main window implements it; tests give a small stand-in. Without
 // a host, or without a current document, a dialog builds nothing and changes nothing.
+#include "widgets/viewhost.h"
 #include <QList>
 
 class TLDocument;
 
-class ProjectDialogHost
+// `edited` (ViewHost): what the room changed of what the views show.
+class ProjectDialogHost : public virtual ViewHost
 {
 public:
     virtual ~ProjectDialogHost() = default;
@@ -18,10 +20,6 @@ public:
     virtual bool hasChartView() const { return true; }
     // The grid's selected rows, in the order the grid keeps them.
     virtual QList<int> selectedRows() const { return {}; }
-    // One notification after the document or what the views show changed, with what changed
-    // (TLChange bits from document/taskedits.h): the shell brings grid, chart, side panel,
-    // commands and undo buttons up to date.
-    virtual void edited(unsigned int /*changes*/) { }
     // After the default currency changed: the Options page's currency box shows entry `index`.
     virtual void setOptionsCurrency(int /*index*/) { }
     // The grid widens its scene for a column that was hidden and scrolls it into view,

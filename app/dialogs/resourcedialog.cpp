@@ -107,7 +107,7 @@ ResourceDialog::ResourceDialog(ProjectDialogHost *host, QWidget *parent)
     m_resourceData = m_document ? m_document->m_resourceInfo : nullptr;
     if (!m_resourceData)
         return;
-    connect(this, &Dialog::closeClicked, this, [this]() { m_host->edited(TLChange::ResourceSheet); });
+    connect(this, &Dialog::closeClicked, this, [this]() { m_host->edited(ViewChange::ResourceSheet); });
     createResourceDialog();
     updateTableWidget();
     resize(px(1408), height());
@@ -368,7 +368,7 @@ void ResourceDialog::generalDefUnitChanged(int index)
                 setCell(row, column, cellText(m_resourceData, resource, column, row));
         }
     }
-    m_host->edited(TLChange::Formats);
+    m_host->edited(ViewChange::Formats);
     m_host->setOptionsCurrency(index);
 }
 
@@ -629,6 +629,6 @@ void ResourceDialog::keyPressEvent(QKeyEvent *event)
 
 void ResourceDialog::onOk()
 {
-    m_host->edited(TLChange::ResourceSheet);
+    m_host->edited(ViewChange::ResourceSheet);
     accept();
 }

@@ -27,8 +27,7 @@ bool ResourceDialog::resourceStep(ResourceInfo *resource, const std::function<bo
     step.saveResource(resource);
     if (!change())
         return false;
-    step.commit();
-    m_host->edited(TLChange::History);
+    step.commit(TLChange::Resources);
     return true;
 }
 
@@ -203,11 +202,8 @@ void ResourceDialog::commitText(QLineEdit *field, int column)
         return true;
     });
     setCell(row, column, text);
-    if (changed) {
-        m_host->edited(TLChange::Current);
-        if (column == GroupColumn)
-            updateGroupComBox(text);
-    }
+    if (changed && column == GroupColumn)
+        updateGroupComBox(text);
 }
 
 void ResourceDialog::onTableLineEditFinished()

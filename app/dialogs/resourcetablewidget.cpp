@@ -13,7 +13,6 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 
-
 ResourceTableWidget::ResourceTableWidget(ResourceDialog *dialog)
     : QTableWidget(dialog)
     , m_dialog(dialog)
@@ -76,9 +75,8 @@ void ResourceTableWidget::addRow(int row)
     TLUndoStep step(doc, UndoName::DocumentResource, UndoKind::AllDocResources);
     step.saveAllResources();
     sheet->m_resources.insert(row, resource);
-    step.commit();
+    step.commit(TLChange::Resources);
     makeCurrent(row);
-    m_dialog->host()->edited(TLChange::History | TLChange::Current);
 }
 
 void ResourceTableWidget::deleteRow(int row)
@@ -97,8 +95,7 @@ void ResourceTableWidget::deleteRow(int row)
                 task->addOrDelResourceByName(doc, name, false);
         }
         delete sheet->m_resources.takeAt(row);
-        step.commit();
-        m_dialog->host()->edited(TLChange::History | TLChange::Current);
+        step.commit(TLChange::Resources);
     }
     removeRow(row);
     renumber();

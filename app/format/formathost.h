@@ -4,6 +4,7 @@
 // gallery and the last colours of the colour dialogs. The main window implements it; tests
 // give a small stand-in, so this room never depends on the shell. The dialogs and panes take
 // the main window as their parent widget and find this interface on it.
+#include "widgets/viewhost.h"
 #include <QColor>
 
 class QWidget;
@@ -13,19 +14,16 @@ class RibbonGalleryGroup;
 class RibbonGalleryItem;
 }
 
-class FormatHost
+// `edited` (ViewHost): what the room changed of what the views show.
+class FormatHost : public virtual ViewHost
 {
 public:
     virtual ~FormatHost() = default;
 
     // Null while no document is open.
     virtual TLDocument *currentDocument() const = 0;
-    // One notification after the document or what the views show changed, with what changed
-    // (TLChange bits from document/taskedits.h): the shell brings grid, chart, side panel,
-    // commands and undo buttons up to date.
-    virtual void edited(unsigned int /*changes*/) { }
 
-    // The colour items every colour gallery shows (rebuilt after TLChange::Colors). Null until
+    // The colour items every colour gallery shows (rebuilt after ViewChange::Colors). Null until
     // the window made it.
     virtual Ribbon::RibbonGalleryGroup *colorPanel() const { return nullptr; }
     // The colour a gallery item stands for, or an invalid colour for an item that is no colour

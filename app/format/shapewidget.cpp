@@ -192,7 +192,7 @@ void ShapeWidget::fHatchColorItemClicked(Ribbon::RibbonGalleryItem *item)
     }
     updateHatchType();
     emit hatchChanged(ForegroundColor, false);
-    m_mainWindow->edited(TLChange::Colors);
+    m_mainWindow->edited(ViewChange::Colors);
 }
 
 void ShapeWidget::foreMoreFillColor()

@@ -409,14 +409,12 @@ void SpellCheckWidget::spellAccept()
         if (at < 0 || task->Name.midRef(at, m_word.size()) != m_word)
             at = task->Name.indexOf(m_word);
         if (at >= 0 && !m_word.isEmpty()) {
-            const unsigned int changes = TLTaskEdits::rename(
+            TLTaskEdits::rename(
                 doc, task, QString(task->Name).replace(at, m_word.size(), replacement), UndoName::SpellingCheck);
             if (at == m_wordStart + m_shift)
                 m_shift += replacement.size() - m_word.size();
-            if (m_mainWindow) {
+            if (m_mainWindow)
                 m_mainWindow->showTaskNameCell(doc->getRowByTaskID(task->ID));
-                m_mainWindow->edited(changes);
-            }
         }
     }
     goOn();

@@ -259,10 +259,10 @@ bool TextWidget::takeTask()
     return m_document && m_task;
 }
 
+// The document announces the label's step to the views.
 void TextWidget::editLabel(bool inside, TLTaskEdits::LabelPart part, const QVariant &value)
 {
-    if (TLTaskEdits::setBarLabel(m_document, m_task, inside, part, value))
-        m_mainWindow->edited(TLChange::Spans | TLChange::History);
+    TLTaskEdits::setBarLabel(m_document, m_task, inside, part, value);
 }
 
 void TextWidget::m_ItextEditFinish()
@@ -338,7 +338,7 @@ void TextWidget::applyColor(bool inside, const QColor &color)
     (inside ? m_iColorButton : m_beColorButton)->updateColorSelect(QBrush(color));
     editLabel(inside, TLTaskEdits::LabelPart::Color, color);
     TLDocument::s_config.insertShapeColor(color.name());
-    m_mainWindow->edited(TLChange::Colors);
+    m_mainWindow->edited(ViewChange::Colors);
 }
 
 void TextWidget::I_TextColorItemClicked(Ribbon::RibbonGalleryItem *item)

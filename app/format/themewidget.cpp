@@ -327,8 +327,7 @@ void ThemeWidget::colorButtonClicked()
         TLUndoStep step(doc, UndoName::DocumentChange, UndoKind::ThemeIndex);
         step.saveThemeIndex(doc->m_themeIndex);
         doc->m_themeIndex = index;
-        step.commit();
-        m_mainWindow->edited(TLChange::Look);
+        step.commit(TLChange::Look);
     }
     recheckColorButtons();
 }
@@ -350,7 +349,7 @@ void ThemeWidget::updateConnectorWidget()
 void ThemeWidget::connectorChanged(TLDocument *doc)
 {
     doc->m_modified = true;
-    m_mainWindow->edited(TLChange::Spans | TLChange::Selection | TLChange::History);
+    m_mainWindow->edited(ViewChange::Spans | ViewChange::Selection | ViewChange::History);
 }
 
 void ThemeWidget::connectorlinePattern(int position)
@@ -388,7 +387,7 @@ void ThemeWidget::ConnectorColorItemClicked(Ribbon::RibbonGalleryItem *item)
         m_lineColorButton->updateColorSelect(QBrush(color));
         doc->setLineCol(color);
         TLDocument::s_config.insertShapeColor(color.name());
-        m_mainWindow->edited(TLChange::Colors);
+        m_mainWindow->edited(ViewChange::Colors);
     }
     connectorChanged(doc);
 }

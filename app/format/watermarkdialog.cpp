@@ -342,8 +342,7 @@ void WaterMarkDialog::applyWatermark()
     // step that Undo takes back, and the document asks to be saved.
     TLUndoStep step(doc, UndoName::DocumentChange, UndoKind::Watermark);
     doc->m_watermark.assign(m_watermark);
-    step.commit();
-    m_mainWindow->edited(TLChange::Look);
+    step.commit(TLChange::Look);
 }
 
 void WaterMarkDialog::on_buttonBox_clicked(QAbstractButton *button)
@@ -357,7 +356,7 @@ void WaterMarkDialog::watermark_accept()
     if (m_mainWindow) {
         if (TLDocument *doc = m_mainWindow->currentDocument())
             doc->m_modified = true;
-        m_mainWindow->edited(TLChange::Selection | TLChange::History);
+        m_mainWindow->edited(ViewChange::Selection | ViewChange::History);
     }
     accept();
 }

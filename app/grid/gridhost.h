@@ -4,13 +4,16 @@
 // What the task grid needs of the window that holds it: the current document and the one
 // notification after an edit or a selection change. The main window implements it; tests
 // give a small stand-in, so the grid never depends on the shell.
+#include "widgets/viewhost.h"
+
 class QCursor;
 class QDropEvent;
 class QString;
 class TLDocument;
 class TLWatermark;
 
-class GridHost
+// `edited` (ViewHost): what the room changed of what the views show.
+class GridHost : public virtual ViewHost
 {
 public:
     // The groups of ribbon commands the shell enables again (MainWindow::updateUIBtnStatus).
@@ -27,18 +30,19 @@ public:
         ExpandCollapseSelected = 0x200,
         // Every group that follows the selection: all but the undo buttons.
         SelectionGroups = FontButtons | RowActions | IndentOutdent | MilestoneAction | MoveUpDown | DocumentActions
-            | MultiRowActions | ExpandCollapseSelected
+            | MultiRowActions | ExpandCollapseSelected,
+        // The groups that follow the rows: added, removed, moved, indented or folded.
+        OutlineGroups = RowActions | IndentOutdent | MoveUpDown | ExpandCollapseSelected,
+        // Every group, the undo buttons too: a document opened, shown or saved.
+        AllGroups = SelectionGroups | UndoRedoCell
     };
     static_assert(SelectionGroups == 0x3DE, "the selection's groups");
+    static_assert(AllGroups == 0x3FE, "every group");
 
     virtual ~GridHost() = default;
 
     // Null when no document is open; the grid then paints nothing and ignores input.
     virtual TLDocument *currentDocument() const = 0;
-    // One notification after the document or what the views show changed, with what changed
-    // (TLChange bits from document/taskedits.h): the shell brings grid, chart, side panel,
-    // commands and undo buttons up to date.
-    virtual void edited(unsigned int /*changes*/) { }
     // The watermark the gallery previews while the pointer rests on an item; null when none.
     virtual const TLWatermark *previewWatermark() const { return nullptr; }
     // The vertical scroll value the grid's bar moved to, for the chart to follow.

@@ -161,8 +161,6 @@ public:
     void editCellAtEnd();
     void updataItem(int row, int column, bool keepSelection);
     void updateControlText(int row);
-    // A duration typed elsewhere (the side panel) for the current task, in the task's unit,
-    // within the grid's limits: one "Modify" step.
     // The text commit's re-entrancy guard, held while a commit runs: the editingFinished
     // that a question box's focus change sends meanwhile is not a second commit.
     static int s_textEditGuard;
@@ -177,7 +175,6 @@ public slots:
     void taskNameBCostNotesEdit();
     void dateTimeEditingFinished();
     void durationEditText(const QString &text);
-    // A duration typed in the side panel for the current row's task, as its own step.
     void priorityBoxChanged(int index);
     void customizeEdit();
     void baselineEditFinished();
@@ -285,8 +282,8 @@ private:
     void startTyping(QKeyEvent *event);
     void resizeColumn();
     TLTaskInfo *currentTask() const;
-    // After a row was added, inserted or removed: the notification, with the bars laid out again.
-    void afterRowCommand(unsigned int changes);
+    // After a row command: the current row and the selection moved with the rows.
+    void afterRowCommand();
     void moveRows(bool up);
     // The tasks of the selected rows, in the selection's order.
     QList<TLTaskInfo *> selectedTasks() const;

@@ -16,10 +16,12 @@
 #include <QLineEdit>
 #include <QSet>
 
-void GtTreeView::afterRowCommand(unsigned int changes)
+// The document announced the rows' change as the step was committed; what the grid moved
+// after it is the current row and the selection.
+void GtTreeView::afterRowCommand()
 {
     if (m_host)
-        m_host->edited(changes | TLChange::Spans);
+        m_host->edited(ViewChange::Selection);
 }
 
 void GtTreeView::addTask()
@@ -29,13 +31,12 @@ void GtTreeView::addTask()
         return;
     hideEditors();
     m_currentColumn = 1;
-    const unsigned int changes = TLTaskEdits::addTask(doc);
-    if (!changes)
+    if (!TLTaskEdits::addTask(doc))
         return;
     m_currentRow = rowCount() - 1;
     clearSelMutiData();
     setClickMutiRowActive();
-    afterRowCommand(changes);
+    afterRowCommand();
     updataItem(m_currentRow, m_currentColumn, true);
 }
 
@@ -47,12 +48,11 @@ void GtTreeView::insertTask()
     m_currentRow = qMax(m_currentRow, 0);
     if (m_currentColumn < 0)
         m_currentColumn = 1;
-    const unsigned int changes = TLTaskEdits::insertTask(doc, m_currentRow);
-    if (!changes)
+    if (!TLTaskEdits::insertTask(doc, m_currentRow))
         return;
     clearSelMutiData();
     updateControlText(m_currentRow);
-    afterRowCommand(changes);
+    afterRowCommand();
     updataItem(m_currentRow, m_currentColumn, true);
 }
 
@@ -65,8 +65,7 @@ void GtTreeView::addSubTask()
     if (m_currentColumn < 0)
         m_currentColumn = 1;
     hideEditors();
-    const unsigned int changes = TLTaskEdits::addSubTask(doc, m_currentRow);
-    if (!changes)
+    if (!TLTaskEdits::addSubTask(doc, m_currentRow))
         return;
     // The deeper outline needs room; widened after the step, so undo keeps the width.
     if (RowColumnData::ColumnData *first = doc->m_rowColumn->getColumnDataByColumn(1)) {
@@ -76,7 +75,9 @@ void GtTreeView::addSubTask()
     ++m_currentRow;
     clearSelMutiData();
     updateControlText(m_currentRow);
-    afterRowCommand(changes);
+    // The widened column as well.
+    if (m_host)
+        m_host->edited(ViewChange::Selection | ViewChange::Spans);
     updataItem(m_currentRow, m_currentColumn, true);
 }
 
@@ -86,15 +87,14 @@ void GtTreeView::removeTask()
     if (!doc || !doc->m_taskCollection || m_currentRow < 0)
         return;
     const int lastRow = rowCount() - 1;
-    const unsigned int changes = TLTaskEdits::removeTasks(doc, m_selectedRows);
-    if (!changes)
+    if (!TLTaskEdits::removeTasks(doc, m_selectedRows))
         return;
     if (m_currentRow == lastRow || m_currentRow >= rowCount())
         m_currentRow = rowCount() - 1;
     updateControlText(m_currentRow);
     clearSelMutiData();
     setClickMutiRowActive();
-    afterRowCommand(changes);
+    afterRowCommand();
 }
 
 void GtTreeView::indentTask()
@@ -105,13 +105,11 @@ void GtTreeView::indentTask()
     hideEditors();
     QList<int> topRows;
     getTopMultiRowList(m_selectedRows, topRows);
-    const unsigned int changes = TLTaskEdits::indent(doc, topRows);
-    if (!changes)
+    if (!TLTaskEdits::indent(doc, topRows))
         return;
     outRowSetLastRow();
     setClickMutiRowActive();
-    if (m_host)
-        m_host->edited(changes | TLChange::Spans);
+    afterRowCommand();
 }
 
 void GtTreeView::outdentTask()
@@ -122,12 +120,10 @@ void GtTreeView::outdentTask()
     hideEditors();
     QList<int> topRows;
     getTopMultiRowList(m_selectedRows, topRows);
-    const unsigned int changes = TLTaskEdits::outdent(doc, topRows);
-    if (!changes)
+    if (!TLTaskEdits::outdent(doc, topRows))
         return;
     setClickMutiRowActive();
-    if (m_host)
-        m_host->edited(changes | TLChange::Spans);
+    afterRowCommand();
 }
 
 // The selection follows the rows that moved; a move that moved no row records nothing.
@@ -143,8 +139,7 @@ void GtTreeView::moveRows(bool up)
     m_selectedRows = moved;
     m_currentRow = moved.first();
     m_multiSelRect.setHeight(0);
-    if (m_host)
-        m_host->edited(TLChange::Outline | TLChange::Spans);
+    afterRowCommand();
 }
 
 void GtTreeView::moveUp() { moveRows(true); }
@@ -276,7 +271,7 @@ bool GtTreeView::keyPress(QKeyEvent *event)
     // An arrow only moves the current cell: the bars stay where they are, and laying out
     // every one of them again made each key cost as much as a reschedule.
     if (m_host)
-        m_host->edited(TLChange::Selection | (arrow ? TLChange::Shown : TLChange::Spans));
+        m_host->edited(ViewChange::Selection | (arrow ? ViewChange::Shown : ViewChange::Spans));
     setFocus(Qt::OtherFocusReason);
     const QString typed = event->text();
     const bool typing = !typed.isEmpty() && typed.at(0).isPrint()
@@ -286,7 +281,7 @@ bool GtTreeView::keyPress(QKeyEvent *event)
         startTyping(event);
         setClickMutiRowActive();
         if (m_host)
-            m_host->edited(TLChange::Spans | TLChange::Selection | TLChange::History);
+            m_host->edited(ViewChange::Spans | ViewChange::Selection | ViewChange::History);
     }
     return arrow;
 }
@@ -302,7 +297,7 @@ void GtTreeView::goToRow(int row)
     // As an arrow does: the current cell moves and the views scroll to it, nothing is laid
     // out again, which at ten thousand tasks kept the screen busy for seconds after a key.
     if (m_host)
-        m_host->edited(TLChange::Selection | TLChange::Shown);
+        m_host->edited(ViewChange::Selection | ViewChange::Shown);
     setFocus(Qt::OtherFocusReason);
 }
 

@@ -204,18 +204,15 @@ void GtTreeView::updateControlText(int row)
 
 // ---- commits ------------------------------------------------------------------------------
 
+// The document announced what the edit changed; the grid only says when the progress rule
+// held a percent back.
 void GtTreeView::showEdited(unsigned int changes)
 {
-    if (!changes)
-        return;
     if (changes & TLChange::HeldBack) {
         QMessageBox box(QMessageBox::Information, tr("Tavloplan"), tr("Make sure the front task is complete."),
             QMessageBox::Ok, this);
         DialogSeam::execMessageBox(&box);
     }
-    viewport()->update();
-    if (m_host)
-        m_host->edited(changes);
 }
 
 void GtTreeView::taskNameBCostNotesEdit()
@@ -376,11 +373,8 @@ void GtTreeView::customizeEdit()
     doc->m_customizeTitle = title;
     RowColumnData::s_columnNames.insert(int(GridColumnKind::Customize), title);
     column->Key = title;
-    step.commit();
-    doc->m_modified = true;
     m_currentColumn = -1;
-    if (m_host)
-        m_host->edited(TLChange::Columns | TLChange::Spans);
+    step.commit(TLChange::Columns);
 }
 
 void GtTreeView::baselineEditFinished()

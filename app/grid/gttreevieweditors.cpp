@@ -126,7 +126,7 @@ void GtTreeView::pressRowShowBtn(QMouseEvent *event, TLTaskInfo *task, bool from
         && event->button() == Qt::LeftButton) {
         toggled = pressParentToggler(doc, task, event->pos());
         if (toggled && m_host)
-            m_host->edited(TLChange::Shown);
+            m_host->edited(ViewChange::Shown);
     }
 
     const double left = columnX(m_currentColumn - 1);

@@ -125,7 +125,7 @@ void GtTreeView::selectMutiRow(const QPoint &start, const QPoint &end)
     setClickMutiRowActive();
     m_multiSelRect = QRectF(0, rowTop(lo), int(columnX(columnCount() - 1)), rowTop(hi + 1) - rowTop(lo));
     if (m_host)
-        m_host->edited(TLChange::Selection | TLChange::Shown);
+        m_host->edited(ViewChange::Selection | ViewChange::Shown);
 }
 
 void GtTreeView::clearSelMutiData()
@@ -180,10 +180,7 @@ void GtTreeView::selectTask(TLTaskInfo *task, int column)
         QList<TLTaskInfo *> parents;
         doc->parentTaskList(task, parents);
         std::reverse(parents.begin(), parents.end());
-        if (TLTaskEdits::fold(doc, parents, false, UndoName::Expand)) {
-            if (m_host)
-                m_host->edited(TLChange::History);
-        }
+        TLTaskEdits::fold(doc, parents, false, UndoName::Expand);
         doc->invalidateRows();
     }
     const int row = doc->getRowByTaskID(task->ID);
@@ -198,13 +195,13 @@ void GtTreeView::selectTask(TLTaskInfo *task, int column)
     const double bottom = rowTop(row + 1) - m_vScroll;
     if (top < HeaderHeight || bottom > viewport()->height()) {
         if (m_host)
-            m_host->edited(TLChange::Spans);
+            m_host->edited(ViewChange::Spans);
         verticalScrollBar()->setValue(int(rowTop(row)) - HeaderHeight);
     }
     m_cellRect = QRectF(columnX(m_currentColumn - 1), rowTop(row), columnWidth(m_currentColumn),
         doc->m_rowColumn->getRowHeightByRow(row) + 1);
     if (m_host)
-        m_host->edited(TLChange::Selection | TLChange::Spans);
+        m_host->edited(ViewChange::Selection | ViewChange::Spans);
 }
 
 bool GtTreeView::pressParentToggler(TLDocument *doc, TLTaskInfo *task, const QPoint &p)
@@ -219,10 +216,7 @@ bool GtTreeView::pressParentToggler(TLDocument *doc, TLTaskInfo *task, const QPo
     if (!hit.contains(p))
         return false;
     const bool collapse = !task->IsToggler;
-    if (TLTaskEdits::fold(doc, { task }, collapse, collapse ? UndoName::Collapse : UndoName::Expand)) {
-        if (m_host)
-            m_host->edited(TLChange::History);
-    }
+    TLTaskEdits::fold(doc, { task }, collapse, collapse ? UndoName::Collapse : UndoName::Expand);
     hideEditors();
     m_bandStart = m_bandEnd = QPoint();
     return true;
@@ -293,7 +287,7 @@ void GtTreeView::mousePressEvent(QMouseEvent *event)
     clickMutiRow(ctrl, ctrl && left, m_currentRow);
     setClickMutiRowActive();
     // The commands follow the press before a menu opens on it; the views after it closed.
-    m_host->edited(TLChange::Selection);
+    m_host->edited(ViewChange::Selection);
 
     const bool body = !inHeader && docX <= tableRight + 2;
     TLTaskInfo *task = body ? doc->getTaskInfoByRow(m_currentRow) : nullptr;
@@ -302,7 +296,7 @@ void GtTreeView::mousePressEvent(QMouseEvent *event)
     if (body && left && task && columnKind(m_currentColumn) == GridColumnKind::Hyperlinks)
         showHyperlinkPopup(task, p);
 
-    m_host->edited(TLChange::Spans);
+    m_host->edited(ViewChange::Spans);
     m_isSplitMode = false;
     m_host->setMyCursor(QCursor(Qt::ArrowCursor));
     QGraphicsView::mousePressEvent(event);
@@ -432,8 +426,7 @@ void GtTreeView::resizeColumn()
     TLUndoStep step(doc, UndoName::ColumnSize, UndoKind::Columns);
     step.saveColumns();
     entry->Width = width;
-    step.commit();
-    m_host->edited(TLChange::Columns);
+    step.commit(TLChange::Columns);
     if (m_currentColumn > m_headerColumn) {
         m_cellRect.moveLeft(columnX(m_currentColumn - 1));
         m_cellRect.setWidth(columnWidth(m_currentColumn));
@@ -455,8 +448,7 @@ void GtTreeView::moveColumn()
     TLUndoStep step(doc, UndoName::ColumnMove, UndoKind::Columns);
     step.saveColumns();
     doc->m_rowColumn->moveColumnDataList(m_headerColumn, target);
-    step.commit();
-    m_host->edited(TLChange::Columns);
+    step.commit(TLChange::Columns);
 }
 
 // ---- drag and drop ----------------------------------------------------------------------

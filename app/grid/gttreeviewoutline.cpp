@@ -57,10 +57,8 @@ void GtTreeView::milestone()
     if (!doc)
         return;
     bool made = m_actMilestone->isChecked();
-    const unsigned int changes = TLTaskEdits::toggleMilestone(doc, selectedTasks(), &made);
+    TLTaskEdits::toggleMilestone(doc, selectedTasks(), &made);
     m_actMilestone->setChecked(made);
-    if (changes && m_host)
-        m_host->edited(changes | TLChange::Spans);
 }
 
 void GtTreeView::milestoneBar()
@@ -68,9 +66,7 @@ void GtTreeView::milestoneBar()
     TLDocument *doc = readyDocument();
     if (!doc)
         return;
-    const unsigned int changes = TLTaskEdits::toggleMilestoneBar(doc, selectedTasks());
-    if (changes && m_host)
-        m_host->edited(changes | TLChange::Spans);
+    TLTaskEdits::toggleMilestoneBar(doc, selectedTasks());
 }
 
 void GtTreeView::expandItem()
@@ -86,8 +82,7 @@ void GtTreeView::expandItem()
     hideEditors();
     m_currentRow = m_selectedRows.first();
     m_selectedRows = { m_currentRow };
-    if (m_host)
-        m_host->edited(TLChange::Outline | TLChange::Spans);
+    afterRowCommand();
 }
 
 void GtTreeView::collapseItem()
@@ -101,8 +96,7 @@ void GtTreeView::collapseItem()
         return;
     hideEditors();
     outRowSetLastRow();
-    if (m_host)
-        m_host->edited(TLChange::Outline | TLChange::Spans);
+    afterRowCommand();
 }
 
 void GtTreeView::expandAllItem() { expandOrCollapseAll(true); }
@@ -130,7 +124,7 @@ void GtTreeView::expandOrCollapseAll(bool expand)
     m_bandStart = m_bandEnd = QPoint();
     m_multiSelRect = QRectF();
     m_selectedRows.clear();
-    m_host->edited(TLChange::History | TLChange::Spans);
+    afterRowCommand();
 }
 
 // ---- menus ----------------------------------------------------------------------------
@@ -146,13 +140,8 @@ void GtTreeView::hideColumn()
     TLUndoStep step(doc, UndoName::ColumnHide, UndoKind::Columns);
     step.saveColumns();
     entry->IsHide = true;
-    step.commit();
     m_currentColumn = -1;
-    updateSceneWidth();
-    doc->m_modified = true;
-    viewport()->update();
-    if (m_host)
-        m_host->edited(TLChange::Columns);
+    step.commit(TLChange::Columns);
 }
 
 void GtTreeView::custColumn()
@@ -164,7 +153,7 @@ void GtTreeView::custColumn()
 void GtTreeView::showTreeMenu()
 {
     if (m_host)
-        m_host->edited(TLChange::Shown);
+        m_host->edited(ViewChange::Shown);
 }
 
 void GtTreeView::hideTreeMenu() { clearSelMutiData(); }
@@ -210,7 +199,7 @@ void GtTreeView::resourcesTriggered(int index)
     if (!add && m_resourcesEdit->text().isEmpty())
         return;
     action->setChecked(add);
-    const unsigned int changes = TLTaskEdits::assignResource(doc, task, name, add);
+    TLTaskEdits::assignResource(doc, task, name, add);
     {
         QStringList parts;
         for (const QString &part : m_resourcesEdit->text().split(QStringLiteral("; "), Qt::SkipEmptyParts)) {
@@ -221,8 +210,6 @@ void GtTreeView::resourcesTriggered(int index)
             parts.append(name);
         m_resourcesEdit->setText(parts.join(QStringLiteral("; ")));
     }
-    if (changes && m_host)
-        m_host->edited(TLChange::Resources);
 }
 
 // ---- clipboard -------------------------------------------------------------------------
@@ -239,7 +226,7 @@ void GtTreeView::copy()
     // Nothing changed, but the marked rows are drawn anew with the bars laid out as after
     // every command of the clipboard.
     if (m_host)
-        m_host->edited(TLChange::Spans);
+        m_host->edited(ViewChange::Spans);
 }
 
 void GtTreeView::cut()
@@ -254,8 +241,7 @@ void GtTreeView::cut()
         return;
     clearSelMutiData();
     outRowSetLastRow();
-    if (m_host)
-        m_host->edited(changes | TLChange::Spans);
+    afterRowCommand();
 }
 
 void GtTreeView::paste()
@@ -263,7 +249,5 @@ void GtTreeView::paste()
     TLDocument *doc = readyDocument();
     if (!doc)
         return;
-    const unsigned int changes = TLTaskEdits::paste(doc, m_currentRow, m_currentColumn, m_copiedTaskIds);
-    if (changes && m_host)
-        m_host->edited(changes | TLChange::Spans);
+    TLTaskEdits::paste(doc, m_currentRow, m_currentColumn, m_copiedTaskIds);
 }

@@ -209,10 +209,8 @@ void ItemDelegate::makeLink(TLTaskInfo *chosen, TLTaskInfo *replaced, bool fromI
         m_linkPage->updateLinkPage();
         return;
     }
-    if (changes) {
-        step.commit();
-        m_host->edited(changes);
-    }
+    if (changes)
+        step.commit(changes);
     m_linkPage->updateLinkPage();
 }
 
@@ -236,10 +234,8 @@ void ItemDelegate::durationEditFinished()
     // The lag is working time after the predecessor's finish; the successor moves to that exact
     // moment, not to the whole pixel of the chart nearest to it.
     const unsigned int t = TLTaskInfo::backwardsDateTime(doc, pred->Finish, value, unsigned(doc->getMinorUnit()));
-    const unsigned int changes = TLTaskEdits::applyStart(doc, succ, t);
-    if (changes)
-        step.commit();
+    // The chart widens to the moved successor: it may not have filled the view before.
+    if (const unsigned int changes = TLTaskEdits::applyStart(doc, succ, t))
+        step.commit(changes | TLChange::Axis);
     m_linkPage->updateLinkPage();
-    // The chart widens even when the lag moved nothing: it may not have filled the view.
-    m_host->edited(changes | TLChange::Axis);
 }

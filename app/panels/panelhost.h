@@ -6,12 +6,14 @@
 // commands an edit asks for. The main window implements it; a page finds it by casting its parent, and stays empty
 // when the parent is no host. Tests give a small stand-in, so the panels never depend on the
 // shell, the grid or the chart.
+#include "widgets/viewhost.h"
 #include <QList>
 
 class TLDocument;
 class TLTaskInfo;
 
-class PanelHost
+// `edited` (ViewHost): what the room changed of what the views show.
+class PanelHost : public virtual ViewHost
 {
 public:
     virtual ~PanelHost() = default;
@@ -21,10 +23,6 @@ public:
     // The grid's selected rows (visible row numbers, in the grid's selection order).
     virtual QList<int> selectedRows() const = 0;
 
-    // One notification after the document or what the views show changed, with what changed
-    // (TLChange bits from document/taskedits.h): the shell brings grid, chart, side panel,
-    // commands and undo buttons up to date.
-    virtual void edited(unsigned int /*changes*/) { }
     // Repaints of one view, for what only it shows (a resource cell, a highlighted bar).
     virtual void repaintGrid() { }
     virtual void repaintGridRow(TLTaskInfo * /*task*/) { }

@@ -58,8 +58,7 @@ void ProjectPage::createProjectPage()
     stretch(m_projectNameEdit);
     connect(m_projectNameEdit, &QLineEdit::editingFinished, this, &ProjectPage::projectNameEditFinished);
 
-    const QString format
-        = DataFormat::deftDateFormat() + QStringLiteral("         hh:mm");
+    const QString format = DataFormat::deftDateFormat() + QStringLiteral("         hh:mm");
     auto makeDateEdit = [&]() {
         auto *edit = new QDateTimeEdit(todayAt(8), this);
         edit->setFixedHeight(fieldHeight);
@@ -206,7 +205,6 @@ void ProjectPage::updateTaskStart(double amount)
         m_projectStartEdit->setDateTime(TLTaskInfo::showDateTime(doc, doc->getMinStartSecs(), true));
         m_projectFinishEdit->setDateTime(TLTaskInfo::showDateTime(doc, doc->getMaxFinishSecs(), false));
     }
-    m_host->edited(changes);
 }
 
 void ProjectPage::moveProjectTo(QDateTime t, bool isStart)
@@ -268,7 +266,7 @@ void ProjectPage::durationUnitChanged(int index)
         // The unit is saved with the document: a change is a change to save.
         doc->m_projectUnit = index;
         doc->m_modified = true;
-        m_host->edited(TLChange::History);
+        m_host->edited(ViewChange::History);
     }
     const QSignalBlocker quiet(m_projectDurationEdit);
     m_projectDurationEdit->setText(durationText(doc, index));
@@ -285,9 +283,7 @@ void ProjectPage::baseCostEditFinished(const QString &text)
         return;
     TLUndoStep step(doc, UndoName::DocumentChange, UndoKind::BaselineCost);
     doc->m_baselineCost = m_baselineCostBox->value();
-    step.commit();
-    doc->m_modified = true;
-    m_host->edited(TLChange::History);
+    step.commit(TLChange::Baseline);
 }
 
 void ProjectPage::projectNameEditFinished()
@@ -297,5 +293,5 @@ void ProjectPage::projectNameEditFinished()
         return;
     doc->m_projectName = m_projectNameEdit->text();
     doc->m_modified = true;
-    m_host->edited(TLChange::History);
+    m_host->edited(ViewChange::History);
 }

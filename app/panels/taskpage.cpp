@@ -451,7 +451,7 @@ void TaskPage::nameEidtSolt()
             return;
         }
     }
-    m_host->edited(TLTaskEdits::rename(doc, m_taskInfo, text));
+    TLTaskEdits::rename(doc, m_taskInfo, text);
 }
 
 void TaskPage::onPriorityComboBox(int index)
@@ -468,7 +468,7 @@ void TaskPage::onPriorityComboBox(int index)
     QList<TLTaskInfo *> tasks;
     for (int i = rows.size() - 1; i >= 0; --i)
         tasks.append(doc->getTaskInfoByRow(rows.at(i)));
-    m_host->edited(TLTaskEdits::setPriority(doc, tasks, index));
+    TLTaskEdits::setPriority(doc, tasks, index);
 }
 
 void TaskPage::onProgressEditText(const QString &text)
@@ -519,7 +519,6 @@ void TaskPage::applyProgress(int value, bool fromSlider)
         else
             m_progressSlider->setValue(value);
     }
-    m_host->edited(changes);
     if (changes & TLChange::HeldBack) {
         MsgBox::information(
             this, tr("Set Reminders"), tr("Make sure the front task is complete."), tr("Ok"), tr("Close"));
@@ -575,9 +574,8 @@ void TaskPage::dealStartDateTime(QDateTime t)
         }
     };
     // The date applies whether or not the grid shows its column.
-    const unsigned int changes = TLTaskEdits::setStart(doc, m_taskInfo, t);
+    TLTaskEdits::setStart(doc, m_taskInfo, t);
     showStart();
-    m_host->edited(changes);
 }
 
 void TaskPage::dealFinishDateTime(QDateTime t)
@@ -585,13 +583,10 @@ void TaskPage::dealFinishDateTime(QDateTime t)
     TLDocument *doc = m_host ? m_host->currentDocument() : nullptr;
     if (!doc || !m_taskCollection || !m_taskInfo || !doc->m_rowColumn || !t.isValid())
         return;
-    const unsigned int changes = TLTaskEdits::setFinish(doc, m_taskInfo, t);
-    if (!changes) {
+    if (!TLTaskEdits::setFinish(doc, m_taskInfo, t)) {
         const QSignalBlocker quiet(m_finishEdit);
         m_finishEdit->setDateTime(TLTaskInfo::showDateTime(doc, m_taskInfo->Finish, false));
-        return;
     }
-    m_host->edited(changes);
 }
 
 void TaskPage::onDurationEditText(const QString &text)
@@ -612,10 +607,8 @@ void TaskPage::onDurationEditText(const QString &text)
         DialogSeam::execMessageBox(&box);
         return;
     }
-    if (!changes)
-        return;
-    m_host->showGridDuration(TLTaskInfo::getDurValueByTaskInfo(doc, m_taskInfo));
-    m_host->edited(changes);
+    if (changes)
+        m_host->showGridDuration(TLTaskInfo::getDurValueByTaskInfo(doc, m_taskInfo));
 }
 
 void TaskPage::durationUnitChanged(int index)
@@ -626,7 +619,7 @@ void TaskPage::durationUnitChanged(int index)
     // Work, unit and the duration counted in the new unit change together: one step.
     const double v = m_durationSpin->value();
     m_host->showGridDuration(v);
-    m_host->edited(TLTaskEdits::setDurationUnit(doc, m_taskInfo, unsigned(index), v));
+    TLTaskEdits::setDurationUnit(doc, m_taskInfo, unsigned(index), v);
 }
 
 void TaskPage::milestone()

@@ -120,6 +120,9 @@ private:
     CheckBox *m_delayedBox = nullptr;
     QString m_oldItemText;
     bool m_itemDoubleClicked = false;
+    // While the resource tree applies one of its own edits: the refresh that follows the
+    // document's announcement leaves the tree, whose items the edit still holds, as it is.
+    bool m_treeEditing = false;
     int m_treeItemCount = 0;
     // The progress box's value was changed by the user since its last commit.
     bool m_progressTyped = false;

@@ -18,6 +18,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -103,7 +104,7 @@ void TaskPage::createResourcePage()
 void TaskPage::updateResourceWidget()
 {
     TLDocument *doc = m_host ? m_host->currentDocument() : nullptr;
-    if (!m_resourceTree || !m_taskInfo || !doc || !doc->m_resourceInfo)
+    if (!m_resourceTree || !m_taskInfo || !doc || !doc->m_resourceInfo || m_treeEditing)
         return;
     if (m_taskInfo->isParent()) {
         if (m_resourceTree->isEnabled())
@@ -252,6 +253,7 @@ void TaskPage::treeItemChanged(QTreeWidgetItem *changedItem, int column)
     auto *item = dynamic_cast<ResourceItem *>(changedItem);
     if (!doc || !doc->m_resourceInfo || !item || !m_taskInfo)
         return;
+    const QScopedValueRollback<bool> editing(m_treeEditing, true);
     QVector<ResourceInfo *> &sheet = doc->m_resourceInfo->m_resources;
     const QString text = item->text(column).trimmed();
     auto restoreText = [&] {
@@ -275,10 +277,8 @@ void TaskPage::treeItemChanged(QTreeWidgetItem *changedItem, int column)
                     renamed = true;
                 }
             }
-            if (renamed) {
-                step.commit();
-                m_host->edited(TLChange::History);
-            }
+            if (renamed)
+                step.commit(TLChange::Resources);
         } else if (item->m_itemKind == s_resourceRow) {
             for (int i = 0; i < sheet.size() && !renamed; ++i) {
                 if (i != item->m_resourceIndex && sheet.at(i) && sheet.at(i)->Name == text) {
@@ -295,8 +295,7 @@ void TaskPage::treeItemChanged(QTreeWidgetItem *changedItem, int column)
                 step.saveResourceName(resource);
                 doc->replaceTaskResourceName(resource->Name, text);
                 resource->Name = text;
-                step.commit();
-                m_host->edited(TLChange::History);
+                step.commit(TLChange::Resources);
                 renamed = true;
             }
         }
@@ -336,8 +335,7 @@ void TaskPage::treeItemChanged(QTreeWidgetItem *changedItem, int column)
         updateItemText(doc, assignment, item);
         item->setCheckState(0, Qt::Checked);
         task->updateCostAndWork(doc);
-        step.commit();
-        m_host->edited(TLChange::History);
+        step.commit(TLChange::Resources);
         valueStep = true;
     }
 
@@ -371,10 +369,8 @@ void TaskPage::treeItemChanged(QTreeWidgetItem *changedItem, int column)
             }
         }
         task->updateCostAndWork(doc);
-        if (step) {
-            step->commit();
-            m_host->edited(TLChange::History);
-        }
+        if (step)
+            step->commit(TLChange::Resources);
     }
     m_itemDoubleClicked = false;
     m_host->repaintGrid();

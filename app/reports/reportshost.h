@@ -4,20 +4,19 @@
 // indicator. The main window implements it;
 // tests give a small stand-in, so the views never depend on the shell. A view without a
 // host has no table and stays empty.
+#include "widgets/viewhost.h"
+
 class QString;
 class TLDocument;
 
-class ReportsHost
+// `edited` (ViewHost): what the room changed of what the views show.
+class ReportsHost : public virtual ViewHost
 {
 public:
     virtual ~ReportsHost() = default;
 
     // Null when no document is open.
     virtual TLDocument *currentDocument() const = 0;
-    // One notification after the document or what the views show changed, with what changed
-    // (TLChange bits from document/taskedits.h): the shell brings grid, chart, side panel,
-    // commands and undo buttons up to date.
-    virtual void edited(unsigned int /*changes*/) { }
     // The View tab's "Selected" command follows the resource table's active row.
     virtual void setSelectedEnabled(bool /*on*/) { }
     // The View tab's "In" and "Out" follow the usage view's time unit.

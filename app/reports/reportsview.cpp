@@ -127,6 +127,6 @@ void ReportsView::updateReportsView(int kind)
     updateSceneSize();
     updateInitiShowPosition();
     // Every group of ribbon commands but undo/redo and the current cell.
-    m_host->edited(TLChange::Selection);
+    m_host->edited(ViewChange::Selection);
     repaintViewport();
 }

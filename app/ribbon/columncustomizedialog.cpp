@@ -356,13 +356,16 @@ void ColumnCustomizeDialog::applyToGrid()
         RowColumnData::s_columnNames.insert(CustomizeColumnId, renamed);
     }
     m_customColumn = nullptr;
-    if (step)
-        step->commit();
-    doc->m_modified = true;
     // Column indexes have changed.
     if (GtTreeView *grid = m_mainWindow->taskGrid())
         grid->setCurrentCell(grid->currentRow(), -1);
-    m_mainWindow->edited(TLChange::History | TLChange::Spans);
+    if (step) {
+        step->commit(TLChange::Columns);
+    } else {
+        // Taken without a step (the dialog's own checks named none): saved, and shown.
+        doc->m_modified = true;
+        m_mainWindow->edited(ViewChange::History | ViewChange::Spans);
+    }
 }
 
 void ColumnCustomizeDialog::updateMoveColumn(int from)

@@ -129,7 +129,7 @@ int GridSearch::findTextByItem(int row, int column)
     if (row == view->currentRow() && column == view->currentColumn())
         return 2;
     view->updataItem(row, column, false);
-    m_host->edited(TLChange::Shown);
+    m_host->edited(ViewChange::Shown);
     return 1;
 }
 
@@ -195,7 +195,7 @@ void GridSearch::find(const QString &search, bool previous)
     const int row = view->currentRow();
     const int column = view->currentColumn();
     if (findPreOrNextText(previous)) {
-        m_host->edited(TLChange::Current);
+        m_host->edited(ViewChange::Current);
     } else {
         view->setCurrentCell(row, column);
         view->viewport()->update();
@@ -253,7 +253,7 @@ bool GridSearch::replaceByItem(const QString &search, const QString &replacement
                     step.saveTask(task);
                 replaceByColumn(task, changed, column);
                 if (taskState(task) != old)
-                    step.commit();
+                    step.commit(TLChange::Tasks);
             }
             return true;
         }
@@ -281,8 +281,9 @@ void GridSearch::replaceTheText(const QString &search, const QString &replacemen
         information(tr("Replace"), tr("Can't find what you want to replace!"));
         return;
     }
+    // The document announced the replacement; the current cell moved to it.
     view->updataItem(row, column, false);
-    m_host->edited(TLChange::Tasks);
+    m_host->edited(ViewChange::Selection);
     view->showOnlyOne(GtTreeView::NoEditor);
     sayHeldBack();
 }
@@ -316,10 +317,8 @@ void GridSearch::replaceTheAllText(const QString &search, const QString &replace
         return;
     }
     view->updataItem(lastRow, lastColumn, false);
-    if (m_batchChanged) {
-        step.commit();
-        m_host->edited(TLChange::Tasks);
-    }
+    if (m_batchChanged)
+        step.commit(TLChange::Tasks);
     view->showOnlyOne(GtTreeView::NoEditor);
     sayHeldBack();
 }

@@ -3,12 +3,15 @@
 // grid and the resource table they work on, and the notification after an edit. The main window
 // implements it; tests give a small stand-in, so this room never depends on the shell. The
 // dialogs take the main window as their parent widget and find this interface on it.
+#include "widgets/viewhost.h"
+
 class GtTreeView;
 class QWidget;
 class ResourceTableView;
 class TLDocument;
 
-class RibbonDialogHost
+// `edited` (ViewHost): what the room changed of what the views show.
+class RibbonDialogHost : public virtual ViewHost
 {
 public:
     virtual ~RibbonDialogHost() = default;
@@ -19,10 +22,6 @@ public:
     virtual GtTreeView *taskGrid() const = 0;
     // The left table of the Resource Status view; null when there is none.
     virtual ResourceTableView *resourceTableView() const { return nullptr; }
-    // One notification after the document or what the views show changed, with what changed
-    // (TLChange bits from document/taskedits.h): the shell brings grid, chart, side panel,
-    // commands and undo buttons up to date.
-    virtual void edited(unsigned int /*changes*/) { }
 
     // The host of a widget that the main window parents: the widget itself when it implements
     // the interface, else null.

@@ -125,7 +125,7 @@ void MainWindow::createRibbonAndPanels()
     Startup::mark("window: side panels");
     createFindReplaceDialog();
     connectDocumentCommands();
-    updateUIBtnStatus(1022);
+    updateUIBtnStatus(GridHost::AllGroups);
     Startup::mark("window: dialogs, commands");
 }
 
@@ -136,7 +136,7 @@ void MainWindow::createFirstScreenRibbonAndPanels()
     createDockWidget();
     Startup::mark("window: side panels");
     connectDocumentCommands();
-    updateUIBtnStatus(1022);
+    updateUIBtnStatus(GridHost::AllGroups);
     Startup::mark("window: commands");
 }
 
@@ -148,7 +148,7 @@ void MainWindow::buildRestAfterFirstScreen()
     // The commands of the tabs just filled: their connections and the state of the document
     // shown meanwhile.
     connectDocumentCommands();
-    updateUIBtnStatus(1022);
+    updateUIBtnStatus(GridHost::AllGroups);
     if (m_currentDoc)
         checkViewButtons(m_viewKind);
     // As a window built at once: the File button sets its entries for the document shown.
@@ -200,6 +200,12 @@ void MainWindow::finishBuilding()
 
 MainWindow::~MainWindow()
 {
+    // The window is hidden while it is whole: an editor that commits as it loses the focus
+    // asks its host for the document, and the hosts' parts of this window are gone by the
+    // time the window's widget part would hide it. No document is current by then, as
+    // before, so nothing is applied.
+    m_currentDoc = nullptr;
+    hide();
     // The views are destroyed one by one after this: a signal from one (a scroll as the grid
     // goes) must not reach slots that use a view already gone.
     for (QObject *child : findChildren<QObject *>())
@@ -408,7 +414,7 @@ void MainWindow::makeCurrent(TLDocument *doc, bool closeFileView)
         m_treeView->horizontalScrollBar()->setValue(scroll.x());
         m_treeView->verticalScrollBar()->setValue(scroll.y());
     }
-    updateUIBtnStatus(1022);
+    updateUIBtnStatus(GridHost::AllGroups);
     // The side pages show the task of the document now shown, never one of the last.
     if (switched) {
         updateDockingPages();
@@ -421,6 +427,7 @@ void MainWindow::addDocument(TLDocument *doc)
 {
     buildForDocument();
     m_documents.append(doc);
+    listenTo(doc);
     ++m_untitledIndex;
     addDocumentTab(doc);
     activeDocChanged(doc);
@@ -519,7 +526,7 @@ void MainWindow::selectAll()
         return;
     for (int row = 0; row < m_treeView->rowCount(); ++row)
         m_treeView->clickMutiRow(true, false, row);
-    updateUIBtnStatus(990);
+    updateUIBtnStatus(GridHost::SelectionGroups);
     updateViewPort(false);
 }
 

@@ -181,7 +181,8 @@ public:
 
     // GridHost
     TLDocument *currentDocument() const override { return m_currentDoc; }
-    // The one notification after an edit: maps what changed to grid, chart, panels and commands.
+    // What a room changed of what the views show (ViewChange bits); the document's own
+    // changes come from the document (documentChanged).
     void edited(unsigned int changes) override;
     void gridScrolled(int value) override;
     void setMyCursor(const QCursor &cursor) override;
@@ -559,7 +560,16 @@ private:
     void enable(const char *caption, bool on);
     void enableAll(const QStringList &captions, bool on);
     void startDockAnimation(bool unfold, int duration);
-    void afterUndoOrRedo();
+    // The one listener of the documents: a document's announcement of a step committed,
+    // undone or redone, mapped as every other change is.
+    void listenTo(TLDocument *doc);
+    void documentChanged(unsigned int changes);
+    // While the window's Undo or Redo runs: the document's announcement then comes with
+    // snapshots given back.
+    bool m_historyStepping = false;
+    // Maps what changed (TLChange and ViewChange bits) to grid, chart, side panel, commands
+    // and undo buttons.
+    void refreshViews(unsigned int changes);
     void runLinkCommand(void (GtTreeView::*command)());
     void runClipboardCommand(void (GtTreeView::*command)());
     void createColorButtons();

@@ -118,8 +118,8 @@ QWidget *MainWindow::createOpenRecentWidget()
     layout->addWidget(m_recentFileList);
     // A first start has nothing to list: say where projects come from rather than show an
     // empty page.
-    RecentRows::setEmptyHint(m_recentFileList,
-        tr("No recent projects yet. Open one from Local Document, or start one with New."));
+    RecentRows::setEmptyHint(
+        m_recentFileList, tr("No recent projects yet. Open one from Local Document, or start one with New."));
     return widget;
 }
 
@@ -365,7 +365,7 @@ void MainWindow::importProj()
     doc->m_importedFromMpp = true;
     addDocumentTab(doc);
     showDocument(doc);
-    updateUIBtnStatus(1022);
+    updateUIBtnStatus(GridHost::AllGroups);
     doc->m_projectName = doc->m_fileName;
     updateThemeIndex();
     setMyCursor(Qt::ArrowCursor);

@@ -1,7 +1,7 @@
 // The File view's New page (its tiles; the New entry itself creates a project at once)
 // and its Save As page with the recently used folders.
-#include "shell/mainwindow.h"
 #include "shell/firstshow.h"
+#include "shell/mainwindow.h"
 
 #include "backstage/backstagepageframe.h"
 #include "backstage/recentrows.h"
@@ -202,5 +202,5 @@ void MainWindow::saveRecentFolderClicked()
         doc->m_importedFromMpp = false;
     setWaitCursor(false);
     m_backstage->close();
-    updateUIBtnStatus(1022);
+    updateUIBtnStatus(GridHost::AllGroups);
 }

@@ -183,12 +183,7 @@ void MainWindow::setTaskColor(bool fill, const QColor &colour)
     QList<TLTaskInfo *> tasks;
     for (int row : m_treeView->selectedRows())
         tasks.append(doc->getTaskInfoByRow(row));
-    if (!TLTaskEdits::setRowColor(doc, tasks, fill, name))
-        return;
-    doc->m_modified = true;
-    updateColorButtons(doc->getTaskInfoByRow(m_treeView->currentRow()));
-    updateUndoOrRedoBtn();
-    updateViewPort(false);
+    TLTaskEdits::setRowColor(doc, tasks, fill, name);
 }
 
 void MainWindow::updateColorButtons(TLTaskInfo *task)

@@ -141,7 +141,7 @@ void MainWindow::unLink() { runLinkCommand(&GtTreeView::unLink); }
 
 void MainWindow::runLinkCommand(void (GtTreeView::*command)())
 {
-    // The grid's command goes through the edit layer and notifies edited().
+    // The grid's command goes through the edit layer, whose document announces the change.
     if (m_treeView)
         (m_treeView->*command)();
 }
@@ -164,13 +164,11 @@ void MainWindow::progressMapperChanged(int index)
     QList<TLTaskInfo *> tasks;
     for (int row : m_treeView->selectedRows())
         tasks.append(doc->getTaskInfoByRow(row));
-    const unsigned int changes = TLTaskEdits::setProgress(doc, tasks, percent);
-    if (changes & TLChange::HeldBack) {
+    if (TLTaskEdits::setProgress(doc, tasks, percent) & TLChange::HeldBack) {
         QMessageBox box(QMessageBox::Information, tr("Set Reminders"), tr("Make sure the front task is complete."),
             QMessageBox::Ok | QMessageBox::Close, this);
         DialogSeam::execMessageBox(&box);
     }
-    edited(changes & ~unsigned(TLChange::HeldBack));
 }
 
 void MainWindow::zoomInGantt()
@@ -256,10 +254,10 @@ void MainWindow::outlineMapperChanged(int level)
         for (unsigned int sub : qAsConst(below))
             folded.insert(sub);
     }
+    // The document announces the folding; the grid's current row follows it.
     if (!TLTaskEdits::foldToLevel(doc, folded))
         return;
-    updateUndoOrRedoBtn();
     m_treeView->outRowSetLastRow();
     m_treeView->setClickMutiRowActive();
-    updateViewPort(true);
+    edited(ViewChange::Selection);
 }

@@ -31,6 +31,7 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QMimeData>
+#include <QScopedValueRollback>
 #include <QStandardPaths>
 #include <QWindow>
 
@@ -135,6 +136,7 @@ TLDocument *MainWindow::newDocument()
 {
     auto *doc = new TLDocument;
     m_documents.append(doc);
+    listenTo(doc);
     return doc;
 }
 
@@ -329,6 +331,7 @@ bool MainWindow::openPath(const QString &path, const QString &altPath, bool askC
         return false;
     }
     m_documents.append(doc);
+    listenTo(doc);
     ++m_untitledIndex;
     if (FileTypes::bySuffix(suffix)->reader == FileTypes::Reader::Package) {
         doc->setFilePath(path, QString());
@@ -445,8 +448,8 @@ void MainWindow::undoItemPressed(Ribbon::RibbonGalleryItem *item)
     if (m_undoGallery)
         if (QMenu *menu = qobject_cast<QMenu *>(m_undoGallery->parentWidget()))
             menu->close();
-    if (WidgetGalleryUndo::undoThrough(m_currentDoc, item) > 0)
-        afterUndoOrRedo();
+    const QScopedValueRollback<bool> stepping(m_historyStepping, true);
+    WidgetGalleryUndo::undoThrough(m_currentDoc, item);
 }
 
 void MainWindow::undoToIndex(int index)
@@ -454,7 +457,6 @@ void MainWindow::undoToIndex(int index)
     // Entry 0 is the newest step: the chosen step and every later one are undone.
     if (!m_currentDoc || index < 0)
         return;
+    const QScopedValueRollback<bool> stepping(m_historyStepping, true);
     m_currentDoc->m_actionManager.undo(index + 1);
-    updateUIBtnStatus(1022);
-    updateViewPort(true);
 }

@@ -12,6 +12,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QVBoxLayout>
 
@@ -58,14 +59,12 @@ void MainWindow::setTextFormat(const QFont &font, unsigned int selector)
             break;
         }
     }
-    // Nothing touched: the step is abandoned and no step reaches the undo list.
-    if (changed) {
-        step.commit();
-        updateUndoOrRedoBtn();
-    }
-    // Stays: a bar's look changed, not its dates; only the drawing is laid out again.
-    doc->m_taskCollection->updateTaskPoint();
-    updateViewPort(true);
+    // Nothing touched: the step is abandoned and no step reaches the undo list, and the
+    // views only drop the font they previewed.
+    if (changed)
+        step.commit(TLChange::Look);
+    else
+        updateViewPort(true);
 
     const int n = m_treeView->rowCount();
     if (n >= 1 && rows.contains(n - 1)) {
@@ -105,33 +104,22 @@ void MainWindow::getOutlineLevelTaskIDList(int level, QList<unsigned int> &ids)
     }
 }
 
+// The document announces what the step it undid or redid changed, and the views follow as
+// they followed the edit.
 void MainWindow::undoSlot()
 {
     if (!m_currentDoc)
         return;
+    const QScopedValueRollback<bool> stepping(m_historyStepping, true);
     m_currentDoc->m_actionManager.undo();
-    afterUndoOrRedo();
 }
 
 void MainWindow::redoSlot()
 {
     if (!m_currentDoc)
         return;
+    const QScopedValueRollback<bool> stepping(m_historyStepping, true);
     m_currentDoc->m_actionManager.redo();
-    afterUndoOrRedo();
-}
-
-void MainWindow::afterUndoOrRedo()
-{
-    updateUIBtnStatus(1022);
-    if (TLTaskCollection *c = getTaskCollection()) {
-        // Stays: undo gives back a whole snapshot, whose bars are laid out for the view.
-        c->updateRageAndTaskPoint();
-        c->firstOpenFitWidth();
-        m_ganttView->updateInterfaceUinit();
-    }
-    updateThemeIndex();
-    updateViewPort(true);
 }
 
 void MainWindow::AddProjectName_checked(bool on)

@@ -82,7 +82,8 @@ void MainWindow::createUndoDropDown()
     connect(menu, &QMenu::aboutToShow, this, [this] {
         WidgetGalleryUndo::fillGroup(m_undoGalleryGroup, m_currentDoc);
         const int rows = qMin(m_undoGalleryGroup->itemCount(), 20);
-        m_undoGallery->setFixedSize(int(160 * UnitUtil::dpiScale96()), qMax(rows, 1) * m_undoGalleryGroup->size().height());
+        m_undoGallery->setFixedSize(
+            int(160 * UnitUtil::dpiScale96()), qMax(rows, 1) * m_undoGalleryGroup->size().height());
     });
     connect(m_undoGallery, &Ribbon::RibbonGallery::itemPressed, this, &MainWindow::undoItemPressed);
     undo->setMenu(menu);
@@ -131,10 +132,7 @@ void MainWindow::clickedThemeItem(Ribbon::RibbonGalleryItem *item)
     m_themePopupGallery->setCheckedItem(item);
     m_themeIndex = item->getIndex();
     doc->m_themeIndex = m_themeIndex;
-    step.commit();
-    doc->m_modified = true;
-    updateUndoOrRedoBtn();
-    updateViewPort(false);
+    step.commit(TLChange::Look);
 }
 
 void MainWindow::moveHoverThemes(Ribbon::RibbonGalleryItem *item)

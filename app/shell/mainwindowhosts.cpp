@@ -14,6 +14,7 @@
 #include "grid/gttreeview.h"
 #include "widgets/doublespinbox.h"
 #include "widgets/loadingdialog.h"
+#include "widgets/viewhost.h"
 
 #include "document/customtable.h"
 #include "document/taskedits.h"
@@ -183,58 +184,92 @@ void MainWindow::updateDockingPages()
     }
 }
 
-void MainWindow::edited(unsigned int changes)
+void MainWindow::listenTo(TLDocument *doc)
+{
+    // Only the document shown has views to follow it; one switched to is shown afresh.
+    connect(doc, &TLDocument::changed, this, [this, doc](unsigned int changes) {
+        if (doc == m_currentDoc)
+            documentChanged(changes);
+    });
+}
+
+void MainWindow::documentChanged(unsigned int changes)
+{
+    // An undo or redo gives back task snapshots whose bars were laid out on the time range of
+    // their day: the range is found again and every bar laid out on it, and the chart takes
+    // the scale that fits it.
+    if (m_historyStepping) {
+        if (TLTaskCollection *c = getTaskCollection()) {
+            c->updateRageAndTaskPoint();
+            c->firstOpenFitWidth();
+            changes |= TLChange::Axis;
+        }
+        // The rows under the selection may be others now: the commands follow them.
+        changes |= ViewChange::Selection;
+    }
+    // A step committed, undone or redone: the undo history changed with it.
+    refreshViews(changes | ViewChange::History);
+}
+
+void MainWindow::edited(unsigned int changes) { refreshViews(changes); }
+
+void MainWindow::refreshViews(unsigned int changes)
 {
     changes &= ~unsigned(TLChange::HeldBack);
     if (!changes)
         return;
-    const unsigned int layout
-        = TLChange::Dates | TLChange::Links | TLChange::Axis | TLChange::Outline | TLChange::Columns | TLChange::Spans;
+    const unsigned int layout = TLChange::Dates | TLChange::Links | TLChange::Axis | TLChange::Outline
+        | TLChange::Columns | TLChange::Look | ViewChange::Spans;
     if (m_ganttView) {
         if (changes & TLChange::Axis) {
             m_ganttView->updateInterfaceUinit();
             m_ganttView->updateTooSmallTotalWidth(getTaskCollection());
         }
-        if (changes & (TLChange::Links | TLChange::Scale))
+        if (changes & (TLChange::Links | ViewChange::Scale))
             m_ganttView->invalidateLinks();
-        if (changes & TLChange::Scale)
+        if (changes & ViewChange::Scale)
             m_ganttView->viewport()->update();
     }
     // The link page shows lags in the chart's unit; when it is not the page shown, the
     // side panel's refresh below does not reach it.
-    if ((changes & TLChange::Scale) && m_linkPage)
+    if ((changes & ViewChange::Scale) && m_linkPage)
         m_linkPage->updateLinkPage();
-    if (changes & TLChange::Formats) {
+    if (changes & ViewChange::Formats) {
         updateTimeFormat();
         updateResourceSplitter();
     }
-    if ((changes & TLChange::ResourceSheet) && m_taskPage)
+    if ((changes & ViewChange::ResourceSheet) && m_taskPage)
         m_taskPage->updateResourceWidget();
-    if (changes & TLChange::Colors)
+    if (changes & ViewChange::Colors)
         updateColorPanel();
-    // Bars and late dates are the edit layer's; Spans is for the routes that change rows or
-    // spans outside it. The views only lay out and repaint.
-    if (changes & TLChange::Spans) {
+    // The theme galleries follow the document's theme, also when undo gives an old one back.
+    if (changes & TLChange::Look)
+        updateThemeIndex();
+    // Bars and late dates are the edit layer's. Rows added, moved or folded, fonts, labels
+    // and baselines move bars to other rows or widths; Spans is for the routes that change
+    // rows or spans outside a step. The views only lay out and repaint.
+    if (changes & (TLChange::Outline | TLChange::Look | TLChange::Baseline | ViewChange::Spans)) {
         if (TLTaskCollection *c = getTaskCollection())
             c->updateTaskPoint();
     }
     if (changes & layout)
         resizeViews(true);
-    else if (changes & (TLChange::Document | TLChange::Shown))
+    else if (changes & (TLChange::Document | ViewChange::Shown))
         resizeViews(false);
     if ((changes & TLChange::Document) && m_treeView && m_treeView->currentRow() >= 0)
         m_treeView->updateControlText(m_treeView->currentRow());
 
     // The commands: each group is enabled again from the document and the selection.
     unsigned int groups = 0;
-    if (changes & TLChange::Selection)
+    if (changes & ViewChange::Selection)
         groups |= GridHost::SelectionGroups;
     if (changes & TLChange::Document)
         groups |= GridHost::UndoRedoCell;
+    if (changes & TLChange::Look)
+        groups |= GridHost::FontButtons;
     if (changes & TLChange::Outline)
-        groups
-            |= GridHost::RowActions | GridHost::IndentOutdent | GridHost::MoveUpDown | GridHost::ExpandCollapseSelected;
-    if (groups && (changes & TLChange::History))
+        groups |= GridHost::OutlineGroups;
+    if (groups && (changes & ViewChange::History))
         groups |= GridHost::UndoRedoCell;
     if (groups && m_treeView) {
         // With the undo buttons and the side panel.
@@ -242,10 +277,10 @@ void MainWindow::edited(unsigned int changes)
         return;
     }
     if (groups)
-        changes |= TLChange::History | TLChange::Current;
-    if (changes & TLChange::History)
+        changes |= ViewChange::History | ViewChange::Current;
+    if (changes & ViewChange::History)
         updateUndoOrRedoBtn();
-    if (changes & TLChange::Current)
+    if (changes & ViewChange::Current)
         updateDockingPages();
 }
 

@@ -11,8 +11,8 @@
 #include "ribbonkit/ribbonbackstageview.h"
 
 #include "document/tldocument.h"
-#include "tlfilepathmanager.h"
 #include "model/tlconfig.h"
+#include "tlfilepathmanager.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -47,8 +47,9 @@ void MainWindow::saveSettingsFiles()
     if (settings && recent)
         return;
     const QString path = TLFilePathManager::configPath(QStringLiteral("settings.xml"));
-    reportFailure(windowTitle(), SaveFailure::message(tr("The settings and the recent file lists could not be saved."),
-                                     path.isEmpty() ? TLFilePathManager::configPath() : path));
+    reportFailure(windowTitle(),
+        SaveFailure::message(tr("The settings and the recent file lists could not be saved."),
+            path.isEmpty() ? TLFilePathManager::configPath() : path));
 }
 
 void MainWindow::applyAutoSaveInterval()
@@ -129,6 +130,7 @@ bool MainWindow::openRecoveryCopy(const QString &path)
     doc->m_autosaveName = copyName;
     doc->m_modified = true;
     m_documents.append(doc);
+    listenTo(doc);
     ++m_untitledIndex;
     addDocumentTab(doc);
     showDocument(doc);

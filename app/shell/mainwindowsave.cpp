@@ -121,7 +121,7 @@ void MainWindow::save()
     else
         // A new or renamed project: the user picks the place on the Save As page.
         showSaveAsPage();
-    updateUIBtnStatus(1022);
+    updateUIBtnStatus(GridHost::AllGroups);
 }
 
 void MainWindow::showSaveAsPage()
@@ -139,7 +139,7 @@ void MainWindow::saveAs()
     TLDocument *doc = m_currentDoc;
     if (!doc) {
         reportFailure(tr("Save As"), tr("No document!"));
-        updateUIBtnStatus(1022);
+        updateUIBtnStatus(GridHost::AllGroups);
         return;
     }
     const QString name = doc->m_projectName.isEmpty() ? doc->m_fileName : doc->m_projectName;
@@ -153,7 +153,7 @@ void MainWindow::saveAs()
     setWaitCursor(false);
     if (m_backstage)
         m_backstage->close();
-    updateUIBtnStatus(1022);
+    updateUIBtnStatus(GridHost::AllGroups);
 }
 
 bool MainWindow::saveOrExport(TLDocument *doc, QString path, const QString &chosenFilter)

@@ -36,8 +36,9 @@ const QStringList &viewAndReportButtons()
         QStringLiteral("Working Calendar"), QStringLiteral("View/Gantt Chart"), QStringLiteral("View/Calendar"),
         QStringLiteral("View/Resource Status"), QStringLiteral("Report/Resources"), QStringLiteral("Report/Cost"),
         QStringLiteral("Report/Underway"), QStringLiteral("Report/Recent"), QStringLiteral("Report/Export"),
-        QStringLiteral("Report/Critical Tasks"), QStringLiteral("Report/Delay Tasks"), QStringLiteral("Report/Behind Tasks"),
-        QStringLiteral("Report/Top Level Cost"), QStringLiteral("Report/Resource Cost"), QStringLiteral("Report/Task Work"),
+        QStringLiteral("Report/Critical Tasks"), QStringLiteral("Report/Delay Tasks"),
+        QStringLiteral("Report/Behind Tasks"), QStringLiteral("Report/Top Level Cost"),
+        QStringLiteral("Report/Resource Cost"), QStringLiteral("Report/Task Work"),
         QStringLiteral("Report/Resource Work"), QStringLiteral("Report/Task Allocation"), QStringLiteral("WaterMark") };
     return list;
 }
@@ -55,19 +56,19 @@ void MainWindow::updateUIBtnStatus(unsigned mask)
 
     if (mask & GridHost::SelectionGroups) {
         if (!doc) {
-            enableAll({ QStringLiteral("Patse"), QStringLiteral("Cut"), QStringLiteral("Copy"), QStringLiteral("Form Brush"),
-                          QStringLiteral("Save"), QStringLiteral("Print"), QStringLiteral("Working Hours"),
-                          QStringLiteral("Add Task"), QStringLiteral("Insert Task"), QStringLiteral("Add Sub Task"),
-                          QStringLiteral("Remove Task"), QStringLiteral("Outdent Task"), QStringLiteral("Indent Task"),
-                          QStringLiteral("Set Baseline"), QStringLiteral("Milestone"), QStringLiteral("Move Up"),
-                          QStringLiteral("Move Down"), QStringLiteral("Link"), QStringLiteral("Unlink"),
-                          QStringLiteral("Insert Hyperlink"), QStringLiteral("Selected"), QStringLiteral("Today"),
-                          QStringLiteral("Edit Resources"), QStringLiteral("Export PDF"), QStringLiteral("Find"),
-                          QStringLiteral("Spelling Check"), QStringLiteral("Progress"), QStringLiteral("Split Task"),
-                          QStringLiteral("Mobile Project"), QStringLiteral("In"), QStringLiteral("Out"),
-                          QStringLiteral("Auto Zoom"), QStringLiteral("Expand"), QStringLiteral("Collapse"),
-                          QStringLiteral("Outline Level"), QStringLiteral("Columns"), QStringLiteral("Undo"),
-                          QStringLiteral("Redo"), QStringLiteral("Scoll to task") },
+            enableAll({ QStringLiteral("Patse"), QStringLiteral("Cut"), QStringLiteral("Copy"),
+                          QStringLiteral("Form Brush"), QStringLiteral("Save"), QStringLiteral("Print"),
+                          QStringLiteral("Working Hours"), QStringLiteral("Add Task"), QStringLiteral("Insert Task"),
+                          QStringLiteral("Add Sub Task"), QStringLiteral("Remove Task"), QStringLiteral("Outdent Task"),
+                          QStringLiteral("Indent Task"), QStringLiteral("Set Baseline"), QStringLiteral("Milestone"),
+                          QStringLiteral("Move Up"), QStringLiteral("Move Down"), QStringLiteral("Link"),
+                          QStringLiteral("Unlink"), QStringLiteral("Insert Hyperlink"), QStringLiteral("Selected"),
+                          QStringLiteral("Today"), QStringLiteral("Edit Resources"), QStringLiteral("Export PDF"),
+                          QStringLiteral("Find"), QStringLiteral("Spelling Check"), QStringLiteral("Progress"),
+                          QStringLiteral("Split Task"), QStringLiteral("Mobile Project"), QStringLiteral("In"),
+                          QStringLiteral("Out"), QStringLiteral("Auto Zoom"), QStringLiteral("Expand"),
+                          QStringLiteral("Collapse"), QStringLiteral("Outline Level"), QStringLiteral("Columns"),
+                          QStringLiteral("Undo"), QStringLiteral("Redo"), QStringLiteral("Scoll to task") },
                 false);
             enableAll(viewAndReportButtons(), false);
             if (m_formatFontGroup)
@@ -93,30 +94,33 @@ void MainWindow::updateUIBtnStatus(unsigned mask)
             }
 
             if (rows.isEmpty()) {
-                enableAll({ QStringLiteral("Cut"), QStringLiteral("Copy"), QStringLiteral("Form Brush"),
-                              QStringLiteral("Progress"), QStringLiteral("Split Task"), QStringLiteral("Scoll to task") },
+                enableAll(
+                    { QStringLiteral("Cut"), QStringLiteral("Copy"), QStringLiteral("Form Brush"),
+                        QStringLiteral("Progress"), QStringLiteral("Split Task"), QStringLiteral("Scoll to task") },
                     false);
-                if (mask & 0x004)
-                    enableAll({ QStringLiteral("Add Sub Task"), QStringLiteral("Remove Task"), QStringLiteral("Outdent Task"),
-                                  QStringLiteral("Indent Task"), QStringLiteral("Milestone"), QStringLiteral("Move Up"),
-                                  QStringLiteral("Move Down"), QStringLiteral("Insert Hyperlink"), QStringLiteral("Expand"),
-                                  QStringLiteral("Collapse") },
+                if (mask & GridHost::RowActions)
+                    enableAll(
+                        { QStringLiteral("Add Sub Task"), QStringLiteral("Remove Task"), QStringLiteral("Outdent Task"),
+                            QStringLiteral("Indent Task"), QStringLiteral("Milestone"), QStringLiteral("Move Up"),
+                            QStringLiteral("Move Down"), QStringLiteral("Insert Hyperlink"), QStringLiteral("Expand"),
+                            QStringLiteral("Collapse") },
                         false);
-                if (mask & 0x008)
+                if (mask & GridHost::IndentOutdent)
                     enableAll({ QStringLiteral("Outdent Task"), QStringLiteral("Indent Task") }, false);
-                if (mask & 0x010)
+                if (mask & GridHost::MilestoneAction)
                     enable("Milestone", false);
-                if (mask & 0x040)
+                if (mask & GridHost::MoveUpDown)
                     enableAll({ QStringLiteral("Move Up"), QStringLiteral("Move Down") }, false);
-                if (mask & 0x200)
+                if (mask & GridHost::ExpandCollapseSelected)
                     enableAll({ QStringLiteral("Expand"), QStringLiteral("Collapse") }, false);
                 // The resource view's own selection decides there; its view is still to come.
                 enable("Selected", false);
             } else {
                 enableAll({ QStringLiteral("Copy"), QStringLiteral("Cut"), QStringLiteral("Form Brush"),
-                              QStringLiteral("Selected"), QStringLiteral("Insert Hyperlink"), QStringLiteral("Scoll to task") },
+                              QStringLiteral("Selected"), QStringLiteral("Insert Hyperlink"),
+                              QStringLiteral("Scoll to task") },
                     true);
-                if (mask & 0x004) {
+                if (mask & GridHost::RowActions) {
                     enableAll({ QStringLiteral("Add Sub Task"), QStringLiteral("Remove Task") }, true);
                     setActUpOrDeEnableByRowList(rows);
                     setActMoveUpEnableByRowList(rows);
@@ -125,24 +129,25 @@ void MainWindow::updateUIBtnStatus(unsigned mask)
                     setActMilestoneEnableByRowList(rows);
                     setActSplitEnableByRowList(rows);
                 }
-                if (mask & 0x008)
+                if (mask & GridHost::IndentOutdent)
                     setActUpOrDeEnableByRowList(rows);
-                if (mask & 0x010)
+                if (mask & GridHost::MilestoneAction)
                     setActMilestoneEnableByRowList(rows);
-                if (mask & 0x040) {
+                if (mask & GridHost::MoveUpDown) {
                     setActMoveUpEnableByRowList(rows);
                     setActMoveDownEnableByRowList(rows);
                 }
-                if (mask & 0x200)
+                if (mask & GridHost::ExpandCollapseSelected)
                     setActExpAndCollEnableByRowList(rows);
             }
-            if (mask & 0x100)
+            if (mask & GridHost::MultiRowActions)
                 enableAll({ QStringLiteral("Link"), QStringLiteral("Unlink") }, rows.size() >= 2);
-            if (mask & 0x080) {
-                enableAll({ QStringLiteral("Working Hours"), QStringLiteral("Add Task"), QStringLiteral("Insert Task"),
-                              QStringLiteral("Edit Resources"), QStringLiteral("Spelling Check"),
-                              QStringLiteral("Outline Level"), QStringLiteral("Progress"), QStringLiteral("Mobile Project"),
-                              QStringLiteral("Auto Zoom"), QStringLiteral("Columns") },
+            if (mask & GridHost::DocumentActions) {
+                enableAll(
+                    { QStringLiteral("Working Hours"), QStringLiteral("Add Task"), QStringLiteral("Insert Task"),
+                        QStringLiteral("Edit Resources"), QStringLiteral("Spelling Check"),
+                        QStringLiteral("Outline Level"), QStringLiteral("Progress"), QStringLiteral("Mobile Project"),
+                        QStringLiteral("Auto Zoom"), QStringLiteral("Columns") },
                     true);
                 m_treeView->setActExpandAllEnable(true);
                 m_treeView->setActCollapaseAllEnable(true);
@@ -163,13 +168,13 @@ void MainWindow::updateUIBtnStatus(unsigned mask)
         }
     }
 
-    if (mask & (0x004 | 0x020)) {
+    if (mask & (GridHost::RowActions | GridHost::UndoRedoCell)) {
         updateUndoOrRedoBtn();
         m_treeView->setClickMutiRowActive();
         if (doc)
             enable("Print", !doc->taskList().isEmpty());
     }
-    if (mask & (0x002 | 0x004))
+    if (mask & (GridHost::FontButtons | GridHost::RowActions))
         updateFontBtnByRow(cur);
     updateDockingPages();
 }
@@ -361,4 +366,3 @@ void MainWindow::updateActZoom()
     enable("In", !(unit == 6 && width == 100));
     enable("Out", !(unit == 0 && width == 20));
 }
-

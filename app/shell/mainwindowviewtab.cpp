@@ -261,7 +261,7 @@ void MainWindow::showGanttView()
     QApplication::restoreOverrideCursor();
     setViewFocus();
     // The window's refresh decides the row commands again for the grid now shown.
-    updateUIBtnStatus(990);
+    updateUIBtnStatus(GridHost::SelectionGroups);
 }
 
 void MainWindow::resourceStatus()
@@ -281,7 +281,7 @@ void MainWindow::resourceStatus()
     updateReportsBtnChecked(0, true);
     checkViewButtons(1);
     enable("Selected", false);
-    updateUIBtnStatus(0x3de);
+    updateUIBtnStatus(GridHost::SelectionGroups);
     setChangeViewBtn(false);
     QApplication::restoreOverrideCursor();
 }

@@ -8,6 +8,7 @@
 #include "widgets/dialogseam.h"
 
 #include "document/actionmanager.h"
+#include "document/taskedits.h"
 #include "document/tldocument.h"
 #include "document/tlopeaction.h"
 #include "format/unitutil.h"
@@ -42,35 +43,12 @@ int watermarkIndex(Ribbon::RibbonGalleryItem *item)
 }
 
 // The document's watermark before and after, exchanged on undo and redo alike.
-class WatermarkAction : public TLOpeAction
-{
-public:
-    WatermarkAction(TLDocument *doc, const QString &name, const TLWatermark &other)
-        : TLOpeAction(doc, name, 0)
-        , m_other(other)
-    {
-    }
-    bool execute() override { return swap(); }
-    bool unExecute() override { return swap(); }
-
-private:
-    bool swap()
-    {
-        const TLWatermark current = m_document->m_watermark;
-        m_document->m_watermark = m_other;
-        m_other = current;
-        return true;
-    }
-    TLWatermark m_other;
-};
-
-// Sets the document's watermark as one undo step; the step keeps the one it replaced.
+// Sets the document's watermark as one undo step, which keeps the one it replaced.
 void applyWatermark(TLDocument *doc, const TLWatermark &watermark)
 {
-    const TLWatermark before = doc->m_watermark;
+    TLUndoStep step(doc, UndoName::DocumentChange, UndoKind::Watermark);
     doc->m_watermark = watermark;
-    doc->m_actionManager.addUndoAction(new WatermarkAction(doc, ActionManager::undoName(UndoName::DocumentChange), before), true);
-    doc->m_modified = true;
+    step.commit(TLChange::Look);
 }
 
 } // namespace
@@ -141,8 +119,6 @@ void MainWindow::clickedWatermarkItem(Ribbon::RibbonGalleryItem *item)
     watermark.setTextWatermark(watermarkText(index), index % 2 == 1);
     m_currentDoc->m_watermarkHover = false;
     applyWatermark(m_currentDoc, watermark);
-    updateUIBtnStatus(1022);
-    updateViewPort(true);
 }
 
 void MainWindow::moveHoverWatermark(Ribbon::RibbonGalleryItem *item)
@@ -173,11 +149,10 @@ void MainWindow::removeWatermark()
         TLWatermark none = m_currentDoc->m_watermark;
         none.Type = 0;
         applyWatermark(m_currentDoc, none);
-        updateViewPort(true);
     } else {
         m_currentDoc->m_modified = true;
+        updateUIBtnStatus(GridHost::AllGroups);
     }
-    updateUIBtnStatus(1022);
 }
 
 void MainWindow::customizeWatermark()
@@ -187,9 +162,7 @@ void MainWindow::customizeWatermark()
         return;
     WaterMarkDialog dialog(this);
     dialog.setWindowTitle(tr("Custom Watermark"));
-    if (DialogSeam::exec(&dialog) == QDialog::Accepted) {
+    // The dialog's step is announced by the document.
+    if (DialogSeam::exec(&dialog) == QDialog::Accepted)
         dialog.applyWatermark();
-        updateViewPort(true);
-        updateUIBtnStatus(1022);
-    }
 }

@@ -741,8 +741,7 @@ bool indent(TLDocument &doc, int turn)
         TLUndoStep step(&doc, UndoName::Indent);
         step.saveAllTasks();
         doc.indentTaskByRow(row);
-        TLTaskEdits::afterOutline(&doc, { t });
-        step.commit();
+        step.commit(TLTaskEdits::afterOutline(&doc, { t }));
         return true;
     }
     return false;
@@ -777,8 +776,7 @@ bool moveDownChain(TLDocument &doc, int turn)
     t->updateMoveAfter(&doc, c->positionFromSecs(t->Start + 7 * day));
     c->updateDependonTask(t, &doc, old);
     c->updateRageAndTaskPoint();
-    TLTaskEdits::afterBarEdit(&doc, t);
-    step.commit();
+    step.commit(TLTaskEdits::afterBarEdit(&doc, t));
     return t->Start != old;
 }
 

@@ -229,8 +229,8 @@ void TestTaskEdits::stepAbandonedUnlessCommitted()
         TLUndoStep step(&c.doc, UndoName::Link);
         step.saveAllTasks();
         c.a->Name = QStringLiteral("Dig");
-        step.commit();
-        step.commit(); // once only
+        step.commit(TLChange::Text);
+        step.commit(TLChange::Text); // once only
     }
     QCOMPARE(c.doc.m_actionManager.undoActionNames(), QStringList { QStringLiteral("Link") });
 }

@@ -90,6 +90,8 @@ void ActionManager::undo(int count)
         m_document->settleLateDates();
         m_document->settleFirstWidths();
     }
+    unsigned int changes = 0;
+    bool undone = false;
     for (int i = 0; i < count && !m_undoStack.isEmpty(); ++i) {
         TLOpeAction *action = m_undoStack.takeLast();
         if (auto *taskAction = dynamic_cast<TaskAction *>(action)) {
@@ -103,12 +105,17 @@ void ActionManager::undo(int count)
             }
         }
         if (action->unExecute()) {
+            changes |= action->m_changes;
+            undone = true;
             m_redoStack.append(action);
             markModified();
         } else {
             delete action;
         }
     }
+    // Once for the steps undone together, with what they changed.
+    if (undone && m_document)
+        m_document->announce(changes);
     fillShadowWhenIdle();
 }
 
@@ -121,10 +128,13 @@ void ActionManager::redo()
         m_document->settleFirstWidths();
     }
     TLOpeAction *action = m_redoStack.takeLast();
-    if (action->execute())
+    if (action->execute()) {
         addUndoAction(action, false);
-    else
+        if (m_document)
+            m_document->announce(action->m_changes);
+    } else {
         delete action;
+    }
     fillShadowWhenIdle();
 }
 

@@ -77,15 +77,20 @@ void TLUndoStep::saveThemeIndex(int index)
         ActionManager::s_undoAction->m_themeIndex = index;
 }
 
-void TLUndoStep::commit()
+void TLUndoStep::commit(unsigned int changes)
 {
     if (m_committed)
         return;
     m_committed = true;
-    if (m_action && ActionManager::s_undoAction == m_action)
+    changes &= ~unsigned(TLChange::HeldBack);
+    if (m_action && ActionManager::s_undoAction == m_action) {
+        ActionManager::s_undoAction->m_changes = changes;
         ActionManager::addUndoAction();
-    if (m_document)
+    }
+    if (m_document) {
         m_document->m_modified = true;
+        m_document->announce(changes);
+    }
 }
 
 // ---- conversions --------------------------------------------------------------------------
@@ -194,7 +199,7 @@ unsigned int TLTaskEdits::setStart(TLDocument *doc, TLTaskInfo *task, const QDat
     step.saveAllTasks();
     const unsigned int changes = applyStart(doc, task, t);
     if (changes)
-        step.commit();
+        step.commit(changes);
     return changes;
 }
 
@@ -209,7 +214,7 @@ unsigned int TLTaskEdits::setFinish(TLDocument *doc, TLTaskInfo *task, const QDa
     const unsigned int changes = applyFinish(doc, task, f);
     if (!changes || task->Finish == oldFinish)
         return TLChange::None;
-    step.commit();
+    step.commit(changes);
     return changes;
 }
 
@@ -267,7 +272,7 @@ unsigned int TLTaskEdits::setDuration(TLDocument *doc, TLTaskInfo *task, double 
     step.saveAllTasks();
     const unsigned int changes = applyDuration(doc, task, value, true);
     if (changes)
-        step.commit();
+        step.commit(changes);
     return changes;
 }
 
@@ -282,7 +287,7 @@ unsigned int TLTaskEdits::setDurationUnit(TLDocument *doc, TLTaskInfo *task, uns
     unsigned int changes = TLChange::Dates;
     if (!task->isParent())
         changes |= applyDuration(doc, task, value, false);
-    step.commit();
+    step.commit(changes);
     return changes;
 }
 
@@ -342,7 +347,7 @@ unsigned int TLTaskEdits::setProgress(TLDocument *doc, const QList<TLTaskInfo *>
     step.saveAllTasks();
     const unsigned int changes = applyProgress(doc, tasks, fraction);
     if (changes & TLChange::Progress)
-        step.commit();
+        step.commit(changes);
     return changes;
 }
 
@@ -451,7 +456,7 @@ unsigned int TLTaskEdits::shiftAll(TLDocument *doc, double amount)
     }
     c->updateRageAndTaskPoint();
     doc->updateChangedTaskEarlyLate();
-    step.commit();
+    step.commit(TLChange::Dates | TLChange::Axis);
     return TLChange::Dates | TLChange::Axis;
 }
 
@@ -489,7 +494,7 @@ unsigned int TLTaskEdits::link(TLDocument *doc, const QList<TLTaskInfo *> &chain
     if (!changed)
         return TLChange::None;
     doc->updateChangedTaskEarlyLate();
-    step.commit();
+    step.commit(TLChange::Links | TLChange::Dates);
     return TLChange::Links | TLChange::Dates;
 }
 
@@ -530,7 +535,7 @@ unsigned int TLTaskEdits::unlink(TLDocument *doc, const QList<TLTaskInfo *> &tas
     if (!changed)
         return TLChange::None;
     doc->updateChangedTaskEarlyLate();
-    step.commit();
+    step.commit(TLChange::Links);
     return TLChange::Links;
 }
 
@@ -542,7 +547,7 @@ unsigned int TLTaskEdits::unlinkPair(TLDocument *doc, TLTaskInfo *pred, TLTaskIn
     step.saveAllTasks();
     const unsigned int changes = applyUnlink(doc, pred, succ);
     if (changes)
-        step.commit();
+        step.commit(changes);
     return changes;
 }
 
@@ -564,7 +569,7 @@ unsigned int TLTaskEdits::setBaselineDate(TLDocument *doc, TLTaskInfo *task, boo
             task->BaseStart = secsOf(QDateTime::fromSecsSinceEpoch(t).addDays(-1));
     }
     task->updateParentBaselineStartAndFinish(doc);
-    step.commit();
+    step.commit(TLChange::Baseline);
     return TLChange::Baseline;
 }
 
@@ -599,7 +604,7 @@ unsigned int TLTaskEdits::setBaselineCost(TLDocument *doc, TLTaskInfo *task, con
     TLUndoStep step(doc, UndoName::Modify);
     step.saveAllTasks();
     const unsigned int changes = applyBaselineCost(doc, task, typed);
-    step.commit();
+    step.commit(changes);
     return changes;
 }
 
@@ -610,9 +615,8 @@ unsigned int TLTaskEdits::rename(TLDocument *doc, TLTaskInfo *task, const QStrin
     TLUndoStep step(doc, undoName);
     step.saveTask(task);
     task->Name = name;
-    step.commit();
+    step.commit(TLChange::Text);
     return TLChange::Text;
 }
 
 // ---- automatic progress -------------------------------------------------------------------
-

@@ -74,8 +74,9 @@ public:
     void saveTaskResources(TLTaskInfo *task);
     void saveResourceName(ResourceInfo *resource);
     void saveThemeIndex(int index);
-    // Records the step and marks the document modified.
-    void commit();
+    // Records the step, marks the document modified and announces what the edit changed
+    // (TLChange bits), which undo and redo announce again.
+    void commit(unsigned int changes);
     bool isCommitted() const { return m_committed; }
 
 private:

@@ -68,7 +68,7 @@ unsigned int TLTaskEdits::setPriority(TLDocument *doc, const QList<TLTaskInfo *>
     }
     if (!changed)
         return TLChange::None;
-    step.commit();
+    step.commit(TLChange::Text);
     return TLChange::Text;
 }
 
@@ -88,7 +88,7 @@ unsigned int setTextField(TLDocument *doc, TLTaskInfo *task, QString TLTaskInfo:
     TLUndoStep step(doc, UndoName::Modify);
     step.saveTask(task);
     const unsigned int changes = TLTaskEdits::applyText(doc, task, field, text);
-    step.commit();
+    step.commit(changes);
     return changes;
 }
 } // namespace
@@ -116,7 +116,7 @@ unsigned int TLTaskEdits::assignResource(TLDocument *doc, TLTaskInfo *task, cons
     task->DurationSecs = TLTaskInfo::durationSecs(doc, task->Start, task->Finish, task->DurationUnits);
     task->addOrDelResourceByName(doc, name, assigned);
     task->updateParentResources(doc, true);
-    step.commit();
+    step.commit(TLChange::Resources);
     return TLChange::Resources;
 }
 
@@ -169,7 +169,7 @@ unsigned int TLTaskEdits::setBarLabel(
     }
     if (!changed)
         return TLChange::None;
-    step.commit();
+    step.commit(TLChange::Look);
     return TLChange::Look;
 }
 
@@ -188,7 +188,7 @@ unsigned int TLTaskEdits::setRowColor(TLDocument *doc, const QList<TLTaskInfo *>
     }
     if (!changed)
         return TLChange::None;
-    step.commit();
+    step.commit(TLChange::Look);
     return TLChange::Look;
 }
 
@@ -222,7 +222,7 @@ unsigned int TLTaskEdits::setBaseline(
     }
     if (!changed)
         return TLChange::None;
-    step.commit();
+    step.commit(TLChange::Baseline);
     return TLChange::Baseline;
 }
 
@@ -246,7 +246,7 @@ unsigned int TLTaskEdits::clearBaseline(TLDocument *doc, const QList<TLTaskInfo 
     }
     if (!changed)
         return TLChange::None;
-    step.commit();
+    step.commit(TLChange::Baseline);
     return TLChange::Baseline;
 }
 
@@ -270,7 +270,7 @@ unsigned int TLTaskEdits::setWorkingTime(
     const unsigned int changes = afterWorkingTime(doc, now);
     if (changed == NothingChanged)
         return TLChange::None;
-    step.commit();
+    step.commit(changes);
     return changes;
 }
 

@@ -57,7 +57,7 @@ unsigned int TLTaskEdits::addTask(TLDocument *doc)
         return TLChange::None;
     // A new top-level task at the end: no summary takes it.
     const unsigned int changes = afterOutline(doc, {}, TLOutlineTouch());
-    step.commit();
+    step.commit(changes);
     return changes;
 }
 
@@ -74,7 +74,7 @@ unsigned int TLTaskEdits::insertTask(TLDocument *doc, int row)
     if (doc->taskCount() == before)
         return TLChange::None;
     const unsigned int changes = afterOutline(doc, {}, touched);
-    step.commit();
+    step.commit(changes);
     return changes;
 }
 
@@ -91,7 +91,7 @@ unsigned int TLTaskEdits::addSubTask(TLDocument *doc, int row)
     if (doc->taskCount() == before)
         return TLChange::None;
     const unsigned int changes = afterOutline(doc, {}, touched);
-    step.commit();
+    step.commit(changes);
     return changes;
 }
 
@@ -113,7 +113,7 @@ unsigned int TLTaskEdits::removeTasks(TLDocument *doc, QList<int> rows)
         return TLChange::None;
     const unsigned int changes = afterOutline(doc, {}, touched);
     doc->m_taskCollection->firstOpenFitWidth();
-    step.commit();
+    step.commit(changes);
     return changes;
 }
 
@@ -132,7 +132,7 @@ unsigned int TLTaskEdits::cut(TLDocument *doc, QList<int> rows)
     if (doc->taskCount() == before)
         return TLChange::None;
     const unsigned int changes = afterOutline(doc, {}, touched);
-    step.commit();
+    step.commit(changes);
     return changes;
 }
 
@@ -147,7 +147,7 @@ unsigned int TLTaskEdits::paste(TLDocument *doc, int row, int column, const QLis
     // The paste merges resources by name and repairs what the pasted outline and links
     // break: it cannot say which summaries that reaches, so every one is rolled up.
     const unsigned int changes = afterOutline(doc);
-    step.commit();
+    step.commit(changes);
     return changes;
 }
 
@@ -180,7 +180,7 @@ unsigned int TLTaskEdits::indent(TLDocument *doc, QList<int> topRows)
     if (!changed)
         return TLChange::None;
     const unsigned int changes = afterOutline(doc, indented, touched);
-    step.commit();
+    step.commit(changes);
     return changes;
 }
 
@@ -213,7 +213,7 @@ unsigned int TLTaskEdits::outdent(TLDocument *doc, QList<int> topRows)
     if (!changed)
         return TLChange::None;
     const unsigned int changes = afterOutline(doc, outdented, touched);
-    step.commit();
+    step.commit(changes);
     return changes;
 }
 
@@ -248,7 +248,7 @@ unsigned int TLTaskEdits::moveRows(TLDocument *doc, const QList<int> &rows, bool
     for (int row : qAsConst(to))
         tasks.append(doc->getTaskInfoByRow(row));
     doc->basisSubUpdateOutlinesOf(tasks);
-    step.commit();
+    step.commit(TLChange::Outline);
     return TLChange::Outline;
 }
 
@@ -265,7 +265,7 @@ unsigned int TLTaskEdits::fold(TLDocument *doc, const QList<TLTaskInfo *> &summa
         return TLChange::None;
     doc->invalidateRows();
     const unsigned int changes = afterFolding(doc);
-    step.commit();
+    step.commit(changes);
     return changes;
 }
 
@@ -284,7 +284,7 @@ unsigned int TLTaskEdits::foldToLevel(TLDocument *doc, const QSet<unsigned int> 
         return TLChange::None;
     doc->invalidateRows();
     const unsigned int changes = afterFolding(doc);
-    step.commit();
+    step.commit(changes);
     return changes;
 }
 
@@ -317,7 +317,7 @@ unsigned int TLTaskEdits::toggleMilestone(TLDocument *doc, const QList<TLTaskInf
     for (TLTaskInfo *task : qAsConst(done))
         task->updateParentPercent(doc);
     doc->m_taskCollection->updateTaskPoint();
-    step.commit();
+    step.commit(TLChange::Dates);
     return TLChange::Dates;
 }
 
@@ -338,6 +338,6 @@ unsigned int TLTaskEdits::toggleMilestoneBar(TLDocument *doc, const QList<TLTask
     if (!changed)
         return TLChange::None;
     doc->m_taskCollection->updateTaskPoint();
-    step.commit();
+    step.commit(TLChange::Look);
     return TLChange::Look;
 }

@@ -1,5 +1,7 @@
 #include "document/tldocument.h"
 
+#include "document/taskedits.h"
+
 #include "document/tllatedatecache_p.h"
 
 #include "document/taskaction.h"
@@ -94,6 +96,8 @@ TLDocument::~TLDocument()
     clearDayTimes();
     clearCalendar();
 }
+
+void TLDocument::announce(unsigned int changes) { emit changed(changes & ~unsigned(TLChange::HeldBack)); }
 
 void TLDocument::clearTaskInfoList()
 {

@@ -16,6 +16,7 @@
 #include <QHash>
 #include <QList>
 #include <QMap>
+#include <QObject>
 #include <QPointF>
 #include <QString>
 #include <QVector>
@@ -36,8 +37,10 @@ class TLTaskInfo;
 
 // One open project: the flat task list in outline order and every per-project part.
 // The task list, its look-ups and what the task model reads live in TLDocumentBase.
-class TLGANTTMODULE_EXPORT TLDocument : public TLDocumentBase
+// Every change recorded as a step is announced by `changed`, the one signal the views follow.
+class TLGANTTMODULE_EXPORT TLDocument : public QObject, public TLDocumentBase
 {
+    Q_OBJECT
 public:
     // The eight colours of one Gantt colour theme.
     class TLGANTTMODULE_EXPORT GanttThemeColor
@@ -48,9 +51,12 @@ public:
     };
 
     TLDocument();
-    virtual ~TLDocument();
+    ~TLDocument() override;
     TLDocument(const TLDocument &) = delete;
     TLDocument &operator=(const TLDocument &) = delete;
+
+    // Tells the listeners what a step committed, undone or redone changed (TLChange bits).
+    void announce(unsigned int changes);
 
     void clearTaskInfoList();
     void clearDayTimes();
@@ -317,6 +323,12 @@ public:
     QColor m_lineColor = QColor(0, 0, 0, 255);
     double m_lineWidth = 1.0;
     double m_lineRoundSize = 0.0;
+
+signals:
+    // Once per step committed, undone or redone, with what it changed (TLChange bits; none
+    // when it changed only what the step records beside the tasks): the undo history changed
+    // with it.
+    void changed(unsigned int changes);
 
 private:
     void appendSheetParts(QDomDocument &doc, QDomElement &root) const;

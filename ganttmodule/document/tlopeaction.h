@@ -83,6 +83,8 @@ public:
     virtual bool unExecute() = 0;
 
     const unsigned int m_undoKind;
+    // What the step changed (TLChange bits), announced again when it is undone or redone.
+    unsigned int m_changes = 0;
     const QString m_name;
     TLDocument *const m_document;
 };

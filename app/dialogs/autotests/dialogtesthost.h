@@ -3,6 +3,7 @@
 // the refreshes the dialog's notifications ask for.
 #include "dialogs/ganttoptionhost.h"
 #include "refreshnames.h"
+#include "testsupport/documentfollower.h"
 #include "testsupport/projectfixture.h"
 
 #include "widgets/dialogseam.h"
@@ -12,7 +13,7 @@
 class DialogTestHost : public GanttOptionHost
 {
 public:
-    TLDocument *currentDocument() const override { return document; }
+    TLDocument *currentDocument() const override { return follower.follow(document); }
     void setChartUnits(int major, int minor) override
     {
         chartMajor = major;
@@ -28,6 +29,7 @@ public:
     int chartMinor = -1;
     QColor titleColour = Qt::blue;
     QStringList calls;
+    DocumentFollower follower { [this](unsigned int changes) { edited(changes); } };
 };
 
 namespace DialogFixture {

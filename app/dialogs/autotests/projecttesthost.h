@@ -3,6 +3,7 @@
 // sets, and a record of the refreshes the dialogs' notifications ask for.
 #include "dialogs/projectdialoghost.h"
 #include "refreshnames.h"
+#include "testsupport/documentfollower.h"
 #include "testsupport/projectfixture.h"
 
 #include <QTest>
@@ -12,7 +13,7 @@
 class ProjectTestHost : public ProjectDialogHost
 {
 public:
-    TLDocument *currentDocument() const override { return document; }
+    TLDocument *currentDocument() const override { return follower.follow(document); }
     QList<int> selectedRows() const override { return selection; }
     void edited(unsigned int changes) override { calls << refreshNames(changes); }
     void revealGridColumn(int key) override { calls << QStringLiteral("reveal %1").arg(key); }
@@ -20,6 +21,7 @@ public:
     TLDocument *document = nullptr;
     QList<int> selection;
     QStringList calls;
+    DocumentFollower follower { [this](unsigned int changes) { edited(changes); } };
 };
 
 // A plan on its host, with the document as it was before the test's edit:

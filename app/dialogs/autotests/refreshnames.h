@@ -1,22 +1,22 @@
 #pragma once
 // The refreshes the main window makes of a notification's changes, named as the dialogs'
 // tests look for them.
-#include "document/taskedits.h"
+#include "widgets/viewhost.h"
 
 #include <QStringList>
 
 inline QStringList refreshNames(unsigned int changes)
 {
     QStringList names;
-    if (changes & TLChange::Formats)
+    if (changes & ViewChange::Formats)
         names << QStringLiteral("formats");
-    if (changes & (TLChange::Spans | TLChange::Shown | TLChange::Document))
+    if (changes & (ViewChange::Spans | ViewChange::Shown | TLChange::Document))
         names << QStringLiteral("viewport");
-    if (changes & (TLChange::History | TLChange::Document))
+    if (changes & (ViewChange::History | TLChange::Document))
         names << QStringLiteral("undo buttons");
-    if (changes & (TLChange::Current | TLChange::Selection | TLChange::Document))
+    if (changes & (ViewChange::Current | ViewChange::Selection | TLChange::Document))
         names << QStringLiteral("pages");
-    if (changes & TLChange::ResourceSheet)
+    if (changes & ViewChange::ResourceSheet)
         names << QStringLiteral("resource tab");
     return names;
 }

@@ -5,6 +5,8 @@
 #include "ribbonkit/ribbongallerygroup.h"
 #include "ribbonkit/ribbongalleryitem.h"
 
+#include "testsupport/documentfollower.h"
+
 #include "document/taskedits.h"
 #include "document/tldocument.h"
 
@@ -13,16 +15,16 @@
 class FormatTestHost : public QWidget, public FormatHost
 {
 public:
-    TLDocument *currentDocument() const override { return doc; }
+    TLDocument *currentDocument() const override { return follower.follow(doc); }
     // The window's one notification, kept, with the refreshes the window makes of it counted.
     void edited(unsigned int changes) override
     {
         edits.append(changes);
-        if (changes & (TLChange::Document | TLChange::Spans | TLChange::Shown))
+        if (changes & (TLChange::Document | ViewChange::Spans | ViewChange::Shown))
             ++repaints;
-        if (changes & (TLChange::Document | TLChange::History))
+        if (changes & (TLChange::Document | ViewChange::History))
             ++undoRefreshes;
-        if (changes & TLChange::Colors)
+        if (changes & ViewChange::Colors)
             ++colorPanelRebuilds;
     }
     void showTaskNameCell(int row) override { shownRows.append(row); }
@@ -48,4 +50,5 @@ public:
     int undoRefreshes = 0;
     int colorPanelRebuilds = 0;
     int chartRepaints = 0;
+    DocumentFollower follower { [this](unsigned int changes) { edited(changes); } };
 };

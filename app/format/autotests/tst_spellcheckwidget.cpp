@@ -19,9 +19,9 @@
 #include <QListWidget>
 #include <QProcess>
 #include <QPushButton>
-#include <QTextCodec>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTextCodec>
 #include <QtTest>
 
 #include <memory>
@@ -198,7 +198,7 @@ void TestSpellCheckWidget::acceptIsOneUndoStep()
     QCOMPARE(first->Name, QStringLiteral("Design phase"));
     QCOMPARE(m_doc->m_actionManager.undoActionNames(), QStringList { QStringLiteral("Spelling Check") });
     QCOMPARE(m_host->shownRows, QList<int> { 0 });
-    QCOMPARE(m_host->edits, QList<unsigned int> { TLChange::Text });
+    QCOMPARE(m_host->edits, QList<unsigned int> { TLChange::Text | ViewChange::History });
     QCOMPARE(pane->currentWord(), QStringLiteral("Desing")); // the second task's word
     const QByteArray after = ProjectFixture::snapshot(*m_doc);
 
@@ -386,7 +386,8 @@ void TestSpellCheckWidget::wordListParse_data()
     QTest::newRow("count is not trusted") << QByteArray("7\nalpha\nbeta\n") << QStringList { "alpha", "beta" };
     QTest::newRow("escaped slash") << QByteArray("1\na\\/b\n") << QStringList { "a/b" };
     QTest::newRow("last line cut, no newline") << QByteArray("2\nalpha\nbe") << QStringList { "alpha", "be" };
-    QTest::newRow("carriage returns and repeats") << QByteArray("3\r\nalpha\r\nalpha\n\nbeta") << QStringList { "alpha", "beta" };
+    QTest::newRow("carriage returns and repeats")
+        << QByteArray("3\r\nalpha\r\nalpha\n\nbeta") << QStringList { "alpha", "beta" };
     QTest::newRow("blanks around words") << QByteArray("2\n  alpha \r\r\n\tbeta\n") << QStringList { "alpha", "beta" };
     QTest::newRow("empty") << QByteArray() << QStringList();
 }
@@ -399,7 +400,10 @@ void TestSpellCheckWidget::wordListParse()
     QCOMPARE(UserWordList::parse(UserWordList::serialize(words, nullptr), nullptr), words);
 }
 
-void TestSpellCheckWidget::wordListFuzzInputs_data() { FuzzInputs::addRows(QStringLiteral("userwords"), FuzzInputs::Regressions | FuzzInputs::Seeds); }
+void TestSpellCheckWidget::wordListFuzzInputs_data()
+{
+    FuzzInputs::addRows(QStringLiteral("userwords"), FuzzInputs::Regressions | FuzzInputs::Seeds);
+}
 
 void TestSpellCheckWidget::wordListFuzzInputs()
 {

@@ -197,7 +197,7 @@ void TestWaterMarkDialog::okMarksModified()
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
     QVERIFY(m_doc->m_modified);
     // Every command and the undo buttons follow the modified mark.
-    QCOMPARE(m_host->edits, QList<unsigned int> { TLChange::Selection | TLChange::History });
+    QCOMPARE(m_host->edits, QList<unsigned int> { ViewChange::Selection | ViewChange::History });
     QVERIFY(m_doc->m_actionManager.m_undoStack.isEmpty()); // the window applies after OK
 }
 

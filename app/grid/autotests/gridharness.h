@@ -5,6 +5,7 @@
 // stand-in for the main window that records what the grid asks of it.
 #include "grid/gridhost.h"
 #include "grid/gttreeview.h"
+#include "testsupport/documentfollower.h"
 #include "testsupport/projectfixture.h"
 #include "testsupport/viewdriver.h"
 #include "widgets/dialogseam.h"
@@ -20,7 +21,7 @@
 class TestGridHost : public GridHost
 {
 public:
-    TLDocument *currentDocument() const override { return m_doc.get(); }
+    TLDocument *currentDocument() const override { return m_follower.follow(m_doc.get()); }
     // The grid's own part of the window's refresh; with `sizes` its scene is sized first.
     void refreshViews(bool sizes)
     {
@@ -36,18 +37,19 @@ public:
     void cutSlot() override { m_clipboardCalls += QLatin1Char('x'); }
     void copySlot() override { m_clipboardCalls += QLatin1Char('c'); }
     void pasteSlot() override { m_clipboardCalls += QLatin1Char('v'); }
-    // The window's one notification: every one is kept, those with a change of the document
-    // apart; the grid is refreshed as the window refreshes it.
+    // The window's one notification, of the grid's own changes and of the document's
+    // announcements: every one is kept, those with a change of the document apart; the grid
+    // is refreshed as the window refreshes it.
     void edited(unsigned int changes) override
     {
         m_changes.append(changes);
         if (changes & TLChange::Document)
             m_edits.append(changes);
-        if (changes & TLChange::History)
+        if (changes & ViewChange::History)
             ++m_undoButtonCalls;
-        if (changes & (TLChange::Document | TLChange::Spans))
+        if (changes & (TLChange::Document | ViewChange::Spans))
             refreshViews(true);
-        else if (changes & TLChange::Shown)
+        else if (changes & ViewChange::Shown)
             refreshViews(false);
     }
     bool drop(QDropEvent *) override
@@ -75,6 +77,7 @@ public:
     bool m_ganttShown = true;
     QList<bool> m_resourceToggles;
     QString m_clipboardCalls;
+    DocumentFollower m_follower { [this](unsigned int changes) { edited(changes); } };
 };
 
 struct GridHarness

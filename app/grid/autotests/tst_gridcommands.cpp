@@ -299,7 +299,7 @@ void TestGridCommands::linkChainsSelection()
     QVERIFY(doc->getTaskInfoByID(5)->Start >= doc->getTaskInfoByID(2)->Finish);
     QVERIFY(doc->getTaskInfoByID(7)->Start >= doc->getTaskInfoByID(5)->Finish);
     // One notification: the links, and the dates they pushed.
-    QCOMPARE(h.host.m_edits, QList<unsigned int> { TLChange::Links | TLChange::Dates });
+    QCOMPARE(h.host.m_edits, QList<unsigned int> { TLChange::Links | TLChange::Dates | ViewChange::History });
     QVERIFY(h.undoRedoRoundTrip(before, QStringLiteral("Link")));
 }
 
@@ -551,7 +551,7 @@ void TestGridCommands::ctrlHomeAndEndGoToTheEnds()
     QCOMPARE(doc->m_taskCollection->activeTask, doc->getTaskInfoByRow(rows - 1));
     QVERIFY2(inView(rows - 1), qPrintable(QString::number(h.grid->vScroll())));
     QCOMPARE(h.host.m_changes.size(), 1);
-    QCOMPARE(h.host.m_changes.first() & (TLChange::Spans | TLChange::Document), 0u);
+    QCOMPARE(h.host.m_changes.first() & (ViewChange::Spans | TLChange::Document), 0u);
 
     QTest::keyClick(h.grid.get(), Qt::Key_Home, Qt::ControlModifier);
     QCOMPARE(h.grid->currentRow(), 0);

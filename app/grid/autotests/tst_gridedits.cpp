@@ -111,7 +111,7 @@ void TestGridEdits::nameCommitsOnceOnReturn()
     QCOMPARE(undoNames(h.doc()), QStringList({ QStringLiteral("Modify") }));
     QVERIFY(!h.grid->textEdit()->isVisible());
     QVERIFY(h.doc()->m_modified);
-    QCOMPARE(h.host.m_edits, QList<unsigned int> { TLChange::Text });
+    QCOMPARE(h.host.m_edits, QList<unsigned int> { TLChange::Text | ViewChange::History });
     QVERIFY(h.undoRedoRoundTrip(before, QStringLiteral("Modify")));
 
     // The same text again records nothing.

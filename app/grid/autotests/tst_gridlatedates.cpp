@@ -43,8 +43,7 @@ void releaseBarMove(TLDocument *doc, TLTaskInfo *task, int days)
     task->updateMoveAfter(doc, c->positionFromSecs(task->Start + unsigned(days) * 86400u));
     c->updateDependonTask(task, doc, old);
     c->endDeferredLayout();
-    TLTaskEdits::afterBarEdit(doc, task, false);
-    step.commit();
+    step.commit(TLTaskEdits::afterBarEdit(doc, task, false));
 }
 
 } // namespace

@@ -185,7 +185,7 @@ void TestGtTreeView::pressSelects()
     QCOMPARE(h.grid->selectedRows(), QList<int>({ 1 }));
     QVERIFY(h.doc()->getTaskInfoByRow(1)->Highlighted);
     QCOMPARE(h.doc()->m_taskCollection->activeTask, h.doc()->getTaskInfoByRow(1));
-    QVERIFY(h.host.m_changes.contains(TLChange::Selection));
+    QVERIFY(h.host.m_changes.contains(ViewChange::Selection));
     // Shift has no effect: the press selects the row alone.
     click(h.viewport(), h.cell(3, 0), Qt::LeftButton, Qt::ShiftModifier);
     QCOMPARE(h.grid->selectedRows(), QList<int>({ 3 }));
@@ -268,7 +268,7 @@ void TestGtTreeView::columnResize()
     drag(h.viewport(), QPoint(h.edge(2), 20), QPoint(h.edge(2) + 40, 20));
     QCOMPARE(start->Width, width + 40);
     QCOMPARE(undoNames(h.doc()), QStringList({ QStringLiteral("Column Size") }));
-    QCOMPARE(h.host.m_changes.last(), unsigned(TLChange::Columns));
+    QCOMPARE(h.host.m_changes.last(), unsigned(TLChange::Columns | ViewChange::History));
     // Far to the left: never below 20 px.
     drag(h.viewport(), QPoint(h.edge(2), 20), QPoint(h.edge(1) - 100, 20));
     QCOMPARE(start->Width, 20.0);

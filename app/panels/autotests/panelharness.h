@@ -4,6 +4,7 @@
 // A stand-in for the main window: a plain widget that is the panels' host, holds the open
 // documents and records what the pages ask of it.
 #include "panels/panelhost.h"
+#include "testsupport/documentfollower.h"
 #include "testsupport/projectfixture.h"
 
 #include "document/taskedits.h"
@@ -18,12 +19,14 @@
 class TestPanelHost : public QWidget, public PanelHost
 {
 public:
-    TLDocument *currentDocument() const override { return m_current; }
+    // Hidden while whole: a page's editor that commits as it loses the focus asks its host.
+    ~TestPanelHost() override { hide(); }
+    TLDocument *currentDocument() const override { return m_follower.follow(m_current); }
     QList<int> selectedRows() const override { return m_selected; }
     void edited(unsigned int changes) override
     {
         m_changes.append(changes);
-        if (changes & TLChange::History)
+        if (changes & ViewChange::History)
             ++m_undoButtonCalls;
     }
     void repaintChart() override { ++m_chartRepaints; }
@@ -71,6 +74,7 @@ public:
     QList<TLDocument *> m_asked;
     QList<TLDocument *> m_refuse;
     QList<TLDocument *> m_removed;
+    DocumentFollower m_follower { [this](unsigned int changes) { edited(changes); } };
 };
 
 // Checks that the last edit was one undo step of this name that takes the document back to

@@ -179,7 +179,7 @@ void TestReportsView::reports()
     for (int i = 0; i < view.table()->m_rows.size(); ++i)
         got << rowTexts(view.table(), i);
     QCOMPARE(got, rows);
-    QCOMPARE(host.m_changes, unsigned(TLChange::Selection));
+    QCOMPARE(host.m_changes, unsigned(ViewChange::Selection));
 }
 
 void TestReportsView::delayedFollowsToday()

@@ -8,6 +8,7 @@
 #include "chart/ganttgraphicsview.h"
 #include "grid/gridhost.h"
 #include "grid/gttreeview.h"
+#include "testsupport/documentfollower.h"
 #include "testsupport/projectfixture.h"
 #include "widgets/dialogseam.h"
 
@@ -37,20 +38,20 @@ public:
     // The views go before the document they read.
     ~RibbonTestWindow() override { qDeleteAll(findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)); }
 
-    TLDocument *currentDocument() const override { return m_doc.get(); }
+    TLDocument *currentDocument() const override { return m_follower.follow(m_doc.get()); }
     GtTreeView *taskGrid() const override { return m_grid; }
     ResourceTableView *resourceTableView() const override { return m_resourceTable; }
     // The window's one notification: the grid refreshed as the window refreshes it, the undo
     // buttons and the side panel counted.
     void edited(unsigned int changes) override
     {
-        if (changes & (TLChange::Document | TLChange::Spans))
+        if (changes & (TLChange::Document | ViewChange::Spans))
             refreshViews(true);
-        else if (changes & TLChange::Shown)
+        else if (changes & ViewChange::Shown)
             refreshViews(false);
-        if (changes & (TLChange::Document | TLChange::History))
+        if (changes & (TLChange::Document | ViewChange::History))
             ++m_undoButtonCalls;
-        if (changes & (TLChange::Document | TLChange::Current | TLChange::Selection))
+        if (changes & (TLChange::Document | ViewChange::Current | ViewChange::Selection))
             ++m_dockingCalls;
     }
     void refreshViews(bool sizes)
@@ -121,4 +122,5 @@ public:
     ResourceTableView *m_resourceTable = nullptr;
     int m_undoButtonCalls = 0;
     int m_dockingCalls = 0;
+    DocumentFollower m_follower { [this](unsigned int changes) { edited(changes); } };
 };

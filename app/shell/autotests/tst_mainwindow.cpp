@@ -257,7 +257,7 @@ void TestMainWindow::noDocumentDisablesCommands()
     window.addDocument(doc.release());
     window.updateUIBtnStatus(0x008);
     QVERIFY(!window.action(QStringLiteral("Save"))->isEnabled());
-    window.updateUIBtnStatus(1022);
+    window.updateUIBtnStatus(GridHost::AllGroups);
     QCOMPARE(window.action(QStringLiteral("Save"))->isEnabled(), raw->m_modified);
 }
 

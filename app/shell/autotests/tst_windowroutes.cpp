@@ -181,7 +181,7 @@ void TestWindowRoutes::saveOfANewProjectShowsSaveAs()
     view->close();
     TLDocument *doc = window.currentDocument();
     doc->m_modified = true;
-    window.updateUIBtnStatus(1022);
+    window.updateUIBtnStatus(GridHost::AllGroups);
     const QString oldPath = doc->m_filePath;
 
     QTest::keySequence(&window, QKeySequence(QKeySequence::Save));
@@ -209,7 +209,7 @@ void TestWindowRoutes::saveOfANewProjectShowsSaveAs()
 
     // From now on Save writes without a detour.
     doc->m_modified = true;
-    window.updateUIBtnStatus(1022);
+    window.updateUIBtnStatus(GridHost::AllGroups);
     QTest::keySequence(&window, QKeySequence(QKeySequence::Save));
     QVERIFY(!view->isOpen());
     QVERIFY(!doc->m_modified);
@@ -265,7 +265,8 @@ void TestWindowRoutes::usageRowKindsShowTheBusyOverlay()
 {
     MainWindow window;
     activate(window);
-    window.addDocument(ProjectFixture::build(QStringLiteral("A | res=Anna | days=3\nB | res=Anna | days=2\n")).release());
+    window.addDocument(
+        ProjectFixture::build(QStringLiteral("A | res=Anna | days=3\nB | res=Anna | days=2\n")).release());
     window.backstageView()->close();
     window.action(QStringLiteral("Resource Status"))->trigger();
     ResourceStatusView *usage = window.findChild<ResourceStatusView *>();
@@ -275,7 +276,8 @@ void TestWindowRoutes::usageRowKindsShowTheBusyOverlay()
     QTRY_VERIFY(!overlay->isVisible());
 
     QStringList shown;
-    struct Watch : QObject {
+    struct Watch : QObject
+    {
         QStringList *shown;
         LoadingDialog *overlay;
         bool eventFilter(QObject *, QEvent *event) override

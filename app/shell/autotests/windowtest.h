@@ -23,7 +23,7 @@ inline void select(MainWindow &window, const QList<int> &rows)
         grid->clickMutiRow(true, true, row);
     if (!rows.isEmpty())
         grid->pressGanttViewSelectTreeView(rows.first());
-    window.updateUIBtnStatus(990);
+    window.updateUIBtnStatus(GridHost::AllGroups);
 }
 
 // The swatch of the window's shared colour panel with this tooltip ("Red"), or null.

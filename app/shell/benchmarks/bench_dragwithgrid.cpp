@@ -10,6 +10,7 @@
 #include "chart/ganttgraphicsview.h"
 #include "grid/gridhost.h"
 #include "grid/gttreeview.h"
+#include "testsupport/documentfollower.h"
 #include "testsupport/draggesture.h"
 #include "testsupport/projectfixture.h"
 #include "testsupport/tlprojectgenerator.h"
@@ -39,10 +40,10 @@ namespace {
 class BenchHost : public GridHost, public ChartHost
 {
 public:
-    TLDocument *currentDocument() const override { return m_doc; }
+    TLDocument *currentDocument() const override { return m_follower.follow(m_doc); }
     void edited(unsigned int changes) override
     {
-        if (changes & (TLChange::Document | TLChange::Spans)) {
+        if (changes & (TLChange::Document | ViewChange::Spans)) {
             m_grid->updateSceneHeight();
             m_chart->updateSceneRect();
         }
@@ -52,6 +53,7 @@ public:
     TLDocument *m_doc = nullptr;
     GtTreeView *m_grid = nullptr;
     GanttGraphicsView *m_chart = nullptr;
+    DocumentFollower m_follower { [this](unsigned int changes) { edited(changes); } };
 };
 
 // A chain of 10,000 tasks, its head dragged right at every step: the whole chain and the

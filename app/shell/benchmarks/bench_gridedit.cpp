@@ -4,10 +4,11 @@
 // (< 100 ms; a cell edit at 10,000 tasks < 30 ms). Each reports the full reschedule of the
 // same project (fullRescheduleMs) as its yardstick, measured in the same run.
 // The grid's edits go through the edit layer; the host lays out the chart after each as the
-// main window's notification does.
+// main window does when the document announces the edit.
 #include "chart/ganttgraphicsview.h"
 #include "grid/gridhost.h"
 #include "grid/gttreeview.h"
+#include "testsupport/documentfollower.h"
 #include "testsupport/projectfixture.h"
 #include "testsupport/tlprojectgenerator.h"
 #include "widgets/dialogseam.h"
@@ -31,14 +32,15 @@ namespace {
 class BenchHost : public GridHost
 {
 public:
-    TLDocument *currentDocument() const override { return m_doc; }
+    TLDocument *currentDocument() const override { return m_follower.follow(m_doc); }
     void edited(unsigned int changes) override
     {
-        if (m_chart && (changes & (TLChange::Document | TLChange::Spans)))
+        if (m_chart && (changes & (TLChange::Document | ViewChange::Spans)))
             m_chart->updateSceneRect();
     }
     TLDocument *m_doc = nullptr;
     GanttGraphicsView *m_chart = nullptr;
+    DocumentFollower m_follower { [this](unsigned int changes) { edited(changes); } };
 };
 
 struct Project
@@ -202,8 +204,7 @@ void undoRedoMove(benchmark::State &state)
         task->updateMoveAfter(&doc, c->positionFromSecs(task->Start + 7 * 86400));
         c->updateDependonTask(task, &doc, old);
         c->endDeferredLayout();
-        TLTaskEdits::afterBarEdit(&doc, task);
-        step.commit();
+        step.commit(TLTaskEdits::afterBarEdit(&doc, task));
     }
     const unsigned int moved = task->Start;
     const auto settle = [&] {
