@@ -35,7 +35,12 @@ struct Chain
     {
         QByteArray text = doc.documentXml();
         for (const TLTaskInfo *t : doc.taskList())
-            text += QStringLiteral("|%1 %2 %3 %4").arg(t->LateStart).arg(t->LateFinish).arg(t->LateSlack).arg(t->CriticalPath).toUtf8();
+            text += QStringLiteral("|%1 %2 %3 %4")
+                        .arg(t->LateStart)
+                        .arg(t->LateFinish)
+                        .arg(t->LateSlack)
+                        .arg(t->CriticalPath)
+                        .toUtf8();
         return text;
     }
     // The late dates as a full recompute finds them, against what the edit left.
@@ -43,12 +48,21 @@ struct Chain
     {
         QStringList left;
         for (const TLTaskInfo *t : doc.taskList())
-            left << QStringLiteral("%1 %2 %3 %4").arg(t->LateStart).arg(t->LateFinish).arg(t->LateSlack).arg(t->CriticalPath);
+            left << QStringLiteral("%1 %2 %3 %4")
+                        .arg(t->LateStart)
+                        .arg(t->LateFinish)
+                        .arg(t->LateSlack)
+                        .arg(t->CriticalPath);
         doc.updateAllTaskEarlyLate();
         QStringList full;
         for (const TLTaskInfo *t : doc.taskList())
-            full << QStringLiteral("%1 %2 %3 %4").arg(t->LateStart).arg(t->LateFinish).arg(t->LateSlack).arg(t->CriticalPath);
-        return left == full ? QString() : left.join(QLatin1Char(';')) + QStringLiteral(" != ") + full.join(QLatin1Char(';'));
+            full << QStringLiteral("%1 %2 %3 %4")
+                        .arg(t->LateStart)
+                        .arg(t->LateFinish)
+                        .arg(t->LateSlack)
+                        .arg(t->CriticalPath);
+        return left == full ? QString()
+                            : left.join(QLatin1Char(';')) + QStringLiteral(" != ") + full.join(QLatin1Char(';'));
     }
     int steps() const { return doc.m_actionManager.m_undoStack.size(); }
 
@@ -136,40 +150,49 @@ void TestTaskEdits::editsAreOneStep_data()
     QTest::addColumn<Edit>("edit");
     QTest::addColumn<QString>("name");
     QTest::addColumn<unsigned int>("changes");
-    QTest::newRow("start") << Edit([](TLDocument &d) { return TLTaskEdits::setStart(&d, d.getTaskInfoByID(1), clock(10)); })
-                           << "Modify" << unsigned(TLChange::Dates);
-    QTest::newRow("finish") << Edit([](TLDocument &d) { return TLTaskEdits::setFinish(&d, d.getTaskInfoByID(1), clock(16)); })
-                            << "Modify" << unsigned(TLChange::Dates);
-    QTest::newRow("duration") << Edit([](TLDocument &d) { return TLTaskEdits::setDuration(&d, d.getTaskInfoByID(1), 2); })
-                              << "Modify" << unsigned(TLChange::Dates);
+    QTest::newRow("start") << Edit([](TLDocument &d) {
+        return TLTaskEdits::setStart(&d, d.getTaskInfoByID(1), clock(10));
+    }) << "Modify" << unsigned(TLChange::Dates);
+    QTest::newRow("finish") << Edit([](TLDocument &d) {
+        return TLTaskEdits::setFinish(&d, d.getTaskInfoByID(1), clock(16));
+    }) << "Modify" << unsigned(TLChange::Dates);
+    QTest::newRow("duration") << Edit([](TLDocument &d) {
+        return TLTaskEdits::setDuration(&d, d.getTaskInfoByID(1), 2);
+    }) << "Modify" << unsigned(TLChange::Dates);
     QTest::newRow("milestone by duration")
         << Edit([](TLDocument &d) { return TLTaskEdits::setDuration(&d, d.getTaskInfoByID(2), 0); }) << "Modify"
         << unsigned(TLChange::Dates);
-    QTest::newRow("progress") << Edit([](TLDocument &d) { return TLTaskEdits::setProgress(&d, { d.getTaskInfoByID(1) }, 0.5); })
-                              << "Modify" << unsigned(TLChange::Progress);
+    QTest::newRow("progress") << Edit([](TLDocument &d) {
+        return TLTaskEdits::setProgress(&d, { d.getTaskInfoByID(1) }, 0.5);
+    }) << "Modify" << unsigned(TLChange::Progress);
     QTest::newRow("unlink") << Edit([](TLDocument &d) {
         return TLTaskEdits::unlink(&d, { d.getTaskInfoByID(2), d.getTaskInfoByID(1) });
     }) << "UnLink" << unsigned(TLChange::Links);
     QTest::newRow("baseline") << Edit([](TLDocument &d) {
         return TLTaskEdits::setBaselineDate(&d, d.getTaskInfoByID(1), true, day(9));
     }) << "Modify" << unsigned(TLChange::Baseline);
-    QTest::newRow("rename") << Edit([](TLDocument &d) { return TLTaskEdits::rename(&d, d.getTaskInfoByID(1), QStringLiteral("Dig")); })
-                            << "Modify" << unsigned(TLChange::Text);
+    QTest::newRow("rename") << Edit([](TLDocument &d) {
+        return TLTaskEdits::rename(&d, d.getTaskInfoByID(1), QStringLiteral("Dig"));
+    }) << "Modify" << unsigned(TLChange::Text);
     QTest::newRow("spelling") << Edit([](TLDocument &d) {
         return TLTaskEdits::rename(&d, d.getTaskInfoByID(1), QStringLiteral("Dig"), UndoName::SpellingCheck);
     }) << "Spelling Check" << unsigned(TLChange::Text);
 }
 
-// Do, check the late dates against a full recompute, undo and compare, redo and compare.
+// Do, check the late dates against a full recompute, undo and compare, redo and compare. The
+// document announces the edit once, and its undo and redo each once with the same changes.
 void TestTaskEdits::editsAreOneStep()
 {
     QFETCH(Edit, edit);
     QFETCH(QString, name);
     QFETCH(unsigned int, changes);
     Chain c;
+    QSignalSpy announced(&c.doc, &TLDocument::changed);
     const QByteArray before = c.state();
     const unsigned int got = edit(c.doc);
     QVERIFY2((got & changes) == changes, qPrintable(QString::number(got, 16)));
+    QCOMPARE(announced.size(), 1);
+    QCOMPARE(announced.at(0).at(0).toUInt(), got & ~unsigned(TLChange::HeldBack));
     QCOMPARE(c.doc.m_actionManager.undoActionNames(), QStringList { name });
     QVERIFY(c.doc.m_modified);
     const QString stale = c.staleLateDates();
@@ -180,25 +203,34 @@ void TestTaskEdits::editsAreOneStep()
     QCOMPARE(c.state(), before);
     c.doc.m_actionManager.redo();
     QCOMPARE(c.state(), after);
+    QCOMPARE(announced.size(), 3);
+    QCOMPARE(announced.at(1).at(0).toUInt(), announced.at(0).at(0).toUInt());
+    QCOMPARE(announced.at(2).at(0).toUInt(), announced.at(0).at(0).toUInt());
+    // Nothing left to undo or redo: nothing announced.
+    c.doc.m_actionManager.redo();
+    QCOMPARE(announced.size(), 3);
 }
 
 void TestTaskEdits::unchangedRecordsNothing_data()
 {
     QTest::addColumn<Edit>("edit");
-    QTest::newRow("same start") << Edit([](TLDocument &d) { return TLTaskEdits::setStart(&d, d.getTaskInfoByID(1), clock(8)); });
+    QTest::newRow("same start") << Edit(
+        [](TLDocument &d) { return TLTaskEdits::setStart(&d, d.getTaskInfoByID(1), clock(8)); });
     QTest::newRow("start on the weekend before it")
         << Edit([](TLDocument &d) { return TLTaskEdits::setStart(&d, d.getTaskInfoByID(1), clock(7)); });
-    QTest::newRow("same finish")
-        << Edit([](TLDocument &d) { return TLTaskEdits::setFinish(&d, d.getTaskInfoByID(1), clock(12)); });
-    QTest::newRow("same duration")
-        << Edit([](TLDocument &d) { return TLTaskEdits::setDuration(&d, d.getTaskInfoByID(1), 5); });
-    QTest::newRow("same progress")
-        << Edit([](TLDocument &d) { return TLTaskEdits::setProgress(&d, { d.getTaskInfoByID(1) }, 0); });
-    QTest::newRow("already linked")
-        << Edit([](TLDocument &d) { return TLTaskEdits::link(&d, { d.getTaskInfoByID(1), d.getTaskInfoByID(2) }); });
-    QTest::newRow("one task unlinked") << Edit([](TLDocument &d) { return TLTaskEdits::unlink(&d, { d.getTaskInfoByID(1) }); });
-    QTest::newRow("same name")
-        << Edit([](TLDocument &d) { return TLTaskEdits::rename(&d, d.getTaskInfoByID(1), QStringLiteral("Task 1")); });
+    QTest::newRow("same finish") << Edit(
+        [](TLDocument &d) { return TLTaskEdits::setFinish(&d, d.getTaskInfoByID(1), clock(12)); });
+    QTest::newRow("same duration") << Edit(
+        [](TLDocument &d) { return TLTaskEdits::setDuration(&d, d.getTaskInfoByID(1), 5); });
+    QTest::newRow("same progress") << Edit(
+        [](TLDocument &d) { return TLTaskEdits::setProgress(&d, { d.getTaskInfoByID(1) }, 0); });
+    QTest::newRow("already linked") << Edit([](TLDocument &d) {
+        return TLTaskEdits::link(&d, { d.getTaskInfoByID(1), d.getTaskInfoByID(2) });
+    });
+    QTest::newRow("one task unlinked") << Edit(
+        [](TLDocument &d) { return TLTaskEdits::unlink(&d, { d.getTaskInfoByID(1) }); });
+    QTest::newRow("same name") << Edit(
+        [](TLDocument &d) { return TLTaskEdits::rename(&d, d.getTaskInfoByID(1), QStringLiteral("Task 1")); });
     QTest::newRow("no baseline to clear")
         << Edit([](TLDocument &d) { return TLTaskEdits::setBaselineDate(&d, d.getTaskInfoByID(1), false, 0); });
 }
@@ -207,8 +239,10 @@ void TestTaskEdits::unchangedRecordsNothing()
 {
     QFETCH(Edit, edit);
     Chain c;
+    QSignalSpy announced(&c.doc, &TLDocument::changed);
     const QByteArray before = c.state();
     QCOMPARE(edit(c.doc), unsigned(TLChange::None));
+    QCOMPARE(announced.size(), 0);
     QCOMPARE(c.steps(), 0);
     QVERIFY(!ActionManager::s_undoAction);
     QVERIFY(!c.doc.m_modified);
@@ -218,6 +252,7 @@ void TestTaskEdits::unchangedRecordsNothing()
 void TestTaskEdits::stepAbandonedUnlessCommitted()
 {
     Chain c;
+    QSignalSpy announced(&c.doc, &TLDocument::changed);
     {
         TLUndoStep step(&c.doc, UndoName::Modify);
         step.saveAllTasks();
@@ -229,10 +264,13 @@ void TestTaskEdits::stepAbandonedUnlessCommitted()
         TLUndoStep step(&c.doc, UndoName::Link);
         step.saveAllTasks();
         c.a->Name = QStringLiteral("Dig");
+        QCOMPARE(announced.size(), 0);
         step.commit(TLChange::Text);
         step.commit(TLChange::Text); // once only
     }
     QCOMPARE(c.doc.m_actionManager.undoActionNames(), QStringList { QStringLiteral("Link") });
+    QCOMPARE(announced.size(), 1);
+    QCOMPARE(announced.at(0).at(0).toUInt(), unsigned(TLChange::Text));
 }
 
 // A percent waits for the predecessors; a lowered percent resets the successors.

@@ -383,7 +383,8 @@ QByteArray TestEditRoutes::runRoute(const Route &route, QString *stale)
     [&] { QCOMPARE(doc->m_actionManager.m_undoStack.size(), steps + 1); }();
     const QByteArray after = shown(*doc);
     *stale = staleLateDates(*doc);
-    WindowTest::checkUndoRedo(window, before);
+    // Undo and Redo refresh every view as the edit did.
+    WindowTest::checkUndoRedo(window, before, true);
     return after;
 }
 
