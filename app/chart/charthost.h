@@ -1,6 +1,6 @@
 #pragma once
 // What the chart's drags and menus need of the grid beside it and of the main window:
-// the grid's split mode and selection, and the one notification after a change. The main window
+// the grid's split mode and selection, and the notification of a view's change. The main window
 // implements it by forwarding to the grid and to itself; tests give a small stand-in, so
 // the chart never sees the grid or the shell. Without a host the chart still edits the
 // document and only skips these.

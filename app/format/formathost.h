@@ -1,6 +1,6 @@
 #pragma once
 // What the format pane, the watermark dialog and the spelling pane need of the window that
-// holds them: the current document, the notification after an edit, the shared colour
+// holds them: the current document, the notification of what they change in the views, the shared colour
 // gallery and the last colours of the colour dialogs. The main window implements it; tests
 // give a small stand-in, so this room never depends on the shell. The dialogs and panes take
 // the main window as their parent widget and find this interface on it.

@@ -2,7 +2,7 @@
 #define GRIDHOST_H
 
 // What the task grid needs of the window that holds it: the current document and the one
-// notification after an edit or a selection change. The main window implements it; tests
+// notification after a selection change. The main window implements it; tests
 // give a small stand-in, so the grid never depends on the shell.
 #include "widgets/viewhost.h"
 

@@ -2,7 +2,7 @@
 #define PANELHOST_H
 
 // What the side panel's pages and the document tab strip need of the window that holds them:
-// the current document, the task grid's selection, the notification after an edit and the
+// the current document, the task grid's selection, the notification of a view's change and the
 // commands an edit asks for. The main window implements it; a page finds it by casting its parent, and stays empty
 // when the parent is no host. Tests give a small stand-in, so the panels never depend on the
 // shell, the grid or the chart.

@@ -1,6 +1,6 @@
 #pragma once
 // What the find pane and the column dialog need of the main window: the current document, the
-// grid and the resource table they work on, and the notification after an edit. The main window
+// grid and the resource table they work on, and the notification of a view's change. The main window
 // implements it; tests give a small stand-in, so this room never depends on the shell. The
 // dialogs take the main window as their parent widget and find this interface on it.
 #include "widgets/viewhost.h"

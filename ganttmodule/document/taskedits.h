@@ -16,11 +16,10 @@ class ResourceInfo;
 class TLDocument;
 class TLTaskInfo;
 
-// What an edit changed, as bits of one mask: the one notification every room sends the shell
-// (`edited`), which maps it to grid, chart, side panel, ribbon commands and undo buttons.
-// The first bits are changes of the document; a room that records a step with one of them
-// gets the refresh every edit gets. The bits after Look are changes the views follow without
-// that refresh: a room sends the narrowest that is true, so that a cheap route stays cheap.
+// What an edit changed of the document, as bits of one mask: every edit returns it, every
+// step keeps it, and the document announces it when the step is committed, undone or redone
+// (TLDocument::changed). What only the views know (selection, scale, colours) is the
+// program's own and no bit of this mask.
 namespace TLChange {
 enum : unsigned int
 {
@@ -35,17 +34,9 @@ enum : unsigned int
     Columns = 0x80, // grid columns shown, hidden, moved, sized or renamed
     Resources = 0x100,
     Look = 0x200, // colours, theme, fonts, watermark
-    Shown = 0x400, // only what grid and chart draw (a highlight, a marked row): a repaint
-    Spans = 0x800, // bars or rows may span other places: bars laid out again, scenes sized
-    Selection = 0x1000, // the selection, the current row or what the commands depend on
-    History = 0x2000, // the undo history or the modified mark: Undo, Redo and Save
-    Current = 0x4000, // the current task's details: the side panel shows them again
-    Scale = 0x8000, // the chart's time unit: lags and link lines are shown in it
-    // Not a change: the progress rule held a percent back, and the room says so once.
+    // Not a change, and never announced: the progress rule held a percent back, and the
+    // route says so once.
     HeldBack = 0x10000,
-    Formats = 0x20000, // the date format or the currency every view shows
-    ResourceSheet = 0x40000, // the resource sheet closed: the side panel's resource lists
-    Colors = 0x80000, // the recently used colours the colour galleries offer
     Tasks = Text | Dates | Progress | Links | Baseline,
     // The changes of the document itself, after which every view catches up (Axis comes
     // with Dates, and on its own only widens the chart).

@@ -325,9 +325,8 @@ public:
     double m_lineRoundSize = 0.0;
 
 signals:
-    // Once per step committed, undone or redone, with what it changed (TLChange bits; none
-    // when it changed only what the step records beside the tasks): the undo history changed
-    // with it.
+    // Once per step committed, undone or redone (once for steps undone together), with what
+    // it changed (TLChange bits, possibly none): the undo history changed with it.
     void changed(unsigned int changes);
 
 private:
