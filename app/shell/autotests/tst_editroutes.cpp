@@ -666,7 +666,8 @@ void TestEditRoutes::commandIsOneStep()
     QVERIFY(check(*doc));
     const QString stale = staleLateDates(*doc);
     QVERIFY2(stale.isEmpty(), qPrintable(stale));
-    WindowTest::checkUndoRedo(window, before);
+    // Undo and Redo refresh every view as the command did.
+    WindowTest::checkUndoRedo(window, before, true);
     QVERIFY(check(*doc));
 }
 
