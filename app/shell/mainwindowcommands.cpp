@@ -150,6 +150,7 @@ void MainWindow::milestone()
 {
     if (m_treeView)
         m_treeView->milestone();
+    // Also when nothing changed (a summary): the panel's box shows the task's mark again.
     if (m_taskPage)
         m_taskPage->updateTaskInfoPage();
 }
