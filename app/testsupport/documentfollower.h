@@ -9,13 +9,11 @@
 #include <QObject>
 #include <QPointer>
 
-#include <functional>
-
 class DocumentFollower
 {
 public:
-    explicit DocumentFollower(std::function<void(unsigned int)> notify)
-        : m_notify(std::move(notify))
+    explicit DocumentFollower(ViewHost *host)
+        : m_host(host)
     {
     }
     // Connects once per document; gone with the follower.
@@ -26,13 +24,13 @@ public:
                 QObject::disconnect(m_followed, nullptr, &m_context, nullptr);
             m_followed = doc;
             QObject::connect(doc, &TLDocument::changed, &m_context,
-                [this](unsigned int changes) { m_notify(changes | ViewChange::History); });
+                [this](unsigned int changes) { m_host->edited(changes | ViewChange::History); });
         }
         return doc;
     }
 
 private:
-    std::function<void(unsigned int)> m_notify;
+    ViewHost *m_host;
     mutable QObject m_context;
     mutable QPointer<TLDocument> m_followed;
 };

@@ -29,7 +29,7 @@ public:
     int chartMinor = -1;
     QColor titleColour = Qt::blue;
     QStringList calls;
-    DocumentFollower follower { [this](unsigned int changes) { edited(changes); } };
+    DocumentFollower follower { this };
 };
 
 namespace DialogFixture {

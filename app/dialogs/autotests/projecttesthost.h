@@ -21,7 +21,7 @@ public:
     TLDocument *document = nullptr;
     QList<int> selection;
     QStringList calls;
-    DocumentFollower follower { [this](unsigned int changes) { edited(changes); } };
+    DocumentFollower follower { this };
 };
 
 // A plan on its host, with the document as it was before the test's edit:

@@ -50,5 +50,5 @@ public:
     int undoRefreshes = 0;
     int colorPanelRebuilds = 0;
     int chartRepaints = 0;
-    DocumentFollower follower { [this](unsigned int changes) { edited(changes); } };
+    DocumentFollower follower { this };
 };

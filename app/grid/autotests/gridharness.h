@@ -77,7 +77,7 @@ public:
     bool m_ganttShown = true;
     QList<bool> m_resourceToggles;
     QString m_clipboardCalls;
-    DocumentFollower m_follower { [this](unsigned int changes) { edited(changes); } };
+    DocumentFollower m_follower { this };
 };
 
 struct GridHarness

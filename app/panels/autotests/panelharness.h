@@ -74,7 +74,7 @@ public:
     QList<TLDocument *> m_asked;
     QList<TLDocument *> m_refuse;
     QList<TLDocument *> m_removed;
-    DocumentFollower m_follower { [this](unsigned int changes) { edited(changes); } };
+    DocumentFollower m_follower { this };
 };
 
 // Checks that the last edit was one undo step of this name that takes the document back to

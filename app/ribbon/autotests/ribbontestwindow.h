@@ -122,5 +122,5 @@ public:
     ResourceTableView *m_resourceTable = nullptr;
     int m_undoButtonCalls = 0;
     int m_dockingCalls = 0;
-    DocumentFollower m_follower { [this](unsigned int changes) { edited(changes); } };
+    DocumentFollower m_follower { this };
 };

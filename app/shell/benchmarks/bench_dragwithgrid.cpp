@@ -53,7 +53,7 @@ public:
     TLDocument *m_doc = nullptr;
     GtTreeView *m_grid = nullptr;
     GanttGraphicsView *m_chart = nullptr;
-    DocumentFollower m_follower { [this](unsigned int changes) { edited(changes); } };
+    DocumentFollower m_follower { this };
 };
 
 // A chain of 10,000 tasks, its head dragged right at every step: the whole chain and the

@@ -40,7 +40,7 @@ public:
     }
     TLDocument *m_doc = nullptr;
     GanttGraphicsView *m_chart = nullptr;
-    DocumentFollower m_follower { [this](unsigned int changes) { edited(changes); } };
+    DocumentFollower m_follower { this };
 };
 
 struct Project
