@@ -28,10 +28,7 @@ QString counterText(int &counter)
     return text;
 }
 
-bool makePath(const QString &path)
-{
-    return QDir().mkpath(path) && QFileInfo(path).isDir();
-}
+bool makePath(const QString &path) { return QDir().mkpath(path) && QFileInfo(path).isDir(); }
 } // namespace
 
 QString TLFilePathManager::folderName()
@@ -88,20 +85,11 @@ QString TLFilePathManager::macAppPath()
     return dir;
 }
 
-QString TLFilePathManager::appConfigDir()
-{
-    return macAppPath() + QLatin1String("/Config/");
-}
+QString TLFilePathManager::appConfigDir() { return macAppPath() + QLatin1String("/Config/"); }
 
-QString TLFilePathManager::appLibraryDir()
-{
-    return macAppPath() + QLatin1String("/library/");
-}
+QString TLFilePathManager::appLibraryDir() { return macAppPath() + QLatin1String("/library/"); }
 
-bool TLFilePathManager::loadXmlFile(QDomDocument &doc, const QString &path)
-{
-    return XmlParser::loadFile(path, doc);
-}
+bool TLFilePathManager::loadXmlFile(QDomDocument &doc, const QString &path) { return XmlParser::loadFile(path, doc); }
 
 QString TLFilePathManager::fileRandName(const QTime &time)
 {
@@ -111,10 +99,7 @@ QString TLFilePathManager::fileRandName(const QTime &time)
     return name;
 }
 
-QString TLFilePathManager::fileRandName()
-{
-    return fileRandName(QTime::currentTime());
-}
+QString TLFilePathManager::fileRandName() { return fileRandName(QTime::currentTime()); }
 
 QString TLFilePathManager::shortRandName()
 {
@@ -127,8 +112,8 @@ QString TLFilePathManager::temporaryArea()
     const QString tmp = QStandardPaths::writableLocation(QStandardPaths::TempLocation);
     if (tmp.isEmpty())
         return QString();
-    const QString area = QDir::cleanPath(tmp) + QLatin1Char('/') + folderName() + QLatin1Char('-')
-        + QString::number(::getuid());
+    const QString area
+        = QDir::cleanPath(tmp) + QLatin1Char('/') + folderName() + QLatin1Char('-') + QString::number(::getuid());
     const QByteArray native = QFile::encodeName(area);
     if (::mkdir(native.constData(), 0700) != 0 && errno != EEXIST)
         return QString();
@@ -187,12 +172,6 @@ QString TLFilePathManager::templateFolder()
     return dir.path() + QLatin1Char('/');
 }
 
-QString TLFilePathManager::fileIndStr()
-{
-    return counterText(s_tmpFileInd);
-}
+QString TLFilePathManager::fileIndStr() { return counterText(s_tmpFileInd); }
 
-QString TLFilePathManager::folderIndStr()
-{
-    return counterText(s_tmpFolderInd);
-}
+QString TLFilePathManager::folderIndStr() { return counterText(s_tmpFolderInd); }

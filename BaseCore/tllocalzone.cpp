@@ -26,10 +26,7 @@ void moveZoneToFront()
 }
 } // namespace
 
-QString TLLocalZone::systemZoneFile()
-{
-    return QStringLiteral("/etc/localtime");
-}
+QString TLLocalZone::systemZoneFile() { return QStringLiteral("/etc/localtime"); }
 
 bool TLLocalZone::pinSystemZone(const QString &zoneFile)
 {

@@ -20,8 +20,7 @@ bool isPartialFile(const QString &path)
     if (path.isEmpty())
         return false;
     struct stat st;
-    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 && S_ISREG(st.st_mode)
-        && st.st_uid == ::getuid();
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::getuid();
 }
 } // namespace
 
@@ -75,8 +74,8 @@ int TLSaveJournal::removeAbandoned()
     if (area.isEmpty())
         return 0;
     int removed = 0;
-    const QStringList records =
-        QDir(area).entryList({ recordPrefix + QStringLiteral("*") }, QDir::Files | QDir::Hidden | QDir::System);
+    const QStringList records
+        = QDir(area).entryList({ recordPrefix + QStringLiteral("*") }, QDir::Files | QDir::Hidden | QDir::System);
     for (const QString &name : records) {
         QFile record(area + QLatin1Char('/') + name);
         if (record.open(QIODevice::ReadOnly)) {

@@ -1,8 +1,8 @@
 #include "tlversion.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFontDatabase>
-#include <QApplication>
 #include <QStringList>
 #include <QTextCodec>
 
@@ -49,10 +49,7 @@ void TLVersion::parseString(const QString &text)
         m_minor = parts.at(1).toInt(nullptr, 10);
 }
 
-QString TLVersion::toString() const
-{
-    return QString::number(m_major) + QLatin1Char('.') + QString::number(m_minor);
-}
+QString TLVersion::toString() const { return QString::number(m_major) + QLatin1Char('.') + QString::number(m_minor); }
 
 double TLVersion::strToVal(const QString &text)
 {
@@ -79,38 +76,23 @@ void TLVersion::initUIFont()
     s_font = menuFont;
 }
 
-QString TLVersion::langBrev()
-{
-    return langBrev(s_langID);
-}
+QString TLVersion::langBrev() { return langBrev(s_langID); }
 
 QString TLVersion::langBrev(int langId)
 {
-    static const char *const brevs[] = {"cn", "en", "fr", "de", "jp", "ch", "es", "ru"};
+    static const char *const brevs[] = { "cn", "en", "fr", "de", "jp", "ch", "es", "ru" };
     if (langId < 0 || langId > 7)
         return QString();
     return QString::fromLatin1(brevs[langId]);
 }
 
-QString TLVersion::productBrev()
-{
-    return QStringLiteral("proj");
-}
+QString TLVersion::productBrev() { return QStringLiteral("proj"); }
 
-QString TLVersion::productName()
-{
-    return QCoreApplication::translate("QObject", "TavloProject");
-}
+QString TLVersion::productName() { return QCoreApplication::translate("QObject", "TavloProject"); }
 
-QString TLVersion::lowProductName()
-{
-    return productName();
-}
+QString TLVersion::lowProductName() { return productName(); }
 
-QString TLVersion::macName()
-{
-    return QStringLiteral("com.apple.TavloProject");
-}
+QString TLVersion::macName() { return QStringLiteral("com.apple.TavloProject"); }
 
 QString TLVersion::byteToQString(const QByteArray &bytes)
 {

@@ -34,10 +34,7 @@ void appendSigned(QByteArray &out, qint64 value)
 
 // Characters XML 1.0 cannot carry at all, not even as references: a part holding one is
 // refused by every reader, so they are left out rather than make the saved file unopenable.
-bool xmlForbidden(ushort u)
-{
-    return (u < 0x20 && u != '\t' && u != '\n' && u != '\r') || u == 0xFFFE || u == 0xFFFF;
-}
+bool xmlForbidden(ushort u) { return (u < 0x20 && u != '\t' && u != '\n' && u != '\r') || u == 0xFFFE || u == 0xFFFF; }
 
 // True when the text needs no escape and no encoding: plain ASCII without markup.
 bool plainAscii(const QString &value, bool attribute)

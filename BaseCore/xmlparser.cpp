@@ -1,9 +1,9 @@
 #include "xmlparser.h"
 
 #include <QDomDocument>
+#include <QDomImplementation>
 #include <QFile>
 #include <QSaveFile>
-#include <QDomImplementation>
 #include <QTextStream>
 #include <QXmlStreamReader>
 
@@ -24,15 +24,9 @@ bool XmlParser::save(const QString &path, QDomDocument &doc, int indent)
     return file.commit();
 }
 
-bool XmlParser::saveToFile(const QString &path, QDomDocument &doc)
-{
-    return save(path, doc, 2);
-}
+bool XmlParser::saveToFile(const QString &path, QDomDocument &doc) { return save(path, doc, 2); }
 
-bool XmlParser::saveToFileNoIdent(const QString &path, QDomDocument &doc)
-{
-    return save(path, doc, -1);
-}
+bool XmlParser::saveToFileNoIdent(const QString &path, QDomDocument &doc) { return save(path, doc, -1); }
 
 bool XmlParser::loadFile(const QString &path, QDomDocument &doc)
 {
@@ -184,8 +178,7 @@ QDomElement DomBuilder::makeElement()
             if (a.namespaceUri().isEmpty())
                 element.setAttribute(a.qualifiedName().toString(), a.value().toString());
             else
-                element.setAttributeNS(
-                    a.namespaceUri().toString(), a.qualifiedName().toString(), a.value().toString());
+                element.setAttributeNS(a.namespaceUri().toString(), a.qualifiedName().toString(), a.value().toString());
         }
     } else {
         element = m_doc.createElement(r.qualifiedName().toString());
@@ -413,8 +406,8 @@ QString XmlSafeReader::errorMessage() const
         .arg(m_reader.columnNumber());
 }
 
-bool XmlParser::setContentSafe(QDomDocument &doc, const QByteArray &bytes, bool namespaceProcessing,
-                               QString *errorMessage)
+bool XmlParser::setContentSafe(
+    QDomDocument &doc, const QByteArray &bytes, bool namespaceProcessing, QString *errorMessage)
 {
     XmlSafeReader reader(bytes, namespaceProcessing);
     QDomDocument built;

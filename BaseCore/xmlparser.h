@@ -22,8 +22,8 @@ public:
     // Parses outside XML into `doc`; refuses a document that declares entities,
     // so a hostile file cannot expand into gigabytes, and one that nests deeper
     // than maxNesting elements, which would exhaust the stack of the DOM builder.
-    static bool setContentSafe(QDomDocument &doc, const QByteArray &bytes, bool namespaceProcessing = false,
-                               QString *errorMessage = nullptr);
+    static bool setContentSafe(
+        QDomDocument &doc, const QByteArray &bytes, bool namespaceProcessing = false, QString *errorMessage = nullptr);
     static bool declaresEntities(const QByteArray &bytes);
     static bool nestingWithin(const QByteArray &bytes, int limit);
     // Our own formats nest a handful of levels; thousands only come from hostile input.

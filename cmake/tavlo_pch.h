@@ -3,9 +3,9 @@
 #ifdef __cplusplus
 #include <QtCore/QtCore>
 #include <QtGui/QColor>
+#include <QtGui/QImage>
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>
-#include <QtGui/QImage>
 #include <QtXml/QDomDocument>
 #include <algorithm>
 #include <cmath>

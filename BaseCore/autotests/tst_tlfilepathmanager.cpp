@@ -26,10 +26,7 @@ private:
     QByteArray m_savedXdg;
 };
 
-static QString xdgHome()
-{
-    return qEnvironmentVariable("XDG_CONFIG_HOME");
-}
+static QString xdgHome() { return qEnvironmentVariable("XDG_CONFIG_HOME"); }
 
 void TestTLFilePathManager::configFolderUnderXdg()
 {

@@ -134,7 +134,10 @@ private Q_SLOTS:
 
     // The inputs the fuzz target kept: whatever comes out is absolute, clean, without "..",
     // and hidden.
-    void recordedPartialFuzzInputs_data() { FuzzInputs::addRows(QStringLiteral("savejournal"), FuzzInputs::Regressions | FuzzInputs::Seeds); }
+    void recordedPartialFuzzInputs_data()
+    {
+        FuzzInputs::addRows(QStringLiteral("savejournal"), FuzzInputs::Regressions | FuzzInputs::Seeds);
+    }
     void recordedPartialFuzzInputs()
     {
         QFETCH(QString, path);

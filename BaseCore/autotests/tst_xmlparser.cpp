@@ -31,8 +31,8 @@ private:
 QDomDocument TestXmlParser::typesDocument()
 {
     QDomDocument doc;
-    doc.appendChild(doc.createProcessingInstruction(QStringLiteral("xml"),
-                                                    QStringLiteral("version=\"1.0\" encoding=\"UTF-8\"")));
+    doc.appendChild(
+        doc.createProcessingInstruction(QStringLiteral("xml"), QStringLiteral("version=\"1.0\" encoding=\"UTF-8\"")));
     doc.appendChild(doc.createElement(QStringLiteral("Types")));
     return doc;
 }
@@ -100,7 +100,7 @@ void TestXmlParser::writeErrorKeepsOldFile()
     }
     QCOMPARE(readAll(path), QByteArray("<Old/>"));
     QCOMPARE(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden).filter(QStringLiteral("kept")),
-             QStringList { QStringLiteral("kept.xml") });
+        QStringList { QStringLiteral("kept.xml") });
 }
 
 void TestXmlParser::badFiles_data()
@@ -149,8 +149,8 @@ void TestXmlParser::entitiesRefused()
     QVERIFY(!XmlParser::declaresEntities("<r><![CDATA[<!DOCTYPE r [<!ENTITY a \"a\">]>]]></r>"));
     QString utf16Text = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-16\"?>"
                                        "<!DOCTYPE r [<!ENTITY a \"aaaaaaaa\">]><r>&a;</r>");
-    const QByteArray utf16 = QByteArray("\xff\xfe")
-        + QByteArray(reinterpret_cast<const char *>(utf16Text.utf16()), utf16Text.size() * 2);
+    const QByteArray utf16
+        = QByteArray("\xff\xfe") + QByteArray(reinterpret_cast<const char *>(utf16Text.utf16()), utf16Text.size() * 2);
     QVERIFY(!XmlParser::setContentSafe(doc, utf16, false, &message));
     QCOMPARE(message, QStringLiteral("The document declares entities."));
     // Deep nesting would exhaust the DOM builder's stack.
@@ -203,15 +203,15 @@ void TestXmlParser::treeAsTheDomParserBuildsIt_data()
     QTest::newRow("no-break space only") << QByteArray("<r><a>\xc2\xa0</a><b>\xc2\xa0x</b></r>") << false;
     QTest::newRow("mixed content") << QByteArray("<r>one<b>two</b>three &amp; &#65;<!-- c -->four</r>") << false;
     QTest::newRow("cdata") << QByteArray("<r><a><![CDATA[<x> & y]]></a><b>t<![CDATA[ ]]>u</b></r>") << false;
-    QTest::newRow("processing instructions") << QByteArray("<?pi data?><r><?inner x=\"1\"?></r><!-- after -->")
-                                             << false;
+    QTest::newRow("processing instructions")
+        << QByteArray("<?pi data?><r><?inner x=\"1\"?></r><!-- after -->") << false;
     QTest::newRow("document type") << QByteArray("<!DOCTYPE r SYSTEM \"r.dtd\"><r/>") << false;
-    QTest::newRow("names as written")
-        << QByteArray("<p:r xmlns:p=\"urn:p\" xmlns=\"urn:d\" p:a=\"1\"><p:b/><c x=\"&lt;\"/></p:r>") << false;
+    QTest::newRow("names as written") << QByteArray(
+        "<p:r xmlns:p=\"urn:p\" xmlns=\"urn:d\" p:a=\"1\"><p:b/><c x=\"&lt;\"/></p:r>")
+                                      << false;
     QTest::newRow("namespaces") << QByteArray("<p:r xmlns:p=\"urn:p\" xmlns=\"urn:d\" p:a=\"1\"><p:b/><c/></p:r>")
                                 << true;
-    QTest::newRow("latin-1")
-        << QByteArray("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><r>caf\xe9</r>") << false;
+    QTest::newRow("latin-1") << QByteArray("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><r>caf\xe9</r>") << false;
 }
 
 void TestXmlParser::treeAsTheDomParserBuildsIt()

@@ -65,15 +65,19 @@ void ExampleItem::paintEvent(QPaintEvent *)
         clip.addRect(area.adjusted(0, 4, 0, 0));
         p.save();
         p.setClipPath(clip.simplified());
-        const QPixmap scaled = m_picture.scaled(area.size().toSize(), Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
-        p.drawPixmap(QPointF(area.x() + (area.width() - scaled.width()) / 2, area.y() + (area.height() - scaled.height()) / 2), scaled);
+        const QPixmap scaled
+            = m_picture.scaled(area.size().toSize(), Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
+        p.drawPixmap(
+            QPointF(area.x() + (area.width() - scaled.width()) / 2, area.y() + (area.height() - scaled.height()) / 2),
+            scaled);
         p.restore();
     }
     p.setRenderHint(QPainter::Antialiasing, false);
     p.setPen(QColor(224, 224, 224));
     p.drawLine(1, PictureHeight + 1, width() - 2, PictureHeight + 1);
     p.setPen(Qt::black);
-    p.drawText(QRect(8, PictureHeight + 2, width() - 16, TitleHeight - 2), Qt::AlignLeft | Qt::AlignVCenter, shownTitle());
+    p.drawText(
+        QRect(8, PictureHeight + 2, width() - 16, TitleHeight - 2), Qt::AlignLeft | Qt::AlignVCenter, shownTitle());
 }
 
 void ExampleItem::mouseReleaseEvent(QMouseEvent *event)

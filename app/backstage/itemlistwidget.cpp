@@ -102,7 +102,8 @@ void ItemListWidget::keyPressEvent(QKeyEvent *event)
     default:
         break;
     }
-    const Qt::KeyboardModifiers shortcut = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    const Qt::KeyboardModifiers shortcut
+        = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
     if (shortcut) {
         emit keyPress(uint(event->key()) | uint(shortcut));
         return;

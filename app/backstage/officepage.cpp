@@ -124,8 +124,8 @@ void OfficePage::reportFailure(const QString &path, const QString &reason)
 void OfficePage::exportExcel()
 {
     QString selected;
-    QString path = askTarget(QStringLiteral(".xlsx"),
-        FileTypes::exportFilter({ QStringLiteral("xlsx"), QStringLiteral("xls") }), &selected);
+    QString path = askTarget(
+        QStringLiteral(".xlsx"), FileTypes::exportFilter({ QStringLiteral("xlsx"), QStringLiteral("xls") }), &selected);
     if (path.isEmpty())
         return;
     // Without a named filter the name's own ending decides.
@@ -149,7 +149,8 @@ void OfficePage::exportWord()
 {
     QString selected;
     // Only .docx is offered: nothing writes the old binary .doc format.
-    const QString chosen = askTarget(QStringLiteral(".docx"), FileTypes::exportFilter({ QStringLiteral("docx") }), &selected);
+    const QString chosen
+        = askTarget(QStringLiteral(".docx"), FileTypes::exportFilter({ QStringLiteral("docx") }), &selected);
     if (chosen.isEmpty())
         return;
     QStringList written;

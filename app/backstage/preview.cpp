@@ -24,9 +24,9 @@ void Preview::setImagePreview(const QPixmap &picture)
 {
     m_label->setText(QString());
     m_label->setAlignment(Qt::AlignCenter);
-    m_label->setPixmap(picture.isNull() ? QPixmap()
-                                        : picture.scaled(QSize(PreviewWidth, PreviewHeight), Qt::KeepAspectRatio,
-                                            Qt::SmoothTransformation));
+    m_label->setPixmap(picture.isNull()
+            ? QPixmap()
+            : picture.scaled(QSize(PreviewWidth, PreviewHeight), Qt::KeepAspectRatio, Qt::SmoothTransformation));
 }
 
 void Preview::paintEvent(QPaintEvent *)

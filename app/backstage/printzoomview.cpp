@@ -98,13 +98,13 @@ void PrintZoomView::drawLegend(QPainter &painter)
     const QString paper = tr("Print Paper");
     const int drawingWidth = qMax(108, metrics.horizontalAdvance(drawing) + 2);
     const int textHeight = qMax(16, metrics.height());
-    painter.drawText(QRect(70, H - 13 - textHeight / 2, drawingWidth, textHeight), Qt::AlignLeft | Qt::AlignVCenter,
-        drawing);
+    painter.drawText(
+        QRect(70, H - 13 - textHeight / 2, drawingWidth, textHeight), Qt::AlignLeft | Qt::AlignVCenter, drawing);
     const int second = 70 + drawingWidth + 2;
     hatch(painter, QRect(second, H - 19, 22, 12));
     painter.setPen(Qt::black);
-    painter.drawText(QRect(second + 30, H - 13 - textHeight / 2, qMax(180, metrics.horizontalAdvance(paper) + 2),
-                         textHeight),
+    painter.drawText(
+        QRect(second + 30, H - 13 - textHeight / 2, qMax(180, metrics.horizontalAdvance(paper) + 2), textHeight),
         Qt::AlignLeft | Qt::AlignVCenter, paper);
 }
 

@@ -43,7 +43,7 @@ DocBtnItem *addRow(QListWidget *list, const TLRecentFileManager::RecFileInfo &en
 }
 
 namespace {
-const char EmptyHintName[] = "emptyListHint";
+    const char EmptyHintName[] = "emptyListHint";
 }
 
 void setEmptyHint(QListWidget *list, const QString &text)
@@ -96,7 +96,8 @@ QWidget *folderPage(StyleButton **browse, QListWidget **list, bool trailingStret
 
     auto *folders = new QListWidget;
     setEmptyHint(folders,
-        QCoreApplication::translate("MainWindow", "No recent folders yet. The folders of the projects you open and save are listed here."));
+        QCoreApplication::translate(
+            "MainWindow", "No recent folders yet. The folders of the projects you open and save are listed here."));
     auto *listRow = new QHBoxLayout;
     listRow->addWidget(folders, 1);
     if (trailingStretch)

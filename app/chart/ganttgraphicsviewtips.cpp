@@ -5,8 +5,8 @@
 #include "document/tldocument.h"
 #include "format/dataformat.h"
 #include "model/rowcolumndata.h"
-#include "model/tltaskcollection.h"
 #include "model/tlshowntime.h"
+#include "model/tltaskcollection.h"
 #include "model/tltaskinfo.h"
 #include "tlversion.h"
 

@@ -18,7 +18,8 @@ LayoutMenu::LayoutMenu(QWidget *parent)
     setObjectName(QStringLiteral("layoutMenu"));
     setFocusPolicy(Qt::ClickFocus);
     setStyleSheet(QStringLiteral("QMenu#layoutMenu{background:rgba(0, 0, 0, 0);}"));
-    ScreenCompositing::cutToCard(this, [this] { return m_bgWidget ? m_bgWidget->geometry() : rect(); }, 4);
+    ScreenCompositing::cutToCard(
+        this, [this] { return m_bgWidget ? m_bgWidget->geometry() : rect(); }, 4);
 }
 
 LayoutMenu::~LayoutMenu() = default;

@@ -89,8 +89,8 @@ QComboBox *makePriorityBox(QWidget *parent, const QString &noneText, const QStri
     box->setView(list);
     box->addItem(noneText);
     for (int n = 1; n <= 8; ++n)
-        box->addItem(
-            drawnIcon([n] { return GridPictures::priority(n); }), QStringLiteral("%1%2").arg(priorityTitle + QLatin1Char(' ')).arg(n));
+        box->addItem(drawnIcon([n] { return GridPictures::priority(n); }),
+            QStringLiteral("%1%2").arg(priorityTitle + QLatin1Char(' ')).arg(n));
     return box;
 }
 

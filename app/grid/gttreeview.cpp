@@ -17,9 +17,9 @@
 #include <QComboBox>
 #include <QFontMetricsF>
 #include <QKeyEvent>
-#include <QMouseEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QScrollBar>
 #include <QToolButton>
 
@@ -467,8 +467,8 @@ void GtTreeView::mouseDoubleClickEvent(QMouseEvent *event)
     // the open cell at the end of its text.
     if (m_host && shownLineEdit() && event->button() == Qt::LeftButton) {
         QLineEdit *edit = shownLineEdit();
-        QMouseEvent forwarded(QEvent::MouseButtonDblClick, QPointF(), event->button(), event->buttons(),
-            event->modifiers());
+        QMouseEvent forwarded(
+            QEvent::MouseButtonDblClick, QPointF(), event->button(), event->buttons(), event->modifiers());
         eventFilter(edit, &forwarded);
         return;
     }

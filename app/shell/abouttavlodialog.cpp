@@ -107,8 +107,8 @@ AboutTavloDialog::AboutTavloDialog(QWidget *parent)
     QLabel *moreLink = linkLabel(homeAnchor, normal);
 
     // The year is the clock's: the box is shown long after the release.
-    auto *copyright = new QLabel(
-        tr("Copyright © 2021-%1 Quillfern. All rights reserved.").arg(Clock::today().year()), this);
+    auto *copyright
+        = new QLabel(tr("Copyright © 2021-%1 Quillfern. All rights reserved.").arg(Clock::today().year()), this);
     copyright->setFont(normal);
     copyright->setStyleSheet(labelColour);
     copyright->setObjectName(QStringLiteral("copyright"));

@@ -1,7 +1,7 @@
 #include "shell/logindialog.h"
 
-#include "shell/registdialog.h"
 #include "ribbonkit/officestyle.h"
+#include "shell/registdialog.h"
 #include "widgets/dialogseam.h"
 #include "widgets/linklabel.h"
 #include "widgets/msgbox.h"
@@ -212,8 +212,7 @@ bool LoginDialog::sendAllowed(const QUrl &url)
     if (url.scheme() == QLatin1String("https") && !url.host().isEmpty())
         return true;
     const QHostAddress host(url.host());
-    return url.scheme() == QLatin1String("http")
-        && (host.isLoopback() || url.host() == QLatin1String("localhost"));
+    return url.scheme() == QLatin1String("http") && (host.isLoopback() || url.host() == QLatin1String("localhost"));
 }
 
 QNetworkReply *LoginDialog::send(const QUrl &url, const QByteArray &body, bool post)
@@ -336,7 +335,7 @@ void LoginDialog::LostPassword()
     if (!sendAllowed(url) || m_account.size() > maxInputLength) {
         m_statusLabel->setStyleSheet(red);
         showStatus(m_account.size() > maxInputLength ? tr("Account or password input error.")
-                                                      : tr("The network request error."));
+                                                     : tr("The network request error."));
         return;
     }
     m_timer->start(s_requestTimeout);

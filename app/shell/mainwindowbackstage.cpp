@@ -1,15 +1,15 @@
 // The File view's frame: its entries in list order, which of them are enabled, what
 // choosing each one does, the ribbon while the view is shown, and the category buttons
 // of the pages that have them. The pages are built in the files beside this one.
-#include "shell/mainwindow.h"
 #include "shell/firstshow.h"
+#include "shell/mainwindow.h"
 #include "shell/splashscreen.h"
 
 #include "backstage/backstagepageframe.h"
 #include "backstage/classifybutton.h"
-#include "panels/mdititle.h"
 #include "backstage/officepage.h"
 #include "backstage/pdfetcpage.h"
+#include "panels/mdititle.h"
 #include "widgets/docbtnitem.h"
 #include "widgets/msgbox.h"
 
@@ -174,7 +174,8 @@ void MainWindow::changePageActive()
             return;
         // A renamed project is given its place on the Save As page, as Save itself does;
         // closing the view after that would leave the user with nothing to choose from.
-        const bool renamed = m_currentDoc->m_fileName != m_currentDoc->m_projectName && !m_currentDoc->m_importedFromMpp;
+        const bool renamed
+            = m_currentDoc->m_fileName != m_currentDoc->m_projectName && !m_currentDoc->m_importedFromMpp;
         if (!m_currentDoc->m_filePath.isEmpty() && !renamed) {
             save();
             m_backstage->close();

@@ -1,7 +1,7 @@
 // The File view's Options page: every control shows its setting and writes it the moment
 // it changes; "settings.xml" takes them all when the window closes.
-#include "shell/mainwindow.h"
 #include "shell/firstshow.h"
+#include "shell/mainwindow.h"
 
 #include "backstage/backstagepageframe.h"
 #include "widgets/checkbox.h"

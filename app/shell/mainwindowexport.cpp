@@ -32,8 +32,8 @@ void MainWindow::exportPDFGantt()
     }
     if (proposal.isEmpty())
         proposal = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    const QString path
-        = DialogSeam::getSaveFileName(this, tr("Export Quillfern Tavloplan"), proposal, FileTypes::exportFilter({ QStringLiteral("pdf") }));
+    const QString path = DialogSeam::getSaveFileName(
+        this, tr("Export Quillfern Tavloplan"), proposal, FileTypes::exportFilter({ QStringLiteral("pdf") }));
     if (path.isEmpty())
         return;
     setMyCursor(Qt::WaitCursor);

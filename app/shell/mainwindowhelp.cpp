@@ -1,10 +1,10 @@
 // The Help tab: the Help and Contact groups, the pages they open on the maker's site,
 // the About box and the updater's place.
+#include "ribbonkit/ribbongroup.h"
+#include "ribbonkit/ribbonpage.h"
 #include "shell/abouttavlodialog.h"
 #include "shell/helplinks.h"
 #include "shell/mainwindow.h"
-#include "ribbonkit/ribbongroup.h"
-#include "ribbonkit/ribbonpage.h"
 #include "widgets/dialogseam.h"
 #include "widgets/externalopener.h"
 #include "widgets/uiscale.h"
@@ -15,8 +15,14 @@
 #include <QAction>
 
 const QString MainWindow::HOME_LINKS[8] = {
-    HelpLinks::homeLink(0), HelpLinks::homeLink(1), HelpLinks::homeLink(2), HelpLinks::homeLink(3),
-    HelpLinks::homeLink(4), HelpLinks::homeLink(5), HelpLinks::homeLink(6), HelpLinks::homeLink(7),
+    HelpLinks::homeLink(0),
+    HelpLinks::homeLink(1),
+    HelpLinks::homeLink(2),
+    HelpLinks::homeLink(3),
+    HelpLinks::homeLink(4),
+    HelpLinks::homeLink(5),
+    HelpLinks::homeLink(6),
+    HelpLinks::homeLink(7),
 };
 
 QString MainWindow::homeLink(int langId)
@@ -26,7 +32,8 @@ QString MainWindow::homeLink(int langId)
 }
 
 namespace {
-struct HelpCommand {
+struct HelpCommand
+{
     const char *key;
     const char *text;
     const char *picture;
@@ -72,9 +79,9 @@ void MainWindow::createGroupHelp(Ribbon::RibbonPage *page)
 
 void MainWindow::createGroupContact(Ribbon::RibbonPage *page)
 {
-    Ribbon::RibbonGroup *group
-        = page ? page->addGroup(QIcon(UiScale::picture(QStringLiteral(":/help/%1/help/5_contact.png"))), tr("Contact"))
-               : nullptr;
+    Ribbon::RibbonGroup *group = page
+        ? page->addGroup(QIcon(UiScale::picture(QStringLiteral(":/help/%1/help/5_contact.png"))), tr("Contact"))
+        : nullptr;
     if (!group)
         return;
     group->setObjectName(QStringLiteral("groupContact"));
@@ -86,8 +93,7 @@ void MainWindow::createGroupContact(Ribbon::RibbonPage *page)
             QT_TR_NOOP("Contact Quillfern Tavloplan support team to get more help via email."),
             &MainWindow::contactTavloplanSupport, 12 },
         { "About", QT_TR_NOOP("About"), "5_about.png",
-            QT_TR_NOOP("Display program information, version number and copyright."), &MainWindow::aboutTavloplan,
-            12 },
+            QT_TR_NOOP("Display program information, version number and copyright."), &MainWindow::aboutTavloplan, 12 },
     };
     addHelpCommands(this, group, commands, 3, m_actions);
 }

@@ -296,7 +296,8 @@ void MainWindow::createGroupWork(Ribbon::RibbonPage *page)
         QKeySequence(Qt::CTRL | Qt::Key_R));
     connect(resources, SIGNAL(triggered(bool)), this, SLOT(resource()));
     // Its picture path has no extension on purpose; the action is never shown.
-    QAction *pdf = makeCommand(QStringLiteral("Export PDF"), ribbonPicture("home", "Export-PDF"), QT_TR_NOOP("Export PDF"));
+    QAction *pdf
+        = makeCommand(QStringLiteral("Export PDF"), ribbonPicture("home", "Export-PDF"), QT_TR_NOOP("Export PDF"));
     connect(pdf, &QAction::triggered, this, &MainWindow::exportPDFGantt);
 }
 

@@ -21,13 +21,14 @@ namespace {
 QString pictureSet(const char *area)
 {
     const bool native = qAbs(UnitUtil::dpiScale96() - 1.0) <= 0.1;
-    return QStringLiteral(":/%1/%2/%1/").arg(QLatin1String(area), native ? QLatin1String("image32") : QLatin1String("image"));
+    return QStringLiteral(":/%1/%2/%1/")
+        .arg(QLatin1String(area), native ? QLatin1String("image32") : QLatin1String("image"));
 }
 
 } // namespace
 
-QAction *MainWindow::addCommand(Ribbon::RibbonGroup *group, const QString &key, const QString &picture,
-    const QString &caption, bool checkable)
+QAction *MainWindow::addCommand(
+    Ribbon::RibbonGroup *group, const QString &key, const QString &picture, const QString &caption, bool checkable)
 {
     auto *act = new QAction(QIcon(picture), caption, this);
     act->setCheckable(checkable);
@@ -45,7 +46,8 @@ void MainWindow::createTopQuickAccessBar()
     bar->setCustomizeToolTip(tr("Customize quick access toolbar."));
     bar->setSeparatorText(tr("Customize Quick Access Toolbar"));
     const QString dir = pictureSet("topbar");
-    struct Entry {
+    struct Entry
+    {
         const char *key;
         const char *picture;
         QKeySequence::StandardKey keys;
@@ -131,13 +133,14 @@ void MainWindow::createGroupSchedule(Ribbon::RibbonPage *page)
 {
     if (!page)
         return;
-    Ribbon::RibbonGroup *group = page->addGroup(QIcon(pictureSet("view") + QLatin1String("Columns.png")), tr("Schedule"));
+    Ribbon::RibbonGroup *group
+        = page->addGroup(QIcon(pictureSet("view") + QLatin1String("Columns.png")), tr("Schedule"));
     if (group) {
         group->setControlsCentering(true);
         group->addSeparator();
     }
-    QAction *act = addCommand(group, QStringLiteral("Mobile Project"), pictureSet("project") + QLatin1String("Move-Task.png"),
-        tr("Mobile Project"));
+    QAction *act = addCommand(group, QStringLiteral("Mobile Project"),
+        pictureSet("project") + QLatin1String("Move-Task.png"), tr("Mobile Project"));
     act->setToolTip(tr("Adjust the start and end dates for all tasks based on the new project start date."));
     connect(act, &QAction::triggered, this, &MainWindow::mobileProject);
 }

@@ -25,8 +25,7 @@ void fillMap(QMap<int, QString> &map, const char *const *texts, int count, int f
         map.insert(firstId + i, tr(texts[i]));
 }
 
-template<typename Entry>
-void appendEntries(QList<Entry *> &list, const QStringList &titles)
+template <typename Entry> void appendEntries(QList<Entry *> &list, const QStringList &titles)
 {
     for (const QString &title : titles) {
         auto *entry = new Entry;
@@ -69,20 +68,20 @@ void MainWindow::initialize()
     fillMap(ActionManager::s_undoString, undoNames, 31);
 
     // Key 24 carries the predecessor tags in the grid and in every exchange format.
-    static const char *const columns[] = { QT_TRANSLATE_NOOP("MainWindow", "ID"),
-        QT_TRANSLATE_NOOP("MainWindow", "Task"), QT_TRANSLATE_NOOP("MainWindow", "Start"),
-        QT_TRANSLATE_NOOP("MainWindow", "Finish"), QT_TRANSLATE_NOOP("MainWindow", "Duration"),
-        QT_TRANSLATE_NOOP("MainWindow", "Progress"), QT_TRANSLATE_NOOP("MainWindow", "Priority"),
-        QT_TRANSLATE_NOOP("MainWindow", "Resources"), QT_TRANSLATE_NOOP("MainWindow", "Hyperlinks"),
-        QT_TRANSLATE_NOOP("MainWindow", "Cost"), QT_TRANSLATE_NOOP("MainWindow", "Work"),
-        QT_TRANSLATE_NOOP("MainWindow", "Remaining Cost"), QT_TRANSLATE_NOOP("MainWindow", "Early Start"),
-        QT_TRANSLATE_NOOP("MainWindow", "Early Finish"), QT_TRANSLATE_NOOP("MainWindow", "Late Start"),
-        QT_TRANSLATE_NOOP("MainWindow", "Late Finish"), QT_TRANSLATE_NOOP("MainWindow", "Early Slack"),
-        QT_TRANSLATE_NOOP("MainWindow", "Late Slack"), QT_TRANSLATE_NOOP("MainWindow", "Critical Path"),
-        QT_TRANSLATE_NOOP("MainWindow", "Notes"), QT_TRANSLATE_NOOP("MainWindow", "Baseline Start"),
-        QT_TRANSLATE_NOOP("MainWindow", "Baseline Finish"), QT_TRANSLATE_NOOP("MainWindow", "Baseline Cost"),
-        QT_TRANSLATE_NOOP("MainWindow", "Outline Level"), QT_TRANSLATE_NOOP("MainWindow", "Predecessors"),
-        QT_TRANSLATE_NOOP("MainWindow", "Customize") };
+    static const char *const columns[]
+        = { QT_TRANSLATE_NOOP("MainWindow", "ID"), QT_TRANSLATE_NOOP("MainWindow", "Task"),
+              QT_TRANSLATE_NOOP("MainWindow", "Start"), QT_TRANSLATE_NOOP("MainWindow", "Finish"),
+              QT_TRANSLATE_NOOP("MainWindow", "Duration"), QT_TRANSLATE_NOOP("MainWindow", "Progress"),
+              QT_TRANSLATE_NOOP("MainWindow", "Priority"), QT_TRANSLATE_NOOP("MainWindow", "Resources"),
+              QT_TRANSLATE_NOOP("MainWindow", "Hyperlinks"), QT_TRANSLATE_NOOP("MainWindow", "Cost"),
+              QT_TRANSLATE_NOOP("MainWindow", "Work"), QT_TRANSLATE_NOOP("MainWindow", "Remaining Cost"),
+              QT_TRANSLATE_NOOP("MainWindow", "Early Start"), QT_TRANSLATE_NOOP("MainWindow", "Early Finish"),
+              QT_TRANSLATE_NOOP("MainWindow", "Late Start"), QT_TRANSLATE_NOOP("MainWindow", "Late Finish"),
+              QT_TRANSLATE_NOOP("MainWindow", "Early Slack"), QT_TRANSLATE_NOOP("MainWindow", "Late Slack"),
+              QT_TRANSLATE_NOOP("MainWindow", "Critical Path"), QT_TRANSLATE_NOOP("MainWindow", "Notes"),
+              QT_TRANSLATE_NOOP("MainWindow", "Baseline Start"), QT_TRANSLATE_NOOP("MainWindow", "Baseline Finish"),
+              QT_TRANSLATE_NOOP("MainWindow", "Baseline Cost"), QT_TRANSLATE_NOOP("MainWindow", "Outline Level"),
+              QT_TRANSLATE_NOOP("MainWindow", "Predecessors"), QT_TRANSLATE_NOOP("MainWindow", "Customize") };
     fillMap(RowColumnData::s_columnNames, columns, 26);
 
     QStringList taskTitles;

@@ -27,9 +27,9 @@ public:
     static void actionTimeDelay(int milliseconds);
 
 public slots:
-    void accountRegist() {}
-    void networkReplyFinished() {}
-    void requestReplyTimedOut() {}
+    void accountRegist() { }
+    void networkReplyFinished() { }
+    void requestReplyTimedOut() { }
     void deleteReply();
 
 private:

@@ -19,9 +19,9 @@
 
 namespace {
 
-const char *const kThemeNames[] = { "Office2007Blue", "Office2007Black", "Office2007Silver", "Office2007Aqua",
-    "Windows7Scenic", "Office2010Silver", "Office2010Blue", "Office2010Black", "Office2013White", "Office2013Gray",
-    "Office2013Dark" };
+const char *const kThemeNames[]
+    = { "Office2007Blue", "Office2007Black", "Office2007Silver", "Office2007Aqua", "Windows7Scenic", "Office2010Silver",
+          "Office2010Blue", "Office2010Black", "Office2013White", "Office2013Gray", "Office2013Dark" };
 const int kThemeCount = int(sizeof(kThemeNames) / sizeof(kThemeNames[0]));
 
 bool nativeScale() { return qAbs(UnitUtil::dpiScale96() - 1.0) <= 0.1; }
@@ -58,8 +58,8 @@ RibbonWindow::RibbonWindow(QWidget *parent)
     Ribbon::RibbonToolTip::setWrapMode(0);
 
     Ribbon::RibbonBar *bar = ribbonBar();
-    m_actionRibbonMinimize
-        = bar->addAction(QIcon(topbarPicture(QStringLiteral("minimize.png"))), tr("Minimize the Ribbon"), Qt::ToolButtonIconOnly);
+    m_actionRibbonMinimize = bar->addAction(
+        QIcon(topbarPicture(QStringLiteral("minimize.png"))), tr("Minimize the Ribbon"), Qt::ToolButtonIconOnly);
     m_actionRibbonMinimize->setCheckable(true);
     m_actionRibbonMinimize->setStatusTip(tr("Show only the tab names on the Ribbon"));
     m_actionRibbonMinimize->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F1));
@@ -71,8 +71,8 @@ RibbonWindow::RibbonWindow(QWidget *parent)
     connect(m_actionDefault, &QAction::triggered, this, &RibbonWindow::maximizeToggle);
 
     if (Ribbon::RibbonQuickAccessBar *quick = bar->quickAccessBar())
-        connect(quick, &Ribbon::RibbonQuickAccessBar::showCustomizeMenu, this,
-            &RibbonWindow::showQuickAccessCustomizeMenu);
+        connect(
+            quick, &Ribbon::RibbonQuickAccessBar::showCustomizeMenu, this, &RibbonWindow::showQuickAccessCustomizeMenu);
 
     createOptions();
 
@@ -180,7 +180,8 @@ void RibbonWindow::options(QAction *action)
 void RibbonWindow::applyFileButtonLook(int theme)
 {
     if (Ribbon::RibbonSystemButton *button = ribbonBar()->systemButton()) {
-        const bool textOnly = theme >= Ribbon::OfficeStyle::Windows7Scenic && theme <= Ribbon::OfficeStyle::Office2013Dark;
+        const bool textOnly
+            = theme >= Ribbon::OfficeStyle::Windows7Scenic && theme <= Ribbon::OfficeStyle::Office2013Dark;
         button->setToolButtonStyle(textOnly ? Qt::ToolButtonTextOnly : Qt::ToolButtonFollowStyle);
     }
 }
@@ -246,7 +247,8 @@ void RibbonWindow::minimizationChanged(bool minimized)
     QPixmap picture(topbarPicture(minimized ? QStringLiteral("maximum.png") : QStringLiteral("minimize.png")));
     const double scale = UnitUtil::dpiScale96();
     if (!picture.isNull() && scale != 1.0 && scale != 2.0)
-        picture = picture.scaled(QSize(int(16 * scale), int(16 * scale)), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        picture
+            = picture.scaled(QSize(int(16 * scale), int(16 * scale)), Qt::KeepAspectRatio, Qt::SmoothTransformation);
     m_actionRibbonMinimize->setIcon(QIcon(picture));
 }
 

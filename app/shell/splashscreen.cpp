@@ -101,9 +101,8 @@ void SplashScreen::setPixmap(const QPixmap &pixmap)
         m_versionLabel = makeLabel(
             this, tr("Version: ") + QLatin1String("2.1") + QLatin1Char(' '), font, int(72 * s), int(232 * s));
         const QString notice = tr("Copyright %1 Quillfern. All rights reserved.").arg(QDate::currentDate().year());
-        m_copyrightLabel
-            = makeLabel(this, QStringLiteral("<font>%1</font>").arg(notice), font, int(72 * s), int(256 * s),
-                int(pixmap.width() / r) - int(72 * s) - int(8 * s));
+        m_copyrightLabel = makeLabel(this, QStringLiteral("<font>%1</font>").arg(notice), font, int(72 * s),
+            int(256 * s), int(pixmap.width() / r) - int(72 * s) - int(8 * s));
     }
     QSplashScreen::setPixmap(pixmap);
 }

@@ -21,7 +21,7 @@ public:
 
 public slots:
     // The updater is not part of this program: nothing to do yet.
-    void updateNow() {}
+    void updateNow() { }
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -5,7 +5,8 @@
 #include <QElapsedTimer>
 
 namespace {
-struct ClockState {
+struct ClockState
+{
     bool fixed = false;
     QDateTime now;
     qint64 elapsed = 0;
@@ -28,15 +29,9 @@ QElapsedTimer &steady()
 }
 } // namespace
 
-QDateTime Clock::now()
-{
-    return state().fixed ? state().now : QDateTime::currentDateTime();
-}
+QDateTime Clock::now() { return state().fixed ? state().now : QDateTime::currentDateTime(); }
 
-qint64 Clock::elapsedMs()
-{
-    return state().fixed ? state().elapsed : steady().elapsed();
-}
+qint64 Clock::elapsedMs() { return state().fixed ? state().elapsed : steady().elapsed(); }
 
 void Clock::setNow(const QDateTime &now)
 {
@@ -64,12 +59,6 @@ void Clock::advance(qint64 ms)
     s.elapsed = target;
 }
 
-void Clock::reset()
-{
-    state() = ClockState();
-}
+void Clock::reset() { state() = ClockState(); }
 
-bool Clock::isFixed()
-{
-    return state().fixed;
-}
+bool Clock::isFixed() { return state().fixed; }

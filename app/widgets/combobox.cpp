@@ -75,14 +75,16 @@ ComboPopup::ComboPopup(QComboBox *combo, bool slide)
     panel->setGraphicsEffect(shadow);
     layout->addWidget(panel, 1);
     m_shadow->hide();
-    ScreenCompositing::cutToCard(m_shadow, [panel] { return panel->geometry(); }, 4);
+    ScreenCompositing::cutToCard(
+        m_shadow, [panel] { return panel->geometry(); }, 4);
 
     // The toolkit's popup frame is the list's parent once the list is set.
     m_container = qobject_cast<QFrame *>(m_view->parentWidget());
     if (m_container) {
         m_container->setWindowFlags(m_container->windowFlags() | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint);
         m_container->setAttribute(Qt::WA_TranslucentBackground);
-        ScreenCompositing::cutToCard(m_container, [this] { return m_view->geometry(); }, 4);
+        ScreenCompositing::cutToCard(
+            m_container, [this] { return m_view->geometry(); }, 4);
         // A click outside closes the toolkit's popup without asking the combo box;
         // the shadow must not stay behind and swallow the next click.
         m_container->installEventFilter(new HideFollower(m_shadow, combo));

@@ -12,8 +12,16 @@
 #include <QQueue>
 
 namespace {
-struct Answer {
-    enum Kind { Code, Handler, File, Menu } kind = Code;
+struct Answer
+{
+    enum Kind
+    {
+        Code,
+        Handler,
+        File,
+        Menu
+    } kind
+        = Code;
     int code = 0;
     DialogSeam::Handler handler;
     QStringList paths;
@@ -21,7 +29,8 @@ struct Answer {
     QString menuText;
 };
 
-struct SeamState {
+struct SeamState
+{
     bool testMode = false;
     QQueue<Answer> answers;
     QStringList asked;
@@ -35,12 +44,14 @@ SeamState &state()
     return s;
 }
 
-QString plainText(QString text)
-{
-    return text.remove(QLatin1Char('&'));
-}
+QString plainText(QString text) { return text.remove(QLatin1Char('&')); }
 
-enum class Taken { Show, Answered, Unanswered };
+enum class Taken
+{
+    Show,
+    Answered,
+    Unanswered
+};
 
 // The next queued answer of the wanted kind; in test mode a missing or mismatched
 // answer is recorded and the question cancelled.
@@ -117,7 +128,7 @@ QAction *DialogSeam::execMenu(QMenu *menu, const QPoint &globalPos)
     if (a.menuText.isEmpty())
         return nullptr;
     // Sub-menus are searched too, as a user would open them.
-    QList<QMenu *> menus{menu};
+    QList<QMenu *> menus { menu };
     while (!menus.isEmpty()) {
         QMenu *m = menus.takeFirst();
         for (QAction *action : m->actions()) {
@@ -135,8 +146,8 @@ QAction *DialogSeam::execMenu(QMenu *menu, const QPoint &globalPos)
     return nullptr;
 }
 
-QString DialogSeam::getOpenFileName(QWidget *parent, const QString &caption, const QString &dir,
-                                    const QString &filter, QString *selectedFilter)
+QString DialogSeam::getOpenFileName(
+    QWidget *parent, const QString &caption, const QString &dir, const QString &filter, QString *selectedFilter)
 {
     Answer a;
     if (takeAnswer(Answer::File, caption, &a) == Taken::Show)
@@ -146,8 +157,8 @@ QString DialogSeam::getOpenFileName(QWidget *parent, const QString &caption, con
     return a.paths.value(0);
 }
 
-QStringList DialogSeam::getOpenFileNames(QWidget *parent, const QString &caption, const QString &dir,
-                                         const QString &filter, QString *selectedFilter)
+QStringList DialogSeam::getOpenFileNames(
+    QWidget *parent, const QString &caption, const QString &dir, const QString &filter, QString *selectedFilter)
 {
     Answer a;
     if (takeAnswer(Answer::File, caption, &a) == Taken::Show)
@@ -157,8 +168,8 @@ QStringList DialogSeam::getOpenFileNames(QWidget *parent, const QString &caption
     return a.paths;
 }
 
-QString DialogSeam::getSaveFileName(QWidget *parent, const QString &caption, const QString &dir,
-                                    const QString &filter, QString *selectedFilter)
+QString DialogSeam::getSaveFileName(
+    QWidget *parent, const QString &caption, const QString &dir, const QString &filter, QString *selectedFilter)
 {
     Answer a;
     if (takeAnswer(Answer::File, caption, &a) == Taken::Show)
@@ -176,15 +187,9 @@ QString DialogSeam::getExistingDirectory(QWidget *parent, const QString &caption
     return a.paths.value(0);
 }
 
-void DialogSeam::setTestMode(bool on)
-{
-    state().testMode = on;
-}
+void DialogSeam::setTestMode(bool on) { state().testMode = on; }
 
-bool DialogSeam::testMode()
-{
-    return state().testMode;
-}
+bool DialogSeam::testMode() { return state().testMode; }
 
 void DialogSeam::queueAnswer(int code)
 {
@@ -239,7 +244,7 @@ void DialogSeam::queueEscape()
 
 void DialogSeam::queueFile(const QString &path, const QString &selectedFilter)
 {
-    queueFiles(path.isEmpty() ? QStringList() : QStringList{path}, selectedFilter);
+    queueFiles(path.isEmpty() ? QStringList() : QStringList { path }, selectedFilter);
 }
 
 void DialogSeam::queueFiles(const QStringList &paths, const QString &selectedFilter)
@@ -259,25 +264,13 @@ void DialogSeam::queueMenuAction(const QString &text)
     state().answers.enqueue(a);
 }
 
-QStringList DialogSeam::asked()
-{
-    return state().asked;
-}
+QStringList DialogSeam::asked() { return state().asked; }
 
-QStringList DialogSeam::messageTexts()
-{
-    return state().messages;
-}
+QStringList DialogSeam::messageTexts() { return state().messages; }
 
-QStringList DialogSeam::unanswered()
-{
-    return state().unanswered;
-}
+QStringList DialogSeam::unanswered() { return state().unanswered; }
 
-int DialogSeam::pendingAnswers()
-{
-    return state().answers.size();
-}
+int DialogSeam::pendingAnswers() { return state().answers.size(); }
 
 void DialogSeam::clear()
 {

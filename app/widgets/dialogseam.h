@@ -29,12 +29,12 @@ public:
     // The chosen action, or nullptr when the menu was dismissed.
     static QAction *execMenu(QMenu *menu, const QPoint &globalPos);
 
-    static QString getOpenFileName(QWidget *parent, const QString &caption, const QString &dir,
-                                   const QString &filter, QString *selectedFilter = nullptr);
+    static QString getOpenFileName(QWidget *parent, const QString &caption, const QString &dir, const QString &filter,
+        QString *selectedFilter = nullptr);
     static QStringList getOpenFileNames(QWidget *parent, const QString &caption, const QString &dir,
-                                        const QString &filter, QString *selectedFilter = nullptr);
-    static QString getSaveFileName(QWidget *parent, const QString &caption, const QString &dir,
-                                   const QString &filter, QString *selectedFilter = nullptr);
+        const QString &filter, QString *selectedFilter = nullptr);
+    static QString getSaveFileName(QWidget *parent, const QString &caption, const QString &dir, const QString &filter,
+        QString *selectedFilter = nullptr);
     static QString getExistingDirectory(QWidget *parent, const QString &caption, const QString &dir);
 
     // --- for tests -------------------------------------------------------------

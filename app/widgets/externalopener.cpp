@@ -15,10 +15,7 @@ ExternalOpener::Handler &handler()
     return h;
 }
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("ExternalOpener", text);
-}
+QString tr(const char *text) { return QCoreApplication::translate("ExternalOpener", text); }
 
 void refuse(QWidget *parent, const QString &text)
 {
@@ -49,30 +46,26 @@ bool ExternalOpener::isLaunchable(const QString &localPath)
         return true;
     // What a desktop would run or install rather than show: programs, installers, scripts
     // and launchers of every system a file may come from.
-    static const QStringList launchSuffixes{QStringLiteral("desktop"), QStringLiteral("sh"), QStringLiteral("bash"),
-                                            QStringLiteral("zsh"), QStringLiteral("csh"), QStringLiteral("ksh"),
-                                            QStringLiteral("fish"), QStringLiteral("py"), QStringLiteral("pyw"),
-                                            QStringLiteral("pl"), QStringLiteral("rb"), QStringLiteral("php"),
-                                            QStringLiteral("run"), QStringLiteral("bin"), QStringLiteral("appimage"),
-                                            QStringLiteral("flatpakref"), QStringLiteral("snap"), QStringLiteral("deb"),
-                                            QStringLiteral("rpm"), QStringLiteral("jar"), QStringLiteral("jnlp"),
-                                            QStringLiteral("exe"), QStringLiteral("com"), QStringLiteral("scr"),
-                                            QStringLiteral("pif"), QStringLiteral("msi"), QStringLiteral("msp"),
-                                            QStringLiteral("msix"), QStringLiteral("appx"), QStringLiteral("bat"),
-                                            QStringLiteral("cmd"), QStringLiteral("ps1"), QStringLiteral("psm1"),
-                                            QStringLiteral("vbs"), QStringLiteral("vbe"), QStringLiteral("js"),
-                                            QStringLiteral("jse"), QStringLiteral("wsf"), QStringLiteral("wsh"),
-                                            QStringLiteral("hta"), QStringLiteral("cpl"), QStringLiteral("lnk"),
-                                            QStringLiteral("reg"), QStringLiteral("command"), QStringLiteral("app"),
-                                            QStringLiteral("applescript"), QStringLiteral("scpt"),
-                                            QStringLiteral("pkg"), QStringLiteral("dmg")};
+    static const QStringList launchSuffixes { QStringLiteral("desktop"), QStringLiteral("sh"), QStringLiteral("bash"),
+        QStringLiteral("zsh"), QStringLiteral("csh"), QStringLiteral("ksh"), QStringLiteral("fish"),
+        QStringLiteral("py"), QStringLiteral("pyw"), QStringLiteral("pl"), QStringLiteral("rb"), QStringLiteral("php"),
+        QStringLiteral("run"), QStringLiteral("bin"), QStringLiteral("appimage"), QStringLiteral("flatpakref"),
+        QStringLiteral("snap"), QStringLiteral("deb"), QStringLiteral("rpm"), QStringLiteral("jar"),
+        QStringLiteral("jnlp"), QStringLiteral("exe"), QStringLiteral("com"), QStringLiteral("scr"),
+        QStringLiteral("pif"), QStringLiteral("msi"), QStringLiteral("msp"), QStringLiteral("msix"),
+        QStringLiteral("appx"), QStringLiteral("bat"), QStringLiteral("cmd"), QStringLiteral("ps1"),
+        QStringLiteral("psm1"), QStringLiteral("vbs"), QStringLiteral("vbe"), QStringLiteral("js"),
+        QStringLiteral("jse"), QStringLiteral("wsf"), QStringLiteral("wsh"), QStringLiteral("hta"),
+        QStringLiteral("cpl"), QStringLiteral("lnk"), QStringLiteral("reg"), QStringLiteral("command"),
+        QStringLiteral("app"), QStringLiteral("applescript"), QStringLiteral("scpt"), QStringLiteral("pkg"),
+        QStringLiteral("dmg") };
     if (launchSuffixes.contains(info.suffix().toLower()))
         return true;
     const QMimeType mime = QMimeDatabase().mimeTypeForFile(info);
     return mime.inherits(QStringLiteral("application/x-executable"))
-           || mime.inherits(QStringLiteral("application/x-shellscript"))
-           || mime.inherits(QStringLiteral("application/x-desktop"))
-           || mime.inherits(QStringLiteral("application/x-sharedlib"));
+        || mime.inherits(QStringLiteral("application/x-shellscript"))
+        || mime.inherits(QStringLiteral("application/x-desktop"))
+        || mime.inherits(QStringLiteral("application/x-sharedlib"));
 }
 
 bool ExternalOpener::openLocalFile(const QString &path, QWidget *parent)
@@ -85,8 +78,8 @@ bool ExternalOpener::openLocalFile(const QString &path, QWidget *parent)
     const QString resolved = info.canonicalFilePath();
     if (isLaunchable(resolved)) {
         QMessageBox box(QMessageBox::Question, tr("Open"),
-                        tr("\"%1\" is a program and will not be run. Open the folder that holds it?").arg(resolved),
-                        QMessageBox::Yes | QMessageBox::No, parent);
+            tr("\"%1\" is a program and will not be run. Open the folder that holds it?").arg(resolved),
+            QMessageBox::Yes | QMessageBox::No, parent);
         box.setTextFormat(Qt::PlainText);
         if (DialogSeam::execMessageBox(&box) != QMessageBox::Yes)
             return false;
@@ -111,7 +104,4 @@ bool ExternalOpener::openExternal(const QUrl &url, QWidget *parent)
     return false;
 }
 
-void ExternalOpener::setHandler(const Handler &h)
-{
-    handler() = h;
-}
+void ExternalOpener::setHandler(const Handler &h) { handler() = h; }

@@ -10,8 +10,8 @@
 
 namespace {
 const int s_bandHeight = 24;
-const int titleLeft = 30;  // after the icon
-const int closeRoom = 38;  // the close button's hover square and a gap before it
+const int titleLeft = 30; // after the icon
+const int closeRoom = 38; // the close button's hover square and a gap before it
 
 struct FlatColors
 {

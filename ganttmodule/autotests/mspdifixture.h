@@ -40,7 +40,7 @@ inline QString corpusDir()
     do {                                                                                                               \
         if ((path).isEmpty()) {                                                                                        \
             if (qEnvironmentVariable("CI") == QLatin1String("true"))                                                   \
-                QFAIL("the corpus of Microsoft Project files is missing");                                            \
+                QFAIL("the corpus of Microsoft Project files is missing");                                             \
             QSKIP("the corpus of Microsoft Project files is missing");                                                 \
         }                                                                                                              \
     } while (false)

@@ -311,10 +311,10 @@ void TestConfig::numbersOutOfRangeTakeTheirDefault_data()
     QTest::newRow("undo levels beyond 32 bits") << "<UndoLevel V=\"99999999999\"/>" << 600u << 60 << none;
     QTest::newRow("undo levels not a number") << "<UndoLevel V=\"1e400\"/>" << 600u << 60 << none;
     QTest::newRow("undo levels in range") << "<UndoLevel V=\"1000\"/>" << 600u << 1000 << none;
-    QTest::newRow("widest int window") << "<WindowPos X=\"10\" Y=\"30\" Width=\"2147483647\" Height=\"200\"/>"
-                                       << 600u << 60 << none;
-    QTest::newRow("far away window") << "<WindowPos X=\"2147483000\" Y=\"30\" Width=\"300\" Height=\"200\"/>"
-                                     << 600u << 60 << none;
+    QTest::newRow("widest int window") << "<WindowPos X=\"10\" Y=\"30\" Width=\"2147483647\" Height=\"200\"/>" << 600u
+                                       << 60 << none;
+    QTest::newRow("far away window") << "<WindowPos X=\"2147483000\" Y=\"30\" Width=\"300\" Height=\"200\"/>" << 600u
+                                     << 60 << none;
     QTest::newRow("sound window") << "<WindowPos X=\"10\" Y=\"30\" Width=\"300\" Height=\"200\"/>" << 600u << 60
                                   << QRect(10, 30, 300, 200);
 }

@@ -9,10 +9,10 @@
 #include "model/tlconfig.h"
 #include "tlfilepathmanager.h"
 
+#include "timebudget.h"
 #include <QDir>
 #include <QTemporaryDir>
 #include <QtTest>
-#include "timebudget.h"
 
 class TestDocumentFuzzInputs : public QObject
 {

@@ -83,12 +83,12 @@ void TestFormatCodes::formatInfo2_data()
     QTest::addColumn<QVector<int>>("groups");
     QTest::addColumn<QVector<int>>("decimals");
     QTest::addColumn<QStringList>("units");
-    QTest::newRow("no unit") << "#,###0.0" << QVector<int>{3} << QVector<int>{1} << QStringList();
-    QTest::newRow("one unit") << "#,###0.00 \"m\"" << QVector<int>{3} << QVector<int>{2} << QStringList{"m"};
-    QTest::newRow("feet and inches") << "0 \"ft\" 0.000 \"in\"" << QVector<int>{0, 0} << QVector<int>{0, 3}
-                                     << QStringList{"ft", "in"};
-    QTest::newRow("text after last unit ignored") << "0 \"ft\" 0.00" << QVector<int>{0} << QVector<int>{0}
-                                                  << QStringList{"ft"};
+    QTest::newRow("no unit") << "#,###0.0" << QVector<int> { 3 } << QVector<int> { 1 } << QStringList();
+    QTest::newRow("one unit") << "#,###0.00 \"m\"" << QVector<int> { 3 } << QVector<int> { 2 } << QStringList { "m" };
+    QTest::newRow("feet and inches") << "0 \"ft\" 0.000 \"in\"" << QVector<int> { 0, 0 } << QVector<int> { 0, 3 }
+                                     << QStringList { "ft", "in" };
+    QTest::newRow("text after last unit ignored")
+        << "0 \"ft\" 0.00" << QVector<int> { 0 } << QVector<int> { 0 } << QStringList { "ft" };
 }
 
 void TestFormatCodes::formatInfo2()
@@ -108,13 +108,13 @@ void TestFormatCodes::formatInfo2()
 
 void TestFormatCodes::formatInfo2AppendsToLists()
 {
-    QVector<int> g{9};
-    QVector<int> d{9};
-    QStringList u{QStringLiteral("x")};
+    QVector<int> g { 9 };
+    QVector<int> d { 9 };
+    QStringList u { QStringLiteral("x") };
     DataFormat::formatInfo2(QStringLiteral("0.0 \"cm\""), g, d, u);
-    QCOMPARE(g, (QVector<int>{9, 0}));
-    QCOMPARE(d, (QVector<int>{9, 1}));
-    QCOMPARE(u, (QStringList{QStringLiteral("x"), QStringLiteral("cm")}));
+    QCOMPARE(g, (QVector<int> { 9, 0 }));
+    QCOMPARE(d, (QVector<int> { 9, 1 }));
+    QCOMPARE(u, (QStringList { QStringLiteral("x"), QStringLiteral("cm") }));
 }
 
 void TestFormatCodes::fmlFormat_data()
@@ -193,26 +193,46 @@ void TestFormatCodes::numberFromString_data()
     QTest::addColumn<uint>("type");
     QTest::addColumn<double>("value"); // NaN where the text cannot be read
     const double nan = qQNaN();
-    QTest::newRow("abbreviated k") << "2.5k" << "0[br]" << 1u << 2500.0;
-    QTest::newRow("small m is mega") << "3 m" << "0[br]" << 1u << 3e6;
-    QTest::newRow("abbreviated with unit") << "1k" << "0 \"in\"[br]" << 1u << 96000.0;
-    QTest::newRow("letters only") << "abc" << "0" << 1u << nan;
-    QTest::newRow("empty number") << "" << "0" << 1u << nan;
-    QTest::newRow("blanks join digits") << "5 3" << "0 \"ft\" 0 \"in\"" << 1u << 53 * 1152.0;
-    QTest::newRow("units of the code") << "5 ft 3" << "0 \"ft\" 0 \"in\"" << 1u << 5 * 1152.0 + 3 * 96.0;
-    QTest::newRow("plain number") << " 12.5 " << "0.0" << 1u << 12.5;
-    QTest::newRow("percentage") << "45" << "0%" << 7u << 0.45;
-    QTest::newRow("percentage none") << "%" << "0%" << 7u << nan;
-    QTest::newRow("amount") << "$ 1234.5" << "\"$\"0.0" << 4u << 1234.5;
-    QTest::newRow("boolean yes") << "yes" << "" << 5u << 0.0;
-    QTest::newRow("boolean quoted true") << "\" TRUE \"" << "" << 5u << 1.0;
-    QTest::newRow("boolean number") << "2" << "" << 5u << 1.0;
-    QTest::newRow("scientific") << "1.5e3" << "0.00E+00" << 8u << 1500.0;
-    QTest::newRow("scientific none") << "e" << "0.00E+00" << 8u << nan;
-    QTest::newRow("date") << "1900-01-01" << "yyyy-MM-dd" << 2u << 2.0;
-    QTest::newRow("bad date") << "1900-13-01" << "yyyy-MM-dd" << 2u << nan;
-    QTest::newRow("duration") << "2 d 12 h" << "[d] [h]" << 3u << 2.5;
-    QTest::newRow("text type") << "12" << "@" << 0u << nan;
+    QTest::newRow("abbreviated k") << "2.5k"
+                                   << "0[br]" << 1u << 2500.0;
+    QTest::newRow("small m is mega") << "3 m"
+                                     << "0[br]" << 1u << 3e6;
+    QTest::newRow("abbreviated with unit") << "1k"
+                                           << "0 \"in\"[br]" << 1u << 96000.0;
+    QTest::newRow("letters only") << "abc"
+                                  << "0" << 1u << nan;
+    QTest::newRow("empty number") << ""
+                                  << "0" << 1u << nan;
+    QTest::newRow("blanks join digits") << "5 3"
+                                        << "0 \"ft\" 0 \"in\"" << 1u << 53 * 1152.0;
+    QTest::newRow("units of the code") << "5 ft 3"
+                                       << "0 \"ft\" 0 \"in\"" << 1u << 5 * 1152.0 + 3 * 96.0;
+    QTest::newRow("plain number") << " 12.5 "
+                                  << "0.0" << 1u << 12.5;
+    QTest::newRow("percentage") << "45"
+                                << "0%" << 7u << 0.45;
+    QTest::newRow("percentage none") << "%"
+                                     << "0%" << 7u << nan;
+    QTest::newRow("amount") << "$ 1234.5"
+                            << "\"$\"0.0" << 4u << 1234.5;
+    QTest::newRow("boolean yes") << "yes"
+                                 << "" << 5u << 0.0;
+    QTest::newRow("boolean quoted true") << "\" TRUE \""
+                                         << "" << 5u << 1.0;
+    QTest::newRow("boolean number") << "2"
+                                    << "" << 5u << 1.0;
+    QTest::newRow("scientific") << "1.5e3"
+                                << "0.00E+00" << 8u << 1500.0;
+    QTest::newRow("scientific none") << "e"
+                                     << "0.00E+00" << 8u << nan;
+    QTest::newRow("date") << "1900-01-01"
+                          << "yyyy-MM-dd" << 2u << 2.0;
+    QTest::newRow("bad date") << "1900-13-01"
+                              << "yyyy-MM-dd" << 2u << nan;
+    QTest::newRow("duration") << "2 d 12 h"
+                              << "[d] [h]" << 3u << 2.5;
+    QTest::newRow("text type") << "12"
+                               << "@" << 0u << nan;
 }
 
 void TestFormatCodes::numberFromString()
@@ -234,16 +254,26 @@ void TestFormatCodes::stringToString_data()
     QTest::addColumn<QString>("format");
     QTest::addColumn<DataFormat::eDataType>("type");
     QTest::addColumn<QString>("result");
-    QTest::newRow("lower") << "MixEd" << "@-" << DataFormat::Text << "mixed";
-    QTest::newRow("upper") << "MixEd" << "@+" << DataFormat::Text << "MIXED";
-    QTest::newRow("unchanged") << "MixEd" << "@" << DataFormat::Text << "MixEd";
-    QTest::newRow("list") << "MixEd" << "@+" << DataFormat::Choice << "MixEd";
-    QTest::newRow("bool word") << "tRuE" << "" << DataFormat::Boolean << "TRUE";
-    QTest::newRow("bool number") << "0" << "" << DataFormat::Boolean << "FALSE";
-    QTest::newRow("bool positive") << "3" << "" << DataFormat::Boolean << "TRUE";
-    QTest::newRow("percentage") << "0.5" << "0%" << DataFormat::Percentage << "50%";
-    QTest::newRow("number") << "1234.5" << "#,###0.00" << DataFormat::Number << "1,234.5";
-    QTest::newRow("not a number") << "abc" << "0.0" << DataFormat::Number << "0";
+    QTest::newRow("lower") << "MixEd"
+                           << "@-" << DataFormat::Text << "mixed";
+    QTest::newRow("upper") << "MixEd"
+                           << "@+" << DataFormat::Text << "MIXED";
+    QTest::newRow("unchanged") << "MixEd"
+                               << "@" << DataFormat::Text << "MixEd";
+    QTest::newRow("list") << "MixEd"
+                          << "@+" << DataFormat::Choice << "MixEd";
+    QTest::newRow("bool word") << "tRuE"
+                               << "" << DataFormat::Boolean << "TRUE";
+    QTest::newRow("bool number") << "0"
+                                 << "" << DataFormat::Boolean << "FALSE";
+    QTest::newRow("bool positive") << "3"
+                                   << "" << DataFormat::Boolean << "TRUE";
+    QTest::newRow("percentage") << "0.5"
+                                << "0%" << DataFormat::Percentage << "50%";
+    QTest::newRow("number") << "1234.5"
+                            << "#,###0.00" << DataFormat::Number << "1,234.5";
+    QTest::newRow("not a number") << "abc"
+                                  << "0.0" << DataFormat::Number << "0";
 }
 
 void TestFormatCodes::stringToString()
@@ -261,11 +291,16 @@ void TestFormatCodes::stringFromString_data()
     QTest::addColumn<QString>("table");
     QTest::addColumn<uint>("type");
     QTest::addColumn<QString>("result");
-    QTest::newRow("quoted choice") << "\"b\"" << "a;b;c" << 6u << "b";
-    QTest::newRow("unknown choice") << "x" << "a;b;c" << 6u << "c";
-    QTest::newRow("text trimmed") << "  \"hi\"  " << "" << 0u << "hi";
-    QTest::newRow("plain text") << " a\"b " << "" << 10u << "ab";
-    QTest::newRow("number untouched") << " \"5\" " << "" << 1u << " \"5\" ";
+    QTest::newRow("quoted choice") << "\"b\""
+                                   << "a;b;c" << 6u << "b";
+    QTest::newRow("unknown choice") << "x"
+                                    << "a;b;c" << 6u << "c";
+    QTest::newRow("text trimmed") << "  \"hi\"  "
+                                  << "" << 0u << "hi";
+    QTest::newRow("plain text") << " a\"b "
+                                << "" << 10u << "ab";
+    QTest::newRow("number untouched") << " \"5\" "
+                                      << "" << 1u << " \"5\" ";
 }
 
 void TestFormatCodes::stringFromString()
@@ -283,13 +318,13 @@ void TestFormatCodes::generateFormats_data()
     QTest::addColumn<bool>("grouping");
     QTest::addColumn<int>("decimals");
     QTest::addColumn<QStringList>("codes");
-    QTest::newRow("plain number") << DataFormat::Number << false << 0 << QStringList{"0"};
-    QTest::newRow("grouped number") << DataFormat::Number << true << 2 << QStringList{"#,###0.00"};
-    QTest::newRow("percentage") << DataFormat::Percentage << true << 1 << QStringList{"0.0%"};
-    QTest::newRow("scientific") << DataFormat::Scientific << false << 2 << QStringList{"0.00E+00", "0.00E+0"};
+    QTest::newRow("plain number") << DataFormat::Number << false << 0 << QStringList { "0" };
+    QTest::newRow("grouped number") << DataFormat::Number << true << 2 << QStringList { "#,###0.00" };
+    QTest::newRow("percentage") << DataFormat::Percentage << true << 1 << QStringList { "0.0%" };
+    QTest::newRow("scientific") << DataFormat::Scientific << false << 2 << QStringList { "0.00E+00", "0.00E+0" };
     QTest::newRow("duration") << DataFormat::Duration << false << 0 << QStringList();
     QTest::newRow("boolean") << DataFormat::Boolean << false << 0 << QStringList();
-    QTest::newRow("text") << DataFormat::Text << false << 0 << QStringList{"@", "@+", "@-"};
+    QTest::newRow("text") << DataFormat::Text << false << 0 << QStringList { "@", "@+", "@-" };
 }
 
 void TestFormatCodes::generateFormats()
@@ -298,7 +333,7 @@ void TestFormatCodes::generateFormats()
     QFETCH(bool, grouping);
     QFETCH(int, decimals);
     QFETCH(QStringList, codes);
-    QList<QString> formats{QStringLiteral("stale")};
+    QList<QString> formats { QStringLiteral("stale") };
     DataFormat::generateFormats(formats, type, grouping, decimals, 0, QString());
     QCOMPARE(QStringList(formats), codes);
 }
@@ -313,26 +348,26 @@ void TestFormatCodes::generateFormatsWithUnits()
     QVERIFY(!formats.isEmpty());
 
     DataFormat::generateFormats(formats, DataFormat::Number, true, 1, 0, QStringLiteral("kg"));
-    QCOMPARE(QStringList(formats), QStringList{"#,###0.0 \"kg\""});
+    QCOMPARE(QStringList(formats), QStringList { "#,###0.0 \"kg\"" });
 
     const int last = DataFormat::s_numberUnits.size() - 2;
     QVERIFY(last >= 2);
     const DataFormat::FmtUnit unit = DataFormat::s_numberUnits.at(2);
     DataFormat::generateFormats(formats, DataFormat::Number, false, 0, 2, QString());
-    QCOMPARE(QStringList(formats), (QStringList{"0 \"" + unit.code + "\"", "0 \"" + unit.local + "\""}));
+    QCOMPARE(QStringList(formats), (QStringList { "0 \"" + unit.code + "\"", "0 \"" + unit.local + "\"" }));
     DataFormat::generateFormats(formats, DataFormat::Number, false, 0, last + 1, QString());
-    QCOMPARE(QStringList(formats), QStringList{"0"});
+    QCOMPARE(QStringList(formats), QStringList { "0" });
 
     const int usd = DataFormat::currencyUnitIndex(QStringLiteral("USD"));
     QVERIFY(usd >= 1);
     DataFormat::generateFormats(formats, DataFormat::Amount, true, 2, usd, QString());
-    QCOMPARE(QStringList(formats), (QStringList{"\"$\"#,###0.00", "\"USD\"#,###0.00", "#,###0.00 \"USD\"",
-                                                "#,###0.00 \"US Dollar\""}));
+    QCOMPARE(QStringList(formats),
+        (QStringList { "\"$\"#,###0.00", "\"USD\"#,###0.00", "#,###0.00 \"USD\"", "#,###0.00 \"US Dollar\"" }));
     QCOMPARE(DataFormat::numberToString(1234.5, formats.at(0), DataFormat::Amount), QStringLiteral("$ 1,234.5"));
     DataFormat::generateFormats(formats, DataFormat::Amount, true, 2, 0, QString());
-    QCOMPARE(QStringList(formats), QStringList{"#,###0.00"});
+    QCOMPARE(QStringList(formats), QStringList { "#,###0.00" });
     DataFormat::generateFormats(formats, DataFormat::Amount, true, 2, DataFormat::s_currencyUnits.size(), QString());
-    QCOMPARE(QStringList(formats), QStringList{"#,###0.00"});
+    QCOMPARE(QStringList(formats), QStringList { "#,###0.00" });
 }
 
 void TestFormatCodes::parseFromFormula_data()
@@ -350,7 +385,8 @@ void TestFormatCodes::parseFromFormula_data()
     QTest::newRow("length") << "x|50" << QVariant(QStringLiteral("hello")) << QVariant(5);
     QTest::newRow("left") << "x|51||2" << QVariant(QStringLiteral("hello")) << QVariant(QStringLiteral("he"));
     QTest::newRow("mid") << "x|52||2|3" << QVariant(QStringLiteral("hello")) << QVariant(QStringLiteral("ell"));
-    QTest::newRow("mid past the end") << "x|52||10|3" << QVariant(QStringLiteral("abc")) << QVariant(QStringLiteral("c"));
+    QTest::newRow("mid past the end") << "x|52||10|3" << QVariant(QStringLiteral("abc"))
+                                      << QVariant(QStringLiteral("c"));
     QTest::newRow("mid empty length") << "x|52||1|" << QVariant(QStringLiteral("abc")) << QVariant(QStringLiteral("c"));
     QTest::newRow("mid lowest start") << "x|52||-2147483648|3" << QVariant(QStringLiteral("abc"))
                                       << QVariant(QStringLiteral("c"));

@@ -86,12 +86,18 @@ void TestFormatTables::indexU_data()
     QTest::addColumn<int>("position");
     QTest::addColumn<QString>("table");
     QTest::addColumn<QString>("item");
-    QTest::newRow("below range gives last") << 0 << "a;b;c" << "c";
-    QTest::newRow("above range gives last") << 4 << "a;b;c" << "c";
-    QTest::newRow("in range") << 2 << "a;b;c" << "b";
-    QTest::newRow("empty list") << 1 << "" << "";
-    QTest::newRow("empty item kept") << 2 << "a;;b" << "";
-    QTest::newRow("negative") << -5 << "a;b" << "b";
+    QTest::newRow("below range gives last") << 0 << "a;b;c"
+                                            << "c";
+    QTest::newRow("above range gives last") << 4 << "a;b;c"
+                                            << "c";
+    QTest::newRow("in range") << 2 << "a;b;c"
+                              << "b";
+    QTest::newRow("empty list") << 1 << ""
+                                << "";
+    QTest::newRow("empty item kept") << 2 << "a;;b"
+                                     << "";
+    QTest::newRow("negative") << -5 << "a;b"
+                              << "b";
 }
 
 void TestFormatTables::indexU()
@@ -108,11 +114,16 @@ void TestFormatTables::lookUpU_data()
     QTest::addColumn<QString>("table");
     QTest::addColumn<QString>("value");
     QTest::addColumn<int>("position");
-    QTest::newRow("found") << "a;b;c" << "b" << 2;
-    QTest::newRow("case matters") << "a;b;c" << "B" << -1;
-    QTest::newRow("empty item") << "a;;b" << "" << 2;
-    QTest::newRow("empty list, empty value") << "" << "" << 1;
-    QTest::newRow("first of two") << "x;y;x" << "x" << 1;
+    QTest::newRow("found") << "a;b;c"
+                           << "b" << 2;
+    QTest::newRow("case matters") << "a;b;c"
+                                  << "B" << -1;
+    QTest::newRow("empty item") << "a;;b"
+                                << "" << 2;
+    QTest::newRow("empty list, empty value") << ""
+                                             << "" << 1;
+    QTest::newRow("first of two") << "x;y;x"
+                                  << "x" << 1;
 }
 
 void TestFormatTables::lookUpU()
@@ -128,7 +139,7 @@ void TestFormatTables::dateTableKey()
 {
     QCOMPARE(DataFormat::indexU(1, QStringLiteral("TLDATEFORMAT")), QString());
     QCOMPARE(DataFormat::index(1, "TLDATEFORMAT"), QByteArray());
-    DataFormat::s_dateFormats = {QStringLiteral("MM/dd/yyyy"), QStringLiteral("yyyy年M月d日")};
+    DataFormat::s_dateFormats = { QStringLiteral("MM/dd/yyyy"), QStringLiteral("yyyy年M月d日") };
     QCOMPARE(DataFormat::lookUpU(QStringLiteral("TLDATEFORMAT"), QStringLiteral("yyyy年M月d日")), 2);
     QCOMPARE(DataFormat::lookUp("TLDATEFORMAT", QStringLiteral("yyyy年M月d日").toUtf8()), 2);
     QCOMPARE(DataFormat::indexU(0, QStringLiteral("TLDATEFORMAT")), QStringLiteral("yyyy年M月d日"));
@@ -141,10 +152,22 @@ void TestFormatTables::displayString_data()
     QTest::addColumn<QString>("code");
     QTest::addColumn<QString>("sign");
     QTest::addColumn<QString>("text");
-    QTest::newRow("local only") << "None" << "" << "" << "None";
-    QTest::newRow("measuring unit") << "Inch" << "in" << "" << "in(Inch)";
-    QTest::newRow("currency") << "Euro" << "EUR" << "€" << "EUR[€][Euro]";
-    QTest::newRow("sign without code") << "Odd" << "" << "$" << "Odd";
+    QTest::newRow("local only") << "None"
+                                << ""
+                                << ""
+                                << "None";
+    QTest::newRow("measuring unit") << "Inch"
+                                    << "in"
+                                    << ""
+                                    << "in(Inch)";
+    QTest::newRow("currency") << "Euro"
+                              << "EUR"
+                              << "€"
+                              << "EUR[€][Euro]";
+    QTest::newRow("sign without code") << "Odd"
+                                       << ""
+                                       << "$"
+                                       << "Odd";
 }
 
 void TestFormatTables::displayString()
@@ -164,10 +187,10 @@ void TestFormatTables::currencyAndUnitIndex()
 {
     QCOMPARE(DataFormat::currencyUnitIndex(QString()), 0);
     QCOMPARE(DataFormat::currencyUnitIndex(QStringLiteral("USD")), -1);
-    DataFormat::s_currencyUnits = {{QStringLiteral("None"), QString(), QString()},
-                                   {QStringLiteral("Euro"), QStringLiteral("EUR"), QStringLiteral("€")},
-                                   {QStringLiteral("US Dollar"), QStringLiteral("USD"), QStringLiteral("$")},
-                                   {QStringLiteral("Hong Kong Dollar"), QStringLiteral("HKD"), QStringLiteral("$")}};
+    DataFormat::s_currencyUnits = { { QStringLiteral("None"), QString(), QString() },
+        { QStringLiteral("Euro"), QStringLiteral("EUR"), QStringLiteral("€") },
+        { QStringLiteral("US Dollar"), QStringLiteral("USD"), QStringLiteral("$") },
+        { QStringLiteral("Hong Kong Dollar"), QStringLiteral("HKD"), QStringLiteral("$") } };
     QCOMPARE(DataFormat::currencyUnitIndex(QStringLiteral("USD")), 2);
     QCOMPARE(DataFormat::currencyUnitIndex(QStringLiteral("Euro")), 1);
     QCOMPARE(DataFormat::currencyUnitIndex(QStringLiteral("$")), 2);
@@ -199,21 +222,22 @@ void TestFormatTables::defaultsOutOfRangeAreBounded()
 
 void TestFormatTables::sectionsFillTables()
 {
-    DataFormat::s_durUnits = {QStringLiteral("kept")};
+    DataFormat::s_durUnits = { QStringLiteral("kept") };
     writeTable("<?xml version=\"1.0\"?><Anything>"
                "<Dates Default=\"abc\"><D Format=\"MM/dd/yyyy\"/><D/><D Format=\"yyyy-MM-dd\"/></Dates>"
                "<Currency Default=\"2\"><C Local=\"None\"/><C/><C Flag=\"€\" NewFlag=\"EUR\" Local=\"Euro\"/>"
                "</Currency>"
                "<Units><U Flag=\"mm\" Local=\"Millimeter\" NewFlag=\"ignored\"/><U/></Units>"
                "<Durations><D Local=\"Days\"/><D/><D Local=\"Hours\"/></Durations>"
-               "<DTUnits>" + QByteArray("<U Local=\"u\"/>").repeated(3) + "<U/>"
-               + QByteArray("<U Local=\"v\"/>").repeated(6) + "</DTUnits>"
-               "<Strings><S Local=\"a\"/><S/><S Local=\"c\"/><S Local=\"d\"/></Strings>"
-               "<dates><D Format=\"ignored, wrong case\"/></dates>"
-               "</Anything>");
+               "<DTUnits>"
+        + QByteArray("<U Local=\"u\"/>").repeated(3) + "<U/>" + QByteArray("<U Local=\"v\"/>").repeated(6)
+        + "</DTUnits>"
+          "<Strings><S Local=\"a\"/><S/><S Local=\"c\"/><S Local=\"d\"/></Strings>"
+          "<dates><D Format=\"ignored, wrong case\"/></dates>"
+          "</Anything>");
     DataFormat::init();
     QVERIFY(DataFormat::s_inited);
-    QCOMPARE(DataFormat::s_dateFormats, (QList<QString>{"MM/dd/yyyy", "yyyy-MM-dd"}));
+    QCOMPARE(DataFormat::s_dateFormats, (QList<QString> { "MM/dd/yyyy", "yyyy-MM-dd" }));
     QCOMPARE(DataFormat::s_deftDateFmt, 0);
     QCOMPARE(DataFormat::s_currencyUnits.size(), 3);
     QCOMPARE(DataFormat::s_currencyUnits.at(1).displayString(), QString());
@@ -222,11 +246,11 @@ void TestFormatTables::sectionsFillTables()
     QCOMPARE(DataFormat::s_numberUnits.size(), 2);
     QCOMPARE(DataFormat::s_numberUnits.at(0).displayString(), QStringLiteral("mm(Millimeter)"));
     QCOMPARE(DataFormat::s_numberUnits.at(0).sign, QString());
-    QCOMPARE(DataFormat::s_durUnits, (QVector<QString>{"kept", "Days", "Hours"}));
+    QCOMPARE(DataFormat::s_durUnits, (QVector<QString> { "kept", "Days", "Hours" }));
     const QStringList dt(std::begin(DataFormat::s_dtUnits), std::end(DataFormat::s_dtUnits));
-    QCOMPARE(dt, (QStringList{"u", "u", "u", "", "v", "v", "v", "v"}));
+    QCOMPARE(dt, (QStringList { "u", "u", "u", "", "v", "v", "v", "v" }));
     const QStringList strings(std::begin(DataFormat::s_strFormts), std::end(DataFormat::s_strFormts));
-    QCOMPARE(strings, (QStringList{"a", "", "c"}));
+    QCOMPARE(strings, (QStringList { "a", "", "c" }));
 }
 
 void TestFormatTables::secondDatesSectionWins()
@@ -234,7 +258,7 @@ void TestFormatTables::secondDatesSectionWins()
     writeTable("<T><Dates Default=\"1\"><D Format=\"a\"/><D Format=\"b\"/></Dates>"
                "<Dates><D Format=\"c\"/></Dates></T>");
     DataFormat::init();
-    QCOMPARE(DataFormat::s_dateFormats, QList<QString>{"c"});
+    QCOMPARE(DataFormat::s_dateFormats, QList<QString> { "c" });
     QCOMPARE(DataFormat::s_deftDateFmt, 1); // kept from the first section
     QCOMPARE(DataFormat::deftDateFormat(), QStringLiteral("MM/dd/yyyy"));
 }
@@ -361,18 +385,18 @@ void TestFormatTables::shippedTablesAreWellFormed()
         QSKIP("xmllint is not installed");
     QStringList files;
     const QString config = QStringLiteral(TAVLO_SOURCE_DIR "/data/Config");
-    for (const QString &name : QDir(config + QStringLiteral("/DataFormat")).entryList({"*.xml"}, QDir::Files))
+    for (const QString &name : QDir(config + QStringLiteral("/DataFormat")).entryList({ "*.xml" }, QDir::Files))
         files << config + QStringLiteral("/DataFormat/") + name;
     QCOMPARE(files.size(), 8);
     QProcess lint;
-    lint.start(xmllint, QStringList{QStringLiteral("--noout")} + files);
+    lint.start(xmllint, QStringList { QStringLiteral("--noout") } + files);
     QVERIFY(lint.waitForFinished(20000));
     QVERIFY2(lint.exitCode() == 0, lint.readAllStandardError().constData());
 }
 
 void TestFormatTables::localDateString()
 {
-    DataFormat::s_dateFormats = {QStringLiteral("dd MMMM yyyy")};
+    DataFormat::s_dateFormats = { QStringLiteral("dd MMMM yyyy") };
     const QLocale saved = TLVersion::s_locale;
     TLVersion::s_locale = QLocale(QLocale::French, QLocale::France);
     const QDateTime dt(QDate(2021, 3, 4), QTime(9, 0));

@@ -1,10 +1,10 @@
 #include "costfixture.h"
-#include "schedulefixture.h"
-#include "zonescope.h"
 #include "format/dataformat.h"
 #include "model/tlcalendar.h"
 #include "model/tlhyperlink.h"
 #include "model/tllatedates.h"
+#include "schedulefixture.h"
+#include "zonescope.h"
 
 #include <QRandomGenerator>
 #include <QtTest>
@@ -58,8 +58,8 @@ LateValues literalLateDates(TLDocument *doc, const TLTaskInfo *task, unsigned in
         v.lateFinish = TLTaskInfo::backwardsDateTime(doc, projectFinish, -tail, u);
     } else {
         v.lateFinish = projectFinish;
-        v.lateStart = task->Finish == projectFinish ? task->Start
-                                                     : TLTaskInfo::backwardsDateTime(doc, projectFinish, -dur, u);
+        v.lateStart
+            = task->Finish == projectFinish ? task->Start : TLTaskInfo::backwardsDateTime(doc, projectFinish, -dur, u);
     }
     const double startSlack = doc->getDurationValue(task->Start, v.lateStart, u, true);
     const double finishSlack = doc->getDurationValue(task->Finish, v.lateFinish, u, true);
@@ -83,10 +83,18 @@ QByteArray differsFromLiteral(TLDocument *doc, const QList<TLTaskInfo *> &tasks)
         if (task->LateStart != expected.lateStart || task->LateFinish != expected.lateFinish
             || task->EarlySlack != expected.earlySlack || task->LateSlack != expected.lateSlack
             || task->CriticalPath != expected.critical) {
-            return QStringLiteral("task %1 (ID %2): late %3-%4, slack %5/%6, critical %7; literally %8-%9, %10/%11, %12")
-                .arg(i).arg(task->ID).arg(task->LateStart).arg(task->LateFinish).arg(task->EarlySlack, task->LateSlack)
-                .arg(task->CriticalPath).arg(expected.lateStart).arg(expected.lateFinish)
-                .arg(expected.earlySlack, expected.lateSlack).arg(expected.critical)
+            return QStringLiteral(
+                "task %1 (ID %2): late %3-%4, slack %5/%6, critical %7; literally %8-%9, %10/%11, %12")
+                .arg(i)
+                .arg(task->ID)
+                .arg(task->LateStart)
+                .arg(task->LateFinish)
+                .arg(task->EarlySlack, task->LateSlack)
+                .arg(task->CriticalPath)
+                .arg(expected.lateStart)
+                .arg(expected.lateFinish)
+                .arg(expected.earlySlack, expected.lateSlack)
+                .arg(expected.critical)
                 .toUtf8();
         }
     }
@@ -388,7 +396,8 @@ void TestLateDates::tailsPastTheEarliestTime()
         QList<TLTaskInfo *> tasks;
         for (int i = 0; i < count; ++i) {
             const qint64 start = qMin(first + qint64(random.bounded(3000)) * 86400, last);
-            const qint64 length = qint64(random.bounded(4) == 0 ? random.bounded(40) : 2000 + random.bounded(8000)) * 86400
+            const qint64 length
+                = qint64(random.bounded(4) == 0 ? random.bounded(40) : 2000 + random.bounded(8000)) * 86400
                 + qint64(random.bounded(24)) * 3600;
             TLTaskInfo *task = addTask(doc, 0, 0);
             task->Start = unsigned(start);

@@ -6,7 +6,8 @@
 #include <QtTest>
 
 namespace {
-struct FileTask {
+struct FileTask
+{
     QString start;
     QString finish;
     int durationFormat = 0;
@@ -61,7 +62,8 @@ QString minute(const QDateTime &t) { return t.toString(QStringLiteral("yyyy-MM-d
 QString minute(const QString &fileText) { return fileText.left(16); }
 
 // Dates the library cannot hold as the file gives them, by file and task UID.
-struct Exception {
+struct Exception
+{
     const char *file;
     unsigned int uid;
     const char *why;

@@ -278,7 +278,14 @@ void TestMspdiExport::taskElementsFromTemplate()
         QVERIFY2(next > at, qPrintable(name));
         at = next;
     }
-    QCOMPARE(names.mid(0, 5), QStringList({ "UID", "ID", "Name", "Type", "IsNull", }));
+    QCOMPARE(names.mid(0, 5),
+        QStringList({
+            "UID",
+            "ID",
+            "Name",
+            "Type",
+            "IsNull",
+        }));
     QCOMPARE(names.mid(names.indexOf(QStringLiteral("IsNull")), 3), QStringList({ "IsNull", "CreateDate", "WBS" }));
     QCOMPARE(names.mid(names.indexOf(QStringLiteral("ConstraintType")), 4),
         QStringList({ "ConstraintType", "CalendarUID", "ConstraintDate", "LevelAssignments" }));

@@ -119,13 +119,13 @@ void TestNumberText::numberFromStringMU_data()
     QTest::newRow("empty") << QString() << QStringList() << 0.0;
     QTest::newRow("bare number") << "3" << QStringList() << 3.0;
     QTest::newRow("feet and inches") << "5 ft 3 in" << QStringList() << 5 * foot + 3 * inch;
-    QTest::newRow("second number takes second unit") << "5 ft 3" << QStringList{"ft", "in"} << 5 * foot + 3 * inch;
-    QTest::newRow("last unit repeats") << "1 2" << QStringList{"in"} << 12 * inch;
+    QTest::newRow("second number takes second unit") << "5 ft 3" << QStringList { "ft", "in" } << 5 * foot + 3 * inch;
+    QTest::newRow("last unit repeats") << "1 2" << QStringList { "in" } << 12 * inch;
     QTest::newRow("repeated unit") << "2 in 2 in" << QStringList() << 4 * inch;
     QTest::newRow("unit case ignored") << "1 IN" << QStringList() << inch;
-    QTest::newRow("unknown unit word") << "7 parsecs" << QStringList{"in"} << 7.0;
+    QTest::newRow("unknown unit word") << "7 parsecs" << QStringList { "in" } << 7.0;
     QTest::newRow("leading letters skipped") << "about 2in" << QStringList() << 2 * inch;
-    QTest::newRow("no number") << "inches" << QStringList{"in"} << 0.0;
+    QTest::newRow("no number") << "inches" << QStringList { "in" } << 0.0;
     QTest::newRow("millimetres") << "25.4mm" << QStringList() << 96.0;
 }
 
@@ -149,9 +149,16 @@ void TestNumberText::spans_data()
     QTest::addColumn<QString>("chars");
     QTest::addColumn<QString>("included");
     QTest::addColumn<QString>("excluded");
-    QTest::newRow("digits") << "a1b2c3" << "1234567890" << "123" << "abc";
-    QTest::newRow("no chars") << "a1b2" << QString() << "a1b2" << "a1b2";
-    QTest::newRow("range") << "abc-xyz" << "a-c" << "abc" << "-xyz";
+    QTest::newRow("digits") << "a1b2c3"
+                            << "1234567890"
+                            << "123"
+                            << "abc";
+    QTest::newRow("no chars") << "a1b2" << QString() << "a1b2"
+                              << "a1b2";
+    QTest::newRow("range") << "abc-xyz"
+                           << "a-c"
+                           << "abc"
+                           << "-xyz";
 }
 
 void TestNumberText::spans()

@@ -18,14 +18,14 @@
 #include <QDirIterator>
 #include <QDomDocument>
 #include <QPainter>
-#include <QTemporaryDir>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QtTest>
 
+#include "timebudget.h"
 #include <algorithm>
 #include <functional>
-#include "timebudget.h"
 
 using Builder = std::function<void(TLDocument &)>;
 Q_DECLARE_METATYPE(Builder)
@@ -348,12 +348,13 @@ void TestPackageStream::streamedReadEqualsDom_data()
     QTest::newRow("references and cdata") << QByteArray(
         "<Document><TaskList><Task ID=\"1\" Name=\"&lt;&amp;&#x41;&quot;&#10;&#9;&#xd;\" Notes=\"&#xE9;\"/>"
         "</TaskList><WaterMark Type=\"2\" Text=\"t\"><![CDATA[  not base64  ]]></WaterMark></Document>");
-    QTest::newRow("references without cdata") << QByteArray(
-        "<?xml version='1.0' encoding='UTF-8' standalone='yes'?><Document><TaskList><Task ID = '1' Name= "
-        "\"&lt;&gt;&amp;&#x41;&#65;&quot;&apos;&#10;&#9;&#xd;&#x10FFFF;\" Notes='\"q\" &#xE9;'/></TaskList></Document>");
-    QTest::newRow("every length of UTF-8") << QByteArray(
-        "<Document><TaskList><Task ID=\"1\" Name=\"\xc3\xa9 \xe8\xa8\x88 \xef\xbf\xbd \xf0\x9f\x98\x80\" "
-        "Resources=\"\xf4\x8f\xbf\xbd\"><Format Family=\"\xd0\x9f\"/></Task></TaskList></Document>");
+    QTest::newRow("references without cdata")
+        << QByteArray("<?xml version='1.0' encoding='UTF-8' standalone='yes'?><Document><TaskList><Task ID = '1' Name= "
+                      "\"&lt;&gt;&amp;&#x41;&#65;&quot;&apos;&#10;&#9;&#xd;&#x10FFFF;\" Notes='\"q\" "
+                      "&#xE9;'/></TaskList></Document>");
+    QTest::newRow("every length of UTF-8")
+        << QByteArray("<Document><TaskList><Task ID=\"1\" Name=\"\xc3\xa9 \xe8\xa8\x88 \xef\xbf\xbd \xf0\x9f\x98\x80\" "
+                      "Resources=\"\xf4\x8f\xbf\xbd\"><Format Family=\"\xd0\x9f\"/></Task></TaskList></Document>");
     QTest::newRow("cdata where a picture goes") << QByteArray(
         "<Document><WaterMark Type=\"Picture\"><Data><![CDATA[]]><![CDATA[ab\n\tc ]]]]><![CDATA[>]]></Data>"
         "</WaterMark><TaskList><Task ID=\"1\" Name=\"n\"><![CDATA[ignored]]></Task></TaskList></Document>");
@@ -542,7 +543,7 @@ void TestPackageStream::forbiddenCharactersLeftOut()
     if (xmllint.isEmpty())
         QSKIP("xmllint is not installed");
     QProcess lint;
-    lint.start(xmllint, {QStringLiteral("--noout"), QStringLiteral("-")});
+    lint.start(xmllint, { QStringLiteral("--noout"), QStringLiteral("-") });
     lint.write(part);
     lint.closeWriteChannel();
     QVERIFY(lint.waitForFinished(30000));
@@ -568,7 +569,8 @@ void TestPackageStream::refusedLikeDom_data()
         "<Document><TaskList><Task ID=\"1\" Name=\"&bomb;\" Notes=\"n\"/></TaskList></Document>");
     QTest::newRow("xml-invalid character")
         << QByteArray("<Document><TaskList><Task ID=\"1\" Name=\"a\x01z\"/></TaskList></Document>");
-    QTest::newRow("attribute twice") << QByteArray("<Document><TaskList><Task ID=\"1\" ID=\"2\"/></TaskList></Document>");
+    QTest::newRow("attribute twice") << QByteArray(
+        "<Document><TaskList><Task ID=\"1\" ID=\"2\"/></TaskList></Document>");
     QTest::newRow("attribute twice among many") << QByteArray(
         "<Document><TaskList><Task ID=\"1\" Name=\"a\"/><Task ID=\"2\" Name=\"b\" Name=\"c\"/></TaskList></Document>");
     QTest::newRow("attributes not apart")

@@ -1,8 +1,8 @@
 #include "costfixture.h"
 #include "testsupport/tlprojectgenerator.h"
 
-#include <QtTest>
 #include "timebudget.h"
+#include <QtTest>
 
 using namespace CostFixture;
 
@@ -226,7 +226,8 @@ void TestRollups::costsAndNamesAsByWalks()
         QCOMPARE(b->ResourceList.size(), a->ResourceList.size());
         for (const TLDocument *one : { &fused, &costsAndNames }) {
             const TLTaskInfo *c = one->getTaskInfoAt(pos);
-            QVERIFY2(c->Cost == b->Cost && c->Work == b->Work && c->RemainingCost == b->RemainingCost, where.constData());
+            QVERIFY2(
+                c->Cost == b->Cost && c->Work == b->Work && c->RemainingCost == b->RemainingCost, where.constData());
             QCOMPARE(c->BaselineCost, b->BaselineCost);
             QCOMPARE(c->BaseStart, b->BaseStart);
             QCOMPARE(c->BaseFinish, b->BaseFinish);

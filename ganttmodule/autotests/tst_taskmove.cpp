@@ -7,8 +7,8 @@
 #include <QElapsedTimer>
 #include <QtTest>
 
-#include <ctime>
 #include "timebudget.h"
+#include <ctime>
 
 using namespace ScheduleFixture;
 

@@ -3,8 +3,8 @@
 #include "model/tltaskcollection.h"
 #include "model/tltaskinfo.h"
 
-#include <QtTest>
 #include "timebudget.h"
+#include <QtTest>
 
 // Monday 2 March 2026 and the days after it; the default periods are 08:00-12:00
 // and 13:00-17:00 on Monday to Friday.

@@ -226,9 +226,10 @@ void TestTimeAxis::cellCountsMatchDateLists()
                 const TLAxisDates literalMonths = axis->monthDateList;
                 TLWorkdayIndex::s_literalWalks = false;
                 axis->appendMinorTypeDateTime();
-                const int window = TLTaskInfo::startOrFinishHour(&doc, false)
-                    - TLTaskInfo::startOrFinishHour(&doc, true);
-                const QString where = QStringLiteral("%1 + %2 days at %3").arg(first.toString(Qt::ISODate)).arg(length).arg(h);
+                const int window
+                    = TLTaskInfo::startOrFinishHour(&doc, false) - TLTaskInfo::startOrFinishHour(&doc, true);
+                const QString where
+                    = QStringLiteral("%1 + %2 days at %3").arg(first.toString(Qt::ISODate)).arg(length).arg(h);
                 QVERIFY2(axis->dayDateList == literalDays, qPrintable(where));
                 QVERIFY2(axis->weekDateList == literalWeeks, qPrintable(where));
                 QVERIFY2(axis->monthDateList == literalMonths, qPrintable(where));

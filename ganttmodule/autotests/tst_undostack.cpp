@@ -720,7 +720,8 @@ void TestUndoStack::randomOutlineEditsWithEmptySteps()
             for (int i = states.size() - 2; i >= 0; --i) {
                 doc.m_actionManager.undo(1);
                 const QString fault = outlineFault(doc);
-                QVERIFY2(fault.isEmpty(), qPrintable(QStringLiteral("seed %1 undo to %2: %3").arg(seed).arg(i).arg(fault)));
+                QVERIFY2(
+                    fault.isEmpty(), qPrintable(QStringLiteral("seed %1 undo to %2: %3").arg(seed).arg(i).arg(fault)));
                 QVERIFY2(fingerprint(doc) == states.at(i),
                     qPrintable(QStringLiteral("seed %1 round %2: undo back to state %3").arg(seed).arg(round).arg(i)));
             }

@@ -181,10 +181,7 @@ void TestUnitUtil::initScreenRejectsZeroRatio()
     UnitUtil::initScreen(96, 1.0, QSize());
 }
 
-void TestUnitUtil::from7Val()
-{
-    QCOMPARE(UnitUtil::from7Val(4), UnitUtil::s_pixPerMM);
-}
+void TestUnitUtil::from7Val() { QCOMPARE(UnitUtil::from7Val(4), UnitUtil::s_pixPerMM); }
 
 void TestUnitUtil::timeDelayProcessesEvents()
 {

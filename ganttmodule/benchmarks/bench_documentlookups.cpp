@@ -5,7 +5,6 @@
 
 #include <QDateTime>
 
-
 namespace {
 void fill(TLDocument &doc, int count)
 {

@@ -10,7 +10,6 @@
 #include <QDateTime>
 #include <QRandomGenerator>
 
-
 #include <memory>
 
 namespace {

@@ -9,7 +9,6 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 
-
 namespace {
 constexpr int taskCount = 10000;
 

@@ -120,7 +120,11 @@ void importEmptyTasksGrowth(benchmark::State &state)
     });
     state.counters["heapBytesPerTask"] = heapPerTask;
 }
-BENCHMARK(importEmptyTasksGrowth)->Args({ 100000, 1000000 })->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(importEmptyTasksGrowth)
+    ->Args({ 100000, 1000000 })
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 // Opening a file as the program does before showing it: the import, then the summary
 // spans, the axis and bars, and the late dates of every task.

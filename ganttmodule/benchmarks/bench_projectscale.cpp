@@ -8,8 +8,6 @@
 #include "tlxmlreader.h"
 #include "tlxmlwriter.h"
 
-
-
 namespace {
 // Measures memory around one run of the work outside the timed loop.
 template <typename Work> void memoryCounters(benchmark::State &state, int tasks, Work work)

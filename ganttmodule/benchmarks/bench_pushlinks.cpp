@@ -145,8 +145,18 @@ void pushLinksGrowthOfCopies(benchmark::State &state)
 }
 } // namespace
 
-BENCHMARK(pushLinksFromHeads)->Arg(1000)->Arg(10000)->Arg(30000)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(pushLinksFromHeads)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(30000)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(pushLinksGrowth)->Args({ 10000, 100000 })->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(pushLinksGrowthOfCopies)->Args({ 10000, 100000 })->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(pushLinksGrowthOfCopies)
+    ->Args({ 10000, 100000 })
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 TAVLO_BENCHMARK_MAIN()

@@ -212,7 +212,7 @@ SummarySums sumBelowSummaries(TLDocument *doc, Change change, Settled settled)
     return sumBelowSummaries(doc, summaryTops(doc), change, settled);
 }
 
-void noneSettled(TLTaskInfo *, const LeafSums &) {}
+void noneSettled(TLTaskInfo *, const LeafSums &) { }
 
 // What the sums below a summary set on it.
 void setFromBelow(TLTaskInfo *summary, const LeafSums &below)
@@ -295,7 +295,8 @@ void TLDocument::updateResourcesName()
     }
     if (!m_taskCollection)
         return;
-    const auto sums = sumBelowSummaries(this, [](const TLTaskInfo *, int) { return 0.0; }, noneSettled);
+    const auto sums = sumBelowSummaries(
+        this, [](const TLTaskInfo *, int) { return 0.0; }, noneSettled);
     for (const auto &entry : sums) {
         entry.first->clearResources();
         entry.first->Resources = entry.second.names.text();
@@ -352,7 +353,8 @@ namespace {
 void rollUpBelow(TLDocument *doc, const QVector<Top> &tops)
 {
     const TLLocalDays::ZoneHold zone;
-    const auto sums = sumBelowSummaries(doc, tops, [](const TLTaskInfo *, int) { return 0.0; }, noneSettled);
+    const auto sums = sumBelowSummaries(
+        doc, tops, [](const TLTaskInfo *, int) { return 0.0; }, noneSettled);
     for (const auto &entry : sums)
         setFromBelow(entry.first, entry.second);
 }

@@ -17,9 +17,9 @@ bool TLLateDateCache::Entry::sameAs(const TLTaskInfo *task) const
 {
     // Percent compared by value as the pass reads it: only zero or not matters to it,
     // but a changed value is rare enough to count again.
-    return start == task->Start && finish == task->Finish && percent == task->Percent
-        && depends == task->Depends && lateStart == task->LateStart && lateFinish == task->LateFinish
-        && critical == task->CriticalPath && earlySlack == task->EarlySlack && lateSlack == task->LateSlack;
+    return start == task->Start && finish == task->Finish && percent == task->Percent && depends == task->Depends
+        && lateStart == task->LateStart && lateFinish == task->LateFinish && critical == task->CriticalPath
+        && earlySlack == task->EarlySlack && lateSlack == task->LateSlack;
 }
 
 void TLLateDateCache::Entry::take(const TLTaskInfo *task)

@@ -65,8 +65,7 @@ QString DurationText::message(TLDocumentBase *doc, unsigned int unit, Status sta
         return QCoreApplication::translate("DurationText", "A duration cannot be negative.");
     case TooLarge:
         return QCoreApplication::translate("DurationText", "A duration can be at most %1 %2.")
-            .arg(DataFormat::formatNumber(limit(doc, unit), 3, 2, 1),
-                TLDocumentBase::getNameByMinorUnit(unit, false));
+            .arg(DataFormat::formatNumber(limit(doc, unit), 3, 2, 1), TLDocumentBase::getNameByMinorUnit(unit, false));
     default:
         return QString();
     }

@@ -25,8 +25,8 @@ public:
     static double limit(TLDocumentBase *doc, unsigned int unit);
     // Reads `text`, which may end in the unit name `suffix` and group its digits with commas;
     // `value` is set only when the status is Ok.
-    static Status parse(TLDocumentBase *doc, unsigned int unit, const QString &text, const QString &suffix,
-        double *value);
+    static Status parse(
+        TLDocumentBase *doc, unsigned int unit, const QString &text, const QString &suffix, double *value);
     // The user's explanation of a refused text; empty for Ok.
     static QString message(TLDocumentBase *doc, unsigned int unit, Status status, const QString &text);
 };

@@ -145,8 +145,8 @@ void wholeDays(TLMsXmlSink &sink, bool done, unsigned int uid, qint64 from, qint
         dayStart = std::move(dayEnd);
     }
     if (days > single)
-        timephased(sink, done, uid, dayStart, dateAt(from + days * daySecs, timeText),
-            workText((days - single) * daySecs));
+        timephased(
+            sink, done, uid, dayStart, dateAt(from + days * daySecs, timeText), workText((days - single) * daySecs));
 }
 
 void timephasedWork(TLMsXmlSink &sink, const TLTaskInfo &task, const TLMsTime &window, unsigned int uid)

@@ -175,14 +175,16 @@ public:
     // another planner would hand them over: work hours 8:00 to 17:00, finish-to-start links.
     static QByteArray writeMspdi(const TLDocument &doc)
     {
-        auto day = [](unsigned int taskTime) { return QDateTime::fromSecsSinceEpoch(taskTime, QTimeZone::utc()).date(); };
+        auto day
+            = [](unsigned int taskTime) { return QDateTime::fromSecsSinceEpoch(taskTime, QTimeZone::utc()).date(); };
         auto text = [](const QDate &date, const char *clock) -> QString {
             return date.toString(QStringLiteral("yyyy-MM-dd")) + QLatin1Char('T') + QLatin1String(clock);
         };
         QByteArray out;
         out.reserve(doc.taskCount() * 600 + 4096);
         out += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Project xmlns=\"http://schemas.microsoft.com/project\">\n";
-        out += "<Name>Generated</Name><CalendarUID>1</CalendarUID>\n<Calendars><Calendar><UID>1</UID><Name>Standard</Name>"
+        out += "<Name>Generated</Name><CalendarUID>1</CalendarUID>\n<Calendars><Calendar><UID>1</UID><Name>Standard</"
+               "Name>"
                "<IsBaseCalendar>1</IsBaseCalendar><Exceptions>";
         for (const TLCalendar *holiday : doc.m_calendars) {
             out += "<Exception><EnteredByOccurrences>0</EnteredByOccurrences><TimePeriod><FromDate>"
@@ -199,32 +201,35 @@ public:
             const QDate start = day(task->Start);
             const QDate finish = task->Milestone ? start : day(task->Finish).addDays(-1);
             const unsigned int hours = task->DurationSecs / 86400u * 8u;
-            QString t = QStringLiteral("<Task><UID>%1</UID><ID>%1</ID><Name>%2</Name><OutlineLevel>%3</OutlineLevel>"
-                                       "<Start>%4</Start><Finish>%5</Finish><Duration>PT%6H0M0S</Duration>"
-                                       "<Summary>%7</Summary><Milestone>%8</Milestone><PercentComplete>%9</PercentComplete>")
-                            .arg(task->ID)
-                            .arg(task->Name.toHtmlEscaped())
-                            .arg(task->Level)
-                            .arg(text(start, "08:00:00"), text(finish, task->Milestone ? "08:00:00" : "17:00:00"))
-                            .arg(hours)
-                            .arg(task->isParent() ? 1 : 0)
-                            .arg(task->Milestone ? 1 : 0)
-                            .arg(int(task->Percent * 100));
+            QString t
+                = QStringLiteral("<Task><UID>%1</UID><ID>%1</ID><Name>%2</Name><OutlineLevel>%3</OutlineLevel>"
+                                 "<Start>%4</Start><Finish>%5</Finish><Duration>PT%6H0M0S</Duration>"
+                                 "<Summary>%7</Summary><Milestone>%8</Milestone><PercentComplete>%9</PercentComplete>")
+                      .arg(task->ID)
+                      .arg(task->Name.toHtmlEscaped())
+                      .arg(task->Level)
+                      .arg(text(start, "08:00:00"), text(finish, task->Milestone ? "08:00:00" : "17:00:00"))
+                      .arg(hours)
+                      .arg(task->isParent() ? 1 : 0)
+                      .arg(task->Milestone ? 1 : 0)
+                      .arg(int(task->Percent * 100));
             for (unsigned int id : task->Predecessors)
-                t += QStringLiteral("<PredecessorLink><PredecessorUID>%1</PredecessorUID><Type>1</Type></PredecessorLink>")
+                t += QStringLiteral(
+                    "<PredecessorLink><PredecessorUID>%1</PredecessorUID><Type>1</Type></PredecessorLink>")
                          .arg(id);
             t += QLatin1String("</Task>\n");
             out += t.toUtf8();
             for (const Resource *resource : task->ResourceList) {
                 resources.insert(resource->ID, resource->Name);
-                assignments += QStringLiteral("<Assignment><UID>%1</UID><TaskUID>%2</TaskUID><ResourceUID>%3</ResourceUID>"
-                                              "<Units>%4</Units><Work>PT%5H0M0S</Work></Assignment>\n")
-                                   .arg(assignmentUid++)
-                                   .arg(task->ID)
-                                   .arg(resource->ID)
-                                   .arg(resource->Percent)
-                                   .arg(resource->WorkSecs / 3600u)
-                                   .toUtf8();
+                assignments
+                    += QStringLiteral("<Assignment><UID>%1</UID><TaskUID>%2</TaskUID><ResourceUID>%3</ResourceUID>"
+                                      "<Units>%4</Units><Work>PT%5H0M0S</Work></Assignment>\n")
+                           .arg(assignmentUid++)
+                           .arg(task->ID)
+                           .arg(resource->ID)
+                           .arg(resource->Percent)
+                           .arg(resource->WorkSecs / 3600u)
+                           .toUtf8();
             }
         }
         out += "</Tasks>\n<Resources>\n";
@@ -327,8 +332,9 @@ private:
         const QDate startDay = QDateTime::fromSecsSinceEpoch(start, QTimeZone::utc()).date();
         const unsigned int dayEnd = dayStart(startDay.addDays(1));
         task->Start = start;
-        task->Finish = start + length <= dayEnd ? start + length
-                                                : dayStart(nextWorkday(startDay.addDays(1))) + (start + length - dayEnd);
+        task->Finish = start + length <= dayEnd
+            ? start + length
+            : dayStart(nextWorkday(startDay.addDays(1))) + (start + length - dayEnd);
         task->DurationSecs = length;
     }
 

@@ -186,10 +186,7 @@ void buildPainterPath(const QVector<TLPath::TLElement> &els, QPainterPath &path,
 
 } // namespace
 
-void TLPath::toPainterPath(QPainterPath &path) const
-{
-    elementsToPainterPath(m_elements, path);
-}
+void TLPath::toPainterPath(QPainterPath &path) const { elementsToPainterPath(m_elements, path); }
 
 void TLPath::elementsToPainterPath(const QVector<TLElement> &elements, QPainterPath &path)
 {

@@ -405,19 +405,45 @@ struct AnyRecord
         : cell(code)
     {
         switch (code) {
-        case 0x0809: record.reset(new BOF); break;
-        case 0x003D: record.reset(new Workbook::Window1); break;
-        case 0x0031: record.reset(new Workbook::Font); break;
-        case 0x00E0: record.reset(new Workbook::XF); break;
-        case 0x0293: record.reset(new Workbook::Style); break;
-        case 0x0085: record.reset(new Workbook::BoundSheet); break;
-        case 0x00FC: record.reset(new Workbook::SharedStringTable); break;
-        case 0x00FF: record.reset(new Workbook::ExtSST); break;
-        case 0x020B: record.reset(new Worksheet::Index); break;
-        case 0x0200: record.reset(new Worksheet::Dimensions); break;
-        case 0x023E: record.reset(new Worksheet::Window2); break;
-        case 0x0208: record.reset(new RowBlock::Row); break;
-        case 0x00D7: record.reset(new RowBlock::DBCell); break;
+        case 0x0809:
+            record.reset(new BOF);
+            break;
+        case 0x003D:
+            record.reset(new Workbook::Window1);
+            break;
+        case 0x0031:
+            record.reset(new Workbook::Font);
+            break;
+        case 0x00E0:
+            record.reset(new Workbook::XF);
+            break;
+        case 0x0293:
+            record.reset(new Workbook::Style);
+            break;
+        case 0x0085:
+            record.reset(new Workbook::BoundSheet);
+            break;
+        case 0x00FC:
+            record.reset(new Workbook::SharedStringTable);
+            break;
+        case 0x00FF:
+            record.reset(new Workbook::ExtSST);
+            break;
+        case 0x020B:
+            record.reset(new Worksheet::Index);
+            break;
+        case 0x0200:
+            record.reset(new Worksheet::Dimensions);
+            break;
+        case 0x023E:
+            record.reset(new Worksheet::Window2);
+            break;
+        case 0x0208:
+            record.reset(new RowBlock::Row);
+            break;
+        case 0x00D7:
+            record.reset(new RowBlock::DBCell);
+            break;
         default:
             if (!CellBlock::IsCellCode(code))
                 record.reset(new Record);
@@ -453,13 +479,11 @@ void TestBiffRecords::sizeAgreesWithBytesWritten_data()
             // A CONTINUE that claims more than the stream holds: the read fails half way.
             Stream past = s;
             past.bytes.append(le16(0x003C) + le16(16) + QByteArray(1, '\x01'));
-            row(name + " body " + QByteArray::number(length) + ", continue past the end")
-                << code << past.bytes << true;
+            row(name + " body " + QByteArray::number(length) + ", continue past the end") << code << past.bytes << true;
             // Empty and filled CONTINUE pieces.
             Stream pieces = s;
             pieces.add(0x003C, {}).add(0x003C, pattern.mid(3, 12)).add(0x003C, {});
-            row(name + " body " + QByteArray::number(length) + ", continue pieces")
-                << code << pieces.bytes << true;
+            row(name + " body " + QByteArray::number(length) + ", continue pieces") << code << pieces.bytes << true;
         }
     }
 }

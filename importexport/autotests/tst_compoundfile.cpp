@@ -2,11 +2,11 @@
 #include "biff/littleendian.h"
 #include "outsidetools.h"
 
+#include "timebudget.h"
 #include <QCryptographicHash>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
-#include "timebudget.h"
 
 using OleStorage::Block;
 using OleStorage::CompoundFile;

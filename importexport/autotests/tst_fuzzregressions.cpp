@@ -1,8 +1,8 @@
 #include "biff/compoundfile.h"
 #include "biff/xlsworkbook.h"
 #include "document/tldocument.h"
-#include "spreadsheet/xlsxdataengine.h"
 #include "fuzzinputs.h"
+#include "spreadsheet/xlsxdataengine.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -108,7 +108,10 @@ void TestFuzzRegressions::compoundFileWrite()
     }
 }
 
-void TestFuzzRegressions::xlsxImport_data() { FuzzInputs::addRows(QStringLiteral("xlsx"), FuzzInputs::Regressions | FuzzInputs::Seeds); }
+void TestFuzzRegressions::xlsxImport_data()
+{
+    FuzzInputs::addRows(QStringLiteral("xlsx"), FuzzInputs::Regressions | FuzzInputs::Seeds);
+}
 
 // As the fuzz target: titles, then data; a refused package says why.
 void TestFuzzRegressions::xlsxImport()

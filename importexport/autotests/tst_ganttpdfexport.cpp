@@ -303,8 +303,8 @@ private slots:
         for (int id : ids)
             edges.append(edges.last() + exporter.columnWidth(id));
         const QString words = run(QStringLiteral("pdftotext"), { QStringLiteral("-bbox"), pdf, QStringLiteral("-") });
-        const QRegularExpression word(QStringLiteral(
-            "xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"[0-9.]+\">([^<]*)</word>"));
+        const QRegularExpression word(
+            QStringLiteral("xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"[0-9.]+\">([^<]*)</word>"));
         int checked = 0;
         for (auto it = word.globalMatch(words); it.hasNext();) {
             const QRegularExpressionMatch m = it.next();
@@ -324,7 +324,8 @@ private slots:
         }
         QVERIFY2(checked >= 10, qPrintable(words));
         // Read as a page, the values stand apart.
-        const QString layout = run(QStringLiteral("pdftotext"), { QStringLiteral("-layout"), pdf, QStringLiteral("-") });
+        const QString layout
+            = run(QStringLiteral("pdftotext"), { QStringLiteral("-layout"), pdf, QStringLiteral("-") });
         QVERIFY2(!layout.contains(QStringLiteral("Bob$")), qPrintable(layout));
     }
 

@@ -39,8 +39,8 @@ QDomDocument readXml(const QString &path)
 
 // The given grid columns, each under its own title; by default every grid column in
 // grid order, then the predecessors.
-void chooseAllTaskColumns(const QList<int> &ids = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17,
-                                                   18, 19, 20, 21, 22, 23, 25, 24})
+void chooseAllTaskColumns(const QList<int> &ids
+    = { 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 25, 24 })
 {
     WordTitles::clearWordTitles(WordTitles::s_projectTaskTitles);
     WordTitles::clearWordTitles(WordTitles::s_WordTaskTitles);
@@ -79,15 +79,14 @@ QString python()
 // The table of a .docx as python-docx reads it: one line per row, cells joined by tabs.
 QStringList docxRows(const QString &path, QString *title = nullptr)
 {
-    const QString script = QStringLiteral(
-        "import sys, docx\n"
-        "d = docx.Document(sys.argv[1])\n"
-        "print(d.paragraphs[0].text)\n"
-        "assert len(d.tables) == 1\n"
-        "for r in d.tables[0].rows:\n"
-        "    print('\\t'.join(c.text for c in r.cells).replace('\\n', '|'))\n");
+    const QString script = QStringLiteral("import sys, docx\n"
+                                          "d = docx.Document(sys.argv[1])\n"
+                                          "print(d.paragraphs[0].text)\n"
+                                          "assert len(d.tables) == 1\n"
+                                          "for r in d.tables[0].rows:\n"
+                                          "    print('\\t'.join(c.text for c in r.cells).replace('\\n', '|'))\n");
     QString errors;
-    const QString out = OutsideTools::runPython(python(), script, {path}, &errors);
+    const QString out = OutsideTools::runPython(python(), script, { path }, &errors);
     if (out.isNull())
         qWarning() << errors;
     QStringList lines = out.split(QLatin1Char('\n'));
@@ -109,8 +108,8 @@ private slots:
     {
         ScheduleFixture::fillVocabulary();
         CostFixture::fillVocabulary();
-        const char *const resourceTitles[] = {"ID", "Name", "Max Units", "Type", "Standard Rate", "Overtime Rate",
-                                              "Cost Per", "Group", "E-Mail", "Notes", "Overwork"};
+        const char *const resourceTitles[] = { "ID", "Name", "Max Units", "Type", "Standard Rate", "Overtime Rate",
+            "Cost Per", "Group", "E-Mail", "Notes", "Overwork" };
         for (int i = 0; i < 11; ++i) {
             WordTitles::s_resourcNames.insert(i, QLatin1String(resourceTitles[i]));
             WordTitles::s_strResourceList << QLatin1String(resourceTitles[i]);
@@ -129,9 +128,9 @@ private slots:
         exporter.initExport(folder);
         QVERIFY(exporter.allWritten());
         QCOMPARE(filesUnder(folder),
-                 QStringList({"[Content_Types].xml", "_rels/.rels", "docProps/app.xml", "docProps/core.xml",
-                              "word/_rels/document.xml.rels", "word/fontTable.xml", "word/settings.xml",
-                              "word/styles.xml", "word/theme/theme1.xml", "word/webSettings.xml"}));
+            QStringList({ "[Content_Types].xml", "_rels/.rels", "docProps/app.xml", "docProps/core.xml",
+                "word/_rels/document.xml.rels", "word/fontTable.xml", "word/settings.xml", "word/styles.xml",
+                "word/theme/theme1.xml", "word/webSettings.xml" }));
 
         const QDomElement types = readXml(folder + "/[Content_Types].xml").documentElement();
         QCOMPARE(types.childNodes().count(), 12);
@@ -176,7 +175,7 @@ private slots:
             QSKIP("xmllint is not installed");
         for (const QString &part : filesUnder(dir.path())) {
             QProcess p;
-            p.start(xmllint, {QStringLiteral("--noout"), dir.filePath(part)});
+            p.start(xmllint, { QStringLiteral("--noout"), dir.filePath(part) });
             QVERIFY(p.waitForFinished(20000));
             QVERIFY2(p.exitCode() == 0, qPrintable(part + ": " + p.readAllStandardError()));
         }
@@ -190,21 +189,48 @@ private slots:
         QTest::addColumn<QString>("costed");
         // Rows: the summary is 1, its leaf 2, the other task 3. Dates are shown on the clock:
         // a day's working window is 08:00-17:00, and a finish is the end of its last day.
-        QTest::newRow("ID") << 0 << "3" << "1" << "2";
-        QTest::newRow("Start") << 2 << "03/02/2026 08:00" << "03/02/2026 08:00" << "03/02/2026 08:00";
-        QTest::newRow("Finish at the end of the last day") << 3 << "03/05/2026 17:00" << "03/05/2026 17:00"
+        QTest::newRow("ID") << 0 << "3"
+                            << "1"
+                            << "2";
+        QTest::newRow("Start") << 2 << "03/02/2026 08:00"
+                               << "03/02/2026 08:00"
+                               << "03/02/2026 08:00";
+        QTest::newRow("Finish at the end of the last day") << 3 << "03/05/2026 17:00"
+                                                           << "03/05/2026 17:00"
                                                            << "03/03/2026 17:00";
-        QTest::newRow("Duration") << 4 << "4 d" << "4 d" << "2 d";
-        QTest::newRow("Progress") << 5 << "50%" << "0%" << "0%";
-        QTest::newRow("Priority shown as at most 8") << 6 << "Priority8" << "None" << "Priority3";
-        QTest::newRow("Cost only with resources") << 9 << "" << "$1,234.5" << "$1,234.5";
-        QTest::newRow("Work of a summary in hours") << 10 << "" << "16 h" << "2 d";
-        QTest::newRow("Critical") << 18 << "Yes" << "" << "";
-        QTest::newRow("Baseline start 0 is empty") << 20 << "" << "" << "03/02/2026 08:00";
-        QTest::newRow("Baseline cost") << 22 << "" << "" << "$1,500";
-        QTest::newRow("Outline level") << 23 << "1" << "1" << "2";
-        QTest::newRow("Predecessors") << 24 << "" << "" << "";
-        QTest::newRow("Customize") << 25 << "own" << "" << "";
+        QTest::newRow("Duration") << 4 << "4 d"
+                                  << "4 d"
+                                  << "2 d";
+        QTest::newRow("Progress") << 5 << "50%"
+                                  << "0%"
+                                  << "0%";
+        QTest::newRow("Priority shown as at most 8") << 6 << "Priority8"
+                                                     << "None"
+                                                     << "Priority3";
+        QTest::newRow("Cost only with resources") << 9 << ""
+                                                  << "$1,234.5"
+                                                  << "$1,234.5";
+        QTest::newRow("Work of a summary in hours") << 10 << ""
+                                                    << "16 h"
+                                                    << "2 d";
+        QTest::newRow("Critical") << 18 << "Yes"
+                                  << ""
+                                  << "";
+        QTest::newRow("Baseline start 0 is empty") << 20 << ""
+                                                   << ""
+                                                   << "03/02/2026 08:00";
+        QTest::newRow("Baseline cost") << 22 << ""
+                                       << ""
+                                       << "$1,500";
+        QTest::newRow("Outline level") << 23 << "1"
+                                       << "1"
+                                       << "2";
+        QTest::newRow("Predecessors") << 24 << ""
+                                      << ""
+                                      << "";
+        QTest::newRow("Customize") << 25 << "own"
+                                   << ""
+                                   << "";
     }
 
     void taskCells()
@@ -235,7 +261,7 @@ private slots:
         other->CriticalPath = true;
         other->CustomizeColunmName = QStringLiteral("own");
         // Rows come in list order: the summary, its leaf, then the other task.
-        const QList<TLTaskInfo *> order{top, leaf, other};
+        const QList<TLTaskInfo *> order { top, leaf, other };
         QCOMPARE(doc.taskList(), order);
 
         chooseAllTaskColumns();
@@ -309,7 +335,8 @@ private slots:
         QCOMPARE(rows.size(), 3);
         QCOMPARE(rows.at(0).split('\t'), WordTitles::s_strResourceList);
         const QString sign = DataFormat::deftCurrencySign();
-        QCOMPARE(rows.at(1), QStringLiteral("1\tAnn\t100%\tWork\t$1,250.5/h\t$1,875.75/h\t$2\t\t\t\t").replace('$', sign));
+        QCOMPARE(
+            rows.at(1), QStringLiteral("1\tAnn\t100%\tWork\t$1,250.5/h\t$1,875.75/h\t$2\t\t\t\t").replace('$', sign));
         QCOMPARE(rows.at(2), QStringLiteral("2\tSand\t50%\tMaterial\t$3\t\t$2\t\t\t\t").replace('$', sign));
     }
 
@@ -329,7 +356,7 @@ private slots:
         for (int c = 0; c < grid.count(); ++c)
             QCOMPARE(widths.at(c).toElement().attribute("w:w"), grid.at(c).toElement().attribute("w:w"));
         QCOMPARE(xml.elementsByTagName(QStringLiteral("w:tblLayout")).at(0).toElement().attribute("w:type"),
-                 QStringLiteral("fixed"));
+            QStringLiteral("fixed"));
         // No name: the title run is there, empty.
         QCOMPARE(xml.elementsByTagName(QStringLiteral("w:t")).at(0).toElement().text(), QString());
     }
@@ -368,17 +395,18 @@ private slots:
         TLDocument doc;
         doc.setFileName(QStringLiteral("Harbour works"));
         CostFixture::addTask(doc, 0, 4)->Name = QStringLiteral("Dredge basin");
-        chooseAllTaskColumns({0, 1, 4});
+        chooseAllTaskColumns({ 0, 1, 4 });
         const QString target = dir.filePath(QStringLiteral("harbour.docx"));
         QVERIFY(WordDataBase::exportPackage(&doc, target, false));
         QProcess convert;
         convert.setWorkingDirectory(dir.path());
-        convert.start(office, {QStringLiteral("-env:UserInstallation=file://") + dir.filePath("lo"),
-                               QStringLiteral("--headless"), QStringLiteral("--convert-to"), QStringLiteral("pdf"),
-                               QStringLiteral("--outdir"), dir.path(), target});
+        convert.start(office,
+            { QStringLiteral("-env:UserInstallation=file://") + dir.filePath("lo"), QStringLiteral("--headless"),
+                QStringLiteral("--convert-to"), QStringLiteral("pdf"), QStringLiteral("--outdir"), dir.path(),
+                target });
         QVERIFY(convert.waitForFinished(180000));
         QProcess text;
-        text.start(pdftotext, {dir.filePath(QStringLiteral("harbour.pdf")), QStringLiteral("-")});
+        text.start(pdftotext, { dir.filePath(QStringLiteral("harbour.pdf")), QStringLiteral("-") });
         QVERIFY(text.waitForFinished(30000));
         const QString shown = QString::fromUtf8(text.readAllStandardOutput());
         QVERIFY2(shown.contains(QStringLiteral("Harbour works")), qPrintable(shown));
@@ -394,7 +422,7 @@ private slots:
         QTest::addColumn<bool>("resources");
         QTest::addColumn<QList<int>>("columns");
         QTest::newRow("every task column") << false << QList<int>();
-        QTest::newRow("three task columns") << false << QList<int>({0, 1, 4});
+        QTest::newRow("three task columns") << false << QList<int>({ 0, 1, 4 });
         QTest::newRow("every resource column") << true << QList<int>();
     }
 
@@ -415,7 +443,7 @@ private slots:
         first->Name = QStringLiteral("Dredge the northern basin before the pilings");
         first->Notes = QStringLiteral("Permit from the harbour master is required");
         CostFixture::addTask(doc, 4, 12)->Name = QStringLiteral("Reinforcement");
-        for (const char *name : {"Alice Marchbanks", "Bob"}) {
+        for (const char *name : { "Alice Marchbanks", "Bob" }) {
             auto *r = new ResourceInfo;
             r->ID = doc.m_resourceInfo->m_resources.size() + 2;
             r->Name = QLatin1String(name);
@@ -450,12 +478,14 @@ private slots:
 
         QProcess convert;
         convert.setWorkingDirectory(dir.path());
-        convert.start(office, {QStringLiteral("-env:UserInstallation=file://") + dir.filePath("lo"),
-                               QStringLiteral("--headless"), QStringLiteral("--convert-to"), QStringLiteral("pdf"),
-                               QStringLiteral("--outdir"), dir.path(), target});
+        convert.start(office,
+            { QStringLiteral("-env:UserInstallation=file://") + dir.filePath("lo"), QStringLiteral("--headless"),
+                QStringLiteral("--convert-to"), QStringLiteral("pdf"), QStringLiteral("--outdir"), dir.path(),
+                target });
         QVERIFY(convert.waitForFinished(180000));
         QProcess text;
-        text.start(pdftotext, {QStringLiteral("-bbox"), dir.filePath(QStringLiteral("wide.pdf")), QStringLiteral("-")});
+        text.start(
+            pdftotext, { QStringLiteral("-bbox"), dir.filePath(QStringLiteral("wide.pdf")), QStringLiteral("-") });
         QVERIFY(text.waitForFinished(30000));
         const QString boxes = QString::fromUtf8(text.readAllStandardOutput());
         const QRegularExpression page(QStringLiteral("<page width=\"([\\d.]+)\""));
@@ -470,8 +500,8 @@ private slots:
             QVERIFY2(m.captured(1).toDouble() <= pageWidth - 54 + 1, qPrintable(m.captured(0)));
         }
         for (const QString &w : qAsConst(expected))
-            QVERIFY2(printed.contains(w), qPrintable(QStringLiteral("\"%1\" broken or missing in: %2")
-                                                         .arg(w, printed.join(QLatin1Char(' ')))));
+            QVERIFY2(printed.contains(w),
+                qPrintable(QStringLiteral("\"%1\" broken or missing in: %2").arg(w, printed.join(QLatin1Char(' ')))));
     }
 };
 

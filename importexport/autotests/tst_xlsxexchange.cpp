@@ -213,15 +213,19 @@ void TestXlsxExchange::importsOpenpyxlWorkbook()
 
 void TestXlsxExchange::importsInlineStringsAndTypes()
 {
-    const QByteArray rels = R"(<?xml version="1.0"?><Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships">
+    const QByteArray rels
+        = R"(<?xml version="1.0"?><Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships">
 <Relationship Id="a" Type="x" Target="worksheets/second.xml"/><Relationship Id="b" Type="x" Target="/xl/worksheets/first.xml"/></Relationships>)";
-    const QByteArray book = R"(<?xml version="1.0"?><workbook xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main" xmlns:r="http://schemas.openxmlformats.org/officeDocument/2006/relationships">
+    const QByteArray book
+        = R"(<?xml version="1.0"?><workbook xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main" xmlns:r="http://schemas.openxmlformats.org/officeDocument/2006/relationships">
 <sheets><sheet name="Task" sheetId="2" r:id="b"/><sheet name="Resource" sheetId="1" r:id="a"/></sheets></workbook>)";
-    const QByteArray first = R"(<?xml version="1.0"?><worksheet xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main"><sheetData>
+    const QByteArray first
+        = R"(<?xml version="1.0"?><worksheet xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main"><sheetData>
 <row r="1"><c r="A1" t="inlineStr"><is><t>ID</t></is></c><c r="B1" t="inlineStr"><is><r><t>Ta</t></r><r><t>sk</t></r></is></c></row>
 <row r="2"><c r="A2"><v>3</v></c><c r="B2" t="inlineStr"><is><t>Inline</t></is></c></row>
 <row r="5"><c r="B5" t="str"><v>Formula text</v></c><c r="C5" t="e"><v>#DIV/0!</v></c></row></sheetData></worksheet>)";
-    const QByteArray second = R"(<?xml version="1.0"?><worksheet xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main"><sheetData/></worksheet>)";
+    const QByteArray second
+        = R"(<?xml version="1.0"?><worksheet xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main"><sheetData/></worksheet>)";
     const QString path = package({ { "xl/workbook.xml", book }, { "xl/_rels/workbook.xml.rels", rels },
                                      { "xl/worksheets/first.xml", first }, { "xl/worksheets/second.xml", second } },
         QStringLiteral("inline.xlsx"));
@@ -251,9 +255,12 @@ void TestXlsxExchange::refusesDamagedPackages_data()
 void TestXlsxExchange::refusesDamagedPackages()
 {
     QFETCH(QString, kind);
-    const QByteArray rels = R"(<?xml version="1.0"?><Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships"><Relationship Id="a" Type="x" Target="TARGET"/></Relationships>)";
-    const QByteArray book = R"(<?xml version="1.0"?><workbook xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main" xmlns:r="http://schemas.openxmlformats.org/officeDocument/2006/relationships"><sheets><sheet name="Task" sheetId="1" r:id="a"/></sheets></workbook>)";
-    const QByteArray bomb = R"(<?xml version="1.0"?><!DOCTYPE w [<!ENTITY a "aaaaaaaaaa"><!ENTITY b "&a;&a;&a;&a;&a;&a;&a;&a;">]><worksheet xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main"><sheetData><row r="1"><c r="A1" t="inlineStr"><is><t>&b;</t></is></c></row></sheetData></worksheet>)";
+    const QByteArray rels
+        = R"(<?xml version="1.0"?><Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships"><Relationship Id="a" Type="x" Target="TARGET"/></Relationships>)";
+    const QByteArray book
+        = R"(<?xml version="1.0"?><workbook xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main" xmlns:r="http://schemas.openxmlformats.org/officeDocument/2006/relationships"><sheets><sheet name="Task" sheetId="1" r:id="a"/></sheets></workbook>)";
+    const QByteArray bomb
+        = R"(<?xml version="1.0"?><!DOCTYPE w [<!ENTITY a "aaaaaaaaaa"><!ENTITY b "&a;&a;&a;&a;&a;&a;&a;&a;">]><worksheet xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main"><sheetData><row r="1"><c r="A1" t="inlineStr"><is><t>&b;</t></is></c></row></sheetData></worksheet>)";
     QString path;
     if (kind == "notzip") {
         path = m_dir.filePath(QStringLiteral("notzip.xlsx"));
@@ -263,9 +270,12 @@ void TestXlsxExchange::refusesDamagedPackages()
     } else if (kind == "noworkbook") {
         path = package({ { "xl/worksheets/sheet1.xml", bomb } }, kind + ".xlsx");
     } else {
-        QByteArray target = kind == "escape" ? "../../../outside.xml" : kind == "nosheet" ? "worksheets/none.xml" : "worksheets/sheet1.xml";
-        path = package({ { "xl/workbook.xml", book }, { "xl/_rels/workbook.xml.rels", QByteArray(rels).replace("TARGET", target) },
-                           { "xl/worksheets/sheet1.xml", bomb } },
+        QByteArray target = kind == "escape" ? "../../../outside.xml"
+            : kind == "nosheet"              ? "worksheets/none.xml"
+                                             : "worksheets/sheet1.xml";
+        path = package(
+            { { "xl/workbook.xml", book }, { "xl/_rels/workbook.xml.rels", QByteArray(rels).replace("TARGET", target) },
+                { "xl/worksheets/sheet1.xml", bomb } },
             kind + ".xlsx");
     }
     QVERIFY(!path.isEmpty());
@@ -283,15 +293,24 @@ void TestXlsxExchange::formatCodes_data()
 {
     QTest::addColumn<QString>("code");
     QTest::addColumn<QString>("pattern");
-    QTest::newRow("y/m/d") << "yyyy/m/d" << "yyyy/M/d";
-    QTest::newRow("full") << "yyyy-mm-dd hh:mm:ss" << "yyyy-MM-dd hh:mm:ss";
-    QTest::newRow("short") << "m/d/yy h:mm" << "M/d/yy h:mm";
-    QTest::newRow("month name") << "d-mmm-yy" << "d-MMM-yy";
-    QTest::newRow("locale tag") << "[$-F800]dddd, mmmm dd, yyyy" << "dddd, MMMM dd, yyyy";
-    QTest::newRow("am/pm") << "h:mm:ss AM/PM" << "h:mm:ss ap";
-    QTest::newRow("text marker") << "yyyy/m/d;@" << "yyyy/M/d";
-    QTest::newRow("minutes alone") << "mm" << "mm";
-    QTest::newRow("no date") << "0.00%" << "";
+    QTest::newRow("y/m/d") << "yyyy/m/d"
+                           << "yyyy/M/d";
+    QTest::newRow("full") << "yyyy-mm-dd hh:mm:ss"
+                          << "yyyy-MM-dd hh:mm:ss";
+    QTest::newRow("short") << "m/d/yy h:mm"
+                           << "M/d/yy h:mm";
+    QTest::newRow("month name") << "d-mmm-yy"
+                                << "d-MMM-yy";
+    QTest::newRow("locale tag") << "[$-F800]dddd, mmmm dd, yyyy"
+                                << "dddd, MMMM dd, yyyy";
+    QTest::newRow("am/pm") << "h:mm:ss AM/PM"
+                           << "h:mm:ss ap";
+    QTest::newRow("text marker") << "yyyy/m/d;@"
+                                 << "yyyy/M/d";
+    QTest::newRow("minutes alone") << "mm"
+                                   << "mm";
+    QTest::newRow("no date") << "0.00%"
+                             << "";
 }
 
 void TestXlsxExchange::formatCodes()

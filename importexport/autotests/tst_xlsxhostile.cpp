@@ -106,9 +106,12 @@ void TestXlsxHostile::refusedWithReason_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("reason");
-    QTest::newRow("280 million empty shared strings") << "emptystrings" << "xl/sharedStrings.xml";
-    QTest::newRow("shared strings cut off") << "damagedstrings" << "shared strings";
-    QTest::newRow("shared strings with a document type") << "doctypestrings" << "document type";
+    QTest::newRow("280 million empty shared strings") << "emptystrings"
+                                                      << "xl/sharedStrings.xml";
+    QTest::newRow("shared strings cut off") << "damagedstrings"
+                                            << "shared strings";
+    QTest::newRow("shared strings with a document type") << "doctypestrings"
+                                                         << "document type";
 }
 
 // A part the import needs and cannot read fails the import, which says why; the project

@@ -23,13 +23,14 @@ private:
     QTemporaryDir m_dir;
 };
 
-bool TestXlsxLibreOffice::convert(const QString &office, const QString &filter, const QString &file, const QString &outDir)
+bool TestXlsxLibreOffice::convert(
+    const QString &office, const QString &filter, const QString &file, const QString &outDir)
 {
     QDir().mkpath(outDir);
     QProcess p;
     p.start(office,
-        { "-env:UserInstallation=file://" + m_dir.filePath("profile"), "--headless", "--convert-to", filter,
-            "--outdir", outDir, file });
+        { "-env:UserInstallation=file://" + m_dir.filePath("profile"), "--headless", "--convert-to", filter, "--outdir",
+            outDir, file });
     return p.waitForFinished(120000) && p.exitCode() == 0;
 }
 

@@ -15,9 +15,9 @@ void chooseColumns()
 {
     if (!WordTitles::s_WordTaskTitles.isEmpty())
         return;
-    const char *const titles[] = {"ID", "Task", "Start", "Finish", "Duration", "Progress", "Priority",
-                                  "Resources", "Cost", "Work", "Outline Level"};
-    const int ids[] = {0, 1, 2, 3, 4, 5, 6, 7, 9, 10, 23};
+    const char *const titles[] = { "ID", "Task", "Start", "Finish", "Duration", "Progress", "Priority", "Resources",
+        "Cost", "Work", "Outline Level" };
+    const int ids[] = { 0, 1, 2, 3, 4, 5, 6, 7, 9, 10, 23 };
     for (int i = 0; i < 11; ++i) {
         RowColumnData::s_columnNames.insert(ids[i], QLatin1String(titles[i]));
         auto *column = new WordData;
@@ -37,9 +37,8 @@ void exportTasks(benchmark::State &state)
         if (!WordDataBase::exportPackage(&doc, target, false))
             state.SkipWithError("export failed");
     }
-    state.counters["us/task"] =
-        benchmark::Counter(double(state.range(0)), benchmark::Counter::kIsIterationInvariantRate |
-                                                        benchmark::Counter::kInvert);
+    state.counters["us/task"] = benchmark::Counter(
+        double(state.range(0)), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 } // namespace
 

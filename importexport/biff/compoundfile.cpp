@@ -20,44 +20,44 @@ namespace {
 
     bool hasLeadingSeparator(const std::wstring &path) { return !path.empty() && path[0] == L'\\'; }
 
-// The index r takes once the sorted, unique indices below it are removed from its
-// table; the negative markers (free, end of chain) stay as they are.
-int32_t shiftedIndex(const std::vector<size_t> &removedSorted, int32_t r)
-{
-    if (r < 0)
-        return r;
-    const size_t below =
-        size_t(std::lower_bound(removedSorted.begin(), removedSorted.end(), size_t(r)) - removedSorted.begin());
-    return int32_t(size_t(r) - below);
-}
+    // The index r takes once the sorted, unique indices below it are removed from its
+    // table; the negative markers (free, end of chain) stay as they are.
+    int32_t shiftedIndex(const std::vector<size_t> &removedSorted, int32_t r)
+    {
+        if (r < 0)
+            return r;
+        const size_t below
+            = size_t(std::lower_bound(removedSorted.begin(), removedSorted.end(), size_t(r)) - removedSorted.begin());
+        return int32_t(size_t(r) - below);
+    }
 
-// Drops the removed entries of an allocation table: chains skip them (a link to one
-// takes that entry's own successor), later entries move down and free ones fill the end.
-void compactTable(std::vector<int32_t> &table, const std::vector<size_t> &removedSorted, int32_t freeSector)
-{
-    std::vector<bool> removed(table.size(), false);
-    for (size_t i : removedSorted) {
-        if (i < removed.size())
-            removed[i] = true;
-    }
-    for (size_t i = 0; i < table.size(); ++i) {
-        if (removed[i])
-            continue;
-        int32_t v = table[i];
-        size_t guard = 0;
-        while (v >= 0 && size_t(v) < removed.size() && removed[size_t(v)] && guard++ <= removedSorted.size())
-            v = table[size_t(v)];
-        table[i] = v;
-    }
-    for (auto it = removedSorted.rbegin(); it != removedSorted.rend(); ++it) {
-        if (*it < table.size()) {
-            table.erase(table.begin() + long(*it));
-            table.push_back(freeSector);
+    // Drops the removed entries of an allocation table: chains skip them (a link to one
+    // takes that entry's own successor), later entries move down and free ones fill the end.
+    void compactTable(std::vector<int32_t> &table, const std::vector<size_t> &removedSorted, int32_t freeSector)
+    {
+        std::vector<bool> removed(table.size(), false);
+        for (size_t i : removedSorted) {
+            if (i < removed.size())
+                removed[i] = true;
         }
+        for (size_t i = 0; i < table.size(); ++i) {
+            if (removed[i])
+                continue;
+            int32_t v = table[i];
+            size_t guard = 0;
+            while (v >= 0 && size_t(v) < removed.size() && removed[size_t(v)] && guard++ <= removedSorted.size())
+                v = table[size_t(v)];
+            table[i] = v;
+        }
+        for (auto it = removedSorted.rbegin(); it != removedSorted.rend(); ++it) {
+            if (*it < table.size()) {
+                table.erase(table.begin() + long(*it));
+                table.push_back(freeSector);
+            }
+        }
+        for (int32_t &v : table)
+            v = shiftedIndex(removedSorted, v);
     }
-    for (int32_t &v : table)
-        v = shiftedIndex(removedSorted, v);
-}
 } // namespace
 
 std::wstring wideFromNarrow(const char *text)

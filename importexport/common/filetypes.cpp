@@ -24,10 +24,10 @@ const QVector<FileTypes::Type> &table()
         { "xml", "Microsoft Project XML Files(*.xml)",
             QT_TRANSLATE_NOOP("FileTypes", "Microsoft Project XML Files (*.xml)"), nullptr, Reader::ProjectXml,
             Writer::ProjectXml, Recent::File },
-        { "mpp", QT_TRANSLATE_NOOP("FileTypes", "Microsoft Project(*.mpp)"), nullptr, nullptr,
-            Reader::MppConverter, Writer::None, Recent::File },
-        { "docx", nullptr, nullptr, QT_TRANSLATE_NOOP("FileTypes", "Word Format(*.docx)"), Reader::None,
-            Writer::Docx, Recent::FolderOnly },
+        { "mpp", QT_TRANSLATE_NOOP("FileTypes", "Microsoft Project(*.mpp)"), nullptr, nullptr, Reader::MppConverter,
+            Writer::None, Recent::File },
+        { "docx", nullptr, nullptr, QT_TRANSLATE_NOOP("FileTypes", "Word Format(*.docx)"), Reader::None, Writer::Docx,
+            Recent::FolderOnly },
     };
     return types;
 }

@@ -19,15 +19,36 @@ public:
 
 public:
     // How a file of the type becomes a document; the shell dispatches on it.
-    enum class Reader { None, Package, ProjectXml, Workbook, MppConverter };
+    enum class Reader
+    {
+        None,
+        Package,
+        ProjectXml,
+        Workbook,
+        MppConverter
+    };
     // How a document becomes a file of the type. Package and ProjectXml keep the whole
     // project (a save); the others are exports.
-    enum class Writer { None, Package, ProjectXml, Xlsx, Xls, Pdf, Docx };
+    enum class Writer
+    {
+        None,
+        Package,
+        ProjectXml,
+        Xlsx,
+        Xls,
+        Pdf,
+        Docx
+    };
     // What the recent list learns once a file of the type opened or was written: the file
     // itself only when the program can open it again, else only its folder.
-    enum class Recent { File, FolderOnly };
+    enum class Recent
+    {
+        File,
+        FolderOnly
+    };
 
-    struct Type {
+    struct Type
+    {
         const char *suffix; // without the dot
         const char *openFilter; // in the Open dialogs; null: not offered there
         const char *saveAsFilter; // in the Save As dialogs; null: not offered

@@ -6,8 +6,8 @@
 #include <QDomDocument>
 #include <QDomElement>
 #include <QFile>
-#include <QVector>
 #include <QString>
+#include <QVector>
 #include <initializer_list>
 #include <utility>
 
@@ -34,8 +34,8 @@ inline QDomElement add(QDomDocument &doc, QDomNode parent, const char *name, Att
 }
 
 // An element holding one text; an empty text still gives a start and an end tag.
-inline QDomElement addText(QDomDocument &doc, QDomNode parent, const char *name, const QString &text,
-                           Attributes attributes = {})
+inline QDomElement addText(
+    QDomDocument &doc, QDomNode parent, const char *name, const QString &text, Attributes attributes = {})
 {
     QDomElement e = add(doc, parent, name, attributes);
     e.appendChild(doc.createTextNode(text));
@@ -69,25 +69,25 @@ inline QString xmlSafe(const QString &text)
 inline const QVector<std::pair<const char *, QString>> &bodyNamespaces()
 {
     static const QVector<std::pair<const char *, QString>> list = {
-        {"xmlns:w", QStringLiteral("http://schemas.openxmlformats.org/wordprocessingml/2006/main")},
-        {"xmlns:wpc", QStringLiteral("http://schemas.microsoft.com/office/word/2010/wordprocessingCanvas")},
-        {"xmlns:cx", QStringLiteral("http://schemas.microsoft.com/office/drawing/2014/chartex")},
-        {"xmlns:mc", QStringLiteral("http://schemas.openxmlformats.org/markup-compatibility/2006")},
-        {"xmlns:o", QStringLiteral("urn:schemas-microsoft-com:office:office")},
-        {"xmlns:r", QStringLiteral("http://schemas.openxmlformats.org/officeDocument/2006/relationships")},
-        {"xmlns:m", QStringLiteral("http://schemas.openxmlformats.org/officeDocument/2006/math")},
-        {"xmlns:v", QStringLiteral("urn:schemas-microsoft-com:vml")},
-        {"xmlns:wp14", QStringLiteral("http://schemas.microsoft.com/office/word/2010/wordprocessingDrawing")},
-        {"xmlns:wp", QStringLiteral("http://schemas.openxmlformats.org/drawingml/2006/wordprocessingDrawing")},
-        {"xmlns:w10", QStringLiteral("urn:schemas-microsoft-com:office:word")},
-        {"xmlns:w14", QStringLiteral("http://schemas.microsoft.com/office/word/2010/wordml")},
-        {"xmlns:w15", QStringLiteral("http://schemas.microsoft.com/office/word/2012/wordml")},
-        {"xmlns:w16se", QStringLiteral("http://schemas.microsoft.com/office/word/2015/wordml/symex")},
-        {"xmlns:wpg", QStringLiteral("http://schemas.microsoft.com/office/word/2010/wordprocessingGroup")},
-        {"xmlns:wpi", QStringLiteral("http://schemas.microsoft.com/office/word/2010/wordprocessingInk")},
-        {"xmlns:wne", QStringLiteral("http://schemas.microsoft.com/office/word/2006/wordml")},
-        {"xmlns:wps", QStringLiteral("http://schemas.microsoft.com/office/word/2010/wordprocessingShape")},
-        {"mc:Ignorable", QStringLiteral("w14 w15 w16se wp14")},
+        { "xmlns:w", QStringLiteral("http://schemas.openxmlformats.org/wordprocessingml/2006/main") },
+        { "xmlns:wpc", QStringLiteral("http://schemas.microsoft.com/office/word/2010/wordprocessingCanvas") },
+        { "xmlns:cx", QStringLiteral("http://schemas.microsoft.com/office/drawing/2014/chartex") },
+        { "xmlns:mc", QStringLiteral("http://schemas.openxmlformats.org/markup-compatibility/2006") },
+        { "xmlns:o", QStringLiteral("urn:schemas-microsoft-com:office:office") },
+        { "xmlns:r", QStringLiteral("http://schemas.openxmlformats.org/officeDocument/2006/relationships") },
+        { "xmlns:m", QStringLiteral("http://schemas.openxmlformats.org/officeDocument/2006/math") },
+        { "xmlns:v", QStringLiteral("urn:schemas-microsoft-com:vml") },
+        { "xmlns:wp14", QStringLiteral("http://schemas.microsoft.com/office/word/2010/wordprocessingDrawing") },
+        { "xmlns:wp", QStringLiteral("http://schemas.openxmlformats.org/drawingml/2006/wordprocessingDrawing") },
+        { "xmlns:w10", QStringLiteral("urn:schemas-microsoft-com:office:word") },
+        { "xmlns:w14", QStringLiteral("http://schemas.microsoft.com/office/word/2010/wordml") },
+        { "xmlns:w15", QStringLiteral("http://schemas.microsoft.com/office/word/2012/wordml") },
+        { "xmlns:w16se", QStringLiteral("http://schemas.microsoft.com/office/word/2015/wordml/symex") },
+        { "xmlns:wpg", QStringLiteral("http://schemas.microsoft.com/office/word/2010/wordprocessingGroup") },
+        { "xmlns:wpi", QStringLiteral("http://schemas.microsoft.com/office/word/2010/wordprocessingInk") },
+        { "xmlns:wne", QStringLiteral("http://schemas.microsoft.com/office/word/2006/wordml") },
+        { "xmlns:wps", QStringLiteral("http://schemas.microsoft.com/office/word/2010/wordprocessingShape") },
+        { "mc:Ignorable", QStringLiteral("w14 w15 w16se wp14") },
     };
     return list;
 }
@@ -190,12 +190,8 @@ public:
 private:
     static constexpr int kFlushSize = 1 << 20;
 
-    void indent()
-    {
-        m_buffer.append((m_depth + m_open.size()) * 2, ' ');
-    }
-    template <typename List>
-    void openTag(const char *name, const List &attributes)
+    void indent() { m_buffer.append((m_depth + m_open.size()) * 2, ' '); }
+    template <typename List> void openTag(const char *name, const List &attributes)
     {
         indent();
         m_buffer += '<';
@@ -214,14 +210,29 @@ private:
         out.reserve(value.size());
         for (const QChar c : value) {
             switch (c.unicode()) {
-            case '&': out += QLatin1String("&amp;"); break;
-            case '<': out += QLatin1String("&lt;"); break;
-            case '>': out += QLatin1String("&gt;"); break;
-            case '"': out += attribute ? QLatin1String("&quot;") : QLatin1String("\""); break;
-            case '\n': out += attribute ? QLatin1String("&#xa;") : QLatin1String("\n"); break;
-            case '\r': out += QLatin1String("&#xd;"); break;
-            case '\t': out += attribute ? QLatin1String("&#x9;") : QLatin1String("\t"); break;
-            default: out += c;
+            case '&':
+                out += QLatin1String("&amp;");
+                break;
+            case '<':
+                out += QLatin1String("&lt;");
+                break;
+            case '>':
+                out += QLatin1String("&gt;");
+                break;
+            case '"':
+                out += attribute ? QLatin1String("&quot;") : QLatin1String("\"");
+                break;
+            case '\n':
+                out += attribute ? QLatin1String("&#xa;") : QLatin1String("\n");
+                break;
+            case '\r':
+                out += QLatin1String("&#xd;");
+                break;
+            case '\t':
+                out += attribute ? QLatin1String("&#x9;") : QLatin1String("\t");
+                break;
+            default:
+                out += c;
             }
         }
         m_buffer += out.toUtf8();

@@ -14,8 +14,7 @@
 namespace TitleMap {
 
 // Index of the first entry titled exactly `title`; -1 for an empty title or none.
-template <typename Entry>
-int posByTitle(const QList<Entry *> &list, const QString &title)
+template <typename Entry> int posByTitle(const QList<Entry *> &list, const QString &title)
 {
     if (title.isEmpty())
         return -1;
@@ -27,8 +26,7 @@ int posByTitle(const QList<Entry *> &list, const QString &title)
 }
 
 // The first entry whose position equals `pos`; null for a negative position or none.
-template <typename Entry>
-Entry *dataByPos(const QList<Entry *> &list, int pos)
+template <typename Entry> Entry *dataByPos(const QList<Entry *> &list, int pos)
 {
     if (pos < 0)
         return nullptr;
@@ -39,15 +37,13 @@ Entry *dataByPos(const QList<Entry *> &list, int pos)
     return nullptr;
 }
 
-template <typename Entry>
-void clear(QList<Entry *> &list)
+template <typename Entry> void clear(QList<Entry *> &list)
 {
     qDeleteAll(list);
     list.clear();
 }
 
-template <typename Entry>
-Entry *newEntry(const QString &title, bool hide)
+template <typename Entry> Entry *newEntry(const QString &title, bool hide)
 {
     auto *entry = new Entry;
     entry->m_strTitle = title;
@@ -60,7 +56,7 @@ Entry *newEntry(const QString &title, bool hide)
 // assignment titles.
 template <typename Entry>
 void rebuildProjectSide(TLDocument *doc, QList<Entry *> &tasks, QList<Entry *> &resources, QList<Entry *> &work,
-                        const QStringList &resourceTitles, const QStringList &workTitles)
+    const QStringList &resourceTitles, const QStringList &workTitles)
 {
     if (!doc || !doc->m_rowColumn)
         return;

@@ -61,10 +61,7 @@ int ExcelTitles::keyOfTitle(const QString &title, const QMap<int, QString> &titl
     return -1;
 }
 
-void ExcelTitles::clearExcelTitles(QList<ExcelData *> &list)
-{
-    TitleMap::clear(list);
-}
+void ExcelTitles::clearExcelTitles(QList<ExcelData *> &list) { TitleMap::clear(list); }
 
 void ExcelTitles::clearProjectTaskTitles(QList<RowColumnData::ColumnData *> &list)
 {
@@ -74,6 +71,6 @@ void ExcelTitles::clearProjectTaskTitles(QList<RowColumnData::ColumnData *> &lis
 
 void ExcelTitles::initImportMapList(TLDocument *doc)
 {
-    TitleMap::rebuildProjectSide(doc, s_projectTaskTitles, s_projectResTitles, s_projectWorkTitls,
-                                 s_strResourceList, s_strWorkAssignList);
+    TitleMap::rebuildProjectSide(
+        doc, s_projectTaskTitles, s_projectResTitles, s_projectWorkTitls, s_strResourceList, s_strWorkAssignList);
 }

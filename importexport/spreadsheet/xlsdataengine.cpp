@@ -418,7 +418,8 @@ void XLSDataEngine::assignmentCells(CellSink &sink, unsigned int row, TLTaskInfo
             if (resource->Type != 0) {
                 text = number(resource->Percent, 1);
             } else if (task->DurationUnits == TLTaskInfo::Minute) {
-                text = number(TLTaskInfo::getDurationValue(m_doc, resource->WorkSecs, TLTaskInfo::Minute), m_workDecimals)
+                text = number(
+                           TLTaskInfo::getDurationValue(m_doc, resource->WorkSecs, TLTaskInfo::Minute), m_workDecimals)
                     + QLatin1Char(' ') + TLDocument::getNameByMinorUnit(TLTaskInfo::Minute, false);
             } else {
                 const double inUnit = TLTaskInfo::getDurationValue(m_doc, resource->WorkSecs, int(task->DurationUnits));

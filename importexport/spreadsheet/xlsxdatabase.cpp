@@ -56,7 +56,8 @@ bool XLSXDataBase::createContent()
     out.empty("Default",
         { { "Extension", QStringLiteral("rels") },
             { "ContentType", QStringLiteral("application/vnd.openxmlformats-package.relationships+xml") } });
-    out.empty("Default", { { "Extension", QStringLiteral("xml") }, { "ContentType", QStringLiteral("application/xml") } });
+    out.empty(
+        "Default", { { "Extension", QStringLiteral("xml") }, { "ContentType", QStringLiteral("application/xml") } });
     out.empty("Override",
         { { "PartName", QStringLiteral("/xl/workbook.xml") },
             { "ContentType",
@@ -141,14 +142,16 @@ bool XLSXDataBase::createOthers()
     const int sheets = qMax(3, s_xmlNameList.size());
     PartXml::Stream book(m_xlPath + QLatin1String("workbook.xml"));
     book.start("workbook",
-        { { "xmlns", ns(kMainNs) }, { "xmlns:r", ns("http://schemas.openxmlformats.org/officeDocument/2006/relationships") },
+        { { "xmlns", ns(kMainNs) },
+            { "xmlns:r", ns("http://schemas.openxmlformats.org/officeDocument/2006/relationships") },
             { "xmlns:mc", ns("http://schemas.openxmlformats.org/markup-compatibility/2006") },
             { "mc:Ignorable", QStringLiteral("x15") },
             { "xmlns:x15", ns("http://schemas.microsoft.com/office/spreadsheetml/2010/11/main") } });
     book.empty("fileVersion",
         { { "appName", QStringLiteral("xl") }, { "lastEdited", QStringLiteral("6") },
             { "lowestEdited", QStringLiteral("4") }, { "rupBuild", QStringLiteral("14420") } });
-    book.empty("workbookPr", { { "filterPrivacy", QStringLiteral("1") }, { "defaultThemeVersion", QStringLiteral("124226") } });
+    book.empty("workbookPr",
+        { { "filterPrivacy", QStringLiteral("1") }, { "defaultThemeVersion", QStringLiteral("124226") } });
     book.start("bookViews");
     book.empty("workbookView",
         { { "xWindow", QStringLiteral("240") }, { "yWindow", QStringLiteral("105") },
@@ -175,7 +178,11 @@ bool XLSXDataBase::createOthers()
     for (int k = 1; k <= sheets; ++k)
         rels.empty("Relationship",
             { { "Id", QStringLiteral("rId%1").arg(k) }, { "Type", docRel("worksheet") },
-                { "Target", QStringLiteral("%1%2%3").arg(QLatin1String("worksheets/sheet")).arg(k).arg(QLatin1String(".xml")) } });
+                { "Target",
+                    QStringLiteral("%1%2%3")
+                        .arg(QLatin1String("worksheets/sheet"))
+                        .arg(k)
+                        .arg(QLatin1String(".xml")) } });
     rels.empty("Relationship",
         { { "Id", QStringLiteral("rId%1").arg(sheets + 1) }, { "Type", docRel("styles") },
             { "Target", QStringLiteral("styles.xml") } });
@@ -187,14 +194,16 @@ bool XLSXDataBase::createOthers()
 
     PartXml::Stream root(m_relsPath + QLatin1String(".rels"));
     root.start("Relationships", { { "xmlns", ns(kRelNs) } });
-    root.empty("Relationship", { { "Id", QStringLiteral("rId3") }, { "Type", docRel("extended-properties") },
-                                   { "Target", QStringLiteral("docProps/app.xml") } });
+    root.empty("Relationship",
+        { { "Id", QStringLiteral("rId3") }, { "Type", docRel("extended-properties") },
+            { "Target", QStringLiteral("docProps/app.xml") } });
     root.empty("Relationship",
         { { "Id", QStringLiteral("rId2") },
             { "Type", ns("http://schemas.openxmlformats.org/package/2006/relationships/metadata/core-properties") },
             { "Target", QStringLiteral("docProps/core.xml") } });
-    root.empty("Relationship", { { "Id", QStringLiteral("rId1") }, { "Type", docRel("officeDocument") },
-                                   { "Target", QStringLiteral("xl/workbook.xml") } });
+    root.empty("Relationship",
+        { { "Id", QStringLiteral("rId1") }, { "Type", docRel("officeDocument") },
+            { "Target", QStringLiteral("xl/workbook.xml") } });
     root.end();
     return root.finish() && bookOk && relsOk;
 }

@@ -39,7 +39,6 @@ public:
     // Column 1 is "A", 27 "AA".
     static QString columnLetters(int column);
 
-
     QString m_rootPath;
     QString m_relsPath;
     QString m_docPropsPath;

@@ -45,7 +45,8 @@ public:
                 { "spans", QStringLiteral("%1:%2").arg(m_cells.first().first + 1).arg(m_cells.last().first + 1) },
                 { "x14ac:dyDescent", QStringLiteral("0.15") } });
         for (const auto &cell : qAsConst(m_cells)) {
-            m_out.start("c", { { "r", XLSXDataBase::columnLetters(int(cell.first) + 1) + number }, { "t", QStringLiteral("s") } });
+            m_out.start("c",
+                { { "r", XLSXDataBase::columnLetters(int(cell.first) + 1) + number }, { "t", QStringLiteral("s") } });
             m_out.text("v", QString::number(cell.second));
             m_out.end();
         }
@@ -75,7 +76,6 @@ XLSXDataEngine::XLSXDataEngine(TLDocument *doc)
     }
 }
 
-
 bool XLSXDataEngine::exportData(const QString &folder)
 {
     m_errorText.clear();
@@ -92,7 +92,7 @@ bool XLSXDataEngine::exportData(const QString &folder)
         // The installed style sheet stands in only for one we could not write.
         QFile::remove(m_xlPath + QLatin1String("styles.xml"));
         ok = QFile::copy(TLFilePathManager::appConfigDir() + QLatin1String("ExpMediate/")
-                             + QLatin1String("DX/XLSXDataStyles.xml"),
+                     + QLatin1String("DX/XLSXDataStyles.xml"),
                  m_xlPath + QLatin1String("styles.xml"))
             && ok;
     }
@@ -138,8 +138,9 @@ bool XLSXDataEngine::writeSheet(int index, const QString &path)
             { "xmlns:mc", QStringLiteral("http://schemas.openxmlformats.org/markup-compatibility/2006") },
             { "mc:Ignorable", QStringLiteral("x14ac") },
             { "xmlns:x14ac", QStringLiteral("http://schemas.microsoft.com/office/spreadsheetml/2009/9/ac") } });
-    const QString ref = lastRow == 0 ? QStringLiteral("A1")
-                                     : QStringLiteral("A1:%1%2").arg(columnLetters(int(qMax(1u, lastColumn)))).arg(qMax(2u, lastRow));
+    const QString ref = lastRow == 0
+        ? QStringLiteral("A1")
+        : QStringLiteral("A1:%1%2").arg(columnLetters(int(qMax(1u, lastColumn)))).arg(qMax(2u, lastRow));
     out.empty("dimension", { { "ref", ref } });
     out.start("sheetViews");
     // Only the first sheet is the one shown: several selected sheets open as a group.
@@ -150,7 +151,8 @@ bool XLSXDataEngine::writeSheet(int index, const QString &path)
     out.empty("selection", { { "activeCell", QStringLiteral("A1") }, { "sqref", QStringLiteral("A1") } });
     out.end();
     out.end();
-    out.empty("sheetFormatPr", { { "defaultRowHeight", QStringLiteral("13.5") }, { "x14ac:dyDescent", QStringLiteral("0.15") } });
+    out.empty("sheetFormatPr",
+        { { "defaultRowHeight", QStringLiteral("13.5") }, { "x14ac:dyDescent", QStringLiteral("0.15") } });
     if (rows.isEmpty()) {
         out.empty("sheetData");
     } else {
@@ -161,7 +163,8 @@ bool XLSXDataEngine::writeSheet(int index, const QString &path)
     out.empty("phoneticPr", { { "fontId", QStringLiteral("1") }, { "type", QStringLiteral("noConversion") } });
     out.empty("pageMargins",
         { { "left", QStringLiteral("0.7") }, { "right", QStringLiteral("0.7") }, { "top", QStringLiteral("0.75") },
-            { "bottom", QStringLiteral("0.75") }, { "header", QStringLiteral("0.3") }, { "footer", QStringLiteral("0.3") } });
+            { "bottom", QStringLiteral("0.75") }, { "header", QStringLiteral("0.3") },
+            { "footer", QStringLiteral("0.3") } });
     out.empty("pageSetup", { { "paperSize", QStringLiteral("9") }, { "orientation", QStringLiteral("portrait") } });
     out.end();
     return out.finish();
@@ -179,7 +182,8 @@ bool XLSXDataEngine::createStyles()
             { "xmlns:x14ac", QStringLiteral("http://schemas.microsoft.com/office/spreadsheetml/2009/9/ac") } });
     out.start("numFmts", { { "count", QStringLiteral("1") } });
     out.empty("numFmt",
-        { { "numFmtId", QStringLiteral("176") }, { "formatCode", DataFormat::deftDateFormat() + QLatin1String(" hh:mm") } });
+        { { "numFmtId", QStringLiteral("176") },
+            { "formatCode", DataFormat::deftDateFormat() + QLatin1String(" hh:mm") } });
     out.end();
     out.start("fonts", { { "count", QStringLiteral("1") }, { "x14ac:knownFonts", QStringLiteral("1") } });
     out.start("font");
@@ -216,7 +220,8 @@ bool XLSXDataEngine::createStyles()
             { "borderId", QStringLiteral("0") }, { "xfId", QStringLiteral("0") } });
     out.end();
     out.start("cellStyles", { { "count", QStringLiteral("1") } });
-    out.empty("cellStyle", { { "name", QStringLiteral("常规") }, { "xfId", QStringLiteral("0") }, { "builtinId", QStringLiteral("0") } });
+    out.empty("cellStyle",
+        { { "name", QStringLiteral("常规") }, { "xfId", QStringLiteral("0") }, { "builtinId", QStringLiteral("0") } });
     out.end();
     out.empty("dxfs", { { "count", QStringLiteral("0") } });
     out.empty("tableStyles",

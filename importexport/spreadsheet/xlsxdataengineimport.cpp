@@ -377,7 +377,6 @@ bool XlsxPackage::readSheet(int index, XlsxCells &cells, bool titlesOnly, QStrin
     return true;
 }
 
-
 XLSXDataEngine::~XLSXDataEngine() = default;
 
 XlsxPackage *XLSXDataEngine::package(const QString &path)
@@ -471,9 +470,8 @@ void XLSXDataEngine::parseStyles(const QByteArray &bytes)
 
 QString XLSXDataEngine::parseFormatType(const QString &code)
 {
-    static const QStringList exact
-        = { QStringLiteral("MMM"), QStringLiteral("mmm"), QStringLiteral("yyy"), QStringLiteral("yyyy"),
-              QStringLiteral("hh"), QStringLiteral("mm"), QStringLiteral("ss") };
+    static const QStringList exact = { QStringLiteral("MMM"), QStringLiteral("mmm"), QStringLiteral("yyy"),
+        QStringLiteral("yyyy"), QStringLiteral("hh"), QStringLiteral("mm"), QStringLiteral("ss") };
     const bool isDate = (code.contains(QLatin1String("yy")) && code.contains(QLatin1Char('m'), Qt::CaseInsensitive))
         || code.contains(QLatin1String("h:mm"), Qt::CaseInsensitive) || exact.contains(code)
         || code.contains(QLatin1String("[$-F800]")) || code.contains(QLatin1String("[$-804]"))

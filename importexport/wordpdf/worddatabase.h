@@ -61,8 +61,8 @@ public:
 
     // The whole export: the parts into a private temporary folder, packed into
     // `docxPath`. A file already there is replaced only by a complete package.
-    static bool exportPackage(TLDocument *doc, const QString &docxPath, bool resources,
-                              const QDateTime &exportTime = QDateTime());
+    static bool exportPackage(
+        TLDocument *doc, const QString &docxPath, bool resources, const QDateTime &exportTime = QDateTime());
 
     static QStringList s_xmlNameList;
 

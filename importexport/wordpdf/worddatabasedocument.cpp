@@ -20,22 +20,15 @@ namespace {
 
 // The order in which a task column's key is tried against the grid titles; the first
 // equal title decides the cell.
-const int kTaskKeyOrder[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 22, 12, 13,
-                             14, 15, 16, 17, 19, 25, 20, 21, 18, 11, 23, 24};
+const int kTaskKeyOrder[]
+    = { 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 22, 12, 13, 14, 15, 16, 17, 19, 25, 20, 21, 18, 11, 23, 24 };
 
-QString number(double value, int decimals)
-{
-    return DataFormat::formatNumber(value, 3, decimals, 1);
-}
+QString number(double value, int decimals) { return DataFormat::formatNumber(value, 3, decimals, 1); }
 
-QString money(double value)
-{
-    return DataFormat::deftCurrencySign() + number(value, 2);
-}
+QString money(double value) { return DataFormat::deftCurrencySign() + number(value, 2); }
 
 // A column's key: the title of the project-side entry it points at, else its own.
-template <typename Entry>
-QString columnKey(const Entry *column, const QList<Entry *> &projectSide)
+template <typename Entry> QString columnKey(const Entry *column, const QList<Entry *> &projectSide)
 {
     const int pos = column->m_nPos;
     if (pos >= 0 && pos < projectSide.size() && projectSide.at(pos))
@@ -46,43 +39,40 @@ QString columnKey(const Entry *column, const QList<Entry *> &projectSide)
 void startRow(Stream &out)
 {
     out.start("w:tr",
-              {{"w:rsidR", QStringLiteral("005D4D70")},
-               {"w:rsidRPr", QStringLiteral("002C4DB5")},
-               {"w:rsidTr", QStringLiteral("00FF5168")}});
+        { { "w:rsidR", QStringLiteral("005D4D70") }, { "w:rsidRPr", QStringLiteral("002C4DB5") },
+            { "w:rsidTr", QStringLiteral("00FF5168") } });
     out.start("w:trPr");
-    out.empty("w:trHeight", {{"w:val", QStringLiteral("270")}});
+    out.empty("w:trHeight", { { "w:val", QStringLiteral("270") } });
     out.end();
 }
 
 // Leading blanks of a cell are the user's, so every text keeps its spaces.
 void runText(Stream &out, const QString &text)
 {
-    out.text("w:t", xmlSafe(text), {{"xml:space", QStringLiteral("preserve")}});
+    out.text("w:t", xmlSafe(text), { { "xml:space", QStringLiteral("preserve") } });
 }
 
 void addTitle(Stream &out, const QString &title)
 {
     out.start("w:p",
-              {{"w:rsidR", QStringLiteral("006C2525")},
-               {"w:rsidRPr", QStringLiteral("00053938")},
-               {"w:rsidRDefault", QStringLiteral("00053938")},
-               {"w:rsidP", QStringLiteral("00053938")}});
+        { { "w:rsidR", QStringLiteral("006C2525") }, { "w:rsidRPr", QStringLiteral("00053938") },
+            { "w:rsidRDefault", QStringLiteral("00053938") }, { "w:rsidP", QStringLiteral("00053938") } });
     out.start("w:pPr");
-    out.empty("w:jc", {{"w:val", QStringLiteral("center")}});
+    out.empty("w:jc", { { "w:val", QStringLiteral("center") } });
     out.start("w:rPr");
-    out.empty("w:rFonts", {{"w:hint", QStringLiteral("eastAsia")}});
-    out.empty("w:sz", {{"w:val", QStringLiteral("24")}});
+    out.empty("w:rFonts", { { "w:hint", QStringLiteral("eastAsia") } });
+    out.empty("w:sz", { { "w:val", QStringLiteral("24") } });
     out.end();
     out.end();
-    out.start("w:r", {{"w:rsidRPr", QStringLiteral("00053938")}});
+    out.start("w:r", { { "w:rsidRPr", QStringLiteral("00053938") } });
     out.start("w:rPr");
-    out.empty("w:rFonts", {{"w:hint", QStringLiteral("eastAsia")}});
-    out.empty("w:sz", {{"w:val", QStringLiteral("24")}});
+    out.empty("w:rFonts", { { "w:hint", QStringLiteral("eastAsia") } });
+    out.empty("w:sz", { { "w:val", QStringLiteral("24") } });
     out.end();
     runText(out, title);
     out.end();
-    out.empty("w:bookmarkStart", {{"w:id", QStringLiteral("0")}, {"w:name", QStringLiteral("_GoBack")}});
-    out.empty("w:bookmarkEnd", {{"w:id", QStringLiteral("0")}});
+    out.empty("w:bookmarkStart", { { "w:id", QStringLiteral("0") }, { "w:name", QStringLiteral("_GoBack") } });
+    out.empty("w:bookmarkEnd", { { "w:id", QStringLiteral("0") } });
     out.end();
 }
 
@@ -90,78 +80,65 @@ void startTable(Stream &out, const WordTableLayout &layout)
 {
     out.start("w:tbl");
     out.start("w:tblPr");
-    out.empty("w:tblStyle", {{"w:val", QStringLiteral("a7")}});
-    out.empty("w:tblW", {{"w:w", QString::number(layout.tableWidth())}, {"w:type", QStringLiteral("dxa")}});
+    out.empty("w:tblStyle", { { "w:val", QStringLiteral("a7") } });
+    out.empty("w:tblW", { { "w:w", QString::number(layout.tableWidth()) }, { "w:type", QStringLiteral("dxa") } });
     // Fixed: the reader keeps the widths below instead of growing columns past the page.
-    out.empty("w:tblLayout", {{"w:type", QStringLiteral("fixed")}});
+    out.empty("w:tblLayout", { { "w:type", QStringLiteral("fixed") } });
     out.start("w:tblCellMar");
-    for (const char *side : {"w:left", "w:right"})
-        out.empty(side, {{"w:w", QString::number(WordTableLayout::kCellMargin)}, {"w:type", QStringLiteral("dxa")}});
+    for (const char *side : { "w:left", "w:right" })
+        out.empty(
+            side, { { "w:w", QString::number(WordTableLayout::kCellMargin) }, { "w:type", QStringLiteral("dxa") } });
     out.end();
     out.empty("w:tblLook",
-              {{"w:val", QStringLiteral("04A0")},
-               {"w:firstRow", QStringLiteral("1")},
-               {"w:lastRow", QStringLiteral("0")},
-               {"w:firstColumn", QStringLiteral("1")},
-               {"w:noVBand", QStringLiteral("1")},
-               {"w:lastColumn", QStringLiteral("0")}});
+        { { "w:val", QStringLiteral("04A0") }, { "w:firstRow", QStringLiteral("1") },
+            { "w:lastRow", QStringLiteral("0") }, { "w:firstColumn", QStringLiteral("1") },
+            { "w:noVBand", QStringLiteral("1") }, { "w:lastColumn", QStringLiteral("0") } });
     out.end();
     out.start("w:tblGrid");
     for (int width : layout.widths)
-        out.empty("w:gridCol", {{"w:w", QString::number(width)}});
+        out.empty("w:gridCol", { { "w:w", QString::number(width) } });
     out.end();
 }
 
 void addSection(Stream &out, const WordTableLayout &layout)
 {
-    out.start("w:sectPr", {{"w:rsidR", QStringLiteral("006C2525")}, {"w:rsidSect", QStringLiteral("00394588")}});
+    out.start("w:sectPr", { { "w:rsidR", QStringLiteral("006C2525") }, { "w:rsidSect", QStringLiteral("00394588") } });
     const QString width = QString::number(layout.pageWidth);
     const QString height = QString::number(layout.pageHeight);
     if (layout.landscape)
-        out.empty("w:pgSz", {{"w:w", width}, {"w:h", height}, {"w:orient", QStringLiteral("landscape")}});
+        out.empty("w:pgSz", { { "w:w", width }, { "w:h", height }, { "w:orient", QStringLiteral("landscape") } });
     else
-        out.empty("w:pgSz", {{"w:w", width}, {"w:h", height}});
+        out.empty("w:pgSz", { { "w:w", width }, { "w:h", height } });
     out.empty("w:pgMar",
-              {{"w:top", QStringLiteral("1440")},
-               {"w:right", QString::number(WordTableLayout::kMarginRight)},
-               {"w:bottom", QStringLiteral("1440")},
-               {"w:left", QString::number(WordTableLayout::kMarginLeft)},
-               {"w:header", QStringLiteral("680")},
-               {"w:footer", QStringLiteral("567")},
-               {"w:gutter", QStringLiteral("0")}});
-    out.empty("w:cols", {{"w:space", QStringLiteral("425")}});
+        { { "w:top", QStringLiteral("1440") }, { "w:right", QString::number(WordTableLayout::kMarginRight) },
+            { "w:bottom", QStringLiteral("1440") }, { "w:left", QString::number(WordTableLayout::kMarginLeft) },
+            { "w:header", QStringLiteral("680") }, { "w:footer", QStringLiteral("567") },
+            { "w:gutter", QStringLiteral("0") } });
+    out.empty("w:cols", { { "w:space", QStringLiteral("425") } });
     out.end();
 }
 
 } // namespace
 
-bool WordDataBase::createDocument()
-{
-    return writeDocument(false);
-}
+bool WordDataBase::createDocument() { return writeDocument(false); }
 
-bool WordDataBase::createResourDocument()
-{
-    return writeDocument(true);
-}
+bool WordDataBase::createResourDocument() { return writeDocument(true); }
 
 void WordDataBase::addCell(Stream &out, int width, const QString &text, int halfPoints)
 {
     out.start("w:tc");
     out.start("w:tcPr");
-    out.empty("w:tcW", {{"w:w", QString::number(width)}, {"w:type", QStringLiteral("dxa")}});
+    out.empty("w:tcW", { { "w:w", QString::number(width) }, { "w:type", QStringLiteral("dxa") } });
     out.empty("w:hideMark");
     out.end();
     out.start("w:p",
-              {{"w:rsidR", QStringLiteral("005D4D70")},
-               {"w:rsidRPr", QStringLiteral("002C4DB5")},
-               {"w:rsidRDefault", QStringLiteral("005D4D70")},
-               {"w:rsidP", QStringLiteral("00FF5168")}});
-    out.start("w:r", {{"w:rsidRPr", QStringLiteral("002C4DB5")}});
+        { { "w:rsidR", QStringLiteral("005D4D70") }, { "w:rsidRPr", QStringLiteral("002C4DB5") },
+            { "w:rsidRDefault", QStringLiteral("005D4D70") }, { "w:rsidP", QStringLiteral("00FF5168") } });
+    out.start("w:r", { { "w:rsidRPr", QStringLiteral("002C4DB5") } });
     out.start("w:rPr");
-    out.empty("w:rFonts", {{"w:hint", QStringLiteral("eastAsia")}});
-    out.empty("w:sz", {{"w:val", QString::number(halfPoints)}});
-    out.empty("w:szCs", {{"w:val", QString::number(halfPoints)}});
+    out.empty("w:rFonts", { { "w:hint", QStringLiteral("eastAsia") } });
+    out.empty("w:sz", { { "w:val", QString::number(halfPoints) } });
+    out.empty("w:szCs", { { "w:val", QString::number(halfPoints) } });
     out.end();
     runText(out, text);
     out.end();
@@ -228,9 +205,10 @@ bool WordDataBase::writeDocument(bool resources)
 void WordDataBase::exportTaskData(int column, Stream &out, TLTaskInfo *task)
 {
     const QString text = taskColumnText(column, task);
-    addCell(out, WordTableLayout::textTwips(int(text.size()) * 1000, WordTableLayout::kLargestHalfPoints)
-                     + WordTableLayout::kCellPadding,
-            text, WordTableLayout::kLargestHalfPoints);
+    addCell(out,
+        WordTableLayout::textTwips(int(text.size()) * 1000, WordTableLayout::kLargestHalfPoints)
+            + WordTableLayout::kCellPadding,
+        text, WordTableLayout::kLargestHalfPoints);
 }
 
 QString WordDataBase::taskColumnText(int column, TLTaskInfo *task) const
@@ -251,9 +229,10 @@ void WordDataBase::exportResourData(int column, Stream &out, ResourceInfo *resou
 {
     const int position = m_doc && m_doc->m_resourceInfo ? m_doc->m_resourceInfo->m_resources.indexOf(resource) : -1;
     const QString text = resourceColumnText(column, resource, position);
-    addCell(out, WordTableLayout::textTwips(int(text.size()) * 1000, WordTableLayout::kLargestHalfPoints)
-                     + WordTableLayout::kCellPadding,
-            text, WordTableLayout::kLargestHalfPoints);
+    addCell(out,
+        WordTableLayout::textTwips(int(text.size()) * 1000, WordTableLayout::kLargestHalfPoints)
+            + WordTableLayout::kCellPadding,
+        text, WordTableLayout::kLargestHalfPoints);
 }
 
 QString WordDataBase::taskCellText(const QString &key, TLTaskInfo *task) const
@@ -268,8 +247,8 @@ QString WordDataBase::taskCellText(const QString &key, TLTaskInfo *task) const
         }
     }
     const auto dateText = [this](unsigned int time, bool isStart) {
-        return DataFormat::toLocalDateString(TLTaskInfo::showDateTime(m_doc, time, isStart),
-                                             DataFormat::deftDateFormat() + QStringLiteral(" hh:mm"));
+        return DataFormat::toLocalDateString(
+            TLTaskInfo::showDateTime(m_doc, time, isStart), DataFormat::deftDateFormat() + QStringLiteral(" hh:mm"));
     };
     const bool summaryWithResources = task->isParent() && task->isSubHaveResource(m_doc);
     const bool costed = task->isHaveResource() || summaryWithResources;
@@ -286,7 +265,7 @@ QString WordDataBase::taskCellText(const QString &key, TLTaskInfo *task) const
         return dateText(TLShownTime::finish(task), false);
     case 4:
         return number(TLTaskInfo::getDurValueByTaskInfo(m_doc, task), 1) + QLatin1Char(' ')
-               + TLDocument::getNameByMinorUnit(task->DurationUnits, false);
+            + TLDocument::getNameByMinorUnit(task->DurationUnits, false);
     case 5:
         return number(task->Percent * 100.0, 1) + QLatin1Char('%');
     case 6:
@@ -307,7 +286,7 @@ QString WordDataBase::taskCellText(const QString &key, TLTaskInfo *task) const
             return number(task->Work, 2) + QLatin1Char(' ') + TLDocument::getNameByMinorUnit(TLTaskInfo::Hour, false);
         if (task->isHaveResource())
             return number(task->Work, 2) + QLatin1Char(' ')
-                   + TLDocument::getNameByMinorUnit(task->DurationUnits, false);
+                + TLDocument::getNameByMinorUnit(task->DurationUnits, false);
         return QString();
     case 11:
         return costed ? money(task->RemainingCost) : QString();
@@ -361,7 +340,7 @@ QString WordDataBase::resourceCellText(const QString &key, ResourceInfo *resourc
         return number(resource->Unit * 100.0, 1) + QLatin1Char('%');
     case 3:
         return m_doc && m_doc->m_resourceInfo ? m_doc->m_resourceInfo->getTypeTextByIndex(resource->Type)
-                                               : ResourceInfoData::s_typeItems.value(resource->Type);
+                                              : ResourceInfoData::s_typeItems.value(resource->Type);
     case 4:
         return money(resource->Cost) + (work ? ResourceInfoData::getCostUintText(resource->CostUnit) : QString());
     case 5:

@@ -59,7 +59,7 @@ Extent extentOf(const QString &text)
             word = 0;
         } else if (isWide(c.unicode())) {
             // Ideographs may break between any two of them.
-            e.word = std::max({e.word, word, width});
+            e.word = std::max({ e.word, word, width });
             word = 0;
         } else {
             word += width;
@@ -114,19 +114,16 @@ WordTableLayout WordTableLayout::fit(const QStringList &header, const QList<QStr
         int smallestHalfPoints;
     };
     // Smaller type before larger paper, but never below 8 pt before A2, nor below 6 pt.
-    static const Paper papers[] = {{11906, 16838, kLargestHalfPoints},
-                                   {16838, 11906, 16},
-                                   {23811, 16838, 16},
-                                   {33676, 23811, kSmallestHalfPoints}};
+    static const Paper papers[] = { { 11906, 16838, kLargestHalfPoints }, { 16838, 11906, 16 }, { 23811, 16838, 16 },
+        { 33676, 23811, kSmallestHalfPoints } };
     WordTableLayout layout;
     for (const Paper &paper : papers) {
         layout.pageWidth = paper.width;
         layout.pageHeight = paper.height;
         layout.landscape = paper.width > paper.height;
-        for (layout.halfPoints = kLargestHalfPoints; layout.halfPoints > paper.smallestHalfPoints
-                                                      && least(layout.halfPoints) > layout.textWidth();
-             --layout.halfPoints) {
-        }
+        for (layout.halfPoints = kLargestHalfPoints;
+             layout.halfPoints > paper.smallestHalfPoints && least(layout.halfPoints) > layout.textWidth();
+             --layout.halfPoints) { }
         if (least(layout.halfPoints) <= layout.textWidth())
             break;
     }

@@ -15,12 +15,12 @@ struct TLIMPORTEXPORT_EXPORT WordTableLayout
     // Margins of the section, in twentieths of a point.
     static constexpr int kMarginLeft = 1440;
     static constexpr int kMarginRight = 1080;
-    static constexpr int kCellMargin = 57;   // each side of a cell's text, about a millimetre
+    static constexpr int kCellMargin = 57; // each side of a cell's text, about a millimetre
     static constexpr int kCellPadding = 2 * kCellMargin + 20; // both margins and the rule
     static constexpr int kLargestHalfPoints = 20;
     static constexpr int kSmallestHalfPoints = 12;
 
-    QList<int> widths;                   // per column, twentieths of a point
+    QList<int> widths; // per column, twentieths of a point
     int halfPoints = kLargestHalfPoints; // font size of every cell, in half points
     // The paper: A4 upright while the table fits it, then A4, A3 and A2 lying.
     int pageWidth = 11906;

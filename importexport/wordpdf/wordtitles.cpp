@@ -18,55 +18,25 @@ QList<WordData *> WordTitles::s_WordWorkTitles;
 using TitleMap::dataByPos;
 using TitleMap::posByTitle;
 
-int WordTitles::getPosByTaskTitles(const QString &title)
-{
-    return posByTitle(s_projectTaskTitles, title);
-}
+int WordTitles::getPosByTaskTitles(const QString &title) { return posByTitle(s_projectTaskTitles, title); }
 
-int WordTitles::getPosByResTitles(const QString &title)
-{
-    return posByTitle(s_projectResTitles, title);
-}
+int WordTitles::getPosByResTitles(const QString &title) { return posByTitle(s_projectResTitles, title); }
 
-int WordTitles::getPosByWorkTitls(const QString &title)
-{
-    return posByTitle(s_projectWorkTitls, title);
-}
+int WordTitles::getPosByWorkTitls(const QString &title) { return posByTitle(s_projectWorkTitls, title); }
 
-WordData *WordTitles::getTaskProjectDataByPos(int pos)
-{
-    return dataByPos(s_projectTaskTitles, pos);
-}
+WordData *WordTitles::getTaskProjectDataByPos(int pos) { return dataByPos(s_projectTaskTitles, pos); }
 
-WordData *WordTitles::getResProjectDataByPos(int pos)
-{
-    return dataByPos(s_projectResTitles, pos);
-}
+WordData *WordTitles::getResProjectDataByPos(int pos) { return dataByPos(s_projectResTitles, pos); }
 
-WordData *WordTitles::getWorkProjectDataByPos(int pos)
-{
-    return dataByPos(s_projectWorkTitls, pos);
-}
+WordData *WordTitles::getWorkProjectDataByPos(int pos) { return dataByPos(s_projectWorkTitls, pos); }
 
-WordData *WordTitles::getTaskWordDataByPos(int pos)
-{
-    return dataByPos(s_WordTaskTitles, pos);
-}
+WordData *WordTitles::getTaskWordDataByPos(int pos) { return dataByPos(s_WordTaskTitles, pos); }
 
-WordData *WordTitles::getResWordDataByPos(int pos)
-{
-    return dataByPos(s_WordResourceTitles, pos);
-}
+WordData *WordTitles::getResWordDataByPos(int pos) { return dataByPos(s_WordResourceTitles, pos); }
 
-WordData *WordTitles::getWorkWordDataByPos(int pos)
-{
-    return dataByPos(s_WordWorkTitles, pos);
-}
+WordData *WordTitles::getWorkWordDataByPos(int pos) { return dataByPos(s_WordWorkTitles, pos); }
 
-void WordTitles::clearWordTitles(QList<WordData *> &list)
-{
-    TitleMap::clear(list);
-}
+void WordTitles::clearWordTitles(QList<WordData *> &list) { TitleMap::clear(list); }
 
 void WordTitles::clearProjectTaskTitles(QList<RowColumnData::ColumnData *> &list)
 {
@@ -76,6 +46,6 @@ void WordTitles::clearProjectTaskTitles(QList<RowColumnData::ColumnData *> &list
 
 void WordTitles::initImportMapList(TLDocument *doc)
 {
-    TitleMap::rebuildProjectSide(doc, s_projectTaskTitles, s_projectResTitles, s_projectWorkTitls,
-                                 s_strResourceList, s_strWorkAssignList);
+    TitleMap::rebuildProjectSide(
+        doc, s_projectTaskTitles, s_projectResTitles, s_projectWorkTitls, s_strResourceList, s_strWorkAssignList);
 }

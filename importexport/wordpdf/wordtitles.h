@@ -28,9 +28,13 @@ struct TLIMPORTEXPORT_EXPORT WordData
 class TLIMPORTEXPORT_EXPORT WordTitles
 {
 public:
-    enum ExportType { Task = 0, Resource = 1 };
+    enum ExportType
+    {
+        Task = 0,
+        Resource = 1
+    };
 
-    WordTitles() {}
+    WordTitles() { }
 
     // Index of the first project-side entry titled exactly `title`; -1 for an empty title or none.
     static int getPosByTaskTitles(const QString &title);

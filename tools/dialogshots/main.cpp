@@ -131,8 +131,8 @@ int main(int argc, char **argv)
         { "watermark", "customizeWatermark" },
     };
     for (const auto &route : routes) {
-        shootNextDialog(QLatin1String(route.name),
-            [&] { QMetaObject::invokeMethod(&window, route.slot, Qt::DirectConnection); });
+        shootNextDialog(
+            QLatin1String(route.name), [&] { QMetaObject::invokeMethod(&window, route.slot, Qt::DirectConnection); });
     }
     shootNextDialog(QStringLiteral("managecolumn"), [&] {
         if (QAction *columns = window.action(QStringLiteral("Columns")))
@@ -157,7 +157,8 @@ int main(int argc, char **argv)
             settle(1500);
             chart->showTaskInformation(at, task);
             shoot(QStringLiteral("taskinformation"));
-            QProcess::execute(QStringLiteral("xdotool"), { QStringLiteral("mousemove"), QStringLiteral("5"), QStringLiteral("500") });
+            QProcess::execute(
+                QStringLiteral("xdotool"), { QStringLiteral("mousemove"), QStringLiteral("5"), QStringLiteral("500") });
         }
     }
     // The File view's pages, reached as their commands reach them.

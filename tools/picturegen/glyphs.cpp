@@ -1199,8 +1199,8 @@ QImage card(const QSize &size, const QString &title, qreal bandTop, qreal bandSh
     const qreal s = band.height() / 100.0;
     for (int i = 0; i < 4; ++i) {
         p.setBrush(QColor(255, 255, 255, 50 + i * 15));
-        p.drawRoundedRect(QRectF(band.left() + band.width() * (0.55 + i * 0.08), band.top() + band.height() * (0.18 + i * 0.18),
-                              band.width() * 0.25, 10 * s),
+        p.drawRoundedRect(QRectF(band.left() + band.width() * (0.55 + i * 0.08),
+                              band.top() + band.height() * (0.18 + i * 0.18), band.width() * 0.25, 10 * s),
             3 * s, 3 * s);
     }
     QFont f(QStringLiteral("DejaVu Sans"));
@@ -1208,8 +1208,8 @@ QImage card(const QSize &size, const QString &title, qreal bandTop, qreal bandSh
     f.setBold(true);
     p.setFont(f);
     p.setPen(Qt::white);
-    p.drawText(QRectF(band.left() + 40 * s, band.top(), band.width(), band.height()), Qt::AlignLeft | Qt::AlignVCenter,
-        title);
+    p.drawText(
+        QRectF(band.left() + 40 * s, band.top(), band.width(), band.height()), Qt::AlignLeft | Qt::AlignVCenter, title);
     return img;
 }
 

@@ -189,12 +189,16 @@ void TestBackstageTiles::exampleTitle_data()
 {
     QTest::addColumn<QString>("given");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("plain") << "Office move" << "Office move";
+    QTest::newRow("plain") << "Office move"
+                           << "Office move";
     QTest::newRow("escapes") << "Caf\\u00e9 \\u65b0\\u5e97" << QString::fromUtf8("Café 新店");
     QTest::newRow("upper-case digits") << "\\u00C9t\\u00E9" << QString::fromUtf8("Été");
-    QTest::newRow("three digits stay") << "a\\u00e" << "a\\u00e";
-    QTest::newRow("not hexadecimal stays") << "\\u00g9x" << "\\u00g9x";
-    QTest::newRow("a lone backslash stays") << "C:\\users" << "C:\\users";
+    QTest::newRow("three digits stay") << "a\\u00e"
+                                       << "a\\u00e";
+    QTest::newRow("not hexadecimal stays") << "\\u00g9x"
+                                           << "\\u00g9x";
+    QTest::newRow("a lone backslash stays") << "C:\\users"
+                                            << "C:\\users";
 }
 
 void TestBackstageTiles::exampleTitle()

@@ -44,7 +44,7 @@ void TestCalendarWidget::previousMonthFromJanuary()
     QVERIFY(label);
     QCOMPARE(label->text(), QStringLiteral("September 2024"));
     QVERIFY2(label->width() >= label->sizeHint().width(),
-             qPrintable(QStringLiteral("%1 < %2").arg(label->width()).arg(label->sizeHint().width())));
+        qPrintable(QStringLiteral("%1 < %2").arg(label->width()).arg(label->sizeHint().width())));
 }
 
 void TestCalendarWidget::dayHeadersFollowLanguage_data()
@@ -72,7 +72,7 @@ void TestCalendarWidget::dayHeadersFollowLanguage()
     QCOMPARE(grid->model()->index(0, 1).data().toString(), monday);
     calendar.setCurrentPage(2026, 12);
     QCOMPARE(calendar.monthLabelText(),
-             language == 0 ? QStringLiteral("2026\u5e7412\u6708") : QStringLiteral("December 2026"));
+        language == 0 ? QStringLiteral("2026\u5e7412\u6708") : QStringLiteral("December 2026"));
 }
 
 void TestCalendarWidget::dateBackgrounds()

@@ -398,20 +398,24 @@ private slots:
         auto *currency = dialog.findChild<QLabel *>(QStringLiteral("currencyCaption"));
         QVERIFY(currency);
         QVERIFY2(currency->width() >= currency->sizeHint().width(),
-                 qPrintable(QStringLiteral("%1: %2 < %3").arg(currency->text()).arg(currency->width())
-                                .arg(currency->sizeHint().width())));
+            qPrintable(QStringLiteral("%1: %2 < %3")
+                           .arg(currency->text())
+                           .arg(currency->width())
+                           .arg(currency->sizeHint().width())));
         for (const QLabel *label : dialog.findChildren<QLabel *>()) {
             if (label->isVisible() && !label->text().isEmpty())
                 QVERIFY2(label->width() >= label->sizeHint().width(),
-                         qPrintable(QStringLiteral("%1: %2 < %3").arg(label->text()).arg(label->width())
-                                        .arg(label->sizeHint().width())));
+                    qPrintable(QStringLiteral("%1: %2 < %3")
+                                   .arg(label->text())
+                                   .arg(label->width())
+                                   .arg(label->sizeHint().width())));
         }
         QHeaderView *header = dialog.table()->horizontalHeader();
         for (int column = 0; column < header->count(); ++column) {
             if (header->isSectionHidden(column))
                 continue;
             QVERIFY2(header->sectionSize(column) >= header->sectionSizeHint(column),
-                     qPrintable(dialog.table()->horizontalHeaderItem(column)->text()));
+                qPrintable(dialog.table()->horizontalHeaderItem(column)->text()));
         }
     }
 };

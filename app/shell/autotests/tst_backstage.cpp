@@ -347,7 +347,8 @@ void TestBackstage::categoriesSwitchAndRefreshOnlyOnChange()
 
     // The shown category again keeps its rows; another one and back rebuilds them.
     // An empty list says where projects come from; a listed project takes its place.
-    const auto hintOf = [](QListWidget *list) { return list->viewport()->findChild<QLabel *>(QStringLiteral("emptyListHint")); };
+    const auto hintOf
+        = [](QListWidget *list) { return list->viewport()->findChild<QLabel *>(QStringLiteral("emptyListHint")); };
     const QLabel *hint = hintOf(window.recentFileList());
     QVERIFY(hint);
     QVERIFY(hint->isVisible());

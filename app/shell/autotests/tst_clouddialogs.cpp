@@ -89,7 +89,8 @@ private slots:
     void signUpForm();
 
 private:
-    struct Fixture {
+    struct Fixture
+    {
         TLCloudManager manager;
         LoginDialog dialog { &manager };
         QLineEdit *email() { return dialog.findChild<QLineEdit *>(QStringLiteral("email")); }
@@ -120,15 +121,28 @@ void TestCloudDialogs::validation_data()
     QTest::addColumn<QString>("account");
     QTest::addColumn<QString>("password");
     QTest::addColumn<QString>("message");
-    QTest::newRow("empty account") << "" << "pw" << "Account can not be empty.";
-    QTest::newRow("empty password") << "a@b.cd" << "" << "Password can not be empty.";
-    QTest::newRow("long account") << QString(95, 'a') + "@b.com" << "pw" << "Account or password input error.";
+    QTest::newRow("empty account") << ""
+                                   << "pw"
+                                   << "Account can not be empty.";
+    QTest::newRow("empty password") << "a@b.cd"
+                                    << ""
+                                    << "Password can not be empty.";
+    QTest::newRow("long account") << QString(95, 'a') + "@b.com"
+                                  << "pw"
+                                  << "Account or password input error.";
     QTest::newRow("long password") << "a@b.cd" << QString(101, 'p') << "Account or password input error.";
-    QTest::newRow("no at") << "ab.cd" << "pw" << "Account format error.";
-    QTest::newRow("no top domain") << "a@b" << "pw" << "Account format error.";
-    QTest::newRow("space") << "a b@c.de" << "pw" << "Account format error.";
+    QTest::newRow("no at") << "ab.cd"
+                           << "pw"
+                           << "Account format error.";
+    QTest::newRow("no top domain") << "a@b"
+                                   << "pw"
+                                   << "Account format error.";
+    QTest::newRow("space") << "a b@c.de"
+                           << "pw"
+                           << "Account format error.";
     // Exactly 100 characters is still checked for its form.
-    QTest::newRow("100 characters, malformed") << QString(100, 'a') << "pw" << "Account format error.";
+    QTest::newRow("100 characters, malformed") << QString(100, 'a') << "pw"
+                                               << "Account format error.";
 }
 
 void TestCloudDialogs::validation()
@@ -184,8 +198,7 @@ void TestCloudDialogs::replies_data()
     QTest::addColumn<QString>("message");
     QTest::newRow("success") << httpReply(200, R"({"status":"success"})") << true << "";
     QTest::newRow("refused with the service's words, shown as text")
-        << httpReply(401, R"({"status":"fail","user":"<b>Wrong</b> password"})") << false
-        << "<b>Wrong</b> password";
+        << httpReply(401, R"({"status":"fail","user":"<b>Wrong</b> password"})") << false << "<b>Wrong</b> password";
     QTest::newRow("error without a body") << httpReply(500, "") << false << "The network request error.";
     QTest::newRow("error with a broken body") << httpReply(500, "{oops") << false << "Unknown error.";
     QTest::newRow("malformed json") << httpReply(200, "not json") << false << "Unknown error.";

@@ -77,8 +77,8 @@ private slots:
 private:
     // Runs the command with the queued answer and checks it left exactly one step named
     // `step`, which the window's Undo takes back whole and Redo brings again.
-    static void checkOneStep(MainWindow &window, QAction *command, const DialogSeam::Handler &answer,
-        const QString &step);
+    static void checkOneStep(
+        MainWindow &window, QAction *command, const DialogSeam::Handler &answer, const QString &step);
     static void select(MainWindow &window, int row);
 };
 
@@ -96,8 +96,8 @@ void TestDialogCommands::init()
 
 void TestDialogCommands::select(MainWindow &window, int row) { WindowTest::select(window, { row }); }
 
-void TestDialogCommands::checkOneStep(MainWindow &window, QAction *command, const DialogSeam::Handler &answer,
-    const QString &step)
+void TestDialogCommands::checkOneStep(
+    MainWindow &window, QAction *command, const DialogSeam::Handler &answer, const QString &step)
 {
     QVERIFY(command);
     TLDocument *doc = window.currentDocument();
@@ -118,7 +118,8 @@ void TestDialogCommands::workingHoursIsOneUndoStep()
     window.addDocument(ProjectFixture::build(QString::fromLatin1(Plan)).release());
     TLDocument *doc = window.currentDocument();
     const unsigned int start = doc->getTaskInfoByID(1)->Start;
-    checkOneStep(window, window.action(QStringLiteral("Working Hours")),
+    checkOneStep(
+        window, window.action(QStringLiteral("Working Hours")),
         [](QDialog *dialog) {
             auto *options = as<GanttOptionWidget>(dialog);
             if (!options)
@@ -135,7 +136,8 @@ void TestDialogCommands::setBaselineIsOneUndoStep()
 {
     MainWindow window;
     window.addDocument(ProjectFixture::build(QString::fromLatin1(Plan)).release());
-    checkOneStep(window, baselineEntry(window, 0),
+    checkOneStep(
+        window, baselineEntry(window, 0),
         [](QDialog *dialog) { return as<SetBaselineDialog>(dialog) ? clickOk(dialog) : int(QDialog::Rejected); },
         QStringLiteral("SetBaseLine"));
     for (TLTaskInfo *task : window.currentDocument()->taskList()) {
@@ -152,7 +154,8 @@ void TestDialogCommands::removeBaselineIsOneUndoStep()
     baselineEntry(window, 0)->trigger();
     QCOMPARE(window.currentDocument()->getTaskInfoByID(2)->BaseLineNumber, 0);
 
-    checkOneStep(window, baselineEntry(window, 1),
+    checkOneStep(
+        window, baselineEntry(window, 1),
         [](QDialog *dialog) { return as<RemoveBaselineDialog>(dialog) ? clickOk(dialog) : int(QDialog::Rejected); },
         QStringLiteral("SetBaseLine"));
     for (TLTaskInfo *task : window.currentDocument()->taskList())
@@ -165,7 +168,8 @@ void TestDialogCommands::hyperlinkIsOneUndoStep()
     window.addDocument(ProjectFixture::build(QString::fromLatin1(Plan)).release());
     TLDocument *doc = window.currentDocument();
     select(window, 0);
-    checkOneStep(window, window.action(QStringLiteral("Insert Hyperlink")),
+    checkOneStep(
+        window, window.action(QStringLiteral("Insert Hyperlink")),
         [](QDialog *dialog) {
             if (!as<HyperLinkPage>(dialog))
                 return int(QDialog::Rejected);
@@ -197,7 +201,8 @@ void TestDialogCommands::resourceSheetIsOneUndoStep()
     window.addDocument(ProjectFixture::build(QString::fromLatin1(Plan)).release());
     TLDocument *doc = window.currentDocument();
     select(window, 1);
-    checkOneStep(window, window.action(QStringLiteral("Edit Resources")),
+    checkOneStep(
+        window, window.action(QStringLiteral("Edit Resources")),
         [](QDialog *dialog) {
             auto *sheet = as<ResourceDialog>(dialog);
             if (!sheet)
@@ -246,7 +251,8 @@ void TestDialogCommands::customWatermarkIsOneUndoStep()
     for (QAction *entry : waterMark->menu()->actions())
         if (entry->text() == QLatin1String("Customize Watermark..."))
             customize = entry;
-    checkOneStep(window, customize,
+    checkOneStep(
+        window, customize,
         [](QDialog *dialog) {
             auto *watermark = as<WaterMarkDialog>(dialog);
             if (!watermark)

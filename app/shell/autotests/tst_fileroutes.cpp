@@ -23,7 +23,15 @@
 
 namespace {
 
-enum class Route { OpenDialog, Drop, StartUp, RecentFile, RecentFolder, MppImport };
+enum class Route
+{
+    OpenDialog,
+    Drop,
+    StartUp,
+    RecentFile,
+    RecentFolder,
+    MppImport
+};
 
 const char *routeName(Route route)
 {

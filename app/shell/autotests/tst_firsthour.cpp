@@ -12,11 +12,11 @@
 #include "widgets/doublespinbox.h"
 #include "windowtest.h"
 
+#include "chart/ganttgraphicsview.h"
 #include "dialogs/resourcedialog.h"
 #include "dialogs/resourcetablewidget.h"
-#include "grid/gridcelltext.h"
 #include "format/dataformat.h"
-#include "chart/ganttgraphicsview.h"
+#include "grid/gridcelltext.h"
 #include "grid/gttreeview.h"
 #include "panels/taskpage.h"
 
@@ -36,12 +36,12 @@
 #include <QDoubleSpinBox>
 #include <QFile>
 #include <QFontMetricsF>
-#include <QScopeGuard>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPaintEngine>
 #include <QPainterPath>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QTemporaryDir>
@@ -78,7 +78,8 @@ QPoint cellPoint(GtTreeView *grid, int row, int column)
 void typeInto(QWidget *target, const QString &text)
 {
     for (const QChar ch : text)
-        ViewDriver::key(target, ch.isLetter() ? Qt::Key_A + (ch.toUpper().unicode() - 'A') : Qt::Key_0, {}, QString(ch));
+        ViewDriver::key(
+            target, ch.isLetter() ? Qt::Key_A + (ch.toUpper().unicode() - 'A') : Qt::Key_0, {}, QString(ch));
 }
 
 void showEnglish(MainWindow &window)
@@ -165,10 +166,7 @@ struct SignalPeek : QObject
         return (object->*receivers)(signal);
     }
 };
-int receiverCount(const QObject *object, const char *signal)
-{
-    return SignalPeek::count(object, signal);
-}
+int receiverCount(const QObject *object, const char *signal) { return SignalPeek::count(object, signal); }
 
 } // namespace
 
@@ -367,7 +365,8 @@ void TestFirstHour::importedMilestoneFinishShownAsStart()
     // The corpus lies beside the checkout; the environment may point elsewhere. Under CI a
     // missing sample fails, so that the test cannot pass by testing nothing.
     const QString other = qEnvironmentVariable("TAVLO_CORPUS_DIR");
-    const QString sample = (other.isEmpty() ? QStringLiteral(TAVLO_CORPUS_DIR) : other) + QStringLiteral("/mspdi/sample.xml");
+    const QString sample
+        = (other.isEmpty() ? QStringLiteral(TAVLO_CORPUS_DIR) : other) + QStringLiteral("/mspdi/sample.xml");
     if (!QFile::exists(sample)) {
         if (qEnvironmentVariable("CI") == QLatin1String("true"))
             QFAIL(qPrintable(sample + QStringLiteral(" is missing")));
@@ -503,7 +502,8 @@ void TestFirstHour::numberAndDateColumnsFitTheirWidestValue()
     doc->m_rowColumn->getColumnDataByColumn(id)->Width = 30;
     const int last = doc->taskCount() - 1;
     TLTaskInfo *lastTask = doc->getTaskInfoAt(last);
-    const QString lastId = GridCellText::cell(doc, doc->getRowByTaskID(lastTask->ID), lastTask, GridColumnKind::Id).text;
+    const QString lastId
+        = GridCellText::cell(doc, doc->getRowByTaskID(lastTask->ID), lastTask, GridColumnKind::Id).text;
     QCOMPARE(lastId, QString::number(tasks));
     // As painted: a text that is not shortened keeps 4 px of margin, one that may be 12.
     auto fits = [grid](const QFont &font, int column, const QString &text, int margin) {
@@ -551,8 +551,8 @@ void TestFirstHour::splitKeepsWork()
     GanttGraphicsView *chart = window.ganttView();
     const double day = (job->BarEnd.x() - job->BarBegin.x()) / 3.0;
     QVERIFY(day >= 8);
-    const QPoint from(int(job->BarBegin.x() + day) - chart->hScrollValue(),
-        int(job->BarBegin.y()) + 8 - chart->vScrollValue());
+    const QPoint from(
+        int(job->BarBegin.x() + day) - chart->hScrollValue(), int(job->BarBegin.y()) + 8 - chart->vScrollValue());
     ViewDriver::drag(chart->viewport(), from, from + QPoint(int(day * 2.25), 0));
     QCOMPARE(job->SplitPointList.size(), 2);
     QCOMPARE(TLTaskInfo::getDurValueByTaskInfo(doc, job), 3.0);
@@ -679,11 +679,13 @@ void TestFirstHour::everyEnabledActionIsConnected()
         }
         if (viaMenu)
             continue;
-        const QString name = action->text() + QStringLiteral(" [") + (action->parent() ? action->parent()->metaObject()->className() : "") + QLatin1Char(']');
+        const QString name = action->text() + QStringLiteral(" [")
+            + (action->parent() ? action->parent()->metaObject()->className() : "") + QLatin1Char(']');
         if (!dead.contains(name))
             dead.append(name);
     }
-    QVERIFY2(dead.isEmpty(), qPrintable(QStringLiteral("actions with nothing behind them: ") + dead.join(QStringLiteral(", "))));
+    QVERIFY2(dead.isEmpty(),
+        qPrintable(QStringLiteral("actions with nothing behind them: ") + dead.join(QStringLiteral(", "))));
 }
 
 void TestFirstHour::newTasksGetUniqueNames()
@@ -701,8 +703,9 @@ void TestFirstHour::newTasksGetUniqueNames()
     for (int pos = 0; pos < doc->taskCount(); ++pos)
         names.append(doc->getTaskInfoAt(pos)->Name);
     const QString title = RowColumnData::s_columnNames.value(1);
-    QCOMPARE(names, (QStringList { title + QLatin1Char('1'), title + QLatin1Char('2'), title + QLatin1Char('3'),
-                        title + QLatin1Char('4') }));
+    QCOMPARE(names,
+        (QStringList {
+            title + QLatin1Char('1'), title + QLatin1Char('2'), title + QLatin1Char('3'), title + QLatin1Char('4') }));
 }
 
 void TestFirstHour::firstResourceIsResource1()

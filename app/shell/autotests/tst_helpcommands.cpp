@@ -76,11 +76,16 @@ void TestHelpCommands::commandsOpenTheirPages_data()
 {
     QTest::addColumn<QString>("command");
     QTest::addColumn<QString>("url");
-    QTest::newRow("tutorial") << "Tutorial" << "https://tavloplan.example/tutorial.php";
-    QTest::newRow("faq") << "FAQ" << "https://tavloplan.example/faq.php";
-    QTest::newRow("home page") << "Home Page" << "https://tavloplan.example/project/";
-    QTest::newRow("contact") << "Contact Us" << "https://tavloplan.example/support.php";
-    QTest::newRow("shortcuts") << "Shortcut Key" << "https://tavloplan.example/project/shortcut/";
+    QTest::newRow("tutorial") << "Tutorial"
+                              << "https://tavloplan.example/tutorial.php";
+    QTest::newRow("faq") << "FAQ"
+                         << "https://tavloplan.example/faq.php";
+    QTest::newRow("home page") << "Home Page"
+                               << "https://tavloplan.example/project/";
+    QTest::newRow("contact") << "Contact Us"
+                             << "https://tavloplan.example/support.php";
+    QTest::newRow("shortcuts") << "Shortcut Key"
+                               << "https://tavloplan.example/project/shortcut/";
 }
 
 void TestHelpCommands::commandsOpenTheirPages()
@@ -118,10 +123,8 @@ void TestHelpCommands::shortcutPage_data()
     QTest::newRow("french") << 2 << 1 << home + "fr/project/shortcut.php";
     QTest::newRow("german") << 3 << 1 << home + "de/project/shortcut.php";
     QTest::newRow("japanese") << 4 << 1 << home + "jp/project/shortcut.php";
-    QTest::newRow("spanish: the international page") << 6 << 1
-                                                     << "https://tavloplan.example/project/shortcut.php";
-    QTest::newRow("russian: the international page") << 7 << 1
-                                                     << "https://tavloplan.example/project/shortcut.php";
+    QTest::newRow("spanish: the international page") << 6 << 1 << "https://tavloplan.example/project/shortcut.php";
+    QTest::newRow("russian: the international page") << 7 << 1 << "https://tavloplan.example/project/shortcut.php";
     QTest::newRow("unknown id") << 42 << 1 << "https://tavloplan.example/project/shortcut.php";
 }
 
@@ -143,22 +146,35 @@ void TestHelpCommands::aboutBoxInEveryLanguage_data()
     QTest::addColumn<QString>("picture");
     QTest::addColumn<QString>("link");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("cn") << 0 << "about_ch.png" << "https://cn.tavloplan.example?f=product" << "cn.tavloplan.example";
-    QTest::newRow("en") << 1 << "about_en.png" << "https://tavloplan.example/?f=product" << "tavloplan.example";
-    QTest::newRow("fr") << 2 << "about_en.png" << "https://tavloplan.example/fr?f=product"
+    QTest::newRow("cn") << 0 << "about_ch.png"
+                        << "https://cn.tavloplan.example?f=product"
+                        << "cn.tavloplan.example";
+    QTest::newRow("en") << 1 << "about_en.png"
+                        << "https://tavloplan.example/?f=product"
+                        << "tavloplan.example";
+    QTest::newRow("fr") << 2 << "about_en.png"
+                        << "https://tavloplan.example/fr?f=product"
                         << "tavloplan.example/fr";
-    QTest::newRow("de") << 3 << "about_en.png" << "https://tavloplan.example/de?f=product"
+    QTest::newRow("de") << 3 << "about_en.png"
+                        << "https://tavloplan.example/de?f=product"
                         << "tavloplan.example/de";
-    QTest::newRow("jp") << 4 << "about_en.png" << "https://tavloplan.example/jp?f=product"
+    QTest::newRow("jp") << 4 << "about_en.png"
+                        << "https://tavloplan.example/jp?f=product"
                         << "tavloplan.example/jp";
-    QTest::newRow("ch") << 5 << "about_en.png" << "https://cn.tavloplan.example?f=product" << "cn.tavloplan.example";
-    QTest::newRow("es") << 6 << "about_en.png" << "https://tavloplan.example/es?f=product"
+    QTest::newRow("ch") << 5 << "about_en.png"
+                        << "https://cn.tavloplan.example?f=product"
+                        << "cn.tavloplan.example";
+    QTest::newRow("es") << 6 << "about_en.png"
+                        << "https://tavloplan.example/es?f=product"
                         << "tavloplan.example/es";
-    QTest::newRow("ru") << 7 << "about_en.png" << "https://tavloplan.example/ru?f=product"
+    QTest::newRow("ru") << 7 << "about_en.png"
+                        << "https://tavloplan.example/ru?f=product"
                         << "tavloplan.example/ru";
-    QTest::newRow("id past the table") << 8 << "about_en.png" << "https://tavloplan.example/?f=product"
+    QTest::newRow("id past the table") << 8 << "about_en.png"
+                                       << "https://tavloplan.example/?f=product"
                                        << "tavloplan.example";
-    QTest::newRow("negative id") << -1 << "about_en.png" << "https://tavloplan.example/?f=product"
+    QTest::newRow("negative id") << -1 << "about_en.png"
+                                 << "https://tavloplan.example/?f=product"
                                  << "tavloplan.example";
 }
 
@@ -189,9 +205,12 @@ void TestHelpCommands::failedOpenTellsTheUser_data()
 {
     QTest::addColumn<QString>("command");
     QTest::addColumn<QString>("url");
-    QTest::newRow("tutorial") << "Tutorial" << "https://tavloplan.example/tutorial.php";
-    QTest::newRow("home page") << "Home Page" << "https://tavloplan.example/project/";
-    QTest::newRow("about box link") << "About" << "https://tavloplan.example/?f=product";
+    QTest::newRow("tutorial") << "Tutorial"
+                              << "https://tavloplan.example/tutorial.php";
+    QTest::newRow("home page") << "Home Page"
+                               << "https://tavloplan.example/project/";
+    QTest::newRow("about box link") << "About"
+                                    << "https://tavloplan.example/?f=product";
 }
 
 // No browser on the desktop: the desktop answers false, and the user is told which
@@ -244,11 +263,16 @@ void TestHelpCommands::displayUrl_data()
 {
     QTest::addColumn<QString>("address");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("https and slash") << "https://tavloplan.example/" << "tavloplan.example";
-    QTest::newRow("http") << "http://tavloplan.example/fr" << "tavloplan.example/fr";
-    QTest::newRow("capital scheme kept") << "HTTPS://tavloplan.example/" << "HTTPS://tavloplan.example";
-    QTest::newRow("one slash only") << "https://a.example//" << "a.example/";
-    QTest::newRow("no scheme") << "tavloplan.example" << "tavloplan.example";
+    QTest::newRow("https and slash") << "https://tavloplan.example/"
+                                     << "tavloplan.example";
+    QTest::newRow("http") << "http://tavloplan.example/fr"
+                          << "tavloplan.example/fr";
+    QTest::newRow("capital scheme kept") << "HTTPS://tavloplan.example/"
+                                         << "HTTPS://tavloplan.example";
+    QTest::newRow("one slash only") << "https://a.example//"
+                                    << "a.example/";
+    QTest::newRow("no scheme") << "tavloplan.example"
+                               << "tavloplan.example";
 }
 
 void TestHelpCommands::displayUrl()
@@ -271,7 +295,8 @@ void TestHelpCommands::upgradeNotice()
     UpgradeDialog notice(QStringLiteral("2.2"), true);
     const QString message = notice.findChild<QLabel *>(QStringLiteral("message"))->text();
     QVERIFY2(message.contains(QLatin1String("(V2.2)")), qPrintable(message));
-    QVERIFY2(message.contains(QLatin1String("href = \"https://tavloplan.example/tavloproject/\"")), qPrintable(message));
+    QVERIFY2(
+        message.contains(QLatin1String("href = \"https://tavloplan.example/tavloproject/\"")), qPrintable(message));
     QPushButton *update = notice.findChild<QPushButton *>();
     QVERIFY(update);
     update->click(); // does nothing, and nothing is opened

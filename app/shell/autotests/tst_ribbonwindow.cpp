@@ -145,9 +145,9 @@ void TestRibbonWindow::fontSizes()
         QStringList({ QStringLiteral("White"), QStringLiteral("-"), QStringLiteral("Animation"), QStringLiteral("-"),
             QStringLiteral("Font") }));
     QCOMPARE(texts(fontMenu(window)),
-        QStringList({ QStringLiteral("System Default"), QStringLiteral("-"), QStringLiteral("Normal"),
-            QStringLiteral("Large"), QStringLiteral("Extra Large"), QStringLiteral("-"),
-            QStringLiteral("DPI Aware (new)") }));
+        QStringList(
+            { QStringLiteral("System Default"), QStringLiteral("-"), QStringLiteral("Normal"), QStringLiteral("Large"),
+                QStringLiteral("Extra Large"), QStringLiteral("-"), QStringLiteral("DPI Aware (new)") }));
     // Chosen after another size, so each row shows its own change.
     entry(fontMenu(window), caption == QLatin1String("Large") ? QStringLiteral("Normal") : QStringLiteral("Large"))
         ->trigger();
@@ -226,7 +226,7 @@ void TestRibbonWindow::ctrlF1MinimisesAndRestores()
     QCOMPARE(button->text(), QStringLiteral("Minimize the Ribbon"));
     QCOMPARE(button->statusTip(), QStringLiteral("Show only the tab names on the Ribbon"));
     const QString pictures = qAbs(UnitUtil::dpiScale96() - 1.0) <= 0.1 ? QStringLiteral(":/topbar/image32/topbar/")
-                                                                        : QStringLiteral(":/topbar/image/topbar/");
+                                                                       : QStringLiteral(":/topbar/image/topbar/");
     const QImage minimize = picture(QIcon(pictures + QStringLiteral("minimize.png")));
     const QImage maximum = picture(QIcon(pictures + QStringLiteral("maximum.png")));
     QVERIFY(minimize != maximum);

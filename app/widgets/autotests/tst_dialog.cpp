@@ -268,10 +268,10 @@ private slots:
         }
         const QRect card(QPoint(9, 9), QPoint(389, 294));
         QCOMPARE(dialog.mask().boundingRect(), card);
-        QVERIFY(!dialog.mask().contains(QPoint(5, 150)));   // shadow margin
-        QVERIFY(!dialog.mask().contains(QPoint(9, 9)));     // outside the rounded corner
-        QVERIFY(dialog.mask().contains(QPoint(200, 30)));   // title bar
-        QVERIFY(dialog.mask().contains(QPoint(9, 150)));    // the card's edge takes the pointer
+        QVERIFY(!dialog.mask().contains(QPoint(5, 150))); // shadow margin
+        QVERIFY(!dialog.mask().contains(QPoint(9, 9))); // outside the rounded corner
+        QVERIFY(dialog.mask().contains(QPoint(200, 30))); // title bar
+        QVERIFY(dialog.mask().contains(QPoint(9, 150))); // the card's edge takes the pointer
         dialog.resize(500, 320);
         QTRY_COMPARE(dialog.mask().boundingRect(), QRect(QPoint(9, 9), QPoint(489, 314)));
         ScreenCompositing::setOverride(-1);

@@ -37,7 +37,7 @@ private slots:
         QCOMPARE(DialogSeam::exec(&dialog), 7);
         QVERIFY(dialog.property("touched").toBool());
         QVERIFY(!dialog.isVisible());
-        QCOMPARE(DialogSeam::asked(), QStringList({"Options", "Options"}));
+        QCOMPARE(DialogSeam::asked(), QStringList({ "Options", "Options" }));
         QVERIFY(DialogSeam::unanswered().isEmpty());
     }
 
@@ -48,10 +48,10 @@ private slots:
         QCOMPARE(DialogSeam::exec(&dialog), int(QDialog::Rejected));
 
         QMessageBox box(QMessageBox::Question, QStringLiteral("Close"), QStringLiteral("Save?"),
-                        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+            QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
         QCOMPARE(DialogSeam::execMessageBox(&box), int(QMessageBox::Cancel));
-        QCOMPARE(DialogSeam::unanswered(), QStringList({"Lost", "Close"}));
-        QCOMPARE(DialogSeam::messageTexts(), QStringList{"Save?"});
+        QCOMPARE(DialogSeam::unanswered(), QStringList({ "Lost", "Close" }));
+        QCOMPARE(DialogSeam::messageTexts(), QStringList { "Save?" });
     }
 
     void filesAndMenus()
@@ -59,7 +59,7 @@ private slots:
         DialogSeam::queueFile(QStringLiteral("/tmp/a b.tlpx"), QStringLiteral("(*.tlpx)"));
         QString filter;
         QCOMPARE(DialogSeam::getSaveFileName(nullptr, "Save As", {}, "(*.tlpx);;(*.xml)", &filter),
-                 QStringLiteral("/tmp/a b.tlpx"));
+            QStringLiteral("/tmp/a b.tlpx"));
         QCOMPARE(filter, QStringLiteral("(*.tlpx)"));
         DialogSeam::queueFile(QString());
         QVERIFY(DialogSeam::getOpenFileName(nullptr, "Open", {}, {}).isEmpty());
@@ -140,8 +140,8 @@ private slots:
     void installersAndScriptsAreAskedFor_data()
     {
         QTest::addColumn<QString>("name");
-        for (const char *name : { "setup.msi", "start.jnlp", "tidy.ps1", "greet.vbs", "tool.EXE", "macro.js",
-                 "keys.reg", "app.deb" })
+        for (const char *name :
+            { "setup.msi", "start.jnlp", "tidy.ps1", "greet.vbs", "tool.EXE", "macro.js", "keys.reg", "app.deb" })
             QTest::newRow(name) << QString::fromLatin1(name);
     }
     void installersAndScriptsAreAskedFor()

@@ -125,7 +125,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         const int text = QFontMetrics(FlatDialog::titleFont()).horizontalAdvance(title);
         QVERIFY2(dialog.titleTextRect().width() >= text,
-                 qPrintable(QStringLiteral("%1 < %2").arg(dialog.titleTextRect().width()).arg(text)));
+            qPrintable(QStringLiteral("%1 < %2").arg(dialog.titleTextRect().width()).arg(text)));
         // The title ends before the close button's square.
         QVERIFY(dialog.titleTextRect().right() < dialog.width() - 36);
     }
