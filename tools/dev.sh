@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # One entry point for a fresh Debian 12 machine:
 #   tools/dev.sh run    install what is needed, build (plain, optimised) in build/, start the program
-#   tools/dev.sh test   install what is needed, build in build/ and run every test; with
+#   tools/dev.sh test   install what is needed, check the C++ files against .clang-format,
+#                       build in build/ and run every test; with
 #                       CI=true also replay every fuzz target's recorded inputs and give each a
 #                       fixed-seed run of TAVLO_FUZZ_RUNS (2000) inputs (clang, build-fuzz/)
 #   tools/dev.sh sanitize  build everything once with clang under AddressSanitizer and
@@ -20,7 +21,7 @@ test_build=${TAVLO_TEST_BUILD_DIR:-$root/build-test}
 jobs=$(nproc)
 
 packages=(
-    cmake ninja-build g++ ccache pkg-config
+    cmake ninja-build g++ ccache pkg-config clang-format
     qtbase5-dev qtbase5-dev-tools qttools5-dev-tools qttranslations5-l10n libqt5svg5-dev
     libkf5archive-dev zlib1g-dev libhunspell-dev libcairo2-dev libfontconfig-dev libbenchmark-dev libxcb1-dev
     iso-codes hunspell hunspell-en-us hunspell-en-gb hunspell-fr hunspell-de-de hunspell-es hunspell-it
@@ -187,6 +188,8 @@ test)
         # and they halve the objects the ~200 test programs link.
         ci_flags=(-DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG")
     fi
+    # A file that differs from .clang-format fails the run before anything is built.
+    timed format "$root/tools/checkformat.sh"
     configure_and_build -DTAVLO_BUILD_TESTS=ON "${ci_flags[@]}"
     # CI also replays every fuzz target's recorded inputs and gives each a fixed-seed run, in
     # a clang tree of the fuzz targets alone: the same tree gives the same verdict.
