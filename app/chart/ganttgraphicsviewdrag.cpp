@@ -8,6 +8,7 @@
 #include "chart/ganttgraphicsview.h"
 
 #include "document/taskedits.h"
+#include "document/tlbaredits.h"
 #include "document/tldocument.h"
 #include "format/unitutil.h"
 #include "model/rowcolumndata.h"
@@ -29,8 +30,6 @@ const int headerHeight = 40;
 const int bandHeight = 16;
 // The band a move or link must leave before the drag decides what it is.
 const int dragThreshold = 5;
-// A stretch closer than this to the old finish is a slip of the hand.
-const unsigned int stretchTolerance = 30;
 // The width of the progress and finish handles a press is taken by.
 const double handleWidth = 5;
 
@@ -132,8 +131,7 @@ bool GanttGraphicsView::pressOnTask(TLTaskInfo *task, const QPoint &pos, bool le
         }
         m_step = openAllTasksStep(m_document, UndoName::Split);
         armBarDrag(Qt::SplitHCursor);
-        task->setSplitPointList(c->secsFromPosition(m_hScrollValue + x));
-        c->assignmentsplitxpointlist(task);
+        TLBarEdits::startSplit(m_document, task, c->secsFromPosition(m_hScrollValue + x));
         return true;
     }
     if (isMilestoneMark(task)) {
@@ -393,9 +391,7 @@ void GanttGraphicsView::handleDragStep(TLTaskInfo *task, const QPoint &pos)
         // A split bar can only be lengthened.
         if (!task->SplitPointList.isEmpty() && x + m_hScrollValue <= task->BarEnd.x())
             return;
-        const double r = task->CountWidth > 0 ? task->FirstWidth / task->CountWidth : 0.0;
-        task->CountWidth = x - bv;
-        task->FirstWidth = r * (x - bv);
+        TLBarEdits::stretchTo(task, x - bv);
         setChartCursor(Qt::SizeHorCursor);
         showStretchSecondInformation(task);
         return;
@@ -404,18 +400,7 @@ void GanttGraphicsView::handleDragStep(TLTaskInfo *task, const QPoint &pos)
         setChartCursor(Qt::ArrowCursor);
         return;
     }
-    const unsigned int unit = task->DurationUnits;
-    const double d = m_document->getDurationValue(task->Start, task->Finish, unit, false);
-    double s = task->BarBegin.x() + (x - bv);
-    if (std::trunc(task->BarEnd.x()) == s)
-        s = task->BarEnd.x();
-    const unsigned int t = c->secsFromPosition(s);
-    const double v = TLTaskInfo::getDurationValue(
-        m_document, TLTaskInfo::durationSecs(m_document, task->Start, qMax(t, task->Start), unit), int(unit));
-    // A task of no duration has no share to drag.
-    const double share = d > 0 ? qBound(0.0, v / d, 1.0) : 0.0;
-    task->setPercent(std::round(share * 100.0) / 100.0);
-    task->FirstWidth = x - bv;
+    TLBarEdits::progressTo(m_document, task, task->BarBegin.x() + (x - bv));
     setChartCursor(Qt::SizeHorCursor);
     showStretchFirstInformation(task);
 }
@@ -447,9 +432,7 @@ void GanttGraphicsView::barDragStep(TLTaskInfo *task, const QPoint &pos)
         return;
     }
     const double step = pos.x() - m_dragStartPos.x() - m_dragOffset;
-    task->move(int(step));
-    c->moveSplitPoint(task, step);
-    c->moveSplitAbscissaPoint(task, step);
+    TLBarEdits::moveBy(m_document, task, step);
     m_dragOffset = pos.x() - m_dragStartPos.x();
     setChartCursor(Qt::SizeAllCursor);
     // The bar's old and new places are the only pixels that changed.
@@ -462,21 +445,9 @@ void GanttGraphicsView::splitDragStep(TLTaskInfo *task, const QPoint &pos)
     setChartCursor(Qt::SplitHCursor);
     if (task->isParent() || pos.x() < m_dragStartPos.x())
         return;
-    const double sceneX = pos.x() + m_hScrollValue;
-    const unsigned int t = c->secsFromPosition(sceneX);
-    const int n = task->SplitPointList.size();
-    if (n == 0 || n % 2 == 1) {
-        task->setSplitPointList(t);
-        task->setSplitAbscissaPointList(sceneX);
-    } else if (TLTaskInfo::isWorkday(m_document, QDateTime::fromSecsSinceEpoch(t)) != 0) {
-        task->setSplitPointListAt(n - 1, t);
-        task->setSplitAbscissaPointListAt(task->SplitAbscissaList.size() - 1, sceneX);
-    }
-    task->splitEndMove(pos.x() - m_dragStartPos.x() - m_dragOffset);
-    task->CountWidth = task->BarEnd.x() - task->BarBegin.x();
+    TLBarEdits::splitTo(m_document, task, pos.x() + m_hScrollValue, pos.x() - m_dragStartPos.x() - m_dragOffset);
     m_dragOffset = pos.x() - m_dragStartPos.x();
     showSplitSecondInformation(task, pos.x());
-    task->Finish = task->onHalfOrOneDaySecs(m_document, c->secsFromPosition(task->BarEnd.x()));
     if (m_host)
         m_host->repaintGrid();
 }
@@ -543,19 +514,13 @@ void GanttGraphicsView::releaseEdit(TLTaskInfo *task, const QPoint &pos)
         m_step.reset();
     };
     if (m_isProgressDrag) {
-        const double dragged = task->Percent;
-        if (dragged != m_pressPercent) {
-            // Applied as every progress edit is: held back behind an unfinished predecessor,
-            // successors reset, rolled up, late dates counted again.
-            task->setPercent(m_pressPercent);
-            const unsigned int changes = TLTaskEdits::applyProgress(m_document, { task }, dragged);
-            if (changes & TLChange::Progress)
-                commit(changes);
-            if (changes & TLChange::HeldBack) {
-                QMessageBox box(QMessageBox::Information, tr("Tavloplan"), tr("Make sure the front task is complete."),
-                    QMessageBox::Ok, this);
-                DialogSeam::execMessageBox(&box);
-            }
+        const unsigned int changes = TLBarEdits::takeProgress(m_document, task, m_pressPercent);
+        if (changes & TLChange::Progress)
+            commit(changes);
+        if (changes & TLChange::HeldBack) {
+            QMessageBox box(QMessageBox::Information, tr("Tavloplan"), tr("Make sure the front task is complete."),
+                QMessageBox::Ok, this);
+            DialogSeam::execMessageBox(&box);
         }
     }
     TLTaskInfo::s_isSetTime = false;
@@ -570,15 +535,7 @@ void GanttGraphicsView::releaseEdit(TLTaskInfo *task, const QPoint &pos)
             updateSceneRect();
         }
     } else if (!m_isProgressDrag && m_isResizing && !task->isParent()) {
-        const unsigned int t = c->secsFromPosition(task->BarBegin.x() + task->CountWidth);
-        const qint64 diff = qint64(t) - qint64(task->Finish);
-        bool applied = false;
-        if (qAbs(diff) > qint64(stretchTolerance)) {
-            const unsigned int oldFinish = task->Finish;
-            task->stretch(m_document, task->BarBegin.x() + task->CountWidth, true);
-            applied = task->Finish != oldFinish;
-        }
-        if (applied)
+        if (TLBarEdits::takeStretch(m_document, task))
             commit(TLTaskEdits::afterBarEdit(m_document, task, false));
         // Stays: the stretched bar is drawn from the model again, taken or not.
         c->updateRageAndTaskPoint();
@@ -608,87 +565,14 @@ void GanttGraphicsView::releaseEdit(TLTaskInfo *task, const QPoint &pos)
 
 void GanttGraphicsView::finishMove(TLTaskInfo *task)
 {
-    TLTaskCollection *c = collection();
-    const bool split = !task->SplitPointList.isEmpty();
-    const double beginX = task->BarBegin.x();
-    const unsigned int beginTime = split ? c->secsFromPosition(task->BarBegin.x()) : 0;
-    const unsigned int endTime = split ? c->secsFromPosition(task->BarEnd.x()) : 0;
-    const unsigned int old = task->Start;
-    // The bars are laid out once, after the move and all it pushes; a split bar's points
-    // are read from its laid-out bar as it goes.
-    if (!split)
-        c->beginDeferredLayout();
-    task->updateMoveAfter(m_document, task->BarBegin.x());
-    c->updateDependonTask(task, m_document, old);
-    // Stays: the drag moves by pixels; its split points are read from the laid-out bar below.
-    c->updateRageAndTaskPoint();
-    if (!split)
-        c->endDeferredLayout();
-    if (split) {
-        if (c->secsFromPosition(task->BarEnd.x()) != endTime)
-            task->Splitmovewhenreless(
-                task->BarBegin.x() - beginX, int(c->secsFromPosition(task->BarBegin.x())) - int(beginTime));
-        c->assignmentsplitlist(task);
-        task->makeMinumisAllDay(m_document, task->DurationUnits);
-    }
+    TLBarEdits::takeMove(m_document, task);
     updateInterfaceUinit();
     updateSceneRect();
 }
 
-namespace {
-// Sets a split task's finish again so that its span less its gaps is `workingSecs`.
-void keepWorkingTime(TLDocument *doc, TLTaskInfo *task, unsigned int workingSecs)
-{
-    // The gap is snapped to half days and the bar's end to the scale, each on its own: a drag
-    // of 2.25 days left a 3-day task 2.5 days of work. The finish is set again so that the
-    // span less its gaps is the working time the task had.
-    unsigned int gaps = 0;
-    const QList<unsigned int> &points = task->SplitPointList;
-    for (int i = points.size() - 1; i >= 1; i -= 2) {
-        if (points.at(i - 1) != 0 && points.at(i) != 0)
-            gaps += TLTaskInfo::durationSecs(doc, points.at(i - 1), points.at(i), task->DurationUnits);
-    }
-    if (workingSecs == 0 || task->DurationSecs == workingSecs + gaps)
-        return;
-    const unsigned int oldStart = task->Start;
-    const double span = TLTaskInfo::getDurationValue(doc, workingSecs + gaps, int(task->DurationUnits));
-    const unsigned int finish = TLTaskInfo::backwardsDateTime(doc, task->Start, span, task->DurationUnits);
-    if (finish <= task->getmaxpoint())
-        return;
-    task->Finish = finish;
-    task->DurationSecs = TLTaskInfo::durationSecs(doc, task->Start, task->Finish, task->DurationUnits);
-    TLTaskCollection *c = doc->m_taskCollection;
-    c->updateDependonTask(task, doc, oldStart);
-    c->updateRageAndTaskPoint(); // stays: the split's end is read from this layout
-}
-} // namespace
-
 void GanttGraphicsView::finishSplit(TLTaskInfo *task)
 {
-    TLTaskCollection *c = collection();
-    const bool split = !task->SplitPointList.isEmpty();
-    // Only a task without a gap is split, so its working time is still its whole span here:
-    // the split moves part of that work later, it must not take any away.
-    const unsigned int workingBefore = task->DurationSecs;
-    const unsigned int e0 = split ? c->secsFromPosition(task->BarEnd.x()) : 0;
-    const unsigned int old = task->Start;
-    task->updateMoveAfter(m_document, task->BarBegin.x());
-    c->updateTaskInfoParentTime(task);
-    // Stays: the split's new points are read from the bar laid out here.
-    c->updateRageAndTaskPoint();
-    if (split) {
-        const unsigned int e = c->secsFromPosition(task->BarEnd.x());
-        const unsigned int m = task->getmaxpoint();
-        if (e == e0 && e <= m)
-            task->setmaxpoint(int(e) - 10 - int(m), c);
-        else if (e != e0 && m >= e)
-            task->setmaxpoint(int(e) - int(e0), c);
-        c->assignmentsplitlist(task);
-        task->makeMinumisAllDaywithSplit(m_document, task->DurationUnits);
-        task->updateMoveAfter(m_document, task->BarBegin.x());
-        task->addSplitOffset(m_document, task->DurationUnits);
-        keepWorkingTime(m_document, task, workingBefore);
-    }
+    TLBarEdits::takeSplit(m_document, task);
     updateInterfaceUinit();
     updateSceneRect();
     viewport()->update();

@@ -151,13 +151,8 @@ void GanttGraphicsView::cancelSplit()
     TLTaskInfo *task = c ? c->activeTask : nullptr;
     if (!task || task->SplitPointList.isEmpty())
         return;
-    TLUndoStep step(m_document, UndoName::Modify);
-    step.saveTask(task);
-    // The start and finish stay: only the gaps go.
-    task->SplitPointList.clear();
-    task->SplitOffsetDuration.clear();
-    task->SplitAbscissaList.clear();
-    step.commit(TLChange::Dates);
+    if (!TLTaskEdits::removeSplits(m_document, task))
+        return;
     updateSceneRect();
     viewport()->update();
 }

@@ -86,17 +86,7 @@ void ResourceTableWidget::deleteRow(int row)
     if (!doc || !sheet || row < 0 || row >= rowCount())
         return;
     // The row's own resource, by position: two resources may share a name once trimmed.
-    if (ResourceInfo *resource = sheet->getResourceInfoAt(row)) {
-        TLUndoStep step(doc, UndoName::DocumentResource, UndoKind::AllDocResources);
-        step.saveAllResources();
-        const QString name = resource->Name;
-        for (TLTaskInfo *task : doc->taskList()) {
-            if (task && !task->ResourceList.isEmpty())
-                task->addOrDelResourceByName(doc, name, false);
-        }
-        delete sheet->m_resources.takeAt(row);
-        step.commit(TLChange::Resources);
-    }
+    TLTaskEdits::removeSheetResource(doc, sheet, row);
     removeRow(row);
     renumber();
     makeCurrent(row < rowCount() ? row : rowCount() - 1);

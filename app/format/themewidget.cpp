@@ -346,11 +346,7 @@ void ThemeWidget::updateConnectorWidget()
     m_roundingBox->setValue(doc->getlineroundingsize());
 }
 
-void ThemeWidget::connectorChanged(TLDocument *doc)
-{
-    doc->m_modified = true;
-    m_mainWindow->edited(ViewChange::Spans | ViewChange::Selection | ViewChange::History);
-}
+void ThemeWidget::connectorChanged(TLDocument *doc) { doc->markModified(TLChange::Look); }
 
 void ThemeWidget::connectorlinePattern(int position)
 {

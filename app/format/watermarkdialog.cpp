@@ -353,10 +353,7 @@ void WaterMarkDialog::on_buttonBox_clicked(QAbstractButton *button)
 
 void WaterMarkDialog::watermark_accept()
 {
-    if (m_mainWindow) {
-        if (TLDocument *doc = m_mainWindow->currentDocument())
-            doc->m_modified = true;
-        m_mainWindow->edited(ViewChange::Selection | ViewChange::History);
-    }
+    if (TLDocument *doc = m_mainWindow ? m_mainWindow->currentDocument() : nullptr)
+        doc->markModified(TLChange::Look);
     accept();
 }

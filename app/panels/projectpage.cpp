@@ -265,8 +265,7 @@ void ProjectPage::durationUnitChanged(int index)
     if (doc->m_projectUnit != index) {
         // The unit is saved with the document: a change is a change to save.
         doc->m_projectUnit = index;
-        doc->m_modified = true;
-        m_host->edited(ViewChange::History);
+        doc->markModified();
     }
     const QSignalBlocker quiet(m_projectDurationEdit);
     m_projectDurationEdit->setText(durationText(doc, index));
@@ -292,6 +291,5 @@ void ProjectPage::projectNameEditFinished()
     if (!doc || !m_projectNameEdit || m_projectNameEdit->text() == doc->m_projectName)
         return;
     doc->m_projectName = m_projectNameEdit->text();
-    doc->m_modified = true;
-    m_host->edited(ViewChange::History);
+    doc->markModified();
 }

@@ -96,7 +96,6 @@ private:
     void applyProgress(int value, bool fromSlider);
     bool hasOtherTaskNamed(TLDocument *doc, const QString &name) const;
     void updateItemText(TLDocument *document, Resource *assignment, ResourceItem *item);
-    void updateOutOfRangeValue(Resource *assignment, unsigned int durationSecs);
 
     PanelHost *m_host = nullptr;
     QPushButton *m_resourceButton = nullptr;

@@ -22,15 +22,10 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-#include <optional>
-
 namespace {
 
 const int s_resourceRow = 1;
 const int s_groupRow = 2;
-// An assignment's work never passes 14,000 days of task time.
-const double s_workCap = 1209600000.0;
-const double s_highestTyped = 10000000.0;
 const QString s_notWork = QStringLiteral("--");
 
 QString number(double value) { return DataFormat::formatNumber(value, 3, 1, 1); }
@@ -197,19 +192,6 @@ void TaskPage::updateItemText(TLDocument *document, Resource *assignment, Resour
         item, 2, number(work) + QLatin1Char(' ') + TLDocument::getNameByMinorUnit(m_taskInfo->DurationUnits, false));
 }
 
-void TaskPage::updateOutOfRangeValue(Resource *assignment, unsigned int durationSecs)
-{
-    if (!assignment)
-        return;
-    const double work = assignment->Percent * double(durationSecs);
-    if (work > s_workCap) {
-        assignment->WorkSecs = unsigned(s_workCap);
-        assignment->Percent = s_workCap / double(durationSecs);
-    } else {
-        assignment->WorkSecs = unsigned(work);
-    }
-}
-
 void TaskPage::treeItemDoubleClicked(QTreeWidgetItem *item, int column)
 {
     if (!item || !m_host)
@@ -307,48 +289,37 @@ void TaskPage::treeItemChanged(QTreeWidgetItem *changedItem, int column)
 
     TLTaskInfo *task = m_taskInfo;
     const QString name = item->text(0);
-    bool valueStep = false;
     if ((column == 1 || column == 2) && item->m_itemKind == s_resourceRow) {
         const QSignalBlocker quiet(m_resourceTree);
-        TLUndoStep step(doc, UndoName::TaskResource, UndoKind::TaskResources);
-        step.saveTaskResources(task);
-        const double v
-            = qBound(0.0, DataFormat::numberStringFromString(item->text(column), 1).toDouble(), s_highestTyped);
-        if (!task->getResourceByName(name))
-            task->addOrDelResourceByName(doc, name, true);
-        Resource *assignment = task->getResourceByName(name);
-        if (!assignment)
-            return; // no assignment can be made for this name: the step is abandoned
-        if (column == 2) {
-            // Units = work per unit of duration; without a duration there is nothing to share
-            // the work over, so the units are 0.
-            const double shown = m_durationSpin->value();
-            assignment->Percent = shown > 0 && task->DurationSecs > 0 ? v / shown : 0.0;
-            updateOutOfRangeValue(assignment, task->DurationSecs);
-        } else if (assignment->Type == 0) {
-            assignment->Percent = v / 100.0;
-            updateOutOfRangeValue(assignment, task->DurationSecs);
-        } else {
-            assignment->Percent = v;
-            assignment->WorkSecs = 0;
-        }
-        updateItemText(doc, assignment, item);
+        const double typed = DataFormat::numberStringFromString(item->text(column), 1).toDouble();
+        if (!TLTaskEdits::setAssignmentValue(doc, task, name,
+                column == 2 ? TLTaskEdits::AssignmentValue::Work : TLTaskEdits::AssignmentValue::Units, typed,
+                m_durationSpin->value()))
+            return; // no assignment can be made for this name
+        updateItemText(doc, task->getResourceByName(name), item);
         item->setCheckState(0, Qt::Checked);
-        task->updateCostAndWork(doc);
-        step.commit(TLChange::Resources);
-        valueStep = true;
     }
 
     if (!renamed) {
-        std::optional<TLUndoStep> step;
-        if (!valueStep) {
-            step.emplace(doc, UndoName::TaskResource, UndoKind::TaskResources);
-            step->saveTaskResources(task);
+        // The rows ticked or cleared: a group's tick is its members'.
+        QList<ResourceItem *> rows;
+        if (item->childCount() == 0) {
+            rows << item;
+        } else {
+            for (int i = 0; i < item->childCount(); ++i) {
+                if (auto *child = dynamic_cast<ResourceItem *>(item->child(i)))
+                    rows << child;
+            }
         }
+        const Qt::CheckState state = item->checkState(0);
+        QList<QPair<QString, bool>> assignments;
+        for (ResourceItem *row : qAsConst(rows))
+            assignments.append({ row->text(0), state != Qt::Unchecked });
+        // After a typed value the row is assigned already, and this records nothing.
+        TLTaskEdits::setAssignments(doc, task, assignments);
         const QSignalBlocker quiet(m_resourceTree);
-        auto applyRow = [&](ResourceItem *row, Qt::CheckState state) {
+        for (ResourceItem *row : qAsConst(rows)) {
             row->setCheckState(0, state);
-            task->addOrDelResourceByName(doc, row->text(0), state != Qt::Unchecked);
             if (state != Qt::Unchecked) {
                 updateItemText(doc, task->getResourceByName(row->text(0)), row);
             } else {
@@ -356,21 +327,11 @@ void TaskPage::treeItemChanged(QTreeWidgetItem *changedItem, int column)
                 if (row->text(2) != s_notWork)
                     setCell(row, 2, QString());
             }
-        };
+        }
         if (item->childCount() == 0) {
-            applyRow(item, item->checkState(0));
             if (QTreeWidgetItem *parent = item->parent())
                 parent->setCheckState(0, stateOfChildren(parent));
-        } else {
-            const Qt::CheckState state = item->checkState(0);
-            for (int i = 0; i < item->childCount(); ++i) {
-                if (auto *child = dynamic_cast<ResourceItem *>(item->child(i)))
-                    applyRow(child, state);
-            }
         }
-        task->updateCostAndWork(doc);
-        if (step)
-            step->commit(TLChange::Resources);
     }
     m_itemDoubleClicked = false;
     m_host->repaintGrid();

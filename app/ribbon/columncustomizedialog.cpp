@@ -363,8 +363,7 @@ void ColumnCustomizeDialog::applyToGrid()
         step->commit(TLChange::Columns);
     } else {
         // Taken without a step (the dialog's own checks named none): saved, and shown.
-        doc->m_modified = true;
-        m_mainWindow->edited(ViewChange::History | ViewChange::Spans);
+        doc->markModified(TLChange::Columns);
     }
 }
 

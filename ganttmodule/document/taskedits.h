@@ -6,6 +6,7 @@
 
 #include <QDateTime>
 #include <QList>
+#include <QPair>
 #include <QSet>
 #include <QString>
 #include <QVariant>
@@ -13,6 +14,7 @@
 #include <functional>
 
 class ResourceInfo;
+class ResourceInfoData;
 class TLDocument;
 class TLTaskInfo;
 
@@ -151,6 +153,24 @@ public:
     // A resource of the sheet assigned to the task, or taken off it, by name; the summaries
     // above list it and sum its work and cost.
     static unsigned int assignResource(TLDocument *doc, TLTaskInfo *task, const QString &name, bool assigned);
+    // The side panel's assignments: each name made or taken off as its flag says, as one step,
+    // the task's cost and work counted again; nothing is recorded when none changed.
+    static unsigned int setAssignments(
+        TLDocument *doc, TLTaskInfo *task, const QList<QPair<QString, bool>> &assignments);
+    // One assignment's value as typed in the side panel, the assignment made when missing:
+    // its units in percent (a material resource's amount as it stands), or its work, which
+    // sets the units as the work over `shownDuration` (the duration the panel shows, in the
+    // task's unit). Typed values are kept between 0 and ten million; an assignment's work
+    // is kept within 14,000 days.
+    enum class AssignmentValue
+    {
+        Units,
+        Work
+    };
+    static unsigned int setAssignmentValue(TLDocument *doc, TLTaskInfo *task, const QString &name, AssignmentValue kind,
+        double typed, double shownDuration);
+    // The resource at `row` of the sheet taken off it and off every task, as one step.
+    static unsigned int removeSheetResource(TLDocument *doc, ResourceInfoData *sheet, int row);
     // A part of the label drawn inside a bar (`inside`) or beside it: its text, font family,
     // style ("Bold", "Italic" …), point size (int) or colour (QColor).
     enum class LabelPart
@@ -212,6 +232,8 @@ public:
     // last went. A task of no duration ends a second after it starts.
     static unsigned int toggleMilestone(TLDocument *doc, const QList<TLTaskInfo *> &tasks, bool *made = nullptr);
     static unsigned int toggleMilestoneBar(TLDocument *doc, const QList<TLTaskInfo *> &tasks);
+    // The gaps of a split task closed; its start and finish stay.
+    static unsigned int removeSplits(TLDocument *doc, TLTaskInfo *task);
 
     // Inside a step the caller holds.
     static unsigned int applyStart(TLDocument *doc, TLTaskInfo *task, unsigned int secs);
@@ -246,6 +268,8 @@ public:
     static unsigned int afterBarEdit(TLDocument *doc, TLTaskInfo *task = nullptr, bool lateDatesNow = true);
 
 private:
+    // A new row made by `make` at or under `row`, as one step.
+    static unsigned int insertRow(TLDocument *doc, int row, void (TLDocument::*make)(int));
     // The leaf tasks placed again on a new working time, each keeping its `durations` entry.
     static void placeTasksAgain(TLDocument *doc, const QList<double> &durations);
     // What follows the roll-up after an outline edit.

@@ -63,31 +63,28 @@ unsigned int TLTaskEdits::addTask(TLDocument *doc)
 
 unsigned int TLTaskEdits::insertTask(TLDocument *doc, int row)
 {
-    if (!doc || !doc->m_taskCollection || row < 0)
+    if (!doc || row < 0)
         return TLChange::None;
-    TLUndoStep step(doc, UndoName::Insert, UndoKind::AllTasks);
-    step.saveAllTasks();
-    TLOutlineTouch touched;
-    touched.before(doc, doc->getTaskInfoByRow(row));
-    const int before = doc->taskCount();
-    doc->insertTaskByRow(row);
-    if (doc->taskCount() == before)
-        return TLChange::None;
-    const unsigned int changes = afterOutline(doc, {}, touched);
-    step.commit(changes);
-    return changes;
+    return insertRow(doc, row, &TLDocument::insertTaskByRow);
 }
 
 unsigned int TLTaskEdits::addSubTask(TLDocument *doc, int row)
 {
-    if (!doc || !doc->m_taskCollection || !doc->getTaskInfoByRow(row))
+    if (!doc || !doc->getTaskInfoByRow(row))
+        return TLChange::None;
+    return insertRow(doc, row, &TLDocument::insertSubTaskByRow);
+}
+
+unsigned int TLTaskEdits::insertRow(TLDocument *doc, int row, void (TLDocument::*make)(int))
+{
+    if (!doc->m_taskCollection)
         return TLChange::None;
     TLUndoStep step(doc, UndoName::Insert, UndoKind::AllTasks);
     step.saveAllTasks();
     TLOutlineTouch touched;
     touched.before(doc, doc->getTaskInfoByRow(row));
     const int before = doc->taskCount();
-    doc->insertSubTaskByRow(row);
+    (doc->*make)(row);
     if (doc->taskCount() == before)
         return TLChange::None;
     const unsigned int changes = afterOutline(doc, {}, touched);

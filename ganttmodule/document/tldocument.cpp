@@ -99,6 +99,12 @@ TLDocument::~TLDocument()
 
 void TLDocument::announce(unsigned int changes) { emit changed(changes & ~unsigned(TLChange::HeldBack)); }
 
+void TLDocument::markModified(unsigned int changes)
+{
+    m_modified = true;
+    announce(changes);
+}
+
 void TLDocument::clearTaskInfoList()
 {
     while (!m_taskList.isEmpty())

@@ -57,6 +57,10 @@ public:
 
     // Tells the listeners what a step committed, undone or redone changed (TLChange bits).
     void announce(unsigned int changes);
+    // A change saved with the document that no undo step records (the project's name, the
+    // unit its duration is shown in, the connector lines, the watermark): the document is
+    // marked modified and announces it.
+    void markModified(unsigned int changes = 0);
 
     void clearTaskInfoList();
     void clearDayTimes();

@@ -124,6 +124,8 @@ private slots:
         QVERIFY(p.task()->getResourceByName(name));
         if (name == QLatin1String("Cid"))
             QCOMPARE(p.tree()->topLevelItem(0)->checkState(0), Qt::Checked);
+        // The tick that follows the typed value assigns nothing new and records nothing.
+        QCOMPARE(p.steps(), 1);
         QVERIFY(undoRedoRoundTrip(p.doc(), before, QStringLiteral("Task Resource")));
     }
 

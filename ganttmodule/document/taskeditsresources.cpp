@@ -1,0 +1,103 @@
+// The one door's resource edits made from the side panel and the resource sheet.
+#include "document/taskedits.h"
+
+#include "document/actionmanager.h"
+#include "document/tldocument.h"
+#include "model/resource.h"
+#include "model/resourceinfo.h"
+#include "model/resourceinfodata.h"
+#include "model/tltaskinfo.h"
+
+#include <QStringList>
+
+namespace {
+// An assignment's work is kept within 14,000 days of seconds, which the schedule counts safely.
+const double workCap = 1209600000.0;
+const double highestTyped = 10000000.0;
+
+QStringList assignedNames(const TLTaskInfo *task)
+{
+    QStringList names;
+    for (const Resource *assignment : task->ResourceList) {
+        if (assignment)
+            names << assignment->Name;
+    }
+    return names;
+}
+
+// Work is units times duration, within the cap: a capped work takes the units it allows.
+void countWork(Resource *assignment, unsigned int durationSecs)
+{
+    const double work = assignment->Percent * double(durationSecs);
+    if (work > workCap) {
+        assignment->WorkSecs = unsigned(workCap);
+        assignment->Percent = workCap / double(durationSecs);
+    } else {
+        assignment->WorkSecs = unsigned(work);
+    }
+}
+} // namespace
+
+unsigned int TLTaskEdits::setAssignments(
+    TLDocument *doc, TLTaskInfo *task, const QList<QPair<QString, bool>> &assignments)
+{
+    if (!doc || !task || assignments.isEmpty())
+        return TLChange::None;
+    TLUndoStep step(doc, UndoName::TaskResource, UndoKind::TaskResources);
+    step.saveTaskResources(task);
+    const QStringList before = assignedNames(task);
+    for (const QPair<QString, bool> &assignment : assignments)
+        task->addOrDelResourceByName(doc, assignment.first, assignment.second);
+    task->updateCostAndWork(doc);
+    if (assignedNames(task) == before)
+        return TLChange::None;
+    step.commit(TLChange::Resources);
+    return TLChange::Resources;
+}
+
+unsigned int TLTaskEdits::setAssignmentValue(
+    TLDocument *doc, TLTaskInfo *task, const QString &name, AssignmentValue kind, double typed, double shownDuration)
+{
+    if (!doc || !task || name.isEmpty())
+        return TLChange::None;
+    TLUndoStep step(doc, UndoName::TaskResource, UndoKind::TaskResources);
+    step.saveTaskResources(task);
+    const double v = qBound(0.0, typed, highestTyped);
+    if (!task->getResourceByName(name))
+        task->addOrDelResourceByName(doc, name, true);
+    Resource *assignment = task->getResourceByName(name);
+    if (!assignment)
+        return TLChange::None; // no assignment can be made for this name: the step is abandoned
+    if (kind == AssignmentValue::Work) {
+        // Units = work per unit of duration; without a duration there is nothing to share
+        // the work over, so the units are 0.
+        assignment->Percent = shownDuration > 0 && task->DurationSecs > 0 ? v / shownDuration : 0.0;
+        countWork(assignment, task->DurationSecs);
+    } else if (assignment->Type == 0) {
+        assignment->Percent = v / 100.0;
+        countWork(assignment, task->DurationSecs);
+    } else {
+        assignment->Percent = v;
+        assignment->WorkSecs = 0;
+    }
+    task->updateCostAndWork(doc);
+    step.commit(TLChange::Resources);
+    return TLChange::Resources;
+}
+
+unsigned int TLTaskEdits::removeSheetResource(TLDocument *doc, ResourceInfoData *sheet, int row)
+{
+    ResourceInfo *resource = doc && sheet ? sheet->getResourceInfoAt(row) : nullptr;
+    if (!resource)
+        return TLChange::None;
+    TLUndoStep step(doc, UndoName::DocumentResource, UndoKind::AllDocResources);
+    step.saveAllResources();
+    const QString name = resource->Name;
+    for (TLTaskInfo *task : doc->taskList()) {
+        if (task && !task->ResourceList.isEmpty())
+            task->addOrDelResourceByName(doc, name, false);
+    }
+    delete sheet->m_resources.takeAt(row);
+    step.commit(TLChange::Resources);
+    return TLChange::Resources;
+}

@@ -1,0 +1,174 @@
+// A bar dragged on the chart: the preview while the button is held and the dates taken on
+// release.
+#include "document/tlbaredits.h"
+
+#include "document/taskedits.h"
+#include "document/tldocument.h"
+#include "model/tltaskcollection.h"
+#include "model/tltaskinfo.h"
+
+#include <QDateTime>
+
+#include <cmath>
+
+namespace {
+// A stretch closer than this to the old finish is a slip of the hand.
+const unsigned int stretchTolerance = 30;
+
+// Sets a split task's finish again so that its span less its gaps is `workingSecs`.
+void keepWorkingTime(TLDocument *doc, TLTaskInfo *task, unsigned int workingSecs)
+{
+    // The gap is snapped to half days and the bar's end to the scale, each on its own: a drag
+    // of 2.25 days left a 3-day task 2.5 days of work. The finish is set again so that the
+    // span less its gaps is the working time the task had.
+    unsigned int gaps = 0;
+    const QList<unsigned int> &points = task->SplitPointList;
+    for (int i = points.size() - 1; i >= 1; i -= 2) {
+        if (points.at(i - 1) != 0 && points.at(i) != 0)
+            gaps += TLTaskInfo::durationSecs(doc, points.at(i - 1), points.at(i), task->DurationUnits);
+    }
+    if (workingSecs == 0 || task->DurationSecs == workingSecs + gaps)
+        return;
+    const unsigned int oldStart = task->Start;
+    const double span = TLTaskInfo::getDurationValue(doc, workingSecs + gaps, int(task->DurationUnits));
+    const unsigned int finish = TLTaskInfo::backwardsDateTime(doc, task->Start, span, task->DurationUnits);
+    if (finish <= task->getmaxpoint())
+        return;
+    task->Finish = finish;
+    task->DurationSecs = TLTaskInfo::durationSecs(doc, task->Start, task->Finish, task->DurationUnits);
+    TLTaskCollection *c = doc->m_taskCollection;
+    c->updateDependonTask(task, doc, oldStart);
+    c->updateRageAndTaskPoint(); // stays: the split's end is read from this layout
+}
+} // namespace
+
+void TLBarEdits::startSplit(TLDocument *doc, TLTaskInfo *task, unsigned int secs)
+{
+    task->setSplitPointList(secs);
+    doc->m_taskCollection->assignmentsplitxpointlist(task);
+}
+
+void TLBarEdits::stretchTo(TLTaskInfo *task, double width)
+{
+    const double share = task->CountWidth > 0 ? task->FirstWidth / task->CountWidth : 0.0;
+    task->CountWidth = width;
+    task->FirstWidth = share * width;
+}
+
+void TLBarEdits::progressTo(TLDocument *doc, TLTaskInfo *task, double sceneX)
+{
+    TLTaskCollection *c = doc->m_taskCollection;
+    const unsigned int unit = task->DurationUnits;
+    const double d = doc->getDurationValue(task->Start, task->Finish, unit, false);
+    double s = sceneX;
+    if (std::trunc(task->BarEnd.x()) == s)
+        s = task->BarEnd.x();
+    const unsigned int t = c->secsFromPosition(s);
+    const double v = TLTaskInfo::getDurationValue(
+        doc, TLTaskInfo::durationSecs(doc, task->Start, qMax(t, task->Start), unit), int(unit));
+    // A task of no duration has no share to drag.
+    const double share = d > 0 ? qBound(0.0, v / d, 1.0) : 0.0;
+    task->setPercent(std::round(share * 100.0) / 100.0);
+    task->FirstWidth = sceneX - task->BarBegin.x();
+}
+
+void TLBarEdits::moveBy(TLDocument *doc, TLTaskInfo *task, double step)
+{
+    TLTaskCollection *c = doc->m_taskCollection;
+    task->move(int(step));
+    c->moveSplitPoint(task, step);
+    c->moveSplitAbscissaPoint(task, step);
+}
+
+void TLBarEdits::splitTo(TLDocument *doc, TLTaskInfo *task, double sceneX, double step)
+{
+    TLTaskCollection *c = doc->m_taskCollection;
+    const unsigned int t = c->secsFromPosition(sceneX);
+    const int n = task->SplitPointList.size();
+    if (n == 0 || n % 2 == 1) {
+        task->setSplitPointList(t);
+        task->setSplitAbscissaPointList(sceneX);
+    } else if (TLTaskInfo::isWorkday(doc, QDateTime::fromSecsSinceEpoch(t)) != 0) {
+        task->setSplitPointListAt(n - 1, t);
+        task->setSplitAbscissaPointListAt(task->SplitAbscissaList.size() - 1, sceneX);
+    }
+    task->splitEndMove(step);
+    task->CountWidth = task->BarEnd.x() - task->BarBegin.x();
+    task->Finish = task->onHalfOrOneDaySecs(doc, c->secsFromPosition(task->BarEnd.x()));
+}
+
+unsigned int TLBarEdits::takeProgress(TLDocument *doc, TLTaskInfo *task, double pressPercent)
+{
+    const double dragged = task->Percent;
+    if (dragged == pressPercent)
+        return TLChange::None;
+    // Applied as every progress edit is: held back behind an unfinished predecessor,
+    // successors reset, rolled up, late dates counted again.
+    task->setPercent(pressPercent);
+    return TLTaskEdits::applyProgress(doc, { task }, dragged);
+}
+
+bool TLBarEdits::takeStretch(TLDocument *doc, TLTaskInfo *task)
+{
+    const double end = task->BarBegin.x() + task->CountWidth;
+    const unsigned int t = doc->m_taskCollection->secsFromPosition(end);
+    if (qAbs(qint64(t) - qint64(task->Finish)) <= qint64(stretchTolerance))
+        return false;
+    const unsigned int oldFinish = task->Finish;
+    task->stretch(doc, end, true);
+    return task->Finish != oldFinish;
+}
+
+void TLBarEdits::takeMove(TLDocument *doc, TLTaskInfo *task)
+{
+    TLTaskCollection *c = doc->m_taskCollection;
+    const bool split = !task->SplitPointList.isEmpty();
+    const double beginX = task->BarBegin.x();
+    const unsigned int beginTime = split ? c->secsFromPosition(task->BarBegin.x()) : 0;
+    const unsigned int endTime = split ? c->secsFromPosition(task->BarEnd.x()) : 0;
+    const unsigned int old = task->Start;
+    // The bars are laid out once, after the move and all it pushes; a split bar's points
+    // are read from its laid-out bar as it goes.
+    if (!split)
+        c->beginDeferredLayout();
+    task->updateMoveAfter(doc, task->BarBegin.x());
+    c->updateDependonTask(task, doc, old);
+    // Stays: the drag moves by pixels; its split points are read from the laid-out bar below.
+    c->updateRageAndTaskPoint();
+    if (!split)
+        c->endDeferredLayout();
+    if (split) {
+        if (c->secsFromPosition(task->BarEnd.x()) != endTime)
+            task->Splitmovewhenreless(
+                task->BarBegin.x() - beginX, int(c->secsFromPosition(task->BarBegin.x())) - int(beginTime));
+        c->assignmentsplitlist(task);
+        task->makeMinumisAllDay(doc, task->DurationUnits);
+    }
+}
+
+void TLBarEdits::takeSplit(TLDocument *doc, TLTaskInfo *task)
+{
+    TLTaskCollection *c = doc->m_taskCollection;
+    const bool split = !task->SplitPointList.isEmpty();
+    // Only a task without a gap is split, so its working time is still its whole span here:
+    // the split moves part of that work later, it must not take any away.
+    const unsigned int workingBefore = task->DurationSecs;
+    const unsigned int e0 = split ? c->secsFromPosition(task->BarEnd.x()) : 0;
+    task->updateMoveAfter(doc, task->BarBegin.x());
+    c->updateTaskInfoParentTime(task);
+    // Stays: the split's new points are read from the bar laid out here.
+    c->updateRageAndTaskPoint();
+    if (!split)
+        return;
+    const unsigned int e = c->secsFromPosition(task->BarEnd.x());
+    const unsigned int m = task->getmaxpoint();
+    if (e == e0 && e <= m)
+        task->setmaxpoint(int(e) - 10 - int(m), c);
+    else if (e != e0 && m >= e)
+        task->setmaxpoint(int(e) - int(e0), c);
+    c->assignmentsplitlist(task);
+    task->makeMinumisAllDaywithSplit(doc, task->DurationUnits);
+    task->updateMoveAfter(doc, task->BarBegin.x());
+    task->addSplitOffset(doc, task->DurationUnits);
+    keepWorkingTime(doc, task, workingBefore);
+}
