@@ -375,7 +375,6 @@ void GanttGraphicsView::mouseMoveEvent(QMouseEvent *event)
 
 void GanttGraphicsView::handleDragStep(TLTaskInfo *task, const QPoint &pos)
 {
-    TLTaskCollection *c = collection();
     if (splitMode() || !m_isResizing || task->isParent() || isMilestoneShown(task)) {
         m_isResizing = false;
         setChartCursor(Qt::ArrowCursor);
@@ -407,7 +406,6 @@ void GanttGraphicsView::handleDragStep(TLTaskInfo *task, const QPoint &pos)
 
 void GanttGraphicsView::barDragStep(TLTaskInfo *task, const QPoint &pos)
 {
-    TLTaskCollection *c = collection();
     if (m_dragMode == DragUndecided) {
         const int dx = pos.x() - m_dragStartPos.x();
         const int dy = pos.y() - m_dragStartPos.y();
@@ -441,7 +439,6 @@ void GanttGraphicsView::barDragStep(TLTaskInfo *task, const QPoint &pos)
 
 void GanttGraphicsView::splitDragStep(TLTaskInfo *task, const QPoint &pos)
 {
-    TLTaskCollection *c = collection();
     setChartCursor(Qt::SplitHCursor);
     if (task->isParent() || pos.x() < m_dragStartPos.x())
         return;

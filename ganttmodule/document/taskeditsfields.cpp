@@ -314,3 +314,19 @@ void TLTaskEdits::placeTasksAgain(TLDocument *doc, const QList<double> &duration
             collection->updateTaskTimeToChildsTask(parent, true);
     }
 }
+
+// ---- splits ---------------------------------------------------------------------------------
+
+unsigned int TLTaskEdits::removeSplits(TLDocument *doc, TLTaskInfo *task)
+{
+    if (!doc || !task || task->SplitPointList.isEmpty())
+        return TLChange::None;
+    TLUndoStep step(doc, UndoName::Modify);
+    step.saveTask(task);
+    // The start and finish stay: only the gaps go.
+    task->SplitPointList.clear();
+    task->SplitOffsetDuration.clear();
+    task->SplitAbscissaList.clear();
+    step.commit(TLChange::Dates);
+    return TLChange::Dates;
+}

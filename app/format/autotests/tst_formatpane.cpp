@@ -375,7 +375,8 @@ void TestFormatPane::connectorEditsMarkModified()
     theme->lineWidthBox()->setValue(0);
     QCOMPARE(m_doc->m_lineWidth, 0.0);
     QVERIFY(m_doc->m_modified);
-    QCOMPARE(m_host->edits.last(), unsigned(ViewChange::Spans | ViewChange::Selection | ViewChange::History));
+    // The document announces it: the lines are laid out again and the modified mark shown.
+    QCOMPARE(m_host->edits.last(), unsigned(TLChange::Look | ViewChange::History));
     m_page->updateStylePage();
     QCOMPARE(theme->lineWidthBox()->text(), QStringLiteral("1.00 pt"));
     QVERIFY(m_doc->m_actionManager.m_undoStack.isEmpty());

@@ -196,8 +196,9 @@ void TestWaterMarkDialog::okMarksModified()
     button(dialog, QDialogButtonBox::AcceptRole)->click();
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
     QVERIFY(m_doc->m_modified);
-    // Every command and the undo buttons follow the modified mark.
-    QCOMPARE(m_host->edits, QList<unsigned int> { ViewChange::Selection | ViewChange::History });
+    // The document announces the change: the views repaint and the undo buttons follow the
+    // modified mark.
+    QCOMPARE(m_host->edits, QList<unsigned int> { TLChange::Look | ViewChange::History });
     QVERIFY(m_doc->m_actionManager.m_undoStack.isEmpty()); // the window applies after OK
 }
 
