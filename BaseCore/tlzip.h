@@ -49,7 +49,7 @@ public:
         std::shared_ptr<void> *digested);
 
     // The largest member one read can hold: what fits in one QByteArray, with room to spare.
-    static const qint64 MaxPartSize = qint64(2047) * 1024 * 1024;
+    static constexpr qint64 MaxPartSize = qint64(2047) * 1024 * 1024;
     static const int MaxEntries = 65536;
     static const qint64 MaxTotalSize = qint64(2) * 1024 * 1024 * 1024;
     // Members above this size may inflate to at most MaxRatio times their stored size.

@@ -253,7 +253,7 @@ public:
     void takeStagedDocument(const std::shared_ptr<void> &staged, unsigned int flags);
     // Largest document part a package may hold: as much as one read of a part can take in
     // (TLZip::MaxPartSize), so that whatever the writer may write, the reader takes.
-    static const qint64 MaxDocumentPartSize = qint64(2047) * 1024 * 1024;
+    static constexpr qint64 MaxDocumentPartSize = qint64(2047) * 1024 * 1024;
     // The limit in force: MaxDocumentPartSize, unless lowered, which lets tests reach it with
     // a small project. 0 restores it.
     static qint64 maxDocumentPartSize();
