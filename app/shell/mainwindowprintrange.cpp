@@ -70,6 +70,15 @@ StyleButton *hiddenButton(QWidget *parent, const QString &picture, const QString
     return button;
 }
 
+// A gallery's chosen entry shown on its button.
+void showEntry(StyleButton *button, const Entry &entry, const QString &detail)
+{
+    button->m_title = MainWindow::tr(entry.title);
+    button->m_detail = detail;
+    button->setIcon(QPixmap(QLatin1String(entry.picture)), false);
+    button->update();
+}
+
 Ribbon::RibbonGallery *popupGallery(
     StyleButton *button, Ribbon::RibbonGalleryGroup *group, const QSize &size, QWidget *menuParent)
 {
@@ -197,10 +206,7 @@ void MainWindow::updatePrintRangeButton(int index)
         return;
     m_printer->setPrintRange(s_ranges[index]);
     m_pageRangeGallery->setCheckedIndex(index);
-    m_pageRangeBtn->m_title = tr(s_rangeEntries[index].title);
-    m_pageRangeBtn->m_detail = tr(s_rangeEntries[index].detail);
-    m_pageRangeBtn->setIcon(QPixmap(QLatin1String(s_rangeEntries[index].picture)), false);
-    m_pageRangeBtn->update();
+    showEntry(m_pageRangeBtn, s_rangeEntries[index], tr(s_rangeEntries[index].detail));
 }
 
 void MainWindow::updatePrintRange()
@@ -271,10 +277,8 @@ void MainWindow::uncollatedGallery(Ribbon::RibbonGalleryItem *item)
         return;
     m_printer->setCollateCopies(index == 0);
     m_uncollatedGallery->setCheckedIndex(index);
-    m_uncollatedBtn->m_title = tr(s_collationEntries[index].title);
-    m_uncollatedBtn->m_detail = QLatin1String(s_collationEntries[index].detail);
-    m_uncollatedBtn->setIcon(QPixmap(QLatin1String(s_collationEntries[index].picture)), false);
-    m_uncollatedBtn->update();
+    // The detail shows the order of the pages, which is no text to translate.
+    showEntry(m_uncollatedBtn, s_collationEntries[index], QLatin1String(s_collationEntries[index].detail));
 }
 
 void MainWindow::fillPrintDocuments()

@@ -290,7 +290,6 @@ unsigned int TLTaskEdits::toggleMilestone(TLDocument *doc, const QList<TLTaskInf
     if (!doc || !doc->m_taskCollection)
         return TLChange::None;
     TLUndoStep step(doc, UndoName::Milestone);
-    bool changed = false;
     QList<TLTaskInfo *> done;
     for (TLTaskInfo *task : tasks) {
         if (!task || task->isParent())
@@ -307,9 +306,8 @@ unsigned int TLTaskEdits::toggleMilestone(TLDocument *doc, const QList<TLTaskInf
             task->Finish = task->Start + 1;
         task->Milestone = make;
         done.append(task);
-        changed = true;
     }
-    if (!changed)
+    if (done.isEmpty())
         return TLChange::None;
     for (TLTaskInfo *task : qAsConst(done))
         task->updateParentPercent(doc);
