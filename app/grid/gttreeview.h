@@ -276,6 +276,8 @@ private:
     void runTreeMenu(TLTaskInfo *task);
     void showHyperlinkPopup(TLTaskInfo *task, const QPoint &p);
     void placeEditor(QWidget *editor, const QFont &font, double x, double top, double width, double height);
+    // Where a task's name starts in its cell: one step a level, wider at the top level.
+    static double nameIndent(const TLTaskInfo *task);
     // The line edit of the editor shown, when it is one that takes typed text; null otherwise.
     QLineEdit *shownLineEdit() const;
     // A key typed on a selected cell: its editor opens holding that key's text alone.

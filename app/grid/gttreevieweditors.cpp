@@ -8,6 +8,7 @@
 #include "document/taskedits.h"
 #include "document/tldocument.h"
 #include "format/dataformat.h"
+#include "format/unitutil.h"
 #include "model/rowcolumndata.h"
 #include "model/tlshowntime.h"
 #include "model/tltaskcollection.h"
@@ -40,6 +41,11 @@
 
 #include <memory>
 #include <vector>
+
+double GtTreeView::nameIndent(const TLTaskInfo *task)
+{
+    return (task->ParentID == 0 ? 18 : 14) * task->Level * UnitUtil::dpiScale96();
+}
 
 void GtTreeView::placeEditor(QWidget *editor, const QFont &font, double x, double top, double width, double height)
 {
@@ -207,7 +213,8 @@ void GtTreeView::pressRowShowBtn(QMouseEvent *event, TLTaskInfo *task, bool from
         break;
     }
     case GridColumnKind::Task: {
-        const double indent = task->ParentID == 0 ? 18 : 14 * task->Level;
+        // The editor's box covers the name as drawn, from its first letter on.
+        const double indent = nameIndent(task) - 2;
         placeEditor(m_textEdit, font, vx + indent, top, width - indent, height);
         m_textEdit->setText(task->Name);
         m_textEdit->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);

@@ -209,8 +209,7 @@ bool GtTreeView::pressParentToggler(TLDocument *doc, TLTaskInfo *task, const QPo
     if (!doc || !task)
         return false;
     const double s = UnitUtil::dpiScale96();
-    const double x0
-        = columnX(m_currentColumn - 1) + (task->ParentID == 0 ? 18 : 14) * task->Level * s - 14 * s - m_hScroll;
+    const double x0 = columnX(m_currentColumn - 1) + nameIndent(task) - 14 * s - m_hScroll;
     const double y0 = doc->getRowYByRow(m_currentRow, true) - m_vScroll + s;
     const QRectF hit(x0 - 2, y0 - 2, 12 * s + 5, 12 * s + 5);
     if (!hit.contains(p))

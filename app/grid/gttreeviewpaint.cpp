@@ -313,7 +313,7 @@ void GtTreeView::drawColumnInfo(int row, TLTaskInfo *task, QPainter &painter, bo
         const QRectF cellRect(columnLeft - m_hScroll, top, width, height);
         const GridColumnKind kind = columnKind(c);
         if (kind == GridColumnKind::Task) {
-            const double indent = (task->ParentID == 0 ? 18 : 14) * task->Level * scale;
+            const double indent = nameIndent(task);
             if (task->Level > 0) {
                 painter.drawText(QRectF(cellRect.x() + indent, top, width - indent, height),
                     Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
