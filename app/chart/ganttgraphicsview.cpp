@@ -161,6 +161,14 @@ void GanttGraphicsView::updateInterfaceUinit()
     m_unitWidth = m_document->m_unitWidth;
 }
 
+bool GanttGraphicsView::showsDocumentScale() const
+{
+    if (!m_document)
+        return true;
+    return m_majorUnit == m_document->m_majorUnit && m_minorUnit == m_document->getMinorUnit()
+        && m_unitWidth == m_document->m_unitWidth;
+}
+
 void GanttGraphicsView::updateSceneRect()
 {
     invalidateLinks();

@@ -56,6 +56,8 @@ public:
     // Refreshes after the model changed.
     void updateGtGraphicsView();
     void updateInterfaceUinit();
+    // Whether the header paints the units and unit width the document's bars were laid on.
+    bool showsDocumentScale() const;
     void updateSceneRect();
     void updateTooSmallTotalWidth(TLTaskCollection *collection);
     QPointF mapFromSize(const QPoint &p) const;

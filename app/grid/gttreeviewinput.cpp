@@ -51,6 +51,9 @@ void GtTreeView::setClickMutiRowActive()
     TLDocument *doc = readyDocument();
     if (!doc)
         return;
+    // Rows gone (an add undone at the end) hand their selection to the last row first, so
+    // that the chart bands the row the grid shows selected.
+    outRowSetLastRow();
     // Only tasks whose flag changes are touched: the previously selected ones and the new.
     for (TLTaskInfo *task : doc->taskList()) {
         if (task->Highlighted)
@@ -60,7 +63,6 @@ void GtTreeView::setClickMutiRowActive()
         if (TLTaskInfo *task = doc->getTaskInfoByRow(row))
             task->Highlighted = true;
     }
-    outRowSetLastRow();
     if (doc->m_taskCollection)
         doc->m_taskCollection->setTaskInfoActive(m_currentRow >= 0 ? doc->getTaskInfoByRow(m_currentRow) : nullptr);
 }

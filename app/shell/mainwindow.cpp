@@ -459,6 +459,11 @@ void MainWindow::resizeViews(bool recompute)
     m_ganttView->viewport()->update();
     m_treeView->blockSignals(gridBlocked);
     m_ganttView->blockSignals(chartBlocked);
+    // Scenes that shrank (rows undone at the end) clamp each view's scroll value on its own,
+    // the chart's while its signal to the grid was held: the grid takes the chart's value, as
+    // it does whenever the chart clamps, so that both show the same rows.
+    if (m_treeView->verticalScrollBar()->value() != m_ganttView->vScrollValue())
+        m_treeView->verticalScrollBar()->setValue(m_ganttView->vScrollValue());
 }
 
 void MainWindow::gridScrolled(int value)

@@ -221,11 +221,14 @@ void MainWindow::refreshViews(unsigned int changes)
     const unsigned int layout = TLChange::Dates | TLChange::Links | TLChange::Axis | TLChange::Outline
         | TLChange::Columns | TLChange::Look | ViewChange::Spans;
     if (m_ganttView) {
-        if (changes & TLChange::Axis) {
+        // An edit that moves the plan's finish inside the time range may still fit the scale
+        // anew (narrower days): the header and the shading take the scale the bars were laid on.
+        const bool rescaled = !m_ganttView->showsDocumentScale();
+        if ((changes & TLChange::Axis) || rescaled) {
             m_ganttView->updateInterfaceUinit();
             m_ganttView->updateTooSmallTotalWidth(getTaskCollection());
         }
-        if (changes & (TLChange::Links | ViewChange::Scale))
+        if ((changes & (TLChange::Links | ViewChange::Scale)) || rescaled)
             m_ganttView->invalidateLinks();
         if (changes & ViewChange::Scale)
             m_ganttView->viewport()->update();

@@ -1,18 +1,27 @@
 // The rooms tell the window what changed through one notification, and the window brings its
 // own state up to date from it: after an edit through any room, Undo and Save are enabled and
 // the commands follow the changed outline; after a change that records nothing, Undo stays off.
+// Grid and chart follow every edit, undo and redo as one: the same task at the same height of
+// the window, and each bar under its own date in the chart's header.
 #include "shell/mainwindow.h"
 #include "testsupport/projectfixture.h"
 #include "widgets/dialogseam.h"
 #include "windowtest.h"
 
+#include "chart/charttimescale.h"
+#include "chart/ganttgraphicsview.h"
+#include "grid/gridcelltext.h"
 #include "grid/gttreeview.h"
 
 #include "document/actionmanager.h"
 #include "document/tldocument.h"
+#include "format/unitutil.h"
+#include "model/tltaskcollection.h"
+#include "model/tltaskinfo.h"
 
 #include <QAction>
 #include <QMenu>
+#include <QRandomGenerator>
 #include <QtTest>
 
 #include <functional>
@@ -23,6 +32,86 @@ using Route = std::function<void(MainWindow &)>;
 
 const char *const Flat = "A | days=5\nB | days=5\nC | days=2\n";
 const char *const Nested = "A | days=5\n  B | days=5\nC | days=2\n";
+
+// Where grid and chart part at the same height of the window: each grid row shown in both
+// views against the chart's row there, and the chart's selection band against the grid's.
+// Empty when they agree; `compared` counts the rows looked at.
+QString rowsApart(MainWindow &window, int *compared)
+{
+    TLDocument *doc = window.currentDocument();
+    GtTreeView *grid = window.treeView();
+    GanttGraphicsView *chart = window.ganttView();
+    const double header = doc->getRowYByRow(-1, false);
+    QStringList apart;
+    *compared = 0;
+    for (int row = 0; row < grid->rowCount(); ++row) {
+        const int middle = int(doc->getRowYByRow(row, true)) - grid->vScroll();
+        if (middle < header || middle >= grid->viewport()->height())
+            continue;
+        const QPoint at = chart->viewport()->mapFrom(&window, grid->viewport()->mapTo(&window, QPoint(10, middle)));
+        if (at.y() < header || at.y() >= chart->viewport()->height())
+            continue;
+        ++*compared;
+        const TLTaskInfo *shown = doc->getTaskInfoByRow(row);
+        const TLTaskInfo *drawn = doc->getTaskInfoByRow(doc->getRowByPtY(at.y() + chart->vScrollValue(), false));
+        if (shown != drawn)
+            apart << QStringLiteral("grid row %1 shows %2, the chart beside it %3")
+                         .arg(row)
+                         .arg(shown ? shown->Name : QStringLiteral("nothing"),
+                             drawn ? drawn->Name : QStringLiteral("nothing"));
+        else if (shown && shown->Highlighted != grid->selectedRows().contains(row))
+            apart << QStringLiteral("grid row %1 (%2) is %3 in the grid, %4 in the chart")
+                         .arg(row)
+                         .arg(shown->Name, grid->selectedRows().contains(row) ? "selected" : "not selected",
+                             shown->Highlighted ? "banded" : "not banded");
+    }
+    return apart.join(QLatin1Char('\n'));
+}
+
+// The bars the chart's header places under another date than their start's: a bar begins in the
+// header's cell of its start, read from the scale the chart paints with.
+QString barsOffTheirDates(MainWindow &window)
+{
+    TLDocument *doc = window.currentDocument();
+    GanttGraphicsView *chart = window.ganttView();
+    // What a paint reads.
+    chart->viewport()->grab();
+    const ChartTimescale scale(doc, chart->minorUnit(), chart->majorUnit(), chart->unitWidth());
+    const double cellWidth = chart->unitWidth() * UnitUtil::dpiScale96();
+    QStringList off;
+    for (const TLTaskInfo *task : doc->taskList()) {
+        // Task time, which the axis' cells share: the last cell opening at or before the start.
+        const QDateTime start = QDateTime::fromSecsSinceEpoch(task->Start);
+        qint64 low = 0;
+        qint64 high = scale.cellCount() - 1;
+        while (low < high) {
+            const qint64 middle = (low + high + 1) / 2;
+            if (scale.cellAt(middle).date <= start)
+                low = middle;
+            else
+                high = middle - 1;
+        }
+        const double left = low * cellWidth;
+        const double x = task->BarBegin.x();
+        if (scale.cellCount() == 0 || scale.cellAt(low).date > start || x < left - 1 || x >= left + cellWidth)
+            off << QStringLiteral("%1 starts %2 at x %3, its date's cell spans %4..%5 (%6 px a cell)")
+                       .arg(task->Name, start.toString(Qt::ISODate))
+                       .arg(x)
+                       .arg(left)
+                       .arg(left + cellWidth)
+                       .arg(cellWidth);
+    }
+    return off.join(QLatin1Char('\n'));
+}
+
+int gridColumn(GtTreeView *grid, GridColumnKind kind)
+{
+    for (int column = 0; column < grid->columnCount(); ++column) {
+        if (grid->columnKind(column) == kind)
+            return column;
+    }
+    return -1;
+}
 
 } // namespace
 
@@ -37,6 +126,9 @@ private slots:
     void init() { DialogSeam::clear(); }
     void windowFollowsEveryRoom_data();
     void windowFollowsEveryRoom();
+    void chartRowsStayGridRows();
+    void barsStayUnderTheirDates_data();
+    void barsStayUnderTheirDates();
 };
 
 void TestEditNotice::initTestCase()
@@ -114,6 +206,116 @@ void TestEditNotice::windowFollowsEveryRoom()
         QCOMPARE(window.action(command)->isEnabled(), enabled);
     if (step)
         WindowTest::checkUndoRedo(window, before);
+}
+
+void TestEditNotice::chartRowsStayGridRows()
+{
+    // Five summaries of nine sub-tasks: more rows than the window shows.
+    QString plan;
+    for (int i = 0; i < 50; ++i)
+        plan += QStringLiteral("%1Task %2 | days=%3\n")
+                    .arg(i % 10 ? QStringLiteral("  ") : QString())
+                    .arg(i + 1)
+                    .arg(1 + i % 3);
+    MainWindow window;
+    window.resize(1100, 700);
+    window.addDocument(ProjectFixture::build(plan).release());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    GtTreeView *grid = window.treeView();
+    grid->setFocus();
+
+    // Rows added at the end and undone shrink both scroll ranges under a scrolled view.
+    const QStringList commands
+        = { "Add Task", "Insert Task", "Remove Task", "Move Up", "Move Down", "Undo", "Redo", "Undo", "Redo" };
+    QRandomGenerator random(20261215);
+    QStringList done;
+    for (int i = 0; i < 160; ++i) {
+        QString what;
+        const int pick = int(random.bounded(14));
+        if (i < 11) {
+            // First as the fault was met: the last row, five tasks added there, five undone.
+            what = i == 0 ? QStringLiteral("ctrl+end") : i <= 5 ? QStringLiteral("Add Task") : QStringLiteral("Undo");
+        } else if (pick < commands.size()) {
+            what = commands.at(pick);
+        } else if (pick == 9) {
+            what = QStringLiteral("ctrl+end");
+        } else if (pick == 10) {
+            what = QStringLiteral("ctrl+home");
+        } else {
+            what = QStringLiteral("down %1").arg(random.bounded(1, 25));
+        }
+        if (what == QLatin1String("ctrl+end") || what == QLatin1String("ctrl+home")) {
+            QTest::keyClick(
+                grid, what.endsWith(QLatin1String("end")) ? Qt::Key_End : Qt::Key_Home, Qt::ControlModifier);
+        } else if (what.startsWith(QLatin1String("down"))) {
+            for (int n = what.mid(5).toInt(); n > 0; --n)
+                QTest::keyClick(grid, Qt::Key_Down);
+        } else {
+            QAction *act = window.action(what);
+            QVERIFY2(act, qPrintable(what));
+            if (!act->isEnabled())
+                continue;
+            act->trigger();
+        }
+        QCoreApplication::processEvents();
+        done << what;
+        int compared = 0;
+        const QString apart = rowsApart(window, &compared);
+        QVERIFY2(
+            apart.isEmpty(), qPrintable(QStringLiteral("after %1:\n%2").arg(done.join(QStringLiteral(", ")), apart)));
+        QVERIFY2(compared >= 5,
+            qPrintable(
+                QStringLiteral("after %1: %2 rows side by side").arg(done.join(QStringLiteral(", "))).arg(compared)));
+    }
+}
+
+void TestEditNotice::barsStayUnderTheirDates_data()
+{
+    QTest::addColumn<int>("row"); // of the task edited
+    QTest::addColumn<int>("days"); // it lasts in the plan
+    QTest::addColumn<QString>("typed"); // into its Duration cell
+    // Eight tasks one after the other from a Monday, one day each but the one edited: they end a
+    // week later, on Wednesday, which the chart fits at its widest days; two days more do not.
+    QTest::newRow("longer pushes the finish out") << 1 << 1 << "3";
+    QTest::newRow("much longer") << 1 << 1 << "9";
+    QTest::newRow("the last shorter") << 7 << 3 << "1";
+}
+
+void TestEditNotice::barsStayUnderTheirDates()
+{
+    QFETCH(int, row);
+    QFETCH(int, days);
+    QFETCH(QString, typed);
+    QString plan;
+    for (int i = 0; i < 8; ++i)
+        plan += QStringLiteral("Task %1 | days=%2%3\n")
+                    .arg(i + 1)
+                    .arg(i == row ? days : 1)
+                    .arg(i > 0 ? QStringLiteral(" | after=%1").arg(i) : QString());
+    MainWindow window;
+    window.resize(1400, 700);
+    window.addDocument(ProjectFixture::build(plan).release());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    TLDocument *doc = window.currentDocument();
+    GtTreeView *grid = window.treeView();
+    QVERIFY2(barsOffTheirDates(window).isEmpty(), qPrintable(barsOffTheirDates(window)));
+    const unsigned int finish = doc->getTaskInfoAt(doc->taskCount() - 1)->Finish;
+    const int width = window.ganttView()->unitWidth();
+
+    grid->updataItem(row, gridColumn(grid, GridColumnKind::Duration), false);
+    grid->durationEditText(typed);
+    QVERIFY(doc->getTaskInfoAt(doc->taskCount() - 1)->Finish != finish);
+    QString off = barsOffTheirDates(window);
+    QVERIFY2(off.isEmpty(), qPrintable(QStringLiteral("after the edit (%1 px a cell before)\n%2").arg(width).arg(off)));
+    window.action(QStringLiteral("Undo"))->trigger();
+    QCOMPARE(doc->getTaskInfoAt(doc->taskCount() - 1)->Finish, finish);
+    off = barsOffTheirDates(window);
+    QVERIFY2(off.isEmpty(), qPrintable(QStringLiteral("after undo\n") + off));
+    window.action(QStringLiteral("Redo"))->trigger();
+    off = barsOffTheirDates(window);
+    QVERIFY2(off.isEmpty(), qPrintable(QStringLiteral("after redo\n") + off));
 }
 
 QTEST_MAIN(TestEditNotice)
