@@ -1,6 +1,7 @@
 // The shown view cut into sheets: measuring the drawing, the scale and the sheet grid of
 // the print setup, painting each sheet through its clip, the preview and the print job.
 #include "shell/mainwindow.h"
+#include "shell/savefailure.h"
 
 #include "backstage/printlayout.h"
 #include "backstage/printpreviewwidget.h"
@@ -20,6 +21,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QFileInfo>
 #include <QPainter>
 #include <QPainterPath>
@@ -57,6 +59,15 @@ QSizeF MainWindow::measureDrawing() const
     return QSizeF();
 }
 
+int MainWindow::printSheetCount()
+{
+    int down = 0;
+    int across = 0;
+    double pageWidth = 0;
+    double pageHeight = 0;
+    return calcPrintSheet(down, across, pageWidth, pageHeight) > 0 ? down * across : 0;
+}
+
 double MainWindow::calcPrintSheet(int &down, int &across, double &pageWidth, double &pageHeight)
 {
     if (!m_currentDoc || !m_treeView || !getTaskCollection())
@@ -90,7 +101,7 @@ void MainWindow::paintShownView(QPainter &painter, const QSizeF &drawing, double
     }
 }
 
-int MainWindow::drawPrintPage(QPrinter *printer, QPainter &painter, bool onOpenPage)
+int MainWindow::drawPrintPage(QPrinter *printer, QPainter &painter, bool onOpenPage, int first, int last)
 {
     TLTaskCollection *collection = getTaskCollection();
     if (!printer || !m_currentDoc || !m_treeView || !m_ganttView || !collection)
@@ -111,11 +122,14 @@ int MainWindow::drawPrintPage(QPrinter *printer, QPainter &painter, bool onOpenP
         origin = QPointF(m_reportsView->table()->m_x, m_reportsView->table()->m_y - 10 * UnitUtil::dpiScale96());
     const QRectF whole(-mL, -mT, drawing.width() + 2 * mL, drawing.height() + 2 * mT);
 
+    const int from = qMax(first, 1) - 1;
+    const int to = last > 0 ? qMin(last, sheets.count()) : sheets.count();
+
     painter.save();
     painter.scale(fit * sheets.scale, fit * sheets.scale);
     int painted = 0;
-    for (int i = 0; i < sheets.count(); ++i) {
-        if (i > 0 || !onOpenPage)
+    for (int i = from; i < to; ++i) {
+        if (i > from || !onOpenPage)
             printer->newPage();
         m_printDrawingSize = drawing;
         const QRectF sheet = PrintLayout::sheetRect(sheets, i, drawing, mL, mT);
@@ -216,7 +230,8 @@ void MainWindow::quickPrint()
         return;
     setMyCursor(Qt::BusyCursor);
     QCoreApplication::processEvents();
-    if (m_printToFile && m_printToFile->isChecked()) {
+    const bool toFile = m_printToFile && m_printToFile->isChecked();
+    if (toFile) {
         QString proposal = TLDocument::s_config.m_recentFiles.m_recentFileFolder;
         if (proposal.isEmpty())
             proposal = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
@@ -236,7 +251,6 @@ void MainWindow::quickPrint()
         TLDocument::s_config.m_recentFiles.setRecentFileFolder(QFileInfo(path).absoluteFilePath());
         m_printer->setOutputFormat(QPrinter::PdfFormat);
         m_printer->setOutputFileName(path);
-        m_printToFile->setChecked(false);
     } else {
         setMyCursor(Qt::ArrowCursor);
         if (m_printerNames.isEmpty()) {
@@ -246,7 +260,10 @@ void MainWindow::quickPrint()
         m_printer->setOutputFormat(QPrinter::NativeFormat);
         m_printer->setOutputFileName(QString());
     }
-    printDocument(m_printer);
+    // Print to File is cleared once the file is written; a print that failed leaves it as the
+    // user chose it, so that the next Print does not go to a printer instead.
+    if (printDocument(m_printer) && toFile)
+        m_printToFile->setChecked(false);
 }
 
 bool MainWindow::printDocument(QPrinter *printer)
@@ -259,16 +276,40 @@ bool MainWindow::printDocument(QPrinter *printer)
     printer->setPageOrientation(m_currentDoc->m_printConfig.Portrait ? QPageLayout::Portrait : QPageLayout::Landscape);
     printer->setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
     printer->setFullPage(true);
+    // The range the printer dialog chose; one reaching past the last sheet prints up to it.
+    int first = 1;
+    int last = 0;
+    if (printer->printRange() == QPrinter::PageRange && printer->fromPage() > 0) {
+        const int count = printSheetCount();
+        first = printer->fromPage();
+        last = printer->toPage() >= first ? qMin(printer->toPage(), count) : count;
+        if (first > count) {
+            MsgBox::information(this, tr("Print"),
+                tr("Nothing was printed: the chosen pages %1 to %2 lie past the last page of this print, page %3.")
+                    .arg(first)
+                    .arg(printer->toPage())
+                    .arg(count),
+                tr("OK"));
+            return false;
+        }
+    }
     QPainter painter;
     if (!painter.begin(printer)) {
-        MsgBox::information(this, tr("Print"), tr("No printer available."), tr("OK"));
+        // A file is named with what stops it from being written; a printer that cannot be
+        // opened is none to print on.
+        const QString file = printer->outputFormat() == QPrinter::PdfFormat ? printer->outputFileName() : QString();
+        MsgBox::information(this, tr("Print"),
+            file.isEmpty() ? tr("No printer available.")
+                           : SaveFailure::message(
+                               tr("The print could not be written to %1.").arg(QDir::toNativeSeparators(file)), file),
+            tr("OK"));
         return false;
     }
     bool painted = false;
     progress.setRange(0, 0);
     QCoreApplication::processEvents();
     if (!progress.wasCanceled()) {
-        painted = drawPrintPage(printer, painter, true) > 0;
+        painted = drawPrintPage(printer, painter, true, first, last) > 0;
         progress.setValue(0);
     }
     painted = painter.end() && painted;

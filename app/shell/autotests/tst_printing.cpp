@@ -26,6 +26,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
@@ -103,6 +104,11 @@ private slots:
     void printToFileNamesThePdf();
     void cancelledPrintToFilePrintsNothing();
     void printWithoutPrinterSaysSo();
+    void printToFileThatCannotBeWritten_data();
+    void printToFileThatCannotBeWritten();
+    void printsTheChosenPageRange_data();
+    void printsTheChosenPageRange();
+    void printerDialogOffersTheSheets();
     void zoomInPrintsMoreSheets();
     void eachViewPrints_data();
     void eachViewPrints();
@@ -362,6 +368,148 @@ void TestPrinting::printWithoutPrinterSaysSo()
     DialogSeam::queueButton(QStringLiteral("OK"));
     window.quickPrint();
     QCOMPARE(DialogSeam::messageTexts(), QStringList({ "No printer available." }));
+}
+
+void TestPrinting::printToFileThatCannotBeWritten_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("folder gone") << "gone/plan.pdf"
+                                 << "No such file or directory";
+    QTest::newRow("folder is a file") << "plain.txt/plan.pdf"
+                                      << "Not a directory";
+}
+
+// The box names the file and what stops it, and Print to File stays ticked, so that the next
+// Print asks for a file again rather than going to a printer.
+void TestPrinting::printToFileThatCannotBeWritten()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, reason);
+    MainWindow window;
+    Ribbon::RibbonBackstagePage page;
+    open(window, page);
+    QFile plain(m_dir->filePath(QStringLiteral("plain.txt")));
+    QVERIFY(plain.open(QIODevice::WriteOnly));
+    plain.close();
+    const QString path = m_dir->filePath(name);
+    window.printToFileBox()->setChecked(true);
+    DialogSeam::queueFile(path);
+    DialogSeam::queueButton(QStringLiteral("OK"));
+    window.quickPrint();
+    QCOMPARE(DialogSeam::messageTexts().size(), 1);
+    const QString message = DialogSeam::messageTexts().constFirst();
+    QVERIFY2(message.contains(QDir::toNativeSeparators(path)) && message.contains(reason), qPrintable(message));
+    QVERIFY(!message.contains(QStringLiteral("No printer")));
+    QVERIFY(window.printToFileBox()->isChecked());
+    QVERIFY(!QFileInfo::exists(path));
+
+    // The next Print asks for a file again, and a folder that can be written takes the print.
+    DialogSeam::queueFile(m_dir->filePath(QStringLiteral("plan.pdf")));
+    window.quickPrint();
+    QCOMPARE(DialogSeam::asked().count(QStringLiteral("Print to File")), 2);
+    QFile written(m_dir->filePath(QStringLiteral("plan.pdf")));
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    QCOMPARE(written.read(5), QByteArray("%PDF-"));
+    QVERIFY(!window.printToFileBox()->isChecked());
+    QCOMPARE(DialogSeam::messageTexts().size(), 1);
+}
+
+void TestPrinting::printsTheChosenPageRange_data()
+{
+    // The range as the printer dialog leaves it on the printer (from 0: all pages), and the
+    // sheets of the whole print that are printed.
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    QTest::addColumn<QList<int>>("sheets");
+    QTest::newRow("all pages") << 0 << 0 << QList<int> { 1, 2, 3 };
+    QTest::newRow("2 to 2") << 2 << 2 << QList<int> { 2 };
+    QTest::newRow("2 to 3") << 2 << 3 << QList<int> { 2, 3 };
+    QTest::newRow("1 to 1") << 1 << 1 << QList<int> { 1 };
+    QTest::newRow("3 to 9, past the last") << 3 << 9 << QList<int> { 3 };
+    QTest::newRow("4 to 5, none there") << 4 << 5 << QList<int> {};
+}
+
+void TestPrinting::printsTheChosenPageRange()
+{
+    QFETCH(int, from);
+    QFETCH(int, to);
+    QFETCH(QList<int>, sheets);
+    if (!havePoppler())
+        QSKIP("poppler-utils (pdfinfo, pdftotext) are not installed");
+    MainWindow window;
+    Ribbon::RibbonBackstagePage page;
+    open(window, page);
+    // A zoom that prints the plan on three sheets.
+    TLPrintConfig &config = window.currentDocument()->m_printConfig;
+    config.FittoSheet = false;
+    config.Portrait = true;
+    config.Zoom = 400;
+    while (config.Zoom > 10 && sheetsOf(window).count() != 3)
+        config.Zoom -= 5;
+    QCOMPARE(sheetsOf(window).count(), 3);
+    QPrinter *printer = window.printer();
+    printer->setPrintRange(QPrinter::AllPages);
+    const QString whole = printToFile(window, QStringLiteral("whole.pdf"));
+    QCOMPARE(pdfPages(whole), 3);
+    QStringList wholeText;
+    for (int sheet = 1; sheet <= 3; ++sheet)
+        wholeText << pdfText(whole, sheet);
+    // Each sheet shows a part of its own, the first the task names.
+    QVERIFY(wholeText.at(0).contains(QStringLiteral("Task01")));
+    QCOMPARE(QSet<QString>(wholeText.cbegin(), wholeText.cend()).size(), 3);
+
+    if (from > 0) {
+        printer->setPrintRange(QPrinter::PageRange);
+        printer->setFromTo(from, to);
+    }
+    const QString range = m_dir->filePath(QStringLiteral("range.pdf"));
+    window.printToFileBox()->setChecked(true);
+    DialogSeam::queueFile(range);
+    if (sheets.isEmpty())
+        DialogSeam::queueButton(QStringLiteral("OK"));
+    window.quickPrint();
+    if (sheets.isEmpty()) {
+        QCOMPARE(DialogSeam::messageTexts().size(), 1);
+        QVERIFY2(DialogSeam::messageTexts().constFirst().contains(QStringLiteral("4 to 5")),
+            qPrintable(DialogSeam::messageTexts().constFirst()));
+        QVERIFY(!QFileInfo::exists(range));
+        QVERIFY(window.printToFileBox()->isChecked());
+        return;
+    }
+    QCOMPARE(pdfPages(range), sheets.size());
+    for (int i = 0; i < sheets.size(); ++i)
+        QCOMPARE(pdfText(range, i + 1), wholeText.at(sheets.at(i) - 1));
+    QVERIFY(DialogSeam::messageTexts().isEmpty());
+}
+
+// The range the printer dialog offers is the print's sheets.
+void TestPrinting::printerDialogOffersTheSheets()
+{
+    MainWindow window;
+    Ribbon::RibbonBackstagePage page;
+    open(window, page);
+    if (window.printerNames().isEmpty())
+        QSKIP("no printer is installed here: Printer Properties says so instead");
+    TLPrintConfig &config = window.currentDocument()->m_printConfig;
+    config.FittoSheet = true;
+    config.HSheet = 1;
+    config.VSheet = 3;
+    int first = 0;
+    int last = 0;
+    bool offered = false;
+    DialogSeam::queueHandler([&](QDialog *dialog) {
+        if (auto *printDialog = qobject_cast<QPrintDialog *>(dialog)) {
+            first = printDialog->minPage();
+            last = printDialog->maxPage();
+            offered = printDialog->isOptionEnabled(QAbstractPrintDialog::PrintPageRange);
+        }
+        return int(QDialog::Rejected);
+    });
+    window.printPropertyDialog();
+    QVERIFY(offered);
+    QCOMPARE(first, 1);
+    QCOMPARE(last, 3);
 }
 
 void TestPrinting::zoomInPrintsMoreSheets()
