@@ -335,9 +335,9 @@ void TestResourceStatusView::locateSelectedAndToday()
     QVERIFY(paper.pixelColor(150, 100) != QColor(Qt::white)); // Sunday's shading, off screen on the view
 }
 
-// A package from elsewhere or edited by hand, or a Project XML import, can assign tasks to
-// resources the sheet does not list: each shows under its name, after the sheet's of its kind,
-// with the rows, usage, marks and rates of its assignments, as it would from the sheet.
+// A package from elsewhere, or one edited by hand, can assign tasks to resources the sheet does
+// not list: each shows under its name, after the sheet's of its kind, with the rows, usage,
+// marks and rates of its assignments, as it would from the sheet.
 void TestResourceStatusView::resourcesTheSheetLacks()
 {
     // Each group's rows: the texts and name colour of the table (the ID left out), then the
