@@ -18,6 +18,7 @@
 #include "document/tldocument.h"
 #include "format/unitutil.h"
 #include "model/tltaskcollection.h"
+#include "tlsavejournal.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -29,9 +30,25 @@
 #include <QProgressDialog>
 #include <QScrollBar>
 #include <QStandardPaths>
+#include <QTemporaryFile>
 #include <QtMath>
 
+#include <fcntl.h>
+#include <memory>
+#include <unistd.h>
+
 bool MainWindow::s_isPreView = false;
+
+namespace {
+// The engine ends a PDF it finished with the end-of-file mark; one cut short does not.
+bool completePdf(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || !file.seek(qMax<qint64>(0, file.size() - 64)))
+        return false;
+    return file.readAll().contains("%%EOF");
+}
+} // namespace
 
 double MainWindow::getDevice(QPainter &painter)
 {
@@ -293,18 +310,42 @@ bool MainWindow::printDocument(QPrinter *printer)
             return false;
         }
     }
-    QPainter painter;
-    if (!painter.begin(printer)) {
-        // A file is named with what stops it from being written; a printer that cannot be
-        // opened is none to print on.
-        const QString file = printer->outputFormat() == QPrinter::PdfFormat ? printer->outputFileName() : QString();
+    // A file is written beside the chosen one and takes its name only once whole, as a save
+    // does: a print cut short (a full disk) leaves the file that was there as it was.
+    // A link at the file is kept: the file it points to is replaced.
+    const QString file = printer->outputFormat() == QPrinter::PdfFormat ? printer->outputFileName() : QString();
+    QFileInfo target(file);
+    if (target.isSymLink() && !target.canonicalFilePath().isEmpty())
+        target = QFileInfo(target.canonicalFilePath());
+    std::unique_ptr<QTemporaryFile> partial;
+    std::unique_ptr<TLSaveJournal> journal;
+    if (!file.isEmpty()) {
+        partial = std::make_unique<QTemporaryFile>(
+            TLSaveJournal::partialTemplate(target.absolutePath(), target.fileName()));
+        if (partial->open()) {
+            journal = std::make_unique<TLSaveJournal>(partial->fileName());
+            partial->close();
+            printer->setOutputFileName(partial->fileName());
+        }
+    }
+    // A file is named with what stops it from being written; a printer that cannot be opened
+    // is none to print on.
+    const auto failed = [&]() {
+        printer->setOutputFileName(file);
         MsgBox::information(this, tr("Print"),
             file.isEmpty() ? tr("No printer available.")
                            : SaveFailure::message(
                                tr("The print could not be written to %1.").arg(QDir::toNativeSeparators(file)), file),
             tr("OK"));
         return false;
-    }
+    };
+    // The rename at the end would replace a folder's or a write-protected file's name: refused
+    // first, as every save refuses it.
+    if (!file.isEmpty() && (target.isDir() || (target.exists() && !target.isWritable())))
+        return failed();
+    QPainter painter;
+    if (!painter.begin(printer))
+        return failed();
     bool painted = false;
     progress.setRange(0, 0);
     QCoreApplication::processEvents();
@@ -313,5 +354,28 @@ bool MainWindow::printDocument(QPrinter *printer)
         progress.setValue(0);
     }
     painted = painter.end() && painted;
-    return painted;
+    if (file.isEmpty())
+        return painted;
+    printer->setOutputFileName(file);
+    if (!painted)
+        return false;
+    // No partial file could be made beside it: the print went to the file itself.
+    if (!journal)
+        return completePdf(file) || failed();
+    // Durable before it takes the name; a replaced file keeps its permissions.
+    const QString written = partial->fileName();
+    const QString finalPath = target.absoluteFilePath();
+    const QFileDevice::Permissions permissions = target.exists()
+        ? QFile::permissions(finalPath)
+        : QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+    const int fd = ::open(QFile::encodeName(written).constData(), O_RDWR | O_CLOEXEC);
+    bool whole = fd >= 0 && ::fsync(fd) == 0;
+    if (fd >= 0)
+        ::close(fd);
+    whole = whole && completePdf(written) && QFile::setPermissions(written, permissions)
+        && ::rename(QFile::encodeName(written).constData(), QFile::encodeName(finalPath).constData()) == 0;
+    if (!whole)
+        return failed();
+    partial->setAutoRemove(false);
+    return true;
 }

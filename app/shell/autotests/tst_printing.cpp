@@ -7,6 +7,8 @@
 #include "widgets/dialogseam.h"
 #include "widgets/externalopener.h"
 
+#include "fulldisk.h"
+
 #include "backstage/printlayout.h"
 #include "backstage/printpreviewwidget.h"
 #include "backstage/printsetupdialog.h"
@@ -372,47 +374,66 @@ void TestPrinting::printWithoutPrinterSaysSo()
 
 void TestPrinting::printToFileThatCannotBeWritten_data()
 {
+    // The file chosen, in a folder "plain.txt" is a file and "kept.pdf" a print of before.
     QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("fullDisk");
     QTest::addColumn<QString>("reason");
-    QTest::newRow("folder gone") << "gone/plan.pdf"
-                                 << "No such file or directory";
-    QTest::newRow("folder is a file") << "plain.txt/plan.pdf"
-                                      << "Not a directory";
+    QTest::newRow("folder gone") << "gone/plan.pdf" << false << "No such file or directory";
+    QTest::newRow("folder is a file") << "plain.txt/plan.pdf" << false << "Not a directory";
+    QTest::newRow("a folder in the way") << "folder.pdf" << false << "Is a directory";
+    QTest::newRow("disk full, a print of before") << "kept.pdf" << true << "No space left on device";
+    QTest::newRow("disk full, a new file") << "plan.pdf" << true << "No space left on device";
 }
 
 // The box names the file and what stops it, and Print to File stays ticked, so that the next
-// Print asks for a file again rather than going to a printer.
+// Print asks for a file again rather than going to a printer. The file that was there stays
+// as it was, and no part of the print is left beside it.
 void TestPrinting::printToFileThatCannotBeWritten()
 {
     QFETCH(QString, name);
+    QFETCH(bool, fullDisk);
     QFETCH(QString, reason);
     MainWindow window;
     Ribbon::RibbonBackstagePage page;
     open(window, page);
-    QFile plain(m_dir->filePath(QStringLiteral("plain.txt")));
-    QVERIFY(plain.open(QIODevice::WriteOnly));
-    plain.close();
-    const QString path = m_dir->filePath(name);
+    const QDir folder(m_dir->path());
+    QVERIFY(folder.mkdir(QStringLiteral("folder.pdf")));
+    const QByteArray before("%PDF- a print of before");
+    for (const char *existing : { "plain.txt", "kept.pdf" }) {
+        QFile file(folder.filePath(QLatin1String(existing)));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(before);
+    }
+    const QStringList there = folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    const QString path = folder.filePath(name);
     window.printToFileBox()->setChecked(true);
     DialogSeam::queueFile(path);
     DialogSeam::queueButton(QStringLiteral("OK"));
-    window.quickPrint();
+    {
+        std::unique_ptr<FullDisk> full(fullDisk ? new FullDisk(folder.path()) : nullptr);
+        window.quickPrint();
+    }
     QCOMPARE(DialogSeam::messageTexts().size(), 1);
     const QString message = DialogSeam::messageTexts().constFirst();
     QVERIFY2(message.contains(QDir::toNativeSeparators(path)) && message.contains(reason), qPrintable(message));
     QVERIFY(!message.contains(QStringLiteral("No printer")));
     QVERIFY(window.printToFileBox()->isChecked());
-    QVERIFY(!QFileInfo::exists(path));
+    QCOMPARE(folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), there);
+    QFile kept(folder.filePath(QStringLiteral("kept.pdf")));
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), before);
 
     // The next Print asks for a file again, and a folder that can be written takes the print.
-    DialogSeam::queueFile(m_dir->filePath(QStringLiteral("plan.pdf")));
+    DialogSeam::queueFile(folder.filePath(QStringLiteral("kept.pdf")));
     window.quickPrint();
     QCOMPARE(DialogSeam::asked().count(QStringLiteral("Print to File")), 2);
-    QFile written(m_dir->filePath(QStringLiteral("plan.pdf")));
+    QFile written(folder.filePath(QStringLiteral("kept.pdf")));
     QVERIFY(written.open(QIODevice::ReadOnly));
     QCOMPARE(written.read(5), QByteArray("%PDF-"));
+    QVERIFY(written.size() > before.size());
     QVERIFY(!window.printToFileBox()->isChecked());
     QCOMPARE(DialogSeam::messageTexts().size(), 1);
+    QCOMPARE(folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), there);
 }
 
 void TestPrinting::printsTheChosenPageRange_data()
