@@ -2,9 +2,9 @@
 // The left half of the Resource Status view: every resource of the sheet with the tasks
 // assigned to it, after a group of the tasks without resources ("Unallocated"); a resource
 // that tasks are assigned to and the sheet lacks is shown the same way, with the rates of
-// its assignment. The usage
-// view beside it (ResourceStatusView) builds one band of rows per row of this table, so both
-// share row ids, heights, collapsed groups, the selected row and the vertical scroll.
+// its assignment. The usage view beside it (ResourceStatusView) builds one band of rows per
+// row of this table, so both share row ids, heights, collapsed groups, the selected row and
+// the vertical scroll.
 //
 // The main window refreshes the pair in this order: updateResourceTableView(), then
 // ResourceStatusView::updateResourceStatusView().
