@@ -1,7 +1,7 @@
 // Printing the shown view: the Print page without a printer, the preview and the print
 // job counting the sheets the pagination gives, print to file as PDF (read back with
-// poppler), each view on paper, sheets painting only their own rows, and the Gantt PDF
-// command.
+// poppler) and to a file that cannot be written, the page range of the printer dialog,
+// each view on paper, sheets painting only their own rows, and the Gantt PDF command.
 #include "shell/mainwindow.h"
 #include "testsupport/projectfixture.h"
 #include "widgets/dialogseam.h"
