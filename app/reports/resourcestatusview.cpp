@@ -505,7 +505,8 @@ double ResourceStatusView::selected(bool today, bool scroll)
                 return -1.0;
             t = task->Start;
         } else {
-            const ResourceInfo *r = doc->m_resourceInfo->getResourceInfoByName(row->m_name);
+            const ResourceInfo *r = m_tableView ? m_tableView->groupResource(row->m_name)
+                                                : doc->m_resourceInfo->getResourceInfoByName(row->m_name);
             if (!r)
                 return -1.0;
             t = r->WorkStart;

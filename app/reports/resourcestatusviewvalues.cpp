@@ -53,7 +53,9 @@ ResourceInfo *ResourceStatusView::resourceOfRow(const ResourceTableRow *row) con
         for (const TableRow *tableRow : qAsConst(m_leftTable->m_rows)) {
             const auto *left = static_cast<const ResourceTableRow *>(tableRow);
             if (left->m_parentRowId == 0)
-                groups.insert(left->m_rowId, doc->m_resourceInfo->getResourceInfoByName(left->m_name));
+                groups.insert(left->m_rowId,
+                    m_tableView ? m_tableView->groupResource(left->m_name)
+                                : doc->m_resourceInfo->getResourceInfoByName(left->m_name));
         }
         for (const TableRow *tableRow : qAsConst(m_leftTable->m_rows)) {
             const auto *left = static_cast<const ResourceTableRow *>(tableRow);

@@ -46,6 +46,8 @@ ResourceTableView::ResourceTableView(QGraphicsScene *scene, ReportsHost *host, Q
     connect(verticalScrollBar(), &QScrollBar::valueChanged, this, &ResourceTableView::verScrollBarChange);
 }
 
+ResourceTableView::~ResourceTableView() = default;
+
 QMenu *ResourceTableView::headerMenu() const { return m_menu; }
 
 void ResourceTableView::setStatusView(ResourceStatusView *view)
@@ -103,6 +105,10 @@ void ResourceTableView::updateResourceTableView()
     m_table->init();
     doc->m_resourceInfo->udpateWorkAndCost(doc);
     doc->m_resourceInfo->updateWorkStarAndFinishWork(doc);
+    m_unlisted = std::make_unique<ResourceInfoData>(doc);
+    m_unlisted->m_resources = doc->m_resourceInfo->unlistedResources(doc);
+    m_unlisted->udpateWorkAndCost(doc);
+    m_unlisted->updateWorkStarAndFinishWork(doc);
     m_host->closeLoading();
     unallocatedTask();
     updateTypeResourceInfo(true);
@@ -118,10 +124,21 @@ void ResourceTableView::updateTypeResourceInfo(bool workResources)
     TLDocument *doc = document();
     if (!m_table || !doc || !doc->m_resourceInfo)
         return;
-    for (ResourceInfo *r : qAsConst(doc->m_resourceInfo->m_resources)) {
-        if ((r->Type == 0) == workResources)
-            resourceTask(r);
+    for (const ResourceInfoData *rows : { doc->m_resourceInfo, m_unlisted.get() }) {
+        if (!rows)
+            continue;
+        for (ResourceInfo *r : rows->m_resources) {
+            if ((r->Type == 0) == workResources)
+                resourceTask(r);
+        }
     }
+}
+
+ResourceInfo *ResourceTableView::groupResource(const QString &name) const
+{
+    TLDocument *doc = document();
+    ResourceInfo *listed = doc && doc->m_resourceInfo ? doc->m_resourceInfo->getResourceInfoByName(name) : nullptr;
+    return listed || !m_unlisted ? listed : m_unlisted->getResourceInfoByName(name);
 }
 
 void ResourceTableView::unallocatedTask()
@@ -252,7 +269,8 @@ QString ResourceTableView::cellText(const ResourceTableRow *row, int key, Resour
     if (isGroup) {
         switch (key) {
         case 0:
-            return QString::number(r->ID);
+            // A resource the sheet lacks has no ID of its own.
+            return m_unlisted && m_unlisted->m_resources.contains(r) ? QString() : QString::number(r->ID);
         case 1:
             return r->Name;
         case 2:

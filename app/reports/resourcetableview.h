@@ -1,8 +1,10 @@
 #pragma once
 // The left half of the Resource Status view: every resource of the sheet with the tasks
-// assigned to it, after a group of the tasks without resources ("Unallocated"). The usage
-// view beside it (ResourceStatusView) builds one band of rows per row of this table, so both
-// share row ids, heights, collapsed groups, the selected row and the vertical scroll.
+// assigned to it, after a group of the tasks without resources ("Unallocated"); a resource
+// that tasks are assigned to and the sheet lacks is shown the same way, with the rates of
+// its assignment. The usage view beside it (ResourceStatusView) builds one band of rows per
+// row of this table, so both share row ids, heights, collapsed groups, the selected row and
+// the vertical scroll.
 //
 // The main window refreshes the pair in this order: updateResourceTableView(), then
 // ResourceStatusView::updateResourceStatusView().
@@ -11,10 +13,13 @@
 
 #include <QMap>
 
+#include <memory>
+
 class CustomMenu;
 class QAction;
 class QMenu;
 class ResourceInfo;
+class ResourceInfoData;
 class ResourceStatusView;
 class ResourceTableRow;
 class TLTaskInfo;
@@ -24,6 +29,7 @@ class ResourceTableView : public CustomView
     Q_OBJECT
 public:
     ResourceTableView(QGraphicsScene *scene, ReportsHost *host, QWidget *parent = nullptr);
+    ~ResourceTableView() override;
 
     // Column titles by key 0 to 19; filled by the program at start-up.
     static QMap<int, QString> s_leftResViewNames;
@@ -40,6 +46,9 @@ public:
     static double getResourceTaskWork(TLDocument *doc, TLTaskInfo *task, ResourceInfo *resource);
     double updateTableRowY();
     void updateTableSize();
+    // The resource a group row of this name shows: the sheet's, or one that tasks are assigned
+    // to and the sheet lacks; nullptr for the group of tasks without resources.
+    ResourceInfo *groupResource(const QString &name) const;
     ResourceTableRow *getTableRowByID(unsigned int id) const;
     ResourceTableRow *activeTableRow() const { return m_activeRow; }
     void setActiveTableRow(ResourceTableRow *row);
@@ -73,4 +82,7 @@ private:
     ResourceStatusView *m_statusView = nullptr;
     CustomTable *m_statusTable = nullptr;
     ResourceTableRow *m_activeRow = nullptr;
+    // The resources tasks are assigned to that the sheet does not list, each shown as a group
+    // of its own after the sheet's of its kind; made again with every rebuild.
+    std::unique_ptr<ResourceInfoData> m_unlisted;
 };

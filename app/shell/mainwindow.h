@@ -827,8 +827,9 @@ public:
     Ribbon::RibbonGallery *orientationPopupGallery() const { return m_orientationGallery; }
     QCheckBox *printToFileBox() const { return m_printToFile; }
     QSpinBox *copiesBox() const { return m_copiesBox; }
-    // The controls the page builds and keeps hidden, since printing offers all pages only:
-    // the page range with From and To, the collation, the documents and the page box.
+    // The controls the page builds and keeps hidden, since the page offers no range of its own
+    // (a range is chosen in the printer dialog): the page range with From and To, the
+    // collation, the documents and the page box.
     StyleButton *pageRangeButton() const { return m_pageRangeBtn; }
     Ribbon::RibbonGallery *pageRangeGallery() const { return m_pageRangeGallery; }
     StyleButton *collationButton() const { return m_uncollatedBtn; }
@@ -848,11 +849,14 @@ public:
     // Sheets down and across, the oriented page in pixels; returns the scale (0 without a
     // document, grid or task collection).
     double calcPrintSheet(int &down, int &across, double &pageWidth, double &pageHeight);
+    // The number of sheets the shown view prints on, as the preview shows them.
+    int printSheetCount();
     // The drawing of the shown view, margins not included.
     QSizeF measureDrawing() const;
-    // Every sheet on the painter, active on `printer`; with `onOpenPage` the first sheet
+    // The sheets `first` to `last` (counted from 1 in the preview's order; `last` 0: to the
+    // last sheet) on the painter, active on `printer`; with `onOpenPage` the first of them
     // takes the page already open. Returns the number of sheets painted.
-    int drawPrintPage(QPrinter *printer, QPainter &painter, bool onOpenPage);
+    int drawPrintPage(QPrinter *printer, QPainter &painter, bool onOpenPage, int first = 1, int last = 0);
     void drawPrintWaterMark(QPainter &painter, int w, int h, TLDocument *doc);
     static double getDevice(QPainter &painter);
     // True while one sheet is being painted.
@@ -875,7 +879,9 @@ public slots:
     void getPrintSizeIndex(int &orientation, int &paper);
     void quickPrint();
     void printPreview(QPrinter *printer);
-    // False when nothing could be painted (no printer, no document).
+    // Prints the sheets of the range the printer dialog chose, or all of them. False when
+    // nothing could be painted (no printer, a file that cannot be written, a range past the
+    // last sheet, no document); a message says why.
     bool printDocument(QPrinter *printer);
     void updatePreviewSliderValue();
     void singlePageView();

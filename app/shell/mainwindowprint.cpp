@@ -527,6 +527,9 @@ void MainWindow::printPropertyDialog()
     }
     QPrintDialog dialog(m_printer, this);
     dialog.setFont(TLVersion::s_font);
+    // The page range it offers is the print's sheets, counted as the preview shows them; the
+    // print honours the range chosen.
+    dialog.setMinMax(1, qMax(printSheetCount(), 1));
     DialogSeam::exec(&dialog);
     m_printPreview->updatePreview();
     updatePreviewSliderValue();

@@ -1,6 +1,7 @@
 // The shown view cut into sheets: measuring the drawing, the scale and the sheet grid of
 // the print setup, painting each sheet through its clip, the preview and the print job.
 #include "shell/mainwindow.h"
+#include "shell/savefailure.h"
 
 #include "backstage/printlayout.h"
 #include "backstage/printpreviewwidget.h"
@@ -17,9 +18,11 @@
 #include "document/tldocument.h"
 #include "format/unitutil.h"
 #include "model/tltaskcollection.h"
+#include "tlsavejournal.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QFileInfo>
 #include <QPainter>
 #include <QPainterPath>
@@ -27,9 +30,25 @@
 #include <QProgressDialog>
 #include <QScrollBar>
 #include <QStandardPaths>
+#include <QTemporaryFile>
 #include <QtMath>
 
+#include <fcntl.h>
+#include <memory>
+#include <unistd.h>
+
 bool MainWindow::s_isPreView = false;
+
+namespace {
+// The engine ends a PDF it finished with the end-of-file mark; one cut short does not.
+bool completePdf(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || !file.seek(qMax<qint64>(0, file.size() - 64)))
+        return false;
+    return file.readAll().contains("%%EOF");
+}
+} // namespace
 
 double MainWindow::getDevice(QPainter &painter)
 {
@@ -55,6 +74,15 @@ QSizeF MainWindow::measureDrawing() const
     if (m_viewKind == 2 && m_reportsView && m_reportsView->table())
         return QSizeF(int(m_reportsView->table()->m_width), int(m_reportsView->table()->m_height));
     return QSizeF();
+}
+
+int MainWindow::printSheetCount()
+{
+    int down = 0;
+    int across = 0;
+    double pageWidth = 0;
+    double pageHeight = 0;
+    return calcPrintSheet(down, across, pageWidth, pageHeight) > 0 ? down * across : 0;
 }
 
 double MainWindow::calcPrintSheet(int &down, int &across, double &pageWidth, double &pageHeight)
@@ -90,7 +118,7 @@ void MainWindow::paintShownView(QPainter &painter, const QSizeF &drawing, double
     }
 }
 
-int MainWindow::drawPrintPage(QPrinter *printer, QPainter &painter, bool onOpenPage)
+int MainWindow::drawPrintPage(QPrinter *printer, QPainter &painter, bool onOpenPage, int first, int last)
 {
     TLTaskCollection *collection = getTaskCollection();
     if (!printer || !m_currentDoc || !m_treeView || !m_ganttView || !collection)
@@ -111,11 +139,14 @@ int MainWindow::drawPrintPage(QPrinter *printer, QPainter &painter, bool onOpenP
         origin = QPointF(m_reportsView->table()->m_x, m_reportsView->table()->m_y - 10 * UnitUtil::dpiScale96());
     const QRectF whole(-mL, -mT, drawing.width() + 2 * mL, drawing.height() + 2 * mT);
 
+    const int from = qMax(first, 1) - 1;
+    const int to = last > 0 ? qMin(last, sheets.count()) : sheets.count();
+
     painter.save();
     painter.scale(fit * sheets.scale, fit * sheets.scale);
     int painted = 0;
-    for (int i = 0; i < sheets.count(); ++i) {
-        if (i > 0 || !onOpenPage)
+    for (int i = from; i < to; ++i) {
+        if (i > from || !onOpenPage)
             printer->newPage();
         m_printDrawingSize = drawing;
         const QRectF sheet = PrintLayout::sheetRect(sheets, i, drawing, mL, mT);
@@ -216,7 +247,8 @@ void MainWindow::quickPrint()
         return;
     setMyCursor(Qt::BusyCursor);
     QCoreApplication::processEvents();
-    if (m_printToFile && m_printToFile->isChecked()) {
+    const bool toFile = m_printToFile && m_printToFile->isChecked();
+    if (toFile) {
         QString proposal = TLDocument::s_config.m_recentFiles.m_recentFileFolder;
         if (proposal.isEmpty())
             proposal = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
@@ -236,7 +268,6 @@ void MainWindow::quickPrint()
         TLDocument::s_config.m_recentFiles.setRecentFileFolder(QFileInfo(path).absoluteFilePath());
         m_printer->setOutputFormat(QPrinter::PdfFormat);
         m_printer->setOutputFileName(path);
-        m_printToFile->setChecked(false);
     } else {
         setMyCursor(Qt::ArrowCursor);
         if (m_printerNames.isEmpty()) {
@@ -246,7 +277,10 @@ void MainWindow::quickPrint()
         m_printer->setOutputFormat(QPrinter::NativeFormat);
         m_printer->setOutputFileName(QString());
     }
-    printDocument(m_printer);
+    // Print to File is cleared once the file is written; a print that failed leaves it as the
+    // user chose it, so that the next Print does not go to a printer instead.
+    if (printDocument(m_printer) && toFile)
+        m_printToFile->setChecked(false);
 }
 
 bool MainWindow::printDocument(QPrinter *printer)
@@ -259,18 +293,89 @@ bool MainWindow::printDocument(QPrinter *printer)
     printer->setPageOrientation(m_currentDoc->m_printConfig.Portrait ? QPageLayout::Portrait : QPageLayout::Landscape);
     printer->setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
     printer->setFullPage(true);
-    QPainter painter;
-    if (!painter.begin(printer)) {
-        MsgBox::information(this, tr("Print"), tr("No printer available."), tr("OK"));
-        return false;
+    // The range the printer dialog chose; one reaching past the last sheet prints up to it.
+    int first = 1;
+    int last = 0;
+    if (printer->printRange() == QPrinter::PageRange && printer->fromPage() > 0) {
+        const int count = printSheetCount();
+        first = printer->fromPage();
+        last = printer->toPage() >= first ? qMin(printer->toPage(), count) : count;
+        if (first > count) {
+            MsgBox::information(this, tr("Print"),
+                tr("Nothing was printed: the chosen pages %1 to %2 lie past the last page of this print, page %3.")
+                    .arg(first)
+                    .arg(printer->toPage())
+                    .arg(count),
+                tr("OK"));
+            return false;
+        }
     }
+    // A file is written beside the chosen one and takes its name only once whole, as a save
+    // does: a print cut short (a full disk) leaves the file that was there as it was.
+    // A link at the file is kept: the file it points to is replaced.
+    const QString file = printer->outputFormat() == QPrinter::PdfFormat ? printer->outputFileName() : QString();
+    QFileInfo target(file);
+    if (target.isSymLink() && !target.canonicalFilePath().isEmpty())
+        target = QFileInfo(target.canonicalFilePath());
+    std::unique_ptr<QTemporaryFile> partial;
+    std::unique_ptr<TLSaveJournal> journal;
+    if (!file.isEmpty()) {
+        partial = std::make_unique<QTemporaryFile>(
+            TLSaveJournal::partialTemplate(target.absolutePath(), target.fileName()));
+        if (partial->open()) {
+            journal = std::make_unique<TLSaveJournal>(partial->fileName());
+            partial->close();
+            printer->setOutputFileName(partial->fileName());
+        }
+    }
+    // A file is named with what stops it from being written; a printer that cannot be opened
+    // is none to print on.
+    const auto failed = [&]() {
+        printer->setOutputFileName(file);
+        MsgBox::information(this, tr("Print"),
+            file.isEmpty() ? tr("No printer available.")
+                           : SaveFailure::message(
+                               tr("The print could not be written to %1.").arg(QDir::toNativeSeparators(file)), file),
+            tr("OK"));
+        return false;
+    };
+    // The rename at the end would replace a folder's or a write-protected file's name: refused
+    // first, as every save refuses it.
+    if (!file.isEmpty() && (target.isDir() || (target.exists() && !target.isWritable())))
+        return failed();
+    QPainter painter;
+    if (!painter.begin(printer))
+        return failed();
     bool painted = false;
     progress.setRange(0, 0);
     QCoreApplication::processEvents();
     if (!progress.wasCanceled()) {
-        painted = drawPrintPage(printer, painter, true) > 0;
+        painted = drawPrintPage(printer, painter, true, first, last) > 0;
         progress.setValue(0);
     }
     painted = painter.end() && painted;
-    return painted;
+    if (file.isEmpty())
+        return painted;
+    printer->setOutputFileName(file);
+    if (!painted)
+        return false;
+    // No partial file could be made beside it: the print went to the file itself.
+    if (!journal)
+        return completePdf(file) || failed();
+    // Durable before it takes the name; a replaced file keeps its permissions.
+    const QString written = partial->fileName();
+    const QString finalPath = target.absoluteFilePath();
+    const QFileDevice::Permissions permissions = target.exists()
+        ? QFile::permissions(finalPath)
+        : QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+    const int fd = ::open(QFile::encodeName(written).constData(), O_RDWR | O_CLOEXEC);
+    bool whole = fd >= 0 && ::fsync(fd) == 0;
+    if (fd >= 0)
+        ::close(fd);
+    whole = whole && completePdf(written) && QFile::setPermissions(written, permissions)
+        && ::rename(QFile::encodeName(written).constData(), QFile::encodeName(finalPath).constData()) == 0;
+    if (!whole)
+        return failed();
+    partial->setAutoRemove(false);
+    return true;
 }

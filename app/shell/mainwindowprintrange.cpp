@@ -1,7 +1,7 @@
 // The Print page's controls that are built but never shown: the page range with its From and
 // To boxes, the collation, the list of open documents and the page box with its arrows.
-// Printing offers all pages only, so nothing places them; their slots keep the printer and the
-// boxes consistent for whoever calls them.
+// The page offers no range of its own (the printer dialog's range is what prints), so nothing
+// places them; their slots keep the printer and the boxes consistent for whoever calls them.
 #include "shell/mainwindow.h"
 
 #include "backstage/printpreviewwidget.h"

@@ -1,6 +1,9 @@
 // The generated projects that benchmarks and fuzz seeds rely on must be sound projects.
 #include "testsupport/tlprojectgenerator.h"
 
+#include "model/resourceinfo.h"
+#include "model/resourceinfodata.h"
+
 #include <QtTest>
 
 class TestProjectGenerator : public QObject
@@ -17,6 +20,8 @@ private slots:
     void damagedTaskElementsRefused();
     void appendsAfterExistingTasks();
     void mspdiImportsAsGenerated();
+    void assignedResourcesAreOnTheSheet_data();
+    void assignedResourcesAreOnTheSheet();
 
 private:
     static QString describe(const TLDocument &doc);
@@ -264,6 +269,58 @@ void TestProjectGenerator::mspdiImportsAsGenerated()
     QCOMPARE(links, generatedLinks);
     QCOMPARE(children, generatedChildren);
     QVERIFY(imported.saveXml(dir.filePath(QStringLiteral("again.xml"))));
+}
+
+void TestProjectGenerator::assignedResourcesAreOnTheSheet_data()
+{
+    QTest::addColumn<quint32>("seed");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("resources");
+    // The project the pictures are made from, and one of the benchmarks' sizes.
+    QTest::newRow("40 tasks, seed 7") << 7u << 40 << 0;
+    QTest::newRow("2,000 tasks: the whole pool") << 11u << 2000 << 50;
+}
+
+// Each resource a task is assigned to is a row of the sheet, with the assignment's ID and
+// rates, and the sheet lists nothing else; appending to a project adds no second row for a
+// resource already listed.
+void TestProjectGenerator::assignedResourcesAreOnTheSheet()
+{
+    QFETCH(quint32, seed);
+    QFETCH(int, count);
+    QFETCH(int, resources);
+    TLDocument doc;
+    TLProjectGenerator generator(seed, count);
+    generator.generate(doc);
+    QVERIFY(generator.assignmentCount() > 0);
+    QSet<QString> used;
+    for (const TLTaskInfo *task : doc.taskList()) {
+        for (const Resource *a : task->ResourceList) {
+            used.insert(a->Name);
+            const ResourceInfo *row = doc.m_resourceInfo->getResourceInfoByName(a->Name);
+            QVERIFY2(row, qPrintable(a->Name));
+            QCOMPARE(row->ID, a->ID);
+            QCOMPARE(row->Type, a->Type);
+            QCOMPARE(row->Cost, a->Cost);
+            QCOMPARE(row->CostUnit, a->CostUnit);
+        }
+    }
+    QCOMPARE(doc.m_resourceInfo->m_resources.size(), used.size());
+    if (resources > 0)
+        QCOMPARE(used.size(), resources);
+    for (int i = 1; i < doc.m_resourceInfo->m_resources.size(); ++i)
+        QVERIFY(doc.m_resourceInfo->m_resources.at(i - 1)->ID < doc.m_resourceInfo->m_resources.at(i)->ID);
+
+    TLProjectGenerator(seed + 1, count).generate(doc);
+    QSet<QString> names;
+    for (const ResourceInfo *row : doc.m_resourceInfo->m_resources) {
+        QVERIFY2(!names.contains(row->Name), qPrintable(row->Name));
+        names.insert(row->Name);
+    }
+    const QVector<ResourceInfo *> unlisted = doc.m_resourceInfo->unlistedResources(&doc);
+    const int missing = unlisted.size();
+    qDeleteAll(unlisted);
+    QCOMPARE(missing, 0);
 }
 
 QTEST_MAIN(TestProjectGenerator)

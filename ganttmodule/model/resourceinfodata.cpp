@@ -249,3 +249,34 @@ void ResourceInfoData::resourceGetTaskList(TLDocumentBase *doc, ResourceInfo *re
             tasks.append(task);
     }
 }
+
+QVector<ResourceInfo *> ResourceInfoData::unlistedResources(TLDocumentBase *doc) const
+{
+    QVector<ResourceInfo *> rows;
+    if (!doc)
+        return rows;
+    QSet<QString> known;
+    for (const ResourceInfo *row : m_resources)
+        known.insert(row->Name.trimmed());
+    for (const TLTaskInfo *task : doc->taskList()) {
+        if (!task)
+            continue;
+        for (const Resource *assignment : qAsConst(task->ResourceList)) {
+            // An empty name ties to no row, listed or not.
+            const QString key = assignment ? assignment->Name.trimmed() : QString();
+            if (key.isEmpty() || known.contains(key))
+                continue;
+            known.insert(key);
+            auto *row = new ResourceInfo;
+            row->Name = key;
+            row->Type = assignment->Type;
+            row->Cost = assignment->Cost;
+            row->CostUnit = assignment->CostUnit;
+            row->OvertimeCost = assignment->OvertimeCost;
+            row->OvertimeUnit = assignment->OvertimeUnit;
+            row->CostPer = assignment->CostPer;
+            rows.append(row);
+        }
+    }
+    return rows;
+}

@@ -45,6 +45,11 @@ public:
     void udpateWorkAndCost(TLDocumentBase *doc);
     void updateWorkStarAndFinishWork(TLDocumentBase *doc);
     static void resourceGetTaskList(TLDocumentBase *doc, ResourceInfo *resource, QList<TLTaskInfo *> &tasks);
+    // The resources tasks are assigned to that this sheet does not list (a package from
+    // elsewhere, or one edited by hand), one row each in the order first assigned, with the
+    // name, type and rates of that first assignment and no ID. The rows are the caller's; the
+    // sheet is left as it is.
+    QVector<ResourceInfo *> unlistedResources(TLDocumentBase *doc) const;
 
     // Translated resource type texts by index (0 "Work" ... 4 "Company"); filled by
     // the program once at start-up, before the first document.

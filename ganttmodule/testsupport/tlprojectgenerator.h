@@ -3,12 +3,14 @@
 
 // Builds realistic projects of any size in memory, for tests, benchmarks and fuzz
 // seeds: an outline of summaries and sub-tasks, finish-to-start links, resource
-// assignments and calendar exceptions. The same seed and options always give the
+// assignments with their resources on the sheet, and calendar exceptions. The same seed and options always give the
 // same project. Header only, so that test, benchmark and fuzz programs need no
 // library of their own to use it.
 
 #include "document/tldocument.h"
 #include "model/resource.h"
+#include "model/resourceinfo.h"
+#include "model/resourceinfodata.h"
 #include "model/tlcalendar.h"
 #include "model/tltaskinfo.h"
 #include "model/tlxmlvalue.h"
@@ -20,6 +22,7 @@
 #include <QDomDocument>
 #include <QDomElement>
 #include <QHash>
+#include <QMap>
 #include <QRandomGenerator>
 #include <QString>
 #include <QTimeZone>
@@ -136,6 +139,7 @@ public:
         }
         for (TLTaskInfo *task : qAsConst(created))
             doc.appendTaskInfoList(task);
+        listAssignedResources(doc, created);
         Q_UNUSED(firstPos)
         if (doc.m_projectStart == 0 || doc.m_projectStart > dayStart(o.projectStart))
             doc.m_projectStart = dayStart(o.projectStart);
@@ -336,6 +340,37 @@ private:
             ? start + length
             : dayStart(nextWorkday(startDay.addDays(1))) + (start + length - dayEnd);
         task->DurationSecs = length;
+    }
+
+    // Every resource the tasks are assigned to is on the sheet, as in a project made in the
+    // program, in the order of its ID, with the rates its assignments carry; a resource the
+    // sheet already lists is left as it is.
+    static void listAssignedResources(TLDocument &doc, const QVector<TLTaskInfo *> &tasks)
+    {
+        ResourceInfoData *sheet = doc.m_resourceInfo;
+        if (!sheet)
+            return;
+        QMap<int, const Resource *> assigned;
+        for (const TLTaskInfo *task : tasks) {
+            for (const Resource *resource : task->ResourceList) {
+                if (!assigned.contains(resource->ID))
+                    assigned.insert(resource->ID, resource);
+            }
+        }
+        for (const Resource *resource : qAsConst(assigned)) {
+            if (sheet->getResourceInfoByName(resource->Name))
+                continue;
+            auto *row = new ResourceInfo;
+            row->ID = sheet->getResourceInfoByID(resource->ID) ? sheet->maxID() : resource->ID;
+            row->Name = resource->Name;
+            row->Type = resource->Type;
+            row->Cost = resource->Cost;
+            row->CostUnit = resource->CostUnit;
+            row->OvertimeCost = resource->OvertimeCost;
+            row->OvertimeUnit = resource->OvertimeUnit;
+            row->CostPer = resource->CostPer;
+            sheet->m_resources.append(row);
+        }
     }
 
     void assign(TLTaskInfo *task, int days)

@@ -64,7 +64,8 @@ int main(int argc, char **argv)
     bool ok = grab(window, out.filePath(QStringLiteral("gantt.png")));
     window.showView(1);
     ok = grab(window, out.filePath(QStringLiteral("resources.png"))) && ok;
-    window.showReport(0);
+    // The report of the grid's shown columns: as a bare kind it has no columns and draws nothing.
+    window.taskVisibleCol();
     ok = grab(window, out.filePath(QStringLiteral("report.png"))) && ok;
     window.showView(0);
     window.jumpToFirstPage();

@@ -27,6 +27,7 @@ private slots:
     void kindsMenuAndSelection();
     void paintShadingAndFrozenColumn();
     void locateSelectedAndToday();
+    void resourcesTheSheetLacks();
 
 private:
     void showAllKinds(ResourceStatusView &view);
@@ -332,6 +333,60 @@ void TestResourceStatusView::locateSelectedAndToday()
     views.host.m_preview = false;
     QCOMPARE(paper.pixelColor(450, 100), QColor(Qt::white));
     QVERIFY(paper.pixelColor(150, 100) != QColor(Qt::white)); // Sunday's shading, off screen on the view
+}
+
+// A package from elsewhere, or one edited by hand, can assign tasks to resources the sheet does
+// not list: each shows under its name, after the sheet's of its kind, with the rows, usage,
+// marks and rates of its assignments, as it would from the sheet.
+void TestResourceStatusView::resourcesTheSheetLacks()
+{
+    // Each group's rows: the texts and name colour of the table (the ID left out), then the
+    // usage band of each, and where locating the group's row scrolls to.
+    const auto shown = [this](ResourceFixture::Views &views, QStringList &order) {
+        showAllKinds(views.right);
+        QMap<QString, QStringList> groups;
+        QString group;
+        for (int i = 0; i < views.left.table()->m_rows.size(); ++i) {
+            ResourceTableRow *row = views.leftRow(i);
+            if (row->m_parentRowId == 0) {
+                group = row->m_name;
+                order << group;
+                views.left.setActiveTableRow(row);
+                groups[group] << QString::number(views.right.selected(false, false));
+            }
+            QStringList texts { row->m_cells.at(1)->m_textColor.name() };
+            for (int c = 1; c < row->m_cells.size(); ++c)
+                texts << row->m_cells.at(c)->m_text;
+            groups[group] << texts.join(QLatin1Char('|'));
+            for (int r = 0; r < views.right.table()->m_rows.size(); ++r) {
+                const ResourceTableRow *usage = views.rightRow(r);
+                if (usage->m_rowId == row->m_rowId)
+                    groups[group] << usage->m_name + QLatin1Char(':') + views.periods(r).join(QLatin1Char('|'));
+            }
+        }
+        return groups;
+    };
+    QStringList listedOrder;
+    ResourceFixture::Views listed(m_doc.get());
+    const QMap<QString, QStringList> fromSheet = shown(listed, listedOrder);
+    QCOMPARE(listedOrder, QStringList({ "Unallocated", "Anna", "Bob", "Wood" }));
+    QCOMPARE(fromSheet.value(QStringLiteral("Anna")).value(1).section(QLatin1Char('|'), 0, 1),
+        QStringLiteral("#ff0000|Anna"));
+
+    std::unique_ptr<TLDocument> lacking = ResourceFixture::plan();
+    lacking->m_resourceInfo->deleteResourceByName(QStringLiteral("Anna"));
+    lacking->m_resourceInfo->deleteResourceByName(QStringLiteral("Wood"));
+    QStringList unlistedOrder;
+    ResourceFixture::Views unlisted(lacking.get());
+    QCOMPARE(shown(unlisted, unlistedOrder), fromSheet);
+    QCOMPARE(unlistedOrder, QStringList({ "Unallocated", "Bob", "Anna", "Wood" }));
+    // They have no ID of their own, and the sheet is left as it was.
+    for (int i = 0; i < unlisted.left.table()->m_rows.size(); ++i) {
+        const ResourceTableRow *row = unlisted.leftRow(i);
+        if (row->m_parentRowId == 0 && row->m_name != QLatin1String("Unallocated"))
+            QCOMPARE(row->m_cells.at(0)->m_text.isEmpty(), row->m_name != QLatin1String("Bob"));
+    }
+    QCOMPARE(lacking->m_resourceInfo->m_resources.size(), 1);
 }
 
 QTEST_MAIN(TestResourceStatusView)

@@ -1,11 +1,13 @@
 // Printing the shown view: the Print page without a printer, the preview and the print
 // job counting the sheets the pagination gives, print to file as PDF (read back with
-// poppler), each view on paper, sheets painting only their own rows, and the Gantt PDF
-// command.
+// poppler) and to a file that cannot be written, the page range of the printer dialog,
+// each view on paper, sheets painting only their own rows, and the Gantt PDF command.
 #include "shell/mainwindow.h"
 #include "testsupport/projectfixture.h"
 #include "widgets/dialogseam.h"
 #include "widgets/externalopener.h"
+
+#include "fulldisk.h"
 
 #include "backstage/printlayout.h"
 #include "backstage/printpreviewwidget.h"
@@ -26,6 +28,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
@@ -103,6 +106,11 @@ private slots:
     void printToFileNamesThePdf();
     void cancelledPrintToFilePrintsNothing();
     void printWithoutPrinterSaysSo();
+    void printToFileThatCannotBeWritten_data();
+    void printToFileThatCannotBeWritten();
+    void printsTheChosenPageRange_data();
+    void printsTheChosenPageRange();
+    void printerDialogOffersTheSheets();
     void zoomInPrintsMoreSheets();
     void eachViewPrints_data();
     void eachViewPrints();
@@ -362,6 +370,167 @@ void TestPrinting::printWithoutPrinterSaysSo()
     DialogSeam::queueButton(QStringLiteral("OK"));
     window.quickPrint();
     QCOMPARE(DialogSeam::messageTexts(), QStringList({ "No printer available." }));
+}
+
+void TestPrinting::printToFileThatCannotBeWritten_data()
+{
+    // The file chosen, in a folder "plain.txt" is a file and "kept.pdf" a print of before.
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("fullDisk");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("folder gone") << "gone/plan.pdf" << false << "No such file or directory";
+    QTest::newRow("folder is a file") << "plain.txt/plan.pdf" << false << "Not a directory";
+    QTest::newRow("a folder in the way") << "folder.pdf" << false << "Is a directory";
+    QTest::newRow("disk full, a print of before") << "kept.pdf" << true << "No space left on device";
+    QTest::newRow("disk full, a new file") << "plan.pdf" << true << "No space left on device";
+}
+
+// The box names the file and what stops it, and Print to File stays ticked, so that the next
+// Print asks for a file again rather than going to a printer. The file that was there stays
+// as it was, and no part of the print is left beside it.
+void TestPrinting::printToFileThatCannotBeWritten()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, fullDisk);
+    QFETCH(QString, reason);
+    MainWindow window;
+    Ribbon::RibbonBackstagePage page;
+    open(window, page);
+    const QDir folder(m_dir->path());
+    QVERIFY(folder.mkdir(QStringLiteral("folder.pdf")));
+    const QByteArray before("%PDF- a print of before");
+    for (const char *existing : { "plain.txt", "kept.pdf" }) {
+        QFile file(folder.filePath(QLatin1String(existing)));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(before);
+    }
+    const QStringList there = folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    const QString path = folder.filePath(name);
+    window.printToFileBox()->setChecked(true);
+    DialogSeam::queueFile(path);
+    DialogSeam::queueButton(QStringLiteral("OK"));
+    {
+        std::unique_ptr<FullDisk> full(fullDisk ? new FullDisk(folder.path()) : nullptr);
+        window.quickPrint();
+    }
+    QCOMPARE(DialogSeam::messageTexts().size(), 1);
+    const QString message = DialogSeam::messageTexts().constFirst();
+    QVERIFY2(message.contains(QDir::toNativeSeparators(path)) && message.contains(reason), qPrintable(message));
+    QVERIFY(!message.contains(QStringLiteral("No printer")));
+    QVERIFY(window.printToFileBox()->isChecked());
+    QCOMPARE(folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), there);
+    QFile kept(folder.filePath(QStringLiteral("kept.pdf")));
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), before);
+
+    // The next Print asks for a file again, and a folder that can be written takes the print.
+    DialogSeam::queueFile(folder.filePath(QStringLiteral("kept.pdf")));
+    window.quickPrint();
+    QCOMPARE(DialogSeam::asked().count(QStringLiteral("Print to File")), 2);
+    QFile written(folder.filePath(QStringLiteral("kept.pdf")));
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    QCOMPARE(written.read(5), QByteArray("%PDF-"));
+    QVERIFY(written.size() > before.size());
+    QVERIFY(!window.printToFileBox()->isChecked());
+    QCOMPARE(DialogSeam::messageTexts().size(), 1);
+    QCOMPARE(folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), there);
+}
+
+void TestPrinting::printsTheChosenPageRange_data()
+{
+    // The range as the printer dialog leaves it on the printer (from 0: all pages), and the
+    // sheets of the whole print that are printed.
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    QTest::addColumn<QList<int>>("sheets");
+    QTest::newRow("all pages") << 0 << 0 << QList<int> { 1, 2, 3 };
+    QTest::newRow("2 to 2") << 2 << 2 << QList<int> { 2 };
+    QTest::newRow("2 to 3") << 2 << 3 << QList<int> { 2, 3 };
+    QTest::newRow("1 to 1") << 1 << 1 << QList<int> { 1 };
+    QTest::newRow("3 to 9, past the last") << 3 << 9 << QList<int> { 3 };
+    QTest::newRow("4 to 5, none there") << 4 << 5 << QList<int> {};
+}
+
+void TestPrinting::printsTheChosenPageRange()
+{
+    QFETCH(int, from);
+    QFETCH(int, to);
+    QFETCH(QList<int>, sheets);
+    if (!havePoppler())
+        QSKIP("poppler-utils (pdfinfo, pdftotext) are not installed");
+    MainWindow window;
+    Ribbon::RibbonBackstagePage page;
+    open(window, page);
+    // A zoom that prints the plan on three sheets.
+    TLPrintConfig &config = window.currentDocument()->m_printConfig;
+    config.FittoSheet = false;
+    config.Portrait = true;
+    config.Zoom = 400;
+    while (config.Zoom > 10 && sheetsOf(window).count() != 3)
+        config.Zoom -= 5;
+    QCOMPARE(sheetsOf(window).count(), 3);
+    QPrinter *printer = window.printer();
+    printer->setPrintRange(QPrinter::AllPages);
+    const QString whole = printToFile(window, QStringLiteral("whole.pdf"));
+    QCOMPARE(pdfPages(whole), 3);
+    QStringList wholeText;
+    for (int sheet = 1; sheet <= 3; ++sheet)
+        wholeText << pdfText(whole, sheet);
+    // Each sheet shows a part of its own, the first the task names.
+    QVERIFY(wholeText.at(0).contains(QStringLiteral("Task01")));
+    QCOMPARE(QSet<QString>(wholeText.cbegin(), wholeText.cend()).size(), 3);
+
+    if (from > 0) {
+        printer->setPrintRange(QPrinter::PageRange);
+        printer->setFromTo(from, to);
+    }
+    const QString range = m_dir->filePath(QStringLiteral("range.pdf"));
+    window.printToFileBox()->setChecked(true);
+    DialogSeam::queueFile(range);
+    if (sheets.isEmpty())
+        DialogSeam::queueButton(QStringLiteral("OK"));
+    window.quickPrint();
+    if (sheets.isEmpty()) {
+        QCOMPARE(DialogSeam::messageTexts().size(), 1);
+        QVERIFY2(DialogSeam::messageTexts().constFirst().contains(QStringLiteral("4 to 5")),
+            qPrintable(DialogSeam::messageTexts().constFirst()));
+        QVERIFY(!QFileInfo::exists(range));
+        QVERIFY(window.printToFileBox()->isChecked());
+        return;
+    }
+    QCOMPARE(pdfPages(range), sheets.size());
+    for (int i = 0; i < sheets.size(); ++i)
+        QCOMPARE(pdfText(range, i + 1), wholeText.at(sheets.at(i) - 1));
+    QVERIFY(DialogSeam::messageTexts().isEmpty());
+}
+
+// The range the printer dialog offers is the print's sheets.
+void TestPrinting::printerDialogOffersTheSheets()
+{
+    MainWindow window;
+    Ribbon::RibbonBackstagePage page;
+    open(window, page);
+    if (window.printerNames().isEmpty())
+        QSKIP("no printer is installed here: Printer Properties says so instead");
+    TLPrintConfig &config = window.currentDocument()->m_printConfig;
+    config.FittoSheet = true;
+    config.HSheet = 1;
+    config.VSheet = 3;
+    int first = 0;
+    int last = 0;
+    bool offered = false;
+    DialogSeam::queueHandler([&](QDialog *dialog) {
+        if (auto *printDialog = qobject_cast<QPrintDialog *>(dialog)) {
+            first = printDialog->minPage();
+            last = printDialog->maxPage();
+            offered = printDialog->isOptionEnabled(QAbstractPrintDialog::PrintPageRange);
+        }
+        return int(QDialog::Rejected);
+    });
+    window.printPropertyDialog();
+    QVERIFY(offered);
+    QCOMPARE(first, 1);
+    QCOMPARE(last, 3);
 }
 
 void TestPrinting::zoomInPrintsMoreSheets()
