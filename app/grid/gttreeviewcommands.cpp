@@ -166,6 +166,11 @@ void GtTreeView::keyPressEvent(QKeyEvent *event)
     const Qt::KeyboardModifiers mods = QGuiApplication::keyboardModifiers() | event->modifiers();
     const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
     if (mods & Qt::ControlModifier) {
+        const bool command = key == Qt::Key_Right || key == Qt::Key_Left || key == Qt::Key_Up || key == Qt::Key_Down
+            || enter || key == Qt::Key_Home || key == Qt::Key_End;
+        // A row command leaves the cell: what its editor holds goes in first.
+        if (command && !finishEditing())
+            return;
         if (key == Qt::Key_Right)
             indentTask();
         else if (key == Qt::Key_Left)
@@ -187,20 +192,8 @@ void GtTreeView::keyPressEvent(QKeyEvent *event)
     } else if (enter) {
         // One editor shows at a time; the one shown takes Return even when the focus moved
         // elsewhere, rather than a new task being added under it.
-        if (m_textEdit->isVisible()) {
-            taskNameBCostNotesEdit();
-            hideEditors();
-        } else if (m_dateTimeEdit->isVisible()) {
-            dateTimeEditingFinished();
-            hideEditors();
-        } else if (m_resourcesEdit->isVisible()) {
-            hideEditors();
-        } else if (m_valueSpinBox->isVisible()) {
-            durationEditText(m_valueSpinBox->text());
-            hideEditors();
-        } else if (m_priorityBox->isVisible()) {
-            priorityBoxChanged(m_priorityBox->currentIndex());
-            hideEditors();
+        if (shownCellEditor()) {
+            finishEditing();
         } else if (m_customizeEdit->isVisible()) {
             customizeEdit();
             m_customizeEdit->hide();
@@ -222,7 +215,10 @@ bool GtTreeView::keyPress(QKeyEvent *event)
     const int key = event->key();
     const bool arrow = key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down;
     if (arrow) {
-        hideEditors();
+        // Leaving the cell ends its edit as Return does; a refused value keeps the editor
+        // and the cell.
+        if (!finishEditing())
+            return true;
         m_multiSelRect = QRectF();
         m_selectedRows.clear();
     }

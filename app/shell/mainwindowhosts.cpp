@@ -105,6 +105,8 @@ void MainWindow::hideEditors()
 
 void MainWindow::focusGrid() { setViewFocus(); }
 
+bool MainWindow::finishGridEdit() { return !m_treeView || m_treeView->finishEditing(); }
+
 void MainWindow::pressRow(int row, bool ctrl, bool toggle)
 {
     if (!m_treeView)
