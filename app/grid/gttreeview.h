@@ -298,7 +298,8 @@ private:
     // A commit made as the editor lost the focus (a click elsewhere), remembering a refusal
     // for the press that took the focus, which then leaves the editor open.
     void commitOnFocusOut(const std::function<bool()> &commit);
-    // Keys and presses that end an edit: Return, Tab and Shift+Tab in an editor; a press
+    // Keys and presses that end an edit: Return, Tab and Shift+Tab in an editor (true when
+    // the key is taken); a press
     // anywhere else in the window while one is open.
     bool editorKey(QObject *watched, QKeyEvent *event);
     bool pressEndsEdit(QObject *watched) const;

@@ -268,7 +268,8 @@ bool GtTreeView::editorKey(QObject *watched, QKeyEvent *event)
     auto *target = static_cast<QWidget *>(watched);
     if (target != editor && !editor->isAncestorOf(target))
         return false;
-    m_refusedOnFocusOut = false;
+    if (event->type() == QEvent::KeyPress)
+        m_refusedOnFocusOut = false;
     const int key = event->key();
     const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
     const bool tab = (key == Qt::Key_Tab || key == Qt::Key_Backtab)
@@ -280,8 +281,11 @@ bool GtTreeView::editorKey(QObject *watched, QKeyEvent *event)
         = (key == Qt::Key_Return || key == Qt::Key_Enter) && mods == Qt::NoModifier && target == shownLineEdit();
     if (!tab && !enter)
         return false;
-    finishEditing();
-    return true;
+    // A Tab's release stays with the editor its press kept open (its value refused): passed
+    // on, the grid would take it for a Tab of its own.
+    if (event->type() == QEvent::KeyPress)
+        finishEditing();
+    return tab || event->type() == QEvent::KeyPress;
 }
 
 bool GtTreeView::pressEndsEdit(QObject *watched) const

@@ -100,7 +100,8 @@ void GtTreeView::editCellAtEnd()
 
 bool GtTreeView::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::KeyPress && editorKey(watched, static_cast<QKeyEvent *>(event)))
+    if ((event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease)
+        && editorKey(watched, static_cast<QKeyEvent *>(event)))
         return true;
     if (event->type() == QEvent::MouseButtonPress && pressEndsEdit(watched)) {
         // The focus this press took from the editor committed its value, which was refused:
