@@ -295,12 +295,12 @@ private:
     QWidget *shownCellEditor() const;
     // Commits the shown cell editor's value by the route Return takes; false when refused.
     bool commitShownEditor();
+    void refocusEditor();
     // A commit made as the editor lost the focus (a click elsewhere), remembering a refusal
     // for the press that took the focus, which then leaves the editor open.
     void commitOnFocusOut(const std::function<bool()> &commit);
     // Keys and presses that end an edit: Return, Tab and Shift+Tab in an editor (true when
-    // the key is taken); a press
-    // anywhere else in the window while one is open.
+    // the key is taken); a press anywhere else in the window while one is open.
     bool editorKey(QObject *watched, QKeyEvent *event);
     bool pressEndsEdit(QObject *watched) const;
     // A key typed on a selected cell: its editor opens holding that key's text alone.

@@ -224,14 +224,20 @@ bool GtTreeView::finishEditing()
         hideEditors();
         return true;
     }
-    // Refused: the editor stays, with the focus, for another try.
+    refocusEditor();
+    return false;
+}
+
+void GtTreeView::refocusEditor()
+{
+    // Refused: the editor stays, with the focus and the value it kept selected, for another
+    // try.
     if (QLineEdit *edit = shownLineEdit()) {
         edit->setFocus(Qt::OtherFocusReason);
         edit->selectAll();
     } else if (QWidget *shown = shownCellEditor()) {
         shown->setFocus(Qt::OtherFocusReason);
     }
-    return false;
 }
 
 bool GtTreeView::commitShownEditor()

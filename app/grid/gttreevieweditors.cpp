@@ -108,8 +108,7 @@ bool GtTreeView::eventFilter(QObject *watched, QEvent *event)
         // the editor stays and takes the focus back.
         if (m_refusedOnFocusOut) {
             m_refusedOnFocusOut = false;
-            if (QLineEdit *edit = shownLineEdit())
-                edit->setFocus(Qt::OtherFocusReason);
+            refocusEditor();
             return true;
         }
         if (!finishEditing())

@@ -115,7 +115,8 @@ class Editing(Session):
     def find_then_type(self):
         self.begin("Ctrl+F, then typing")
         before = set(self.desk.windows("."))
-        self.desk.click(*self.cell(2, "id"))
+        # Build's name cell pressed, its editor open: Ctrl+F leaves it for the find box.
+        self.desk.click(*self.cell(2, "name"))
         self.desk.key("ctrl+f")
         self.desk.type("Task 9")
         self.desk.key("Return")
@@ -133,6 +134,35 @@ class Editing(Session):
         count = len(self.bars())
         self.check(count == len(NAMES), "no task was added: %d bars" % count)
 
+    def refused_then_click(self, path):
+        self.begin("a refused duration left by a click")
+        before = set(self.desk.windows("."))
+        # Design's duration reached from Build's name with the keyboard, typed over with what
+        # is no duration, and a press on another row: one message, and the cell stays in its
+        # editor.
+        self.desk.key("Up", "Right", "Right", "Right")
+        self.desk.type("a")
+        self.desk.type("bc")
+        self.desk.click(*self.cell(3, "name"))
+        self.desk.settle(1.0)
+        boxes = self.boxes(before)
+        self.check(len(boxes) == 1, "one message says the text is no duration: %s" % boxes)
+        self.desk.key("Return")
+        self.desk.settle(0.8)
+        self.check(not self.boxes(before), "the message is gone and no second one opened")
+        # No window manager hands the window back its activation once the box is gone.
+        self.desk.focus(self.window)
+        # Still in Design's editor, its kept value selected: a number typed replaces it.
+        self.desk.type("2")
+        self.desk.key("Return")
+        stamp = os.stat(path).st_mtime_ns
+        self.desk.key("ctrl+s")
+        deadline = time.monotonic() + 30
+        while os.stat(path).st_mtime_ns == stamp and time.monotonic() < deadline:
+            time.sleep(0.3)
+        self.wait_file(path)
+        self.check_saved(path, ["Plan", "Design", "Building", "Testing", "Release"], [3, 2, 5, 6, 1])
+
 
 def main():
     if len(sys.argv) != 2:
@@ -147,6 +177,7 @@ def main():
         session.check_saved(saved, ["Plan", "Design", "Building", "Testing", "Launch"], [3, 4, 5, 6, 1])
         session.switch_tabs_mid_edit(saved)
         session.find_then_type()
+        session.refused_then_click(saved)
     finally:
         session.desk.close()
     print("end-to-end editing passed")
