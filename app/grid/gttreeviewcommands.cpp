@@ -27,9 +27,9 @@ void GtTreeView::afterRowCommand()
 void GtTreeView::addTask()
 {
     TLDocument *doc = readyDocument();
-    if (!doc || !doc->m_taskCollection)
+    // A row command leaves the cell: what its editor holds goes in first, as its own step.
+    if (!doc || !doc->m_taskCollection || !finishEditing())
         return;
-    hideEditors();
     m_currentColumn = 1;
     if (!TLTaskEdits::addTask(doc))
         return;
@@ -43,7 +43,7 @@ void GtTreeView::addTask()
 void GtTreeView::insertTask()
 {
     TLDocument *doc = readyDocument();
-    if (!doc || !doc->m_taskCollection)
+    if (!doc || !doc->m_taskCollection || !finishEditing())
         return;
     m_currentRow = qMax(m_currentRow, 0);
     if (m_currentColumn < 0)
@@ -61,10 +61,11 @@ void GtTreeView::addSubTask()
     TLDocument *doc = readyDocument();
     if (!doc || !doc->m_taskCollection || !doc->getTaskInfoByRow(qMax(m_currentRow, 0)))
         return;
+    if (!finishEditing())
+        return;
     m_currentRow = qMax(m_currentRow, 0);
     if (m_currentColumn < 0)
         m_currentColumn = 1;
-    hideEditors();
     if (!TLTaskEdits::addSubTask(doc, m_currentRow))
         return;
     // The deeper outline needs room; widened after the step, so undo keeps the width.
@@ -100,9 +101,8 @@ void GtTreeView::removeTask()
 void GtTreeView::indentTask()
 {
     TLDocument *doc = readyDocument();
-    if (!doc)
+    if (!doc || !finishEditing())
         return;
-    hideEditors();
     QList<int> topRows;
     getTopMultiRowList(m_selectedRows, topRows);
     if (!TLTaskEdits::indent(doc, topRows))
@@ -115,9 +115,8 @@ void GtTreeView::indentTask()
 void GtTreeView::outdentTask()
 {
     TLDocument *doc = readyDocument();
-    if (!doc)
+    if (!doc || !finishEditing())
         return;
-    hideEditors();
     QList<int> topRows;
     getTopMultiRowList(m_selectedRows, topRows);
     if (!TLTaskEdits::outdent(doc, topRows))
@@ -130,9 +129,8 @@ void GtTreeView::outdentTask()
 void GtTreeView::moveRows(bool up)
 {
     TLDocument *doc = readyDocument();
-    if (!doc)
+    if (!doc || !finishEditing())
         return;
-    hideEditors();
     QList<int> moved;
     if (!TLTaskEdits::moveRows(doc, m_selectedRows, up, &moved))
         return;

@@ -384,6 +384,8 @@ private slots:
     void refusedDurationChangesNothing();
     void leavingTheCellKeepsTheTypedName_data();
     void leavingTheCellKeepsTheTypedName();
+    void commandMidEditCommitsFirst_data();
+    void commandMidEditCommitsFirst();
     void tabSwitchMidEditCommitsIntoItsDocument_data();
     void tabSwitchMidEditCommitsIntoItsDocument();
     void saveAndCloseTakeTheTypedValue();
@@ -877,6 +879,39 @@ void TestEditRoutes::leavingTheCellKeepsTheTypedName()
     QCOMPARE(doc->m_actionManager.undoActionNames(), QStringList { QStringLiteral("Modify") });
     QCOMPARE(DialogSeam::messageTexts(), QStringList());
     WindowTest::checkUndoRedo(window, before);
+}
+
+// A command reached by its keys while a name is typed takes the name first, as a step of its
+// own, and then does its own step.
+void TestEditRoutes::commandMidEditCommitsFirst_data()
+{
+    QTest::addColumn<Route>("route");
+    QTest::addColumn<QString>("command");
+    QTest::newRow("Ctrl+Return adds a sub-task")
+        << Route([](MainWindow &w) { QTest::keyClick(w.treeView()->textEdit(), Qt::Key_Return, Qt::ControlModifier); })
+        << "Insert";
+    QTest::newRow("Insert adds a row") << Route([](MainWindow &w) {
+        QTest::keyClick(w.treeView()->textEdit(), Qt::Key_Insert);
+    }) << "Insert";
+    QTest::newRow("Bold") << Route([](MainWindow &w) { w.action(QStringLiteral("Bold"))->trigger(); }) << "Modify";
+    QTest::newRow("Progress 50%") << Route([](MainWindow &w) { w.progressMapperChanged(2); }) << "Modify";
+}
+
+void TestEditRoutes::commandMidEditCommitsFirst()
+{
+    QFETCH(Route, route);
+    QFETCH(QString, command);
+    MainWindow window;
+    showWindow(window);
+    TLDocument *doc = window.currentDocument();
+    // C: no predecessor holds its progress back.
+    const unsigned int id = doc->getTaskInfoByRow(2)->ID;
+    QVERIFY(typeIntoNameCell(window, 2, QStringLiteral("Drafting")));
+    route(window);
+    QVERIFY(!window.treeView()->isHaveBtnShow());
+    QCOMPARE(doc->getTaskInfoByID(id)->Name, QStringLiteral("Drafting"));
+    QCOMPARE(doc->m_actionManager.undoActionNames(), (QStringList { command, QStringLiteral("Modify") }));
+    QCOMPARE(DialogSeam::messageTexts(), QStringList());
 }
 
 // A name being typed when another document is made current goes into its own document, as
