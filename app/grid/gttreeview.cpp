@@ -13,6 +13,7 @@
 #include "widgets/doublespinbox.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCalendarWidget>
 #include <QComboBox>
 #include <QFontMetricsF>
@@ -125,24 +126,30 @@ void GtTreeView::buildEditors()
     m_baselineEdit->hide();
 
     for (QObject *edit : { static_cast<QObject *>(m_textEdit), static_cast<QObject *>(m_valueSpinBox->lineEdit()),
-             static_cast<QObject *>(m_baselineEdit) })
+             static_cast<QObject *>(m_baselineEdit), static_cast<QObject *>(m_dateTimeEdit),
+             static_cast<QObject *>(m_priorityBox), static_cast<QObject *>(m_resourcesEdit) })
         edit->installEventFilter(this);
 
-    // A commit runs while its editor is shown: hiding one moves the focus away from it, and
-    // by then the current cell may already be another.
+    // Return, Tab, the arrows and presses elsewhere end an edit through finishEditing. What
+    // reaches these is the focus leaving the editor for another widget: the value is
+    // committed while the editor still shows, since hiding one moves the focus away from it
+    // after the current cell may already be another.
     connect(m_textEdit, &QLineEdit::editingFinished, this, [this] {
         if (m_textEdit->isVisible())
-            taskNameBCostNotesEdit();
+            commitOnFocusOut([this] { return taskNameBCostNotesEdit(); });
     });
     connect(m_dateTimeEdit, &QDateTimeEdit::editingFinished, this, [this] {
         if (m_dateTimeEdit->isVisible())
-            dateTimeEditingFinished();
+            commitOnFocusOut([this] {
+                dateTimeEditingFinished();
+                return true;
+            });
     });
     // A finished text and every step of the arrows commit, each as its own step.
     // The text as typed, not the field's reading of it: "abc" must be refused, not read as 0.
     connect(m_valueSpinBox, &DoubleSpinBox::editChagedText, this, [this](const QString &) {
         if (m_valueSpinBox->isVisible())
-            durationEditText(m_valueSpinBox->typedText());
+            commitOnFocusOut([this] { return durationEditText(m_valueSpinBox->typedText()); });
     });
     connect(m_priorityBox, QOverload<int>::of(&QComboBox::activated), this, &GtTreeView::priorityBoxChanged);
     connect(m_customizeEdit, &QLineEdit::editingFinished, this, [this] {
@@ -151,7 +158,10 @@ void GtTreeView::buildEditors()
     });
     connect(m_baselineEdit, &QLineEdit::editingFinished, this, [this] {
         if (m_baselineEdit->isVisible())
-            baselineEditFinished();
+            commitOnFocusOut([this] {
+                baselineEditFinished();
+                return true;
+            });
     });
     connect(m_baselineBtn, &QToolButton::clicked, this, &GtTreeView::clickBaselinTimeBtn);
 }
@@ -321,13 +331,35 @@ void GtTreeView::showOnlyOne(int kind)
     m_baselineEdit->setVisible(kind == BaselineEditor);
     if (m_baselineCalendar)
         m_baselineCalendar->setVisible(kind == BaselineEditor && m_baselineCalendar->isVisible());
-    if (kind == NoEditor)
+    m_refusedOnFocusOut = false;
+    if (kind == NoEditor) {
         setFocus(Qt::OtherFocusReason);
-    else
+        if (m_host)
+            qApp->removeEventFilter(this);
+    } else {
         m_customizeEdit->hide();
+        m_editDocument = document();
+        // While a cell is edited, a press anywhere else in the window ends the edit first:
+        // the ribbon's buttons, the tabs and the panel's take no focus from the editor.
+        if (m_host)
+            qApp->installEventFilter(this);
+    }
 }
 
 void GtTreeView::hideEditors() { showOnlyOne(NoEditor); }
+
+QWidget *GtTreeView::shownCellEditor() const
+{
+    if (!m_dateTimeEdit)
+        return nullptr;
+    for (QWidget *editor : { static_cast<QWidget *>(m_textEdit), static_cast<QWidget *>(m_valueSpinBox),
+             static_cast<QWidget *>(m_dateTimeEdit), static_cast<QWidget *>(m_priorityBox),
+             static_cast<QWidget *>(m_resourcesEdit), static_cast<QWidget *>(m_baselineEdit) }) {
+        if (editor->isVisible())
+            return editor;
+    }
+    return nullptr;
+}
 
 void GtTreeView::clearInterface()
 {
@@ -420,14 +452,17 @@ void GtTreeView::setActCollapaseAllEnable(bool enable)
 void GtTreeView::horizontalBarSlot(int value)
 {
     m_hScroll = value;
-    hideEditors();
+    // An editor would float over another cell: its edit ends as any move away ends it.
+    if (!finishEditing())
+        hideEditors();
     viewport()->update();
 }
 
 void GtTreeView::verticalBarSlot(int value)
 {
     m_vScroll = value;
-    hideEditors();
+    if (!finishEditing())
+        hideEditors();
     if (m_host)
         m_host->gridScrolled(value);
     viewport()->update();
@@ -441,20 +476,23 @@ void GtTreeView::scrollContentsBy(int, int)
 
 void GtTreeView::wheelEvent(QWheelEvent *event)
 {
-    // The column title editor sits in the header, which does not scroll: it stays.
-    if (m_host)
-        hideEditors();
+    // The column title editor sits in the header, which does not scroll: it stays. A cell's
+    // editor would float over another row: its edit ends, and a refused value stays put.
+    if (m_host && !finishEditing())
+        return;
     QGraphicsView::wheelEvent(event);
 }
 
 bool GtTreeView::event(QEvent *event)
 {
-    // Tab never leaves the grid: it only closes the editors.
+    // Tab and Shift+Tab never leave the grid: they only end the edit, committing it.
     if (m_host
         && (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease
             || event->type() == QEvent::ShortcutOverride)
-        && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Tab) {
-        hideEditors();
+        && (static_cast<QKeyEvent *>(event)->key() == Qt::Key_Tab
+            || static_cast<QKeyEvent *>(event)->key() == Qt::Key_Backtab)) {
+        if (event->type() != QEvent::ShortcutOverride)
+            finishEditing();
         event->accept();
         return true;
     }

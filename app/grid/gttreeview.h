@@ -13,6 +13,8 @@
 #include <QPoint>
 #include <QRectF>
 
+#include <functional>
+
 class GridHost;
 class QCalendarWidget;
 class QComboBox;
@@ -74,7 +76,14 @@ public:
         m_previewFontMode = mode;
     }
     int previewFontMode() const { return m_previewFontMode; }
+    // Closes the editors without committing what they hold: Escape, and the views' own
+    // reasons (a scroll, a row command that already ended the edit).
     void hideEditors();
+    // Ends the open editor's edit as Return does: what it holds goes into its task as one
+    // undo step and the editor closes. False when the value was refused: its one message was
+    // shown and the editor stays open for another try. True when no editor was open. Every
+    // way of leaving a cell but Escape comes here first, so nothing typed is lost.
+    bool finishEditing();
     void clearInterface();
     bool isHaveBtnShow() const;
     void updateViewRow(TLTaskInfo *task);
@@ -171,10 +180,11 @@ public:
     static bool s_isPreView;
 
 public slots:
-    // Cell commits, each one undo step.
-    void taskNameBCostNotesEdit();
+    // Cell commits, each one undo step; false when the value was refused (the duplicate
+    // name declined, the duration no duration) and the cell kept its value.
+    bool taskNameBCostNotesEdit();
     void dateTimeEditingFinished();
-    void durationEditText(const QString &text);
+    bool durationEditText(const QString &text);
     void priorityBoxChanged(int index);
     void customizeEdit();
     void baselineEditFinished();
@@ -280,6 +290,19 @@ private:
     static double nameIndent(const TLTaskInfo *task);
     // The line edit of the editor shown, when it is one that takes typed text; null otherwise.
     QLineEdit *shownLineEdit() const;
+    // The in-place editor shown over a cell (the column title's editor is none); null when
+    // none is.
+    QWidget *shownCellEditor() const;
+    // Commits the shown cell editor's value by the route Return takes; false when refused.
+    bool commitShownEditor();
+    void refocusEditor();
+    // A commit made as the editor lost the focus (a click elsewhere), remembering a refusal
+    // for the press that took the focus, which then leaves the editor open.
+    void commitOnFocusOut(const std::function<bool()> &commit);
+    // Keys and presses that end an edit: Return, Tab and Shift+Tab in an editor (true when
+    // the key is taken); a press anywhere else in the window while one is open.
+    bool editorKey(QObject *watched, QKeyEvent *event);
+    bool pressEndsEdit(QObject *watched) const;
     // A key typed on a selected cell: its editor opens holding that key's text alone.
     void startTyping(QKeyEvent *event);
     void resizeColumn();
@@ -339,6 +362,14 @@ private:
     bool m_skipNextPress = false;
     // A refused duration's box is open: the editor's own commits wait for it.
     bool m_refusingDuration = false;
+    // The focus left the editor by a press and its value was refused: the press that took
+    // the focus leaves the editor open.
+    bool m_refusedOnFocusOut = false;
+    // finishEditing is running: a scroll its commit causes does not end the edit again.
+    bool m_finishingEdit = false;
+    // The document the open editor was opened on; an editor never commits into another, nor
+    // stays over another's rows.
+    const TLDocument *m_editDocument = nullptr;
     // When a press last opened an editor (ms since the epoch of a steady clock), so that the
     // double click it begins puts the cursor at the end of the text.
     qint64 m_pressOpenedAt = 0;

@@ -27,9 +27,9 @@ void GtTreeView::afterRowCommand()
 void GtTreeView::addTask()
 {
     TLDocument *doc = readyDocument();
-    if (!doc || !doc->m_taskCollection)
+    // A row command leaves the cell: what its editor holds goes in first, as its own step.
+    if (!doc || !doc->m_taskCollection || !finishEditing())
         return;
-    hideEditors();
     m_currentColumn = 1;
     if (!TLTaskEdits::addTask(doc))
         return;
@@ -43,7 +43,7 @@ void GtTreeView::addTask()
 void GtTreeView::insertTask()
 {
     TLDocument *doc = readyDocument();
-    if (!doc || !doc->m_taskCollection)
+    if (!doc || !doc->m_taskCollection || !finishEditing())
         return;
     m_currentRow = qMax(m_currentRow, 0);
     if (m_currentColumn < 0)
@@ -61,10 +61,11 @@ void GtTreeView::addSubTask()
     TLDocument *doc = readyDocument();
     if (!doc || !doc->m_taskCollection || !doc->getTaskInfoByRow(qMax(m_currentRow, 0)))
         return;
+    if (!finishEditing())
+        return;
     m_currentRow = qMax(m_currentRow, 0);
     if (m_currentColumn < 0)
         m_currentColumn = 1;
-    hideEditors();
     if (!TLTaskEdits::addSubTask(doc, m_currentRow))
         return;
     // The deeper outline needs room; widened after the step, so undo keeps the width.
@@ -100,9 +101,8 @@ void GtTreeView::removeTask()
 void GtTreeView::indentTask()
 {
     TLDocument *doc = readyDocument();
-    if (!doc)
+    if (!doc || !finishEditing())
         return;
-    hideEditors();
     QList<int> topRows;
     getTopMultiRowList(m_selectedRows, topRows);
     if (!TLTaskEdits::indent(doc, topRows))
@@ -115,9 +115,8 @@ void GtTreeView::indentTask()
 void GtTreeView::outdentTask()
 {
     TLDocument *doc = readyDocument();
-    if (!doc)
+    if (!doc || !finishEditing())
         return;
-    hideEditors();
     QList<int> topRows;
     getTopMultiRowList(m_selectedRows, topRows);
     if (!TLTaskEdits::outdent(doc, topRows))
@@ -130,9 +129,8 @@ void GtTreeView::outdentTask()
 void GtTreeView::moveRows(bool up)
 {
     TLDocument *doc = readyDocument();
-    if (!doc)
+    if (!doc || !finishEditing())
         return;
-    hideEditors();
     QList<int> moved;
     if (!TLTaskEdits::moveRows(doc, m_selectedRows, up, &moved))
         return;
@@ -166,6 +164,11 @@ void GtTreeView::keyPressEvent(QKeyEvent *event)
     const Qt::KeyboardModifiers mods = QGuiApplication::keyboardModifiers() | event->modifiers();
     const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
     if (mods & Qt::ControlModifier) {
+        const bool command = key == Qt::Key_Right || key == Qt::Key_Left || key == Qt::Key_Up || key == Qt::Key_Down
+            || enter || key == Qt::Key_Home || key == Qt::Key_End;
+        // A row command leaves the cell: what its editor holds goes in first.
+        if (command && !finishEditing())
+            return;
         if (key == Qt::Key_Right)
             indentTask();
         else if (key == Qt::Key_Left)
@@ -187,20 +190,8 @@ void GtTreeView::keyPressEvent(QKeyEvent *event)
     } else if (enter) {
         // One editor shows at a time; the one shown takes Return even when the focus moved
         // elsewhere, rather than a new task being added under it.
-        if (m_textEdit->isVisible()) {
-            taskNameBCostNotesEdit();
-            hideEditors();
-        } else if (m_dateTimeEdit->isVisible()) {
-            dateTimeEditingFinished();
-            hideEditors();
-        } else if (m_resourcesEdit->isVisible()) {
-            hideEditors();
-        } else if (m_valueSpinBox->isVisible()) {
-            durationEditText(m_valueSpinBox->text());
-            hideEditors();
-        } else if (m_priorityBox->isVisible()) {
-            priorityBoxChanged(m_priorityBox->currentIndex());
-            hideEditors();
+        if (shownCellEditor()) {
+            finishEditing();
         } else if (m_customizeEdit->isVisible()) {
             customizeEdit();
             m_customizeEdit->hide();
@@ -222,7 +213,10 @@ bool GtTreeView::keyPress(QKeyEvent *event)
     const int key = event->key();
     const bool arrow = key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down;
     if (arrow) {
-        hideEditors();
+        // Leaving the cell ends its edit as Return does; a refused value keeps the editor
+        // and the cell.
+        if (!finishEditing())
+            return true;
         m_multiSelRect = QRectF();
         m_selectedRows.clear();
     }

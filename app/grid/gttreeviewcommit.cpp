@@ -18,6 +18,7 @@
 #include <QCalendarWidget>
 #include <QComboBox>
 #include <QDateTimeEdit>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QScopeGuard>
@@ -204,6 +205,111 @@ void GtTreeView::updateControlText(int row)
 
 // ---- commits ------------------------------------------------------------------------------
 
+bool GtTreeView::finishEditing()
+{
+    QWidget *editor = shownCellEditor();
+    if (!editor)
+        return true;
+    // A commit under way (its question or its refusal is open, or the document it changed is
+    // being shown again) ends the edit itself.
+    if (m_refusingDuration || s_textEditGuard > 0)
+        return false;
+    if (m_finishingEdit)
+        return true;
+    m_finishingEdit = true;
+    const auto release = qScopeGuard([this] { m_finishingEdit = false; });
+    m_refusedOnFocusOut = false;
+    // An editor opened on another document holds nothing of this one.
+    if (m_editDocument != document() || commitShownEditor()) {
+        hideEditors();
+        return true;
+    }
+    refocusEditor();
+    return false;
+}
+
+void GtTreeView::refocusEditor()
+{
+    // Refused: the editor stays, with the focus and the value it kept selected, for another
+    // try.
+    if (QLineEdit *edit = shownLineEdit()) {
+        edit->setFocus(Qt::OtherFocusReason);
+        edit->selectAll();
+    } else if (QWidget *shown = shownCellEditor()) {
+        shown->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+bool GtTreeView::commitShownEditor()
+{
+    if (m_textEdit->isVisible())
+        return taskNameBCostNotesEdit();
+    if (m_valueSpinBox->isVisible())
+        return durationEditText(m_valueSpinBox->text());
+    if (m_dateTimeEdit->isVisible()) {
+        // The date as typed so far, read as the editor reads it when it loses the focus.
+        m_dateTimeEdit->interpretText();
+        dateTimeEditingFinished();
+    } else if (m_priorityBox->isVisible()) {
+        priorityBoxChanged(m_priorityBox->currentIndex());
+    } else if (m_baselineEdit->isVisible()) {
+        baselineEditFinished();
+    }
+    // The resource list applies each choice of its menu at once.
+    return true;
+}
+
+void GtTreeView::commitOnFocusOut(const std::function<bool()> &commit)
+{
+    if (m_editDocument != document())
+        return;
+    m_refusedOnFocusOut = !commit();
+}
+
+bool GtTreeView::editorKey(QObject *watched, QKeyEvent *event)
+{
+    QWidget *editor = shownCellEditor();
+    if (!editor || !watched->isWidgetType())
+        return false;
+    auto *target = static_cast<QWidget *>(watched);
+    if (target != editor && !editor->isAncestorOf(target))
+        return false;
+    if (event->type() == QEvent::KeyPress)
+        m_refusedOnFocusOut = false;
+    const int key = event->key();
+    const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
+    const bool tab = (key == Qt::Key_Tab || key == Qt::Key_Backtab)
+        && !(mods & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+    // Return in a typed text is the edit's end, taken before the field reports it finished:
+    // one commit, and a refusal leaves the field open. A date editor reads its text on
+    // Return itself, and then passes it on to the grid.
+    const bool enter
+        = (key == Qt::Key_Return || key == Qt::Key_Enter) && mods == Qt::NoModifier && target == shownLineEdit();
+    if (!tab && !enter)
+        return false;
+    // A Tab's release stays with the editor its press kept open (its value refused): passed
+    // on, the grid would take it for a Tab of its own.
+    if (event->type() == QEvent::KeyPress)
+        finishEditing();
+    return tab || event->type() == QEvent::KeyPress;
+}
+
+bool GtTreeView::pressEndsEdit(QObject *watched) const
+{
+    QWidget *editor = shownCellEditor();
+    if (!editor || !watched->isWidgetType())
+        return false;
+    auto *target = static_cast<QWidget *>(watched);
+    // Menus, drop-down lists, message boxes and other windows are no move away from the cell;
+    // nor is a press in the editor or in the calendar its button opened. A press in the rows
+    // reaches the viewport first; passed on to the grid and the widgets around it, it may
+    // already have opened the editor of the cell pressed.
+    if (target == this || target->isAncestorOf(this) || target->window() != window() || target == editor
+        || editor->isAncestorOf(target))
+        return false;
+    return !m_baselineCalendar || (target != m_baselineCalendar && !m_baselineCalendar->isAncestorOf(target));
+}
+
 // The document announced what the edit changed; the grid only says when the progress rule
 // held a percent back.
 void GtTreeView::showEdited(unsigned int changes)
@@ -215,24 +321,24 @@ void GtTreeView::showEdited(unsigned int changes)
     }
 }
 
-void GtTreeView::taskNameBCostNotesEdit()
+bool GtTreeView::taskNameBCostNotesEdit()
 {
     // Re-entrancy only: the duplicate-name question takes the focus from the editor, whose
     // editingFinished comes back here while the first call waits for the answer. A guard
     // that held on for a while after every commit dropped a name typed within that time.
     if (s_textEditGuard > 0)
-        return;
+        return true;
     s_textEditGuard = 1;
     const auto release = qScopeGuard([] { s_textEditGuard = 0; });
     TLDocument *doc = readyDocument();
     TLTaskInfo *task = currentTask();
     if (!doc || !task)
-        return;
+        return true;
     const QString text = m_textEdit->text();
     switch (columnKind(m_currentColumn)) {
     case GridColumnKind::Task:
         if (text == task->Name)
-            return;
+            return true;
         m_skipNextPress = false;
         if (doc->isHaveSameTaskName(text)) {
             const bool ok = askDuplicateName(this);
@@ -243,20 +349,20 @@ void GtTreeView::taskNameBCostNotesEdit()
                 // find nothing to commit and do not ask again.
                 const QSignalBlocker block(m_textEdit);
                 m_textEdit->setText(task->Name);
-                return;
+                return false;
             }
         }
         showEdited(TLTaskEdits::rename(doc, task, text));
-        return;
+        return true;
     case GridColumnKind::Progress: {
         QString number = text.trimmed();
         if (number.endsWith(QLatin1Char('%')))
             number.chop(1);
         const double percent = qBound(0.0, number.isEmpty() ? 0.0 : number.toDouble(), 100.0) / 100.0;
         if (qFuzzyCompare(percent + 1.0, task->Percent + 1.0))
-            return;
+            return true;
         showEdited(TLTaskEdits::setProgress(doc, { task }, percent));
-        return;
+        return true;
     }
     default:
         break;
@@ -271,16 +377,16 @@ void GtTreeView::taskNameBCostNotesEdit()
             m_textEdit->setText(GridCellText::moneyText(value));
         }
         showEdited(TLTaskEdits::setBaselineCost(doc, task, text));
-        return;
+        return true;
     }
     case GridColumnKind::Notes:
         showEdited(TLTaskEdits::setNotes(doc, task, text));
-        return;
+        return true;
     case GridColumnKind::Customize:
         showEdited(TLTaskEdits::setCustomText(doc, task, text));
-        return;
+        return true;
     default:
-        return;
+        return true;
     }
 }
 
@@ -301,19 +407,19 @@ void GtTreeView::dateTimeEditingFinished()
     showEdited(start ? TLTaskEdits::setStart(doc, task, typed) : TLTaskEdits::setFinish(doc, task, typed));
 }
 
-void GtTreeView::durationEditText(const QString &text)
+bool GtTreeView::durationEditText(const QString &text)
 {
     // Re-entrancy: the refusal's box takes the focus from the editor, whose editingFinished
     // would come back here with what the field shows by then.
     if (m_refusingDuration)
-        return;
+        return true;
     TLDocument *doc = readyDocument();
     TLTaskInfo *task = currentTask();
     if (!doc || !task || !doc->m_taskCollection || task->isParent())
-        return;
+        return true;
     const GridColumnKind kind = columnKind(m_currentColumn);
     if (kind != GridColumnKind::Duration && kind != GridColumnKind::Progress)
-        return;
+        return true;
     unsigned int changes = TLChange::None;
     if (kind == GridColumnKind::Duration) {
         QString refusal;
@@ -325,18 +431,19 @@ void GtTreeView::durationEditText(const QString &text)
             const auto release = qScopeGuard([this] { m_refusingDuration = false; });
             updateControlText(m_currentRow);
             refuseDuration(this, refusal);
-            return;
+            return false;
         }
     } else {
         const double v = QLocale::c().toDouble(text.trimmed().remove(QLatin1Char('%')).remove(QLatin1Char(',')));
         const double percent = qBound(0.0, v, 100.0) / 100.0;
         if (qFuzzyCompare(percent + 1.0, task->Percent + 1.0))
-            return;
+            return true;
         changes = TLTaskEdits::setProgress(doc, { task }, percent);
     }
     showEdited(changes);
     if (changes)
         updateControlText(m_currentRow);
+    return true;
 }
 
 void GtTreeView::priorityBoxChanged(int index)

@@ -100,6 +100,20 @@ void GtTreeView::editCellAtEnd()
 
 bool GtTreeView::eventFilter(QObject *watched, QEvent *event)
 {
+    if ((event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease)
+        && editorKey(watched, static_cast<QKeyEvent *>(event)))
+        return true;
+    if (event->type() == QEvent::MouseButtonPress && pressEndsEdit(watched)) {
+        // The focus this press took from the editor committed its value, which was refused:
+        // the editor stays and takes the focus back.
+        if (m_refusedOnFocusOut) {
+            m_refusedOnFocusOut = false;
+            refocusEditor();
+            return true;
+        }
+        if (!finishEditing())
+            return true;
+    }
     // The second click of the double click that opened an editor edits at the end of the
     // text, where a line edit of its own would select the word under the pointer.
     if (event->type() == QEvent::MouseButtonDblClick && watched == shownLineEdit()

@@ -386,6 +386,10 @@ void MainWindow::activeDocChanged(TLDocument *doc) { makeCurrent(doc, true); }
 
 void MainWindow::makeCurrent(TLDocument *doc, bool closeFileView)
 {
+    // An edit open in the grid belongs to the document shown so far: it goes in there, and
+    // its editor never stays over the rows of the next (refused, its message said so).
+    if (doc != m_currentDoc && m_treeView && !m_treeView->finishEditing())
+        m_treeView->hideEditors();
     if (m_currentDoc && m_currentDoc != doc && m_treeView && m_documents.contains(m_currentDoc))
         m_docScroll.insert(
             m_currentDoc, QPoint(m_treeView->horizontalScrollBar()->value(), m_treeView->verticalScrollBar()->value()));
@@ -580,7 +584,9 @@ void MainWindow::closeEvent(QCloseEvent *event)
     }
     if (m_backstage && m_backstage->isVisible())
         m_backstage->close();
-    if (!closeAllDocuments()) {
+    // What the grid's editor holds is part of the document the save question asks about; a
+    // refused value keeps the window, and the editor, open.
+    if (!finishGridEdit() || !closeAllDocuments()) {
         // The user kept a document open: the window stays and a requested restart is dropped.
         m_restartOnExit = false;
         event->ignore();

@@ -199,6 +199,8 @@ public:
     void setSplitMode(bool on) override;
     bool takeSkipNextPress() override;
     void hideEditors() override;
+    // Ends the grid's open edit, committing it; false when its value was refused.
+    bool finishGridEdit();
     void focusGrid() override;
     void pressRow(int row, bool ctrl, bool toggle) override;
     void selectRows(const QPoint &from, const QPoint &to) override;

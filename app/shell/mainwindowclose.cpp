@@ -14,6 +14,8 @@
 
 bool MainWindow::canClose(TLDocument *doc)
 {
+    if (doc && doc == m_currentDoc && !finishGridEdit())
+        return false;
     if (!doc || !doc->m_modified)
         return true;
     const int answer = MsgBox::question(this, tr("Tavloplan"), tr("Do you want to save %1?").arg(doc->m_fileName),

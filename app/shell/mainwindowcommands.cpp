@@ -159,9 +159,8 @@ void MainWindow::progressMapperChanged(int index)
 {
     const double percent = (index >= 1 && index <= 4) ? index * 0.25 : 0.0;
     TLDocument *doc = m_currentDoc;
-    if (!doc || !doc->m_taskCollection || !m_treeView)
+    if (!doc || !doc->m_taskCollection || !m_treeView || !finishGridEdit())
         return;
-    m_treeView->hideEditors();
     QList<TLTaskInfo *> tasks;
     for (int row : m_treeView->selectedRows())
         tasks.append(doc->getTaskInfoByRow(row));

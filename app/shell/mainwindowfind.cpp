@@ -12,6 +12,7 @@
 #include "document/tldocument.h"
 #include "model/rowcolumndata.h"
 
+#include <QLineEdit>
 #include <QSplitter>
 
 void MainWindow::createFindReplaceDialog()
@@ -36,12 +37,20 @@ void MainWindow::registerCustomColumnTitle()
 
 void MainWindow::showFindReplaceDialog()
 {
-    if (!m_findReplaceDialog || !m_findReplaceDialog->isHidden())
+    if (!m_findReplaceDialog)
         return;
-    m_findReplaceDialog->show();
-    m_findReplaceDialog->raise();
-    m_findReplaceDialog->updateColumnsBox();
-    updateHoverWidgetPos();
+    if (m_findReplaceDialog->isHidden()) {
+        m_findReplaceDialog->show();
+        m_findReplaceDialog->raise();
+        m_findReplaceDialog->updateColumnsBox();
+        updateHoverWidgetPos();
+    }
+    // What is typed next is the text to find, over the last one: it must never reach the grid,
+    // where it would rename the selected task. Asked again, the pane takes the keyboard back.
+    if (QLineEdit *edit = m_findReplaceDialog->findEdit()) {
+        edit->setFocus(Qt::ShortcutFocusReason);
+        edit->selectAll();
+    }
 }
 
 // Both floating panes sit at the top right of the views, the spelling pane under the find pane.

@@ -22,7 +22,9 @@ void MainWindow::setTextFormat(const QFont &font, unsigned int selector)
     if (!doc || !doc->m_rowColumn || !doc->m_taskCollection || !m_treeView)
         return;
     m_treeView->setPreviewFont(QFont(), 0);
-    m_treeView->hideEditors();
+    // Its shortcut may come while a cell is typed in: the cell's value goes in first.
+    if (!finishGridEdit())
+        return;
     const QList<int> rows = m_treeView->selectedRows();
 
     TLUndoStep step(doc, UndoName::Modify);

@@ -99,11 +99,15 @@ bool MainWindow::takeSkipNextPress()
 
 void MainWindow::hideEditors()
 {
-    if (m_treeView)
+    // The chart and the panel close the grid's editor as they take over: its edit ends as any
+    // move away from the cell ends it (a refused value has said so and is dropped).
+    if (m_treeView && !m_treeView->finishEditing())
         m_treeView->hideEditors();
 }
 
 void MainWindow::focusGrid() { setViewFocus(); }
+
+bool MainWindow::finishGridEdit() { return !m_treeView || m_treeView->finishEditing(); }
 
 void MainWindow::pressRow(int row, bool ctrl, bool toggle)
 {

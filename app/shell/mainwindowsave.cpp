@@ -114,6 +114,9 @@ void MainWindow::save()
         reportFailure(tr("Save"), tr("No document!"));
         return;
     }
+    // The value typed in the open cell is saved with the rest; a refused one stops the save.
+    if (!finishGridEdit())
+        return;
     if (!doc->m_filePath.isEmpty() && doc->m_fileName == doc->m_projectName && !doc->m_importedFromMpp)
         saveDocument(doc);
     else if (doc->m_importedFromMpp)
@@ -142,6 +145,8 @@ void MainWindow::saveAs()
         updateUIBtnStatus(GridHost::AllGroups);
         return;
     }
+    if (!finishGridEdit())
+        return;
     const QString name = doc->m_projectName.isEmpty() ? doc->m_fileName : doc->m_projectName;
     const QString proposal = name.isEmpty() ? lastFolder() : lastFolder() + QLatin1Char('/') + name;
     QString chosen;

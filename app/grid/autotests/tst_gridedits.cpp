@@ -30,6 +30,44 @@ const char *const plan = "Plan\n"
 
 QStringList undoNames(const TLDocument *doc) { return doc->m_actionManager.undoActionNames(); }
 
+// A document as saved, less the identity each new document draws at random.
+QByteArray contents(const TLDocument *doc)
+{
+    QByteArray xml = ProjectFixture::snapshot(*doc);
+    const int guid = xml.indexOf("DocGuid=\"");
+    return guid < 0 ? xml : xml.remove(guid, xml.indexOf('"', guid + 9) + 1 - guid);
+}
+
+// The ways out of a cell's editor: a key, or (0) a press on another row's ID cell.
+const int PressElsewhere = 0;
+
+// The line edit a press on the cell opens, its text selected as the press leaves it.
+QLineEdit *openCellEditor(GridHarness &h, int row, GridColumnKind kind)
+{
+    const int column = h.column(kind);
+    h.scrollTo(column);
+    // The name's cell is pressed right of its outline toggle.
+    click(h.viewport(), h.cell(row, column) + QPoint(kind == GridColumnKind::Task ? 30 : 0, 0));
+    switch (kind) {
+    case GridColumnKind::Duration:
+    case GridColumnKind::Progress:
+        return h.grid->valueSpinBox()->isVisible() ? h.grid->valueSpinBox()->lineEdit() : nullptr;
+    case GridColumnKind::BaselineStart:
+    case GridColumnKind::BaselineFinish:
+        return h.grid->baselineEdit()->isVisible() ? h.grid->baselineEdit() : nullptr;
+    default:
+        return h.grid->textEdit()->isVisible() ? h.grid->textEdit() : nullptr;
+    }
+}
+
+void leaveCell(GridHarness &h, QLineEdit *line, int leave)
+{
+    if (leave == PressElsewhere)
+        click(h.viewport(), h.cell(5, GridColumnKind::Id));
+    else
+        QTest::keyClick(line, Qt::Key(leave), leave == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+}
+
 unsigned int clockTime(const char *text)
 {
     return unsigned(QDateTime::fromString(QLatin1String(text), Qt::ISODate).toSecsSinceEpoch());
@@ -74,6 +112,11 @@ private slots:
     void customTitle();
     void spaceOpensEditor();
     void arrowStepsAreStepsEach();
+    void leavingCellCommits_data();
+    void leavingCellCommits();
+    void durationsTypedDownAColumn();
+    void refusedValueKeepsTheCell_data();
+    void refusedValueKeepsTheCell();
 };
 
 void TestGridEdits::initTestCase()
@@ -635,6 +678,131 @@ void TestGridEdits::arrowStepsAreStepsEach()
     QCOMPARE(TLTaskInfo::getDurValueByTaskInfo(h.doc(), task), before + 2);
     QCOMPARE(undoNames(h.doc()), QStringList({ QStringLiteral("Modify"), QStringLiteral("Modify") }));
     QCOMPARE(box->value(), before + 2);
+}
+
+// Every way out of a cell but Escape ends its edit as Return does: the typed value is in the
+// task as one step, the document is the one Return leaves, and the editor is closed.
+void TestGridEdits::leavingCellCommits_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("leave");
+    QTest::addColumn<int>("rowAfter");
+    const int duration = int(GridColumnKind::Duration);
+    const int name = int(GridColumnKind::Task);
+    QTest::newRow("duration, Down") << duration << "4" << int(Qt::Key_Down) << 4;
+    QTest::newRow("duration, Up") << duration << "4" << int(Qt::Key_Up) << 2;
+    QTest::newRow("duration, Tab") << duration << "4" << int(Qt::Key_Tab) << 3;
+    QTest::newRow("duration, Shift+Tab") << duration << "4" << int(Qt::Key_Backtab) << 3;
+    QTest::newRow("duration, press elsewhere") << duration << "4" << PressElsewhere << 5;
+    QTest::newRow("name, Up") << name << "Wiring" << int(Qt::Key_Up) << 2;
+    QTest::newRow("name, Down") << name << "Wiring" << int(Qt::Key_Down) << 4;
+    QTest::newRow("name, Tab") << name << "Wiring" << int(Qt::Key_Tab) << 3;
+    QTest::newRow("name, Shift+Tab") << name << "Wiring" << int(Qt::Key_Backtab) << 3;
+    QTest::newRow("name, press elsewhere") << name << "Wiring" << PressElsewhere << 5;
+    QTest::newRow("progress, Down") << int(GridColumnKind::Progress) << "40" << int(Qt::Key_Down) << 4;
+    QTest::newRow("notes, Up") << int(GridColumnKind::Notes) << "Check twice" << int(Qt::Key_Up) << 2;
+    QTest::newRow("baseline start, Down")
+        << int(GridColumnKind::BaselineStart) << "2024-01-16" << int(Qt::Key_Down) << 4;
+}
+
+void TestGridEdits::leavingCellCommits()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, typed);
+    QFETCH(int, leave);
+    QFETCH(int, rowAfter);
+    const auto typeIn = [&](GridHarness &h) {
+        QLineEdit *line = openCellEditor(h, 3, GridColumnKind(kind));
+        if (line) {
+            line->selectAll();
+            QTest::keyClicks(line, typed);
+        }
+        return line;
+    };
+    // What Return leaves.
+    GridHarness byReturn(QString::fromLatin1(plan));
+    byReturn.showAllColumns();
+    QLineEdit *line = typeIn(byReturn);
+    QVERIFY(line);
+    QTest::keyClick(line, Qt::Key_Return);
+    const QByteArray wanted = contents(byReturn.doc());
+
+    GridHarness h(QString::fromLatin1(plan));
+    h.showAllColumns();
+    const QByteArray before = ProjectFixture::snapshot(*h.doc());
+    QVERIFY(wanted != contents(h.doc()));
+    line = typeIn(h);
+    QVERIFY(line);
+    leaveCell(h, line, leave);
+    QVERIFY(!h.grid->isHaveBtnShow());
+    QCOMPARE(h.grid->currentRow(), rowAfter);
+    QCOMPARE(contents(h.doc()), wanted);
+    QCOMPARE(undoNames(h.doc()).size(), 1);
+    QVERIFY(h.undoRedoRoundTrip(before, undoNames(h.doc()).first()));
+    QCOMPARE(DialogSeam::messageTexts(), QStringList());
+}
+
+// Values typed down a column, each on the cell the last Down made current and each left with
+// Down: all of them stay, one step each.
+void TestGridEdits::durationsTypedDownAColumn()
+{
+    GridHarness h(QString::fromLatin1(plan));
+    const int duration = h.column(GridColumnKind::Duration);
+    h.grid->updataItem(3, duration, false);
+    const QList<double> days { 4, 6, 8 };
+    for (double value : days) {
+        const QString text = QString::number(value);
+        key(h.grid.get(), Qt::Key_0 + int(value), Qt::NoModifier, text);
+        QVERIFY(h.grid->valueSpinBox()->isVisible());
+        QCOMPARE(h.grid->valueSpinBox()->text(), text);
+        QTest::keyClick(h.grid->valueSpinBox()->lineEdit(), Qt::Key_Down);
+    }
+    for (int i = 0; i < days.size(); ++i)
+        QCOMPARE(TLTaskInfo::getDurValueByTaskInfo(h.doc(), h.doc()->getTaskInfoByRow(3 + i)), days.at(i));
+    QCOMPARE(undoNames(h.doc()).size(), days.size());
+    QCOMPARE(h.grid->currentRow(), 0); // Down from the last row wraps to the first
+}
+
+// A refused duration says so once, whatever the way out, and keeps the editor and the cell;
+// a number typed over it then leaves the same way.
+void TestGridEdits::refusedValueKeepsTheCell_data()
+{
+    QTest::addColumn<int>("leave");
+    QTest::addColumn<int>("rowAfter");
+    QTest::newRow("Down") << int(Qt::Key_Down) << 4;
+    QTest::newRow("Tab") << int(Qt::Key_Tab) << 3;
+    QTest::newRow("Return") << int(Qt::Key_Return) << 3;
+    QTest::newRow("press elsewhere") << PressElsewhere << 5;
+}
+
+void TestGridEdits::refusedValueKeepsTheCell()
+{
+    QFETCH(int, leave);
+    QFETCH(int, rowAfter);
+    GridHarness h(QString::fromLatin1(plan));
+    const QByteArray before = ProjectFixture::snapshot(*h.doc());
+    QLineEdit *line = openCellEditor(h, 3, GridColumnKind::Duration);
+    QVERIFY(line);
+    line->selectAll();
+    QTest::keyClicks(line, QStringLiteral("abc"));
+    DialogSeam::queueAnswer(QMessageBox::Ok);
+    leaveCell(h, line, leave);
+    QCOMPARE(DialogSeam::messageTexts(),
+        QStringList { QStringLiteral("\"abc\" is not a duration. Type a number, such as 3.") });
+    QVERIFY(h.grid->valueSpinBox()->isVisible());
+    QCOMPARE(h.grid->currentRow(), 3);
+    QCOMPARE(ProjectFixture::snapshot(*h.doc()), before);
+    QVERIFY(undoNames(h.doc()).isEmpty());
+
+    line->selectAll();
+    QTest::keyClicks(line, QStringLiteral("2"));
+    leaveCell(h, line, leave);
+    QVERIFY(!h.grid->valueSpinBox()->isVisible());
+    QCOMPARE(h.grid->currentRow(), rowAfter);
+    QCOMPARE(TLTaskInfo::getDurValueByTaskInfo(h.doc(), h.doc()->getTaskInfoByRow(3)), 2.0);
+    QCOMPARE(undoNames(h.doc()).size(), 1);
+    QCOMPARE(DialogSeam::messageTexts().size(), 1);
 }
 
 QTEST_MAIN(TestGridEdits)

@@ -426,11 +426,14 @@ void TestGtTreeView::ctrlOrRightPressOpensNoEditor()
     DialogSeam::queueMenuAction(QString());
     click(h.viewport(), h.cell(2, notes) + QPoint(40, 0), Qt::RightButton);
     QVERIFY(!h.grid->isHaveBtnShow());
-    // A cell without editor leaves an open one where it is.
+    // A cell without editor ends the open one's edit as any other cell does: what it holds
+    // went into its task, and no editor stays over a row that is no longer current.
     click(h.viewport(), h.cell(1, notes) + QPoint(40, 0));
     QVERIFY(h.grid->textEdit()->isVisible());
-    click(h.viewport(), h.cell(1, h.column(GridColumnKind::Id)));
-    QVERIFY(h.grid->textEdit()->isVisible());
+    h.grid->textEdit()->setText(QStringLiteral("Renamed"));
+    click(h.viewport(), h.cell(2, h.column(GridColumnKind::Id)));
+    QVERIFY(!h.grid->isHaveBtnShow());
+    QCOMPARE(h.doc()->getTaskInfoByRow(1)->Name, QStringLiteral("Renamed"));
 }
 
 void TestGtTreeView::priorityShownAsEightLeavesTask()

@@ -13,6 +13,7 @@
 #include "format/spellcheckwidget.h"
 #include "grid/gttreeview.h"
 #include "panels/linkpage.h"
+#include "panels/mdititle.h"
 #include "panels/taskpage.h"
 #include "ribbon/findreplacedialog.h"
 #include "ribbon/gridsearch.h"
@@ -42,6 +43,8 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTemporaryDir>
+#include <QToolButton>
 #include <QtTest>
 
 #include <functional>
@@ -318,6 +321,41 @@ void answerTakingFocus(QWidget *field)
     });
 }
 
+// The grid's name editor of `row`, opened as a press opens it, its text typed over.
+QLineEdit *typeIntoNameCell(MainWindow &window, int row, const QString &text)
+{
+    GtTreeView *grid = window.treeView();
+    const int column = columnOf(window, GridColumnKind::Task);
+    const double top = grid->rowTop(row) - grid->vScroll();
+    // Right of the outline toggle, in the middle of the row.
+    ViewDriver::click(grid->viewport(), QPoint(int(grid->columnX(column - 1)) - grid->hScroll() + 60, int(top) + 10));
+    QLineEdit *line = grid->textEdit();
+    if (!line->isVisible())
+        return nullptr;
+    line->selectAll();
+    QTest::keyClicks(line, text);
+    return line;
+}
+
+// A window showing the plan, as the user has it: the grid's editors commit only while shown.
+void showWindow(MainWindow &window, const char *plan = Plan)
+{
+    window.resize(1400, 800);
+    window.addDocument(ProjectFixture::build(QString::fromLatin1(plan)).release());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+}
+
+// The ribbon's button of a command.
+QToolButton *ribbonButton(MainWindow &window, const QString &caption)
+{
+    for (QToolButton *button : window.findChildren<QToolButton *>()) {
+        if (button->defaultAction() == window.action(caption) && button->isVisible())
+            return button;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Route)
@@ -344,6 +382,14 @@ private slots:
     void noChangeRecordsNothing();
     void refusedDurationChangesNothing_data();
     void refusedDurationChangesNothing();
+    void leavingTheCellKeepsTheTypedName_data();
+    void leavingTheCellKeepsTheTypedName();
+    void commandMidEditCommitsFirst_data();
+    void commandMidEditCommitsFirst();
+    void tabSwitchMidEditCommitsIntoItsDocument_data();
+    void tabSwitchMidEditCommitsIntoItsDocument();
+    void saveAndCloseTakeTheTypedValue();
+    void findShortcutTakesTheKeyboard();
 
 private:
     // Runs the route on a fresh window; returns what the document shows afterwards.
@@ -795,6 +841,179 @@ void TestEditRoutes::refusedDurationChangesNothing()
     QCOMPARE(ProjectFixture::snapshot(*doc), before);
     QVERIFY(doc->m_actionManager.m_undoStack.isEmpty());
     QVERIFY(!doc->getTaskInfoByRow(0)->Milestone);
+}
+
+// However the user leaves the name's cell (Escape aside), the name typed is the task's, as one
+// step, and the editor is gone.
+void TestEditRoutes::leavingTheCellKeepsTheTypedName_data()
+{
+    QTest::addColumn<Route>("route");
+    QTest::newRow("Down") << Route([](MainWindow &w) { QTest::keyClick(w.treeView()->textEdit(), Qt::Key_Down); });
+    QTest::newRow("Shift+Tab") << Route(
+        [](MainWindow &w) { QTest::keyClick(w.treeView()->textEdit(), Qt::Key_Backtab, Qt::ShiftModifier); });
+    // The ribbon's buttons take no focus from the editor.
+    QTest::newRow("a ribbon button") << Route([](MainWindow &w) {
+        QToolButton *button = ribbonButton(w, QStringLiteral("Scoll to task"));
+        QVERIFY(button);
+        QTest::mouseClick(button, Qt::LeftButton);
+    });
+    QTest::newRow("a press in the chart") << Route([](MainWindow &w) {
+        QWidget *chart = w.ganttView()->viewport();
+        ViewDriver::click(chart, QPoint(chart->width() / 2, chart->height() - 20));
+    });
+    QTest::newRow("a press on the side panel")
+        << Route([](MainWindow &w) { ViewDriver::click(w.taskPage(), QPoint(3, 3)); });
+}
+
+void TestEditRoutes::leavingTheCellKeepsTheTypedName()
+{
+    QFETCH(Route, route);
+    MainWindow window;
+    showWindow(window);
+    TLDocument *doc = window.currentDocument();
+    const QByteArray before = ProjectFixture::snapshot(*doc);
+    QVERIFY(typeIntoNameCell(window, 1, QStringLiteral("Drafting")));
+    route(window);
+    QVERIFY(!window.treeView()->isHaveBtnShow());
+    QCOMPARE(doc->getTaskInfoByRow(1)->Name, QStringLiteral("Drafting"));
+    QCOMPARE(doc->m_actionManager.undoActionNames(), QStringList { QStringLiteral("Modify") });
+    QCOMPARE(DialogSeam::messageTexts(), QStringList());
+    WindowTest::checkUndoRedo(window, before);
+}
+
+// A command reached by its keys while a name is typed takes the name first, as a step of its
+// own, and then does its own step.
+void TestEditRoutes::commandMidEditCommitsFirst_data()
+{
+    QTest::addColumn<Route>("route");
+    QTest::addColumn<QString>("command");
+    QTest::newRow("Ctrl+Return adds a sub-task")
+        << Route([](MainWindow &w) { QTest::keyClick(w.treeView()->textEdit(), Qt::Key_Return, Qt::ControlModifier); })
+        << "Insert";
+    QTest::newRow("Insert adds a row") << Route([](MainWindow &w) {
+        QTest::keyClick(w.treeView()->textEdit(), Qt::Key_Insert);
+    }) << "Insert";
+    QTest::newRow("Bold") << Route([](MainWindow &w) { w.action(QStringLiteral("Bold"))->trigger(); }) << "Modify";
+    QTest::newRow("Progress 50%") << Route([](MainWindow &w) { w.progressMapperChanged(2); }) << "Modify";
+}
+
+void TestEditRoutes::commandMidEditCommitsFirst()
+{
+    QFETCH(Route, route);
+    QFETCH(QString, command);
+    MainWindow window;
+    showWindow(window);
+    TLDocument *doc = window.currentDocument();
+    // C: no predecessor holds its progress back.
+    const unsigned int id = doc->getTaskInfoByRow(2)->ID;
+    QVERIFY(typeIntoNameCell(window, 2, QStringLiteral("Drafting")));
+    route(window);
+    QVERIFY(!window.treeView()->isHaveBtnShow());
+    QCOMPARE(doc->getTaskInfoByID(id)->Name, QStringLiteral("Drafting"));
+    QCOMPARE(doc->m_actionManager.undoActionNames(), (QStringList { command, QStringLiteral("Modify") }));
+    QCOMPARE(DialogSeam::messageTexts(), QStringList());
+}
+
+// A name being typed when another document is made current goes into its own document, as
+// one step of its own history; no editor stays over the other document's rows, and nothing
+// typed reaches that one.
+void TestEditRoutes::tabSwitchMidEditCommitsIntoItsDocument_data()
+{
+    QTest::addColumn<Route>("route");
+    QTest::newRow("a press on the tab") << Route([](MainWindow &w) {
+        QCOMPARE(w.mdiTitle()->buttons().size(), 2);
+        ViewDriver::click(w.mdiTitle()->buttons().at(1), QPoint(10, 5));
+    });
+    QTest::newRow("made current") << Route([](MainWindow &w) { w.activeDocChanged(MainWindow::m_documents.at(1)); });
+}
+
+void TestEditRoutes::tabSwitchMidEditCommitsIntoItsDocument()
+{
+    QFETCH(Route, route);
+    const char *const other = "P\nQ\nR\nS\nT\nU\nV\nW\nX\n";
+    MainWindow window;
+    showWindow(window);
+    TLDocument *first = window.currentDocument();
+    window.addDocument(ProjectFixture::build(QString::fromLatin1(other)).release());
+    TLDocument *second = window.currentDocument();
+    ViewDriver::click(window.mdiTitle()->buttons().at(0), QPoint(10, 5));
+    QCOMPARE(window.currentDocument(), first);
+    const QByteArray secondBefore = ProjectFixture::snapshot(*second);
+
+    QVERIFY(typeIntoNameCell(window, 2, QStringLiteral("Switched")));
+    route(window);
+    QCOMPARE(window.currentDocument(), second);
+    QVERIFY(!window.treeView()->isHaveBtnShow());
+    QCOMPARE(first->getTaskInfoByRow(2)->Name, QStringLiteral("Switched"));
+    QCOMPARE(first->m_actionManager.undoActionNames(), QStringList { QStringLiteral("Modify") });
+    QCOMPARE(ProjectFixture::snapshot(*second), secondBefore);
+    QVERIFY(second->m_actionManager.m_undoStack.isEmpty());
+    QCOMPARE(DialogSeam::messageTexts(), QStringList());
+}
+
+// Save and the close question see the value being typed as part of the document.
+void TestEditRoutes::saveAndCloseTakeTheTypedValue()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    MainWindow window;
+    showWindow(window);
+    TLDocument *doc = window.currentDocument();
+    DialogSeam::queueFile(
+        dir.filePath(QStringLiteral("plan")), QStringLiteral("Quillfern Tavloplan XML Files (*.tlpx)"));
+    window.saveAs();
+    const QString path = doc->m_filePath;
+    QVERIFY(QFileInfo::exists(path));
+    QVERIFY(!doc->m_modified);
+
+    // Ctrl+S while the duration is typed and not left.
+    typeIntoDurationCell(window, 2, QStringLiteral("7"));
+    window.action(QStringLiteral("Save"))->trigger();
+    QVERIFY(!window.treeView()->isHaveBtnShow());
+    QVERIFY(!doc->m_modified);
+    TLDocument back;
+    QVERIFY(back.loadFromFile(path));
+    QCOMPARE(TLTaskInfo::getDurValueByTaskInfo(&back, back.getTaskInfoByRow(2)), 7.0);
+
+    // Closing while a name is typed: the question asks, and Save writes the name.
+    QVERIFY(typeIntoNameCell(window, 2, QStringLiteral("Closing")));
+    DialogSeam::queueButton(QStringLiteral("Save"));
+    QVERIFY(window.closeDocument(0));
+    QCOMPARE(DialogSeam::messageTexts(), QStringList { QStringLiteral("Do you want to save plan?") });
+    QVERIFY(back.loadFromFile(path));
+    QCOMPARE(back.getTaskInfoByRow(2)->Name, QStringLiteral("Closing"));
+}
+
+// Ctrl+F hands the keyboard to the find box, its last text selected: what is typed next is
+// searched for, and renames no task.
+void TestEditRoutes::findShortcutTakesTheKeyboard()
+{
+    MainWindow window;
+    showWindow(window);
+    QApplication::setActiveWindow(&window);
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    TLDocument *doc = window.currentDocument();
+    const QByteArray before = ProjectFixture::snapshot(*doc);
+    WindowTest::select(window, { 2 });
+    window.treeView()->setFocus();
+    QTRY_VERIFY(window.treeView()->hasFocus());
+
+    QTest::keyClick(window.treeView(), Qt::Key_F, Qt::ControlModifier);
+    QLineEdit *find = window.findReplaceDialog()->findEdit();
+    QVERIFY(find->isVisible());
+    QCOMPARE(QApplication::focusWidget(), find);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Task 9"));
+    QCOMPARE(find->text(), QStringLiteral("Task 9"));
+    QVERIFY(!window.treeView()->isHaveBtnShow());
+    QCOMPARE(ProjectFixture::snapshot(*doc), before);
+
+    // Asked again from the grid, the pane takes the keyboard back with its text selected.
+    window.treeView()->setFocus();
+    QTRY_VERIFY(window.treeView()->hasFocus());
+    QTest::keyClick(window.treeView(), Qt::Key_F, Qt::ControlModifier);
+    QCOMPARE(QApplication::focusWidget(), find);
+    QCOMPARE(find->selectedText(), QStringLiteral("Task 9"));
+    QCOMPARE(DialogSeam::messageTexts(), QStringList());
 }
 
 QTEST_MAIN(TestEditRoutes)

@@ -1,0 +1,188 @@
+#!/usr/bin/env python3
+"""Leaving a grid cell by any way but Escape keeps what was typed in it, driven with real keys
+and clicks under the program's own X server: a column of durations typed with Down between
+them, a cell left by Tab, a name left by Up, a name still being typed when Ctrl+S saves, each
+read back from the saved package; a name being typed when another document's tab is clicked;
+and Ctrl+F, after which what is typed goes to the find box and renames no task.
+
+usage: tst_e2e_editing.py <path of Tavloplan>"""
+
+import os
+import sys
+import time
+import zipfile
+import xml.etree.ElementTree as ET
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from tst_e2e_session import Session  # noqa: E402
+
+NAMES = ["Plan", "Design", "Build", "Test", "Launch"]
+
+
+def package_tasks(path):
+    """The named tasks of a saved package, in order, as their attributes."""
+    with zipfile.ZipFile(path) as package:
+        root = ET.fromstring(package.read("document.xml"))
+    return [t.attrib for t in root.iter("Task") if t.get("Name")]
+
+
+class Editing(Session):
+    def boxes(self, before):
+        """Windows opened since `before`: the program's message boxes and questions."""
+        return [w for w in self.desk.windows(".") if w not in before]
+
+    def type_names(self):
+        self.begin("new project and its names")
+        self.file_view_entry("New")
+        self.desk.settle(1.0)
+        for i, name in enumerate(NAMES):
+            self.edit_cell(name)
+            if i < len(NAMES) - 1:
+                self.desk.key("Return")  # a new task below, made current
+
+    def type_without_return(self):
+        self.begin("durations typed with Down between them")
+        # From the last name up to the first row, across to Duration; each value is typed on
+        # the selected cell and left with Down, never with Return.
+        self.desk.key(*["Up"] * (len(NAMES) - 1), "Right", "Right", "Right")
+        for days in ("3", "4", "5"):
+            self.desk.type(days)
+            self.desk.key("Down")
+        self.begin("a duration left by Tab")
+        self.desk.type("6")
+        self.desk.key("Tab")
+        # Launch keeps its day: the unit the others are measured in.
+        self.begin("a name left by Up")
+        self.desk.key("Left", "Left", "Left")
+        self.desk.type("Testing")
+        self.desk.key("Up")
+
+    def save_while_editing(self):
+        self.begin("save while a name is typed")
+        before = set(self.desk.windows("."))
+        # Build, now current, is typed over and not left: Ctrl+S comes straight after.
+        self.desk.type("Building")
+        path = self.save()
+        self.check(not self.boxes(before), "saving asked nothing")
+        return path
+
+    def check_saved(self, path, names, days):
+        tasks = package_tasks(path)
+        got = [t["Name"] for t in tasks]
+        self.check(got == names, "the saved names are %s, typed %s" % (got, names))
+        secs = [int(t["DurationSecs"]) for t in tasks]
+        unit = secs[-1]
+        got_days = [s / unit for s in secs]
+        self.check(got_days == days, "the saved durations are %s days, typed %s" % (got_days, days))
+
+    def switch_tabs_mid_edit(self, path):
+        self.begin("a second document")
+        x, y, _, _ = self.desk.geometry(self.window)
+        self.desk.click(x + 27, y + 40)  # the File tab, at the ribbon's left end
+        self.desk.settle(0.8)
+        self.file_view_entry("New")
+        self.desk.settle(1.0)
+        second = self.checked_tab()
+        self.check(second is not None, "the new document's tab is checked")
+        self.desk.click(second[0] - 8, second[2])
+        first = self.checked_tab()
+        self.check(first is not None and first[0] < second[0], "the first tab is checked: %s" % (first,))
+
+        self.begin("a tab switch while a name is typed")
+        self.desk.click(*self.cell(4, "name"))
+        self.desk.settle(0.5)
+        self.desk.type("Release")
+        self.desk.click(second[0] + 20, second[2])
+        self.check(self.checked_tab() == second, "the second tab is checked again")
+        os.makedirs(self.shots, exist_ok=True)
+        self.desk.still_shot().save_png(os.path.join(self.shots, "editing-after-tab-switch.png"))
+        # The new project holds its one task, named as new tasks are: no editor brought the
+        # name typed in the other document over here.
+        name = self.read_cell(0, "name")
+        self.check(name.startswith("Task"), "the second document's task is named %r" % name)
+
+        self.begin("the first document kept the name")
+        self.desk.click(second[0] - 8, second[2])
+        self.check(self.checked_tab() == first, "the first tab is checked again")
+        stamp = os.stat(path).st_mtime_ns
+        self.desk.key("ctrl+s")
+        deadline = time.monotonic() + 30
+        while os.stat(path).st_mtime_ns == stamp and time.monotonic() < deadline:
+            time.sleep(0.3)
+        self.wait_file(path)
+        self.check_saved(path, ["Plan", "Design", "Building", "Testing", "Release"], [3, 4, 5, 6, 1])
+
+    def find_then_type(self):
+        self.begin("Ctrl+F, then typing")
+        before = set(self.desk.windows("."))
+        # Build's name cell pressed, its editor open: Ctrl+F leaves it for the find box.
+        self.desk.click(*self.cell(2, "name"))
+        self.desk.key("ctrl+f")
+        self.desk.type("Task 9")
+        self.desk.key("Return")
+        self.desk.settle(0.8)
+        os.makedirs(self.shots, exist_ok=True)
+        self.desk.still_shot().save_png(os.path.join(self.shots, "editing-after-find.png"))
+        boxes = self.boxes(before)
+        # "Task 9" is found nowhere: one box may say so; none asks about a duplicate name.
+        for _ in boxes:
+            self.desk.key("Return")
+            self.desk.settle(0.5)
+        self.check(len(boxes) <= 1, "at most the search's own message opened: %s" % boxes)
+        name = self.read_cell(2, "name")
+        self.check(name == "Building", "the selected task keeps its name: %r" % name)
+        count = len(self.bars())
+        self.check(count == len(NAMES), "no task was added: %d bars" % count)
+
+    def refused_then_click(self, path):
+        self.begin("a refused duration left by a click")
+        before = set(self.desk.windows("."))
+        # Design's duration reached from Build's name with the keyboard, typed over with what
+        # is no duration, and a press on another row: one message, and the cell stays in its
+        # editor.
+        self.desk.key("Up", "Right", "Right", "Right")
+        self.desk.type("a")
+        self.desk.type("bc")
+        self.desk.click(*self.cell(3, "name"))
+        self.desk.settle(1.0)
+        boxes = self.boxes(before)
+        self.check(len(boxes) == 1, "one message says the text is no duration: %s" % boxes)
+        self.desk.key("Return")
+        self.desk.settle(0.8)
+        self.check(not self.boxes(before), "the message is gone and no second one opened")
+        # No window manager hands the window back its activation once the box is gone.
+        self.desk.focus(self.window)
+        # Still in Design's editor, its kept value selected: a number typed replaces it.
+        self.desk.type("2")
+        self.desk.key("Return")
+        stamp = os.stat(path).st_mtime_ns
+        self.desk.key("ctrl+s")
+        deadline = time.monotonic() + 30
+        while os.stat(path).st_mtime_ns == stamp and time.monotonic() < deadline:
+            time.sleep(0.3)
+        self.wait_file(path)
+        self.check_saved(path, ["Plan", "Design", "Building", "Testing", "Release"], [3, 2, 5, 6, 1])
+
+
+def main():
+    if len(sys.argv) != 2:
+        print(__doc__)
+        return 2
+    session = Editing(sys.argv[1])
+    try:
+        session.launch()
+        session.type_names()
+        session.type_without_return()
+        saved = session.save_while_editing()
+        session.check_saved(saved, ["Plan", "Design", "Building", "Testing", "Launch"], [3, 4, 5, 6, 1])
+        session.switch_tabs_mid_edit(saved)
+        session.find_then_type()
+        session.refused_then_click(saved)
+    finally:
+        session.desk.close()
+    print("end-to-end editing passed")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
