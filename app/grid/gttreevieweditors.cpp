@@ -114,6 +114,10 @@ bool GtTreeView::eventFilter(QObject *watched, QEvent *event)
         if (!finishEditing())
             return true;
     }
+    // A command's shortcut (Link, Milestone, Indent ...) acts on the task as typed: the edit
+    // is committed first, and a refused value keeps its cell instead of running the command.
+    if (event->type() == QEvent::Shortcut && m_host && !finishEditing())
+        return true;
     // The second click of the double click that opened an editor edits at the end of the
     // text, where a line edit of its own would select the word under the pointer.
     if (event->type() == QEvent::MouseButtonDblClick && watched == shownLineEdit()

@@ -390,6 +390,7 @@ private slots:
     void tabSwitchMidEditCommitsIntoItsDocument();
     void saveAndCloseTakeTheTypedValue();
     void findShortcutTakesTheKeyboard();
+    void commandShortcutMidEditCommitsFirst();
 
 private:
     // Runs the route on a fresh window; returns what the document shows afterwards.
@@ -1013,6 +1014,24 @@ void TestEditRoutes::findShortcutTakesTheKeyboard()
     QTest::keyClick(window.treeView(), Qt::Key_F, Qt::ControlModifier);
     QCOMPARE(QApplication::focusWidget(), find);
     QCOMPARE(find->selectedText(), QStringLiteral("Task 9"));
+    QCOMPARE(DialogSeam::messageTexts(), QStringList());
+}
+
+// A command's key pressed in a cell editor acts on the task as typed, as its button does.
+void TestEditRoutes::commandShortcutMidEditCommitsFirst()
+{
+    MainWindow window;
+    showWindow(window);
+    QApplication::setActiveWindow(&window);
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    TLDocument *doc = window.currentDocument();
+    const unsigned int id = doc->getTaskInfoByRow(2)->ID;
+    QLineEdit *edit = typeIntoNameCell(window, 2, QStringLiteral("Drafting"));
+    QVERIFY(edit);
+    QTest::keyClick(edit, Qt::Key_G, Qt::ControlModifier);
+    QVERIFY(!window.treeView()->isHaveBtnShow());
+    QCOMPARE(doc->getTaskInfoByID(id)->Name, QStringLiteral("Drafting"));
+    QCOMPARE(doc->m_actionManager.undoActionNames(), QStringList { QStringLiteral("Modify") });
     QCOMPARE(DialogSeam::messageTexts(), QStringList());
 }
 
