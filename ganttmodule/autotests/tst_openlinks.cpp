@@ -11,6 +11,7 @@
 #include <QDomDocument>
 #include <QDomElement>
 #include <QDomNodeList>
+#include <QProcess>
 #include <QtTest>
 
 namespace {
@@ -44,6 +45,16 @@ QString msProject(const QString &tasks)
         .arg(tasks);
 }
 
+// What an XPath expression selects of a file, one text a line, as xmllint reads it.
+QStringList xpath(const QString &path, const QString &expression)
+{
+    QProcess lint;
+    lint.start(QStringLiteral("xmllint"), { QStringLiteral("--xpath"), expression, path });
+    if (!lint.waitForFinished(20000) || lint.exitStatus() != QProcess::NormalExit || lint.exitCode() != 0)
+        return { QStringLiteral("xmllint failed") };
+    return QString::fromUtf8(lint.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
 // The first day of each task, as days of March 2026.
 QList<int> startDays(const TLDocument &doc)
 {
@@ -65,6 +76,7 @@ private slots:
     void datesTheFileFixesStay();
     void packageFollowsItsLinks();
     void exportKeepsLinksThatHoldNoTaskBack();
+    void lagsPlaceTasksAndRoundTrip();
 
 private:
     QString write(const QString &text);
@@ -148,7 +160,8 @@ void TestOpenLinks::datesTheFileFixesStay_data()
     QTest::newRow("must finish on") << "<ConstraintType>3</ConstraintType>" << fs << kept;
     QTest::newRow("start no earlier than") << "<ConstraintType>4</ConstraintType>" << fs << moved;
     QTest::newRow("no link type") << QString() << QString() << moved;
-    QTest::newRow("lag") << QString() << "<Type>1</Type><LinkLag>4800</LinkLag>" << moved;
+    // A day of lag: the task starts a working day after its predecessor ends.
+    QTest::newRow("lag") << QString() << "<Type>1</Type><LinkLag>4800</LinkLag>" << QList<int> { 2, 4, 5 };
     QTest::newRow("lead") << QString() << "<Type>1</Type><LinkLag>-4800</LinkLag>" << kept;
     QTest::newRow("start to start") << QString() << "<Type>3</Type>" << kept;
     QTest::newRow("finish to finish") << QString() << "<Type>0</Type>" << kept;
@@ -229,6 +242,38 @@ void TestOpenLinks::exportKeepsLinksThatHoldNoTaskBack()
     TLDocument back;
     QVERIFY(back.loadFromXml(again));
     QCOMPARE(startDays(back), startDays(doc));
+}
+
+void TestOpenLinks::lagsPlaceTasksAndRoundTrip()
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("xmllint")).isEmpty())
+        QSKIP("xmllint is not installed");
+    const QString fixture = QStringLiteral(TAVLO_TEST_DIR "/data/linklags.xml");
+    TLDocument doc;
+    QVERIFY(doc.loadFromXml(fixture));
+    const QString again = m_dir.filePath(QStringLiteral("lags.xml"));
+    QVERIFY(doc.saveXml(again, true, false));
+
+    // Finish-to-start lags count working days, over the weekend too; a task already later
+    // stays, and so do the successors of other link types and of an elapsed lag.
+    const QString starts
+        = QStringLiteral("//*[local-name()='Task'][*[local-name()='UID']!='0']/*[local-name()='Start']/text()");
+    QCOMPARE(xpath(again, starts),
+        QStringList({ "2026-03-02T08:00:00", "2026-03-04T08:00:00", "2026-03-06T08:00:00", "2026-03-10T08:00:00",
+            "2026-03-03T08:00:00", "2026-03-03T08:00:00", "2026-03-05T08:00:00", "2026-03-09T08:00:00",
+            "2026-03-05T12:30:00" }));
+    // Every link is written back with the type, lag and lag format it was read with.
+    for (const char *field : { "Type", "LinkLag", "LagFormat" }) {
+        const QString e = QStringLiteral("//*[local-name()='PredecessorLink']/*[local-name()='%1']/text()")
+                              .arg(QLatin1String(field));
+        QCOMPARE(xpath(again, e), xpath(fixture, e));
+    }
+    // Opened again, the file agrees with its links and lags: nothing moves.
+    TLDocument back;
+    QVERIFY(back.loadFromXml(again));
+    const QString twice = m_dir.filePath(QStringLiteral("lags2.xml"));
+    QVERIFY(back.saveXml(twice, true, false));
+    QCOMPARE(xpath(twice, starts), xpath(again, starts));
 }
 
 QTEST_MAIN(TestOpenLinks)
