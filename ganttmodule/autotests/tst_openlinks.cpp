@@ -77,6 +77,7 @@ private slots:
     void packageFollowsItsLinks();
     void exportKeepsLinksThatHoldNoTaskBack();
     void lagsPlaceTasksAndRoundTrip();
+    void droppedLoopLinksAreNamedOnce();
 
 private:
     QString write(const QString &text);
@@ -274,6 +275,34 @@ void TestOpenLinks::lagsPlaceTasksAndRoundTrip()
     const QString twice = m_dir.filePath(QStringLiteral("lags2.xml"));
     QVERIFY(back.saveXml(twice, true, false));
     QCOMPARE(xpath(twice, starts), xpath(again, starts));
+}
+
+void TestOpenLinks::droppedLoopLinksAreNamedOnce()
+{
+    using namespace ScheduleFixture;
+    TLDocument fromXml;
+    QVERIFY(fromXml.loadFromXml(QStringLiteral(TAVLO_TEST_DIR "/data/linkloop.xml")));
+    const TLDocumentBase::Notice xmlNotice = fromXml.takeNotice();
+    // The link the file lists last closes the loop; the other links stay.
+    QCOMPARE(xmlNotice.droppedLinks, QStringList({ QStringLiteral("Task 2 \u2192 Task 1") }));
+    QVERIFY(xmlNotice.heldTasks.isEmpty());
+    QVERIFY(fromXml.takeNotice().isEmpty());
+    QCOMPARE(fromXml.getTaskInfoAt(0)->Predecessors, QList<unsigned int>());
+    QCOMPARE(fromXml.getTaskInfoAt(1)->Predecessors, QList<unsigned int>({ 1 }));
+    QCOMPARE(fromXml.getTaskInfoAt(2)->Predecessors, QList<unsigned int>({ 2 }));
+
+    // A package written with a loop (no edit can make one) is told the same way.
+    TLDocument looped;
+    TLTaskInfo *a = addTask(looped, 1, day(8), day(9));
+    TLTaskInfo *b = addTask(looped, 2, day(9), day(10));
+    link(a, b);
+    link(b, a);
+    const QString path = m_dir.filePath(QStringLiteral("loop.tlpx"));
+    QVERIFY(looped.saveTo(path, false, true));
+    TLDocument fromPackage;
+    QVERIFY(fromPackage.loadFromFile(path));
+    QCOMPARE(fromPackage.takeNotice().droppedLinks, QStringList({ QStringLiteral("Task 2 \u2192 Task 1") }));
+    QVERIFY(fromPackage.takeNotice().isEmpty());
 }
 
 QTEST_MAIN(TestOpenLinks)
