@@ -77,6 +77,7 @@ private slots:
     void packageFollowsItsLinks();
     void exportKeepsLinksThatHoldNoTaskBack();
     void lagsPlaceTasksAndRoundTrip();
+    void chainPastTheLastTimeIsHeld();
     void droppedLoopLinksAreNamedOnce();
 
 private:
@@ -275,6 +276,60 @@ void TestOpenLinks::lagsPlaceTasksAndRoundTrip()
     const QString twice = m_dir.filePath(QStringLiteral("lags2.xml"));
     QVERIFY(back.saveXml(twice, true, false));
     QCOMPARE(xpath(twice, starts), xpath(again, starts));
+}
+
+namespace {
+// No task before its predecessor, none before the chain's first day (a wrap lands in 1970).
+QString brokenChain(const TLDocument &doc, unsigned int firstDay)
+{
+    for (const TLTaskInfo *t : doc.taskList()) {
+        if (t->Start < firstDay || t->Finish < t->Start)
+            return t->Name + QStringLiteral(" wraps");
+        for (unsigned int id : t->Predecessors) {
+            if (t->Start < doc.getTaskInfoByID(id)->Finish)
+                return t->Name + QStringLiteral(" starts before its predecessor ends");
+        }
+    }
+    return QString();
+}
+} // namespace
+
+void TestOpenLinks::chainPastTheLastTimeIsHeld()
+{
+    TLDocument doc;
+    QVERIFY(doc.loadFromXml(QStringLiteral(TAVLO_TEST_DIR "/data/chainpast2106.xml")));
+    QCOMPARE(brokenChain(doc, unsigned(QDateTime(QDate(2106, 2, 1), QTime(0, 0)).toSecsSinceEpoch())), QString());
+    // Five fit in the week; the two that would pass the last time are held there, and said once.
+    QCOMPARE(startDays(doc), QList<int>({ 1, 2, 3, 4, 5, 7, 7 }));
+    QCOMPARE(doc.takeNotice().heldTasks, QStringList({ "Task 6", "Task 7" }));
+    QVERIFY(doc.takeNotice().isEmpty());
+    // Written and read again, the held tasks stay where they are held.
+    const QString again = m_dir.filePath(QStringLiteral("held.xml"));
+    QVERIFY(doc.saveXml(again, true, false));
+    TLDocument back;
+    QVERIFY(back.loadFromXml(again));
+    QCOMPARE(brokenChain(back, unsigned(QDateTime(QDate(2106, 2, 1), QTime(0, 0)).toSecsSinceEpoch())), QString());
+    QCOMPARE(startDays(back), startDays(doc));
+
+    // Two thousand one-day tasks from 2100: the chain reaches the end of task time.
+    QString tasks;
+    for (int i = 1; i <= 2000; ++i) {
+        tasks += QStringLiteral("<Task><UID>%1</UID><ID>%1</ID><Name>T%1</Name><OutlineLevel>1</OutlineLevel>"
+                                "<Start>2100-01-04T08:00:00</Start><Finish>2100-01-04T17:00:00</Finish>%2</Task>")
+                     .arg(i)
+                     .arg(i > 1 ? QStringLiteral("<PredecessorLink><PredecessorUID>%1</PredecessorUID>"
+                                                 "<Type>1</Type></PredecessorLink>")
+                                      .arg(i - 1)
+                                : QString());
+    }
+    TLDocument long2100;
+    QVERIFY(long2100.loadFromXml(write(msProject(tasks))));
+    QCOMPARE(brokenChain(long2100, unsigned(QDateTime(QDate(2100, 1, 4), QTime(0, 0)).toSecsSinceEpoch())), QString());
+    const QStringList held = long2100.takeNotice().heldTasks;
+    QVERIFY(!held.isEmpty());
+    QCOMPARE(held.last(), QStringLiteral("T2000"));
+    QCOMPARE(long2100.getTaskInfoAt(2000 - held.size() - 1)->Finish < UINT_MAX, true);
+    QCOMPARE(long2100.getTaskInfoAt(2000 - held.size())->Finish, UINT_MAX);
 }
 
 void TestOpenLinks::droppedLoopLinksAreNamedOnce()
