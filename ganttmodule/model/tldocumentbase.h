@@ -126,6 +126,7 @@ public:
     void noteDroppedLink(const TLTaskInfo *from, const TLTaskInfo *to);
     void noteHeldTask(const TLTaskInfo *task);
     Notice takeNotice();
+    bool hasNotice() const { return !m_notice.isEmpty(); }
     // How a task is named to the user in a notice: its name, or its ID when it has none.
     static QString noticeLabel(const TLTaskInfo *task);
 
