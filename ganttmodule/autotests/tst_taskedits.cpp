@@ -381,6 +381,14 @@ void TestTaskEdits::editsPastTheLastTimeAreHeld_data()
         d.takeNotice();
         return TLTaskEdits::setDuration(&d, d.getTaskInfoByID(2), 8);
     }) << QStringList { "Task 2", "Task 1" };
+    QTest::newRow("shift all past it") << Edit([](TLDocument &d) { return TLTaskEdits::shiftAll(&d, 3); })
+                                       << QStringList { "Task 1" };
+    QTest::newRow("a push that keeps the lag") << Edit([](TLDocument &d) {
+        TLTaskEdits::link(&d, { d.getTaskInfoByID(2), d.getTaskInfoByID(1) });
+        d.takeNotice();
+        const LinkSettings keep(true, TLDocument::s_config.m_isChangDelaytime);
+        return TLTaskEdits::setStart(&d, d.getTaskInfoByID(2), QDateTime::fromSecsSinceEpoch(feb2106(3)));
+    }) << QStringList { "Task 1" };
 }
 
 // Whatever edit would carry a task past the last time a task can take holds it there, after
