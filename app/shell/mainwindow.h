@@ -601,6 +601,9 @@ private:
     // The File view on its Save As page, where a new or renamed project is given its place.
     void showSaveAsPage();
     void reportFailure(const QString &title, const QString &text);
+    // What the document had to change of what a file or an edit said (links dropped because
+    // they closed a loop, tasks held at the end of task time), told once in one box.
+    void tellNotice(TLDocument *doc, const QString &title);
     // "Open file failed!" over the first `shown` paths, and how many more failed.
     static QString failedFilesText(const QStringList &paths, int shown = 10);
     // True when the path may be written: unchanged on disk since the document read or

@@ -346,6 +346,7 @@ bool MainWindow::openPath(const QString &path, const QString &altPath, bool askC
     addDocumentTab(doc);
     showDocument(doc);
     Startup::mark("document shown");
+    tellNotice(doc, tr("Open File"));
     // The undo history's copy of every task is made while the window is idle, not by
     // the first edit.
     doc->m_actionManager.fillShadowWhenIdle();

@@ -25,6 +25,7 @@
 #include <QAction>
 #include <QSplitter>
 #include <QStackedWidget>
+#include <QTimer>
 
 QList<int> MainWindow::selectedRows() const { return m_treeView ? m_treeView->selectedRows() : QList<int>(); }
 
@@ -194,6 +195,12 @@ void MainWindow::listenTo(TLDocument *doc)
     connect(doc, &TLDocument::changed, this, [this, doc](unsigned int changes) {
         if (doc == m_currentDoc)
             documentChanged(changes);
+        // Told once the edit is over, not from inside it.
+        if (doc->hasNotice())
+            QTimer::singleShot(0, this, [this, doc] {
+                if (m_documents.contains(doc))
+                    tellNotice(doc, tr("Quillfern Tavloplan"));
+            });
     });
 }
 

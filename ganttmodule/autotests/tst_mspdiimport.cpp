@@ -576,7 +576,8 @@ void TestMspdiImport::keptValuesFollowCopiesAndUndo()
     t.m_stop = 1234;
     t.m_predecessorUIDs = { 5, 6 };
     // Texts from a file may hold the characters a record would part its fields with.
-    t.m_looseLinks = { { 5, QStringLiteral("3"), QStringLiteral("-4800") }, { 6, QStringLiteral("0,:;"), QString() } };
+    t.m_looseLinks = { { 5, QStringLiteral("3"), QStringLiteral("-4800"), QStringLiteral("7") },
+        { 6, QStringLiteral("0,:;"), QString() }, { 7, QString(), QStringLiteral("2400"), QStringLiteral("5") } };
     t.m_microPriority = QStringLiteral("900");
     t.m_assignResourceUID = QStringLiteral("12");
 

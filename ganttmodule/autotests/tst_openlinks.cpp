@@ -11,6 +11,7 @@
 #include <QDomDocument>
 #include <QDomElement>
 #include <QDomNodeList>
+#include <QProcess>
 #include <QtTest>
 
 namespace {
@@ -44,6 +45,16 @@ QString msProject(const QString &tasks)
         .arg(tasks);
 }
 
+// What an XPath expression selects of a file, one text a line, as xmllint reads it.
+QStringList xpath(const QString &path, const QString &expression)
+{
+    QProcess lint;
+    lint.start(QStringLiteral("xmllint"), { QStringLiteral("--xpath"), expression, path });
+    if (!lint.waitForFinished(20000) || lint.exitStatus() != QProcess::NormalExit || lint.exitCode() != 0)
+        return { QStringLiteral("xmllint failed") };
+    return QString::fromUtf8(lint.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
 // The first day of each task, as days of March 2026.
 QList<int> startDays(const TLDocument &doc)
 {
@@ -65,6 +76,9 @@ private slots:
     void datesTheFileFixesStay();
     void packageFollowsItsLinks();
     void exportKeepsLinksThatHoldNoTaskBack();
+    void lagsPlaceTasksAndRoundTrip();
+    void chainPastTheLastTimeIsHeld();
+    void droppedLoopLinksAreNamedOnce();
 
 private:
     QString write(const QString &text);
@@ -148,7 +162,8 @@ void TestOpenLinks::datesTheFileFixesStay_data()
     QTest::newRow("must finish on") << "<ConstraintType>3</ConstraintType>" << fs << kept;
     QTest::newRow("start no earlier than") << "<ConstraintType>4</ConstraintType>" << fs << moved;
     QTest::newRow("no link type") << QString() << QString() << moved;
-    QTest::newRow("lag") << QString() << "<Type>1</Type><LinkLag>4800</LinkLag>" << moved;
+    // A day of lag: the task starts a working day after its predecessor ends.
+    QTest::newRow("lag") << QString() << "<Type>1</Type><LinkLag>4800</LinkLag>" << QList<int> { 2, 4, 5 };
     QTest::newRow("lead") << QString() << "<Type>1</Type><LinkLag>-4800</LinkLag>" << kept;
     QTest::newRow("start to start") << QString() << "<Type>3</Type>" << kept;
     QTest::newRow("finish to finish") << QString() << "<Type>0</Type>" << kept;
@@ -229,6 +244,120 @@ void TestOpenLinks::exportKeepsLinksThatHoldNoTaskBack()
     TLDocument back;
     QVERIFY(back.loadFromXml(again));
     QCOMPARE(startDays(back), startDays(doc));
+}
+
+void TestOpenLinks::lagsPlaceTasksAndRoundTrip()
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("xmllint")).isEmpty())
+        QSKIP("xmllint is not installed");
+    const QString fixture = QStringLiteral(TAVLO_TEST_DIR "/data/linklags.xml");
+    TLDocument doc;
+    QVERIFY(doc.loadFromXml(fixture));
+    const QString again = m_dir.filePath(QStringLiteral("lags.xml"));
+    QVERIFY(doc.saveXml(again, true, false));
+
+    // Finish-to-start lags count working days, over the weekend too; a task already later
+    // stays, and so do the successors of other link types and of an elapsed lag.
+    const QString starts
+        = QStringLiteral("//*[local-name()='Task'][*[local-name()='UID']!='0']/*[local-name()='Start']/text()");
+    QCOMPARE(xpath(again, starts),
+        QStringList({ "2026-03-02T08:00:00", "2026-03-04T08:00:00", "2026-03-06T08:00:00", "2026-03-10T08:00:00",
+            "2026-03-03T08:00:00", "2026-03-03T08:00:00", "2026-03-05T08:00:00", "2026-03-09T08:00:00",
+            "2026-03-05T12:30:00" }));
+    // Every link is written back with the type, lag and lag format it was read with.
+    for (const char *field : { "Type", "LinkLag", "LagFormat" }) {
+        const QString e = QStringLiteral("//*[local-name()='PredecessorLink']/*[local-name()='%1']/text()")
+                              .arg(QLatin1String(field));
+        QCOMPARE(xpath(again, e), xpath(fixture, e));
+    }
+    // Opened again, the file agrees with its links and lags: nothing moves.
+    TLDocument back;
+    QVERIFY(back.loadFromXml(again));
+    const QString twice = m_dir.filePath(QStringLiteral("lags2.xml"));
+    QVERIFY(back.saveXml(twice, true, false));
+    QCOMPARE(xpath(twice, starts), xpath(again, starts));
+}
+
+namespace {
+// No task before its predecessor, none before the chain's first day (a wrap lands in 1970).
+QString brokenChain(const TLDocument &doc, unsigned int firstDay)
+{
+    for (const TLTaskInfo *t : doc.taskList()) {
+        if (t->Start < firstDay || t->Finish < t->Start)
+            return t->Name + QStringLiteral(" wraps");
+        for (unsigned int id : t->Predecessors) {
+            if (t->Start < doc.getTaskInfoByID(id)->Finish)
+                return t->Name + QStringLiteral(" starts before its predecessor ends");
+        }
+    }
+    return QString();
+}
+} // namespace
+
+void TestOpenLinks::chainPastTheLastTimeIsHeld()
+{
+    TLDocument doc;
+    QVERIFY(doc.loadFromXml(QStringLiteral(TAVLO_TEST_DIR "/data/chainpast2106.xml")));
+    QCOMPARE(brokenChain(doc, unsigned(QDateTime(QDate(2106, 2, 1), QTime(0, 0)).toSecsSinceEpoch())), QString());
+    // Five fit in the week; the two that would pass the last time are held there, and said once.
+    QCOMPARE(startDays(doc), QList<int>({ 1, 2, 3, 4, 5, 7, 7 }));
+    QCOMPARE(doc.takeNotice().heldTasks, QStringList({ "Task 6", "Task 7" }));
+    QVERIFY(doc.takeNotice().isEmpty());
+    // Written and read again, the held tasks stay where they are held.
+    const QString again = m_dir.filePath(QStringLiteral("held.xml"));
+    QVERIFY(doc.saveXml(again, true, false));
+    TLDocument back;
+    QVERIFY(back.loadFromXml(again));
+    QCOMPARE(brokenChain(back, unsigned(QDateTime(QDate(2106, 2, 1), QTime(0, 0)).toSecsSinceEpoch())), QString());
+    QCOMPARE(startDays(back), startDays(doc));
+
+    // Two thousand one-day tasks from 2100: the chain reaches the end of task time.
+    QString tasks;
+    for (int i = 1; i <= 2000; ++i) {
+        tasks += QStringLiteral("<Task><UID>%1</UID><ID>%1</ID><Name>T%1</Name><OutlineLevel>1</OutlineLevel>"
+                                "<Start>2100-01-04T08:00:00</Start><Finish>2100-01-04T17:00:00</Finish>%2</Task>")
+                     .arg(i)
+                     .arg(i > 1 ? QStringLiteral("<PredecessorLink><PredecessorUID>%1</PredecessorUID>"
+                                                 "<Type>1</Type></PredecessorLink>")
+                                      .arg(i - 1)
+                                : QString());
+    }
+    TLDocument long2100;
+    QVERIFY(long2100.loadFromXml(write(msProject(tasks))));
+    QCOMPARE(brokenChain(long2100, unsigned(QDateTime(QDate(2100, 1, 4), QTime(0, 0)).toSecsSinceEpoch())), QString());
+    const QStringList held = long2100.takeNotice().heldTasks;
+    QVERIFY(!held.isEmpty());
+    QCOMPARE(held.last(), QStringLiteral("T2000"));
+    QCOMPARE(long2100.getTaskInfoAt(2000 - held.size() - 1)->Finish < UINT_MAX, true);
+    QCOMPARE(long2100.getTaskInfoAt(2000 - held.size())->Finish, UINT_MAX);
+}
+
+void TestOpenLinks::droppedLoopLinksAreNamedOnce()
+{
+    using namespace ScheduleFixture;
+    TLDocument fromXml;
+    QVERIFY(fromXml.loadFromXml(QStringLiteral(TAVLO_TEST_DIR "/data/linkloop.xml")));
+    const TLDocumentBase::Notice xmlNotice = fromXml.takeNotice();
+    // The link the file lists last closes the loop; the other links stay.
+    QCOMPARE(xmlNotice.droppedLinks, QStringList({ QStringLiteral("Task 2 \u2192 Task 1") }));
+    QVERIFY(xmlNotice.heldTasks.isEmpty());
+    QVERIFY(fromXml.takeNotice().isEmpty());
+    QCOMPARE(fromXml.getTaskInfoAt(0)->Predecessors, QList<unsigned int>());
+    QCOMPARE(fromXml.getTaskInfoAt(1)->Predecessors, QList<unsigned int>({ 1 }));
+    QCOMPARE(fromXml.getTaskInfoAt(2)->Predecessors, QList<unsigned int>({ 2 }));
+
+    // A package written with a loop (no edit can make one) is told the same way.
+    TLDocument looped;
+    TLTaskInfo *a = addTask(looped, 1, day(8), day(9));
+    TLTaskInfo *b = addTask(looped, 2, day(9), day(10));
+    link(a, b);
+    link(b, a);
+    const QString path = m_dir.filePath(QStringLiteral("loop.tlpx"));
+    QVERIFY(looped.saveTo(path, false, true));
+    TLDocument fromPackage;
+    QVERIFY(fromPackage.loadFromFile(path));
+    QCOMPARE(fromPackage.takeNotice().droppedLinks, QStringList({ QStringLiteral("Task 2 \u2192 Task 1") }));
+    QVERIFY(fromPackage.takeNotice().isEmpty());
 }
 
 QTEST_MAIN(TestOpenLinks)

@@ -95,6 +95,8 @@ private slots:
     void finishFromClock();
     void workingTimeReadsAutomaticProgress_data();
     void workingTimeReadsAutomaticProgress();
+    void editsPastTheLastTimeAreHeld_data();
+    void editsPastTheLastTimeAreHeld();
 };
 
 void TestTaskEdits::initTestCase()
@@ -353,6 +355,68 @@ void TestTaskEdits::workingTimeReadsAutomaticProgress()
     c.a->setPercent(0.25);
     c.doc.updateAutoPercent(now);
     QCOMPARE(c.a->Percent, a);
+}
+
+namespace {
+// Task time of a day of February 2106 (the 1st is a Monday); the last time a task can take
+// is the 7th at 06:28:15.
+unsigned int feb2106(int d) { return unsigned(QDateTime(QDate(2106, 2, d), QTime(0, 0)).toSecsSinceEpoch()); }
+} // namespace
+
+void TestTaskEdits::editsPastTheLastTimeAreHeld_data()
+{
+    QTest::addColumn<Edit>("edit");
+    QTest::addColumn<QStringList>("held");
+    // A (Friday 5th) and B (Monday 1st), not linked.
+    QTest::newRow("link after a task that ends last") << Edit([](TLDocument &d) {
+        return TLTaskEdits::link(&d, { d.getTaskInfoByID(1), d.getTaskInfoByID(2) });
+    }) << QStringList { "Task 2" };
+    QTest::newRow("link, then a start that carries the successor past it") << Edit([](TLDocument &d) {
+        TLTaskEdits::link(&d, { d.getTaskInfoByID(2), d.getTaskInfoByID(1) });
+        d.takeNotice();
+        return TLTaskEdits::setStart(&d, d.getTaskInfoByID(2), QDateTime::fromSecsSinceEpoch(feb2106(5)));
+    }) << QStringList { "Task 1" };
+    QTest::newRow("duration past it") << Edit([](TLDocument &d) {
+        TLTaskEdits::link(&d, { d.getTaskInfoByID(2), d.getTaskInfoByID(1) });
+        d.takeNotice();
+        return TLTaskEdits::setDuration(&d, d.getTaskInfoByID(2), 8);
+    }) << QStringList { "Task 2", "Task 1" };
+    QTest::newRow("shift all past it") << Edit([](TLDocument &d) { return TLTaskEdits::shiftAll(&d, 3); })
+                                       << QStringList { "Task 1" };
+    QTest::newRow("a push that keeps the lag") << Edit([](TLDocument &d) {
+        TLTaskEdits::link(&d, { d.getTaskInfoByID(2), d.getTaskInfoByID(1) });
+        d.takeNotice();
+        const LinkSettings keep(true, TLDocument::s_config.m_isChangDelaytime);
+        return TLTaskEdits::setStart(&d, d.getTaskInfoByID(2), QDateTime::fromSecsSinceEpoch(feb2106(3)));
+    }) << QStringList { "Task 1" };
+}
+
+// Whatever edit would carry a task past the last time a task can take holds it there, after
+// its predecessors, and names it once; nothing wraps to 1970; undo gives the plan back.
+void TestTaskEdits::editsPastTheLastTimeAreHeld()
+{
+    QFETCH(Edit, edit);
+    QFETCH(QStringList, held);
+    TLDocument doc;
+    doc.m_autoZoom = false;
+    addTask(doc, 1, feb2106(5), feb2106(6));
+    addTask(doc, 2, feb2106(1), feb2106(2));
+    doc.m_taskCollection->updateRageAndTaskPoint();
+    doc.updateAllTaskEarlyLate();
+    doc.m_modified = false;
+    const QByteArray before = doc.documentXml();
+    edit(doc);
+    for (const TLTaskInfo *t : doc.taskList()) {
+        QVERIFY2(
+            t->Start >= feb2106(1) && t->Finish >= t->Start, qPrintable(t->Name + QLatin1Char(' ') + text(t->Start)));
+        for (unsigned int id : t->Predecessors)
+            QVERIFY2(t->Start >= doc.getTaskInfoByID(id)->Finish, qPrintable(t->Name));
+    }
+    QCOMPARE(doc.takeNotice().heldTasks, held);
+    QVERIFY(doc.takeNotice().isEmpty());
+    while (doc.m_actionManager.m_undoStack.size() > 0)
+        doc.m_actionManager.undo();
+    QCOMPARE(doc.documentXml(), before);
 }
 
 QTEST_MAIN(TestTaskEdits)

@@ -237,9 +237,11 @@ unsigned int TLTaskEdits::applyDuration(TLDocument *doc, TLTaskInfo *task, doubl
             gaps += TLTaskInfo::durationSecs(doc, points.at(i - 1), points.at(i), task->DurationUnits);
     }
     if (d == 0.0) {
-        if (task->Milestone && task->Finish == task->Start + 1)
+        // Held at the end of task time, a task has no second after its start to end at.
+        const unsigned int finish = task->Start == UINT_MAX ? task->Start : task->Start + 1;
+        if (task->Milestone && task->Finish == finish)
             return TLChange::None;
-        task->Finish = task->Start + 1;
+        task->Finish = finish;
         task->DurationSecs = 0;
         task->Milestone = true;
         c->updateOptionTaskTime();
@@ -259,6 +261,9 @@ unsigned int TLTaskEdits::applyDuration(TLDocument *doc, TLTaskInfo *task, doubl
     if (f <= task->getmaxpoint() || f == task->Finish)
         return milestoneLeft ? TLChange::Dates : TLChange::None;
     task->Finish = typed ? f : task->onHalfOrOneDaySecs(doc, f);
+    // A duration that runs past the end of task time is cut there.
+    if (task->Finish == UINT_MAX)
+        doc->noteHeldTask(task);
     task->DurationSecs = TLTaskInfo::durationSecs(doc, task->Start, task->Finish, task->DurationUnits);
     // The bar, the successors it pushes and the roll-ups follow the new finish.
     return applyFinish(doc, task, task->Finish) | TLChange::Dates;

@@ -172,8 +172,9 @@ public:
     // predecessor ends moves to the first working time its links allow, successors
     // following (TLTaskCollection::settleLinks). A task already begun (progress above 0)
     // keeps its dates, as do those `keepsDates` names; a link read from Microsoft Project
-    // XML as another type than finish-to-start, or with a lead, holds no task back. A
-    // project in which nothing is to move is left exactly as read, bars included.
+    // XML with a lag holds its task back that many working days past the finish, one read
+    // as another type than finish-to-start, or with a lead, holds no task back. A project
+    // in which nothing is to move is left exactly as read, bars included.
     // Returns the number of tasks moved.
     int settleLinksOnOpen(const std::function<bool(const TLTaskInfo *)> &keepsDates = {});
     // Automatic progress, when it is on: each task done up to `now` (the caller's clock),

@@ -258,8 +258,10 @@ void TLDocument::repairOutline()
             if (listedBy[to] == pos)
                 continue;
             listedBy[to] = pos;
-            if (reaches(to, pos))
+            if (reaches(to, pos)) {
+                noteDroppedLink(tasks.at(pos), tasks.at(to));
                 continue;
+            }
             kept.to.push_back(to);
             kept.begin[pos + 1] = int(kept.to.size());
         }

@@ -2,9 +2,13 @@
 #include "document/tldocument.h"
 
 #include "model/tllocaldays.h"
+#include "model/tlmsretained.h"
 #include "model/tltaskcollection.h"
 #include "model/tltaskinfo.h"
 #include "model/workmemo_p.h"
+
+#include <QDomDocument>
+#include <QDomElement>
 
 #include <climits>
 
@@ -101,8 +105,31 @@ int TLDocument::settleLinksOnOpen(const std::function<bool(const TLTaskInfo *)> 
         return 0;
     const auto keeps
         = [&keepsDates](const TLTaskInfo *task) { return task->Percent > 0.0 || (keepsDates && keepsDates(task)); };
-    const auto binds = [](const TLTaskInfo *pred, const TLTaskInfo *succ) {
-        return succ->m_looseLinks.isEmpty() || !succ->looseLinkFrom(pred);
+    // A link read with a lag lets its task start that much working time after the
+    // predecessor's finish; one of another type, or with a lead, leaves the task where the
+    // file has it.
+    // The file counts a day of lag in its own minutes per day; here a day of lag is one
+    // working day, whatever its hours.
+    double minutesPerDay = 480.0;
+    if (hasProjectXml()) {
+        bool ok = false;
+        const double m = m_projectXml->documentElement()
+                             .firstChildElement(QStringLiteral("MinutesPerDay"))
+                             .text()
+                             .trimmed()
+                             .toDouble(&ok);
+        if (ok && m > 0.0 && m <= 1440.0)
+            minutesPerDay = m;
+    }
+    const auto releaseOf = [this, minutesPerDay](const TLTaskInfo *pred, const TLTaskInfo *succ) -> qint64 {
+        if (succ->m_looseLinks.isEmpty())
+            return pred->Finish;
+        const TLMsLink *link = succ->looseLinkFrom(pred);
+        if (!link)
+            return pred->Finish;
+        if (!link->holdsBack())
+            return -1;
+        return TLTaskCollection::startAfterLag(this, pred->Finish, link->workDays(minutesPerDay));
     };
     // Most files agree with their links: one look at each link, and nothing changes, not
     // even the bars. A sub-task that starts before a predecessor of its summary shows in
@@ -113,7 +140,7 @@ int TLDocument::settleLinksOnOpen(const std::function<bool(const TLTaskInfo *)> 
             continue;
         for (unsigned int id : task->Predecessors) {
             const TLTaskInfo *p = getTaskInfoByID(id);
-            if (p && p != task && task->Start < p->Finish && binds(p, task)) {
+            if (p && p != task && task->Start < releaseOf(p, task)) {
                 behind = true;
                 break;
             }
@@ -123,7 +150,7 @@ int TLDocument::settleLinksOnOpen(const std::function<bool(const TLTaskInfo *)> 
     }
     if (!behind)
         return 0;
-    return m_taskCollection->settleLinks(keeps, binds);
+    return m_taskCollection->settleLinks(keeps, releaseOf);
 }
 
 void TLDocument::updateAutoPercent(const QDateTime &now)

@@ -133,6 +133,14 @@ void Schedule::placeAfter(ScheduleRun &run, TLTaskInfo *pred, TLTaskInfo *succ)
     followSplits(run, succ, s0);
 }
 
+void Schedule::placeAt(ScheduleRun &run, TLTaskInfo *succ, unsigned int start)
+{
+    const unsigned int s0 = succ->Start;
+    // Not a bar's pixel: an unrounded position, which stands for the time to the minute.
+    succ->moveToStop(run.document(), run.collection()->positionFromSecs(start), nullptr, false);
+    followSplits(run, succ, s0);
+}
+
 void Schedule::compare(ScheduleRun &run, TLTaskInfo *pred, TLTaskInfo *succ, unsigned int oldFinish, bool *pushed)
 {
     TLDocumentBase *doc = run.document();

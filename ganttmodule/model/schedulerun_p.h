@@ -58,6 +58,9 @@ namespace Schedule {
 // The successor moved to the first working time after its predecessor (and after every
 // other predecessor of it and of its summaries), its splits along; nothing else follows.
 void placeAfter(ScheduleRun &run, TLTaskInfo *pred, TLTaskInfo *succ);
+// The task moved to start at the first working time from a task time (a predecessor's
+// finish and a lag past it), its splits along; nothing else follows.
+void placeAt(ScheduleRun &run, TLTaskInfo *succ, unsigned int start);
 void compare(ScheduleRun &run, TLTaskInfo *pred, TLTaskInfo *succ, unsigned int oldFinish, bool *pushed);
 void updateMoveAfter(ScheduleRun &run, TLTaskInfo *task, double x);
 void recalculateTask(ScheduleRun &run, TLTaskInfo *task, unsigned int oldStart);

@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 
 #include <atomic>
+#include <utility>
 
 TLConfig TLDocumentBase::s_config;
 
@@ -21,6 +22,33 @@ quint64 TLDocumentBase::nextCalendarRevision()
 }
 
 bool TLDocumentBase::stringToBool(const QString &text) { return DataFormat::stringToBool(text); }
+
+QString TLDocumentBase::noticeLabel(const TLTaskInfo *task)
+{
+    if (!task)
+        return QString();
+    const QString name = task->Name.simplified();
+    return name.isEmpty() ? QString::number(task->ID) : name;
+}
+
+void TLDocumentBase::noteDroppedLink(const TLTaskInfo *from, const TLTaskInfo *to)
+{
+    m_notice.droppedLinks.append(noticeLabel(from) + QStringLiteral(" \u2192 ") + noticeLabel(to));
+}
+
+void TLDocumentBase::noteHeldTask(const TLTaskInfo *task)
+{
+    if (task && !m_heldNoted.contains(task->ID)) {
+        m_heldNoted.insert(task->ID);
+        m_notice.heldTasks.append(noticeLabel(task));
+    }
+}
+
+TLDocumentBase::Notice TLDocumentBase::takeNotice()
+{
+    m_heldNoted.clear();
+    return std::exchange(m_notice, Notice());
+}
 
 void TLDocumentBase::rebuildIdIndex() const
 {

@@ -6,7 +6,9 @@
 
 #include <QHash>
 #include <QList>
+#include <QSet>
 #include <QString>
+#include <QStringList>
 #include <QVector>
 
 class ResourceInfoData;
@@ -111,6 +113,23 @@ public:
         self->updateAllTaskFirstWidth();
     }
 
+    // What the program had to change of what a file or an edit said, for the shell to
+    // tell the user once: the links dropped because they closed a loop, each as "from →
+    // to", and the tasks held at the last time a task can take, which the links or the
+    // lags would have carried past it. Taken, it is forgotten.
+    struct Notice
+    {
+        QStringList droppedLinks;
+        QStringList heldTasks;
+        bool isEmpty() const { return droppedLinks.isEmpty() && heldTasks.isEmpty(); }
+    };
+    void noteDroppedLink(const TLTaskInfo *from, const TLTaskInfo *to);
+    void noteHeldTask(const TLTaskInfo *task);
+    Notice takeNotice();
+    bool hasNotice() const { return !m_notice.isEmpty(); }
+    // How a task is named to the user in a notice: its name, or its ID when it has none.
+    static QString noticeLabel(const TLTaskInfo *task);
+
     static TLConfig s_config;
 
     TLTaskCollection *m_taskCollection = nullptr;
@@ -154,6 +173,8 @@ protected:
 
 private:
     static quint64 nextCalendarRevision();
+    Notice m_notice;
+    QSet<unsigned int> m_heldNoted; // ids of the tasks in the notice
     quint64 m_calendarRevision = nextCalendarRevision();
 };
 

@@ -3,18 +3,38 @@
 
 #include <QString>
 
-// A link of an imported file that is no plain finish-to-start (another type, or a lead
-// that lets the task start before its predecessor ends): the predecessor's UID and the
-// link's Type and LinkLag texts. Kept so that opening the file leaves the task where the
-// file has it, and so that an export writes the link back as it was read.
+// A link of an imported file that is no plain finish-to-start without lag (another type,
+// a lead that lets the task start before its predecessor ends, or a lag that holds it
+// back after the finish): the predecessor's UID and the link's Type, LinkLag and LagFormat
+// texts. Kept so that opening the file places the task as the file has it, and so that an
+// export writes the link back as it was read.
 struct TLMsLink
 {
     unsigned int predecessorUid = 0;
     QString type;
     QString lag;
+    QString format;
+
+    // Finish-to-start without a lead: opening the file places the task after the
+    // predecessor's finish and the lag. The other links leave the task where the file has it.
+    bool holdsBack() const { return type.isEmpty() && lag.toDouble() >= 0.0; }
+    // The lag in working days, each of minutesPerDay minutes as the file counts them (its
+    // LinkLag is in tenths of a minute). A lag in elapsed time or in a share of the
+    // predecessor's duration is not counted: only the finish holds the task back then.
+    double workDays(double minutesPerDay) const
+    {
+        static const char *const elapsedOrShare[]
+            = { "4", "6", "8", "10", "12", "19", "20", "36", "38", "40", "42", "44", "51", "52" };
+        for (const char *code : elapsedOrShare) {
+            if (format == QLatin1String(code))
+                return 0.0;
+        }
+        const double tenths = lag.toDouble();
+        return tenths > 0.0 && minutesPerDay > 0.0 ? tenths / 10.0 / minutesPerDay : 0.0;
+    }
     bool operator==(const TLMsLink &o) const
     {
-        return predecessorUid == o.predecessorUid && type == o.type && lag == o.lag;
+        return predecessorUid == o.predecessorUid && type == o.type && lag == o.lag && format == o.format;
     }
     bool operator!=(const TLMsLink &o) const { return !(*this == o); }
 };

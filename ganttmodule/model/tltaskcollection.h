@@ -102,14 +102,19 @@ public:
     static double linkLag(TLDocumentBase *doc, unsigned int predFinish, unsigned int succStart);
 
     // A project read from a file, brought in line with its links: each task that starts
-    // before a predecessor it must follow ends (`binds`, all when empty; a summary's
-    // predecessors count for its sub-tasks) is placed after the latest of them, as a link
-    // push places it, unless `keepsDates` says its dates stay. Each task moves at most once,
-    // in an order that places every predecessor first; the summaries above a moved task
-    // span it again; the bars are laid for the axis before the first move, and not at all
-    // when nothing moves. Returns the number of tasks moved.
+    // before a predecessor it must follow lets it (`releaseOf` gives the task time a link
+    // lets its task start at, its lag past the predecessor's finish included, or -1 when the
+    // link holds nothing back; a summary's predecessors count for its sub-tasks) is placed
+    // at the latest of those times, as a link push places it, unless `keepsDates` says its
+    // dates stay. Each task moves at most once, in an order that places every predecessor
+    // first; the summaries above a moved task span it again; the bars are laid for the axis
+    // before the first move, and not at all when nothing moves. Returns the number of tasks
+    // moved.
     int settleLinks(const std::function<bool(const TLTaskInfo *)> &keepsDates,
-        const std::function<bool(const TLTaskInfo *, const TLTaskInfo *)> &binds);
+        const std::function<qint64(const TLTaskInfo *, const TLTaskInfo *)> &releaseOf);
+    // The task time a successor may start at after a predecessor that finishes at `finish`
+    // and a lag of `workDays` working days, counted as the link rules count lag.
+    static unsigned int startAfterLag(TLDocumentBase *doc, unsigned int finish, double workDays);
 
     // Damaged files may hold parent ids or links that loop: those are made top level or
     // dropped, so that every walk and every propagation ends. Returns the number of repairs.

@@ -77,6 +77,12 @@ bool forwardOnDays(TLDocumentBase *doc, unsigned int t, bool isTaskTime, unsigne
         if (!plainDay(c.date))
             return false;
     }
+    // Work that resumes only past the end of task time is held at its last second: cut to
+    // 32 bits, the day would wrap to 1970.
+    if (c.epoch() > maxTime) {
+        result = unsigned(maxTime);
+        return true;
+    }
     if (isTaskTime) {
         c = WorkingTime::dayClockOf(TLTaskInfo::secsDayTransHour(doc, unsigned(c.epoch())));
         if (!plainDay(c.date))
@@ -287,8 +293,12 @@ unsigned int TLTaskCollection::addFinishOnDayOff(TLDocumentBase *doc, unsigned i
         return quick;
     qint64 task = isTaskTime ? f : TLTaskInfo::secsHourTransDay(doc, f);
     QDateTime day = clockOf(task);
-    for (int i = 0; i < maxDaySteps && isDayOff(doc, day.toSecsSinceEpoch() - 1); ++i)
+    for (int i = 0; i < maxDaySteps && isDayOff(doc, day.toSecsSinceEpoch() - 1); ++i) {
         day = day.addDays(1);
+        // A finish whose day off runs past the end of task time is held at its last second.
+        if (day.toSecsSinceEpoch() > maxTime)
+            return unsigned(maxTime);
+    }
     task = secsOf(day);
     const QDateTime c = clockOf(TLTaskInfo::secsDayTransHour(doc, unsigned(task)));
     QDateTime r = c;

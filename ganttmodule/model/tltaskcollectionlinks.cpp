@@ -11,6 +11,7 @@
 #include <QSet>
 
 #include <climits>
+#include <cmath>
 
 namespace {
 // Ancestors of a task, nearest first, up to (not including) a stop task.
@@ -77,6 +78,47 @@ double TLTaskCollection::linkLag(TLDocumentBase *doc, unsigned int predFinish, u
     const double value
         = TLTaskInfo::getDurationValue(doc, TLTaskInfo::durationSecs(doc, predFinish, succStart, unsigned(unit)), unit);
     return DataFormat::formatNumber(value, 0, 1, 1).toDouble();
+}
+
+unsigned int TLTaskCollection::startAfterLag(TLDocumentBase *doc, unsigned int finish, double workDays)
+{
+    if (!doc || !(workDays > 0.0) || !std::isfinite(workDays))
+        return finish;
+    // The lag in the minor unit, as a link push measures and keeps it (linkLag).
+    const int unit = doc->getMinorUnit();
+    const double dayHours = double(TLTaskInfo::dayWorkSecs(doc)) / 3600.0;
+    int weekDays = 0;
+    for (int day = 1; day <= 7; ++day)
+        weekDays += doc->isWorkDayOfWeek(day) ? 1 : 0;
+    double amount = workDays;
+    switch (unit) {
+    case TLTaskInfo::Year:
+        amount = workDays / 365.0;
+        break;
+    case TLTaskInfo::Quarter:
+        amount = workDays / 90.0;
+        break;
+    case TLTaskInfo::Month:
+        amount = workDays / 30.0;
+        break;
+    case TLTaskInfo::Week:
+        amount = workDays / (weekDays > 0 ? weekDays : 7);
+        break;
+    case TLTaskInfo::Hour:
+        amount = workDays * dayHours;
+        break;
+    case TLTaskInfo::Minute:
+        amount = workDays * dayHours * 60.0;
+        break;
+    default:
+        break;
+    }
+    const unsigned int end = TLTaskInfo::backwardsDateTime(doc, finish, amount, unsigned(unit));
+    // A walk with nowhere to go (no working time, or past the end of task time) ends at
+    // the finish, as a link without lag does.
+    // The end of the walk is task time, where a finish stands: a start there begins with
+    // the next working time, which moving the task finds.
+    return end > finish ? end : finish;
 }
 
 bool TLTaskCollection::taskEqualDependTask(TLTaskInfo *a, TLTaskInfo *b) const

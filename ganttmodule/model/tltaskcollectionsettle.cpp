@@ -69,7 +69,7 @@ struct SettleGraph
 } // namespace
 
 int TLTaskCollection::settleLinks(const std::function<bool(const TLTaskInfo *)> &keepsDates,
-    const std::function<bool(const TLTaskInfo *, const TLTaskInfo *)> &binds)
+    const std::function<qint64(const TLTaskInfo *, const TLTaskInfo *)> &releaseOf)
 {
     if (!m_document)
         return 0;
@@ -84,9 +84,11 @@ int TLTaskCollection::settleLinks(const std::function<bool(const TLTaskInfo *)> 
     // predecessor's finish all the same.
     std::optional<ScheduleRun> run;
 
-    // The predecessor that ends last among those a task must follow, its summaries'
-    // included: the one the task is placed after.
+    // The predecessor that lets a task start last among those it must follow, its
+    // summaries' included: the one the task is placed after, and the time it lets the task
+    // start at (its finish, or later by the link's lag).
     QVector<TLTaskInfo *> latest(n, nullptr);
+    QVector<unsigned int> released(n, 0);
     // Whether anything under a summary moved, so that only such summaries are spanned
     // again and a summary of a file that needed nothing keeps its own dates.
     QVector<char> movedBelow(n, 0);
@@ -106,20 +108,30 @@ int TLTaskCollection::settleLinks(const std::function<bool(const TLTaskInfo *)> 
         const int parentPos = parent ? m_document->getPosByID(parent->ID) : -1;
         if (!exit) {
             TLTaskInfo *after = parentPos >= 0 ? latest.at(parentPos) : nullptr;
+            unsigned int release = parentPos >= 0 ? released.at(parentPos) : 0;
             for (unsigned int id : qAsConst(task->Predecessors)) {
                 TLTaskInfo *p = m_document->getTaskInfoByID(id);
-                if (p && p != task && (!after || p->Finish > after->Finish) && (!binds || binds(p, task)))
+                if (!p || p == task)
+                    continue;
+                const qint64 at = releaseOf ? releaseOf(p, task) : qint64(p->Finish);
+                if (at >= 0 && (!after || at > release)) {
                     after = p;
+                    release = unsigned(at);
+                }
             }
             latest[i] = after;
-            if (!task->isParent() && after && task->Start < after->Finish && !(keepsDates && keepsDates(task))) {
+            released[i] = release;
+            if (!task->isParent() && after && task->Start < release && !(keepsDates && keepsDates(task))) {
                 if (!run) {
                     updateRageAndTaskPoint();
                     run.emplace(this);
                     m_settling = true;
                 }
                 const unsigned int oldStart = task->Start;
-                Schedule::placeAfter(*run, after, task);
+                if (release > after->Finish)
+                    Schedule::placeAt(*run, task, release);
+                else
+                    Schedule::placeAfter(*run, after, task);
                 if (task->Start != oldStart) {
                     ++moved;
                     movedBelow[i] = 1;

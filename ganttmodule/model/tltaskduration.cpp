@@ -388,6 +388,9 @@ template <class Clock> unsigned int walkOn(TLDocumentBase *doc, unsigned int tas
             const double d = target - w;
             if (std::fabs(d) < oneMinute)
                 break;
+            // A count that runs past the end of task time ends there: nothing later exists.
+            if (qint64(Clock::secs(c)) >= maxTime)
+                return unsigned(maxTime);
             if (c.time().hour() == fh)
                 c = withHour(c, c.date().addDays(1), sh);
             c = advance(c, d);

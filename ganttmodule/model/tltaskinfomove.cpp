@@ -228,8 +228,6 @@ void TLTaskInfo::moveToStop(TLDocumentBase *doc, double x, TLTaskInfo *summary, 
     }
     unsigned int start = qMax(candidate, latest);
     start = TLTaskCollection::moveForwarstartOnDayOff(doc, start, true);
-    // At the very end of task time there must still be room for the finish.
-    start = qMin<unsigned int>(start, unsigned(maxTime) - 1);
     // The working span stays, whatever the scale: the finish moves by the working time
     // the start moved by, in whole seconds so that a move and its return cancel exactly.
     unsigned int finish = start;
@@ -242,9 +240,13 @@ void TLTaskInfo::moveToStop(TLDocumentBase *doc, double x, TLTaskInfo *summary, 
     } else {
         finish = bounded(qint64(start) + (qint64(Finish) - qint64(Start)));
     }
-    // A task never ends where (or before) it starts.
+    // A task never ends where (or before) it starts, but at the very end of task time:
+    // a task its links carry past it is held there, at the last second and without
+    // length, after its predecessors all the same, and the user is told.
     if (finish <= start)
         finish = bounded(qint64(start) + 1);
+    if (finish == unsigned(maxTime) && Finish != finish)
+        doc->noteHeldTask(this);
     const unsigned int oldStart = Start;
     Start = start;
     Finish = finish;

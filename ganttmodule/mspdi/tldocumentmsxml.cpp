@@ -90,7 +90,8 @@ quint64 linkKey(unsigned int from, unsigned int to)
 // in list order, so that scheduling over a file's links always ends. The links to drop
 // are taken out of both lists once the walk is done, not one at a time. `indexById`
 // gives each task's place in `tasks`.
-void dropCyclicLinks(const QList<TLTaskInfo *> &tasks, const QHash<unsigned int, int> &indexById)
+void dropCyclicLinks(const QList<TLTaskInfo *> &tasks, const QHash<unsigned int, int> &indexById,
+    QVector<QPair<const TLTaskInfo *, const TLTaskInfo *>> &droppedLinks)
 {
     QSet<quint64> dropped;
     QVector<char> state(tasks.size(), 0); // 1 on the current path, 2 finished
@@ -117,6 +118,8 @@ void dropCyclicLinks(const QList<TLTaskInfo *> &tasks, const QHash<unsigned int,
             if (successor < 0)
                 continue;
             if (state.at(successor) == 1) {
+                if (!dropped.contains(linkKey(task->ID, tasks.at(successor)->ID)))
+                    droppedLinks.append({ task, tasks.at(successor) });
                 dropped.insert(linkKey(task->ID, tasks.at(successor)->ID));
             } else if (state.at(successor) == 0) {
                 state[successor] = 1;
@@ -185,6 +188,8 @@ struct MsImport
     // The tasks whose dates the file fixes: opening it does not move them (see
     // TLDocument::settleLinksOnOpen).
     QSet<const TLTaskInfo *> keptDates;
+    // The links dropped because they closed a loop, for the user to be told.
+    QVector<QPair<const TLTaskInfo *, const TLTaskInfo *>> droppedLinks;
     // Equal short texts of tasks and assignments share one copy.
     TLMsTextPool pool;
 
@@ -195,6 +200,7 @@ struct MsImport
         tasks.clear();
         resumes.clear();
         keptDates.clear();
+        droppedLinks.clear();
     }
 };
 
@@ -341,7 +347,7 @@ bool readProject(const QByteArray &bytes, MsImport &import)
 
 // What the tasks read say of each other, settled where they were read (on the worker
 // when the file was read ahead) so that the document only takes them in.
-void relateTasks(const QList<TLTaskInfo *> &tasks)
+void relateTasks(const QList<TLTaskInfo *> &tasks, QVector<QPair<const TLTaskInfo *, const TLTaskInfo *>> &droppedLinks)
 {
     // IDs must be unique and not 0: a task given a taken or empty one gets the next free.
     unsigned int highest = 0;
@@ -399,7 +405,7 @@ void relateTasks(const QList<TLTaskInfo *> &tasks)
             }
         }
     }
-    dropCyclicLinks(tasks, indexById);
+    dropCyclicLinks(tasks, indexById, droppedLinks);
 }
 
 void importTasks(TLDocument *doc, const QList<TLTaskInfo *> &tasks)
@@ -560,7 +566,7 @@ std::unique_ptr<MsImport> parseProjectFile(const QString &path, const MsInputs &
     if (!readProject(bytes, *import))
         return nullptr;
     if (import->tasksRead)
-        relateTasks(import->tasks);
+        relateTasks(import->tasks, import->droppedLinks);
     return import;
 }
 
@@ -639,6 +645,8 @@ bool TLDocument::loadXmlDocument(const QString &path, unsigned int)
     m_projectStart = import.projectStart;
     m_projectFinish = import.projectFinish;
     if (import.tasksRead) {
+        for (const auto &link : qAsConst(import.droppedLinks))
+            noteDroppedLink(link.first, link.second);
         importTasks(this, import.tasks);
         import.tasks.clear();
     }

@@ -348,11 +348,13 @@ bool TLTaskInfo::parseXml(XmlSafeReader &reader, TLMsTaskReading &reading)
             continue;
         }
         if (code == ReadPredecessorLink) {
-            // Every link becomes a finish-to-start one; the others are noted, so that
-            // opening the file does not move the task for them.
+            // Every link becomes a finish-to-start one; the others, and lags, are noted,
+            // so that opening the file places the task as they say and an export writes
+            // them back.
             const int firstUid = m_predecessorUIDs.size();
             QString type;
             QString lag;
+            QString format;
             while (reader.readNextStartElement()) {
                 if (reader.name() == QLatin1String("PredecessorUID")) {
                     reader.readElementText(text);
@@ -369,14 +371,17 @@ bool TLTaskInfo::parseXml(XmlSafeReader &reader, TLMsTaskReading &reading)
                     const QString t = text.trimmed();
                     if (!t.isEmpty() && t != QLatin1String("0"))
                         lag = TLMsTextPool::copy(t);
+                } else if (reader.name() == QLatin1String("LagFormat")) {
+                    reader.readElementText(text);
+                    format = TLMsTextPool::copy(text.trimmed());
                 } else {
                     reader.skipCurrentElement();
                 }
             }
             // Finish-to-start is what a link without a type is.
-            const bool loose = !type.isEmpty() || lag.toDouble() < 0.0;
+            const bool loose = !type.isEmpty() || lag.toDouble() != 0.0;
             for (int i = firstUid; loose && i < m_predecessorUIDs.size(); ++i)
-                m_looseLinks.append({ m_predecessorUIDs.at(i), type, lag });
+                m_looseLinks.append({ m_predecessorUIDs.at(i), type, lag, format });
             continue;
         }
         reader.readElementText(text);
@@ -568,7 +573,7 @@ void TLMsWriter::writeTask(TLMsXmlSink &sink, const TLTaskInfo &task, const TLMs
 
     // Links last, whatever place the template gave its own; a predecessor the
     // document no longer holds makes no link. A link read as another type than
-    // finish-to-start, or with a lead, is written back as it was read.
+    // finish-to-start, or with a lead or a lag, is written back as it was read.
     for (unsigned int id : task.Predecessors) {
         const TLTaskInfo *predecessor = doc ? doc->getTaskInfoByID(id) : nullptr;
         if (!predecessor)
@@ -576,18 +581,21 @@ void TLMsWriter::writeTask(TLMsXmlSink &sink, const TLTaskInfo &task, const TLMs
         const unsigned int uid = context ? context->uidById.value(id, predecessor->m_uid) : predecessor->m_uid;
         QString type = QStringLiteral("1");
         QString lag = QStringLiteral("0");
+        QString format = QStringLiteral("0");
         if (const TLMsLink *loose = task.looseLinkFrom(predecessor)) {
             if (!loose->type.isEmpty())
                 type = loose->type;
             if (!loose->lag.isEmpty())
                 lag = loose->lag;
+            if (!loose->format.isEmpty())
+                format = loose->format;
         }
         sink.open(QStringLiteral("PredecessorLink"));
         sink.leaf(QStringLiteral("PredecessorUID"), QString::number(uid));
         sink.leaf(QStringLiteral("Type"), type);
         sink.leaf(QStringLiteral("CrossProject"), QStringLiteral("0"));
         sink.leaf(QStringLiteral("LinkLag"), lag);
-        sink.leaf(QStringLiteral("LagFormat"), QStringLiteral("0"));
+        sink.leaf(QStringLiteral("LagFormat"), format);
         sink.close();
     }
 }
@@ -653,7 +661,8 @@ QString looseLinksText(const QVector<TLMsLink> &links)
 {
     QStringList parts;
     for (const TLMsLink &link : links)
-        parts.append(QString::number(link.predecessorUid) + s_fieldMark + link.type + s_fieldMark + link.lag);
+        parts.append(QString::number(link.predecessorUid) + s_fieldMark + link.type + s_fieldMark + link.lag
+            + s_fieldMark + link.format);
     return parts.join(s_linkMark);
 }
 
@@ -662,8 +671,9 @@ QVector<TLMsLink> looseLinksOf(const QString &text)
     QVector<TLMsLink> links;
     for (const QString &part : text.split(s_linkMark, Qt::SkipEmptyParts)) {
         const QStringList fields = part.split(s_fieldMark);
-        if (fields.size() == 3)
-            links.append({ fields.at(0).toUInt(), fields.at(1), fields.at(2) });
+        // Records made before the lag's format was kept hold three fields.
+        if (fields.size() == 3 || fields.size() == 4)
+            links.append({ fields.at(0).toUInt(), fields.at(1), fields.at(2), fields.value(3) });
     }
     return links;
 }

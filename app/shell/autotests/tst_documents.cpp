@@ -15,6 +15,7 @@
 #include "ribbonkit/ribbongallerygroup.h"
 #include "ribbonkit/ribbongalleryitem.h"
 
+#include "document/taskedits.h"
 #include "document/tldocument.h"
 #include "filesizelimit.h"
 #include "model/tltaskinfo.h"
@@ -50,6 +51,7 @@ private slots:
     void openDispatchesBySuffix();
     void openingAnOpenPathShowsItsTab();
     void projectXmlOpensWithEveryTaskAfterItsLinks();
+    void whatTheDocumentChangedIsToldOnce();
     void openCommandRecordsOnlyOpenedFiles();
     void damagedFileLeavesOtherDocumentsAlone_data();
     void damagedFileLeavesOtherDocumentsAlone();
@@ -345,6 +347,35 @@ void TestDocuments::projectXmlOpensWithEveryTaskAfterItsLinks()
             QVERIFY(task->BarBegin.x() >= before->BarEnd.x());
         }
     }
+}
+
+// A file whose links loop opens with the closing link dropped, and the box names it, once;
+// an edit that carries a task past the last date a task can take names that task, once.
+void TestDocuments::whatTheDocumentChangedIsToldOnce()
+{
+    const QString path = m_dir->filePath(QStringLiteral("loop.xml"));
+    QVERIFY(QFile::copy(QStringLiteral(TAVLO_TEST_DIR "/../../../ganttmodule/autotests/data/linkloop.xml"), path));
+    MainWindow window;
+    DialogSeam::queueAnswer(QMessageBox::Ok);
+    QVERIFY(window.openFile(path));
+    QCOMPARE(DialogSeam::messageTexts().size(), 1);
+    QVERIFY2(DialogSeam::messageTexts().first().contains(QStringLiteral("Task 2 \u2192 Task 1")),
+        qPrintable(DialogSeam::messageTexts().first()));
+    QCoreApplication::processEvents();
+    QCOMPARE(DialogSeam::messageTexts().size(), 1);
+
+    // Task 3 follows Task 2, which moves to the last Friday before the end.
+    TLDocument *doc = window.currentDocument();
+    const unsigned int friday = unsigned(QDateTime(QDate(2106, 2, 5), QTime(0, 0)).toSecsSinceEpoch());
+    DialogSeam::queueAnswer(QMessageBox::Ok);
+    QVERIFY(TLTaskEdits::setStart(doc, doc->getTaskInfoAt(1), QDateTime::fromSecsSinceEpoch(friday)));
+    QCOMPARE(DialogSeam::messageTexts().size(), 1);
+    QCoreApplication::processEvents();
+    QCOMPARE(DialogSeam::messageTexts().size(), 2);
+    QVERIFY2(DialogSeam::messageTexts().last().endsWith(QStringLiteral("\nTask 3")),
+        qPrintable(DialogSeam::messageTexts().last()));
+    QCoreApplication::processEvents();
+    QCOMPARE(DialogSeam::messageTexts().size(), 2);
 }
 
 void TestDocuments::openCommandRecordsOnlyOpenedFiles()
