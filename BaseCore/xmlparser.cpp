@@ -7,6 +7,125 @@
 #include <QTextStream>
 #include <QXmlStreamReader>
 
+#include <atomic>
+#include <cstring>
+
+namespace {
+std::atomic<qint64> s_maxTokenBytes { XmlParser::MaxTokenBytes };
+
+// Where the quoted value or the tag that began at `from` ends: the first '>' outside quotes.
+// Null when a piece of it is longer than `limit`; `end` itself when the bytes end first.
+const char *tagEnd(const char *from, const char *end, qint64 limit)
+{
+    const char *p = from + 1;
+    for (;;) {
+        while (p < end && *p != '>' && *p != '"' && *p != '\'')
+            ++p;
+        if (p - from > limit)
+            return nullptr;
+        if (p >= end)
+            return end;
+        if (*p == '>')
+            return p + 1;
+        const char *close = static_cast<const char *>(std::memchr(p + 1, *p, size_t(end - p - 1)));
+        if ((close ? close : end) - p - 1 > limit)
+            return nullptr;
+        if (!close)
+            return end;
+        p = close + 1;
+    }
+}
+
+// The end of the piece that opens at `from` with `opener` and closes with `closer`, as
+// tagEnd; what lies between is measured.
+const char *pieceEnd(const char *from, const char *end, const char *opener, const char *closer, qint64 limit)
+{
+    const QByteArray key = QByteArray::fromRawData(closer, int(std::strlen(closer)));
+    from += std::strlen(opener);
+    const char *at = from;
+    const char *found = nullptr;
+    while (at < end) {
+        const char *first = static_cast<const char *>(std::memchr(at, key.at(0), size_t(end - at)));
+        if (!first)
+            break;
+        if (end - first >= key.size() && std::memcmp(first, key.constData(), size_t(key.size())) == 0) {
+            found = first;
+            break;
+        }
+        at = first + 1;
+    }
+    if ((found ? found : end) - from > limit)
+        return nullptr;
+    return found ? found + key.size() : end;
+}
+
+// A document type's end: its internal subset in brackets, markup and all, is one piece.
+const char *documentTypeEnd(const char *from, const char *end, qint64 limit)
+{
+    const char *p = from;
+    while (p < end && *p != '[' && *p != '>')
+        ++p;
+    if (p < end && *p == '[') {
+        for (;;) {
+            p = static_cast<const char *>(std::memchr(p, ']', size_t(end - p)));
+            if (!p)
+                break;
+            ++p;
+            while (p < end && (*p == ' ' || *p == '\n' || *p == '\r' || *p == '\t'))
+                ++p;
+            if (p < end && *p == '>')
+                break;
+        }
+    }
+    if (!p)
+        p = end;
+    if (p - from > limit)
+        return nullptr;
+    return p < end ? p + 1 : end;
+}
+} // namespace
+
+qint64 XmlParser::maxTokenBytes() { return s_maxTokenBytes.load(std::memory_order_relaxed); }
+
+void XmlParser::setMaxTokenBytes(qint64 bytes)
+{
+    s_maxTokenBytes.store(bytes > 0 ? qMin(bytes, MaxTokenBytes) : MaxTokenBytes, std::memory_order_relaxed);
+}
+
+bool XmlParser::piecesWithinLimits(const QByteArray &bytes)
+{
+    const qint64 limit = maxTokenBytes();
+    const qint64 cdataLimit = maxCDataBytes();
+    const char *p = bytes.constData();
+    const char *const end = p + bytes.size();
+    while (p < end) {
+        // Text runs to the next markup: references are shorter than their text.
+        const char *open = static_cast<const char *>(std::memchr(p, '<', size_t(end - p)));
+        if ((open ? open : end) - p > limit)
+            return false;
+        if (!open)
+            return true;
+        const qint64 left = end - open;
+        const auto startsWith = [open, left](const char *text) {
+            const qint64 length = qint64(std::strlen(text));
+            return left >= length && std::memcmp(open, text, size_t(length)) == 0;
+        };
+        if (startsWith("<![CDATA["))
+            p = pieceEnd(open, end, "<![CDATA[", "]]>", cdataLimit);
+        else if (startsWith("<!--"))
+            p = pieceEnd(open, end, "<!--", "-->", limit);
+        else if (startsWith("<?"))
+            p = pieceEnd(open, end, "<?", "?>", limit);
+        else if (startsWith("<!DOCTYPE"))
+            p = documentTypeEnd(open, end, limit);
+        else
+            p = tagEnd(open, end, limit);
+        if (!p)
+            return false;
+    }
+    return true;
+}
+
 bool XmlParser::save(const QString &path, QDomDocument &doc, int indent)
 {
     QSaveFile file(path);
@@ -280,8 +399,12 @@ XmlSafeReader::XmlSafeReader(const QByteArray &bytes, bool namespaceProcessing)
     m_bytes.open(QIODevice::ReadOnly);
     m_reader.setDevice(&m_bytes);
     m_reader.setNamespaceProcessing(namespaceProcessing);
-    if (XmlParser::declaresEntities(bytes))
+    if (XmlParser::declaresEntities(bytes)) {
         raiseError(QStringLiteral("The document declares entities."));
+    } else if (!XmlParser::piecesWithinLimits(bytes)) {
+        m_tooLarge = true;
+        raiseError(QStringLiteral("The document holds a value or text too long to be read."));
+    }
 }
 
 void XmlSafeReader::raiseError(const QString &message)
@@ -374,6 +497,13 @@ void XmlSafeReader::readElementText(QString &result)
         if (token == QXmlStreamReader::Characters) {
             if (plain && run < 0)
                 run = result.size();
+            // The texts of all the element's descendants are one: each within the limit,
+            // their sum may not be.
+            if (result.size() + qint64(m_reader.text().size()) > XmlParser::maxTokenBytes()) {
+                m_tooLarge = true;
+                raiseError(QStringLiteral("The document holds a value or text too long to be read."));
+                break;
+            }
             result.append(m_reader.text());
         }
     }

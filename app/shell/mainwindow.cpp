@@ -511,6 +511,18 @@ void MainWindow::otherClientOpen(const QString &path)
     if (path.isEmpty() || path == QLatin1String("New Version"))
         return;
     buildForDocument();
+    // A start hands over each of its files apart, and the start-up opens its own one by
+    // one: the failures of those that come together are told in one box, once no more
+    // has come for a moment.
+    if (!m_handOverBatch) {
+        m_handOverBatch = new QTimer(this);
+        m_handOverBatch->setSingleShot(true);
+        m_handOverBatch->setInterval(300);
+        connect(m_handOverBatch, &QTimer::timeout, this, &MainWindow::endOpenBatch);
+    }
+    if (!m_handOverBatch->isActive())
+        beginOpenBatch();
+    m_handOverBatch->start();
     openAndRemember(path);
 }
 

@@ -144,8 +144,9 @@ QString SaveFailure::saveReason(int error, const QString &folder)
     switch (error) {
     case EACCES:
     case EPERM:
-    case EROFS:
         return tr("Save failed. You do not have enough access privileges to create the file.");
+    case EROFS:
+        return tr("Save failed. The disk or folder is read-only (a read-only file system).");
     case ENOSPC:
     case EDQUOT:
         return tr("Save failed. There is not enough free space on the disk.");

@@ -267,6 +267,15 @@ public:
     QString lastSaveErrorFolder() const { return m_saveErrorFolder; }
     // The size of the document part the last save wrote, refused or not.
     qint64 lastSavedPartSize() const { return m_savedPartSize; }
+    // Why the last read of a document part failed: TooLarge when a value, text or tag in it
+    // is longer than the readers hold (XmlParser::maxTokenBytes), Damaged for anything else.
+    enum class LoadError
+    {
+        None,
+        Damaged,
+        TooLarge
+    };
+    LoadError lastLoadError() const { return m_loadError; }
 
     // Microsoft Project XML exchange (ganttmodule/mspdi).
     // Imports an MSPDI file into this fresh document; false when it cannot be read.
@@ -339,6 +348,7 @@ private:
     bool saveFailed(int error, const QString &folder = QString());
     int m_saveError = 0;
     QString m_saveErrorFolder;
+    LoadError m_loadError = LoadError::None;
     qint64 m_savedPartSize = 0;
     static qint64 s_maxDocumentPartSize;
     void listChanged();

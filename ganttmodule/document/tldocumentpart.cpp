@@ -286,7 +286,7 @@ enum class StreamResult
 template <typename Reader> StreamResult readStaged(Reader &reader, unsigned int flags, StagedPart &staged)
 {
     if (!reader.readRoot())
-        return reader.tooDeep() ? StreamResult::Refused : StreamResult::Unsure;
+        return reader.tooDeep() || reader.tooLarge() ? StreamResult::Refused : StreamResult::Unsure;
     // Compared as written, prefix and all, as the DOM reader compares.
     const auto rootAttributes = reader.attributes();
     for (const auto &attribute : rootAttributes) {
@@ -316,7 +316,7 @@ template <typename Reader> StreamResult readStaged(Reader &reader, unsigned int 
     }
     // Whatever follows the root must still be well-formed.
     reader.readToEnd();
-    if (reader.tooDeep())
+    if (reader.tooDeep() || reader.tooLarge())
         return StreamResult::Refused;
     return reader.failed() ? StreamResult::Unsure : StreamResult::Read;
 }
@@ -551,14 +551,23 @@ void TLDocument::takeStagedDocument(const std::shared_ptr<void> &staged, unsigne
 
 bool TLDocument::readDocumentBytes(const QByteArray &bytes, unsigned int flags)
 {
+    m_loadError = LoadError::Damaged;
     {
         // Our own writer's plain XML first, straight from the bytes; whatever that reader
         // does not take (it takes no raw blank in a value either) goes the careful way.
+        // A value too long for it is too long for every reader.
         StagedPart staged;
         TLXmlFastReader reader(bytes);
-        if (readStaged(reader, flags, staged) == StreamResult::Read) {
+        switch (readStaged(reader, flags, staged)) {
+        case StreamResult::Read:
             takeStaged(*this, staged, flags);
+            m_loadError = LoadError::None;
             return true;
+        case StreamResult::Refused:
+            m_loadError = LoadError::TooLarge;
+            return false;
+        case StreamResult::Unsure:
+            break;
         }
     }
     if (!rawBlankInAttribute(bytes)) {
@@ -566,9 +575,12 @@ bool TLDocument::readDocumentBytes(const QByteArray &bytes, unsigned int flags)
         TLXmlReader reader(bytes);
         switch (readStaged(reader, flags, staged)) {
         case StreamResult::Refused:
+            if (reader.tooLarge())
+                m_loadError = LoadError::TooLarge;
             return false;
         case StreamResult::Read:
             takeStaged(*this, staged, flags);
+            m_loadError = LoadError::None;
             return true;
         case StreamResult::Unsure:
             break;
@@ -576,9 +588,14 @@ bool TLDocument::readDocumentBytes(const QByteArray &bytes, unsigned int flags)
     }
     // Anything the stream reader stumbled on is the careful DOM parser's to judge.
     QDomDocument xml;
-    if (!XmlParser::setContentSafe(xml, bytes))
+    if (!XmlParser::piecesWithinLimits(bytes)) {
+        m_loadError = LoadError::TooLarge;
         return false;
-    return readDocumentXml(xml, flags);
+    }
+    if (!XmlParser::setContentSafe(xml, bytes) || !readDocumentXml(xml, flags))
+        return false;
+    m_loadError = LoadError::None;
+    return true;
 }
 
 bool TLDocument::readDocumentXml(const QDomDocument &xml, unsigned int flags)
