@@ -455,6 +455,13 @@ void TestDocuments::damagedFileLeavesOtherDocumentsAlone()
     // Once, with the file and why it did not open.
     QCOMPARE(DialogSeam::messageTexts(),
         QStringList { QStringLiteral("Open file failed!\n%1: %2").arg(QDir::toNativeSeparators(path), reason) });
+    // A package offered as a recovery copy is told alike.
+    if (path.endsWith(QLatin1String(".tlpx"))) {
+        DialogSeam::queueAnswer(QMessageBox::Ok);
+        QVERIFY(!window.openRecoveryCopy(path));
+        QCOMPARE(DialogSeam::messageTexts().size(), 2);
+        QCOMPARE(DialogSeam::messageTexts().last(), DialogSeam::messageTexts().first());
+    }
     QCOMPARE(MainWindow::m_documents.size(), 1);
     QCOMPARE(window.currentDocument(), good);
     QCOMPARE(window.mdiTitle()->buttons().size(), 1);
