@@ -53,7 +53,7 @@ void sayOutcome(const TLDocument *doc)
         text.replace(QLatin1Char('\n'), QLatin1Char('|'));
     say("messages: " + texts.join(QLatin1String(" // ")).toUtf8());
     say(doc && doc->m_modified && MainWindow::m_documents.contains(const_cast<TLDocument *>(doc)) ? "work kept"
-                                                                                                      : "work lost");
+                                                                                                  : "work lost");
 }
 
 // The project in folder, saved with Ctrl+S while writes past 64 bytes fail. The signal
@@ -184,10 +184,10 @@ void TestSystemLimits::refusalEndsTheStepNotTheProgram_data()
     QTest::addColumn<QString>("told");
     QTest::newRow("file size limit") << "--save-under-limit"
                                      << "Save failed. The file would be larger than the disk or the system allows.\n"
-                                        + qt_error_string(EFBIG);
+            + qt_error_string(EFBIG);
     QTest::newRow("read-only mount") << "--save-read-only"
                                      << "Save failed. The disk or folder is read-only (a read-only file system).\n"
-                                        + qt_error_string(EROFS);
+            + qt_error_string(EROFS);
     QTest::newRow("out of memory") << "--open-past-memory"
                                    << "Open file failed!\n%1: too large for the memory available";
 }
@@ -266,7 +266,8 @@ int main(int argc, char **argv)
     }
     Application app(argc, argv);
     const QStringList arguments = QCoreApplication::arguments();
-    if (arguments.value(1).startsWith(QLatin1String("--save-")) || arguments.value(1).startsWith(QLatin1String("--open-")))
+    if (arguments.value(1).startsWith(QLatin1String("--save-"))
+        || arguments.value(1).startsWith(QLatin1String("--open-")))
         return runChild(arguments);
     TestSystemLimits test;
     return QTest::qExec(&test, argc, argv);
