@@ -160,9 +160,11 @@ void MainWindow::endOpenBatch()
 
 QString MainWindow::openRefusal(const QString &path)
 {
+    if (path.isEmpty())
+        return tr("not found");
     const QByteArray native = QFile::encodeName(path);
     struct stat info = {};
-    if (path.isEmpty() || ::stat(native.constData(), &info) != 0)
+    if (::stat(native.constData(), &info) != 0)
         return errno == EACCES ? tr("no permission") : tr("not found");
     if (S_ISDIR(info.st_mode))
         return tr("a folder");
