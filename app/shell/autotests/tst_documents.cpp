@@ -412,6 +412,13 @@ void TestDocuments::damagedFileLeavesOtherDocumentsAlone_data()
                                    << "unreadable" << QByteArray() << "no permission";
     QTest::newRow("notes too long") << "long notes.tlpx"
                                     << "long" << QByteArray() << "too large";
+    QTest::newRow("Project XML notes too long")
+        << "long notes.xml"
+        << "long"
+        << QByteArray("<?xml version=\"1.0\"?><Project xmlns=\"http://schemas.microsoft.com/project\"><Tasks><Task>"
+                      "<UID>1</UID><Name>A</Name><Notes>"
+               + QByteArray(5000, 'n') + "</Notes></Task></Tasks></Project>")
+        << "too large";
 }
 
 void TestDocuments::damagedFileLeavesOtherDocumentsAlone()
@@ -438,9 +445,15 @@ void TestDocuments::damagedFileLeavesOtherDocumentsAlone()
         QVERIFY(QFile::rename(writePlan(QStringLiteral("plan for capitals.tlpx")), path));
     } else if (kind == QLatin1String("long")) {
         // The readers' limit lowered, so that notes of a few kilobytes pass it.
-        auto doc = ProjectFixture::build(QStringLiteral("A\n"));
-        doc->getTaskInfoAt(0)->Notes = QString(5000, QLatin1Char('n'));
-        QVERIFY(doc->saveTo(path, true, false));
+        if (content.isEmpty()) {
+            auto doc = ProjectFixture::build(QStringLiteral("A\n"));
+            doc->getTaskInfoAt(0)->Notes = QString(5000, QLatin1Char('n'));
+            QVERIFY(doc->saveTo(path, true, false));
+        } else {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(content);
+        }
         XmlParser::setMaxTokenBytes(4096);
     }
     const auto restore = qScopeGuard([] { XmlParser::setMaxTokenBytes(0); });
