@@ -52,6 +52,8 @@ private slots:
     void textLongerThanTheReadersHoldIsRefused_data();
     void textLongerThanTheReadersHoldIsRefused();
     void packageWithAValuePastTheBound();
+    void whatIsSavedOpensAgain_data();
+    void whatIsSavedOpensAgain();
 
 private:
     QString m_dir;
@@ -755,6 +757,45 @@ void TestPackageStream::packageWithAValuePastTheBound()
         QCOMPARE(doc.lastLoadError(), TLDocument::LoadError::TooLarge);
         QVERIFY(doc.m_filePath.isEmpty());
     }
+}
+
+void TestPackageStream::whatIsSavedOpensAgain_data()
+{
+    QTest::addColumn<QString>("unit");
+    // Written as it stands, as a reference four times its length, as three bytes of UTF-8.
+    QTest::newRow("plain") << QStringLiteral("x");
+    QTest::newRow("escaped") << QStringLiteral("<");
+    QTest::newRow("wide") << QString::fromUtf8("\xe6\x97\xa5");
+}
+
+void TestPackageStream::whatIsSavedOpensAgain()
+{
+    // Around the readers' limit (lowered to 4 KiB): a save either writes a package that
+    // opens again with the same notes, or fails and leaves the file that was there.
+    QFETCH(QString, unit);
+    XmlParser::setMaxTokenBytes(4096);
+    const auto restore = qScopeGuard([] { XmlParser::setMaxTokenBytes(0); });
+    const QString path = m_dir + QStringLiteral("around the limit.tlpx");
+    int saved = 0;
+    int refused = 0;
+    for (int bytes = 2000; bytes <= 4200; bytes += 50) {
+        QFile::remove(path);
+        TLDocument doc;
+        TLProjectGenerator(7, 3).generate(doc);
+        doc.getTaskInfoAt(0)->Notes
+            = unit.repeated(bytes / unit.toUtf8().size() / (unit == QLatin1String("<") ? 4 : 1));
+        if (!doc.saveTo(path, true, false)) {
+            ++refused;
+            QCOMPARE(doc.lastSaveError(), TLDocument::SaveTextTooLong);
+            QVERIFY(!QFile::exists(path));
+            continue;
+        }
+        ++saved;
+        TLDocument back;
+        QVERIFY2(back.loadFromFile(path), qPrintable(QString::number(bytes)));
+        QCOMPARE(back.getTaskInfoAt(0)->Notes, doc.getTaskInfoAt(0)->Notes);
+    }
+    QVERIFY(saved > 0 && refused > 0);
 }
 
 QTEST_MAIN(TestPackageStream)

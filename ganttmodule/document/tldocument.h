@@ -240,7 +240,9 @@ public:
     bool loadDocument(const QString &folder, unsigned int flags);
     QByteArray documentXml() const;
     // The document part written as it goes, in chunks; false when the device refused a write.
-    bool writeDocumentXml(QIODevice *device) const;
+    // readable, when given, tells whether every value, text and picture written is within
+    // what the readers take (XmlParser's limits): a part that is not would not open again.
+    bool writeDocumentXml(QIODevice *device, bool *readable = nullptr) const;
     // The same bytes built as a DOM tree first: the streamed writer is checked against it.
     QByteArray documentXmlDom() const;
     bool readDocumentXml(const QDomDocument &xml, unsigned int flags);
@@ -263,6 +265,9 @@ public:
     // may hold, 0 when it did not fail or nothing was seen. A failure in the private work
     // area, not at the target, names that folder in lastSaveErrorFolder.
     static const int SavePartTooLarge = -1;
+    // A text in the document (a task's notes, say) longer than the readers take
+    // (XmlParser::maxTokenBytes, as written with its escapes): the package would not open.
+    static const int SaveTextTooLong = -2;
     int lastSaveError() const { return m_saveError; }
     QString lastSaveErrorFolder() const { return m_saveErrorFolder; }
     // The size of the document part the last save wrote, refused or not.

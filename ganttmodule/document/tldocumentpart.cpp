@@ -442,7 +442,7 @@ QByteArray TLDocument::documentXmlDom() const
     return doc.toByteArray(4);
 }
 
-bool TLDocument::writeDocumentXml(QIODevice *device) const
+bool TLDocument::writeDocumentXml(QIODevice *device, bool *readable) const
 {
     // Each task's late dates and slack are written with it, and its bar's completed part.
     settleLateDates();
@@ -488,6 +488,11 @@ bool TLDocument::writeDocumentXml(QIODevice *device) const
     w.attribute(QLatin1String("line_roundsize"), QString::number(m_lineRoundSize, 'g', 16));
     w.endElement();
     w.endElement();
+    // The reader measures a start tag up to its closing '>', one byte past what was counted.
+    if (readable) {
+        *readable
+            = w.longestPiece() + 1 <= XmlParser::maxTokenBytes() && w.longestCData() <= XmlParser::maxCDataBytes();
+    }
     return w.flush();
 }
 
@@ -506,7 +511,8 @@ bool TLDocument::saveDocument(const QString &folder)
     errno = 0;
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return saveFailed(errno != 0 ? errno : EIO);
-    const bool written = writeDocumentXml(&file) && file.flush();
+    bool readable = true;
+    const bool written = writeDocumentXml(&file, &readable) && file.flush();
     const int code = errno;
     const qint64 size = file.size();
     file.close();
@@ -521,6 +527,10 @@ bool TLDocument::saveDocument(const QString &folder)
     if (size > maxDocumentPartSize()) {
         qWarning().noquote() << QStringLiteral("The document is too large to be saved in one package.");
         return saveFailed(SavePartTooLarge);
+    }
+    if (!readable) {
+        qWarning().noquote() << QStringLiteral("The document holds a text too long to be read back.");
+        return saveFailed(SaveTextTooLong);
     }
     return true;
 }
