@@ -654,6 +654,7 @@ private:
     // Files handed over by later starts come one message each: their batch ends when no
     // more has come for a moment.
     QTimer *m_handOverBatch = nullptr;
+    bool m_handOverOpen = false;
     bool m_autosaveFailureShown = false;
     MdiTitle *m_mdiTitle = nullptr;
     Ribbon::RibbonGalleryGroup *m_waterMarkGroup = nullptr;
