@@ -23,6 +23,14 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#if defined(__SANITIZE_ADDRESS__)
+#define TAVLO_ADDRESS_SANITIZER
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define TAVLO_ADDRESS_SANITIZER
+#endif
+#endif
+
 namespace {
 
 const int s_skip = 77;
@@ -196,7 +204,7 @@ void TestSystemLimits::refusalEndsTheStepNotTheProgram()
 {
     QFETCH(QString, mode);
     QFETCH(QString, told);
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(TAVLO_ADDRESS_SANITIZER)
     if (mode == QLatin1String("--open-past-memory"))
         QSKIP("the address sanitizer reserves more address space than any limit leaves");
 #endif
