@@ -290,6 +290,17 @@ void TestXmlParser::piecesLongerThanTheLimitAreRefused_data()
     QTest::newRow("picture data within") << "<r><![CDATA[" + x(8 * s_limit) + "]]></r>" << true << true;
     QTest::newRow("picture data past") << "<r><![CDATA[" + x(8 * s_limit + 1) + "]]></r>" << false << true;
     QTest::newRow("quote in text is no value") << "<r>\"" + x(s_limit - 2) + "</r><!-- \" -->" << true << false;
+    // In UTF-16 a byte of '<' may be half of another character (U+4E3C here): the measure
+    // is of the characters the reader decodes.
+    const auto utf16 = [](const QString &text) -> QByteArray {
+        return QByteArray("\xFF\xFE") + QByteArray(reinterpret_cast<const char *>(text.utf16()), text.size() * 2);
+    };
+    const QString wide(s_limit / 2 - 8, QChar(0x4E3C));
+    QTest::newRow("UTF-16 text within") << utf16("<r>" + wide + "</r>") << true << false;
+    QTest::newRow("UTF-16 text past") << utf16("<r>" + wide + wide + "</r>") << false << false;
+    QTest::newRow("UTF-16 value past") << utf16("<r a=\"" + wide + wide + "\"/>") << false << false;
+    QTest::newRow("encoding that shifts by escapes")
+        << QByteArray("<?xml version=\"1.0\" encoding=\"ISO-2022-JP\"?><r/>") << false << false;
 }
 
 void TestXmlParser::piecesLongerThanTheLimitAreRefused()
