@@ -573,6 +573,12 @@ bool XmlSafeReader::readNextStartElement(QString *text)
         case QXmlStreamReader::Characters:
             if (!text)
                 break;
+            // The texts between the children are gathered into one, as the element's text.
+            if (text->size() + qint64(run.text().size()) + m_reader.text().size() > XmlParser::maxTokenBytes()) {
+                m_tooLarge = true;
+                raiseError(QStringLiteral("The document holds a value or text too long to be read."));
+                return false;
+            }
             if (m_reader.isCDATA())
                 text->append(m_reader.text());
             else

@@ -348,6 +348,22 @@ void TestXmlParser::elementTextSummedWithinTheLimit()
         if (children == 2)
             QCOMPARE(text.size(), s_limit);
     }
+    // The same for the texts between an element's children, gathered while walking them.
+    const QByteArray between = "<c/>" + QByteArray(s_limit / 2, 'x');
+    for (int children : { 2, 3 }) {
+        XmlSafeReader reader("<r>" + between.repeated(children) + "</r>");
+        QVERIFY(reader.readNextStartElement());
+        QString text;
+        int seen = 0;
+        while (reader.readNextStartElement(&text)) {
+            ++seen;
+            reader.skipCurrentElement();
+        }
+        QCOMPARE(seen, children);
+        QCOMPARE(reader.tooLarge(), children == 3);
+        if (children == 2)
+            QCOMPARE(text.size(), s_limit);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestXmlParser)
