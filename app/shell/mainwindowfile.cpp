@@ -476,9 +476,13 @@ bool MainWindow::drop(QDropEvent *event)
     bool opened = false;
     // The failures of one drop are one box, not one per file (a text drop may name
     // thousands of paths).
+    // Files a file manager dropped are each told when they do not open, a type the table
+    // does not know included; the lines of a dropped text are paths only when they name a
+    // type of ours.
+    const bool files = event->mimeData() && event->mimeData()->hasUrls();
     beginOpenBatch();
     for (const QString &path : droppedPaths(event->mimeData())) {
-        if (FileTypes::canOpen(path) && openAndRemember(path))
+        if ((files || FileTypes::canOpen(path)) && openAndRemember(path))
             opened = true;
     }
     endOpenBatch();

@@ -570,7 +570,10 @@ void TestDocuments::dropOpensFileUrls()
     window.drag(&accepted);
     QVERIFY(accepted.isAccepted());
     QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &files, Qt::LeftButton, Qt::NoModifier);
+    // The good ones open; the one that does not is named with why, in one box.
+    DialogSeam::queueAnswer(QMessageBox::Ok);
     QVERIFY(window.drop(&drop));
+    QCOMPARE(DialogSeam::messageTexts(), QStringList { QStringLiteral("Open file failed!\n%1: not found").arg(text) });
     QCOMPARE(MainWindow::m_documents.size(), 2);
     QCOMPARE(window.currentDocument()->m_filePath, accented);
     QVector<TLRecentFileManager::RecFileInfo> recent;

@@ -299,8 +299,8 @@ void TestFileRoutes::unknownSuffixIsNoFileOfOurs_data()
         QTest::addRow("%s", routeName(route)) << route;
 }
 
-// A name of no type in the table opens nothing and is not remembered. Asked for by name, it
-// is told as of an unknown type; a drop does not take it at all.
+// A name of no type in the table opens nothing and is not remembered; asked for, it is told
+// as of an unknown type.
 void TestFileRoutes::unknownSuffixIsNoFileOfOurs()
 {
     QFETCH(Route, route);
@@ -308,10 +308,9 @@ void TestFileRoutes::unknownSuffixIsNoFileOfOurs()
     QVERIFY(QFile::copy(writePlan(QStringLiteral("plan.tlpx")), path));
     const QStringList before = recentState();
     MainWindow window;
-    const bool told = route != Route::Drop;
-    QVERIFY(!runRoute(window, route, path, told));
-    const QStringList expected { QStringLiteral("Open file failed!\n%1: unknown type").arg(path) };
-    QTRY_COMPARE(DialogSeam::messageTexts(), told ? expected : QStringList());
+    QVERIFY(!runRoute(window, route, path, true));
+    QTRY_COMPARE(
+        DialogSeam::messageTexts(), QStringList { QStringLiteral("Open file failed!\n%1: unknown type").arg(path) });
     QCOMPARE(recentState(), before);
 }
 
