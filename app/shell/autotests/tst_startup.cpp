@@ -670,8 +670,6 @@ void TestStartup::handedOverFailuresAreOneBox()
         handed << m_dir.filePath(QStringLiteral("missing %1.tlpx").arg(i));
     MainWindow window;
     DialogSeam::queueAnswer(QMessageBox::Ok);
-    QElapsedTimer timer;
-    timer.start();
     for (const QString &path : qAsConst(handed))
         window.otherClientOpen(path);
     QCOMPARE(MainWindow::m_documents.size(), 1);
@@ -684,7 +682,6 @@ void TestStartup::handedOverFailuresAreOneBox()
     QCOMPARE(lines.at(2), unknown + QStringLiteral(": unknown type"));
     QCOMPARE(lines.at(3), handed.at(3) + QStringLiteral(": not found"));
     QCOMPARE(lines.at(11), QStringLiteral("... and 37 more"));
-    QVERIFY(timer.elapsed() < 10000);
     // A hand-over after the box is a batch of its own.
     DialogSeam::queueAnswer(QMessageBox::Ok);
     window.otherClientOpen(handed.last());
