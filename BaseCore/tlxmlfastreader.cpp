@@ -101,6 +101,7 @@ bool equalsIgnoringCase(const char *at, int length, const char *lower)
 TLXmlFastReader::TLXmlFastReader(const QByteArray &bytes)
     : m_at(bytes.constData())
     , m_end(bytes.constData() + bytes.size())
+    , m_limit(XmlParser::maxTokenBytes())
 {
 }
 
@@ -110,10 +111,15 @@ TLXmlFastReader::Token TLXmlFastReader::fail()
     return Token::Invalid;
 }
 
-QChar *TLXmlFastReader::room(int units)
+QChar *TLXmlFastReader::room(qint64 units)
 {
+    // The names and values of one element are held at once: together within the limit.
+    if (m_used + units > m_limit) {
+        m_tooLarge = true;
+        return nullptr;
+    }
     if (m_text.size() - m_used < units)
-        m_text.resize(qMax(m_text.size() * 2, m_used + units + 256));
+        m_text.resize(int(qMin(qMax(qint64(m_text.size()) * 2, m_used + units + 256), m_limit + 256)));
     return m_text.data() + m_used;
 }
 
@@ -201,7 +207,9 @@ bool TLXmlFastReader::readValue(char quote, Attribute &attribute)
     if (!close)
         return false;
     // UTF-16 never takes more units than UTF-8 takes bytes, nor a reference more than its text.
-    QChar *const begin = room(int(close - m_at));
+    QChar *const begin = room(close - m_at);
+    if (!begin)
+        return false;
     QChar *out = begin;
     const uchar *p = reinterpret_cast<const uchar *>(m_at);
     const uchar *const stop = reinterpret_cast<const uchar *>(close);
@@ -338,6 +346,7 @@ bool TLXmlFastReader::checkNames()
 
 bool TLXmlFastReader::readStartTag()
 {
+    const char *const tag = m_at;
     ++m_at;
     const char *name = nullptr;
     int length = 0;
@@ -346,6 +355,8 @@ bool TLXmlFastReader::readStartTag()
     m_used = 0;
     m_attributes.clear();
     QChar *out = room(length);
+    if (!out)
+        return false;
     for (int i = 0; i < length; ++i)
         out[i] = QChar(ushort(uchar(name[i])));
     m_used = m_nameLength = length;
@@ -378,6 +389,8 @@ bool TLXmlFastReader::readStartTag()
         attribute.m_nameAt = m_used;
         attribute.m_nameLength = attributeLength;
         out = room(attributeLength);
+        if (!out)
+            return false;
         for (int i = 0; i < attributeLength; ++i)
             out[i] = QChar(ushort(uchar(attributeName[i])));
         m_used += attributeLength;
@@ -393,6 +406,11 @@ bool TLXmlFastReader::readStartTag()
         const char quote = *m_at++;
         if (!readValue(quote, attribute))
             return false;
+        // As the careful readers measure it: the whole tag, as written, is held at once.
+        if (m_at - tag > m_limit) {
+            m_tooLarge = true;
+            return false;
+        }
         m_attributes.append(attribute);
     }
     if (m_open.size() >= XmlParser::maxNesting)
@@ -412,6 +430,11 @@ bool TLXmlFastReader::readCData()
         if (close[1] == ']' && close[2] == '>')
             break;
         ++close;
+    }
+    // A picture's data: longer than a string may hold, it would end the program.
+    if (close - from > XmlParser::maxCDataBytes()) {
+        m_tooLarge = true;
+        return false;
     }
     m_cdata.resize(int(close - from));
     QChar *out = m_cdata.data();

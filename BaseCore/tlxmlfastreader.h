@@ -55,6 +55,9 @@ public:
     bool failed() const { return m_failed; }
     // Too deep is only a reason to read the careful way, which then refuses.
     bool tooDeep() const { return false; }
+    // A value, a start tag or a CDATA section longer than XmlParser allows: refused, and
+    // no reason to read the careful way, which would hold it whole.
+    bool tooLarge() const { return m_tooLarge; }
 
 private:
     enum class Token
@@ -82,7 +85,7 @@ private:
     bool uniqueNames();
     bool sameNamesAsBefore() const;
     bool checkNames();
-    QChar *room(int units);
+    QChar *room(qint64 units);
 
     const char *m_at;
     const char *const m_end;
@@ -104,6 +107,8 @@ private:
     bool m_rootDone = false;
     bool m_started = false;
     bool m_failed = false;
+    bool m_tooLarge = false;
+    const qint64 m_limit; // XmlParser::maxTokenBytes() when the reader was made
 };
 
 #endif

@@ -14,6 +14,12 @@ TLXmlReader::TLXmlReader(const QByteArray &bytes)
     m_reader.setDevice(&m_buffer);
     // As the DOM reads our parts: names taken as written.
     m_reader.setNamespaceProcessing(false);
+    // The stream reader gathers a value or a text whole before handing it on: one too
+    // long for it is refused before it is read.
+    if (!XmlParser::piecesWithinLimits(m_bytes)) {
+        m_tooLarge = true;
+        m_failed = true;
+    }
 }
 
 TLXmlReader::TLXmlReader(QIODevice *device)

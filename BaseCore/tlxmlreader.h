@@ -37,6 +37,9 @@ public:
     QXmlStreamAttributes attributes() const { return m_reader.attributes(); }
     bool failed() const { return m_failed || m_reader.hasError(); }
     bool tooDeep() const { return m_tooDeep; }
+    // Refused for a value, text or tag longer than XmlParser::maxTokenBytes (only the
+    // reader over bytes looks).
+    bool tooLarge() const { return m_tooLarge; }
     bool sawDocumentType() const { return m_documentType; }
 
 private:
@@ -48,6 +51,7 @@ private:
     int m_depth = 0;
     bool m_failed = false;
     bool m_tooDeep = false;
+    bool m_tooLarge = false;
     bool m_documentType = false;
 };
 

@@ -184,6 +184,7 @@ void TLXmlWriter::closePendingTag()
 {
     if (!m_tagPending)
         return;
+    notePiece(m_out->size() - m_tagFrom);
     // A child element follows: the parent's start tag ends its line.
     m_out->append('>');
     newLine();
@@ -194,6 +195,8 @@ void TLXmlWriter::startElement(QLatin1String name)
 {
     closePendingTag();
     indentTo(m_open.size());
+    // Nothing is handed to the device before the tag is closed: its place stays valid.
+    m_tagFrom = m_out->size();
     m_out->append('<');
     m_out->append(name.data(), name.size());
     m_open.append(name);
@@ -206,6 +209,7 @@ void TLXmlWriter::endElement()
         return;
     const QLatin1String name = m_open.takeLast();
     if (m_tagPending) {
+        notePiece(m_out->size() - m_tagFrom);
         m_out->append("/>");
         m_tagPending = false;
     } else {
@@ -270,6 +274,7 @@ void TLXmlWriter::writeDomElement(const QDomElement &element, int depth)
     const QDomNode previous = element.previousSibling();
     if (previous.isNull() || !previous.isText())
         indentTo(depth);
+    const int tagFrom = m_out->size();
     m_out->append('<');
     m_out->append(element.tagName().toUtf8());
     const QDomNamedNodeMap attributes = element.attributes();
@@ -282,6 +287,7 @@ void TLXmlWriter::writeDomElement(const QDomElement &element, int depth)
         appendEscaped(*m_out, attribute.nodeValue(), true);
         m_out->append('"');
     }
+    notePiece(m_out->size() - tagFrom);
     const QDomNode first = element.firstChild();
     if (!first.isNull()) {
         m_out->append('>');
@@ -308,10 +314,14 @@ void TLXmlWriter::writeNode(const QDomNode &node, int depth)
         writeDomElement(node.toElement(), depth);
     } else if (node.isCDATASection()) {
         m_out->append("<![CDATA[");
+        const int from = m_out->size();
         m_out->append(node.nodeValue().toUtf8());
+        m_longestCData = qMax(m_longestCData, qint64(m_out->size() - from));
         m_out->append("]]>");
     } else if (node.isText()) {
+        const int from = m_out->size();
         appendEscaped(*m_out, node.nodeValue(), false);
+        notePiece(m_out->size() - from);
     } else {
         // Comments and the like: nothing of ours makes them; QDom writes them itself.
         QString text;

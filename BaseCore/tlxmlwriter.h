@@ -39,6 +39,11 @@ public:
     // Hands the buffered bytes to the device; false once any write failed.
     bool flush();
     bool hasError() const { return m_error; }
+    // The longest start tag (values and all) or text written, and the longest CDATA section,
+    // in bytes: a reader refuses pieces past XmlParser's limits, so a writer's caller can
+    // refuse to write what could not be read back.
+    qint64 longestPiece() const { return m_longestPiece; }
+    qint64 longestCData() const { return m_longestCData; }
 
     // The escaping QDom applies to attribute values, and to text inside an element.
     static void appendAttributeText(QByteArray &out, const QString &value);
@@ -59,6 +64,10 @@ private:
     QVector<QLatin1String> m_open;
     bool m_tagPending = false; // "<name attrs" written, neither ">" nor "/>" yet
     bool m_error = false;
+    int m_tagFrom = 0; // where in m_out the pending tag's "<" stands
+    qint64 m_longestPiece = 0;
+    qint64 m_longestCData = 0;
+    void notePiece(qint64 bytes) { m_longestPiece = qMax(m_longestPiece, bytes); }
 };
 
 #endif

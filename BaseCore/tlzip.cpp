@@ -524,8 +524,10 @@ bool TLZip::zip(const QString &zipPath, const QDir &folder, int *error)
         return fail(ENOENT, QStringLiteral("Cannot create ") + zipPath);
     if (target.isDir())
         return fail(EISDIR, QStringLiteral("Cannot create ") + zipPath);
-    if (target.exists() && !target.isWritable())
-        return fail(EACCES, QStringLiteral("Cannot create ") + zipPath);
+    // The system says why the file may not be written: no permission, or a file system
+    // mounted read-only, which no change of permission mends.
+    if (target.exists() && ::access(native(finalPath).constData(), W_OK) != 0)
+        return fail(errno == EROFS ? EROFS : EACCES, QStringLiteral("Cannot create ") + zipPath);
     const QString root = QDir::cleanPath(folder.absolutePath());
     struct stat st;
     if (::stat(native(root).constData(), &st) != 0 || !S_ISDIR(st.st_mode))

@@ -7,6 +7,243 @@
 #include <QTextStream>
 #include <QXmlStreamReader>
 
+#include <atomic>
+#include <cstring>
+
+namespace {
+std::atomic<qint64> s_maxTokenBytes { XmlParser::MaxTokenBytes };
+
+// Where the quoted value or the tag that began at `from` ends: the first '>' outside quotes.
+// Null when a piece of it is longer than `limit`; `end` itself when the bytes end first.
+const char *tagEnd(const char *from, const char *end, qint64 limit)
+{
+    const char *p = from + 1;
+    for (;;) {
+        while (p < end && *p != '>' && *p != '"' && *p != '\'')
+            ++p;
+        if (p - from > limit)
+            return nullptr;
+        if (p >= end)
+            return end;
+        if (*p == '>')
+            return p + 1;
+        const char *close = static_cast<const char *>(std::memchr(p + 1, *p, size_t(end - p - 1)));
+        if ((close ? close : end) - p - 1 > limit)
+            return nullptr;
+        if (!close)
+            return end;
+        p = close + 1;
+    }
+}
+
+// The end of the piece that opens at `from` with `opener` and closes with `closer`, as
+// tagEnd; what lies between is measured.
+const char *pieceEnd(const char *from, const char *end, const char *opener, const char *closer, qint64 limit)
+{
+    const QByteArray key = QByteArray::fromRawData(closer, int(std::strlen(closer)));
+    from += std::strlen(opener);
+    const char *at = from;
+    const char *found = nullptr;
+    while (at < end) {
+        const char *first = static_cast<const char *>(std::memchr(at, key.at(0), size_t(end - at)));
+        if (!first)
+            break;
+        if (end - first >= key.size() && std::memcmp(first, key.constData(), size_t(key.size())) == 0) {
+            found = first;
+            break;
+        }
+        at = first + 1;
+    }
+    if ((found ? found : end) - from > limit)
+        return nullptr;
+    return found ? found + key.size() : end;
+}
+
+// A document type's end: its internal subset in brackets, markup and all, is one piece.
+const char *documentTypeEnd(const char *from, const char *end, qint64 limit)
+{
+    const char *p = from;
+    while (p < end && *p != '[' && *p != '>')
+        ++p;
+    if (p < end && *p == '[') {
+        for (;;) {
+            p = static_cast<const char *>(std::memchr(p, ']', size_t(end - p)));
+            if (!p)
+                break;
+            ++p;
+            while (p < end && (*p == ' ' || *p == '\n' || *p == '\r' || *p == '\t'))
+                ++p;
+            if (p < end && *p == '>')
+                break;
+        }
+    }
+    if (!p)
+        p = end;
+    if (p - from > limit)
+        return nullptr;
+    return p < end ? p + 1 : end;
+}
+// The same measures over the code units of a document in UTF-16 or UTF-32, which the stream
+// reader decodes by its byte order mark: there a byte '<' may be half of another character.
+// unit(i) gives the i-th code unit, width its size in bytes; lengths are counted in bytes.
+template <typename Unit> bool unitsWithinLimits(qint64 count, int width, Unit unit, qint64 limit, qint64 cdataLimit)
+{
+    const auto matches = [&](qint64 at, const char *text) {
+        for (qint64 k = 0; text[k]; ++k) {
+            if (at + k >= count || unit(at + k) != uint(uchar(text[k])))
+                return false;
+        }
+        return true;
+    };
+    // The units from `from` to where `closer` starts, within `most` bytes; the index past it.
+    const auto until = [&](qint64 from, const char *closer, qint64 most) -> qint64 {
+        qint64 at = from;
+        while (at < count && !matches(at, closer))
+            ++at;
+        if ((at - from) * width > most)
+            return -1;
+        return at < count ? at + qint64(std::strlen(closer)) : count;
+    };
+    qint64 i = 0;
+    while (i < count) {
+        const qint64 text = i;
+        while (i < count && unit(i) != '<')
+            ++i;
+        if ((i - text) * width > limit)
+            return false;
+        if (i >= count)
+            return true;
+        if (matches(i, "<![CDATA[")) {
+            i = until(i + 9, "]]>", cdataLimit);
+        } else if (matches(i, "<!--")) {
+            i = until(i + 4, "-->", limit);
+        } else if (matches(i, "<?")) {
+            i = until(i + 2, "?>", limit);
+        } else {
+            // A tag, or a document type whose internal subset is measured with it.
+            const qint64 tag = i;
+            bool subset = false;
+            for (++i; i < count; ++i) {
+                const uint c = unit(i);
+                if ((i - tag) * width > limit)
+                    return false;
+                if (c == '[' && matches(tag, "<!DOCTYPE"))
+                    subset = true;
+                else if (c == ']')
+                    subset = false;
+                else if (c == '>' && !subset)
+                    break;
+                else if ((c == '"' || c == '\'') && !subset) {
+                    const qint64 value = ++i;
+                    while (i < count && unit(i) != c)
+                        ++i;
+                    if ((i - value) * width > limit)
+                        return false;
+                }
+            }
+            if ((i - tag) * width > limit)
+                return false;
+            ++i;
+        }
+        if (i < 0)
+            return false;
+    }
+    return true;
+}
+
+// A declared encoding in which the byte of '<' or a quote may stand inside another
+// character (the seven-bit ones that switch by escapes, and the wide ones): the bytes
+// cannot be measured without decoding them.
+bool declaresWideOrShiftedEncoding(const QByteArray &bytes)
+{
+    const int start = bytes.startsWith("\xEF\xBB\xBF") ? 3 : 0;
+    if (bytes.mid(start, 5) != "<?xml")
+        return false;
+    const int close = bytes.indexOf("?>", start);
+    const QByteArray declaration = bytes.mid(start, close < 0 ? 256 : close - start).toLower();
+    const int at = declaration.indexOf("encoding");
+    if (at < 0)
+        return false;
+    const int quote = declaration.indexOf('=', at);
+    QByteArray name = quote < 0 ? QByteArray() : declaration.mid(quote + 1).trimmed();
+    if (name.isEmpty())
+        return false;
+    name = name.mid(1);
+    for (const char *prefix : { "iso-2022", "csiso2022", "x-iso2022", "utf-7", "hz", "utf-16", "utf-32", "ucs" }) {
+        if (name.startsWith(prefix))
+            return true;
+    }
+    return false;
+}
+} // namespace
+
+qint64 XmlParser::maxTokenBytes() { return s_maxTokenBytes.load(std::memory_order_relaxed); }
+
+void XmlParser::setMaxTokenBytes(qint64 bytes)
+{
+    s_maxTokenBytes.store(bytes > 0 ? qMin(bytes, MaxTokenBytes) : MaxTokenBytes, std::memory_order_relaxed);
+}
+
+bool XmlParser::piecesWithinLimits(const QByteArray &bytes)
+{
+    const qint64 limit = maxTokenBytes();
+    const qint64 cdataLimit = maxCDataBytes();
+    const auto *data = reinterpret_cast<const uchar *>(bytes.constData());
+    const qint64 size = bytes.size();
+    // The byte order marks the stream reader decodes by; the mark itself is no markup.
+    if (bytes.startsWith(QByteArray("\xFF\xFE\0\0", 4)) || bytes.startsWith(QByteArray("\0\0\xFE\xFF", 4))) {
+        const bool big = data[0] == 0;
+        return unitsWithinLimits(
+            size / 4 - 1, 4,
+            [data, big](qint64 i) {
+                const uchar *u = data + 4 * (i + 1);
+                return big ? uint(u[0]) << 24 | uint(u[1]) << 16 | uint(u[2]) << 8 | u[3]
+                           : uint(u[3]) << 24 | uint(u[2]) << 16 | uint(u[1]) << 8 | u[0];
+            },
+            limit, cdataLimit);
+    }
+    if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) {
+        const bool big = data[0] == 0xFE;
+        return unitsWithinLimits(
+            size / 2 - 1, 2,
+            [data, big](qint64 i) {
+                const uchar *u = data + 2 * (i + 1);
+                return big ? uint(u[0]) << 8 | u[1] : uint(u[1]) << 8 | u[0];
+            },
+            limit, cdataLimit);
+    }
+    if (declaresWideOrShiftedEncoding(bytes))
+        return false;
+    const char *p = bytes.constData();
+    const char *const end = p + bytes.size();
+    while (p < end) {
+        // Text runs to the next markup: references are shorter than their text.
+        const char *open = static_cast<const char *>(std::memchr(p, '<', size_t(end - p)));
+        if ((open ? open : end) - p > limit)
+            return false;
+        if (!open)
+            return true;
+        const qint64 left = end - open;
+        const auto startsWith = [open, left](const char *text) {
+            const qint64 length = qint64(std::strlen(text));
+            return left >= length && std::memcmp(open, text, size_t(length)) == 0;
+        };
+        if (startsWith("<![CDATA["))
+            p = pieceEnd(open, end, "<![CDATA[", "]]>", cdataLimit);
+        else if (startsWith("<!--"))
+            p = pieceEnd(open, end, "<!--", "-->", limit);
+        else if (startsWith("<?"))
+            p = pieceEnd(open, end, "<?", "?>", limit);
+        else if (startsWith("<!DOCTYPE"))
+            p = documentTypeEnd(open, end, limit);
+        else
+            p = tagEnd(open, end, limit);
+        if (!p)
+            return false;
+    }
+    return true;
+}
+
 bool XmlParser::save(const QString &path, QDomDocument &doc, int indent)
 {
     QSaveFile file(path);
@@ -280,8 +517,12 @@ XmlSafeReader::XmlSafeReader(const QByteArray &bytes, bool namespaceProcessing)
     m_bytes.open(QIODevice::ReadOnly);
     m_reader.setDevice(&m_bytes);
     m_reader.setNamespaceProcessing(namespaceProcessing);
-    if (XmlParser::declaresEntities(bytes))
+    if (XmlParser::declaresEntities(bytes)) {
         raiseError(QStringLiteral("The document declares entities."));
+    } else if (!XmlParser::piecesWithinLimits(bytes)) {
+        m_tooLarge = true;
+        raiseError(QStringLiteral("The document holds a value or text too long to be read."));
+    }
 }
 
 void XmlSafeReader::raiseError(const QString &message)
@@ -332,6 +573,12 @@ bool XmlSafeReader::readNextStartElement(QString *text)
         case QXmlStreamReader::Characters:
             if (!text)
                 break;
+            // The texts between the children are gathered into one, as the element's text.
+            if (text->size() + qint64(run.text().size()) + m_reader.text().size() > XmlParser::maxTokenBytes()) {
+                m_tooLarge = true;
+                raiseError(QStringLiteral("The document holds a value or text too long to be read."));
+                return false;
+            }
             if (m_reader.isCDATA())
                 text->append(m_reader.text());
             else
@@ -374,6 +621,13 @@ void XmlSafeReader::readElementText(QString &result)
         if (token == QXmlStreamReader::Characters) {
             if (plain && run < 0)
                 run = result.size();
+            // The texts of all the element's descendants are one: each within the limit,
+            // their sum may not be.
+            if (result.size() + qint64(m_reader.text().size()) > XmlParser::maxTokenBytes()) {
+                m_tooLarge = true;
+                raiseError(QStringLiteral("The document holds a value or text too long to be read."));
+                break;
+            }
             result.append(m_reader.text());
         }
     }

@@ -28,6 +28,22 @@ public:
     static bool nestingWithin(const QByteArray &bytes, int limit);
     // Our own formats nest a handful of levels; thousands only come from hostile input.
     static constexpr int maxNesting = 256;
+    // The longest piece a reader holds at once, in bytes of the file: an attribute's value,
+    // a text, a comment, one whole start tag. A task's notes are kilobytes; a document part
+    // may be 2 GB, and a single value of a gigabyte would be decoded into more memory than
+    // one string holds, ending the program. A CDATA section, which holds a picture (the
+    // watermark, as PNG in base64), may be eight times as long.
+    static constexpr qint64 MaxTokenBytes = qint64(64) * 1024 * 1024;
+    // The limit in force: MaxTokenBytes unless lowered, which lets tests reach it with a
+    // small file. 0 restores it.
+    static qint64 maxTokenBytes();
+    static qint64 maxCDataBytes() { return 8 * maxTokenBytes(); }
+    static void setMaxTokenBytes(qint64 bytes);
+    // Whether every value, text, comment, tag and CDATA section of the bytes is within the
+    // limits above. A quick pass over the bytes that finds where each piece ends as a parser
+    // would; for the stream reader, which would otherwise gather such a piece whole before
+    // any check could see it.
+    static bool piecesWithinLimits(const QByteArray &bytes);
     // Writes bytes through a save file: the target is replaced only when all was written.
     static bool writeFileAtomic(const QString &path, const QByteArray &bytes);
 
@@ -65,6 +81,8 @@ public:
     int depth() const { return m_depth; }
     bool hasError() const { return m_reader.hasError(); }
     bool atEnd() const { return m_reader.atEnd(); }
+    // Refused for a value, text or tag longer than XmlParser::maxTokenBytes.
+    bool tooLarge() const { return m_tooLarge; }
     // Why the reading stopped: our own refusal or the parser's message with its place.
     QString errorMessage() const;
     void raiseError(const QString &message);
@@ -78,6 +96,7 @@ private:
     QXmlStreamReader m_reader;
     int m_depth = 0;
     QString m_refusal;
+    bool m_tooLarge = false;
 };
 
 #endif

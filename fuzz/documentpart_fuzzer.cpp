@@ -2,6 +2,7 @@
 // by the quick reader of our own writer's XML or by the careful ones it hands over to,
 // and when it reads, written and read again.
 #include "document/tldocument.h"
+#include "xmlparser.h"
 
 #include <QCoreApplication>
 
@@ -10,6 +11,9 @@
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
     static QCoreApplication app(*argc, *argv);
+    // The inputs are small: the longest value a reader holds is lowered to where
+    // they reach it.
+    XmlParser::setMaxTokenBytes(4096);
     return 0;
 }
 
@@ -22,7 +26,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (!doc.readDocumentBytes(bytes, 0))
         return 0;
     TLDocument again;
-    if (!again.readDocumentBytes(doc.documentXml(), 0) || again.taskCount() != doc.taskCount())
-        __builtin_trap(); // what we wrote must read back
+    // What we wrote must read back, unless writing a value lengthened it (a '<' becomes
+    // "&lt;") past the lowered limit.
+    if (!again.readDocumentBytes(doc.documentXml(), 0)) {
+        if (again.lastLoadError() != TLDocument::LoadError::TooLarge)
+            __builtin_trap();
+    } else if (again.taskCount() != doc.taskCount()) {
+        __builtin_trap();
+    }
     return 0;
 }

@@ -2,10 +2,14 @@
 // saved again by refilling the imported file.
 #include "document/tldocument.h"
 #include "documentfilefuzz.h"
+#include "xmlparser.h"
 
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
     DocumentFileFuzz::initialize(argc, argv, QStringLiteral(".xml"));
+    // The inputs are small: the longest value a reader holds is lowered to where
+    // they reach it.
+    XmlParser::setMaxTokenBytes(4096);
     return 0;
 }
 

@@ -1,5 +1,7 @@
 #include "filesizelimit.h"
 #include "tlfilepathmanager.h"
+#include "tlxmlfastreader.h"
+#include "tlxmlreader.h"
 #include "xmlparser.h"
 
 #include <QDomDocument>
@@ -21,6 +23,9 @@ private slots:
     void nestingCountedInTheBuildingPass();
     void treeAsTheDomParserBuildsIt_data();
     void treeAsTheDomParserBuildsIt();
+    void piecesLongerThanTheLimitAreRefused_data();
+    void piecesLongerThanTheLimitAreRefused();
+    void elementTextSummedWithinTheLimit();
 
 private:
     static QDomDocument typesDocument();
@@ -253,6 +258,112 @@ void TestXmlParser::treeAsTheDomParserBuildsIt()
     QCOMPARE(copy.documentElement().toElement().text(), expected.documentElement().text());
     QCOMPARE(copy.documentElement().childNodes().count(), expected.documentElement().childNodes().count());
     QVERIFY(!copies.hasError());
+}
+
+// The limit lowered, so that a few kilobytes reach it; each piece just within and just past.
+static const int s_limit = 1024;
+
+void TestXmlParser::piecesLongerThanTheLimitAreRefused_data()
+{
+    QTest::addColumn<QByteArray>("xml");
+    QTest::addColumn<bool>("fits");
+    // Whether the quick reader of our own parts meets the piece itself; the rest (text,
+    // comments, a value never closed) it leaves to the careful readers.
+    QTest::addColumn<bool>("quick");
+    const auto x = [](int count) { return QByteArray(count, 'x'); };
+    QTest::newRow("value within") << "<r a=\"" + x(s_limit - 16) + "\"/>" << true << true;
+    QTest::newRow("value past") << "<r a=\"" + x(s_limit + 1) + "\"/>" << false << true;
+    QTest::newRow("value never closed") << "<r a=\"" + x(s_limit + 1) << false << false;
+    QTest::newRow("value of references") << "<r a=\"" + QByteArray("&lt;").repeated(s_limit / 4 + 1) + "\"/>" << false
+                                         << true;
+    QByteArray attributes;
+    for (int i = 0; attributes.size() <= s_limit; ++i)
+        attributes += " a" + QByteArray::number(i) + "=\"x\"";
+    QTest::newRow("many short values in one tag") << "<r" + attributes + "/>" << false << true;
+    QTest::newRow("text within") << "<r>" + x(s_limit) + "</r>" << true << false;
+    QTest::newRow("text past") << "<r>" + x(s_limit + 1) + "</r>" << false << false;
+    QTest::newRow("text after the root") << "<r/>" + x(s_limit + 1) << false << false;
+    QTest::newRow("comment within") << "<r><!--" + x(s_limit) + "--></r>" << true << false;
+    QTest::newRow("comment past") << "<r><!--" + x(s_limit + 1) + "--></r>" << false << false;
+    QTest::newRow("instruction past") << "<?pi " + x(s_limit) + "?><r/>" << false << false;
+    QTest::newRow("document type past") << "<!DOCTYPE r [<!--" + x(s_limit) + "-->]><r/>" << false << false;
+    QTest::newRow("picture data within") << "<r><![CDATA[" + x(8 * s_limit) + "]]></r>" << true << true;
+    QTest::newRow("picture data past") << "<r><![CDATA[" + x(8 * s_limit + 1) + "]]></r>" << false << true;
+    QTest::newRow("quote in text is no value") << "<r>\"" + x(s_limit - 2) + "</r><!-- \" -->" << true << false;
+    // In UTF-16 a byte of '<' may be half of another character (U+4E3C here): the measure
+    // is of the characters the reader decodes.
+    const auto utf16 = [](const QString &text) -> QByteArray {
+        return QByteArray("\xFF\xFE") + QByteArray(reinterpret_cast<const char *>(text.utf16()), text.size() * 2);
+    };
+    const QString wide(s_limit / 2 - 8, QChar(0x4E3C));
+    QTest::newRow("UTF-16 text within") << utf16("<r>" + wide + "</r>") << true << false;
+    QTest::newRow("UTF-16 text past") << utf16("<r>" + wide + wide + "</r>") << false << false;
+    QTest::newRow("UTF-16 value past") << utf16("<r a=\"" + wide + wide + "\"/>") << false << false;
+    QTest::newRow("encoding that shifts by escapes")
+        << QByteArray("<?xml version=\"1.0\" encoding=\"ISO-2022-JP\"?><r/>") << false << false;
+}
+
+void TestXmlParser::piecesLongerThanTheLimitAreRefused()
+{
+    QFETCH(QByteArray, xml);
+    QFETCH(bool, fits);
+    QFETCH(bool, quick);
+    XmlParser::setMaxTokenBytes(s_limit);
+    const auto restore = qScopeGuard([] { XmlParser::setMaxTokenBytes(0); });
+    QCOMPARE(XmlParser::piecesWithinLimits(xml), fits);
+    // The DOM road and the reader that takes outside files apart.
+    QDomDocument doc;
+    QString message;
+    QCOMPARE(XmlParser::setContentSafe(doc, xml, false, &message), fits);
+    if (!fits)
+        QCOMPARE(message, QStringLiteral("The document holds a value or text too long to be read."));
+    XmlSafeReader safe(xml);
+    while (!safe.atEnd())
+        safe.readNext();
+    QCOMPARE(safe.tooLarge(), !fits);
+    // The readers of our own parts: refused, not merely unsure.
+    TLXmlReader stream(xml);
+    if (stream.readRoot())
+        stream.readToEnd();
+    QCOMPARE(stream.tooLarge(), !fits);
+    TLXmlFastReader fast(xml);
+    if (fast.readRoot())
+        fast.readDomElement(doc);
+    QCOMPARE(fast.tooLarge(), quick && !fits);
+}
+
+void TestXmlParser::elementTextSummedWithinTheLimit()
+{
+    XmlParser::setMaxTokenBytes(s_limit);
+    const auto restore = qScopeGuard([] { XmlParser::setMaxTokenBytes(0); });
+    // Each text within the limit, their sum past it: an element's text is all of them.
+    const QByteArray child = "<c>" + QByteArray(s_limit / 2, 'x') + "</c>";
+    for (int children : { 2, 3 }) {
+        XmlSafeReader reader("<r><e>" + child.repeated(children) + "</e></r>");
+        QVERIFY(reader.readNextStartElement());
+        QVERIFY(reader.readNextStartElement());
+        const QString text = reader.readElementText();
+        QCOMPARE(reader.tooLarge(), children == 3);
+        QCOMPARE(reader.hasError(), children == 3);
+        if (children == 2)
+            QCOMPARE(text.size(), s_limit);
+    }
+    // The same for the texts between an element's children, gathered while walking them.
+    const QByteArray between = "<c/>" + QByteArray(s_limit / 2, 'x');
+    for (int children : { 2, 3 }) {
+        XmlSafeReader reader("<r>" + between.repeated(children) + "</r>");
+        QVERIFY(reader.readNextStartElement());
+        QString text;
+        int seen = 0;
+        while (reader.readNextStartElement(&text)) {
+            ++seen;
+            reader.skipCurrentElement();
+        }
+        QCOMPARE(seen, children);
+        QCOMPARE(reader.tooLarge(), children == 3);
+        if (children == 2)
+            QCOMPARE(text.size(), s_limit);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestXmlParser)

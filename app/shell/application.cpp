@@ -2,11 +2,15 @@
 
 #include <QFileOpenEvent>
 
+#include <csignal>
 #include <utility>
 
 Application::Application(int &argc, char **argv)
     : QApplication(argc, argv)
 {
+    // A write past the process's file size limit would end the program by a signal, the
+    // unsaved work with it; ignored, the write fails with EFBIG and the save says so.
+    std::signal(SIGXFSZ, SIG_IGN);
 }
 
 void Application::loadFile(const QString &path)

@@ -520,7 +520,28 @@ void MainWindow::otherClientOpen(const QString &path)
     if (path.isEmpty() || path == QLatin1String("New Version"))
         return;
     buildForDocument();
+    // A start hands over each of its files apart, and the start-up opens its own one by
+    // one: the failures of those that come together are told in one box, once no more
+    // has come for a moment after the last one was opened (a long open holds the next
+    // ones back).
+    if (!m_handOverBatch) {
+        m_handOverBatch = new QTimer(this);
+        m_handOverBatch->setSingleShot(true);
+        m_handOverBatch->setInterval(300);
+        connect(m_handOverBatch, &QTimer::timeout, this, [this] {
+            m_handOverOpen = false;
+            endOpenBatch();
+        });
+    }
+    if (!m_handOverOpen) {
+        m_handOverOpen = true;
+        beginOpenBatch();
+    }
+    // Not ended while a file opens, whatever the opening waits for.
+    m_handOverBatch->stop();
     openAndRemember(path);
+    if (m_handOverOpen)
+        m_handOverBatch->start();
 }
 
 void MainWindow::setViewFocus()

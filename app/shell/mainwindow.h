@@ -604,8 +604,20 @@ private:
     // What the document had to change of what a file or an edit said (links dropped because
     // they closed a loop, tasks held at the end of task time), told once in one box.
     void tellNotice(TLDocument *doc, const QString &title);
-    // "Open file failed!" over the first `shown` paths, and how many more failed.
-    static QString failedFilesText(const QStringList &paths, int shown = 10);
+    // A file asked for that did not open, and why: told at once, or with the others of a
+    // batch when one is open (a drop, the files handed over by later starts).
+    void reportOpenFailure(const QString &path, const QString &reason);
+    // Why the file at path cannot be opened, seen before any reading: not found, a folder,
+    // not a regular file, an unknown type, no permission. Empty when nothing is seen.
+    static QString openRefusal(const QString &path);
+    // The reason for a file a reader refused.
+    static QString damagedReason(const TLDocument *doc);
+    // Failures are gathered from the first begin until the matching end, then told in one box.
+    void beginOpenBatch();
+    void endOpenBatch();
+    // "Open file failed!" over the first `shown` files, each with its reason, and how many
+    // more failed.
+    static QString failedFilesText(const QStringList &paths, const QStringList &reasons, int shown = 10);
     // True when the path may be written: unchanged on disk since the document read or
     // saved it, or the user chose to replace it.
     bool confirmOverwriteChanged(TLDocument *doc, const QString &path);
@@ -640,8 +652,14 @@ private:
     Ribbon::RibbonBackstageView *m_backstage = nullptr;
     ClockTimer *m_saveTimer = nullptr;
     DiskStamps m_diskStamps;
-    // While set (during a drop), failures are gathered here instead of shown one by one.
-    QStringList *m_collectedFailures = nullptr;
+    // The files that failed to open in the open batch, and why (see beginOpenBatch).
+    int m_openBatch = 0;
+    QStringList m_failedOpens;
+    QStringList m_failedReasons;
+    // Files handed over by later starts come one message each: their batch ends when no
+    // more has come for a moment.
+    QTimer *m_handOverBatch = nullptr;
+    bool m_handOverOpen = false;
     bool m_autosaveFailureShown = false;
     MdiTitle *m_mdiTitle = nullptr;
     Ribbon::RibbonGalleryGroup *m_waterMarkGroup = nullptr;

@@ -34,6 +34,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <new>
+
 namespace {
 
 const char kOpenFileList[] = "Open_File_List";
@@ -347,10 +349,16 @@ void MainWindow::importProj()
 
     TLDocument *doc = newDocument();
     QString error;
+    bool imported = false;
     // The bridge converts into the private temporary area, loads without adopting that
     // path and removes the converted file whatever happens.
-    if (!ImportMpp::importFile(doc, path, &error)) {
-        MsgBox::information(this, tr("Open File"), error.isEmpty() ? tr("Open file failed!") : error);
+    try {
+        imported = ImportMpp::importFile(doc, path, &error);
+    } catch (const std::bad_alloc &) {
+        error = tr("too large for the memory available");
+    }
+    if (!imported) {
+        reportOpenFailure(path, error.isEmpty() ? damagedReason(doc) : error);
         setMyCursor(Qt::ArrowCursor);
         m_loadingDialog->close();
         m_documents.removeOne(doc);

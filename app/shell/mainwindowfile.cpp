@@ -26,6 +26,7 @@
 #include "spreadsheet/importmpp.h"
 
 #include <QAction>
+#include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
@@ -34,6 +35,12 @@
 #include <QScopedValueRollback>
 #include <QStandardPaths>
 #include <QWindow>
+
+#include <cerrno>
+#include <new>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <utility>
 
 namespace {
 
@@ -125,11 +132,57 @@ void MainWindow::reportFailure(const QString &title, const QString &text)
 {
     // A box over a window still half built: the whole window stands behind it.
     finishBuilding();
-    if (m_collectedFailures) {
-        m_collectedFailures->append(text);
-        return;
-    }
     MsgBox::information(this, title, text);
+}
+
+void MainWindow::reportOpenFailure(const QString &path, const QString &reason)
+{
+    m_failedOpens << path;
+    m_failedReasons << reason;
+    if (m_openBatch == 0) {
+        beginOpenBatch();
+        endOpenBatch();
+    }
+}
+
+void MainWindow::beginOpenBatch() { ++m_openBatch; }
+
+void MainWindow::endOpenBatch()
+{
+    if (m_openBatch > 0 && --m_openBatch > 0)
+        return;
+    if (m_failedOpens.isEmpty())
+        return;
+    const QStringList paths = std::exchange(m_failedOpens, QStringList());
+    const QStringList reasons = std::exchange(m_failedReasons, QStringList());
+    reportFailure(tr("Open File"), failedFilesText(paths, reasons));
+}
+
+QString MainWindow::openRefusal(const QString &path)
+{
+    if (path.isEmpty())
+        return tr("not found");
+    const QByteArray native = QFile::encodeName(path);
+    struct stat info = {};
+    if (::stat(native.constData(), &info) != 0)
+        return errno == EACCES ? tr("no permission") : tr("not found");
+    if (S_ISDIR(info.st_mode))
+        return tr("a folder");
+    // A pipe would block the reading for ever, a device never end.
+    if (!S_ISREG(info.st_mode))
+        return tr("not a regular file");
+    if (!FileTypes::canOpen(path))
+        return tr("unknown type");
+    if (::access(native.constData(), R_OK) != 0)
+        return tr("no permission");
+    return QString();
+}
+
+QString MainWindow::damagedReason(const TLDocument *doc)
+{
+    if (doc && doc->lastLoadError() == TLDocument::LoadError::TooLarge)
+        return tr("too large");
+    return tr("damaged");
 }
 
 TLDocument *MainWindow::newDocument()
@@ -251,7 +304,7 @@ bool MainWindow::loadBySuffix(
             return true;
         if (!error.isEmpty()) {
             // The converter's own reason (not installed, unreadable result) says more.
-            reportFailure(tr("Open File"), error);
+            reportOpenFailure(path, error);
             *cancelled = true;
         }
         return false;
@@ -265,8 +318,8 @@ bool MainWindow::loadBySuffix(
     const OfficeExport::Outcome outcome = OfficeExport::importWorkbook(this, doc, path, askColumns, &reason);
     *cancelled = outcome == OfficeExport::Outcome::Cancelled;
     if (outcome == OfficeExport::Outcome::Failed && !reason.isEmpty()) {
-        // The reader's own reason goes under the usual text; reported here, not again.
-        reportFailure(tr("Open File"), tr("Open file failed!") + QLatin1Char('\n') + reason);
+        // The reader's own reason is the one told; reported here, not again.
+        reportOpenFailure(path, reason);
         *cancelled = true;
     }
     return outcome == OfficeExport::Outcome::Done;
@@ -296,12 +349,15 @@ bool MainWindow::openPath(const QString &path, const QString &altPath, bool askC
     if (!m_treeView || !m_ganttView)
         return false;
     const QString suffix = QFileInfo(path).suffix();
-    if (!FileTypes::canOpen(path))
-        return false;
     const int open = isDocumentOpened(path);
     if (open >= 0) {
         showDocument(m_documents.at(open));
         return true;
+    }
+    const QString refusal = openRefusal(path);
+    if (!refusal.isEmpty()) {
+        reportOpenFailure(path, refusal);
+        return false;
     }
 
     // A window not on the screen yet (its first open at start-up) has no pointer to show
@@ -316,7 +372,17 @@ bool MainWindow::openPath(const QString &path, const QString &altPath, bool askC
     // follow it (GanttGraphicsView::updateGtGraphicsView).
     doc->deferFirstWidths();
     bool cancelled = false;
-    const bool loaded = loadBySuffix(doc, path, suffix, &cancelled, askColumns);
+    bool loaded = false;
+    QString reason;
+    try {
+        loaded = loadBySuffix(doc, path, suffix, &cancelled, askColumns);
+        reason = damagedReason(doc);
+    } catch (const std::bad_alloc &) {
+        // A file whose reading needs more memory than there is: refused, and the window
+        // with its other documents goes on. Whatever the reading held was given back.
+        reason = tr("too large for the memory available");
+        cancelled = false;
+    }
     Startup::mark("file read");
     // At start-up the window's first frame is still to come: its pixels are readied beside
     // the document's layout below.
@@ -327,7 +393,7 @@ bool MainWindow::openPath(const QString &path, const QString &altPath, bool askC
     if (!loaded) {
         delete doc;
         if (!cancelled)
-            reportFailure(tr("Open File"), tr("Open file failed!"));
+            reportOpenFailure(path, reason);
         return false;
     }
     m_documents.append(doc);
@@ -393,11 +459,14 @@ void MainWindow::drag(QDragEnterEvent *event)
     }
 }
 
-QString MainWindow::failedFilesText(const QStringList &paths, int shown)
+QString MainWindow::failedFilesText(const QStringList &paths, const QStringList &reasons, int shown)
 {
     QStringList lines { tr("Open file failed!") };
-    for (int i = 0; i < paths.size() && i < shown; ++i)
-        lines << paths.at(i);
+    for (int i = 0; i < paths.size() && i < shown; ++i) {
+        const QString reason = reasons.value(i);
+        const QString name = QDir::toNativeSeparators(paths.at(i));
+        lines << (reason.isEmpty() ? name : tr("%1: %2").arg(name, reason));
+    }
     if (paths.size() > shown)
         lines << tr("... and %1 more").arg(paths.size() - shown);
     return lines.join(QLatin1Char('\n'));
@@ -408,26 +477,16 @@ bool MainWindow::drop(QDropEvent *event)
     bool opened = false;
     // The failures of one drop are one box, not one per file (a text drop may name
     // thousands of paths).
-    QStringList collected;
-    QStringList failed;
-    QString single;
-    m_collectedFailures = &collected;
+    // Files a file manager dropped are each told when they do not open, a type the table
+    // does not know included; the lines of a dropped text are paths only when they name a
+    // type of ours.
+    const bool files = event->mimeData() && event->mimeData()->hasUrls();
+    beginOpenBatch();
     for (const QString &path : droppedPaths(event->mimeData())) {
-        if (!FileTypes::canOpen(path))
-            continue;
-        collected.clear();
-        if (openAndRemember(path)) {
+        if ((files || FileTypes::canOpen(path)) && openAndRemember(path))
             opened = true;
-        } else if (!collected.isEmpty()) {
-            failed << path;
-            single = collected.join(QLatin1Char('\n'));
-        }
     }
-    m_collectedFailures = nullptr;
-    if (failed.size() == 1)
-        reportFailure(tr("Open File"), single);
-    else if (!failed.isEmpty())
-        reportFailure(tr("Open File"), failedFilesText(failed));
+    endOpenBatch();
     return opened;
 }
 

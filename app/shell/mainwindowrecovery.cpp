@@ -18,6 +18,8 @@
 #include <QFileInfo>
 #include <QTimer>
 
+#include <new>
+
 void MainWindow::saveTimerTimeOut()
 {
     // Each modified document keeps its own copy, replaced at every tick; a document
@@ -113,11 +115,20 @@ bool MainWindow::openRecoveryCopy(const QString &path)
     }
     setWaitCursor(true);
     auto *doc = new TLDocument;
-    const bool loaded = doc->loadFromFile(path);
+    bool loaded = false;
+    QString reason = openRefusal(path);
+    if (reason.isEmpty()) {
+        try {
+            loaded = doc->loadFromFile(path);
+            reason = damagedReason(doc);
+        } catch (const std::bad_alloc &) {
+            reason = tr("too large for the memory available");
+        }
+    }
     setWaitCursor(false);
     if (!loaded) {
         delete doc;
-        reportFailure(tr("Open File"), tr("Open file failed!"));
+        reportOpenFailure(path, reason);
         return false;
     }
     // Untitled and modified: saving asks for a place, and the user's own file is never

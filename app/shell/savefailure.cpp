@@ -2,6 +2,7 @@
 
 #include "document/tldocument.h"
 #include "tlfilepathmanager.h"
+#include "xmlparser.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -144,8 +145,9 @@ QString SaveFailure::saveReason(int error, const QString &folder)
     switch (error) {
     case EACCES:
     case EPERM:
-    case EROFS:
         return tr("Save failed. You do not have enough access privileges to create the file.");
+    case EROFS:
+        return tr("Save failed. The disk or folder is read-only (a read-only file system).");
     case ENOSPC:
     case EDQUOT:
         return tr("Save failed. There is not enough free space on the disk.");
@@ -168,6 +170,11 @@ QString SaveFailure::saveMessage(const TLDocument *doc, const QString &path)
         return tr("Save failed. The project is too large to be saved as one package: its tasks take %1, and a "
                   "package holds at most %2.")
             .arg(sizeText(doc->lastSavedPartSize(), true), sizeText(TLDocument::maxDocumentPartSize(), false));
+    }
+    if (written == TLDocument::SaveTextTooLong) {
+        return tr("Save failed. A text in the project (a task's notes, say) is longer than a file may hold: at most "
+                  "%1.")
+            .arg(sizeText(XmlParser::maxTokenBytes(), false));
     }
     // What the writer saw is the reason. When it saw nothing, or an error number that names
     // no reason a user can act on, the target is looked at, and what that finds is told.

@@ -8,6 +8,7 @@
 
 #include "pictures/pictures.h"
 #include "ribbonkit/ribbonstyle.h"
+#include "widgets/msgbox.h"
 
 #include "common/filetypes.h"
 #include "document/tldocument.h"
@@ -311,7 +312,13 @@ int Startup::run(Application &app)
     if (guard->isRunning())
         return 0;
     if (guard->isUnreachable()) {
+        // Started from a desktop, nobody reads the terminal: the user is told in a box
+        // why no window comes.
         qWarning("Tavloplan is running already but does not answer.");
+        MsgBox::information(nullptr, QCoreApplication::translate("Startup", "Quillfern Tavloplan"),
+            QCoreApplication::translate("Startup",
+                "Tavloplan is running already but does not answer. Close the running Tavloplan, or end it if it "
+                "hangs, and start again."));
         return 1;
     }
     // On a desktop, the splash's first label asks whether assistive technology listens,

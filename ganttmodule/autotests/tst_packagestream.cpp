@@ -49,6 +49,11 @@ private slots:
     void refusedLikeDom();
     void extraEntriesNotUnpacked();
     void oversizedDocumentPart();
+    void textLongerThanTheReadersHoldIsRefused_data();
+    void textLongerThanTheReadersHoldIsRefused();
+    void packageWithAValuePastTheBound();
+    void whatIsSavedOpensAgain_data();
+    void whatIsSavedOpensAgain();
 
 private:
     QString m_dir;
@@ -691,6 +696,106 @@ void TestPackageStream::oversizedDocumentPart()
     QVERIFY(!doc.loadFromFile(path));
     QCOMPARE(doc.taskCount(), 1);
     QVERIFY(doc.m_filePath.isEmpty());
+}
+
+void TestPackageStream::textLongerThanTheReadersHoldIsRefused_data()
+{
+    QTest::addColumn<QByteArray>("xml");
+    QTest::addColumn<bool>("fits");
+    // The limit is lowered to 4 KiB in the test: a few kilobytes reach it.
+    const QByteArray x(4096 - 64, 'x');
+    const QByteArray past(4097, 'x');
+    const auto task = [](const QByteArray &inside) -> QByteArray {
+        return "<?xml version=\"1.0\" encoding=\"utf-8\"?><Document DocGuid=\"{read}\"><TaskList>" + inside
+            + "</TaskList></Document>";
+    };
+    // Our writer's form goes by the quick reader, a text in an element by the stream reader,
+    // a raw tab in a value by the DOM.
+    QTest::newRow("notes within") << task("<Task ID=\"1\" Notes=\"" + x + "\"/>") << true;
+    QTest::newRow("notes past") << task("<Task ID=\"1\" Notes=\"" + past + "\"/>") << false;
+    QTest::newRow("text within") << task("<Task ID=\"1\"><Note>" + x + "</Note></Task>") << true;
+    QTest::newRow("text past") << task("<Task ID=\"1\"><Note>" + past + "</Note></Task>") << false;
+    QTest::newRow("raw tab, value past") << task("<Task ID=\"1\" Notes=\"\t" + past + "\"/>") << false;
+    QByteArray picture = task("<Task ID=\"1\"/>");
+    picture.replace("</Document>",
+        "<WaterMark Type=\"Picture\"><Data><![CDATA[" + QByteArray(8 * 4096 + 1, 'A')
+            + "]]></Data></WaterMark></Document>");
+    QTest::newRow("picture past") << picture << false;
+}
+
+void TestPackageStream::textLongerThanTheReadersHoldIsRefused()
+{
+    QFETCH(QByteArray, xml);
+    QFETCH(bool, fits);
+    XmlParser::setMaxTokenBytes(4096);
+    const auto restore = qScopeGuard([] { XmlParser::setMaxTokenBytes(0); });
+    TLDocument doc;
+    doc.addTaskInfo();
+    doc.m_docGuid = QStringLiteral("{kept}");
+    QCOMPARE(doc.readDocumentBytes(xml, 0), fits);
+    QCOMPARE(doc.lastLoadError(), fits ? TLDocument::LoadError::None : TLDocument::LoadError::TooLarge);
+    QCOMPARE(doc.m_docGuid, fits ? QStringLiteral("{read}") : QStringLiteral("{kept}"));
+    QCOMPARE(doc.taskCount(), 1);
+}
+
+void TestPackageStream::packageWithAValuePastTheBound()
+{
+    // At the bound in force, just past it: a task's notes one byte longer than a reader
+    // holds. Packed it takes some 64 KB; the reading refuses it before it is decoded.
+    QByteArray part = "<?xml version=\"1.0\" encoding=\"utf-8\"?><Document><TaskList><Task ID=\"1\" Notes=\"";
+    part += QByteArray(int(XmlParser::MaxTokenBytes) + 1, 'n');
+    part += "\"/></TaskList></Document>";
+    const QString path = m_dir + QStringLiteral("long notes.tlpx");
+    QVERIFY(!zipBytes({ { QStringLiteral("document.xml"), part } }, path).isEmpty());
+    part.clear();
+    QVERIFY(QFileInfo(path).size() < 256 * 1024);
+    for (bool prefetched : { false, true }) {
+        if (prefetched)
+            TLDocument::prefetchPackage(path);
+        TLDocument doc;
+        QVERIFY(!doc.loadFromFile(path));
+        QCOMPARE(doc.lastLoadError(), TLDocument::LoadError::TooLarge);
+        QVERIFY(doc.m_filePath.isEmpty());
+    }
+}
+
+void TestPackageStream::whatIsSavedOpensAgain_data()
+{
+    QTest::addColumn<QString>("unit");
+    // Written as it stands, as a reference four times its length, as three bytes of UTF-8.
+    QTest::newRow("plain") << QStringLiteral("x");
+    QTest::newRow("escaped") << QStringLiteral("<");
+    QTest::newRow("wide") << QString::fromUtf8("\xe6\x97\xa5");
+}
+
+void TestPackageStream::whatIsSavedOpensAgain()
+{
+    // Around the readers' limit (lowered to 4 KiB): a save either writes a package that
+    // opens again with the same notes, or fails and leaves the file that was there.
+    QFETCH(QString, unit);
+    XmlParser::setMaxTokenBytes(4096);
+    const auto restore = qScopeGuard([] { XmlParser::setMaxTokenBytes(0); });
+    const QString path = m_dir + QStringLiteral("around the limit.tlpx");
+    int saved = 0;
+    int refused = 0;
+    for (int bytes = 2000; bytes <= 4200; bytes += 50) {
+        QFile::remove(path);
+        TLDocument doc;
+        TLProjectGenerator(7, 3).generate(doc);
+        doc.getTaskInfoAt(0)->Notes
+            = unit.repeated(bytes / unit.toUtf8().size() / (unit == QLatin1String("<") ? 4 : 1));
+        if (!doc.saveTo(path, true, false)) {
+            ++refused;
+            QCOMPARE(doc.lastSaveError(), TLDocument::SaveTextTooLong);
+            QVERIFY(!QFile::exists(path));
+            continue;
+        }
+        ++saved;
+        TLDocument back;
+        QVERIFY2(back.loadFromFile(path), qPrintable(QString::number(bytes)));
+        QCOMPARE(back.getTaskInfoAt(0)->Notes, doc.getTaskInfoAt(0)->Notes);
+    }
+    QVERIFY(saved > 0 && refused > 0);
 }
 
 QTEST_MAIN(TestPackageStream)

@@ -241,7 +241,9 @@ public:
     bool loadDocument(const QString &folder, unsigned int flags);
     QByteArray documentXml() const;
     // The document part written as it goes, in chunks; false when the device refused a write.
-    bool writeDocumentXml(QIODevice *device) const;
+    // readable, when given, tells whether every value, text and picture written is within
+    // what the readers take (XmlParser's limits): a part that is not would not open again.
+    bool writeDocumentXml(QIODevice *device, bool *readable = nullptr) const;
     // The same bytes built as a DOM tree first: the streamed writer is checked against it.
     QByteArray documentXmlDom() const;
     bool readDocumentXml(const QDomDocument &xml, unsigned int flags);
@@ -264,10 +266,22 @@ public:
     // may hold, 0 when it did not fail or nothing was seen. A failure in the private work
     // area, not at the target, names that folder in lastSaveErrorFolder.
     static const int SavePartTooLarge = -1;
+    // A text in the document (a task's notes, say) longer than the readers take
+    // (XmlParser::maxTokenBytes, as written with its escapes): the package would not open.
+    static const int SaveTextTooLong = -2;
     int lastSaveError() const { return m_saveError; }
     QString lastSaveErrorFolder() const { return m_saveErrorFolder; }
     // The size of the document part the last save wrote, refused or not.
     qint64 lastSavedPartSize() const { return m_savedPartSize; }
+    // Why the last read of a document part failed: TooLarge when a value, text or tag in it
+    // is longer than the readers hold (XmlParser::maxTokenBytes), Damaged for anything else.
+    enum class LoadError
+    {
+        None,
+        Damaged,
+        TooLarge
+    };
+    LoadError lastLoadError() const { return m_loadError; }
 
     // Microsoft Project XML exchange (ganttmodule/mspdi).
     // Imports an MSPDI file into this fresh document; false when it cannot be read.
@@ -340,6 +354,7 @@ private:
     bool saveFailed(int error, const QString &folder = QString());
     int m_saveError = 0;
     QString m_saveErrorFolder;
+    LoadError m_loadError = LoadError::None;
     qint64 m_savedPartSize = 0;
     static qint64 s_maxDocumentPartSize;
     void listChanged();

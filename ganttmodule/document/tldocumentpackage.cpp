@@ -236,12 +236,14 @@ bool TLDocument::loadFromTLGT(const QString &path)
     // package, however large or strange, is unpacked anywhere.
     QByteArray bytes;
     std::shared_ptr<void> staged;
+    m_loadError = LoadError::Damaged;
     if (!TLZip::readXmlEntry(path, QStringLiteral("document.xml"), maxDocumentPartSize(), bytes, &staged))
         return false;
     if (staged)
         takeStagedDocument(staged, 0);
     else if (!readDocumentBytes(bytes, 0))
         return false;
+    m_loadError = LoadError::None;
     // A package written elsewhere, or edited by hand, may hold tasks that start before
     // their predecessors end.
     settleLinksOnOpen();

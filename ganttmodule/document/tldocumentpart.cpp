@@ -286,7 +286,7 @@ enum class StreamResult
 template <typename Reader> StreamResult readStaged(Reader &reader, unsigned int flags, StagedPart &staged)
 {
     if (!reader.readRoot())
-        return reader.tooDeep() ? StreamResult::Refused : StreamResult::Unsure;
+        return reader.tooDeep() || reader.tooLarge() ? StreamResult::Refused : StreamResult::Unsure;
     // Compared as written, prefix and all, as the DOM reader compares.
     const auto rootAttributes = reader.attributes();
     for (const auto &attribute : rootAttributes) {
@@ -316,7 +316,7 @@ template <typename Reader> StreamResult readStaged(Reader &reader, unsigned int 
     }
     // Whatever follows the root must still be well-formed.
     reader.readToEnd();
-    if (reader.tooDeep())
+    if (reader.tooDeep() || reader.tooLarge())
         return StreamResult::Refused;
     return reader.failed() ? StreamResult::Unsure : StreamResult::Read;
 }
@@ -442,7 +442,7 @@ QByteArray TLDocument::documentXmlDom() const
     return doc.toByteArray(4);
 }
 
-bool TLDocument::writeDocumentXml(QIODevice *device) const
+bool TLDocument::writeDocumentXml(QIODevice *device, bool *readable) const
 {
     // Each task's late dates and slack are written with it, and its bar's completed part.
     settleLateDates();
@@ -488,6 +488,11 @@ bool TLDocument::writeDocumentXml(QIODevice *device) const
     w.attribute(QLatin1String("line_roundsize"), QString::number(m_lineRoundSize, 'g', 16));
     w.endElement();
     w.endElement();
+    // The reader measures a start tag up to its closing '>', one byte past what was counted.
+    if (readable) {
+        *readable
+            = w.longestPiece() + 1 <= XmlParser::maxTokenBytes() && w.longestCData() <= XmlParser::maxCDataBytes();
+    }
     return w.flush();
 }
 
@@ -506,7 +511,8 @@ bool TLDocument::saveDocument(const QString &folder)
     errno = 0;
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return saveFailed(errno != 0 ? errno : EIO);
-    const bool written = writeDocumentXml(&file) && file.flush();
+    bool readable = true;
+    const bool written = writeDocumentXml(&file, &readable) && file.flush();
     const int code = errno;
     const qint64 size = file.size();
     file.close();
@@ -521,6 +527,10 @@ bool TLDocument::saveDocument(const QString &folder)
     if (size > maxDocumentPartSize()) {
         qWarning().noquote() << QStringLiteral("The document is too large to be saved in one package.");
         return saveFailed(SavePartTooLarge);
+    }
+    if (!readable) {
+        qWarning().noquote() << QStringLiteral("The document holds a text too long to be read back.");
+        return saveFailed(SaveTextTooLong);
     }
     return true;
 }
@@ -551,14 +561,23 @@ void TLDocument::takeStagedDocument(const std::shared_ptr<void> &staged, unsigne
 
 bool TLDocument::readDocumentBytes(const QByteArray &bytes, unsigned int flags)
 {
+    m_loadError = LoadError::Damaged;
     {
         // Our own writer's plain XML first, straight from the bytes; whatever that reader
         // does not take (it takes no raw blank in a value either) goes the careful way.
+        // A value too long for it is too long for every reader.
         StagedPart staged;
         TLXmlFastReader reader(bytes);
-        if (readStaged(reader, flags, staged) == StreamResult::Read) {
+        switch (readStaged(reader, flags, staged)) {
+        case StreamResult::Read:
             takeStaged(*this, staged, flags);
+            m_loadError = LoadError::None;
             return true;
+        case StreamResult::Refused:
+            m_loadError = LoadError::TooLarge;
+            return false;
+        case StreamResult::Unsure:
+            break;
         }
     }
     if (!rawBlankInAttribute(bytes)) {
@@ -566,9 +585,12 @@ bool TLDocument::readDocumentBytes(const QByteArray &bytes, unsigned int flags)
         TLXmlReader reader(bytes);
         switch (readStaged(reader, flags, staged)) {
         case StreamResult::Refused:
+            if (reader.tooLarge())
+                m_loadError = LoadError::TooLarge;
             return false;
         case StreamResult::Read:
             takeStaged(*this, staged, flags);
+            m_loadError = LoadError::None;
             return true;
         case StreamResult::Unsure:
             break;
@@ -576,9 +598,14 @@ bool TLDocument::readDocumentBytes(const QByteArray &bytes, unsigned int flags)
     }
     // Anything the stream reader stumbled on is the careful DOM parser's to judge.
     QDomDocument xml;
-    if (!XmlParser::setContentSafe(xml, bytes))
+    if (!XmlParser::piecesWithinLimits(bytes)) {
+        m_loadError = LoadError::TooLarge;
         return false;
-    return readDocumentXml(xml, flags);
+    }
+    if (!XmlParser::setContentSafe(xml, bytes) || !readDocumentXml(xml, flags))
+        return false;
+    m_loadError = LoadError::None;
+    return true;
 }
 
 bool TLDocument::readDocumentXml(const QDomDocument &xml, unsigned int flags)

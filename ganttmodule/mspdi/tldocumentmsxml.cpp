@@ -570,6 +570,21 @@ std::unique_ptr<MsImport> parseProjectFile(const QString &path, const MsInputs &
     return import;
 }
 
+// Why a file that did not read was refused: a value or text longer than the readers hold,
+// or the file itself larger than any project file. Looked at again only once it failed.
+bool projectFileTooLarge(const QString &path)
+{
+    const QFileInfo info(path);
+    if (!info.isFile())
+        return false;
+    if (info.size() > s_maxXmlBytes)
+        return true;
+    QFile source(path);
+    if (!source.open(QIODevice::ReadOnly))
+        return false;
+    return !XmlParser::piecesWithinLimits(readBounded(source, s_maxXmlBytes, info.size()));
+}
+
 // One file read ahead at a time.
 struct XmlPrefetch
 {
@@ -630,8 +645,11 @@ bool TLDocument::loadXmlDocument(const QString &path, unsigned int)
     std::unique_ptr<MsImport> read = takePrefetched(path, inputs);
     if (!read)
         read = parseProjectFile(path, inputs);
-    if (!read)
+    if (!read) {
+        m_loadError = projectFileTooLarge(path) ? LoadError::TooLarge : LoadError::Damaged;
         return false;
+    }
+    m_loadError = LoadError::None;
     MsImport &import = *read;
 
     // Kept for the export: the file without its tasks and assignments.

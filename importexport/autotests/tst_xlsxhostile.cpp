@@ -108,6 +108,8 @@ void TestXlsxHostile::refusedWithReason_data()
     QTest::addColumn<QString>("reason");
     QTest::newRow("280 million empty shared strings") << "emptystrings"
                                                       << "xl/sharedStrings.xml";
+    QTest::newRow("one shared string of 65 MiB") << "longstring"
+                                                 << "holds a value or text longer than the 64 MiB";
     QTest::newRow("shared strings cut off") << "damagedstrings"
                                             << "shared strings";
     QTest::newRow("shared strings with a document type") << "doctypestrings"

@@ -6,6 +6,7 @@
 #include "spreadsheet/sheetcells.h"
 #include "spreadsheet/xlsdataengine.h"
 #include "tlzip.h"
+#include "xmlparser.h"
 
 #include <QDateTime>
 #include <QDebug>
@@ -183,6 +184,16 @@ bool XlsxPackage::readPart(const QString &name, QByteArray &bytes, bool &present
         return false;
     }
     m_bytesRead += bytes.size();
+    // The stream reader gathers a value or a text whole before handing it on: one far longer
+    // than any cell may hold (32,767 characters) is refused before it is read.
+    if (!XmlParser::piecesWithinLimits(bytes)) {
+        error = XLSXDataEngine::tr("The part %1 of \"%2\" holds a value or text longer than the %3 MiB this import "
+                                   "reads as one.")
+                    .arg(name, m_path)
+                    .arg(XmlParser::maxTokenBytes() >> 20);
+        bytes.clear();
+        return false;
+    }
     return true;
 }
 

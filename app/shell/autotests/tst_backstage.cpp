@@ -512,7 +512,7 @@ void TestBackstage::recentFolderRecordsTheChosenFile()
     QTest::mouseClick(row(window.recentFolderList(), 0), Qt::LeftButton);
     QCOMPARE(TLDocument::s_config.m_recentFiles.m_files.size(), 1);
     QCOMPARE(TLDocument::s_config.m_recentFiles.m_files.first().m_path, m_dir->filePath(QStringLiteral("old.tlpx")));
-    QCOMPARE(DialogSeam::messageTexts(), QStringList { QStringLiteral("Open file failed!") });
+    QCOMPARE(DialogSeam::messageTexts(), QStringList { QStringLiteral("Open file failed!\n%1: damaged").arg(broken) });
     QVERIFY(!window.currentDocument());
     const QString plan = writePlan(QStringLiteral("plan.tlpx"));
     DialogSeam::queueFile(plan);

@@ -22,6 +22,7 @@
 #include "spreadsheet/importmpp.h"
 #include "spreadsheet/xlsdataengine.h"
 #include "tlfilepathmanager.h"
+#include "xmlparser.h"
 
 #include "backstage/exceldialog.h"
 
@@ -37,6 +38,7 @@
 
 #include <cerrno>
 #include <sys/stat.h>
+#include <unistd.h>
 
 class TestDocuments : public QObject
 {
@@ -247,13 +249,17 @@ void TestDocuments::openDispatchesBySuffix()
     // A workbook's title row is mapped in the import dialog; its own titles match.
     if (suffix.startsWith(QLatin1String("xls")))
         DialogSeam::queueButton(QStringLiteral("OK"));
+    if (!opens)
+        DialogSeam::queueAnswer(QMessageBox::Ok);
     QCOMPARE(window.openFile(path), opens);
-    // An unknown suffix is no error to report.
-    QVERIFY(DialogSeam::messageTexts().isEmpty());
     if (!opens) {
+        // A file of a type the table does not know is named, and why.
+        QCOMPARE(DialogSeam::messageTexts(),
+            QStringList { QStringLiteral("Open file failed!\n%1: unknown type").arg(path) });
         QVERIFY(!window.currentDocument());
         return;
     }
+    QVERIFY(DialogSeam::messageTexts().isEmpty());
     TLDocument *doc = window.currentDocument();
     QVERIFY(doc);
     QCOMPARE(doc->m_fileName, QStringLiteral("plän one"));
@@ -405,25 +411,83 @@ void TestDocuments::openCommandRecordsOnlyOpenedFiles()
 void TestDocuments::damagedFileLeavesOtherDocumentsAlone_data()
 {
     QTest::addColumn<QString>("name");
+    // What stands at the path: "file" (the content), "missing", "folder", "fifo", "plan" (a
+    // good package), "unreadable", "long" (a package with notes past the readers' limit).
+    QTest::addColumn<QString>("kind");
     QTest::addColumn<QByteArray>("content");
-    QTest::newRow("text named .tlpx") << "broken.tlpx" << QByteArray("not a zip at all");
-    QTest::newRow("truncated zip") << "cut.tlpx" << QByteArray("PK\x03\x04\x14\x00\x00\x00", 8);
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("text named .tlpx") << "broken.tlpx"
+                                      << "file" << QByteArray("not a zip at all") << "damaged";
+    QTest::newRow("truncated zip") << "cut.tlpx"
+                                   << "file" << QByteArray("PK\x03\x04\x14\x00\x00\x00", 8) << "damaged";
     QTest::newRow("entity expansion in MSPDI")
         << "evil.xml"
+        << "file"
         << QByteArray("<?xml version=\"1.0\"?><!DOCTYPE p [<!ENTITY a \"aaaaaaaa\"><!ENTITY b \"&a;&a;&a;&a;\">]>"
-                      "<Project xmlns=\"http://schemas.microsoft.com/project\"><Name>&b;</Name></Project>");
-    QTest::newRow("not XML") << "plain.xml" << QByteArray("<Project><Tasks>");
+                      "<Project xmlns=\"http://schemas.microsoft.com/project\"><Name>&b;</Name></Project>")
+        << "damaged";
+    QTest::newRow("not XML") << "plain.xml"
+                             << "file" << QByteArray("<Project><Tasks>") << "damaged";
+    QTest::newRow("missing") << "gone.tlpx"
+                             << "missing" << QByteArray() << "not found";
+    QTest::newRow("folder") << "folder.tlpx"
+                            << "folder" << QByteArray() << "a folder";
+    QTest::newRow("named pipe") << "pipe.tlpx"
+                                << "fifo" << QByteArray() << "not a regular file";
+    QTest::newRow("unknown suffix") << "notes.txt"
+                                    << "file" << QByteArray("A\nB\n") << "unknown type";
+    // The type table compares suffixes as the program writes them, in lower case.
+    QTest::newRow("suffix in capitals") << "GOOD.TLPX"
+                                        << "plan" << QByteArray() << "unknown type";
+    QTest::newRow("no permission") << "locked.tlpx"
+                                   << "unreadable" << QByteArray() << "no permission";
+    QTest::newRow("notes too long") << "long notes.tlpx"
+                                    << "long" << QByteArray() << "too large";
+    QTest::newRow("Project XML notes too long")
+        << "long notes.xml"
+        << "long"
+        << QByteArray("<?xml version=\"1.0\"?><Project xmlns=\"http://schemas.microsoft.com/project\"><Tasks><Task>"
+                      "<UID>1</UID><Name>A</Name><Notes>"
+               + QByteArray(5000, 'n') + "</Notes></Task></Tasks></Project>")
+        << "too large";
 }
 
 void TestDocuments::damagedFileLeavesOtherDocumentsAlone()
 {
     QFETCH(QString, name);
+    QFETCH(QString, kind);
     QFETCH(QByteArray, content);
+    QFETCH(QString, reason);
     const QString path = m_dir->filePath(name);
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(content);
-    file.close();
+    if (kind == QLatin1String("unreadable") && ::geteuid() == 0)
+        QSKIP("root reads any file");
+    if (kind == QLatin1String("file") || kind == QLatin1String("unreadable")) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(content);
+        file.close();
+        if (kind == QLatin1String("unreadable"))
+            QVERIFY(QFile::setPermissions(path, QFile::WriteOwner));
+    } else if (kind == QLatin1String("folder")) {
+        QVERIFY(QDir().mkpath(path));
+    } else if (kind == QLatin1String("fifo")) {
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    } else if (kind == QLatin1String("plan")) {
+        QVERIFY(QFile::rename(writePlan(QStringLiteral("plan for capitals.tlpx")), path));
+    } else if (kind == QLatin1String("long")) {
+        // The readers' limit lowered, so that notes of a few kilobytes pass it.
+        if (content.isEmpty()) {
+            auto doc = ProjectFixture::build(QStringLiteral("A\n"));
+            doc->getTaskInfoAt(0)->Notes = QString(5000, QLatin1Char('n'));
+            QVERIFY(doc->saveTo(path, true, false));
+        } else {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(content);
+        }
+        XmlParser::setMaxTokenBytes(4096);
+    }
+    const auto restore = qScopeGuard([] { XmlParser::setMaxTokenBytes(0); });
 
     MainWindow window;
     QVERIFY(window.openFile(writePlan(QStringLiteral("good.tlpx"))));
@@ -432,7 +496,16 @@ void TestDocuments::damagedFileLeavesOtherDocumentsAlone()
     const QByteArray before = ProjectFixture::snapshot(*good);
     DialogSeam::queueAnswer(QMessageBox::Ok);
     QVERIFY(!window.openFile(path));
-    QCOMPARE(DialogSeam::messageTexts(), QStringList { QStringLiteral("Open file failed!") });
+    // Once, with the file and why it did not open.
+    QCOMPARE(DialogSeam::messageTexts(),
+        QStringList { QStringLiteral("Open file failed!\n%1: %2").arg(QDir::toNativeSeparators(path), reason) });
+    // A package offered as a recovery copy is told alike.
+    if (path.endsWith(QLatin1String(".tlpx"))) {
+        DialogSeam::queueAnswer(QMessageBox::Ok);
+        QVERIFY(!window.openRecoveryCopy(path));
+        QCOMPARE(DialogSeam::messageTexts().size(), 2);
+        QCOMPARE(DialogSeam::messageTexts().last(), DialogSeam::messageTexts().first());
+    }
     QCOMPARE(MainWindow::m_documents.size(), 1);
     QCOMPARE(window.currentDocument(), good);
     QCOMPARE(window.mdiTitle()->buttons().size(), 1);
@@ -528,7 +601,10 @@ void TestDocuments::dropOpensFileUrls()
     window.drag(&accepted);
     QVERIFY(accepted.isAccepted());
     QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &files, Qt::LeftButton, Qt::NoModifier);
+    // The good ones open; the one that does not is named with why, in one box.
+    DialogSeam::queueAnswer(QMessageBox::Ok);
     QVERIFY(window.drop(&drop));
+    QCOMPARE(DialogSeam::messageTexts(), QStringList { QStringLiteral("Open file failed!\n%1: not found").arg(text) });
     QCOMPARE(MainWindow::m_documents.size(), 2);
     QCOMPARE(window.currentDocument()->m_filePath, accented);
     QVector<TLRecentFileManager::RecFileInfo> recent;
@@ -1268,7 +1344,8 @@ void TestDocuments::workbookFailureSaysWhy()
     MainWindow window;
     DialogSeam::queueAnswer(QMessageBox::Ok);
     QVERIFY(!window.openFile(path));
-    QCOMPARE(DialogSeam::messageTexts(), QStringList { QStringLiteral("Open file failed!\n") + reader.errorString() });
+    QCOMPARE(DialogSeam::messageTexts(),
+        QStringList { QStringLiteral("Open file failed!\n%1: %2").arg(path, reader.errorString()) });
 }
 
 void TestDocuments::linkToAnOpenProjectShowsItsTab()
@@ -1339,7 +1416,7 @@ void TestDocuments::dropOfManyMissingFilesIsOneBox()
     QCOMPARE(DialogSeam::messageTexts().size(), 1);
     const QStringList shown = DialogSeam::messageTexts().first().split(QLatin1Char('\n'));
     QCOMPARE(shown.first(), QStringLiteral("Open file failed!"));
-    QCOMPARE(shown.at(1), lines.first());
+    QCOMPARE(shown.at(1), lines.first() + QStringLiteral(": not found"));
     QCOMPARE(shown.last(), QStringLiteral("... and 1990 more"));
     QCOMPARE(shown.size(), 12);
 
@@ -1349,7 +1426,7 @@ void TestDocuments::dropOfManyMissingFilesIsOneBox()
     DialogSeam::queueAnswer(QMessageBox::Ok);
     QDropEvent single(QPointF(5, 5), Qt::CopyAction, &one, Qt::LeftButton, Qt::NoModifier);
     QVERIFY(!window.drop(&single));
-    QCOMPARE(DialogSeam::messageTexts().last(), QStringLiteral("Open file failed!"));
+    QCOMPARE(DialogSeam::messageTexts().last(), QStringLiteral("Open file failed!\n%1: not found").arg(lines.first()));
 }
 
 void TestDocuments::autosaveFailureIsSaidOnce()

@@ -242,7 +242,8 @@ void TestFileRoutes::failedOpenLeavesRecentAlone()
 
     MainWindow window;
     QVERIFY(!runRoute(window, route, path, true));
-    QCOMPARE(DialogSeam::messageTexts().size(), 1);
+    // The start-up tells its failures together, once the files handed over have all come.
+    QTRY_COMPARE(DialogSeam::messageTexts().size(), 1);
     QVERIFY(MainWindow::m_documents.isEmpty());
     QCOMPARE(recentState(), before);
     // Nor was it written down for the next run.
@@ -298,7 +299,8 @@ void TestFileRoutes::unknownSuffixIsNoFileOfOurs_data()
         QTest::addRow("%s", routeName(route)) << route;
 }
 
-// A name of no type in the table opens nothing, says nothing and is not remembered.
+// A name of no type in the table opens nothing and is not remembered; asked for, it is told
+// as of an unknown type.
 void TestFileRoutes::unknownSuffixIsNoFileOfOurs()
 {
     QFETCH(Route, route);
@@ -306,8 +308,9 @@ void TestFileRoutes::unknownSuffixIsNoFileOfOurs()
     QVERIFY(QFile::copy(writePlan(QStringLiteral("plan.tlpx")), path));
     const QStringList before = recentState();
     MainWindow window;
-    QVERIFY(!runRoute(window, route, path));
-    QVERIFY(DialogSeam::messageTexts().isEmpty());
+    QVERIFY(!runRoute(window, route, path, true));
+    QTRY_COMPARE(
+        DialogSeam::messageTexts(), QStringList { QStringLiteral("Open file failed!\n%1: unknown type").arg(path) });
     QCOMPARE(recentState(), before);
 }
 

@@ -9,7 +9,9 @@
 #include "document/tldocument.h"
 #include "filesizelimit.h"
 #include "fulldisk.h"
+#include "model/tltaskinfo.h"
 #include "tlfilepathmanager.h"
+#include "xmlparser.h"
 
 #include <QMessageBox>
 #include <QtTest>
@@ -51,6 +53,7 @@ void TestSaveReasons::init()
 void TestSaveReasons::cleanup()
 {
     TLDocument::setMaxDocumentPartSize(0);
+    XmlParser::setMaxTokenBytes(0);
     QFile::setPermissions(m_dir->path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     QVERIFY2(DialogSeam::unanswered().isEmpty(), qPrintable(DialogSeam::unanswered().join(QLatin1Char('|'))));
 }
@@ -76,6 +79,10 @@ void TestSaveReasons::failedSaveNamesItsReason_data()
         << "tooLarge"
         << "Save failed. The project is too large to be saved as one package: its tasks take %2, and a package "
            "holds at most 1 KB."
+        << 0;
+    QTest::newRow("text too long to be read back")
+        << "textTooLong"
+        << "Save failed. A text in the project (a task's notes, say) is longer than a file may hold: at most 4 KB."
         << 0;
 }
 
@@ -109,6 +116,10 @@ void TestSaveReasons::failedSaveNamesItsReason()
         QVERIFY(QFile::setPermissions(m_dir->path(), QFile::ReadOwner | QFile::ExeOwner));
     if (failure == QLatin1String("tooLarge"))
         TLDocument::setMaxDocumentPartSize(1024);
+    if (failure == QLatin1String("textTooLong")) {
+        XmlParser::setMaxTokenBytes(4096);
+        doc->getTaskInfoAt(0)->Notes = QString(5000, QLatin1Char('n'));
+    }
     {
         std::unique_ptr<FileSizeLimit> limit;
         std::unique_ptr<FullDisk> full;
@@ -136,7 +147,9 @@ void TestSaveReasons::failedSaveNamesItsReason()
     // at the file itself.
     QCOMPARE(DialogSeam::messageTexts().size(), 1);
     const QStringList lines = DialogSeam::messageTexts().first().split(QLatin1Char('\n'));
-    if (failure == QLatin1String("tooLarge")) {
+    if (failure == QLatin1String("textTooLong")) {
+        QCOMPARE(lines, QStringList { reason });
+    } else if (failure == QLatin1String("tooLarge")) {
         QCOMPARE(lines.size(), 1);
         const qint64 part = doc->lastSavedPartSize();
         QVERIFY(part > 1024 && part < 1024 * 1024);

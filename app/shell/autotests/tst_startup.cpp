@@ -1,6 +1,7 @@
 // The start-up pieces in one process: the single-instance guard and its messages, the
 // splash's progress, the translation files, the command line and the window's
 // file-open entry.
+#include "shell/application.h"
 #include "shell/mainwindow.h"
 #include "shell/singleclient.h"
 #include "shell/splashscreen.h"
@@ -17,6 +18,8 @@
 #include <QLabel>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QLockFile>
+#include <QMessageBox>
 #include <QPainter>
 #include <QProcessEnvironment>
 #include <QProgressBar>
@@ -67,6 +70,9 @@ private slots:
     void firstFrameIsDrawnIntoThePreparedStore();
 
     void windowOpensHandedOverFiles();
+    void handedOverFailuresAreOneBox();
+    // Last: a start runs, and sets the program's style.
+    void unansweringInstanceIsToldInABox();
 
 private:
     QString makeProject(const QString &name);
@@ -640,11 +646,72 @@ void TestStartup::windowOpensHandedOverFiles()
     window.otherClientOpen(project);
     QCOMPARE(MainWindow::m_documents.size(), 1);
 
-    window.otherClientOpen(m_dir.filePath(QStringLiteral("missing.tlpx")));
+    const QString missing = m_dir.filePath(QStringLiteral("missing.tlpx"));
+    window.otherClientOpen(missing);
     QCOMPARE(MainWindow::m_documents.size(), 1);
-    QCOMPARE(DialogSeam::messageTexts(), QStringList { QStringLiteral("Open file failed!") });
+    // Told once the hand-overs have stopped coming.
+    QTRY_COMPARE(
+        DialogSeam::messageTexts(), QStringList { QStringLiteral("Open file failed!\n%1: not found").arg(missing) });
     QCOMPARE(TLDocument::s_config.m_recentFiles.m_files.size(), 1);
 }
 
-QTEST_MAIN(TestStartup)
+void TestStartup::handedOverFailuresAreOneBox()
+{
+    // A later start with 48 files, all but one of which cannot be opened, each for its reason.
+    const QString project = makeProject(QStringLiteral("good.tlpx"));
+    const QString folder = m_dir.filePath(QStringLiteral("folder.tlpx"));
+    QVERIFY(QDir().mkpath(folder));
+    const QString unknown = m_dir.filePath(QStringLiteral("notes.txt"));
+    QFile text(unknown);
+    QVERIFY(text.open(QIODevice::WriteOnly));
+    text.close();
+    QStringList handed { folder, project, unknown };
+    for (int i = 0; i < 45; ++i)
+        handed << m_dir.filePath(QStringLiteral("missing %1.tlpx").arg(i));
+    MainWindow window;
+    DialogSeam::queueAnswer(QMessageBox::Ok);
+    for (const QString &path : qAsConst(handed))
+        window.otherClientOpen(path);
+    QCOMPARE(MainWindow::m_documents.size(), 1);
+    QVERIFY(DialogSeam::messageTexts().isEmpty());
+    QTRY_COMPARE(DialogSeam::messageTexts().size(), 1);
+    const QStringList lines = DialogSeam::messageTexts().first().split(QLatin1Char('\n'));
+    QCOMPARE(lines.size(), 12);
+    QCOMPARE(lines.at(0), QStringLiteral("Open file failed!"));
+    QCOMPARE(lines.at(1), folder + QStringLiteral(": a folder"));
+    QCOMPARE(lines.at(2), unknown + QStringLiteral(": unknown type"));
+    QCOMPARE(lines.at(3), handed.at(3) + QStringLiteral(": not found"));
+    QCOMPARE(lines.at(11), QStringLiteral("... and 37 more"));
+    // A hand-over after the box is a batch of its own.
+    DialogSeam::queueAnswer(QMessageBox::Ok);
+    window.otherClientOpen(handed.last());
+    QTRY_COMPARE(DialogSeam::messageTexts().size(), 2);
+    QCOMPARE(DialogSeam::messageTexts().last(), QStringLiteral("Open file failed!\n%1: not found").arg(handed.last()));
+}
+
+void TestStartup::unansweringInstanceIsToldInABox()
+{
+    // A live process (this one) holds the instance lock, and nothing listens for its starts.
+    QLockFile lock(SingleClient::lockFileName());
+    lock.setStaleLockTime(0);
+    QVERIFY(lock.tryLock(0));
+    const QString style = QApplication::style()->objectName();
+    DialogSeam::queueAnswer(QMessageBox::Ok);
+    QCOMPARE(Startup::run(*static_cast<Application *>(qApp)), 1);
+    QApplication::setStyle(style);
+    QCOMPARE(DialogSeam::messageTexts().size(), 1);
+    QVERIFY2(DialogSeam::messageTexts().first().startsWith(
+                 QStringLiteral("Tavloplan is running already but does not answer.")),
+        qPrintable(DialogSeam::messageTexts().first()));
+}
+
+// The application object of the program: a start runs on it.
+int main(int argc, char **argv)
+{
+    Application app(argc, argv);
+    app.setAttribute(Qt::AA_Use96Dpi, true);
+    TestStartup test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_startup.moc"

@@ -12,6 +12,7 @@ a resource sheet and a work sheet; KIND adds the hostile part:
   emptystrings   a shared-string table of 280 million empty <si/> (about 11.5 MB packed)
   damagedstrings a shared-string table cut off inside an element
   doctypestrings a shared-string table that declares a document type
+  longstring     a shared string of 65 MiB, longer than the import reads as one text
   manymembers    2,047 further members of exactly 1 MiB each
 Members are written as streams, so no part is ever held whole in memory.
 """
@@ -99,6 +100,14 @@ def empty_strings(count):
     yield "</sst>"
 
 
+def long_string(mib):
+    yield '<?xml version="1.0" encoding="UTF-8"?><sst xmlns="%s"><si><t>' % MAIN
+    chunk = b"x" * (1024 * 1024)
+    for _ in range(mib):
+        yield chunk
+    yield "</t></si></sst>"
+
+
 def main():
     if len(sys.argv) != 3:
         sys.exit(__doc__)
@@ -120,6 +129,8 @@ def main():
             write_stream(book, "xl/worksheets/sheet3.xml", [work])
         if kind == "emptystrings":
             write_stream(book, "xl/sharedStrings.xml", empty_strings(280000000))
+        elif kind == "longstring":
+            write_stream(book, "xl/sharedStrings.xml", long_string(65))
         elif kind == "damagedstrings":
             strings = '<?xml version="1.0"?><sst xmlns="%s"><si><t>Alpha</t></si><si><t>Be' % MAIN
         elif kind == "doctypestrings":
@@ -135,7 +146,15 @@ def main():
             mib = bytes(1024 * 1024)
             for i in range(2047):
                 write_stream(book, "xl/media/filler%04d.bin" % i, [mib])
-        elif kind not in ("plain", "lastcell", "widerows", "emptystrings", "damagedstrings", "doctypestrings"):
+        elif kind not in (
+            "plain",
+            "lastcell",
+            "widerows",
+            "emptystrings",
+            "longstring",
+            "damagedstrings",
+            "doctypestrings",
+        ):
             sys.exit("unknown kind " + kind)
     print("wrote", path)
 
