@@ -227,7 +227,7 @@ QString ResourceTableView::cellText(const ResourceTableRow *row, int key, Resour
         case 2:
             return dateText(doc, isGroup ? groupStart : (task ? task->Start : 0), true);
         case 3:
-            return dateText(doc, isGroup ? groupFinish : (task ? TLShownTime::finish(task) : 0), false);
+            return dateText(doc, isGroup ? groupFinish : (task ? TLShownTime::finish(doc, task) : 0), false);
         case 4:
         case 6:
         case 8:
@@ -309,7 +309,7 @@ QString ResourceTableView::cellText(const ResourceTableRow *row, int key, Resour
     case 2:
         return dateText(doc, task->Start, true);
     case 3:
-        return dateText(doc, TLShownTime::finish(task), false);
+        return dateText(doc, TLShownTime::finish(doc, task), false);
     case 4:
         return number(w, 3, 2) + unit;
     case 5:
