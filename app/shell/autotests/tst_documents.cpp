@@ -33,6 +33,7 @@
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QListWidget>
+#include <QLockFile>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
@@ -87,6 +88,7 @@ private slots:
     void autosaveKeepsOneCopyPerModifiedDocument();
     void recoveryOffersNewCopiesOnce();
     void recoveryDialogDeletesRows();
+    void recoveryLeavesARunningInstancesCopies();
     void renders();
     void specialFilesAreRefusedAtOnce_data();
     void specialFilesAreRefusedAtOnce();
@@ -1321,6 +1323,39 @@ void TestDocuments::recoveryDialogDeletesRows()
     QVERIFY(other.exists());
     QVERIFY(!dialog.currentItem());
     dialog.deleteRecovery();
+}
+
+// Two copies, one under the lock a running instance keeps: only the other is offered and
+// deleted; once that instance has given the lock up, its copy is offered too.
+void TestDocuments::recoveryLeavesARunningInstancesCopies()
+{
+    const QString folder = autosaveFolder();
+    for (const char *name : { "Mine_backup_00000001", "Theirs_backup_00000002" }) {
+        QFile file(folder + QLatin1Char('/') + QLatin1String(name) + QLatin1String(".tlpx"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    const QString theirs = folder + QStringLiteral("/Theirs_backup_00000002.tlpx");
+    auto running = std::make_unique<QLockFile>(folder + QStringLiteral("/Theirs_backup_00000002.lock"));
+    QVERIFY(running->tryLock(0));
+
+    MainWindow window;
+    QCOMPARE(copies(), QStringList { QStringLiteral("Mine_backup_00000001.tlpx") });
+    {
+        FileRecoveryDialog dialog(&window, true);
+        QCOMPARE(dialog.list()->count(), 1);
+        DialogSeam::queueButton(QStringLiteral("Yes"));
+        dialog.deleteAllRecovery();
+    }
+    QVERIFY(QFileInfo::exists(theirs));
+    QVERIFY(!QFileInfo::exists(folder + QStringLiteral("/Mine_backup_00000001.tlpx")));
+    DialogSeam::queueAnswer(QMessageBox::Ok);
+    QVERIFY(!window.openRecoveryCopy(theirs));
+    QVERIFY(!window.currentDocument());
+
+    running.reset();
+    QCOMPARE(copies(), QStringList { QStringLiteral("Theirs_backup_00000002.tlpx") });
+    FileRecoveryDialog dialog(&window, false);
+    QCOMPARE(dialog.list()->count(), 1);
 }
 
 // Pictures to look at: set TAVLO_RENDER_DIR to keep them.
