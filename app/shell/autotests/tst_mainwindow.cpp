@@ -248,10 +248,23 @@ void TestMainWindow::broughtToFrontKeepsItsState()
 void TestMainWindow::noDocumentDisablesCommands()
 {
     MainWindow window;
+    const char *const rowCommands[] = { "Milestone", "Progress", "Indent Task", "Link", "Unlink" };
     for (const char *caption : { "Cut", "Save", "Print", "Undo", "Redo", "Add Task", "In", "Expand", "Gantt Chart" })
+        QVERIFY2(!window.action(QLatin1String(caption))->isEnabled(), caption);
+    for (const char *caption : rowCommands)
         QVERIFY2(!window.action(QLatin1String(caption))->isEnabled(), caption);
     QVERIFY(window.action(QStringLiteral("New"))->isEnabled());
     QVERIFY(window.action(QStringLiteral("Open"))->isEnabled());
+
+    // A document whose selection enabled them, then closed: they are grey again.
+    window.addDocument(ProjectFixture::build(QString::fromLatin1(Plan)).release());
+    select(window, { 0, 4 });
+    for (const char *caption : rowCommands)
+        QVERIFY2(window.action(QLatin1String(caption))->isEnabled(), caption);
+    QVERIFY(window.closeDocument(0));
+    QVERIFY(!window.currentDocument());
+    for (const char *caption : rowCommands)
+        QVERIFY2(!window.action(QLatin1String(caption))->isEnabled(), caption);
 
     // A modified document without tasks: Save follows the modified flag only in the
     // undo refresh, which a mask of 0x008 does not run.
