@@ -1132,6 +1132,26 @@ void TestDocuments::outputsShowTheGridsDates()
     for (const QStringList &dates : grid)
         QVERIFY2(dates.value(0) <= dates.value(1), qPrintable(dates.join(QLatin1Char(' '))));
     QVERIFY(grid.value(QStringLiteral("Phase")).value(1) >= grid.value(QStringLiteral("Launch")).value(1));
+
+    // A workbook read back by our own importer shows the same dates.
+    if (kind != QLatin1String("xls") && kind != QLatin1String("xlsx"))
+        return;
+    DialogSeam::clear();
+    DialogSeam::queueButton(QStringLiteral("OK"));
+    MainWindow reopened;
+    QVERIFY(reopened.openFile(path));
+    TLDocument *read = reopened.currentDocument();
+    QVERIFY(read && read != doc);
+    QMap<QString, QStringList> readBack;
+    for (auto it = grid.cbegin(); it != grid.cend(); ++it) {
+        TLTaskInfo *task = read->getTaskInfoByName(it.key());
+        QVERIFY2(task, qPrintable(it.key()));
+        const int row = read->getRowByTaskID(task->ID);
+        readBack.insert(it.key(),
+            { day(GridCellText::cell(read, row, task, GridColumnKind::Start).text),
+                day(GridCellText::cell(read, row, task, GridColumnKind::Finish).text) });
+    }
+    QCOMPARE(readBack, grid);
 }
 
 void TestDocuments::undoToAPointUndoesThatManySteps()
