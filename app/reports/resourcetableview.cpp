@@ -141,10 +141,11 @@ void ResourceTableView::unallocatedTask()
             group = newRow(0);
             group->m_name = tr("Unallocated");
             start = task->Start;
-            finish = task->Finish;
+            finish = TLShownTime::finish(doc, task);
         }
+        // The group ends no earlier than a task in it shows it ending (a milestone on its day).
         start = qMin(start, task->Start);
-        finish = qMax(finish, task->Finish);
+        finish = qMax(finish, TLShownTime::finish(doc, task));
         ResourceTableRow *row = newRow(group->m_rowId);
         row->m_taskId = task->ID;
         row->m_name = task->Name;
