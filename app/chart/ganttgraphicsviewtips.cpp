@@ -65,7 +65,8 @@ void GanttGraphicsView::showTip(const QPointF &at, const QString &text, const QR
 QString GanttGraphicsView::taskInformationText(TLTaskInfo *task) const
 {
     const QString name = task->Name.toHtmlEscaped();
-    const QString finish = dateText(TLTaskInfo::showDateTime(m_document, TLShownTime::finish(task), false), true);
+    const QString finish
+        = dateText(TLTaskInfo::showDateTime(m_document, TLShownTime::finish(m_document, task), false), true);
     if (task->Milestone)
         return tr("Task: ") + name + br + tr("Finish: ") + finish;
     const QString start = dateText(TLTaskInfo::showDateTime(m_document, task->Start, true), true);

@@ -51,6 +51,10 @@ void GanttOptionWidget::applyToDocument()
     bool formatChanged = false;
     // The dialog's copies go back to the document inside the edit layer's step, which
     // places the tasks again when the working time changed.
+    // Whether the step below was announced: the timescale alone is announced once after it.
+    bool announced = false;
+    const QMetaObject::Connection heard
+        = connect(doc, &TLDocument::changed, this, [&announced](unsigned int) { announced = true; });
     const unsigned int stepChanges = TLTaskEdits::setWorkingTime(
         doc,
         [&]() -> unsigned int {
@@ -99,11 +103,15 @@ void GanttOptionWidget::applyToDocument()
             return changed;
         },
         Clock::now(), UndoName::Option);
-    // The timescale is saved with the document even when no undo step is recorded.
+    disconnect(heard);
+    // The timescale is saved with the document even when no undo step is recorded: the
+    // document then marks itself modified and says so.
     if (unitsChanged) {
-        doc->m_modified = true;
         doc->m_autoZoom = false;
         m_host->setAutoZoomChecked(false);
+        // A committed step has marked it already.
+        if (!announced)
+            doc->markModified();
     }
     // The document announced the step; the timescale and the date format are kept without
     // one: the bars are laid out at the new scale, and every view shows the new format.

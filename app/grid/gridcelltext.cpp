@@ -152,10 +152,10 @@ GridCell cellAsCounted(TLDocument *doc, int row, const TLTaskInfo *task, GridCol
         elided(task->Name);
         break;
     case GridColumnKind::Start:
-        elided(dateText(doc, task->Start, true, specificTime));
+        elided(TLShownTime::startText(doc, task, specificTime));
         break;
     case GridColumnKind::Finish:
-        elided(dateText(doc, TLShownTime::finish(task), false, specificTime));
+        elided(TLShownTime::finishText(doc, task, specificTime));
         break;
     case GridColumnKind::Duration:
         elided(durationText(doc, task));
@@ -190,10 +190,10 @@ GridCell cellAsCounted(TLDocument *doc, int row, const TLTaskInfo *task, GridCol
             out.text = moneyText(task->RemainingCost);
         break;
     case GridColumnKind::EarlyStart:
-        elided(dateText(doc, task->Start, true, true));
+        elided(TLShownTime::startText(doc, task, true));
         break;
     case GridColumnKind::EarlyFinish:
-        elided(dateText(doc, TLShownTime::finish(task), false, true));
+        elided(TLShownTime::finishText(doc, task, true));
         break;
     case GridColumnKind::LateStart:
         // A task without length starts where it finishes: shown as a finish, like its late finish.
@@ -255,7 +255,7 @@ QString tooltip(TLDocument *doc, const TLTaskInfo *task, GridColumnKind kind)
         break;
     case GridColumnKind::Finish:
     case GridColumnKind::EarlyFinish:
-        text = dateText(doc, TLShownTime::finish(task), false, true);
+        text = dateText(doc, TLShownTime::finish(doc, task), false, true);
         break;
     case GridColumnKind::LateFinish:
         text = dateText(doc, task->LateFinish, false, true);

@@ -168,7 +168,7 @@ void GtTreeView::updateControlText(int row)
         const bool start = columnKind(m_currentColumn) == GridColumnKind::Start;
         const QSignalBlocker block(m_dateTimeEdit);
         m_dateTimeEdit->setDateTime(
-            TLTaskInfo::showDateTime(doc, start ? task->Start : TLShownTime::finish(task), start));
+            TLTaskInfo::showDateTime(doc, start ? task->Start : TLShownTime::finish(doc, task), start));
         break;
     }
     case GridColumnKind::Duration: {
@@ -402,7 +402,7 @@ void GtTreeView::dateTimeEditingFinished()
     const bool start = kind == GridColumnKind::Start;
     const QDateTime typed = m_dateTimeEdit->dateTime();
     // The finish shown unchanged is no edit (a milestone's finish is shown as its start).
-    if (!start && typed == TLTaskInfo::showDateTime(doc, TLShownTime::finish(task), false))
+    if (!start && typed == TLTaskInfo::showDateTime(doc, TLShownTime::finish(doc, task), false))
         return;
     showEdited(start ? TLTaskEdits::setStart(doc, task, typed) : TLTaskEdits::setFinish(doc, task, typed));
 }

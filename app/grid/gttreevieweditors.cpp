@@ -201,7 +201,7 @@ void GtTreeView::pressRowShowBtn(QMouseEvent *event, TLTaskInfo *task, bool from
         m_dateTimeEdit->setLocale(TLVersion::s_locale);
         m_dateTimeEdit->setDisplayFormat(DataFormat::deftDateFormat());
         m_dateTimeEdit->setDateTime(
-            TLTaskInfo::showDateTime(doc, start ? task->Start : TLShownTime::finish(task), start));
+            TLTaskInfo::showDateTime(doc, start ? task->Start : TLShownTime::finish(doc, task), start));
         showOnlyOne(DateEditor);
         if (fromKeyboard)
             static_cast<DateTimeEdit *>(m_dateTimeEdit)->setLineEditFocus();

@@ -398,7 +398,7 @@ void TaskPage::updateTaskInfoPage()
     // A refresh only shows the task: it writes nothing to it. A task without dates (as some
     // imports leave it) is shown starting today, on a working day.
     unsigned int start = task->Start;
-    unsigned int finish = TLShownTime::finish(task);
+    unsigned int finish = TLShownTime::finish(doc, task);
     if (start == 0) {
         start = unsigned(QDateTime(QDate::currentDate(), QTime(0, 0)).toSecsSinceEpoch());
         if (!TLTaskInfo::isWorkday(doc, QDateTime::fromSecsSinceEpoch(start)))
@@ -548,7 +548,7 @@ void TaskPage::finishDateEditFinished()
     // Leaving the field as it was shown is no edit (a milestone's finish is shown as its start).
     TLDocument *doc = m_host ? m_host->currentDocument() : nullptr;
     if (doc && m_taskInfo
-        && m_finishEdit->dateTime() == TLTaskInfo::showDateTime(doc, TLShownTime::finish(m_taskInfo), false))
+        && m_finishEdit->dateTime() == TLTaskInfo::showDateTime(doc, TLShownTime::finish(doc, m_taskInfo), false))
         return;
     if (m_finishEdit)
         dealFinishDateTime(m_finishEdit->dateTime());

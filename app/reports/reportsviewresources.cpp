@@ -162,7 +162,7 @@ void ReportsView::updateNotParentTaskWork()
             }
             if (name == title("Finish")) {
                 width = kDateCellWidth;
-                return dateText(doc, TLShownTime::finish(task), false);
+                return dateText(doc, TLShownTime::finish(doc, task), false);
             }
             if (name == title("Work"))
                 return number(w, 3, 2) + hour;

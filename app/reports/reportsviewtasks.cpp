@@ -44,7 +44,7 @@ QString visibleColumnText(TLDocument *doc, TLTaskInfo *task, int rowIndex, const
     if (name == title(2))
         return dateText(doc, task->Start, true);
     if (name == title(3))
-        return dateText(doc, TLShownTime::finish(task), false);
+        return dateText(doc, TLShownTime::finish(doc, task), false);
     if (name == title(4))
         return number(TLTaskInfo::getDurValueByTaskInfo(doc, task), 0, 1) + QLatin1Char(' ')
             + TLDocument::getNameByMinorUnit(task->DurationUnits, false);
@@ -71,7 +71,7 @@ QString visibleColumnText(TLDocument *doc, TLTaskInfo *task, int rowIndex, const
     if (name == title(12))
         return dateText(doc, task->Start, true);
     if (name == title(13))
-        return dateText(doc, TLShownTime::finish(task), false);
+        return dateText(doc, TLShownTime::finish(doc, task), false);
     if (name == title(14))
         return dateText(doc, task->LateStart, task->LateStart != task->LateFinish);
     if (name == title(15))
@@ -106,7 +106,7 @@ QString taskListText(TLDocument *doc, TLTaskInfo *task, const QString &name)
     if (name == title(2))
         return dateText(doc, task->Start, true);
     if (name == title(3))
-        return dateText(doc, TLShownTime::finish(task), false);
+        return dateText(doc, TLShownTime::finish(doc, task), false);
     if (name == title(5))
         return number(task->Percent * 100.0, 3, 1) + QLatin1Char('%');
     if (name == ReportTitles::remainingWork()) {

@@ -158,10 +158,11 @@ void ResourceTableView::unallocatedTask()
             group = newRow(0);
             group->m_name = tr("Unallocated");
             start = task->Start;
-            finish = task->Finish;
+            finish = TLShownTime::finish(doc, task);
         }
+        // The group ends no earlier than a task in it shows it ending (a milestone on its day).
         start = qMin(start, task->Start);
-        finish = qMax(finish, task->Finish);
+        finish = qMax(finish, TLShownTime::finish(doc, task));
         ResourceTableRow *row = newRow(group->m_rowId);
         row->m_taskId = task->ID;
         row->m_name = task->Name;
@@ -244,7 +245,7 @@ QString ResourceTableView::cellText(const ResourceTableRow *row, int key, Resour
         case 2:
             return dateText(doc, isGroup ? groupStart : (task ? task->Start : 0), true);
         case 3:
-            return dateText(doc, isGroup ? groupFinish : (task ? TLShownTime::finish(task) : 0), false);
+            return dateText(doc, isGroup ? groupFinish : (task ? TLShownTime::finish(doc, task) : 0), false);
         case 4:
         case 6:
         case 8:
@@ -327,7 +328,7 @@ QString ResourceTableView::cellText(const ResourceTableRow *row, int key, Resour
     case 2:
         return dateText(doc, task->Start, true);
     case 3:
-        return dateText(doc, TLShownTime::finish(task), false);
+        return dateText(doc, TLShownTime::finish(doc, task), false);
     case 4:
         return number(w, 3, 2) + unit;
     case 5:

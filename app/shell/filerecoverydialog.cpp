@@ -1,5 +1,6 @@
 #include "shell/filerecoverydialog.h"
 
+#include "shell/copylocks.h"
 #include "shell/mainwindow.h"
 #include "widgets/clock.h"
 #include "widgets/msgbox.h"
@@ -122,7 +123,39 @@ QFileInfoList FileRecoveryDialog::autosaveCopies()
     const QString folder = TLFilePathManager::configDir(QStringLiteral("autosave"));
     if (folder.isEmpty())
         return QFileInfoList();
-    return QDir(folder).entryInfoList({ QStringLiteral("*.tlpx") }, QDir::Files, QDir::Time);
+    // Another running instance's copies are no leftovers: they are not offered.
+    const CopyLocks *own = MainWindow::s_mainwindow ? &MainWindow::s_mainwindow->copyLocks() : nullptr;
+    QFileInfoList copies;
+    for (const QFileInfo &info : QDir(folder).entryInfoList({ QStringLiteral("*.tlpx") }, QDir::Files, QDir::Time)) {
+        if (!CopyLocks::heldElsewhere(info.absoluteFilePath(), own))
+            copies.append(info);
+    }
+    return copies;
+}
+
+quint32 FileRecoveryDialog::seenUpTo()
+{
+    quint32 mark = quint32(Clock::now().toSecsSinceEpoch());
+    const QString folder = TLFilePathManager::configDir(QStringLiteral("autosave"));
+    if (folder.isEmpty())
+        return mark;
+    // A running instance's copy was not offered: it still counts as new once that instance has
+    // ended, however long ago it was last written.
+    const CopyLocks *own = MainWindow::s_mainwindow ? &MainWindow::s_mainwindow->copyLocks() : nullptr;
+    for (const QFileInfo &info : QDir(folder).entryInfoList({ QStringLiteral("*.tlpx") }, QDir::Files)) {
+        if (CopyLocks::heldElsewhere(info.absoluteFilePath(), own))
+            mark = qMin(mark, quint32(info.lastModified().toSecsSinceEpoch()));
+    }
+    return mark;
+}
+
+bool FileRecoveryDialog::removeCopy(const QString &path)
+{
+    // Asked again at the moment of deleting: the instance may have started since the list was made.
+    const CopyLocks *own = m_mainWindow ? &m_mainWindow->copyLocks() : nullptr;
+    if (CopyLocks::heldElsewhere(path, own))
+        return false;
+    return QFile::remove(path);
 }
 
 FileRecoveryDialog::FileRecoveryDialog(QWidget *parent, bool afterCrash)
@@ -174,7 +207,7 @@ FileRecoveryDialog::FileRecoveryDialog(QWidget *parent, bool afterCrash)
     }
     connect(this, &Dialog::closeClicked, this, &QDialog::reject);
     if (afterCrash)
-        TLDocument::s_config.m_lastCrashTime = quint32(Clock::now().toSecsSinceEpoch());
+        TLDocument::s_config.m_lastCrashTime = seenUpTo();
 
     auto button = [this, s](const QString &text, bool styled) {
         auto *b = new QPushButton(text);
@@ -272,7 +305,7 @@ void FileRecoveryDialog::deleteRecovery()
             this, tr("Delete Recovery Files"), tr("Are you sure you want to delete the file?"), tr("Yes"), tr("No"))
         != 0)
         return;
-    QFile::remove(m_currentItem->path());
+    removeCopy(m_currentItem->path());
     const int row = m_list->currentRow();
     delete m_list->takeItem(row);
     m_currentItem = nullptr;
@@ -293,7 +326,7 @@ void FileRecoveryDialog::deleteAllRecovery()
         != 0)
         return;
     for (const QFileInfo &info : copies)
-        QFile::remove(info.absoluteFilePath());
+        removeCopy(info.absoluteFilePath());
     if (m_list)
         m_list->clear();
     m_currentItem = nullptr;

@@ -51,8 +51,12 @@ class FileRecoveryDialog : public Dialog
 public:
     FileRecoveryDialog(QWidget *parent, bool afterCrash);
 
-    // The copies of the autosave folder, newest first; only native packages.
+    // The copies of the autosave folder, newest first; only native packages, and none that
+    // another running instance holds.
     static QFileInfoList autosaveCopies();
+    // The time up to which the copies count as seen once the offer is made: now, or earlier
+    // where another running instance holds a copy written before.
+    static quint32 seenUpTo();
     QListWidget *list() const { return m_list; }
     RecoveryItem *currentItem() const { return m_currentItem; }
 
@@ -66,6 +70,9 @@ public slots:
     void deleteAllRecovery();
 
 private:
+    // Deletes a copy unless another running instance holds it.
+    bool removeCopy(const QString &path);
+
     MainWindow *m_mainWindow = nullptr;
     QListWidget *m_list = nullptr;
     RecoveryItem *m_currentItem = nullptr;

@@ -13,6 +13,7 @@
 #include "panels/panelhost.h"
 #include "reports/reportshost.h"
 #include "ribbon/ribbondialoghost.h"
+#include "shell/copylocks.h"
 #include "shell/diskstamps.h"
 #include "shell/ribbonwindow.h"
 #include "widgets/clocktimer.h"
@@ -152,8 +153,11 @@ public:
     // nothing written, when it is cancelled). The result is opened only after a complete
     // write; failures are reported.
     bool exportToFile(QString &fileName, const QString &filter);
-    // An autosave copy: opened untitled and modified, under its own autosave name.
+    // An autosave copy: opened untitled and modified, under its own autosave name; refused
+    // while another running instance holds it.
     bool openRecoveryCopy(const QString &path);
+    // The locks of the autosave copies this window writes or has opened.
+    const CopyLocks &copyLocks() const { return m_copyLocks; }
     void drag(QDragEnterEvent *event);
     bool drop(QDropEvent *event) override;
     MdiTitle *mdiTitle() const { return m_mdiTitle; }
@@ -661,6 +665,9 @@ private:
     QTimer *m_handOverBatch = nullptr;
     bool m_handOverOpen = false;
     bool m_autosaveFailureShown = false;
+    CopyLocks m_copyLocks;
+    // Keeps the locks of the open documents' copies only.
+    void syncCopyLocks();
     MdiTitle *m_mdiTitle = nullptr;
     Ribbon::RibbonGalleryGroup *m_waterMarkGroup = nullptr;
     TLWatermark m_hoverWatermark;

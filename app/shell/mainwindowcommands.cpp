@@ -202,8 +202,8 @@ void MainWindow::autoZoomGantt()
         m_ganttView->updateInterfaceUinit();
         updateViewPort(true);
     }
-    m_currentDoc->m_modified = true;
-    enable("Save", true);
+    // The option is saved with the document: the document marks itself modified and says so.
+    m_currentDoc->markModified();
 }
 
 void MainWindow::expandItem()

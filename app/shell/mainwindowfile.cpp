@@ -436,6 +436,8 @@ void MainWindow::removeDocument(TLDocument *doc)
         activeDocChanged(tab >= 0 ? m_mdiTitle->buttons().at(tab)->document() : nullptr);
     }
     delete doc;
+    // Its copy went with it; so does the lock that kept other instances from it.
+    syncCopyLocks();
 }
 
 bool MainWindow::closeDocument(int index)

@@ -33,33 +33,43 @@ void MainWindow::setTextFormat(const QFont &font, unsigned int selector)
         TLTaskInfo *task = doc->getTaskInfoByRow(row);
         if (!task)
             continue;
-        step.saveTask(task);
-        changed = true;
+        QFont wanted = task->Font;
+        double height = 0.0;
         switch (selector) {
         case 16: {
             const double p = font.pointSizeF();
-            task->Font.setPointSizeF(p);
-            doc->m_rowColumn->replaceRowHeightByRow(row, qMax((p - 9) * 0.6 + 21 + p, 30.0));
+            wanted.setPointSizeF(p);
+            height = qMax((p - 9) * 0.6 + 21 + p, 30.0);
             break;
         }
         case 32:
-            task->Font.setFamily(font.family());
+            wanted.setFamily(font.family());
             break;
         case 64:
-            task->Font.setWeight(font.weight() > 57 ? 75 : 50);
+            wanted.setWeight(font.weight() > 57 ? 75 : 50);
             break;
         case 128:
-            task->Font.setStyle(font.style() != QFont::StyleNormal ? QFont::StyleItalic : QFont::StyleNormal);
+            wanted.setStyle(font.style() != QFont::StyleNormal ? QFont::StyleItalic : QFont::StyleNormal);
             break;
         case 256:
-            task->Font.setUnderline(font.underline());
+            wanted.setUnderline(font.underline());
             break;
         case 512:
-            task->Font.setStrikeOut(font.strikeOut());
+            wanted.setStrikeOut(font.strikeOut());
             break;
         default:
             break;
         }
+        // A row that already has the format is no change: it is neither saved into the step
+        // nor counted, so picking what the rows show records nothing and keeps Redo (and a
+        // row keeps the height it has).
+        if (wanted == task->Font)
+            continue;
+        step.saveTask(task);
+        changed = true;
+        task->Font = wanted;
+        if (selector == 16)
+            doc->m_rowColumn->replaceRowHeightByRow(row, height);
     }
     // Nothing touched: the step is abandoned and no step reaches the undo list, and the
     // views only drop the font they previewed.

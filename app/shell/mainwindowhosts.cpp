@@ -292,8 +292,11 @@ void MainWindow::refreshViews(unsigned int changes)
     }
     if (groups)
         changes |= ViewChange::History | ViewChange::Current;
-    if (changes & ViewChange::History)
+    if (changes & ViewChange::History) {
+        // A change announced without a step (markModified) marks the document's tab too.
         updateUndoOrRedoBtn();
+        refreshDocumentTab(m_currentDoc);
+    }
     if (changes & ViewChange::Current)
         updateDockingPages();
 }

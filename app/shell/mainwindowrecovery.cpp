@@ -24,9 +24,11 @@ void MainWindow::saveTimerTimeOut()
 {
     // Each modified document keeps its own copy, replaced at every tick; a document
     // without changes needs none.
+    // A copy is written only under its lock, which tells other instances it is in use.
+    syncCopyLocks();
     bool failed = false;
     for (TLDocument *doc : qAsConst(m_documents)) {
-        if (doc->m_modified && !doc->saveBackup())
+        if (doc->m_modified && (!m_copyLocks.hold(doc->m_autosaveName) || !doc->saveBackup()))
             failed = true;
     }
     // Said once while the copies keep failing (a full disk fails every tick), and again
@@ -40,6 +42,14 @@ void MainWindow::saveTimerTimeOut()
     } else if (!failed) {
         m_autosaveFailureShown = false;
     }
+}
+
+void MainWindow::syncCopyLocks()
+{
+    QSet<QString> names;
+    for (const TLDocument *doc : qAsConst(m_documents))
+        names.insert(doc->m_autosaveName);
+    m_copyLocks.keepOnly(names);
 }
 
 void MainWindow::saveSettingsFiles()
@@ -89,7 +99,7 @@ void MainWindow::showFileRecoveryDialog()
         setWaitCursor(false);
         return;
     }
-    TLDocument::s_config.m_lastCrashTime = quint32(Clock::now().toSecsSinceEpoch());
+    TLDocument::s_config.m_lastCrashTime = FileRecoveryDialog::seenUpTo();
 }
 
 void MainWindow::viewFileRecovery()
@@ -113,6 +123,11 @@ bool MainWindow::openRecoveryCopy(const QString &path)
             return true;
         }
     }
+    // Another running instance's copy is its own, not a leftover: it stays where it is.
+    if (!m_copyLocks.hold(copyName)) {
+        reportFailure(tr("Open File"), tr("The recovered file is in use by another Quillfern Tavloplan window."));
+        return false;
+    }
     setWaitCursor(true);
     auto *doc = new TLDocument;
     bool loaded = false;
@@ -128,6 +143,7 @@ bool MainWindow::openRecoveryCopy(const QString &path)
     setWaitCursor(false);
     if (!loaded) {
         delete doc;
+        syncCopyLocks();
         reportOpenFailure(path, reason);
         return false;
     }

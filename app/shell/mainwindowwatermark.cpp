@@ -150,8 +150,9 @@ void MainWindow::removeWatermark()
         none.Type = 0;
         applyWatermark(m_currentDoc, none);
     } else {
-        m_currentDoc->m_modified = true;
-        updateUIBtnStatus(GridHost::AllGroups);
+        // Nothing to remove, yet the document counts as modified; the document says so, and
+        // the window follows its announcement.
+        m_currentDoc->markModified(TLChange::Look);
     }
 }
 

@@ -183,9 +183,19 @@ QString SingleClient::upgradeServerName()
     return channelPath(QCoreApplication::applicationName() + QLatin1String(" Upgrade"));
 }
 
+QString SingleClient::presenceLockName()
+{
+    const QString area = TLFilePathManager::temporaryArea();
+    if (area.isEmpty())
+        return QString();
+    return area + QLatin1Char('/') + TLFilePathManager::folderName() + keySuffix() + QLatin1Char('-')
+        + QString::number(QCoreApplication::applicationPid()) + QLatin1String(".lock");
+}
+
 bool SingleClient::othersRunning()
 {
     const QString own = lockFileName();
+    const QString presence = presenceLockName();
     QStringList folders;
     if (!own.isEmpty())
         folders << QFileInfo(own).path();
@@ -197,7 +207,7 @@ bool SingleClient::othersRunning()
     for (const QString &folder : folders) {
         for (const QString &name : QDir(folder).entryList({ pattern }, QDir::Files | QDir::Hidden)) {
             const QString path = folder + QLatin1Char('/') + name;
-            if (path == own)
+            if (path == own || path == presence)
                 continue;
             QLockFile other(path);
             other.setStaleLockTime(0);
@@ -240,6 +250,15 @@ void SingleClient::decide()
     // The lock is stale only when its process is gone, never by age: an instance may run for weeks.
     m_lock->setStaleLockTime(0);
     if (m_lock->tryLock(0)) {
+        // The runtime folder may be this display's own: the private temporary area, which
+        // instances with another runtime folder share, shows them this one runs.
+        const QString presence = presenceLockName();
+        if (!presence.isEmpty() && presence != lockName) {
+            m_presence.reset(new QLockFile(presence));
+            m_presence->setStaleLockTime(0);
+            if (!m_presence->tryLock(0))
+                m_presence.reset();
+        }
         listen();
         return;
     }
@@ -385,4 +404,5 @@ void SingleClient::removeServer()
         m_server = nullptr;
     }
     m_lock.reset();
+    m_presence.reset();
 }

@@ -52,9 +52,13 @@ public:
     static QString serverName();
     // The lock file that marks the running instance, beside the server.
     static QString lockFileName();
-    // True when an instance of this user runs on another display (or a running instance of an
-    // earlier version holds the old per-user lock): what lies in the private temporary area
-    // may then be in use.
+    // A second mark of the running instance, in the private temporary area: seen by instances
+    // whose runtime folder is another (another display's session) but whose temporary area is
+    // this one.
+    static QString presenceLockName();
+    // True when an instance of this user runs on another display, with this runtime folder or
+    // only this temporary area (or a running instance of an earlier version holds the old
+    // per-user lock): what lies in the private temporary area may then be in use.
     static bool othersRunning();
     // The texts a start sends, one per argument after the program, in order: paths made
     // absolute, since the running instance has another working folder; "New Version" is a
@@ -101,6 +105,7 @@ private:
     bool m_unreachable = false;
     QLocalServer *m_server = nullptr;
     std::unique_ptr<QLockFile> m_lock;
+    std::unique_ptr<QLockFile> m_presence;
     // The messages in the order their connections came; one still arriving holds back the
     // ones after it, so that files open in the order a start named them.
     QList<Message> m_queue;

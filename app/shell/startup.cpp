@@ -342,8 +342,8 @@ int Startup::run(Application &app)
         // Only the one running instance may clear what earlier runs left in the private area,
         // and the partial files that killed saves left beside their targets.
         TLSaveJournal::removeAbandoned();
-        TLTemporaryDir::removeStaleTemporaryItems(
-            { QFileInfo(SingleClient::lockFileName()).fileName(), QFileInfo(SingleClient::serverName()).fileName() });
+        TLTemporaryDir::removeStaleTemporaryItems({ QFileInfo(SingleClient::lockFileName()).fileName(),
+            QFileInfo(SingleClient::serverName()).fileName(), QFileInfo(SingleClient::presenceLockName()).fileName() });
     }
 
     // A Project XML file named on the command line is read from here on, beside the settings,

@@ -290,7 +290,7 @@ QString RowColumnData::itemText(int row, int column) const
         return dateText(doc, task->Start, true);
     case 3:
     case 13:
-        return dateText(doc, TLShownTime::finish(task), false);
+        return dateText(doc, TLShownTime::finish(doc, task), false);
     case 4:
         return DataFormat::formatNumber(TLTaskInfo::getDurValueByTaskInfo(doc, task), 0, 1, 1) + QLatin1Char(' ')
             + TLDocumentBase::getNameByMinorUnit(task->DurationUnits, false);

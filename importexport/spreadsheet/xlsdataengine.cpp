@@ -228,9 +228,9 @@ QString XLSDataEngine::taskFieldText(TLTaskInfo *task, int key)
     case 1:
         return task->Name;
     case 2:
-        return dateText(doc, task->Start, true, showTime);
+        return TLShownTime::startText(doc, task, showTime);
     case 3:
-        return dateText(doc, TLShownTime::finish(task), false, showTime);
+        return TLShownTime::finishText(doc, task, showTime);
     case 4:
         return number(TLTaskInfo::getDurValueByTaskInfo(doc, task), 1) + QLatin1Char(' ')
             + TLDocument::getNameByMinorUnit(task->DurationUnits, false);
@@ -260,9 +260,9 @@ QString XLSDataEngine::taskFieldText(TLTaskInfo *task, int key)
                 + TLDocument::getNameByMinorUnit(task->DurationUnits, false);
         return QString();
     case 12:
-        return dateText(doc, task->Start, true, true);
+        return TLShownTime::startText(doc, task, true);
     case 13:
-        return dateText(doc, TLShownTime::finish(task), false, true);
+        return TLShownTime::finishText(doc, task, true);
     case 14:
         return dateText(doc, task->LateStart, true, true);
     case 15:

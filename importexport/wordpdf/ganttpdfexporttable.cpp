@@ -2,6 +2,7 @@
 #include "document/tldocument.h"
 #include "format/dataformat.h"
 #include "model/rowcolumndata.h"
+#include "model/tlshowntime.h"
 #include "model/tltaskinfo.h"
 #include "model/translatetext.h"
 #include "wordpdf/ganttpdfexport.h"
@@ -211,8 +212,6 @@ QString GanttPdfExport::getColumnContent(TLTaskInfo *task, const QString &key) c
         return QString();
     m_doc->settleLateDates();
     const QString pattern = DataFormat::deftDateFormat();
-    const QString shownPattern
-        = TLDocument::s_config.m_isShowSpecificTime ? pattern + QStringLiteral(" hh:mm") : pattern;
     const auto date = [this](unsigned int time, bool isStart, const QString &p) {
         return DataFormat::toLocalDateString(TLTaskInfo::showDateTime(m_doc, time, isStart), p);
     };
@@ -227,10 +226,10 @@ QString GanttPdfExport::getColumnContent(TLTaskInfo *task, const QString &key) c
         return task->Name;
     case 2:
     case 12:
-        return date(task->Start, true, shownPattern);
+        return TLShownTime::startText(m_doc, task, TLDocument::s_config.m_isShowSpecificTime);
     case 3:
     case 13:
-        return date(task->Finish, false, shownPattern);
+        return TLShownTime::finishText(m_doc, task, TLDocument::s_config.m_isShowSpecificTime);
     case 14:
         return date(task->LateStart, true, pattern);
     case 15:

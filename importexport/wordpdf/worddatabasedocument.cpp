@@ -259,10 +259,10 @@ QString WordDataBase::taskCellText(const QString &key, TLTaskInfo *task) const
         return task->Name;
     case 2:
     case 12:
-        return dateText(task->Start, true);
+        return TLShownTime::startText(m_doc, task, true);
     case 3:
     case 13:
-        return dateText(TLShownTime::finish(task), false);
+        return TLShownTime::finishText(m_doc, task, true);
     case 4:
         return number(TLTaskInfo::getDurValueByTaskInfo(m_doc, task), 1) + QLatin1Char(' ')
             + TLDocument::getNameByMinorUnit(task->DurationUnits, false);

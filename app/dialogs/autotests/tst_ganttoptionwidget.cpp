@@ -13,6 +13,7 @@
 #include <QColorDialog>
 #include <QDialogButtonBox>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextCharFormat>
@@ -122,8 +123,10 @@ void TestGanttOptionWidget::storedMinorPosition_data()
     QTest::addColumn<int>("major");
     QTest::addColumn<int>("minorIndex");
     QTest::addColumn<int>("stored");
-    QTest::newRow("month and day") << 2 << 1 << 1;
-    QTest::newRow("year and day") << 0 << 4 << 4;
+    QTest::addColumn<bool>("saturdayToo");
+    QTest::newRow("month and day") << 2 << 1 << 1 << false;
+    QTest::newRow("year and day") << 0 << 4 << 4 << false;
+    QTest::newRow("with a working day, one step") << 2 << 1 << 1 << true;
 }
 
 void TestGanttOptionWidget::storedMinorPosition()
@@ -131,21 +134,27 @@ void TestGanttOptionWidget::storedMinorPosition()
     QFETCH(int, major);
     QFETCH(int, minorIndex);
     QFETCH(int, stored);
+    QFETCH(bool, saturdayToo);
     auto doc = ProjectFixture::build(QStringLiteral("Task"));
     DialogTestHost host;
     host.document = doc.get();
     GanttOptionWidget dialog(&host);
     choose(dialog.majorUnitBox(), major);
     choose(dialog.minorUnitBox(), minorIndex);
+    if (saturdayToo)
+        setWorkDay(dialog, 6, true);
+    QSignalSpy announced(doc.get(), &TLDocument::changed);
     clickOk(dialog);
     QCOMPARE(doc->m_majorUnit, major);
     QCOMPARE(doc->m_minorUnit, stored);
     QCOMPARE(doc->getMinorUnit(), int(TLTaskInfo::Day));
     QCOMPARE(host.chartMajor, major);
     QCOMPARE(host.chartMinor, int(TLTaskInfo::Day));
-    // A timescale change alone records no step but is saved with the document.
-    QVERIFY(doc->m_actionManager.m_undoStack.isEmpty());
+    // A timescale change alone records no step but is saved with the document, which marks
+    // itself modified and says so once; beside a step, the step's announcement is the one.
+    QCOMPARE(doc->m_actionManager.m_undoStack.size(), saturdayToo ? 1 : 0);
     QVERIFY(doc->m_modified);
+    QCOMPARE(announced.count(), 1);
     QVERIFY(!doc->m_autoZoom);
     QVERIFY(host.calls.contains(QStringLiteral("auto zoom 0")));
 }

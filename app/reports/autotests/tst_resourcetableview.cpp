@@ -16,6 +16,7 @@ private slots:
     void initTestCase();
     void init();
     void groupsAndCells();
+    void unallocatedEndsWithItsMilestone();
     void expandAndCollapse();
     void hideAndManageColumns();
     void scrollAndSelectTogether();
@@ -74,6 +75,19 @@ void TestResourceTableView::groupsAndCells()
             "", "100%", "", "", "", "", "", "", "" }));
     // Material: bare numbers, units without percent, cost per use added to the units' cost.
     QCOMPARE(texts(9).mid(4, 9), QStringList({ "4", "$17", "0", "$0", "4", "$17", "0%", "", "4" }));
+}
+
+// The group of tasks without resources ends where its last task shows it ending: a milestone
+// shows its own day, and so does the group it ends.
+void TestResourceTableView::unallocatedEndsWithItsMilestone()
+{
+    auto doc = ProjectFixture::build(QStringLiteral("Build | start=2027-02-01 | days=5\n"
+                                                    "Launch | start=2027-02-09 | milestone\n"));
+    ResourceFixture::Views views(doc.get());
+    QCOMPARE(views.leftRow(0)->m_cells.at(1)->m_text, QStringLiteral("Unallocated"));
+    QCOMPARE(views.leftRow(2)->m_cells.at(1)->m_text, QStringLiteral("Launch"));
+    QCOMPARE(views.leftRow(2)->m_cells.at(3)->m_text, QStringLiteral("2027-02-09 08:00"));
+    QCOMPARE(views.leftRow(0)->m_cells.at(3)->m_text, views.leftRow(2)->m_cells.at(3)->m_text);
 }
 
 void TestResourceTableView::expandAndCollapse()

@@ -25,14 +25,23 @@
 #include "xmlparser.h"
 
 #include "backstage/exceldialog.h"
+#include "document/customtable.h"
+#include "document/taskedits.h"
+#include "grid/gridcelltext.h"
+#include "model/rowcolumndata.h"
+#include "model/tlcalendar.h"
+#include "reports/reportsview.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QListWidget>
+#include <QLockFile>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTableWidget>
 #include <QtTest>
 
@@ -76,11 +85,14 @@ private slots:
     void importWithoutAskingTakesTitleMatches();
     void exportOpensOnlyAfterSuccess_data();
     void exportOpensOnlyAfterSuccess();
+    void outputsShowTheGridsDates_data();
+    void outputsShowTheGridsDates();
     void undoToAPointUndoesThatManySteps();
     void watermarkGalleryIsOneUndoStep();
     void autosaveKeepsOneCopyPerModifiedDocument();
     void recoveryOffersNewCopiesOnce();
     void recoveryDialogDeletesRows();
+    void recoveryLeavesARunningInstancesCopies();
     void renders();
     void specialFilesAreRefusedAtOnce_data();
     void specialFilesAreRefusedAtOnce();
@@ -1050,6 +1062,205 @@ void TestDocuments::exportOpensOnlyAfterSuccess()
     QVERIFY(QFileInfo(blocked).isDir());
 }
 
+// A milestone pushed over a holiday onto the next working day, last in its summary: the
+// grid shows it on the Tuesday from start to finish, and its summary ending with it.
+static const char *const kPushedMilestone = "Phase\n"
+                                            "  Build | start=2027-02-01 | days=5\n"
+                                            "  Launch | after=2 | milestone\n";
+
+// The rows of an output as cell texts, read by an outside program where there is one: the
+// PDF's lines (its dates found in each), the Word table, the first worksheet, the report.
+static QList<QStringList> outputRows(MainWindow &window, const QString &kind, const QString &path)
+{
+    QList<QStringList> rows;
+    QString script;
+    if (kind == QLatin1String("report")) {
+        window.taskVisibleCol();
+        const CustomTable *table = window.reportsView()->table();
+        for (int i = 0; i < table->m_rows.size(); ++i) {
+            QStringList cells;
+            if (const TableRow *row = table->getRowByPos(i)) {
+                for (const Cell *cell : row->m_cells)
+                    cells << cell->m_text;
+            }
+            rows << cells;
+        }
+        return rows;
+    }
+    if (kind == QLatin1String("pdf")) {
+        QProcess pdf;
+        pdf.start(QStringLiteral("pdftotext"), { QStringLiteral("-layout"), path, QStringLiteral("-") });
+        if (!pdf.waitForFinished(30000) || pdf.exitCode() != 0)
+            return rows;
+        const QRegularExpression date(QStringLiteral("\\d{4}-\\d{2}-\\d{2}( \\d{2}:\\d{2})?"));
+        for (const QString &line : QString::fromUtf8(pdf.readAllStandardOutput()).split(QLatin1Char('\n'))) {
+            // The task's name, then the dates of the line in their columns' order.
+            QStringList cells { line.simplified().section(QLatin1Char(' '), 1, 1) };
+            for (auto it = date.globalMatch(line); it.hasNext();)
+                cells << it.next().captured(0);
+            rows << cells;
+        }
+        return rows;
+    }
+    if (kind == QLatin1String("docx"))
+        script = QStringLiteral("import docx,sys\n"
+                                "for r in docx.Document(sys.argv[1]).tables[0].rows:\n"
+                                "    print('\\t'.join(c.text for c in r.cells))");
+    else if (kind == QLatin1String("xlsx"))
+        script
+            = QStringLiteral("import openpyxl,sys\n"
+                             "for r in openpyxl.load_workbook(sys.argv[1]).worksheets[0].iter_rows(values_only=True):\n"
+                             "    print('\\t'.join('' if v is None else str(v) for v in r))");
+    else
+        script = QStringLiteral("import xlrd,sys\n"
+                                "s=xlrd.open_workbook(sys.argv[1]).sheet_by_index(0)\n"
+                                "for i in range(s.nrows):\n"
+                                "    print('\\t'.join(str(v) for v in s.row_values(i)))");
+    QProcess python;
+    python.start(QStringLiteral("/usr/bin/python3"), { QStringLiteral("-c"), script, path });
+    if (!python.waitForFinished(30000) || python.exitCode() != 0)
+        return rows;
+    for (const QString &line : QString::fromUtf8(python.readAllStandardOutput()).split(QLatin1Char('\n')))
+        rows << line.split(QLatin1Char('\t'));
+    return rows;
+}
+
+void TestDocuments::outputsShowTheGridsDates_data()
+{
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("reader");
+    QTest::newRow("PDF") << "Adobe PDF(*.pdf)"
+                         << "pdf"
+                         << "pdftotext";
+    QTest::newRow("Word") << "Word(*.docx)"
+                          << "docx"
+                          << "docx";
+    QTest::newRow("Excel workbook") << "Excel Format(*.xlsx)"
+                                    << "xlsx"
+                                    << "openpyxl";
+    QTest::newRow("Excel 97-2003") << "Excel Format(*.xls)"
+                                   << "xls"
+                                   << "xlrd";
+    QTest::newRow("report") << QString() << "report" << QString();
+}
+
+void TestDocuments::outputsShowTheGridsDates()
+{
+    QFETCH(QString, filter);
+    QFETCH(QString, kind);
+    QFETCH(QString, reader);
+    if (reader == QLatin1String("pdftotext") && QStandardPaths::findExecutable(reader).isEmpty())
+        QSKIP("poppler-utils are not installed");
+    if (!reader.isEmpty() && reader != QLatin1String("pdftotext")) {
+        QProcess probe;
+        probe.start(QStringLiteral("/usr/bin/python3"), { QStringLiteral("-c"), QStringLiteral("import ") + reader });
+        if (!probe.waitForFinished(30000) || probe.exitCode() != 0)
+            QSKIP("python3 cannot read this format here");
+    }
+    MainWindow window;
+    window.addDocument(ProjectFixture::build(QString::fromLatin1(kPushedMilestone)).release());
+    TLDocument *doc = window.currentDocument();
+    // Monday the 8th becomes a holiday: the milestone moves onto Tuesday.
+    TLTaskEdits::setWorkingTime(
+        doc,
+        [doc] {
+            auto *holiday = new TLCalendar;
+            holiday->CdExceptionName = QStringLiteral("Holiday");
+            holiday->CdStartDate = QDate(2027, 2, 8);
+            holiday->CdFinishDate = QDate(2027, 2, 8);
+            holiday->CdIsException = true;
+            holiday->CdIsWork = false;
+            doc->m_calendars.append(holiday);
+            doc->calendarsChanged();
+            return unsigned(TLTaskEdits::WorkingTimeChanged);
+        },
+        Clock::now(), UndoName::Option);
+
+    QMap<QString, QStringList> grid;
+    for (const char *name : { "Phase", "Build", "Launch" }) {
+        TLTaskInfo *task = doc->getTaskInfoByName(QLatin1String(name));
+        QVERIFY(task);
+        const int row = doc->getRowByTaskID(task->ID);
+        grid.insert(QLatin1String(name),
+            { GridCellText::cell(doc, row, task, GridColumnKind::Start).text,
+                GridCellText::cell(doc, row, task, GridColumnKind::Finish).text });
+    }
+    QVERIFY2(grid.value(QStringLiteral("Launch")).value(0).startsWith(QLatin1String("2027-02-09")),
+        qPrintable(grid.value(QStringLiteral("Launch")).join(QLatin1Char(' '))));
+
+    QString path = m_dir->filePath(QStringLiteral("pushed"));
+    if (!filter.isEmpty()) {
+        if (kind != QLatin1String("pdf"))
+            DialogSeam::queueButton(QStringLiteral("OK"));
+        QVERIFY(window.exportToFile(path, filter));
+    }
+    const QList<QStringList> rows = outputRows(window, kind, path);
+    QVERIFY2(!rows.isEmpty(), "the output was not read back");
+    // Each task's row: its name, then its start and finish in their columns' order.
+    int startColumn = -1;
+    int finishColumn = -1;
+    for (const QStringList &row : rows) {
+        if (startColumn < 0 && row.contains(QStringLiteral("Start")) && row.contains(QStringLiteral("Finish"))) {
+            startColumn = row.indexOf(QStringLiteral("Start"));
+            finishColumn = row.indexOf(QStringLiteral("Finish"));
+        }
+    }
+    if (kind == QLatin1String("pdf")) {
+        startColumn = 1;
+        finishColumn = 2;
+    } else if (kind == QLatin1String("report")) {
+        // The report's columns are the grid's shown ones, in their order.
+        QStringList titles;
+        for (const RowColumnData::ColumnData *column : qAsConst(doc->m_rowColumn->m_colDataList)) {
+            if (!column->IsHide)
+                titles << column->Key;
+        }
+        startColumn = titles.indexOf(QStringLiteral("Start"));
+        finishColumn = titles.indexOf(QStringLiteral("Finish"));
+    }
+    // Some outputs add the time of day to the grid's date: the dates are compared.
+    const auto day = [](const QString &text) { return text.left(10); };
+    for (QStringList &dates : grid)
+        dates = QStringList { day(dates.value(0)), day(dates.value(1)) };
+    QMap<QString, QStringList> shown;
+    for (const QStringList &row : rows) {
+        for (auto it = grid.cbegin(); it != grid.cend(); ++it) {
+            if (row.contains(it.key()) && !shown.contains(it.key()))
+                shown.insert(it.key(), { day(row.value(startColumn)), day(row.value(finishColumn)) });
+        }
+    }
+    if (shown != grid) {
+        for (const QStringList &row : rows)
+            qWarning("%s", qPrintable(row.join(QLatin1String(" | "))));
+    }
+    QCOMPARE(shown, grid);
+    // And the grid itself: no finish before its start, no summary ending before its last task.
+    for (const QStringList &dates : grid)
+        QVERIFY2(dates.value(0) <= dates.value(1), qPrintable(dates.join(QLatin1Char(' '))));
+    QVERIFY(grid.value(QStringLiteral("Phase")).value(1) >= grid.value(QStringLiteral("Launch")).value(1));
+
+    // A workbook read back by our own importer shows the same dates.
+    if (kind != QLatin1String("xls") && kind != QLatin1String("xlsx"))
+        return;
+    DialogSeam::clear();
+    DialogSeam::queueButton(QStringLiteral("OK"));
+    MainWindow reopened;
+    QVERIFY(reopened.openFile(path));
+    TLDocument *read = reopened.currentDocument();
+    QVERIFY(read && read != doc);
+    QMap<QString, QStringList> readBack;
+    for (auto it = grid.cbegin(); it != grid.cend(); ++it) {
+        TLTaskInfo *task = read->getTaskInfoByName(it.key());
+        QVERIFY2(task, qPrintable(it.key()));
+        const int row = read->getRowByTaskID(task->ID);
+        readBack.insert(it.key(),
+            { day(GridCellText::cell(read, row, task, GridColumnKind::Start).text),
+                day(GridCellText::cell(read, row, task, GridColumnKind::Finish).text) });
+    }
+    QCOMPARE(readBack, grid);
+}
+
 void TestDocuments::undoToAPointUndoesThatManySteps()
 {
     MainWindow window;
@@ -1239,6 +1450,39 @@ void TestDocuments::recoveryDialogDeletesRows()
     QVERIFY(other.exists());
     QVERIFY(!dialog.currentItem());
     dialog.deleteRecovery();
+}
+
+// Two copies, one under the lock a running instance keeps: only the other is offered and
+// deleted; once that instance has given the lock up, its copy is offered too.
+void TestDocuments::recoveryLeavesARunningInstancesCopies()
+{
+    const QString folder = autosaveFolder();
+    for (const char *name : { "Mine_backup_00000001", "Theirs_backup_00000002" }) {
+        QFile file(folder + QLatin1Char('/') + QLatin1String(name) + QLatin1String(".tlpx"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    const QString theirs = folder + QStringLiteral("/Theirs_backup_00000002.tlpx");
+    auto running = std::make_unique<QLockFile>(folder + QStringLiteral("/Theirs_backup_00000002.lock"));
+    QVERIFY(running->tryLock(0));
+
+    MainWindow window;
+    QCOMPARE(copies(), QStringList { QStringLiteral("Mine_backup_00000001.tlpx") });
+    {
+        FileRecoveryDialog dialog(&window, true);
+        QCOMPARE(dialog.list()->count(), 1);
+        DialogSeam::queueButton(QStringLiteral("Yes"));
+        dialog.deleteAllRecovery();
+    }
+    QVERIFY(QFileInfo::exists(theirs));
+    QVERIFY(!QFileInfo::exists(folder + QStringLiteral("/Mine_backup_00000001.tlpx")));
+    DialogSeam::queueAnswer(QMessageBox::Ok);
+    QVERIFY(!window.openRecoveryCopy(theirs));
+    QVERIFY(!window.currentDocument());
+
+    running.reset();
+    QCOMPARE(copies(), QStringList { QStringLiteral("Theirs_backup_00000002.tlpx") });
+    FileRecoveryDialog dialog(&window, false);
+    QCOMPARE(dialog.list()->count(), 1);
 }
 
 // Pictures to look at: set TAVLO_RENDER_DIR to keep them.

@@ -65,6 +65,10 @@ private slots:
     void commandState();
     void noDocumentDisablesCommands();
     void textFormatIsOneUndoStep();
+    void formatAlreadySetRecordsNothing_data();
+    void formatAlreadySetRecordsNothing();
+    void modifiedMarksGoThroughTheDocument_data();
+    void modifiedMarksGoThroughTheDocument();
     void boldFollowsWeight();
     void fontSizeSteps();
     void delaySwitchesExcludeEachOther();
@@ -244,10 +248,23 @@ void TestMainWindow::broughtToFrontKeepsItsState()
 void TestMainWindow::noDocumentDisablesCommands()
 {
     MainWindow window;
+    const char *const rowCommands[] = { "Milestone", "Progress", "Indent Task", "Link", "Unlink" };
     for (const char *caption : { "Cut", "Save", "Print", "Undo", "Redo", "Add Task", "In", "Expand", "Gantt Chart" })
+        QVERIFY2(!window.action(QLatin1String(caption))->isEnabled(), caption);
+    for (const char *caption : rowCommands)
         QVERIFY2(!window.action(QLatin1String(caption))->isEnabled(), caption);
     QVERIFY(window.action(QStringLiteral("New"))->isEnabled());
     QVERIFY(window.action(QStringLiteral("Open"))->isEnabled());
+
+    // A document whose selection enabled them, then closed: they are grey again.
+    window.addDocument(ProjectFixture::build(QString::fromLatin1(Plan)).release());
+    select(window, { 0, 4 });
+    for (const char *caption : rowCommands)
+        QVERIFY2(window.action(QLatin1String(caption))->isEnabled(), caption);
+    QVERIFY(window.closeDocument(0));
+    QVERIFY(!window.currentDocument());
+    for (const char *caption : rowCommands)
+        QVERIFY2(!window.action(QLatin1String(caption))->isEnabled(), caption);
 
     // A modified document without tasks: Save follows the modified flag only in the
     // undo refresh, which a mask of 0x008 does not run.
@@ -285,6 +302,84 @@ void TestMainWindow::textFormatIsOneUndoStep()
     QCOMPARE(doc->getTaskInfoByRow(1)->Font.pointSize(), 8);
     window.redoSlot();
     QCOMPARE(doc->getTaskInfoByRow(1)->Font.pointSize(), 12);
+}
+
+void TestMainWindow::formatAlreadySetRecordsNothing_data()
+{
+    QTest::addColumn<int>("selector");
+    QTest::newRow("font family") << 32;
+    QTest::newRow("font size") << 16;
+    QTest::newRow("bold") << 64;
+    QTest::newRow("italic") << 128;
+    QTest::newRow("underline") << 256;
+    QTest::newRow("strikethrough") << 512;
+    QTest::newRow("text colour") << 1024;
+}
+
+// Picking what the selected rows already have changes nothing: no step, Redo kept, the
+// document not marked and nothing announced.
+void TestMainWindow::formatAlreadySetRecordsNothing()
+{
+    QFETCH(int, selector);
+    MainWindow window;
+    window.addDocument(ProjectFixture::build(QString::fromLatin1(Plan)).release());
+    TLDocument *doc = window.currentDocument();
+    select(window, { 0, 1, 2 });
+    // A step to redo: a font size given and taken back.
+    QFont other;
+    other.setPointSize(20);
+    window.setTextFormat(other, 16);
+    window.undoSlot();
+    QCOMPARE(doc->m_actionManager.m_redoStack.size(), 1);
+    doc->m_modified = false;
+    const QByteArray before = ProjectFixture::snapshot(*doc);
+    const QFont shown = doc->getTaskInfoByRow(0)->Font;
+    QCOMPARE(doc->getTaskInfoByRow(2)->Font, shown);
+    QSignalSpy announced(doc, &TLDocument::changed);
+
+    if (selector == 32)
+        window.textFamily(shown.family());
+    else if (selector == 1024)
+        window.textColorSlot();
+    else
+        window.setTextFormat(shown, unsigned(selector));
+    QVERIFY(doc->m_actionManager.m_undoStack.isEmpty());
+    QCOMPARE(doc->m_actionManager.m_redoStack.size(), 1);
+    QVERIFY(!doc->m_modified);
+    QCOMPARE(announced.count(), 0);
+    QCOMPARE(ProjectFixture::snapshot(*doc), before);
+    QVERIFY(window.action(QStringLiteral("Redo"))->isEnabled());
+}
+
+void TestMainWindow::modifiedMarksGoThroughTheDocument_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::newRow("Remove Watermark without one") << "watermark";
+    QTest::newRow("Auto Zoom off") << "auto zoom";
+}
+
+// A change kept without an undo step marks the document through the document, which says so
+// once; the window follows it (Save, the tab's mark).
+void TestMainWindow::modifiedMarksGoThroughTheDocument()
+{
+    QFETCH(QString, command);
+    MainWindow window;
+    window.addDocument(ProjectFixture::build(QString::fromLatin1(Plan)).release());
+    TLDocument *doc = window.currentDocument();
+    doc->m_modified = false;
+    window.updateUIBtnStatus(GridHost::AllGroups);
+    QVERIFY(!window.action(QStringLiteral("Save"))->isEnabled());
+    QSignalSpy announced(doc, &TLDocument::changed);
+    if (command == QLatin1String("watermark")) {
+        QCOMPARE(doc->m_watermark.Type, 0);
+        window.removeWatermark();
+    } else {
+        window.action(QStringLiteral("Auto Zoom"))->trigger();
+    }
+    QVERIFY(doc->m_modified);
+    QCOMPARE(announced.count(), 1);
+    QVERIFY(doc->m_actionManager.m_undoStack.isEmpty());
+    QVERIFY(window.action(QStringLiteral("Save"))->isEnabled());
 }
 
 void TestMainWindow::boldFollowsWeight()

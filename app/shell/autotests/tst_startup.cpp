@@ -24,6 +24,7 @@
 #include <QProcessEnvironment>
 #include <QProgressBar>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTranslator>
 #include <QtTest>
 
@@ -53,6 +54,7 @@ private slots:
     void instanceKey_data();
     void instanceKey();
     void eachDisplayRunsItsOwnInstance();
+    void anotherRuntimeFolderStillSeesTheInstance();
     void upgradeNoticeGoesToTheUpdaterOnly();
 
     void activateOnStart_data();
@@ -394,6 +396,29 @@ void TestStartup::eachDisplayRunsItsOwnInstance()
     SingleClient again;
     QVERIFY(again.isRunning());
     second.removeServer();
+    QVERIFY(!SingleClient::othersRunning());
+}
+
+// Another display's session may have a runtime folder of its own while the home and the
+// temporary area are the same: the instance running there is still seen, so nothing of the
+// shared temporary area is cleared and no recovery is offered at the start.
+void TestStartup::anotherRuntimeFolderStillSeesTheInstance()
+{
+    ScopedVariable display("DISPLAY", ":93");
+    SingleClient first;
+    QVERIFY(first.isListening());
+    const QString firstLock = SingleClient::lockFileName();
+    QVERIFY(!SingleClient::othersRunning());
+
+    QTemporaryDir own;
+    QVERIFY(own.isValid());
+    ScopedVariable runtime("XDG_RUNTIME_DIR", QFile::encodeName(own.path()));
+    display.set(":94");
+    QVERIFY(QFileInfo(SingleClient::lockFileName()).path() != QFileInfo(firstLock).path());
+    SingleClient second;
+    QVERIFY(second.isListening());
+    QVERIFY(SingleClient::othersRunning());
+    first.removeServer();
     QVERIFY(!SingleClient::othersRunning());
 }
 
