@@ -27,6 +27,21 @@ namespace {
         path.closeSubpath();
         p->fillPath(path, color);
     }
+
+    // Many of the command pictures are grey or black line drawings, whose greyed form alone
+    // looks no different from the picture itself: a command that cannot act is also faded,
+    // so that it never looks as if it could.
+    void paintIcon(QPainter &p, const QIcon &icon, const QRect &rect, bool enabled)
+    {
+        if (enabled) {
+            icon.paint(&p, rect, Qt::AlignCenter, QIcon::Normal);
+            return;
+        }
+        p.save();
+        p.setOpacity(0.4);
+        icon.paint(&p, rect, Qt::AlignCenter, QIcon::Disabled);
+        p.restore();
+    }
 } // namespace
 
 RibbonButton::RibbonButton(QWidget *parent)
@@ -207,7 +222,6 @@ void RibbonButton::paintEvent(QPaintEvent *)
     }
 
     const QColor textColor = enabled ? c.text : QColor(0xa0, 0xa0, 0xa0);
-    const QIcon::Mode mode = enabled ? QIcon::Normal : QIcon::Disabled;
     const QFontMetrics fm(font());
     const int mnemonic = m_accessKeys ? Qt::TextShowMnemonic : Qt::TextHideMnemonic;
     p.setPen(textColor);
@@ -215,7 +229,7 @@ void RibbonButton::paintEvent(QPaintEvent *)
     switch (toolButtonStyle()) {
     case Qt::ToolButtonTextUnderIcon: {
         const QRect iconRect((width() - kLargeIcon) / 2, 3, kLargeIcon, kLargeIcon);
-        icon().paint(&p, iconRect, Qt::AlignCenter, mode);
+        paintIcon(p, icon(), iconRect, enabled);
         const QStringList lines = splitCaption(QString(caption()).remove(QLatin1Char('&')), fm);
         int y = kLargeIcon + 6;
         for (int i = 0; i < lines.size(); ++i) {
@@ -240,7 +254,7 @@ void RibbonButton::paintEvent(QPaintEvent *)
     }
     default: {
         const QRect iconRect(3, (height() - kSmallIcon) / 2, kSmallIcon, kSmallIcon);
-        icon().paint(&p, iconRect, Qt::AlignCenter, mode);
+        paintIcon(p, icon(), iconRect, enabled);
         if (toolButtonStyle() == Qt::ToolButtonTextBesideIcon) {
             QRect tr(iconRect.right() + 5, 0, width() - iconRect.right() - 5, height());
             if (hasArrow())

@@ -242,6 +242,32 @@ private slots:
         QVERIFY(inkIn(img, caption) > 20);
     }
 
+    // A command that cannot act never looks as if it could: its picture, grey or black line
+    // work included, is drawn far lighter than when it can.
+    void disabledCommandIsFaded()
+    {
+        Demo d;
+        build(d);
+        d.milestone->setChecked(false);
+        d.window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&d.window));
+        RibbonButton *milestone = d.taskGroup->buttonForAction(d.milestone);
+        const QRect icon((milestone->width() - 32) / 2, 3, 32, 32);
+        const auto darkest = [&] {
+            const QImage img = milestone->grab().toImage();
+            int least = 255;
+            for (int y = icon.top(); y <= icon.bottom(); ++y)
+                for (int x = icon.left(); x <= icon.right(); ++x)
+                    least = qMin(least, qGray(img.pixel(x, y)));
+            return least;
+        };
+        const int enabled = darkest();
+        d.milestone->setEnabled(false);
+        const int disabled = darkest();
+        QVERIFY2(enabled < 0x60, qPrintable(QString::number(enabled)));
+        QVERIFY2(disabled > 0xb0, qPrintable(QString::number(disabled)));
+    }
+
     void backstage()
     {
         Demo d;
