@@ -279,7 +279,12 @@ void MainWindow::quickPrint()
     }
     // Print to File is cleared once the file is written; a print that failed leaves it as the
     // user chose it, so that the next Print does not go to a printer instead.
-    if (printDocument(m_printer) && toFile)
+    if (!printDocument(m_printer))
+        return;
+    // The pages chosen in the printer dialog were this print's: the next print, of this
+    // document or another, prints every page unless pages are chosen again.
+    m_printer->setPrintRange(QPrinter::AllPages);
+    if (toFile)
         m_printToFile->setChecked(false);
 }
 

@@ -502,6 +502,8 @@ void TestPrinting::printsTheChosenPageRange()
     for (int i = 0; i < sheets.size(); ++i)
         QCOMPARE(pdfText(range, i + 1), wholeText.at(sheets.at(i) - 1));
     QVERIFY(DialogSeam::messageTexts().isEmpty());
+    // The chosen pages were that print's only: the next one prints the whole plan.
+    QCOMPARE(printer->printRange(), QPrinter::AllPages);
 }
 
 // The range the printer dialog offers is the print's sheets.
