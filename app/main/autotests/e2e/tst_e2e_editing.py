@@ -104,13 +104,17 @@ class Editing(Session):
         self.begin("the first document kept the name")
         self.desk.click(second[0] - 8, second[2])
         self.check(self.checked_tab() == first, "the first tab is checked again")
+        self.save_with_keys(path)
+        self.check_saved(path, ["Plan", "Design", "Building", "Testing", "Release"], [3, 4, 5, 6, 1])
+
+    def save_with_keys(self, path):
+        # Ctrl+S over a file that is there: done once the file is newer and whole.
         stamp = os.stat(path).st_mtime_ns
         self.desk.key("ctrl+s")
         deadline = time.monotonic() + 30
         while os.stat(path).st_mtime_ns == stamp and time.monotonic() < deadline:
             time.sleep(0.3)
         self.wait_file(path)
-        self.check_saved(path, ["Plan", "Design", "Building", "Testing", "Release"], [3, 4, 5, 6, 1])
 
     def find_then_type(self):
         self.begin("Ctrl+F, then typing")
@@ -155,12 +159,7 @@ class Editing(Session):
         # Still in Design's editor, its kept value selected: a number typed replaces it.
         self.desk.type("2")
         self.desk.key("Return")
-        stamp = os.stat(path).st_mtime_ns
-        self.desk.key("ctrl+s")
-        deadline = time.monotonic() + 30
-        while os.stat(path).st_mtime_ns == stamp and time.monotonic() < deadline:
-            time.sleep(0.3)
-        self.wait_file(path)
+        self.save_with_keys(path)
         self.check_saved(path, ["Plan", "Design", "Building", "Testing", "Release"], [3, 2, 5, 6, 1])
 
 
