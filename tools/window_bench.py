@@ -350,12 +350,20 @@ def main():
     rest = []
     while args:
         arg = args.pop(0)
+        if arg in ("-h", "--help"):
+            print(__doc__)
+            return 0
         if arg in flags:
             flags[arg] = True
         elif arg == "--runs" and args:
             runs = int(args.pop(0))
         elif arg == "--against" and args:
             against = os.path.abspath(args.pop(0))
+        elif arg.startswith("-"):
+            # Not a build folder: a mistyped option must not start X servers in a folder named after it.
+            print("unknown option %s\n" % arg, file=sys.stderr)
+            print(__doc__, file=sys.stderr)
+            return 2
         else:
             rest.append(arg)
     args, poll = rest, flags["--poll"]
@@ -363,6 +371,10 @@ def main():
         print(__doc__)
         return 2
     build = os.path.abspath(args[0])
+    if not os.path.isfile(os.path.join(build, "bin", "Tavloplan")):
+        print("no bin/Tavloplan in %s: give the build folder\n" % build, file=sys.stderr)
+        print(__doc__, file=sys.stderr)
+        return 2
     counts = [int(n) for n in args[1:]] or [1000, 10000, 100000]
     program = os.path.join(build, "bin", "Tavloplan")
     generator = os.path.join(build, "tools", "tlprojectgen")
