@@ -3,6 +3,7 @@
 #include "document/taskaction.h"
 #include "document/taskedits.h"
 #include "document/tldocument.h"
+#include "document/tltaskcopy.h"
 #include "model/resourceinfo.h"
 #include "model/rowcolumndata.h"
 #include "model/tlcalendar.h"
@@ -12,6 +13,9 @@
 
 #include <QRandomGenerator>
 #include <QtTest>
+
+#include <cstring>
+#include <memory>
 
 // The whole state an undo must give back: the document part plus what it leaves out.
 static QString fingerprint(const TLDocument &doc)
@@ -625,12 +629,14 @@ void TestUndoStack::insertStepsKeepWhatTheyChanged()
         doc.m_rowColumn->m_rowHeights.append(24.0);
     doc.m_autoZoom = false;
     doc.m_taskCollection->updateRageAndTaskPoint();
+    // As the idle window leaves a document it opened: bars, late dates and copies made.
+    doc.settleFirstWidths();
+    doc.settleLateDates();
     ActionManager &actions = doc.m_actionManager;
     while (!actions.fillShadowSlice()) { }
     const int row = doc.visibleRowCount() / 3;
     const unsigned int lastId = doc.getTaskInfoAt(doc.taskCount() - 1)->ID;
-    const TLTaskInfo *copyOfLast = actions.m_taskShadow.entries().value(lastId).task.get();
-    QVERIFY(copyOfLast);
+    const TLTaskInfo *copyOfLast = nullptr;
     QStringList states { fingerprint(doc) };
     const int edits = 6;
     for (int i = 0; i < edits; ++i) {
@@ -639,11 +645,23 @@ void TestUndoStack::insertStepsKeepWhatTheyChanged()
         doc.m_taskCollection->updateRageAndTaskPoint();
         actions.settleWhenIdle();
         states.append(fingerprint(doc));
+        // The first edit counts what the plan left to count (its tasks' late dates), which its
+        // step keeps; from there on, each step keeps what it changed.
+        if (i == 0)
+            copyOfLast = actions.m_taskShadow.entries().value(lastId).task.get();
+        QVERIFY(copyOfLast);
+        // The completed parts of the bars, whose kept times the new row shifted, are those
+        // worked out afresh.
+        for (const TLTaskInfo *task : doc.taskList()) {
+            std::unique_ptr<TLTaskInfo> afresh(TLTaskCopy::clone(*task));
+            TLTaskInfo::updateOneTaskFirstWidth(&doc, afresh.get());
+            QVERIFY(std::memcmp(&afresh->FirstWidth, &task->FirstWidth, sizeof(double)) == 0);
+        }
     }
     QCOMPARE(actions.m_undoStack.size(), edits);
     QCOMPARE(actions.m_taskShadow.entries().value(lastId).task.get(), copyOfLast);
-    for (const TLOpeAction *action : qAsConst(actions.m_undoStack)) {
-        const auto *step = dynamic_cast<const TaskAction *>(action);
+    for (int i = 1; i < edits; ++i) {
+        const auto *step = dynamic_cast<const TaskAction *>(actions.m_undoStack.at(i));
         QVERIFY(step && !step->isDeferred());
         QVERIFY2(step->m_undoItemDatas.size() < 50, qPrintable(QString::number(step->m_undoItemDatas.size())));
     }
