@@ -17,6 +17,18 @@
 namespace {
 // The custom column's id among RowColumnData::s_columnNames.
 constexpr int CustomizeColumnId = 25;
+
+bool sameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+// A bar that only moved down or up with its row (a row added or removed above it): a list
+// rebuilt on undo has its bars' rows laid again by whoever shows it, and a step that kept
+// each such bar held one for every task below the row (the rows are not saved, the widths
+// are).
+bool onlyRowMoved(const TLTaskBars &a, const TLTaskBars &b)
+{
+    return sameBits(a.begin.x(), b.begin.x()) && sameBits(a.end.x(), b.end.x()) && sameBits(a.countWidth, b.countWidth)
+        && sameBits(a.firstWidth, b.firstWidth);
+}
 } // namespace
 
 TaskAction::TaskAction(TLDocument *doc, const QString &name, unsigned int kind, int nameId)
@@ -253,10 +265,9 @@ void TaskAction::settleSnapshots()
         if (m_document->getPosByID(task->ID) != pos)
             continue;
         if (sameHeight && !sameBars && TLTaskCopy::sameButBars(*it->task, *task)) {
-            // A list rebuilt on undo has its bars laid again by whoever shows it (a row added
-            // above moves every bar below it): those are not kept.
-            if (!m_ordered)
-                m_barRecords.append({ task->ID, TLTaskBars::of(*it->task) });
+            const TLTaskBars was = TLTaskBars::of(*it->task);
+            if (!m_ordered || !onlyRowMoved(was, TLTaskBars::of(*task)))
+                m_barRecords.append({ task->ID, was });
             continue;
         }
         auto *record = new UndoItemData;
@@ -323,7 +334,8 @@ void TaskAction::keepChanged(const QVector<TaskShadow::Change> &changes)
         if (m_takenIds.contains(change.id))
             continue;
         if (change.barsOnly) {
-            if (!m_ordered)
+            const TLTaskInfo *task = m_document->getTaskInfoAt(change.pos);
+            if (!m_ordered || !task || !onlyRowMoved(change.bars, TLTaskBars::of(*task)))
                 m_barRecords.append({ change.id, change.bars });
             continue;
         }
@@ -437,7 +449,12 @@ void TaskAction::swapOrderedTasks()
         stored.insert(record->m_taskID, record);
     m_undoItemDatas.clear();
     m_takenIds.clear();
-    m_barRecords.clear();
+    // The bars of tasks kept whole are exchanged with them; those whose bar alone changed
+    // stand in the list before and after.
+    for (BarRecord &record : m_barRecords) {
+        if (TLTaskInfo *task = present.value(record.id))
+            record.bars.exchange(*task);
+    }
 
     QList<UndoItemData *> back;
     QList<TLTaskInfo *> rebuilt;
