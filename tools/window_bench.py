@@ -4,14 +4,17 @@ window showing a loaded, scheduled project; peak memory per task; scrolling the 
 from top to bottom; one bar drag. Projects of 1,000, 10,000 and 100,000 tasks come from the
 project generator, as .tlpx and as Microsoft Project XML.
 
-usage: tools/window_bench.py [--poll] [--start] [--runs N] [--against <old build>] [--log]
+usage: tools/window_bench.py [--poll] [--start] [--edits] [--runs N] [--against <old build>] [--log]
                               <build folder> [task counts...]
 Needs Xvfb, xdotool and xwd (tools/dev.sh installs them). Prints one table.
 
 --start times only the start and the peak memory (no scroll, no drag); --runs N repeats each
 start N times and prints the median; --against times another build's program in turns with this
 one (old, new, old, new ...), so that both meet the same load on a shared machine; --log adds
-the median of each step the program writes with TAVLO_STARTUP_LOG.
+the median of each step the program writes with TAVLO_STARTUP_LOG. --edits opens each .tlpx,
+clicks a row and times ten Add Task (Insert) and then ten duration edits (a digit typed into the
+row's Duration cell, Return) from the key to the window's last paint, with the resident memory
+after each Add Task.
 
 The start is timed by the X server's own reports (tools/xwatch.py): the bench maps the window at
 the screen's corner at the screen's size when it first asks to be shown, as a window manager
@@ -339,23 +342,90 @@ def measure(program, path, poll=False):
         desk.close()
 
 
+def resident_kib(pid):
+    with open("/proc/%d/status" % pid) as status:
+        for line in status:
+            if line.startswith("VmRSS:"):
+                return int(line.split()[1])
+    return 0
+
+
+def key_to_settled(desk, watcher, *keys, quiet=1.0, timeout=30):
+    """Seconds from sending the keys until the window's last paint, once no paint has come for
+    `quiet` seconds: what the user waits for the screen to show the edit."""
+    sent = time.monotonic()
+    desk.xdo("key", *keys)
+    last = watcher.wait_painted(timeout=timeout)
+    while last is not None and time.monotonic() - sent < timeout:
+        painted = watcher.wait_painted(timeout=quiet)
+        if painted is None:
+            break
+        last = painted
+    return (last - sent) if last is not None else float("nan")
+
+
+def measure_edits(program, path, inserts, durations):
+    """Add Task (Insert on a row a third down the screen's rows) `inserts` times, then a
+    duration typed into the same row and committed with Return `durations` times: each timed
+    from the key to the settled screen, with the resident memory once it settled."""
+    desk = Desk()
+    watcher = Watcher(desk.display)
+    try:
+        app = desk.start(program, path)
+        watcher.wait_mapped("Tavloplan", (0, 0, desk.width, desk.height), timeout=300)
+        while watcher.wait_painted(timeout=3.0) is not None:
+            pass
+        opened = resident_kib(app.pid)
+        rows = sorted(bar_rows(desk.still_shot(timeout=60)))
+        y = rows[len(rows) // 3] if rows else 400
+        # The row's number selects it without opening an editor, whose blinking cursor would
+        # keep the screen from ever holding still.
+        desk.click(15, y)
+        while watcher.wait_painted(timeout=1.5) is not None:
+            pass
+        adds, durations_s, memory = [], [], []
+        for _ in range(inserts):
+            adds.append(key_to_settled(desk, watcher, "Insert"))
+            memory.append(resident_kib(app.pid))
+        for i in range(durations):
+            desk.click(15, y)
+            desk.xdo("key", "Right", "Right", "Right", "Right", str(3 + i % 2))
+            # The open editor's cursor blinks: the screen never holds still while it is open.
+            desk.settle(1.0)
+            while watcher.wait_painted(timeout=0.01) is not None:
+                pass
+            durations_s.append(key_to_settled(desk, watcher, "Return"))
+        return opened, adds, durations_s, memory
+    finally:
+        watcher.close()
+        desk.close()
+
+
 def seconds(value):
     return "%.3f" % value if value is not None else "-"
 
 
 def main():
     args = sys.argv[1:]
-    flags = {"--poll": False, "--start": False, "--log": False}
+    flags = {"--poll": False, "--start": False, "--log": False, "--edits": False}
     runs, against = 1, None
     rest = []
     while args:
         arg = args.pop(0)
+        if arg in ("-h", "--help"):
+            print(__doc__)
+            return 0
         if arg in flags:
             flags[arg] = True
         elif arg == "--runs" and args:
             runs = int(args.pop(0))
         elif arg == "--against" and args:
             against = os.path.abspath(args.pop(0))
+        elif arg.startswith("-"):
+            # Not a build folder: a mistyped option must not start X servers in a folder named after it.
+            print("unknown option %s\n" % arg, file=sys.stderr)
+            print(__doc__, file=sys.stderr)
+            return 2
         else:
             rest.append(arg)
     args, poll = rest, flags["--poll"]
@@ -363,11 +433,27 @@ def main():
         print(__doc__)
         return 2
     build = os.path.abspath(args[0])
+    if not os.path.isfile(os.path.join(build, "bin", "Tavloplan")):
+        print("no bin/Tavloplan in %s: give the build folder\n" % build, file=sys.stderr)
+        print(__doc__, file=sys.stderr)
+        return 2
     counts = [int(n) for n in args[1:]] or [1000, 10000, 100000]
     program = os.path.join(build, "bin", "Tavloplan")
     generator = os.path.join(build, "tools", "tlprojectgen")
     work = os.path.join(build, "window-bench")
     os.makedirs(work, exist_ok=True)
+    if flags["--edits"]:
+        for tasks in counts:
+            path = os.path.join(work, "generated-%d.tlpx" % tasks)
+            if not os.path.exists(path):
+                subprocess.run([generator, str(tasks), path], check=True)
+            for _ in range(runs):
+                opened, adds, durations, memory = measure_edits(program, path, 10, 10)
+                print("%d tasks: opened %.0f MiB; Add Task (ms) %s; duration (ms) %s; MiB after each Add Task %s"
+                      % (tasks, opened / 1024.0, " ".join("%.0f" % (a * 1000) for a in adds),
+                         " ".join("%.0f" % (d * 1000) for d in durations),
+                         " ".join("%.0f" % (m / 1024.0) for m in memory)), flush=True)
+        return 0
     if flags["--start"] or against or runs > 1:
         if flags["--log"]:
             os.environ["TAVLO_STARTUP_LOG"] = "1"

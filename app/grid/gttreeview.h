@@ -66,6 +66,8 @@ public:
     GridColumnKind columnKind(int column) const;
     // Top of a visible row in document y (the bottom of the row above; 40 for row 0).
     double rowTop(int row) const;
+    // The rows whose cells the paints so far laid out: a paint lays out what it shows.
+    int rowsLaidOut() const { return m_rowsLaidOut; }
 
     void showOnlyOne(int kind);
     // The family (mode 1) or point size (mode 2) the ribbon's font lists preview on the
@@ -380,6 +382,7 @@ private:
     QFont m_previewFont;
     int m_previewFontMode = 0;
     bool m_printFileName = false;
+    int m_rowsLaidOut = 0;
     // The widths the widest values need, by column kind, for the date format, time shown
     // and digits of the task count they were measured with.
     mutable QHash<int, double> m_fitWidths;

@@ -99,8 +99,11 @@ void GtTreeView::drawTreeView(QPainter &painter, bool onScreen, const QRect &exp
     if (onScreen) {
         const QRect area = exposed.isNull() ? viewport()->rect() : exposed;
         first = firstExposedRow(qMax(area.top(), HeaderHeight));
+        // No row under the strip's foot means it ends above the first row (a strip of the
+        // header, or a button over it repainted with what lies beneath): it shows no row
+        // but the top one, not every row of the plan. Below the last row is the last row.
         const int bottom = doc->getRowByPtY(area.bottom() + m_vScroll, true);
-        last = qMin(last, bottom < 0 ? last : bottom);
+        last = qMin(last, bottom < 0 ? first : bottom);
     } else if (painter.hasClipping()) {
         const QRectF clip = painter.clipBoundingRect();
         first = qMax(0, doc->getRowByPtY(qMax(clip.top(), double(HeaderHeight)), true));
@@ -223,6 +226,7 @@ void GtTreeView::drawBodyHorLineAndColumnInfo(TLDocument *doc, QPainter &painter
         painter.setPen(colors.gridLine);
         painter.drawLine(QPointF(0, y), QPointF(right, y));
         painter.setPen(colors.text);
+        ++m_rowsLaidOut;
         drawColumnInfo(row, task, painter, onScreen);
     }
     if (!onScreen && s_isPreView && m_printFileName && !doc->m_fileName.isEmpty()) {

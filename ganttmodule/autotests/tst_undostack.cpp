@@ -1,14 +1,21 @@
 #include "costfixture.h"
 #include "document/actionmanager.h"
 #include "document/taskaction.h"
+#include "document/taskedits.h"
 #include "document/tldocument.h"
+#include "document/tltaskcopy.h"
 #include "model/resourceinfo.h"
 #include "model/rowcolumndata.h"
 #include "model/tlcalendar.h"
+#include "model/tltaskcollection.h"
 #include "model/tltaskinfo.h"
+#include "testsupport/tlprojectgenerator.h"
 
 #include <QRandomGenerator>
 #include <QtTest>
+
+#include <cstring>
+#include <memory>
 
 // The whole state an undo must give back: the document part plus what it leaves out.
 static QString fingerprint(const TLDocument &doc)
@@ -181,6 +188,7 @@ private slots:
     void retainedValuesComeBack();
     void failedExchangeDropped();
     void randomOutlineEdits();
+    void insertStepsKeepWhatTheyChanged();
     void stepThatChangedNothingAfterDelete();
     void randomOutlineEditsWithEmptySteps();
     void pendingStepOfClosedDocument();
@@ -606,6 +614,75 @@ void TestUndoStack::randomOutlineEdits()
         doc.m_actionManager.redo();
         QVERIFY2(fingerprint(doc) == states.at(i), qPrintable(QStringLiteral("redo to state %1").arg(i)));
     }
+}
+
+// Add Task a third down a plan: the new row moves every bar below it, and the window lays
+// them out again. Each step keeps the tasks its edit changed, not a record of every task,
+// and the history's copy of a task below stays the one copy, taking its moved bar in place:
+// each step once made a new copy of every task below the row (115 MiB a step at 100,000
+// tasks). Undo and redo give every state back.
+void TestUndoStack::insertStepsKeepWhatTheyChanged()
+{
+    TLDocument doc;
+    TLProjectGenerator(7, 3000).generate(doc);
+    while (doc.m_rowColumn->m_rowHeights.size() < doc.taskCount())
+        doc.m_rowColumn->m_rowHeights.append(24.0);
+    doc.m_autoZoom = false;
+    doc.m_taskCollection->updateRageAndTaskPoint();
+    // As the idle window leaves a document it opened: bars, late dates and copies made.
+    doc.settleFirstWidths();
+    doc.settleLateDates();
+    ActionManager &actions = doc.m_actionManager;
+    while (!actions.fillShadowSlice()) { }
+    const int row = doc.visibleRowCount() / 3;
+    const unsigned int lastId = doc.getTaskInfoAt(doc.taskCount() - 1)->ID;
+    const TLTaskInfo *copyOfLast = nullptr;
+    QStringList states { fingerprint(doc) };
+    const int edits = 6;
+    for (int i = 0; i < edits; ++i) {
+        QVERIFY(TLTaskEdits::insertTask(&doc, row + i % 2) != 0);
+        // As the window lays the bars after an edit, and sorts out the step when idle.
+        doc.m_taskCollection->updateRageAndTaskPoint();
+        actions.settleWhenIdle();
+        states.append(fingerprint(doc));
+        // The first edit counts what the plan left to count (its tasks' late dates), which its
+        // step keeps; from there on, each step keeps what it changed.
+        if (i == 0)
+            copyOfLast = actions.m_taskShadow.entries().value(lastId).task.get();
+        QVERIFY(copyOfLast);
+        // The completed parts of the bars, whose kept times the new row shifted, are those
+        // worked out afresh.
+        for (const TLTaskInfo *task : doc.taskList()) {
+            std::unique_ptr<TLTaskInfo> afresh(TLTaskCopy::clone(*task));
+            TLTaskInfo::updateOneTaskFirstWidth(&doc, afresh.get());
+            QVERIFY(std::memcmp(&afresh->FirstWidth, &task->FirstWidth, sizeof(double)) == 0);
+        }
+    }
+    QCOMPARE(actions.m_undoStack.size(), edits);
+    QCOMPARE(actions.m_taskShadow.entries().value(lastId).task.get(), copyOfLast);
+    for (int i = 1; i < edits; ++i) {
+        const auto *step = dynamic_cast<const TaskAction *>(actions.m_undoStack.at(i));
+        QVERIFY(step && !step->isDeferred());
+        QVERIFY2(step->m_undoItemDatas.size() < 50, qPrintable(QString::number(step->m_undoItemDatas.size())));
+    }
+    for (int round = 0; round < 2; ++round) {
+        for (int i = edits - 1; i >= 0; --i) {
+            actions.undo();
+            QVERIFY2(fingerprint(doc) == states.at(i), qPrintable(QStringLiteral("undo back to state %1").arg(i)));
+            QCOMPARE(outlineFault(doc), QString());
+        }
+        for (int i = 1; i <= edits; ++i) {
+            actions.redo();
+            QVERIFY2(fingerprint(doc) == states.at(i), qPrintable(QStringLiteral("redo to state %1").arg(i)));
+        }
+    }
+    // A step after the undos and redos, undone and redone again.
+    QVERIFY(TLTaskEdits::insertTask(&doc, 2) != 0);
+    const QString after = fingerprint(doc);
+    actions.undo();
+    QVERIFY(fingerprint(doc) == states.last());
+    actions.redo();
+    QVERIFY(fingerprint(doc) == after);
 }
 
 // Six tasks, the third under the second: outdent it, delete the second, then outdent a

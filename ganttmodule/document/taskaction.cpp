@@ -7,6 +7,7 @@
 #include "model/tlcalendar.h"
 #include "model/tltaskinfo.h"
 
+#include <QHash>
 #include <QMap>
 
 #include <algorithm>
@@ -16,6 +17,18 @@
 namespace {
 // The custom column's id among RowColumnData::s_columnNames.
 constexpr int CustomizeColumnId = 25;
+
+bool sameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+// A bar that only moved down or up with its row (a row added or removed above it): a list
+// rebuilt on undo has its bars' rows laid again by whoever shows it, and a step that kept
+// each such bar held one for every task below the row (the rows are not saved, the widths
+// are).
+bool onlyRowMoved(const TLTaskBars &a, const TLTaskBars &b)
+{
+    return sameBits(a.begin.x(), b.begin.x()) && sameBits(a.end.x(), b.end.x()) && sameBits(a.countWidth, b.countWidth)
+        && sameBits(a.firstWidth, b.firstWidth);
+}
 } // namespace
 
 TaskAction::TaskAction(TLDocument *doc, const QString &name, unsigned int kind, int nameId)
@@ -181,31 +194,20 @@ void TaskAction::backupAllTaskData()
         m_before = shadow.entries();
         m_deferred = true;
     } else if ((m_undoKind & UndoKind::AllTasks) && !m_deferred && (synced || shadow.sync(m_document))) {
-        // A step that rebuilds the whole list on undo shares the shadow's copies, just
-        // brought up to the document, position by position: adding one task to a large
-        // plan copied every task before.
-        const TaskShadow::Entries &copies = shadow.entries();
-        const QList<double> &heights = m_document->m_rowColumn->m_rowHeights;
-        m_undoItemDatas.reserve(m_undoItemDatas.size() + tasks.size());
-        for (int pos = 0; pos < tasks.size(); ++pos) {
-            const TLTaskInfo *task = tasks.at(pos);
-            if (!task)
-                continue;
-            const auto it = copies.constFind(task->ID);
-            if (it == copies.constEnd() || !it->task) {
-                m_undoItemDatas.append(snapshotOf(task, pos));
-                continue;
-            }
-            auto *record = new UndoItemData;
-            record->m_taskID = task->ID;
-            record->m_task = it->task;
-            if (pos < heights.size()) {
-                record->m_hasRowHeight = true;
-                record->m_rowHeight = heights.at(pos);
-            }
-            // Not marked taken one by one: a step that keeps every task takes no other.
-            m_undoItemDatas.append(record);
+        // A step that rebuilds the whole list on undo shares the shadow's copies as well,
+        // with the list's order and row heights: adding one task to a large plan kept a
+        // record of every task in every step, and the copies it shared could no longer take
+        // the bars that the new row moved down in place, so the next step copied every task
+        // below it.
+        m_before = shadow.entries();
+        m_deferred = true;
+        m_ordered = true;
+        m_order.reserve(tasks.size());
+        for (const TLTaskInfo *task : tasks) {
+            if (task)
+                m_order.append(task->ID);
         }
+        m_heights = m_document->m_rowColumn->m_rowHeights;
     } else {
         backupRemainingTasks();
     }
@@ -263,7 +265,9 @@ void TaskAction::settleSnapshots()
         if (m_document->getPosByID(task->ID) != pos)
             continue;
         if (sameHeight && !sameBars && TLTaskCopy::sameButBars(*it->task, *task)) {
-            m_barRecords.append({ task->ID, TLTaskBars::of(*it->task) });
+            const TLTaskBars was = TLTaskBars::of(*it->task);
+            if (!m_ordered || !onlyRowMoved(was, TLTaskBars::of(*task)))
+                m_barRecords.append({ task->ID, was });
             continue;
         }
         auto *record = new UndoItemData;
@@ -330,7 +334,9 @@ void TaskAction::keepChanged(const QVector<TaskShadow::Change> &changes)
         if (m_takenIds.contains(change.id))
             continue;
         if (change.barsOnly) {
-            m_barRecords.append({ change.id, change.bars });
+            const TLTaskInfo *task = m_document->getTaskInfoAt(change.pos);
+            if (!m_ordered || !task || !onlyRowMoved(change.bars, TLTaskBars::of(*task)))
+                m_barRecords.append({ change.id, change.bars });
             continue;
         }
         if (change.pos < 0) {
@@ -413,6 +419,92 @@ void TaskAction::swapAllTasks()
     }
     clearUndoItemDatas();
     for (UndoItemData *record : qAsConst(current))
+        appendRecord(record);
+}
+
+void TaskAction::swapOrderedTasks()
+{
+    RowColumnData *rows = m_document->m_rowColumn;
+    const QList<TLTaskInfo *> tasks = m_document->taskList();
+    // The list as it stands, for the way back.
+    QVector<unsigned int> order;
+    order.reserve(tasks.size());
+    QHash<unsigned int, TLTaskInfo *> present;
+    present.reserve(tasks.size());
+    QList<TLTaskInfo *> repeated;
+    for (TLTaskInfo *task : tasks) {
+        if (!task)
+            continue;
+        if (present.contains(task->ID)) {
+            // Damaged data: a task whose id another holds stays in the list, last.
+            repeated.append(task);
+            continue;
+        }
+        present.insert(task->ID, task);
+        order.append(task->ID);
+    }
+    QHash<unsigned int, UndoItemData *> stored;
+    stored.reserve(m_undoItemDatas.size());
+    for (UndoItemData *record : qAsConst(m_undoItemDatas))
+        stored.insert(record->m_taskID, record);
+    m_undoItemDatas.clear();
+    m_takenIds.clear();
+    // The bars of tasks kept whole are exchanged with them; those whose bar alone changed
+    // stand in the list before and after.
+    for (BarRecord &record : m_barRecords) {
+        if (TLTaskInfo *task = present.value(record.id))
+            record.bars.exchange(*task);
+    }
+
+    QList<UndoItemData *> back;
+    QList<TLTaskInfo *> rebuilt;
+    rebuilt.reserve(m_order.size() + repeated.size());
+    for (unsigned int id : qAsConst(m_order)) {
+        TLTaskInfo *task = present.take(id);
+        UndoItemData *record = stored.take(id);
+        if (record && record->m_task) {
+            if (task) {
+                if (record->m_task.use_count() == 1) {
+                    // The copy is this step's alone: the task and the copy exchange every
+                    // value, which copies nothing.
+                    TLTaskCopy::swapAll(*const_cast<TLTaskInfo *>(record->m_task.get()), *task);
+                } else {
+                    std::shared_ptr<const TLTaskInfo> now = TLTaskCopy::snapshot(*task);
+                    TLTaskCopy::copyAll(*record->m_task, *task);
+                    record->m_task = std::move(now);
+                }
+                record->m_hasRowHeight = false;
+                back.append(record);
+                record = nullptr;
+            } else {
+                task = TLTaskCopy::clone(*record->m_task);
+            }
+        }
+        delete record;
+        if (task)
+            rebuilt.append(task);
+    }
+    rebuilt.append(repeated);
+    // The tasks the edit made leave the list; the way back puts them in again as they are.
+    for (unsigned int id : qAsConst(order)) {
+        TLTaskInfo *task = present.take(id);
+        if (!task)
+            continue;
+        auto *record = new UndoItemData;
+        record->m_taskID = id;
+        record->m_task = std::shared_ptr<const TLTaskInfo>(task);
+        back.append(record);
+    }
+    qDeleteAll(stored);
+    // The tasks are not deleted and made again, only the list changes: taken from its end
+    // and appended in the order they come back.
+    while (m_document->taskCount() > 0)
+        m_document->takeTaskInfoAt(m_document->taskCount() - 1);
+    for (TLTaskInfo *task : qAsConst(rebuilt))
+        m_document->appendTaskInfoList(task);
+    std::swap(rows->m_rowHeights, m_heights);
+    m_order = std::move(order);
+    for (UndoItemData *record : qAsConst(back))
         appendRecord(record);
 }
 
@@ -511,7 +603,10 @@ bool TaskAction::swapData()
     const unsigned int kind = kinds();
     bool done = false;
     if (kind & UndoKind::AllTasks) {
-        swapAllTasks();
+        if (m_ordered)
+            swapOrderedTasks();
+        else
+            swapAllTasks();
         done = true;
     }
     if (kind & UndoKind::ChangedTasks) {

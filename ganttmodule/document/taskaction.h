@@ -82,6 +82,14 @@ public:
 
 private:
     bool m_allTasksTaken = false;
+    // A step that rebuilds the whole list on undo and shares the shadow's copies: the order
+    // of the list's ids and the row heights before its edit (one number a task, the heights
+    // shared until the document changes them). Once it has sorted out its tasks it keeps
+    // copies of those its edit changed or removed only; the others are the document's own
+    // tasks, which no later step has changed while this one is undone.
+    bool m_ordered = false;
+    QVector<unsigned int> m_order;
+    QList<double> m_heights;
     // Every task as backupAllTaskData found it, shared with the document's shadow, until
     // the step is committed and keeps only the changed ones.
     bool m_deferred = false;
@@ -116,6 +124,7 @@ private:
     UndoOptionItemData *optionFromDocument() const;
     void optionToDocument(const UndoOptionItemData *option) const;
     void swapAllTasks();
+    void swapOrderedTasks();
     void swapChangedTasks();
     void swapColumns();
     bool swapHyperlinks();

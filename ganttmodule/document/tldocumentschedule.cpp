@@ -9,6 +9,7 @@
 
 #include <QDomDocument>
 #include <QDomElement>
+#include <QHash>
 
 #include <climits>
 
@@ -28,7 +29,26 @@ void TLDocument::updateAllTaskFirstWidth()
         m_percentFinishes.clear();
         m_percentFinishesKey = key;
     }
-    m_percentFinishes.resize(m_taskList.size());
+    // Kept by list position: a row added, removed or moved shifts the tasks below it against
+    // what was kept, and each is found again by task instead of walked again (a row added a
+    // third down a large plan walked every task below it, on every edit).
+    bool aligned = m_percentFinishes.size() == m_taskList.size();
+    for (int pos = 0; aligned && pos < m_taskList.size(); ++pos)
+        aligned = m_percentFinishes.at(pos).task == m_taskList.at(pos);
+    if (!aligned) {
+        QHash<const TLTaskInfo *, PercentFinish> byTask;
+        byTask.reserve(m_percentFinishes.size());
+        for (const PercentFinish &kept : qAsConst(m_percentFinishes)) {
+            if (kept.task)
+                byTask.insert(kept.task, kept);
+        }
+        m_percentFinishes.fill(PercentFinish(), m_taskList.size());
+        for (int pos = 0; pos < m_taskList.size() && !byTask.isEmpty(); ++pos) {
+            const auto it = byTask.constFind(m_taskList.at(pos));
+            if (it != byTask.constEnd())
+                m_percentFinishes[pos] = *it;
+        }
+    }
     for (int pos = 0; pos < m_taskList.size(); ++pos) {
         TLTaskInfo *task = m_taskList.at(pos);
         if (!task)

@@ -69,6 +69,8 @@ private slots:
     void dragsAndDrops_data();
     void dragsAndDrops();
     void passingPointerRepaintsNothing();
+    void paintLaysOutOnlyShownRows_data();
+    void paintLaysOutOnlyShownRows();
     void durationLimits_data();
     void durationLimits();
 };
@@ -811,6 +813,40 @@ void TestGtTreeView::passingPointerRepaintsNothing()
     QCoreApplication::processEvents();
     QVERIFY(counter.paints > 0);
     release(h.viewport(), QPoint(h.edge(column) + 30, 20));
+}
+
+// A repaint of part of the grid lays out the rows under that part. A strip that ends above
+// the first row (the header, or a button of a page over the grid repainted with what lies
+// beneath it, as when a file dialog opens) laid out every row of the plan: seconds at
+// 100,000 tasks before the dialog showed.
+void TestGtTreeView::paintLaysOutOnlyShownRows_data()
+{
+    QTest::addColumn<QRect>("strip");
+    QTest::addColumn<int>("most");
+    QTest::newRow("header only") << QRect(0, 0, 300, 30) << 1;
+    QTest::newRow("header's foot") << QRect(400, 10, 80, GtTreeView::HeaderHeight - 10) << 1;
+    QTest::newRow("three rows") << QRect(0, 100, 300, 60) << 4;
+    QTest::newRow("whole view") << QRect() << 16;
+}
+
+void TestGtTreeView::paintLaysOutOnlyShownRows()
+{
+    QFETCH(QRect, strip);
+    QFETCH(int, most);
+    QString plan;
+    for (int i = 1; i <= 400; ++i)
+        plan += QStringLiteral("Task %1 | days=1\n").arg(i);
+    GridHarness h(plan);
+    QCOMPARE(h.grid->rowCount(), 400);
+    QCoreApplication::processEvents();
+    const QRect area = strip.isNull() ? h.viewport()->rect() : strip;
+    const int before = h.grid->rowsLaidOut();
+    h.viewport()->repaint(area);
+    const int laidOut = h.grid->rowsLaidOut() - before;
+    QVERIFY2(laidOut <= most, qPrintable(QStringLiteral("%1 rows laid out").arg(laidOut)));
+    // The strips that hold rows still show them.
+    if (area.bottom() > GtTreeView::HeaderHeight)
+        QVERIFY(laidOut >= 2);
 }
 
 #include "tst_gttreeview.moc"

@@ -1,0 +1,256 @@
+// Edits of a large project as a user meets them in the main window, offscreen: a package of
+// 100,000 tasks opened in the window, a row clicked, then real key events to the grid (Insert
+// for Add Task; a digit and Return for a duration), the event loop run until the screen holds
+// still. Each edit is timed from the key to the end of the last paint it caused, with the
+// window's idle work in between, as the screen shows it; memory is the process's resident set
+// after the idle work has run.
+//
+// keyToSettled: the first and the tenth Add Task, the first and the tenth duration edit after
+// them (firstAddMs, tenthAddMs, firstDurationMs, tenthDurationMs): each < 100 ms, and the
+// tenth no slower than the first.
+// memoryPerEdit: the resident set when opened and after 1, 10 and 60 Add Task (openedMiB,
+// after1MiB, after10MiB, after60MiB, and after60Ratio against the opened project): the undo
+// history of 60 edits keeps what they changed, < 1.5 times the opened project.
+#include "grid/gttreeview.h"
+#include "shell/mainwindow.h"
+#include "testsupport/projectfixture.h"
+#include "testsupport/tlprojectgenerator.h"
+#include "widgets/dialogseam.h"
+
+#include "document/actionmanager.h"
+#include "document/tldocument.h"
+#include "model/tltaskinfo.h"
+#include "tllocalzone.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QKeyEvent>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <benchmark/benchmark.h>
+
+#include <malloc.h>
+
+namespace {
+
+// Notes when the last paint ended: the screen holds still once no paint follows for a while.
+class BenchApplication : public QApplication
+{
+public:
+    using QApplication::QApplication;
+    bool notify(QObject *receiver, QEvent *event) override
+    {
+        const QEvent::Type type = event->type();
+        const bool paint = type == QEvent::Paint || type == QEvent::UpdateRequest;
+        const bool result = QApplication::notify(receiver, event);
+        if (paint)
+            m_lastPaint = m_clock.nsecsElapsed();
+        return result;
+    }
+    qint64 now() const { return m_clock.nsecsElapsed(); }
+    qint64 lastPaint() const { return m_lastPaint; }
+
+private:
+    QElapsedTimer m_clock = [] {
+        QElapsedTimer t;
+        t.start();
+        return t;
+    }();
+    qint64 m_lastPaint = 0;
+};
+
+BenchApplication *benchApp() { return static_cast<BenchApplication *>(QCoreApplication::instance()); }
+
+// Runs the event loop until no paint came for `quietMs` (the idle work included); returns the
+// nanoseconds from `since` to the end of the last paint, or -1 when nothing was painted.
+qint64 settle(qint64 since, int quietMs = 600, int capMs = 30000)
+{
+    BenchApplication *app = benchApp();
+    while (app->now() - since < qint64(capMs) * 1000000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        const qint64 last = qMax(app->lastPaint(), since);
+        if (app->now() - last >= qint64(quietMs) * 1000000)
+            break;
+        QThread::usleep(500);
+    }
+    return app->lastPaint() > since ? app->lastPaint() - since : -1;
+}
+
+double residentMiB()
+{
+    // Freed memory the allocator keeps is no memory the document holds.
+    malloc_trim(0);
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0.0;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+    }
+    return 0.0;
+}
+
+QString packagePath(int tasks)
+{
+    static QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("generated-%1.tlpx").arg(tasks));
+    if (!QFile::exists(file)) {
+        TLDocument doc;
+        TLProjectGenerator(42, tasks).generate(doc);
+        doc.m_projectName = QStringLiteral("Generated %1").arg(tasks);
+        doc.saveTo(file, true, false);
+    }
+    return file;
+}
+
+// One window with the package opened and its idle work done, a row a third down current.
+struct Window
+{
+    explicit Window(int tasks)
+    {
+        window.resize(1500, 900);
+        window.show();
+        window.otherClientOpen(packagePath(tasks));
+        settle(benchApp()->now(), 1500, 120000);
+        window.finishBuilding();
+        settle(benchApp()->now(), 1500, 120000);
+        grid = window.treeView();
+        TLDocument *doc = window.currentDocument();
+        if (!grid || !doc || doc->taskCount() < tasks)
+            return;
+        row = doc->visibleRowCount() / 3;
+        while (row < doc->visibleRowCount() && doc->getTaskInfoByRow(row)->isParent())
+            ++row;
+        select(1);
+        settle(benchApp()->now());
+    }
+    bool ready() const { return grid && window.currentDocument(); }
+    // The row's cell clicked: the row selected and the cell current.
+    void select(int column)
+    {
+        grid->setFocus();
+        grid->clickMutiRow(false, false, row);
+        grid->updataItem(row, column, false);
+    }
+    int column(GridColumnKind kind) const
+    {
+        for (int c = 0; c < grid->columnCount(); ++c) {
+            if (grid->columnKind(c) == kind)
+                return c;
+        }
+        return -1;
+    }
+    // A key as the keyboard gives it, to the widget with the focus.
+    static void key(int code, const QString &text = QString())
+    {
+        QWidget *target = QApplication::focusWidget();
+        if (!target)
+            return;
+        QKeyEvent press(QEvent::KeyPress, code, Qt::NoModifier, text);
+        QApplication::sendEvent(target, &press);
+        QKeyEvent release(QEvent::KeyRelease, code, Qt::NoModifier, text);
+        QApplication::sendEvent(QApplication::focusWidget() ? QApplication::focusWidget() : target, &release);
+    }
+    // Add Task on the current row: milliseconds from the key to the settled screen.
+    double addTask(int quietMs = 600)
+    {
+        grid->setFocus();
+        const qint64 since = benchApp()->now();
+        key(Qt::Key_Insert);
+        return settle(since, quietMs) / 1e6;
+    }
+    // A new duration typed into the current plain task's cell and committed with Return.
+    double editDuration(const QString &days)
+    {
+        select(column(GridColumnKind::Duration));
+        settle(benchApp()->now());
+        grid->setFocus();
+        const qint64 since = benchApp()->now();
+        key(Qt::Key_0 + days.at(0).digitValue(), days);
+        key(Qt::Key_Return);
+        return settle(since) / 1e6;
+    }
+
+    MainWindow window;
+    GtTreeView *grid = nullptr;
+    int row = 0;
+};
+
+void keyToSettled(benchmark::State &state)
+{
+    const int tasks = int(state.range(0));
+    for (auto _ : state) {
+        Window w(tasks);
+        if (!w.ready()) {
+            state.SkipWithError("the package did not open");
+            return;
+        }
+        std::vector<double> adds;
+        for (int i = 0; i < 10; ++i)
+            adds.push_back(w.addTask());
+        std::vector<double> durations;
+        for (int i = 0; i < 10; ++i)
+            durations.push_back(w.editDuration(i % 2 ? QStringLiteral("3") : QStringLiteral("5")));
+        state.SetIterationTime((adds.front() + adds.back() + durations.front() + durations.back()) / 4e3);
+        state.counters["firstAddMs"] = adds.front();
+        state.counters["tenthAddMs"] = adds.back();
+        state.counters["slowestAddMs"] = *std::max_element(adds.begin(), adds.end());
+        state.counters["firstDurationMs"] = durations.front();
+        state.counters["tenthDurationMs"] = durations.back();
+        state.counters["slowestDurationMs"] = *std::max_element(durations.begin(), durations.end());
+        state.counters["undoSteps"] = double(w.window.currentDocument()->m_actionManager.m_undoStack.size());
+    }
+}
+
+void memoryPerEdit(benchmark::State &state)
+{
+    const int tasks = int(state.range(0));
+    for (auto _ : state) {
+        Window w(tasks);
+        if (!w.ready()) {
+            state.SkipWithError("the package did not open");
+            return;
+        }
+        const double opened = residentMiB();
+        double after1 = 0.0;
+        double after10 = 0.0;
+        double after60 = 0.0;
+        QElapsedTimer timer;
+        timer.start();
+        for (int i = 1; i <= 60; ++i) {
+            w.addTask(300);
+            if (i == 1)
+                after1 = residentMiB();
+            else if (i == 10)
+                after10 = residentMiB();
+            else if (i == 60)
+                after60 = residentMiB();
+        }
+        state.SetIterationTime(timer.nsecsElapsed() / 1e9);
+        state.counters["openedMiB"] = opened;
+        state.counters["after1MiB"] = after1;
+        state.counters["after10MiB"] = after10;
+        state.counters["after60MiB"] = after60;
+        state.counters["after60Ratio"] = opened > 0 ? after60 / opened : 0.0;
+        state.counters["undoSteps"] = double(w.window.currentDocument()->m_actionManager.m_undoStack.size());
+    }
+}
+
+} // namespace
+
+BENCHMARK(keyToSettled)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
+BENCHMARK(memoryPerEdit)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
+
+int main(int argc, char **argv)
+{
+    TLLocalZone::pinSystemZone();
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    BenchApplication app(argc, argv);
+    ProjectFixture::fillVocabulary();
+    DialogSeam::setTestMode(true);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    return 0;
+}
