@@ -3,6 +3,7 @@
 #include "document/actionmanager.h"
 #include "document/taskaction.h"
 #include "document/tldocument.h"
+#include "document/tlsummaryprogress_p.h"
 #include "format/dataformat.h"
 #include "model/tltaskcollection.h"
 #include "model/tltaskinfo.h"
@@ -10,6 +11,7 @@
 #include <QHash>
 #include <QSet>
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 
@@ -28,6 +30,29 @@ void rollUpProgress(TLDocument *doc, TLTaskInfo *task)
     TLTaskInfo::updateOneTaskFirstWidth(doc, task);
     task->updateParentPercent(doc);
     task->updateRemainCost(doc);
+}
+
+// Links pred to succ and pushes succ behind it; false when the collection refuses the link.
+// The link rule resets the progress of pred's successors while pred is unfinished: each
+// rolls up into its summaries inside the same step, and a summary reset that way takes
+// its progress from its sub-tasks again, as a full recompute would.
+bool linkTasks(TLDocument *doc, TLTaskInfo *pred, TLTaskInfo *succ)
+{
+    TLTaskCollection *c = doc->m_taskCollection;
+    QList<QPair<TLTaskInfo *, double>> successors;
+    for (unsigned int id : qAsConst(pred->Depends)) {
+        if (TLTaskInfo *t = doc->getTaskInfoByID(id))
+            successors.append({ t, t->Percent });
+    }
+    successors.append({ succ, succ->Percent });
+    if (!c->taskDependTask(pred, succ))
+        return false;
+    c->compareTaskAndDepenTask(pred, succ, 0, 0);
+    for (const auto &was : qAsConst(successors)) {
+        if (was.first->Percent != was.second || was.first->isParent())
+            rollUpProgress(doc, was.first);
+    }
+    return true;
 }
 
 bool unlinkTasks(TLTaskInfo *pred, TLTaskInfo *succ)
@@ -140,6 +165,7 @@ unsigned int TLTaskEdits::applyStart(TLDocument *doc, TLTaskInfo *task, unsigned
     if (!c || !task || !t || t == task->Start)
         return TLChange::None;
     unsigned int changes = TLChange::Dates;
+    const TLSummaryProgress summaries(doc);
     const int minor = doc->getMinorUnit();
     const unsigned int s = task->Start;
     // A date typed is kept as typed: the move does not snap it to the chart's grid.
@@ -163,7 +189,7 @@ unsigned int TLTaskEdits::applyStart(TLDocument *doc, TLTaskInfo *task, unsigned
     c->updateRageAndTaskPoint();
     doc->updateChangedTaskEarlyLate();
     TLTaskInfo::updateOneTaskFirstWidth(doc, task);
-    task->updateParentPercent(doc);
+    summaries.rollUp(doc);
     return changes;
 }
 
@@ -173,6 +199,7 @@ unsigned int TLTaskEdits::applyFinish(TLDocument *doc, TLTaskInfo *task, unsigne
     if (!c || !task || !f || task->isParent())
         return TLChange::None;
     unsigned int changes = TLChange::Dates;
+    const TLSummaryProgress summaries(doc);
     TLTaskInfo::s_isSetTime = true;
     const unsigned int v = TLTaskCollection::lessThanMaximum(task->Start, f);
     if (v > c->rangeFinish) {
@@ -186,7 +213,7 @@ unsigned int TLTaskEdits::applyFinish(TLDocument *doc, TLTaskInfo *task, unsigne
     c->firstOpenFitWidth();
     doc->updateChangedTaskEarlyLate();
     TLTaskInfo::updateOneTaskFirstWidth(doc, task);
-    task->updateParentPercent(doc);
+    summaries.rollUp(doc);
     return changes;
 }
 
@@ -239,16 +266,18 @@ unsigned int TLTaskEdits::applyDuration(TLDocument *doc, TLTaskInfo *task, doubl
     if (d == 0.0) {
         if (task->Milestone && task->Finish == task->Start + 1)
             return TLChange::None;
+        const TLSummaryProgress summaries(doc);
         task->Finish = task->Start + 1;
         task->DurationSecs = 0;
         task->Milestone = true;
         c->updateOptionTaskTime();
         c->updateTaskPoint();
         doc->updateChangedTaskEarlyLate();
-        task->updateParentPercent(doc);
+        summaries.rollUp(doc);
         return TLChange::Dates;
     }
     d += TLTaskInfo::getDurationValue(doc, gaps, int(task->DurationUnits));
+    const TLSummaryProgress summaries(doc);
     bool milestoneLeft = false;
     if (typed ? oldValue == 0.0 : int(oldValue) == 0) {
         milestoneLeft = task->Milestone;
@@ -261,7 +290,9 @@ unsigned int TLTaskEdits::applyDuration(TLDocument *doc, TLTaskInfo *task, doubl
     task->Finish = typed ? f : task->onHalfOrOneDaySecs(doc, f);
     task->DurationSecs = TLTaskInfo::durationSecs(doc, task->Start, task->Finish, task->DurationUnits);
     // The bar, the successors it pushes and the roll-ups follow the new finish.
-    return applyFinish(doc, task, task->Finish) | TLChange::Dates;
+    const unsigned int changes = applyFinish(doc, task, task->Finish) | TLChange::Dates;
+    summaries.rollUp(doc);
+    return changes;
 }
 
 unsigned int TLTaskEdits::setDuration(TLDocument *doc, TLTaskInfo *task, double value)
@@ -282,11 +313,14 @@ unsigned int TLTaskEdits::setDurationUnit(TLDocument *doc, TLTaskInfo *task, uns
         return TLChange::None;
     TLUndoStep step(doc, UndoName::Modify);
     step.saveAllTasks();
+    // The unit weighs the task in its summary's progress.
+    const TLSummaryProgress summaries(doc);
     task->Work = task->transforNewUnitWork(doc, unit);
     task->DurationUnits = unit;
     unsigned int changes = TLChange::Dates;
     if (!task->isParent())
         changes |= applyDuration(doc, task, value, false);
+    summaries.rollUp(doc);
     step.commit(changes);
     return changes;
 }
@@ -300,11 +334,12 @@ unsigned int TLTaskEdits::applyProgress(TLDocument *doc, const QList<TLTaskInfo 
     f = qBound(0.0, f, 1.0);
     bool changed = false;
     bool heldBack = false;
+    // Only a percent that changed rolls up: an edit that changes no task changes no summary.
     auto set = [&](TLTaskInfo *task, double percent) {
-        if (task->Percent != percent) {
-            task->setPercent(percent);
-            changed = true;
-        }
+        if (task->Percent == percent)
+            return;
+        task->setPercent(percent);
+        changed = true;
         rollUpProgress(doc, task);
     };
     for (TLTaskInfo *task : tasks) {
@@ -402,7 +437,7 @@ unsigned int TLTaskEdits::afterOutline(TLDocument *doc, const QList<TLTaskInfo *
     doc->basisSubUpdateOutlinesOf(around + moved);
     // A summary the edit left without sub-tasks lists its own resources again.
     doc->updateResourcesNameOf(around);
-    return afterRollUp(doc, moved);
+    return afterRollUp(doc, around + moved);
 }
 
 unsigned int TLTaskEdits::afterOutline(TLDocument *doc, const QList<TLTaskInfo *> &moved)
@@ -410,22 +445,34 @@ unsigned int TLTaskEdits::afterOutline(TLDocument *doc, const QList<TLTaskInfo *
     if (!doc)
         return TLChange::None;
     doc->basisSubUpdateFromSomeColumn();
+    // Whichever summaries the edit reached take their progress again.
+    doc->updateAllSummaryPercent();
     return afterRollUp(doc, moved);
 }
 
 unsigned int TLTaskEdits::afterRollUp(TLDocument *doc, const QList<TLTaskInfo *> &moved)
 {
     doc->updateChangedTaskEarlyLate();
-    // Only the moved tasks' summaries and their ancestors took new spans and progress: the
-    // other completed parts stay as they are.
+    // Only the summaries of the tasks the edit moved or touched and their ancestors took
+    // new spans, sub-tasks and progress: the other completed parts stay as they are. Each
+    // summary's progress is the mean of its children's, all settled by now.
     QSet<const TLTaskInfo *> done;
+    QVector<QPair<int, TLTaskInfo *>> chain;
     for (TLTaskInfo *task : moved) {
-        // Up the outline until a task already done: ancestors are shared by siblings.
+        // Up the outline until a task already taken: ancestors are shared by siblings.
         for (TLTaskInfo *t = task; t && !done.contains(t);
              t = t->ParentID != 0 ? doc->getTaskInfoByID(t->ParentID) : nullptr) {
             done.insert(t);
-            TLTaskInfo::updateOneTaskFirstWidth(doc, t);
+            chain.append({ doc->getPosByID(t->ID), t });
         }
+    }
+    // From the bottom of the list up: a summary after every task below it.
+    std::sort(chain.begin(), chain.end(), [](const auto &a, const auto &b) { return a.first > b.first; });
+    for (const auto &entry : qAsConst(chain)) {
+        if (entry.second->isParent())
+            entry.second->updateSummaryPercent(doc);
+        else
+            TLTaskInfo::updateOneTaskFirstWidth(doc, entry.second);
     }
     return TLChange::Outline | TLChange::Dates;
 }
@@ -446,6 +493,7 @@ unsigned int TLTaskEdits::shiftAll(TLDocument *doc, double amount)
         return TLChange::None;
     TLUndoStep step(doc, UndoName::Modify);
     step.saveAllTasks();
+    const TLSummaryProgress summaries(doc);
     const unsigned int minor = unsigned(doc->getMinorUnit());
     for (int i = 0; i < doc->taskCount(); ++i) {
         TLTaskInfo *task = doc->getTaskInfoAt(i);
@@ -456,6 +504,7 @@ unsigned int TLTaskEdits::shiftAll(TLDocument *doc, double amount)
     }
     c->updateRageAndTaskPoint();
     doc->updateChangedTaskEarlyLate();
+    summaries.rollUp(doc);
     step.commit(TLChange::Dates | TLChange::Axis);
     return TLChange::Dates | TLChange::Axis;
 }
@@ -482,18 +531,18 @@ unsigned int TLTaskEdits::link(TLDocument *doc, const QList<TLTaskInfo *> &chain
         return TLChange::None;
     TLUndoStep step(doc, UndoName::Link);
     step.saveAllTasks();
+    const TLSummaryProgress summaries(doc);
     bool changed = false;
     for (int i = 1; i < chain.size(); ++i) {
         TLTaskInfo *a = chain.at(i - 1);
         TLTaskInfo *b = chain.at(i);
-        if (a && b && c->taskDependTask(a, b)) {
-            c->compareTaskAndDepenTask(a, b, 0, 0);
+        if (a && b && linkTasks(doc, a, b))
             changed = true;
-        }
     }
     if (!changed)
         return TLChange::None;
     doc->updateChangedTaskEarlyLate();
+    summaries.rollUp(doc);
     step.commit(TLChange::Links | TLChange::Dates);
     return TLChange::Links | TLChange::Dates;
 }
@@ -502,10 +551,13 @@ unsigned int TLTaskEdits::applyLink(TLDocument *doc, TLTaskInfo *pred, TLTaskInf
 {
     TLTaskCollection *c = doc ? doc->m_taskCollection : nullptr;
     // The collection refuses a loop, a duplicate and a link to or from a summary's own line.
-    if (!c || !pred || !succ || !c->taskDependTask(pred, succ))
+    if (!c || !pred || !succ)
         return TLChange::None;
-    c->compareTaskAndDepenTask(pred, succ, 0, 0);
+    const TLSummaryProgress summaries(doc);
+    if (!linkTasks(doc, pred, succ))
+        return TLChange::None;
     doc->updateChangedTaskEarlyLate();
+    summaries.rollUp(doc);
     return TLChange::Links | TLChange::Dates;
 }
 
@@ -555,7 +607,8 @@ unsigned int TLTaskEdits::unlinkPair(TLDocument *doc, TLTaskInfo *pred, TLTaskIn
 
 unsigned int TLTaskEdits::setBaselineDate(TLDocument *doc, TLTaskInfo *task, bool start, unsigned int t)
 {
-    if (!doc || !task || t == (start ? task->BaseStart : task->BaseFinish))
+    // A summary's baseline is rolled up from the tasks below it, never typed.
+    if (!doc || !task || task->isParent() || t == (start ? task->BaseStart : task->BaseFinish))
         return TLChange::None;
     TLUndoStep step(doc, UndoName::Modify);
     step.saveAllTasks();
@@ -590,7 +643,7 @@ QString TLTaskEdits::baselineCostText(const QString &typed, double *value)
 unsigned int TLTaskEdits::applyBaselineCost(TLDocument *doc, TLTaskInfo *task, const QString &typed)
 {
     const QString stored = baselineCostText(typed);
-    if (!doc || !task || stored == task->BaselineCost)
+    if (!doc || !task || task->isParent() || stored == task->BaselineCost)
         return TLChange::None;
     task->BaselineCost = stored;
     task->basisSubUpdateParentStrBaseCost(doc);
@@ -599,7 +652,7 @@ unsigned int TLTaskEdits::applyBaselineCost(TLDocument *doc, TLTaskInfo *task, c
 
 unsigned int TLTaskEdits::setBaselineCost(TLDocument *doc, TLTaskInfo *task, const QString &typed)
 {
-    if (!doc || !task || baselineCostText(typed) == task->BaselineCost)
+    if (!doc || !task || task->isParent() || baselineCostText(typed) == task->BaselineCost)
         return TLChange::None;
     TLUndoStep step(doc, UndoName::Modify);
     step.saveAllTasks();

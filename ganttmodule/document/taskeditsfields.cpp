@@ -12,7 +12,18 @@
 
 namespace {
 const int highestPriority = 8;
+
+// A summary's baseline dates are those of the tasks below it: after baselines were set or
+// cleared, every summary takes them again, each after the summaries below it.
+void rollUpBaselineDates(TLDocument *doc)
+{
+    const QList<TLTaskInfo *> &tasks = doc->taskList();
+    for (int pos = tasks.size() - 1; pos >= 0; --pos) {
+        if (TLTaskInfo *task = tasks.at(pos); task && task->isParent())
+            task->basisSubUpdateBaselineStartAndFinish(doc);
+    }
 }
+} // namespace
 
 // ---- duration typed -----------------------------------------------------------------------
 
@@ -222,6 +233,7 @@ unsigned int TLTaskEdits::setBaseline(
     }
     if (!changed)
         return TLChange::None;
+    rollUpBaselineDates(doc);
     step.commit(TLChange::Baseline);
     return TLChange::Baseline;
 }
@@ -246,6 +258,7 @@ unsigned int TLTaskEdits::clearBaseline(TLDocument *doc, const QList<TLTaskInfo 
     }
     if (!changed)
         return TLChange::None;
+    rollUpBaselineDates(doc);
     step.commit(TLChange::Baseline);
     return TLChange::Baseline;
 }

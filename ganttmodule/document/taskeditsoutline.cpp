@@ -5,6 +5,7 @@
 
 #include "document/actionmanager.h"
 #include "document/tldocument.h"
+#include "document/tlsummaryprogress_p.h"
 #include "model/tltaskcollection.h"
 #include "model/tltaskinfo.h"
 
@@ -290,6 +291,10 @@ unsigned int TLTaskEdits::toggleMilestone(TLDocument *doc, const QList<TLTaskInf
     if (!doc || !doc->m_taskCollection)
         return TLChange::None;
     TLUndoStep step(doc, UndoName::Milestone);
+    // A milestone made of a task without a span ends a second after its start: the
+    // summaries above take the new finish, and the late dates and progress follow.
+    step.saveAllTasks();
+    const TLSummaryProgress summaries(doc);
     QList<TLTaskInfo *> done;
     for (TLTaskInfo *task : tasks) {
         if (!task || task->isParent())
@@ -301,7 +306,6 @@ unsigned int TLTaskEdits::toggleMilestone(TLDocument *doc, const QList<TLTaskInf
         const bool noSpan = make && TLTaskInfo::getDurValueByTaskInfo(doc, task) == 0.0;
         if (task->Milestone == make && !(noSpan && task->Finish != task->Start + 1))
             continue;
-        step.saveTask(task);
         if (noSpan)
             task->Finish = task->Start + 1;
         task->Milestone = make;
@@ -310,8 +314,10 @@ unsigned int TLTaskEdits::toggleMilestone(TLDocument *doc, const QList<TLTaskInf
     if (done.isEmpty())
         return TLChange::None;
     for (TLTaskInfo *task : qAsConst(done))
-        task->updateParentPercent(doc);
+        doc->m_taskCollection->updateTaskInfoParentTime(task);
     doc->m_taskCollection->updateTaskPoint();
+    doc->updateChangedTaskEarlyLate();
+    summaries.rollUp(doc);
     step.commit(TLChange::Dates);
     return TLChange::Dates;
 }
