@@ -187,9 +187,10 @@ unsigned int TLTaskEdits::applyStart(TLDocument *doc, TLTaskInfo *task, unsigned
         task->allSplitPointMove(int(qint64(task->Start) - qint64(s)));
     c->firstOpenFitWidth();
     c->updateRageAndTaskPoint();
-    doc->updateChangedTaskEarlyLate();
     TLTaskInfo::updateOneTaskFirstWidth(doc, task);
+    // Progress first: a summary's slack text reads whether it has any.
     summaries.rollUp(doc);
+    doc->updateChangedTaskEarlyLate();
     return changes;
 }
 
@@ -211,9 +212,9 @@ unsigned int TLTaskEdits::applyFinish(TLDocument *doc, TLTaskInfo *task, unsigne
     task->stretch(doc, c->positionFromSecs(target), false);
     c->recalculateTask(task, 0);
     c->firstOpenFitWidth();
-    doc->updateChangedTaskEarlyLate();
     TLTaskInfo::updateOneTaskFirstWidth(doc, task);
     summaries.rollUp(doc);
+    doc->updateChangedTaskEarlyLate();
     return changes;
 }
 
@@ -224,9 +225,12 @@ unsigned int TLTaskEdits::setStart(TLDocument *doc, TLTaskInfo *task, const QDat
         return TLChange::None;
     TLUndoStep step(doc, UndoName::Modify);
     step.saveAllTasks();
+    const TLSummaryProgress before(doc);
     const unsigned int changes = applyStart(doc, task, t);
-    if (changes)
-        step.commit(changes);
+    // A task its predecessors hold where it is moved nothing: nothing to record.
+    if (!changes || !before.changed(doc))
+        return TLChange::None;
+    step.commit(changes);
     return changes;
 }
 
@@ -237,9 +241,9 @@ unsigned int TLTaskEdits::setFinish(TLDocument *doc, TLTaskInfo *task, const QDa
         return TLChange::None;
     TLUndoStep step(doc, UndoName::Modify);
     step.saveAllTasks();
-    const unsigned int oldFinish = task->Finish;
+    const TLSummaryProgress before(doc);
     const unsigned int changes = applyFinish(doc, task, f);
-    if (!changes || task->Finish == oldFinish)
+    if (!changes || !before.changed(doc))
         return TLChange::None;
     step.commit(changes);
     return changes;
@@ -272,8 +276,8 @@ unsigned int TLTaskEdits::applyDuration(TLDocument *doc, TLTaskInfo *task, doubl
         task->Milestone = true;
         c->updateOptionTaskTime();
         c->updateTaskPoint();
-        doc->updateChangedTaskEarlyLate();
         summaries.rollUp(doc);
+        doc->updateChangedTaskEarlyLate();
         return TLChange::Dates;
     }
     d += TLTaskInfo::getDurationValue(doc, gaps, int(task->DurationUnits));
@@ -292,6 +296,7 @@ unsigned int TLTaskEdits::applyDuration(TLDocument *doc, TLTaskInfo *task, doubl
     // The bar, the successors it pushes and the roll-ups follow the new finish.
     const unsigned int changes = applyFinish(doc, task, task->Finish) | TLChange::Dates;
     summaries.rollUp(doc);
+    doc->updateChangedTaskEarlyLate();
     return changes;
 }
 
@@ -321,6 +326,7 @@ unsigned int TLTaskEdits::setDurationUnit(TLDocument *doc, TLTaskInfo *task, uns
     if (!task->isParent())
         changes |= applyDuration(doc, task, value, false);
     summaries.rollUp(doc);
+    doc->updateChangedTaskEarlyLate();
     step.commit(changes);
     return changes;
 }
@@ -452,7 +458,6 @@ unsigned int TLTaskEdits::afterOutline(TLDocument *doc, const QList<TLTaskInfo *
 
 unsigned int TLTaskEdits::afterRollUp(TLDocument *doc, const QList<TLTaskInfo *> &moved)
 {
-    doc->updateChangedTaskEarlyLate();
     // Only the summaries of the tasks the edit moved or touched and their ancestors took
     // new spans, sub-tasks and progress: the other completed parts stay as they are. Each
     // summary's progress is the mean of its children's, all settled by now.
@@ -474,6 +479,8 @@ unsigned int TLTaskEdits::afterRollUp(TLDocument *doc, const QList<TLTaskInfo *>
         else
             TLTaskInfo::updateOneTaskFirstWidth(doc, entry.second);
     }
+    // After the progress: a summary's slack text reads whether it has any.
+    doc->updateChangedTaskEarlyLate();
     return TLChange::Outline | TLChange::Dates;
 }
 
@@ -502,9 +509,18 @@ unsigned int TLTaskEdits::shiftAll(TLDocument *doc, double amount)
         const unsigned int start = TLTaskInfo::backwardsDateTime(doc, task->Start, amount, minor);
         task->moveToStop(doc, c->positionFromSecs(start), nullptr, false);
     }
+    // Each summary then spans its sub-tasks where they landed, the summaries below it first:
+    // moved by its own working time it could end elsewhere.
+    for (int pos = doc->taskCount() - 1; pos >= 0; --pos) {
+        if (TLTaskInfo *task = doc->getTaskInfoAt(pos); task && task->isParent())
+            c->updateTaskTimeToChildsTask(task, false);
+    }
     c->updateRageAndTaskPoint();
-    doc->updateChangedTaskEarlyLate();
+    // Tasks held by the start of time (or by the plan's own limits) moved nothing.
+    if (!summaries.changed(doc))
+        return TLChange::None;
     summaries.rollUp(doc);
+    doc->updateChangedTaskEarlyLate();
     step.commit(TLChange::Dates | TLChange::Axis);
     return TLChange::Dates | TLChange::Axis;
 }
@@ -541,8 +557,8 @@ unsigned int TLTaskEdits::link(TLDocument *doc, const QList<TLTaskInfo *> &chain
     }
     if (!changed)
         return TLChange::None;
-    doc->updateChangedTaskEarlyLate();
     summaries.rollUp(doc);
+    doc->updateChangedTaskEarlyLate();
     step.commit(TLChange::Links | TLChange::Dates);
     return TLChange::Links | TLChange::Dates;
 }
@@ -556,8 +572,8 @@ unsigned int TLTaskEdits::applyLink(TLDocument *doc, TLTaskInfo *pred, TLTaskInf
     const TLSummaryProgress summaries(doc);
     if (!linkTasks(doc, pred, succ))
         return TLChange::None;
-    doc->updateChangedTaskEarlyLate();
     summaries.rollUp(doc);
+    doc->updateChangedTaskEarlyLate();
     return TLChange::Links | TLChange::Dates;
 }
 

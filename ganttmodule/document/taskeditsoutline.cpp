@@ -246,6 +246,11 @@ unsigned int TLTaskEdits::moveRows(TLDocument *doc, const QList<int> &rows, bool
     for (int row : qAsConst(to))
         tasks.append(doc->getTaskInfoByRow(row));
     doc->basisSubUpdateOutlinesOf(tasks);
+    // And so does its progress: a mean summed in another order can differ in its last bit.
+    for (TLTaskInfo *task : qAsConst(tasks)) {
+        if (task)
+            task->updateParentPercent(doc);
+    }
     step.commit(TLChange::Outline);
     return TLChange::Outline;
 }
@@ -316,8 +321,8 @@ unsigned int TLTaskEdits::toggleMilestone(TLDocument *doc, const QList<TLTaskInf
     for (TLTaskInfo *task : qAsConst(done))
         doc->m_taskCollection->updateTaskInfoParentTime(task);
     doc->m_taskCollection->updateTaskPoint();
-    doc->updateChangedTaskEarlyLate();
     summaries.rollUp(doc);
+    doc->updateChangedTaskEarlyLate();
     step.commit(TLChange::Dates);
     return TLChange::Dates;
 }

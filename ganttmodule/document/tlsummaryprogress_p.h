@@ -58,6 +58,22 @@ public:
         }
     }
 
+    // Whether any task's span, unit, split points, progress, work or cost moved since: an
+    // edit that moved none of them has nothing to record.
+    bool changed(const TLDocument *doc) const
+    {
+        const QList<TLTaskInfo *> &tasks = doc->taskList();
+        if (tasks.size() != m_tasks.size())
+            return true;
+        for (int pos = 0; pos < tasks.size(); ++pos) {
+            const TLTaskInfo *task = tasks.at(pos);
+            const Values &was = m_tasks.at(pos);
+            if (was.task != task || (task && (!was.same(task) || task->Work != was.work || task->Cost != was.cost)))
+                return true;
+        }
+        return false;
+    }
+
 private:
     struct Values
     {
@@ -69,6 +85,8 @@ private:
             , unit(t ? t->DurationUnits : 0)
             , percent(t ? t->Percent : 0.0)
             , splits(t ? t->SplitPointList : QList<unsigned int>())
+            , work(t ? t->Work : 0.0)
+            , cost(t ? t->Cost : 0.0)
         {
         }
         bool same(const TLTaskInfo *t) const
@@ -82,6 +100,8 @@ private:
         unsigned int unit = 0;
         double percent = 0.0;
         QList<unsigned int> splits;
+        double work = 0.0;
+        double cost = 0.0;
     };
     QVector<Values> m_tasks;
 };

@@ -100,21 +100,24 @@ public:
         return text;
     }
 
-    // The first line where two states part; of a task's element, its ID and the values
-    // that differ.
+    // The first lines where two states part (three at most); of a task's element, its ID
+    // and the values that differ.
     static QString firstDifference(const QString &got, const QString &wanted)
     {
         const QStringList a = got.split(QLatin1Char('\n'));
         const QStringList b = wanted.split(QLatin1Char('\n'));
-        for (int i = 0; i < qMax(a.size(), b.size()); ++i) {
+        QStringList found;
+        for (int i = 0; i < qMax(a.size(), b.size()) && found.size() < 3; ++i) {
             const QString x = a.value(i);
             const QString y = b.value(i);
             if (x == y)
                 continue;
             const QStringList xs = x.split(QStringLiteral("\" "));
             const QStringList ys = y.split(QStringLiteral("\" "));
-            if (!x.contains(QLatin1String("<Task ")) || xs.size() != ys.size())
-                return QStringLiteral("%1 | wanted: %2").arg(x, y);
+            if (!x.contains(QLatin1String("<Task ")) || xs.size() != ys.size()) {
+                found << QStringLiteral("%1 | wanted: %2").arg(x, y);
+                continue;
+            }
             QStringList parts;
             for (int k = 0; k < xs.size(); ++k) {
                 if (xs.at(k).startsWith(QLatin1String("ID=")))
@@ -122,9 +125,9 @@ public:
                 else if (xs.at(k) != ys.at(k))
                     parts << xs.at(k) + QStringLiteral("\" wanted ") + ys.at(k).section(QLatin1Char('='), 1);
             }
-            return parts.join(QStringLiteral("\", "));
+            found << parts.join(QStringLiteral("\", "));
         }
-        return QString();
+        return found.join(QStringLiteral("; "));
     }
 
     // `edits` random edits on a plan of about `tasks` tasks; stops at the first broken promise.
