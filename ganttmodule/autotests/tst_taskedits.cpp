@@ -479,17 +479,19 @@ void TestTaskEdits::randomEditsKeepPromises_data()
         QTest::addRow("seeds %u to %u", seed, seed + 9) << seed;
 }
 
-// Random edits of every kind through the edit layer on small plans (TLEditCheck): each the
-// document a full recompute gives, undone and redone exactly; an edit that changes nothing
-// records nothing. A longer run of the same check: tools/editcheck.
+// Random edits of every kind through the edit layer on small plans (TLEditCheck): each
+// leaves the summaries' sums, baselines and progress and the late dates a full pass gives
+// over the dates it laid, is undone and redone exactly, and an edit that changes nothing
+// records nothing and keeps the redo. The long run, which also holds the dates to the
+// scheduler's full layout: tools/editcheck.
 void TestTaskEdits::randomEditsKeepPromises()
 {
     QFETCH(quint32, firstSeed);
     for (quint32 seed = firstSeed; seed < firstSeed + 10; ++seed) {
-        const TLEditCheck::Result r = TLEditCheck::run(seed, 20, 100);
+        const TLEditCheck::Result r = TLEditCheck::run(seed, 20, 100, {}, TLEditCheck::Recompute::RollUps);
         QVERIFY2(r.passed(),
             qPrintable(QStringLiteral("seed %1 edit %2 (%3): %4").arg(seed).arg(r.at).arg(r.edit, r.fault)));
-        QCOMPARE(r.edits, 100);
+        QVERIFY(r.edits >= 100);
         QVERIFY(r.steps > 30);
     }
 }

@@ -34,8 +34,9 @@ void rollUpProgress(TLDocument *doc, TLTaskInfo *task)
 
 // Links pred to succ and pushes succ behind it; false when the collection refuses the link.
 // The link rule resets the progress of pred's successors while pred is unfinished: each
-// rolls up into its summaries inside the same step, and a summary reset that way takes
-// its progress from its sub-tasks again, as a full recompute would.
+// rolls up into its summaries inside the same step (TLSummaryProgress, held by the
+// caller, gives a summary reset that way its sub-tasks' progress back, as a full
+// recompute does).
 bool linkTasks(TLDocument *doc, TLTaskInfo *pred, TLTaskInfo *succ)
 {
     TLTaskCollection *c = doc->m_taskCollection;
@@ -48,10 +49,17 @@ bool linkTasks(TLDocument *doc, TLTaskInfo *pred, TLTaskInfo *succ)
     if (!c->taskDependTask(pred, succ))
         return false;
     c->compareTaskAndDepenTask(pred, succ, 0, 0);
+    QList<TLTaskInfo *> reset;
     for (const auto &was : qAsConst(successors)) {
-        if (was.first->Percent != was.second || was.first->isParent())
+        // A summary reset that way is the caller's roll-up to take from its sub-tasks again.
+        if (was.first->Percent != was.second && !was.first->isParent()) {
             rollUpProgress(doc, was.first);
+            reset.append(was.first);
+        }
     }
+    // Their outlines' remaining costs summed again from the tasks below, as a full pass does.
+    if (!reset.isEmpty())
+        doc->basisSubUpdateOutlinesOf(reset);
     return true;
 }
 
@@ -440,6 +448,12 @@ unsigned int TLTaskEdits::afterOutline(TLDocument *doc, const QList<TLTaskInfo *
     if (!doc)
         return TLChange::None;
     const QList<TLTaskInfo *> around = touched.tasks(doc);
+    // A summary the edit left without sub-tasks counts its own remaining cost again
+    // before the summaries above sum it.
+    for (TLTaskInfo *task : around) {
+        if (!task->isParent())
+            task->updateRemainCost(doc);
+    }
     doc->basisSubUpdateOutlinesOf(around + moved);
     // A summary the edit left without sub-tasks lists its own resources again.
     doc->updateResourcesNameOf(around);

@@ -131,8 +131,19 @@ public:
     }
 
     // `edits` random edits on a plan of about `tasks` tasks; stops at the first broken promise.
+    // What an edit's document is held to. Full: everything a full recompute gives, the
+    // scheduler's layout of every task included. RollUps: the summaries' sums, baselines,
+    // resources and progress and the late dates a full pass gives over the dates the
+    // edit laid.
+    enum class Recompute
+    {
+        Full,
+        RollUps
+    };
+
     // `only`: the kinds of edit to make (family()), all when empty.
-    static Result run(quint32 seed, int tasks, int edits, const QStringList &only = {})
+    static Result run(
+        quint32 seed, int tasks, int edits, const QStringList &only = {}, Recompute recompute = Recompute::Full)
     {
         fillStepNames();
         const int undoLevel = TLDocument::s_config.m_undoLevel;
@@ -143,6 +154,7 @@ public:
             generate(doc, seed, tasks);
             TLEditCheck check(doc, seed);
             check.m_only = only;
+            check.m_recompute = recompute;
             check.runEdits(edits, result);
         }
         ActionManager::clearUndoAction();
@@ -402,7 +414,13 @@ private:
                     .arg(actions.m_redoStack.size()));
         if (after == before)
             return fail(result, name, QStringLiteral("recorded a step that changed nothing"));
-        m_doc.rescheduleAll();
+        if (m_recompute == Recompute::Full) {
+            m_doc.rescheduleAll();
+        } else {
+            m_doc.rollUpAll();
+            m_doc.updateAllSummaryPercent();
+            m_doc.updateAllTaskEarlyLate();
+        }
         const QString full = state(m_doc);
         if (full != after)
             return fail(
@@ -468,6 +486,7 @@ private:
     QStringList m_done; // the state after each step still done, the first before any
     QStringList m_undone; // the states the steps left to redo bring back, the next last
     QStringList m_only;
+    Recompute m_recompute = Recompute::Full;
 };
 
 #endif

@@ -1,6 +1,8 @@
 // The edit layer's random undo and redo check at length, run by hand:
-//   tleditcheck [first seed] [last seed] [edits a seed] [tasks] [--only=kind,kind...]
-// (defaults 1 2000 300 24; the kinds are TLEditCheck::family's names, all by default). Each seed makes its own plan and
+//   tleditcheck [first seed] [last seed] [edits a seed] [tasks] [--only=kind,kind...] [--rollups]
+// (defaults 1 2000 300 24; the kinds are TLEditCheck::family's names, all by default).
+// Each edit's document is compared with a full recompute, or with --rollups with the
+// roll-ups and late dates alone, over the dates the edit laid (as the tests do). Each seed makes its own plan and
 // edits (TLEditCheck); every seed that breaks a promise is named with the edit and where the documents part, and the
 // faults are counted by kind at the end. Exits 1 when any seed failed.
 #include "testsupport/tleditcheck.h"
@@ -17,6 +19,7 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QStringList args = app.arguments().mid(1);
+    const bool rollUps = args.removeAll(QStringLiteral("--rollups")) > 0;
     QStringList only;
     for (int i = args.size() - 1; i >= 0; --i) {
         if (args.at(i).startsWith(QLatin1String("--only=")))
@@ -38,14 +41,15 @@ int main(int argc, char **argv)
     const int edits = int(number(2, 300));
     const int tasks = int(number(3, 24));
     if (!ok || last < first || last > 0xffffffffLL || edits < 1 || tasks < 1) {
-        err << "usage: tleditcheck [first seed] [last seed] [edits a seed] [tasks] [--only=kind,kind...]\n";
+        err << "usage: tleditcheck [first seed] [last seed] [edits a seed] [tasks] [--only=kind,kind...] [--rollups]\n";
         return 2;
     }
     QMap<QString, int> kinds;
     int failed = 0;
     long long steps = 0;
     for (long long seed = first; seed <= last; ++seed) {
-        const TLEditCheck::Result r = TLEditCheck::run(quint32(seed), tasks, edits, only);
+        const TLEditCheck::Result r = TLEditCheck::run(quint32(seed), tasks, edits, only,
+            rollUps ? TLEditCheck::Recompute::RollUps : TLEditCheck::Recompute::Full);
         steps += r.steps;
         if (r.passed())
             continue;
