@@ -202,13 +202,13 @@ unsigned int TLTaskEdits::applyStart(TLDocument *doc, TLTaskInfo *task, unsigned
     return changes;
 }
 
-unsigned int TLTaskEdits::applyFinish(TLDocument *doc, TLTaskInfo *task, unsigned int f)
+namespace {
+// The bar stretched to an exclusive finish, the successors pushed and the summaries spanned;
+// the caller rolls the progress up and counts the late dates after it.
+unsigned int stretchTo(TLDocument *doc, TLTaskInfo *task, unsigned int f)
 {
-    TLTaskCollection *c = doc ? doc->m_taskCollection : nullptr;
-    if (!c || !task || !f || task->isParent())
-        return TLChange::None;
+    TLTaskCollection *c = doc->m_taskCollection;
     unsigned int changes = TLChange::Dates;
-    const TLSummaryProgress summaries(doc);
     TLTaskInfo::s_isSetTime = true;
     const unsigned int v = TLTaskCollection::lessThanMaximum(task->Start, f);
     if (v > c->rangeFinish) {
@@ -221,6 +221,17 @@ unsigned int TLTaskEdits::applyFinish(TLDocument *doc, TLTaskInfo *task, unsigne
     c->recalculateTask(task, 0);
     c->firstOpenFitWidth();
     TLTaskInfo::updateOneTaskFirstWidth(doc, task);
+    return changes;
+}
+} // namespace
+
+unsigned int TLTaskEdits::applyFinish(TLDocument *doc, TLTaskInfo *task, unsigned int f)
+{
+    TLTaskCollection *c = doc ? doc->m_taskCollection : nullptr;
+    if (!c || !task || !f || task->isParent())
+        return TLChange::None;
+    const TLSummaryProgress summaries(doc);
+    const unsigned int changes = stretchTo(doc, task, f);
     summaries.rollUp(doc);
     doc->updateChangedTaskEarlyLate();
     return changes;
@@ -302,7 +313,7 @@ unsigned int TLTaskEdits::applyDuration(TLDocument *doc, TLTaskInfo *task, doubl
     task->Finish = typed ? f : task->onHalfOrOneDaySecs(doc, f);
     task->DurationSecs = TLTaskInfo::durationSecs(doc, task->Start, task->Finish, task->DurationUnits);
     // The bar, the successors it pushes and the roll-ups follow the new finish.
-    const unsigned int changes = applyFinish(doc, task, task->Finish) | TLChange::Dates;
+    const unsigned int changes = stretchTo(doc, task, task->Finish) | TLChange::Dates;
     summaries.rollUp(doc);
     doc->updateChangedTaskEarlyLate();
     return changes;
@@ -333,8 +344,8 @@ unsigned int TLTaskEdits::setDurationUnit(TLDocument *doc, TLTaskInfo *task, uns
     unsigned int changes = TLChange::Dates;
     if (!task->isParent())
         changes |= applyDuration(doc, task, value, false);
-    summaries.rollUp(doc);
-    doc->updateChangedTaskEarlyLate();
+    if (summaries.rollUp(doc))
+        doc->updateChangedTaskEarlyLate();
     step.commit(changes);
     return changes;
 }

@@ -26,16 +26,18 @@ public:
             m_tasks.append(Values(task));
     }
 
-    void rollUp(TLDocument *doc) const
+    // True when it changed a summary's progress.
+    bool rollUp(TLDocument *doc) const
     {
         if (!doc)
-            return;
+            return false;
         const QList<TLTaskInfo *> &tasks = doc->taskList();
         if (tasks.size() != m_tasks.size()) {
             // Rows came or went: their summaries are the outline edit's to find.
             doc->updateAllSummaryPercent();
-            return;
+            return true;
         }
+        bool changed = false;
         QVector<bool> due(tasks.size(), false);
         // Sub-tasks follow their summary in the list: from the end, a summary is reached
         // after every task below it.
@@ -46,16 +48,20 @@ public:
             const Values &was = m_tasks.at(pos);
             if (was.task != task) {
                 doc->updateAllSummaryPercent();
-                return;
+                return true;
             }
-            if (task->isParent() && (due.at(pos) || !was.same(task)))
+            if (task->isParent() && (due.at(pos) || !was.same(task))) {
+                const double percent = task->Percent;
                 task->updateSummaryPercent(doc);
+                changed = changed || task->Percent != percent;
+            }
             if (task->ParentID == 0 || was.same(task))
                 continue;
             const int parent = doc->getPosByID(task->ParentID);
             if (parent >= 0 && parent < pos)
                 due[parent] = true;
         }
+        return changed;
     }
 
     // Whether any task's span, unit, split points, progress, work or cost moved since: an
