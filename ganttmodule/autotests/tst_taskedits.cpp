@@ -1,6 +1,7 @@
 // The edit layer: every edit is one undo step or none, converts the user's value by one rule
 // and leaves late dates and roll-ups as a full recompute would.
 #include "schedulefixture.h"
+#include "testsupport/tleditcheck.h"
 
 #include "document/actionmanager.h"
 #include "document/taskaction.h"
@@ -73,6 +74,41 @@ struct Chain
 
 QDateTime clock(int d, int hour = 0) { return QDateTime::fromSecsSinceEpoch(day(d, hour)); }
 
+// Summary S over C (Mon 8 - Sat 13 January, finished) and M (Saturday to Monday: no working
+// time), so S is 100 % done; P (8 - 10 January, not begun) and Q (not begun) on their own,
+// Q a predecessor of M. Laid out and rolled up by a full recompute, as after opening.
+struct Summed
+{
+    Summed()
+    {
+        doc.m_autoZoom = false;
+        s = addTask(doc, 1, day(8), day(15));
+        c = addTask(doc, 2, day(8), day(13), 1);
+        m = addTask(doc, 3, day(13), day(15), 1);
+        p = addTask(doc, 4, day(8), day(10));
+        q = addTask(doc, 5, day(8), day(9));
+        link(q, m);
+        c->setPercent(1.0);
+        doc.rescheduleAll();
+        doc.m_modified = false;
+    }
+    // The document as a full recompute leaves it, against what the edit left.
+    QString notRecomputed()
+    {
+        const QString left = TLEditCheck::state(doc);
+        doc.rescheduleAll();
+        return TLEditCheck::firstDifference(left, TLEditCheck::state(doc));
+    }
+    int steps() const { return doc.m_actionManager.m_undoStack.size(); }
+
+    TLDocument doc;
+    TLTaskInfo *s = nullptr;
+    TLTaskInfo *c = nullptr;
+    TLTaskInfo *m = nullptr;
+    TLTaskInfo *p = nullptr;
+    TLTaskInfo *q = nullptr;
+};
+
 } // namespace
 
 Q_DECLARE_METATYPE(Edit)
@@ -97,6 +133,13 @@ private slots:
     void workingTimeReadsAutomaticProgress();
     void editsPastTheLastTimeAreHeld_data();
     void editsPastTheLastTimeAreHeld();
+    void linkRollsUpProgress_data();
+    void linkRollsUpProgress();
+    void milestoneSpansItsSummary();
+    void unchangedProgressLeavesSummaries_data();
+    void unchangedProgressLeavesSummaries();
+    void randomEditsKeepPromises_data();
+    void randomEditsKeepPromises();
 };
 
 void TestTaskEdits::initTestCase()
@@ -417,6 +460,104 @@ void TestTaskEdits::editsPastTheLastTimeAreHeld()
     while (doc.m_actionManager.m_undoStack.size() > 0)
         doc.m_actionManager.undo();
     QCOMPARE(doc.documentXml(), before);
+}
+
+void TestTaskEdits::linkRollsUpProgress_data()
+{
+    QTest::addColumn<unsigned int>("successor");
+    QTest::addColumn<double>("done");
+    // An unfinished predecessor takes the sub-task's progress, and the summary's with it.
+    QTest::newRow("to the sub-task") << 2u << 0.0;
+    // A summary's progress is its sub-tasks': the link leaves them, and so the summary, done.
+    QTest::newRow("to the summary") << 1u << 1.0;
+}
+
+// A predecessor not begun linked into a summary that is done: the summary and its sub-tasks
+// agree in the same step, as a full recompute finds them, and undo gives all of it back.
+void TestTaskEdits::linkRollsUpProgress()
+{
+    QFETCH(unsigned int, successor);
+    QFETCH(double, done);
+    Summed f;
+    QCOMPARE(f.s->Percent, 1.0);
+    const QString before = TLEditCheck::state(f.doc);
+    QVERIFY(TLTaskEdits::link(&f.doc, { f.p, f.doc.getTaskInfoByID(successor) }) & TLChange::Links);
+    QCOMPARE(f.c->Percent, done);
+    QCOMPARE(f.s->Percent, done);
+    const QString after = TLEditCheck::state(f.doc);
+    const QString stale = f.notRecomputed();
+    QVERIFY2(stale.isEmpty(), qPrintable(stale));
+    QCOMPARE(f.steps(), 1);
+    f.doc.m_actionManager.undo();
+    QCOMPARE(TLEditCheck::state(f.doc), before);
+    f.doc.m_actionManager.redo();
+    QCOMPARE(TLEditCheck::state(f.doc), after);
+}
+
+// A task without working time made a milestone ends a second after its start: its summary
+// ends with it, the late dates follow, and undo gives back the summary and the late dates.
+void TestTaskEdits::milestoneSpansItsSummary()
+{
+    Summed f;
+    QCOMPARE(f.s->Finish, day(15));
+    const QString before = TLEditCheck::state(f.doc);
+    bool made = false;
+    QVERIFY(TLTaskEdits::toggleMilestone(&f.doc, { f.m }, &made) & TLChange::Dates);
+    QVERIFY(made);
+    QCOMPARE(f.m->Finish, day(13) + 1);
+    QCOMPARE(f.s->Finish, day(13) + 1);
+    const QString after = TLEditCheck::state(f.doc);
+    const QString stale = f.notRecomputed();
+    QVERIFY2(stale.isEmpty(), qPrintable(stale));
+    f.doc.m_actionManager.undo();
+    QCOMPARE(TLEditCheck::state(f.doc), before);
+    f.doc.m_actionManager.redo();
+    QCOMPARE(TLEditCheck::state(f.doc), after);
+}
+
+void TestTaskEdits::unchangedProgressLeavesSummaries_data()
+{
+    QTest::addColumn<double>("fraction");
+    QTest::newRow("none on a task not begun") << 0.0;
+    QTest::newRow("held back at none") << 0.5;
+}
+
+// A progress edit that changes no task records no step and changes no summary, even one
+// whose progress a recompute would give otherwise.
+void TestTaskEdits::unchangedProgressLeavesSummaries()
+{
+    QFETCH(double, fraction);
+    Summed f;
+    f.s->Percent = 0.5;
+    const QString before = TLEditCheck::state(f.doc);
+    QCOMPARE(TLTaskEdits::setProgress(&f.doc, { f.m }, fraction) & TLChange::Progress, 0u);
+    QCOMPARE(f.steps(), 0);
+    QVERIFY(!f.doc.m_modified);
+    QCOMPARE(TLEditCheck::state(f.doc), before);
+}
+
+void TestTaskEdits::randomEditsKeepPromises_data()
+{
+    QTest::addColumn<quint32>("firstSeed");
+    for (quint32 seed = 1; seed <= 40; seed += 10)
+        QTest::addRow("seeds %u to %u", seed, seed + 9) << seed;
+}
+
+// Random edits of every kind through the edit layer on small plans (TLEditCheck): each
+// leaves the summaries' sums, baselines and progress and the late dates a full pass gives
+// over the dates it laid, is undone and redone exactly, and an edit that changes nothing
+// records nothing and keeps the redo. The long run, which also holds the dates to the
+// scheduler's full layout: tools/editcheck.
+void TestTaskEdits::randomEditsKeepPromises()
+{
+    QFETCH(quint32, firstSeed);
+    for (quint32 seed = firstSeed; seed < firstSeed + 10; ++seed) {
+        const TLEditCheck::Result r = TLEditCheck::run(seed, 20, 100, {}, TLEditCheck::Recompute::RollUps);
+        QVERIFY2(r.passed(),
+            qPrintable(QStringLiteral("seed %1 edit %2 (%3): %4").arg(seed).arg(r.at).arg(r.edit, r.fault)));
+        QVERIFY(r.edits >= 100);
+        QVERIFY(r.steps > 30);
+    }
 }
 
 QTEST_MAIN(TestTaskEdits)

@@ -3,6 +3,7 @@
 #include "document/actionmanager.h"
 #include "document/taskaction.h"
 #include "document/tldocument.h"
+#include "document/tlsummaryprogress_p.h"
 #include "format/dataformat.h"
 #include "model/tltaskcollection.h"
 #include "model/tltaskinfo.h"
@@ -10,6 +11,7 @@
 #include <QHash>
 #include <QSet>
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 
@@ -28,6 +30,37 @@ void rollUpProgress(TLDocument *doc, TLTaskInfo *task)
     TLTaskInfo::updateOneTaskFirstWidth(doc, task);
     task->updateParentPercent(doc);
     task->updateRemainCost(doc);
+}
+
+// Links pred to succ and pushes succ behind it; false when the collection refuses the link.
+// The link rule resets the progress of pred's successors while pred is unfinished: each
+// rolls up into its summaries inside the same step (TLSummaryProgress, held by the
+// caller, gives a summary reset that way its sub-tasks' progress back, as a full
+// recompute does).
+bool linkTasks(TLDocument *doc, TLTaskInfo *pred, TLTaskInfo *succ)
+{
+    TLTaskCollection *c = doc->m_taskCollection;
+    QList<QPair<TLTaskInfo *, double>> successors;
+    for (unsigned int id : qAsConst(pred->Depends)) {
+        if (TLTaskInfo *t = doc->getTaskInfoByID(id))
+            successors.append({ t, t->Percent });
+    }
+    successors.append({ succ, succ->Percent });
+    if (!c->taskDependTask(pred, succ))
+        return false;
+    c->compareTaskAndDepenTask(pred, succ, 0, 0);
+    QList<TLTaskInfo *> reset;
+    for (const auto &was : qAsConst(successors)) {
+        // A summary reset that way is the caller's roll-up to take from its sub-tasks again.
+        if (was.first->Percent != was.second && !was.first->isParent()) {
+            rollUpProgress(doc, was.first);
+            reset.append(was.first);
+        }
+    }
+    // Their outlines' remaining costs summed again from the tasks below, as a full pass does.
+    if (!reset.isEmpty())
+        doc->basisSubUpdateOutlinesOf(reset);
+    return true;
 }
 
 bool unlinkTasks(TLTaskInfo *pred, TLTaskInfo *succ)
@@ -140,6 +173,7 @@ unsigned int TLTaskEdits::applyStart(TLDocument *doc, TLTaskInfo *task, unsigned
     if (!c || !task || !t || t == task->Start)
         return TLChange::None;
     unsigned int changes = TLChange::Dates;
+    const TLSummaryProgress summaries(doc);
     const int minor = doc->getMinorUnit();
     const unsigned int s = task->Start;
     // A date typed is kept as typed: the move does not snap it to the chart's grid.
@@ -161,17 +195,19 @@ unsigned int TLTaskEdits::applyStart(TLDocument *doc, TLTaskInfo *task, unsigned
         task->allSplitPointMove(int(qint64(task->Start) - qint64(s)));
     c->firstOpenFitWidth();
     c->updateRageAndTaskPoint();
-    doc->updateChangedTaskEarlyLate();
     TLTaskInfo::updateOneTaskFirstWidth(doc, task);
-    task->updateParentPercent(doc);
+    // Progress first: a summary's slack text reads whether it has any.
+    summaries.rollUp(doc);
+    doc->updateChangedTaskEarlyLate();
     return changes;
 }
 
-unsigned int TLTaskEdits::applyFinish(TLDocument *doc, TLTaskInfo *task, unsigned int f)
+namespace {
+// The bar stretched to an exclusive finish, the successors pushed and the summaries spanned;
+// the caller rolls the progress up and counts the late dates after it.
+unsigned int stretchTo(TLDocument *doc, TLTaskInfo *task, unsigned int f)
 {
-    TLTaskCollection *c = doc ? doc->m_taskCollection : nullptr;
-    if (!c || !task || !f || task->isParent())
-        return TLChange::None;
+    TLTaskCollection *c = doc->m_taskCollection;
     unsigned int changes = TLChange::Dates;
     TLTaskInfo::s_isSetTime = true;
     const unsigned int v = TLTaskCollection::lessThanMaximum(task->Start, f);
@@ -184,9 +220,20 @@ unsigned int TLTaskEdits::applyFinish(TLDocument *doc, TLTaskInfo *task, unsigne
     task->stretch(doc, c->positionFromSecs(target), false);
     c->recalculateTask(task, 0);
     c->firstOpenFitWidth();
-    doc->updateChangedTaskEarlyLate();
     TLTaskInfo::updateOneTaskFirstWidth(doc, task);
-    task->updateParentPercent(doc);
+    return changes;
+}
+} // namespace
+
+unsigned int TLTaskEdits::applyFinish(TLDocument *doc, TLTaskInfo *task, unsigned int f)
+{
+    TLTaskCollection *c = doc ? doc->m_taskCollection : nullptr;
+    if (!c || !task || !f || task->isParent())
+        return TLChange::None;
+    const TLSummaryProgress summaries(doc);
+    const unsigned int changes = stretchTo(doc, task, f);
+    summaries.rollUp(doc);
+    doc->updateChangedTaskEarlyLate();
     return changes;
 }
 
@@ -197,9 +244,12 @@ unsigned int TLTaskEdits::setStart(TLDocument *doc, TLTaskInfo *task, const QDat
         return TLChange::None;
     TLUndoStep step(doc, UndoName::Modify);
     step.saveAllTasks();
+    const TLSummaryProgress before(doc);
     const unsigned int changes = applyStart(doc, task, t);
-    if (changes)
-        step.commit(changes);
+    // A task its predecessors hold where it is moved nothing: nothing to record.
+    if (!changes || !before.changed(doc))
+        return TLChange::None;
+    step.commit(changes);
     return changes;
 }
 
@@ -210,9 +260,9 @@ unsigned int TLTaskEdits::setFinish(TLDocument *doc, TLTaskInfo *task, const QDa
         return TLChange::None;
     TLUndoStep step(doc, UndoName::Modify);
     step.saveAllTasks();
-    const unsigned int oldFinish = task->Finish;
+    const TLSummaryProgress before(doc);
     const unsigned int changes = applyFinish(doc, task, f);
-    if (!changes || task->Finish == oldFinish)
+    if (!changes || !before.changed(doc))
         return TLChange::None;
     step.commit(changes);
     return changes;
@@ -241,16 +291,18 @@ unsigned int TLTaskEdits::applyDuration(TLDocument *doc, TLTaskInfo *task, doubl
         const unsigned int finish = task->Start == UINT_MAX ? task->Start : task->Start + 1;
         if (task->Milestone && task->Finish == finish)
             return TLChange::None;
+        const TLSummaryProgress summaries(doc);
         task->Finish = finish;
         task->DurationSecs = 0;
         task->Milestone = true;
         c->updateOptionTaskTime();
         c->updateTaskPoint();
+        summaries.rollUp(doc);
         doc->updateChangedTaskEarlyLate();
-        task->updateParentPercent(doc);
         return TLChange::Dates;
     }
     d += TLTaskInfo::getDurationValue(doc, gaps, int(task->DurationUnits));
+    const TLSummaryProgress summaries(doc);
     bool milestoneLeft = false;
     if (typed ? oldValue == 0.0 : int(oldValue) == 0) {
         milestoneLeft = task->Milestone;
@@ -266,7 +318,10 @@ unsigned int TLTaskEdits::applyDuration(TLDocument *doc, TLTaskInfo *task, doubl
         doc->noteHeldTask(task);
     task->DurationSecs = TLTaskInfo::durationSecs(doc, task->Start, task->Finish, task->DurationUnits);
     // The bar, the successors it pushes and the roll-ups follow the new finish.
-    return applyFinish(doc, task, task->Finish) | TLChange::Dates;
+    const unsigned int changes = stretchTo(doc, task, task->Finish) | TLChange::Dates;
+    summaries.rollUp(doc);
+    doc->updateChangedTaskEarlyLate();
+    return changes;
 }
 
 unsigned int TLTaskEdits::setDuration(TLDocument *doc, TLTaskInfo *task, double value)
@@ -287,11 +342,15 @@ unsigned int TLTaskEdits::setDurationUnit(TLDocument *doc, TLTaskInfo *task, uns
         return TLChange::None;
     TLUndoStep step(doc, UndoName::Modify);
     step.saveAllTasks();
+    // The unit weighs the task in its summary's progress.
+    const TLSummaryProgress summaries(doc);
     task->Work = task->transforNewUnitWork(doc, unit);
     task->DurationUnits = unit;
     unsigned int changes = TLChange::Dates;
     if (!task->isParent())
         changes |= applyDuration(doc, task, value, false);
+    if (summaries.rollUp(doc))
+        doc->updateChangedTaskEarlyLate();
     step.commit(changes);
     return changes;
 }
@@ -305,11 +364,12 @@ unsigned int TLTaskEdits::applyProgress(TLDocument *doc, const QList<TLTaskInfo 
     f = qBound(0.0, f, 1.0);
     bool changed = false;
     bool heldBack = false;
+    // Only a percent that changed rolls up: an edit that changes no task changes no summary.
     auto set = [&](TLTaskInfo *task, double percent) {
-        if (task->Percent != percent) {
-            task->setPercent(percent);
-            changed = true;
-        }
+        if (task->Percent == percent)
+            return;
+        task->setPercent(percent);
+        changed = true;
         rollUpProgress(doc, task);
     };
     for (TLTaskInfo *task : tasks) {
@@ -404,10 +464,16 @@ unsigned int TLTaskEdits::afterOutline(TLDocument *doc, const QList<TLTaskInfo *
     if (!doc)
         return TLChange::None;
     const QList<TLTaskInfo *> around = touched.tasks(doc);
+    // A summary the edit left without sub-tasks counts its own remaining cost again
+    // before the summaries above sum it.
+    for (TLTaskInfo *task : around) {
+        if (!task->isParent())
+            task->updateRemainCost(doc);
+    }
     doc->basisSubUpdateOutlinesOf(around + moved);
     // A summary the edit left without sub-tasks lists its own resources again.
     doc->updateResourcesNameOf(around);
-    return afterRollUp(doc, moved);
+    return afterRollUp(doc, around + moved);
 }
 
 unsigned int TLTaskEdits::afterOutline(TLDocument *doc, const QList<TLTaskInfo *> &moved)
@@ -415,23 +481,36 @@ unsigned int TLTaskEdits::afterOutline(TLDocument *doc, const QList<TLTaskInfo *
     if (!doc)
         return TLChange::None;
     doc->basisSubUpdateFromSomeColumn();
+    // Whichever summaries the edit reached take their progress again.
+    doc->updateAllSummaryPercent();
     return afterRollUp(doc, moved);
 }
 
 unsigned int TLTaskEdits::afterRollUp(TLDocument *doc, const QList<TLTaskInfo *> &moved)
 {
-    doc->updateChangedTaskEarlyLate();
-    // Only the moved tasks' summaries and their ancestors took new spans and progress: the
-    // other completed parts stay as they are.
+    // Only the summaries of the tasks the edit moved or touched and their ancestors took
+    // new spans, sub-tasks and progress: the other completed parts stay as they are. Each
+    // summary's progress is the mean of its children's, all settled by now.
     QSet<const TLTaskInfo *> done;
+    QVector<QPair<int, TLTaskInfo *>> chain;
     for (TLTaskInfo *task : moved) {
-        // Up the outline until a task already done: ancestors are shared by siblings.
+        // Up the outline until a task already taken: ancestors are shared by siblings.
         for (TLTaskInfo *t = task; t && !done.contains(t);
              t = t->ParentID != 0 ? doc->getTaskInfoByID(t->ParentID) : nullptr) {
             done.insert(t);
-            TLTaskInfo::updateOneTaskFirstWidth(doc, t);
+            chain.append({ doc->getPosByID(t->ID), t });
         }
     }
+    // From the bottom of the list up: a summary after every task below it.
+    std::sort(chain.begin(), chain.end(), [](const auto &a, const auto &b) { return a.first > b.first; });
+    for (const auto &entry : qAsConst(chain)) {
+        if (entry.second->isParent())
+            entry.second->updateSummaryPercent(doc);
+        else
+            TLTaskInfo::updateOneTaskFirstWidth(doc, entry.second);
+    }
+    // After the progress: a summary's slack text reads whether it has any.
+    doc->updateChangedTaskEarlyLate();
     return TLChange::Outline | TLChange::Dates;
 }
 
@@ -451,6 +530,7 @@ unsigned int TLTaskEdits::shiftAll(TLDocument *doc, double amount)
         return TLChange::None;
     TLUndoStep step(doc, UndoName::Modify);
     step.saveAllTasks();
+    const TLSummaryProgress summaries(doc);
     const unsigned int minor = unsigned(doc->getMinorUnit());
     for (int i = 0; i < doc->taskCount(); ++i) {
         TLTaskInfo *task = doc->getTaskInfoAt(i);
@@ -459,7 +539,17 @@ unsigned int TLTaskEdits::shiftAll(TLDocument *doc, double amount)
         const unsigned int start = TLTaskInfo::backwardsDateTime(doc, task->Start, amount, minor);
         task->moveToStop(doc, c->positionFromSecs(start), nullptr, false);
     }
+    // Each summary then spans its sub-tasks where they landed, the summaries below it first:
+    // moved by its own working time it could end elsewhere.
+    for (int pos = doc->taskCount() - 1; pos >= 0; --pos) {
+        if (TLTaskInfo *task = doc->getTaskInfoAt(pos); task && task->isParent())
+            c->updateTaskTimeToChildsTask(task, false);
+    }
     c->updateRageAndTaskPoint();
+    // Tasks held by the start of time (or by the plan's own limits) moved nothing.
+    if (!summaries.changed(doc))
+        return TLChange::None;
+    summaries.rollUp(doc);
     doc->updateChangedTaskEarlyLate();
     step.commit(TLChange::Dates | TLChange::Axis);
     return TLChange::Dates | TLChange::Axis;
@@ -487,17 +577,17 @@ unsigned int TLTaskEdits::link(TLDocument *doc, const QList<TLTaskInfo *> &chain
         return TLChange::None;
     TLUndoStep step(doc, UndoName::Link);
     step.saveAllTasks();
+    const TLSummaryProgress summaries(doc);
     bool changed = false;
     for (int i = 1; i < chain.size(); ++i) {
         TLTaskInfo *a = chain.at(i - 1);
         TLTaskInfo *b = chain.at(i);
-        if (a && b && c->taskDependTask(a, b)) {
-            c->compareTaskAndDepenTask(a, b, 0, 0);
+        if (a && b && linkTasks(doc, a, b))
             changed = true;
-        }
     }
     if (!changed)
         return TLChange::None;
+    summaries.rollUp(doc);
     doc->updateChangedTaskEarlyLate();
     step.commit(TLChange::Links | TLChange::Dates);
     return TLChange::Links | TLChange::Dates;
@@ -507,9 +597,12 @@ unsigned int TLTaskEdits::applyLink(TLDocument *doc, TLTaskInfo *pred, TLTaskInf
 {
     TLTaskCollection *c = doc ? doc->m_taskCollection : nullptr;
     // The collection refuses a loop, a duplicate and a link to or from a summary's own line.
-    if (!c || !pred || !succ || !c->taskDependTask(pred, succ))
+    if (!c || !pred || !succ)
         return TLChange::None;
-    c->compareTaskAndDepenTask(pred, succ, 0, 0);
+    const TLSummaryProgress summaries(doc);
+    if (!linkTasks(doc, pred, succ))
+        return TLChange::None;
+    summaries.rollUp(doc);
     doc->updateChangedTaskEarlyLate();
     return TLChange::Links | TLChange::Dates;
 }
@@ -560,7 +653,8 @@ unsigned int TLTaskEdits::unlinkPair(TLDocument *doc, TLTaskInfo *pred, TLTaskIn
 
 unsigned int TLTaskEdits::setBaselineDate(TLDocument *doc, TLTaskInfo *task, bool start, unsigned int t)
 {
-    if (!doc || !task || t == (start ? task->BaseStart : task->BaseFinish))
+    // A summary's baseline is rolled up from the tasks below it, never typed.
+    if (!doc || !task || task->isParent() || t == (start ? task->BaseStart : task->BaseFinish))
         return TLChange::None;
     TLUndoStep step(doc, UndoName::Modify);
     step.saveAllTasks();
@@ -595,7 +689,7 @@ QString TLTaskEdits::baselineCostText(const QString &typed, double *value)
 unsigned int TLTaskEdits::applyBaselineCost(TLDocument *doc, TLTaskInfo *task, const QString &typed)
 {
     const QString stored = baselineCostText(typed);
-    if (!doc || !task || stored == task->BaselineCost)
+    if (!doc || !task || task->isParent() || stored == task->BaselineCost)
         return TLChange::None;
     task->BaselineCost = stored;
     task->basisSubUpdateParentStrBaseCost(doc);
@@ -604,7 +698,7 @@ unsigned int TLTaskEdits::applyBaselineCost(TLDocument *doc, TLTaskInfo *task, c
 
 unsigned int TLTaskEdits::setBaselineCost(TLDocument *doc, TLTaskInfo *task, const QString &typed)
 {
-    if (!doc || !task || baselineCostText(typed) == task->BaselineCost)
+    if (!doc || !task || task->isParent() || baselineCostText(typed) == task->BaselineCost)
         return TLChange::None;
     TLUndoStep step(doc, UndoName::Modify);
     step.saveAllTasks();

@@ -9,10 +9,48 @@
 #include "model/tltaskinfo.h"
 
 #include <QColor>
+#include <QVector>
 
 namespace {
 const int highestPriority = 8;
+
+// A summary's baseline dates are those of the tasks below it: after baselines were set or
+// cleared, every summary takes them again, each after the summaries below it.
+void rollUpBaselineDates(TLDocument *doc)
+{
+    const QList<TLTaskInfo *> &tasks = doc->taskList();
+    for (int pos = tasks.size() - 1; pos >= 0; --pos) {
+        if (TLTaskInfo *task = tasks.at(pos); task && task->isParent())
+            task->basisSubUpdateBaselineStartAndFinish(doc);
+    }
 }
+
+// Every task's baseline, to tell an edit that set it from one that found it as it was:
+// a summary's baseline dates come back to its tasks' in the roll-up.
+struct Baseline
+{
+    unsigned int start, finish, begin, end;
+    int number;
+    QString saved;
+    bool operator==(const Baseline &o) const
+    {
+        return start == o.start && finish == o.finish && begin == o.begin && end == o.end && number == o.number
+            && saved == o.saved;
+    }
+};
+
+QVector<Baseline> baselinesOf(const TLDocument *doc)
+{
+    QVector<Baseline> all;
+    all.reserve(doc->taskCount());
+    for (const TLTaskInfo *t : doc->taskList()) {
+        if (t)
+            all.append({ t->BaseStart, t->BaseFinish, unsigned(t->BaseLinePointxBegin), unsigned(t->BaseLinePointxEnd),
+                t->BaseLineNumber, t->LastSaveDate });
+    }
+    return all;
+}
+} // namespace
 
 // ---- duration typed -----------------------------------------------------------------------
 
@@ -201,6 +239,7 @@ unsigned int TLTaskEdits::setBaseline(
         return TLChange::None;
     TLUndoStep step(doc, UndoName::SetBaseLine);
     step.saveAllTasks();
+    const QVector<Baseline> before = baselinesOf(doc);
     const QString saved = today.toString(QStringLiteral("yyyy-MM-dd"));
     bool changed = false;
     for (TLTaskInfo *task : tasks) {
@@ -222,6 +261,9 @@ unsigned int TLTaskEdits::setBaseline(
     }
     if (!changed)
         return TLChange::None;
+    rollUpBaselineDates(doc);
+    if (baselinesOf(doc) == before)
+        return TLChange::None;
     step.commit(TLChange::Baseline);
     return TLChange::Baseline;
 }
@@ -232,6 +274,7 @@ unsigned int TLTaskEdits::clearBaseline(TLDocument *doc, const QList<TLTaskInfo 
         return TLChange::None;
     TLUndoStep step(doc, UndoName::SetBaseLine);
     step.saveAllTasks();
+    const QVector<Baseline> before = baselinesOf(doc);
     bool changed = false;
     for (TLTaskInfo *task : tasks) {
         if (!task || task->BaseLineNumber != number)
@@ -245,6 +288,9 @@ unsigned int TLTaskEdits::clearBaseline(TLDocument *doc, const QList<TLTaskInfo 
         changed = true;
     }
     if (!changed)
+        return TLChange::None;
+    rollUpBaselineDates(doc);
+    if (baselinesOf(doc) == before)
         return TLChange::None;
     step.commit(TLChange::Baseline);
     return TLChange::Baseline;

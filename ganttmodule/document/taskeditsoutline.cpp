@@ -5,6 +5,7 @@
 
 #include "document/actionmanager.h"
 #include "document/tldocument.h"
+#include "document/tlsummaryprogress_p.h"
 #include "model/tltaskcollection.h"
 #include "model/tltaskinfo.h"
 
@@ -245,6 +246,11 @@ unsigned int TLTaskEdits::moveRows(TLDocument *doc, const QList<int> &rows, bool
     for (int row : qAsConst(to))
         tasks.append(doc->getTaskInfoByRow(row));
     doc->basisSubUpdateOutlinesOf(tasks);
+    // And so does its progress: a mean summed in another order can differ in its last bit.
+    for (TLTaskInfo *task : qAsConst(tasks)) {
+        if (task)
+            task->updateParentPercent(doc);
+    }
     step.commit(TLChange::Outline);
     return TLChange::Outline;
 }
@@ -290,6 +296,10 @@ unsigned int TLTaskEdits::toggleMilestone(TLDocument *doc, const QList<TLTaskInf
     if (!doc || !doc->m_taskCollection)
         return TLChange::None;
     TLUndoStep step(doc, UndoName::Milestone);
+    // A milestone made of a task without a span ends a second after its start: the
+    // summaries above take the new finish, and the late dates and progress follow.
+    step.saveAllTasks();
+    const TLSummaryProgress summaries(doc);
     QList<TLTaskInfo *> done;
     for (TLTaskInfo *task : tasks) {
         if (!task || task->isParent())
@@ -301,7 +311,6 @@ unsigned int TLTaskEdits::toggleMilestone(TLDocument *doc, const QList<TLTaskInf
         const bool noSpan = make && TLTaskInfo::getDurValueByTaskInfo(doc, task) == 0.0;
         if (task->Milestone == make && !(noSpan && task->Finish != task->Start + 1))
             continue;
-        step.saveTask(task);
         if (noSpan)
             task->Finish = task->Start + 1;
         task->Milestone = make;
@@ -310,8 +319,10 @@ unsigned int TLTaskEdits::toggleMilestone(TLDocument *doc, const QList<TLTaskInf
     if (done.isEmpty())
         return TLChange::None;
     for (TLTaskInfo *task : qAsConst(done))
-        task->updateParentPercent(doc);
+        doc->m_taskCollection->updateTaskInfoParentTime(task);
     doc->m_taskCollection->updateTaskPoint();
+    summaries.rollUp(doc);
+    doc->updateChangedTaskEarlyLate();
     step.commit(TLChange::Dates);
     return TLChange::Dates;
 }

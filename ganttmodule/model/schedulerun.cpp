@@ -95,8 +95,13 @@ void moveToPredecessor(ScheduleRun &run, TLTaskInfo *pred, TLTaskInfo *succ, boo
     const unsigned int s0 = succ->Start;
     const unsigned int f0 = succ->Finish;
     Schedule::placeAfter(run, pred, succ);
-    if (succ->isParent())
+    if (succ->isParent()) {
         run.call([&run, succ, s0] { Schedule::moveAllSubTask(run, succ, s0); });
+        // Its span is then its sub-tasks' as they landed, as a full layout finds it: a
+        // sub-task without working time lands a second after its start, not where the
+        // summary's own working span ends.
+        run.call([&run, succ] { Schedule::spanChildren(run, succ, false); });
+    }
     // A task at the top of the outline has no summary to span it.
     if (succ->ParentID != 0)
         run.call([&run, succ] { Schedule::spanAncestors(run, succ); });

@@ -1,0 +1,492 @@
+#ifndef TLEDITCHECK_H
+#define TLEDITCHECK_H
+
+// Random edits through the edit layer (TLTaskEdits) on small generated projects, each held
+// to what every user edit promises: after it the document is the one a full recompute
+// gives; its undo gives back the whole document before it and its redo the one after; an
+// edit that changes nothing records no step, changes nothing and keeps what there is to
+// redo. Steps are now and then undone and left undone, so that the edits after them meet
+// a redo stack. The same seed always makes the same edits. Header only, shared by the
+// edit layer's test and the long run (tools/editcheck).
+
+#include "document/actionmanager.h"
+#include "document/taskedits.h"
+#include "document/tldocument.h"
+#include "model/resourceinfo.h"
+#include "model/resourceinfodata.h"
+#include "model/rowcolumndata.h"
+#include "model/tltaskcollection.h"
+#include "model/tltaskinfo.h"
+#include "testsupport/tlprojectgenerator.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class TLEditCheck
+{
+public:
+    struct Result
+    {
+        int edits = 0; // edits made
+        int steps = 0; // of them recorded as a step
+        QString edit; // the edit that broke a promise, empty when none did
+        int at = -1; // its number in the run
+        QString fault; // which promise, and where the documents part
+        bool passed() const { return fault.isEmpty(); }
+        // The promise alone, to count faults of one kind over many seeds.
+        QString kind() const { return edit + QStringLiteral(": ") + fault.section(QLatin1Char(':'), 0, 0); }
+    };
+
+    // The step names the edit layer needs to open its steps, as the program fills them at
+    // start-up; a name already there is kept.
+    static void fillStepNames()
+    {
+        for (int i = UndoName::Unknown; i <= UndoName::SetBaseLine; ++i) {
+            if (!ActionManager::s_undoString.contains(i))
+                ActionManager::s_undoString.insert(i, QStringLiteral("Step %1").arg(i));
+        }
+    }
+
+    // A small plan: a few summaries two or three deep, links, resources, a holiday.
+    static void generate(TLDocument &doc, quint32 seed, int tasks)
+    {
+        TLProjectGenerator::Options o;
+        o.maxDepth = 3;
+        o.summaryChance = 0.2;
+        o.linkChance = 0.35;
+        o.linkReach = 6;
+        o.resourceCount = 4;
+        o.assignChance = 0.4;
+        o.milestoneChance = 0.08;
+        o.maxDurationDays = 6;
+        o.exceptionCount = 2;
+        TLProjectGenerator(seed, tasks, o).generate(doc);
+        while (doc.m_rowColumn->m_rowHeights.size() < doc.taskCount())
+            doc.m_rowColumn->m_rowHeights.append(24.0);
+        doc.invalidateRows();
+        doc.m_autoZoom = false;
+        doc.rescheduleAll();
+        doc.m_modified = false;
+    }
+
+    // What an undo must give back and a redo bring again, one line a task: the stored
+    // document, then what it leaves out (late dates, outline marks, row heights). The bars'
+    // geometry is left out, and so are the widths the file keeps of it: the views lay the
+    // bars out again from the rows and the time axis after every change, undo and redo.
+    static QString state(const TLDocument &doc)
+    {
+        QString text = QString::fromUtf8(doc.documentXml());
+        static const QRegularExpression geometry(QStringLiteral(" (CountWidth|FirstWidth)=\"[^\"]*\""));
+        text.remove(geometry);
+        for (const TLTaskInfo *t : doc.taskList()) {
+            text += QStringLiteral("\ntask %1 hide %2 level %3 late %4 %5 %6 %7 %8")
+                        .arg(t->ID)
+                        .arg(t->HideID)
+                        .arg(t->Level)
+                        .arg(t->LateStart)
+                        .arg(t->LateFinish)
+                        .arg(t->EarlySlack, t->LateSlack)
+                        .arg(t->CriticalPath);
+        }
+        text += QStringLiteral("\nrows");
+        for (double h : doc.m_rowColumn->m_rowHeights)
+            text += QLatin1Char(' ') + QString::number(h, 'g', 17);
+        return text;
+    }
+
+    // The first lines where two states part (three at most); of a task's element, its ID
+    // and the values that differ.
+    static QString firstDifference(const QString &got, const QString &wanted)
+    {
+        const QStringList a = got.split(QLatin1Char('\n'));
+        const QStringList b = wanted.split(QLatin1Char('\n'));
+        QStringList found;
+        for (int i = 0; i < qMax(a.size(), b.size()) && found.size() < 3; ++i) {
+            const QString x = a.value(i);
+            const QString y = b.value(i);
+            if (x == y)
+                continue;
+            const QStringList xs = x.split(QStringLiteral("\" "));
+            const QStringList ys = y.split(QStringLiteral("\" "));
+            if (!x.contains(QLatin1String("<Task ")) || xs.size() != ys.size()) {
+                found << QStringLiteral("%1 | wanted: %2").arg(x, y);
+                continue;
+            }
+            QStringList parts;
+            for (int k = 0; k < xs.size(); ++k) {
+                if (xs.at(k).startsWith(QLatin1String("ID=")))
+                    parts.prepend(QStringLiteral("task ") + xs.at(k).mid(4));
+                else if (xs.at(k) != ys.at(k))
+                    parts << xs.at(k) + QStringLiteral("\" wanted ") + ys.at(k).section(QLatin1Char('='), 1);
+            }
+            found << parts.join(QStringLiteral("\", "));
+        }
+        return found.join(QStringLiteral("; "));
+    }
+
+    // `edits` random edits on a plan of about `tasks` tasks; stops at the first broken promise.
+    // What an edit's document is held to. Full: everything a full recompute gives, the
+    // scheduler's layout of every task included. RollUps: the summaries' sums, baselines,
+    // resources and progress and the late dates a full pass gives over the dates the
+    // edit laid.
+    enum class Recompute
+    {
+        Full,
+        RollUps
+    };
+
+    // `only`: the kinds of edit to make (family()), all when empty.
+    static Result run(
+        quint32 seed, int tasks, int edits, const QStringList &only = {}, Recompute recompute = Recompute::Full)
+    {
+        fillStepNames();
+        const int undoLevel = TLDocument::s_config.m_undoLevel;
+        TLDocument::s_config.m_undoLevel = edits + 10;
+        Result result;
+        {
+            TLDocument doc;
+            generate(doc, seed, tasks);
+            TLEditCheck check(doc, seed);
+            check.m_only = only;
+            check.m_recompute = recompute;
+            check.runEdits(edits, result);
+        }
+        ActionManager::clearUndoAction();
+        TLTaskInfo::s_isSetTime = false;
+        TLDocument::s_config.m_undoLevel = undoLevel;
+        return result;
+    }
+
+private:
+    TLEditCheck(TLDocument &doc, quint32 seed)
+        : m_doc(doc)
+        , m_random(seed)
+    {
+    }
+
+    int below(int n) { return n > 0 ? int(m_random.bounded(n)) : 0; }
+    bool oneIn(int n) { return below(n) == 0; }
+
+    TLTaskInfo *anyTask() { return m_doc.taskCount() > 0 ? m_doc.getTaskInfoAt(below(m_doc.taskCount())) : nullptr; }
+    TLTaskInfo *leaf()
+    {
+        for (int tries = 0; tries < 20; ++tries) {
+            TLTaskInfo *t = anyTask();
+            if (t && !t->isParent())
+                return t;
+        }
+        return nullptr;
+    }
+    TLTaskInfo *summary()
+    {
+        for (int tries = 0; tries < 20; ++tries) {
+            TLTaskInfo *t = anyTask();
+            if (t && t->isParent())
+                return t;
+        }
+        return nullptr;
+    }
+    int row() { return below(m_doc.visibleRowCount()); }
+    // A task and one of its successors, or two tasks at random.
+    QPair<TLTaskInfo *, TLTaskInfo *> linkedPair()
+    {
+        for (int tries = 0; tries < 20; ++tries) {
+            TLTaskInfo *t = anyTask();
+            if (t && !t->Depends.isEmpty())
+                return { t, m_doc.getTaskInfoByID(t->Depends.at(below(t->Depends.size()))) };
+        }
+        return { anyTask(), anyTask() };
+    }
+    // A day of task time near the task's own, now and then at an hour inside it.
+    QDateTime clockNear(unsigned int secs)
+    {
+        const qint64 day = 86400;
+        qint64 t = qint64(secs) - qint64(secs) % day + (below(11) - 5) * day;
+        if (oneIn(4))
+            t += (8 + below(9)) * 3600;
+        return QDateTime::fromSecsSinceEpoch(t);
+    }
+
+    // The kinds of edit, by the number edit() takes; a kind may appear more than once to be
+    // picked more often.
+    static QString family(int kind)
+    {
+        static const char *const families[]
+            = { "start", "start", "finish", "duration", "duration", "duration unit", "progress", "progress", "progress",
+                  "link", "link", "unlink", "indent", "outdent", "add", "delete", "move", "milestone", "milestone",
+                  "milestone bar", "baseline", "baseline", "texts", "fold", "shift all", "assign", "cut and paste" };
+        return QString::fromLatin1(families[kind]);
+    }
+    static constexpr int kindCount = 27;
+
+    // One edit of the given kind on what it picks at random; sets `name` to what it was.
+    unsigned int edit(int kind, QString &name)
+    {
+        TLDocument *doc = &m_doc;
+        static const double fractions[] = { 0.0, 0.25, 0.5, 1.0 };
+        switch (kind) {
+        case 0:
+        case 1: {
+            name = QStringLiteral("start");
+            TLTaskInfo *t = anyTask();
+            return t ? TLTaskEdits::setStart(doc, t, clockNear(t->Start)) : 0u;
+        }
+        case 2: {
+            name = QStringLiteral("finish");
+            TLTaskInfo *t = leaf();
+            return t ? TLTaskEdits::setFinish(doc, t, clockNear(t->Finish)) : 0u;
+        }
+        case 3:
+        case 4: {
+            name = QStringLiteral("duration");
+            TLTaskInfo *t = leaf();
+            return t ? TLTaskEdits::setDuration(doc, t, below(7) + (oneIn(4) ? 0.5 : 0.0)) : 0u;
+        }
+        case 5: {
+            name = QStringLiteral("duration unit");
+            static const unsigned int units[] = { TLTaskInfo::Hour, TLTaskInfo::Day, TLTaskInfo::Week };
+            TLTaskInfo *t = leaf();
+            return t ? TLTaskEdits::setDurationUnit(doc, t, units[below(3)], 1 + below(3)) : 0u;
+        }
+        case 6:
+        case 7:
+        case 8: {
+            name = QStringLiteral("progress");
+            QList<TLTaskInfo *> tasks { anyTask() };
+            if (oneIn(3))
+                tasks.append(anyTask());
+            return TLTaskEdits::setProgress(doc, tasks, fractions[below(4)]);
+        }
+        case 9:
+        case 10: {
+            name = QStringLiteral("link");
+            QList<TLTaskInfo *> chain { anyTask(), anyTask() };
+            if (oneIn(4))
+                chain.append(anyTask());
+            return TLTaskEdits::link(doc, chain);
+        }
+        case 11: {
+            name = QStringLiteral("unlink");
+            const auto pair = linkedPair();
+            return oneIn(2) ? TLTaskEdits::unlink(doc, { pair.second, pair.first })
+                            : TLTaskEdits::unlinkPair(doc, pair.first, pair.second);
+        }
+        case 12:
+            name = QStringLiteral("indent");
+            return TLTaskEdits::indent(doc, { row() });
+        case 13:
+            name = QStringLiteral("outdent");
+            return TLTaskEdits::outdent(doc, { row() });
+        case 14:
+            switch (below(3)) {
+            case 0:
+                name = QStringLiteral("add");
+                return TLTaskEdits::addTask(doc);
+            case 1:
+                name = QStringLiteral("insert");
+                return TLTaskEdits::insertTask(doc, row());
+            default:
+                name = QStringLiteral("sub-task");
+                return TLTaskEdits::addSubTask(doc, row());
+            }
+        case 15:
+            name = QStringLiteral("delete");
+            return m_doc.taskCount() > 6 ? TLTaskEdits::removeTasks(doc, { row() }) : 0u;
+        case 16: {
+            const bool up = oneIn(2);
+            name = up ? QStringLiteral("move up") : QStringLiteral("move down");
+            QList<int> moved;
+            return TLTaskEdits::moveRows(doc, { row() }, up, &moved);
+        }
+        case 17:
+        case 18:
+            name = QStringLiteral("milestone");
+            return TLTaskEdits::toggleMilestone(doc, { anyTask() });
+        case 19:
+            name = QStringLiteral("milestone bar");
+            return TLTaskEdits::toggleMilestoneBar(doc, { anyTask() });
+        case 20:
+            switch (below(3)) {
+            case 0:
+                name = QStringLiteral("baseline");
+                return TLTaskEdits::setBaseline(doc, m_doc.taskList(), true, below(2), QDate(2027, 1, 4));
+            case 1:
+                name = QStringLiteral("baseline of one");
+                return TLTaskEdits::setBaseline(doc, { anyTask() }, false, below(2), QDate(2027, 1, 5));
+            default:
+                name = QStringLiteral("clear baseline");
+                return TLTaskEdits::clearBaseline(doc, m_doc.taskList(), below(2));
+            }
+        case 21: {
+            TLTaskInfo *t = anyTask();
+            if (!t)
+                return 0u;
+            if (oneIn(2)) {
+                name = QStringLiteral("baseline date");
+                const bool start = oneIn(2);
+                const unsigned int secs = oneIn(5) ? 0u : unsigned(clockNear(t->Start).toSecsSinceEpoch());
+                return TLTaskEdits::setBaselineDate(doc, t, start, secs);
+            }
+            name = QStringLiteral("baseline cost");
+            return TLTaskEdits::setBaselineCost(doc, t, oneIn(3) ? QString() : QString::number(below(4) * 12.5));
+        }
+        case 22: {
+            TLTaskInfo *t = anyTask();
+            if (!t)
+                return 0u;
+            switch (below(3)) {
+            case 0:
+                name = QStringLiteral("rename");
+                return TLTaskEdits::rename(doc, t, QStringLiteral("Task %1").arg(below(3)));
+            case 1:
+                name = QStringLiteral("priority");
+                return TLTaskEdits::setPriority(doc, { t }, below(3));
+            default:
+                name = QStringLiteral("notes");
+                return TLTaskEdits::setNotes(doc, t, oneIn(2) ? QString() : QStringLiteral("checked"));
+            }
+        }
+        case 23: {
+            name = QStringLiteral("fold");
+            TLTaskInfo *t = summary();
+            return t ? TLTaskEdits::fold(doc, { t }, oneIn(2), oneIn(2) ? UndoName::Collapse : UndoName::Expand) : 0u;
+        }
+        case 24:
+            name = QStringLiteral("shift all");
+            return TLTaskEdits::shiftAll(doc, oneIn(2) ? 1.0 : -1.0);
+        case 25: {
+            name = QStringLiteral("assign");
+            TLTaskInfo *t = leaf();
+            const auto &sheet = m_doc.m_resourceInfo->m_resources;
+            if (!t || sheet.isEmpty())
+                return 0u;
+            const QString resource = sheet.at(below(sheet.size()))->Name;
+            return TLTaskEdits::assignResource(doc, t, resource, !t->getResourceByName(resource));
+        }
+        default: {
+            name = QStringLiteral("cut and paste");
+            // A row cut, then pasted at another: two steps, each checked by the run as its own.
+            return TLTaskEdits::cut(doc, { row() });
+        }
+        }
+    }
+
+    bool fail(Result &result, const QString &edit, const QString &fault)
+    {
+        result.edit = edit;
+        result.at = result.edits;
+        result.fault = fault;
+        return false;
+    }
+
+    // Makes one edit and checks it; false at the first broken promise.
+    bool checkedEdit(Result &result, const std::function<unsigned int(QString &)> &make)
+    {
+        ActionManager &actions = m_doc.m_actionManager;
+        const QString before = m_done.last();
+        const int undoSteps = actions.m_undoStack.size();
+        const int redoSteps = actions.m_redoStack.size();
+        QString name;
+        const unsigned int changes = make(name) & ~unsigned(TLChange::HeldBack);
+        ++result.edits;
+        const QString after = state(m_doc);
+        if (changes == TLChange::None) {
+            if (actions.m_undoStack.size() != undoSteps || ActionManager::s_undoAction)
+                return fail(result, name, QStringLiteral("recorded a step, changing nothing"));
+            if (actions.m_redoStack.size() != redoSteps)
+                return fail(result, name, QStringLiteral("dropped the redo, changing nothing"));
+            if (after != before)
+                return fail(result, name,
+                    QStringLiteral("changed the document without a step: %1").arg(firstDifference(after, before)));
+            return true;
+        }
+        ++result.steps;
+        if (actions.m_undoStack.size() != undoSteps + 1 || !actions.m_redoStack.isEmpty())
+            return fail(result, name,
+                QStringLiteral("not one step: %1 steps, %2 to redo")
+                    .arg(actions.m_undoStack.size() - undoSteps)
+                    .arg(actions.m_redoStack.size()));
+        if (after == before)
+            return fail(result, name, QStringLiteral("recorded a step that changed nothing"));
+        if (m_recompute == Recompute::Full) {
+            m_doc.rescheduleAll();
+        } else {
+            m_doc.rollUpAll();
+            m_doc.updateAllSummaryPercent();
+            m_doc.updateAllTaskEarlyLate();
+        }
+        const QString full = state(m_doc);
+        if (full != after)
+            return fail(
+                result, name, QStringLiteral("not what a full recompute gives: %1").arg(firstDifference(after, full)));
+        actions.undo();
+        const QString undone = state(m_doc);
+        if (undone != before)
+            return fail(result, name, QStringLiteral("undo differs: %1").arg(firstDifference(undone, before)));
+        actions.redo();
+        const QString redone = state(m_doc);
+        if (redone != after)
+            return fail(result, name, QStringLiteral("redo differs: %1").arg(firstDifference(redone, after)));
+        m_done.append(after);
+        m_undone.clear();
+        return true;
+    }
+
+    void runEdits(int edits, Result &result)
+    {
+        ActionManager &actions = m_doc.m_actionManager;
+        m_done = QStringList { state(m_doc) };
+        while (result.edits < edits) {
+            // Now and then a step undone and left so, or one redone.
+            if (oneIn(8) && m_done.size() > 1) {
+                actions.undo();
+                m_undone.append(m_done.takeLast());
+                if (state(m_doc) != m_done.last()) {
+                    fail(result, QStringLiteral("undo"),
+                        QStringLiteral("undo differs: %1").arg(firstDifference(state(m_doc), m_done.last())));
+                    return;
+                }
+                continue;
+            }
+            if (oneIn(8) && !m_undone.isEmpty()) {
+                actions.redo();
+                m_done.append(m_undone.takeLast());
+                if (state(m_doc) != m_done.last()) {
+                    fail(result, QStringLiteral("redo"),
+                        QStringLiteral("redo differs: %1").arg(firstDifference(state(m_doc), m_done.last())));
+                    return;
+                }
+                continue;
+            }
+            const int kind = below(kindCount);
+            if (!m_only.isEmpty() && !m_only.contains(family(kind)))
+                continue;
+            if (!checkedEdit(result, [this, kind](QString &name) { return edit(kind, name); }))
+                return;
+            // What a cut took goes back in at another row, as its own step.
+            if (result.edit.isEmpty() && !m_doc.m_clipboard.m_topTaskIDs.isEmpty() && oneIn(2)) {
+                const QList<unsigned int> copied = m_doc.m_clipboard.m_topTaskIDs;
+                if (!checkedEdit(result, [this, copied](QString &name) {
+                        name = QStringLiteral("paste");
+                        return TLTaskEdits::paste(&m_doc, row(), 0, copied);
+                    }))
+                    return;
+            }
+        }
+    }
+
+    TLDocument &m_doc;
+    QRandomGenerator m_random;
+    QStringList m_done; // the state after each step still done, the first before any
+    QStringList m_undone; // the states the steps left to redo bring back, the next last
+    QStringList m_only;
+    Recompute m_recompute = Recompute::Full;
+};
+
+#endif

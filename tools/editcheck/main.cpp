@@ -1,0 +1,65 @@
+// The edit layer's random undo and redo check at length, run by hand:
+//   tleditcheck [first seed] [last seed] [edits a seed] [tasks] [--only=kind,kind...] [--rollups]
+// (defaults 1 2000 300 24; the kinds are TLEditCheck::family's names, all by default).
+// Each edit's document is compared with a full recompute, or with --rollups with the
+// roll-ups and late dates alone, over the dates the edit laid (as the tests do). Each seed makes its own plan and
+// edits (TLEditCheck); every seed that breaks a promise is named with the edit and where the documents part, and the
+// faults are counted by kind at the end. Exits 1 when any seed failed.
+#include "testsupport/tleditcheck.h"
+
+#include <QApplication>
+#include <QMap>
+#include <QTextStream>
+
+int main(int argc, char **argv)
+{
+    // Task time is read in the zone the tests run in.
+    qputenv("TZ", "UTC");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QStringList args = app.arguments().mid(1);
+    const bool rollUps = args.removeAll(QStringLiteral("--rollups")) > 0;
+    QStringList only;
+    for (int i = args.size() - 1; i >= 0; --i) {
+        if (args.at(i).startsWith(QLatin1String("--only=")))
+            only += args.takeAt(i).mid(7).split(QLatin1Char(','), Qt::SkipEmptyParts);
+    }
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    bool ok = true;
+    const auto number = [&args, &ok](int i, long long fallback) {
+        if (i >= args.size())
+            return fallback;
+        bool read = false;
+        const long long v = args.at(i).toLongLong(&read);
+        ok = ok && read && v >= 0;
+        return v;
+    };
+    const long long first = number(0, 1);
+    const long long last = number(1, 2000);
+    const int edits = int(number(2, 300));
+    const int tasks = int(number(3, 24));
+    if (!ok || last < first || last > 0xffffffffLL || edits < 1 || tasks < 1) {
+        err << "usage: tleditcheck [first seed] [last seed] [edits a seed] [tasks] [--only=kind,kind...] [--rollups]\n";
+        return 2;
+    }
+    QMap<QString, int> kinds;
+    int failed = 0;
+    long long steps = 0;
+    for (long long seed = first; seed <= last; ++seed) {
+        const TLEditCheck::Result r = TLEditCheck::run(quint32(seed), tasks, edits, only,
+            rollUps ? TLEditCheck::Recompute::RollUps : TLEditCheck::Recompute::Full);
+        steps += r.steps;
+        if (r.passed())
+            continue;
+        ++failed;
+        ++kinds[r.kind()];
+        out << "seed " << seed << " edit " << r.at << " (" << r.edit << "): " << r.fault << '\n';
+        out.flush();
+    }
+    out << "\n" << (last - first + 1) << " seeds, " << steps << " steps checked, " << failed << " seeds failed\n";
+    for (auto it = kinds.cbegin(); it != kinds.cend(); ++it)
+        out << "  " << it.value() << "  " << it.key() << '\n';
+    return failed > 0 ? 1 : 0;
+}
