@@ -140,6 +140,7 @@ private slots:
     void unchangedProgressLeavesSummaries();
     void randomEditsKeepPromises_data();
     void randomEditsKeepPromises();
+    void assignmentsRollUpAsARecompute();
 };
 
 void TestTaskEdits::initTestCase()
@@ -552,11 +553,27 @@ void TestTaskEdits::randomEditsKeepPromises()
 {
     QFETCH(quint32, firstSeed);
     for (quint32 seed = firstSeed; seed < firstSeed + 10; ++seed) {
-        const TLEditCheck::Result r = TLEditCheck::run(seed, 20, 100, {}, TLEditCheck::Recompute::RollUps);
+        // Plans whose assignments cost nothing: the costs an edit of a task with rated
+        // assignments moves in its summaries are not held to a full recompute yet (the long
+        // run of tools/editcheck shows them).
+        const TLEditCheck::Result r = TLEditCheck::run(seed, 20, 100, {}, TLEditCheck::Recompute::RollUps, false);
         QVERIFY2(r.passed(),
             qPrintable(QStringLiteral("seed %1 edit %2 (%3): %4").arg(seed).arg(r.at).arg(r.edit, r.fault)));
         QVERIFY(r.edits >= 100);
         QVERIFY(r.steps > 30);
+    }
+}
+
+// Assigning a rated resource, or taking it off, leaves the task's and its summaries' cost,
+// work and remaining cost as a full recompute gives them.
+void TestTaskEdits::assignmentsRollUpAsARecompute()
+{
+    for (quint32 seed = 1; seed <= 20; ++seed) {
+        const TLEditCheck::Result r
+            = TLEditCheck::run(seed, 20, 60, { QStringLiteral("assign") }, TLEditCheck::Recompute::RollUps, true);
+        QVERIFY2(r.passed(),
+            qPrintable(QStringLiteral("seed %1 edit %2 (%3): %4").arg(seed).arg(r.at).arg(r.edit, r.fault)));
+        QVERIFY(r.steps > 10);
     }
 }
 

@@ -154,6 +154,10 @@ unsigned int TLTaskEdits::assignResource(TLDocument *doc, TLTaskInfo *task, cons
     task->DurationSecs = TLTaskInfo::durationSecs(doc, task->Start, task->Finish, task->DurationUnits);
     task->addOrDelResourceByName(doc, name, assigned);
     task->updateParentResources(doc, true);
+    // Its cost, work and remaining cost follow the assignments; the summaries' are summed
+    // afresh, as a full recompute sums them, not moved by the difference.
+    task->updateCostAndWork(doc);
+    doc->rollUpAll();
     step.commit(TLChange::Resources);
     return TLChange::Resources;
 }

@@ -54,7 +54,9 @@ public:
     }
 
     // A small plan: a few summaries two or three deep, links, resources, a holiday.
-    static void generate(TLDocument &doc, quint32 seed, int tasks)
+    // `rated`: the assigned resources are on the sheet, with their rates, so that the
+    // assignments cost something; otherwise every cost is 0.
+    static void generate(TLDocument &doc, quint32 seed, int tasks, bool rated)
     {
         TLProjectGenerator::Options o;
         o.maxDepth = 3;
@@ -66,6 +68,7 @@ public:
         o.milestoneChance = 0.08;
         o.maxDurationDays = 6;
         o.exceptionCount = 2;
+        o.listResources = rated;
         TLProjectGenerator(seed, tasks, o).generate(doc);
         while (doc.m_rowColumn->m_rowHeights.size() < doc.taskCount())
             doc.m_rowColumn->m_rowHeights.append(24.0);
@@ -142,8 +145,8 @@ public:
     };
 
     // `only`: the kinds of edit to make (family()), all when empty.
-    static Result run(
-        quint32 seed, int tasks, int edits, const QStringList &only = {}, Recompute recompute = Recompute::Full)
+    static Result run(quint32 seed, int tasks, int edits, const QStringList &only = {},
+        Recompute recompute = Recompute::Full, bool rated = true)
     {
         fillStepNames();
         const int undoLevel = TLDocument::s_config.m_undoLevel;
@@ -151,7 +154,7 @@ public:
         Result result;
         {
             TLDocument doc;
-            generate(doc, seed, tasks);
+            generate(doc, seed, tasks, rated);
             TLEditCheck check(doc, seed);
             check.m_only = only;
             check.m_recompute = recompute;

@@ -46,6 +46,7 @@ public:
         int exceptionCount = 12; // holidays spread over the project
         QDate projectStart = QDate(2027, 1, 4); // a Monday
         bool chain = false; // every leaf linked to the leaf before it, no outline
+        bool listResources = true; // the assigned resources are put on the resource sheet
         // Non-zero: every leaf lasts this many seconds of task time (part of a day) and
         // starts where its predecessor ends, so that very long chains fit into task time.
         unsigned int leafDurationSecs = 0;
@@ -139,7 +140,8 @@ public:
         }
         for (TLTaskInfo *task : qAsConst(created))
             doc.appendTaskInfoList(task);
-        listAssignedResources(doc, created);
+        if (o.listResources)
+            listAssignedResources(doc, created);
         Q_UNUSED(firstPos)
         if (doc.m_projectStart == 0 || doc.m_projectStart > dayStart(o.projectStart))
             doc.m_projectStart = dayStart(o.projectStart);
