@@ -259,17 +259,20 @@ bool GtTreeView::keyPress(QKeyEvent *event)
     row = qMax(row, 0);
     if (rows == 0)
         return arrow;
+    const QString typed = event->text();
+    const bool typing = !typed.isEmpty() && typed.at(0).isPrint()
+        && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
     clickMutiRow(false, false, row);
     setClickMutiRowActive();
     updataItem(row, column, false);
     // An arrow only moves the current cell: the bars stay where they are, and laying out
-    // every one of them again made each key cost as much as a reschedule.
+    // every one of them again made each key cost as much as a reschedule. Insert is a step
+    // that announced what it moved, and typing tells its spans once its editor is open:
+    // neither needs a layout here as well.
+    const bool laidOutElsewhere = key == Qt::Key_Insert || typing;
     if (m_host)
-        m_host->edited(ViewChange::Selection | (arrow ? ViewChange::Shown : ViewChange::Spans));
+        m_host->edited(ViewChange::Selection | (arrow || laidOutElsewhere ? ViewChange::Shown : ViewChange::Spans));
     setFocus(Qt::OtherFocusReason);
-    const QString typed = event->text();
-    const bool typing = !typed.isEmpty() && typed.at(0).isPrint()
-        && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
     if (typing) {
         pressRowShowBtn(nullptr, doc->getTaskInfoByRow(m_currentRow), true);
         startTyping(event);
