@@ -267,18 +267,17 @@ bool GtTreeView::keyPress(QKeyEvent *event)
     updataItem(row, column, false);
     // An arrow only moves the current cell: the bars stay where they are, and laying out
     // every one of them again made each key cost as much as a reschedule. Insert is a step
-    // that announced what it moved, and typing tells its spans once its editor is open:
-    // neither needs a layout here as well.
-    const bool laidOutElsewhere = key == Qt::Key_Insert || typing;
+    // that announced what it moved, and typing only opens an editor: neither moves a bar.
+    const bool movesNoBar = arrow || key == Qt::Key_Insert || typing;
     if (m_host)
-        m_host->edited(ViewChange::Selection | (arrow || laidOutElsewhere ? ViewChange::Shown : ViewChange::Spans));
+        m_host->edited(ViewChange::Selection | (movesNoBar ? ViewChange::Shown : ViewChange::Spans));
     setFocus(Qt::OtherFocusReason);
     if (typing) {
         pressRowShowBtn(nullptr, doc->getTaskInfoByRow(m_currentRow), true);
         startTyping(event);
         setClickMutiRowActive();
         if (m_host)
-            m_host->edited(ViewChange::Spans | ViewChange::Selection | ViewChange::History);
+            m_host->edited(ViewChange::Shown | ViewChange::Selection | ViewChange::History);
     }
     return arrow;
 }
