@@ -247,6 +247,8 @@ private:
     bool m_isBarDrag = false;
     bool m_isRightPressed = false;
     bool m_linkMenuHidden = false;
+    // A hover over the link menu marked the link's partner task.
+    bool m_linkHoverMarked = false;
     // A drag edit opened its undo step at the press and commits it at the release when
     // the document changed.
     std::unique_ptr<TLUndoStep> m_step;

@@ -220,8 +220,10 @@ void GanttGraphicsView::hoveredMenu(QAction *action)
         return;
     c->clearDependOrDependOnActive();
     bool predecessor = false;
-    if (TLTaskInfo *partner = linkPartner(m_document, c->activeTask, m_linkMenu->actions(), action, &predecessor))
+    if (TLTaskInfo *partner = linkPartner(m_document, c->activeTask, m_linkMenu->actions(), action, &predecessor)) {
         partner->Highlighted = true;
+        m_linkHoverMarked = true;
+    }
     viewport()->update();
 }
 
@@ -229,6 +231,7 @@ void GanttGraphicsView::leveMenu()
 {
     if (TLTaskCollection *c = collection())
         c->clearDependOrDependOnActive();
+    m_linkHoverMarked = false;
     viewport()->update();
 }
 
@@ -236,6 +239,14 @@ void GanttGraphicsView::hideMenu()
 {
     m_bandStart = m_bandEnd = QPoint();
     m_linkMenuHidden = true;
+    // The link partner a hover marked loses its mark with the menu: the grid clears only
+    // the marks of the rows it selected.
+    if (m_linkHoverMarked) {
+        m_linkHoverMarked = false;
+        if (TLTaskCollection *c = collection())
+            c->clearDependOrDependOnActive();
+        viewport()->update();
+    }
 }
 
 void GanttGraphicsView::cancelDependOrDependOn(QAction *action)

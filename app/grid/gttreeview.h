@@ -12,6 +12,7 @@
 #include <QList>
 #include <QPoint>
 #include <QRectF>
+#include <QVector>
 
 #include <functional>
 
@@ -378,6 +379,12 @@ private:
     int m_multiFirstRow = -1;
     int m_multiLastRow = -1;
     QList<int> m_selectedRows;
+    // The tasks the last selection marked, and the document, task count and undo or redo
+    // count it marked them at: while all hold, only these can carry a mark.
+    QVector<unsigned int> m_markedIds;
+    const TLDocument *m_marksDocument = nullptr;
+    int m_marksTaskCount = -1;
+    quint64 m_marksHistoryMoves = 0;
     QList<unsigned int> m_copiedTaskIds;
     QFont m_previewFont;
     int m_previewFontMode = 0;

@@ -259,23 +259,25 @@ bool GtTreeView::keyPress(QKeyEvent *event)
     row = qMax(row, 0);
     if (rows == 0)
         return arrow;
+    const QString typed = event->text();
+    const bool typing = !typed.isEmpty() && typed.at(0).isPrint()
+        && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
     clickMutiRow(false, false, row);
     setClickMutiRowActive();
     updataItem(row, column, false);
     // An arrow only moves the current cell: the bars stay where they are, and laying out
-    // every one of them again made each key cost as much as a reschedule.
+    // every one of them again made each key cost as much as a reschedule. Insert is a step
+    // that announced what it moved, and typing only opens an editor: neither moves a bar.
+    const bool movesNoBar = arrow || key == Qt::Key_Insert || typing;
     if (m_host)
-        m_host->edited(ViewChange::Selection | (arrow ? ViewChange::Shown : ViewChange::Spans));
+        m_host->edited(ViewChange::Selection | (movesNoBar ? ViewChange::Shown : ViewChange::Spans));
     setFocus(Qt::OtherFocusReason);
-    const QString typed = event->text();
-    const bool typing = !typed.isEmpty() && typed.at(0).isPrint()
-        && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
     if (typing) {
         pressRowShowBtn(nullptr, doc->getTaskInfoByRow(m_currentRow), true);
         startTyping(event);
         setClickMutiRowActive();
         if (m_host)
-            m_host->edited(ViewChange::Spans | ViewChange::Selection | ViewChange::History);
+            m_host->edited(ViewChange::Shown | ViewChange::Selection | ViewChange::History);
     }
     return arrow;
 }

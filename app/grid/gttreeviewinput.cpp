@@ -54,15 +54,32 @@ void GtTreeView::setClickMutiRowActive()
     // Rows gone (an add undone at the end) hand their selection to the last row first, so
     // that the chart bands the row the grid shows selected.
     outRowSetLastRow();
-    // Only tasks whose flag changes are touched: the previously selected ones and the new.
-    for (TLTaskInfo *task : doc->taskList()) {
-        if (task->Highlighted)
-            task->Highlighted = false;
+    // The marks this grid set are cleared by id, not by a walk over every task. Tasks added or
+    // removed since (pasted copies carry their marks), another document, or an undo or redo
+    // (it gives copies back, marks and all) send the clearing over every task.
+    const QList<TLTaskInfo *> &tasks = doc->taskList();
+    const quint64 historyMoves = doc->m_actionManager.historyMoves();
+    if (m_marksDocument != doc || m_marksTaskCount != tasks.size() || m_marksHistoryMoves != historyMoves) {
+        for (TLTaskInfo *task : tasks) {
+            if (task && task->Highlighted)
+                task->Highlighted = false;
+        }
+    } else {
+        for (unsigned int id : qAsConst(m_markedIds)) {
+            if (TLTaskInfo *task = doc->getTaskInfoByID(id))
+                task->Highlighted = false;
+        }
     }
+    m_markedIds.clear();
     for (int row : qAsConst(m_selectedRows)) {
-        if (TLTaskInfo *task = doc->getTaskInfoByRow(row))
+        if (TLTaskInfo *task = doc->getTaskInfoByRow(row)) {
             task->Highlighted = true;
+            m_markedIds.append(task->ID);
+        }
     }
+    m_marksDocument = doc;
+    m_marksTaskCount = tasks.size();
+    m_marksHistoryMoves = historyMoves;
     if (doc->m_taskCollection)
         doc->m_taskCollection->setTaskInfoActive(m_currentRow >= 0 ? doc->getTaskInfoByRow(m_currentRow) : nullptr);
 }

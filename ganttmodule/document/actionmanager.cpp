@@ -84,6 +84,7 @@ void ActionManager::undo(int count)
 {
     if (m_undoStack.isEmpty() || count <= 0)
         return;
+    ++m_historyMoves;
     // What a step gives back is exchanged with the tasks as they stand, late dates
     // included: the redo must hold the counted ones.
     if (m_document) {
@@ -123,6 +124,7 @@ void ActionManager::redo()
 {
     if (m_redoStack.isEmpty())
         return;
+    ++m_historyMoves;
     if (m_document) {
         m_document->settleLateDates();
         m_document->settleFirstWidths();

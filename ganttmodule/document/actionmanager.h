@@ -31,6 +31,8 @@ public:
 
     void undo(int count = 1);
     void redo();
+    // How many times undo or redo ran: what gives copies back into the tasks.
+    quint64 historyMoves() const { return m_historyMoves; }
     void addUndoAction(TLOpeAction *action, bool clearRedo);
     void addRedoAction(TLOpeAction *action);
     int getUndoLevel() const;
@@ -83,6 +85,7 @@ private:
     void markModified();
 
     TLDocument *m_document = nullptr;
+    quint64 m_historyMoves = 0;
     QTimer *m_fillTimer = nullptr;
 };
 

@@ -11,6 +11,7 @@
 #include <QDomElement>
 #include <QHash>
 
+#include <algorithm>
 #include <climits>
 
 void TLDocument::updateAllTaskFirstWidth()
@@ -31,23 +32,35 @@ void TLDocument::updateAllTaskFirstWidth()
     }
     // Kept by list position: a row added, removed or moved shifts the tasks below it against
     // what was kept, and each is found again by task instead of walked again (a row added a
-    // third down a large plan walked every task below it, on every edit).
-    bool aligned = m_percentFinishes.size() == m_taskList.size();
-    for (int pos = 0; aligned && pos < m_taskList.size(); ++pos)
-        aligned = m_percentFinishes.at(pos).task == m_taskList.at(pos);
-    if (!aligned) {
+    // third down a large plan walked every task below it, on every edit). The rows above the
+    // first difference and below the last keep their entries in order; only those between
+    // are looked up by task, which for a row added or removed is none or one.
+    const int count = m_taskList.size();
+    const int keptCount = m_percentFinishes.size();
+    int head = 0;
+    while (head < count && head < keptCount && m_percentFinishes.at(head).task == m_taskList.at(head))
+        ++head;
+    if (head < count || head < keptCount) {
+        int tail = 0;
+        while (tail < count - head && tail < keptCount - head
+            && m_percentFinishes.at(keptCount - 1 - tail).task == m_taskList.at(count - 1 - tail))
+            ++tail;
         QHash<const TLTaskInfo *, PercentFinish> byTask;
-        byTask.reserve(m_percentFinishes.size());
-        for (const PercentFinish &kept : qAsConst(m_percentFinishes)) {
+        byTask.reserve(keptCount - head - tail);
+        for (int pos = head; pos < keptCount - tail; ++pos) {
+            const PercentFinish &kept = m_percentFinishes.at(pos);
             if (kept.task)
                 byTask.insert(kept.task, kept);
         }
-        m_percentFinishes.fill(PercentFinish(), m_taskList.size());
-        for (int pos = 0; pos < m_taskList.size() && !byTask.isEmpty(); ++pos) {
+        QVector<PercentFinish> realigned(count);
+        std::copy(m_percentFinishes.cbegin(), m_percentFinishes.cbegin() + head, realigned.begin());
+        std::copy(m_percentFinishes.cend() - tail, m_percentFinishes.cend(), realigned.end() - tail);
+        for (int pos = head; pos < count - tail && !byTask.isEmpty(); ++pos) {
             const auto it = byTask.constFind(m_taskList.at(pos));
             if (it != byTask.constEnd())
-                m_percentFinishes[pos] = *it;
+                realigned[pos] = *it;
         }
+        m_percentFinishes.swap(realigned);
     }
     for (int pos = 0; pos < m_taskList.size(); ++pos) {
         TLTaskInfo *task = m_taskList.at(pos);

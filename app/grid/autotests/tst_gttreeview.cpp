@@ -43,6 +43,7 @@ private slots:
     void paintsOutlineLightAndDark();
     void collapseIsOneUndoStep();
     void pressSelects();
+    void pressLeavesOnlySelectedMarked();
     void ctrlTogglesAndRightKeeps();
     void bandSelection();
     void pressBelowLastRowClears();
@@ -196,6 +197,31 @@ void TestGtTreeView::pressSelects()
     h.grid->setSplitMode(true);
     click(h.viewport(), QPoint(h.cell(0, 0).x(), h.viewport()->height() - 5));
     QVERIFY(!h.grid->isSplitMode());
+}
+
+// Marks come back with an undo or redo (the step's copies hold them as they were when it
+// opened); a press still leaves only its row marked.
+void TestGtTreeView::pressLeavesOnlySelectedMarked()
+{
+    GridHarness h(QString::fromLatin1(smallPlan));
+    const auto marked = [&h] {
+        QList<int> rows;
+        for (int row = 0; row < h.doc()->visibleRowCount(); ++row) {
+            if (h.doc()->getTaskInfoByRow(row)->Highlighted)
+                rows.append(row);
+        }
+        return rows;
+    };
+    click(h.viewport(), h.cell(1, 0));
+    QVERIFY(TLTaskEdits::rename(h.doc(), h.doc()->getTaskInfoByRow(1), QStringLiteral("Drafted")));
+    click(h.viewport(), h.cell(3, 0));
+    QCOMPARE(marked(), QList<int>({ 3 }));
+    h.doc()->m_actionManager.undo();
+    click(h.viewport(), h.cell(4, 0));
+    QCOMPARE(marked(), QList<int>({ 4 }));
+    h.doc()->m_actionManager.redo();
+    click(h.viewport(), h.cell(2, 0));
+    QCOMPARE(marked(), QList<int>({ 2 }));
 }
 
 void TestGtTreeView::ctrlTogglesAndRightKeeps()
