@@ -12,6 +12,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QFontDatabase>
+#include <QLineEdit>
 #include <QStackedWidget>
 
 void MainWindow::enable(const char *caption, bool on)
@@ -350,6 +351,9 @@ void MainWindow::updateFontBtnByRow(int row)
     const QSignalBlocker familyBlock(m_fontFamilyBox);
     const QSignalBlocker sizeBlock(m_fontSizeBox);
     m_fontFamilyBox->setCurrentText(font.family());
+    // A family too long for the box shows from its first letter, as its list shows it.
+    if (QLineEdit *edit = m_fontFamilyBox->lineEdit())
+        edit->setCursorPosition(0);
     m_fontSizeBox->setEditText(QString::number(font.pointSizeF()));
     action(QStringLiteral("Bold"))->setChecked(font.weight() > 57);
     action(QStringLiteral("Italic"))->setChecked(font.style() != QFont::StyleNormal);

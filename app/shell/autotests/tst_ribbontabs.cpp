@@ -47,6 +47,7 @@ private slots:
     void outlineLevelFoldsResourceRows();
     void fontSizeAppliesOnCommit();
     void fontPreviewLeavesDocument();
+    void longFamilyShownFromItsStart();
     void colorsAreUndoable_data();
     void colorsAreUndoable();
     void renders();
@@ -425,6 +426,21 @@ void TestRibbonTabs::fontPreviewLeavesDocument()
     window.textSizePreview(3);
     window.textFamily(window.fontFamilyBox()->itemText(0));
     QCOMPARE(window.treeView()->previewFontMode(), 0);
+}
+
+// The family box shows the selected row's family from its first letter, however long.
+void TestRibbonTabs::longFamilyShownFromItsStart()
+{
+    MainWindow window;
+    window.addDocument(ProjectFixture::build(QString::fromLatin1(Phases)).release());
+    TLDocument *doc = window.currentDocument();
+    const QString family = QStringLiteral("DejaVu LGC Sans Condensed Family Of A Long Name");
+    doc->getTaskInfoByRow(1)->Font.setFamily(family);
+    WindowTest::select(window, { 1 });
+    QLineEdit *edit = window.fontFamilyBox()->lineEdit();
+    QVERIFY(edit);
+    QCOMPARE(edit->text(), family);
+    QCOMPARE(edit->cursorPosition(), 0);
 }
 
 void TestRibbonTabs::colorsAreUndoable_data()
