@@ -4,9 +4,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QTemporaryFile>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -43,6 +45,20 @@ QString TLSaveJournal::recordedPartial(const QByteArray &record)
 QString TLSaveJournal::partialTemplate(const QString &targetFolder, const QString &targetName)
 {
     return targetFolder + QStringLiteral("/.") + targetName + QStringLiteral(".XXXXXX");
+}
+
+bool TLSaveJournal::commitPartial(const QString &partialPath, const QString &targetPath)
+{
+    const QFileDevice::Permissions permissions = QFileInfo::exists(targetPath)
+        ? QFile::permissions(targetPath)
+        : QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+    const QByteArray partial = QFile::encodeName(partialPath);
+    const int fd = ::open(partial.constData(), O_RDWR | O_CLOEXEC);
+    bool ok = fd >= 0 && ::fsync(fd) == 0;
+    if (fd >= 0)
+        ::close(fd);
+    return ok && QFile::setPermissions(partialPath, permissions)
+        && ::rename(partial.constData(), QFile::encodeName(targetPath).constData()) == 0;
 }
 
 TLSaveJournal::TLSaveJournal(const QString &partialPath)

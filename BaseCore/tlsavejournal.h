@@ -29,6 +29,11 @@ public:
     // The name a save's partial file has beside "target": hidden, with a random ending.
     static QString partialTemplate(const QString &targetFolder, const QString &targetName);
 
+    // Gives a finished partial file its target's name: made durable first, with the
+    // permissions of the file it replaces (a new one's default ones). False, the target
+    // untouched, when any step fails.
+    static bool commitPartial(const QString &partialPath, const QString &targetPath);
+
 private:
     QString m_record;
 };

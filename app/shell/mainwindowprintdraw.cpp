@@ -33,9 +33,7 @@
 #include <QTemporaryFile>
 #include <QtMath>
 
-#include <fcntl.h>
 #include <memory>
-#include <unistd.h>
 
 bool MainWindow::s_isPreView = false;
 
@@ -367,19 +365,8 @@ bool MainWindow::printDocument(QPrinter *printer)
     // No partial file could be made beside it: the print went to the file itself.
     if (!journal)
         return completePdf(file) || failed();
-    // Durable before it takes the name; a replaced file keeps its permissions.
     const QString written = partial->fileName();
-    const QString finalPath = target.absoluteFilePath();
-    const QFileDevice::Permissions permissions = target.exists()
-        ? QFile::permissions(finalPath)
-        : QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
-    const int fd = ::open(QFile::encodeName(written).constData(), O_RDWR | O_CLOEXEC);
-    bool whole = fd >= 0 && ::fsync(fd) == 0;
-    if (fd >= 0)
-        ::close(fd);
-    whole = whole && completePdf(written) && QFile::setPermissions(written, permissions)
-        && ::rename(QFile::encodeName(written).constData(), QFile::encodeName(finalPath).constData()) == 0;
-    if (!whole)
+    if (!completePdf(written) || !TLSaveJournal::commitPartial(written, target.absoluteFilePath()))
         return failed();
     partial->setAutoRemove(false);
     return true;

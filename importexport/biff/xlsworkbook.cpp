@@ -15,9 +15,6 @@
 #include <map>
 #include <string>
 
-#include <fcntl.h>
-#include <unistd.h>
-
 namespace Biff8 {
 
 using RowBlock = Worksheet::CellTable::RowBlock;
@@ -259,19 +256,7 @@ bool XlsWorkbook::SaveAs(const char *path)
     bool ok = compoundFile.Create(savePath.constData())
         && compoundFile.MakeFile(L"Workbook") == OleStorage::CompoundFile::Success && Save();
     compoundFile.Close();
-    if (ok) {
-        // Durable before it takes the name; a replaced file keeps its permissions.
-        QFileInfo old(finalPath);
-        const QFileDevice::Permissions permissions = old.exists()
-            ? QFile::permissions(finalPath)
-            : QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
-        const int fd = ::open(savePath.constData(), O_RDWR | O_CLOEXEC);
-        ok = fd >= 0 && ::fsync(fd) == 0;
-        if (fd >= 0)
-            ::close(fd);
-        ok = ok && QFile::setPermissions(saveFile.fileName(), permissions)
-            && ::rename(savePath.constData(), QFile::encodeName(finalPath).constData()) == 0;
-    }
+    ok = ok && TLSaveJournal::commitPartial(saveFile.fileName(), finalPath);
     if (!ok)
         return false;
     saveFile.setAutoRemove(false);
