@@ -85,24 +85,37 @@ void GanttGraphicsView::init()
 
     m_edgeScroll.setInterval(edgeScrollInterval);
     connect(&m_edgeScroll, &QTimer::timeout, this, &GanttGraphicsView::edgeScrollStep);
-    m_lateDatesWhenIdle.setSingleShot(true);
-    m_lateDatesWhenIdle.setInterval(0);
-    connect(&m_lateDatesWhenIdle, &QTimer::timeout, this, [this] {
+    m_idleWork.setSingleShot(true);
+    m_idleWork.setInterval(0);
+    m_shadowWork.setSingleShot(true);
+    m_shadowWork.setInterval(0);
+    connect(&m_shadowWork, &QTimer::timeout, this, [this] {
+        if (!m_document)
+            return;
+        // The index of the task names, which the first Add Task would otherwise build.
+        if (!m_document->taskNamesCounted()) {
+            m_document->countTaskNames();
+            m_shadowWork.start();
+            return;
+        }
+        m_document->m_actionManager.settleWhenIdle();
+    });
+    connect(&m_idleWork, &QTimer::timeout, this, [this] {
         if (!m_document)
             return;
         if (m_document->firstWidthsDue()) {
             m_document->settleFirstWidths();
             m_document->m_actionManager.fillShadowWhenIdle();
-            m_lateDatesWhenIdle.start();
+            m_idleWork.start(0);
             return;
         }
         if (m_document->lateDatesDue()) {
             m_document->settleLateDates();
             // The undo history's copies in a slice of their own: input waits for one only.
-            m_lateDatesWhenIdle.start();
+            m_idleWork.start(0);
             return;
         }
-        m_document->m_actionManager.settleWhenIdle();
+        m_shadowWork.start();
     });
 }
 
@@ -110,9 +123,13 @@ void GanttGraphicsView::setDocument(TLDocument *doc)
 {
     // The idle work is for the document the drag edited; another one's late dates, left due,
     // are counted by whatever reads them.
-    if (doc != m_document)
-        m_lateDatesWhenIdle.stop();
+    if (doc != m_document) {
+        m_idleWork.stop();
+        m_shadowWork.stop();
+    }
     m_document = doc;
+    if (doc)
+        doc->setLateDatesWhenIdle(true);
     invalidateLinks();
     endLinkDrag();
     updateInterfaceUinit();
@@ -137,7 +154,7 @@ void GanttGraphicsView::updateGtGraphicsView()
     // grid's late columns, which count those of their own rows: the rest are counted once
     // the frame is out, or by whatever reads them first.
     m_document->deferLateDates();
-    m_lateDatesAfterPaint = true;
+    m_idleWorkAfterPaint = true;
     updateInterfaceUinit();
     updateTooSmallTotalWidth(c);
     updateSceneRect();
@@ -258,10 +275,11 @@ void GanttGraphicsView::paintEvent(QPaintEvent *event)
     QGraphicsView::paintEvent(event);
     // A timer started before this paint could run before it: the frame's pixels reach the
     // screen as this paint returns.
-    if (m_lateDatesAfterPaint) {
-        m_lateDatesAfterPaint = false;
-        if (m_document->lateDatesDue() || m_document->firstWidthsDue())
-            m_lateDatesWhenIdle.start();
+    if (m_idleWorkAfterPaint) {
+        m_idleWorkAfterPaint = false;
+        if (m_document->lateDatesDue() || m_document->firstWidthsDue() || !m_document->m_actionManager.shadowCurrent())
+            m_idleWork.start(m_idleWorkAfterEdit ? afterEditDelayMs : 0);
+        m_idleWorkAfterEdit = false;
     }
 }
 

@@ -55,6 +55,14 @@ public:
 
     // Refreshes after the model changed.
     void updateGtGraphicsView();
+    // After an edit: once the chart's next frame is out and the event loop is idle, the work
+    // the edit left for later is done (late dates, the undo step's sorting out of the tasks it
+    // changed), so that the next edit does not begin with it.
+    void idleWorkAfterFrame()
+    {
+        m_idleWorkAfterPaint = true;
+        m_idleWorkAfterEdit = true;
+    }
     void updateInterfaceUinit();
     // Whether the header paints the units and unit width the document's bars were laid on.
     bool showsDocumentScale() const;
@@ -283,11 +291,18 @@ private:
     int m_fontDivisor = 1;
     TLWatermark *m_previewWatermark = nullptr;
     QTimer m_edgeScroll;
-    // Once the event loop is idle after a bar edit: the late dates it left due, and the undo
-    // history's copies of the tasks it moved.
-    QTimer m_lateDatesWhenIdle;
-    // A document newly shown: the idle count of its late dates waits for its first paint.
-    bool m_lateDatesAfterPaint = false;
+    // Once the event loop is idle after an edit: the late dates it left due, and the undo
+    // history's copies of the tasks it changed.
+    QTimer m_idleWork;
+    // Then the undo history's comparison of every task, the largest part.
+    QTimer m_shadowWork;
+    static constexpr int afterEditDelayMs = 40;
+    // A document newly shown or edited: the idle work waits for the frame that shows it.
+    bool m_idleWorkAfterPaint = false;
+    // After an edit the idle work waits a little: the frame may still have layout to apply
+    // (commands the edit enabled relay the ribbon out on the next animation tick), which
+    // work of this size would hold back.
+    bool m_idleWorkAfterEdit = false;
     // Links spanning many rows, by their rows, so that a paint finds those passing the
     // screen without walking the whole plan. Kept while the document shows no change:
     // every edit commits an undo step, and a refresh from outside drops them.

@@ -498,7 +498,7 @@ void GanttGraphicsView::mouseReleaseEvent(QMouseEvent *event)
     // them, and those count them as they read: the rest are counted once the frame is out,
     // and the next press finds the undo history's copies of the moved tasks ready.
     if (m_document->lateDatesDue())
-        m_lateDatesWhenIdle.start();
+        m_idleWork.start(0);
 }
 
 void GanttGraphicsView::releaseEdit(TLTaskInfo *task, const QPoint &pos)

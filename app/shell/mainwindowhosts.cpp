@@ -229,6 +229,9 @@ void MainWindow::refreshViews(unsigned int changes)
     changes &= ~unsigned(TLChange::HeldBack);
     if (!changes)
         return;
+    // What the change left to count is counted once its frame is out.
+    if (m_ganttView)
+        m_ganttView->idleWorkAfterFrame();
     const unsigned int layout = TLChange::Dates | TLChange::Links | TLChange::Axis | TLChange::Outline
         | TLChange::Columns | TLChange::Look | ViewChange::Spans;
     if (m_ganttView) {

@@ -2,6 +2,7 @@
 
 #include "document/taskaction.h"
 #include "document/tldocument.h"
+#include "model/tltaskinfo.h"
 
 #include <QCoreApplication>
 #include <QTimer>
@@ -27,11 +28,8 @@ bool ActionManager::fillShadowSlice()
         return true;
     // A step that still shares the shadow's table would have it copied whole by the
     // first change: the shadow is filled once the step has sorted out its tasks.
-    for (const TLOpeAction *action : qAsConst(m_undoStack)) {
-        const auto *step = dynamic_cast<const TaskAction *>(action);
-        if (step && step->isDeferred())
-            return true;
-    }
+    if (hasDeferredSteps())
+        return true;
     // Nor while the completed parts of the bars are still to count (a document newly shown,
     // its first frame not yet out): the copies would hold them stale, and counting them
     // here would hold that frame back. The chart has the filling go on once they are counted.
@@ -60,10 +58,24 @@ void ActionManager::settleWhenIdle()
     if (!m_document)
         return;
     m_document->settleLateDates();
+    m_document->settleFirstWidths();
     if (s_undoAction)
         return;
-    if (!settleDeferredSteps())
-        m_taskShadow.sync(m_document);
+    const bool synced = settleDeferredSteps() || m_taskShadow.sync(m_document);
+    m_shadowCurrent = synced;
+    m_shadowStamp = m_document->taskStamp();
+}
+
+bool ActionManager::shadowCurrent() const
+{
+    return m_shadowCurrent && m_document && m_shadowStamp == m_document->taskStamp();
+}
+
+bool ActionManager::takeCurrentShadow()
+{
+    const bool current = shadowCurrent();
+    m_shadowCurrent = false;
+    return current;
 }
 
 void ActionManager::emptyActionStack(QList<TLOpeAction *> &stack)
@@ -82,6 +94,7 @@ int ActionManager::getUndoLevel() const { return TLDocument::s_config.m_undoLeve
 
 void ActionManager::undo(int count)
 {
+    m_shadowCurrent = false;
     if (m_undoStack.isEmpty() || count <= 0)
         return;
     ++m_historyMoves;
@@ -93,6 +106,7 @@ void ActionManager::undo(int count)
     }
     unsigned int changes = 0;
     bool undone = false;
+    bool otherUnit = false;
     for (int i = 0; i < count && !m_undoStack.isEmpty(); ++i) {
         TLOpeAction *action = m_undoStack.takeLast();
         if (auto *taskAction = dynamic_cast<TaskAction *>(action)) {
@@ -105,6 +119,7 @@ void ActionManager::undo(int count)
                 continue;
             }
         }
+        noteSlackUnit(action, &otherUnit);
         if (action->unExecute()) {
             changes |= action->m_changes;
             undone = true;
@@ -114,14 +129,30 @@ void ActionManager::undo(int count)
             delete action;
         }
     }
+    if (undone && otherUnit && m_document)
+        m_document->updateSlackTexts();
     // Once for the steps undone together, with what they changed.
     if (undone && m_document)
         m_document->announce(changes);
     fillShadowWhenIdle();
 }
 
+void ActionManager::noteSlackUnit(TLOpeAction *action, bool *otherUnit) const
+{
+    auto *step = dynamic_cast<TaskAction *>(action);
+    if (!step || !m_document)
+        return;
+    // Days and longer units write the slack in days; hours and minutes in their own.
+    const auto textUnit = [](int unit) { return unit <= int(TLTaskInfo::Day) ? int(TLTaskInfo::Day) : unit; };
+    const int now = m_document->getMinorUnit();
+    if (textUnit(step->m_slackUnit) != textUnit(now))
+        *otherUnit = true;
+    step->m_slackUnit = now;
+}
+
 void ActionManager::redo()
 {
+    m_shadowCurrent = false;
     if (m_redoStack.isEmpty())
         return;
     ++m_historyMoves;
@@ -130,7 +161,11 @@ void ActionManager::redo()
         m_document->settleFirstWidths();
     }
     TLOpeAction *action = m_redoStack.takeLast();
+    bool otherUnit = false;
+    noteSlackUnit(action, &otherUnit);
     if (action->execute()) {
+        if (otherUnit && m_document)
+            m_document->updateSlackTexts();
         addUndoAction(action, false);
         if (m_document)
             m_document->announce(action->m_changes);
@@ -156,6 +191,16 @@ bool ActionManager::settleDeferredSteps()
             delete m_undoStack.takeAt(i);
     }
     return synced;
+}
+
+bool ActionManager::hasDeferredSteps() const
+{
+    for (const TLOpeAction *action : m_undoStack) {
+        const auto *step = dynamic_cast<const TaskAction *>(action);
+        if (step && step->isDeferred())
+            return true;
+    }
+    return false;
 }
 
 void ActionManager::addUndoAction(TLOpeAction *action, bool clearRedo)
@@ -199,7 +244,10 @@ void ActionManager::preUndoAction(TLDocument *doc, int nameId, unsigned int kind
     // The steps compare and copy whole tasks, late dates included.
     doc->settleLateDates();
     doc->settleFirstWidths();
-    const bool synced = doc->m_actionManager.settleDeferredSteps();
+    bool synced = doc->m_actionManager.settleDeferredSteps();
+    // Compared with every task when the event loop was last idle, and no task touched since:
+    // the step need not compare them all again before the edit.
+    synced = doc->m_actionManager.takeCurrentShadow() || synced;
     delete s_undoAction;
     s_undoAction = new TaskAction(doc, name, kind, nameId);
     if (synced)

@@ -41,6 +41,9 @@ public:
     // step that changed nothing is dropped. Runs before the document moves on. True
     // when the shadow was brought up to the document on the way.
     bool settleDeferredSteps();
+    // Whether a done step still shares the shadow: the idle time after an edit settles it,
+    // so that the next edit does not begin by comparing every task.
+    bool hasDeferredSteps() const;
     static void emptyActionStack(QList<TLOpeAction *> &stack);
     // Copies into the shadow, a slice at a time while the event loop is idle, the tasks
     // it lacks: after a document is opened (every task) and after an undo or redo that
@@ -54,6 +57,10 @@ public:
     // as they now stand, so that the next step finds its copies ready rather than copying
     // every moved task as it opens. Nothing while a step is open.
     void settleWhenIdle();
+    // True once: the shadow was brought up to the document when idle and the document's
+    // tasks have not been touched since, so a step opening now may share it as it is.
+    bool takeCurrentShadow();
+    bool shadowCurrent() const;
 
     // The protocol.
     static QString undoName(int id);
@@ -83,10 +90,15 @@ public:
 
 private:
     void markModified();
+    // Whether the slack texts `action` gives back are written in another unit than the lower
+    // scale's now; it holds the present unit from then on.
+    void noteSlackUnit(TLOpeAction *action, bool *otherUnit) const;
 
     TLDocument *m_document = nullptr;
     quint64 m_historyMoves = 0;
     QTimer *m_fillTimer = nullptr;
+    bool m_shadowCurrent = false;
+    quint64 m_shadowStamp = 0;
 };
 
 #endif

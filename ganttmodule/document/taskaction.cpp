@@ -38,6 +38,8 @@ TaskAction::TaskAction(TLDocument *doc, const QString &name, unsigned int kind, 
 {
     if (doc && (kind & UndoKind::Watermark))
         m_watermark.assign(doc->m_watermark);
+    if (doc)
+        m_slackUnit = doc->getMinorUnit();
 }
 
 TaskAction::~TaskAction()
@@ -179,7 +181,6 @@ void TaskAction::backupAllTaskData()
 {
     if (!m_document || !m_document->m_rowColumn)
         return;
-    const QList<TLTaskInfo *> &tasks = m_document->taskList();
     m_allTasksTaken = true;
     // The document's shadow already holds every task as it stands: the step shares it
     // and sorts out at its commit which tasks changed. A step that rebuilds the whole
@@ -202,11 +203,8 @@ void TaskAction::backupAllTaskData()
         m_before = shadow.entries();
         m_deferred = true;
         m_ordered = true;
-        m_order.reserve(tasks.size());
-        for (const TLTaskInfo *task : tasks) {
-            if (task)
-                m_order.append(task->ID);
-        }
+        // The pass that brought the shadow up to the document read every id in list order.
+        m_order = shadow.order();
         m_heights = m_document->m_rowColumn->m_rowHeights;
     } else {
         backupRemainingTasks();

@@ -44,6 +44,9 @@ public:
     // True for a settled step that only gives back tasks and found none changed: an
     // edit that changed nothing (outdenting a top-level task) is no step.
     bool changesNothing() const;
+    // The lower scale's unit that the slack texts this step gives back are written in: that
+    // of its opening, then that of the undo or redo that last exchanged them.
+    int m_slackUnit = 0;
     void backupAllColData();
     void addHyperlink(TLTaskInfo *task);
     void addDocResource(ResourceInfo *resource);

@@ -198,7 +198,7 @@ unsigned int TLTaskEdits::applyStart(TLDocument *doc, TLTaskInfo *task, unsigned
     TLTaskInfo::updateOneTaskFirstWidth(doc, task);
     // Progress first: a summary's slack text reads whether it has any.
     summaries.rollUp(doc);
-    doc->updateChangedTaskEarlyLate();
+    TLTaskEdits::countLateDates(doc);
     return changes;
 }
 
@@ -233,7 +233,7 @@ unsigned int TLTaskEdits::applyFinish(TLDocument *doc, TLTaskInfo *task, unsigne
     const TLSummaryProgress summaries(doc);
     const unsigned int changes = stretchTo(doc, task, f);
     summaries.rollUp(doc);
-    doc->updateChangedTaskEarlyLate();
+    TLTaskEdits::countLateDates(doc);
     return changes;
 }
 
@@ -298,7 +298,7 @@ unsigned int TLTaskEdits::applyDuration(TLDocument *doc, TLTaskInfo *task, doubl
         c->updateOptionTaskTime();
         c->updateTaskPoint();
         summaries.rollUp(doc);
-        doc->updateChangedTaskEarlyLate();
+        TLTaskEdits::countLateDates(doc);
         return TLChange::Dates;
     }
     d += TLTaskInfo::getDurationValue(doc, gaps, int(task->DurationUnits));
@@ -320,7 +320,7 @@ unsigned int TLTaskEdits::applyDuration(TLDocument *doc, TLTaskInfo *task, doubl
     // The bar, the successors it pushes and the roll-ups follow the new finish.
     const unsigned int changes = stretchTo(doc, task, task->Finish) | TLChange::Dates;
     summaries.rollUp(doc);
-    doc->updateChangedTaskEarlyLate();
+    TLTaskEdits::countLateDates(doc);
     return changes;
 }
 
@@ -350,7 +350,7 @@ unsigned int TLTaskEdits::setDurationUnit(TLDocument *doc, TLTaskInfo *task, uns
     if (!task->isParent())
         changes |= applyDuration(doc, task, value, false);
     if (summaries.rollUp(doc))
-        doc->updateChangedTaskEarlyLate();
+        TLTaskEdits::countLateDates(doc);
     step.commit(changes);
     return changes;
 }
@@ -398,7 +398,7 @@ unsigned int TLTaskEdits::applyProgress(TLDocument *doc, const QList<TLTaskInfo 
     }
     unsigned int changes = heldBack ? unsigned(TLChange::HeldBack) : 0u;
     if (changed) {
-        doc->updateChangedTaskEarlyLate();
+        TLTaskEdits::countLateDates(doc);
         changes |= TLChange::Progress;
     }
     return changes;
@@ -428,7 +428,7 @@ unsigned int TLTaskEdits::afterWorkingTime(TLDocument *doc, const QDateTime &now
         doc->updateAutoPercent(now);
         changes |= TLChange::Progress;
     }
-    doc->updateChangedTaskEarlyLate();
+    TLTaskEdits::countLateDates(doc);
     return changes;
 }
 
@@ -510,7 +510,7 @@ unsigned int TLTaskEdits::afterRollUp(TLDocument *doc, const QList<TLTaskInfo *>
             TLTaskInfo::updateOneTaskFirstWidth(doc, entry.second);
     }
     // After the progress: a summary's slack text reads whether it has any.
-    doc->updateChangedTaskEarlyLate();
+    TLTaskEdits::countLateDates(doc);
     return TLChange::Outline | TLChange::Dates;
 }
 
@@ -550,9 +550,17 @@ unsigned int TLTaskEdits::shiftAll(TLDocument *doc, double amount)
     if (!summaries.changed(doc))
         return TLChange::None;
     summaries.rollUp(doc);
-    doc->updateChangedTaskEarlyLate();
+    TLTaskEdits::countLateDates(doc);
     step.commit(TLChange::Dates | TLChange::Axis);
     return TLChange::Dates | TLChange::Axis;
+}
+
+void TLTaskEdits::countLateDates(TLDocument *doc)
+{
+    if (doc->lateDatesWhenIdle())
+        doc->deferLateDates();
+    else
+        doc->updateChangedTaskEarlyLate();
 }
 
 unsigned int TLTaskEdits::afterBarEdit(TLDocument *doc, TLTaskInfo *task, bool lateDatesNow)
@@ -588,7 +596,7 @@ unsigned int TLTaskEdits::link(TLDocument *doc, const QList<TLTaskInfo *> &chain
     if (!changed)
         return TLChange::None;
     summaries.rollUp(doc);
-    doc->updateChangedTaskEarlyLate();
+    TLTaskEdits::countLateDates(doc);
     step.commit(TLChange::Links | TLChange::Dates);
     return TLChange::Links | TLChange::Dates;
 }
@@ -603,7 +611,7 @@ unsigned int TLTaskEdits::applyLink(TLDocument *doc, TLTaskInfo *pred, TLTaskInf
     if (!linkTasks(doc, pred, succ))
         return TLChange::None;
     summaries.rollUp(doc);
-    doc->updateChangedTaskEarlyLate();
+    TLTaskEdits::countLateDates(doc);
     return TLChange::Links | TLChange::Dates;
 }
 
@@ -611,7 +619,7 @@ unsigned int TLTaskEdits::applyUnlink(TLDocument *doc, TLTaskInfo *pred, TLTaskI
 {
     if (!doc || !pred || !succ || !unlinkTasks(pred, succ))
         return TLChange::None;
-    doc->updateChangedTaskEarlyLate();
+    TLTaskEdits::countLateDates(doc);
     return TLChange::Links;
 }
 
@@ -632,7 +640,7 @@ unsigned int TLTaskEdits::unlink(TLDocument *doc, const QList<TLTaskInfo *> &tas
     }
     if (!changed)
         return TLChange::None;
-    doc->updateChangedTaskEarlyLate();
+    TLTaskEdits::countLateDates(doc);
     step.commit(TLChange::Links);
     return TLChange::Links;
 }

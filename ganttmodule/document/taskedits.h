@@ -267,6 +267,10 @@ public:
     // the chart's release has them counted when idle, or by whatever reads them first.
     static unsigned int afterBarEdit(TLDocument *doc, TLTaskInfo *task = nullptr, bool lateDatesNow = true);
 
+    // The late dates after an edit: counted now, or left due when the document is shown in a
+    // view that counts them once its frame is out (TLDocumentBase::lateDatesWhenIdle).
+    static void countLateDates(TLDocument *doc);
+
 private:
     // A new row made by `make` at or under `row`, as one step.
     static unsigned int insertRow(TLDocument *doc, int row, void (TLDocument::*make)(int));

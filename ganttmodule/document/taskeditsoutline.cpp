@@ -322,7 +322,7 @@ unsigned int TLTaskEdits::toggleMilestone(TLDocument *doc, const QList<TLTaskInf
         doc->m_taskCollection->updateTaskInfoParentTime(task);
     doc->m_taskCollection->updateTaskPoint();
     summaries.rollUp(doc);
-    doc->updateChangedTaskEarlyLate();
+    TLTaskEdits::countLateDates(doc);
     step.commit(TLChange::Dates);
     return TLChange::Dates;
 }

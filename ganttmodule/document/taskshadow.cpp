@@ -21,10 +21,14 @@ bool TaskShadow::sync(const TLDocument *doc, QVector<Change> *changes)
     const quint64 generation = ++m_generation;
     int seen = 0;
     bool unique = true;
+    m_order.clear();
+    m_order.reserve(tasks.size());
     for (int pos = 0; pos < tasks.size(); ++pos) {
+        prefetchTaskAhead(tasks, pos);
         const TLTaskInfo *task = tasks.at(pos);
         if (!task)
             continue;
+        m_order.append(task->ID);
         Entry &entry = m_entries[task->ID];
         if (entry.seen == generation) {
             // A repeated id: the copies cannot tell its tasks apart. Without a list to
@@ -32,6 +36,7 @@ bool TaskShadow::sync(const TLDocument *doc, QVector<Change> *changes)
             // list is whole for the first task of each id, and drops it at the end.
             if (!changes) {
                 m_entries.clear();
+                m_order.clear();
                 return false;
             }
             unique = false;
@@ -75,6 +80,7 @@ bool TaskShadow::sync(const TLDocument *doc, QVector<Change> *changes)
     }
     if (!unique) {
         m_entries.clear();
+        m_order.clear();
         return false;
     }
     return true;

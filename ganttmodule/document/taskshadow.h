@@ -47,6 +47,8 @@ public:
     // held by the shadow alone takes a moved bar in place (see Change).
     bool sync(const TLDocument *doc, QVector<Change> *changes = nullptr);
     const Entries &entries() const { return m_entries; }
+    // The ids of the tasks in list order as the last sync found them.
+    const QVector<unsigned int> &order() const { return m_order; }
     // Lets go of the copy of one task when it is `copy`, so that an undo step holding
     // it alone may exchange it with the task; the next sync copies the task again.
     void release(unsigned int id, const TLTaskInfo *copy);
@@ -57,6 +59,7 @@ public:
 
 private:
     Entries m_entries;
+    QVector<unsigned int> m_order;
     quint64 m_generation = 0;
     int m_fillFrom = 0;
 };

@@ -97,7 +97,11 @@ TLDocument::~TLDocument()
     clearCalendar();
 }
 
-void TLDocument::announce(unsigned int changes) { emit changed(changes & ~unsigned(TLChange::HeldBack)); }
+void TLDocument::announce(unsigned int changes)
+{
+    touchTasks();
+    emit changed(changes & ~unsigned(TLChange::HeldBack));
+}
 
 void TLDocument::markModified(unsigned int changes)
 {
@@ -107,6 +111,7 @@ void TLDocument::markModified(unsigned int changes)
 
 void TLDocument::clearTaskInfoList()
 {
+    touchTasks();
     while (!m_taskList.isEmpty())
         delete m_taskList.takeLast();
     m_taskNames.reset();

@@ -109,6 +109,10 @@ public:
     bool isHaveSameTaskID(unsigned int id) const;
     bool isHaveSameTaskName(const QString &name) const;
     QString differentSuffixTaskName(QString text, bool fromColumnTitle) const;
+    // The index of the task names that new tasks are named from, built ahead of the first
+    // new task (when the event loop is idle) rather than by it.
+    bool taskNamesCounted() const { return m_taskNames.counted(); }
+    void countTaskNames() const;
     unsigned int getMinStartSecs() const;
     unsigned int getMaxFinishSecs() const;
     double getToltalCost() const;
@@ -121,6 +125,9 @@ public:
     TLTaskInfo *getTaskInfoByToScenePoint(const QPointF &point, bool onBar) const;
 
     void updateSlackAndUnit(unsigned int previousMinorUnit);
+    // Every task's slack texts in the lower scale's unit, as they stand: after an undo or
+    // redo gave back texts written in the unit of their day.
+    void updateSlackTexts();
 
     // Refreshes of costs, resource names, roll-ups and late dates over every task.
     void updateAllTaskEarlyLate();
@@ -366,6 +373,7 @@ private:
     mutable QVector<QString> m_indexedNames;
     mutable bool m_nameIndexValid = false;
     mutable TLTaskNames m_taskNames;
+
     // Bottom of each shown row (header included), as running sums of the heights.
     mutable QVector<double> m_rowBottoms;
     mutable QVector<double> m_shownHeights;

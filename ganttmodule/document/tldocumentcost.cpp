@@ -329,6 +329,7 @@ void TLDocument::updateCostCompletCostWork()
 
 void TLDocument::updateRemainingCostsAndNames()
 {
+    touchTasks();
     // updateCostCompletCostWork and then updateResourcesName, in one walk: the names a
     // summary takes come from the assignments of the tasks below it alone, which the
     // remaining costs leave as they are, and the summaries' own assignments, which the

@@ -5,6 +5,7 @@
 #include "format/unitutil.h"
 #include "model/resource.h"
 #include "model/rowcolumndata.h"
+#include "model/tllatedates.h"
 #include "model/tltaskinfo.h"
 
 #include <QTextCursor>
@@ -22,6 +23,7 @@ double displayScaleForRows() { return UnitUtil::dpiScale96(); }
 
 void TLDocument::listChanged()
 {
+    touchTasks();
     m_idIndexValid = false;
     m_nameIndexValid = false;
     m_rowsValid = false;
@@ -194,6 +196,8 @@ QString TLDocument::differentSuffixTaskName(QString text, bool fromColumnTitle) 
     return text;
 }
 
+void TLDocument::countTaskNames() const { m_taskNames.sync(m_taskList); }
+
 unsigned int TLDocument::getMinStartSecs() const
 {
     bool any = false;
@@ -360,17 +364,22 @@ void TLDocument::updateSlackAndUnit(unsigned int previousMinorUnit)
     const unsigned int minor = unsigned(getMinorUnit());
     if (minor == previousMinorUnit || (minor <= TLTaskInfo::Day && previousMinorUnit <= TLTaskInfo::Day))
         return;
+    updateSlackTexts();
+}
+
+void TLDocument::updateSlackTexts()
+{
     settleLateDates();
-    const QString unitName = QLatin1Char(' ') + getNameByMinorUnit(minor, false);
+    // The slack texts change outside any step: the undo history compares the tasks again.
+    touchTasks();
+    // In the unit and words of the late dates' own count, which a full count would write.
+    TLLateDates chains(this);
     for (TLTaskInfo *task : qAsConst(m_taskList)) {
         if (!task)
             continue;
-        double early = getDurationValue(task->Start, task->LateStart, minor, true);
-        const double late = getDurationValue(task->Finish, task->LateFinish, minor, true);
-        if (task->Percent != 0.0)
-            early = 0.0;
-        task->EarlySlack = DataFormat::formatNumber(early, 3, 2, 1) + unitName;
-        task->LateSlack = DataFormat::formatNumber(late, 3, 2, 1) + unitName;
+        const double early = task->Percent != 0.0 ? 0.0 : chains.slack(task->Start, task->LateStart);
+        task->EarlySlack = chains.slackText(early);
+        task->LateSlack = chains.slackText(chains.slack(task->Finish, task->LateFinish));
     }
 }
 

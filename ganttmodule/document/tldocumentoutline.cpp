@@ -207,7 +207,8 @@ void TLDocument::insertTaskByRow(int row)
     m_rowColumn->insertRowHeightByPos(pos, newRowHeight);
     task->initFont();
     updateParentPercent(task);
-    updateAllSummarySpans();
+    // The new task can only widen the summaries above it.
+    updateParentSpans(task);
 }
 
 void TLDocument::insertSubTaskByRow(int row)
@@ -240,7 +241,8 @@ void TLDocument::insertSubTaskByRow(int row)
     m_rowColumn->insertRowHeightByPos(pos, newRowHeight);
     task->initFont();
     updateParentPercent(task);
-    updateAllSummarySpans();
+    // The new task can only widen the summaries above it.
+    updateParentSpans(task);
 }
 
 void TLDocument::removeTaskByRow(int row)

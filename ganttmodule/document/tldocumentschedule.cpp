@@ -63,6 +63,7 @@ void TLDocument::updateAllTaskFirstWidth()
         m_percentFinishes.swap(realigned);
     }
     for (int pos = 0; pos < m_taskList.size(); ++pos) {
+        prefetchTaskAhead(m_taskList, pos);
         TLTaskInfo *task = m_taskList.at(pos);
         if (!task)
             continue;

@@ -45,6 +45,7 @@ void TLTaskNames::sync(const QList<TLTaskInfo *> &tasks)
     }
     // A list reordered behind our back looks like renames here: the counts still come out right.
     for (int pos = 0; pos < tasks.size(); ++pos) {
+        prefetchTaskAhead(tasks, pos);
         const TLTaskInfo *task = tasks.at(pos);
         Seen &seen = m_seen[pos];
         if (seen.task == task && (!task || task->Name.isSharedWith(seen.name) || task->Name == seen.name))

@@ -24,6 +24,7 @@ public:
     // Forgets everything; the next sync counts afresh.
     void reset();
 
+    bool counted() const { return m_valid; }
     // Only right after sync.
     bool contains(const QString &name) const { return m_counts.contains(name.trimmed()); }
     // The first of base2, base3, ... that no task carries.

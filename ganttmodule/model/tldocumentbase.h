@@ -77,9 +77,20 @@ public:
     // To be called after every change of the calendar exceptions: the list, its order,
     // an exception's dates, flags or periods. The date index of the exceptions is kept
     // by this revision, so an exception changed without it keeps its old answers.
-    void calendarsChanged() { m_calendarRevision = nextCalendarRevision(); }
+    void calendarsChanged()
+    {
+        m_calendarRevision = nextCalendarRevision();
+        touchTasks();
+    }
     // Never the same for two documents, nor for one before and after a change.
     quint64 calendarRevision() const { return m_calendarRevision; }
+    // Counts the changes made to the tasks that the undo history may not have seen: every
+    // announced edit, list change, working time change and value left due to count. The
+    // history's copies of the tasks, compared with every task when idle, hold good for the
+    // next step without comparing again only while this stays as it was then. Moved bars
+    // need not count: an undo lays every bar out again.
+    void touchTasks() { ++m_taskStamp; }
+    quint64 taskStamp() const { return m_taskStamp; }
 
     // The completed part of every bar, after the bars were laid out.
     virtual void updateAllTaskFirstWidth() = 0;
@@ -89,7 +100,15 @@ public:
     // once the event loop is idle. Whatever reads those fields of a task (a grid column, the
     // critical bars, a report, a save or export, an undo step) settles them first; when none
     // are due that is a flag test.
-    void deferLateDates() { m_lateDatesDue = true; }
+    void deferLateDates()
+    {
+        m_lateDatesDue = true;
+        touchTasks();
+    }
+    // Set by a view that has due late dates counted once its frame is out and the event loop
+    // is idle: the edits then leave them due instead of counting them before the frame.
+    void setLateDatesWhenIdle(bool on) { m_lateDatesWhenIdle = on; }
+    bool lateDatesWhenIdle() const { return m_lateDatesWhenIdle; }
     bool lateDatesDue() const { return m_lateDatesDue; }
     void settleLateDates() const
     {
@@ -102,7 +121,11 @@ public:
     // the rest counted once the event loop is idle. While it is due the layouts leave it as
     // it is; whatever reads FirstWidth (the bars drawn, a drag, a tip, an export, a save, an
     // undo step or its copies) settles it first, which is a flag test when nothing is due.
-    void deferFirstWidths() { m_firstWidthsDue = true; }
+    void deferFirstWidths()
+    {
+        m_firstWidthsDue = true;
+        touchTasks();
+    }
     bool firstWidthsDue() const { return m_firstWidthsDue; }
     void settleFirstWidths() const
     {
@@ -169,6 +192,7 @@ protected:
     // Whether the document's row geometry (built on the row index) still holds.
     mutable bool m_rowBottomsValid = false;
     bool m_lateDatesDue = false;
+    bool m_lateDatesWhenIdle = false;
     bool m_firstWidthsDue = false;
 
 private:
@@ -176,6 +200,7 @@ private:
     Notice m_notice;
     QSet<unsigned int> m_heldNoted; // ids of the tasks in the notice
     quint64 m_calendarRevision = nextCalendarRevision();
+    quint64 m_taskStamp = 0;
 };
 
 #endif

@@ -216,10 +216,14 @@ void TLTaskCollection::updateTaskPoint()
         return;
     const double scale = UnitUtil::dpiScale96();
     const RowColumnData *grid = m_document->m_rowColumn;
+    // The time zone read once for the walk, not twice for every bar.
+    const TLLocalDays::ZoneHold zone;
     // The rows' y by a running sum: the bar of each shown row is centred in it.
     double bottom = headerHeight * scale;
     const int count = m_document->taskCount();
+    const QList<TLTaskInfo *> &tasks = m_document->taskList();
     for (int pos = 0; pos < count; ++pos) {
+        prefetchTaskAhead(tasks, pos);
         TLTaskInfo *task = m_document->getTaskInfoAt(pos);
         if (!task || task->HideID != 0)
             continue;

@@ -364,4 +364,16 @@ private:
     static unsigned int walkWorkingTime(TLDocumentBase *doc, unsigned int taskTime, double amount, unsigned int unit);
 };
 
+// For a walk over every task of a list: asks for the task some places ahead. The tasks lie
+// apart in memory and a walk that reads one field of each waits for every read in turn;
+// asked for ahead, the reads overlap.
+inline void prefetchTaskAhead(const QList<TLTaskInfo *> &tasks, int pos)
+{
+    constexpr int ahead = 16;
+    if (pos + ahead < tasks.size()) {
+        if (const TLTaskInfo *task = tasks.at(pos + ahead))
+            __builtin_prefetch(task);
+    }
+}
+
 #endif

@@ -254,9 +254,10 @@ private:
     }
 
     // The event loop left idle long enough for the work the chart keeps for it.
+    // The idle work goes in slices, one per turn of the event loop.
     static void idle()
     {
-        for (int turn = 0; turn < 3; ++turn)
+        for (int turn = 0; turn < 8; ++turn)
             QCoreApplication::processEvents();
     }
     TLTaskInfo *task(const char *name) const { return m_doc->getTaskInfoByName(QString::fromLatin1(name)); }

@@ -22,6 +22,7 @@
 #include <QAction>
 #include <QMenu>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QtTest>
 
 #include <functional>
@@ -129,6 +130,7 @@ private slots:
     void chartRowsStayGridRows();
     void barsStayUnderTheirDates_data();
     void barsStayUnderTheirDates();
+    void editsAfterIdleWorkUndoExactly();
 };
 
 void TestEditNotice::initTestCase()
@@ -316,6 +318,108 @@ void TestEditNotice::barsStayUnderTheirDates()
     window.action(QStringLiteral("Redo"))->trigger();
     off = barsOffTheirDates(window);
     QVERIFY2(off.isEmpty(), qPrintable(QStringLiteral("after redo\n") + off));
+}
+
+// After an edit the window counts the late dates and has the undo history compare every task
+// once the frame is out; the next edit then begins from that comparison instead of its own.
+// Edits made that way, with zooms (bars moved outside any step) between them, undo and redo
+// exactly, one step at a time, and the views show what a full refresh shows.
+void TestEditNotice::editsAfterIdleWorkUndoExactly()
+{
+    QString plan;
+    for (int i = 0; i < 24; ++i) {
+        plan += QStringLiteral("%1Task %2 | days=%3%4\n")
+                    .arg(i % 6 ? QStringLiteral("  ") : QString())
+                    .arg(i + 1)
+                    .arg(1 + i % 4)
+                    .arg(i % 6 > 1 ? QStringLiteral(" | after=%1").arg(i) : QString());
+    }
+    MainWindow window;
+    window.resize(1200, 700);
+    window.addDocument(ProjectFixture::build(plan).release());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    TLDocument *doc = window.currentDocument();
+    doc->m_showCritical = true;
+    GtTreeView *grid = window.treeView();
+    QAction *zoomIn = window.action(QStringLiteral("In"));
+    QAction *zoomOut = window.action(QStringLiteral("Out"));
+    QVERIFY(zoomIn && zoomOut);
+    // The document without the zoom's scale and what is shown in its units: the bar widths
+    // and the slack texts (checked against a full count instead).
+    const auto state = [doc] {
+        QString xml = QString::fromUtf8(ProjectFixture::snapshot(*doc));
+        xml.remove(QRegularExpression(QStringLiteral("<(MajorUnit|MinorUnit|UnitWidth) V=\"[^\"]*\"/>")));
+        xml.remove(QRegularExpression(QStringLiteral(" (CountWidth|FirstWidth|EarlySlack|LateSlack)=\"[^\"]*\"")));
+        return xml;
+    };
+    const auto slackCounted = [doc] {
+        doc->settleLateDates();
+        QStringList held;
+        for (const TLTaskInfo *t : doc->taskList())
+            held << t->EarlySlack + QLatin1Char('/') + t->LateSlack;
+        doc->updateAllTaskEarlyLate();
+        QStringList counted;
+        for (const TLTaskInfo *t : doc->taskList())
+            counted << t->EarlySlack + QLatin1Char('/') + t->LateSlack;
+        return held == counted;
+    };
+    // Until the window has counted what the last change left due and compared every task.
+    const auto idle = [&] { QTRY_VERIFY(!doc->lateDatesDue() && doc->m_actionManager.shadowCurrent()); };
+    const QList<std::pair<QList<int>, Route>> edits = {
+        { { 3 }, [](MainWindow &w) { QTest::keyClick(w.treeView(), Qt::Key_Insert); } },
+        { { 4 }, [](MainWindow &w) { w.treeView()->indentTask(); } },
+        { { 9 }, [](MainWindow &w) { w.treeView()->milestone(); } },
+        { { 1, 2 }, [](MainWindow &w) { w.treeView()->unLink(); } },
+        { { 14 }, [](MainWindow &w) { w.treeView()->removeTask(); } },
+        { { 4 }, [](MainWindow &w) { w.treeView()->outdentTask(); } },
+        { { 20 }, [](MainWindow &w) { QTest::keyClick(w.treeView(), Qt::Key_Insert); } },
+        { { 11 }, [](MainWindow &w) { w.treeView()->moveDown(); } },
+    };
+    idle();
+    QStringList states { state() };
+    QSet<int> units { doc->getMinorUnit() };
+    for (int i = 0; i < edits.size(); ++i) {
+        WindowTest::select(window, edits.at(i).first);
+        // Every other edit after a zoom, which lays every bar out again outside any step; the
+        // others begin from the comparison made when idle.
+        if (i % 2) {
+            // In far enough for hours, whose slack texts change with the scale, and back.
+            for (int z = 0; z < 8; ++z)
+                (i % 4 == 1 ? zoomIn : zoomOut)->trigger();
+            QTest::qWait(100);
+        } else {
+            QVERIFY(doc->m_actionManager.shadowCurrent());
+        }
+        grid->setFocus();
+        const int steps = doc->m_actionManager.m_undoStack.size();
+        edits.at(i).second(window);
+        idle();
+        QVERIFY2(doc->m_actionManager.m_undoStack.size() == steps + 1,
+            qPrintable(QStringLiteral("edit %1: %2")
+                           .arg(i)
+                           .arg(doc->m_actionManager.undoActionNames().join(QLatin1Char(',')))));
+        states.append(state());
+        units.insert(doc->getMinorUnit());
+        QVERIFY2(states.last() != states.at(states.size() - 2),
+            qPrintable(QStringLiteral("edit %1 changed nothing").arg(i)));
+    }
+    QVERIFY2(units.size() > 1, "the zooms never changed the lower unit");
+    for (int i = states.size() - 2; i >= 0; --i) {
+        window.action(QStringLiteral("Undo"))->trigger();
+        QCOMPARE(state(), states.at(i));
+        QVERIFY(slackCounted());
+        idle();
+    }
+    for (int i = 1; i < states.size(); ++i) {
+        window.action(QStringLiteral("Redo"))->trigger();
+        QCOMPARE(state(), states.at(i));
+        QVERIFY(slackCounted());
+        idle();
+    }
+    const QString shown = WindowTest::viewsShow(window);
+    const QString full = WindowTest::viewsRefreshed(window);
+    QVERIFY2(shown == full, qPrintable(WindowTest::differentLines(shown, full)));
 }
 
 QTEST_MAIN(TestEditNotice)

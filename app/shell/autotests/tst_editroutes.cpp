@@ -595,6 +595,8 @@ void TestEditRoutes::unlinkGivesSlackFromEveryRoute()
     const QByteArray before = ProjectFixture::snapshot(*doc);
     route(window);
     QVERIFY(a->Depends.isEmpty());
+    // Read as the grid and the chart read them: counted first when the edit left them due.
+    doc->settleLateDates();
     QVERIFY(!a->CriticalPath);
     QCOMPARE(a->LateSlack, QStringLiteral("5 d"));
     QCOMPARE(a->LateFinish, b->Finish);
