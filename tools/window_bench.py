@@ -14,7 +14,7 @@ one (old, new, old, new ...), so that both meet the same load on a shared machin
 the median of each step the program writes with TAVLO_STARTUP_LOG. --edits opens each .tlpx,
 clicks a row and times ten Add Task (Insert) and then ten duration edits (a digit typed into the
 row's Duration cell, Return) from the key to the window's last paint, with the resident memory
-after each Add Task.
+after each Add Task; with --against, the old build's program and this one in turns.
 
 The start is timed by the X server's own reports (tools/xwatch.py): the bench maps the window at
 the screen's corner at the screen's size when it first asks to be shown, as a window manager
@@ -447,12 +447,17 @@ def main():
             path = os.path.join(work, "generated-%d.tlpx" % tasks)
             if not os.path.exists(path):
                 subprocess.run([generator, str(tasks), path], check=True)
+            # With --against, the two programs in turns, so that both meet the same load.
+            programs = [("", program)]
+            if against:
+                programs = [("old ", os.path.join(against, "bin", "Tavloplan")), ("new ", program)]
             for _ in range(runs):
-                opened, adds, durations, memory = measure_edits(program, path, 10, 10)
-                print("%d tasks: opened %.0f MiB; Add Task (ms) %s; duration (ms) %s; MiB after each Add Task %s"
-                      % (tasks, opened / 1024.0, " ".join("%.0f" % (a * 1000) for a in adds),
-                         " ".join("%.0f" % (d * 1000) for d in durations),
-                         " ".join("%.0f" % (m / 1024.0) for m in memory)), flush=True)
+                for label, binary in programs:
+                    opened, adds, durations, memory = measure_edits(binary, path, 10, 10)
+                    print("%s%d tasks: opened %.0f MiB; Add Task (ms) %s; duration (ms) %s; MiB after each Add Task %s"
+                          % (label, tasks, opened / 1024.0, " ".join("%.0f" % (a * 1000) for a in adds),
+                             " ".join("%.0f" % (d * 1000) for d in durations),
+                             " ".join("%.0f" % (m / 1024.0) for m in memory)), flush=True)
         return 0
     if flags["--start"] or against or runs > 1:
         if flags["--log"]:
