@@ -52,15 +52,16 @@ public:
     void fillShadowWhenIdle();
     // One slice of that: false while tasks remain to copy.
     bool fillShadowSlice();
-    // For the idle time after an edit that moved many tasks: the late dates it left due are
-    // counted, the done steps sort out the tasks they changed and the shadow takes the tasks
-    // as they now stand, so that the next step finds its copies ready rather than copying
-    // every moved task as it opens. Nothing while a step is open.
+    // For the idle time after an edit: the late dates it left due are counted, the done steps
+    // sort out the tasks they changed and the shadow takes the tasks as they now stand, so
+    // that the next step finds its copies ready and compared rather than comparing every
+    // task as it opens. Nothing while a step is open.
     void settleWhenIdle();
-    // True once: the shadow was brought up to the document when idle and the document's
-    // tasks have not been touched since, so a step opening now may share it as it is.
-    bool takeCurrentShadow();
+    // Whether the shadow was brought up to the document when idle and no task was touched
+    // since (TLDocumentBase::taskStamp): a step opening now may share it as it is.
     bool shadowCurrent() const;
+    // The same, once: the step that opens takes it, and its edit will touch the tasks.
+    bool takeCurrentShadow();
 
     // The protocol.
     static QString undoName(int id);
