@@ -2,7 +2,7 @@
 
 #include "document/taskaction.h"
 #include "document/tldocument.h"
-#include "model/tltaskinfo.h"
+#include "model/tllatedates.h"
 
 #include <QCoreApplication>
 #include <QTimer>
@@ -94,7 +94,6 @@ int ActionManager::getUndoLevel() const { return TLDocument::s_config.m_undoLeve
 
 void ActionManager::undo(int count)
 {
-    m_shadowCurrent = false;
     if (m_undoStack.isEmpty() || count <= 0)
         return;
     ++m_historyMoves;
@@ -142,17 +141,14 @@ void ActionManager::noteSlackUnit(TLOpeAction *action, bool *otherUnit) const
     auto *step = dynamic_cast<TaskAction *>(action);
     if (!step || !m_document)
         return;
-    // Days and longer units write the slack in days; hours and minutes in their own.
-    const auto textUnit = [](int unit) { return unit <= int(TLTaskInfo::Day) ? int(TLTaskInfo::Day) : unit; };
     const int now = m_document->getMinorUnit();
-    if (textUnit(step->m_slackUnit) != textUnit(now))
+    if (TLLateDates::unitFor(step->m_slackUnit) != TLLateDates::unitFor(now))
         *otherUnit = true;
     step->m_slackUnit = now;
 }
 
 void ActionManager::redo()
 {
-    m_shadowCurrent = false;
     if (m_redoStack.isEmpty())
         return;
     ++m_historyMoves;

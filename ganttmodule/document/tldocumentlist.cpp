@@ -1,7 +1,6 @@
 // The task list of a document: positions, rows, tags, look-ups and row geometry.
 #include "document/tldocument.h"
 
-#include "format/dataformat.h"
 #include "format/unitutil.h"
 #include "model/resource.h"
 #include "model/rowcolumndata.h"
@@ -360,11 +359,9 @@ TLTaskInfo *TLDocument::getTaskInfoByToScenePoint(const QPointF &point, bool onB
 
 void TLDocument::updateSlackAndUnit(unsigned int previousMinorUnit)
 {
-    // The texts change only when the lower scale moves to or from hours or minutes.
-    const unsigned int minor = unsigned(getMinorUnit());
-    if (minor == previousMinorUnit || (minor <= TLTaskInfo::Day && previousMinorUnit <= TLTaskInfo::Day))
-        return;
-    updateSlackTexts();
+    // The texts change only when the unit the slack is measured in does.
+    if (TLLateDates::unitFor(getMinorUnit()) != TLLateDates::unitFor(int(previousMinorUnit)))
+        updateSlackTexts();
 }
 
 void TLDocument::updateSlackTexts()

@@ -27,9 +27,13 @@ quint64 bitsOf(double value)
 
 unsigned int TLLateDates::unitOf(const TLDocumentBase *doc)
 {
-    const int minor = doc ? doc->getMinorUnit() : int(TLTaskInfo::Day);
-    if (minor == TLTaskInfo::Day || minor == TLTaskInfo::Hour || minor == TLTaskInfo::Minute)
-        return unsigned(minor);
+    return unitFor(doc ? doc->getMinorUnit() : int(TLTaskInfo::Day));
+}
+
+unsigned int TLLateDates::unitFor(int minorUnit)
+{
+    if (minorUnit == TLTaskInfo::Day || minorUnit == TLTaskInfo::Hour || minorUnit == TLTaskInfo::Minute)
+        return unsigned(minorUnit);
     return TLTaskInfo::Day;
 }
 

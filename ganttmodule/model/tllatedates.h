@@ -81,6 +81,8 @@ public:
     // The unit a pass over doc measures in, as unit() gives it: the timescale's units
     // coarser than a day all measure in days, so a zoom between them changes no value.
     static unsigned int unitOf(const TLDocumentBase *doc);
+    // The same for a lower timescale unit.
+    static unsigned int unitFor(int minorUnit);
 
 private:
     TLDocumentBase *m_doc;
