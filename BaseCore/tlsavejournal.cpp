@@ -8,6 +8,7 @@
 #include <QRegularExpression>
 #include <QTemporaryFile>
 
+#include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -23,6 +24,22 @@ bool isPartialFile(const QString &path)
         return false;
     struct stat st;
     return ::lstat(QFile::encodeName(path).constData(), &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::getuid();
+}
+// Read without setting it: umask(2) would change it for every thread for a moment.
+mode_t currentUmask()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (status.open(QIODevice::ReadOnly)) {
+        for (const QByteArray &line : status.readAll().split('\n')) {
+            if (line.startsWith("Umask:")) {
+                bool ok = false;
+                const uint mask = line.mid(6).trimmed().toUInt(&ok, 8);
+                if (ok)
+                    return mode_t(mask & 0777);
+            }
+        }
+    }
+    return 022;
 }
 } // namespace
 
@@ -42,23 +59,65 @@ QString TLSaveJournal::recordedPartial(const QByteArray &record)
     return path;
 }
 
-QString TLSaveJournal::partialTemplate(const QString &targetFolder, const QString &targetName)
+QString TLSaveJournal::fitName(const QString &name, int maxBytes)
 {
-    return targetFolder + QStringLiteral("/.") + targetName + QStringLiteral(".XXXXXX");
+    if (QFile::encodeName(name).size() <= maxBytes)
+        return name;
+    // Cut by whole characters, never inside a surrogate pair, until the encoded name fits.
+    QString cut = name;
+    while (!cut.isEmpty() && QFile::encodeName(cut).size() > maxBytes) {
+        cut.chop(1);
+        if (!cut.isEmpty() && cut.at(cut.size() - 1).isHighSurrogate())
+            cut.chop(1);
+    }
+    return cut;
 }
 
-bool TLSaveJournal::commitPartial(const QString &partialPath, const QString &targetPath)
+QString TLSaveJournal::partialTemplate(const QString &targetFolder, const QString &targetName)
 {
-    const QFileDevice::Permissions permissions = QFileInfo::exists(targetPath)
-        ? QFile::permissions(targetPath)
-        : QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+    // "." before and ".XXXXXX" after: a target name of the system's greatest length still
+    // leaves a partial name that the folder takes.
+    const int room = MaxNameBytes - 8;
+    return targetFolder + QStringLiteral("/.") + fitName(targetName, room) + QStringLiteral(".XXXXXX");
+}
+
+uint TLSaveJournal::modeFor(const QString &targetPath)
+{
+    struct stat st;
+    if (::stat(QFile::encodeName(targetPath).constData(), &st) == 0 && S_ISREG(st.st_mode))
+        return uint(st.st_mode & 07777);
+    return uint(0666 & ~currentUmask());
+}
+
+bool TLSaveJournal::commitPartial(const QString &partialPath, const QString &targetPath, int *error)
+{
+    const auto fail = [error](int code) {
+        if (error)
+            *error = code != 0 ? code : EIO;
+        return false;
+    };
     const QByteArray partial = QFile::encodeName(partialPath);
-    const int fd = ::open(partial.constData(), O_RDWR | O_CLOEXEC);
-    bool ok = fd >= 0 && ::fsync(fd) == 0;
-    if (fd >= 0)
-        ::close(fd);
-    return ok && QFile::setPermissions(partialPath, permissions)
-        && ::rename(partial.constData(), QFile::encodeName(targetPath).constData()) == 0;
+    const QByteArray target = QFile::encodeName(targetPath);
+    const int fd = ::open(partial.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0)
+        return fail(errno);
+    const bool ok = ::fchmod(fd, mode_t(modeFor(targetPath))) == 0 && ::fsync(fd) == 0;
+    const int code = errno;
+    ::close(fd);
+    if (!ok)
+        return fail(code);
+    if (::rename(partial.constData(), target.constData()) != 0)
+        return fail(errno);
+    // The new name is on the disk only once the folder is: a power cut after the rename
+    // would otherwise bring back the old file, or no file at all. Some file systems cannot
+    // sync a folder; the file is in place all the same.
+    const int folder = ::open(
+        QFile::encodeName(QFileInfo(targetPath).absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder >= 0) {
+        ::fsync(folder);
+        ::close(folder);
+    }
+    return true;
 }
 
 TLSaveJournal::TLSaveJournal(const QString &partialPath)

@@ -48,23 +48,6 @@ QDateTime fileTime(time_t seconds) { return QDateTime::fromSecsSinceEpoch(qint64
 
 // ---- packing ----
 
-// Read without setting it: umask(2) would change it for every thread for a moment.
-mode_t currentUmask()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (status.open(QIODevice::ReadOnly)) {
-        for (const QByteArray &line : status.readAll().split('\n')) {
-            if (line.startsWith("Umask:")) {
-                bool ok = false;
-                const uint mask = line.mid(6).trimmed().toUInt(&ok, 8);
-                if (ok)
-                    return mode_t(mask & 0777);
-            }
-        }
-    }
-    return 022;
-}
-
 bool addFile(KZip &archive, const QString &path, const QString &name)
 {
     // No link is followed and nothing but a plain file is read (a pipe would block).
@@ -568,18 +551,14 @@ bool TLZip::zip(const QString &zipPath, const QDir &folder, int *error)
     if (!ok)
         return fail(writeError(code), QStringLiteral("Cannot create ") + zipPath);
     // Durable before it takes the target's name; a replaced target keeps its permissions.
-    mode_t mode = 0666 & ~currentUmask();
-    if (::stat(native(finalPath).constData(), &st) == 0 && S_ISREG(st.st_mode))
-        mode = st.st_mode & 07777;
     errno = 0;
-    ok = saveFile.open() && markUtf8Names(saveFile) && ::fsync(saveFile.handle()) == 0
-        && ::fchmod(saveFile.handle(), mode) == 0;
+    ok = saveFile.open() && markUtf8Names(saveFile) && saveFile.flush();
     code = errno;
     saveFile.close();
     if (!ok)
         return fail(writeError(code), QStringLiteral("Cannot create ") + zipPath);
-    if (::rename(native(savePath).constData(), native(finalPath).constData()) != 0)
-        return fail(errno, QStringLiteral("Cannot create ") + zipPath);
+    if (!TLSaveJournal::commitPartial(savePath, finalPath, &code))
+        return fail(code, QStringLiteral("Cannot create ") + zipPath);
     saveFile.setAutoRemove(false);
     return true;
 }

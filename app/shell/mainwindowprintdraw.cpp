@@ -33,6 +33,7 @@
 #include <QTemporaryFile>
 #include <QtMath>
 
+#include <cerrno>
 #include <memory>
 
 bool MainWindow::s_isPreView = false;
@@ -290,9 +291,6 @@ bool MainWindow::printDocument(QPrinter *printer)
 {
     if (!printer || !m_currentDoc)
         return false;
-    QProgressDialog progress(tr("Preview..."), tr("&Cancel"), 0, 1, this);
-    progress.setWindowModality(Qt::ApplicationModal);
-    progress.setWindowTitle(tr("Print"));
     printer->setPageOrientation(m_currentDoc->m_printConfig.Portrait ? QPageLayout::Portrait : QPageLayout::Landscape);
     printer->setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
     printer->setFullPage(true);
@@ -320,41 +318,48 @@ bool MainWindow::printDocument(QPrinter *printer)
     QFileInfo target(file);
     if (target.isSymLink() && !target.canonicalFilePath().isEmpty())
         target = QFileInfo(target.canonicalFilePath());
-    std::unique_ptr<QTemporaryFile> partial;
-    std::unique_ptr<TLSaveJournal> journal;
-    if (!file.isEmpty()) {
-        partial = std::make_unique<QTemporaryFile>(
-            TLSaveJournal::partialTemplate(target.absolutePath(), target.fileName()));
-        if (partial->open()) {
-            journal = std::make_unique<TLSaveJournal>(partial->fileName());
-            partial->close();
-            printer->setOutputFileName(partial->fileName());
-        }
-    }
     // A file is named with what stops it from being written; a printer that cannot be opened
     // is none to print on.
-    const auto failed = [&]() {
+    const auto failed = [&](int error) {
         printer->setOutputFileName(file);
+        const QString text = tr("The print could not be written to %1.").arg(QDir::toNativeSeparators(file));
         MsgBox::information(this, tr("Print"),
-            file.isEmpty() ? tr("No printer available.")
-                           : SaveFailure::message(
-                               tr("The print could not be written to %1.").arg(QDir::toNativeSeparators(file)), file),
-            tr("OK"));
+            file.isEmpty() ? tr("No printer available.") : SaveFailure::message(text, file, error), tr("OK"));
         return false;
     };
     // The rename at the end would replace a folder's or a write-protected file's name: refused
     // first, as every save refuses it.
     if (!file.isEmpty() && (target.isDir() || (target.exists() && !target.isWritable())))
-        return failed();
+        return failed(0);
+    // The print never goes to the file itself: when no partial file can be made beside it
+    // (a folder that takes no new files, a full disk), the print fails and the file stays.
+    std::unique_ptr<QTemporaryFile> partial;
+    std::unique_ptr<TLSaveJournal> journal;
+    if (!file.isEmpty()) {
+        partial = std::make_unique<QTemporaryFile>(
+            TLSaveJournal::partialTemplate(target.absolutePath(), target.fileName()));
+        errno = 0;
+        if (!partial->open())
+            return failed(errno);
+        journal = std::make_unique<TLSaveJournal>(partial->fileName());
+        partial->close();
+        printer->setOutputFileName(partial->fileName());
+    }
     QPainter painter;
     if (!painter.begin(printer))
-        return failed();
+        return failed(0);
     bool painted = false;
-    progress.setRange(0, 0);
-    QCoreApplication::processEvents();
-    if (!progress.wasCanceled()) {
-        painted = drawPrintPage(printer, painter, true, first, last) > 0;
-        progress.setValue(0);
+    {
+        // Shown only while the pages are drawn, and gone before any box that follows: a
+        // progress box still alive would come up over that box and take its clicks.
+        QProgressDialog progress(tr("Preview..."), tr("&Cancel"), 0, 0, this);
+        progress.setWindowModality(Qt::ApplicationModal);
+        progress.setWindowTitle(tr("Print"));
+        QCoreApplication::processEvents();
+        if (!progress.wasCanceled()) {
+            painted = drawPrintPage(printer, painter, true, first, last) > 0;
+            progress.setValue(0);
+        }
     }
     painted = painter.end() && painted;
     if (file.isEmpty())
@@ -362,12 +367,12 @@ bool MainWindow::printDocument(QPrinter *printer)
     printer->setOutputFileName(file);
     if (!painted)
         return false;
-    // No partial file could be made beside it: the print went to the file itself.
-    if (!journal)
-        return completePdf(file) || failed();
     const QString written = partial->fileName();
-    if (!completePdf(written) || !TLSaveJournal::commitPartial(written, target.absoluteFilePath()))
-        return failed();
+    if (!completePdf(written))
+        return failed(0);
+    int error = 0;
+    if (!TLSaveJournal::commitPartial(written, target.absoluteFilePath(), &error))
+        return failed(error);
     partial->setAutoRemove(false);
     return true;
 }

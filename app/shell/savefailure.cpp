@@ -2,6 +2,7 @@
 
 #include "document/tldocument.h"
 #include "tlfilepathmanager.h"
+#include "tlsavejournal.h"
 #include "xmlparser.h"
 
 #include <QDir>
@@ -83,6 +84,8 @@ Cause lookAt(const QString &path)
     const QFileInfo target(path);
     if (target.isDir())
         return { EISDIR, QString() };
+    if (QFile::encodeName(target.fileName()).size() > TLSaveJournal::MaxNameBytes)
+        return { ENAMETOOLONG, QString() };
     const QString folder = target.absolutePath();
     const QFileInfo folderInfo(folder);
     if (!folderInfo.exists())
@@ -117,6 +120,7 @@ bool knownReason(int error)
     case ENOENT:
     case ENOTDIR:
     case EISDIR:
+    case ENAMETOOLONG:
         return true;
     default:
         return false;
@@ -140,6 +144,12 @@ QString SaveFailure::message(const QString &text, const QString &path)
     return why.isEmpty() ? text : text + QLatin1Char('\n') + why;
 }
 
+QString SaveFailure::message(const QString &text, const QString &path, int error)
+{
+    const QString why = knownReason(error) ? describe({ error, QString() }) : reason(path);
+    return why.isEmpty() ? text : text + QLatin1Char('\n') + why;
+}
+
 QString SaveFailure::saveReason(int error, const QString &folder)
 {
     switch (error) {
@@ -158,6 +168,8 @@ QString SaveFailure::saveReason(int error, const QString &folder)
         return tr("Save failed. The folder \"%1\" does not exist.").arg(QDir::toNativeSeparators(folder));
     case EISDIR:
         return tr("Save failed. A folder of the same name is in the way.");
+    case ENAMETOOLONG:
+        return tr("Save failed. The file name is longer than the system allows.");
     default:
         return tr("Save failed. The file could not be written.");
     }

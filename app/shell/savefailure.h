@@ -18,6 +18,9 @@ public:
     static QString reason(const QString &path);
     // The first line as given, and the reason on a second line when there is one.
     static QString message(const QString &text, const QString &path);
+    // The same, with the system's error number of the step that failed when the writer knows
+    // it (0 when not): a reason a user can act on is told as it is, else the target is looked at.
+    static QString message(const QString &text, const QString &path, int error);
     // The message for a failed save of `doc` to `path`: the reason in the program's words
     // on the first line (no permission, disk full, folder missing, too large ...), and the
     // system's own on the second when it gave one.

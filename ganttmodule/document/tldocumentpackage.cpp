@@ -8,6 +8,7 @@
 #include "model/tltaskinfo.h"
 #include "runinglog.h"
 #include "tlfilepathmanager.h"
+#include "tlsavejournal.h"
 #include "tltemporarydir.h"
 #include "tlzip.h"
 #include "xmlparser.h"
@@ -95,8 +96,12 @@ QString autosaveName(const QString &name)
     safe.replace(QRegularExpression(QStringLiteral("[^\\w \\-]")), QStringLiteral("_"));
     if (safe.isEmpty())
         safe = QStringLiteral("project");
+    // The copy and its lock take this name and an ending of five bytes: a long name is cut so
+    // that both still fit the system's limit on one name.
+    const QLatin1String mark("_backup_");
+    safe = TLSaveJournal::fitName(safe, TLSaveJournal::MaxNameBytes - int(mark.size()) - 8 - int(nativeSuffix.size()));
     const quint32 random = QRandomGenerator::global()->generate();
-    return safe + QLatin1String("_backup_") + QStringLiteral("%1").arg(random, 8, 16, QLatin1Char('0'));
+    return safe + mark + QStringLiteral("%1").arg(random, 8, 16, QLatin1Char('0'));
 }
 
 } // namespace

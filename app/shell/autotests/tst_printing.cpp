@@ -31,12 +31,15 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSpinBox>
 #include <QStandardPaths>
 #include <QToolButton>
 #include <QtTest>
+
+#include <unistd.h>
 
 namespace {
 
@@ -377,12 +380,16 @@ void TestPrinting::printToFileThatCannotBeWritten_data()
     // The file chosen, in a folder "plain.txt" is a file and "kept.pdf" a print of before.
     QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("fullDisk");
+    QTest::addColumn<bool>("readOnlyFolder");
     QTest::addColumn<QString>("reason");
-    QTest::newRow("folder gone") << "gone/plan.pdf" << false << "No such file or directory";
-    QTest::newRow("folder is a file") << "plain.txt/plan.pdf" << false << "Not a directory";
-    QTest::newRow("a folder in the way") << "folder.pdf" << false << "Is a directory";
-    QTest::newRow("disk full, a print of before") << "kept.pdf" << true << "No space left on device";
-    QTest::newRow("disk full, a new file") << "plan.pdf" << true << "No space left on device";
+    QTest::newRow("folder gone") << "gone/plan.pdf" << false << false << "No such file or directory";
+    QTest::newRow("folder is a file") << "plain.txt/plan.pdf" << false << false << "Not a directory";
+    QTest::newRow("a folder in the way") << "folder.pdf" << false << false << "Is a directory";
+    QTest::newRow("disk full, a print of before") << "kept.pdf" << true << false << "No space left on device";
+    QTest::newRow("disk full, a new file") << "plan.pdf" << true << false << "No space left on device";
+    // The print of before may be written, the folder takes no new file beside it.
+    QTest::newRow("folder takes no new files, a print of before") << "kept.pdf" << false << true << "Permission denied";
+    QTest::newRow("folder takes no new files, full disk") << "kept.pdf" << true << true << "Permission denied";
 }
 
 // The box names the file and what stops it, and Print to File stays ticked, so that the next
@@ -392,7 +399,10 @@ void TestPrinting::printToFileThatCannotBeWritten()
 {
     QFETCH(QString, name);
     QFETCH(bool, fullDisk);
+    QFETCH(bool, readOnlyFolder);
     QFETCH(QString, reason);
+    if (readOnlyFolder && ::geteuid() == 0)
+        QSKIP("root writes into read-only folders; the ctest variant tst_printing_nobody runs this as a normal user");
     MainWindow window;
     Ribbon::RibbonBackstagePage page;
     open(window, page);
@@ -406,13 +416,24 @@ void TestPrinting::printToFileThatCannotBeWritten()
     }
     const QStringList there = folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
     const QString path = folder.filePath(name);
+    QVERIFY(QFile::setPermissions(folder.filePath(QStringLiteral("kept.pdf")),
+        QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther | QFile::WriteOther));
     window.printToFileBox()->setChecked(true);
     DialogSeam::queueFile(path);
-    DialogSeam::queueButton(QStringLiteral("OK"));
+    // The box is the only one up: the print's progress box is gone before it comes.
+    int progressBoxes = -1;
+    DialogSeam::queueHandler([&window, &progressBoxes](QDialog *) {
+        progressBoxes = window.findChildren<QProgressDialog *>().size();
+        return 0;
+    });
+    if (readOnlyFolder)
+        QVERIFY(QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::ExeOwner));
     {
         std::unique_ptr<FullDisk> full(fullDisk ? new FullDisk(folder.path()) : nullptr);
         window.quickPrint();
     }
+    QVERIFY(QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    QCOMPARE(progressBoxes, 0);
     QCOMPARE(DialogSeam::messageTexts().size(), 1);
     const QString message = DialogSeam::messageTexts().constFirst();
     QVERIFY2(message.contains(QDir::toNativeSeparators(path)) && message.contains(reason), qPrintable(message));

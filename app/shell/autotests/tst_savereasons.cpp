@@ -65,6 +65,9 @@ void TestSaveReasons::failedSaveNamesItsReason_data()
     QTest::addColumn<int>("error");
     QTest::newRow("folder missing") << "missing"
                                     << "Save failed. The folder \"%1/gone\" does not exist." << ENOENT;
+    QTest::newRow("name past the system's limit")
+        << "nameTooLong"
+        << "Save failed. The file name is longer than the system allows." << ENAMETOOLONG;
     QTest::newRow("read-only folder") << "readOnly"
                                       << "Save failed. You do not have enough access privileges to create the file."
                                       << EACCES;
@@ -131,9 +134,12 @@ void TestSaveReasons::failedSaveNamesItsReason()
             full = std::make_unique<FullDisk>(TLFilePathManager::temporaryArea());
         QVERIFY(!limit || limit->active());
         QVERIFY(!full || full->active());
-        if (failure == QLatin1String("missing")) {
-            DialogSeam::queueFile(m_dir->filePath(QStringLiteral("gone/plan.tlpx")),
-                QStringLiteral("Quillfern Tavloplan XML Files (*.tlpx)"));
+        if (failure == QLatin1String("missing") || failure == QLatin1String("nameTooLong")) {
+            // 256 bytes: one more than a name may have.
+            const QString chosen = failure == QLatin1String("missing")
+                ? QStringLiteral("gone/plan.tlpx")
+                : QString(251, QLatin1Char('n')) + QStringLiteral(".tlpx");
+            DialogSeam::queueFile(m_dir->filePath(chosen), QStringLiteral("Quillfern Tavloplan XML Files (*.tlpx)"));
             DialogSeam::queueAnswer(QMessageBox::Ok);
             window.saveAs();
         } else {
