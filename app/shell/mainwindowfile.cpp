@@ -37,6 +37,7 @@
 #include <QWindow>
 
 #include <cerrno>
+#include <dirent.h>
 #include <new>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -158,14 +159,54 @@ void MainWindow::endOpenBatch()
     reportFailure(tr("Open File"), failedFilesText(paths, reasons));
 }
 
+namespace {
+// True when the folder of "path" holds an entry whose name, decoded as every name is, reads as
+// the last part of "path". The folder's own bytes are read: Qt's listing leaves out the names
+// it cannot decode.
+bool hasEntryDecodedAs(const QString &path)
+{
+    const QFileInfo named(path);
+    DIR *folder = ::opendir(QFile::encodeName(named.path()).constData());
+    if (!folder)
+        return false;
+    bool found = false;
+    while (const dirent *entry = ::readdir(folder)) {
+        if (QFile::decodeName(entry->d_name) == named.fileName()) {
+            found = true;
+            break;
+        }
+    }
+    ::closedir(folder);
+    return found;
+}
+} // namespace
+
 QString MainWindow::openRefusal(const QString &path)
 {
     if (path.isEmpty())
         return tr("not found");
     const QByteArray native = QFile::encodeName(path);
     struct stat info = {};
-    if (::stat(native.constData(), &info) != 0)
-        return errno == EACCES ? tr("no permission") : tr("not found");
+    if (::stat(native.constData(), &info) != 0) {
+        const int error = errno;
+        switch (error) {
+        case EACCES:
+            return tr("no permission");
+        case ENAMETOOLONG:
+            return tr("name too long");
+        case ELOOP:
+            return tr("a loop of links");
+        case ENOENT:
+        case ENOTDIR:
+            break;
+        default:
+            return qt_error_string(error);
+        }
+        // A name that is not valid UTF-8 reached us with its bad bytes replaced, so the file is
+        // there under its own name but cannot be asked for by this one.
+        return path.contains(QChar::ReplacementCharacter) && hasEntryDecodedAs(path) ? tr("name not valid UTF-8")
+                                                                                     : tr("not found");
+    }
     if (S_ISDIR(info.st_mode))
         return tr("a folder");
     // A pipe would block the reading for ever, a device never end.

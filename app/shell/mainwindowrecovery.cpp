@@ -123,6 +123,13 @@ bool MainWindow::openRecoveryCopy(const QString &path)
             return true;
         }
     }
+    // What keeps the file from being read is told first: a copy that is not there has no
+    // lock to ask for.
+    QString reason = openRefusal(path);
+    if (!reason.isEmpty()) {
+        reportOpenFailure(path, reason);
+        return false;
+    }
     // Another running instance's copy is its own, not a leftover: it stays where it is.
     if (!m_copyLocks.hold(copyName)) {
         reportFailure(tr("Open File"), tr("The recovered file is in use by another Quillfern Tavloplan window."));
@@ -131,7 +138,6 @@ bool MainWindow::openRecoveryCopy(const QString &path)
     setWaitCursor(true);
     auto *doc = new TLDocument;
     bool loaded = false;
-    QString reason = openRefusal(path);
     if (reason.isEmpty()) {
         try {
             loaded = doc->loadFromFile(path);

@@ -46,7 +46,9 @@
 #include <QtTest>
 
 #include <cerrno>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 class TestDocuments : public QObject
@@ -93,6 +95,8 @@ private slots:
     void recoveryOffersNewCopiesOnce();
     void recoveryDialogDeletesRows();
     void recoveryLeavesARunningInstancesCopies();
+    void disturbedLockStillOffersTheCopy_data();
+    void disturbedLockStillOffersTheCopy();
     void renders();
     void specialFilesAreRefusedAtOnce_data();
     void specialFilesAreRefusedAtOnce();
@@ -442,6 +446,10 @@ void TestDocuments::damagedFileLeavesOtherDocumentsAlone_data()
                              << "file" << QByteArray("<Project><Tasks>") << "damaged";
     QTest::newRow("missing") << "gone.tlpx"
                              << "missing" << QByteArray() << "not found";
+    QTest::newRow("name past the system's limit")
+        << QString(300, QLatin1Char('n')) + QStringLiteral(".tlpx") << "missing" << QByteArray() << "name too long";
+    QTest::newRow("name not valid UTF-8")
+        << QStringLiteral("plan\uFFFD.tlpx") << "raw name" << QByteArray("plan\xff.tlpx") << "name not valid UTF-8";
     QTest::newRow("folder") << "folder.tlpx"
                             << "folder" << QByteArray() << "a folder";
     QTest::newRow("named pipe") << "pipe.tlpx"
@@ -480,6 +488,13 @@ void TestDocuments::damagedFileLeavesOtherDocumentsAlone()
         file.close();
         if (kind == QLatin1String("unreadable"))
             QVERIFY(QFile::setPermissions(path, QFile::WriteOwner));
+    } else if (kind == QLatin1String("raw name")) {
+        // Made under its bytes as they are: a name that no text decodes to.
+        const QByteArray raw = QFile::encodeName(m_dir->path()) + '/' + content;
+        const int fd = ::open(raw.constData(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+        QVERIFY(fd >= 0);
+        ::close(fd);
+        QCOMPARE(QFile::decodeName(raw), path);
     } else if (kind == QLatin1String("folder")) {
         QVERIFY(QDir().mkpath(path));
     } else if (kind == QLatin1String("fifo")) {
@@ -1483,6 +1498,115 @@ void TestDocuments::recoveryLeavesARunningInstancesCopies()
     QCOMPARE(copies(), QStringList { QStringLiteral("Theirs_backup_00000002.tlpx") });
     FileRecoveryDialog dialog(&window, false);
     QCOMPARE(dialog.list()->count(), 1);
+}
+
+void TestDocuments::disturbedLockStillOffersTheCopy_data()
+{
+    // What stands where the copy's lock would be, and whether the copy is offered.
+    QTest::addColumn<QString>("shape");
+    QTest::addColumn<bool>("offered");
+    QTest::newRow("empty, left by a power cut") << "empty" << true;
+    QTest::newRow("other text") << "text" << true;
+    QTest::newRow("a number and nothing else") << "number" << true;
+    QTest::newRow("larger than any lock") << "large" << true;
+    QTest::newRow("a folder") << "folder" << true;
+    QTest::newRow("a folder with files") << "full folder" << true;
+    QTest::newRow("a link to /dev/zero") << "zero link" << true;
+    QTest::newRow("a link to nothing") << "dangling link" << true;
+    QTest::newRow("a named pipe") << "fifo" << true;
+    QTest::newRow("unreadable") << "unreadable" << true;
+    QTest::newRow("a process that is gone") << "gone" << true;
+    // Still in use: a live instance's lock, and one made a moment ago whose lines are on their way.
+    QTest::newRow("held by a live instance") << "held" << false;
+    QTest::newRow("empty, being written") << "new empty" << false;
+}
+
+// A crash can leave the lock of a copy in any shape; reading it follows no link, waits on no
+// pipe and reads no more than a lock holds. Whatever no live instance holds is offered, and
+// the copy opens under a lock of its own.
+void TestDocuments::disturbedLockStillOffersTheCopy()
+{
+    QFETCH(QString, shape);
+    QFETCH(bool, offered);
+    if (shape == QLatin1String("unreadable") && ::geteuid() == 0)
+        QSKIP("root reads any file; the ctest variant tst_documents_nobody runs this as a normal user");
+    const QString folder = autosaveFolder();
+    QVERIFY(QDir().mkpath(folder));
+    const QString copy = folder + QStringLiteral("/Plan_backup_0000000a.tlpx");
+    QVERIFY(ProjectFixture::build(QStringLiteral("A\nB\n"))->saveTo(copy, true, false));
+    const QString lock = folder + QStringLiteral("/Plan_backup_0000000a.lock");
+    const QByteArray native = QFile::encodeName(lock);
+    const auto write = [&lock](const QByteArray &text) {
+        QFile file(lock);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(text), text.size());
+    };
+    std::unique_ptr<QLockFile> held;
+    if (shape == QLatin1String("empty") || shape == QLatin1String("new empty") || shape == QLatin1String("unreadable"))
+        write(QByteArray());
+    else if (shape == QLatin1String("text"))
+        write("not a lock\nat all\n");
+    else if (shape == QLatin1String("number"))
+        write("1");
+    else if (shape == QLatin1String("large"))
+        write(QByteArray::number(::getpid()) + "\nTavloplan\n" + QByteArray(8192, 'h') + '\n');
+    else if (shape == QLatin1String("folder"))
+        QVERIFY(QDir().mkpath(lock));
+    else if (shape == QLatin1String("full folder"))
+        QVERIFY(QDir().mkpath(lock + QStringLiteral("/inner/deeper")));
+    else if (shape == QLatin1String("zero link"))
+        QCOMPARE(::symlink("/dev/zero", native.constData()), 0);
+    else if (shape == QLatin1String("dangling link"))
+        QCOMPARE(::symlink("/nonexistent/lock", native.constData()), 0);
+    else if (shape == QLatin1String("fifo"))
+        QCOMPARE(::mkfifo(native.constData(), 0600), 0);
+    if (shape == QLatin1String("unreadable"))
+        QVERIFY(QFile::setPermissions(lock, QFile::WriteOwner));
+    if (shape == QLatin1String("gone")) {
+        // The number of a process that has ended, in the lock's own lines.
+        const pid_t ended = ::fork();
+        if (ended == 0)
+            ::_exit(0);
+        QVERIFY(ended > 0);
+        QCOMPARE(::waitpid(ended, nullptr, 0), ended);
+        write(QByteArray::number(qint64(ended)) + "\nTavloplan\n" + QSysInfo::machineHostName().toUtf8() + '\n');
+    }
+    if (shape == QLatin1String("held")) {
+        held = std::make_unique<QLockFile>(lock);
+        QVERIFY(held->tryLock(0));
+    }
+    // A lock left by a crash is older than the moment it takes to write one.
+    if (shape != QLatin1String("new empty") && QFileInfo(lock).isFile() && !QFileInfo(lock).isSymLink()
+        && shape != QLatin1String("unreadable")) {
+        QFile file(lock);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(-60), QFileDevice::FileModificationTime));
+    }
+
+    QElapsedTimer timer;
+    timer.start();
+    const QStringList expected = offered ? QStringList { QStringLiteral("Plan_backup_0000000a.tlpx") } : QStringList();
+    QCOMPARE(copies(), expected);
+    MainWindow window;
+    QCOMPARE(FileRecoveryDialog::autosaveCopies().size(), offered ? 1 : 0);
+    {
+        FileRecoveryDialog dialog(&window, true);
+        QCOMPARE(dialog.list()->count(), offered ? 1 : 0);
+    }
+    if (offered) {
+        QVERIFY(window.openRecoveryCopy(copy));
+        QVERIFY(window.currentDocument());
+        QCOMPARE(window.currentDocument()->taskCount(), 2);
+        // Now held by this instance, as a lock of its own shape.
+        QVERIFY(window.copyLocks().holds(QStringLiteral("Plan_backup_0000000a")));
+        QFileInfo now(lock);
+        QVERIFY(now.isFile() && !now.isSymLink());
+    } else {
+        DialogSeam::queueAnswer(QMessageBox::Ok);
+        QVERIFY(!window.openRecoveryCopy(copy));
+        QVERIFY(QFileInfo::exists(copy));
+    }
+    QVERIFY2(timer.elapsed() < 20000, "reading the lock waited");
 }
 
 // Pictures to look at: set TAVLO_RENDER_DIR to keep them.
