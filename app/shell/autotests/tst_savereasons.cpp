@@ -29,6 +29,7 @@ private slots:
     void cleanup();
     void failedSaveNamesItsReason_data();
     void failedSaveNamesItsReason();
+    void failedAutosaveKeepsTheOldCopy();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -176,6 +177,40 @@ void TestSaveReasons::failedSaveNamesItsReason()
     QCOMPARE(original.readAll(), bytes);
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot),
         QStringList { QStringLiteral("plan.tlpx") });
+}
+
+// An autosave copy is replaced as a save replaces its file: when its folder takes no new file,
+// the copy written before stays whole and the reason is told.
+void TestSaveReasons::failedAutosaveKeepsTheOldCopy()
+{
+    if (::geteuid() == 0)
+        QSKIP("root writes into read-only folders; the ctest variant tst_savereasons_nobody runs this as a "
+              "normal user");
+    MainWindow window;
+    window.newDrawing();
+    TLDocument *doc = window.currentDocument();
+    doc->addTaskInfo();
+    doc->m_modified = true;
+    window.saveTimerTimeOut();
+    const QString folder = TLFilePathManager::configDir(QStringLiteral("autosave"));
+    const QString copy = folder + QLatin1Char('/') + doc->m_autosaveName + QStringLiteral(".tlpx");
+    QFile written(copy);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    const QByteArray bytes = written.readAll();
+    written.close();
+    const QStringList there = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
+
+    doc->addTaskInfo();
+    QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
+    DialogSeam::queueAnswer(QMessageBox::Ok);
+    window.saveTimerTimeOut();
+    QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    QCOMPARE(DialogSeam::messageTexts(),
+        QStringList { QStringLiteral("The automatic recovery copy could not be saved.\n") + qt_error_string(EACCES) });
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    QCOMPARE(written.readAll(), bytes);
+    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot), there);
+    QVERIFY(doc->m_modified);
 }
 
 QTEST_MAIN(TestSaveReasons)

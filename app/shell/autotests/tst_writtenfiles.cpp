@@ -43,7 +43,8 @@ private slots:
 
 private:
     // Writes the window's document to "path" by the route named: "package" (Save As, or
-    // Save over a file it saved before), "print" (Print to File), "xls" (the workbook export).
+    // Save over a file it saved before), "print" (Print to File), "xls" (the workbook export),
+    // "pdf" (the chart's export).
     static bool write(MainWindow &window, const QString &route, const QString &path);
     static QStringList entries(const QString &folder)
     {
@@ -97,6 +98,8 @@ bool TestWrittenFiles::write(MainWindow &window, const QString &route, const QSt
         return !window.printToFileBox()->isChecked();
     }
     QString target = path;
+    if (route == QLatin1String("pdf"))
+        return window.exportToFile(target, QStringLiteral("Adobe PDF(*.pdf)")) && target == path;
     DialogSeam::queueButton(QStringLiteral("OK"));
     return window.exportToFile(target, QStringLiteral("Excel Format(*.xls)")) && target == path;
 }
@@ -108,7 +111,7 @@ void TestWrittenFiles::writtenFileTakesTheUmask_data()
     // The mode of the file there before, -1 for none.
     QTest::addColumn<int>("before");
     QTest::addColumn<int>("mode");
-    for (const char *route : { "package", "print", "xls" }) {
+    for (const char *route : { "package", "print", "xls", "pdf" }) {
         const QByteArray name(route);
         QTest::newRow(QByteArray(name + ", new, umask 022").constData())
             << QString::fromLatin1(route) << 022 << -1 << 0644;
@@ -130,8 +133,8 @@ void TestWrittenFiles::writtenFileTakesTheUmask()
     QFETCH(int, before);
     QFETCH(int, mode);
     const QString suffix = route == QLatin1String("package") ? QStringLiteral(".tlpx")
-        : route == QLatin1String("print")                    ? QStringLiteral(".pdf")
-                                                             : QStringLiteral(".xls");
+        : route == QLatin1String("xls")                      ? QStringLiteral(".xls")
+                                                             : QStringLiteral(".pdf");
     const QString path = m_dir->filePath(QStringLiteral("plan") + suffix);
 
     MainWindow window;
