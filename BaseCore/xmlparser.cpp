@@ -271,6 +271,21 @@ bool XmlParser::piecesWithinLimits(const QByteArray &bytes)
     return true;
 }
 
+qint64 XmlParser::startTagCount(const QByteArray &bytes, qint64 most)
+{
+    qint64 count = 0;
+    const char *p = bytes.constData();
+    const char *const end = p + bytes.size();
+    while (count <= most && p < end) {
+        p = static_cast<const char *>(std::memchr(p, '<', size_t(end - p)));
+        if (!p || ++p >= end)
+            break;
+        if (*p != '/' && *p != '!' && *p != '?')
+            ++count;
+    }
+    return count;
+}
+
 bool XmlParser::save(const QString &path, QDomDocument &doc, int indent)
 {
     QSaveFile file(path);

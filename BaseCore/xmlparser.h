@@ -51,6 +51,10 @@ public:
     // would; for the stream reader, which would otherwise gather such a piece whole before
     // any check could see it.
     static bool piecesWithinLimits(const QByteArray &bytes);
+    // How many start tags the bytes hold, counted up to `most` + 1 at the most: each '<' that
+    // opens no end tag, comment, declaration or instruction. A count before any reader sees
+    // the bytes, which a '<' in a comment or a wide encoding can only make larger.
+    static qint64 startTagCount(const QByteArray &bytes, qint64 most);
     // Writes bytes through a save file: the target is replaced only when all was written.
     static bool writeFileAtomic(const QString &path, const QByteArray &bytes);
 

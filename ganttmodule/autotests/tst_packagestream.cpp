@@ -57,6 +57,7 @@ private slots:
     void hostilePackagesRefusedQuickly_data();
     void hostilePackagesRefusedQuickly();
     void startTagAtTheBoundSaves();
+    void floodOfEmptyTasksRefused();
 
 private:
     QString m_dir;
@@ -879,6 +880,39 @@ void TestPackageStream::startTagAtTheBoundSaves()
     QTest::ignoreMessage(QtWarningMsg, "The document holds a text too long to be read back.");
     QVERIFY(!back.saveTo(again, true, false));
     QCOMPARE(back.lastSaveError(), TLDocument::SaveTextTooLong);
+}
+
+void TestPackageStream::floodOfEmptyTasksRefused()
+{
+    // A million empty tasks pack into a few kilobytes and would take a gigabyte once read:
+    // refused as too large before any reader sees them, also when read ahead.
+    const QString path = m_dir + QStringLiteral("flood.tlpx");
+    {
+        const QByteArray part = "<?xml version=\"1.0\" encoding=\"utf-8\"?><Document><TaskList>"
+            + QByteArray("<Task/>").repeated(1000000) + "</TaskList></Document>";
+        QVERIFY(!zipBytes({ { QStringLiteral("document.xml"), part } }, path).isEmpty());
+    }
+    QVERIFY(QFileInfo(path).size() < 64 * 1024);
+    for (bool prefetched : { false, true }) {
+        if (prefetched)
+            TLDocument::prefetchPackage(path);
+        QElapsedTimer clock;
+        clock.start();
+        TLDocument doc;
+        QVERIFY(!doc.loadFromFile(path));
+        QCOMPARE(doc.lastLoadError(), TLDocument::LoadError::TooLarge);
+        QCOMPARE(doc.taskCount(), 0);
+        QVERIFY2(clock.elapsed() < 5000, qPrintable(QString::number(clock.elapsed())));
+    }
+    // The most packable plan we write, every task at its default values, still opens.
+    TLDocument plain;
+    for (int i = 0; i < 3000; ++i)
+        plain.addTaskInfo();
+    const QString plainPath = m_dir + QStringLiteral("defaults.tlpx");
+    QVERIFY(plain.saveTo(plainPath, true, false));
+    TLDocument back;
+    QVERIFY(back.loadFromFile(plainPath));
+    QCOMPARE(back.taskCount(), 3000);
 }
 
 QTEST_MAIN(TestPackageStream)
