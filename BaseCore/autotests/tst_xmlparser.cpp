@@ -316,13 +316,17 @@ void TestXmlParser::piecesLongerThanTheLimitAreRefused_data()
         }
         return bytes;
     };
+    // U+4E3C and U+4E3E in turn: read as bytes, a run of short tags.
+    QString turns;
+    for (int i = 0; i < s_limit / 2 - 8; ++i)
+        turns += QChar(i % 2 ? 0x4E3E : 0x4E3C);
     QTest::newRow("UTF-16LE without a mark, text within")
         << wideBytes("<r>" + wide + "</r>", 2, false) << true << false;
     QTest::newRow("UTF-16LE without a mark, text past")
-        << wideBytes("<r>" + wide + wide + "</r>", 2, false) << false << false;
+        << wideBytes("<r>" + turns + turns + "</r>", 2, false) << false << false;
     QTest::newRow("UTF-16BE without a mark, value past")
-        << wideBytes("<r a=\"" + wide + wide + "\"/>", 2, true) << false << false;
-    const QString wider(s_limit / 4 - 4, QChar(0x4E3C));
+        << wideBytes("<r a=\"" + turns + turns + "\"/>", 2, true) << false << false;
+    const QString wider = turns.left(s_limit / 4 - 4);
     QTest::newRow("UTF-32LE without a mark, text within")
         << wideBytes("<r>" + wider + "</r>", 4, false) << true << false;
     QTest::newRow("UTF-32LE without a mark, text past")

@@ -858,7 +858,10 @@ void TestMspdiImport::longNotesInEveryEncoding_data()
             << notesProject(wide.left(900), at, "UTF-32LE", false) << wide.left(900) << true;
         // Past the limit in the file's own bytes.
         const QString latinPast(s_limit + 1, QChar(0xE9));
-        const QString widePast(s_limit / 2 + 1, QChar(0x4E3C));
+        // U+4E3C and U+4E3E, written with bytes '<' and '>': read as bytes, a run of short tags.
+        QString widePast;
+        for (int i = 0; i <= s_limit / 2; ++i)
+            widePast += QChar(i % 2 ? 0x4E3E : 0x4E3C);
         QTest::addRow("%s, ISO-8859-1 past", task)
             << notesProject(latinPast, at, "ISO-8859-1", false) << QString() << false;
         QTest::addRow("%s, UTF-16 with a mark past", task)
