@@ -366,6 +366,11 @@ bool TLXmlFastReader::readStartTag()
             ++m_at;
         if (m_at >= m_end)
             return false;
+        // As the careful readers measure a tag: up to its closing '>', a '/' before it included.
+        if ((*m_at == '>' || *m_at == '/') && m_at + (*m_at == '/' ? 1 : 0) - tag > m_limit) {
+            m_tooLarge = true;
+            return false;
+        }
         if (*m_at == '>') {
             ++m_at;
             break;
@@ -379,6 +384,10 @@ bool TLXmlFastReader::readStartTag()
         }
         if (m_at == from)
             return false; // attributes must be apart
+        if (m_attributes.size() >= XmlParser::MaxAttributes) {
+            m_tooLarge = true;
+            return false;
+        }
         Attribute attribute;
         attribute.m_text = &m_text;
         const char *attributeName = nullptr;

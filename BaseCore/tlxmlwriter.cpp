@@ -209,7 +209,8 @@ void TLXmlWriter::endElement()
         return;
     const QLatin1String name = m_open.takeLast();
     if (m_tagPending) {
-        notePiece(m_out->size() - m_tagFrom);
+        // The reader measures an empty element's tag up to its '>': the '/' counts.
+        notePiece(m_out->size() - m_tagFrom + 1);
         m_out->append("/>");
         m_tagPending = false;
     } else {
@@ -287,8 +288,9 @@ void TLXmlWriter::writeDomElement(const QDomElement &element, int depth)
         appendEscaped(*m_out, attribute.nodeValue(), true);
         m_out->append('"');
     }
-    notePiece(m_out->size() - tagFrom);
     const QDomNode first = element.firstChild();
+    // The reader measures a tag up to its '>': an empty element's '/' counts.
+    notePiece(m_out->size() - tagFrom + (first.isNull() ? 1 : 0));
     if (!first.isNull()) {
         m_out->append('>');
         if (!first.isText())

@@ -39,9 +39,9 @@ public:
     // Hands the buffered bytes to the device; false once any write failed.
     bool flush();
     bool hasError() const { return m_error; }
-    // The longest start tag (values and all) or text written, and the longest CDATA section,
-    // in bytes: a reader refuses pieces past XmlParser's limits, so a writer's caller can
-    // refuse to write what could not be read back.
+    // The longest start tag (values and all, measured as the readers do: up to its '>') or
+    // text written, and the longest CDATA section, in bytes: a reader refuses pieces past
+    // XmlParser's limits, so a writer's caller can refuse to write what could not be read back.
     qint64 longestPiece() const { return m_longestPiece; }
     qint64 longestCData() const { return m_longestCData; }
 

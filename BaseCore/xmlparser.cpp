@@ -15,9 +15,11 @@ std::atomic<qint64> s_maxTokenBytes { XmlParser::MaxTokenBytes };
 
 // Where the quoted value or the tag that began at `from` ends: the first '>' outside quotes.
 // Null when a piece of it is longer than `limit`; `end` itself when the bytes end first.
+// Null also when the tag holds more than XmlParser::MaxAttributes quoted values.
 const char *tagEnd(const char *from, const char *end, qint64 limit)
 {
     const char *p = from + 1;
+    int values = 0;
     for (;;) {
         while (p < end && *p != '>' && *p != '"' && *p != '\'')
             ++p;
@@ -27,6 +29,8 @@ const char *tagEnd(const char *from, const char *end, qint64 limit)
             return end;
         if (*p == '>')
             return p + 1;
+        if (++values > XmlParser::MaxAttributes)
+            return nullptr;
         const char *close = static_cast<const char *>(std::memchr(p + 1, *p, size_t(end - p - 1)));
         if ((close ? close : end) - p - 1 > limit)
             return nullptr;
@@ -84,7 +88,8 @@ const char *documentTypeEnd(const char *from, const char *end, qint64 limit)
     return p < end ? p + 1 : end;
 }
 // The same measures over the code units of a document in UTF-16 or UTF-32, which the stream
-// reader decodes by its byte order mark: there a byte '<' may be half of another character.
+// reader recognises by its byte order mark or by how its first '<' is written: there a byte
+// '<' may be half of another character.
 // unit(i) gives the i-th code unit, width its size in bytes; lengths are counted in bytes.
 template <typename Unit> bool unitsWithinLimits(qint64 count, int width, Unit unit, qint64 limit, qint64 cdataLimit)
 {
@@ -123,6 +128,7 @@ template <typename Unit> bool unitsWithinLimits(qint64 count, int width, Unit un
             // A tag, or a document type whose internal subset is measured with it.
             const qint64 tag = i;
             bool subset = false;
+            int values = 0;
             for (++i; i < count; ++i) {
                 const uint c = unit(i);
                 if ((i - tag) * width > limit)
@@ -134,6 +140,8 @@ template <typename Unit> bool unitsWithinLimits(qint64 count, int width, Unit un
                 else if (c == '>' && !subset)
                     break;
                 else if ((c == '"' || c == '\'') && !subset) {
+                    if (++values > XmlParser::MaxAttributes)
+                        return false;
                     const qint64 value = ++i;
                     while (i < count && unit(i) != c)
                         ++i;
@@ -190,24 +198,43 @@ bool XmlParser::piecesWithinLimits(const QByteArray &bytes)
     const qint64 cdataLimit = maxCDataBytes();
     const auto *data = reinterpret_cast<const uchar *>(bytes.constData());
     const qint64 size = bytes.size();
-    // The byte order marks the stream reader decodes by; the mark itself is no markup.
-    if (bytes.startsWith(QByteArray("\xFF\xFE\0\0", 4)) || bytes.startsWith(QByteArray("\0\0\xFE\xFF", 4))) {
-        const bool big = data[0] == 0;
+    // The wide encodings as the stream reader tells them from the first bytes: a byte order
+    // mark (not markup itself), or without one the first '<' written in four or two bytes.
+    const auto starts
+        = [&bytes](const char *text, int length) { return bytes.startsWith(QByteArray::fromRawData(text, length)); };
+    int width = 1;
+    int mark = 0;
+    bool big = false;
+    if (starts("\0\0\xFE\xFF", 4) || starts("\xFF\xFE\0\0", 4)) {
+        width = mark = 4;
+        big = data[0] == 0;
+    } else if (starts("<\0\0\0", 4) || starts("\0\0\0<", 4)) {
+        width = 4;
+        big = data[0] == 0;
+    } else if (starts("\xFE\xFF", 2) || starts("\xFF\xFE", 2)) {
+        width = mark = 2;
+        big = data[0] == 0xFE;
+    } else if (starts("<\0", 2) || starts("\0<", 2)) {
+        width = 2;
+        big = data[0] == 0;
+    }
+    const qint64 count = (size - mark) / width;
+    const uchar *first = data + mark;
+    if (width == 4) {
         return unitsWithinLimits(
-            size / 4 - 1, 4,
-            [data, big](qint64 i) {
-                const uchar *u = data + 4 * (i + 1);
+            count, 4,
+            [first, big](qint64 i) {
+                const uchar *u = first + 4 * i;
                 return big ? uint(u[0]) << 24 | uint(u[1]) << 16 | uint(u[2]) << 8 | u[3]
                            : uint(u[3]) << 24 | uint(u[2]) << 16 | uint(u[1]) << 8 | u[0];
             },
             limit, cdataLimit);
     }
-    if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) {
-        const bool big = data[0] == 0xFE;
+    if (width == 2) {
         return unitsWithinLimits(
-            size / 2 - 1, 2,
-            [data, big](qint64 i) {
-                const uchar *u = data + 2 * (i + 1);
+            count, 2,
+            [first, big](qint64 i) {
+                const uchar *u = first + 2 * i;
                 return big ? uint(u[0]) << 8 | u[1] : uint(u[1]) << 8 | u[0];
             },
             limit, cdataLimit);
@@ -242,6 +269,21 @@ bool XmlParser::piecesWithinLimits(const QByteArray &bytes)
             return false;
     }
     return true;
+}
+
+qint64 XmlParser::startTagCount(const QByteArray &bytes, qint64 most)
+{
+    qint64 count = 0;
+    const char *p = bytes.constData();
+    const char *const end = p + bytes.size();
+    while (count <= most && p < end) {
+        p = static_cast<const char *>(std::memchr(p, '<', size_t(end - p)));
+        if (!p || ++p >= end)
+            break;
+        if (*p != '/' && *p != '!' && *p != '?')
+            ++count;
+    }
+    return count;
 }
 
 bool XmlParser::save(const QString &path, QDomDocument &doc, int indent)
@@ -511,7 +553,7 @@ QDomElement DomBuilder::buildElement()
 }
 } // namespace
 
-XmlSafeReader::XmlSafeReader(const QByteArray &bytes, bool namespaceProcessing)
+XmlSafeReader::XmlSafeReader(const QByteArray &bytes, bool namespaceProcessing, bool measured)
 {
     m_bytes.setData(bytes);
     m_bytes.open(QIODevice::ReadOnly);
@@ -519,16 +561,17 @@ XmlSafeReader::XmlSafeReader(const QByteArray &bytes, bool namespaceProcessing)
     m_reader.setNamespaceProcessing(namespaceProcessing);
     if (XmlParser::declaresEntities(bytes)) {
         raiseError(QStringLiteral("The document declares entities."));
-    } else if (!XmlParser::piecesWithinLimits(bytes)) {
+    } else if (!measured && !XmlParser::piecesWithinLimits(bytes)) {
         m_tooLarge = true;
         raiseError(QStringLiteral("The document holds a value or text too long to be read."));
     }
 }
 
-void XmlSafeReader::raiseError(const QString &message)
+void XmlSafeReader::raiseError(const QString &message, bool tooLarge)
 {
     if (m_reader.hasError())
         return;
+    m_tooLarge = m_tooLarge || tooLarge;
     m_refusal = message;
     m_reader.raiseError(message);
 }
@@ -551,6 +594,12 @@ QXmlStreamReader::TokenType XmlSafeReader::readNext()
         // Also in encodings the search over the bytes cannot see.
         if (!m_reader.entityDeclarations().isEmpty())
             raiseError(QStringLiteral("The document declares entities."));
+        // None of the formats read this way has a document type. The parser would put an
+        // attribute's declared default, of any length, into every element that omits it:
+        // a small file would grow without bound. Refused before the first element; a bare
+        // name without declarations brings nothing and stays harmless.
+        else if (m_reader.text().contains(QLatin1Char('[')))
+            raiseError(QStringLiteral("The document declares a document type of its own."));
         break;
     default:
         return token;

@@ -38,12 +38,23 @@ public:
     // small file. 0 restores it.
     static qint64 maxTokenBytes();
     static qint64 maxCDataBytes() { return 8 * maxTokenBytes(); }
+    // The most attributes one start tag may carry. The stream reader checks each attribute
+    // against every one before it, n * n / 2 comparisons for a tag of n: a single tag of a
+    // million attributes would read for hours. Our own widest element, a task, has about
+    // fifty; other planners' files and spreadsheet parts, a few dozen namespace declarations.
+    // At 256 a tag costs at most some thirty comparisons per byte it takes in the file.
+    static constexpr int MaxAttributes = 256;
     static void setMaxTokenBytes(qint64 bytes);
     // Whether every value, text, comment, tag and CDATA section of the bytes is within the
-    // limits above. A quick pass over the bytes that finds where each piece ends as a parser
+    // limits above, in every encoding the stream reader takes, and no start tag carries more
+    // than MaxAttributes attributes. A quick pass over the bytes that finds where each piece ends as a parser
     // would; for the stream reader, which would otherwise gather such a piece whole before
     // any check could see it.
     static bool piecesWithinLimits(const QByteArray &bytes);
+    // How many start tags the bytes hold, counted up to `most` + 1 at the most: each '<' that
+    // opens no end tag, comment, declaration or instruction. A count before any reader sees
+    // the bytes, which a '<' in a comment or a wide encoding can only make larger.
+    static qint64 startTagCount(const QByteArray &bytes, qint64 most);
     // Writes bytes through a save file: the target is replaced only when all was written.
     static bool writeFileAtomic(const QString &path, const QByteArray &bytes);
 
@@ -52,13 +63,18 @@ private:
 };
 
 // A stream reader over outside XML that refuses, in the same pass that reads, what
-// XmlParser::setContentSafe refuses: declared entities, entity references and
-// nesting deeper than XmlParser::maxNesting. Readers that take a file apart
+// XmlParser::setContentSafe refuses: declared entities, entity references, a document
+// type with declarations of its own (default attributes would be copied into every
+// element that omits them), and nesting deeper than XmlParser::maxNesting. Readers that take a file apart
 // element by element use it instead of building a DOM of the whole file.
 class TLBASECORE_EXPORT XmlSafeReader
 {
 public:
-    explicit XmlSafeReader(const QByteArray &bytes, bool namespaceProcessing = false);
+    // `measured`: the bytes were written by us from values a reader of this kind already
+    // took from a file, so were measured there in that file's own encoding; written again as
+    // UTF-8, with escapes, they may well be longer, which must not refuse them now. The
+    // element texts are still summed against the limit as they are read.
+    explicit XmlSafeReader(const QByteArray &bytes, bool namespaceProcessing = false, bool measured = false);
 
     QXmlStreamReader::TokenType readNext();
     // Moves to the next child element of the current element: false, the reader on
@@ -85,7 +101,8 @@ public:
     bool tooLarge() const { return m_tooLarge; }
     // Why the reading stopped: our own refusal or the parser's message with its place.
     QString errorMessage() const;
-    void raiseError(const QString &message);
+    // Ends the reading with `message`; `tooLarge` when it is for a piece past the limits.
+    void raiseError(const QString &message, bool tooLarge = false);
     QXmlStreamReader &stream() { return m_reader; }
 
 private:

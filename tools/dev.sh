@@ -113,13 +113,15 @@ replay_regressions() {
 
 # run_fuzzer <target> <limit>...: one target over a scratch copy of its seeds.
 run_fuzzer() {
-    local target=$1 name=${1#fuzz_} scratch log
+    local target=$1 name=${1#fuzz_} scratch log dict=()
     shift
     scratch=$(mktemp -d)
     log="$test_build/artifacts/$target.log"
+    # A target's dictionary, when it has one, gives the mutations its markup to splice in.
+    [ -f "$root/fuzz/dictionaries/$name.dict" ] && dict=(-dict="$root/fuzz/dictionaries/$name.dict")
     # New inputs go to the scratch folder; the seeds in the repository stay as they are.
     # The libraries' own warnings about bad input are expected: kept in the log, shown on failure.
-    if ! "$test_build/fuzz/$target" "$@" -rss_limit_mb=2048 -timeout=30 \
+    if ! "$test_build/fuzz/$target" "$@" "${dict[@]}" -rss_limit_mb=2048 -timeout=30 \
         -print_final_stats=1 -artifact_prefix="$test_build/artifacts/$target-" \
         "$scratch" "$root/fuzz/corpus/$name" > "$log" 2>&1; then
         tail -n 80 "$log"

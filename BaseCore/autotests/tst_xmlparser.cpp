@@ -2,6 +2,7 @@
 #include "tlfilepathmanager.h"
 #include "tlxmlfastreader.h"
 #include "tlxmlreader.h"
+#include "tlxmlwriter.h"
 #include "xmlparser.h"
 
 #include <QDomDocument>
@@ -26,6 +27,12 @@ private slots:
     void piecesLongerThanTheLimitAreRefused_data();
     void piecesLongerThanTheLimitAreRefused();
     void elementTextSummedWithinTheLimit();
+    void attributesOfOneTagBounded_data();
+    void attributesOfOneTagBounded();
+    void documentTypeDeclarationsRefused_data();
+    void documentTypeDeclarationsRefused();
+    void writerMeasuresAsTheReaders_data();
+    void writerMeasuresAsTheReaders();
 
 private:
     static QDomDocument typesDocument();
@@ -299,6 +306,33 @@ void TestXmlParser::piecesLongerThanTheLimitAreRefused_data()
     QTest::newRow("UTF-16 text within") << utf16("<r>" + wide + "</r>") << true << false;
     QTest::newRow("UTF-16 text past") << utf16("<r>" + wide + wide + "</r>") << false << false;
     QTest::newRow("UTF-16 value past") << utf16("<r a=\"" + wide + wide + "\"/>") << false << false;
+    // Without a mark the stream reader tells UTF-16 and UTF-32 by how the first '<' is
+    // written; the measure must follow it.
+    const auto wideBytes = [](const QString &text, int width, bool big) {
+        QByteArray bytes;
+        for (const uint unit : text.toUcs4()) {
+            for (int i = 0; i < width; ++i)
+                bytes += char(unit >> (8 * (big ? width - 1 - i : i)));
+        }
+        return bytes;
+    };
+    // U+4E3C and U+4E3E in turn: read as bytes, a run of short tags.
+    QString turns;
+    for (int i = 0; i < s_limit / 2 - 8; ++i)
+        turns += QChar(i % 2 ? 0x4E3E : 0x4E3C);
+    QTest::newRow("UTF-16LE without a mark, text within")
+        << wideBytes("<r>" + wide + "</r>", 2, false) << true << false;
+    QTest::newRow("UTF-16LE without a mark, text past")
+        << wideBytes("<r>" + turns + turns + "</r>", 2, false) << false << false;
+    QTest::newRow("UTF-16BE without a mark, value past")
+        << wideBytes("<r a=\"" + turns + turns + "\"/>", 2, true) << false << false;
+    const QString wider = turns.left(s_limit / 4 - 4);
+    QTest::newRow("UTF-32LE without a mark, text within")
+        << wideBytes("<r>" + wider + "</r>", 4, false) << true << false;
+    QTest::newRow("UTF-32LE without a mark, text past")
+        << wideBytes("<r>" + wider + wider + "</r>", 4, false) << false << false;
+    QTest::newRow("UTF-32BE without a mark, comment past")
+        << wideBytes("<r><!--" + wider + wider + "--></r>", 4, true) << false << false;
     QTest::newRow("encoding that shifts by escapes")
         << QByteArray("<?xml version=\"1.0\" encoding=\"ISO-2022-JP\"?><r/>") << false << false;
 }
@@ -364,6 +398,167 @@ void TestXmlParser::elementTextSummedWithinTheLimit()
         if (children == 2)
             QCOMPARE(text.size(), s_limit);
     }
+}
+
+void TestXmlParser::attributesOfOneTagBounded_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<bool>("wide");
+    QTest::newRow("at the bound") << XmlParser::MaxAttributes << false;
+    QTest::newRow("one past") << XmlParser::MaxAttributes + 1 << false;
+    QTest::newRow("a hundred thousand") << 100000 << false;
+    QTest::newRow("UTF-16, at the bound") << XmlParser::MaxAttributes << true;
+    QTest::newRow("UTF-16, one past") << XmlParser::MaxAttributes + 1 << true;
+}
+
+void TestXmlParser::attributesOfOneTagBounded()
+{
+    // The stream reader checks each attribute against all before it: a tag of very many
+    // short ones would read for hours. Refused before it is read, by every reader.
+    QFETCH(int, count);
+    QFETCH(bool, wide);
+    QByteArray xml = "<r><t";
+    for (int i = 0; i < count; ++i)
+        xml += " a" + QByteArray::number(i) + "=\"\"";
+    xml += "/></r>";
+    if (wide) {
+        const QString text = QString::fromLatin1(xml);
+        xml = QByteArray(reinterpret_cast<const char *>(text.utf16()), text.size() * 2);
+    }
+    const bool fits = count <= XmlParser::MaxAttributes;
+    QElapsedTimer clock;
+    clock.start();
+    QCOMPARE(XmlParser::piecesWithinLimits(xml), fits);
+    XmlSafeReader safe(xml);
+    while (!safe.atEnd())
+        safe.readNext();
+    QCOMPARE(safe.hasError(), !fits);
+    QCOMPARE(safe.tooLarge(), !fits);
+    TLXmlReader stream(xml);
+    if (stream.readRoot())
+        stream.readToEnd();
+    QCOMPARE(stream.tooLarge(), !fits);
+    QCOMPARE(stream.failed(), !fits);
+    if (!wide) {
+        QDomDocument doc;
+        TLXmlFastReader fast(xml);
+        QVERIFY(fast.readRoot());
+        fast.readDomElement(doc);
+        QCOMPARE(fast.tooLarge(), !fits);
+        QCOMPARE(fast.failed(), !fits);
+    }
+    // The refusal comes before the quadratic check could start.
+    QVERIFY2(clock.elapsed() < 5000, qPrintable(QString::number(clock.elapsed())));
+}
+
+void TestXmlParser::documentTypeDeclarationsRefused_data()
+{
+    QTest::addColumn<QByteArray>("xml");
+    QTest::addColumn<bool>("fits");
+    const QByteArray tasks = "<r>" + QByteArray("<t/>").repeated(50) + "</r>";
+    // A declared default is copied into every element that leaves the attribute out.
+    QTest::newRow("default attribute") << "<!DOCTYPE r [<!ATTLIST t n CDATA \"" + QByteArray(1000, 'n') + "\">]>"
+            + tasks << false;
+    QTest::newRow("fixed attribute") << "<!DOCTYPE r [<!ATTLIST t n CDATA #FIXED \"x\">]>" + tasks << false;
+    QTest::newRow("element declarations only") << "<!DOCTYPE r [<!ELEMENT r ANY>]>" + tasks << false;
+    QTest::newRow("empty subset") << "<!DOCTYPE r []>" + tasks << false;
+    QString wide
+        = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-16\"?><!DOCTYPE r [<!ATTLIST t n CDATA \"nnnn\">]>")
+        + QString::fromLatin1(tasks);
+    QTest::newRow("UTF-16 default attribute")
+        << QByteArray("\xff\xfe") + QByteArray(reinterpret_cast<const char *>(wide.utf16()), wide.size() * 2) << false;
+    // Without declarations a document type brings nothing: kept as before.
+    QTest::newRow("bare name") << "<!DOCTYPE r>" + tasks << true;
+    QTest::newRow("outside declarations, never fetched") << "<!DOCTYPE r SYSTEM \"r.dtd\">" + tasks << true;
+}
+
+void TestXmlParser::documentTypeDeclarationsRefused()
+{
+    QFETCH(QByteArray, xml);
+    QFETCH(bool, fits);
+    QDomDocument doc;
+    QString message;
+    QCOMPARE(XmlParser::setContentSafe(doc, xml, false, &message), fits);
+    if (fits) {
+        QCOMPARE(doc.documentElement().childNodes().size(), 50);
+        QVERIFY(!doc.documentElement().firstChildElement().hasAttributes());
+        return;
+    }
+    QCOMPARE(message, QStringLiteral("The document declares a document type of its own."));
+    // The reader stops at the declaration: no element, with or without its default, is seen.
+    XmlSafeReader reader(xml);
+    int elements = 0;
+    while (!reader.atEnd()) {
+        if (reader.readNext() == QXmlStreamReader::StartElement)
+            ++elements;
+    }
+    QVERIFY(reader.hasError());
+    QCOMPARE(elements, 0);
+    QVERIFY(!reader.tooLarge());
+}
+
+void TestXmlParser::writerMeasuresAsTheReaders_data()
+{
+    QTest::addColumn<int>("shape");
+    QTest::newRow("empty element") << 0;
+    QTest::newRow("element with a child") << 1;
+    QTest::newRow("tree, empty element") << 2;
+    QTest::newRow("tree, element with text") << 3;
+}
+
+void TestXmlParser::writerMeasuresAsTheReaders()
+{
+    // What the writer says it wrote is what the readers measure: a tag the writer counts
+    // as within the limit reads back, exactly at it too, and one byte less refuses it.
+    QFETCH(int, shape);
+    QByteArray bytes;
+    qint64 longest = 0;
+    {
+        TLXmlWriter w(&bytes, 1);
+        w.writeDeclaration();
+        w.startElement(QLatin1String("Document"));
+        const QString value(300, QLatin1Char('v'));
+        if (shape < 2) {
+            w.startElement(QLatin1String("Task"));
+            w.attribute(QLatin1String("Notes"), value);
+            if (shape == 1) {
+                w.startElement(QLatin1String("Child"));
+                w.endElement();
+            }
+            w.endElement();
+        } else {
+            QDomDocument owner;
+            QDomElement task = owner.createElement(QStringLiteral("Task"));
+            task.setAttribute(QStringLiteral("Notes"), value);
+            if (shape == 3)
+                task.appendChild(owner.createTextNode(QStringLiteral("t")));
+            w.writeElement(task);
+        }
+        w.endElement();
+        QVERIFY(w.flush());
+        longest = w.longestPiece();
+    }
+    QVERIFY(longest > 300);
+    const auto restore = qScopeGuard([] { XmlParser::setMaxTokenBytes(0); });
+    XmlParser::setMaxTokenBytes(longest);
+    QVERIFY(XmlParser::piecesWithinLimits(bytes));
+    QDomDocument doc;
+    TLXmlFastReader fast(bytes);
+    QVERIFY(fast.readRoot());
+    fast.readDomElement(doc);
+    // The quick reader takes no text inside an element: it leaves that to the others.
+    QCOMPARE(fast.failed(), shape == 3);
+    QVERIFY(!fast.tooLarge());
+    TLXmlReader stream(bytes);
+    QVERIFY(stream.readRoot());
+    stream.readToEnd();
+    QVERIFY(!stream.failed());
+    XmlParser::setMaxTokenBytes(longest - 1);
+    QVERIFY(!XmlParser::piecesWithinLimits(bytes));
+    TLXmlFastReader refused(bytes);
+    if (refused.readRoot())
+        refused.readDomElement(doc);
+    QVERIFY(refused.tooLarge());
 }
 
 QTEST_GUILESS_MAIN(TestXmlParser)

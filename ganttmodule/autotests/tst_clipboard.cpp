@@ -272,6 +272,19 @@ void TestClipboard::hostileData_data()
         "<Column ID=\"2147483647\" Name=\"B\"/><Column ID=\"-1\" Name=\"C\"/>"
         "<Column ID=\"9\" Name=\" A \"/><Column Name=\"\"/><Column/></ResourceInfo></ResourceInfo>"
         "</Clipboard>") << 1;
+    // A declared default would be copied into each pasted task; a bare name brings nothing.
+    QTest::newRow("declared default attribute")
+        << QByteArray("<!DOCTYPE Clipboard [<!ATTLIST Task Name CDATA \"nnnn\">]><Clipboard><TaskList>"
+                      "<Task ID=\"1\"/><Task ID=\"2\"/></TaskList></Clipboard>")
+        << 0;
+    QTest::newRow("bare document type") << QByteArray(
+        "<!DOCTYPE Clipboard><Clipboard><TaskList><Task ID=\"1\" Name=\"a\"/></TaskList></Clipboard>")
+                                        << 1;
+    QByteArray many;
+    for (int i = 0; i < 100000; ++i)
+        many += " a" + QByteArray::number(i) + "=\"\"";
+    QTest::newRow("100,000 attributes") << "<Clipboard><TaskList><Task ID=\"1\"" + many + "/></TaskList></Clipboard>"
+                                        << 0;
     QTest::newRow("not xml") << QByteArray("<Clipboard><TaskList>") << 0;
     QTest::newRow("other root") << QByteArray("<Other><TaskList><Task ID=\"1\" Name=\"a\"/></TaskList></Other>") << 0;
 }

@@ -179,6 +179,14 @@ void TestConfig::shippedDefaultUsedWhenUserFileUnreadable_data()
     QTest::newRow("not xml") << QByteArray("<Settings><UndoLevel V=\"3\">");
     QTest::newRow("declares entities") << QByteArray(
         "<!DOCTYPE Settings [<!ENTITY a \"aaaa\">]><Settings><UndoLevel V=\"3\"/></Settings>");
+    // A default declared for an attribute would be copied into every element that leaves it out.
+    QTest::newRow("declares a default attribute")
+        << QByteArray("<!DOCTYPE Settings [<!ATTLIST UndoLevel V CDATA \"3\">]><Settings><UndoLevel/></Settings>");
+    // The stream reader checks each attribute against all before it: 100,000 took 45 s.
+    QByteArray many;
+    for (int i = 0; i < 100000; ++i)
+        many += " a" + QByteArray::number(i) + "=\"\"";
+    QTest::newRow("100,000 attributes at the start") << "<Settings" + many + "><UndoLevel V=\"3\"/></Settings>";
 }
 
 void TestConfig::shippedDefaultUsedWhenUserFileUnreadable()
@@ -191,7 +199,10 @@ void TestConfig::shippedDefaultUsedWhenUserFileUnreadable()
     QVERIFY2(QFile::exists(shipped), qPrintable(shipped));
     TLConfig config;
     config.m_undoLevel = 99;
+    QElapsedTimer clock;
+    clock.start();
     QVERIFY(config.load(QStringLiteral("settings.xml")));
+    QVERIFY2(clock.elapsed() < 5000, qPrintable(QString::number(clock.elapsed())));
     QCOMPARE(config.m_undoLevel, 60);
     QCOMPARE(config.m_language, 1);
     QVERIFY(config.m_optionFlags & TLConfig::RecoveryOn);

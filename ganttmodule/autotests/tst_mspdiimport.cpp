@@ -13,6 +13,7 @@
 #include "timebudget.h"
 #include <QDomDocument>
 #include <QDomElement>
+#include <QTextCodec>
 #include <QtTest>
 
 namespace {
@@ -107,6 +108,8 @@ private slots:
     void firstTaskSkippedOnlyAsSummary_data();
     void firstTaskSkippedOnlyAsSummary();
     void fileWithoutSummaryExportsWithoutOne();
+    void longNotesInEveryEncoding_data();
+    void longNotesInEveryEncoding();
 
 private:
     QString write(const QString &text);
@@ -796,6 +799,130 @@ void TestMspdiImport::fileWithoutSummaryExportsWithoutOne()
     QCOMPARE(second.taskCount(), 2);
     QCOMPARE(second.getTaskInfoAt(0)->Name, QStringLiteral("T1"));
     QCOMPARE(second.getTaskInfoAt(1)->Predecessors, QList<unsigned int> { second.getTaskInfoAt(0)->ID });
+}
+
+namespace {
+// The limit lowered so that notes of a few kilobytes reach it.
+const int s_limit = 4096;
+
+// A file of three tasks, `notes` on the task at `at`, in the encoding `codec`: the XML
+// declaration names it for the 8-bit ones; the wide ones are told by their first bytes,
+// with or without a byte order mark.
+QByteArray notesProject(const QString &notes, int at, const char *codec, bool mark)
+{
+    QString tasks;
+    for (int i = 0; i < 3; ++i) {
+        tasks += task(i + 1,
+            QStringLiteral("<Name>T%1</Name><OutlineLevel>1</OutlineLevel>%2")
+                .arg(i + 1)
+                .arg(i == at ? QStringLiteral("<Notes>%1</Notes>").arg(notes) : QString()));
+    }
+    QString text = plainProject(tasks);
+    const int width = qstrncmp(codec, "UTF-16", 6) == 0 ? 2 : qstrncmp(codec, "UTF-32", 6) == 0 ? 4 : 1;
+    if (width == 1) {
+        text.replace(QStringLiteral("<?xml version=\"1.0\"?>"),
+            QStringLiteral("<?xml version=\"1.0\" encoding=\"%1\"?>").arg(QLatin1String(codec)));
+        return QTextCodec::codecForName(codec)->fromUnicode(text);
+    }
+    // Written unit by unit: the codecs would add a mark of their own.
+    if (mark)
+        text.prepend(QChar(0xFEFF));
+    const bool big = QByteArray(codec).endsWith("BE");
+    QByteArray bytes;
+    for (const uint unit : width == 2 ? QVector<uint>(text.utf16(), text.utf16() + text.size()) : text.toUcs4()) {
+        for (int i = 0; i < width; ++i)
+            bytes += char(unit >> (8 * (big ? width - 1 - i : i)));
+    }
+    return bytes;
+}
+} // namespace
+
+void TestMspdiImport::longNotesInEveryEncoding_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("notes");
+    QTest::addColumn<bool>("loads");
+    // Within the limit as the file writes them, past it as UTF-8: the first task is read
+    // twice, the second time from its own copy in UTF-8.
+    const QString latin(3000, QChar(0xE9));
+    // U+4E3C is written with a byte '<' in it: no measure of bytes alone can see the text.
+    const QString wide(1800, QChar(0x4E3C));
+    for (int at : { 0, 1 }) {
+        const char *task = at == 0 ? "first task" : "second task";
+        QTest::addRow("%s, ISO-8859-1 within", task) << notesProject(latin, at, "ISO-8859-1", false) << latin << true;
+        QTest::addRow("%s, UTF-16 with a mark within", task)
+            << notesProject(wide, at, "UTF-16LE", true) << wide << true;
+        QTest::addRow("%s, UTF-16LE within", task) << notesProject(wide, at, "UTF-16LE", false) << wide << true;
+        QTest::addRow("%s, UTF-16BE within", task) << notesProject(wide, at, "UTF-16BE", false) << wide << true;
+        QTest::addRow("%s, UTF-32LE within", task)
+            << notesProject(wide.left(900), at, "UTF-32LE", false) << wide.left(900) << true;
+        // Past the limit in the file's own bytes.
+        const QString latinPast(s_limit + 1, QChar(0xE9));
+        // U+4E3C and U+4E3E, written with bytes '<' and '>': read as bytes, a run of short tags.
+        QString widePast;
+        for (int i = 0; i <= s_limit / 2; ++i)
+            widePast += QChar(i % 2 ? 0x4E3E : 0x4E3C);
+        QTest::addRow("%s, ISO-8859-1 past", task)
+            << notesProject(latinPast, at, "ISO-8859-1", false) << QString() << false;
+        QTest::addRow("%s, UTF-16 with a mark past", task)
+            << notesProject(widePast, at, "UTF-16BE", true) << QString() << false;
+        QTest::addRow("%s, UTF-16LE past", task) << notesProject(widePast, at, "UTF-16LE", false) << QString() << false;
+        QTest::addRow("%s, UTF-16BE past", task) << notesProject(widePast, at, "UTF-16BE", false) << QString() << false;
+        QTest::addRow("%s, UTF-32BE past", task)
+            << notesProject(widePast.left(s_limit / 4 + 1), at, "UTF-32BE", false) << QString() << false;
+        // Each piece within the limit, the element's text past it.
+        const QString pieces = QString(3000, QLatin1Char('x')) + QStringLiteral("<![CDATA[")
+            + QString(3000, QLatin1Char('y')) + QStringLiteral("]]>");
+        QTest::addRow("%s, pieces past together", task)
+            << notesProject(pieces, at, "UTF-8", false) << QString() << false;
+    }
+}
+
+void TestMspdiImport::longNotesInEveryEncoding()
+{
+    // An open reads every task or fails for the true reason; it never opens with tasks
+    // missing, nor writes them back outside their parent.
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, notes);
+    QFETCH(bool, loads);
+    XmlParser::setMaxTokenBytes(s_limit);
+    const auto restore = qScopeGuard([] { XmlParser::setMaxTokenBytes(0); });
+    const QString path = m_dir.filePath(QStringLiteral("notes%1.xml").arg(++m_count));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    file.close();
+    TLDocument doc;
+    QCOMPARE(doc.loadFromXml(path), loads);
+    if (!loads) {
+        QCOMPARE(doc.lastLoadError(), TLDocument::LoadError::TooLarge);
+        QCOMPARE(doc.taskCount(), 0);
+        return;
+    }
+    QStringList names;
+    QStringList read;
+    for (const TLTaskInfo *t : doc.taskList()) {
+        names.append(t->Name);
+        if (!t->Notes.isEmpty())
+            read.append(t->Notes);
+    }
+    QCOMPARE(names, QStringList({ "T1", "T2", "T3" }));
+    QCOMPARE(read, QStringList { notes });
+    // Written back, every task stands in the tasks element. The copy holds the notes as
+    // UTF-8, past the lowered limit: Qt's own parser looks at it.
+    const QString again = m_dir.filePath(QStringLiteral("notes%1-again.xml").arg(m_count));
+    QVERIFY(doc.saveXml(again, false, false));
+    QFile written(again);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    QDomDocument dom;
+    QVERIFY(dom.setContent(&written));
+    const QDomElement root = dom.documentElement();
+    QVERIFY(root.firstChildElement(QStringLiteral("Task")).isNull());
+    int inTasks = 0;
+    for (QDomElement t = root.firstChildElement(QStringLiteral("Tasks")).firstChildElement(); !t.isNull();
+         t = t.nextSiblingElement())
+        ++inTasks;
+    QCOMPARE(inTasks, 3);
 }
 
 QTEST_MAIN(TestMspdiImport)

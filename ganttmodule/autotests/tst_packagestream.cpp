@@ -54,6 +54,10 @@ private slots:
     void packageWithAValuePastTheBound();
     void whatIsSavedOpensAgain_data();
     void whatIsSavedOpensAgain();
+    void hostilePackagesRefusedQuickly_data();
+    void hostilePackagesRefusedQuickly();
+    void startTagAtTheBoundSaves();
+    void floodOfEmptyTasksRefused();
 
 private:
     QString m_dir;
@@ -796,6 +800,119 @@ void TestPackageStream::whatIsSavedOpensAgain()
         QCOMPARE(back.getTaskInfoAt(0)->Notes, doc.getTaskInfoAt(0)->Notes);
     }
     QVERIFY(saved > 0 && refused > 0);
+}
+
+void TestPackageStream::hostilePackagesRefusedQuickly_data()
+{
+    QTest::addColumn<QByteArray>("part");
+    QTest::addColumn<int>("tasks");
+    QTest::addColumn<bool>("tooLarge");
+    const QByteArray head = "<?xml version=\"1.0\" encoding=\"utf-8\"?>";
+    const QByteArray tasks = "<TaskList>" + QByteArray("<Task ID=\"1\"/>").repeated(2000) + "</TaskList>";
+    // A declared default would be copied into each of the tasks: a megabyte each.
+    QTest::newRow("declared default attribute") << head + "<!DOCTYPE Document [<!ATTLIST Task Notes CDATA \""
+            + QByteArray(1 << 20, 'n') + "\">]><Document>" + tasks
+            + "</Document>" << 0 << false;
+    // A comment sends the part to the stream reader, whose duplicate check is quadratic.
+    QByteArray many;
+    for (int i = 0; i < 100000; ++i)
+        many += " a" + QByteArray::number(i) + "=\"\"";
+    QTest::newRow("a hundred thousand attributes after a comment")
+        << head + "<!-- c --><Document><TaskList><Task" + many + "/></TaskList></Document>" << 0 << true;
+    QTest::newRow("a hundred thousand attributes")
+        << head + "<Document><TaskList><Task" + many + "/></TaskList></Document>" << 0 << true;
+    QTest::newRow("at the bound of attributes")
+        << head + "<!-- c --><Document><TaskList><Task" + many.left(many.indexOf(" a256=")) + "/></TaskList></Document>"
+        << 1 << false;
+}
+
+void TestPackageStream::hostilePackagesRefusedQuickly()
+{
+    // Small packages that flooded memory or read for hours: each opens or is refused in
+    // moments, for the true reason.
+    QFETCH(QByteArray, part);
+    QFETCH(int, tasks);
+    QFETCH(bool, tooLarge);
+    const QString path = m_dir + QStringLiteral("hostile.tlpx");
+    QVERIFY(!zipBytes({ { QStringLiteral("document.xml"), part } }, path).isEmpty());
+    part.clear();
+    QElapsedTimer clock;
+    clock.start();
+    TLDocument doc;
+    QCOMPARE(doc.loadFromFile(path), tasks > 0);
+    QCOMPARE(doc.taskCount(), tasks);
+    if (tasks == 0)
+        QCOMPARE(doc.lastLoadError(), tooLarge ? TLDocument::LoadError::TooLarge : TLDocument::LoadError::Damaged);
+    QVERIFY2(clock.elapsed() < 10000, qPrintable(QString::number(clock.elapsed())));
+}
+
+void TestPackageStream::startTagAtTheBoundSaves()
+{
+    // A task whose start tag is exactly as long as the readers take opens, and so saves
+    // and opens again; one byte more is refused when saving.
+    XmlParser::setMaxTokenBytes(4096);
+    const auto restore = qScopeGuard([] { XmlParser::setMaxTokenBytes(0); });
+    TLDocument source;
+    TLProjectGenerator(1, 5).generate(source);
+    source.getTaskInfoAt(0)->Notes = QStringLiteral("n");
+    // As the readers measure a tag: up to its '>', a closing '/' included.
+    const auto tagLength = [](const QByteArray &part) {
+        const int from = part.indexOf("<Task ");
+        return part.indexOf('>', from) - from;
+    };
+    const int measured = tagLength(source.documentXml());
+    source.getTaskInfoAt(0)->Notes = QString(1 + 4096 - measured, QLatin1Char('n'));
+    const QByteArray part = source.documentXml();
+    QCOMPARE(tagLength(part), 4096);
+    QVERIFY(XmlParser::piecesWithinLimits(part));
+    const QString path = m_dir + QStringLiteral("at the bound.tlpx");
+    QVERIFY(zipBytes({ { QStringLiteral("document.xml"), part } }, path).size() > 0);
+    TLDocument doc;
+    QVERIFY(doc.loadFromFile(path));
+    QCOMPARE(doc.getTaskInfoAt(0)->Notes, source.getTaskInfoAt(0)->Notes);
+    const QString again = m_dir + QStringLiteral("at the bound again.tlpx");
+    QVERIFY2(doc.saveTo(again, true, false), qPrintable(QString::number(doc.lastSaveError())));
+    TLDocument back;
+    QVERIFY(back.loadFromFile(again));
+    QCOMPARE(back.getTaskInfoAt(0)->Notes, source.getTaskInfoAt(0)->Notes);
+
+    back.getTaskInfoAt(0)->Notes += QLatin1Char('n');
+    QTest::ignoreMessage(QtWarningMsg, "The document holds a text too long to be read back.");
+    QVERIFY(!back.saveTo(again, true, false));
+    QCOMPARE(back.lastSaveError(), TLDocument::SaveTextTooLong);
+}
+
+void TestPackageStream::floodOfEmptyTasksRefused()
+{
+    // A million empty tasks pack into a few kilobytes and would take a gigabyte once read:
+    // refused as too large before any reader sees them, also when read ahead.
+    const QString path = m_dir + QStringLiteral("flood.tlpx");
+    {
+        const QByteArray part = "<?xml version=\"1.0\" encoding=\"utf-8\"?><Document><TaskList>"
+            + QByteArray("<Task/>").repeated(1000000) + "</TaskList></Document>";
+        QVERIFY(!zipBytes({ { QStringLiteral("document.xml"), part } }, path).isEmpty());
+    }
+    QVERIFY(QFileInfo(path).size() < 64 * 1024);
+    for (bool prefetched : { false, true }) {
+        if (prefetched)
+            TLDocument::prefetchPackage(path);
+        QElapsedTimer clock;
+        clock.start();
+        TLDocument doc;
+        QVERIFY(!doc.loadFromFile(path));
+        QCOMPARE(doc.lastLoadError(), TLDocument::LoadError::TooLarge);
+        QCOMPARE(doc.taskCount(), 0);
+        QVERIFY2(clock.elapsed() < 5000, qPrintable(QString::number(clock.elapsed())));
+    }
+    // The most packable plan we write, every task at its default values, still opens.
+    TLDocument plain;
+    for (int i = 0; i < 3000; ++i)
+        plain.addTaskInfo();
+    const QString plainPath = m_dir + QStringLiteral("defaults.tlpx");
+    QVERIFY(plain.saveTo(plainPath, true, false));
+    TLDocument back;
+    QVERIFY(back.loadFromFile(plainPath));
+    QCOMPARE(back.taskCount(), 3000);
 }
 
 QTEST_MAIN(TestPackageStream)

@@ -20,6 +20,7 @@
 
 #include <limits>
 #include <memory>
+#include <new>
 
 const QString ClipbdManager::s_mimeType = QStringLiteral("application/tavlo-xml");
 
@@ -253,10 +254,11 @@ void ClipbdManager::paste(int row, int)
     pasteData(mime->data(s_mimeType), row);
 }
 
-bool ClipbdManager::pasteData(const QByteArray &data, int row)
+namespace {
+// The clipboard's tasks, resources and row heights, read apart from any document.
+bool readData(const QByteArray &data, std::vector<std::unique_ptr<TLTaskInfo>> &pasted,
+    std::vector<std::unique_ptr<ResourceInfo>> &resources, QList<double> &heights)
 {
-    if (!m_document || !m_document->m_rowColumn || data.size() > MaxDataSize)
-        return false;
     QDomDocument xml;
     if (!XmlParser::setContentSafe(xml, data))
         return false;
@@ -266,9 +268,6 @@ bool ClipbdManager::pasteData(const QByteArray &data, int row)
     if (root.isNull())
         return false;
 
-    std::vector<std::unique_ptr<TLTaskInfo>> pasted;
-    std::vector<std::unique_ptr<ResourceInfo>> resources;
-    QList<double> heights;
     for (QDomElement e = root.firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
         if (e.tagName() == QLatin1String("TaskList")) {
             for (QDomElement t = e.firstChildElement(); !t.isNull(); t = t.nextSiblingElement()) {
@@ -294,6 +293,26 @@ bool ClipbdManager::pasteData(const QByteArray &data, int row)
             }
         }
         // The document's columns stay its own: pasting rows is no reason to lose them.
+    }
+    return true;
+}
+} // namespace
+
+bool ClipbdManager::pasteData(const QByteArray &data, int row)
+{
+    if (!m_document || !m_document->m_rowColumn || data.size() > MaxDataSize)
+        return false;
+    std::vector<std::unique_ptr<TLTaskInfo>> pasted;
+    std::vector<std::unique_ptr<ResourceInfo>> resources;
+    QList<double> heights;
+    // Everything is read before the document is touched. Data that needs more memory to
+    // read than there is refuses the paste, as an open is refused: this document and every
+    // other, with their unsaved edits, go on as they were.
+    try {
+        if (!readData(data, pasted, resources, heights))
+            return false;
+    } catch (const std::bad_alloc &) {
+        return false;
     }
     if (pasted.empty())
         return false;

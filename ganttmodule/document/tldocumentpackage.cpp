@@ -224,13 +224,32 @@ bool TLDocument::loadFromFile(const QString &path)
     return loadFromTLGT(path);
 }
 
+namespace {
+// The elements a package's document part may hold for each byte of the package. Deflate packs
+// a run of equal elements about a thousand times: a package of 100 KB unpacks into ten million
+// empty tasks, a kilobyte of memory each once read. A plan of ours whose tasks all keep their
+// default values, the most packable we write, holds some 0.3 elements to the byte; eight
+// leaves a wide margin and refuses such a flood before any reader sees it.
+constexpr qint64 ElementsPerPackageByte = 8;
+
+bool elementsWithinPackage(const QByteArray &part, qint64 packageBytes)
+{
+    const qint64 most = qMax<qint64>(packageBytes, 0) * ElementsPerPackageByte;
+    return XmlParser::startTagCount(part, most) <= most;
+}
+} // namespace
+
 void TLDocument::prefetchPackage(const QString &path, std::function<void()> beforeParsing)
 {
     // Parsed on the worker too: only putting the tasks in the document is left for later.
-    TLZip::prefetchXmlEntry(
-        path, QStringLiteral("document.xml"), maxDocumentPartSize(), [beforeParsing](const QByteArray &bytes) {
+    // A part that holds too many elements is left to the open, which says why.
+    const qint64 packageBytes = QFileInfo(path).size();
+    TLZip::prefetchXmlEntry(path, QStringLiteral("document.xml"), maxDocumentPartSize(),
+        [beforeParsing, packageBytes](const QByteArray &bytes) -> std::shared_ptr<void> {
             if (beforeParsing)
                 beforeParsing();
+            if (!elementsWithinPackage(bytes, packageBytes))
+                return nullptr;
             return stageDocumentBytes(bytes, 0);
         });
 }
@@ -244,6 +263,10 @@ bool TLDocument::loadFromTLGT(const QString &path)
     m_loadError = LoadError::Damaged;
     if (!TLZip::readXmlEntry(path, QStringLiteral("document.xml"), maxDocumentPartSize(), bytes, &staged))
         return false;
+    if (!staged && !elementsWithinPackage(bytes, QFileInfo(path).size())) {
+        m_loadError = LoadError::TooLarge;
+        return false;
+    }
     if (staged)
         takeStagedDocument(staged, 0);
     else if (!readDocumentBytes(bytes, 0))

@@ -488,11 +488,9 @@ bool TLDocument::writeDocumentXml(QIODevice *device, bool *readable) const
     w.attribute(QLatin1String("line_roundsize"), QString::number(m_lineRoundSize, 'g', 16));
     w.endElement();
     w.endElement();
-    // The reader measures a start tag up to its closing '>', one byte past what was counted.
-    if (readable) {
-        *readable
-            = w.longestPiece() + 1 <= XmlParser::maxTokenBytes() && w.longestCData() <= XmlParser::maxCDataBytes();
-    }
+    // Measured as the readers measure: what they take, they wrote.
+    if (readable)
+        *readable = w.longestPiece() <= XmlParser::maxTokenBytes() && w.longestCData() <= XmlParser::maxCDataBytes();
     return w.flush();
 }
 

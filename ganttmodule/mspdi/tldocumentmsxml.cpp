@@ -179,6 +179,8 @@ struct MsImport
     unsigned int projectFinish = 0;
     bool fromMpp = false; // a file converted from .mpp (see TLDocument::isMPPXML)
     bool tasksRead = false;
+    // The reading was refused for a value, text or tag past the readers' limits.
+    bool tooLarge = false;
     // The first Task was the project summary (see isProjectSummary).
     bool hasSummary = false;
     QList<TLTaskInfo *> tasks;
@@ -218,14 +220,22 @@ bool isProjectSummary(const QDomElement &task)
     return false;
 }
 
-// A task element already taken out of the stream, read again by the task reader.
-bool parseTaskElement(TLTaskInfo *task, const QDomElement &element, TLMsTaskReading &reading)
+// A task element already taken out of the stream, read again by the task reader. Its
+// values passed the limits as the file wrote them; written again as UTF-8 they may be
+// longer (an ISO-8859-1 or UTF-16 file), which must not refuse them now. A refusal is
+// passed on to the reader of the file, with its reason.
+bool parseTaskElement(TLTaskInfo *task, const QDomElement &element, TLMsTaskReading &reading, XmlSafeReader &outer)
 {
     QString text;
     QTextStream stream(&text);
     element.save(stream, -1);
-    XmlSafeReader reader(text.toUtf8());
-    return reader.readNextStartElement() && task->parseXml(reader, reading);
+    XmlSafeReader reader(text.toUtf8(), false, true);
+    text.clear();
+    if (reader.readNextStartElement() && task->parseXml(reader, reading))
+        return true;
+    outer.raiseError(
+        reader.hasError() ? reader.errorMessage() : QStringLiteral("A task could not be read."), reader.tooLarge());
+    return false;
 }
 
 // The Tasks element: its first child is kept whole for the export, as the template of
@@ -264,10 +274,15 @@ void readTasks(XmlSafeReader &reader, MsImport &import, QDomElement &kept)
         task->Finish = lastStart + daySecs;
         TLMsReader::initTask(*task, now);
         TLMsTaskReading reading(window, &import.pool, import.fromMpp);
-        const bool read
-            = firstElement.isNull() ? task->parseXml(reader, reading) : parseTaskElement(task, firstElement, reading);
-        if (!read)
+        const bool read = firstElement.isNull() ? task->parseXml(reader, reading)
+                                                : parseTaskElement(task, firstElement, reading, reader);
+        // A task that did not read ends the whole reading: the open fails with the reason
+        // rather than go on with the tasks after it read as the project's own elements.
+        if (!read) {
+            if (!reader.hasError())
+                reader.raiseError(QStringLiteral("A task could not be read."));
             return;
+        }
         if (task->Finish < task->Start)
             task->Finish = task->Start;
         if (reading.resumed)
@@ -307,8 +322,10 @@ void readAssignments(XmlSafeReader &reader, MsImport &import, QDomElement &kept)
 bool readProject(const QByteArray &bytes, MsImport &import)
 {
     XmlSafeReader reader(bytes);
-    if (!reader.readNextStartElement())
+    if (!reader.readNextStartElement()) {
+        import.tooLarge = reader.tooLarge();
         return false;
+    }
     QDomElement root = import.kept.createElement(reader.name().toString());
     import.kept.appendChild(root);
     while (reader.readNextStartElement()) {
@@ -342,6 +359,7 @@ bool readProject(const QByteArray &bytes, MsImport &import)
     // What follows the root must still be well-formed.
     while (!reader.atEnd())
         reader.readNext();
+    import.tooLarge = reader.tooLarge();
     return !reader.hasError();
 }
 
@@ -536,23 +554,34 @@ QPair<qint64, qint64> stampOf(const QString &path)
 
 // The file read and parsed apart from any document, on any thread: it touches nothing
 // shared but the clock and the zone tables, which each thread keeps for itself. Null when
-// the file cannot be read or is refused.
-std::unique_ptr<MsImport> parseProjectFile(const QString &path, const MsInputs &inputs)
+// the file cannot be read or is refused; then `tooLarge` says whether for its size or for
+// a value, text or tag past the readers' limits, anywhere in the file.
+std::unique_ptr<MsImport> parseProjectFile(const QString &path, const MsInputs &inputs, bool *tooLarge = nullptr)
 {
+    if (tooLarge)
+        *tooLarge = false;
     // Read as bytes: the parser finds the encoding itself, and text mode would break
     // any file that is not in an ASCII-compatible encoding.
     // Only a plain file is read, and only up to a size no project file reaches: a named pipe
     // would block for ever and a link to a device would never end.
     const QFileInfo info(path);
-    if (!info.isFile() || info.size() > s_maxXmlBytes)
+    if (!info.isFile())
         return nullptr;
+    if (info.size() > s_maxXmlBytes) {
+        if (tooLarge)
+            *tooLarge = true;
+        return nullptr;
+    }
     QFile source(path);
     if (!source.open(QIODevice::ReadOnly))
         return nullptr;
     const QByteArray bytes = readBounded(source, s_maxXmlBytes, info.size());
     source.close();
-    if (bytes.size() > s_maxXmlBytes)
+    if (bytes.size() > s_maxXmlBytes) {
+        if (tooLarge)
+            *tooLarge = true;
         return nullptr;
+    }
     // One pass that refuses files that are not well-formed, that declare entities or
     // that nest too deeply; the document takes nothing before it has ended.
     auto import = std::make_unique<MsImport>();
@@ -563,26 +592,14 @@ std::unique_ptr<MsImport> parseProjectFile(const QString &path, const MsInputs &
     import->fromMpp = inputs.fromMpp;
     // Every date read asks for its local midnight: the zone is read once.
     const TLLocalDays::ZoneHold zone;
-    if (!readProject(bytes, *import))
+    if (!readProject(bytes, *import)) {
+        if (tooLarge)
+            *tooLarge = import->tooLarge;
         return nullptr;
+    }
     if (import->tasksRead)
         relateTasks(import->tasks, import->droppedLinks);
     return import;
-}
-
-// Why a file that did not read was refused: a value or text longer than the readers hold,
-// or the file itself larger than any project file. Looked at again only once it failed.
-bool projectFileTooLarge(const QString &path)
-{
-    const QFileInfo info(path);
-    if (!info.isFile())
-        return false;
-    if (info.size() > s_maxXmlBytes)
-        return true;
-    QFile source(path);
-    if (!source.open(QIODevice::ReadOnly))
-        return false;
-    return !XmlParser::piecesWithinLimits(readBounded(source, s_maxXmlBytes, info.size()));
 }
 
 // One file read ahead at a time.
@@ -643,10 +660,11 @@ bool TLDocument::loadXmlDocument(const QString &path, unsigned int)
     inputs.projectFinish = m_projectFinish;
     inputs.fromMpp = isMPPXML;
     std::unique_ptr<MsImport> read = takePrefetched(path, inputs);
+    bool tooLarge = false;
     if (!read)
-        read = parseProjectFile(path, inputs);
+        read = parseProjectFile(path, inputs, &tooLarge);
     if (!read) {
-        m_loadError = projectFileTooLarge(path) ? LoadError::TooLarge : LoadError::Damaged;
+        m_loadError = tooLarge ? LoadError::TooLarge : LoadError::Damaged;
         return false;
     }
     m_loadError = LoadError::None;

@@ -24,6 +24,7 @@ private slots:
     void refusedWithReason_data();
     void refusedWithReason();
     void titlesAndDataReadOnce();
+    void sharedStringInManyCellsRefused();
 
 private:
     QString generate(const QString &kind);
@@ -114,6 +115,8 @@ void TestXlsxHostile::refusedWithReason_data()
                                             << "shared strings";
     QTest::newRow("shared strings with a document type") << "doctypestrings"
                                                          << "document type";
+    QTest::newRow("a row of 100,000 attributes") << "manyattributes"
+                                                 << "more than 256 attributes";
 }
 
 // A part the import needs and cannot read fails the import, which says why; the project
@@ -158,6 +161,27 @@ void TestXlsxHostile::titlesAndDataReadOnce()
     QVERIFY(!engine.importData(copy));
     QVERIFY(!engine.errorString().isEmpty());
     QCOMPARE(doc.taskCount(), 0);
+}
+
+// One shared string of 1 MiB, written once, named by 1,400 task cells: each would become
+// a name of its own (made unique, so a copy), 2.8 GB from a workbook of 18 KB. The data is
+// refused with the reason, in moments; the titles, which read one row, still come.
+void TestXlsxHostile::sharedStringInManyCellsRefused()
+{
+    const QString path = generate(QStringLiteral("sharedcopies"));
+    QVERIFY2(!path.isEmpty(), "the generator failed");
+    QVERIFY(QFileInfo(path).size() < 64 * 1024);
+    TLDocument doc;
+    ScheduleFixture::addTask(doc, 1, ScheduleFixture::day(8), ScheduleFixture::day(9))->Name = QStringLiteral("Kept");
+    XLSXDataEngine engine(&doc);
+    TimeBudget::CpuTimer timer;
+    timer.start();
+    QVERIFY2(engine.initExcelTitles(path), qPrintable(engine.errorString()));
+    QVERIFY(!engine.importData(path));
+    QVERIFY2(engine.errorString().contains(QLatin1String("more text in its cells")), qPrintable(engine.errorString()));
+    QVERIFY2(timer.elapsed() < TimeBudget::ms(20000), qPrintable(QString::number(timer.elapsed())));
+    QCOMPARE(doc.taskCount(), 1);
+    QCOMPARE(doc.getTaskInfoAt(0)->Name, QStringLiteral("Kept"));
 }
 
 QTEST_GUILESS_MAIN(TestXlsxHostile)

@@ -29,6 +29,13 @@ const int kMaxColumns = 16384;
 const qint64 kMaxPartBytes = qint64(512) * 1024 * 1024;
 const int kMaxSharedStrings = 1 << 24;
 const qint64 kMaxCells = qint64(1) << 24;
+// The text the cells of one sheet hold together, against the bytes of the parts read: a
+// shared string is written once and may stand in any number of cells, each of which the
+// import makes a text of a task of its own (a name made unique is a copy). Ample for any
+// plan, a long text in every cell of a large sheet, it refuses a workbook of kilobytes
+// that would take gigabytes.
+const qint64 kMinCellChars = qint64(64) * 1024 * 1024;
+const qint64 kCellCharsPerPartByte = 8;
 
 // Rows are kept by number and hold only the cells they have, in column order: a cell
 // in the last column must not make its row as wide as the sheet.
@@ -188,9 +195,10 @@ bool XlsxPackage::readPart(const QString &name, QByteArray &bytes, bool &present
     // than any cell may hold (32,767 characters) is refused before it is read.
     if (!XmlParser::piecesWithinLimits(bytes)) {
         error = XLSXDataEngine::tr("The part %1 of \"%2\" holds a value or text longer than the %3 MiB this import "
-                                   "reads as one.")
+                                   "reads as one, or a tag of more than %4 attributes.")
                     .arg(name, m_path)
-                    .arg(XmlParser::maxTokenBytes() >> 20);
+                    .arg(XmlParser::maxTokenBytes() >> 20)
+                    .arg(XmlParser::MaxAttributes);
         bytes.clear();
         return false;
     }
@@ -305,6 +313,8 @@ bool XlsxPackage::readSheet(int index, XlsxCells &cells, bool titlesOnly, QStrin
     bool inPhonetic = false;
     bool hasValue = false;
     qint64 cellCount = 0;
+    qint64 cellChars = 0;
+    const qint64 mostChars = qMax(kMinCellChars, kCellCharsPerPartByte * m_bytesRead);
     while (nextToken(xml)) {
         if (xml.isStartElement()) {
             const QStringRef name = xml.name();
@@ -363,6 +373,12 @@ bool XlsxPackage::readSheet(int index, XlsxCells &cells, bool titlesOnly, QStrin
                     text = value;
                 } else {
                     continue;
+                }
+                cellChars += text.size();
+                if (cellChars > mostChars) {
+                    xml.raiseError(XLSXDataEngine::tr("more text in its cells than this import reads from a "
+                                                      "workbook of its size"));
+                    break;
                 }
                 if (cells.set(row, column, text) && ++cellCount > kMaxCells) {
                     xml.raiseError(XLSXDataEngine::tr("more than %1 cells, beyond what this import reads")

@@ -28,12 +28,14 @@
 #include "document/customtable.h"
 #include "document/taskedits.h"
 #include "grid/gridcelltext.h"
+#include "grid/gttreeview.h"
 #include "model/rowcolumndata.h"
 #include "model/tlcalendar.h"
 #include "reports/reportsview.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
+#include <QClipboard>
 #include <QListWidget>
 #include <QLockFile>
 #include <QMenu>
@@ -105,6 +107,7 @@ private slots:
     void changedOnDiskIsNotOverwrittenWithoutAsking();
     void dropOfManyMissingFilesIsOneBox();
     void autosaveFailureIsSaidOnce();
+    void hostilePasteLeavesEveryDocument();
 
 private:
     QString writePlan(const QString &name, const QString &plan = QStringLiteral("A\nB\n"));
@@ -1823,6 +1826,44 @@ void TestDocuments::autosaveFailureIsSaidOnce()
         window.saveTimerTimeOut();
     }
     QCOMPARE(DialogSeam::messageTexts().size(), 2);
+}
+
+void TestDocuments::hostilePasteLeavesEveryDocument()
+{
+    // Clipboard data whose document type declares a megabyte default for each of 40,000
+    // tasks: the paste is refused in moments, as an open is; the document pasted into and
+    // the other one, with its unsaved edit, keep what they hold.
+    MainWindow window;
+    QVERIFY(window.openFile(writePlan(QStringLiteral("first.tlpx"))));
+    TLDocument *first = window.currentDocument();
+    QVERIFY(window.openFile(writePlan(QStringLiteral("second.tlpx"), QStringLiteral("C\nD\nE\n"))));
+    TLDocument *second = editCurrent(window);
+    const QByteArray secondBefore = ProjectFixture::snapshot(*second);
+    QTest::mouseClick(window.mdiTitle()->buttons().at(0), Qt::LeftButton);
+    QCOMPARE(window.currentDocument(), first);
+    const QByteArray firstBefore = ProjectFixture::snapshot(*first);
+    window.treeView()->updataItem(0, 1, false);
+    window.treeView()->copy();
+
+    QByteArray data = "<?xml version=\"1.0\"?><!DOCTYPE Clipboard [<!ATTLIST Task Notes CDATA \""
+        + QByteArray(1 << 20, 'n') + "\">]><Clipboard><TaskList>" + QByteArray("<Task/>").repeated(40000)
+        + "</TaskList></Clipboard>";
+    auto *mime = new QMimeData;
+    mime->setData(QStringLiteral("application/tavlo-xml"), data);
+    data.clear();
+    QGuiApplication::clipboard()->setMimeData(mime);
+    QElapsedTimer clock;
+    clock.start();
+    window.pasteSlot();
+    QVERIFY2(clock.elapsed() < 5000, qPrintable(QString::number(clock.elapsed())));
+
+    QCOMPARE(MainWindow::m_documents.size(), 2);
+    QCOMPARE(window.currentDocument(), first);
+    QCOMPARE(ProjectFixture::snapshot(*first), firstBefore);
+    QCOMPARE(ProjectFixture::snapshot(*second), secondBefore);
+    QVERIFY(second->m_modified);
+    QCOMPARE(second->taskCount(), 4);
+    QGuiApplication::clipboard()->clear();
 }
 
 QTEST_MAIN(TestDocuments)

@@ -14,6 +14,8 @@ a resource sheet and a work sheet; KIND adds the hostile part:
   doctypestrings a shared-string table that declares a document type
   longstring     a shared string of 65 MiB, longer than the import reads as one text
   manymembers    2,047 further members of exactly 1 MiB each
+  manyattributes a row of the work sheet with 100,000 attributes
+  sharedcopies   a shared string of 1 MiB used by 1,400 task names
 Members are written as streams, so no part is ever held whole in memory.
 """
 import sys
@@ -108,6 +110,21 @@ def long_string(mib):
     yield "</t></si></sst>"
 
 
+def many_attributes(count):
+    yield '<?xml version="1.0" encoding="UTF-8"?><worksheet xmlns="%s"><sheetData>' % MAIN
+    yield WORK_TITLES
+    yield '<row r="2"'
+    yield "".join(' a%d=""' % i for i in range(count))
+    yield "/></sheetData></worksheet>"
+
+
+def shared_copies(count):
+    rows = ['<row r="1">%s%s</row>' % (inline("A1", "ID"), inline("B1", "Task"))]
+    for r in range(2, count + 2):
+        rows.append('<row r="%d"><c r="A%d"><v>%d</v></c><c r="B%d" t="s"><v>0</v></c></row>' % (r, r, r - 1, r))
+    return sheet("".join(rows))
+
+
 def main():
     if len(sys.argv) != 3:
         sys.exit(__doc__)
@@ -119,18 +136,22 @@ def main():
         write_stream(book, "_rels/.rels", [ROOT_RELS])
         write_stream(book, "xl/workbook.xml", [WORKBOOK])
         write_stream(book, "xl/_rels/workbook.xml.rels", [BOOK_RELS])
-        write_stream(book, "xl/worksheets/sheet1.xml", [TASKS])
+        write_stream(book, "xl/worksheets/sheet1.xml", [shared_copies(1400) if kind == "sharedcopies" else TASKS])
         write_stream(book, "xl/worksheets/sheet2.xml", [RESOURCES])
         if kind == "lastcell":
             work = sheet(WORK_TITLES + '<row r="1048576"><c r="XFD1048576"><v>1</v></c></row>')
         if kind == "widerows":
             write_stream(book, "xl/worksheets/sheet3.xml", wide_rows(100000))
+        elif kind == "manyattributes":
+            write_stream(book, "xl/worksheets/sheet3.xml", many_attributes(100000))
         else:
             write_stream(book, "xl/worksheets/sheet3.xml", [work])
         if kind == "emptystrings":
             write_stream(book, "xl/sharedStrings.xml", empty_strings(280000000))
         elif kind == "longstring":
             write_stream(book, "xl/sharedStrings.xml", long_string(65))
+        elif kind == "sharedcopies":
+            write_stream(book, "xl/sharedStrings.xml", long_string(1))
         elif kind == "damagedstrings":
             strings = '<?xml version="1.0"?><sst xmlns="%s"><si><t>Alpha</t></si><si><t>Be' % MAIN
         elif kind == "doctypestrings":
@@ -154,6 +175,8 @@ def main():
             "longstring",
             "damagedstrings",
             "doctypestrings",
+            "manyattributes",
+            "sharedcopies",
         ):
             sys.exit("unknown kind " + kind)
     print("wrote", path)
