@@ -434,9 +434,7 @@ template <class Clock> unsigned int walkOn(TLDocumentBase *doc, unsigned int tas
         return exact;
     return startOf(doc, c);
 }
-} // namespace
 
-namespace {
 // An amount held to what task time can hold, as dates are: task time spans 2^32 - 1
 // seconds, and a unit of working time takes at least as long on the clock as it counts
 // (a working day a whole day at least, a working hour an hour), so any larger amount ends
