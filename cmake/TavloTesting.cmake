@@ -96,6 +96,8 @@ function(tavlo_add_benchmarks)
         get_filename_component(name ${src} NAME_WE)
         add_executable(${name} ${src} ${ARG_EXTRA_SOURCES})
         target_link_libraries(${name} PRIVATE benchmark::benchmark ${ARG_LINKS})
+        # The helpers the tests share, such as the scratch home of the window benchmarks.
+        target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tools/testsupport)
         set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/benchmarks)
     endforeach()
 endfunction()

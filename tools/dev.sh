@@ -175,7 +175,9 @@ run)
     configure_and_build -DTAVLO_BUILD_TESTS=OFF
     if [ -x "$build/bin/Tavloplan" ]; then
         if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
-            exec xvfb-run -a "$build/bin/Tavloplan"
+            # xvfb-run's own screen is 640x480 at 8 bits a pixel, on which Qt paints
+            # nothing: the window stays black. A screen of usual size and colour depth.
+            exec xvfb-run -a -s "-screen 0 1600x1000x24" "$build/bin/Tavloplan"
         fi
         exec "$build/bin/Tavloplan"
     fi

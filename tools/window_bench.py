@@ -14,7 +14,9 @@ one (old, new, old, new ...), so that both meet the same load on a shared machin
 the median of each step the program writes with TAVLO_STARTUP_LOG. --edits opens each .tlpx,
 clicks a row and times ten Add Task (Insert) and then ten duration edits (a digit typed into the
 row's Duration cell, Return) from the key to the window's last paint, with the resident memory
-after each Add Task; with --against, the old build's program and this one in turns.
+after each Add Task; with --against, the old build's program and this one in turns. It then saves
+its copy of the package and reads it back: the new tasks and the duration typed last must be
+there, every other task as it was, or it says so and ends with status 1.
 
 The start is timed by the X server's own reports (tools/xwatch.py): the bench maps the window at
 the screen's corner at the screen's size when it first asks to be shown, as a window manager
@@ -26,9 +28,12 @@ one; each picture costs a tenth of a second or more of a processor the program n
 
 import os
 import re
+import shutil
 import subprocess
 import sys
 import time
+import xml.etree.ElementTree as ET
+import zipfile
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "app", "main",
                                 "autotests", "e2e"))
@@ -364,14 +369,42 @@ def key_to_settled(desk, watcher, *keys, quiet=1.0, timeout=30):
     return (last - sent) if last is not None else float("nan")
 
 
+def package_tasks(path):
+    """The tasks of a saved package, in order, as (name, duration seconds)."""
+    with zipfile.ZipFile(path) as package:
+        root = ET.fromstring(package.read("document.xml"))
+    return [(t.get("Name", ""), t.get("DurationSecs", "")) for t in root.iter("Task") if t.get("ID") != "0"]
+
+
+def check_edits(before, after, inserts, days):
+    """What the edits should have left: every task of the file as it was, `inserts` new tasks in
+    one block, and one of them with the duration typed last, `days` times what a new task gets.
+    An empty text when so; else what differs."""
+    if len(after) != len(before) + inserts:
+        return "%d tasks saved, %d opened and %d added" % (len(after), len(before), inserts)
+    at = next((i for i, (old, new) in enumerate(zip(before, after)) if old != new), len(before))
+    added = after[at:at + inserts]
+    if after[:at] + after[at + inserts:] != before:
+        changed = [(old, new) for old, new in zip(before, after[:at] + after[at + inserts:]) if old != new]
+        return "tasks of the file changed (name, duration seconds; opened, saved): %s" % changed[:3]
+    secs = sorted(int(d or 0) for _, d in added)
+    if secs[-1] != days * secs[0] or secs.count(secs[-1]) != 1 or secs.count(secs[0]) != inserts - 1:
+        return "the added tasks hold the durations (s) %s; one should hold %d times the others" % (secs, days)
+    return ""
+
+
 def measure_edits(program, path, inserts, durations):
     """Add Task (Insert on a row a third down the screen's rows) `inserts` times, then a
     duration typed into the same row and committed with Return `durations` times: each timed
-    from the key to the settled screen, with the resident memory once it settled."""
+    from the key to the settled screen, with the resident memory once it settled. The package
+    is then saved and read back: the edits must have reached the cells they meant."""
     desk = Desk()
     watcher = Watcher(desk.display)
     try:
-        app = desk.start(program, path)
+        # A copy, saved at the end: the generated package stays as it was for the next run.
+        copy = os.path.join(desk.root, os.path.basename(path))
+        shutil.copyfile(path, copy)
+        app = desk.start(program, copy)
         watcher.wait_mapped("Tavloplan", (0, 0, desk.width, desk.height), timeout=300)
         while watcher.wait_painted(timeout=3.0) is not None:
             pass
@@ -387,15 +420,30 @@ def measure_edits(program, path, inserts, durations):
         for _ in range(inserts):
             adds.append(key_to_settled(desk, watcher, "Insert"))
             memory.append(resident_kib(app.pid))
+        # From the row's number, which is on screen until the first edit scrolls the grid to
+        # the Duration cell, across to that cell; the cell stays current after each Return,
+        # wherever the grid is scrolled, and each value is typed straight into it. (A click on
+        # the number after that scroll lands in another column.)
+        desk.click(15, y)
+        desk.xdo("key", "Right", "Right", "Right", "Right")
+        days = 0
         for i in range(durations):
-            desk.click(15, y)
-            desk.xdo("key", "Right", "Right", "Right", "Right", str(3 + i % 2))
+            days = 3 + i % 2
+            desk.xdo("key", str(days))
             # The open editor's cursor blinks: the screen never holds still while it is open.
             desk.settle(1.0)
             while watcher.wait_painted(timeout=0.01) is not None:
                 pass
             durations_s.append(key_to_settled(desk, watcher, "Return"))
-        return opened, adds, durations_s, memory
+        stamp = os.stat(copy).st_mtime_ns
+        desk.xdo("key", "ctrl+s")
+        deadline = time.monotonic() + 120
+        while os.stat(copy).st_mtime_ns == stamp and time.monotonic() < deadline:
+            time.sleep(0.3)
+        # Renamed into place whole: read once it is there.
+        problem = "the package was not saved within 120 s" if os.stat(copy).st_mtime_ns == stamp else \
+            check_edits(package_tasks(path), package_tasks(copy), inserts, days)
+        return opened, adds, durations_s, memory, problem
     finally:
         watcher.close()
         desk.close()
@@ -443,6 +491,7 @@ def main():
     work = os.path.join(build, "window-bench")
     os.makedirs(work, exist_ok=True)
     if flags["--edits"]:
+        failed = False
         for tasks in counts:
             path = os.path.join(work, "generated-%d.tlpx" % tasks)
             if not os.path.exists(path):
@@ -453,12 +502,17 @@ def main():
                 programs = [("old ", os.path.join(against, "bin", "Tavloplan")), ("new ", program)]
             for _ in range(runs):
                 for label, binary in programs:
-                    opened, adds, durations, memory = measure_edits(binary, path, 10, 10)
+                    opened, adds, durations, memory, problem = measure_edits(binary, path, 10, 10)
                     print("%s%d tasks: opened %.0f MiB; Add Task (ms) %s; duration (ms) %s; MiB after each Add Task %s"
                           % (label, tasks, opened / 1024.0, " ".join("%.0f" % (a * 1000) for a in adds),
                              " ".join("%.0f" % (d * 1000) for d in durations),
                              " ".join("%.0f" % (m / 1024.0) for m in memory)), flush=True)
-        return 0
+                    if problem:
+                        # Figures of edits that went elsewhere time something else.
+                        print("%s%d tasks: the edits did not reach their cells: %s" % (label, tasks, problem),
+                              file=sys.stderr, flush=True)
+                        failed = True
+        return 1 if failed else 0
     if flags["--start"] or against or runs > 1:
         if flags["--log"]:
             os.environ["TAVLO_STARTUP_LOG"] = "1"

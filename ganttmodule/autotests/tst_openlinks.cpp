@@ -77,6 +77,10 @@ private slots:
     void packageFollowsItsLinks();
     void exportKeepsLinksThatHoldNoTaskBack();
     void lagsPlaceTasksAndRoundTrip();
+    void lagsPastTaskTimeHoldTheTaskThere_data();
+    void lagsPastTaskTimeHoldTheTaskThere();
+    void zeroLagsKeepTheirFormat_data();
+    void zeroLagsKeepTheirFormat();
     void chainPastTheLastTimeIsHeld();
     void droppedLoopLinksAreNamedOnce();
 
@@ -276,6 +280,93 @@ void TestOpenLinks::lagsPlaceTasksAndRoundTrip()
     const QString twice = m_dir.filePath(QStringLiteral("lags2.xml"));
     QVERIFY(back.saveXml(twice, true, false));
     QCOMPARE(xpath(twice, starts), xpath(again, starts));
+}
+
+void TestOpenLinks::lagsPastTaskTimeHoldTheTaskThere_data()
+{
+    QTest::addColumn<QString>("lag"); // tenths of a minute
+    QTest::addColumn<QString>("minutesPerDay"); // empty: the element is left out
+    QTest::addColumn<QDate>("start"); // of the successor
+    const QDate last(2106, 2, 7);
+    // Two hundred thousand days: past 2106, inside the dates a day can have.
+    QTest::newRow("past the last day") << "1000000000" << QString() << last;
+    // More days than a date can step over; more than a 64-bit count of them.
+    QTest::newRow("past every date") << "1e16" << QString() << last;
+    QTest::newRow("past a 64-bit count of days") << "4.5e22" << QString() << last;
+    QTest::newRow("far past a 64-bit count of days") << "1e23" << QStringLiteral("480") << last;
+    // Days of a thousandth of a minute, which a file may declare.
+    QTest::newRow("tiny days") << "9e16" << QStringLiteral("0.001") << last;
+    QTest::newRow("tiny days, past a 64-bit count") << "1e17" << QStringLiteral("0.001") << last;
+    QTest::newRow("tiny days, one of lag") << "0.01" << QStringLiteral("0.001") << QDate(2026, 3, 4);
+}
+
+// A lag longer than task time holds its task where task time ends, as a chain of links
+// that runs past it does.
+void TestOpenLinks::lagsPastTaskTimeHoldTheTaskThere()
+{
+    QFETCH(QString, lag);
+    QFETCH(QString, minutesPerDay);
+    QFETCH(QDate, start);
+    const QString link = QStringLiteral("<PredecessorLink><PredecessorUID>1</PredecessorUID><Type>1</Type>"
+                                        "<LinkLag>%1</LinkLag><LagFormat>7</LagFormat></PredecessorLink>")
+                             .arg(lag);
+    QString text = msProject(msTask(1, 2, 2) + msTask(2, 2, 2, {}, link));
+    if (!minutesPerDay.isEmpty())
+        text.replace(
+            QStringLiteral("<Tasks>"), QStringLiteral("<MinutesPerDay>%1</MinutesPerDay><Tasks>").arg(minutesPerDay));
+    TLDocument doc;
+    QVERIFY(doc.loadFromXml(write(text)));
+    const TLTaskInfo *successor = doc.getTaskInfoAt(1);
+    QCOMPARE(QDateTime::fromSecsSinceEpoch(successor->Start).date(), start);
+    const bool held = start.year() == 2106;
+    QCOMPARE(successor->Finish == UINT_MAX, held);
+    QCOMPARE(doc.takeNotice().heldTasks, held ? QStringList({ "T2" }) : QStringList());
+
+    // Written back with the lag as it was read; read again, the task stays where it is.
+    const QString again = m_dir.filePath(QStringLiteral("past.xml"));
+    QVERIFY(doc.saveXml(again, true, false));
+    TLDocument back;
+    QVERIFY(back.loadFromXml(again));
+    QCOMPARE(back.getTaskInfoAt(1)->Start, successor->Start);
+    QCOMPARE(back.getTaskInfoAt(1)->looseLinkFrom(back.getTaskInfoAt(0))->lag, lag);
+}
+
+void TestOpenLinks::zeroLagsKeepTheirFormat_data()
+{
+    QTest::addColumn<QString>("read"); // the link's LinkLag and LagFormat elements
+    QTest::addColumn<QString>("written"); // LinkLag/LagFormat
+    QTest::newRow("days") << "<LinkLag>0</LinkLag><LagFormat>7</LagFormat>" << QStringLiteral("0/7");
+    QTest::newRow("elapsed days") << "<LinkLag>0</LinkLag><LagFormat>8</LagFormat>" << QStringLiteral("0/8");
+    QTest::newRow("hours, lag written as a decimal")
+        << "<LinkLag>0.0</LinkLag><LagFormat>5</LagFormat>" << QStringLiteral("0.0/5");
+    QTest::newRow("format only") << "<LagFormat>7</LagFormat>" << QStringLiteral("0/7");
+    // As a link made here is written.
+    QTest::newRow("no format") << "<LinkLag>0</LinkLag>" << QStringLiteral("0/0");
+}
+
+// A link without lag is written back with the lag format it was read with, and still
+// places its task right after the predecessor.
+void TestOpenLinks::zeroLagsKeepTheirFormat()
+{
+    QFETCH(QString, read);
+    QFETCH(QString, written);
+    if (QStandardPaths::findExecutable(QStringLiteral("xmllint")).isEmpty())
+        QSKIP("xmllint is not installed");
+    const QString link
+        = QStringLiteral("<PredecessorLink><PredecessorUID>1</PredecessorUID><Type>1</Type>%1</PredecessorLink>")
+              .arg(read);
+    TLDocument doc;
+    QVERIFY(doc.loadFromXml(write(msProject(msTask(1, 2, 2) + msTask(2, 2, 2, {}, link)))));
+    QCOMPARE(startDays(doc), QList<int>({ 2, 3 }));
+    const QString again = m_dir.filePath(QStringLiteral("zero.xml"));
+    QVERIFY(doc.saveXml(again, true, false));
+    const QString field = QStringLiteral("//*[local-name()='PredecessorLink']/*[local-name()='%1']/text()");
+    QCOMPARE(xpath(again, field.arg(QLatin1String("LinkLag"))).join(QString()) + QLatin1Char('/')
+            + xpath(again, field.arg(QLatin1String("LagFormat"))).join(QString()),
+        written);
+    TLDocument back;
+    QVERIFY(back.loadFromXml(again));
+    QCOMPARE(startDays(back), startDays(doc));
 }
 
 namespace {

@@ -13,6 +13,7 @@
 
 #include <cmath>
 #include <ctime>
+#include <limits>
 
 // The working days and hours counted through the date index against the date-by-date
 // and hour-by-hour walks they replace, on awkward calendars and on random ones.
@@ -44,6 +45,8 @@ private slots:
     void countsEndTheSameOnBothWalks_data();
     void countsEndTheSameOnBothWalks();
     void daysForWorkdays();
+    void countsPastTaskTimeEndThere_data();
+    void countsPastTaskTimeEndThere();
 
 private:
     struct Exception
@@ -987,6 +990,49 @@ void TestWorkdayIndex::daysForWorkdays()
             }
         }
     }
+}
+
+void TestWorkdayIndex::countsPastTaskTimeEndThere_data()
+{
+    QTest::addColumn<unsigned int>("unit");
+    QTest::addColumn<double>("past"); // an amount that already leaves task time both ways
+    QTest::newRow("years") << unsigned(TLTaskInfo::Year) << 200.0;
+    QTest::newRow("quarters") << unsigned(TLTaskInfo::Quarter) << 800.0;
+    QTest::newRow("months") << unsigned(TLTaskInfo::Month) << 2500.0;
+    QTest::newRow("weeks") << unsigned(TLTaskInfo::Week) << 20000.0;
+    QTest::newRow("days") << unsigned(TLTaskInfo::Day) << 100000.0;
+    QTest::newRow("hours") << unsigned(TLTaskInfo::Hour) << 1e6;
+    QTest::newRow("minutes") << unsigned(TLTaskInfo::Minute) << 6e7;
+}
+
+// Counts far past the end of task time, or before its start, end where any count past it
+// ends, on both walks: the amount is held to what task time can hold, as dates are. The
+// counts of days they once made overflowed 64 bits and the day count never ended, or ran
+// past every date and ended at the origin.
+void TestWorkdayIndex::countsPastTaskTimeEndThere()
+{
+    QFETCH(unsigned int, unit);
+    QFETCH(double, past);
+    TLDocument doc;
+    const unsigned int from = at(QDate(2027, 3, 1), 8);
+    const QList<double> amounts = { 1e12, 2e16, 4.5e22, 1e23, 1e300, std::numeric_limits<double>::max() };
+    const unsigned int first = TLTaskInfo::backwardsDateTime(&doc, from, -past, unit);
+    QVERIFY(first < at(QDate(1970, 1, 2)));
+    for (const double amount : amounts)
+        QCOMPARE(TLTaskInfo::backwardsDateTime(&doc, from, -amount, unit), first);
+    // Forward on both walks (the reference walk takes seconds to count back to 1970).
+    for (const bool literal : { false, true }) {
+        TLWorkdayIndex::s_literalWalks = literal;
+        const auto restore = qScopeGuard([] { TLWorkdayIndex::s_literalWalks = false; });
+        QCOMPARE(TLTaskInfo::backwardsDateTime(&doc, from, past, unit), UINT_MAX);
+        for (const double amount : amounts)
+            QCOMPARE(TLTaskInfo::backwardsDateTime(&doc, from, amount, unit), UINT_MAX);
+    }
+    // Counts of working days past every date come back as asked: no date holds them.
+    const TLWorkdayIndex &index = TLWorkdayIndex::of(&doc);
+    for (const qint64 n :
+        { std::numeric_limits<qint64>::min(), std::numeric_limits<qint64>::max(), qint64(1) << 50, -(qint64(1) << 50) })
+        QCOMPARE(index.daysForWorkdays(QDate(2027, 3, 1), n), n);
 }
 
 QTEST_GUILESS_MAIN(TestWorkdayIndex)

@@ -4,10 +4,10 @@
 #include <QString>
 
 // A link of an imported file that is no plain finish-to-start without lag (another type,
-// a lead that lets the task start before its predecessor ends, or a lag that holds it
-// back after the finish): the predecessor's UID and the link's Type, LinkLag and LagFormat
-// texts. Kept so that opening the file places the task as the file has it, and so that an
-// export writes the link back as it was read.
+// a lead that lets the task start before its predecessor ends, a lag that holds it back
+// after the finish, or a lag format other than 0): the predecessor's UID and the link's
+// Type, LinkLag and LagFormat texts. Kept so that opening the file places the task as the
+// file has it, and so that an export writes the link back as it was read.
 struct TLMsLink
 {
     unsigned int predecessorUid = 0;

@@ -434,10 +434,46 @@ template <class Clock> unsigned int walkOn(TLDocumentBase *doc, unsigned int tas
         return exact;
     return startOf(doc, c);
 }
+
+// An amount held to what task time can hold, as dates are: task time spans 2^32 - 1
+// seconds, and a unit of working time takes at least as long on the clock as it counts
+// (a working day a whole day at least, a working hour an hour), so any larger amount ends
+// past the end of task time, or before its start, from wherever it is counted. Held
+// there, the walk's counts of days stay far inside 64 bits and the dates a QDate holds.
+double heldAmount(TLDocumentBase *doc, double v, unsigned int unit)
+{
+    double perUnit = 60.0;
+    switch (unit) {
+    case TLTaskInfo::Year:
+        perUnit = 365.0 * 86400.0;
+        break;
+    case TLTaskInfo::Quarter:
+        perUnit = 90.0 * 86400.0;
+        break;
+    case TLTaskInfo::Month:
+        perUnit = 30.0 * 86400.0;
+        break;
+    case TLTaskInfo::Week:
+        perUnit = qMax(1, weekWorkDays(doc)) * 86400.0;
+        break;
+    case TLTaskInfo::Day:
+        perUnit = 86400.0;
+        break;
+    case TLTaskInfo::Hour:
+        perUnit = 3600.0;
+        break;
+    default:
+        break;
+    }
+    // Twice the span, so that a count held here still ends outside task time.
+    const double most = 2.0 * double(maxTime) / perUnit;
+    return qBound(-most, v, most);
+}
 } // namespace
 
 unsigned int TLTaskInfo::walkWorkingTime(TLDocumentBase *doc, unsigned int taskTime, double v, unsigned int unit)
 {
+    v = heldAmount(doc, v, unit);
     if (!TLWorkdayIndex::s_literalWalks) {
         PlainClock::s_left = false;
         const unsigned int t = walkOn<PlainClock>(doc, taskTime, v, unit);

@@ -213,7 +213,9 @@ qint64 TLWorkdayIndex::daysOff(const QDate &firstDate, const QDate &lastDate) co
 
 qint64 TLWorkdayIndex::daysForWorkdays(const QDate &from, qint64 n) const
 {
-    if (n == 0 || !from.isValid())
+    // No date lies that far: a count past every date QDate holds is taken as it is
+    // (its negation, and the doubling steps below, would overflow).
+    if (n == 0 || !from.isValid() || n < -farFuture || n > farFuture)
         return n;
     const qint64 want = n > 0 ? n : -n;
     // The working days of the first `days` days from `from` on (or before it, counting back).

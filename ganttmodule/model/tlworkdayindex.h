@@ -31,7 +31,8 @@ public:
     qint64 daysOff(const QDate &first, const QDate &last) const;
     // The calendar days to step from a date to pass n working days: forward, the fewest
     // days from it (itself included) that hold n; back (n below 0), the fewest days
-    // before it that hold -n. n itself where the working days are too sparse to hold them.
+    // before it that hold -n. n itself where the working days are too sparse to hold them,
+    // or where n passes every date.
     qint64 daysForWorkdays(const QDate &from, qint64 n) const;
 
 private:

@@ -378,8 +378,11 @@ bool TLTaskInfo::parseXml(XmlSafeReader &reader, TLMsTaskReading &reading)
                     reader.skipCurrentElement();
                 }
             }
-            // Finish-to-start is what a link without a type is.
-            const bool loose = !type.isEmpty() || lag.toDouble() != 0.0;
+            // Finish-to-start is what a link without a type is. A link without lag is
+            // kept too when its lag has a format of its own (days, hours ...): written
+            // as a plain link, it would come back with the format 0.
+            const bool loose
+                = !type.isEmpty() || lag.toDouble() != 0.0 || (!format.isEmpty() && format != QLatin1String("0"));
             for (int i = firstUid; loose && i < m_predecessorUIDs.size(); ++i)
                 m_looseLinks.append({ m_predecessorUIDs.at(i), type, lag, format });
             continue;

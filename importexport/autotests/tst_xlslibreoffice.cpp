@@ -34,12 +34,13 @@ void TestXlsLibreOffice::roundTrip()
     }
     const QString out = m_dir.filePath("csv");
     QDir().mkpath(out);
-    QProcess p;
-    p.start(office,
-        { "-env:UserInstallation=file://" + m_dir.filePath("profile"), "--headless", "--convert-to",
-            "csv:Text - txt - csv (StarCalc):44,34,76,1,,0,false,true,false,false,false,-1", "--outdir", out, path });
     // LibreOffice's first start in a fresh profile can take a minute on a busy machine.
-    QVERIFY(p.waitForFinished(180000));
+    QString failure;
+    QVERIFY2(OutsideTools::runOffice(office, m_dir.filePath("profile"),
+                 { "--convert-to", "csv:Text - txt - csv (StarCalc):44,34,76,1,,0,false,true,false,false,false,-1",
+                     "--outdir", out, path },
+                 &failure),
+        qPrintable(failure));
     const QStringList files = QDir(out).entryList({ "*.csv" }, QDir::Files, QDir::Name);
     QCOMPARE(files.size(), 4);
     QFile firstSheet(out + "/sample-Sheet1.csv");

@@ -20,16 +20,14 @@ private slots:
 private:
     bool convert(const QStringList &arguments, const QString &outdir);
     QTemporaryDir m_dir;
+    QString m_failure; // how the last conversion failed
 };
 
 bool TestXlsOfficeExchange::convert(const QStringList &arguments, const QString &outdir)
 {
     QDir().mkpath(outdir);
-    QProcess p;
-    p.start(OutsideTools::libreOffice(),
-        QStringList { "-env:UserInstallation=file://" + m_dir.filePath("profile"), "--headless" } + arguments
-            + QStringList { "--outdir", outdir });
-    return p.waitForFinished(120000) && p.exitCode() == 0;
+    return OutsideTools::runOffice(OutsideTools::libreOffice(), m_dir.filePath("profile"),
+        arguments + QStringList { "--outdir", outdir }, &m_failure);
 }
 
 void TestXlsOfficeExchange::exchangeWithLibreOffice()
@@ -46,9 +44,10 @@ void TestXlsOfficeExchange::exchangeWithLibreOffice()
 
     // Our workbook, every sheet to CSV.
     const QString csv = m_dir.filePath("csv");
-    QVERIFY(convert(
-        { "--convert-to", "csv:Text - txt - csv (StarCalc):44,34,76,1,,0,false,true,false,false,false,-1", exported },
-        csv));
+    QVERIFY2(convert({ "--convert-to", "csv:Text - txt - csv (StarCalc):44,34,76,1,,0,false,true,false,false,false,-1",
+                         exported },
+                 csv),
+        qPrintable(m_failure));
     QFile taskCsv(csv + "/plan-Task.csv");
     QVERIFY2(taskCsv.open(QIODevice::ReadOnly), qPrintable(QDir(csv).entryList().join(", ")));
     const QStringList lines = QString::fromUtf8(taskCsv.readAll()).split('\n', Qt::SkipEmptyParts);
@@ -76,7 +75,8 @@ void TestXlsOfficeExchange::exchangeWithLibreOffice()
                 "Done,2024-01-22,2024-01-22,1,\"2;3\",100%,4\n");
     typed.close();
     const QString xlsDir = m_dir.filePath("xls");
-    QVERIFY(convert({ "--infilter=CSV:44,34,76,1", "--convert-to", "xls:MS Excel 97", typed.fileName() }, xlsDir));
+    QVERIFY2(convert({ "--infilter=CSV:44,34,76,1", "--convert-to", "xls:MS Excel 97", typed.fileName() }, xlsDir),
+        qPrintable(m_failure));
     const QString path = xlsDir + "/typed.xls";
     QVERIFY(QFile::exists(path));
 

@@ -21,17 +21,15 @@ private slots:
 private:
     bool convert(const QString &office, const QString &filter, const QString &file, const QString &outDir);
     QTemporaryDir m_dir;
+    QString m_failure; // how the last conversion failed
 };
 
 bool TestXlsxLibreOffice::convert(
     const QString &office, const QString &filter, const QString &file, const QString &outDir)
 {
     QDir().mkpath(outDir);
-    QProcess p;
-    p.start(office,
-        { "-env:UserInstallation=file://" + m_dir.filePath("profile"), "--headless", "--convert-to", filter, "--outdir",
-            outDir, file });
-    return p.waitForFinished(120000) && p.exitCode() == 0;
+    return OutsideTools::runOffice(
+        office, m_dir.filePath("profile"), { "--convert-to", filter, "--outdir", outDir, file }, &m_failure);
 }
 
 void TestXlsxLibreOffice::readsOursAndWeReadItsOwn()
@@ -52,7 +50,7 @@ void TestXlsxLibreOffice::readsOursAndWeReadItsOwn()
 
     // The first sheet as CSV (every text quoted): titles and the outline in order.
     const QString csv = m_dir.filePath("csv");
-    QVERIFY(convert(office, "csv:Text - txt - csv (StarCalc):44,34,76,1", ours, csv));
+    QVERIFY2(convert(office, "csv:Text - txt - csv (StarCalc):44,34,76,1", ours, csv), qPrintable(m_failure));
     QFile first(csv + "/ours.csv");
     QVERIFY(first.open(QIODevice::ReadOnly));
     const QStringList lines = QString::fromUtf8(first.readAll()).split('\n');
@@ -62,7 +60,7 @@ void TestXlsxLibreOffice::readsOursAndWeReadItsOwn()
 
     // LibreOffice's own .xlsx of the same workbook.
     const QString rewritten = m_dir.filePath("lo");
-    QVERIFY(convert(office, "xlsx:Calc MS Excel 2007 XML", ours, rewritten));
+    QVERIFY2(convert(office, "xlsx:Calc MS Excel 2007 XML", ours, rewritten), qPrintable(m_failure));
     const QString theirs = rewritten + "/ours.xlsx";
     QVERIFY(QFile::exists(theirs));
     TLDocument back;

@@ -8,6 +8,7 @@
 #include "ribbonkit/ribbonbackstageview.h"
 
 #include "document/tldocument.h"
+#include "scratchhome.h"
 #include "tllocalzone.h"
 
 #include <QDir>
@@ -35,9 +36,16 @@ int main(int argc, char **argv)
 {
     TLLocalZone::pinSystemZone();
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The pictures show what a new user sees, not the caller's recent files and settings,
+    // and making them changes nothing of the caller's.
+    const ScratchHome home;
     Application app(argc, argv);
     const QStringList args = QCoreApplication::arguments();
     QTextStream err(stderr);
+    if (!home.isReady()) {
+        err << "cannot make a scratch home\n";
+        return 1;
+    }
     if (args.size() != 3) {
         err << "usage: tlscreenshots <project> <output folder>\n";
         return 2;

@@ -74,8 +74,7 @@ private slots:
     {
         const QStringList before = lateFields(*m_doc);
         pushChain();
-        idle();
-        QVERIFY(!m_doc->lateDatesDue());
+        QVERIFY(idle());
         // The step has sorted out the tasks it changed, so the next press copies none again.
         const auto *step = dynamic_cast<const TaskAction *>(m_doc->m_actionManager.m_undoStack.last());
         QVERIFY(step && !step->isDeferred());
@@ -149,7 +148,7 @@ private slots:
         }
         QByteArray after;
         if (when == QLatin1String("idle")) {
-            idle();
+            QVERIFY(idle());
             after = snapshot(*m_doc);
         } else {
             after = counted();
@@ -212,8 +211,7 @@ private slots:
         QVERIFY(!free->CriticalPath);
 
         if (then == QLatin1String("idle")) {
-            idle();
-            QVERIFY(!m_doc->lateDatesDue());
+            QVERIFY(idle());
             const QStringList settled = lateFields(*m_doc);
             m_doc->updateAllTaskEarlyLate();
             QCOMPARE(settled, lateFields(*m_doc));
@@ -253,12 +251,16 @@ private:
         return frame.pixelColor(at.x() - int(t->CountWidth / 2) + 10, at.y());
     }
 
-    // The event loop left idle long enough for the work the chart keeps for it.
-    // The idle work goes in slices, one per turn of the event loop.
-    static void idle()
+    // The event loop run until the work the chart keeps for its idle time is done, a slice a
+    // turn: the late dates the edit left due counted and the undo history brought up to the
+    // document, so that the next press copies nothing. False when it is never done.
+    bool idle() const
     {
-        for (int turn = 0; turn < 8; ++turn)
-            QCoreApplication::processEvents();
+        return QTest::qWaitFor(
+            [this] {
+                return !m_doc->lateDatesDue() && !m_doc->firstWidthsDue() && m_doc->m_actionManager.shadowCurrent();
+            },
+            10000);
     }
     TLTaskInfo *task(const char *name) const { return m_doc->getTaskInfoByName(QString::fromLatin1(name)); }
 

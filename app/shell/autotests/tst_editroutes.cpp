@@ -570,33 +570,55 @@ void TestEditRoutes::progressHeldBackFromEveryRoute()
 void TestEditRoutes::unlinkGivesSlackFromEveryRoute_data()
 {
     QTest::addColumn<Route>("route");
-    QTest::newRow("Home Unlink") << Route([](MainWindow &w) { ribbonCommand(w, { 0, 1 }, QStringLiteral("Unlink")); });
-    QTest::newRow("chart link menu") << Route([](MainWindow &w) { chartUnlinkFirstSuccessor(w); });
-    QTest::newRow("grid") << Route([](MainWindow &w) {
-        WindowTest::select(w, { 0, 1 });
-        w.treeView()->unLink();
-    });
-    QTest::newRow("link page") << Route([](MainWindow &w) { typeLinkPageId(w, 1, 0, QString()); });
+    QTest::addColumn<bool>("grid"); // the grid paints after the edit, else the chart
+    const QList<QPair<const char *, Route>> routes = {
+        { "Home Unlink",
+            [](MainWindow &w) {
+                ribbonCommand(w, { 0, 1 }, QStringLiteral("Unlink"));
+            } },
+        { "chart link menu", [](MainWindow &w) { chartUnlinkFirstSuccessor(w); } },
+        { "grid",
+            [](MainWindow &w) {
+                WindowTest::select(w, { 0, 1 });
+                w.treeView()->unLink();
+            } },
+        { "link page", [](MainWindow &w) { typeLinkPageId(w, 1, 0, QString()); } },
+    };
+    for (const auto &route : routes) {
+        QTest::addRow("%s, grid", route.first) << route.second << true;
+        QTest::addRow("%s, chart", route.first) << route.second << false;
+    }
 }
 
 // A (5 d) → B (5 d) with late dates and the critical path shown; Unlink leaves A with five
-// days of slack and off the critical path.
+// days of slack and off the critical path. The edit may leave the late dates to be counted
+// later: the view that paints next, the grid's Late Slack column or the chart's critical
+// bars, counts them as it reads them, so that it never shows those from before the edit.
 void TestEditRoutes::unlinkGivesSlackFromEveryRoute()
 {
     QFETCH(Route, route);
+    QFETCH(bool, grid);
     MainWindow window;
-    window.addDocument(ProjectFixture::build(QString::fromLatin1(Plan)).release());
+    showWindow(window);
     TLDocument *doc = window.currentDocument();
     doc->m_showCritical = true;
+    // The grid shows the late slack alone, on screen.
+    doc->m_rowColumn->setAllColDataHide();
+    doc->m_rowColumn->getColumnDataByName(QStringLiteral("Late Slack"))->IsHide = false;
+    window.updateViewPort(true);
     doc->updateAllTaskEarlyLate();
+    QCoreApplication::processEvents();
     TLTaskInfo *a = doc->getTaskInfoByRow(0);
     TLTaskInfo *b = doc->getTaskInfoByRow(1);
     QVERIFY(a->CriticalPath);
+    QCOMPARE(window.treeView()->columnKind(0), GridColumnKind::LateSlack);
     const QByteArray before = ProjectFixture::snapshot(*doc);
     route(window);
     QVERIFY(a->Depends.isEmpty());
-    // Read as the grid and the chart read them: counted first when the edit left them due.
-    doc->settleLateDates();
+    // One paint of the one view alone, before the event loop runs (a repaint would flush the
+    // other's pending one too): what it read is what it shows.
+    QWidget *view = grid ? window.treeView()->viewport() : window.ganttView()->viewport();
+    view->grab();
     QVERIFY(!a->CriticalPath);
     QCOMPARE(a->LateSlack, QStringLiteral("5 d"));
     QCOMPARE(a->LateFinish, b->Finish);

@@ -9,6 +9,7 @@
 #include "widgets/dialogseam.h"
 
 #include "document/tldocument.h"
+#include "scratchhome.h"
 #include "tllocalzone.h"
 
 #include <QApplication>
@@ -69,6 +70,11 @@ int main(int argc, char **argv)
 {
     TLLocalZone::pinSystemZone();
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The plan is opened as a running instance opens a file it is handed, which records it in
+    // the recent-files list: the list of a scratch home, not the user's.
+    const ScratchHome home;
+    if (!home.isReady())
+        return 1;
     QApplication app(argc, argv);
     ProjectFixture::fillVocabulary();
     DialogSeam::setTestMode(true);

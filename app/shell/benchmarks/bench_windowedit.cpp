@@ -20,6 +20,7 @@
 #include "document/actionmanager.h"
 #include "document/tldocument.h"
 #include "model/tltaskinfo.h"
+#include "scratchhome.h"
 #include "tllocalzone.h"
 
 #include <QApplication>
@@ -247,6 +248,11 @@ int main(int argc, char **argv)
 {
     TLLocalZone::pinSystemZone();
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The package is opened as a running instance opens a file it is handed, which records it
+    // in the recent-files list: the list of a scratch home, not the user's.
+    const ScratchHome home;
+    if (!home.isReady())
+        return 1;
     BenchApplication app(argc, argv);
     ProjectFixture::fillVocabulary();
     DialogSeam::setTestMode(true);
