@@ -1284,6 +1284,7 @@ void TestDocuments::heldFinishShowsNoWrappedDate_data()
     QTest::newRow("Excel 97-2003") << "xls"
                                    << "xlrd";
     QTest::newRow("Project XML") << "xml" << QString();
+    QTest::newRow("Project XML, made a milestone") << "milestone" << QString();
 }
 
 // A chain whose last tasks are held at the last second of task time: no view or output shows
@@ -1325,7 +1326,12 @@ void TestDocuments::heldFinishShowsNoWrappedDate()
     } else if (view == QLatin1String("tip")) {
         shown = window.ganttView()->taskInformationText(task);
         dates = 2;
-    } else if (view == QLatin1String("xml")) {
+    } else if (view == QLatin1String("xml") || view == QLatin1String("milestone")) {
+        if (view == QLatin1String("milestone")) {
+            QVERIFY(TLTaskEdits::toggleMilestone(doc, { task }));
+            QVERIFY(task->Milestone);
+            QCOMPARE(task->Finish, UINT_MAX);
+        }
         const QString path = m_dir->filePath(QStringLiteral("held.xml"));
         QVERIFY(doc->saveXml(path, true, false));
         QFile file(path);

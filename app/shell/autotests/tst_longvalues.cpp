@@ -52,8 +52,8 @@ void TestLongValues::elidedAsTheWholeText_data()
     QTest::newRow("words") << QStringLiteral("Lay the cables and test them ").repeated(100) << 237;
     // Characters of no width: the start measured grows until it passes the width.
     QTest::newRow("combining marks") << QStringLiteral("e\u0301\u0302\u0303\u0304\u0306\u0307").repeated(400) << 120;
-    QTest::newRow("surrogate pairs")
-        << QString::fromUcs4(U"\U0001D49C\U0001D49E\U0001D4A2\U0001F600").repeated(500) << 97;
+    QTest::newRow("surrogate pairs") << QString::fromUcs4(U"\U0001D49C\U0001D49E\U0001D4A2\U0001F600").repeated(500)
+                                     << 97;
     QTest::newRow("right to left") << QStringLiteral("\u05E9\u05DC\u05D5\u05DD ").repeated(400) << 140;
     QTest::newRow("no room") << QString(500, QLatin1Char('x')) << 0;
 }
