@@ -110,8 +110,9 @@ public:
 
     int vScrollValue() const { return m_vScrollValue; }
     int hScrollValue() const { return m_hScrollValue; }
-    // The zoom-out button where it was last painted, in viewport pixels.
+    // The zoom buttons where they were last painted, in viewport pixels.
     QRectF zoomOutRect() const { return m_zoomOutRect; }
+    QRectF zoomInRect() const { return m_zoomInRect; }
     bool isTodayLineShown() const { return m_showTodayLine; }
     QMenu *contextMenu() const { return m_contextMenu; }
     QMenu *linkMenu() const;

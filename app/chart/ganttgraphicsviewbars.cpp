@@ -4,6 +4,7 @@
 #include "chart/ganttgraphicsview.h"
 
 #include "document/tldocument.h"
+#include "format/elidedtext.h"
 #include "format/tlwatermark.h"
 #include "format/unitutil.h"
 #include "model/rowcolumndata.h"
@@ -278,15 +279,22 @@ void GanttGraphicsView::drawTaskText(QPainter &painter, TLTaskInfo *task)
     if (!inside.isEmpty()) {
         painter.setFont(labelFont(task->getIfontName(), task->getItextsize(), task->getIfontDesign(), m_fontDivisor));
         painter.setPen(task->getItextColor());
-        painter.drawText(
-            QRectF(task->BarBegin.x() - m_hScrollValue, top, task->BarEnd.x() - task->BarBegin.x(), bandHeight),
-            Qt::AlignCenter, inside);
+        const double width = task->BarEnd.x() - task->BarBegin.x();
+        // Centred and cut at the bar's ends; one far longer than the bar shows its start instead,
+        // elided: its middle would cost the whole label to find.
+        const int room = int(qMin(width, double(m_exposed.width())));
+        painter.drawText(QRectF(task->BarBegin.x() - m_hScrollValue, top, width, bandHeight), Qt::AlignCenter,
+            ElidedText::longerThanShown(inside, room) ? ElidedText::right(painter.fontMetrics(), inside, room)
+                                                      : inside);
     }
     if (!after.isEmpty()) {
         painter.setFont(
             labelFont(task->getBefontName(), task->getBetextsize(), task->getBefontDesign(), m_fontDivisor));
         painter.setPen(task->getBetextColor());
-        painter.drawText(QPointF(task->BarEnd.x() - m_hScrollValue, top + 12.5), after);
+        // What the painted area shows of it.
+        const double x = task->BarEnd.x() - m_hScrollValue;
+        const int room = int(qMax(0.0, m_exposed.right() + 1 - x));
+        painter.drawText(QPointF(x, top + 12.5), ElidedText::head(painter.fontMetrics(), after, room));
     }
     painter.restore();
 }

@@ -4,6 +4,7 @@
 
 #include "document/tldocument.h"
 #include "format/dataformat.h"
+#include "format/elidedtext.h"
 #include "model/rowcolumndata.h"
 #include "model/tlshowntime.h"
 #include "model/tltaskcollection.h"
@@ -64,7 +65,7 @@ void GanttGraphicsView::showTip(const QPointF &at, const QString &text, const QR
 
 QString GanttGraphicsView::taskInformationText(TLTaskInfo *task) const
 {
-    const QString name = task->Name.toHtmlEscaped();
+    const QString name = ElidedText::forTip(task->Name).toHtmlEscaped();
     const QString finish
         = dateText(TLTaskInfo::showDateTime(m_document, TLShownTime::finish(m_document, task), false), true);
     if (task->Milestone)
@@ -88,7 +89,7 @@ QString GanttGraphicsView::taskInformationText(TLTaskInfo *task) const
     if (task->Priority != 0)
         text += br + tr("Priority:") + QLatin1Char(' ') + QString::number(qMin(task->Priority, 8));
     if (!task->Resources.isEmpty())
-        text += br + tr("Resources:") + QLatin1Char(' ') + task->Resources.toHtmlEscaped();
+        text += br + tr("Resources:") + QLatin1Char(' ') + ElidedText::forTip(task->Resources).toHtmlEscaped();
     return text;
 }
 
@@ -150,8 +151,8 @@ QString GanttGraphicsView::showStretchSecondInformation(TLTaskInfo *task)
     const QString unit = scaleUnitText(&code);
     double d;
     const unsigned int f = draggedFinish(task, c->secsFromPosition(task->BarBegin.x() + task->CountWidth), code, &d);
-    const QString text = tr("Task:") + task->Name.toHtmlEscaped() + br + tr("Duration:") + QLatin1Char(' ')
-        + number(d, 3) + QLatin1Char(' ') + unit + br + tr("Finish:") + QLatin1Char(' ')
+    const QString text = tr("Task:") + ElidedText::forTip(task->Name).toHtmlEscaped() + br + tr("Duration:")
+        + QLatin1Char(' ') + number(d, 3) + QLatin1Char(' ') + unit + br + tr("Finish:") + QLatin1Char(' ')
         + dateText(TLTaskInfo::showDateTime(m_document, f > 0 ? f - 1 : 0, false), false);
     const double x = task->BarBegin.x() + task->CountWidth - m_hScrollValue;
     const double top = task->BarBegin.y() - m_vScrollValue;
@@ -168,9 +169,9 @@ QString GanttGraphicsView::showSplitSecondInformation(TLTaskInfo *task, double x
     const QString unit = scaleUnitText(&code);
     double total;
     const unsigned int f = draggedFinish(task, c->secsFromPosition(task->BarEnd.x()), code, &total);
-    const QString text = tr("Task:") + task->Name.toHtmlEscaped() + br + tr("Split Duration:") + QLatin1Char(' ')
-        + number(splitDuration(task), 3) + QLatin1Char(' ') + unit + br + tr("The Total Duration:") + QLatin1Char(' ')
-        + number(total, 3) + QLatin1Char(' ') + unit + br + tr("Finish:") + QLatin1Char(' ')
+    const QString text = tr("Task:") + ElidedText::forTip(task->Name).toHtmlEscaped() + br + tr("Split Duration:")
+        + QLatin1Char(' ') + number(splitDuration(task), 3) + QLatin1Char(' ') + unit + br + tr("The Total Duration:")
+        + QLatin1Char(' ') + number(total, 3) + QLatin1Char(' ') + unit + br + tr("Finish:") + QLatin1Char(' ')
         + dateText(TLTaskInfo::showDateTime(m_document, f > 0 ? f - 1 : 0, false), false);
     const double tx = task->BarBegin.x() + task->CountWidth - m_hScrollValue;
     const double top = task->BarBegin.y() - m_vScrollValue;

@@ -90,6 +90,10 @@ void GanttGraphicsView::increaseUnitWidthOrReduTimeUnit(int step)
 
 void GanttGraphicsView::zoomDone(unsigned int oldMinor)
 {
+    // A zoom is the user's choice of scale, as a timescale chosen in the working hours is: the
+    // automatic fit, which every edit, undo and redo would run again, gives way to it until it
+    // is asked for again. Like the scale itself it is view state kept with the next save.
+    m_document->m_autoZoom = false;
     updateInterfaceUinit();
     updateSceneRect();
     m_document->updateSlackAndUnit(oldMinor);

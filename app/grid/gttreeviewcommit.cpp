@@ -335,9 +335,14 @@ bool GtTreeView::taskNameBCostNotesEdit()
     if (!doc || !task)
         return true;
     const QString text = m_textEdit->text();
+    // The editor holds no more than its maximum length of a value: one it was given longer and
+    // that was left as given is no edit, or the end of the value would be lost.
+    const auto unchanged = [this, &text](const QString &value) {
+        return text == value || (value.size() > m_textEdit->maxLength() && text == value.left(m_textEdit->maxLength()));
+    };
     switch (columnKind(m_currentColumn)) {
     case GridColumnKind::Task:
-        if (text == task->Name)
+        if (unchanged(task->Name))
             return true;
         m_skipNextPress = false;
         if (doc->isHaveSameTaskName(text)) {
@@ -380,10 +385,12 @@ bool GtTreeView::taskNameBCostNotesEdit()
         return true;
     }
     case GridColumnKind::Notes:
-        showEdited(TLTaskEdits::setNotes(doc, task, text));
+        if (!unchanged(task->Notes))
+            showEdited(TLTaskEdits::setNotes(doc, task, text));
         return true;
     case GridColumnKind::Customize:
-        showEdited(TLTaskEdits::setCustomText(doc, task, text));
+        if (!unchanged(task->CustomizeColunmName))
+            showEdited(TLTaskEdits::setCustomText(doc, task, text));
         return true;
     default:
         return true;

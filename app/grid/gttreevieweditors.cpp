@@ -8,6 +8,7 @@
 #include "document/taskedits.h"
 #include "document/tldocument.h"
 #include "format/dataformat.h"
+#include "format/elidedtext.h"
 #include "format/unitutil.h"
 #include "model/rowcolumndata.h"
 #include "model/tlshowntime.h"
@@ -482,7 +483,7 @@ bool GtTreeView::viewportEvent(QEvent *event)
         }
         if (!doc->getTaskInfoByRow(doc->getRowByPtY(help->pos().y() + m_vScroll, false)))
             return QGraphicsView::viewportEvent(event);
-        const QString text = tooltipText(help->pos());
+        const QString text = ElidedText::forTip(tooltipText(help->pos()));
         // Names are the user's text, never markup.
         if (text.isEmpty())
             QToolTip::hideText();

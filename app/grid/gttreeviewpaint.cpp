@@ -4,6 +4,7 @@
 #include "grid/gridpictures.h"
 
 #include "document/tldocument.h"
+#include "format/elidedtext.h"
 #include "format/tlwatermark.h"
 #include "format/unitutil.h"
 #include "model/rowcolumndata.h"
@@ -321,7 +322,7 @@ void GtTreeView::drawColumnInfo(int row, TLTaskInfo *task, QPainter &painter, bo
             if (task->Level > 0) {
                 painter.drawText(QRectF(cellRect.x() + indent, top, width - indent, height),
                     Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                    painter.fontMetrics().elidedText(task->Name, Qt::ElideRight, int(width - indent)));
+                    ElidedText::right(painter.fontMetrics(), task->Name, int(width - indent)));
             }
             if (task->isParent()) {
                 const QPen textPen = linePen(s_isDark ? QColor(228, 228, 228) : QColor(30, 30, 30), 1.0);
@@ -353,7 +354,7 @@ void GtTreeView::drawColumnInfo(int row, TLTaskInfo *task, QPainter &painter, bo
         // value ("997" for 99977), so whatever does not fit is shortened visibly with "…".
         const int room = int(width) - (content.elide ? 12 : 4);
         painter.drawText(cellRect, Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextSingleLine,
-            painter.fontMetrics().elidedText(content.text, Qt::ElideRight, qMax(room, 0)));
+            ElidedText::right(painter.fontMetrics(), content.text, qMax(room, 0)));
     }
     if (!onScreen)
         painter.restore();
@@ -374,7 +375,7 @@ QString GtTreeView::getTaskNumLever(TLTaskInfo *task, const QString &prefix) con
 
 QString GtTreeView::getElidedText(const QString &text, int width) const
 {
-    return fontMetrics().elidedText(text, Qt::ElideRight, width - 12);
+    return ElidedText::right(fontMetrics(), text, width - 12);
 }
 
 void GtTreeView::drawPicture(QPainter &painter, const QRectF &cell, int picture) const

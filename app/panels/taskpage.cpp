@@ -440,7 +440,10 @@ void TaskPage::nameEidtSolt()
         return;
     TLDocument *doc = m_host->currentDocument();
     const QString text = m_nameEdit->text();
-    if (!doc || text == m_taskInfo->Name)
+    // The field holds no more than its maximum length of a name: one longer, left as shown, is
+    // no edit, or the end of the name would be lost.
+    const QString &name = m_taskInfo->Name;
+    if (!doc || text == name || (name.size() > m_nameEdit->maxLength() && text == name.left(m_nameEdit->maxLength())))
         return;
     if (hasOtherTaskNamed(doc, text)) {
         const int answer = MsgBox::question(this, QStringLiteral("Tavloplan"),

@@ -1,6 +1,7 @@
 // The Gantt PDF command and the picture of the shown view that the picture export writes.
 #include "shell/mainwindow.h"
 
+#include "backstage/officeexport.h"
 #include "backstage/printlayout.h"
 #include "widgets/dialogseam.h"
 #include "widgets/externalopener.h"
@@ -32,10 +33,12 @@ void MainWindow::exportPDFGantt()
     }
     if (proposal.isEmpty())
         proposal = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    const QString path = DialogSeam::getSaveFileName(
+    const QString chosen = DialogSeam::getSaveFileName(
         this, tr("Export Quillfern Tavloplan"), proposal, FileTypes::exportFilter({ QStringLiteral("pdf") }));
-    if (path.isEmpty())
+    if (chosen.isEmpty())
         return;
+    // Named by the rule Save As names its PDF by: a name without the ending gets it.
+    const QString path = OfficeExport::withSuffix(chosen, QStringLiteral(".pdf"));
     setMyCursor(Qt::WaitCursor);
     bool written = false;
     {

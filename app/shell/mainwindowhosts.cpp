@@ -251,6 +251,13 @@ void MainWindow::refreshViews(unsigned int changes)
     // side panel's refresh below does not reach it.
     if ((changes & ViewChange::Scale) && m_linkPage)
         m_linkPage->updateLinkPage();
+    // A zoom ends the automatic fit: only the command's mark follows, no fit may run from here.
+    if ((changes & ViewChange::Scale) && m_currentDoc) {
+        if (QAction *zoom = action(QStringLiteral("Auto Zoom"))) {
+            const QSignalBlocker block(zoom);
+            zoom->setChecked(m_currentDoc->m_autoZoom);
+        }
+    }
     if (changes & ViewChange::Formats) {
         updateTimeFormat();
         updateResourceSplitter();

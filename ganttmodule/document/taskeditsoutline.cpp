@@ -12,6 +12,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <climits>
 
 namespace {
 // What names a task's place in the outline: an edit that leaves all of it alone moved nothing.
@@ -309,10 +310,12 @@ unsigned int TLTaskEdits::toggleMilestone(TLDocument *doc, const QList<TLTaskInf
         if (made)
             *made = make;
         const bool noSpan = make && TLTaskInfo::getDurValueByTaskInfo(doc, task) == 0.0;
-        if (task->Milestone == make && !(noSpan && task->Finish != task->Start + 1))
+        // Held at the end of task time, a task has no second after its start to end at.
+        const unsigned int finish = task->Start == UINT_MAX ? task->Start : task->Start + 1;
+        if (task->Milestone == make && !(noSpan && task->Finish != finish))
             continue;
         if (noSpan)
-            task->Finish = task->Start + 1;
+            task->Finish = finish;
         task->Milestone = make;
         done.append(task);
     }

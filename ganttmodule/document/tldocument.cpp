@@ -7,6 +7,7 @@
 #include "document/taskaction.h"
 
 #include "format/dataformat.h"
+#include "format/elidedtext.h"
 #include "model/resource.h"
 #include "model/resourceinfodata.h"
 #include "model/rowcolumndata.h"
@@ -184,9 +185,7 @@ int TLDocument::getTextWidth(const QString &text, const QFont &font)
 
 QString TLDocument::getElidedText(const QString &text, int width, const QFont &font)
 {
-    if (getTextWidth(text, font) <= width)
-        return text;
-    return QFontMetrics(font).elidedText(text, Qt::ElideRight, width);
+    return ElidedText::right(QFontMetrics(font), text, width);
 }
 
 QString TLDocument::suffixToFormat(const QString &suffix)

@@ -6,9 +6,18 @@
 
 #include <QVector>
 
+#include <climits>
+
 namespace {
 
-unsigned int ownFinish(const TLTaskInfo *task) { return task->Finish > task->Start ? task->Finish : task->Start + 1; }
+// A task of no length shows its start's second. One held at the last second of task time keeps
+// that second: a second more would wrap to the epoch's first.
+unsigned int ownFinish(const TLTaskInfo *task)
+{
+    if (task->Finish > task->Start)
+        return task->Finish;
+    return task->Start < UINT_MAX ? task->Start + 1 : UINT_MAX;
+}
 
 QString pattern(bool withTime)
 {

@@ -17,6 +17,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <climits>
+
 #include <cmath>
 
 using namespace ScheduleFixture;
@@ -415,6 +417,22 @@ private slots:
             QVERIFY2(text.contains(QStringLiteral("8 9 10 11 12 13 14 15 16 8 9")), qPrintable(text));
         else if (unit == TLTaskInfo::Day)
             QVERIFY2(text.contains(QStringLiteral("01/08/2024")), qPrintable(text));
+    }
+
+    // A plan whose only task is held at the last second of task time: the page's axis and table
+    // show that day, not the first day of 1970 a second more would wrap to.
+    void heldAtTheLastSecond()
+    {
+        TLDocument doc;
+        TLTaskInfo *task = addTask(doc, 1, UINT_MAX, UINT_MAX);
+        task->Name = QStringLiteral("Held");
+        const QString pdf = m_dir->filePath(QStringLiteral("held.pdf"));
+        GanttPdfExport exporter(&doc);
+        QVERIFY(exporter.exportGannt(pdf));
+        QCOMPARE(exporter.m_maxFinish, UINT_MAX);
+        const QString text = run(QStringLiteral("pdftotext"), { QStringLiteral("-raw"), pdf, QStringLiteral("-") });
+        QVERIFY2(
+            text.contains(QStringLiteral("02/07/2106")) && !text.contains(QStringLiteral("1970")), qPrintable(text));
     }
 
     // The hour axis gives each day exactly its working window: a day that opens or

@@ -14,6 +14,7 @@
 #include <QSet>
 
 #include <cairo-pdf.h>
+#include <climits>
 #include <cmath>
 
 namespace {
@@ -266,9 +267,10 @@ void GanttPdfExport::setTaskMinMaxDate()
             m_hasHourUnits = true;
     }
     // Without a visible task, or with nothing but zero-length tasks, the chart shows
-    // the one day of the earliest start rather than a span running backwards.
+    // the one day of the earliest start rather than a span running backwards; at the last
+    // second of task time there is no second after it.
     if (m_maxFinish <= m_minStart)
-        m_maxFinish = m_minStart + 1;
+        m_maxFinish = m_minStart < UINT_MAX ? m_minStart + 1 : UINT_MAX;
 }
 
 void GanttPdfExport::getWorkDayStartEndTime()

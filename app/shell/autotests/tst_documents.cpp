@@ -9,6 +9,7 @@
 #include "widgets/clocktimer.h"
 #include "widgets/dialogseam.h"
 #include "widgets/externalopener.h"
+#include "windowtest.h"
 
 #include "ribbonkit/ribbonbackstagepage.h"
 #include "ribbonkit/ribbonbackstageview.h"
@@ -48,6 +49,7 @@
 #include <QtTest>
 
 #include <cerrno>
+#include <climits>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -91,6 +93,8 @@ private slots:
     void exportOpensOnlyAfterSuccess();
     void outputsShowTheGridsDates_data();
     void outputsShowTheGridsDates();
+    void heldFinishShowsNoWrappedDate_data();
+    void heldFinishShowsNoWrappedDate();
     void undoToAPointUndoesThatManySteps();
     void watermarkGalleryIsOneUndoStep();
     void autosaveKeepsOneCopyPerModifiedDocument();
@@ -1277,6 +1281,112 @@ void TestDocuments::outputsShowTheGridsDates()
                 day(GridCellText::cell(read, row, task, GridColumnKind::Finish).text) });
     }
     QCOMPARE(readBack, grid);
+}
+
+void TestDocuments::heldFinishShowsNoWrappedDate_data()
+{
+    QTest::addColumn<QString>("view");
+    // The outside reader the view needs, if any.
+    QTest::addColumn<QString>("reader");
+    QTest::newRow("grid, Finish") << "grid" << QString();
+    QTest::newRow("grid, Early Finish") << "early" << QString();
+    QTest::newRow("side panel") << "panel" << QString();
+    QTest::newRow("chart tip") << "tip" << QString();
+    QTest::newRow("report") << "report" << QString();
+    QTest::newRow("PDF") << "pdf"
+                         << "pdftotext";
+    QTest::newRow("Word") << "docx"
+                          << "docx";
+    QTest::newRow("Excel workbook") << "xlsx"
+                                    << "openpyxl";
+    QTest::newRow("Excel 97-2003") << "xls"
+                                   << "xlrd";
+    QTest::newRow("Project XML") << "xml" << QString();
+    QTest::newRow("Project XML, made a milestone") << "milestone" << QString();
+}
+
+// A chain whose last tasks are held at the last second of task time: no view or output shows
+// their finish wrapped to the first second of 1970.
+void TestDocuments::heldFinishShowsNoWrappedDate()
+{
+    QFETCH(QString, view);
+    QFETCH(QString, reader);
+    if (reader == QLatin1String("pdftotext") && QStandardPaths::findExecutable(reader).isEmpty())
+        QSKIP("poppler-utils are not installed");
+    if (!reader.isEmpty() && reader != QLatin1String("pdftotext")) {
+        QProcess probe;
+        probe.start(QStringLiteral("/usr/bin/python3"), { QStringLiteral("-c"), QStringLiteral("import ") + reader });
+        if (!probe.waitForFinished(30000) || probe.exitCode() != 0)
+            QSKIP("python3 cannot read this format here");
+    }
+    auto loaded = std::make_unique<TLDocument>();
+    QVERIFY(loaded->loadFromXml(QStringLiteral(TAVLO_SOURCE_DIR "/ganttmodule/autotests/data/chainpast2106.xml")));
+    QVERIFY(!loaded->takeNotice().heldTasks.isEmpty());
+    MainWindow window;
+    window.addDocument(loaded.release());
+    TLDocument *doc = window.currentDocument();
+    TLTaskInfo *task = doc->getTaskInfoByName(QStringLiteral("Task 7"));
+    QVERIFY(task);
+    QCOMPARE(task->Start, UINT_MAX);
+    const int row = doc->getRowByTaskID(task->ID);
+
+    // What the view shows of Task 7: its finish, or its whole row.
+    QString shown;
+    int dates = 1;
+    if (view == QLatin1String("grid") || view == QLatin1String("early")) {
+        shown = GridCellText::cell(
+            doc, row, task, view == QLatin1String("grid") ? GridColumnKind::Finish : GridColumnKind::EarlyFinish)
+                    .text;
+    } else if (view == QLatin1String("panel")) {
+        WindowTest::select(window, { row });
+        window.updateDockingPages();
+        shown = window.taskPage()->finishEdit()->dateTime().toString(Qt::ISODate);
+    } else if (view == QLatin1String("tip")) {
+        shown = window.ganttView()->taskInformationText(task);
+        dates = 2;
+    } else if (view == QLatin1String("xml") || view == QLatin1String("milestone")) {
+        if (view == QLatin1String("milestone")) {
+            QVERIFY(TLTaskEdits::toggleMilestone(doc, { task }));
+            QVERIFY(task->Milestone);
+            QCOMPARE(task->Finish, UINT_MAX);
+        }
+        const QString path = m_dir->filePath(QStringLiteral("held.xml"));
+        QVERIFY(doc->saveXml(path, true, false));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QString xml = QString::fromUtf8(file.readAll());
+        const QRegularExpression finish(QStringLiteral("<Name>Task 7</Name>.*?<Finish>([^<]*)</Finish>"),
+            QRegularExpression::DotMatchesEverythingOption);
+        shown = finish.match(xml).captured(1);
+    } else {
+        QString path = m_dir->filePath(QStringLiteral("held"));
+        if (view != QLatin1String("report")) {
+            const QString filter = view == QLatin1String("pdf") ? QStringLiteral("Adobe PDF(*.pdf)")
+                : view == QLatin1String("docx")                 ? QStringLiteral("Word(*.docx)")
+                : view == QLatin1String("xlsx")                 ? QStringLiteral("Excel Format(*.xlsx)")
+                                                                : QStringLiteral("Excel Format(*.xls)");
+            if (view != QLatin1String("pdf"))
+                DialogSeam::queueButton(QStringLiteral("OK"));
+            QVERIFY(window.exportToFile(path, filter));
+        }
+        if (view == QLatin1String("pdf")) {
+            // The table's line of the task, as the reader lays it out.
+            QProcess pdf;
+            pdf.start(QStringLiteral("pdftotext"), { QStringLiteral("-layout"), path, QStringLiteral("-") });
+            QVERIFY(pdf.waitForFinished(30000) && pdf.exitCode() == 0);
+            for (const QString &line : QString::fromUtf8(pdf.readAllStandardOutput()).split(QLatin1Char('\n'))) {
+                if (line.simplified().contains(QStringLiteral(" Task 7 ")))
+                    shown = line;
+            }
+        }
+        for (const QStringList &cells : outputRows(window, view, path)) {
+            if (cells.contains(task->Name))
+                shown = cells.join(QLatin1Char('|'));
+        }
+        dates = 2;
+    }
+    QVERIFY2(!shown.contains(QLatin1String("1970")), qPrintable(shown));
+    QVERIFY2(shown.count(QLatin1String("2106")) >= dates, qPrintable(shown));
 }
 
 void TestDocuments::undoToAPointUndoesThatManySteps()

@@ -23,6 +23,7 @@
 #include <QMenu>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QWheelEvent>
 #include <QtTest>
 
 #include <functional>
@@ -130,6 +131,8 @@ private slots:
     void chartRowsStayGridRows();
     void barsStayUnderTheirDates_data();
     void barsStayUnderTheirDates();
+    void userZoomStaysAcrossEdits_data();
+    void userZoomStaysAcrossEdits();
     void editsAfterIdleWorkUndoExactly();
 };
 
@@ -320,6 +323,102 @@ void TestEditNotice::barsStayUnderTheirDates()
     QVERIFY2(off.isEmpty(), qPrintable(QStringLiteral("after redo\n") + off));
 }
 
+void TestEditNotice::userZoomStaysAcrossEdits_data()
+{
+    QTest::addColumn<Route>("zoom");
+    QTest::addColumn<int>("row"); // of the task edited
+    QTest::addColumn<QString>("typed"); // into its Duration cell
+    QTest::addColumn<bool>("finishMoves");
+    const Route button = [](MainWindow &w) {
+        GanttGraphicsView *chart = w.ganttView();
+        // The buttons show while the pointer is over the chart.
+        QEvent enter(QEvent::Enter);
+        QApplication::sendEvent(chart, &enter);
+        chart->viewport()->grab();
+        QVERIFY(!chart->zoomInRect().isEmpty());
+        QTest::mouseClick(chart->viewport(), Qt::LeftButton, {}, chart->zoomInRect().center().toPoint());
+    };
+    const Route ribbon = [](MainWindow &w) { w.action(QStringLiteral("In"))->trigger(); };
+    const Route wheel = [](MainWindow &w) {
+        QWidget *viewport = w.ganttView()->viewport();
+        const QPoint at(200, 200);
+        QWheelEvent in(at, viewport->mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::ControlModifier,
+            Qt::NoScrollPhase, false);
+        QApplication::sendEvent(viewport, &in);
+    };
+    // Rows 0 to 5 a chain of one-day tasks, row 6 a long task beside it that ends the plan.
+    QTest::newRow("+ button, the finish moves") << button << 5 << "9" << true;
+    QTest::newRow("+ button, the finish stays") << button << 2 << "2" << false;
+    QTest::newRow("ribbon In, the finish moves") << ribbon << 5 << "9" << true;
+    QTest::newRow("Ctrl+wheel, the finish stays") << wheel << 2 << "2" << false;
+}
+
+// The user's zoom is the chart's scale until the user zooms again or asks for the automatic
+// fit: an edit, its undo and its redo keep it, and the header, the shading and the bars are
+// drawn from that one scale.
+void TestEditNotice::userZoomStaysAcrossEdits()
+{
+    QFETCH(Route, zoom);
+    QFETCH(int, row);
+    QFETCH(QString, typed);
+    QFETCH(bool, finishMoves);
+    QString plan;
+    for (int i = 0; i < 6; ++i)
+        plan += QStringLiteral("Task %1 | days=1%2\n")
+                    .arg(i + 1)
+                    .arg(i > 0 ? QStringLiteral(" | after=%1").arg(i) : QStringLiteral(" | start=2024-01-08"));
+    plan += QStringLiteral("Long | start=2024-01-08 | days=12\n");
+    MainWindow window;
+    window.resize(1400, 700);
+    window.addDocument(ProjectFixture::build(plan).release());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    TLDocument *doc = window.currentDocument();
+    GanttGraphicsView *chart = window.ganttView();
+    GtTreeView *grid = window.treeView();
+    QVERIFY(doc->m_autoZoom);
+    const auto scaleOf = [chart] {
+        return QStringLiteral("%1/%2/%3").arg(chart->majorUnit()).arg(chart->minorUnit()).arg(chart->unitWidth());
+    };
+    const QString fitted = scaleOf();
+    zoom(window);
+    const QString zoomed = scaleOf();
+    QVERIFY2(zoomed != fitted, qPrintable(fitted));
+    QVERIFY(!window.action(QStringLiteral("Auto Zoom"))->isChecked());
+    const unsigned int finish = doc->m_taskCollection->getMaxTaskFinishSecs();
+
+    const auto keepsTheZoom = [&](const char *after) {
+        const QString shown = scaleOf();
+        const QString laid
+            = QStringLiteral("%1/%2/%3").arg(doc->m_majorUnit).arg(doc->getMinorUnit()).arg(doc->m_unitWidth);
+        const QString off = barsOffTheirDates(window);
+        return shown == zoomed && laid == zoomed && off.isEmpty()
+            ? QString()
+            : QStringLiteral("after %1: the chart shows %2, the bars are laid on %3, zoomed to %4 (fitted %5)\n%6")
+                  .arg(QLatin1String(after), shown, laid, zoomed, fitted, off);
+    };
+    grid->updataItem(row, gridColumn(grid, GridColumnKind::Duration), false);
+    grid->durationEditText(typed);
+    QCOMPARE(doc->m_taskCollection->getMaxTaskFinishSecs() != finish, finishMoves);
+    QString apart = keepsTheZoom("the edit");
+    QVERIFY2(apart.isEmpty(), qPrintable(apart));
+    window.action(QStringLiteral("Undo"))->trigger();
+    QCOMPARE(doc->m_taskCollection->getMaxTaskFinishSecs(), finish);
+    apart = keepsTheZoom("undo");
+    QVERIFY2(apart.isEmpty(), qPrintable(apart));
+    window.action(QStringLiteral("Redo"))->trigger();
+    apart = keepsTheZoom("redo");
+    QVERIFY2(apart.isEmpty(), qPrintable(apart));
+
+    // Asking for the automatic fit again fits the plan into the window's width.
+    window.action(QStringLiteral("Auto Zoom"))->setChecked(true);
+    QVERIFY(doc->m_autoZoom);
+    QVERIFY(doc->m_taskCollection->totalWidth <= 1300 * UnitUtil::dpiScale96());
+    QCOMPARE(
+        scaleOf(), QStringLiteral("%1/%2/%3").arg(doc->m_majorUnit).arg(doc->getMinorUnit()).arg(doc->m_unitWidth));
+    QVERIFY2(barsOffTheirDates(window).isEmpty(), qPrintable(barsOffTheirDates(window)));
+}
+
 // After an edit the window counts the late dates and has the undo history compare every task
 // once the frame is out; the next edit then begins from that comparison instead of its own.
 // Edits made that way, with zooms (bars moved outside any step) between them, undo and redo
@@ -345,11 +444,11 @@ void TestEditNotice::editsAfterIdleWorkUndoExactly()
     QAction *zoomIn = window.action(QStringLiteral("In"));
     QAction *zoomOut = window.action(QStringLiteral("Out"));
     QVERIFY(zoomIn && zoomOut);
-    // The document without the zoom's scale and what is shown in its units: the bar widths
-    // and the slack texts (checked against a full count instead).
+    // The document without the zoom's scale (which ends the automatic fit) and what is shown in
+    // its units: the bar widths and the slack texts (checked against a full count instead).
     const auto state = [doc] {
         QString xml = QString::fromUtf8(ProjectFixture::snapshot(*doc));
-        xml.remove(QRegularExpression(QStringLiteral("<(MajorUnit|MinorUnit|UnitWidth) V=\"[^\"]*\"/>")));
+        xml.remove(QRegularExpression(QStringLiteral("<(MajorUnit|MinorUnit|UnitWidth|AutoZoom) V=\"[^\"]*\"/>")));
         xml.remove(QRegularExpression(QStringLiteral(" (CountWidth|FirstWidth|EarlySlack|LateSlack)=\"[^\"]*\"")));
         return xml;
     };

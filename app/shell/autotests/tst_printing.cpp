@@ -122,6 +122,8 @@ private slots:
     void hiddenControlsKeepPrinterAndBoxes();
     void hiddenDocumentListChoosesTheDocument();
     void ganttPdfOpensOnlyAfterSuccess();
+    void ganttPdfNamedAsSaveAsNamesIt_data();
+    void ganttPdfNamedAsSaveAsNamesIt();
     void renders();
 
 private:
@@ -797,6 +799,47 @@ void TestPrinting::ganttPdfOpensOnlyAfterSuccess()
     window.exportPDFGantt();
     QVERIFY(m_opened.isEmpty());
     QCOMPARE(DialogSeam::messageTexts().size(), 1);
+}
+
+void TestPrinting::ganttPdfNamedAsSaveAsNamesIt_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("written");
+    QTest::newRow("bare name gets .pdf") << "plan1"
+                                         << "plan1.pdf";
+    QTest::newRow(".pdf kept") << "plan1.pdf"
+                               << "plan1.pdf";
+    QTest::newRow("another ending is not the PDF's") << "plan1.v2"
+                                                     << "plan1.v2.pdf";
+}
+
+// The Gantt PDF command and Save As as PDF write the same file for the same typed name, and
+// open that file.
+void TestPrinting::ganttPdfNamedAsSaveAsNamesIt()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, written);
+    MainWindow window;
+    window.addDocument(ProjectFixture::build(longPlan()).release());
+    const QDir folder(m_dir->path());
+    for (const QString &route : { QStringLiteral("export"), QStringLiteral("save as") }) {
+        const QString sub = route == QLatin1String("export") ? QStringLiteral("export") : QStringLiteral("saveas");
+        QVERIFY(folder.mkpath(sub));
+        const QDir into(folder.filePath(sub));
+        m_opened.clear();
+        if (route == QLatin1String("export")) {
+            DialogSeam::queueFile(into.filePath(typed));
+            window.exportPDFGantt();
+        } else {
+            DialogSeam::queueFile(into.filePath(typed), QStringLiteral("Adobe PDF(*.pdf)"));
+            window.saveAs();
+        }
+        QCOMPARE(into.entryList(QDir::Files), QStringList { written });
+        QFile file(into.filePath(written));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.read(5), QByteArray("%PDF-"));
+        QCOMPARE(m_opened, QList<QUrl>({ QUrl::fromLocalFile(into.filePath(written)) }));
+    }
 }
 
 void TestPrinting::renders()

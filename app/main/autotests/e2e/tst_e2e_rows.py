@@ -2,7 +2,8 @@
 """Grid and chart as one under real keys, judged by their pixels: tasks added at the end of a
 project and undone leave the selected row's band at the same height in grid and chart; a
 duration typed into the grid that moves the plan's finish leaves every bar under its own date in
-the chart's header, after the edit, its undo and its redo.
+the chart's header, after the edit, its undo and its redo; a zoom with the chart's + button stays
+through an edit, its undo and its redo, with every bar under its own date.
 
 usage: tst_e2e_rows.py <path of Tavloplan> <path of tlprojectgen>"""
 
@@ -19,6 +20,8 @@ BAND = (255, 240, 226)
 # The chart's header lines between cells, and the fill of its non-working days.
 HEADER_LINE = (190, 190, 190)
 DAY_OFF = (224, 240, 255)
+# The strokes of the chart's zoom buttons.
+PLUS = (115, 115, 115)
 # The chart's viewport at the desk's size: from the splitter to its vertical scroll bar.
 CHART_RIGHT = 1110
 BODY = (240, 880)
@@ -28,20 +31,34 @@ def near(rgb, colour, tolerance=3):
     return all(abs(a - b) <= tolerance for a, b in zip(rgb, colour))
 
 
+FIRST_MONDAY = datetime.date(2024, 1, 8)
+
+
+def chain_starts(days):
+    """The start dates of a chain of tasks lasting the given working days, from the first
+    Monday, each starting on the working day after the one before ends."""
+    starts, day = [], FIRST_MONDAY
+    for length in days:
+        while day.weekday() >= 5:
+            day += datetime.timedelta(days=1)
+        starts.append(day)
+        for _ in range(length):
+            day += datetime.timedelta(days=1)
+            while day.weekday() >= 5:
+                day += datetime.timedelta(days=1)
+    return starts
+
+
 def chain_xml(count):
     """One-day tasks from Monday 2024-01-08, each after the one before, on working days: eight
     of them end on Wednesday of the next week, which the chart fits at its widest days."""
-    day = datetime.date(2024, 1, 8)
     tasks = []
-    for uid in range(1, count + 1):
-        while day.weekday() >= 5:
-            day += datetime.timedelta(days=1)
+    for uid, day in enumerate(chain_starts([1] * count), 1):
         link = ("<PredecessorLink><PredecessorUID>%d</PredecessorUID><Type>1</Type></PredecessorLink>" % (uid - 1)
                 if uid > 1 else "")
         tasks.append("<Task><UID>%d</UID><ID>%d</ID><Name>Task %d</Name><OutlineLevel>1</OutlineLevel>"
                      "<Start>%sT08:00:00</Start><Finish>%sT17:00:00</Finish>%s</Task>"
                      % (uid, uid, uid, day, day, link))
-        day += datetime.timedelta(days=1)
     return ('<?xml version="1.0"?><Project xmlns="http://schemas.microsoft.com/project">'
             "<DefaultStartTime>08:00:00</DefaultStartTime><DefaultFinishTime>17:00:00</DefaultFinishTime>"
             "<Tasks>%s</Tasks></Project>" % "".join(tasks))
@@ -101,15 +118,34 @@ class RowsRun(Session):
         self.check(monday is not None, "the chart shades days off in the header's cells: %s, %s" % (edges, off))
         return edges, monday
 
-    def bars_under_dates(self, what):
+    def bars_under_dates(self, what, days, cell=None):
+        """Each task's bar starts under its own start date's cell of the header, the tasks being a
+        chain of the given working days from the first Monday; `cell`, when given, is the
+        width the header's days must have. Returns the width they have."""
         self.begin(what)
         edges, monday = self.scale()
-        bars = self.bars()
-        self.check(len(bars) >= 3, "the first bars show: %s" % bars)
-        # Task 1 starts on the first Monday; every task starts on a day, so at a cell's edge.
-        self.check(abs(bars[0][0] - monday) <= 3, "Task 1 starts under Monday's cell at %d: %s" % (monday, bars))
-        astray = [b for b in bars if b[0] < edges[-1] and min(abs(b[0] - e) for e in edges) > 3]
-        self.check(not astray, "bars start at the header's cell edges %s: %s" % (edges, astray))
+        width = edges[monday_index(edges, monday) + 1] - monday if monday != edges[-1] else 0
+        self.check(width > 0 and all(abs((b - a) - width) <= 1 for a, b in zip(edges, edges[1:])),
+                   "the header's cells are days of one width: %s" % edges)
+        if cell is not None:
+            self.check(abs(width - cell) <= 1, "the header's days are %d px wide, zoomed to %d px" % (width, cell))
+        x0, y0, _, _ = self.desk.geometry(self.window)
+        # Each bar by the row it stands on.
+        found = {round((y - (y0 + self.ROW0_Y)) / self.ROW): left for left, _, y in self.bars()}
+        first = monday_index(edges, monday)
+        shown = 0
+        for row, start in enumerate(chain_starts(days)):
+            index = first + (start - FIRST_MONDAY).days
+            # A bar whose date's cell is out of sight is not looked for.
+            if index + 1 >= len(edges):
+                continue
+            shown += 1
+            left = found.get(row)
+            self.check(left is not None and abs(left - edges[index]) <= 3,
+                       "Task %d starts on %s, under the header's cell at %d: its bar starts at %s (cells %s)"
+                       % (row + 1, start, edges[index], left, edges))
+        self.check(shown >= 3, "the first bars' dates show in the header: %s" % edges)
+        return width
 
     def duration_moves_finish(self):
         path = os.path.join(self.files, "chain.xml")
@@ -118,19 +154,70 @@ class RowsRun(Session):
         self.begin("open the chain")
         self.launch(path)
         self.desk.settle(1.0)
-        self.bars_under_dates("the chain as opened")
+        plan = [1] * 8
+        self.bars_under_dates("the chain as opened", plan)
         # Task 2 by its ID cell, then right to its Duration cell, and three days typed.
         self.desk.click(*self.cell(1, "id"))
         self.desk.key("Right", "Right", "Right", "Right")
         self.edit_cell("3")
         self.desk.settle(0.8)
-        self.bars_under_dates("a longer Task 2")
+        longer = [1, 3] + [1] * 6
+        self.bars_under_dates("a longer Task 2", longer)
         self.desk.key("ctrl+z")
         self.desk.settle(0.8)
-        self.bars_under_dates("the duration undone")
+        self.bars_under_dates("the duration undone", plan)
         self.desk.key("ctrl+shift+z")
         self.desk.settle(0.8)
-        self.bars_under_dates("the duration redone")
+        self.bars_under_dates("the duration redone", longer)
+
+    def zoom_button(self):
+        """Clicks the chart's + button, which shows in its header's right corner while the
+        pointer is over the chart: found by its upright stroke, the only one in that band."""
+        x0, y0, _, _ = self.desk.geometry(self.window)
+        top = y0 + self.ROW0_Y - self.ROW // 2 - 40
+        self.desk.xdo("mousemove", "--sync", x0 + CHART_RIGHT - 200, y0 + 500)
+        self.desk.settle(0.5)
+        shot = self.desk.still_shot()
+        plus = [(x, y) for x in range(x0 + self.SPLITTER_X, x0 + CHART_RIGHT + 30) for y in range(top, top + 12)
+                if all(shot.pixel(x, y + dy) == PLUS for dy in range(7))]
+        self.check(plus, "the chart's header shows its + button")
+        x, y = plus[-1]
+        self.desk.click(x, y + 3)
+        self.desk.settle(0.8)
+        # The pointer off the header, so that its buttons cover no cell line.
+        self.desk.xdo("mousemove", "--sync", x0 + CHART_RIGHT - 200, y0 + 700)
+        self.desk.settle(0.5)
+
+    def zoom_stays(self):
+        """Thirty one-day tasks: the chart fits them at 20 px a day; one step in with the + button
+        gives 60 px a day, which an edit that moves the finish, its undo and its redo keep."""
+        path = os.path.join(self.files, "thirty.xml")
+        with open(path, "w") as out:
+            out.write(chain_xml(30))
+        self.begin("open thirty tasks")
+        self.launch(path)
+        self.desk.settle(1.0)
+        plan = [1] * 30
+        fitted = self.bars_under_dates("thirty tasks as opened", plan)
+        self.zoom_button()
+        zoomed = self.bars_under_dates("zoomed in with the + button", plan)
+        self.check(zoomed > fitted, "the + button zooms in: %d px a day, was %d" % (zoomed, fitted))
+        self.desk.click(*self.cell(1, "id"))
+        self.desk.key("Right", "Right", "Right", "Right")
+        self.edit_cell("4")
+        self.desk.settle(0.8)
+        longer = [1, 4] + [1] * 28
+        self.bars_under_dates("zoomed, a longer Task 2", longer, zoomed)
+        self.desk.key("ctrl+z")
+        self.desk.settle(0.8)
+        self.bars_under_dates("zoomed, the duration undone", plan, zoomed)
+        self.desk.key("ctrl+shift+z")
+        self.desk.settle(0.8)
+        self.bars_under_dates("zoomed, the duration redone", longer, zoomed)
+
+
+def monday_index(edges, monday):
+    return edges.index(monday)
 
 
 def main():
@@ -139,7 +226,8 @@ def main():
         return 2
     program, generator = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
     # Each part on a desk of its own: the program is left with unsaved changes.
-    for part in (lambda run: run.add_and_undo(generator), lambda run: run.duration_moves_finish()):
+    for part in (lambda run: run.add_and_undo(generator), lambda run: run.duration_moves_finish(),
+                 lambda run: run.zoom_stays()):
         run = RowsRun(program)
         try:
             part(run)

@@ -245,7 +245,7 @@ class Session:
 
     def zoom_out(self):
         # Two steps out with Ctrl and the wheel, so that the chain and its pushed successors
-        # stay in view. An undo fits the chart to the window again, so this is repeated after it.
+        # stay in view. The zoom is the user's: the edits, undos and redos after it keep it.
         wide = self.bars()
         self.desk.xdo("mousemove", "--sync", wide[0][0] + 100, max(y for _, _, y in wide) + 100)
         self.desk.xdo("keydown", "ctrl")
@@ -287,13 +287,12 @@ class Session:
         self.begin("undo and redo")
         self.desk.key("ctrl+z")
         self.desk.settle(0.8)
-        undone = self.zoom_out()
+        undone = self.bars()
         self.check(undone == before, "undo puts every bar back: %s, was %s" % (undone, before))
         self.desk.key("ctrl+shift+z")  # the desktop's Redo keys
         self.desk.settle(0.8)
-        redone = self.zoom_out()
-        # The chart fits itself to the longer project again, at another scale: compare in days.
-        self.check(same_layout(redone, after), "redo moves them again: %s, was %s" % (redone, after))
+        redone = self.bars()
+        self.check(redone == after, "redo moves them again: %s, was %s" % (redone, after))
         return after
 
     def click_browse(self, timeout=30):
