@@ -16,10 +16,16 @@ import zipfile
 import xml.etree.ElementTree as ET
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from tst_e2e_session import Session  # noqa: E402
+from tst_e2e_session import Session, is_bar  # noqa: E402
 
 NAMES = ["Plan", "Design", "Build", "Test", "Launch"]
 PERCENTS = [0, 0, 0, 50, 0]  # Test's, typed after the Tab that left its duration
+
+
+def is_done(rgb):
+    # The done part of a bar: the default green.
+    r, g, b = rgb
+    return 80 <= r <= 130 and 195 <= g <= 240 and 80 <= b <= 130
 
 
 def package_tasks(path):
@@ -155,7 +161,8 @@ class Editing(Session):
         self.check(len(boxes) <= 1, "at most the search's own message opened: %s" % boxes)
         name = self.read_cell(2, "name")
         self.check(name == "Building", "the selected task keeps its name: %r" % name)
-        count = len(self.bars())
+        # Testing's bar is half done: its done part counts, the rest may be under the pane.
+        count = len(self.bars(lambda rgb: is_bar(rgb) or is_done(rgb)))
         self.check(count == len(NAMES), "no task was added: %d bars" % count)
 
     def refused_then_click(self, path):
