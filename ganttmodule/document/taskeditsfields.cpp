@@ -1,5 +1,6 @@
-// The one door's field edits beside the schedule's: a duration or percent typed as text, priority,
-// notes and the custom text, baselines, and the tasks placed again on a new working time.
+// The one door's field edits beside the schedule's: a duration or a percent typed as text,
+// priority, notes and the custom text, baselines, and the tasks placed again on a new working
+// time.
 #include "document/taskedits.h"
 
 #include "document/actionmanager.h"
@@ -94,8 +95,9 @@ bool TLTaskEdits::progressFromText(const QString &text, double *fraction, QStrin
     if (number.endsWith(QLatin1Char('%')) || number.endsWith(language.percent()))
         number.chop(1);
     number = number.trimmed();
-    // The written form first, then the language's own decimal comma; a digit group is
-    // refused in both, since "50,5" read as 505 or as 50.5 would be a guess.
+    // The written form first, then the language's own (its decimal comma). Digit groups are
+    // refused in both: "50,5" where a comma groups digits is no percent, and reading it as
+    // 505 or as 50.5 would be a guess.
     bool ok = false;
     double value = 0.0;
     for (QLocale reading : { QLocale::c(), language }) {

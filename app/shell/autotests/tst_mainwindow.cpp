@@ -232,6 +232,12 @@ void TestMainWindow::commandsFollowUndoAndRedo_data()
     QTest::newRow("adds undone onto an italic row") << l("Italic,Add Task,Add Task,Undo,Undo") << 5;
     QTest::newRow("italic undone") << l("Italic,Undo") << 5;
     QTest::newRow("italic redone") << l("Italic,Undo,Redo") << 5;
+    QTest::newRow("last row removed") << l("Remove Task") << 4;
+    QTest::newRow("last row removed, undone") << l("Remove Task,Undo") << 4;
+    QTest::newRow("indented") << l("Indent Task") << 5;
+    QTest::newRow("indented, undone") << l("Indent Task,Undo") << 5;
+    QTest::newRow("milestone taken off, undone, redone") << l("Milestone,Undo,Redo") << 5;
+    QTest::newRow("added, removed, undone twice") << l("Add Task,Remove Task,Undo,Undo") << 5;
 }
 
 void TestMainWindow::commandsFollowUndoAndRedo()
