@@ -63,6 +63,9 @@ class Editing(Session):
         # Tab stepped to Progress: what is typed now goes there, not over the 6.
         self.desk.type("50")
         self.desk.key("Return")
+        self.desk.settle(0.5)
+        os.makedirs(self.shots, exist_ok=True)
+        self.desk.still_shot().save_png(os.path.join(self.shots, "editing-after-tab.png"))
         # Launch keeps its day: the unit the others are measured in.
         self.begin("a name left by Up")
         self.desk.key("Left", "Left", "Left", "Left")
