@@ -323,6 +323,7 @@ void GtTreeView::showOnlyOne(int kind)
 {
     if (kind < NoEditor || kind > BaselineEditor || !m_dateTimeEdit)
         return;
+    const bool wasEditing = isEditingCell();
     m_dateTimeEdit->setVisible(kind == DateEditor);
     m_textEdit->setVisible(kind == TextEditor);
     m_valueSpinBox->setVisible(kind == ValueEditor);
@@ -344,6 +345,10 @@ void GtTreeView::showOnlyOne(int kind)
         if (m_host)
             qApp->installEventFilter(this);
     }
+    // Save follows an open edit: what the cell holds is a change a save commits first, also
+    // in a document unmodified until then.
+    if (m_host && wasEditing != isEditingCell())
+        m_host->edited(ViewChange::History);
 }
 
 void GtTreeView::hideEditors() { showOnlyOne(NoEditor); }
@@ -485,13 +490,17 @@ void GtTreeView::wheelEvent(QWheelEvent *event)
 
 bool GtTreeView::event(QEvent *event)
 {
-    // Tab and Shift+Tab never leave the grid: they only end the edit, committing it.
+    // Tab and Shift+Tab never leave the grid (nor add a sub-task): they end the edit,
+    // committing it, and step along the row.
     if (m_host
         && (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease
             || event->type() == QEvent::ShortcutOverride)
         && (static_cast<QKeyEvent *>(event)->key() == Qt::Key_Tab
             || static_cast<QKeyEvent *>(event)->key() == Qt::Key_Backtab)) {
-        if (event->type() != QEvent::ShortcutOverride)
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (event->type() == QEvent::KeyPress && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+            tabAlongRow(key->key() == Qt::Key_Backtab || (key->modifiers() & Qt::ShiftModifier));
+        else if (event->type() != QEvent::ShortcutOverride)
             finishEditing();
         event->accept();
         return true;

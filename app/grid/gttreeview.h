@@ -87,6 +87,8 @@ public:
     // shown and the editor stays open for another try. True when no editor was open. Every
     // way of leaving a cell but Escape comes here first, so nothing typed is lost.
     bool finishEditing();
+    // Whether a cell's in-place editor is open (the column title's editor is none).
+    bool isEditingCell() const { return shownCellEditor() != nullptr; }
     void clearInterface();
     bool isHaveBtnShow() const;
     void updateViewRow(TLTaskInfo *task);
@@ -184,7 +186,8 @@ public:
 
 public slots:
     // Cell commits, each one undo step; false when the value was refused (the duplicate
-    // name declined, the duration no duration) and the cell kept its value.
+    // name declined, the duration no duration, the percent no percent) and the cell kept its
+    // value.
     bool taskNameBCostNotesEdit();
     void dateTimeEditingFinished();
     bool durationEditText(const QString &text);
@@ -242,6 +245,10 @@ protected:
     bool keyPress(QKeyEvent *event);
     // Ctrl+Home and Ctrl+End: the row becomes current and selected, in the current column.
     void goToRow(int row);
+    // Tab and Shift+Tab: the edit ends as Return ends it, and the next (previous) cell of
+    // the row becomes current; a refused value keeps the editor and the cell. The row's
+    // first and last cells hold it.
+    void tabAlongRow(bool back);
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
@@ -363,8 +370,9 @@ private:
     QAction *m_actInsertHyperlink = nullptr;
     QAction *m_actRollToSelected = nullptr;
     bool m_skipNextPress = false;
-    // A refused duration's box is open: the editor's own commits wait for it.
-    bool m_refusingDuration = false;
+    // A commit's message is open (a refused value, a percent held back): the editor's own
+    // commits wait for it.
+    bool m_commitMessageOpen = false;
     // The focus left the editor by a press and its value was refused: the press that took
     // the focus leaves the editor open.
     bool m_refusedOnFocusOut = false;

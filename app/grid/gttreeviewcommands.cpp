@@ -297,6 +297,23 @@ void GtTreeView::goToRow(int row)
     setFocus(Qt::OtherFocusReason);
 }
 
+void GtTreeView::tabAlongRow(bool back)
+{
+    if (!finishEditing())
+        return;
+    const int rows = rowCount();
+    if (!readyDocument() || m_currentRow < 0 || m_currentRow >= rows)
+        return;
+    // The "ID" column is never current from the keyboard.
+    const int column = m_currentColumn < 1 ? 1 : qBound(1, m_currentColumn + (back ? -1 : 1), columnCount() - 1);
+    // As an arrow does: the cell moves and comes into view, nothing is laid out again.
+    m_multiSelRect = QRectF();
+    updataItem(m_currentRow, column, false);
+    if (m_host)
+        m_host->edited(ViewChange::Selection | ViewChange::Shown);
+    setFocus(Qt::OtherFocusReason);
+}
+
 void GtTreeView::keyReleaseEvent(QKeyEvent *event)
 {
     const Qt::KeyboardModifiers mods = QGuiApplication::keyboardModifiers() | event->modifiers();

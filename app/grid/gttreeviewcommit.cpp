@@ -30,7 +30,7 @@
 int GtTreeView::s_textEditGuard = 0;
 
 namespace {
-void refuseDuration(QWidget *parent, const QString &text)
+void refuseValue(QWidget *parent, const QString &text)
 {
     QMessageBox box(QMessageBox::Warning, GtTreeView::tr("Tavloplan"), text, QMessageBox::Ok, parent);
     box.button(QMessageBox::Ok)->setText(GtTreeView::tr("OK"));
@@ -179,7 +179,6 @@ void GtTreeView::updateControlText(int row)
     case GridColumnKind::Progress: {
         const QSignalBlocker block(m_valueSpinBox);
         m_valueSpinBox->setValue(task->Percent * 100.0);
-        fill(m_textEdit, DataFormat::formatNumber(task->Percent * 100.0, 0, 1, 1) + QStringLiteral("%"));
         break;
     }
     case GridColumnKind::Priority: {
@@ -212,7 +211,7 @@ bool GtTreeView::finishEditing()
         return true;
     // A commit under way (its question or its refusal is open, or the document it changed is
     // being shown again) ends the edit itself.
-    if (m_refusingDuration || s_textEditGuard > 0)
+    if (m_commitMessageOpen || s_textEditGuard > 0)
         return false;
     if (m_finishingEdit)
         return true;
@@ -261,7 +260,8 @@ bool GtTreeView::commitShownEditor()
 
 void GtTreeView::commitOnFocusOut(const std::function<bool()> &commit)
 {
-    if (m_editDocument != document())
+    // The focus left for the message of a commit under way: that commit ends the edit.
+    if (m_editDocument != document() || m_commitMessageOpen)
         return;
     m_refusedOnFocusOut = !commit();
 }
@@ -289,8 +289,12 @@ bool GtTreeView::editorKey(QObject *watched, QKeyEvent *event)
         return false;
     // A Tab's release stays with the editor its press kept open (its value refused): passed
     // on, the grid would take it for a Tab of its own.
-    if (event->type() == QEvent::KeyPress)
-        finishEditing();
+    if (event->type() == QEvent::KeyPress) {
+        if (tab)
+            tabAlongRow(key == Qt::Key_Backtab || (mods & Qt::ShiftModifier));
+        else
+            finishEditing();
+    }
     return tab || event->type() == QEvent::KeyPress;
 }
 
@@ -315,6 +319,9 @@ bool GtTreeView::pressEndsEdit(QObject *watched) const
 void GtTreeView::showEdited(unsigned int changes)
 {
     if (changes & TLChange::HeldBack) {
+        // One message for the edit: the focus the box takes commits nothing again meanwhile.
+        m_commitMessageOpen = true;
+        const auto release = qScopeGuard([this] { m_commitMessageOpen = false; });
         QMessageBox box(QMessageBox::Information, tr("Tavloplan"), tr("Make sure the front task is complete."),
             QMessageBox::Ok, this);
         DialogSeam::execMessageBox(&box);
@@ -359,16 +366,6 @@ bool GtTreeView::taskNameBCostNotesEdit()
         }
         showEdited(TLTaskEdits::rename(doc, task, text));
         return true;
-    case GridColumnKind::Progress: {
-        QString number = text.trimmed();
-        if (number.endsWith(QLatin1Char('%')))
-            number.chop(1);
-        const double percent = qBound(0.0, number.isEmpty() ? 0.0 : number.toDouble(), 100.0) / 100.0;
-        if (qFuzzyCompare(percent + 1.0, task->Percent + 1.0))
-            return true;
-        showEdited(TLTaskEdits::setProgress(doc, { task }, percent));
-        return true;
-    }
     default:
         break;
     }
@@ -416,9 +413,9 @@ void GtTreeView::dateTimeEditingFinished()
 
 bool GtTreeView::durationEditText(const QString &text)
 {
-    // Re-entrancy: the refusal's box takes the focus from the editor, whose editingFinished
+    // Re-entrancy: a message's box takes the focus from the editor, whose editingFinished
     // would come back here with what the field shows by then.
-    if (m_refusingDuration)
+    if (m_commitMessageOpen)
         return true;
     TLDocument *doc = readyDocument();
     TLTaskInfo *task = currentTask();
@@ -428,28 +425,30 @@ bool GtTreeView::durationEditText(const QString &text)
     if (kind != GridColumnKind::Duration && kind != GridColumnKind::Progress)
         return true;
     unsigned int changes = TLChange::None;
+    QString refusal;
     if (kind == GridColumnKind::Duration) {
-        QString refusal;
         changes = TLTaskEdits::setDurationText(doc, task, text, &refusal, m_valueSpinBox->suffix());
-        if (!refusal.isEmpty()) {
-            // The editor shows the value kept before the box opens: whatever commits it
-            // again (Return reaching the grid, the focus leaving) finds nothing to change.
-            m_refusingDuration = true;
-            const auto release = qScopeGuard([this] { m_refusingDuration = false; });
-            updateControlText(m_currentRow);
-            refuseDuration(this, refusal);
-            return false;
-        }
     } else {
-        const double v = QLocale::c().toDouble(text.trimmed().remove(QLatin1Char('%')).remove(QLatin1Char(',')));
-        const double percent = qBound(0.0, v, 100.0) / 100.0;
-        if (qFuzzyCompare(percent + 1.0, task->Percent + 1.0))
-            return true;
-        changes = TLTaskEdits::setProgress(doc, { task }, percent);
+        double fraction = 0.0;
+        if (TLTaskEdits::progressFromText(text, &fraction, &refusal)) {
+            if (qFuzzyCompare(fraction + 1.0, task->Percent + 1.0))
+                return true;
+            changes = TLTaskEdits::setProgress(doc, { task }, fraction);
+        }
     }
-    showEdited(changes);
+    // The editor shows the value kept (or held back) before a box opens: whatever commits
+    // it again (Return reaching the grid, the focus leaving for the box) finds nothing to
+    // change and says nothing a second time.
+    if (!refusal.isEmpty()) {
+        m_commitMessageOpen = true;
+        const auto release = qScopeGuard([this] { m_commitMessageOpen = false; });
+        updateControlText(m_currentRow);
+        refuseValue(this, refusal);
+        return false;
+    }
     if (changes)
         updateControlText(m_currentRow);
+    showEdited(changes);
     return true;
 }
 

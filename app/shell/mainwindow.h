@@ -565,6 +565,9 @@ private:
         bool checkable = false);
     void enable(const char *caption, bool on);
     void enableAll(const QStringList &captions, bool on);
+    // Save's rule: the document holds unsaved changes, or a grid cell's edit is open (Save
+    // and its shortcut commit it first, also in a document unmodified until then).
+    bool hasSomethingToSave(const TLDocument *doc) const;
     void startDockAnimation(bool unfold, int duration);
     // The one listener of the documents: a document's announcement of a step committed,
     // undone or redone, mapped as every other change is.

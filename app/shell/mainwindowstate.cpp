@@ -29,6 +29,11 @@ void MainWindow::enableAll(const QStringList &captions, bool on)
     }
 }
 
+bool MainWindow::hasSomethingToSave(const TLDocument *doc) const
+{
+    return doc && (doc->m_modified || (m_treeView && m_treeView->isEditingCell()));
+}
+
 namespace {
 
 const QStringList &viewAndReportButtons()
@@ -52,6 +57,11 @@ void MainWindow::updateUIBtnStatus(unsigned mask)
         return;
     TLDocument *doc = m_currentDoc;
     refreshDocumentTab(doc);
+    // Rows an undo took away hand the selection to the last row before any command reads
+    // it: read as it was, the commands followed rows no longer there and went grey (and the
+    // font buttons showed no task) while the grid showed a task selected.
+    if (doc)
+        m_treeView->outRowSetLastRow();
     QList<int> rows = m_treeView->selectedRows();
     const int cur = m_treeView->currentRow();
 
@@ -83,7 +93,7 @@ void MainWindow::updateUIBtnStatus(unsigned mask)
             enableAll({ QStringLiteral("Print"), QStringLiteral("Find"), QStringLiteral("Export PDF"),
                           QStringLiteral("Selected"), QStringLiteral("Today"), QStringLiteral("Insert Hyperlink") },
                 hasTasks);
-            enable("Save", hasTasks && doc->m_modified);
+            enable("Save", hasTasks && hasSomethingToSave(doc));
             if (hasTasks) {
                 if (TLTaskInfo *task = doc->getTaskInfoByRow(cur)) {
                     const QList<int> sizes = QFontDatabase::standardSizes();
@@ -330,7 +340,7 @@ void MainWindow::updateUndoOrRedoBtn()
     }
     enable("Undo", !doc->m_actionManager.m_undoStack.isEmpty());
     enable("Redo", !doc->m_actionManager.m_redoStack.isEmpty());
-    enable("Save", doc->m_modified);
+    enable("Save", hasSomethingToSave(doc));
 }
 
 void MainWindow::updateFontBtnByRow(int row)

@@ -122,6 +122,10 @@ public:
     // task whose predecessor is unfinished is held back to 0 (HeldBack in the result); a
     // percent below 100 resets the successors, whose work cannot have started.
     static unsigned int setProgress(TLDocument *doc, const QList<TLTaskInfo *> &tasks, double fraction);
+    // A percent typed as text ("50", "50%", "50.5" or the language's own "50,5"), read by one
+    // rule: true with the fraction 0 … 1; a text that is no number from 0 to 100 is refused
+    // and `refusal` says why.
+    static bool progressFromText(const QString &text, double *fraction, QString *refusal);
     // Each task follows the one before it in the list: a chain, never a fan.
     static unsigned int link(TLDocument *doc, const QList<TLTaskInfo *> &chain);
     // Every link between any two of the tasks given.

@@ -1,5 +1,6 @@
-// The one door's field edits beside the schedule's: a duration typed as text, priority,
-// notes and the custom text, baselines, and the tasks placed again on a new working time.
+// The one door's field edits beside the schedule's: a duration or a percent typed as text,
+// priority, notes and the custom text, baselines, and the tasks placed again on a new working
+// time.
 #include "document/taskedits.h"
 
 #include "document/actionmanager.h"
@@ -7,9 +8,14 @@
 #include "model/durationtext.h"
 #include "model/tltaskcollection.h"
 #include "model/tltaskinfo.h"
+#include "tlversion.h"
 
 #include <QColor>
+#include <QCoreApplication>
+#include <QLocale>
 #include <QVector>
+
+#include <cmath>
 
 namespace {
 const int highestPriority = 8;
@@ -76,6 +82,41 @@ unsigned int TLTaskEdits::setDurationText(
     if (!durationFromText(doc, task, text, suffix, &value, refusal) || task->isParent())
         return TLChange::None;
     return setDuration(doc, task, value);
+}
+
+// ---- progress typed -----------------------------------------------------------------------
+
+bool TLTaskEdits::progressFromText(const QString &text, double *fraction, QString *refusal)
+{
+    if (refusal)
+        refusal->clear();
+    QString number = text.trimmed();
+    const QLocale &language = TLVersion::s_locale;
+    if (number.endsWith(QLatin1Char('%')) || number.endsWith(language.percent()))
+        number.chop(1);
+    number = number.trimmed();
+    // The written form first, then the language's own (its decimal comma). Digit groups are
+    // refused in both: "50,5" where a comma groups digits is no percent, and reading it as
+    // 505 or as 50.5 would be a guess.
+    bool ok = false;
+    double value = 0.0;
+    for (QLocale reading : { QLocale::c(), language }) {
+        reading.setNumberOptions(reading.numberOptions() | QLocale::RejectGroupSeparator);
+        value = reading.toDouble(number, &ok);
+        if (ok)
+            break;
+    }
+    if (ok && std::isfinite(value) && value >= 0.0 && value <= 100.0) {
+        if (fraction)
+            *fraction = value / 100.0;
+        return true;
+    }
+    if (refusal) {
+        *refusal = QCoreApplication::translate(
+            "TLTaskEdits", "\"%1\" is not a percentage. Type a number from 0 to 100, such as 50.")
+                       .arg(text.trimmed());
+    }
+    return false;
 }
 
 // ---- texts and priority -------------------------------------------------------------------

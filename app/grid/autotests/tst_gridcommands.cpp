@@ -550,6 +550,8 @@ void TestGridCommands::ctrlHomeAndEndGoToTheEnds()
     QCOMPARE(h.grid->selectedRows(), QList<int>({ rows - 1 }));
     QCOMPARE(doc->m_taskCollection->activeTask, doc->getTaskInfoByRow(rows - 1));
     QVERIFY2(inView(rows - 1), qPrintable(QString::number(h.grid->vScroll())));
+    // Apart from the editor's closing, which Save follows alone.
+    h.host.m_changes.removeAll(unsigned(ViewChange::History));
     QCOMPARE(h.host.m_changes.size(), 1);
     QCOMPARE(h.host.m_changes.first() & (ViewChange::Spans | TLChange::Document), 0u);
 

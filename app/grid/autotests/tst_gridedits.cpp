@@ -16,6 +16,7 @@
 #include <QDateTimeEdit>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QScopeGuard>
 #include <QtTest>
 
 using namespace ViewDriver;
@@ -89,6 +90,7 @@ private slots:
     void duplicateNameAsks();
     void progress_data();
     void progress();
+    void progressWaitsForPredecessor_data();
     void progressWaitsForPredecessor();
     void baselineCost_data();
     void baselineCost();
@@ -114,6 +116,9 @@ private slots:
     void arrowStepsAreStepsEach();
     void leavingCellCommits_data();
     void leavingCellCommits();
+    void tabStepsAlongTheRow_data();
+    void tabStepsAlongTheRow();
+    void rowTypedWithTab();
     void durationsTypedDownAColumn();
     void refusedValueKeepsTheCell_data();
     void refusedValueKeepsTheCell();
@@ -224,64 +229,115 @@ void TestGridEdits::duplicateNameAsks()
     QVERIFY(h.undoRedoRoundTrip(before, QStringLiteral("Modify")));
 }
 
+// A percent typed in the cell is read as written, in the written form or in the language's
+// own; any other text is refused with one message, and the task and the history stay.
 void TestGridEdits::progress_data()
 {
-    QTest::addColumn<bool>("throughText");
+    QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("typed");
-    QTest::addColumn<double>("stored");
-    QTest::newRow("text 150%") << true << QStringLiteral("150%") << 1.0;
-    QTest::newRow("text negative") << true << QStringLiteral("-20") << 0.0;
-    QTest::newRow("text empty") << true << QString() << 0.0;
-    QTest::newRow("text 40") << true << QStringLiteral("40") << 0.4;
-    QTest::newRow("number 250") << false << QStringLiteral("250") << 1.0;
-    QTest::newRow("number 35") << false << QStringLiteral("35") << 0.35;
+    QTest::addColumn<int>("leave");
+    QTest::addColumn<double>("stored"); // -1: refused, the task keeps its 10 %
+    const QString en = QStringLiteral("en_US");
+    const QString de = QStringLiteral("de_DE");
+    const int enter = Qt::Key_Return;
+    const int down = Qt::Key_Down;
+    QTest::newRow("a number") << en << "40" << enter << 0.4;
+    QTest::newRow("a percent sign") << en << "50%" << enter << 0.5;
+    QTest::newRow("blanks around") << en << " 50 % " << down << 0.5;
+    QTest::newRow("a decimal point") << en << "50.5" << down << 0.505;
+    QTest::newRow("the language's decimal comma") << de << "50,5" << down << 0.505;
+    QTest::newRow("a decimal point in a comma language") << de << "50.5" << enter << 0.505;
+    QTest::newRow("all of it") << en << "100" << enter << 1.0;
+    QTest::newRow("none of it") << en << "0" << enter << 0.0;
+    QTest::newRow("a comma that is no decimal") << en << "50,5" << down << -1.0;
+    QTest::newRow("a letter for a digit") << en << "7o" << down << -1.0;
+    QTest::newRow("more than all") << en << "150%" << enter << -1.0;
+    QTest::newRow("negative") << en << "-20" << enter << -1.0;
+    QTest::newRow("digit groups") << en << "1,000" << enter << -1.0;
+    QTest::newRow("empty") << en << "" << enter << -1.0;
 }
 
 void TestGridEdits::progress()
 {
-    QFETCH(bool, throughText);
+    QFETCH(QString, language);
     QFETCH(QString, typed);
+    QFETCH(int, leave);
     QFETCH(double, stored);
+    const QLocale kept = TLVersion::s_locale;
+    const auto restore = qScopeGuard([kept] { TLVersion::s_locale = kept; });
+    TLVersion::s_locale = QLocale(language);
     // "Loose" has no predecessor; it starts at 10 % so that every value is a change.
     GridHarness h(QString::fromLatin1(plan).replace(QStringLiteral("Loose |"), QStringLiteral("Loose | pct=10 |")));
     const QByteArray before = ProjectFixture::snapshot(*h.doc());
-    h.grid->updataItem(3, h.column(GridColumnKind::Progress), false);
-    if (throughText) {
-        h.grid->textEdit()->setText(typed);
-        h.grid->taskNameBCostNotesEdit();
-    } else {
-        h.grid->durationEditText(typed);
+    QLineEdit *line = openCellEditor(h, 3, GridColumnKind::Progress);
+    QVERIFY(line);
+    line->selectAll();
+    QTest::keyClick(line, Qt::Key_Delete);
+    QTest::keyClicks(line, typed);
+    if (stored < 0) {
+        // The box takes the focus, as a modal one does: the field's own commit says nothing more.
+        DialogSeam::queueHandler([line](QDialog *) {
+            QFocusEvent out(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+            QCoreApplication::sendEvent(line, &out);
+            return int(QMessageBox::Ok);
+        });
+    }
+    leaveCell(h, line, leave);
+    if (stored < 0) {
+        QCOMPARE(DialogSeam::messageTexts(),
+            QStringList { QStringLiteral("\"%1\" is not a percentage. Type a number from 0 to 100, such as 50.")
+                              .arg(typed.trimmed()) });
+        QCOMPARE(ProjectFixture::snapshot(*h.doc()), before);
+        QVERIFY(undoNames(h.doc()).isEmpty());
+        QVERIFY(h.grid->valueSpinBox()->isVisible());
+        QCOMPARE(h.grid->currentRow(), 3);
+        return;
     }
     QCOMPARE(h.doc()->getTaskInfoByID(4)->Percent, stored);
     QVERIFY(h.undoRedoRoundTrip(before, QStringLiteral("Modify")));
     QVERIFY(DialogSeam::messageTexts().isEmpty());
 }
 
+// The progress rule holds a percent back behind an unfinished predecessor and says so once,
+// however the edit ends: the box's focus change commits nothing a second time.
+void TestGridEdits::progressWaitsForPredecessor_data()
+{
+    QTest::addColumn<int>("leave"); // 0: the commit called as the editor's own
+    QTest::newRow("commit") << 0;
+    QTest::newRow("Return") << int(Qt::Key_Return);
+    QTest::newRow("Down") << int(Qt::Key_Down);
+    QTest::newRow("Tab") << int(Qt::Key_Tab);
+}
+
 void TestGridEdits::progressWaitsForPredecessor()
 {
+    QFETCH(int, leave);
     GridHarness h(QString::fromLatin1(plan));
-    const int column = h.column(GridColumnKind::Progress);
-    for (bool throughText : { false, true }) {
-        DialogSeam::clear();
-        GtTreeView::s_textEditGuard = 0;
-        h.doc()->getTaskInfoByID(3)->Percent = 0.3; // "Build" waits for "Design" (0 %)
-        const QByteArray before = ProjectFixture::snapshot(*h.doc());
-        h.grid->updataItem(2, column, false);
-        DialogSeam::queueAnswer(QMessageBox::Ok);
-        if (throughText) {
-            h.grid->textEdit()->setText(QStringLiteral("80%"));
-            h.grid->taskNameBCostNotesEdit();
-        } else {
-            h.grid->durationEditText(QStringLiteral("80"));
-        }
-        QCOMPARE(h.doc()->getTaskInfoByID(3)->Percent, 0.0);
-        QCOMPARE(DialogSeam::messageTexts(), QStringList({ QStringLiteral("Make sure the front task is complete.") }));
-        QVERIFY(h.undoRedoRoundTrip(before, QStringLiteral("Modify")));
-    }
+    h.doc()->getTaskInfoByID(3)->Percent = 0.3; // "Build" waits for "Design" (0 %)
+    const QByteArray before = ProjectFixture::snapshot(*h.doc());
+    QLineEdit *line = openCellEditor(h, 2, GridColumnKind::Progress);
+    QVERIFY(line);
+    line->selectAll();
+    QTest::keyClicks(line, QStringLiteral("80"));
+    DialogSeam::queueHandler([line](QDialog *) {
+        QFocusEvent out(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+        QCoreApplication::sendEvent(line, &out);
+        return int(QMessageBox::Ok);
+    });
+    if (leave == 0)
+        h.grid->durationEditText(line->text());
+    else
+        leaveCell(h, line, leave);
+    QCOMPARE(h.doc()->getTaskInfoByID(3)->Percent, 0.0);
+    QCOMPARE(DialogSeam::messageTexts(), QStringList({ QStringLiteral("Make sure the front task is complete.") }));
+    QVERIFY(h.undoRedoRoundTrip(before, QStringLiteral("Modify")));
+
     // A finished predecessor lets the value through.
-    h.grid->updataItem(5, column, false);
+    DialogSeam::clear();
+    h.grid->updataItem(5, h.column(GridColumnKind::Progress), false);
     h.grid->durationEditText(QStringLiteral("60"));
     QCOMPARE(h.doc()->getTaskInfoByID(6)->Percent, 0.6);
+    QVERIFY(DialogSeam::messageTexts().isEmpty());
 }
 
 void TestGridEdits::baselineCost_data()
@@ -688,22 +744,28 @@ void TestGridEdits::leavingCellCommits_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<int>("leave");
     QTest::addColumn<int>("rowAfter");
+    // The current column after, counted from the cell's; a press makes the ID cell current.
+    QTest::addColumn<int>("columnStep");
     const int duration = int(GridColumnKind::Duration);
     const int name = int(GridColumnKind::Task);
-    QTest::newRow("duration, Down") << duration << "4" << int(Qt::Key_Down) << 4;
-    QTest::newRow("duration, Up") << duration << "4" << int(Qt::Key_Up) << 2;
-    QTest::newRow("duration, Tab") << duration << "4" << int(Qt::Key_Tab) << 3;
-    QTest::newRow("duration, Shift+Tab") << duration << "4" << int(Qt::Key_Backtab) << 3;
-    QTest::newRow("duration, press elsewhere") << duration << "4" << PressElsewhere << 5;
-    QTest::newRow("name, Up") << name << "Wiring" << int(Qt::Key_Up) << 2;
-    QTest::newRow("name, Down") << name << "Wiring" << int(Qt::Key_Down) << 4;
-    QTest::newRow("name, Tab") << name << "Wiring" << int(Qt::Key_Tab) << 3;
-    QTest::newRow("name, Shift+Tab") << name << "Wiring" << int(Qt::Key_Backtab) << 3;
-    QTest::newRow("name, press elsewhere") << name << "Wiring" << PressElsewhere << 5;
-    QTest::newRow("progress, Down") << int(GridColumnKind::Progress) << "40" << int(Qt::Key_Down) << 4;
-    QTest::newRow("notes, Up") << int(GridColumnKind::Notes) << "Check twice" << int(Qt::Key_Up) << 2;
+    QTest::newRow("duration, Down") << duration << "4" << int(Qt::Key_Down) << 4 << 0;
+    QTest::newRow("duration, Up") << duration << "4" << int(Qt::Key_Up) << 2 << 0;
+    QTest::newRow("duration, Tab") << duration << "4" << int(Qt::Key_Tab) << 3 << 1;
+    QTest::newRow("duration, Shift+Tab") << duration << "4" << int(Qt::Key_Backtab) << 3 << -1;
+    QTest::newRow("duration, press elsewhere") << duration << "4" << PressElsewhere << 5 << 0;
+    QTest::newRow("name, Up") << name << "Wiring" << int(Qt::Key_Up) << 2 << 0;
+    QTest::newRow("name, Down") << name << "Wiring" << int(Qt::Key_Down) << 4 << 0;
+    QTest::newRow("name, Tab") << name << "Wiring" << int(Qt::Key_Tab) << 3 << 1;
+    // The ID cell is never current from the keyboard: the name is the row's first cell.
+    QTest::newRow("name, Shift+Tab") << name << "Wiring" << int(Qt::Key_Backtab) << 3 << 0;
+    QTest::newRow("name, press elsewhere") << name << "Wiring" << PressElsewhere << 5 << 0;
+    QTest::newRow("progress, Down") << int(GridColumnKind::Progress) << "40" << int(Qt::Key_Down) << 4 << 0;
+    QTest::newRow("progress, Tab") << int(GridColumnKind::Progress) << "40" << int(Qt::Key_Tab) << 3 << 1;
+    QTest::newRow("notes, Up") << int(GridColumnKind::Notes) << "Check twice" << int(Qt::Key_Up) << 2 << 0;
     QTest::newRow("baseline start, Down")
-        << int(GridColumnKind::BaselineStart) << "2024-01-16" << int(Qt::Key_Down) << 4;
+        << int(GridColumnKind::BaselineStart) << "2024-01-16" << int(Qt::Key_Down) << 4 << 0;
+    QTest::newRow("baseline start, Shift+Tab")
+        << int(GridColumnKind::BaselineStart) << "2024-01-16" << int(Qt::Key_Backtab) << 3 << -1;
 }
 
 void TestGridEdits::leavingCellCommits()
@@ -712,6 +774,7 @@ void TestGridEdits::leavingCellCommits()
     QFETCH(QString, typed);
     QFETCH(int, leave);
     QFETCH(int, rowAfter);
+    QFETCH(int, columnStep);
     const auto typeIn = [&](GridHarness &h) {
         QLineEdit *line = openCellEditor(h, 3, GridColumnKind(kind));
         if (line) {
@@ -737,10 +800,78 @@ void TestGridEdits::leavingCellCommits()
     leaveCell(h, line, leave);
     QVERIFY(!h.grid->isHaveBtnShow());
     QCOMPARE(h.grid->currentRow(), rowAfter);
+    QCOMPARE(h.grid->currentColumn(),
+        leave == PressElsewhere ? h.column(GridColumnKind::Id) : h.column(GridColumnKind(kind)) + columnStep);
     QCOMPARE(contents(h.doc()), wanted);
     QCOMPARE(undoNames(h.doc()).size(), 1);
     QVERIFY(h.undoRedoRoundTrip(before, undoNames(h.doc()).first()));
     QCOMPARE(DialogSeam::messageTexts(), QStringList());
+}
+
+// Tab and Shift+Tab step along the row, as in any grid, and stop at its first and last cells;
+// they never add a task, and with no editor open they record nothing.
+void TestGridEdits::tabStepsAlongTheRow_data()
+{
+    QTest::addColumn<int>("from"); // a column; -1 none current, -2 the last one
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("to"); // -2 the last one
+    QTest::newRow("Tab") << 1 << int(Qt::Key_Tab) << 2;
+    QTest::newRow("Shift+Tab") << 3 << int(Qt::Key_Backtab) << 2;
+    QTest::newRow("Tab on the last cell") << -2 << int(Qt::Key_Tab) << -2;
+    QTest::newRow("Shift+Tab on the first cell") << 1 << int(Qt::Key_Backtab) << 1;
+    QTest::newRow("Tab on a row without a current cell") << -1 << int(Qt::Key_Tab) << 1;
+}
+
+void TestGridEdits::tabStepsAlongTheRow()
+{
+    QFETCH(int, from);
+    QFETCH(int, key);
+    QFETCH(int, to);
+    GridHarness h(QString::fromLatin1(plan));
+    const int last = h.grid->columnCount() - 1;
+    h.grid->updataItem(2, from == -2 ? last : qMax(from, 0), false);
+    if (from == -1)
+        h.grid->setCurrentCell(2, -1);
+    const QByteArray before = ProjectFixture::snapshot(*h.doc());
+    ViewDriver::key(h.grid.get(), key, key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+    QCOMPARE(h.grid->currentRow(), 2);
+    QCOMPARE(h.grid->currentColumn(), to == -2 ? last : to);
+    QCOMPARE(h.grid->selectedRows(), QList<int>({ 2 }));
+    QVERIFY(!h.grid->isHaveBtnShow());
+    QCOMPARE(ProjectFixture::snapshot(*h.doc()), before);
+    QVERIFY(undoNames(h.doc()).isEmpty());
+}
+
+// A row typed with Tab between its cells, with the keys going wherever the focus is: each value
+// lands in its own cell, one step each (Tab once stayed in the cell, so that the next value
+// replaced the one just typed).
+void TestGridEdits::rowTypedWithTab()
+{
+    GridHarness h(QString::fromLatin1(plan));
+    QApplication::setActiveWindow(h.grid.get());
+    QVERIFY(QTest::qWaitForWindowActive(h.grid.get()));
+    h.grid->updataItem(3, h.column(GridColumnKind::Duration), false);
+    h.grid->setFocus();
+    QTRY_VERIFY(h.grid->hasFocus());
+    const auto type = [](int key, const QString &text = QString()) {
+        QWidget *focus = QApplication::focusWidget();
+        QVERIFY(focus);
+        ViewDriver::key(focus, key, Qt::NoModifier, text);
+    };
+    type(Qt::Key_6, QStringLiteral("6"));
+    QVERIFY(h.grid->valueSpinBox()->isVisible());
+    type(Qt::Key_Tab);
+    QCOMPARE(h.grid->currentColumn(), h.column(GridColumnKind::Progress));
+    QVERIFY(!h.grid->isHaveBtnShow());
+    type(Qt::Key_5, QStringLiteral("5"));
+    type(Qt::Key_0, QStringLiteral("0"));
+    QCOMPARE(h.grid->valueSpinBox()->text(), QStringLiteral("50"));
+    type(Qt::Key_Return);
+    const TLTaskInfo *task = h.doc()->getTaskInfoByID(4);
+    QCOMPARE(TLTaskInfo::getDurValueByTaskInfo(h.doc(), task), 6.0);
+    QCOMPARE(task->Percent, 0.5);
+    QCOMPARE(undoNames(h.doc()), QStringList({ QStringLiteral("Modify"), QStringLiteral("Modify") }));
+    QCOMPARE(h.doc()->visibleRowCount(), 6);
 }
 
 // Values typed down a column, each on the cell the last Down made current and each left with

@@ -389,6 +389,8 @@ private slots:
     void tabSwitchMidEditCommitsIntoItsDocument_data();
     void tabSwitchMidEditCommitsIntoItsDocument();
     void saveAndCloseTakeTheTypedValue();
+    void saveKeyMidEditOfAnUnmodifiedPlan_data();
+    void saveKeyMidEditOfAnUnmodifiedPlan();
     void findShortcutTakesTheKeyboard();
     void commandShortcutMidEditCommitsFirst();
 
@@ -1007,6 +1009,72 @@ void TestEditRoutes::saveAndCloseTakeTheTypedValue()
     QCOMPARE(DialogSeam::messageTexts(), QStringList { QStringLiteral("Do you want to save plan?") });
     QVERIFY(back.loadFromFile(path));
     QCOMPARE(back.getTaskInfoByRow(2)->Name, QStringLiteral("Closing"));
+}
+
+// Ctrl+S while the first change of a saved, unmodified plan is typed: the key saves the plan
+// with the value in it, as the button does (Save was grey until then, and its key reached
+// nobody). Save is offered while the cell is edited, and grey again once the edit ends with
+// nothing changed.
+void TestEditRoutes::saveKeyMidEditOfAnUnmodifiedPlan_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("saved");
+    QTest::newRow("name") << int(GridColumnKind::Task) << QStringLiteral("CtrlS-test") << QStringLiteral("CtrlS-test");
+    QTest::newRow("duration") << int(GridColumnKind::Duration) << QStringLiteral("7") << QStringLiteral("7");
+    QTest::newRow("progress") << int(GridColumnKind::Progress) << QStringLiteral("40") << QStringLiteral("0.4");
+}
+
+void TestEditRoutes::saveKeyMidEditOfAnUnmodifiedPlan()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, typed);
+    QFETCH(QString, saved);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    MainWindow window;
+    showWindow(window);
+    QApplication::setActiveWindow(&window);
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    TLDocument *doc = window.currentDocument();
+    DialogSeam::queueFile(
+        dir.filePath(QStringLiteral("plan")), QStringLiteral("Quillfern Tavloplan XML Files (*.tlpx)"));
+    window.saveAs();
+    const QString path = doc->m_filePath;
+    QVERIFY(QFileInfo::exists(path));
+    QVERIFY(!doc->m_modified);
+    QAction *save = window.action(QStringLiteral("Save"));
+    QVERIFY(!save->isEnabled());
+
+    GtTreeView *grid = window.treeView();
+    const auto shownLine
+        = [grid] { return grid->textEdit()->isVisible() ? grid->textEdit() : grid->valueSpinBox()->lineEdit(); };
+    openCell(window, 2, GridColumnKind(kind));
+    QVERIFY(grid->isEditingCell());
+    QVERIFY(save->isEnabled());
+    // Left with nothing typed: the plan holds nothing new to save.
+    grid->finishEditing();
+    QVERIFY(!grid->isEditingCell());
+    QVERIFY(!save->isEnabled());
+    QVERIFY(!doc->m_modified);
+
+    openCell(window, 2, GridColumnKind(kind));
+    QLineEdit *line = shownLine();
+    QVERIFY(line->isVisible());
+    line->selectAll();
+    QTest::keyClicks(line, typed);
+    QTest::keyClick(line, Qt::Key_S, Qt::ControlModifier);
+    QVERIFY(!grid->isEditingCell());
+    QVERIFY(!doc->m_modified);
+    QVERIFY(!save->isEnabled());
+    TLDocument back;
+    QVERIFY(back.loadFromFile(path));
+    const TLTaskInfo *task = back.getTaskInfoByRow(2);
+    const QString got = kind == int(GridColumnKind::Task) ? task->Name
+        : kind == int(GridColumnKind::Duration) ? QString::number(TLTaskInfo::getDurValueByTaskInfo(&back, task))
+                                                : QString::number(task->Percent);
+    QCOMPARE(got, saved);
+    QCOMPARE(DialogSeam::messageTexts(), QStringList());
 }
 
 // Ctrl+F hands the keyboard to the find box, its last text selected: what is typed next is

@@ -73,6 +73,8 @@ private slots:
     void fontSizeSteps();
     void delaySwitchesExcludeEachOther();
     void closeStoresGeometry();
+    void commandsFollowUndoAndRedo_data();
+    void commandsFollowUndoAndRedo();
     void broughtToFrontKeepsItsState_data();
     void broughtToFrontKeepsItsState();
     void dockFoldsAndIgnoresClicksWhileMoving();
@@ -213,6 +215,66 @@ void TestMainWindow::commandState()
         QVERIFY2(!window.action(caption)->isEnabled(), qPrintable(caption));
     if (rows == QList<int> { 5 })
         QVERIFY(window.action(QStringLiteral("Milestone"))->isChecked());
+}
+
+// After every edit, undo and redo the commands show what the selected rows allow, as a fresh
+// selection of the same rows shows it. Undone adds once left the selection on rows no longer
+// there while the commands were read: Milestone, Progress and Indent went grey with a task
+// selected, and the font buttons showed no task.
+void TestMainWindow::commandsFollowUndoAndRedo_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<int>("selected");
+    const auto l = [](const char *text) { return QString::fromLatin1(text).split(QLatin1Char(',')); };
+    QTest::newRow("two adds undone") << l("Add Task,Add Task,Undo,Undo") << 5;
+    QTest::newRow("two adds undone and redone") << l("Add Task,Add Task,Undo,Undo,Redo,Redo") << 5;
+    QTest::newRow("an added row made italic, both undone") << l("Add Task,Italic,Undo,Undo") << 5;
+    QTest::newRow("adds undone onto an italic row") << l("Italic,Add Task,Add Task,Undo,Undo") << 5;
+    QTest::newRow("italic undone") << l("Italic,Undo") << 5;
+    QTest::newRow("italic redone") << l("Italic,Undo,Redo") << 5;
+    QTest::newRow("last row removed") << l("Remove Task") << 4;
+    QTest::newRow("last row removed, undone") << l("Remove Task,Undo") << 4;
+    QTest::newRow("indented") << l("Indent Task") << 5;
+    QTest::newRow("indented, undone") << l("Indent Task,Undo") << 5;
+    QTest::newRow("milestone taken off, undone, redone") << l("Milestone,Undo,Redo") << 5;
+    QTest::newRow("added, removed, undone twice") << l("Add Task,Remove Task,Undo,Undo") << 5;
+}
+
+void TestMainWindow::commandsFollowUndoAndRedo()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(int, selected);
+    MainWindow window;
+    window.resize(1400, 800);
+    window.addDocument(ProjectFixture::build(QString::fromLatin1(Plan)).release());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const auto states = [&window] {
+        QStringList shown;
+        for (const char *caption : { "Milestone", "Progress", "Indent Task", "Outdent Task", "Add Sub Task",
+                 "Remove Task", "Move Up", "Move Down", "Split Task", "Bold", "Italic", "Underline" }) {
+            const QAction *act = window.action(QLatin1String(caption));
+            shown << QStringLiteral("%1 %2%3").arg(QLatin1String(caption),
+                act->isEnabled() ? QStringLiteral("on") : QStringLiteral("off"),
+                act->isChecked() ? QStringLiteral(" checked") : QString());
+        }
+        return shown;
+    };
+    select(window, { 5 });
+    for (const QString &step : steps) {
+        if (step == QLatin1String("Undo"))
+            window.undoSlot();
+        else if (step == QLatin1String("Redo"))
+            window.redoSlot();
+        else
+            window.action(step)->trigger();
+    }
+    const QList<int> rows = window.treeView()->selectedRows();
+    QCOMPARE(rows, QList<int> { selected });
+    QCOMPARE(window.treeView()->currentRow(), selected);
+    const QStringList shown = states();
+    select(window, rows);
+    QCOMPARE(shown, states());
 }
 
 void TestMainWindow::broughtToFrontKeepsItsState_data()

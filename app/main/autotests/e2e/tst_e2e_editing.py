@@ -1,9 +1,11 @@
 #!/usr/bin/env python3
 """Leaving a grid cell by any way but Escape keeps what was typed in it, driven with real keys
 and clicks under the program's own X server: a column of durations typed with Down between
-them, a cell left by Tab, a name left by Up, a name still being typed when Ctrl+S saves, each
-read back from the saved package; a name being typed when another document's tab is clicked;
-and Ctrl+F, after which what is typed goes to the find box and renames no task.
+them, a cell left by Tab and the next cell of the row typed, a name left by Up, a name still
+being typed when Ctrl+S saves, also as the first change after a save, each read back from the
+saved package; a name being typed when another document's tab is clicked; Ctrl+F, after which
+what is typed goes to the find box and renames no task; and percents that are none refused
+with one message each.
 
 usage: tst_e2e_editing.py <path of Tavloplan>"""
 
@@ -14,9 +16,16 @@ import zipfile
 import xml.etree.ElementTree as ET
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from tst_e2e_session import Session  # noqa: E402
+from tst_e2e_session import Session, is_bar  # noqa: E402
 
 NAMES = ["Plan", "Design", "Build", "Test", "Launch"]
+PERCENTS = [0, 0, 0, 50, 0]  # Test's, typed after the Tab that left its duration
+
+
+def is_done(rgb):
+    # The done part of a bar: the default green.
+    r, g, b = rgb
+    return 80 <= r <= 130 and 195 <= g <= 240 and 80 <= b <= 130
 
 
 def package_tasks(path):
@@ -48,12 +57,18 @@ class Editing(Session):
         for days in ("3", "4", "5"):
             self.desk.type(days)
             self.desk.key("Down")
-        self.begin("a duration left by Tab")
+        self.begin("a duration left by Tab, the next cell typed")
         self.desk.type("6")
         self.desk.key("Tab")
+        # Tab stepped to Progress: what is typed now goes there, not over the 6.
+        self.desk.type("50")
+        self.desk.key("Return")
+        self.desk.settle(0.5)
+        os.makedirs(self.shots, exist_ok=True)
+        self.desk.still_shot().save_png(os.path.join(self.shots, "editing-after-tab.png"))
         # Launch keeps its day: the unit the others are measured in.
         self.begin("a name left by Up")
-        self.desk.key("Left", "Left", "Left")
+        self.desk.key("Left", "Left", "Left", "Left")
         self.desk.type("Testing")
         self.desk.key("Up")
 
@@ -66,7 +81,7 @@ class Editing(Session):
         self.check(not self.boxes(before), "saving asked nothing")
         return path
 
-    def check_saved(self, path, names, days):
+    def check_saved(self, path, names, days, percents=None):
         tasks = package_tasks(path)
         got = [t["Name"] for t in tasks]
         self.check(got == names, "the saved names are %s, typed %s" % (got, names))
@@ -74,6 +89,20 @@ class Editing(Session):
         unit = secs[-1]
         got_days = [s / unit for s in secs]
         self.check(got_days == days, "the saved durations are %s days, typed %s" % (got_days, days))
+        percents = percents or PERCENTS
+        got_percents = [round(float(t.get("Percent", "0")) * 100, 3) for t in tasks]
+        self.check(got_percents == percents, "the saved percents are %s, typed %s" % (got_percents, percents))
+
+    def save_key_after_save(self, path):
+        self.begin("Ctrl+S while the first change after a save is typed")
+        before = set(self.desk.windows("."))
+        # Nothing is modified since the save, so Save was grey: its key must still save.
+        self.desk.click(*self.cell(4, "name"))
+        self.desk.settle(0.5)
+        self.desk.type("CtrlS-test")
+        self.save_with_keys(path)
+        self.check(not self.boxes(before), "saving asked nothing")
+        self.check_saved(path, ["Plan", "Design", "Building", "Testing", "CtrlS-test"], [3, 4, 5, 6, 1])
 
     def switch_tabs_mid_edit(self, path):
         self.begin("a second document")
@@ -135,7 +164,8 @@ class Editing(Session):
         self.check(len(boxes) <= 1, "at most the search's own message opened: %s" % boxes)
         name = self.read_cell(2, "name")
         self.check(name == "Building", "the selected task keeps its name: %r" % name)
-        count = len(self.bars())
+        # Testing's bar is half done: its done part counts, the rest may be under the pane.
+        count = len(self.bars(lambda rgb: is_bar(rgb) or is_done(rgb)))
         self.check(count == len(NAMES), "no task was added: %d bars" % count)
 
     def refused_then_click(self, path):
@@ -162,6 +192,29 @@ class Editing(Session):
         self.save_with_keys(path)
         self.check_saved(path, ["Plan", "Design", "Building", "Testing", "Release"], [3, 2, 5, 6, 1])
 
+    def refused_percents(self, path):
+        self.begin("percents that are none")
+        # From Design's duration, just typed, one cell right: its Progress, at 0 %.
+        self.desk.key("Right")
+        for text in ("7o", "50,5"):
+            before = set(self.desk.windows("."))
+            # The first text typed on the cell, the second over the value kept after the
+            # refusal; each left with Down, which the refusal holds back.
+            self.desk.type(text)
+            self.desk.key("Down")
+            self.desk.settle(1.0)
+            boxes = self.boxes(before)
+            self.check(len(boxes) == 1, "one message says %r is no percentage: %s" % (text, boxes))
+            self.desk.key("Return")
+            self.desk.settle(0.8)
+            self.check(not self.boxes(before), "the message for %r is gone and no second one opened" % text)
+            self.desk.focus(self.window)
+        self.desk.type("25")
+        self.desk.key("Down")
+        self.save_with_keys(path)
+        self.check_saved(path, ["Plan", "Design", "Building", "Testing", "Release"], [3, 2, 5, 6, 1],
+                         [0, 25, 0, 50, 0])
+
 
 def main():
     if len(sys.argv) != 2:
@@ -174,9 +227,11 @@ def main():
         session.type_without_return()
         saved = session.save_while_editing()
         session.check_saved(saved, ["Plan", "Design", "Building", "Testing", "Launch"], [3, 4, 5, 6, 1])
+        session.save_key_after_save(saved)
         session.switch_tabs_mid_edit(saved)
         session.find_then_type()
         session.refused_then_click(saved)
+        session.refused_percents(saved)
     finally:
         session.desk.close()
     print("end-to-end editing passed")

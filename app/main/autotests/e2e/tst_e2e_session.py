@@ -171,11 +171,11 @@ class Session:
         self.desk.click(x + dx, y + dy)
         self.desk.settle(0.8)
 
-    def bars(self):
+    def bars(self, colour=is_bar):
         """Bars of the chart, top to bottom, as (left, right, middle y)."""
         shot = self.desk.still_shot()
         rows = {}
-        for x, y in shot.find(is_bar, (0, 150, shot.width - 400, shot.height - 30), step=2):
+        for x, y in shot.find(colour, (0, 150, shot.width - 400, shot.height - 30), step=2):
             rows.setdefault(y, []).append(x)
         bars, last_y = [], -10
         for y in sorted(rows):
