@@ -26,6 +26,7 @@ struct RatedOutline
         p = addTask(doc, 0, 4, s);
         a = addTask(doc, 0, 4, p);
         b = addTask(doc, 0, 2, s);
+        c = addTask(doc, 0, 1);
         assign(a, QStringLiteral("Ann"), 0, 10.0);
         assign(b, QStringLiteral("Bob"), 0, 20.0);
         a->setPercent(0.5);
@@ -54,6 +55,7 @@ struct RatedOutline
     TLTaskInfo *p = nullptr;
     TLTaskInfo *a = nullptr;
     TLTaskInfo *b = nullptr;
+    TLTaskInfo *c = nullptr; // on its own, below S
 };
 } // namespace
 
@@ -87,6 +89,7 @@ private slots:
     void withoutDocument();
     void editsSumTheSubTasks_data();
     void editsSumTheSubTasks();
+    void cutRollsUpSpansItLaid();
 };
 
 void TestRollups::percentComplete_data()
@@ -620,7 +623,7 @@ void TestRollups::editsSumTheSubTasks_data()
     QTest::addColumn<double>("cost");
     QTest::addColumn<double>("work");
     QTest::addColumn<double>("remaining");
-    // Rows: 0 S, 1 P, 2 A, 3 B.
+    // Rows: 0 S, 1 P, 2 A, 3 B, 4 C.
     QTest::newRow("outdent the only sub-task")
         << Edit([](TLDocument &doc) { return TLTaskEdits::outdent(&doc, { 2 }); }) << 0.0 << 640.0 << 48.0 << 480.0;
     QTest::newRow("delete the only sub-task")
@@ -680,6 +683,23 @@ void TestRollups::editsSumTheSubTasks()
     while (!actions.m_redoStack.isEmpty())
         actions.redo();
     QCOMPARE(TLEditCheck::state(f.doc), after);
+}
+
+// A cut lays every summary's span again, also one outside the outline it cut from that held
+// a span its sub-tasks no longer give: the summaries above it take their progress from its
+// new span, as a full recompute gives it.
+void TestRollups::cutRollsUpSpansItLaid()
+{
+    RatedOutline f;
+    f.p->Finish = day(9);
+    f.p->DurationSecs = TLTaskInfo::durationSecs(&f.doc, f.p->Start, f.p->Finish, f.p->DurationUnits);
+    f.doc.updateAllSummaryPercent();
+    const double stale = f.s->Percent;
+    QVERIFY(TLTaskEdits::cut(&f.doc, { 4 }) & TLChange::Outline);
+    QCOMPARE(f.p->Finish, day(4));
+    QVERIFY(f.s->Percent != stale);
+    const QString left = f.notRolledUp();
+    QVERIFY2(left.isEmpty(), qPrintable(left));
 }
 
 QTEST_GUILESS_MAIN(TestRollups)
