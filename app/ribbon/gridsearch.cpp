@@ -46,8 +46,12 @@ QString taskState(const TLTaskInfo *task)
         .join(QLatin1Char('\n'));
 }
 
-// Duration and progress move dates and roll-ups of other tasks: their step takes every task.
-bool reschedules(GridColumnKind kind) { return kind == GridColumnKind::Duration || kind == GridColumnKind::Progress; }
+// Duration and progress move dates and roll-ups of other tasks, and a baseline cost rolls up
+// into the summaries above: their step takes every task, so that undo gives those back too.
+bool reachesOtherTasks(GridColumnKind kind)
+{
+    return kind == GridColumnKind::Duration || kind == GridColumnKind::Progress || kind == GridColumnKind::BaselineCost;
+}
 
 } // namespace
 
@@ -247,7 +251,7 @@ bool GridSearch::replaceByItem(const QString &search, const QString &replacement
                 }
                 TLUndoStep step(doc, UndoName::ReplaceText);
                 const RowColumnData::ColumnData *entry = model->getColumnDataByColumn(column);
-                if (entry && reschedules(GridCellText::kindOfTitle(doc, entry->Key)))
+                if (entry && reachesOtherTasks(GridCellText::kindOfTitle(doc, entry->Key)))
                     step.saveAllTasks();
                 else
                     step.saveTask(task);

@@ -656,6 +656,9 @@ void TestLateDates::fullReschedule()
     TLTaskInfo *b = addTask(doc, 2, 9, summary); // five working days over a weekend
     link(a, b);
     a->Percent = 1.0;
+    // Costs of their assignments: a task without any has none.
+    assign(a, QStringLiteral("Ann"));
+    assign(b, QStringLiteral("Bob"));
     a->Cost = 30;
     b->Cost = 12;
     doc.rescheduleAll();

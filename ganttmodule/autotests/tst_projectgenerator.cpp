@@ -22,6 +22,7 @@ private slots:
     void mspdiImportsAsGenerated();
     void assignedResourcesAreOnTheSheet_data();
     void assignedResourcesAreOnTheSheet();
+    void packageOpensWithItsRollUps();
 
 private:
     static QString describe(const TLDocument &doc);
@@ -321,6 +322,49 @@ void TestProjectGenerator::assignedResourcesAreOnTheSheet()
     const int missing = unlisted.size();
     qDeleteAll(unlisted);
     QCOMPARE(missing, 0);
+}
+
+// A generated package opens with the roll-ups its tasks give: each task's cost, work and
+// remaining cost and each summary's progress are what a full roll-up of the opened plan
+// gives, so that the first edit below a summary moves nothing the edit did not change.
+void TestProjectGenerator::packageOpensWithItsRollUps()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("plan.tlpx"));
+    {
+        TLDocument doc;
+        TLProjectGenerator(7, 60).generate(doc);
+        TLProjectGenerator::rollUp(doc);
+        QVERIFY(doc.saveTo(path, true, false));
+    }
+    const auto rollUps = [](const TLDocument &doc) {
+        QStringList lines;
+        for (const TLTaskInfo *t : doc.taskList())
+            lines << QStringLiteral("%1 %2 %3 %4 %5")
+                         .arg(t->ID)
+                         .arg(t->Percent, 0, 'g', 17)
+                         .arg(t->Cost, 0, 'g', 17)
+                         .arg(t->Work, 0, 'g', 17)
+                         .arg(t->RemainingCost, 0, 'g', 17);
+        return lines;
+    };
+    TLDocument opened;
+    QVERIFY(opened.loadFromTLGT(path));
+    const QStringList asOpened = rollUps(opened);
+    // The plan has summaries partly done and costs to sum.
+    bool summaryBegun = false;
+    for (const TLTaskInfo *t : opened.taskList())
+        summaryBegun = summaryBegun || (t->isParent() && t->Percent > 0.0 && t->Cost > 0.0);
+    QVERIFY(summaryBegun);
+    // What an edit of each task counts, then the full roll-up.
+    for (TLTaskInfo *t : opened.taskList()) {
+        if (!t->isParent())
+            t->updateCostAndWork(&opened);
+    }
+    opened.rollUpAll();
+    opened.updateAllSummaryPercent();
+    QCOMPARE(rollUps(opened), asOpened);
 }
 
 QTEST_MAIN(TestProjectGenerator)

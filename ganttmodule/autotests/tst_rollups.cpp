@@ -1,10 +1,65 @@
 #include "costfixture.h"
+#include "testsupport/tleditcheck.h"
 #include "testsupport/tlprojectgenerator.h"
+
+#include "document/actionmanager.h"
+#include "document/taskedits.h"
 
 #include "timebudget.h"
 #include <QtTest>
 
 using namespace CostFixture;
+
+namespace {
+using Edit = std::function<unsigned int(TLDocument &doc)>;
+
+// S { P { A: 4 d, Ann at $10 an hour, half done }, B: 2 d, Bob at $20 an hour }: S costs
+// $640 for 48 h of work, $480 of it still to spend. Rolled up by a full recompute, as
+// after opening.
+struct RatedOutline
+{
+    RatedOutline()
+    {
+        TLEditCheck::fillStepNames();
+        doc.m_autoZoom = false;
+        s = addTask(doc, 0, 4);
+        p = addTask(doc, 0, 4, s);
+        a = addTask(doc, 0, 4, p);
+        b = addTask(doc, 0, 2, s);
+        c = addTask(doc, 0, 1);
+        assign(a, QStringLiteral("Ann"), 0, 10.0);
+        assign(b, QStringLiteral("Bob"), 0, 20.0);
+        a->setPercent(0.5);
+        for (TLTaskInfo *t : doc.taskList()) {
+            doc.m_rowColumn->m_rowHeights.append(24.0);
+            if (!t->isParent())
+                t->updateCostAndWork(&doc);
+        }
+        doc.invalidateRows();
+        doc.rescheduleAll();
+        doc.m_modified = false;
+    }
+    // The roll-ups and late dates a full pass gives over the dates the edit laid, against
+    // what the edit left.
+    QString notRolledUp()
+    {
+        const QString left = TLEditCheck::state(doc);
+        doc.rollUpAll();
+        doc.updateAllSummaryPercent();
+        doc.updateAllTaskEarlyLate();
+        return TLEditCheck::firstDifference(left, TLEditCheck::state(doc));
+    }
+
+    TLDocument doc;
+    TLTaskInfo *s = nullptr;
+    TLTaskInfo *p = nullptr;
+    TLTaskInfo *a = nullptr;
+    TLTaskInfo *b = nullptr;
+    TLTaskInfo *c = nullptr; // on its own, below S
+};
+} // namespace
+
+Q_DECLARE_METATYPE(Edit)
 
 class TestRollups : public QObject
 {
@@ -32,6 +87,9 @@ private slots:
     void namesOfWholeDocument();
     void loopedOutlineEnds();
     void withoutDocument();
+    void editsSumTheSubTasks_data();
+    void editsSumTheSubTasks();
+    void cutRollsUpSpansItLaid();
 };
 
 void TestRollups::percentComplete_data()
@@ -556,6 +614,92 @@ void TestRollups::withoutDocument()
     summary->basisSubUpdateCostAndWork(&doc);
     leaf->updateParentCostAndWork(&doc, 4, 0, false);
     QCOMPARE(summary->Cost, 0.0);
+}
+
+void TestRollups::editsSumTheSubTasks_data()
+{
+    QTest::addColumn<Edit>("edit");
+    QTest::addColumn<double>("formerSummaryCost"); // P's, once it has no sub-tasks
+    QTest::addColumn<double>("cost");
+    QTest::addColumn<double>("work");
+    QTest::addColumn<double>("remaining");
+    // Rows: 0 S, 1 P, 2 A, 3 B, 4 C.
+    QTest::newRow("outdent the only sub-task")
+        << Edit([](TLDocument &doc) { return TLTaskEdits::outdent(&doc, { 2 }); }) << 0.0 << 640.0 << 48.0 << 480.0;
+    QTest::newRow("delete the only sub-task")
+        << Edit([](TLDocument &doc) { return TLTaskEdits::removeTasks(&doc, { 2 }); }) << 0.0 << 320.0 << 16.0 << 320.0;
+    QTest::newRow("cut the only sub-task")
+        << Edit([](TLDocument &doc) { return TLTaskEdits::cut(&doc, { 2 }); }) << 0.0 << 320.0 << 16.0 << 320.0;
+    // Two steps: the task that was a summary then lasts 2 days.
+    QTest::newRow("duration of a former summary") << Edit([](TLDocument &doc) {
+        TLTaskEdits::outdent(&doc, { 2 });
+        return TLTaskEdits::setDuration(&doc, doc.getTaskInfoByRow(1), 2);
+    }) << 0.0 << 640.0 << 48.0 << 480.0;
+    // A: 2 d, $160, $80 of it to spend.
+    QTest::newRow("duration of a rated sub-task")
+        << Edit([](TLDocument &doc) { return TLTaskEdits::setDuration(&doc, doc.getTaskInfoByRow(2), 2); }) << -1.0
+        << 480.0 << 32.0 << 400.0;
+    // B half done: $160 of it to spend.
+    QTest::newRow("progress of a rated sub-task")
+        << Edit([](TLDocument &doc) { return TLTaskEdits::setProgress(&doc, { doc.getTaskInfoByRow(3) }, 0.5); })
+        << -1.0 << 640.0 << 48.0 << 320.0;
+    QTest::newRow("resource taken off") << Edit([](TLDocument &doc) {
+        return TLTaskEdits::setAssignments(&doc, doc.getTaskInfoByRow(3), { qMakePair(QStringLiteral("Bob"), false) });
+    }) << -1.0 << 320.0 << 32.0 << 160.0;
+}
+
+// After each edit a task with no sub-tasks and no assignments has no cost or work, and a
+// summary's cost, work and remaining cost are its sub-tasks' sums: what a full recompute
+// gives. Undo gives back the whole plan before, redo the one after.
+void TestRollups::editsSumTheSubTasks()
+{
+    QFETCH(Edit, edit);
+    QFETCH(double, formerSummaryCost);
+    QFETCH(double, cost);
+    QFETCH(double, work);
+    QFETCH(double, remaining);
+    RatedOutline f;
+    QCOMPARE(f.s->Cost, 640.0);
+    QCOMPARE(f.s->Work, 48.0);
+    QCOMPARE(f.s->RemainingCost, 480.0);
+    const QString before = TLEditCheck::state(f.doc);
+    QVERIFY(edit(f.doc) != TLChange::None);
+    if (formerSummaryCost >= 0.0) {
+        QVERIFY(!f.p->isParent());
+        QCOMPARE(f.p->Cost, formerSummaryCost);
+        QCOMPARE(f.p->Work, 0.0);
+        QCOMPARE(f.p->RemainingCost, 0.0);
+    }
+    QCOMPARE(f.s->Cost, cost);
+    QCOMPARE(f.s->Work, work);
+    QCOMPARE(f.s->RemainingCost, remaining);
+    const QString after = TLEditCheck::state(f.doc);
+    const QString stale = f.notRolledUp();
+    QVERIFY2(stale.isEmpty(), qPrintable(stale));
+    ActionManager &actions = f.doc.m_actionManager;
+    while (!actions.m_undoStack.isEmpty())
+        actions.undo();
+    QCOMPARE(TLEditCheck::state(f.doc), before);
+    while (!actions.m_redoStack.isEmpty())
+        actions.redo();
+    QCOMPARE(TLEditCheck::state(f.doc), after);
+}
+
+// A cut lays every summary's span again, also one outside the outline it cut from that held
+// a span its sub-tasks no longer give: the summaries above it take their progress from its
+// new span, as a full recompute gives it.
+void TestRollups::cutRollsUpSpansItLaid()
+{
+    RatedOutline f;
+    f.p->Finish = day(9);
+    f.p->DurationSecs = TLTaskInfo::durationSecs(&f.doc, f.p->Start, f.p->Finish, f.p->DurationUnits);
+    f.doc.updateAllSummaryPercent();
+    const double stale = f.s->Percent;
+    QVERIFY(TLTaskEdits::cut(&f.doc, { 4 }) & TLChange::Outline);
+    QCOMPARE(f.p->Finish, day(4));
+    QVERIFY(f.s->Percent != stale);
+    const QString left = f.notRolledUp();
+    QVERIFY2(left.isEmpty(), qPrintable(left));
 }
 
 QTEST_GUILESS_MAIN(TestRollups)

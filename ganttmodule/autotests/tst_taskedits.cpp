@@ -553,10 +553,9 @@ void TestTaskEdits::randomEditsKeepPromises()
 {
     QFETCH(quint32, firstSeed);
     for (quint32 seed = firstSeed; seed < firstSeed + 10; ++seed) {
-        // Plans whose assignments cost nothing: the costs an edit of a task with rated
-        // assignments moves in its summaries are not held to a full recompute yet (the long
-        // run of tools/editcheck shows them).
-        const TLEditCheck::Result r = TLEditCheck::run(seed, 20, 100, {}, TLEditCheck::Recompute::RollUps, false);
+        // Plans whose assignments have rates: every edit leaves the summaries' cost, work and
+        // remaining cost the sums of their sub-tasks'.
+        const TLEditCheck::Result r = TLEditCheck::run(seed, 20, 100, {}, TLEditCheck::Recompute::RollUps, true);
         QVERIFY2(r.passed(),
             qPrintable(QStringLiteral("seed %1 edit %2 (%3): %4").arg(seed).arg(r.at).arg(r.edit, r.fault)));
         QVERIFY(r.edits >= 100);

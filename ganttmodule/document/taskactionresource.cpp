@@ -149,14 +149,12 @@ QList<UndoTaskResourceItem *> TaskAction::taskSnapshots(
 
 void TaskAction::setTaskResources(TLTaskInfo *task, const QList<Resource *> &assignments, double cost, double work)
 {
-    const double oldCost = task->Cost;
-    const double oldWork = task->Work;
     task->clearResources();
     task->ResourceList = assignments;
     task->Cost = cost;
     task->Work = work;
-    task->updateParentCostAndWork(m_document, cost - oldCost, work - oldWork, false);
     task->updateResourceName(m_document);
+    // Its summaries sum its cost, work and remaining cost afresh.
     task->updateRemainCost(m_document);
 }
 

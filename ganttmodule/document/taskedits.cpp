@@ -344,8 +344,12 @@ unsigned int TLTaskEdits::setDurationUnit(TLDocument *doc, TLTaskInfo *task, uns
     step.saveAllTasks();
     // The unit weighs the task in its summary's progress.
     const TLSummaryProgress summaries(doc);
-    task->Work = task->transforNewUnitWork(doc, unit);
+    // A summary's work is the sum of its sub-tasks' in hours, whatever its unit.
+    if (!task->isParent())
+        task->Work = task->transforNewUnitWork(doc, unit);
     task->DurationUnits = unit;
+    // The summaries above sum the work in hours again, from the new unit.
+    task->sumCostsAbove(doc);
     unsigned int changes = TLChange::Dates;
     if (!task->isParent())
         changes |= applyDuration(doc, task, value, false);
@@ -464,11 +468,17 @@ unsigned int TLTaskEdits::afterOutline(TLDocument *doc, const QList<TLTaskInfo *
     if (!doc)
         return TLChange::None;
     const QList<TLTaskInfo *> around = touched.tasks(doc);
-    // A summary the edit left without sub-tasks counts its own remaining cost again
-    // before the summaries above sum it.
+    // A summary the edit left without sub-tasks holds no assignments: it keeps no cost or
+    // work of the tasks it lost, and counts its own remaining cost again before the
+    // summaries above sum it.
     for (TLTaskInfo *task : around) {
-        if (!task->isParent())
-            task->updateRemainCost(doc);
+        if (task->isParent())
+            continue;
+        if (task->ResourceList.isEmpty()) {
+            task->Cost = 0.0;
+            task->Work = 0.0;
+        }
+        task->updateRemainCost(doc);
     }
     doc->basisSubUpdateOutlinesOf(around + moved);
     // A summary the edit left without sub-tasks lists its own resources again.

@@ -10,6 +10,7 @@
 #include "model/tltaskinfo.h"
 
 #include <QSet>
+#include <QVector>
 
 #include <algorithm>
 #include <climits>
@@ -126,11 +127,36 @@ unsigned int TLTaskEdits::cut(TLDocument *doc, QList<int> rows)
     TLOutlineTouch touched;
     for (int row : qAsConst(rows))
         touched.before(doc, doc->getTaskInfoByRow(row));
+    // The cut lays every summary's span again, not only those it took tasks from: a summary
+    // whose span moved weighs otherwise in the progress of the summaries above it.
+    struct Span
+    {
+        unsigned int id;
+        unsigned int start;
+        unsigned int finish;
+    };
+    QVector<Span> spans;
+    for (const TLTaskInfo *task : doc->taskList()) {
+        if (task && task->isParent())
+            spans.append({ task->ID, task->Start, task->Finish });
+    }
     const int before = doc->taskCount();
     doc->m_clipboard.cut(rows);
     if (doc->taskCount() == before)
         return TLChange::None;
     const unsigned int changes = afterOutline(doc, {}, touched);
+    // From the end of the list: a summary after the summaries below it.
+    bool moved = false;
+    for (auto it = spans.crbegin(); it != spans.crend(); ++it) {
+        TLTaskInfo *task = doc->getTaskInfoByID(it->id);
+        if (task && (task->Start != it->start || task->Finish != it->finish)) {
+            task->updateParentPercent(doc);
+            moved = true;
+        }
+    }
+    // A summary's slack text reads whether it has any progress.
+    if (moved)
+        countLateDates(doc);
     step.commit(changes);
     return changes;
 }

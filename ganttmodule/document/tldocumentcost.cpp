@@ -49,10 +49,6 @@ struct LeafSums
     double cost = 0.0;
     double work = 0.0;
     double leafRemaining = 0.0; // of the tasks without sub-tasks that have resources
-    // For the refresh of remaining costs: the sum over every task below with resources
-    // as it stood, and the changes the refresh makes below.
-    double remaining = 0.0;
-    double remainingChange = 0.0;
     double baseline = 0.0;
     bool anyBaseline = false;
     bool anyLeaf = false;
@@ -60,15 +56,12 @@ struct LeafSums
     unsigned int baseFinish = 0;
     NameList names;
 
-    void addLeaf(TLDocument *doc, const TLTaskInfo *leaf, double change)
+    void addLeaf(TLDocument *doc, const TLTaskInfo *leaf)
     {
         cost += leaf->Cost;
         work += leaf->transforHourWork(doc, leaf->Work);
-        if (leaf->isHaveResource()) {
+        if (leaf->isHaveResource())
             leafRemaining += leaf->RemainingCost;
-            remaining += leaf->RemainingCost;
-        }
-        remainingChange += change;
         if (!leaf->BaselineCost.isEmpty()) {
             anyBaseline = true;
             baseline += leaf->BaselineCost.toDouble();
@@ -80,16 +73,11 @@ struct LeafSums
         }
     }
 
-    // `summary` still holds its remaining cost from before the refresh.
-    void addSummary(const TLTaskInfo *summary, const LeafSums &below)
+    void addSummary(const LeafSums &below)
     {
         cost += below.cost;
         work += below.work;
         leafRemaining += below.leafRemaining;
-        remaining += below.remaining;
-        remainingChange += below.remainingChange + (below.remaining - summary->RemainingCost);
-        if (summary->isHaveResource())
-            remaining += summary->RemainingCost;
         baseline += below.baseline;
         anyBaseline = anyBaseline || below.anyBaseline;
         if (below.anyLeaf)
@@ -109,9 +97,7 @@ struct LeafSums
 // The sums of every summary, each task visited once: a summary is summed after all
 // the summaries below it, so deep outlines cost no more than flat ones. Children are
 // followed as the walks below one summary follow them: tasks that exist, each once,
-// never one that encloses the summary. `change` gives each task's change of remaining
-// cost (from the task and its place in the list), for the refresh that adds those
-// changes to the summaries above.
+// never one that encloses the summary.
 // `settled` sees each summary's sums as soon as they are final, before any summary
 // above it is summed.
 // `tops`: where the walk starts; the summaries below them are summed, those below no
@@ -135,8 +121,7 @@ struct SummarySums
     auto end() const { return settledInOrder.cend(); }
 };
 
-template <typename Change, typename Settled>
-SummarySums sumBelowSummaries(TLDocument *doc, const QVector<Top> &tops, Change change, Settled settled)
+template <typename Settled> SummarySums sumBelowSummaries(TLDocument *doc, const QVector<Top> &tops, Settled settled)
 {
     const size_t count = size_t(doc->taskList().size());
     SummarySums result;
@@ -179,11 +164,11 @@ SummarySums sumBelowSummaries(TLDocument *doc, const QVector<Top> &tops, Change 
                     continue;
                 takenBy[size_t(pos)] = taskPos;
                 if (!child->isParent()) {
-                    sums.addLeaf(doc, child, change(child, pos));
+                    sums.addLeaf(doc, child);
                 } else {
                     const int below = result.indexAt[size_t(pos)];
                     if (below >= 0)
-                        sums.addSummary(child, result.settledInOrder[size_t(below)].second);
+                        sums.addSummary(result.settledInOrder[size_t(below)].second);
                 }
             }
             settled(task, sums);
@@ -206,10 +191,9 @@ QVector<Top> summaryTops(const TLDocument *doc)
     return tops;
 }
 
-template <typename Change, typename Settled>
-SummarySums sumBelowSummaries(TLDocument *doc, Change change, Settled settled)
+template <typename Settled> SummarySums sumBelowSummaries(TLDocument *doc, Settled settled)
 {
-    return sumBelowSummaries(doc, summaryTops(doc), change, settled);
+    return sumBelowSummaries(doc, summaryTops(doc), settled);
 }
 
 void noneSettled(TLTaskInfo *, const LeafSums &) { }
@@ -237,31 +221,23 @@ void setResourceNames(TLTaskInfo *task)
     task->Resources = names.join(QLatin1String("; "));
 }
 
-// The walk of the refreshes that take every leaf's remaining cost anew: each leaf's own
-// remaining cost and resource names are taken while the walk reads its assignments anyway,
-// the leaves no summary holds after it, and the leaves' remaining costs change only once
-// the walk is over. Gives the summaries' sums; `settled` as for sumBelowSummaries.
-template <typename Settled> SummarySums refreshLeavesAndSum(TLDocument *doc, Settled settled)
+// Every task without sub-tasks takes its own remaining cost and resource names anew (and,
+// with `clearUnassigned`, a task without assignments has no cost or work), then every
+// summary sums the tasks below it: its remaining cost is the sum of theirs, never a sum
+// moved by differences. Gives the summaries' sums; `settled` as for sumBelowSummaries.
+template <typename Settled> SummarySums refreshLeavesAndSum(TLDocument *doc, Settled settled, bool clearUnassigned)
 {
-    const QList<TLTaskInfo *> &tasks = doc->taskList();
-    std::vector<double> fresh(size_t(tasks.size()), 0.0);
-    std::vector<char> done(size_t(tasks.size()), 0);
-    const auto takeLeaf = [&](TLTaskInfo *leaf, int pos) {
-        if (!done[size_t(pos)]) {
-            done[size_t(pos)] = 1;
-            fresh[size_t(pos)] = leaf->ownRemainingCost();
-            setResourceNames(leaf);
+    for (TLTaskInfo *task : doc->taskList()) {
+        if (!task || task->isParent())
+            continue;
+        if (clearUnassigned && task->ResourceList.isEmpty()) {
+            task->Cost = 0.0;
+            task->Work = 0.0;
         }
-        return fresh[size_t(pos)];
-    };
-    SummarySums sums = sumBelowSummaries(
-        doc, [&](TLTaskInfo *leaf, int pos) { return takeLeaf(leaf, pos) - leaf->RemainingCost; }, settled);
-    for (int pos = 0; pos < tasks.size(); ++pos) {
-        TLTaskInfo *task = tasks.at(pos);
-        if (task && !task->isParent())
-            task->RemainingCost = takeLeaf(task, pos);
+        task->RemainingCost = task->ownRemainingCost();
+        setResourceNames(task);
     }
-    return sums;
+    return sumBelowSummaries(doc, settled);
 }
 } // namespace
 
@@ -295,8 +271,7 @@ void TLDocument::updateResourcesName()
     }
     if (!m_taskCollection)
         return;
-    const auto sums = sumBelowSummaries(
-        this, [](const TLTaskInfo *, int) { return 0.0; }, noneSettled);
+    const auto sums = sumBelowSummaries(this, noneSettled);
     for (const auto &entry : sums) {
         entry.first->clearResources();
         entry.first->Resources = entry.second.names.text();
@@ -305,26 +280,19 @@ void TLDocument::updateResourcesName()
 
 void TLDocument::updateCostCompletCostWork()
 {
-    // As updateRemainCost on every task in list order, where a summary first takes the
-    // sum over the tasks with resources below it and every task hands its change to
-    // all the summaries above it; summed in one pass instead of walking the summaries
-    // above every task.
+    // As updateRemainCost on every task: each task without sub-tasks counts its own
+    // remaining cost, and each summary sums those of the tasks with resources below it,
+    // in one pass instead of walking the summaries above every task.
     if (!m_taskCollection)
         return;
     const TLLocalDays::ZoneHold zone;
-    QHash<const TLTaskInfo *, double> fresh;
     for (TLTaskInfo *task : qAsConst(m_taskList)) {
         if (task && !task->isParent())
-            fresh.insert(task, task->ownRemainingCost());
+            task->RemainingCost = task->ownRemainingCost();
     }
-    const auto sums = sumBelowSummaries(
-        this,
-        [&fresh](const TLTaskInfo *leaf, int) { return fresh.value(leaf, leaf->RemainingCost) - leaf->RemainingCost; },
-        noneSettled);
-    for (auto it = fresh.cbegin(); it != fresh.cend(); ++it)
-        const_cast<TLTaskInfo *>(it.key())->RemainingCost = it.value();
+    const auto sums = sumBelowSummaries(this, noneSettled);
     for (const auto &entry : sums)
-        entry.first->RemainingCost = entry.second.remaining + entry.second.remainingChange;
+        entry.first->RemainingCost = entry.second.leafRemaining;
 }
 
 void TLDocument::updateRemainingCostsAndNames()
@@ -332,18 +300,17 @@ void TLDocument::updateRemainingCostsAndNames()
     touchTasks();
     // updateCostCompletCostWork and then updateResourcesName, in one walk: the names a
     // summary takes come from the assignments of the tasks below it alone, which the
-    // remaining costs leave as they are, and the summaries' own assignments, which the
-    // costs read, are cleared only once the walk is over.
+    // remaining costs leave as they are.
     if (!m_taskCollection) {
         updateCostCompletCostWork();
         updateResourcesName();
         return;
     }
     const TLLocalDays::ZoneHold zone;
-    const SummarySums sums = refreshLeavesAndSum(this, noneSettled);
+    const SummarySums sums = refreshLeavesAndSum(this, noneSettled, false);
     for (const auto &entry : sums) {
         TLTaskInfo *summary = entry.first;
-        summary->RemainingCost = entry.second.remaining + entry.second.remainingChange;
+        summary->RemainingCost = entry.second.leafRemaining;
         summary->clearResources();
         summary->Resources = entry.second.names.text();
     }
@@ -354,8 +321,7 @@ namespace {
 void rollUpBelow(TLDocument *doc, const QVector<Top> &tops)
 {
     const TLLocalDays::ZoneHold zone;
-    const auto sums = sumBelowSummaries(
-        doc, tops, [](const TLTaskInfo *, int) { return 0.0; }, noneSettled);
+    const auto sums = sumBelowSummaries(doc, tops, noneSettled);
     for (const auto &entry : sums)
         setFromBelow(entry.first, entry.second);
 }
@@ -421,10 +387,10 @@ void TLDocument::updateResourcesNameOf(const QList<TLTaskInfo *> &tasks)
 void TLDocument::rollUpAll()
 {
     // basisSubUpdateFromSomeColumn, updateCostCompletCostWork and updateResourcesName
-    // in turn, in one walk of the outline. Each summary takes its sums the moment they
-    // are final, so the summaries above it read it as the second of those passes would:
-    // resources cleared and the remaining cost of the tasks below. The leaves' own
-    // remaining costs change only after the walk, as in that pass.
+    // in turn, in one walk of the outline, after every task without sub-tasks took its
+    // own remaining cost and names (and a task without assignments lost any cost or work
+    // it held from when it was a summary). Each summary takes its sums the moment they are
+    // final, so the summaries above it read it as the second of those passes would.
     if (!m_taskCollection) {
         basisSubUpdateFromSomeColumn();
         updateCostCompletCostWork();
@@ -432,9 +398,7 @@ void TLDocument::rollUpAll()
         return;
     }
     const TLLocalDays::ZoneHold zone;
-    const SummarySums sums = refreshLeavesAndSum(this, setFromBelow);
-    for (const auto &entry : sums)
-        entry.first->RemainingCost = entry.second.remaining + entry.second.remainingChange;
+    refreshLeavesAndSum(this, setFromBelow, true);
 }
 
 void TLDocument::replaceTaskResourceName(QString oldName, QString newName)

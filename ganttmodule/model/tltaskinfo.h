@@ -222,6 +222,15 @@ public:
     // Summary roll-ups: differences passed to the ancestors, and summaries rebuilt
     // from their leaves.
     void updateParentCostAndWork(TLDocumentBase *doc, double costDiff, double workDiff, bool workInTaskUnit);
+    // Cost, work and remaining cost of this summary summed afresh from its direct sub-tasks
+    // as they stand, as the full roll-up sums them (TLDocument::rollUpAll): each sub-task
+    // once, in order; a task without sub-tasks gives its work in hours and its remaining
+    // cost when it has resources, a summary what it holds. Nothing on a task without.
+    void sumCostsOfSubTasks(TLDocumentBase *doc);
+    // The same for every summary above this task, nearest first: after a change of the
+    // task's cost, work or remaining cost its summaries hold the sums, not sums moved by
+    // the difference.
+    void sumCostsAbove(TLDocumentBase *doc);
     void updateParentCompletCost(TLDocumentBase *doc, double diff);
     void updateParentStrBaseCost(TLDocumentBase *doc, double diff);
     void updateParentInfoFromSomeColumn(TLDocumentBase *doc, bool add, bool workInTaskUnit);

@@ -111,14 +111,8 @@ void TLTaskInfo::addOrDelResourceByName(TLDocumentBase *doc, QString name, bool 
     if (found >= 0 && add)
         return;
     if (found >= 0) {
-        Resource *assignment = ResourceList.takeAt(found);
-        const double c = resourceCost(doc, assignment);
-        const double w = getDurationValue(doc, assignment->WorkSecs, int(DurationUnits));
-        delete assignment;
-        Cost -= c;
-        Work -= w;
-        updateParentCostAndWork(doc, -c, -w, false);
-        updateRemainCost(doc);
+        delete ResourceList.takeAt(found);
+        updateCostAndWork(doc);
     } else if (add) {
         auto *assignment = new Resource;
         if (const ResourceInfo *row = doc->m_resourceInfo->getResourceInfoByName(name)) {
@@ -134,12 +128,7 @@ void TLTaskInfo::addOrDelResourceByName(TLDocumentBase *doc, QString name, bool 
         assignment->Name = name;
         assignment->WorkSecs = assignment->Type == 0 ? DurationSecs : 0;
         ResourceList.append(assignment);
-        const double c = resourceCost(doc, assignment);
-        const double w = assignment->Type == 0 ? getDurationValue(doc, assignment->WorkSecs, int(DurationUnits)) : 0.0;
-        updateParentCostAndWork(doc, c, w, false);
-        Cost += c;
-        Work += w;
-        updateRemainCost(doc);
+        updateCostAndWork(doc);
     }
     updateResourceName(doc);
     updateParentResources(doc, true);
@@ -266,9 +255,8 @@ void TLTaskInfo::updateCostAndWork(TLDocumentBase *doc)
 {
     if (!hasCollection(doc))
         return;
-    if (isParent()) {
-        basisSubUpdateCostAndWork(doc);
-    } else {
+    if (!isParent()) {
+        // A task without assignments costs nothing and has no work.
         double newCost = 0.0;
         double newWork = 0.0;
         for (const Resource *assignment : qAsConst(ResourceList)) {
@@ -277,11 +265,8 @@ void TLTaskInfo::updateCostAndWork(TLDocumentBase *doc)
             newCost += resourceCost(doc, assignment);
             newWork += getDurationValue(doc, assignment->WorkSecs, int(DurationUnits));
         }
-        const double costDiff = newCost - Cost;
-        const double workDiff = newWork - Work;
         Cost = newCost;
         Work = newWork;
-        updateParentCostAndWork(doc, costDiff, workDiff, false);
     }
     updateRemainCost(doc);
 }
@@ -290,19 +275,20 @@ void TLTaskInfo::updateRemainCost(TLDocumentBase *doc)
 {
     if (!hasCollection(doc))
         return;
-    const double old = RemainingCost;
-    double remaining = 0.0;
     if (isParent()) {
+        // The summaries below first, each after those below it: the pre-order walk backwards.
         const QList<TLTaskInfo *> below = TLTaskOutline::descendants(doc, this);
-        for (const TLTaskInfo *task : below) {
-            if (task->isHaveResource())
-                remaining += task->RemainingCost;
+        for (auto it = below.crbegin(); it != below.crend(); ++it) {
+            if ((*it)->isParent())
+                (*it)->sumCostsOfSubTasks(doc);
         }
+        sumCostsOfSubTasks(doc);
     } else {
-        remaining = ownRemainingCost();
+        RemainingCost = ownRemainingCost();
     }
-    RemainingCost = remaining;
-    updateParentCompletCost(doc, remaining - old);
+    // The summaries above summed afresh rather than moved by the difference, which leaves
+    // them apart from the full roll-up once a task joins or leaves them.
+    sumCostsAbove(doc);
 }
 
 double TLTaskInfo::ownRemainingCost() const

@@ -52,6 +52,50 @@ void TLTaskInfo::updateParentCostAndWork(TLDocumentBase *doc, double costDiff, d
     }
 }
 
+void TLTaskInfo::sumCostsOfSubTasks(TLDocumentBase *doc)
+{
+    if (!hasCollection(doc) || !isParent())
+        return;
+    double cost = 0.0;
+    double work = 0.0;
+    double remaining = 0.0;
+    // A sub-task listed twice counts once, as in the full roll-up.
+    QSet<unsigned int> taken;
+    taken.reserve(Childs.size());
+    for (unsigned int id : qAsConst(Childs)) {
+        if (taken.contains(id))
+            continue;
+        taken.insert(id);
+        const TLTaskInfo *child = doc->getTaskInfoByID(id);
+        if (!child || child == this)
+            continue;
+        cost += child->Cost;
+        if (child->isParent()) {
+            work += child->Work;
+            remaining += child->RemainingCost;
+        } else {
+            work += child->transforHourWork(doc, child->Work);
+            if (child->isHaveResource())
+                remaining += child->RemainingCost;
+        }
+    }
+    // A summary holds no assignments of its own.
+    if (isHaveResource())
+        clearResources();
+    Cost = cost;
+    Work = work;
+    RemainingCost = remaining;
+}
+
+void TLTaskInfo::sumCostsAbove(TLDocumentBase *doc)
+{
+    if (!hasCollection(doc))
+        return;
+    const QList<TLTaskInfo *> above = TLTaskOutline::ancestors(doc, this);
+    for (TLTaskInfo *ancestor : above)
+        ancestor->sumCostsOfSubTasks(doc);
+}
+
 void TLTaskInfo::updateParentCompletCost(TLDocumentBase *doc, double diff)
 {
     if (!hasCollection(doc))

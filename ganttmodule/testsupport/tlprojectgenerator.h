@@ -148,6 +148,22 @@ public:
         doc.m_projectFinish = qMax(doc.m_projectFinish, doc.getMaxFinishSecs());
     }
 
+    // What the program's own edits keep in a plan, for a generated plan about to be written
+    // as a package, which opens with what it holds: each task's cost, work and remaining
+    // cost from its assignments, and each summary's sums, names and progress from the
+    // tasks below it. The dates stay as generated. Left apart, the package would open with
+    // summaries at no progress and no cost over sub-tasks partly done, until the first
+    // edit below each rolled it up.
+    static void rollUp(TLDocument &doc)
+    {
+        for (TLTaskInfo *task : doc.taskList()) {
+            if (task && !task->isParent())
+                task->updateCostAndWork(&doc);
+        }
+        doc.rollUpAll();
+        doc.updateAllSummaryPercent();
+    }
+
     // The tasks as document XML: a "Tasks" element holding one "Task" element each.
     static QByteArray writeTaskElements(const TLDocument &doc, unsigned int version = 0)
     {

@@ -38,6 +38,8 @@ int main(int argc, char **argv)
         }
         return 0;
     }
+    // The package holds the roll-ups its tasks give, as a package the program saves does.
+    TLProjectGenerator::rollUp(doc);
     if (!doc.saveTo(path, true, false)) {
         err << "cannot write " << path << '\n';
         return 1;

@@ -47,6 +47,8 @@ private slots:
     void replaceConvertsTheColumnValue();
     void durationReplaceReschedules();
     void progressReplaceHeldBack();
+    void replaceRollsUpIntoSummaries_data();
+    void replaceRollsUpIntoSummaries();
 
 private:
     static void search(RibbonTestWindow &w, const QString &text, const QString &column = QString(),
@@ -491,6 +493,53 @@ void TestFindReplace::progressReplaceHeldBack()
     QCOMPARE(w.task(QStringLiteral("Alpha"))->Percent, 0.5);
     QCOMPARE(w.task(QStringLiteral("Alpha two"))->Percent, 1.0);
     QCOMPARE(DialogSeam::messageTexts(), QStringList { QStringLiteral("Make sure the front task is complete.") });
+    QVERIFY(w.undoRedoRoundTrip(before, QStringLiteral("Replace Text")));
+}
+
+void TestFindReplace::replaceRollsUpIntoSummaries_data()
+{
+    QTest::addColumn<QString>("column");
+    QTest::addColumn<QString>("searched");
+    QTest::addColumn<QString>("replacement");
+    QTest::addColumn<bool>("all");
+    QTest::addColumn<double>("summary"); // the summary's baseline cost or progress afterwards
+    QTest::newRow("baseline cost, Replace") << "Baseline Cost"
+                                            << "5"
+                                            << "9" << false << 16.0;
+    QTest::newRow("baseline cost, Replace All") << "Baseline Cost"
+                                                << "5"
+                                                << "9" << true << 16.0;
+    QTest::newRow("progress, Replace") << "Progress"
+                                       << "25"
+                                       << "75" << false << 0.375;
+    QTest::newRow("progress, Replace All") << "Progress"
+                                           << "25"
+                                           << "75" << true << 0.375;
+}
+
+// A value that rolls up into the summary above: the replacement's step records the summary
+// too, so that undo gives back its sum with the replaced value.
+void TestFindReplace::replaceRollsUpIntoSummaries()
+{
+    QFETCH(QString, column);
+    QFETCH(QString, searched);
+    QFETCH(QString, replacement);
+    QFETCH(bool, all);
+    QFETCH(double, summary);
+    RibbonTestWindow w(QStringLiteral("Phase\n"
+                                      "  First | start=2024-01-08 | days=2 | pct=25 | cost=5\n"
+                                      "  Second | start=2024-01-08 | days=2 | cost=7\n"));
+    w.showColumn(column, true);
+    TLTaskInfo *phase = w.task(QStringLiteral("Phase"));
+    QCOMPARE(phase->BaselineCost.toDouble(), 12.0);
+    QCOMPARE(phase->Percent, 0.125);
+    const QByteArray before = ProjectFixture::snapshot(*w.doc());
+    search(w, searched, column, replacement);
+    if (all)
+        clickReplaceAll(w);
+    else
+        clickReplace(w);
+    QCOMPARE(column == QLatin1String("Progress") ? phase->Percent : phase->BaselineCost.toDouble(), summary);
     QVERIFY(w.undoRedoRoundTrip(before, QStringLiteral("Replace Text")));
 }
 
