@@ -459,11 +459,15 @@ QList<TLTaskInfo *> TLOutlineTouch::tasks(const TLDocument *doc) const
     return found;
 }
 
-unsigned int TLTaskEdits::afterOutline(TLDocument *doc, const QList<TLTaskInfo *> &moved, const TLOutlineTouch &touched)
+unsigned int TLTaskEdits::afterOutline(TLDocument *doc, const QList<TLTaskInfo *> &placed,
+    const TLOutlineTouch &touched, const QList<TLTaskInfo *> &entered)
 {
     if (!doc)
         return TLChange::None;
     const QList<TLTaskInfo *> around = touched.tasks(doc);
+    QList<TLTaskInfo *> moved = placed;
+    if (doc->m_taskCollection)
+        moved += doc->m_taskCollection->settleOutline(entered, around + placed);
     // A summary the edit left without sub-tasks counts its own remaining cost again
     // before the summaries above sum it.
     for (TLTaskInfo *task : around) {
@@ -476,10 +480,13 @@ unsigned int TLTaskEdits::afterOutline(TLDocument *doc, const QList<TLTaskInfo *
     return afterRollUp(doc, around + moved);
 }
 
-unsigned int TLTaskEdits::afterOutline(TLDocument *doc, const QList<TLTaskInfo *> &moved)
+unsigned int TLTaskEdits::afterOutline(TLDocument *doc, const QList<TLTaskInfo *> &placed)
 {
     if (!doc)
         return TLChange::None;
+    QList<TLTaskInfo *> moved = placed;
+    if (doc->m_taskCollection)
+        moved += doc->m_taskCollection->settleOutline(placed, placed);
     doc->basisSubUpdateFromSomeColumn();
     // Whichever summaries the edit reached take their progress again.
     doc->updateAllSummaryPercent();

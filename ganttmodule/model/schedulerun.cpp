@@ -320,6 +320,47 @@ void Schedule::spanChildren(ScheduleRun &run, TLTaskInfo *summary, bool checkLin
     }
 }
 
+void Schedule::settleSummary(ScheduleRun &run, TLTaskInfo *summary)
+{
+    TLDocumentBase *doc = run.document();
+    if (!summary || !doc || !run.collection() || summary->Childs.isEmpty())
+        return;
+    spanChildren(run, summary, false);
+    for (unsigned int id : qAsConst(summary->Predecessors)) {
+        TLTaskInfo *pred = byId(doc, id);
+        if (pred && pred != summary)
+            run.call([&run, pred, summary] { compare(run, pred, summary, 0, nullptr); });
+    }
+    for (unsigned int id : qAsConst(summary->Depends)) {
+        if (TLTaskInfo *next = byId(doc, id))
+            run.call([&run, summary, next] { compare(run, summary, next, 0, nullptr); });
+    }
+}
+
+void Schedule::holdBehindPredecessors(ScheduleRun &run, TLTaskInfo *task)
+{
+    TLDocumentBase *doc = run.document();
+    TLTaskCollection *c = run.collection();
+    if (!task || !doc || !c)
+        return;
+    QList<TLTaskInfo *> up;
+    c->parentIDListByTask(task, up);
+    // A link to a summary the task is under could never be kept: it holds nothing back.
+    TLTaskInfo *latest = nullptr;
+    const auto take = [&](const TLTaskInfo *owner) {
+        for (unsigned int id : qAsConst(owner->Predecessors)) {
+            TLTaskInfo *p = byId(doc, id);
+            if (p && p != task && !up.contains(p) && (!latest || p->Finish > latest->Finish))
+                latest = p;
+        }
+    };
+    take(task);
+    for (const TLTaskInfo *ancestor : qAsConst(up))
+        take(ancestor);
+    if (latest && task->Start < latest->Finish)
+        moveToPredecessor(run, latest, task, false);
+}
+
 void Schedule::spanAncestors(ScheduleRun &run, TLTaskInfo *task)
 {
     if (!task || !run.collection())
