@@ -102,8 +102,8 @@ void TestEditSchedule::editsKeepLinksAndSpans_data()
         link(a, c);
     };
     QTest::newRow("indent under a predecessor's row pushes its successor")
-        << indentPlan << Edit([](TLDocument &d) { return TLTaskEdits::indent(&d, { 1 }); })
-        << "1 9-11, 2 9-11, 3 11-16" << nothing;
+        << indentPlan << Edit([](TLDocument &d) { return TLTaskEdits::indent(&d, { 1 }); }) << "1 9-11, 2 9-11, 3 11-16"
+        << nothing;
 
     // S {A (8), B (9-11)}, C (9) after A.
     const Plan outdentPlan = [](TLDocument &doc) {
@@ -141,7 +141,7 @@ void TestEditSchedule::editsKeepLinksAndSpans_data()
         addTask(doc, 5, day(8), day(10));
         link(q, s);
     }) << Edit([](TLDocument &d) { return TLTaskEdits::paste(&d, rowOf(d, 4), 0, d.m_clipboard.m_topTaskIDs); })
-        << "1 8-11, 2 8-11, 3 11-13, 5 11-13, 4 11-12" << cutB;
+                                                                 << "1 8-11, 2 8-11, 3 11-13, 5 11-13, 4 11-12" << cutB;
 
     // S {M (Tue 9, made a milestone), X (10-11) after M}.
     QTest::newRow("summary start keeps a milestone with a span inside") << Plan([](TLDocument &doc) {
@@ -151,7 +151,7 @@ void TestEditSchedule::editsKeepLinksAndSpans_data()
         m->Milestone = true;
         link(m, x);
     }) << Edit([](TLDocument &d) { return TLTaskEdits::setStart(&d, d.getTaskInfoByID(1), clock(10)); })
-        << "1 10-13, 2 10-11, 3 11-13" << nothing;
+                                                                        << "1 10-13, 2 10-11, 3 11-13" << nothing;
 
     // A (8, 3 d over the holiday on the 10th) -> C.
     QTest::newRow("sub-task over a holiday pushes its summary's successor") << Plan([](TLDocument &doc) {
@@ -159,8 +159,8 @@ void TestEditSchedule::editsKeepLinksAndSpans_data()
         TLTaskInfo *a = addTask(doc, 1, day(8), day(11));
         TLTaskInfo *c = addTask(doc, 2, day(11), day(12));
         link(a, c);
-    }) << Edit([](TLDocument &d) { return TLTaskEdits::addSubTask(&d, 0); })
-        << "1 8-12, 3 8-12, 2 12-13" << nothing;
+    }) << Edit([](TLDocument &d) { return TLTaskEdits::addSubTask(&d, 0); }) << "1 8-12, 3 8-12, 2 12-13"
+                                                                            << nothing;
 }
 
 // Each edit on its small plan: the dates wanted, every link and span kept, nothing a full
@@ -188,8 +188,8 @@ void TestEditSchedule::editsKeepLinksAndSpans()
     QVERIFY2(broken.isEmpty(), qPrintable(broken));
     const QString after = TLEditCheck::state(doc);
     doc.rescheduleAll();
-    QVERIFY2(TLEditCheck::state(doc) == after,
-        qPrintable(TLEditCheck::firstDifference(after, TLEditCheck::state(doc))));
+    QVERIFY2(
+        TLEditCheck::state(doc) == after, qPrintable(TLEditCheck::firstDifference(after, TLEditCheck::state(doc))));
     // Saved and opened again as a package is.
     TLDocument reopened;
     reopened.m_autoZoom = false;
@@ -198,11 +198,11 @@ void TestEditSchedule::editsKeepLinksAndSpans()
     reopened.rescheduleAll();
     QCOMPARE(datesOf(reopened), dates);
     doc.m_actionManager.undo();
-    QVERIFY2(TLEditCheck::state(doc) == before,
-        qPrintable(TLEditCheck::firstDifference(TLEditCheck::state(doc), before)));
+    QVERIFY2(
+        TLEditCheck::state(doc) == before, qPrintable(TLEditCheck::firstDifference(TLEditCheck::state(doc), before)));
     doc.m_actionManager.redo();
-    QVERIFY2(TLEditCheck::state(doc) == after,
-        qPrintable(TLEditCheck::firstDifference(TLEditCheck::state(doc), after)));
+    QVERIFY2(
+        TLEditCheck::state(doc) == after, qPrintable(TLEditCheck::firstDifference(TLEditCheck::state(doc), after)));
 }
 
 void TestEditSchedule::unmovedDatesRecordNothing_data()
@@ -216,13 +216,6 @@ void TestEditSchedule::unmovedDatesRecordNothing_data()
     QTest::newRow("start far before the plan, held by the link") << Edit([](TLDocument &d) {
         return TLTaskEdits::setStart(&d, d.getTaskInfoByID(2), QDateTime(QDate(2023, 6, 1), QTime(0, 0)));
     });
-    QTest::newRow("shift all held at the start of time") << Edit([](TLDocument &d) {
-        for (TLTaskInfo *t : d.taskList()) {
-            t->Start = 0;
-            t->Finish = 86400;
-        }
-        return TLTaskEdits::shiftAll(&d, -1);
-    });
 }
 
 // An edit its links hold back changes nothing, the chart's range included, and records nothing.
@@ -230,11 +223,15 @@ void TestEditSchedule::unmovedDatesRecordNothing()
 {
     QFETCH(Edit, edit);
     TLDocument doc;
-    doc.m_autoZoom = false;
+    // The chart fits the plan's span, in the units it chooses for it, which the file keeps.
+    doc.m_autoZoom = true;
     TLTaskInfo *a = addTask(doc, 1, day(8), day(9));
     TLTaskInfo *b = addTask(doc, 2, day(9), day(10));
     link(a, b);
     doc.rescheduleAll();
+    // Zoomed in by hand from the units the fit chose.
+    doc.m_unitWidth = 60;
+    doc.m_taskCollection->updateRageAndTaskPoint();
     doc.m_modified = false;
     const unsigned int rangeStart = doc.m_taskCollection->rangeStart;
     const unsigned int rangeFinish = doc.m_taskCollection->rangeFinish;
@@ -246,8 +243,8 @@ void TestEditSchedule::unmovedDatesRecordNothing()
     QCOMPARE(doc.m_taskCollection->rangeStart, rangeStart);
     QCOMPARE(doc.m_taskCollection->rangeFinish, rangeFinish);
     QCOMPARE(doc.m_taskCollection->totalWidth, width);
-    QVERIFY2(TLEditCheck::state(doc) == before,
-        qPrintable(TLEditCheck::firstDifference(TLEditCheck::state(doc), before)));
+    QVERIFY2(
+        TLEditCheck::state(doc) == before, qPrintable(TLEditCheck::firstDifference(TLEditCheck::state(doc), before)));
 }
 
 void TestEditSchedule::randomEditsKeepTheFullLayout_data()

@@ -386,7 +386,8 @@ bool ClipbdManager::pasteData(const QByteArray &data, int row)
             if (const unsigned int m = mapped(id)) {
                 depends.append(m);
             } else if (TLTaskInfo *other = m_document->getTaskInfoByID(id)) {
-                if (task->Start <= other->Start)
+                // As for a predecessor below: the task ends before its successor starts.
+                if (task->Finish <= other->Start)
                     depends.append(id);
             }
         }

@@ -225,8 +225,11 @@ void Schedule::recalculateTask(ScheduleRun &run, TLTaskInfo *task, unsigned int 
 {
     if (!task || !run.document())
         return;
-    if (task->isParent())
+    if (task->isParent()) {
         run.call([&run, task, oldStart] { moveAllSubTask(run, task, oldStart); });
+        // Its span is then its sub-tasks' as they landed, as a full layout finds it.
+        run.call([&run, task] { spanChildren(run, task, true); });
+    }
     run.call([&run, task] { spanAncestors(run, task); });
 }
 
@@ -249,7 +252,7 @@ void Schedule::moveAllSubTask(ScheduleRun &run, TLTaskInfo *summary, unsigned in
         const unsigned int f0 = d->Finish;
         const double v = doc->getDurationValue(qMin(oldStart, s0), qMax(oldStart, s0), unit, false);
         const unsigned int t = TLTaskInfo::backwardsDateTime(doc, summary->Start, v, unit);
-        d->moveToStop(doc, c->positionFromSecs(t), summary, false);
+        d->moveToStop(doc, c->positionFromSecs(d->placeTimeFor(doc, t)), summary, false);
         if (!d->SplitPointList.isEmpty() && d->Start != s0) {
             const qint64 shift = qint64(d->Start) - s0;
             const qint64 finishShift = qint64(d->Finish) - f0;
