@@ -134,9 +134,9 @@ public:
             }
             for (unsigned int id : t->Predecessors) {
                 const TLTaskInfo *p = doc.getTaskInfoByID(id);
-                // A milestone without working time ends a second after its start: a task
-                // may start with it.
-                const unsigned int end = p && p->Milestone && p->Finish == p->Start + 1 ? p->Start : p ? p->Finish : 0;
+                // A task without working time (a milestone made of one) ends a second after
+                // its start: a task may start with it.
+                const unsigned int end = p && p->Finish == p->Start + 1 ? p->Start : p ? p->Finish : 0;
                 if (p && t->Start < end)
                     broken << QStringLiteral("task %1 starts at %2, before its predecessor %3 ends at %4")
                                   .arg(t->ID)
