@@ -143,6 +143,15 @@ void TestEditSchedule::editsKeepLinksAndSpans_data()
     }) << Edit([](TLDocument &d) { return TLTaskEdits::paste(&d, rowOf(d, 4), 0, d.m_clipboard.m_topTaskIDs); })
                                                                  << "1 8-11, 2 8-11, 3 11-13, 5 11-13, 4 11-12" << cutB;
 
+    // S {X (8)} -> B (9), B cut and pasted above X: no sub-task follows its own summary.
+    QTest::newRow("paste under its own predecessor drops the link") << Plan([](TLDocument &doc) {
+        TLTaskInfo *s = addTask(doc, 1, day(8), day(9));
+        addTask(doc, 2, day(8), day(9), 1);
+        TLTaskInfo *b = addTask(doc, 3, day(9), day(10));
+        link(s, b);
+    }) << Edit([](TLDocument &d) { return TLTaskEdits::paste(&d, rowOf(d, 2), 0, d.m_clipboard.m_topTaskIDs); })
+                                                                    << "1 8-10, 3 9-10, 2 8-9" << cutB;
+
     // S {M (Tue 9, made a milestone), X (10-11) after M}.
     QTest::newRow("summary start keeps a milestone with a span inside") << Plan([](TLDocument &doc) {
         addTask(doc, 1, day(9), day(12));

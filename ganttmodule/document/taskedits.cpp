@@ -538,8 +538,12 @@ unsigned int TLTaskEdits::afterOutline(TLDocument *doc, const QList<TLTaskInfo *
     if (!doc)
         return TLChange::None;
     QList<TLTaskInfo *> moved = placed;
-    if (doc->m_taskCollection)
-        moved += doc->m_taskCollection->settleOutline(placed, placed);
+    if (TLTaskCollection *c = doc->m_taskCollection) {
+        // The paste spans every summary again and repairs what its outline and links break,
+        // wherever that is: the full layout's pass over every summary follows.
+        moved += c->settleOutline(placed, {});
+        c->updateOptionTaskTime();
+    }
     doc->basisSubUpdateFromSomeColumn();
     // Whichever summaries the edit reached take their progress again.
     doc->updateAllSummaryPercent();
@@ -600,12 +604,10 @@ unsigned int TLTaskEdits::shiftAll(TLDocument *doc, double amount)
         const unsigned int start = TLTaskInfo::backwardsDateTime(doc, task->Start, amount, minor);
         task->moveToStop(doc, c->positionFromSecs(task->placeTimeFor(doc, start)), nullptr, false);
     }
-    // Each summary then spans its sub-tasks where they landed, the summaries below it first:
-    // moved by its own working time it could end elsewhere.
-    for (int pos = doc->taskCount() - 1; pos >= 0; --pos) {
-        if (TLTaskInfo *task = doc->getTaskInfoAt(pos); task && task->isParent())
-            c->updateTaskTimeToChildsTask(task, false);
-    }
+    // Each summary then spans its sub-tasks where they landed, the summaries below it first
+    // (moved by its own working time it could end elsewhere), and keeps its links, as the
+    // full layout lays them: every task moved, so that is its whole pass.
+    c->updateOptionTaskTime();
     c->updateRageAndTaskPoint();
     // Tasks held by the start of time (or by the plan's own limits) moved nothing.
     if (!summaries.changed(doc)) {

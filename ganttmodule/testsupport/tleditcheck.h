@@ -135,9 +135,9 @@ public:
             for (unsigned int id : t->Predecessors) {
                 const TLTaskInfo *p = doc.getTaskInfoByID(id);
                 // A task without working time (a milestone made of one) ends a second after
-                // its start: a task may start with it.
-                const unsigned int end = p && p->Finish == p->Start + 1 ? p->Start : p ? p->Finish : 0;
-                if (p && t->Start < end)
+                // its start, and so may a summary ending with one: a task may start with it.
+                const unsigned int end = p ? p->Finish : 0;
+                if (p && t->Start < end && !(t->Start + 1 == end && end > 1))
                     broken << QStringLiteral("task %1 starts at %2, before its predecessor %3 ends at %4")
                                   .arg(t->ID)
                                   .arg(t->Start)

@@ -451,15 +451,19 @@ void TestEditNotice::randomEditsWithIdleWorkKeepLinksAndSpans()
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     TLDocument *doc = window.currentDocument();
     GtTreeView *grid = window.treeView();
-    const auto idle = [&] { QTRY_VERIFY(!doc->lateDatesDue() && doc->m_actionManager.shadowCurrent()); };
+    // Until the window has counted what the last change left due and compared every task.
+    const auto idle = [doc] {
+        return QTest::qWaitFor([doc] { return !doc->lateDatesDue() && doc->m_actionManager.shadowCurrent(); });
+    };
     // The document as the file keeps it, without the chart's scale, which a full layout fits.
-    const auto state = [doc] {
-        QString text = TLEditCheck::state(*doc);
+    const auto stateOf = [](const TLDocument &d) {
+        QString text = TLEditCheck::state(d);
         text.remove(QRegularExpression(QStringLiteral("<(MajorUnit|MinorUnit|UnitWidth) V=\"[^\"]*\"/>")));
         text.remove(QRegularExpression(QStringLiteral(" (EarlySlack|LateSlack)=\"[^\"]*\"")));
         text.remove(QRegularExpression(QStringLiteral("\ntask [^\n]*")));
         return text;
     };
+    const auto state = [&stateOf, doc] { return stateOf(*doc); };
     using Command = std::function<void(QRandomGenerator &)>;
     const auto row = [doc](QRandomGenerator &random) { return int(random.bounded(doc->visibleRowCount())); };
     const QList<QPair<QString, Command>> commands = {
@@ -530,14 +534,14 @@ void TestEditNotice::randomEditsWithIdleWorkKeepLinksAndSpans()
             } },
     };
     QRandomGenerator random(90);
-    idle();
+    QVERIFY(idle());
     QStringList states { state() };
     for (int i = 0; i < 40; ++i) {
         const auto &command = commands.at(int(random.bounded(commands.size())));
         const int steps = doc->m_actionManager.m_undoStack.size();
         command.second(random);
-        idle();
         const QString what = QStringLiteral("edit %1 (%2)").arg(i).arg(command.first);
+        QTest::qWait(20);
         const int made = doc->m_actionManager.m_undoStack.size() - steps;
         QVERIFY2(made == 0 || made == 1, qPrintable(what));
         const QString after = state();
@@ -547,27 +551,34 @@ void TestEditNotice::randomEditsWithIdleWorkKeepLinksAndSpans()
                     + TLEditCheck::firstDifference(after, states.last())));
             continue;
         }
+        // The next edit begins from the comparison the idle window makes.
+        QVERIFY2(idle(), qPrintable(what + QStringLiteral(": the idle work never ended")));
         const QString broken = TLEditCheck::brokenRules(*doc);
         QVERIFY2(broken.isEmpty(), qPrintable(what + QStringLiteral(": ") + broken));
-        doc->rescheduleAll();
-        QVERIFY2(state() == after,
+        // The saved document opened again: read, then laid out and rolled up in full.
+        TLDocument reopened;
+        QVERIFY(reopened.readDocumentBytes(doc->documentXml(), 0));
+        reopened.settleLinksOnOpen();
+        reopened.rescheduleAll();
+        QVERIFY2(stateOf(reopened) == after,
             qPrintable(what + QStringLiteral(" is not what a full recompute gives: ")
-                + TLEditCheck::firstDifference(after, state())));
-        idle();
+                + TLEditCheck::firstDifference(after, stateOf(reopened))));
         states.append(after);
     }
     QVERIFY2(states.size() > 20, qPrintable(QString::number(states.size())));
     for (int i = states.size() - 2; i >= 0; --i) {
         window.action(QStringLiteral("Undo"))->trigger();
-        idle();
+        QVERIFY(idle());
         QVERIFY2(state() == states.at(i),
-            qPrintable(QStringLiteral("undo to %1: %2").arg(i).arg(TLEditCheck::firstDifference(state(), states.at(i)))));
+            qPrintable(
+                QStringLiteral("undo to %1: %2").arg(i).arg(TLEditCheck::firstDifference(state(), states.at(i)))));
     }
     for (int i = 1; i < states.size(); ++i) {
         window.action(QStringLiteral("Redo"))->trigger();
-        idle();
+        QVERIFY(idle());
         QVERIFY2(state() == states.at(i),
-            qPrintable(QStringLiteral("redo to %1: %2").arg(i).arg(TLEditCheck::firstDifference(state(), states.at(i)))));
+            qPrintable(
+                QStringLiteral("redo to %1: %2").arg(i).arg(TLEditCheck::firstDifference(state(), states.at(i)))));
     }
 }
 
