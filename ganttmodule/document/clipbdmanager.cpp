@@ -445,6 +445,10 @@ bool ClipbdManager::pasteData(const QByteArray &data, int row)
                 other->Depends.append(task->ID);
         }
     }
+    // The summaries the rows came under hold no link that runs through the pasted tasks
+    // back to themselves, as after an indent: it could never be kept.
+    for (unsigned int id : qAsConst(above))
+        m_document->deleteSummaryLinks(m_document->getTaskInfoByID(id));
     // Links among the pasted tasks may close loops in hostile data: the repair drops them.
     m_document->repairOutline();
     m_document->updateAllSummarySpans();
