@@ -227,8 +227,10 @@ void Schedule::recalculateTask(ScheduleRun &run, TLTaskInfo *task, unsigned int 
         return;
     if (task->isParent()) {
         run.call([&run, task, oldStart] { moveAllSubTask(run, task, oldStart); });
-        // Its span is then its sub-tasks' as they landed, as a full layout finds it.
-        run.call([&run, task] { spanChildren(run, task, true); });
+        // Its span is then its sub-tasks' as they landed, as a full layout finds it. Without
+        // an old start nothing follows it (a stretch of the summary's own bar).
+        if (oldStart != 0)
+            run.call([&run, task] { spanChildren(run, task, true); });
     }
     run.call([&run, task] { spanAncestors(run, task); });
 }
