@@ -397,15 +397,22 @@ bool ClipbdManager::pasteData(const QByteArray &data, int row)
     }
 
     // Links: inside the clipboard they follow the new ids; to a task of this document
-    // they stay only where the order of dates allows; unknown ids are dropped.
+    // they stay only where the order of dates allows, and never to a summary the pasted
+    // rows come under (no sub-task can follow or precede its own summary); unknown ids are
+    // dropped.
+    QSet<unsigned int> above;
+    for (const TLTaskInfo *t = topParent != 0 ? m_document->getTaskInfoByID(topParent) : nullptr;
+         t && !above.contains(t->ID); t = t->ParentID != 0 ? m_document->getTaskInfoByID(t->ParentID) : nullptr)
+        above.insert(t->ID);
     for (int i = 0; i < n; ++i) {
         TLTaskInfo *task = pasted[size_t(i)].get();
         QList<unsigned int> depends;
         for (unsigned int id : qAsConst(task->Depends)) {
             if (const unsigned int m = mapped(id)) {
                 depends.append(m);
-            } else if (TLTaskInfo *other = m_document->getTaskInfoByID(id)) {
-                if (task->Start <= other->Start)
+            } else if (TLTaskInfo *other = m_document->getTaskInfoByID(id); other && !above.contains(id)) {
+                // As for a predecessor below: the task ends before its successor starts.
+                if (task->Finish <= other->Start)
                     depends.append(id);
             }
         }
@@ -413,7 +420,7 @@ bool ClipbdManager::pasteData(const QByteArray &data, int row)
         for (unsigned int id : qAsConst(task->Predecessors)) {
             if (const unsigned int m = mapped(id)) {
                 predecessors.append(m);
-            } else if (TLTaskInfo *other = m_document->getTaskInfoByID(id)) {
+            } else if (TLTaskInfo *other = m_document->getTaskInfoByID(id); other && !above.contains(id)) {
                 if (task->Start >= other->Finish)
                     predecessors.append(id);
             }
@@ -457,6 +464,10 @@ bool ClipbdManager::pasteData(const QByteArray &data, int row)
                 other->Depends.append(task->ID);
         }
     }
+    // The summaries the rows came under hold no link that runs through the pasted tasks
+    // back to themselves, as after an indent: it could never be kept.
+    for (unsigned int id : qAsConst(above))
+        m_document->deleteSummaryLinks(m_document->getTaskInfoByID(id));
     // Links among the pasted tasks may close loops in hostile data: the repair drops them.
     m_document->repairOutline();
     m_document->updateAllSummarySpans();

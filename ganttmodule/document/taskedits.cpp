@@ -63,6 +63,48 @@ bool linkTasks(TLDocument *doc, TLTaskInfo *pred, TLTaskInfo *succ)
     return true;
 }
 
+// The chart's axis and the scale the document keeps with it, as they stand before a date edit:
+// the edit widens the axis to the time given and fits the scale to the plan before it knows
+// whether the links let anything move. One that moves nothing puts them back, so that
+// nothing changes without a step.
+class AxisKeep
+{
+public:
+    explicit AxisKeep(TLDocument *doc)
+        : m_doc(doc)
+        , m_start(doc->m_taskCollection->rangeStart)
+        , m_finish(doc->m_taskCollection->rangeFinish)
+        , m_width(doc->m_taskCollection->totalWidth)
+        , m_major(doc->m_majorUnit)
+        , m_minor(doc->m_minorUnit)
+        , m_unitWidth(doc->m_unitWidth)
+    {
+    }
+    void restore() const
+    {
+        TLTaskCollection *c = m_doc->m_taskCollection;
+        if (c->rangeStart == m_start && c->rangeFinish == m_finish && c->totalWidth == m_width
+            && m_doc->m_majorUnit == m_major && m_doc->m_minorUnit == m_minor && m_doc->m_unitWidth == m_unitWidth)
+            return;
+        m_doc->m_majorUnit = m_major;
+        m_doc->m_minorUnit = m_minor;
+        m_doc->m_unitWidth = m_unitWidth;
+        c->rangeStart = m_start;
+        c->rangeFinish = m_finish;
+        c->updateTotalWidth();
+        c->updateTaskPoint();
+    }
+
+private:
+    TLDocument *m_doc;
+    unsigned int m_start;
+    unsigned int m_finish;
+    unsigned int m_width;
+    int m_major;
+    int m_minor;
+    int m_unitWidth;
+};
+
 bool unlinkTasks(TLTaskInfo *pred, TLTaskInfo *succ)
 {
     if (!pred->Depends.contains(succ->ID) && !succ->Predecessors.contains(pred->ID))
@@ -216,7 +258,8 @@ unsigned int stretchTo(TLDocument *doc, TLTaskInfo *task, unsigned int f)
         c->updateTotalWidth();
         changes |= TLChange::Axis;
     }
-    const unsigned int target = v > task->Start ? v : task->Start + oneDay;
+    // Held at the end of task time, a task has no day after its start to end with.
+    const unsigned int target = v > task->Start ? v : unsigned(qMin<qint64>(qint64(task->Start) + oneDay, UINT_MAX));
     task->stretch(doc, c->positionFromSecs(target), false);
     c->recalculateTask(task, 0);
     c->firstOpenFitWidth();
@@ -242,13 +285,18 @@ unsigned int TLTaskEdits::setStart(TLDocument *doc, TLTaskInfo *task, const QDat
     const unsigned int t = startFromClock(doc, clock);
     if (!task || !t || t == task->Start)
         return TLChange::None;
+    if (!doc->m_taskCollection)
+        return TLChange::None;
     TLUndoStep step(doc, UndoName::Modify);
     step.saveAllTasks();
     const TLSummaryProgress before(doc);
+    const AxisKeep axis(doc);
     const unsigned int changes = applyStart(doc, task, t);
     // A task its predecessors hold where it is moved nothing: nothing to record.
-    if (!changes || !before.changed(doc))
+    if (!changes || !before.changed(doc)) {
+        axis.restore();
         return TLChange::None;
+    }
     step.commit(changes);
     return changes;
 }
@@ -258,12 +306,17 @@ unsigned int TLTaskEdits::setFinish(TLDocument *doc, TLTaskInfo *task, const QDa
     const unsigned int f = finishFromClock(doc, clock);
     if (!task || !f || f == task->Finish || task->isParent())
         return TLChange::None;
+    if (!doc->m_taskCollection)
+        return TLChange::None;
     TLUndoStep step(doc, UndoName::Modify);
     step.saveAllTasks();
     const TLSummaryProgress before(doc);
+    const AxisKeep axis(doc);
     const unsigned int changes = applyFinish(doc, task, f);
-    if (!changes || !before.changed(doc))
+    if (!changes || !before.changed(doc)) {
+        axis.restore();
         return TLChange::None;
+    }
     step.commit(changes);
     return changes;
 }
@@ -463,11 +516,15 @@ QList<TLTaskInfo *> TLOutlineTouch::tasks(const TLDocument *doc) const
     return found;
 }
 
-unsigned int TLTaskEdits::afterOutline(TLDocument *doc, const QList<TLTaskInfo *> &moved, const TLOutlineTouch &touched)
+unsigned int TLTaskEdits::afterOutline(TLDocument *doc, const QList<TLTaskInfo *> &placed,
+    const TLOutlineTouch &touched, const QList<TLTaskInfo *> &entered)
 {
     if (!doc)
         return TLChange::None;
     const QList<TLTaskInfo *> around = touched.tasks(doc);
+    QList<TLTaskInfo *> moved = placed;
+    if (doc->m_taskCollection)
+        moved += doc->m_taskCollection->settleOutline(entered, around + placed);
     // A summary the edit left without sub-tasks holds no assignments: it keeps no cost or
     // work of the tasks it lost, and counts its own remaining cost again before the
     // summaries above sum it.
@@ -486,10 +543,17 @@ unsigned int TLTaskEdits::afterOutline(TLDocument *doc, const QList<TLTaskInfo *
     return afterRollUp(doc, around + moved);
 }
 
-unsigned int TLTaskEdits::afterOutline(TLDocument *doc, const QList<TLTaskInfo *> &moved)
+unsigned int TLTaskEdits::afterOutline(TLDocument *doc, const QList<TLTaskInfo *> &placed)
 {
     if (!doc)
         return TLChange::None;
+    QList<TLTaskInfo *> moved = placed;
+    if (TLTaskCollection *c = doc->m_taskCollection) {
+        // The paste spans every summary again and repairs what its outline and links break,
+        // wherever that is: the full layout's pass over every summary follows.
+        moved += c->settleOutline(placed, {});
+        c->updateOptionTaskTime();
+    }
     doc->basisSubUpdateFromSomeColumn();
     // Whichever summaries the edit reached take their progress again.
     doc->updateAllSummaryPercent();
@@ -541,24 +605,25 @@ unsigned int TLTaskEdits::shiftAll(TLDocument *doc, double amount)
     TLUndoStep step(doc, UndoName::Modify);
     step.saveAllTasks();
     const TLSummaryProgress summaries(doc);
+    const AxisKeep axis(doc);
     const unsigned int minor = unsigned(doc->getMinorUnit());
     for (int i = 0; i < doc->taskCount(); ++i) {
         TLTaskInfo *task = doc->getTaskInfoAt(i);
         if (!task)
             continue;
         const unsigned int start = TLTaskInfo::backwardsDateTime(doc, task->Start, amount, minor);
-        task->moveToStop(doc, c->positionFromSecs(start), nullptr, false);
+        task->moveToStop(doc, c->positionFromSecs(task->placeTimeFor(doc, start)), nullptr, false);
     }
-    // Each summary then spans its sub-tasks where they landed, the summaries below it first:
-    // moved by its own working time it could end elsewhere.
-    for (int pos = doc->taskCount() - 1; pos >= 0; --pos) {
-        if (TLTaskInfo *task = doc->getTaskInfoAt(pos); task && task->isParent())
-            c->updateTaskTimeToChildsTask(task, false);
-    }
+    // Each summary then spans its sub-tasks where they landed, the summaries below it first
+    // (moved by its own working time it could end elsewhere), and keeps its links, as the
+    // full layout lays them: every task moved, so that is its whole pass.
+    c->updateOptionTaskTime();
     c->updateRageAndTaskPoint();
     // Tasks held by the start of time (or by the plan's own limits) moved nothing.
-    if (!summaries.changed(doc))
+    if (!summaries.changed(doc)) {
+        axis.restore();
         return TLChange::None;
+    }
     summaries.rollUp(doc);
     TLTaskEdits::countLateDates(doc);
     step.commit(TLChange::Dates | TLChange::Axis);

@@ -257,11 +257,17 @@ public:
     // After rows were added, removed, pasted, indented or outdented inside the caller's step:
     // the summaries' roll-ups from the new outline, then the late dates (a new row may move
     // the project's finish).
-    // `moved`: the tasks that changed place, whose ancestors' completed parts are measured again.
+    // `moved`: the tasks that changed place, whose ancestors' completed parts are measured again;
+    // they are the tasks that came under other summaries, too.
     static unsigned int afterOutline(TLDocument *doc, const QList<TLTaskInfo *> &moved = {});
     // The same, where the edit noted what it touched: only the outlines of the moved tasks
-    // and of the tasks in `touched` are rolled up.
-    static unsigned int afterOutline(TLDocument *doc, const QList<TLTaskInfo *> &moved, const TLOutlineTouch &touched);
+    // and of the tasks in `touched` are rolled up. `entered`: the tasks the edit put under
+    // other summaries, placed after those summaries' predecessors.
+    // Both first lay the dates as the full layout does over what the edit reaches
+    // (TLTaskCollection::settleOutline): the summaries around the edit span their sub-tasks
+    // and keep their links, and the tasks that pushes move roll up with the others.
+    static unsigned int afterOutline(TLDocument *doc, const QList<TLTaskInfo *> &moved, const TLOutlineTouch &touched,
+        const QList<TLTaskInfo *> &entered = {});
     // After summaries were expanded or collapsed inside the caller's step: the bars follow
     // their rows.
     static unsigned int afterFolding(TLDocument *doc);

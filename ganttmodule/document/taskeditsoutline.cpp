@@ -90,7 +90,9 @@ unsigned int TLTaskEdits::insertRow(TLDocument *doc, int row, void (TLDocument::
     (doc->*make)(row);
     if (doc->taskCount() == before)
         return TLChange::None;
-    const unsigned int changes = afterOutline(doc, {}, touched);
+    // The new row takes the next free ID.
+    TLTaskInfo *made = doc->getTaskInfoByID(doc->maxTaskID());
+    const unsigned int changes = afterOutline(doc, {}, touched, { made });
     step.commit(changes);
     return changes;
 }
@@ -168,10 +170,21 @@ unsigned int TLTaskEdits::paste(TLDocument *doc, int row, int column, const QLis
     TLUndoStep step(doc, UndoName::Paste, UndoKind::AllTasks);
     step.saveAllTasks();
     doc->m_clipboard.m_topTaskIDs = copied;
+    const unsigned int lastId = doc->maxTaskID();
+    const int before = doc->taskCount();
     doc->m_clipboard.paste(row, column);
+    // The pasted rows take the IDs above every one the document had; those at the top of
+    // the pasted outline came under the summaries of the row pasted at.
+    QList<TLTaskInfo *> pasted;
+    if (doc->taskCount() != before) {
+        for (TLTaskInfo *task : doc->taskList()) {
+            if (task && task->ID > lastId && (task->ParentID == 0 || task->ParentID <= lastId))
+                pasted.append(task);
+        }
+    }
     // The paste merges resources by name and repairs what the pasted outline and links
     // break: it cannot say which summaries that reaches, so every one is rolled up.
-    const unsigned int changes = afterOutline(doc);
+    const unsigned int changes = afterOutline(doc, pasted);
     step.commit(changes);
     return changes;
 }
@@ -204,7 +217,7 @@ unsigned int TLTaskEdits::indent(TLDocument *doc, QList<int> topRows)
     }
     if (!changed)
         return TLChange::None;
-    const unsigned int changes = afterOutline(doc, indented, touched);
+    const unsigned int changes = afterOutline(doc, indented, touched, indented);
     step.commit(changes);
     return changes;
 }
@@ -237,7 +250,15 @@ unsigned int TLTaskEdits::outdent(TLDocument *doc, QList<int> topRows)
     }
     if (!changed)
         return TLChange::None;
-    const unsigned int changes = afterOutline(doc, outdented, touched);
+    // The later siblings an outdented task took as its sub-tasks came under it.
+    QList<TLTaskInfo *> adopted;
+    for (TLTaskInfo *task : qAsConst(outdented)) {
+        for (unsigned int id : qAsConst(task->Childs)) {
+            if (TLTaskInfo *child = doc->getTaskInfoByID(id); child && !adopted.contains(child))
+                adopted.append(child);
+        }
+    }
+    const unsigned int changes = afterOutline(doc, outdented, touched, adopted);
     step.commit(changes);
     return changes;
 }

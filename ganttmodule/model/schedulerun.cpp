@@ -225,8 +225,13 @@ void Schedule::recalculateTask(ScheduleRun &run, TLTaskInfo *task, unsigned int 
 {
     if (!task || !run.document())
         return;
-    if (task->isParent())
+    if (task->isParent()) {
         run.call([&run, task, oldStart] { moveAllSubTask(run, task, oldStart); });
+        // Its span is then its sub-tasks' as they landed, as a full layout finds it. Without
+        // an old start nothing follows it (a stretch of the summary's own bar).
+        if (oldStart != 0)
+            run.call([&run, task] { spanChildren(run, task, true); });
+    }
     run.call([&run, task] { spanAncestors(run, task); });
 }
 
@@ -249,7 +254,7 @@ void Schedule::moveAllSubTask(ScheduleRun &run, TLTaskInfo *summary, unsigned in
         const unsigned int f0 = d->Finish;
         const double v = doc->getDurationValue(qMin(oldStart, s0), qMax(oldStart, s0), unit, false);
         const unsigned int t = TLTaskInfo::backwardsDateTime(doc, summary->Start, v, unit);
-        d->moveToStop(doc, c->positionFromSecs(t), summary, false);
+        d->moveToStop(doc, c->positionFromSecs(d->placeTimeFor(doc, t)), summary, false);
         if (!d->SplitPointList.isEmpty() && d->Start != s0) {
             const qint64 shift = qint64(d->Start) - s0;
             const qint64 finishShift = qint64(d->Finish) - f0;
@@ -318,6 +323,47 @@ void Schedule::spanChildren(ScheduleRun &run, TLTaskInfo *summary, bool checkLin
         if (TLTaskInfo *next = byId(doc, id))
             run.call([&run, summary, next] { compare(run, summary, next, 0, nullptr); });
     }
+}
+
+void Schedule::settleSummary(ScheduleRun &run, TLTaskInfo *summary)
+{
+    TLDocumentBase *doc = run.document();
+    if (!summary || !doc || !run.collection() || summary->Childs.isEmpty())
+        return;
+    spanChildren(run, summary, false);
+    for (unsigned int id : qAsConst(summary->Predecessors)) {
+        TLTaskInfo *pred = byId(doc, id);
+        if (pred && pred != summary)
+            run.call([&run, pred, summary] { compare(run, pred, summary, 0, nullptr); });
+    }
+    for (unsigned int id : qAsConst(summary->Depends)) {
+        if (TLTaskInfo *next = byId(doc, id))
+            run.call([&run, summary, next] { compare(run, summary, next, 0, nullptr); });
+    }
+}
+
+void Schedule::holdBehindPredecessors(ScheduleRun &run, TLTaskInfo *task)
+{
+    TLDocumentBase *doc = run.document();
+    TLTaskCollection *c = run.collection();
+    if (!task || !doc || !c)
+        return;
+    QList<TLTaskInfo *> up;
+    c->parentIDListByTask(task, up);
+    // A link to a summary the task is under could never be kept: it holds nothing back.
+    TLTaskInfo *latest = nullptr;
+    const auto take = [&](const TLTaskInfo *owner) {
+        for (unsigned int id : qAsConst(owner->Predecessors)) {
+            TLTaskInfo *p = byId(doc, id);
+            if (p && p != task && !up.contains(p) && (!latest || p->Finish > latest->Finish))
+                latest = p;
+        }
+    };
+    take(task);
+    for (const TLTaskInfo *ancestor : qAsConst(up))
+        take(ancestor);
+    if (latest && task->Start < latest->Finish)
+        moveToPredecessor(run, latest, task, false);
 }
 
 void Schedule::spanAncestors(ScheduleRun &run, TLTaskInfo *task)

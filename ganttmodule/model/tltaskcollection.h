@@ -79,6 +79,13 @@ public:
 
     // Summary spans, sub-tasks following their summary, outline walks.
     void updateTaskTimeToChildsTask(TLTaskInfo *summary, bool checkLinks);
+    // After an outline edit, the full layout's rule over what the edit can reach: each task
+    // in `entered` (come under other summaries) placed after the predecessors of its new
+    // summaries, then every summary above a task of `entered` or `around`, from the bottom
+    // of the list up, spanned, held after its predecessors and holding its successors, as
+    // updateOptionTaskTime does at each summary; the moves carry on to every successor.
+    // Returns the tasks it moved or spanned, whose summaries roll up again.
+    QList<TLTaskInfo *> settleOutline(const QList<TLTaskInfo *> &entered, const QList<TLTaskInfo *> &around);
     void updateTaskInfoParentTime(TLTaskInfo *task);
     void moveAllSubTask(TLTaskInfo *summary, unsigned int oldStart);
     void recalculateTask(TLTaskInfo *task, unsigned int oldStart);

@@ -57,7 +57,7 @@ void TLTaskCollection::updateOptionTaskTime()
     for (int pos = m_document->taskCount() - 1; pos >= 0; --pos) {
         TLTaskInfo *task = m_document->getTaskInfoAt(pos);
         if (task && task->isParent())
-            Schedule::spanChildren(run, task, true);
+            Schedule::settleSummary(run, task);
         run.drain();
     }
 }

@@ -13,6 +13,8 @@
 
 #include <QSet>
 
+#include <algorithm>
+
 #include <cmath>
 
 using namespace ScheduleTime;
@@ -425,6 +427,54 @@ void TLTaskCollection::updateTaskTimeToChildsTask(TLTaskInfo *summary, bool chec
     ScheduleRun run(this);
     Schedule::spanChildren(run, summary, checkLinks);
     run.drain();
+}
+
+QList<TLTaskInfo *> TLTaskCollection::settleOutline(
+    const QList<TLTaskInfo *> &entered, const QList<TLTaskInfo *> &around)
+{
+    QList<TLTaskInfo *> changed;
+    if (!m_document)
+        return changed;
+    ScheduleRun run(this);
+    for (TLTaskInfo *task : entered) {
+        Schedule::holdBehindPredecessors(run, task);
+        run.drain();
+    }
+    // The summaries at and above every task given, each once, the lowest in the list first:
+    // a summary after every summary inside it, as the full layout meets them.
+    QSet<const TLTaskInfo *> seen;
+    QVector<QPair<int, TLTaskInfo *>> summaries;
+    for (const QList<TLTaskInfo *> *list : { &entered, &around }) {
+        for (TLTaskInfo *task : *list) {
+            if (!task || seen.contains(task))
+                continue;
+            QList<TLTaskInfo *> up;
+            parentIDListByTask(task, up);
+            up.prepend(task);
+            for (TLTaskInfo *t : qAsConst(up)) {
+                if (seen.contains(t))
+                    continue;
+                seen.insert(t);
+                if (t->isParent())
+                    summaries.append({ m_document->getPosByID(t->ID), t });
+            }
+        }
+    }
+    std::sort(summaries.begin(), summaries.end(), [](const auto &a, const auto &b) { return a.first > b.first; });
+    for (const auto &entry : qAsConst(summaries)) {
+        Schedule::settleSummary(run, entry.second);
+        run.drain();
+    }
+    // Noted while the run lives; its end lays their bars and forgets them.
+    QSet<unsigned int> noted;
+    for (const auto &moved : qAsConst(m_changedInRun)) {
+        if (noted.contains(moved.first))
+            continue;
+        noted.insert(moved.first);
+        if (TLTaskInfo *task = m_document->getTaskInfoByID(moved.first))
+            changed.append(task);
+    }
+    return changed;
 }
 
 void TLTaskCollection::updateTaskInfoParentTime(TLTaskInfo *task)

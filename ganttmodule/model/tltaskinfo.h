@@ -152,6 +152,9 @@ public:
     // the hour and minute scales give clock time.
     unsigned int onHalfOrOneDaySecs(TLDocumentBase *doc, unsigned int secs);
     void moveToStop(TLDocumentBase *doc, double x, TLTaskInfo *summary, bool snap);
+    // The time whose position moveToStop takes to start the task at `start`: a milestone
+    // without a bar is placed by its end, which its span puts after that start.
+    unsigned int placeTimeFor(TLDocumentBase *doc, unsigned int start) const;
     void stretch(TLDocumentBase *doc, double x, bool snap);
     void updateMoveAfter(TLDocumentBase *doc, double x);
     void milestoneSecs(TLDocumentBase *doc, unsigned int secs);

@@ -254,6 +254,14 @@ void TLTaskInfo::moveToStop(TLDocumentBase *doc, double x, TLTaskInfo *summary, 
     c->taskMoved(this, oldStart);
 }
 
+unsigned int TLTaskInfo::placeTimeFor(TLDocumentBase *doc, unsigned int start) const
+{
+    if (!doc || !Milestone || MilestoneBar || DurationSecs == 0)
+        return start;
+    const unsigned int unit = unsigned(doc->getMinorUnit());
+    return backwardsDateTime(doc, start, doc->getDurationValue(Start, Finish, unit, false), unit);
+}
+
 void TLTaskInfo::stretch(TLDocumentBase *doc, double x, bool snap)
 {
     if (!doc || !doc->m_taskCollection)

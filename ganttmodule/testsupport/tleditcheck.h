@@ -103,6 +103,51 @@ public:
         return text;
     }
 
+    // What every plan the scheduler lays keeps, whatever the edits before: a summary spans its
+    // sub-tasks, milestones included; a task starts no earlier than each of its predecessors
+    // ends, so that no sub-task of a summary starts before a predecessor of the summary ends.
+    // Empty when all of it holds, else the first few tasks that break it.
+    static QString brokenRules(const TLDocument &doc)
+    {
+        QStringList broken;
+        for (const TLTaskInfo *t : doc.taskList()) {
+            if (broken.size() >= 3)
+                break;
+            if (t->isParent()) {
+                bool any = false;
+                unsigned int start = 0;
+                unsigned int finish = 0;
+                for (unsigned int id : t->Childs) {
+                    if (const TLTaskInfo *child = doc.getTaskInfoByID(id)) {
+                        start = any ? qMin(start, child->Start) : child->Start;
+                        finish = any ? qMax(finish, child->Finish) : child->Finish;
+                        any = true;
+                    }
+                }
+                if (any && (t->Start != start || t->Finish != finish))
+                    broken << QStringLiteral("summary %1 spans %2-%3, its sub-tasks %4-%5")
+                                  .arg(t->ID)
+                                  .arg(t->Start)
+                                  .arg(t->Finish)
+                                  .arg(start)
+                                  .arg(finish);
+            }
+            for (unsigned int id : t->Predecessors) {
+                const TLTaskInfo *p = doc.getTaskInfoByID(id);
+                // A task without working time (a milestone made of one) ends a second after
+                // its start, and so may a summary ending with one: a task may start with it.
+                const unsigned int end = p ? p->Finish : 0;
+                if (p && t->Start < end && !(t->Start + 1 == end && end > 1))
+                    broken << QStringLiteral("task %1 starts at %2, before its predecessor %3 ends at %4")
+                                  .arg(t->ID)
+                                  .arg(t->Start)
+                                  .arg(p->ID)
+                                  .arg(end);
+            }
+        }
+        return broken.join(QStringLiteral("; "));
+    }
+
     // The first lines where two states part (three at most); of a task's element, its ID
     // and the values that differ.
     static QString firstDifference(const QString &got, const QString &wanted)
@@ -428,6 +473,11 @@ private:
         if (full != after)
             return fail(
                 result, name, QStringLiteral("not what a full recompute gives: %1").arg(firstDifference(after, full)));
+        if (m_recompute == Recompute::Full) {
+            const QString broken = brokenRules(m_doc);
+            if (!broken.isEmpty())
+                return fail(result, name, QStringLiteral("links or spans broken: %1").arg(broken));
+        }
         actions.undo();
         const QString undone = state(m_doc);
         if (undone != before)

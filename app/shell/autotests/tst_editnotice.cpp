@@ -5,6 +5,7 @@
 // the window, and each bar under its own date in the chart's header.
 #include "shell/mainwindow.h"
 #include "testsupport/projectfixture.h"
+#include "testsupport/tleditcheck.h"
 #include "widgets/dialogseam.h"
 #include "windowtest.h"
 
@@ -134,6 +135,7 @@ private slots:
     void userZoomStaysAcrossEdits_data();
     void userZoomStaysAcrossEdits();
     void editsAfterIdleWorkUndoExactly();
+    void randomEditsWithIdleWorkKeepLinksAndSpans();
 };
 
 void TestEditNotice::initTestCase()
@@ -519,6 +521,164 @@ void TestEditNotice::editsAfterIdleWorkUndoExactly()
     const QString shown = WindowTest::viewsShow(window);
     const QString full = WindowTest::viewsRefreshed(window);
     QVERIFY2(shown == full, qPrintable(WindowTest::differentLines(shown, full)));
+}
+
+// Random edits through the window's commands on a linked plan with summaries, each followed
+// by the window's idle work (late dates counted, the undo history's comparison made): after
+// each the document is the one a full recompute gives (what a view switch or opening the saved
+// file runs) and keeps every link and summary span, and no command records more than one
+// step. Then every step is undone, each giving back the document before it, and redone.
+void TestEditNotice::randomEditsWithIdleWorkKeepLinksAndSpans()
+{
+    // Three summaries of five, the second and third linked after tasks of the one before, with
+    // links inside and across them.
+    QString plan;
+    for (int i = 0; i < 18; ++i) {
+        const int id = i + 1;
+        QString line = QStringLiteral("%1Task %2 | days=%3").arg(i % 6 ? QStringLiteral("  ") : QString()).arg(id);
+        line = line.arg(1 + i % 3);
+        if (i % 6 == 0 && i > 0)
+            line += QStringLiteral(" | after=%1").arg(id - 2);
+        else if (i % 6 > 2)
+            line += QStringLiteral(" | after=%1").arg(id - 2);
+        plan += line + QLatin1Char('\n');
+    }
+    MainWindow window;
+    window.resize(1200, 700);
+    window.addDocument(ProjectFixture::build(plan).release());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    TLDocument *doc = window.currentDocument();
+    GtTreeView *grid = window.treeView();
+    // Until the window has counted what the last change left due and compared every task.
+    const auto idle = [doc] {
+        return QTest::qWaitFor([doc] { return !doc->lateDatesDue() && doc->m_actionManager.shadowCurrent(); });
+    };
+    // The document as the file keeps it, without the chart's scale, which a full layout fits.
+    const auto stateOf = [](const TLDocument &d) {
+        QString text = TLEditCheck::state(d);
+        text.remove(QRegularExpression(QStringLiteral("<(MajorUnit|MinorUnit|UnitWidth) V=\"[^\"]*\"/>")));
+        text.remove(QRegularExpression(QStringLiteral(" (EarlySlack|LateSlack)=\"[^\"]*\"")));
+        text.remove(QRegularExpression(QStringLiteral("\ntask [^\n]*")));
+        return text;
+    };
+    const auto state = [&stateOf, doc] { return stateOf(*doc); };
+    using Command = std::function<void(QRandomGenerator &)>;
+    const auto row = [doc](QRandomGenerator &random) { return int(random.bounded(doc->visibleRowCount())); };
+    const QList<QPair<QString, Command>> commands = {
+        { QStringLiteral("insert"),
+            [&](QRandomGenerator &r) {
+                WindowTest::select(window, { row(r) });
+                grid->setFocus();
+                QTest::keyClick(grid, Qt::Key_Insert);
+            } },
+        { QStringLiteral("sub-task"),
+            [&](QRandomGenerator &r) {
+                WindowTest::select(window, { row(r) });
+                grid->addSubTask();
+            } },
+        { QStringLiteral("indent"),
+            [&](QRandomGenerator &r) {
+                WindowTest::select(window, { row(r) });
+                grid->indentTask();
+            } },
+        { QStringLiteral("outdent"),
+            [&](QRandomGenerator &r) {
+                WindowTest::select(window, { row(r) });
+                grid->outdentTask();
+            } },
+        { QStringLiteral("milestone"),
+            [&](QRandomGenerator &r) {
+                WindowTest::select(window, { row(r) });
+                grid->milestone();
+            } },
+        { QStringLiteral("link"),
+            [&](QRandomGenerator &r) {
+                WindowTest::select(window, { row(r), row(r) });
+                grid->link();
+            } },
+        { QStringLiteral("unlink"),
+            [&](QRandomGenerator &r) {
+                WindowTest::select(window, { row(r), row(r) });
+                grid->unLink();
+            } },
+        { QStringLiteral("move down"),
+            [&](QRandomGenerator &r) {
+                WindowTest::select(window, { row(r) });
+                grid->moveDown();
+            } },
+        { QStringLiteral("cut"),
+            [&](QRandomGenerator &r) {
+                if (doc->taskCount() < 12)
+                    return;
+                WindowTest::select(window, { row(r) });
+                grid->cut();
+            } },
+        { QStringLiteral("paste"),
+            [&](QRandomGenerator &r) {
+                WindowTest::select(window, { row(r) });
+                grid->paste();
+            } },
+        { QStringLiteral("remove"),
+            [&](QRandomGenerator &r) {
+                if (doc->taskCount() < 12)
+                    return;
+                WindowTest::select(window, { row(r) });
+                grid->removeTask();
+            } },
+        { QStringLiteral("duration"),
+            [&](QRandomGenerator &r) {
+                if (TLTaskInfo *t = doc->getTaskInfoByRow(row(r)); t && !t->isParent())
+                    TLTaskEdits::setDuration(doc, t, 1 + r.bounded(4));
+            } },
+    };
+    QRandomGenerator random(90);
+    QVERIFY(idle());
+    QStringList states { state() };
+    for (int i = 0; i < 40; ++i) {
+        const auto &command = commands.at(int(random.bounded(commands.size())));
+        const int steps = doc->m_actionManager.m_undoStack.size();
+        command.second(random);
+        const QString what = QStringLiteral("edit %1 (%2)").arg(i).arg(command.first);
+        QTest::qWait(20);
+        const int made = doc->m_actionManager.m_undoStack.size() - steps;
+        QVERIFY2(made == 0 || made == 1, qPrintable(what));
+        const QString after = state();
+        if (made == 0) {
+            QVERIFY2(after == states.last(),
+                qPrintable(what + QStringLiteral(" changed the document without a step: ")
+                    + TLEditCheck::firstDifference(after, states.last())));
+            continue;
+        }
+        // The next edit begins from the comparison the idle window makes.
+        QVERIFY2(idle(), qPrintable(what + QStringLiteral(": the idle work never ended")));
+        const QString broken = TLEditCheck::brokenRules(*doc);
+        QVERIFY2(broken.isEmpty(), qPrintable(what + QStringLiteral(": ") + broken));
+        // The saved document opened again: read, then laid out and rolled up in full.
+        TLDocument reopened;
+        QVERIFY(reopened.readDocumentBytes(doc->documentXml(), 0));
+        reopened.settleLinksOnOpen();
+        reopened.rescheduleAll();
+        QVERIFY2(stateOf(reopened) == after,
+            qPrintable(what + QStringLiteral(" is not what a full recompute gives: ")
+                + TLEditCheck::firstDifference(after, stateOf(reopened))));
+        states.append(after);
+    }
+    QVERIFY2(states.size() > 20, qPrintable(QString::number(states.size())));
+    for (int i = states.size() - 2; i >= 0; --i) {
+        window.action(QStringLiteral("Undo"))->trigger();
+        QVERIFY(idle());
+        QVERIFY2(state() == states.at(i),
+            qPrintable(
+                QStringLiteral("undo to %1: %2").arg(i).arg(TLEditCheck::firstDifference(state(), states.at(i)))));
+    }
+    for (int i = 1; i < states.size(); ++i) {
+        window.action(QStringLiteral("Redo"))->trigger();
+        QVERIFY(idle());
+        QVERIFY2(state() == states.at(i),
+            qPrintable(
+                QStringLiteral("redo to %1: %2").arg(i).arg(TLEditCheck::firstDifference(state(), states.at(i)))));
+    }
 }
 
 QTEST_MAIN(TestEditNotice)

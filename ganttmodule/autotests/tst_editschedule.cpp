@@ -1,0 +1,281 @@
+// Outline and date edits on small linked plans leave the dates a full layout gives: a summary
+// spans every sub-task, milestones included, and starts after its predecessors, so that no
+// sub-task of a summary linked after a task starts before that task ends; successors of a
+// summary that grows are pushed in the same step. Nothing moves afterwards: not the full
+// recompute (what a view switch or the chart's refresh runs), not reopening the saved document.
+// Undo and redo give back each side exactly.
+#include "schedulefixture.h"
+#include "testsupport/tleditcheck.h"
+
+#include "document/actionmanager.h"
+#include "document/taskedits.h"
+#include "model/tlcalendar.h"
+
+#include <QtTest>
+
+#include <functional>
+
+using namespace ScheduleFixture;
+
+namespace {
+
+using Plan = std::function<void(TLDocument &doc)>;
+using Edit = std::function<unsigned int(TLDocument &doc)>;
+
+QDateTime clock(int d) { return QDateTime::fromSecsSinceEpoch(day(d)); }
+
+// Each task as "id start-finish", days of January 2024 (finish exclusive, at midnight).
+QString datesOf(const TLDocument &doc)
+{
+    QStringList dates;
+    for (const TLTaskInfo *t : doc.taskList()) {
+        const QDateTime s = QDateTime::fromSecsSinceEpoch(t->Start);
+        const QDateTime f = QDateTime::fromSecsSinceEpoch(t->Finish);
+        QString text = QStringLiteral("%1 %2-%3").arg(t->ID).arg(s.date().day()).arg(f.date().day());
+        if (s.time() != QTime(0, 0) || f.time() != QTime(0, 0))
+            text += QStringLiteral("(%1 %2)").arg(s.time().toString(), f.time().toString());
+        dates << text;
+    }
+    return dates.join(QStringLiteral(", "));
+}
+
+// A Wednesday 10 January off.
+void holidayOn10(TLDocument &doc)
+{
+    auto *holiday = new TLCalendar;
+    holiday->CdExceptionName = QStringLiteral("Holiday");
+    holiday->CdStartDate = holiday->CdFinishDate = QDate(2024, 1, 10);
+    holiday->CdIsException = true;
+    holiday->CdIsWork = false;
+    doc.m_calendars.append(holiday);
+    doc.calendarsChanged();
+}
+
+int rowOf(TLDocument &doc, unsigned int id) { return doc.getRowByTaskID(id); }
+
+} // namespace
+
+Q_DECLARE_METATYPE(Plan)
+Q_DECLARE_METATYPE(Edit)
+
+class TestEditSchedule : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanup();
+    void editsKeepLinksAndSpans_data();
+    void editsKeepLinksAndSpans();
+    void unmovedDatesRecordNothing_data();
+    void unmovedDatesRecordNothing();
+    void randomEditsKeepTheFullLayout_data();
+    void randomEditsKeepTheFullLayout();
+};
+
+void TestEditSchedule::initTestCase()
+{
+    fillVocabulary();
+    TLEditCheck::fillStepNames();
+}
+
+void TestEditSchedule::cleanup()
+{
+    ActionManager::clearUndoAction();
+    TLTaskInfo::s_isSetTime = false;
+}
+
+void TestEditSchedule::editsKeepLinksAndSpans_data()
+{
+    QTest::addColumn<Plan>("plan");
+    QTest::addColumn<Edit>("edit");
+    QTest::addColumn<QString>("dates");
+    // What comes before the edit on the plan, as steps of their own (a cut before its paste).
+    QTest::addColumn<Edit>("prepare");
+    const Edit nothing = [](TLDocument &) { return 0u; };
+    const Edit cutB = [](TLDocument &d) { return TLTaskEdits::cut(&d, { d.visibleRowCount() - 1 }); };
+
+    // A (8-9) -> C (10-12), B (9-10) below A.
+    const Plan indentPlan = [](TLDocument &doc) {
+        TLTaskInfo *a = addTask(doc, 1, day(8), day(10));
+        addTask(doc, 2, day(9), day(11));
+        TLTaskInfo *c = addTask(doc, 3, day(10), day(13));
+        link(a, c);
+    };
+    QTest::newRow("indent under a predecessor's row pushes its successor")
+        << indentPlan << Edit([](TLDocument &d) { return TLTaskEdits::indent(&d, { 1 }); }) << "1 9-11, 2 9-11, 3 11-16"
+        << nothing;
+
+    // S {A (8), B (9-11)}, C (9) after A.
+    const Plan outdentPlan = [](TLDocument &doc) {
+        addTask(doc, 1, day(8), day(12));
+        TLTaskInfo *a = addTask(doc, 2, day(8), day(9), 1);
+        addTask(doc, 3, day(9), day(12), 1);
+        TLTaskInfo *c = addTask(doc, 4, day(9), day(10));
+        link(a, c);
+    };
+    QTest::newRow("outdent that adopts a sub-task pushes the successor")
+        << outdentPlan << Edit([](TLDocument &d) { return TLTaskEdits::outdent(&d, { 1 }); })
+        << "1 8-12, 2 9-12, 3 9-12, 4 12-13" << nothing;
+
+    // P (8-10) -> S {X (11)}, B (8-9) below S.
+    const Plan intoLinkedSummary = [](TLDocument &doc) {
+        TLTaskInfo *p = addTask(doc, 1, day(8), day(11));
+        TLTaskInfo *s = addTask(doc, 2, day(11), day(12));
+        addTask(doc, 3, day(11), day(12), 2);
+        addTask(doc, 4, day(8), day(10));
+        link(p, s);
+    };
+    QTest::newRow("indent into a summary linked after a task")
+        << intoLinkedSummary << Edit([](TLDocument &d) { return TLTaskEdits::indent(&d, { rowOf(d, 4) }); })
+        << "1 8-11, 2 11-13, 3 11-12, 4 11-13" << nothing;
+    // B cut, and pasted above X: it takes the next free ID.
+    QTest::newRow("paste into a summary linked after a task") << intoLinkedSummary << Edit([](TLDocument &d) {
+        return TLTaskEdits::paste(&d, rowOf(d, 3), 0, d.m_clipboard.m_topTaskIDs);
+    }) << "1 8-11, 2 11-13, 4 11-13, 3 11-12" << cutB;
+    // The same after a summary Q {P}.
+    QTest::newRow("paste into a summary linked after a summary") << Plan([](TLDocument &doc) {
+        TLTaskInfo *q = addTask(doc, 1, day(8), day(11));
+        addTask(doc, 2, day(8), day(11), 1);
+        TLTaskInfo *s = addTask(doc, 3, day(11), day(12));
+        addTask(doc, 4, day(11), day(12), 3);
+        addTask(doc, 5, day(8), day(10));
+        link(q, s);
+    }) << Edit([](TLDocument &d) { return TLTaskEdits::paste(&d, rowOf(d, 4), 0, d.m_clipboard.m_topTaskIDs); })
+                                                                 << "1 8-11, 2 8-11, 3 11-13, 5 11-13, 4 11-12" << cutB;
+
+    // S {X (8)} -> B (9), B cut and pasted above X: no sub-task follows its own summary.
+    QTest::newRow("paste under its own predecessor drops the link") << Plan([](TLDocument &doc) {
+        TLTaskInfo *s = addTask(doc, 1, day(8), day(9));
+        addTask(doc, 2, day(8), day(9), 1);
+        TLTaskInfo *b = addTask(doc, 3, day(9), day(10));
+        link(s, b);
+    }) << Edit([](TLDocument &d) { return TLTaskEdits::paste(&d, rowOf(d, 2), 0, d.m_clipboard.m_topTaskIDs); })
+                                                                    << "1 8-10, 3 9-10, 2 8-9" << cutB;
+
+    // S {M (Tue 9, made a milestone), X (10-11) after M}.
+    QTest::newRow("summary start keeps a milestone with a span inside") << Plan([](TLDocument &doc) {
+        addTask(doc, 1, day(9), day(12));
+        TLTaskInfo *m = addTask(doc, 2, day(9), day(10), 1);
+        TLTaskInfo *x = addTask(doc, 3, day(10), day(12), 1);
+        m->Milestone = true;
+        link(m, x);
+    }) << Edit([](TLDocument &d) { return TLTaskEdits::setStart(&d, d.getTaskInfoByID(1), clock(10)); })
+                                                                        << "1 10-13, 2 10-11, 3 11-13" << nothing;
+
+    // A (8, 3 d over the holiday on the 10th) -> C.
+    QTest::newRow("sub-task over a holiday pushes its summary's successor") << Plan([](TLDocument &doc) {
+        holidayOn10(doc);
+        TLTaskInfo *a = addTask(doc, 1, day(8), day(11));
+        TLTaskInfo *c = addTask(doc, 2, day(11), day(12));
+        link(a, c);
+    }) << Edit([](TLDocument &d) { return TLTaskEdits::addSubTask(&d, 0); }) << "1 8-12, 3 8-12, 2 12-13"
+                                                                            << nothing;
+}
+
+// Each edit on its small plan: the dates wanted, every link and span kept, nothing a full
+// recompute or a reopening would move, one step that undo and redo replay exactly.
+void TestEditSchedule::editsKeepLinksAndSpans()
+{
+    QFETCH(Plan, plan);
+    QFETCH(Edit, edit);
+    QFETCH(QString, dates);
+    QFETCH(Edit, prepare);
+    TLDocument doc;
+    doc.m_autoZoom = false;
+    plan(doc);
+    doc.rescheduleAll();
+    doc.m_modified = false;
+    prepare(doc);
+    const QString planned = TLEditCheck::brokenRules(doc);
+    QVERIFY2(planned.isEmpty(), qPrintable(planned));
+    const QString before = TLEditCheck::state(doc);
+    const int steps = doc.m_actionManager.m_undoStack.size();
+    QVERIFY(edit(doc) != TLChange::None);
+    QCOMPARE(doc.m_actionManager.m_undoStack.size(), steps + 1);
+    QCOMPARE(datesOf(doc), dates);
+    const QString broken = TLEditCheck::brokenRules(doc);
+    QVERIFY2(broken.isEmpty(), qPrintable(broken));
+    const QString after = TLEditCheck::state(doc);
+    doc.rescheduleAll();
+    QVERIFY2(
+        TLEditCheck::state(doc) == after, qPrintable(TLEditCheck::firstDifference(after, TLEditCheck::state(doc))));
+    // Saved and opened again as a package is.
+    TLDocument reopened;
+    reopened.m_autoZoom = false;
+    QVERIFY(reopened.readDocumentBytes(doc.documentXml(), 0));
+    reopened.settleLinksOnOpen();
+    reopened.rescheduleAll();
+    QCOMPARE(datesOf(reopened), dates);
+    doc.m_actionManager.undo();
+    QVERIFY2(
+        TLEditCheck::state(doc) == before, qPrintable(TLEditCheck::firstDifference(TLEditCheck::state(doc), before)));
+    doc.m_actionManager.redo();
+    QVERIFY2(
+        TLEditCheck::state(doc) == after, qPrintable(TLEditCheck::firstDifference(TLEditCheck::state(doc), after)));
+}
+
+void TestEditSchedule::unmovedDatesRecordNothing_data()
+{
+    QTest::addColumn<Edit>("edit");
+    // B (Tue 9) after A (8): a start or a finish the links or the plan's own limits hold
+    // where it is.
+    QTest::newRow("start before the predecessor's finish") << Edit([](TLDocument &d) {
+        return TLTaskEdits::setStart(&d, d.getTaskInfoByID(2), QDateTime::fromSecsSinceEpoch(day(8)));
+    });
+    QTest::newRow("start far before the plan, held by the link") << Edit([](TLDocument &d) {
+        return TLTaskEdits::setStart(&d, d.getTaskInfoByID(2), QDateTime(QDate(2023, 6, 1), QTime(0, 0)));
+    });
+}
+
+// An edit its links hold back changes nothing, the chart's range included, and records nothing.
+void TestEditSchedule::unmovedDatesRecordNothing()
+{
+    QFETCH(Edit, edit);
+    TLDocument doc;
+    // The chart fits the plan's span, in the units it chooses for it, which the file keeps.
+    doc.m_autoZoom = true;
+    TLTaskInfo *a = addTask(doc, 1, day(8), day(9));
+    TLTaskInfo *b = addTask(doc, 2, day(9), day(10));
+    link(a, b);
+    doc.rescheduleAll();
+    // Zoomed in by hand from the units the fit chose.
+    doc.m_unitWidth = 60;
+    doc.m_taskCollection->updateRageAndTaskPoint();
+    doc.m_modified = false;
+    const unsigned int rangeStart = doc.m_taskCollection->rangeStart;
+    const unsigned int rangeFinish = doc.m_taskCollection->rangeFinish;
+    const unsigned int width = doc.m_taskCollection->totalWidth;
+    const QString before = TLEditCheck::state(doc);
+    QCOMPARE(edit(doc), unsigned(TLChange::None));
+    QCOMPARE(doc.m_actionManager.m_undoStack.size(), 0);
+    QVERIFY(!doc.m_modified);
+    QCOMPARE(doc.m_taskCollection->rangeStart, rangeStart);
+    QCOMPARE(doc.m_taskCollection->rangeFinish, rangeFinish);
+    QCOMPARE(doc.m_taskCollection->totalWidth, width);
+    QVERIFY2(
+        TLEditCheck::state(doc) == before, qPrintable(TLEditCheck::firstDifference(TLEditCheck::state(doc), before)));
+}
+
+void TestEditSchedule::randomEditsKeepTheFullLayout_data()
+{
+    QTest::addColumn<quint32>("firstSeed");
+    for (quint32 seed = 1; seed <= 12; seed += 4)
+        QTest::addRow("seeds %u to %u", seed, seed + 3) << seed;
+}
+
+// Random edits of every kind on rated plans (TLEditCheck): each leaves the document a full
+// recompute gives, the scheduler's layout of every task included, and keeps every link and
+// summary span. The long run over two thousand seeds: tools/editcheck.
+void TestEditSchedule::randomEditsKeepTheFullLayout()
+{
+    QFETCH(quint32, firstSeed);
+    for (quint32 seed = firstSeed; seed < firstSeed + 4; ++seed) {
+        const TLEditCheck::Result r = TLEditCheck::run(seed, 24, 120);
+        QVERIFY2(r.passed(),
+            qPrintable(QStringLiteral("seed %1 edit %2 (%3): %4").arg(seed).arg(r.at).arg(r.edit, r.fault)));
+        QVERIFY(r.steps > 40);
+    }
+}
+
+QTEST_MAIN(TestEditSchedule)
+#include "tst_editschedule.moc"
