@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QTableView>
@@ -34,7 +35,20 @@ void DateTimeEdit::prepareCalendar()
 void DateTimeEdit::keyPressEvent(QKeyEvent *event)
 {
     prepareCalendar();
+    const QString text = event->text();
+    const bool plain = !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+    const bool separator = plain && text.size() == 1 && text.at(0).isPrint() && !text.at(0).isLetterOrNumber();
+    // A field typed in full moves on by itself; the separator typed after it, as the date is
+    // read, is that same step, not one more: it would skip the next field and the rest of
+    // the date would land in the wrong one (01/25/2027 gave 01/18/2520).
+    if (separator && m_advancedByTyping) {
+        m_advancedByTyping = false;
+        event->accept();
+        return;
+    }
+    const int field = currentSectionIndex();
     QDateTimeEdit::keyPressEvent(event);
+    m_advancedByTyping = plain && text.size() == 1 && text.at(0).isLetterOrNumber() && currentSectionIndex() != field;
 }
 
 void DateTimeEdit::setLineEditFocus()

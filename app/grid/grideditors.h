@@ -38,6 +38,8 @@ private:
 
     bool m_isMousePressed = false;
     bool m_calendarPrepared = false;
+    // The last key typed a field in full and the editor moved on to the next field itself.
+    bool m_advancedByTyping = false;
 };
 
 namespace GridEditors {

@@ -204,9 +204,13 @@ void GtTreeView::pressRowShowBtn(QMouseEvent *event, TLTaskInfo *task, bool from
         m_dateTimeEdit->setDateTime(
             TLTaskInfo::showDateTime(doc, start ? task->Start : TLShownTime::finish(doc, task), start));
         showOnlyOne(DateEditor);
-        if (fromKeyboard)
+        if (fromKeyboard) {
             static_cast<DateTimeEdit *>(m_dateTimeEdit)->setLineEditFocus();
-        else
+            // Typing fills the date from its first field on, as it reads: the editor would
+            // otherwise take the keys in whichever field its cursor was left in (the year).
+            m_dateTimeEdit->setCurrentSectionIndex(0);
+            m_dateTimeEdit->setSelectedSection(m_dateTimeEdit->sectionAt(0));
+        } else
             m_dateTimeEdit->setFocus();
         break;
     }

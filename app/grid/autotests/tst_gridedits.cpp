@@ -119,6 +119,8 @@ private slots:
     void tabStepsAlongTheRow_data();
     void tabStepsAlongTheRow();
     void rowTypedWithTab();
+    void dateTypedOnTheCell_data();
+    void dateTypedOnTheCell();
     void durationsTypedDownAColumn();
     void refusedValueKeepsTheCell_data();
     void refusedValueKeepsTheCell();
@@ -872,6 +874,58 @@ void TestGridEdits::rowTypedWithTab()
     QCOMPARE(task->Percent, 0.5);
     QCOMPARE(undoNames(h.doc()), QStringList({ QStringLiteral("Modify"), QStringLiteral("Modify") }));
     QCOMPARE(h.doc()->visibleRowCount(), 6);
+}
+
+// A date typed on a date cell, its first key opening the editor, fills the date from its
+// first field on, as typed: the keys once landed in the year (01/25/2027 became 01/18/2520).
+void TestGridEdits::dateTypedOnTheCell_data()
+{
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<bool>("clickedFirst");
+    QTest::newRow("start") << QStringLiteral("MM/dd/yyyy") << int(GridColumnKind::Start) << false;
+    QTest::newRow("start, cell clicked first") << QStringLiteral("MM/dd/yyyy") << int(GridColumnKind::Start) << true;
+    QTest::newRow("finish") << QStringLiteral("MM/dd/yyyy") << int(GridColumnKind::Finish) << false;
+    QTest::newRow("year first") << QStringLiteral("yyyy-MM-dd") << int(GridColumnKind::Start) << false;
+    QTest::newRow("day first, dots") << QStringLiteral("dd.MM.yyyy") << int(GridColumnKind::Start) << true;
+}
+
+void TestGridEdits::dateTypedOnTheCell()
+{
+    QFETCH(QString, format);
+    QFETCH(int, kind);
+    QFETCH(bool, clickedFirst);
+    ProjectFixture::useFormats(format);
+    GridHarness h(QString::fromLatin1(plan));
+    h.doc()->m_autoZoom = false;
+    QApplication::setActiveWindow(h.grid.get());
+    QVERIFY(QTest::qWaitForWindowActive(h.grid.get()));
+    const auto column = GridColumnKind(kind);
+    if (clickedFirst) {
+        // A click opens the editor; Escape leaves it and keeps the cell current.
+        click(h.viewport(), h.cell(3, column) + QPoint(20, 0));
+        QTRY_VERIFY(h.grid->dateTimeEdit()->isVisible());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QTRY_VERIFY(!h.grid->dateTimeEdit()->isVisible());
+    } else {
+        h.grid->updataItem(3, h.column(column), false);
+    }
+    h.grid->setFocus();
+    QTRY_VERIFY(h.grid->hasFocus());
+    const QDate typed(2024, 1, 24);
+    for (const QChar c : TLVersion::s_locale.toString(typed, format)) {
+        QWidget *focus = QApplication::focusWidget();
+        QVERIFY(focus);
+        ViewDriver::key(focus, c.isDigit() ? Qt::Key_0 + c.digitValue() : int(c.unicode()), Qt::NoModifier, c);
+    }
+    QVERIFY(h.grid->dateTimeEdit()->isVisible());
+    QCOMPARE(h.grid->dateTimeEdit()->date(), typed);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    const TLTaskInfo *task = h.doc()->getTaskInfoByID(4);
+    if (column == GridColumnKind::Finish)
+        QCOMPARE(TLTaskInfo::showDateTime(h.doc(), task->Finish, false).date(), typed);
+    else
+        QCOMPARE(QDateTime::fromSecsSinceEpoch(task->Start).date(), typed);
 }
 
 // Values typed down a column, each on the cell the last Down made current and each left with
