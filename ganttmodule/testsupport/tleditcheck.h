@@ -21,8 +21,9 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QHash>
+#include <QVector>
 #include <QRandomGenerator>
-#include <QRegularExpression>
 #include <QString>
 #include <QStringList>
 
@@ -84,9 +85,30 @@ public:
     // bars out again from the rows and the time axis after every change, undo and redo.
     static QString state(const TLDocument &doc)
     {
-        QString text = QString::fromUtf8(doc.documentXml());
-        static const QRegularExpression geometry(QStringLiteral(" (CountWidth|FirstWidth)=\"[^\"]*\""));
-        text.remove(geometry);
+        const QByteArray xml = doc.documentXml();
+        QString text;
+        text.reserve(xml.size() + doc.taskCount() * 64);
+        // The widths, cut out by hand: a pattern match over the whole text cost more than
+        // writing it.
+        static const QByteArray widths[] = { QByteArrayLiteral(" CountWidth=\""), QByteArrayLiteral(" FirstWidth=\"") };
+        int from = 0;
+        for (;;) {
+            int at = -1;
+            int which = 0;
+            for (int w = 0; w < 2; ++w) {
+                const int i = xml.indexOf(widths[w], from);
+                if (i >= 0 && (at < 0 || i < at)) {
+                    at = i;
+                    which = w;
+                }
+            }
+            if (at < 0)
+                break;
+            text += QString::fromUtf8(xml.constData() + from, at - from);
+            const int close = xml.indexOf('"', at + widths[which].size());
+            from = close < 0 ? xml.size() : close + 1;
+        }
+        text += QString::fromUtf8(xml.constData() + from, xml.size() - from);
         for (const TLTaskInfo *t : doc.taskList()) {
             text += QStringLiteral("\ntask %1 hide %2 level %3 late %4 %5 %6 %7 %8")
                         .arg(t->ID)
@@ -145,7 +167,74 @@ public:
                                   .arg(end);
             }
         }
+        const QString loop = loopThroughOutline(doc);
+        if (!loop.isEmpty())
+            broken << loop;
         return broken.join(QStringLiteral("; "));
+    }
+
+    // A loop of links closed through the outline: a task that pushes its summary's
+    // predecessor, which pushes the summary and so the task again (A under S, A before B,
+    // B before S). No plan with one has dates a recompute keeps: each pass pushes the
+    // loop further. Its tasks, or empty when there is none.
+    static QString loopThroughOutline(const TLDocument &doc)
+    {
+        // Two nodes a task, its start (2i) and its finish (2i + 1): a start pushes the finish,
+        // a finish its successors' starts and its summary's finish, and a summary's start
+        // its sub-tasks' starts.
+        const QList<TLTaskInfo *> &tasks = doc.taskList();
+        QHash<unsigned int, int> at;
+        for (int i = 0; i < tasks.size(); ++i)
+            at.insert(tasks.at(i)->ID, i);
+        QVector<QVector<int>> next(tasks.size() * 2);
+        for (int i = 0; i < tasks.size(); ++i) {
+            const TLTaskInfo *t = tasks.at(i);
+            next[2 * i].append(2 * i + 1);
+            for (unsigned int id : t->Depends) {
+                if (at.contains(id))
+                    next[2 * i + 1].append(2 * at.value(id));
+            }
+            if (t->ParentID != 0 && at.contains(t->ParentID))
+                next[2 * i + 1].append(2 * at.value(t->ParentID) + 1);
+            for (unsigned int id : t->Childs) {
+                if (at.contains(id))
+                    next[2 * i].append(2 * at.value(id));
+            }
+        }
+        // Depth first, without recursion: 0 not seen, 1 on the path, 2 done.
+        QVector<char> mark(next.size(), 0);
+        QVector<QPair<int, int>> path;
+        for (int root = 0; root < next.size(); ++root) {
+            if (mark.at(root))
+                continue;
+            path.append({ root, 0 });
+            mark[root] = 1;
+            while (!path.isEmpty()) {
+                auto &top = path.last();
+                if (top.second < next.at(top.first).size()) {
+                    const int n = next.at(top.first).at(top.second++);
+                    if (mark.at(n) == 1) {
+                        QStringList ids;
+                        for (int k = path.size() - 1; k >= 0; --k) {
+                            ids.prepend(QString::number(tasks.at(path.at(k).first / 2)->ID));
+                            if (path.at(k).first == n)
+                                break;
+                        }
+                        ids.removeDuplicates();
+                        return QStringLiteral("a loop through links and the outline: tasks %1")
+                            .arg(ids.join(QLatin1Char(' ')));
+                    }
+                    if (mark.at(n) == 0) {
+                        mark[n] = 1;
+                        path.append({ n, 0 });
+                    }
+                } else {
+                    mark[top.first] = 2;
+                    path.removeLast();
+                }
+            }
+        }
+        return QString();
     }
 
     // The first lines where two states part (three at most); of a task's element, its ID
@@ -272,6 +361,23 @@ private:
         return QString::fromLatin1(families[kind]);
     }
     static constexpr int kindCount = 27;
+    static constexpr int cutKind = 26;
+
+public:
+    // Whether `name` is a kind of edit the run can be limited to; "paste" is one, for the
+    // paste that follows a cut.
+    static bool isKind(const QString &name)
+    {
+        if (name == QLatin1String("paste"))
+            return true;
+        for (int kind = 0; kind < kindCount; ++kind) {
+            if (family(kind) == name)
+                return true;
+        }
+        return false;
+    }
+
+private:
 
     // One edit of the given kind on what it picks at random; sets `name` to what it was.
     unsigned int edit(int kind, QString &name)
@@ -462,6 +568,10 @@ private:
                     .arg(actions.m_redoStack.size()));
         if (after == before)
             return fail(result, name, QStringLiteral("recorded a step that changed nothing"));
+        // A loop first: no recompute settles one, and each pushes it further.
+        const QString loop = loopThroughOutline(m_doc);
+        if (!loop.isEmpty())
+            return fail(result, name, QStringLiteral("links or spans broken: %1").arg(loop));
         if (m_recompute == Recompute::Full) {
             m_doc.rescheduleAll();
         } else {
@@ -518,12 +628,16 @@ private:
                 continue;
             }
             const int kind = below(kindCount);
-            if (!m_only.isEmpty() && !m_only.contains(family(kind)))
+            if (!m_only.isEmpty() && !m_only.contains(family(kind))
+                && !(kind == cutKind && m_only.contains(QLatin1String("paste"))))
                 continue;
             if (!checkedEdit(result, [this, kind](QString &name) { return edit(kind, name); }))
                 return;
-            // What a cut took goes back in at another row, as its own step.
-            if (result.edit.isEmpty() && !m_doc.m_clipboard.m_topTaskIDs.isEmpty() && oneIn(2)) {
+            // What a cut took goes back in at another row, as its own step, now and then. Only
+            // straight after the cut: pasting the same rows again after every later edit would
+            // grow the plan without end.
+            if (kind == cutKind && result.edit.isEmpty() && !m_doc.m_clipboard.m_topTaskIDs.isEmpty()
+                && !oneIn(4)) {
                 const QList<unsigned int> copied = m_doc.m_clipboard.m_topTaskIDs;
                 if (!checkedEdit(result, [this, copied](QString &name) {
                         name = QStringLiteral("paste");

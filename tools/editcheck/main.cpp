@@ -40,6 +40,12 @@ int main(int argc, char **argv)
     const long long last = number(1, 2000);
     const int edits = int(number(2, 300));
     const int tasks = int(number(3, 24));
+    for (const QString &kind : qAsConst(only)) {
+        if (!TLEditCheck::isKind(kind)) {
+            err << "no such kind of edit: " << kind << '\n';
+            ok = false;
+        }
+    }
     if (!ok || last < first || last > 0xffffffffLL || edits < 1 || tasks < 1) {
         err << "usage: tleditcheck [first seed] [last seed] [edits a seed] [tasks] [--only=kind,kind...] [--rollups]\n";
         return 2;
