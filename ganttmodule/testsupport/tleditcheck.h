@@ -22,10 +22,10 @@
 #include <QDate>
 #include <QDateTime>
 #include <QHash>
-#include <QVector>
 #include <QRandomGenerator>
 #include <QString>
 #include <QStringList>
+#include <QVector>
 
 #include <functional>
 
@@ -378,7 +378,6 @@ public:
     }
 
 private:
-
     // One edit of the given kind on what it picks at random; sets `name` to what it was.
     unsigned int edit(int kind, QString &name)
     {
@@ -636,8 +635,7 @@ private:
             // What a cut took goes back in at another row, as its own step, now and then. Only
             // straight after the cut: pasting the same rows again after every later edit would
             // grow the plan without end.
-            if (kind == cutKind && result.edit.isEmpty() && !m_doc.m_clipboard.m_topTaskIDs.isEmpty()
-                && !oneIn(4)) {
+            if (kind == cutKind && result.edit.isEmpty() && !m_doc.m_clipboard.m_topTaskIDs.isEmpty() && !oneIn(4)) {
                 const QList<unsigned int> copied = m_doc.m_clipboard.m_topTaskIDs;
                 if (!checkedEdit(result, [this, copied](QString &name) {
                         name = QStringLiteral("paste");
