@@ -523,8 +523,11 @@ unsigned int TLTaskEdits::afterOutline(TLDocument *doc, const QList<TLTaskInfo *
         return TLChange::None;
     const QList<TLTaskInfo *> around = touched.tasks(doc);
     QList<TLTaskInfo *> moved = placed;
-    if (doc->m_taskCollection)
+    int dropped = 0;
+    if (doc->m_taskCollection) {
+        dropped = doc->m_taskCollection->dropOutlineLoops(entered);
         moved += doc->m_taskCollection->settleOutline(entered, around + placed);
+    }
     // A summary the edit left without sub-tasks holds no assignments: it keeps no cost or
     // work of the tasks it lost, and counts its own remaining cost again before the
     // summaries above sum it.
@@ -540,7 +543,7 @@ unsigned int TLTaskEdits::afterOutline(TLDocument *doc, const QList<TLTaskInfo *
     doc->basisSubUpdateOutlinesOf(around + moved);
     // A summary the edit left without sub-tasks lists its own resources again.
     doc->updateResourcesNameOf(around);
-    return afterRollUp(doc, around + moved);
+    return afterRollUp(doc, around + moved) | (dropped > 0 ? unsigned(TLChange::Links) : 0u);
 }
 
 unsigned int TLTaskEdits::afterOutline(TLDocument *doc, const QList<TLTaskInfo *> &placed)
@@ -548,7 +551,9 @@ unsigned int TLTaskEdits::afterOutline(TLDocument *doc, const QList<TLTaskInfo *
     if (!doc)
         return TLChange::None;
     QList<TLTaskInfo *> moved = placed;
+    int dropped = 0;
     if (TLTaskCollection *c = doc->m_taskCollection) {
+        dropped = c->dropOutlineLoops(placed);
         // The paste spans every summary again and repairs what its outline and links break,
         // wherever that is: the full layout's pass over every summary follows.
         moved += c->settleOutline(placed, {});
@@ -557,7 +562,7 @@ unsigned int TLTaskEdits::afterOutline(TLDocument *doc, const QList<TLTaskInfo *
     doc->basisSubUpdateFromSomeColumn();
     // Whichever summaries the edit reached take their progress again.
     doc->updateAllSummaryPercent();
-    return afterRollUp(doc, moved);
+    return afterRollUp(doc, moved) | (dropped > 0 ? unsigned(TLChange::Links) : 0u);
 }
 
 unsigned int TLTaskEdits::afterRollUp(TLDocument *doc, const QList<TLTaskInfo *> &moved)

@@ -80,8 +80,7 @@ double predecessorEndX(TLTaskCollection *c, TLTaskInfo *pred)
 {
     if (pred->Milestone)
         return c->positionFromSecs(pred->Finish);
-    c->catchUpBar(pred);
-    return pred->BarEnd.x();
+    return c->barEndX(pred);
 }
 
 int pixel(double x) { return std::isfinite(x) ? int(qBound(double(INT_MIN), std::trunc(x), double(INT_MAX))) : 0; }
@@ -265,6 +264,14 @@ void Schedule::moveAllSubTask(ScheduleRun &run, TLTaskInfo *summary, unsigned in
                 d->Splitmovewhenreless(double(finishShift), dt);
         }
     }
+    // The summaries inside moved as blocks, each by its own working time, and may end
+    // apart from their sub-tasks: each spans its sub-tasks again, the lowest first (the
+    // list is in outline order), as the full layout finds them.
+    for (auto it = ids.crbegin(); it != ids.crend(); ++it) {
+        TLTaskInfo *d = byId(doc, *it);
+        if (d && d->isParent())
+            spanChildren(run, d, false);
+    }
     for (unsigned int id : qAsConst(ids)) {
         TLTaskInfo *d = byId(doc, id);
         if (!d)
@@ -274,10 +281,8 @@ void Schedule::moveAllSubTask(ScheduleRun &run, TLTaskInfo *summary, unsigned in
             if (!s)
                 continue;
             run.call([&run, d, s] {
-                if (d->Finish > s->Start) {
-                    run.collection()->catchUpBar(d);
-                    updateMoveAfter(run, s, d->BarEnd.x());
-                }
+                if (d->Finish > s->Start)
+                    updateMoveAfter(run, s, run.collection()->barEndX(d));
             });
         }
     }
@@ -414,9 +419,8 @@ void Schedule::updateDependonTask(ScheduleRun &run, TLTaskInfo *task, unsigned i
             const unsigned int ps = p->Start;
             const unsigned int before = bounded(qint64(task->Start) - qint64(p->DurationSecs));
             p->moveToStop(doc, std::trunc(c->positionFromSecs(before)), nullptr, false);
-            c->catchUpBar(p);
             if (p->Finish > task->Start)
-                task->moveToStop(doc, p->BarEnd.x(), nullptr, false);
+                task->moveToStop(doc, c->barEndX(p), nullptr, false);
             if (!p->Predecessors.isEmpty())
                 run.call([&run, p, ps] { updateDependonTask(run, p, ps); });
             if (p->isParent()) {
@@ -425,9 +429,9 @@ void Schedule::updateDependonTask(ScheduleRun &run, TLTaskInfo *task, unsigned i
                     run.collection()->subIDListByTask(p, ids);
                     for (unsigned int sub : qAsConst(ids)) {
                         // Each move may grow the axis under the summary's bar.
-                        run.collection()->catchUpBar(p);
+                        const double x = run.collection()->barBeginX(p);
                         if (TLTaskInfo *d = run.document()->getTaskInfoByID(sub))
-                            d->moveToStop(run.document(), p->BarBegin.x(), nullptr, false);
+                            d->moveToStop(run.document(), x, nullptr, false);
                     }
                 });
             }

@@ -99,6 +99,11 @@ public:
     bool taskDependTask(TLTaskInfo *pred, TLTaskInfo *succ);
     bool taskEqualDependTask(TLTaskInfo *a, TLTaskInfo *b) const;
     void deleteDependOrDependOnID(TLTaskInfo *summary);
+    // After tasks came under other summaries: drops the links that close a loop through the
+    // outline from them (a sub-task that leads, through links, to its own summary's start,
+    // or a summary that leads to its own sub-task), which no schedule can keep. Of each loop
+    // the link at the summary's end goes. Returns how many links it dropped.
+    int dropOutlineLoops(const QList<TLTaskInfo *> &entered);
     void deleteDependIDFromParent(TLTaskInfo *task, TLTaskInfo *parent);
     void deleteDependOnIDFromParent(TLTaskInfo *task, TLTaskInfo *parent);
     bool compareTaskAndDepenTask(TLTaskInfo *pred, TLTaskInfo *succ, unsigned int oldFinish, unsigned int = 0);
@@ -152,6 +157,11 @@ public:
     // A bar a propagation is about to read: laid for the axis first when the axis grew
     // past it (see growAxisTo).
     void catchUpBar(TLTaskInfo *task);
+    // Where a bar a propagation reads begins and ends. A task under a folded summary has
+    // no bar laid (its geometry is what it was when last shown): its place is measured
+    // from its dates instead.
+    double barBeginX(TLTaskInfo *task);
+    double barEndX(TLTaskInfo *task);
     // Every bar laid at each growth of the axis over cells of uneven length, as it was
     // before bars were laid when read: the yardstick a benchmark compares with, off
     // everywhere else.

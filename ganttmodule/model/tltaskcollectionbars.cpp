@@ -422,6 +422,22 @@ void TLTaskCollection::catchUpBar(TLTaskInfo *task)
         updateTaskBar(task);
 }
 
+double TLTaskCollection::barBeginX(TLTaskInfo *task)
+{
+    if (task->HideID != 0)
+        return getTaskPtBeginX(task);
+    catchUpBar(task);
+    return task->BarBegin.x();
+}
+
+double TLTaskCollection::barEndX(TLTaskInfo *task)
+{
+    if (task->HideID != 0)
+        return getTaskPtEndX(task);
+    catchUpBar(task);
+    return task->BarEnd.x();
+}
+
 void TLTaskCollection::updateTaskTimeToChildsTask(TLTaskInfo *summary, bool checkLinks)
 {
     ScheduleRun run(this);

@@ -1,0 +1,154 @@
+// Loops closed through the outline. A link makes its successor start after the
+// predecessor ends, a summary's start holds its sub-tasks and a sub-task's finish the
+// summary's: a chain of these that comes back to where it began can never be kept, and
+// every pass of the layout would push it further. Links refuse such loops when they are
+// made; an outline edit can close one with links already there, and drops them here.
+#include "model/tltaskcollection.h"
+
+#include "model/tldocumentbase.h"
+#include "model/tltaskinfo.h"
+
+#include <QHash>
+#include <QVector>
+
+namespace {
+// A task's start or finish: the chains run between these.
+struct End
+{
+    TLTaskInfo *task;
+    bool finish;
+    bool operator==(const End &o) const { return task == o.task && finish == o.finish; }
+};
+
+// Where a chain goes on from an end: a start to its own finish and to its sub-tasks'
+// starts; a finish to its successors' starts (a link) and to its summary's finish.
+QVector<End> nextEnds(const TLDocumentBase *doc, const End &end)
+{
+    QVector<End> next;
+    const TLTaskInfo *t = end.task;
+    if (!end.finish) {
+        next.append({ end.task, true });
+        for (unsigned int id : t->Childs) {
+            if (TLTaskInfo *child = doc->getTaskInfoByID(id))
+                next.append({ child, false });
+        }
+        return next;
+    }
+    for (unsigned int id : t->Depends) {
+        if (TLTaskInfo *succ = doc->getTaskInfoByID(id))
+            next.append({ succ, false });
+    }
+    if (t->ParentID != 0) {
+        if (TLTaskInfo *parent = doc->getTaskInfoByID(t->ParentID))
+            next.append({ parent, true });
+    }
+    return next;
+}
+
+bool isLink(const End &from, const End &to) { return from.finish && !to.finish && from.task != to.task; }
+
+// A loop reachable from `root`, as the ends along it, the first again at the end; empty
+// when there is none.
+QVector<End> loopFrom(const TLDocumentBase *doc, const End &root)
+{
+    // 1 on the path, 2 done.
+    QHash<QPair<const TLTaskInfo *, bool>, char> mark;
+    struct Step
+    {
+        End end;
+        QVector<End> next;
+        int at = 0;
+    };
+    QVector<Step> path;
+    path.append({ root, nextEnds(doc, root) });
+    mark.insert({ root.task, root.finish }, 1);
+    while (!path.isEmpty()) {
+        Step &top = path.last();
+        if (top.at == top.next.size()) {
+            mark.insert({ top.end.task, top.end.finish }, 2);
+            path.removeLast();
+            continue;
+        }
+        const End n = top.next.at(top.at++);
+        const char m = mark.value({ n.task, n.finish }, 0);
+        if (m == 1) {
+            QVector<End> loop;
+            int k = path.size() - 1;
+            while (k > 0 && !(path.at(k).end == n))
+                --k;
+            for (; k < path.size(); ++k)
+                loop.append(path.at(k).end);
+            loop.append(n);
+            return loop;
+        }
+        if (m == 0) {
+            mark.insert({ n.task, n.finish }, 1);
+            path.append({ n, nextEnds(doc, n) });
+        }
+    }
+    return {};
+}
+
+// The link of a loop at a summary's end: the one that leads into the summary whose start
+// holds a sub-task on the loop (or into a summary above it), else the one that leaves the
+// summary a sub-task's finish reaches on it. Its two ends, or null ends when the loop has
+// no link (which cannot be).
+QPair<TLTaskInfo *, TLTaskInfo *> linkToDrop(const QVector<End> &loop)
+{
+    const int n = loop.size() - 1; // the last end is the first again
+    const auto edge
+        = [&loop, n](int i) { return qMakePair(loop.at(((i % n) + n) % n), loop.at(((i % n) + n) % n + 1)); };
+    for (int i = 0; i < n; ++i) {
+        const auto e = edge(i);
+        if (e.first.finish || e.second.finish || e.first.task == e.second.task)
+            continue;
+        // A summary's start holding a sub-task's: back to the link that leads there.
+        for (int k = 1; k <= n; ++k) {
+            const auto before = edge(i - k);
+            if (isLink(before.first, before.second))
+                return { before.first.task, before.second.task };
+        }
+    }
+    for (int i = 0; i < n; ++i) {
+        const auto e = edge(i);
+        if (!e.first.finish || !e.second.finish)
+            continue;
+        // A sub-task's finish holding its summary's: on to the link that leaves it.
+        for (int k = 1; k <= n; ++k) {
+            const auto after = edge(i + k);
+            if (isLink(after.first, after.second))
+                return { after.first.task, after.second.task };
+        }
+    }
+    for (int i = 0; i < n; ++i) {
+        const auto e = edge(i);
+        if (isLink(e.first, e.second))
+            return { e.first.task, e.second.task };
+    }
+    return { nullptr, nullptr };
+}
+} // namespace
+
+int TLTaskCollection::dropOutlineLoops(const QList<TLTaskInfo *> &entered)
+{
+    if (!m_document)
+        return 0;
+    int dropped = 0;
+    for (TLTaskInfo *task : entered) {
+        if (!task)
+            continue;
+        // Each loop found loses one link: a task meets as many as it has links at most.
+        for (;;) {
+            const QVector<End> loop = loopFrom(m_document, { task, false });
+            if (loop.isEmpty())
+                break;
+            const auto link = linkToDrop(loop);
+            if (!link.first)
+                break;
+            link.first->removeDependIDByID(link.second->ID);
+            link.second->removeDependOnIDByID(link.first->ID);
+            ++dropped;
+        }
+    }
+    return dropped;
+}
