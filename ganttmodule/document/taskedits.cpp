@@ -383,7 +383,17 @@ unsigned int TLTaskEdits::setDuration(TLDocument *doc, TLTaskInfo *task, double 
         return TLChange::None;
     TLUndoStep step(doc, UndoName::Modify);
     step.saveAllTasks();
+    const TLSummaryProgress before(doc);
+    const AxisKeep axis(doc);
+    const bool milestone = task->Milestone;
+    const unsigned int durationSecs = task->DurationSecs;
     const unsigned int changes = applyDuration(doc, task, value, true);
+    // A duration the bar snaps back from (half a day on a one-day grid) leaves the task as
+    // it was: nothing to record.
+    if (changes && !before.changed(doc) && task->Milestone == milestone && task->DurationSecs == durationSecs) {
+        axis.restore();
+        return TLChange::None;
+    }
     if (changes)
         step.commit(changes);
     return changes;

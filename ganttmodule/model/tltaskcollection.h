@@ -157,9 +157,10 @@ public:
     // A bar a propagation is about to read: laid for the axis first when the axis grew
     // past it (see growAxisTo).
     void catchUpBar(TLTaskInfo *task);
-    // Where a bar a propagation reads begins and ends. A task under a folded summary has
-    // no bar laid (its geometry is what it was when last shown): its place is measured
-    // from its dates instead.
+    // Where a bar a propagation reads begins and ends, measured from the task's dates on the
+    // axis as it is now. The geometry a bar keeps is that of its last laying: a task under a
+    // folded summary is not laid at all, and an edit may move the axis and leave the views
+    // to lay the bars again after it.
     double barBeginX(TLTaskInfo *task);
     double barEndX(TLTaskInfo *task);
     // Every bar laid at each growth of the axis over cells of uneven length, as it was

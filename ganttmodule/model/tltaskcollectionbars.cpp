@@ -424,18 +424,14 @@ void TLTaskCollection::catchUpBar(TLTaskInfo *task)
 
 double TLTaskCollection::barBeginX(TLTaskInfo *task)
 {
-    if (task->HideID != 0)
-        return getTaskPtBeginX(task);
     catchUpBar(task);
-    return task->BarBegin.x();
+    return getTaskPtBeginX(task);
 }
 
 double TLTaskCollection::barEndX(TLTaskInfo *task)
 {
-    if (task->HideID != 0)
-        return getTaskPtEndX(task);
     catchUpBar(task);
-    return task->BarEnd.x();
+    return getTaskPtEndX(task);
 }
 
 void TLTaskCollection::updateTaskTimeToChildsTask(TLTaskInfo *summary, bool checkLinks)

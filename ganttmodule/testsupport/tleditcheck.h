@@ -530,6 +530,36 @@ private:
         }
     }
 
+public:
+    static QString table(const TLDocument &doc)
+    {
+        QString out;
+        for (const TLTaskInfo *t : doc.taskList()) {
+            QStringList d;
+            for (unsigned id : t->Depends)
+                d << QString::number(id);
+            out += QStringLiteral(
+                "%1%2 id %3 par %4 %5 - %6 (%7 - %8) dur %9 pct %10 ms %11 hide %13 late %14 %15 -> %12\n")
+                       .arg(QString(t->Level * 2, QLatin1Char(' ')))
+                       .arg(t->Name)
+                       .arg(t->ID)
+                       .arg(t->ParentID)
+                       .arg(QDateTime::fromSecsSinceEpoch(t->Start).toUTC().toString(QStringLiteral("MM-dd hh:mm:ss")))
+                       .arg(QDateTime::fromSecsSinceEpoch(t->Finish).toUTC().toString(QStringLiteral("MM-dd hh:mm:ss")))
+                       .arg(t->Start)
+                       .arg(t->Finish)
+                       .arg(t->DurationSecs)
+                       .arg(t->Percent)
+                       .arg(t->Milestone)
+                       .arg(d.join(QLatin1Char(',')))
+                       .arg(t->HideID)
+                       .arg(t->LateStart)
+                       .arg(t->LateFinish);
+        }
+        return out;
+    }
+
+private:
     bool fail(Result &result, const QString &edit, const QString &fault)
     {
         result.edit = edit;
@@ -546,7 +576,12 @@ private:
         const int undoSteps = actions.m_undoStack.size();
         const int redoSteps = actions.m_redoStack.size();
         QString name;
+        const bool dump = qEnvironmentVariableIsSet("ECDUMP") && qEnvironmentVariableIntValue("ECDUMP") == result.edits;
+        if (dump)
+            fprintf(stderr, "BEFORE\n%s", qPrintable(table(m_doc)));
         const unsigned int changes = make(name) & ~unsigned(TLChange::HeldBack);
+        if (dump)
+            fprintf(stderr, "AFTER %s\n%s", qPrintable(name), qPrintable(table(m_doc)));
         ++result.edits;
         const QString after = state(m_doc);
         if (changes == TLChange::None) {
