@@ -152,6 +152,18 @@ void TestEditSchedule::editsKeepLinksAndSpans_data()
     }) << Edit([](TLDocument &d) { return TLTaskEdits::paste(&d, rowOf(d, 2), 0, d.m_clipboard.m_topTaskIDs); })
                                                                     << "1 8-10, 3 9-10, 2 8-9" << cutB;
 
+    // Y {X (9)} -> A (10), B (8) -> X: B indented under A would lead, through X and the end
+    // of Y, to A's start and so its own; the link into A goes.
+    QTest::newRow("indent closing a loop through another summary drops the link into it") << Plan([](TLDocument &doc) {
+        TLTaskInfo *y = addTask(doc, 1, day(9), day(10));
+        TLTaskInfo *x = addTask(doc, 2, day(9), day(10), 1);
+        TLTaskInfo *a = addTask(doc, 3, day(10), day(11));
+        TLTaskInfo *b = addTask(doc, 4, day(8), day(9));
+        link(y, a);
+        link(b, x);
+    }) << Edit([](TLDocument &d) { return TLTaskEdits::indent(&d, { rowOf(d, 4) }); }) << "1 9-10, 2 9-10, 3 8-9, 4 8-9"
+                                                                                          << nothing;
+
     // S {M (Tue 9, made a milestone), X (10-11) after M}.
     QTest::newRow("summary start keeps a milestone with a span inside") << Plan([](TLDocument &doc) {
         addTask(doc, 1, day(9), day(12));
@@ -259,8 +271,17 @@ void TestEditSchedule::unmovedDatesRecordNothing()
 void TestEditSchedule::randomEditsKeepTheFullLayout_data()
 {
     QTest::addColumn<quint32>("firstSeed");
-    for (quint32 seed = 1; seed <= 12; seed += 4)
-        QTest::addRow("seeds %u to %u", seed, seed + 3) << seed;
+    QTest::addColumn<quint32>("lastSeed");
+    QTest::addColumn<int>("edits");
+    for (quint32 seed = 1; seed <= 16; seed += 4)
+        QTest::addRow("seeds %u to %u", seed, seed + 3) << seed << seed + 3 << 300;
+    // Seeds that once broke, each up to the edit that did.
+    QTest::newRow("a push from a task under a folded summary") << 255u << 255u << 6;
+    QTest::newRow("a summary inside a summary moved as a block") << 281u << 281u << 146;
+    QTest::newRow("a push after the axis moved under the bars") << 1148u << 1148u << 191;
+    QTest::newRow("a duration the bar snaps back from") << 1032u << 1032u << 70;
+    QTest::newRow("an indent closing a loop through the outline") << 20u << 20u << 211;
+    QTest::newRow("an outdent closing a loop through the outline") << 12u << 12u << 246;
 }
 
 // Random edits of every kind on rated plans (TLEditCheck): each leaves the document a full
@@ -269,11 +290,13 @@ void TestEditSchedule::randomEditsKeepTheFullLayout_data()
 void TestEditSchedule::randomEditsKeepTheFullLayout()
 {
     QFETCH(quint32, firstSeed);
-    for (quint32 seed = firstSeed; seed < firstSeed + 4; ++seed) {
-        const TLEditCheck::Result r = TLEditCheck::run(seed, 24, 120);
+    QFETCH(quint32, lastSeed);
+    QFETCH(int, edits);
+    for (quint32 seed = firstSeed; seed <= lastSeed; ++seed) {
+        const TLEditCheck::Result r = TLEditCheck::run(seed, 24, edits);
         QVERIFY2(r.passed(),
             qPrintable(QStringLiteral("seed %1 edit %2 (%3): %4").arg(seed).arg(r.at).arg(r.edit, r.fault)));
-        QVERIFY(r.steps > 40);
+        QVERIFY(r.steps > edits / 3);
     }
 }
 
