@@ -39,6 +39,7 @@ public:
         QString edit; // the edit that broke a promise, empty when none did
         int at = -1; // its number in the run
         QString fault; // which promise, and where the documents part
+        QString shown; // the plan before and after the edit asked to be shown
         bool passed() const { return fault.isEmpty(); }
         // The promise alone, to count faults of one kind over many seeds.
         QString kind() const { return edit + QStringLiteral(": ") + fault.section(QLatin1Char(':'), 0, 0); }
@@ -237,6 +238,35 @@ public:
         return QString();
     }
 
+    // The plan as a reader follows it, a line a task in outline order: its dates in UTC and
+    // as stored, duration, progress, milestone and folding, late dates and successors.
+    static QString outline(const TLDocument &doc)
+    {
+        QString text;
+        const auto when = [](unsigned int secs) {
+            return QDateTime::fromSecsSinceEpoch(secs, Qt::UTC).toString(QStringLiteral("MM-dd hh:mm:ss"));
+        };
+        for (const TLTaskInfo *t : doc.taskList()) {
+            QStringList successors;
+            for (unsigned int id : t->Depends)
+                successors << QString::number(id);
+            text += QStringLiteral("%1%2 (id %3) %4 - %5 (%6 - %7) %8 s, %9 done%10%11, late %12 - %13 -> %14\n")
+                        .arg(QString(qMax(t->Level - 1, 0) * 2, QLatin1Char(' ')), t->Name)
+                        .arg(t->ID)
+                        .arg(when(t->Start), when(t->Finish))
+                        .arg(t->Start)
+                        .arg(t->Finish)
+                        .arg(t->DurationSecs)
+                        .arg(t->Percent)
+                        .arg(t->Milestone ? QStringLiteral(", milestone") : QString(),
+                            t->HideID ? QStringLiteral(", folded under %1").arg(t->HideID) : QString())
+                        .arg(t->LateStart)
+                        .arg(t->LateFinish)
+                        .arg(successors.join(QLatin1Char(',')));
+        }
+        return text;
+    }
+
     // The first lines where two states part (three at most); of a task's element, its ID
     // and the values that differ.
     static QString firstDifference(const QString &got, const QString &wanted)
@@ -279,8 +309,9 @@ public:
     };
 
     // `only`: the kinds of edit to make (family()), all when empty.
+    // `show`: the number of an edit whose plan before and after it goes into Result::shown.
     static Result run(quint32 seed, int tasks, int edits, const QStringList &only = {},
-        Recompute recompute = Recompute::Full, bool rated = true)
+        Recompute recompute = Recompute::Full, bool rated = true, int show = -1)
     {
         fillStepNames();
         const int undoLevel = TLDocument::s_config.m_undoLevel;
@@ -292,6 +323,7 @@ public:
             TLEditCheck check(doc, seed);
             check.m_only = only;
             check.m_recompute = recompute;
+            check.m_show = show;
             check.runEdits(edits, result);
         }
         ActionManager::clearUndoAction();
@@ -530,36 +562,6 @@ private:
         }
     }
 
-public:
-    static QString table(const TLDocument &doc)
-    {
-        QString out;
-        for (const TLTaskInfo *t : doc.taskList()) {
-            QStringList d;
-            for (unsigned id : t->Depends)
-                d << QString::number(id);
-            out += QStringLiteral(
-                "%1%2 id %3 par %4 %5 - %6 (%7 - %8) dur %9 pct %10 ms %11 hide %13 late %14 %15 -> %12\n")
-                       .arg(QString(t->Level * 2, QLatin1Char(' ')))
-                       .arg(t->Name)
-                       .arg(t->ID)
-                       .arg(t->ParentID)
-                       .arg(QDateTime::fromSecsSinceEpoch(t->Start).toUTC().toString(QStringLiteral("MM-dd hh:mm:ss")))
-                       .arg(QDateTime::fromSecsSinceEpoch(t->Finish).toUTC().toString(QStringLiteral("MM-dd hh:mm:ss")))
-                       .arg(t->Start)
-                       .arg(t->Finish)
-                       .arg(t->DurationSecs)
-                       .arg(t->Percent)
-                       .arg(t->Milestone)
-                       .arg(d.join(QLatin1Char(',')))
-                       .arg(t->HideID)
-                       .arg(t->LateStart)
-                       .arg(t->LateFinish);
-        }
-        return out;
-    }
-
-private:
     bool fail(Result &result, const QString &edit, const QString &fault)
     {
         result.edit = edit;
@@ -576,12 +578,12 @@ private:
         const int undoSteps = actions.m_undoStack.size();
         const int redoSteps = actions.m_redoStack.size();
         QString name;
-        const bool dump = qEnvironmentVariableIsSet("ECDUMP") && qEnvironmentVariableIntValue("ECDUMP") == result.edits;
-        if (dump)
-            fprintf(stderr, "BEFORE\n%s", qPrintable(table(m_doc)));
+        const bool shown = m_show == result.edits;
+        if (shown)
+            result.shown = QStringLiteral("before edit %1:\n%2").arg(result.edits).arg(outline(m_doc));
         const unsigned int changes = make(name) & ~unsigned(TLChange::HeldBack);
-        if (dump)
-            fprintf(stderr, "AFTER %s\n%s", qPrintable(name), qPrintable(table(m_doc)));
+        if (shown)
+            result.shown += QStringLiteral("after it (%1):\n%2").arg(name, outline(m_doc));
         ++result.edits;
         const QString after = state(m_doc);
         if (changes == TLChange::None) {
@@ -687,6 +689,7 @@ private:
     QStringList m_undone; // the states the steps left to redo bring back, the next last
     QStringList m_only;
     Recompute m_recompute = Recompute::Full;
+    int m_show = -1;
 };
 
 #endif

@@ -1,6 +1,7 @@
 // The edit layer's random undo and redo check at length, run by hand:
-//   tleditcheck [first seed] [last seed] [edits a seed] [tasks] [--only=kind,kind...] [--rollups]
-// (defaults 1 2000 300 24; the kinds are TLEditCheck::family's names, all by default).
+//   tleditcheck [first seed] [last seed] [edits a seed] [tasks] [--only=kind,kind...] [--rollups] [--show=N]
+// (defaults 1 2000 300 24; the kinds are TLEditCheck::family's names, all by default; --show prints
+// each seed's plan before and after its edit number N, the one a failure names).
 // Each edit's document is compared with a full recompute, or with --rollups with the
 // roll-ups and late dates alone, over the dates the edit laid (as the tests do). Each seed makes its own plan and
 // edits (TLEditCheck); every seed that breaks a promise is named with the edit and where the documents part, and the
@@ -21,13 +22,16 @@ int main(int argc, char **argv)
     QStringList args = app.arguments().mid(1);
     const bool rollUps = args.removeAll(QStringLiteral("--rollups")) > 0;
     QStringList only;
+    int show = -1;
+    bool ok = true;
     for (int i = args.size() - 1; i >= 0; --i) {
         if (args.at(i).startsWith(QLatin1String("--only=")))
             only += args.takeAt(i).mid(7).split(QLatin1Char(','), Qt::SkipEmptyParts);
+        else if (args.at(i).startsWith(QLatin1String("--show=")))
+            show = args.takeAt(i).mid(7).toInt(&ok);
     }
     QTextStream out(stdout);
     QTextStream err(stderr);
-    bool ok = true;
     const auto number = [&args, &ok](int i, long long fallback) {
         if (i >= args.size())
             return fallback;
@@ -47,7 +51,8 @@ int main(int argc, char **argv)
         }
     }
     if (!ok || last < first || last > 0xffffffffLL || edits < 1 || tasks < 1) {
-        err << "usage: tleditcheck [first seed] [last seed] [edits a seed] [tasks] [--only=kind,kind...] [--rollups]\n";
+        err << "usage: tleditcheck [first seed] [last seed] [edits a seed] [tasks] [--only=kind,kind...] [--rollups] "
+               "[--show=N]\n";
         return 2;
     }
     QMap<QString, int> kinds;
@@ -55,8 +60,10 @@ int main(int argc, char **argv)
     long long steps = 0;
     for (long long seed = first; seed <= last; ++seed) {
         const TLEditCheck::Result r = TLEditCheck::run(quint32(seed), tasks, edits, only,
-            rollUps ? TLEditCheck::Recompute::RollUps : TLEditCheck::Recompute::Full);
+            rollUps ? TLEditCheck::Recompute::RollUps : TLEditCheck::Recompute::Full, true, show);
         steps += r.steps;
+        if (!r.shown.isEmpty())
+            out << "seed " << seed << ' ' << r.shown;
         if (r.passed())
             continue;
         ++failed;
