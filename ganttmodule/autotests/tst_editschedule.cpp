@@ -174,6 +174,44 @@ void TestEditSchedule::editsKeepLinksAndSpans_data()
     }) << Edit([](TLDocument &d) { return TLTaskEdits::setStart(&d, d.getTaskInfoByID(1), clock(10)); })
                                                                         << "1 10-13, 2 10-11, 3 11-13" << nothing;
 
+    // S {X (Fri 5), T {A (Mon 8 08:00 - Fri 12 08:00), B (Thu 11 - Mon 15)}}, S started on Wednesday 3
+    // at 11:00: T spans A and B where each lands, not its own bar moved by its own working span.
+    QTest::newRow("summary start moves a summary inside it with its sub-tasks")
+        << Plan([](TLDocument &doc) {
+               addTask(doc, 1, day(5), day(16));
+               addTask(doc, 2, day(5), day(6), 1);
+               addTask(doc, 3, day(8, 8), day(16), 1);
+               addTask(doc, 4, day(8, 8), day(12, 8), 3);
+               addTask(doc, 5, day(11), day(16), 3);
+           })
+        << Edit([](TLDocument &d) {
+               return TLTaskEdits::setStart(&d, d.getTaskInfoByID(1), clock(3).addSecs(11 * 3600));
+           })
+        << "1 3-12(08:00:00 08:00:00), 2 3-4(08:00:00 08:00:00), 3 4-12(18:40:00 08:00:00), 4 4-10(18:40:00 18:40:00), "
+           "5 9-12(08:00:00 08:00:00)"
+        << nothing;
+
+    // X (1), S {M (a milestone on Monday 8)} folded, M -> T {B (8)}; X started on the 15th moves
+    // the chart's start, and M's bar, hidden, is not laid out again. M made a task ends a second
+    // after its start, past T's: T is held after where M's finish is, not where its bar was
+    // last drawn.
+    QTest::newRow("milestone made a task in a folded summary")
+        << Plan([](TLDocument &doc) {
+               addTask(doc, 1, day(1), day(2));
+               addTask(doc, 2, day(8), day(8) + 1);
+               TLTaskInfo *m = addTask(doc, 3, day(8), day(8) + 1, 2);
+               m->Milestone = true;
+               m->DurationSecs = 0;
+               TLTaskInfo *t = addTask(doc, 4, day(8), day(9));
+               addTask(doc, 5, day(8), day(9), 4);
+               link(m, t);
+           })
+        << Edit([](TLDocument &d) { return TLTaskEdits::toggleMilestone(&d, { d.getTaskInfoByID(3) }); })
+        << "1 15-16, 2 8-8(00:00:00 00:00:01), 3 8-8(00:00:00 00:00:01), 4 8-9, 5 8-9" << Edit([](TLDocument &d) {
+               TLTaskEdits::fold(&d, { d.getTaskInfoByID(2) }, true, UndoName::Collapse);
+               return TLTaskEdits::setStart(&d, d.getTaskInfoByID(1), clock(15));
+           });
+
     // A (8, 3 d over the holiday on the 10th) -> C.
     QTest::newRow("sub-task over a holiday pushes its summary's successor") << Plan([](TLDocument &doc) {
         holidayOn10(doc);
