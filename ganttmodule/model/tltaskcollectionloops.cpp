@@ -47,12 +47,16 @@ QVector<End> nextEnds(const TLDocumentBase *doc, const End &end)
 
 bool isLink(const End &from, const End &to) { return from.finish && !to.finish && from.task != to.task; }
 
+// Ends walked: 1 on the walk's path, 2 done (no loop is reachable from it).
+using Marks = QHash<QPair<const TLTaskInfo *, bool>, char>;
+
 // A loop reachable from `root`, as the ends along it, the first again at the end; empty
-// when there is none.
-QVector<End> loopFrom(const TLDocumentBase *doc, const End &root)
+// when there is none. The ends found done stay so for later walks: dropping a link takes
+// away a way on and cannot make a loop. Those on the path of a loop found are walked again.
+QVector<End> loopFrom(const TLDocumentBase *doc, const End &root, Marks &mark)
 {
-    // 1 on the path, 2 done.
-    QHash<QPair<const TLTaskInfo *, bool>, char> mark;
+    if (mark.value({ root.task, root.finish }, 0) == 2)
+        return {};
     struct Step
     {
         End end;
@@ -79,6 +83,8 @@ QVector<End> loopFrom(const TLDocumentBase *doc, const End &root)
             for (; k < path.size(); ++k)
                 loop.append(path.at(k).end);
             loop.append(n);
+            for (const Step &step : qAsConst(path))
+                mark.remove({ step.end.task, step.end.finish });
             return loop;
         }
         if (m == 0) {
@@ -134,12 +140,13 @@ int TLTaskCollection::dropOutlineLoops(const QList<TLTaskInfo *> &entered)
     if (!m_document)
         return 0;
     int dropped = 0;
+    Marks marks;
     for (TLTaskInfo *task : entered) {
         if (!task)
             continue;
         // Each loop found loses one link: a task meets as many as it has links at most.
         for (;;) {
-            const QVector<End> loop = loopFrom(m_document, { task, false });
+            const QVector<End> loop = loopFrom(m_document, { task, false }, marks);
             if (loop.isEmpty())
                 break;
             const auto link = linkToDrop(loop);
