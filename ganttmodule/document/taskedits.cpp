@@ -383,14 +383,16 @@ unsigned int TLTaskEdits::setDuration(TLDocument *doc, TLTaskInfo *task, double 
         return TLChange::None;
     TLUndoStep step(doc, UndoName::Modify);
     step.saveAllTasks();
-    const TLSummaryProgress before(doc);
     const AxisKeep axis(doc);
+    const unsigned int start = task->Start;
+    const unsigned int finish = task->Finish;
     const bool milestone = task->Milestone;
     const unsigned int durationSecs = task->DurationSecs;
     const unsigned int changes = applyDuration(doc, task, value, true);
     // A duration the bar snaps back from (half a day on a one-day grid) leaves the task as
-    // it was: nothing to record.
-    if (changes && !before.changed(doc) && task->Milestone == milestone && task->DurationSecs == durationSecs) {
+    // it was, and so every task its finish reaches: nothing to record.
+    if (changes && task->Start == start && task->Finish == finish && task->Milestone == milestone
+        && task->DurationSecs == durationSecs) {
         axis.restore();
         return TLChange::None;
     }
