@@ -220,6 +220,58 @@ void TestEditSchedule::editsKeepLinksAndSpans_data()
         link(a, c);
     }) << Edit([](TLDocument &d) { return TLTaskEdits::addSubTask(&d, 0); }) << "1 8-12, 3 8-12, 2 12-13"
                                                                             << nothing;
+
+    // A (8-10) linked before S {T {X (8-9), M (9, without length)}}: the moved milestone
+    // ends a second after its start, and so does T, the summary inside S.
+    const Edit linkAtoS = [](TLDocument &d) {
+        return TLTaskEdits::link(&d, { d.getTaskInfoByID(1), d.getTaskInfoByID(2) });
+    };
+    QTest::newRow("link moves a summary inside a summary ending with a milestone")
+        << Plan([](TLDocument &doc) {
+               addTask(doc, 1, day(8), day(10));
+               addTask(doc, 2, day(8), day(9));
+               addTask(doc, 3, day(8), day(9), 2);
+               addTask(doc, 4, day(8), day(9), 3);
+               addTask(doc, 5, day(9), day(9), 3)->Milestone = true;
+           })
+        << linkAtoS
+        << "1 8-10, 2 10-11(00:00:00 00:00:01), 3 10-11(00:00:00 00:00:01), 4 10-11, "
+           "5 11-11(00:00:00 00:00:01)"
+        << nothing;
+
+    // A (8-10) linked before S {X (8-9)}, folded; Y (9-10) after X.
+    QTest::newRow("link moves a folded summary whose sub-task has a successor") << Plan([](TLDocument &doc) {
+        addTask(doc, 1, day(8), day(10));
+        addTask(doc, 2, day(8), day(9));
+        TLTaskInfo *x = addTask(doc, 3, day(8), day(9), 2);
+        TLTaskInfo *y = addTask(doc, 4, day(9), day(10));
+        link(x, y);
+    }) << linkAtoS << "1 8-10, 2 10-11, 3 10-11, 4 11-12" << Edit([](TLDocument &d) {
+        return TLTaskEdits::fold(&d, { d.getTaskInfoByID(2) }, true, UndoName::Collapse);
+    });
+
+    // Q {M (9, ending a second later)} -> S {Y (9-10)}; X (12-13); C (12-13) -> D (13-14).
+    // X linked before Q moves the plan's start to the 12th, and the link is undone: the
+    // plan starts before the axis the link left again, and the unlink lays nothing.
+    QTest::newRow("unlink after an undo that gave the plan back its earlier start")
+        << Plan([](TLDocument &doc) {
+               TLTaskInfo *q = addTask(doc, 1, day(9), day(9) + 1);
+               addTask(doc, 2, day(9), day(9) + 1, 1)->Milestone = true;
+               TLTaskInfo *s = addTask(doc, 3, day(9), day(10));
+               addTask(doc, 4, day(9), day(10), 3);
+               addTask(doc, 5, day(12), day(13));
+               TLTaskInfo *c = addTask(doc, 6, day(12), day(13));
+               TLTaskInfo *d = addTask(doc, 7, day(13), day(14));
+               link(q, s);
+               link(c, d);
+           })
+        << Edit([](TLDocument &d) { return TLTaskEdits::unlinkPair(&d, d.getTaskInfoByID(6), d.getTaskInfoByID(7)); })
+        << "1 9-9(00:00:00 00:00:01), 2 9-9(00:00:00 00:00:01), 3 9-10, 4 9-10, 5 12-13, 6 12-13, 7 13-14"
+        << Edit([](TLDocument &d) {
+               TLTaskEdits::link(&d, { d.getTaskInfoByID(5), d.getTaskInfoByID(1) });
+               d.m_actionManager.undo();
+               return 0u;
+           });
 }
 
 // Each edit on its small plan: the dates wanted, every link and span kept, nothing a full

@@ -3,6 +3,8 @@
 #include "document/taskaction.h"
 #include "document/tldocument.h"
 #include "model/tllatedates.h"
+#include "model/tltaskcollection.h"
+#include "model/tltaskinfo.h"
 
 #include <QCoreApplication>
 #include <QTimer>
@@ -10,6 +12,26 @@
 namespace {
 // Tasks copied per slice: some milliseconds of work, so that input waits no longer.
 constexpr int fillSlice = 2000;
+
+// A step given back may start the plan before the time axis the edits after it left: the
+// axis is measured again over the plan. Links are kept through positions on the axis, and
+// a time before its start has none, so a pass over the plan as it stands would place a
+// successor at the axis start instead of behind its predecessor. The bars are left to the
+// layout that follows (the window's, or the next move's, which finds the axis changed):
+// laying every bar here as well would double an undo's cost on a large plan.
+void reachAxisBackToPlan(TLDocument *doc)
+{
+    TLTaskCollection *c = doc ? doc->m_taskCollection : nullptr;
+    if (!c)
+        return;
+    for (const TLTaskInfo *task : doc->taskList()) {
+        if (task && task->Start < c->rangeStart) {
+            c->updateRange();
+            c->updateTotalWidth();
+            return;
+        }
+    }
+}
 } // namespace
 
 TaskAction *ActionManager::s_undoAction = nullptr;
@@ -128,6 +150,8 @@ void ActionManager::undo(int count)
             delete action;
         }
     }
+    if (undone)
+        reachAxisBackToPlan(m_document);
     if (undone && otherUnit && m_document)
         m_document->updateSlackTexts();
     // Once for the steps undone together, with what they changed.
@@ -160,6 +184,7 @@ void ActionManager::redo()
     bool otherUnit = false;
     noteSlackUnit(action, &otherUnit);
     if (action->execute()) {
+        reachAxisBackToPlan(m_document);
         if (otherUnit && m_document)
             m_document->updateSlackTexts();
         addUndoAction(action, false);
