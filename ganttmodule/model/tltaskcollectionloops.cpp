@@ -106,7 +106,7 @@ QPair<TLTaskInfo *, TLTaskInfo *> linkToDrop(const QVector<End> &loop)
         = [&loop, n](int i) { return qMakePair(loop.at(((i % n) + n) % n), loop.at(((i % n) + n) % n + 1)); };
     for (int i = 0; i < n; ++i) {
         const auto e = edge(i);
-        if (e.first.finish || e.second.finish || e.first.task == e.second.task)
+        if (e.first.finish || e.second.finish)
             continue;
         // A summary's start holding a sub-task's: back to the link that leads there.
         for (int k = 1; k <= n; ++k) {
