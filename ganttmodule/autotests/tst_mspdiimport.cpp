@@ -657,6 +657,14 @@ void TestMspdiImport::damagedFiles_data()
             + QStringLiteral("</X>")) << true
                                            << 1;
     QTest::newRow("only the summary") << project(QString()) << true << 0;
+    // Document types that declare nothing, as other planners write them.
+    const QString typed = project(levelTask(1, 1));
+    QTest::newRow("empty document type subset")
+        << QString(typed).replace(QStringLiteral("?><Project"), QStringLiteral("?><!DOCTYPE Project []><Project"))
+        << true << 1;
+    QTest::newRow("bracket in the system identifier") << QString(typed).replace(
+        QStringLiteral("?><Project"), QStringLiteral("?><!DOCTYPE Project SYSTEM \"mspdi[2007].dtd\"><Project"))
+                                                      << true << 1;
     QTest::newRow("no tasks element") << "<Project><Name>x</Name></Project>" << true << 0;
     // Neither child says it is a project summary: both are tasks.
     QTest::newRow("other root") << "<Something><Tasks><A/><B/></Tasks></Something>" << true << 2;
