@@ -19,6 +19,11 @@ TLXmlReader::TLXmlReader(const QByteArray &bytes)
     if (!XmlParser::piecesWithinLimits(m_bytes)) {
         m_tooLarge = true;
         m_failed = true;
+    } else if (XmlParser::documentTypeDeclares(m_bytes)) {
+        // Refused as the parser's document type token would be, without waiting for it:
+        // the parser reads the declarations whole first, in quadratic time.
+        m_documentType = true;
+        m_failed = true;
     }
 }
 

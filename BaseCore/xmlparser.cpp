@@ -4,11 +4,13 @@
 #include <QDomImplementation>
 #include <QFile>
 #include <QSaveFile>
+#include <QTextCodec>
 #include <QTextStream>
 #include <QXmlStreamReader>
 
 #include <atomic>
 #include <cstring>
+#include <memory>
 
 namespace {
 std::atomic<qint64> s_maxTokenBytes { XmlParser::MaxTokenBytes };
@@ -183,7 +185,182 @@ bool declaresWideOrShiftedEncoding(const QByteArray &bytes)
     }
     return false;
 }
+
+// The characters of a document as the stream reader decodes them, a few kilobytes of bytes
+// at a time, with a look ahead of a few characters.
+class DecodedText
+{
+public:
+    DecodedText(const QByteArray &bytes, QTextCodec *codec)
+        : m_bytes(bytes)
+        , m_decoder(codec->makeDecoder())
+    {
+    }
+
+    // Whether the next characters are `text`; nothing is taken.
+    bool lookingAt(const char *text)
+    {
+        const int length = int(std::strlen(text));
+        if (!fill(length))
+            return false;
+        for (int i = 0; i < length; ++i) {
+            if (m_text.at(m_at + i) != QLatin1Char(text[i]))
+                return false;
+        }
+        return true;
+    }
+    // The next character, -1 at the end.
+    int take() { return fill(1) ? m_text.at(m_at++).unicode() : -1; }
+    void skip(int count) { m_at = qMin(m_at + count, m_text.size()); }
+    // A byte order mark the decoder kept.
+    void skipMark()
+    {
+        if (fill(1) && m_text.at(m_at) == QChar(0xFEFF))
+            ++m_at;
+    }
+    void skipBlanks()
+    {
+        while (fill(1) && isXmlBlank(m_text.at(m_at)))
+            ++m_at;
+    }
+    // Moves past the next `text`; false when the characters end first.
+    bool skipPast(const char *text)
+    {
+        while (!lookingAt(text)) {
+            if (take() < 0)
+                return false;
+        }
+        skip(int(std::strlen(text)));
+        return true;
+    }
+
+    static bool isXmlBlank(QChar c) { return c == ' ' || c == '\n' || c == '\r' || c == '\t'; }
+
+private:
+    // At least `count` characters ahead, unless the bytes end first.
+    bool fill(int count)
+    {
+        while (m_text.size() - m_at < count && m_read < m_bytes.size()) {
+            m_text.remove(0, m_at);
+            m_at = 0;
+            const int chunk = qMin(4096, m_bytes.size() - m_read);
+            m_text += m_decoder->toUnicode(m_bytes.constData() + m_read, chunk);
+            m_read += chunk;
+        }
+        return m_text.size() - m_at >= count;
+    }
+
+    const QByteArray &m_bytes;
+    std::unique_ptr<QTextDecoder> m_decoder;
+    QString m_text;
+    int m_at = 0;
+    int m_read = 0;
+};
+
+// The codec the stream reader starts with: UTF-8 unless a byte order mark or the way the
+// first '<' is written says UTF-16 or UTF-32.
+QTextCodec *firstCodec(const QByteArray &bytes)
+{
+    int mib = 106;
+    if (bytes.size() >= 4) {
+        const auto *b = reinterpret_cast<const uchar *>(bytes.constData());
+        if ((b[0] == 0 && b[1] == 0 && b[2] == 0xFE && b[3] == 0xFF)
+            || (b[0] == 0xFF && b[1] == 0xFE && b[2] == 0 && b[3] == 0))
+            mib = 1017;
+        else if (b[0] == '<' && b[1] == 0 && b[2] == 0 && b[3] == 0)
+            mib = 1019;
+        else if (b[0] == 0 && b[1] == 0 && b[2] == 0 && b[3] == '<')
+            mib = 1018;
+        else if ((b[0] == 0xFE && b[1] == 0xFF) || (b[0] == 0xFF && b[1] == 0xFE))
+            mib = 1015;
+        else if (b[0] == '<' && b[1] == 0)
+            mib = 1014;
+        else if (b[0] == 0 && b[1] == '<')
+            mib = 1013;
+    }
+    return QTextCodec::codecForMib(mib);
+}
+
+// The codec an XML declaration at the start names, as the stream reader switches to it;
+// null when there is none or it names no codec known here.
+QTextCodec *declaredCodec(const QByteArray &bytes, QTextCodec *first)
+{
+    DecodedText text(bytes, first);
+    text.skipMark();
+    if (!text.lookingAt("<?xml"))
+        return nullptr;
+    text.skip(5);
+    // A declaration is a line long; one past a few kilobytes is the parser's to refuse.
+    QString declaration;
+    for (int c = text.take(); c >= 0 && declaration.size() < 4096; c = text.take()) {
+        if (c == '?' && text.lookingAt(">"))
+            break;
+        declaration += QChar(c);
+    }
+    const int at = declaration.indexOf(QLatin1String("encoding"));
+    const int equals = at < 0 ? -1 : declaration.indexOf(QLatin1Char('='), at);
+    if (equals < 0)
+        return nullptr;
+    const QString rest = declaration.mid(equals + 1).trimmed();
+    if (rest.isEmpty() || (rest.at(0) != QLatin1Char('"') && rest.at(0) != QLatin1Char('\'')))
+        return nullptr;
+    const int close = rest.indexOf(rest.at(0), 1);
+    return close < 0 ? nullptr : QTextCodec::codecForName(rest.mid(1, close - 1).toLatin1());
+}
+
+// Whether the bytes, decoded by `codec`, open with a document type whose subset holds more
+// than blanks.
+bool subsetDeclares(const QByteArray &bytes, QTextCodec *codec)
+{
+    DecodedText text(bytes, codec);
+    text.skipMark();
+    // Only blanks, comments and instructions stand before a document type; anything else
+    // ends the prolog, and a document type later on is an error of the parser's own.
+    for (;;) {
+        text.skipBlanks();
+        if (text.lookingAt("<?")) {
+            if (!text.skipPast("?>"))
+                return false;
+        } else if (text.lookingAt("<!--")) {
+            text.skip(4);
+            if (!text.skipPast("-->"))
+                return false;
+        } else if (text.lookingAt("<!DOCTYPE")) {
+            text.skip(9);
+            break;
+        } else {
+            return false;
+        }
+    }
+    // The name and the outside identifiers, whose quoted text may hold brackets, then the
+    // subset, if any.
+    for (int quote = 0;;) {
+        const int c = text.take();
+        if (c < 0 || (!quote && c == '>'))
+            return false;
+        if (quote) {
+            if (c == quote)
+                quote = 0;
+        } else if (c == '"' || c == '\'') {
+            quote = c;
+        } else if (c == '[') {
+            text.skipBlanks();
+            return !text.lookingAt("]");
+        }
+    }
+}
 } // namespace
+
+bool XmlParser::documentTypeDeclares(const QByteArray &bytes)
+{
+    // Read as the stream reader starts, and again as the declaration it may switch to says:
+    // a document that only one of them can read is no harm, whichever the parser takes.
+    QTextCodec *first = firstCodec(bytes);
+    if (subsetDeclares(bytes, first))
+        return true;
+    QTextCodec *declared = declaredCodec(bytes, first);
+    return declared && declared != first && subsetDeclares(bytes, declared);
+}
 
 qint64 XmlParser::maxTokenBytes() { return s_maxTokenBytes.load(std::memory_order_relaxed); }
 
@@ -564,6 +741,8 @@ XmlSafeReader::XmlSafeReader(const QByteArray &bytes, bool namespaceProcessing, 
     } else if (!measured && !XmlParser::piecesWithinLimits(bytes)) {
         m_tooLarge = true;
         raiseError(QStringLiteral("The document holds a value or text too long to be read."));
+    } else if (XmlParser::documentTypeDeclares(bytes)) {
+        raiseError(QStringLiteral("The document declares a document type of its own."));
     }
 }
 
@@ -597,8 +776,9 @@ QXmlStreamReader::TokenType XmlSafeReader::readNext()
         // None of the formats read this way has a document type. The parser would put an
         // attribute's declared default, of any length, into every element that omits it:
         // a small file would grow without bound. Refused before the first element; a bare
-        // name without declarations brings nothing and stays harmless.
-        else if (m_reader.text().contains(QLatin1Char('[')))
+        // name or an empty subset brings nothing and stays harmless. The bytes were
+        // judged so before reading began; this is the same rule on what the parser saw.
+        else if (XmlParser::documentTypeDeclares(m_reader.text().toUtf8()))
             raiseError(QStringLiteral("The document declares a document type of its own."));
         break;
     default:

@@ -25,6 +25,13 @@ public:
     static bool setContentSafe(
         QDomDocument &doc, const QByteArray &bytes, bool namespaceProcessing = false, QString *errorMessage = nullptr);
     static bool declaresEntities(const QByteArray &bytes);
+    // Whether the bytes open with a document type whose internal subset holds anything but
+    // blanks: declarations, references, comments. Read before any parser sees the bytes, as
+    // the stream reader decodes them, and only as far as the subset's first character: the
+    // parser gathers a subset whole before it hands on the document type, in time that
+    // grows with the square of its declarations. A document type without a subset, or with
+    // an empty one, brings nothing and is not counted.
+    static bool documentTypeDeclares(const QByteArray &bytes);
     static bool nestingWithin(const QByteArray &bytes, int limit);
     // Our own formats nest a handful of levels; thousands only come from hostile input.
     static constexpr int maxNesting = 256;

@@ -164,7 +164,8 @@ void TestXmlParser::entitiesRefused()
     const QByteArray utf16
         = QByteArray("\xff\xfe") + QByteArray(reinterpret_cast<const char *>(utf16Text.utf16()), utf16Text.size() * 2);
     QVERIFY(!XmlParser::setContentSafe(doc, utf16, false, &message));
-    QCOMPARE(message, QStringLiteral("The document declares entities."));
+    // Found by the scan that decodes the document type, before the parser names them.
+    QCOMPARE(message, QStringLiteral("The document declares a document type of its own."));
     // Deep nesting would exhaust the DOM builder's stack.
     const QByteArray deep = QByteArray("<a>").repeated(50000) + QByteArray("</a>").repeated(50000);
     QVERIFY(!XmlParser::setContentSafe(doc, deep, false, &message));
@@ -461,15 +462,37 @@ void TestXmlParser::documentTypeDeclarationsRefused_data()
             + tasks << false;
     QTest::newRow("fixed attribute") << "<!DOCTYPE r [<!ATTLIST t n CDATA #FIXED \"x\">]>" + tasks << false;
     QTest::newRow("element declarations only") << "<!DOCTYPE r [<!ELEMENT r ANY>]>" + tasks << false;
-    QTest::newRow("empty subset") << "<!DOCTYPE r []>" + tasks << false;
     QString wide
         = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-16\"?><!DOCTYPE r [<!ATTLIST t n CDATA \"nnnn\">]>")
         + QString::fromLatin1(tasks);
     QTest::newRow("UTF-16 default attribute")
         << QByteArray("\xff\xfe") + QByteArray(reinterpret_cast<const char *>(wide.utf16()), wide.size() * 2) << false;
+    QTest::newRow("comment only") << "<!DOCTYPE r [<!-- -->]>" + tasks << false;
+    QTest::newRow("parameter entity reference") << "<!DOCTYPE r [%p;]>" + tasks << false;
+    // The parser gathers a subset whole, in quadratic time, before it hands on the document
+    // type: refused before it reads any, these are refused for their document type and not
+    // for the damage that the parser would find at their end.
+    const QByteArray unclosed = "<!DOCTYPE r [" + QByteArray("<!ATTLIST r a ID #IMPLIED>").repeated(100);
+    QTest::newRow("subset never closed") << unclosed << false;
+    QTest::newRow("behind a declaration, a comment and an instruction")
+        << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!-- [ <!DOCTYPE --><?pi ]>?>\n" + unclosed << false;
+    QTest::newRow("UTF-8 with a byte order mark") << "\xEF\xBB\xBF" + unclosed << false;
+    const QString wideUnclosed
+        = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-16\"?>") + QString::fromLatin1(unclosed);
+    const QByteArray wideBytes(reinterpret_cast<const char *>(wideUnclosed.utf16()), wideUnclosed.size() * 2);
+    QTest::newRow("UTF-16 without a mark") << wideBytes << false;
+    QTest::newRow("UTF-16 with a mark") << "\xff\xfe" + wideBytes << false;
+    // Whether the parser keeps to the mark or to the declaration, the scan reads both ways.
+    const QString otherwise = QString(wideUnclosed).replace(QLatin1String("UTF-16"), QLatin1String("ISO-8859-1"));
+    QTest::newRow("UTF-16 with a mark, declared otherwise")
+        << "\xff\xfe" + QByteArray(reinterpret_cast<const char *>(otherwise.utf16()), otherwise.size() * 2) << false;
     // Without declarations a document type brings nothing: kept as before.
     QTest::newRow("bare name") << "<!DOCTYPE r>" + tasks << true;
     QTest::newRow("outside declarations, never fetched") << "<!DOCTYPE r SYSTEM \"r.dtd\">" + tasks << true;
+    QTest::newRow("empty subset") << "<!DOCTYPE r []>" + tasks << true;
+    QTest::newRow("blank subset") << "<!DOCTYPE r [ \r\n\t]  >" + tasks << true;
+    QTest::newRow("bracket in a quoted identifier") << "<!DOCTYPE r SYSTEM \"mspdi[2007].dtd\">" + tasks << true;
+    QTest::newRow("bracket in quotes, then an empty subset") << "<!DOCTYPE r SYSTEM 'a[b' [ ]>" + tasks << true;
 }
 
 void TestXmlParser::documentTypeDeclarationsRefused()
@@ -495,6 +518,10 @@ void TestXmlParser::documentTypeDeclarationsRefused()
     QVERIFY(reader.hasError());
     QCOMPARE(elements, 0);
     QVERIFY(!reader.tooLarge());
+    // The reader of our own parts says why, as the careful one does.
+    TLXmlReader stream(xml);
+    QVERIFY(!stream.readRoot());
+    QVERIFY(stream.sawDocumentType());
 }
 
 void TestXmlParser::writerMeasuresAsTheReaders_data()

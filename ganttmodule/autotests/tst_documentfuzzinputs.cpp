@@ -38,11 +38,13 @@ private:
     static bool mustBeRefused(const QString &path);
 };
 
-// Inputs that nest deeper than any reader takes are recorded as refusals: reading one
-// must fail, cleanly, whatever else a target's replay allows.
+// Inputs that nest deeper than any reader takes, or whose document type declares, are
+// recorded as refusals: reading one must fail, cleanly, whatever else a target's replay
+// allows.
 bool TestDocumentFuzzInputs::mustBeRefused(const QString &path)
 {
-    return QFileInfo(path).fileName().contains(QLatin1String("deep-nesting"));
+    const QString name = QFileInfo(path).fileName();
+    return name.contains(QLatin1String("deep-nesting")) || name.contains(QLatin1String("declaring-document-type"));
 }
 
 void TestDocumentFuzzInputs::clipboard_data() { FuzzInputs::addRows(QStringLiteral("clipboard")); }

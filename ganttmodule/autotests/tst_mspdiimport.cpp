@@ -10,6 +10,7 @@
 #include "mspdi/tlmstime.h"
 #include "xmlparser.h"
 
+#include "mspdifixture.h"
 #include "timebudget.h"
 #include <QDomDocument>
 #include <QDomElement>
@@ -86,6 +87,8 @@ private slots:
     void outline();
     void links_data();
     void links();
+    void linksToLargeUids_data();
+    void linksToLargeUids();
     void chartLaidOutOnce();
     void everyTaskSharesOneUid();
     void taskReader_data();
@@ -246,6 +249,31 @@ void TestMspdiImport::links()
         for (unsigned int id : t->Depends)
             QVERIFY(doc.getTaskInfoByID(id)->Predecessors.contains(t->ID));
     }
+}
+
+void TestMspdiImport::linksToLargeUids_data()
+{
+    QTest::addColumn<quint64>("uid");
+    QTest::newRow("largest signed") << quint64(2147483647);
+    QTest::newRow("past the signed range") << quint64(2147483648);
+    QTest::newRow("largest unsigned") << quint64(4294967295);
+}
+
+void TestMspdiImport::linksToLargeUids()
+{
+    // A UID the task reader takes must be one a link may name: otherwise the link is lost
+    // without a word while both its tasks open.
+    QFETCH(quint64, uid);
+    const QString first = QStringLiteral("<Task><UID>%1</UID><ID>1</ID><Name>A</Name><OutlineLevel>1</OutlineLevel>"
+                                         "</Task>")
+                              .arg(uid);
+    const QString second = levelTask(2, 1,
+        QStringLiteral("<PredecessorLink><PredecessorUID>%1</PredecessorUID><Type>1</Type></PredecessorLink>")
+            .arg(uid));
+    TLDocument doc;
+    QVERIFY(doc.loadFromXml(write(project(first + second))));
+    QCOMPARE(doc.taskCount(), 2);
+    QCOMPARE(mspdifixture::linkPositions(doc), (QList<QList<int>> { {}, { 0 } }));
 }
 
 void TestMspdiImport::everyTaskSharesOneUid()
@@ -629,6 +657,14 @@ void TestMspdiImport::damagedFiles_data()
             + QStringLiteral("</X>")) << true
                                            << 1;
     QTest::newRow("only the summary") << project(QString()) << true << 0;
+    // Document types that declare nothing, as other planners write them.
+    const QString typed = project(levelTask(1, 1));
+    QTest::newRow("empty document type subset")
+        << QString(typed).replace(QStringLiteral("?><Project"), QStringLiteral("?><!DOCTYPE Project []><Project"))
+        << true << 1;
+    QTest::newRow("bracket in the system identifier") << QString(typed).replace(
+        QStringLiteral("?><Project"), QStringLiteral("?><!DOCTYPE Project SYSTEM \"mspdi[2007].dtd\"><Project"))
+                                                      << true << 1;
     QTest::newRow("no tasks element") << "<Project><Name>x</Name></Project>" << true << 0;
     // Neither child says it is a project summary: both are tasks.
     QTest::newRow("other root") << "<Something><Tasks><A/><B/></Tasks></Something>" << true << 2;

@@ -383,6 +383,13 @@ void TestPackageStream::streamedReadEqualsDom_data()
         "<Document xmlns:x=\"urn:x\" x:DocGuid=\"{prefixed}\"><TaskList><x:Task ID=\"1\" x:Name=\"p\" "
         "Name=\"q\"/></TaskList></Document>");
     QTest::newRow("root of any name, no tasks") << QByteArray("<Plan Version=\"1.0\"><GanttOption/></Plan>");
+    // A document type that declares nothing brings nothing.
+    QTest::newRow("document type with an empty subset") << QByteArray(
+        "<?xml version=\"1.0\"?><!DOCTYPE Document [ ]><Document><TaskList><Task ID=\"1\" Name=\"n\"/></TaskList>"
+        "</Document>");
+    QTest::newRow("document type with a bracket in its identifier")
+        << QByteArray("<!DOCTYPE Document SYSTEM \"doc[1].dtd\"><Document><TaskList><Task ID=\"1\" Name=\"n\"/>"
+                      "</TaskList></Document>");
     QString deep = QStringLiteral("<Document><TaskList><Task ID=\"1\" Name=\"deep\">");
     for (int i = 0; i < 250; ++i)
         deep += QStringLiteral("<a>");

@@ -357,8 +357,10 @@ bool TLTaskInfo::parseXml(XmlSafeReader &reader, TLMsTaskReading &reading)
             QString format;
             while (reader.readNextStartElement()) {
                 if (reader.name() == QLatin1String("PredecessorUID")) {
+                    // Read as the task's own UID is, or a link to a UID past the signed
+                    // range would name no task.
                     reader.readElementText(text);
-                    m_predecessorUIDs.append(unsigned(text.toInt()));
+                    m_predecessorUIDs.append(text.toUInt());
                 } else if (reader.name() == QLatin1String("Type")) {
                     // Kept only when it says something else than the usual: a plain
                     // link costs no text of its own.

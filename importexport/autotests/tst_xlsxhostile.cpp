@@ -71,6 +71,8 @@ void TestXlsxHostile::readInBoundedTime_data()
     QTest::newRow("one cell at XFD1048576") << "lastcell";
     QTest::newRow("100,000 rows with a cell in column XFD") << "widerows";
     QTest::newRow("2,047 members of 1 MiB beside the parts") << "manymembers";
+    // Names are read by their local part; a declared prefix is no attribute.
+    QTest::newRow("every part with a prefix, cells declaring one") << "prefixed";
 }
 
 // The task comes in, whatever the rest of the package holds; the work sheet's far cells
@@ -117,6 +119,13 @@ void TestXlsxHostile::refusedWithReason_data()
                                                          << "document type";
     QTest::newRow("a row of 100,000 attributes") << "manyattributes"
                                                  << "more than 256 attributes";
+    // Resolving a name walked every declaration in scope: 53 s for this sheet of 18 KB.
+    QTest::newRow("65,000 namespaces declared around 400,000 elements") << "manynamespaces"
+                                                                        << "namespace declarations in scope";
+    // Refused before the parser reads the declarations, which it does in quadratic time;
+    // the parser itself would have found the subset unclosed.
+    QTest::newRow("workbook part with declarations in its document type") << "doctypebook"
+                                                                          << "document type";
 }
 
 // A part the import needs and cannot read fails the import, which says why; the project

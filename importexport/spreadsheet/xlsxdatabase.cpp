@@ -2,11 +2,11 @@
 #include "spreadsheet/xlsxdatabase.h"
 
 #include "common/partxml_p.h"
+#include "spreadsheet/xlsxpartreader.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
-#include <QXmlStreamReader>
 
 #include <climits>
 
@@ -310,17 +310,12 @@ QStringList XLSXDataBase::praserShareStrXml(const QString &folder)
 bool XLSXDataBase::parseSharedStrings(const QByteArray &bytes, QStringList &list, int maxCount, QString *reason)
 {
     list.clear();
-    QXmlStreamReader xml(bytes);
+    XlsxPartReader xml(bytes);
     QString current;
     int depthInSi = 0;
     bool inPhonetic = false;
     bool inText = false;
-    while (!xml.atEnd()) {
-        xml.readNext();
-        if (xml.isDTD()) { // entity declarations could expand without end
-            xml.raiseError(QStringLiteral("document type declarations are not accepted"));
-            break;
-        }
+    while (xml.next()) {
         if (xml.isStartElement()) {
             const QStringRef name = xml.name();
             if (name == QLatin1String("si") && depthInSi == 0) {

@@ -5,6 +5,7 @@
 #include "spreadsheet/exceltitles.h"
 #include "spreadsheet/sheetcells.h"
 #include "spreadsheet/xlsdataengine.h"
+#include "spreadsheet/xlsxpartreader.h"
 #include "tlzip.h"
 #include "xmlparser.h"
 
@@ -15,7 +16,6 @@
 #include <QHash>
 #include <QLocale>
 #include <QRegularExpression>
-#include <QXmlStreamReader>
 
 #include <algorithm>
 
@@ -107,27 +107,6 @@ private:
     QVector<Row> m_rows;
     int m_columns = 0;
 };
-
-// Outside XML may declare entities that expand without end: a document type is refused.
-bool nextToken(QXmlStreamReader &xml)
-{
-    xml.readNext();
-    if (xml.isDTD()) {
-        xml.raiseError(QStringLiteral("document type declarations are not accepted"));
-        return false;
-    }
-    return !xml.atEnd() && !xml.hasError();
-}
-
-// The attribute `name` of the current element, in any namespace.
-QString attribute(const QXmlStreamReader &xml, const char *name)
-{
-    for (const QXmlStreamAttribute &a : xml.attributes()) {
-        if (a.name() == QLatin1String(name))
-            return a.value().toString();
-    }
-    return QString();
-}
 
 // An ISO date of a cell of type "d" as a serial number, as the date columns read it.
 QString serialOfIsoDate(const QString &text)
@@ -230,10 +209,10 @@ bool XlsxPackage::readWorkbook(QString &error)
     if (!readPart(QStringLiteral("xl/workbook.xml"), book, present, error))
         return false;
     QStringList ids;
-    QXmlStreamReader xml(book);
-    while (nextToken(xml)) {
+    XlsxPartReader xml(book);
+    while (xml.next()) {
         if (xml.isStartElement() && xml.name() == QLatin1String("sheet"))
-            ids.append(attribute(xml, "id"));
+            ids.append(xml.attribute("id"));
     }
     if (xml.hasError()) {
         error = XLSXDataEngine::tr("The workbook part of \"%1\" cannot be read: %2").arg(m_path, xml.errorString());
@@ -243,10 +222,10 @@ bool XlsxPackage::readWorkbook(QString &error)
     QByteArray relations;
     if (!readPart(QStringLiteral("xl/_rels/workbook.xml.rels"), relations, present, error))
         return false;
-    QXmlStreamReader r(relations);
-    while (present && nextToken(r)) {
+    XlsxPartReader r(relations);
+    while (present && r.next()) {
         if (r.isStartElement() && r.name() == QLatin1String("Relationship"))
-            targets.insert(attribute(r, "Id"), attribute(r, "Target"));
+            targets.insert(r.attribute("Id"), r.attribute("Target"));
     }
     if (present && r.hasError()) {
         error = XLSXDataEngine::tr("The workbook relationships of \"%1\" cannot be read: %2")
@@ -302,7 +281,7 @@ bool XlsxPackage::readSheet(int index, XlsxCells &cells, bool titlesOnly, QStrin
         }
         m_sheetBytes.insert(member, bytes);
     }
-    QXmlStreamReader xml(m_sheetBytes.value(member));
+    XlsxPartReader xml(m_sheetBytes.value(member));
     int row = -1;
     int column = -1;
     QString type;
@@ -315,12 +294,12 @@ bool XlsxPackage::readSheet(int index, XlsxCells &cells, bool titlesOnly, QStrin
     qint64 cellCount = 0;
     qint64 cellChars = 0;
     const qint64 mostChars = qMax(kMinCellChars, kCellCharsPerPartByte * m_bytesRead);
-    while (nextToken(xml)) {
+    while (xml.next()) {
         if (xml.isStartElement()) {
             const QStringRef name = xml.name();
             if (name == QLatin1String("row")) {
                 bool ok = false;
-                const int r = attribute(xml, "r").toInt(&ok);
+                const int r = xml.attribute("r").toInt(&ok);
                 row = ok ? r - 1 : row + 1;
                 column = -1;
                 if (row < 0 || row >= kMaxRows) {
@@ -328,13 +307,13 @@ bool XlsxPackage::readSheet(int index, XlsxCells &cells, bool titlesOnly, QStrin
                     break;
                 }
             } else if (name == QLatin1String("c") && row >= 0) {
-                const QString ref = attribute(xml, "r");
+                const QString ref = xml.attribute("r");
                 int letters = 0;
                 while (letters < ref.size() && ref.at(letters).isLetter())
                     ++letters;
                 // Cells may skip columns: the reference says where a cell stands.
                 column = ref.isEmpty() ? column + 1 : XLSXDataBase::convertCharToNum(ref.left(letters)) - 1;
-                type = attribute(xml, "t");
+                type = xml.attribute("t");
                 value.clear();
                 inlineText.clear();
                 hasValue = false;
@@ -478,16 +457,16 @@ void XLSXDataEngine::parseStylesXml(const QString &folder)
 
 void XLSXDataEngine::parseStyles(const QByteArray &bytes)
 {
-    QXmlStreamReader xml(bytes);
+    XlsxPartReader xml(bytes);
     QStringList codes;
     bool sheet = false;
-    while (nextToken(xml)) {
+    while (xml.next()) {
         if (!xml.isStartElement())
             continue;
         if (xml.name() == QLatin1String("styleSheet"))
             sheet = true;
         else if (sheet && xml.name() == QLatin1String("numFmt"))
-            codes.append(attribute(xml, "formatCode"));
+            codes.append(xml.attribute("formatCode"));
     }
     if (xml.hasError() || !sheet)
         return;

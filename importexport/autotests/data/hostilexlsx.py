@@ -16,6 +16,12 @@ a resource sheet and a work sheet; KIND adds the hostile part:
   manymembers    2,047 further members of exactly 1 MiB each
   manyattributes a row of the work sheet with 100,000 attributes
   sharedcopies   a shared string of 1 MiB used by 1,400 task names
+  manynamespaces the work sheet's data wrapped in 254 nested elements that declare 255
+                 namespace prefixes each, around 400,000 empty elements (18 KB packed)
+  doctypebook    a workbook part whose document type declares attribute lists and is
+                 never closed
+  prefixed       every part written with a prefix for its namespace, the cells declaring
+                 a prefix "r" beside their attribute r
 Members are written as streams, so no part is ever held whole in memory.
 """
 import sys
@@ -125,27 +131,61 @@ def shared_copies(count):
     return sheet("".join(rows))
 
 
+def many_namespaces(levels, prefixes, leaves):
+    yield '<?xml version="1.0" encoding="UTF-8"?><worksheet xmlns="%s"><sheetData>' % MAIN
+    declarations = "".join(' xmlns:p%d="urn:p%d"' % (i, i) for i in range(prefixes))
+    for _ in range(levels):
+        yield "<e%s>" % declarations
+    for _ in range(leaves // 10000):
+        yield b"<z/>" * 10000
+    yield "</e>" * levels
+    yield WORK_TITLES
+    yield "</sheetData></worksheet>"
+
+
+def doctype_book(definitions):
+    yield '<?xml version="1.0" encoding="UTF-8"?><!DOCTYPE workbook ['
+    for i in range(definitions):
+        yield "<!ATTLIST workbook a%d ID #IMPLIED>" % i
+
+
+def prefixed(part):
+    """The same part with its default namespace bound to the prefix x."""
+    head, body = part.split("?>", 1)
+    body = body.replace('xmlns="', 'xmlns:x="')
+    body = body.replace("<", "<x:").replace("<x:/", "</x:")
+    # Each cell declares a prefix named as its reference attribute.
+    body = body.replace("<x:c ", '<x:c xmlns:r="%s" ' % RELS)
+    return head + "?>" + body
+
+
 def main():
     if len(sys.argv) != 3:
         sys.exit(__doc__)
     kind, path = sys.argv[1], sys.argv[2]
     work = sheet(WORK_TITLES)
     strings = None
+    part = prefixed if kind == "prefixed" else (lambda text: text)
     with zipfile.ZipFile(path, "w", zipfile.ZIP_DEFLATED, compresslevel=9) as book:
         write_stream(book, "[Content_Types].xml", [CONTENT_TYPES])
         write_stream(book, "_rels/.rels", [ROOT_RELS])
-        write_stream(book, "xl/workbook.xml", [WORKBOOK])
+        if kind == "doctypebook":
+            write_stream(book, "xl/workbook.xml", doctype_book(1000))
+        else:
+            write_stream(book, "xl/workbook.xml", [part(WORKBOOK)])
         write_stream(book, "xl/_rels/workbook.xml.rels", [BOOK_RELS])
-        write_stream(book, "xl/worksheets/sheet1.xml", [shared_copies(1400) if kind == "sharedcopies" else TASKS])
-        write_stream(book, "xl/worksheets/sheet2.xml", [RESOURCES])
+        write_stream(book, "xl/worksheets/sheet1.xml", [shared_copies(1400) if kind == "sharedcopies" else part(TASKS)])
+        write_stream(book, "xl/worksheets/sheet2.xml", [part(RESOURCES)])
         if kind == "lastcell":
             work = sheet(WORK_TITLES + '<row r="1048576"><c r="XFD1048576"><v>1</v></c></row>')
         if kind == "widerows":
             write_stream(book, "xl/worksheets/sheet3.xml", wide_rows(100000))
         elif kind == "manyattributes":
             write_stream(book, "xl/worksheets/sheet3.xml", many_attributes(100000))
+        elif kind == "manynamespaces":
+            write_stream(book, "xl/worksheets/sheet3.xml", many_namespaces(254, 255, 400000))
         else:
-            write_stream(book, "xl/worksheets/sheet3.xml", [work])
+            write_stream(book, "xl/worksheets/sheet3.xml", [part(work)])
         if kind == "emptystrings":
             write_stream(book, "xl/sharedStrings.xml", empty_strings(280000000))
         elif kind == "longstring":
@@ -177,6 +217,9 @@ def main():
             "doctypestrings",
             "manyattributes",
             "sharedcopies",
+            "manynamespaces",
+            "doctypebook",
+            "prefixed",
         ):
             sys.exit("unknown kind " + kind)
     print("wrote", path)

@@ -1,0 +1,64 @@
+#include "spreadsheet/xlsxpartreader.h"
+
+#include "spreadsheet/xlsxdataengine.h"
+#include "xmlparser.h"
+
+#include <QLocale>
+
+namespace {
+bool isNamespaceDeclaration(const QXmlStreamAttribute &attribute)
+{
+    const QStringRef name = attribute.qualifiedName();
+    return name == QLatin1String("xmlns") || name.startsWith(QLatin1String("xmlns:"));
+}
+
+// Outside XML may declare entities that expand without end: a document type is refused.
+QString documentTypeRefused() { return XLSXDataEngine::tr("document type declarations are not accepted"); }
+} // namespace
+
+XlsxPartReader::XlsxPartReader(const QByteArray &bytes)
+    : QXmlStreamReader(bytes)
+{
+    setNamespaceProcessing(false);
+    // Before the parser reads the declarations whole, in quadratic time.
+    if (XmlParser::documentTypeDeclares(bytes))
+        raiseError(documentTypeRefused());
+}
+
+bool XlsxPartReader::next()
+{
+    if (hasError())
+        return false;
+    readNext();
+    if (isDTD()) {
+        raiseError(documentTypeRefused());
+        return false;
+    }
+    if (isStartElement()) {
+        int declared = 0;
+        for (const QXmlStreamAttribute &a : attributes()) {
+            if (isNamespaceDeclaration(a))
+                ++declared;
+        }
+        m_declared.append(declared);
+        m_inScope += declared;
+        if (m_inScope > MaxNamespacesInScope) {
+            raiseError(XLSXDataEngine::tr("more than %1 namespace declarations in scope, where workbooks declare a "
+                                          "handful")
+                           .arg(QLocale().toString(MaxNamespacesInScope)));
+            return false;
+        }
+    } else if (isEndElement() && !m_declared.isEmpty()) {
+        m_inScope -= m_declared.takeLast();
+    }
+    return !atEnd() && !hasError();
+}
+
+QString XlsxPartReader::attribute(const char *name) const
+{
+    for (const QXmlStreamAttribute &a : attributes()) {
+        if (a.name() == QLatin1String(name) && !isNamespaceDeclaration(a))
+            return a.value().toString();
+    }
+    return QString();
+}
