@@ -6,6 +6,7 @@
 #include "widgets/externalopener.h"
 #include "widgets/line.h"
 #include "widgets/msgbox.h"
+#include "widgets/savefailure.h"
 #include "widgets/stylebutton.h"
 
 #include "document/tldocument.h"
@@ -117,8 +118,9 @@ void GraphicsPage::exportPicture(bool tiff)
     }
     setCursor(Qt::ArrowCursor);
     if (!written) {
-        MsgBox::information(
-            this, tr("Export"), tr("Export failed! %1 could not be written.").arg(QDir::toNativeSeparators(path)));
+        MsgBox::information(this, tr("Export"),
+            SaveFailure::message(
+                tr("Export failed! %1 could not be written.").arg(QDir::toNativeSeparators(path)), path));
         return;
     }
     TLDocument::s_config.m_recentFiles.setRecentFileFolder(QFileInfo(path).absoluteFilePath());

@@ -6,6 +6,7 @@
 #include "widgets/dialogseam.h"
 #include "widgets/externalopener.h"
 #include "widgets/msgbox.h"
+#include "widgets/savefailure.h"
 #include "widgets/stylebutton.h"
 
 #include "common/filetypes.h"
@@ -117,8 +118,13 @@ QString OfficePage::askTarget(const QString &suffix, const QString &filters, QSt
 
 void OfficePage::reportFailure(const QString &path, const QString &reason)
 {
+    // The writer's own words when it has them, then what stops a write at the target, as a
+    // failed save tells it.
     MsgBox::information(this, tr("Export"),
-        reason.isEmpty() ? tr("Export failed! %1 could not be written.").arg(QDir::toNativeSeparators(path)) : reason);
+        SaveFailure::message(reason.isEmpty()
+                ? tr("Export failed! %1 could not be written.").arg(QDir::toNativeSeparators(path))
+                : reason,
+            path));
 }
 
 void OfficePage::exportExcel()

@@ -6,6 +6,7 @@
 #include "widgets/dialogseam.h"
 #include "widgets/externalopener.h"
 #include "widgets/msgbox.h"
+#include "widgets/savefailure.h"
 
 #include "chart/ganttgraphicsview.h"
 #include "grid/gttreeview.h"
@@ -47,8 +48,9 @@ void MainWindow::exportPDFGantt()
     }
     setMyCursor(Qt::ArrowCursor);
     if (!written) {
-        MsgBox::information(
-            this, tr("Export"), tr("Export failed! %1 could not be written.").arg(QDir::toNativeSeparators(path)));
+        MsgBox::information(this, tr("Export"),
+            SaveFailure::message(
+                tr("Export failed! %1 could not be written.").arg(QDir::toNativeSeparators(path)), path));
         return;
     }
     ExternalOpener::openLocalFile(path, this);

@@ -1,7 +1,7 @@
 // The shown view cut into sheets: measuring the drawing, the scale and the sheet grid of
 // the print setup, painting each sheet through its clip, the preview and the print job.
 #include "shell/mainwindow.h"
-#include "shell/savefailure.h"
+#include "widgets/savefailure.h"
 
 #include "backstage/printlayout.h"
 #include "backstage/printpreviewwidget.h"

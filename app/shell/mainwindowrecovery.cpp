@@ -3,7 +3,7 @@
 // last start are offered again.
 #include "shell/filerecoverydialog.h"
 #include "shell/mainwindow.h"
-#include "shell/savefailure.h"
+#include "widgets/savefailure.h"
 
 #include "widgets/clock.h"
 #include "widgets/dialogseam.h"

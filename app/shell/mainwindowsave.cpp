@@ -7,7 +7,7 @@
 #include "widgets/externalopener.h"
 #include "widgets/msgbox.h"
 
-#include "shell/savefailure.h"
+#include "widgets/savefailure.h"
 
 #include "backstage/officeexport.h"
 #include "ribbonkit/ribbonbackstagepage.h"
@@ -182,6 +182,8 @@ bool MainWindow::exportToFile(QString &fileName, const QString &filter)
         return false;
     QString reason;
     QStringList written;
+    // The one of the two Word documents whose write failed.
+    QString failed;
     OfficeExport::Outcome outcome = OfficeExport::Outcome::Failed;
     const FileTypes::Type *type = FileTypes::ofFilter(filter);
     const FileTypes::Writer writer = type ? type->writer : FileTypes::Writer::None;
@@ -199,22 +201,21 @@ bool MainWindow::exportToFile(QString &fileName, const QString &filter)
         outcome = OfficeExport::exportWorkbook(this, doc, fileName, xlsx, &reason);
         written.append(fileName);
     } else if (writer == FileTypes::Writer::Docx) {
-        QString failed;
         const QString chosen = fileName;
         fileName = withSuffix(fileName, QStringLiteral(".docx"));
         outcome = OfficeExport::exportWordDocuments(this, doc, chosen, &written, &failed);
-        if (!failed.isEmpty())
-            reason = tr("Export failed! %1 could not be written.").arg(failed);
     } else {
         return false;
     }
     if (outcome == OfficeExport::Outcome::Cancelled)
         return false;
     if (outcome == OfficeExport::Outcome::Failed) {
+        // The writer's own words when it has them; the reason the target shows follows, as a
+        // save's does.
+        const QString failedPath = failed.isEmpty() ? fileName : failed;
         reportFailure(tr("Export"),
-            reason.isEmpty()
-                ? SaveFailure::message(tr("Export failed! %1 could not be written.").arg(fileName), fileName)
-                : reason);
+            SaveFailure::message(
+                reason.isEmpty() ? tr("Export failed! %1 could not be written.").arg(failedPath) : reason, failedPath));
         return false;
     }
     TLDocument::s_config.m_recentFiles.setRecentFileFolder(QFileInfo(fileName).absoluteFilePath());

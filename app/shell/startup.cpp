@@ -335,8 +335,8 @@ int Startup::run(Application &app)
             thread->join();
     });
 
-    // Another display's window of this user holds its files in the same private area, and its
-    // autosave copies are no crash's leftovers.
+    // Another display's window of this user holds its files in the same private area: they
+    // are no leftovers while it runs.
     const bool alone = !SingleClient::othersRunning();
     if (guard->isListening() && alone) {
         // Only the one running instance may clear what earlier runs left in the private area,
@@ -433,8 +433,9 @@ int Startup::run(Application &app)
     new SplashCloser(&splash, &mainWindow);
     RuningLog::log(QStringLiteral("splash.finish"));
     RuningLog::log(QStringLiteral("w.startFileRecovery"));
-    if (alone)
-        mainWindow.startFileRecovery();
+    // Offered whatever else runs: each instance holds the lock of every copy it writes, so
+    // the copies another live instance holds are left out, and a crash's copy is offered.
+    mainWindow.startFileRecovery();
 
     // Every file handed over so far opens, not only the last: starts that came at once
     // each brought one.

@@ -5,7 +5,26 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <atomic>
+#include <cstdlib>
+#include <new>
 #include <sstream>
+
+// Every byte this program asks of the heap, so that a test can tell a reader whose work
+// grows with its input from one that copies what it has read over and over.
+static std::atomic<size_t> s_heapBytesAsked { 0 };
+
+void *operator new(size_t size)
+{
+    s_heapBytesAsked += size;
+    if (void *p = std::malloc(size ? size : 1))
+        return p;
+    throw std::bad_alloc();
+}
+
+void operator delete(void *p) noexcept { std::free(p); }
+
+void operator delete(void *p, size_t) noexcept { std::free(p); }
 
 using namespace Biff8;
 using namespace BiffStreams;
@@ -79,6 +98,7 @@ private slots:
     void damagedStreams_data();
     void damagedStreams();
     void everyCutOfAStream();
+    void sheetAsOneBlock();
 };
 
 void TestXlsWorksheet::gridLimits()
@@ -466,6 +486,37 @@ void TestXlsWorksheet::everyCutOfAStream()
         QVERIFY(book.Read(part.constData(), size_t(part.size()), &ok) <= size_t(cut));
         book.UpdateXlsWorksheets();
     }
+}
+
+void TestXlsWorksheet::sheetAsOneBlock()
+{
+    // LibreOffice writes no DBCELL records, so its whole sheet is one row block. Eight
+    // times the rows must cost about eight times the heap, not copy the cells read so
+    // far at every thousand more.
+    size_t asked[2] = { 0, 0 };
+    const int rows[2] = { 2048, 16384 };
+    for (int i = 0; i < 2; ++i) {
+        const QByteArray stream = officeShapedStream(rows[i], 16);
+        XlsWorkbook book;
+        bool ok = false;
+        const size_t before = s_heapBytesAsked;
+        QCOMPARE(book.Read(stream.constData(), size_t(stream.size()), &ok), size_t(stream.size()));
+        book.UpdateXlsWorksheets();
+        asked[i] = s_heapBytesAsked - before;
+        QVERIFY(ok);
+        QCOMPARE(book.GetWorksheetRecords(0)->cellTable.rowBlocks.size(), size_t(1));
+        XlsWorksheet *sheet = book.GetWorksheet(size_t(0));
+        QCOMPARE(sheet->GetTotalRows(), size_t(rows[i]));
+        QCOMPARE(sheet->GetTotalCols(), size_t(16));
+        QCOMPARE(QByteArray(sheet->PeekCell(0, 15)->GetString()), QByteArray("Column 15"));
+        const size_t last = size_t(rows[i] - 1);
+        QCOMPARE(QByteArray(sheet->PeekCell(last, 14)->GetString()),
+            "text " + QByteArray::number(qulonglong(last * 16 + 14)));
+        QCOMPARE(sheet->PeekCell(last, 15)->GetInteger(), int(last * 16 + 15));
+    }
+    QVERIFY2(asked[1] < 12 * asked[0],
+        qPrintable(
+            QStringLiteral("%1 bytes for %2 rows, %3 for %4").arg(asked[0]).arg(rows[0]).arg(asked[1]).arg(rows[1])));
 }
 
 QTEST_GUILESS_MAIN(TestXlsWorksheet)

@@ -487,9 +487,10 @@ size_t RowBlock::Read(const char *p, size_t available)
         if (code == kEOF || code == kBOF || code == kWindow2)
             break;
         if (CellBlock::IsCellCode(code)) {
-            // Room grows with the cells present, in steps of 1000.
-            if (cellBlocks.size() == cellBlocks.capacity())
-                cellBlocks.reserve(cellBlocks.size() + 1000);
+            // Room grows with the cells present, never from a count the file claims; it
+            // grows geometrically, as a sheet without DBCELL records (LibreOffice writes
+            // none) is one block of every cell, and fixed steps would copy it over and
+            // over.
             cellBlocks.emplace_back();
             n = cellBlocks.back().Read(at, left);
         } else if (code == kRow) {

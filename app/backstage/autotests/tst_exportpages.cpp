@@ -1,6 +1,8 @@
 // The export pages: the PDF button runs the window's command; the Excel and Word exports
 // go through the save and mapping dialogs, append the right suffix, report failures and
-// open only what was written; pictures of the view in PNG, JPEG and TIFF.
+// open only what was written; pictures of the view in PNG, JPEG and TIFF. A failed export
+// says why, as a failed save does.
+#include "fulldisk.h"
 #include "standinwindow.h"
 #include "testsupport/projectfixture.h"
 #include "widgets/dialogseam.h"
@@ -35,6 +37,8 @@ private slots:
     void excelExport();
     void cancelledMappingWritesNothing();
     void failedExportIsReportedNotOpened();
+    void failedExportNamesItsReason_data();
+    void failedExportNamesItsReason();
     void wordWritesTasksAndResources_data();
     void wordWritesTasksAndResources();
     void pictures_data();
@@ -190,6 +194,57 @@ void TestExportPages::failedExportIsReportedNotOpened()
     QVERIFY(m_opened.isEmpty());
     QCOMPARE(DialogSeam::messageTexts().size(), 1);
     QVERIFY(DialogSeam::messageTexts().first().contains(QStringLiteral("Plan.xlsx")));
+}
+
+void TestExportPages::failedExportNamesItsReason_data()
+{
+    QTest::addColumn<QString>("route");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("text"); // %1: the file that could not be written
+    const QString exportFailed = QStringLiteral("Export failed! %1 could not be written.");
+    QTest::newRow("Excel workbook") << "Excel"
+                                    << "Plan.xlsx" << exportFailed;
+    QTest::newRow("Excel 97-2003") << "Excel"
+                                   << "Plan.xls" << QStringLiteral("The file \"%1\" could not be written.");
+    QTest::newRow("Word") << "Word"
+                          << "Plan.docx" << exportFailed;
+    QTest::newRow("picture") << "Picture"
+                             << "view.png" << exportFailed;
+}
+
+void TestExportPages::failedExportNamesItsReason()
+{
+    QFETCH(QString, route);
+    QFETCH(QString, name);
+    QFETCH(QString, text);
+    const QString sub = m_dir->filePath(QStringLiteral("full"));
+    QVERIFY(QDir().mkpath(sub));
+    const QString path = sub + QLatin1Char('/') + name;
+    m_window->m_picture = QImage(300, 200, QImage::Format_RGB32);
+    m_window->m_picture.fill(Qt::white);
+    OfficePage office(m_window.get());
+    GraphicsPage graphics(m_window.get());
+    {
+        FullDisk full(sub);
+        QVERIFY(full.active());
+        if (route == QLatin1String("Picture")) {
+            DialogSeam::queueFile(path, QStringLiteral("PNG Image(*.png)"));
+        } else {
+            DialogSeam::queueFile(path, QStringLiteral("%1 Format(*.%2)").arg(route, QFileInfo(name).suffix()));
+            DialogSeam::queueAnswer(QDialog::Accepted);
+        }
+        DialogSeam::queueButton(QStringLiteral("OK"));
+        if (route == QLatin1String("Excel"))
+            office.exportExcel();
+        else if (route == QLatin1String("Word"))
+            office.exportWord();
+        else
+            graphics.graphicsFormat();
+    }
+    QVERIFY(m_opened.isEmpty());
+    QCOMPARE(DialogSeam::messageTexts(),
+        QStringList({ text.arg(QDir::toNativeSeparators(path)) + QLatin1Char('\n') + qt_error_string(ENOSPC) }));
+    QVERIFY(QDir(sub).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot).isEmpty());
 }
 
 void TestExportPages::wordWritesTasksAndResources_data()

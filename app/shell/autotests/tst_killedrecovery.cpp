@@ -2,9 +2,12 @@
 // SIGKILL, so nothing of a normal close runs; the next window offers the copy, and the
 // recovered project opens untitled and modified. While that process runs (as another
 // display's instance, with a runtime folder of its own) its copy is neither offered, opened
-// nor deleted. The test program is its own child.
+// nor deleted; and a real start offers the killed process's copy even while another
+// instance of the user runs. The test program is its own child.
+#include "shell/application.h"
 #include "shell/filerecoverydialog.h"
 #include "shell/mainwindow.h"
+#include "shell/singleclient.h"
 #include "shell/startup.h"
 #include "widgets/dialogseam.h"
 
@@ -18,9 +21,20 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
+#include <algorithm>
+
 namespace {
+
+void say(const QByteArray &line)
+{
+    QFile out;
+    out.open(stdout, QIODevice::WriteOnly);
+    out.write(line + '\n');
+    out.flush();
+}
 
 int runChild()
 {
@@ -33,11 +47,60 @@ int runChild()
     doc->addTaskInfo();
     doc->m_modified = true;
     window.saveTimerTimeOut();
-    QFile out;
-    out.open(stdout, QIODevice::WriteOnly);
-    out.write("ready\n");
-    out.flush();
+    say("ready");
     return QApplication::exec();
+}
+
+// The whole start of the program, as main runs it. It says how many copies the recovery
+// box lists, or "none" when no box has come a while after the window showed (the box
+// follows the window within a second), and ends.
+class StartWatch : public QObject
+{
+public:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show && !m_shown && qobject_cast<MainWindow *>(watched)) {
+            m_shown = true;
+            QTimer::singleShot(8000, qApp, [] {
+                say("none");
+                QCoreApplication::quit();
+            });
+        }
+        return false;
+    }
+
+private:
+    bool m_shown = false;
+};
+
+int runStart(Application &app)
+{
+    DialogSeam::setTestMode(true);
+    DialogSeam::queueHandler([](QDialog *dialog) {
+        auto *recovery = qobject_cast<FileRecoveryDialog *>(dialog);
+        if (recovery) {
+            say(QByteArray("offered ").append(QByteArray::number(recovery->list()->count())));
+        } else {
+            auto *box = qobject_cast<QMessageBox *>(dialog);
+            say(QByteArray("another box: ").append((box ? box->text() : dialog->windowTitle()).toUtf8()));
+        }
+        QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+        return int(QDialog::Rejected);
+    });
+    StartWatch watch;
+    app.installEventFilter(&watch);
+    return Startup::run(app);
+}
+
+QByteArray readUntil(QProcess &process, const QList<QByteArray> &words)
+{
+    QByteArray said;
+    auto found = [&] {
+        return std::any_of(words.begin(), words.end(), [&](const QByteArray &w) { return said.contains(w); });
+    };
+    while (!found() && process.waitForReadyRead(60000))
+        said += process.readAllStandardOutput();
+    return said;
 }
 
 } // namespace
@@ -47,6 +110,7 @@ class TestKilledRecovery : public QObject
     Q_OBJECT
 private slots:
     void killedProgramsCopyIsOffered();
+    void startOffersTheCopyWhileAnotherInstanceRuns();
 };
 
 void TestKilledRecovery::killedProgramsCopyIsOffered()
@@ -115,11 +179,59 @@ void TestKilledRecovery::killedProgramsCopyIsOffered()
     QVERIFY(doc->m_modified);
 }
 
+void TestKilledRecovery::startOffersTheCopyWhileAnotherInstanceRuns()
+{
+    // One runtime folder for all, so that each instance sees the others' locks; the killed
+    // program and its next start have a configuration folder of their own.
+    QTemporaryDir runtime;
+    QTemporaryDir config;
+    QVERIFY(runtime.isValid() && config.isValid());
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), config.path());
+    environment.insert(QStringLiteral("DISPLAY"), QStringLiteral(":95"));
+
+    QProcess killed;
+    killed.setProcessEnvironment(environment);
+    killed.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    killed.start(QCoreApplication::applicationFilePath(), { QStringLiteral("--child") });
+    QVERIFY(killed.waitForStarted(30000));
+    const QByteArray ready = readUntil(killed, { "ready" });
+    QVERIFY2(ready.contains("ready"), ready.constData());
+    killed.kill();
+    QVERIFY(killed.waitForFinished(30000));
+
+    // Another instance of the user, on another display: this process.
+    const QByteArray oldRuntime = qgetenv("XDG_RUNTIME_DIR");
+    const QByteArray oldDisplay = qgetenv("DISPLAY");
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
+    qputenv("DISPLAY", ":96");
+    SingleClient other;
+    const bool listening = other.isListening();
+    qputenv("XDG_RUNTIME_DIR", oldRuntime);
+    qputenv("DISPLAY", oldDisplay);
+    QVERIFY(listening);
+
+    // Started as the program is, without arguments: it would open any as a file.
+    environment.insert(QStringLiteral("TST_KILLEDRECOVERY_START"), QStringLiteral("1"));
+    QProcess next;
+    next.setProcessEnvironment(environment);
+    next.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    next.start(QCoreApplication::applicationFilePath(), QStringList());
+    QVERIFY(next.waitForStarted(30000));
+    const QByteArray said = readUntil(next, { "offered", "none", "another box" });
+    QVERIFY(next.waitForFinished(60000));
+    QVERIFY2(said.contains("offered 1"), said.constData());
+}
+
 int main(int argc, char **argv)
 {
-    QApplication app(argc, argv);
+    // The application object of the program: a start runs on it.
+    Application app(argc, argv);
     if (argc > 1 && qstrcmp(argv[1], "--child") == 0)
         return runChild();
+    if (qEnvironmentVariableIsSet("TST_KILLEDRECOVERY_START"))
+        return runStart(app);
     TestKilledRecovery test;
     return QTest::qExec(&test, argc, argv);
 }

@@ -1,7 +1,7 @@
 // A failed save says why it failed: no permission, a full disk (at the file or in the
 // private work area), a missing folder, a file larger than the system allows, a project too
 // large for a package. Each is met through the window as a user meets it, and each keeps
-// the old file and the unsaved work.
+// the old file and the unsaved work. A failed export says why as a save does.
 #include "shell/mainwindow.h"
 #include "testsupport/projectfixture.h"
 #include "widgets/dialogseam.h"
@@ -30,6 +30,8 @@ private slots:
     void failedSaveNamesItsReason_data();
     void failedSaveNamesItsReason();
     void failedAutosaveKeepsTheOldCopy();
+    void failedExportNamesItsReason_data();
+    void failedExportNamesItsReason();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -211,6 +213,73 @@ void TestSaveReasons::failedAutosaveKeepsTheOldCopy()
     QCOMPARE(written.readAll(), bytes);
     QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot), there);
     QVERIFY(doc->m_modified);
+}
+
+void TestSaveReasons::failedExportNamesItsReason_data()
+{
+    QTest::addColumn<QString>("route");
+    QTest::addColumn<QString>("failure");
+    QTest::addColumn<QString>("text"); // %1: the file that could not be written
+    QTest::addColumn<int>("error");
+    const QString exportFailed = QStringLiteral("Export failed! %1 could not be written.");
+    const struct
+    {
+        const char *route;
+        QString text;
+    } routes[] = {
+        { "Export PDF", exportFailed },
+        { "PDF", exportFailed },
+        { "xlsx", exportFailed },
+        { "xls", QStringLiteral("The file \"%1\" could not be written.") },
+        { "docx", exportFailed },
+    };
+    for (const auto &route : routes) {
+        QTest::addRow("%s, disk full", route.route) << route.route << "full" << route.text << ENOSPC;
+        QTest::addRow("%s, read-only folder", route.route) << route.route << "readOnly" << route.text << EACCES;
+    }
+}
+
+void TestSaveReasons::failedExportNamesItsReason()
+{
+    QFETCH(QString, route);
+    QFETCH(QString, failure);
+    QFETCH(QString, text);
+    QFETCH(int, error);
+    if (failure == QLatin1String("readOnly") && ::geteuid() == 0)
+        QSKIP("root writes into read-only folders; the ctest variant tst_savereasons_nobody runs this as a "
+              "normal user");
+    MainWindow window;
+    window.addDocument(ProjectFixture::build(QStringLiteral("Design | days=2\nBuild\n")).release());
+    const QString suffix = route == QLatin1String("Export PDF") ? QStringLiteral("pdf") : route.toLower();
+    QString path = m_dir->filePath(QStringLiteral("plan.") + suffix);
+    if (failure == QLatin1String("readOnly"))
+        QVERIFY(QFile::setPermissions(m_dir->path(), QFile::ReadOwner | QFile::ExeOwner));
+    {
+        std::unique_ptr<FullDisk> full;
+        if (failure == QLatin1String("full"))
+            full = std::make_unique<FullDisk>(m_dir->path());
+        QVERIFY(!full || full->active());
+        if (route == QLatin1String("Export PDF")) {
+            DialogSeam::queueFile(path);
+            DialogSeam::queueAnswer(QMessageBox::Ok);
+            window.exportPDFGantt();
+        } else {
+            const QString filter = route == QLatin1String("PDF") ? QStringLiteral("Adobe PDF(*.pdf)")
+                : route == QLatin1String("docx")                 ? QStringLiteral("Word(*.docx)")
+                                                                 : QStringLiteral("Excel Format(*.%1)").arg(suffix);
+            if (route != QLatin1String("PDF"))
+                DialogSeam::queueButton(QStringLiteral("OK"));
+            DialogSeam::queueAnswer(QMessageBox::Ok);
+            QVERIFY(!window.exportToFile(path, filter));
+        }
+    }
+    QFile::setPermissions(m_dir->path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+    // The export's own words, then the system's reason, as a failed save gives it.
+    QCOMPARE(DialogSeam::messageTexts().size(), 1);
+    QCOMPARE(DialogSeam::messageTexts().first().split(QLatin1Char('\n')),
+        QStringList({ text.arg(QDir::toNativeSeparators(path)), qt_error_string(error) }));
+    QVERIFY(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot).isEmpty());
 }
 
 QTEST_MAIN(TestSaveReasons)

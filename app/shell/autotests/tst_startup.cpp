@@ -401,7 +401,7 @@ void TestStartup::eachDisplayRunsItsOwnInstance()
 
 // Another display's session may have a runtime folder of its own while the home and the
 // temporary area are the same: the instance running there is still seen, so nothing of the
-// shared temporary area is cleared and no recovery is offered at the start.
+// shared temporary area is cleared at the start.
 void TestStartup::anotherRuntimeFolderStillSeesTheInstance()
 {
     ScopedVariable display("DISPLAY", ":93");

@@ -1,4 +1,4 @@
-#include "shell/savefailure.h"
+#include "widgets/savefailure.h"
 
 #include "document/tldocument.h"
 #include "tlfilepathmanager.h"
