@@ -82,6 +82,7 @@ private slots:
     void zeroLagsKeepTheirFormat_data();
     void zeroLagsKeepTheirFormat();
     void chainPastTheLastTimeIsHeld();
+    void heldChainKeepsTheScale();
     void droppedLoopLinksAreNamedOnce();
 
 private:
@@ -384,6 +385,27 @@ QString brokenChain(const TLDocument &doc, unsigned int firstDay)
     return QString();
 }
 } // namespace
+
+// Held at the end of task time, the chain's bars step as the header's cells do, one cell a
+// day, and the held ones end inside the last cell.
+void TestOpenLinks::heldChainKeepsTheScale()
+{
+    TLDocument doc;
+    QVERIFY(doc.loadFromXml(QStringLiteral(TAVLO_TEST_DIR "/data/chainpast2106.xml")));
+    const TLTaskCollection *axis = doc.m_taskCollection;
+    QCOMPARE(doc.getMinorUnit(), int(TLTaskInfo::Day));
+    QVERIFY(axis->dayDateList.size() > 0);
+    const double cell = double(axis->totalWidth) / axis->dayDateList.size();
+    const QList<TLTaskInfo *> &tasks = doc.taskList();
+    QCOMPARE(tasks.size(), 7);
+    for (int i = 1; i < 5; ++i) {
+        const double step = tasks.at(i)->BarBegin.x() - tasks.at(i - 1)->BarBegin.x();
+        QVERIFY2(qAbs(step - cell) < 1e-6,
+            qPrintable(QStringLiteral("%1 steps %2, a cell is %3").arg(tasks.at(i)->Name).arg(step).arg(cell)));
+    }
+    for (const TLTaskInfo *task : tasks)
+        QVERIFY2(task->BarEnd.x() <= axis->totalWidth, qPrintable(task->Name));
+}
 
 void TestOpenLinks::chainPastTheLastTimeIsHeld()
 {
