@@ -48,7 +48,8 @@ bool desktopOpen(const QUrl &url, QWidget *parent)
     process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
     process->setStandardOutputFile(QProcess::nullDevice());
     process->setProgram(opener);
-    process->setArguments({ url.isLocalFile() ? url.toLocalFile() : url.toString(QUrl::FullyEncoded) });
+    // As the desktop services hand it over: the encoded address, a local file as file://.
+    process->setArguments({ QString::fromLatin1(url.toEncoded()) });
     const QPointer<QWidget> owner(parent);
     QObject::connect(process, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), process,
         [process, owner, url](int code, QProcess::ExitStatus status) {
