@@ -82,7 +82,7 @@ private slots:
     void zeroLagsKeepTheirFormat_data();
     void zeroLagsKeepTheirFormat();
     void chainPastTheLastTimeIsHeld();
-    void heldChainKeepsTheScale();
+    void heldChainKeepsTheScaleAndItsCriticalPath();
     void droppedLoopLinksAreNamedOnce();
 
 private:
@@ -387,8 +387,9 @@ QString brokenChain(const TLDocument &doc, unsigned int firstDay)
 } // namespace
 
 // Held at the end of task time, the chain's bars step as the header's cells do, one cell a
-// day, and the held ones end inside the last cell.
-void TestOpenLinks::heldChainKeepsTheScale()
+// day, and the held ones end inside the last cell; with no slack anywhere, every task of the
+// chain is critical (counted back from the held finish, the first three showed a day).
+void TestOpenLinks::heldChainKeepsTheScaleAndItsCriticalPath()
 {
     TLDocument doc;
     QVERIFY(doc.loadFromXml(QStringLiteral(TAVLO_TEST_DIR "/data/chainpast2106.xml")));
@@ -405,6 +406,15 @@ void TestOpenLinks::heldChainKeepsTheScale()
     }
     for (const TLTaskInfo *task : tasks)
         QVERIFY2(task->BarEnd.x() <= axis->totalWidth, qPrintable(task->Name));
+
+    doc.updateAllTaskEarlyLate();
+    QStringList critical;
+    for (const TLTaskInfo *task : tasks) {
+        if (task->CriticalPath)
+            critical << task->Name;
+    }
+    QCOMPARE(critical, QStringList({ "Task 1", "Task 2", "Task 3", "Task 4", "Task 5", "Task 6", "Task 7" }));
+    QCOMPARE(tasks.at(0)->LateStart, tasks.at(0)->Start);
 }
 
 void TestOpenLinks::chainPastTheLastTimeIsHeld()
