@@ -569,6 +569,8 @@ private:
     // and its shortcut commit it first, also in a document unmodified until then).
     bool hasSomethingToSave(const TLDocument *doc) const;
     void startDockAnimation(bool unfold, int duration);
+    // The width the open dock takes again when it unfolds.
+    int openWidth() const;
     // The one listener of the documents: a document's announcement of a step committed,
     // undone or redone, mapped as every other change is.
     void listenTo(TLDocument *doc);
@@ -685,6 +687,9 @@ private:
     int m_dockTicks = 0;
     bool m_firstTaskPageSize = true;
     bool m_dockFolded = false;
+    // The open dock's width when it last folded: unfolding gives it back, so that a page
+    // wider than the least open width is not cut at the window's edge.
+    int m_dockOpenWidth = 0;
     bool m_dockIdle = true;
     QObject *m_buildOnDemand = nullptr;
     Build m_build = Build::Whole;

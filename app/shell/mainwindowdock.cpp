@@ -165,15 +165,19 @@ void MainWindow::createDockButtons(QWidget *frame)
 void MainWindow::startDockAnimation(bool unfold, int duration)
 {
     QPropertyAnimation *animation = unfold ? m_maxWidthAnimation : m_minWidthAnimation;
+    if (!unfold && !m_dockFolded)
+        m_dockOpenWidth = m_dockWidget->width();
     animation->setDuration(duration);
     animation->setStartValue(unfold ? FoldedWidth : m_dockWidget->width());
-    animation->setEndValue(unfold ? OpenWidth : FoldedWidth);
+    animation->setEndValue(unfold ? openWidth() : FoldedWidth);
     animation->setEasingCurve(QEasingCurve::OutCubic);
     animation->start();
     m_dockFolded = !unfold;
     m_dockLine->setVisible(unfold);
     m_foldButton->setIcon(QIcon(dockPicture(unfold ? QStringLiteral("fold.png") : QStringLiteral("unfold.png"))));
 }
+
+int MainWindow::openWidth() const { return qMax(OpenWidth, m_dockOpenWidth); }
 
 void MainWindow::DockWidgetStatus()
 {
@@ -239,9 +243,17 @@ void MainWindow::dockWidthValueChanged(const QVariant &value)
 void MainWindow::changeThemeDockWidth()
 {
     m_dockTicks = 0;
-    const int width = m_dockFolded ? FoldedWidth : OpenWidth;
-    m_dockWidget->setMinimumWidth(width);
-    m_dockWidget->setMaximumWidth(width);
+    if (m_dockFolded) {
+        m_dockWidget->setMinimumWidth(FoldedWidth);
+        m_dockWidget->setMaximumWidth(FoldedWidth);
+    } else {
+        // Open as it was built: at least the open width, and as wide as it was before it
+        // folded. Held at the open width alone, a page wider than that came back cut at
+        // the window's edge, and no splitter could widen it again.
+        m_dockWidget->setMinimumWidth(OpenWidth);
+        m_dockWidget->setMaximumWidth(QWIDGETSIZE_MAX);
+        resizeDocks({ m_dockWidget }, { openWidth() }, Qt::Horizontal);
+    }
     m_dockStack->setVisible(!m_dockFolded);
     m_dockIdle = true;
     updateViewPort(true);

@@ -7,6 +7,9 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QMimeDatabase>
+#include <QPointer>
+#include <QProcess>
+#include <QStandardPaths>
 
 namespace {
 ExternalOpener::Handler &handler()
@@ -19,20 +22,56 @@ QString tr(const char *text) { return QCoreApplication::translate("ExternalOpene
 
 void refuse(QWidget *parent, const QString &text)
 {
-    QMessageBox box(QMessageBox::Warning, tr("Open"), text, QMessageBox::Ok, parent);
+    QMessageBox box(
+        QMessageBox::Warning, QCoreApplication::translate("ExternalOpener", "Open"), text, QMessageBox::Ok, parent);
     box.setTextFormat(Qt::PlainText);
     DialogSeam::execMessageBox(&box);
+}
+
+void refuseUnopened(QWidget *parent, const QUrl &url)
+{
+    const QString shown = url.isLocalFile() ? url.toLocalFile() : url.toDisplayString();
+    refuse(parent,
+        QCoreApplication::translate("ExternalOpener", "No program on this computer could open \"%1\".").arg(shown));
+}
+
+// The desktop's opener here is xdg-open. QDesktopServices only starts it and answers true,
+// so a desktop without a browser or viewer said nothing but a line in the log: it is run
+// and watched here instead, and an opener that ends in failure is told to the user as one
+// that does not start. It may wait for the program it starts, so nothing waits for it.
+bool desktopOpen(const QUrl &url, QWidget *parent)
+{
+    const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+    if (opener.isEmpty())
+        return QDesktopServices::openUrl(url);
+    auto *process = new QProcess;
+    process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process->setStandardOutputFile(QProcess::nullDevice());
+    process->setProgram(opener);
+    // As the desktop services hand it over: the encoded address, a local file as file://.
+    process->setArguments({ QString::fromLatin1(url.toEncoded()) });
+    const QPointer<QWidget> owner(parent);
+    QObject::connect(process, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), process,
+        [process, owner, url](int code, QProcess::ExitStatus status) {
+            process->deleteLater();
+            if (status != QProcess::NormalExit || code != 0)
+                refuseUnopened(owner, url);
+        });
+    process->start();
+    if (!process->waitForStarted()) {
+        delete process;
+        return false;
+    }
+    return true;
 }
 
 // Without a browser or file viewer the desktop just answers false; the user would
 // click and see nothing, so say what could not be opened and give the address to copy.
 bool hand(const QUrl &url, QWidget *parent)
 {
-    const bool opened = handler() ? handler()(url) : QDesktopServices::openUrl(url);
-    if (!opened) {
-        const QString shown = url.isLocalFile() ? url.toLocalFile() : url.toDisplayString();
-        refuse(parent, tr("No program on this computer could open \"%1\".").arg(shown));
-    }
+    const bool opened = handler() ? handler()(url) : desktopOpen(url, parent);
+    if (!opened)
+        refuseUnopened(parent, url);
     return opened;
 }
 } // namespace

@@ -4,6 +4,7 @@
 
 #include "document/tldocument.h"
 #include "model/tltaskinfo.h"
+#include "testcorpus.h"
 
 #include <QProcess>
 #include <QtTest>
@@ -27,25 +28,10 @@ inline QByteArray run(const QString &program, const QStringList &arguments, int 
     return process.readAllStandardOutput();
 }
 
-// The environment may point elsewhere, for a work tree that has no corpus beside it.
-inline QString corpusDir()
-{
-    const QString other = qEnvironmentVariable("TAVLO_CORPUS_DIR");
-    return (other.isEmpty() ? QStringLiteral(TAVLO_CORPUS_DIR) : other) + QStringLiteral("/mspdi");
-}
+inline QString corpusDir() { return TestCorpus::mspdiDir(); }
 
-// A missing corpus skips a test on a developer's machine; under CI it fails, so that a
-// checkout without the corpus cannot pass by testing nothing.
-#define MSPDI_REQUIRE_CORPUS(path)                                                                                     \
-    do {                                                                                                               \
-        if ((path).isEmpty()) {                                                                                        \
-            if (qEnvironmentVariable("CI") == QLatin1String("true"))                                                   \
-                QFAIL("the corpus of Microsoft Project files is missing");                                             \
-            QSKIP("the corpus of Microsoft Project files is missing");                                                 \
-        }                                                                                                              \
-    } while (false)
-
-// One data row per corpus file, columns "path"; an empty path when the corpus is missing.
+// One data row per corpus file, columns "path"; one row with an empty path when the corpus
+// is missing, which TAVLO_REQUIRE_CORPUS skips or fails.
 inline void addCorpusRows()
 {
     QTest::addColumn<QString>("path");

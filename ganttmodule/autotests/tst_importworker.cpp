@@ -132,6 +132,9 @@ void TestImportWorker::prefetchedFileImportsAlike_data()
     for (int i = 0; i < corpus.size(); i += qMax(1, corpus.size() / 4))
         QTest::newRow(qPrintable(QStringLiteral("corpus ") + corpus.at(i)))
             << mspdifixture::corpusDir() + QLatin1Char('/') + corpus.at(i) << QByteArray() << true;
+    // Kept as a row of its own, so that a missing corpus is reported rather than unseen.
+    if (corpus.isEmpty())
+        QTest::newRow("corpus missing") << QString() << QByteArray() << true;
     QTest::newRow("missing file") << m_dir.filePath(QStringLiteral("none.xml")) << QByteArray() << false;
 }
 
@@ -140,6 +143,8 @@ void TestImportWorker::prefetchedFileImportsAlike()
     QFETCH(QString, path);
     QFETCH(QByteArray, bytes);
     QFETCH(bool, opens);
+    if (QByteArray(QTest::currentDataTag()).startsWith("corpus "))
+        TAVLO_REQUIRE_CORPUS(path);
     if (path.isEmpty()) {
         path = m_dir.filePath(QStringLiteral("project.xml"));
         QVERIFY(writeFile(path, bytes));

@@ -197,9 +197,9 @@ void TestMspdiCorpus::importMatchesFile_data() { mspdifixture::addCorpusRows(); 
 void TestMspdiCorpus::importMatchesFile()
 {
     QFETCH(QString, path);
-    MSPDI_REQUIRE_CORPUS(path);
+    TAVLO_REQUIRE_CORPUS(path);
     if (!m_havePython)
-        QSKIP("python3 or the corpus is missing");
+        QSKIP("python3 is not installed");
     TLDocument doc;
     QVERIFY(doc.loadFromXml(path));
     QCOMPARE(doc.m_filePath, path);

@@ -96,7 +96,7 @@ private slots:
 void TestMspdiDates::importedDatesMatchFile()
 {
     QFETCH(QString, path);
-    MSPDI_REQUIRE_CORPUS(path);
+    TAVLO_REQUIRE_CORPUS(path);
     TLDocument doc;
     QVERIFY(doc.loadFromXml(path));
     const QHash<unsigned int, FileTask> fileTasks = readFileTasks(path);

@@ -75,8 +75,7 @@ void TestMspdiMoves::moveThereAndBack()
 {
     QFETCH(QString, path);
     QFETCH(int, scale);
-    if (path.isEmpty())
-        QSKIP("the corpus of Microsoft Project files is missing");
+    TAVLO_REQUIRE_CORPUS(path);
     TLDocument doc;
     QVERIFY(doc.loadFromXml(path));
     if (scale != openingScale) {

@@ -43,7 +43,7 @@ void TestMspdiRoundTrip::roundTrip_data() { mspdifixture::addCorpusRows(); }
 void TestMspdiRoundTrip::roundTrip()
 {
     QFETCH(QString, path);
-    MSPDI_REQUIRE_CORPUS(path);
+    TAVLO_REQUIRE_CORPUS(path);
     TLDocument first;
     QVERIFY(first.loadFromXml(path));
     const QString exported = m_dir.filePath(QFileInfo(path).fileName());
@@ -82,7 +82,7 @@ void TestMspdiRoundTrip::exportsWellFormed()
 {
     if (QStandardPaths::findExecutable(QStringLiteral("xmllint")).isEmpty())
         QSKIP("xmllint is not installed");
-    MSPDI_REQUIRE_CORPUS(m_exported);
+    TAVLO_REQUIRE_CORPUS(m_exported.value(0));
     int exitCode = 0;
     run(QStringLiteral("xmllint"), QStringList { QStringLiteral("--noout") } + m_exported, &exitCode);
     QCOMPARE(exitCode, 0);

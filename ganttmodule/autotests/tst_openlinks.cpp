@@ -82,6 +82,7 @@ private slots:
     void zeroLagsKeepTheirFormat_data();
     void zeroLagsKeepTheirFormat();
     void chainPastTheLastTimeIsHeld();
+    void heldChainKeepsTheScaleAndItsCriticalPath();
     void droppedLoopLinksAreNamedOnce();
 
 private:
@@ -384,6 +385,37 @@ QString brokenChain(const TLDocument &doc, unsigned int firstDay)
     return QString();
 }
 } // namespace
+
+// Held at the end of task time, the chain's bars step as the header's cells do, one cell a
+// day, and the held ones end inside the last cell; with no slack anywhere, every task of the
+// chain is critical (counted back from the held finish, the first three showed a day).
+void TestOpenLinks::heldChainKeepsTheScaleAndItsCriticalPath()
+{
+    TLDocument doc;
+    QVERIFY(doc.loadFromXml(QStringLiteral(TAVLO_TEST_DIR "/data/chainpast2106.xml")));
+    const TLTaskCollection *axis = doc.m_taskCollection;
+    QCOMPARE(doc.getMinorUnit(), int(TLTaskInfo::Day));
+    QVERIFY(axis->dayDateList.size() > 0);
+    const double cell = double(axis->totalWidth) / axis->dayDateList.size();
+    const QList<TLTaskInfo *> &tasks = doc.taskList();
+    QCOMPARE(tasks.size(), 7);
+    for (int i = 1; i < 5; ++i) {
+        const double step = tasks.at(i)->BarBegin.x() - tasks.at(i - 1)->BarBegin.x();
+        QVERIFY2(qAbs(step - cell) < 1e-6,
+            qPrintable(QStringLiteral("%1 steps %2, a cell is %3").arg(tasks.at(i)->Name).arg(step).arg(cell)));
+    }
+    for (const TLTaskInfo *task : tasks)
+        QVERIFY2(task->BarEnd.x() <= axis->totalWidth, qPrintable(task->Name));
+
+    doc.updateAllTaskEarlyLate();
+    QStringList critical;
+    for (const TLTaskInfo *task : tasks) {
+        if (task->CriticalPath)
+            critical << task->Name;
+    }
+    QCOMPARE(critical, QStringList({ "Task 1", "Task 2", "Task 3", "Task 4", "Task 5", "Task 6", "Task 7" }));
+    QCOMPARE(tasks.at(0)->LateStart, tasks.at(0)->Start);
+}
 
 void TestOpenLinks::chainPastTheLastTimeIsHeld()
 {

@@ -174,7 +174,7 @@ void TestScheduleDigest::generated()
 void TestScheduleDigest::corpus()
 {
     QFETCH(QString, path);
-    MSPDI_REQUIRE_CORPUS(path);
+    TAVLO_REQUIRE_CORPUS(path);
     TLDocument doc;
     QVERIFY(doc.loadFromXml(path));
     doc.rescheduleAll();

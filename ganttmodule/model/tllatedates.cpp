@@ -2,6 +2,7 @@
 
 #include "format/dataformat.h"
 #include "model/tldocumentbase.h"
+#include "model/tllocaldays.h"
 #include "model/tltaskinfo.h"
 #include "model/tlworkdayindex.h"
 #include "model/workmemo_p.h"
@@ -10,6 +11,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 
 namespace {
 constexpr double noChain = -1.0;
@@ -253,6 +255,29 @@ double TLLateDates::longestTail(const TLTaskInfo *task, int place)
     return qMax(0.0, entryOf(task, place).tail);
 }
 
+unsigned int TLLateDates::countableFrom(unsigned int from) const
+{
+    // The last date of task time ends at 06:28:15 on 7 February 2106 (UTC): its working
+    // window lies past that end, so a count from a time on it (the finish of a task held
+    // there) found no clock time for it and came out a day short, and the chain before
+    // the held tasks showed slack it does not have. When that date and the days off before
+    // it hold no working time, the count starts where the last working day ends instead,
+    // which holds the same working time after it: none.
+    constexpr qint64 lastSecond = std::numeric_limits<unsigned int>::max();
+    const QDate last = TLLocalDays::dateOf(lastSecond);
+    const qint64 lastMidnight = TLLocalDays::at(last, 0);
+    if (!m_doc || qint64(from) < lastMidnight || !TLTaskInfo::isHaveWorkDay(m_doc))
+        return from;
+    const TLWorkdayIndex &index = TLWorkdayIndex::of(m_doc);
+    QDate day = last;
+    for (int i = 0; i < 7 && index.workday(day) == 0; ++i)
+        day = day.addDays(-1);
+    // A working day that is the last date or the one before it ends on the last date.
+    if (index.workday(day) == 0 || day.daysTo(last) < 2)
+        return from;
+    return unsigned(TLLocalDays::at(day.addDays(1), 0));
+}
+
 unsigned int TLLateDates::countBack(unsigned int from, double amount)
 {
     const Count key { from, bitsOf(amount) };
@@ -265,6 +290,7 @@ unsigned int TLLateDates::countBack(unsigned int from, double amount)
 
 unsigned int TLLateDates::countOnce(unsigned int from, double amount)
 {
+    from = countableFrom(from);
     // On a long chain most tasks count back further than task time reaches; each such
     // walk ends at the floor only after all its passes, so the first one is walked and
     // the rest take where it ended.

@@ -155,6 +155,8 @@ private:
     // The count back without remembering it by its amount: a late start counted once
     // for its task.
     unsigned int countOnce(unsigned int from, double amount);
+    // Where a count back from `from` starts: `from` itself but on the last date of task time.
+    unsigned int countableFrom(unsigned int from) const;
     unsigned int lateStartAt(int place, unsigned int from, double amount);
     // The late starts counted last, by the bits of their amount, one in each slot: many
     // tasks of a plan share chains of the same length, while the late starts along one

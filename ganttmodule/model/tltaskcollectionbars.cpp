@@ -52,21 +52,49 @@ qint64 axisEnd(unsigned int rangeFinish, int unit, bool forTime)
 
 qint64 computeAxisEnd(unsigned int rangeFinish, int unit, bool forTime)
 {
-    const QDateTime f = clockOf(rangeFinish);
+    QDateTime f = clockOf(rangeFinish);
+    // An axis finishes where the period after its last cell starts, unless that start lies
+    // past the end of task time: then the finish is held at the last second, inside the last
+    // cell, and the end is that cell's start plus a period, not held to task time either.
+    // Held, the end lost the last cell's width, and counted from the held second it gained
+    // the hours before it: either way the bars stepped unlike the header's cells (110 px a
+    // day under a header of 100).
+    if (rangeFinish == maxTime) {
+        const QDate d = f.date();
+        QDate cell = d;
+        switch (unit) {
+        case TLTaskInfo::Year:
+            cell = QDate(d.year(), 1, 1);
+            break;
+        case TLTaskInfo::Quarter:
+            cell = QDate(d.year(), ((d.month() - 1) / 3) * 3 + 1, 1);
+            break;
+        case TLTaskInfo::Month:
+            cell = QDate(d.year(), d.month(), 1);
+            break;
+        case TLTaskInfo::Week:
+            cell = d.addDays(1 - d.dayOfWeek());
+            break;
+        default:
+            break;
+        }
+        f = midnight(cell);
+    }
+    const auto past = [](const QDateTime &date) { return date.isValid() ? date.toSecsSinceEpoch() : maxTime; };
     switch (unit) {
     case TLTaskInfo::Year:
-        return secsOf(f.addYears(1));
+        return past(f.addYears(1));
     case TLTaskInfo::Quarter:
-        return secsOf(f.addMonths(3));
+        return past(f.addMonths(3));
     case TLTaskInfo::Month:
-        return secsOf(f.addMonths(1));
+        return past(f.addMonths(1));
     case TLTaskInfo::Week:
-        return secsOf(f.addDays(7));
+        return past(f.addDays(7));
     case TLTaskInfo::Day:
-        return secsOf(f.addDays(1));
+        return past(f.addDays(1));
     case TLTaskInfo::Hour:
     case TLTaskInfo::Minute:
-        return forTime ? secsOf(f.addDays(1)) : 0;
+        return forTime ? past(f.addDays(1)) : 0;
     default:
         return 0;
     }

@@ -149,6 +149,28 @@ inline void buildSample(TLDocument &doc)
         task->updateCostAndWork(&doc);
 }
 
+// A summary counted in days over a task counted in hours, on which Bob works 3 h, and a
+// day task on which Alice works a day: the assignment rows list each under its own task and
+// again under the summary, always in hours.
+inline void buildHourTaskUnderSummary(TLDocument &doc)
+{
+    using ScheduleFixture::day;
+    addResource(doc, QStringLiteral("Alice"), 0, 50.0);
+    addResource(doc, QStringLiteral("Bob"), 0, 40.0);
+    TLTaskInfo *planning = ScheduleFixture::addTask(doc, 1, day(8), day(9));
+    planning->Name = QStringLiteral("Planning");
+    TLTaskInfo *brief = ScheduleFixture::addTask(doc, 2, day(8, 8), day(8, 11), 1);
+    brief->Name = QStringLiteral("Brief");
+    brief->DurationUnits = TLTaskInfo::Hour;
+    brief->DurationSecs = 3 * 3600;
+    TLTaskInfo *survey = ScheduleFixture::addTask(doc, 3, day(9), day(10), 1);
+    survey->Name = QStringLiteral("Survey");
+    brief->addOrDelResourceByName(&doc, QStringLiteral("Bob"), true);
+    brief->getResourceByName(QStringLiteral("Bob"))->WorkSecs = 3 * 3600;
+    survey->addOrDelResourceByName(&doc, QStringLiteral("Alice"), true);
+    survey->getResourceByName(QStringLiteral("Alice"))->WorkSecs = 86400;
+}
+
 } // namespace SpreadsheetFixture
 
 #endif

@@ -331,6 +331,45 @@ private slots:
         QVERIFY2(!layout.contains(QStringLiteral("Bob$")), qPrintable(layout));
     }
 
+    void baselineValuesAsTheGridShows_data()
+    {
+        QTest::addColumn<double>("pointSize");
+        QTest::addColumn<bool>("bold");
+        QTest::newRow("the table's 9 points") << 9.0 << false;
+        QTest::newRow("a large bold row") << 18.0 << true;
+    }
+
+    // A task without a baseline shows no baseline cost, not a lone "$"; baseline dates and
+    // costs of a row in any font keep every character in a column made wide enough for them.
+    void baselineValuesAsTheGridShows()
+    {
+        QFETCH(double, pointSize);
+        QFETCH(bool, bold);
+        TLDocument doc;
+        showColumns(doc, { 0, 1, 20, 21, 22, 9 });
+        TLTaskInfo *based = addTask(doc, 1, day(8), day(10));
+        based->Name = QStringLiteral("Survey");
+        based->BaseStart = day(8, 8);
+        based->BaseFinish = day(10, 17);
+        based->BaselineCost = QStringLiteral("4975.5");
+        based->Font.setPointSizeF(pointSize);
+        based->Font.setBold(bold);
+        addTask(doc, 2, day(11), day(12))->Name = QStringLiteral("Pegging");
+
+        const QString pdf = m_dir->filePath(QStringLiteral("baseline.pdf"));
+        GanttPdfExport exporter(&doc);
+        QVERIFY(exporter.exportGannt(pdf));
+        const QString text = run(QStringLiteral("pdftotext"), { QStringLiteral("-raw"), pdf, QStringLiteral("-") });
+        QVERIFY2(text.contains(QStringLiteral("Pegging")), qPrintable(text));
+        QVERIFY2(!text.contains(QChar(0x2026)), qPrintable(text));
+        const QString sign = QRegularExpression::escape(DataFormat::deftCurrencySign());
+        QVERIFY2(
+            !QRegularExpression(QStringLiteral("(^|\\s)%1(\\s|$)").arg(sign)).match(text).hasMatch(), qPrintable(text));
+        for (const QString &value : QStringList { QStringLiteral("01/08/2024"), QStringLiteral("01/10/2024"),
+                 DataFormat::deftCurrencySign() + QStringLiteral("4,975.5") })
+            QVERIFY2(text.contains(value), qPrintable(value + QStringLiteral(" missing in:\n") + text));
+    }
+
     // Documents that have little or nothing to draw still give one valid page.
     void sparseDocuments_data()
     {

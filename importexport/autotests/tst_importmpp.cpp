@@ -10,12 +10,6 @@
 
 namespace {
 
-QString corpusFile(const QString &name)
-{
-    const QString other = qEnvironmentVariable("TAVLO_CORPUS_DIR");
-    return (other.isEmpty() ? QStringLiteral(TAVLO_CORPUS_DIR) : other) + QStringLiteral("/mspdi/") + name;
-}
-
 QStringList filesIn(const QString &folder)
 {
     QStringList names;
@@ -110,9 +104,8 @@ void TestImportMpp::convertsInThePrivateArea_data()
 void TestImportMpp::convertsInThePrivateArea()
 {
     QFETCH(QString, relative);
-    const QString source = corpusFile("mspdisplittask.xml");
-    if (!QFile::exists(source))
-        QSKIP("the Microsoft Project XML corpus is missing");
+    // Some Microsoft Project XML of the repository's own: the stand-in converter passes it on.
+    const QString source = QStringLiteral(TAVLO_SOURCE_DIR "/ganttmodule/autotests/data/linklags.xml");
     QTemporaryDir user;
     const QString mpp = user.filePath(relative);
     QVERIFY(QDir().mkpath(QFileInfo(mpp).path()));

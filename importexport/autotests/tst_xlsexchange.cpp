@@ -85,6 +85,7 @@ private slots:
     void roundTrip();
     void assignmentWorkFollowsTheWorkingDay_data();
     void assignmentWorkFollowsTheWorkingDay();
+    void summaryRowsKeepTheHoursOfTheirTask();
     void exportCellRules();
     void exportRefusesRowsPastTheSheet();
     void exportFailures();
@@ -284,6 +285,27 @@ void TestXlsExchange::assignmentWorkFollowsTheWorkingDay()
     QVERIFY(readAssignment);
     QCOMPARE(readAssignment->Percent, 2.0);
     QCOMPARE(readAssignment->WorkSecs, assignment->WorkSecs);
+}
+
+void TestXlsExchange::summaryRowsKeepTheHoursOfTheirTask()
+{
+    TLDocument doc;
+    buildHourTaskUnderSummary(doc);
+    chooseAllColumns(doc);
+    const QString path = m_dir.filePath(QStringLiteral("hours.xls"));
+    QVERIFY(XLSDataEngine(&doc).exportData(path));
+    QString skip;
+    const Sheets sheets = readWithXlrd(path, &skip);
+    if (!skip.isEmpty())
+        QSKIP(qPrintable(skip));
+    const auto &work = sheets.value(2).second;
+    QStringList rows;
+    for (int row = 1; !work.value({ row, 0 }).isEmpty(); ++row)
+        rows << work.value({ row, 0 }) + QLatin1String(" / ") + work.value({ row, 1 }) + QLatin1Char(' ')
+                + work.value({ row, 3 });
+    // The summary's rows carry the hours their own tasks give.
+    QCOMPARE(
+        rows, QStringList({ "Planning / Bob 3 h", "Planning / Alice 8 h", "Brief / Bob 3 h", "Survey / Alice 8 h" }));
 }
 
 void TestXlsExchange::exportCellRules()

@@ -62,6 +62,7 @@ private slots:
     void init();
     void exportIsValidAndReadable();
     void roundTrip();
+    void summaryRowsKeepTheHoursOfTheirTask();
     void importsOpenpyxlWorkbook();
     void importsInlineStringsAndTypes();
     void refusesDamagedPackages_data();
@@ -183,6 +184,33 @@ void TestXlsxExchange::roundTrip()
     }
     QCOMPARE(back.m_resourceInfo->m_resources.size(), doc.m_resourceInfo->m_resources.size());
     QCOMPARE(back.m_resourceInfo->m_resources.at(1)->Group, QStringLiteral("Crew"));
+}
+
+void TestXlsxExchange::summaryRowsKeepTheHoursOfTheirTask()
+{
+    TLDocument doc;
+    buildHourTaskUnderSummary(doc);
+    chooseAllColumns(doc);
+    QTemporaryDir parts;
+    QVERIFY(XLSXDataEngine(&doc).exportData(parts.path()));
+    const QString path = packFolder(parts.path(), QStringLiteral("hours.xlsx"));
+    QVERIFY(!path.isEmpty());
+    const QString python = OutsideTools::pythonWith(QStringLiteral("openpyxl"));
+    if (python.isEmpty())
+        QSKIP("python3 with openpyxl is not installed");
+    QString errors;
+    const QString out = OutsideTools::runPython(python, QString::fromUtf8(kDump), { path }, &errors);
+    QVERIFY2(!out.isEmpty(), qPrintable(errors));
+    const QJsonArray rows = QJsonDocument::fromJson(out.toUtf8()).array().at(2).toObject()["rows"].toArray();
+    QStringList work;
+    for (int row = 1; row < rows.size(); ++row) {
+        const QJsonArray cells = rows.at(row).toArray();
+        work << cells.at(0).toString() + QLatin1String(" / ") + cells.at(1).toString() + QLatin1Char(' ')
+                + cells.at(3).toString();
+    }
+    // The summary's rows carry the hours their own tasks give.
+    QCOMPARE(
+        work, QStringList({ "Planning / Bob 3 h", "Planning / Alice 8 h", "Brief / Bob 3 h", "Survey / Alice 8 h" }));
 }
 
 void TestXlsxExchange::importsOpenpyxlWorkbook()

@@ -17,6 +17,7 @@
 #include "tlversion.h"
 
 #include <QFile>
+#include <QHash>
 #include <QSet>
 
 #include <string>
@@ -370,6 +371,17 @@ void XLSDataEngine::writeAssignmentRows(CellSink &sink)
 {
     if (!m_doc)
         return;
+    // A summary repeats its sub-tasks' assignments under its own name, but their work is
+    // kept in the unit of the task that holds them: read in the summary's unit, an hour
+    // task's 3 h came out as 1 h.
+    QHash<const Resource *, TLTaskInfo *> holders;
+    for (int pos = 0; pos < m_doc->taskCount(); ++pos) {
+        TLTaskInfo *task = m_doc->getTaskInfoAt(pos);
+        if (task && !task->isParent()) {
+            for (const Resource *resource : qAsConst(task->ResourceList))
+                holders.insert(resource, task);
+        }
+    }
     unsigned int row = 1;
     for (int pos = 0; pos < m_doc->taskCount(); ++pos) {
         TLTaskInfo *task = m_doc->getTaskInfoAt(pos);
@@ -383,7 +395,7 @@ void XLSDataEngine::writeAssignmentRows(CellSink &sink)
         for (Resource *resource : qAsConst(list)) {
             if (!resource)
                 continue;
-            assignmentCells(sink, row, task, resource);
+            assignmentCells(sink, row, task, resource, holders.value(resource, task));
             ++row;
         }
     }
@@ -398,10 +410,12 @@ void XLSDataEngine::setWorkAssignCellCont(
     assignmentCells(sink, row, task, resource);
 }
 
-void XLSDataEngine::assignmentCells(CellSink &sink, unsigned int row, TLTaskInfo *task, Resource *resource)
+void XLSDataEngine::assignmentCells(
+    CellSink &sink, unsigned int row, TLTaskInfo *task, Resource *resource, const TLTaskInfo *holder)
 {
     if (!task || !resource || !m_doc)
         return;
+    const TLTaskInfo *unitTask = holder ? holder : task;
     for (int column = 0; column < ExcelTitles::s_excelWorkTitles.size() && column < 5; ++column) {
         QString text;
         switch (column) {
@@ -417,13 +431,14 @@ void XLSDataEngine::assignmentCells(CellSink &sink, unsigned int row, TLTaskInfo
         case 3:
             if (resource->Type != 0) {
                 text = number(resource->Percent, 1);
-            } else if (task->DurationUnits == TLTaskInfo::Minute) {
+            } else if (unitTask->DurationUnits == TLTaskInfo::Minute) {
                 text = number(
                            TLTaskInfo::getDurationValue(m_doc, resource->WorkSecs, TLTaskInfo::Minute), m_workDecimals)
                     + QLatin1Char(' ') + TLDocument::getNameByMinorUnit(TLTaskInfo::Minute, false);
             } else {
-                const double inUnit = TLTaskInfo::getDurationValue(m_doc, resource->WorkSecs, int(task->DurationUnits));
-                text = number(task->transforHourWork(m_doc, inUnit), m_workDecimals) + QLatin1Char(' ')
+                const double inUnit
+                    = TLTaskInfo::getDurationValue(m_doc, resource->WorkSecs, int(unitTask->DurationUnits));
+                text = number(unitTask->transforHourWork(m_doc, inUnit), m_workDecimals) + QLatin1Char(' ')
                     + TLDocument::getNameByMinorUnit(TLTaskInfo::Hour, false);
             }
             break;

@@ -81,7 +81,10 @@ public:
 
 private:
     class BiffSink;
-    void assignmentCells(CellSink &sink, unsigned int row, TLTaskInfo *task, Resource *resource);
+    // `holder` is the task the assignment belongs to, whose unit its work is kept in; the
+    // row's own task when empty.
+    void assignmentCells(
+        CellSink &sink, unsigned int row, TLTaskInfo *task, Resource *resource, const TLTaskInfo *holder = nullptr);
     bool loadWorkbook(Biff8::XlsWorkbook &book, const QString &path);
     QString taskFieldText(TLTaskInfo *task, int key);
     QString resourceFieldText(int index, int key) const;

@@ -127,52 +127,58 @@ int GanttPdfExport::columnIdOfKey(const QString &key)
 
 int GanttPdfExport::columnWidth(int columnId) const
 {
+    const int *slot = const_cast<GanttPdfExport *>(this)->widthSlot(columnId);
+    return slot ? *slot : 0;
+}
+
+int *GanttPdfExport::widthSlot(int columnId)
+{
     switch (columnId) {
     case 0:
-        return m_idWidth;
+        return &m_idWidth;
     case 1:
-        return m_taskWidth;
+        return &m_taskWidth;
     case 2:
     case 3:
     case 12:
     case 13:
     case 14:
     case 15:
-        return m_dateWidth;
+        return &m_dateWidth;
     case 20:
     case 21:
-        return m_baselineDateWidth;
+        return &m_baselineDateWidth;
     case 4:
-        return m_durationWidth;
+        return &m_durationWidth;
     case 5:
-        return m_progressWidth;
+        return &m_progressWidth;
     case 6:
-        return m_priorityWidth;
+        return &m_priorityWidth;
     case 7:
-        return m_resourcesWidth;
+        return &m_resourcesWidth;
     case 8:
-        return m_hyperlinksWidth;
+        return &m_hyperlinksWidth;
     case 9:
-        return m_costWidth;
+        return &m_costWidth;
     case 10:
-        return m_workWidth;
+        return &m_workWidth;
     case 11:
-        return m_remainingCostWidth;
+        return &m_remainingCostWidth;
     case 16:
-        return m_earlySlackWidth;
+        return &m_earlySlackWidth;
     case 17:
-        return m_lateSlackWidth;
+        return &m_lateSlackWidth;
     case 18:
-        return m_criticalWidth;
+        return &m_criticalWidth;
     case 19:
     case 25:
-        return m_notesWidth;
+        return &m_notesWidth;
     case 22:
-        return m_baselineCostWidth;
+        return &m_baselineCostWidth;
     case 23:
-        return m_outlineWidth;
+        return &m_outlineWidth;
     default:
-        return 0;
+        return nullptr;
     }
 }
 
@@ -333,14 +339,19 @@ void GanttPdfExport::determineTableAndPageSize()
     const QString pattern = DataFormat::deftDateFormat();
     const QString hourName = TLDocument::getNameByMinorUnit(TLTaskInfo::Hour, false);
     const auto number = [](double value, int decimals) { return DataFormat::formatNumber(value, 3, decimals, 1); };
+    QStringList shownKeys;
+    for (int c = 0; c < m_doc->m_rowColumn->columnCount(); ++c) {
+        if (const RowColumnData::ColumnData *column = m_doc->m_rowColumn->getColumnDataByColumn(c))
+            shownKeys.append(column->Key);
+    }
     for (TLTaskInfo *task : m_doc->taskList()) {
         if (task->HideID != 0)
             continue;
         const auto widen = [](int &member, int value) { member = qMax(member, value); };
         // Measured in the size and weight the name is drawn in: a large or bold name measured
         // at the table's 9 points ran over the next column.
-        cairo_save(cr);
         const double nameSize = task->Font.pointSizeF() > 0 ? task->Font.pointSizeF() : 9.0;
+        cairo_save(cr);
         selectFont(task->Font.family(), task->Font.weight() >= 58, task->Name, cr);
         cairo_set_font_size(cr, nameSize);
         widen(m_taskWidth, up(task->Name) + 20 * task->Level);
@@ -370,6 +381,22 @@ void GanttPdfExport::determineTableAndPageSize()
         if (task->CriticalPath)
             widen(m_criticalWidth, cell(TranslateText::s_translateText.value(1)));
         widen(m_outlineWidth, cell(QString::number(task->Level)));
+        // Every shown value measured as it is drawn, in its row's font and size: measured
+        // at the table's 9 points, or not at all (a baseline finish), a value of a large or
+        // bold row was cut ("01/08/20…", "$4,9…") in a column that only looked wide enough.
+        const bool bold = task->Font.weight() >= 58;
+        for (const QString &key : qAsConst(shownKeys)) {
+            const int id = columnIdOfKey(key);
+            int *slot = id == 1 || id == 6 ? nullptr : widthSlot(id);
+            const QString text = slot ? getColumnContent(task, key) : QString();
+            if (text.isEmpty())
+                continue;
+            cairo_save(cr);
+            selectFont(task->Font.family(), bold, text, cr);
+            cairo_set_font_size(cr, nameSize);
+            widen(*slot, int(std::ceil(width(text) + 2 * PdfDraw::kCellPad)) + 1);
+            cairo_restore(cr);
+        }
     }
     cairo_destroy(cr);
     cairo_surface_destroy(surface);

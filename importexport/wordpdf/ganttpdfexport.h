@@ -155,6 +155,8 @@ private:
     // takes every glyph from the one face and Latin faces lack them.
     // On cr when given, else on the page being drawn.
     void selectFont(const QString &family, bool bold = false, const QString &text = QString(), cairo_t *cr = nullptr);
+    // The member that holds a column's width; columns of one kind share one.
+    int *widthSlot(int columnId);
     void drawBracket(const QPointF &topLeft, double width, double progressWidth, const QColor &body);
     void releaseSurface();
 

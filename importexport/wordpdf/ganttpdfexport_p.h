@@ -10,6 +10,9 @@
 
 namespace PdfDraw {
 
+// Room kept free on each side of a table cell's text, so it never touches a rule.
+constexpr double kCellPad = 2.0;
+
 inline void setColor(cairo_t *cr, const QColor &color)
 {
     cairo_set_source_rgb(cr, color.red() / 255.0, color.green() / 255.0, color.blue() / 255.0);

@@ -20,9 +20,6 @@ QColor priorityColor(int priority)
     return colors[qBound(1, priority, 8) - 1];
 }
 
-// Room kept free on each side of a cell's text, so it never touches a rule.
-constexpr double kCellPad = 2.0;
-
 // A cell's text stays between its column's rules: smaller type first, down to seven
 // tenths of the row's size, then cut with an ellipsis. Text running into the next cell
 // would read as another value ("Alice; Bob$2,640"). Leaves the font size set.
@@ -102,7 +99,7 @@ void GanttPdfExport::drawDataTableFrame()
             if (id < 0)
                 continue;
             const int w = columnWidth(id);
-            const QString title = fitToCell(cr, column->Key, w - 2 * kCellPad, 9);
+            const QString title = fitToCell(cr, column->Key, w - 2 * PdfDraw::kCellPad, 9);
             const double tw = PdfDraw::textWidth(cr, title);
             const double left = (id == 1 || isDateColumn(id)) ? x + (w - tw) / 2 : x + (w - tw - 1) / 2;
             PdfDraw::setRgb(cr, 0, 0, 0);
@@ -167,7 +164,7 @@ void GanttPdfExport::drawDataTableContent()
             PdfDraw::setColor(cr, textColor);
             if (id == 1) {
                 const double indent = 20.0 * task->Level;
-                PdfDraw::showText(cr, x + indent, textY, fitToCell(cr, text, w - indent - kCellPad, size));
+                PdfDraw::showText(cr, x + indent, textY, fitToCell(cr, text, w - indent - PdfDraw::kCellPad, size));
             } else if (id == 6) {
                 // Shown as at most 8; the document keeps what it has.
                 const int priority = qMin(task->Priority, 8);
@@ -178,7 +175,7 @@ void GanttPdfExport::drawDataTableContent()
                     drawPriorityMark(priority, QRectF(x + (w - 12) / 2.0, bottom - 18, 12, 12));
                 }
             } else {
-                const QString shown = fitToCell(cr, text, w - 2 * kCellPad, size);
+                const QString shown = fitToCell(cr, text, w - 2 * PdfDraw::kCellPad, size);
                 PdfDraw::showText(cr, x + (w - PdfDraw::textWidth(cr, shown)) / 2, textY, shown);
             }
             cairo_restore(cr);
@@ -269,7 +266,8 @@ QString GanttPdfExport::getColumnContent(TLTaskInfo *task, const QString &key) c
     case 17:
         return task->LateSlack;
     case 22:
-        return currency + task->BaselineCost;
+        // As the grid shows it: nothing without a baseline cost, not a lone currency sign.
+        return task->BaselineCost.isEmpty() ? QString() : currency + number(task->BaselineCost.toDouble(), 2);
     case 23:
         return QString::number(task->Level);
     default:

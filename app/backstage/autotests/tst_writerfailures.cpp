@@ -56,7 +56,7 @@ void TestWriterFailures::init()
     QVERIFY(m_dir->isValid());
     // A project read from Microsoft Project XML, so that every writer, .xml included, takes it.
     m_doc = std::make_unique<TLDocument>();
-    QVERIFY(m_doc->loadFromXml(QStringLiteral(TAVLO_CORPUS_DIR "/mspdi/mspdirelations.xml")));
+    QVERIFY(m_doc->loadFromXml(QStringLiteral(TAVLO_SOURCE_DIR "/ganttmodule/autotests/data/linklags.xml")));
 }
 
 void TestWriterFailures::addWriters()

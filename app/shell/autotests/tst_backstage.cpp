@@ -638,11 +638,7 @@ void TestBackstage::importMpp()
 
 #ifdef MPP4C_STANDIN_DIR
     QVERIFY(QFile::remove(mpp));
-    // The environment may point elsewhere, for a work tree that has no corpus beside it.
-    const QString corpus = qEnvironmentVariable("TAVLO_CORPUS_DIR", QStringLiteral(TAVLO_CORPUS_DIR));
-    const QString converted = corpus + QLatin1String("/mspdi/mspdirelations.xml");
-    if (!QFileInfo::exists(converted))
-        QSKIP("the corpus is not beside this tree; TAVLO_CORPUS_DIR names it");
+    const QString converted = QStringLiteral(TAVLO_SOURCE_DIR "/ganttmodule/autotests/data/linklags.xml");
     QVERIFY(QFile::copy(converted, mpp));
     ImportMpp::s_libraryFolder = QStringLiteral(MPP4C_STANDIN_DIR);
     DialogSeam::queueFile(mpp);

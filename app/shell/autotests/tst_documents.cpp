@@ -174,13 +174,9 @@ static void setModified(const QString &path, const QDateTime &time)
     QVERIFY(file.setFileTime(time, QFileDevice::FileModificationTime));
 }
 
-// The environment may point elsewhere, for a work tree that has no corpus beside it.
-static QString corpusFile(const char *name)
-{
-    const QString other = qEnvironmentVariable("TAVLO_CORPUS_DIR");
-    return (other.isEmpty() ? QStringLiteral(TAVLO_CORPUS_DIR) : other) + QLatin1String("/mspdi/")
-        + QLatin1String(name);
-}
+// Some Microsoft Project XML of the repository's own: these tests need a project of that
+// format, not any file of the corpus.
+static QString projectXml() { return QStringLiteral(TAVLO_SOURCE_DIR "/ganttmodule/autotests/data/linklags.xml"); }
 
 // The first row of a workbook as an outside reader sees it; empty when the reader is missing.
 static QStringList workbookHeader(const QString &path, const QString &module)
@@ -254,7 +250,7 @@ void TestDocuments::openDispatchesBySuffix()
     const QString path = m_dir->filePath(QStringLiteral("plän one.") + suffix);
     auto source = ProjectFixture::build(QStringLiteral("Design\nBuild\nShip\n"));
     if (suffix == QLatin1String("xml")) {
-        QVERIFY(QFile::copy(corpusFile("mspdirelations.xml"), path));
+        QVERIFY(QFile::copy(projectXml(), path));
     } else if (suffix.startsWith(QLatin1String("xls"))) {
         QString target = path;
         MainWindow exporter;
@@ -570,7 +566,7 @@ void TestDocuments::mppOpensUntitledThroughTheConverter_data()
 {
     QTest::addColumn<QString>("source");
     QTest::addColumn<bool>("opens");
-    QTest::newRow("converted project") << corpusFile("mspdirelations.xml") << true;
+    QTest::newRow("converted project") << projectXml() << true;
     QTest::newRow("converter output that is no project") << QString() << false;
 }
 
@@ -690,7 +686,7 @@ void TestDocuments::saveAsOffersXmlOnlyOverAnImport()
     TLDocument plain;
     QVERIFY(!MainWindow::saveAsFilter(&plain).contains(QLatin1String("(*.xml)")));
     TLDocument imported;
-    QVERIFY(imported.loadFromXml(corpusFile("mspdirelations.xml")));
+    QVERIFY(imported.loadFromXml(projectXml()));
     QVERIFY(MainWindow::saveAsFilter(&imported).endsWith(QLatin1String("(*.xml)")));
 }
 

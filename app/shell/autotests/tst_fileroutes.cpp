@@ -318,10 +318,7 @@ void TestFileRoutes::unknownSuffixIsNoFileOfOurs()
 // Open dialog.
 void TestFileRoutes::projectXmlOpensByDrop()
 {
-    const QString corpus = qEnvironmentVariable("TAVLO_CORPUS_DIR", QStringLiteral(TAVLO_CORPUS_DIR));
-    const QString source = corpus + QLatin1String("/mspdi/mspdirelations.xml");
-    if (!QFileInfo::exists(source))
-        QSKIP("the corpus is not beside this tree; TAVLO_CORPUS_DIR names it");
+    const QString source = QStringLiteral(TAVLO_SOURCE_DIR "/ganttmodule/autotests/data/linklags.xml");
     const QString path = m_dir->filePath(QStringLiteral("relations.xml"));
     QVERIFY(QFile::copy(source, path));
     MainWindow window;

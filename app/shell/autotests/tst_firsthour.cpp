@@ -4,6 +4,7 @@
 // no command is dead, new names do not clash, one document's view does not leak into
 // another's, and the autosave interval and the recent list take effect at once.
 #include "shell/mainwindow.h"
+#include "testcorpus.h"
 #include "testsupport/projectfixture.h"
 #include "testsupport/viewdriver.h"
 #include "widgets/clock.h"
@@ -362,16 +363,8 @@ void TestFirstHour::milestoneFinishShownAsStart()
 
 void TestFirstHour::importedMilestoneFinishShownAsStart()
 {
-    // The corpus lies beside the checkout; the environment may point elsewhere. Under CI a
-    // missing sample fails, so that the test cannot pass by testing nothing.
-    const QString other = qEnvironmentVariable("TAVLO_CORPUS_DIR");
-    const QString sample
-        = (other.isEmpty() ? QStringLiteral(TAVLO_CORPUS_DIR) : other) + QStringLiteral("/mspdi/sample.xml");
-    if (!QFile::exists(sample)) {
-        if (qEnvironmentVariable("CI") == QLatin1String("true"))
-            QFAIL(qPrintable(sample + QStringLiteral(" is missing")));
-        QSKIP("the corpus of Microsoft Project files is not beside this checkout");
-    }
+    const QString sample = TestCorpus::mspdiFile(QStringLiteral("sample.xml"));
+    TAVLO_REQUIRE_CORPUS(sample);
     MainWindow window;
     showEnglish(window);
     QVERIFY(window.openFile(sample));

@@ -13,9 +13,12 @@
 #include "tlversion.h"
 
 #include <QAction>
+#include <QFile>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QtTest>
 
 class TestHelpCommands : public QObject
@@ -35,6 +38,8 @@ private slots:
     void aboutLinksGoThroughTheOpener();
     void failedOpenTellsTheUser_data();
     void failedOpenTellsTheUser();
+    void openerThatFailsTellsTheUser_data();
+    void openerThatFailsTellsTheUser();
     void displayUrl_data();
     void displayUrl();
     void upgradeNotice();
@@ -240,6 +245,52 @@ void TestHelpCommands::failedOpenTellsTheUser()
     const QStringList texts = DialogSeam::messageTexts();
     QVERIFY2(!texts.isEmpty() && texts.last().contains(url), qPrintable(texts.join(QLatin1Char('|'))));
     QVERIFY(texts.last().startsWith(QLatin1String("No program on this computer could open")));
+}
+
+void TestHelpCommands::openerThatFailsTellsTheUser_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("url");
+    QTest::newRow("tutorial") << "Tutorial"
+                              << "https://tavloplan.example/tutorial.php";
+    QTest::newRow("faq") << "FAQ"
+                         << "https://tavloplan.example/faq.php";
+    QTest::newRow("shortcuts") << "Shortcut Key"
+                               << "https://tavloplan.example/project/shortcut/";
+}
+
+// The desktop's own opener starts, finds no browser and ends in failure, which used to
+// reach only the log: the user is told which address could not be opened.
+void TestHelpCommands::openerThatFailsTellsTheUser()
+{
+    QFETCH(QString, command);
+    QFETCH(QString, url);
+    QTemporaryDir bin;
+    QVERIFY(bin.isValid());
+    const QString asked = bin.filePath(QStringLiteral("asked"));
+    QFile opener(bin.filePath(QStringLiteral("xdg-open")));
+    QVERIFY(opener.open(QIODevice::WriteOnly));
+    opener.write(
+        QStringLiteral("#!/bin/sh\necho \"$1\" > '%1'\necho \"xdg-open: no method available for opening '$1'\" >&2\n"
+                       "exit 3\n")
+            .arg(asked)
+            .toUtf8());
+    opener.close();
+    QVERIFY(opener.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", QFile::encodeName(bin.path()) + ':' + path);
+    const auto restore = qScopeGuard([&path] { qputenv("PATH", path); });
+    ExternalOpener::setHandler({});
+    TLVersion::s_langID = 1;
+    MainWindow window;
+    DialogSeam::queueAnswer(QMessageBox::Ok);
+    window.action(command)->trigger();
+    QTRY_VERIFY_WITH_TIMEOUT(!DialogSeam::messageTexts().isEmpty(), 10000);
+    const QStringList texts = DialogSeam::messageTexts();
+    QCOMPARE(texts, QStringList { QStringLiteral("No program on this computer could open \"%1\".").arg(url) });
+    QFile written(asked);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    QCOMPARE(QString::fromUtf8(written.readAll()).trimmed(), url);
 }
 
 void TestHelpCommands::aboutLinksGoThroughTheOpener()

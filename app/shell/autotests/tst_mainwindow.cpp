@@ -46,6 +46,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QSplitter>
 #include <QStackedWidget>
@@ -78,6 +79,7 @@ private slots:
     void broughtToFrontKeepsItsState_data();
     void broughtToFrontKeepsItsState();
     void dockFoldsAndIgnoresClicksWhileMoving();
+    void dockComesBackAsWideAsItWas();
     void scrollingFollowsBothWays();
     void commandIsOneUndoStep_data();
     void commandIsOneUndoStep();
@@ -530,6 +532,7 @@ void TestMainWindow::dockFoldsAndIgnoresClicksWhileMoving()
     window.addDocument(ProjectFixture::build(QStringLiteral("A\n")).release());
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const int open = window.dockWidget()->width();
     window.DockWidgetStatus();
     QTRY_VERIFY(!window.isDockIdle());
     window.clickedButton(2); // ignored while the dock moves
@@ -540,7 +543,33 @@ void TestMainWindow::dockFoldsAndIgnoresClicksWhileMoving()
     window.clickedButton(2);
     QCOMPARE(window.dockStack()->currentIndex(), 2);
     QTRY_VERIFY_WITH_TIMEOUT(window.isDockIdle() && !window.isDockFolded(), 3000);
-    QCOMPARE(window.dockWidget()->width(), 318);
+    QTRY_COMPARE(window.dockWidget()->width(), open);
+}
+
+// Folded and unfolded, the side panel is as wide as it was: held at its least open width,
+// the Task page came back cut ("Assign Resou…", the units hidden, a scroll bar), and no
+// splitter could widen it again.
+void TestMainWindow::dockComesBackAsWideAsItWas()
+{
+    MainWindow window;
+    window.addDocument(ProjectFixture::build(QStringLiteral("A\n")).release());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QDockWidget *dock = window.dockWidget();
+    auto *area = qobject_cast<QScrollArea *>(window.dockStack()->currentWidget());
+    QVERIFY(area && area->widget());
+    const int open = dock->width();
+    QVERIFY2(open > 318, "the Task page asks for more than the least open width");
+    QVERIFY(!area->horizontalScrollBar()->isVisible());
+    window.DockWidgetStatus();
+    QTRY_VERIFY_WITH_TIMEOUT(window.isDockIdle() && window.isDockFolded(), 3000);
+    QCOMPARE(dock->width(), 35);
+    window.DockWidgetStatus();
+    QTRY_VERIFY_WITH_TIMEOUT(window.isDockIdle() && !window.isDockFolded(), 3000);
+    QTRY_COMPARE(dock->width(), open);
+    QVERIFY(!area->horizontalScrollBar()->isVisible());
+    QCOMPARE(dock->minimumWidth(), 318);
+    QVERIFY(dock->maximumWidth() > open); // a splitter may widen it again
 }
 
 void TestMainWindow::scrollingFollowsBothWays()
