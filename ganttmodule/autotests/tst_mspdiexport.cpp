@@ -5,6 +5,7 @@
 #include "filesizelimit.h"
 #include "model/tltaskinfo.h"
 #include "mspdi/tlmsxmlsink.h"
+#include "tlallocationprobe.h"
 
 #include <QtTest>
 
@@ -100,6 +101,9 @@ private slots:
     void neverImportedWritesNothing();
     void unwritablePathFails();
     void failedWriteKeepsOldFile();
+    void deepOutline_data();
+    void deepOutline();
+    void memoryRunningOutKeepsOldFile();
     void copyAndAdoptFlags_data();
     void copyAndAdoptFlags();
     void keepsTheFileStructure();
@@ -184,6 +188,84 @@ void TestMspdiExport::failedWriteKeepsOldFile()
     QVERIFY(doc.m_filePath != path);
     QCOMPARE(QDir(m_dir.path()).entryList(QDir::Hidden | QDir::Files).filter(QStringLiteral("kept")),
         QStringList { QStringLiteral("kept.xml") });
+}
+
+// Each task's OutlineNumber names every level above it, so an outline as deep as it is long
+// writes a file of the square of its length: the deepest outline written is bounded, and a
+// deeper one refused before anything is written.
+void TestMspdiExport::deepOutline_data()
+{
+    QTest::addColumn<int>("depth");
+    QTest::addColumn<bool>("saved");
+    QTest::newRow("at the bound") << TLDocument::MaxProjectXmlOutlineLevel << true;
+    QTest::newRow("one level deeper") << TLDocument::MaxProjectXmlOutlineLevel + 1 << false;
+}
+
+void TestMspdiExport::deepOutline()
+{
+    QFETCH(int, depth);
+    QFETCH(bool, saved);
+    QString tasks;
+    for (int level = 1; level <= depth; ++level)
+        tasks += task(level, level);
+    TLDocument doc;
+    QVERIFY(doc.loadFromXml(write(project(tasks))));
+    QCOMPARE(doc.deepestOutlineLevel(), depth);
+    const QString path = m_dir.filePath(QStringLiteral("deep.xml"));
+    {
+        QFile old(path);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("<Project/>");
+    }
+    doc.m_modified = true;
+    QCOMPARE(doc.saveXml(path, false, true), saved);
+    if (saved) {
+        QVERIFY(wellFormed(path));
+        const QList<QDomElement> written = childElements(
+            readDom(path).documentElement().firstChildElement(QStringLiteral("Tasks")), QStringLiteral("Task"));
+        QCOMPARE(written.size(), depth + 1);
+        QStringList number;
+        for (int level = 1; level <= depth; ++level)
+            number << QStringLiteral("1");
+        QCOMPARE(value(written.last(), "OutlineNumber"), number.join(QLatin1Char('.')));
+        QCOMPARE(value(written.last(), "OutlineLevel"), QString::number(depth));
+        return;
+    }
+    QCOMPARE(doc.lastSaveError(), TLDocument::SaveOutlineTooDeep);
+    QFile kept(path);
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), QByteArray("<Project/>"));
+    QVERIFY(doc.m_modified);
+    QVERIFY(doc.m_filePath != path);
+}
+
+// Memory that runs out while the file is written fails the save and discards the partial
+// file; before, the failure left the save uncaught and ended the program.
+void TestMspdiExport::memoryRunningOutKeepsOldFile()
+{
+    TLDocument doc;
+    QVERIFY(doc.loadFromXml(write(project(task(1, 1) + task(2, 2)))));
+    const QString path = m_dir.filePath(QStringLiteral("memory.xml"));
+    {
+        QFile old(path);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("<Project/>");
+    }
+    doc.m_modified = true;
+    TLAllocationProbe::failAt("save.projectXml");
+    QVERIFY(!doc.saveXml(path, false, true));
+    TLAllocationProbe::failAt(nullptr);
+    QCOMPARE(doc.lastSaveError(), TLDocument::SaveOutOfMemory);
+    QFile kept(path);
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), QByteArray("<Project/>"));
+    QVERIFY(doc.m_modified);
+    QVERIFY(doc.m_filePath != path);
+    QCOMPARE(QDir(m_dir.path()).entryList(QDir::Hidden | QDir::Files).filter(QStringLiteral("memory")),
+        QStringList { QStringLiteral("memory.xml") });
+    // With memory enough the same save goes through.
+    QVERIFY(doc.saveXml(path, false, true));
+    QVERIFY(wellFormed(path));
 }
 
 void TestMspdiExport::copyAndAdoptFlags_data()

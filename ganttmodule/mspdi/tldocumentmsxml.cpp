@@ -10,6 +10,7 @@
 #include "mspdi/tlmsexport.h"
 #include "mspdi/tlmstime.h"
 #include "mspdi/tlmsxmlsink.h"
+#include "tlallocationprobe.h"
 #include "tlboundedread.h"
 #include "tlstartworker.h"
 #include "xmlparser.h"
@@ -30,6 +31,7 @@
 #include <cerrno>
 #include <future>
 #include <memory>
+#include <new>
 #include <utility>
 
 namespace {
@@ -733,6 +735,16 @@ bool TLDocument::syncXml(QDomElement &target, QDomElement &source, QDomDocument 
     return true;
 }
 
+int TLDocument::deepestOutlineLevel() const
+{
+    int deepest = 0;
+    for (const TLTaskInfo *task : qAsConst(m_taskList)) {
+        if (task)
+            deepest = qMax(deepest, task->Level);
+    }
+    return deepest;
+}
+
 bool TLDocument::saveXml(const QString &path, bool asCopy, bool adoptPath)
 {
     m_saveError = 0;
@@ -740,7 +752,21 @@ bool TLDocument::saveXml(const QString &path, bool asCopy, bool adoptPath)
     // Only a document that was imported has a file to refill.
     if (!hasProjectXml())
         return false;
+    // Refused before anything is written: the outline numbers of a deeper outline would
+    // make a file quadratic in its depth, and the memory to build them could run out.
+    if (deepestOutlineLevel() > MaxProjectXmlOutlineLevel)
+        return saveFailed(SaveOutlineTooDeep);
+    // The file is a save file until it is complete, and is discarded as the failure
+    // unwinds: the old file stays whole.
+    try {
+        return writeProjectXml(path, asCopy, adoptPath);
+    } catch (const std::bad_alloc &) {
+        return saveFailed(SaveOutOfMemory);
+    }
+}
 
+bool TLDocument::writeProjectXml(const QString &path, bool asCopy, bool adoptPath)
+{
     settleLateDates();
     const bool haveTasks = !m_taskList.isEmpty();
     if (haveTasks) {
@@ -809,6 +835,7 @@ bool TLDocument::saveXml(const QString &path, bool asCopy, bool adoptPath)
                 TLMsWriter::writeTask(sink, *task, templ, window, &context, this);
                 sink.close();
             }
+            TLAllocationProbe::pass("save.projectXml");
         } else if (name == QLatin1String("Assignments")) {
             const QDomElement first = c.firstChildElement();
             const TLMsTemplate templ = TLMsTemplate::forAssignment(first);
