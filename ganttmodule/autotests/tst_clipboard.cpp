@@ -41,6 +41,7 @@ private slots:
     void refusedPasteLeavesNoStep();
     void memoryRunningOutMidPaste_data();
     void memoryRunningOutMidPaste();
+    void pasteBesideLargestId();
 };
 
 static ResourceInfo *addRow(TLDocument &doc, const QString &name, int id, double rate)
@@ -535,6 +536,27 @@ void TestClipboard::memoryRunningOutMidPaste()
     QVERIFY(TLTaskEdits::paste(&doc, -1, 0, copied) != TLChange::None);
     QCOMPARE(doc.taskCount(), 10);
     QCOMPARE(doc.m_actionManager.m_undoStack.size(), 1);
+}
+
+// Pasted tasks beside a task holding the largest ID take free IDs below it, their inner links
+// following them; before, their IDs were counted past it and out of the range.
+void TestClipboard::pasteBesideLargestId()
+{
+    TLDocument source;
+    build(source);
+    QList<int> rows { 1 };
+    source.m_clipboard.copy(rows);
+    TLDocument target;
+    target.addTaskInfo();
+    target.addTaskInfo();
+    target.addTaskInfo();
+    target.getTaskInfoAt(1)->ID = TLTaskInfo::MaxID;
+    target.repairOutline();
+    QCOMPARE(target.getTaskInfoAt(1)->ID, TLTaskInfo::MaxID);
+    QVERIFY(TLTaskEdits::paste(&target, -1, 0, source.m_clipboard.m_topTaskIDs) != TLChange::None);
+    QCOMPARE(outline(target), QStringLiteral("1:0:1 2147483647:0:1 3:0:1 2:0:1 4:2:2>5 5:2:2 6:5:3"));
+    QCOMPARE(target.getTaskInfoByID(5)->Predecessors, QList<unsigned int> { 4 });
+    QCOMPARE(target.getTaskInfoByID(2)->Childs, (QList<unsigned int> { 4, 5 }));
 }
 
 QTEST_MAIN(TestClipboard)

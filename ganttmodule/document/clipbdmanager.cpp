@@ -7,6 +7,7 @@
 #include "model/resourceinfo.h"
 #include "model/resourceinfodata.h"
 #include "model/rowcolumndata.h"
+#include "model/tlfreshtaskids.h"
 #include "model/tltaskcollection.h"
 #include "model/tltaskinfo.h"
 #include "tlallocationprobe.h"
@@ -446,11 +447,12 @@ bool ClipbdManager::pasteData(const QByteArray &data, int row)
 
     QVector<unsigned int> oldIds(n);
     QVector<unsigned int> newIds(n);
-    unsigned int next = m_document->maxTaskID();
+    TLFreshTaskIds fresh(m_document->taskList());
     for (int i = 0; i < n; ++i) {
         oldIds[i] = pasted[size_t(i)]->ID;
-        newIds[i] = ++next;
+        newIds[i] = fresh.next();
     }
+    m_pastedTopIds.clear();
     auto mapped = [&](unsigned int oldId) -> unsigned int {
         const int i = indexOfOld.value(oldId, -1);
         return i >= 0 ? newIds.at(i) : 0;
@@ -539,6 +541,8 @@ bool ClipbdManager::pasteData(const QByteArray &data, int row)
     // insertions would index the whole document again each time.
     QList<TLTaskInfo *> inserted;
     for (int i = 0; i < n; ++i) {
+        if (parentIndex.at(i) < 0)
+            m_pastedTopIds.append(newIds.at(i));
         TLTaskInfo *task = pasted[size_t(i)].release();
         m_document->insertTaskInfoAt(pos, task);
         m_document->m_rowColumn->insertRowHeightByPos(pos, i < heights.size() ? heights.at(i) : 30.0);
@@ -546,8 +550,11 @@ bool ClipbdManager::pasteData(const QByteArray &data, int row)
         inserted.append(task);
     }
     TLAllocationProbe::pass("paste.inserted");
-    // The new ids are one run of numbers above every id the document had.
-    auto isNew = [&](unsigned int id) { return n > 0 && id >= newIds.first() && id <= newIds.last(); };
+    // The new ids are a run of numbers above every id the document had, unless that run
+    // would pass the largest id, where they fill the gaps below.
+    const bool run = newIds.last() - newIds.first() == unsigned(n - 1);
+    const QSet<unsigned int> gaps = run ? QSet<unsigned int>() : QSet<unsigned int>(newIds.begin(), newIds.end());
+    auto isNew = [&](unsigned int id) { return run ? id >= newIds.first() && id <= newIds.last() : gaps.contains(id); };
     for (TLTaskInfo *task : qAsConst(inserted)) {
         for (unsigned int id : qAsConst(task->Depends)) {
             TLTaskInfo *other = m_document->getTaskInfoByID(id);

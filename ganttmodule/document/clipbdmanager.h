@@ -51,6 +51,8 @@ public:
         OutOfMemory
     };
     Refusal lastRefusal() const { return m_refusal; }
+    // The new IDs of the tasks the last paste put at the top of its outline.
+    const QList<unsigned int> &pastedTopIds() const { return m_pastedTopIds; }
     // The tasks the data holds, counted from its bytes before any parser reads them
     // (the elements directly inside a TaskList); the count stops once past `most`.
     static qint64 taskCount(const QByteArray &data, qint64 most);
@@ -70,6 +72,7 @@ public:
 private:
     TLDocument *m_document = nullptr;
     Refusal m_refusal = Refusal::None;
+    QList<unsigned int> m_pastedTopIds;
 };
 
 #endif

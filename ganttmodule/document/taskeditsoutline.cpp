@@ -91,11 +91,12 @@ unsigned int TLTaskEdits::insertRow(TLDocument *doc, int row, void (TLDocument::
     TLOutlineTouch touched;
     touched.before(doc, doc->getTaskInfoByRow(row));
     const int before = doc->taskCount();
+    // The new row takes the next free ID.
+    const unsigned int id = doc->newTaskID();
     (doc->*make)(row);
     if (doc->taskCount() == before)
         return TLChange::None;
-    // The new row takes the next free ID.
-    TLTaskInfo *made = doc->getTaskInfoByID(doc->maxTaskID());
+    TLTaskInfo *made = doc->getTaskInfoByID(id);
     const unsigned int changes = afterOutline(doc, {}, touched, { made });
     step.commit(changes);
     return changes;
@@ -177,7 +178,6 @@ unsigned int TLTaskEdits::paste(
     TLUndoStep step(doc, UndoName::Paste, UndoKind::AllTasks);
     step.saveAllTasks();
     doc->m_clipboard.m_topTaskIDs = copied;
-    const unsigned int lastId = doc->maxTaskID();
     const bool wasModified = doc->m_modified;
     try {
         // A refused paste touched nothing: no step, no modified mark.
@@ -186,11 +186,11 @@ unsigned int TLTaskEdits::paste(
                 *refusal = pasteRefusalText(doc->m_clipboard.lastRefusal());
             return TLChange::None;
         }
-        // The pasted rows take the IDs above every one the document had; those at the top of
-        // the pasted outline came under the summaries of the row pasted at.
+        // The tasks at the top of the pasted outline came under the summaries of the row
+        // pasted at.
         QList<TLTaskInfo *> pasted;
-        for (TLTaskInfo *task : doc->taskList()) {
-            if (task && task->ID > lastId && (task->ParentID == 0 || task->ParentID <= lastId))
+        for (unsigned int id : doc->m_clipboard.pastedTopIds()) {
+            if (TLTaskInfo *task = doc->getTaskInfoByID(id))
                 pasted.append(task);
         }
         // The paste merges resources by name and repairs what the pasted outline and links

@@ -106,6 +106,9 @@ public:
     TLTaskInfo *getTaskInfoByName(const QString &name) const;
     void taskParentZeroIDList(QList<unsigned int> &ids) const;
     unsigned int maxTaskID() const;
+    // The ID a new row takes: one above the highest in use, never past TLTaskInfo::MaxID
+    // (then the lowest free one).
+    unsigned int newTaskID() const;
     bool isHaveSameTaskID(unsigned int id) const;
     bool isHaveSameTaskName(const QString &name) const;
     QString differentSuffixTaskName(QString text, bool fromColumnTitle) const;

@@ -4,6 +4,7 @@
 
 #include "model/rowcolumndata.h"
 #include "model/tlcalendar.h"
+#include "model/tlfreshtaskids.h"
 #include "model/tllocaldays.h"
 #include "model/tltaskcollection.h"
 #include "model/tltaskinfo.h"
@@ -369,18 +370,15 @@ bool readProject(const QByteArray &bytes, MsImport &import)
 // when the file was read ahead) so that the document only takes them in.
 void relateTasks(const QList<TLTaskInfo *> &tasks, QVector<QPair<const TLTaskInfo *, const TLTaskInfo *>> &droppedLinks)
 {
-    // IDs must be unique and not 0: a task given a taken or empty one gets the next free.
-    unsigned int highest = 0;
-    for (const TLTaskInfo *task : qAsConst(tasks))
-        highest = qMax(highest, task->ID);
+    // IDs must be unique, not 0 and within the range new IDs are counted in: a task given a
+    // taken, empty or larger one gets a free one. The links name UIDs, so they stay.
+    TLFreshTaskIds fresh(tasks);
     QHash<unsigned int, int> indexById;
     indexById.reserve(tasks.size());
     for (int i = 0; i < tasks.size(); ++i) {
         TLTaskInfo *task = tasks.at(i);
-        if (task->ID == 0 || indexById.contains(task->ID)) {
-            while (indexById.contains(++highest) || highest == 0) { }
-            task->ID = highest;
-        }
+        if (task->ID == 0 || task->ID > TLTaskInfo::MaxID || indexById.contains(task->ID))
+            task->ID = fresh.next();
         indexById.insert(task->ID, i);
     }
 
