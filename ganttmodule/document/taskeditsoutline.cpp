@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <climits>
 #include <new>
+#include <optional>
 
 namespace {
 // What names a task's place in the outline: an edit that leaves all of it alone moved nothing.
@@ -175,8 +176,19 @@ unsigned int TLTaskEdits::paste(
         refusal->clear();
     if (!doc || !doc->m_taskCollection)
         return TLChange::None;
-    TLUndoStep step(doc, UndoName::Paste, UndoKind::AllTasks);
-    step.saveAllTasks();
+    const auto outOfMemory = [refusal] {
+        if (refusal)
+            *refusal = pasteRefusalText(ClipbdManager::Refusal::OutOfMemory);
+        return TLChange::None;
+    };
+    // The step lives past a failure inside the paste, to give the document back.
+    std::optional<TLUndoStep> step;
+    try {
+        step.emplace(doc, UndoName::Paste, UndoKind::AllTasks);
+        step->saveAllTasks();
+    } catch (const std::bad_alloc &) {
+        return outOfMemory();
+    }
     doc->m_clipboard.m_topTaskIDs = copied;
     const bool wasModified = doc->m_modified;
     try {
@@ -197,17 +209,15 @@ unsigned int TLTaskEdits::paste(
         // break: it cannot say which summaries that reaches, so every one is rolled up.
         const unsigned int changes = afterOutline(doc, pasted);
         TLAllocationProbe::pass("paste.rolledUp");
-        step.commit(changes);
+        step->commit(changes);
         return changes;
     } catch (const std::bad_alloc &) {
         // Memory ran out with the tasks half in: the step that holds the document as it was
         // gives it back, so that neither this document nor the program is lost to one paste.
-        if (!step.isCommitted())
+        if (!step->isCommitted())
             doc->m_actionManager.takeBackPendingStep();
         doc->m_modified = wasModified;
-        if (refusal)
-            *refusal = pasteRefusalText(ClipbdManager::Refusal::OutOfMemory);
-        return TLChange::None;
+        return outOfMemory();
     }
 }
 
