@@ -41,14 +41,17 @@ void MainWindow::exportPDFGantt()
     const QString path = OfficeExport::withSuffix(chosen, QStringLiteral(".pdf"));
     setMyCursor(Qt::WaitCursor);
     bool written = false;
+    bool outOfMemory = false;
     {
         GanttPdfExport pdf(doc);
         written = pdf.exportGannt(path);
+        outOfMemory = pdf.ranOutOfMemory();
     }
     setMyCursor(Qt::ArrowCursor);
     if (!written) {
-        MsgBox::information(
-            this, tr("Export"), tr("Export failed! %1 could not be written.").arg(QDir::toNativeSeparators(path)));
+        MsgBox::information(this, tr("Export"),
+            outOfMemory ? OfficeExport::outOfMemoryReason(path)
+                        : tr("Export failed! %1 could not be written.").arg(QDir::toNativeSeparators(path)));
         return;
     }
     ExternalOpener::openLocalFile(path, this);

@@ -191,6 +191,8 @@ bool MainWindow::exportToFile(QString &fileName, const QString &filter)
         GanttPdfExport pdf(doc);
         if (pdf.exportGannt(fileName))
             outcome = OfficeExport::Outcome::Done;
+        else if (pdf.ranOutOfMemory())
+            reason = OfficeExport::outOfMemoryReason(fileName);
         setWaitCursor(false);
         written.append(fileName);
     } else if (writer == FileTypes::Writer::Xlsx || writer == FileTypes::Writer::Xls) {
@@ -202,8 +204,8 @@ bool MainWindow::exportToFile(QString &fileName, const QString &filter)
         QString failed;
         const QString chosen = fileName;
         fileName = withSuffix(fileName, QStringLiteral(".docx"));
-        outcome = OfficeExport::exportWordDocuments(this, doc, chosen, &written, &failed);
-        if (!failed.isEmpty())
+        outcome = OfficeExport::exportWordDocuments(this, doc, chosen, &written, &failed, &reason);
+        if (!failed.isEmpty() && reason.isEmpty())
             reason = tr("Export failed! %1 could not be written.").arg(failed);
     } else {
         return false;
