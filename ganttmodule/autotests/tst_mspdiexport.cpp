@@ -104,6 +104,7 @@ private slots:
     void deepOutline_data();
     void deepOutline();
     void memoryRunningOutKeepsOldFile();
+    void uidsPastTheRangeRenumbered();
     void copyAndAdoptFlags_data();
     void copyAndAdoptFlags();
     void keepsTheFileStructure();
@@ -266,6 +267,42 @@ void TestMspdiExport::memoryRunningOutKeepsOldFile()
     // With memory enough the same save goes through.
     QVERIFY(doc.saveXml(path, false, true));
     QVERIFY(wellFormed(path));
+}
+
+// A UID past the format's signed range is written as a free one, and the links and the
+// assignment that name the task follow it; before, it was written as read.
+void TestMspdiExport::uidsPastTheRangeRenumbered()
+{
+    const QString big = QStringLiteral(
+        "<Task><UID>4294967295</UID><ID>2</ID><Name>B</Name><OutlineLevel>1</OutlineLevel>"
+        "<Start>2026-03-03T08:00:00</Start><Finish>2026-03-03T17:00:00</Finish><Duration>PT8H0M0S</Duration>"
+        "<PredecessorLink><PredecessorUID>1</PredecessorUID><Type>1</Type></PredecessorLink></Task>");
+    QString text = project(task(1, 1) + big);
+    text.replace(QStringLiteral("<TaskUID>1</TaskUID>"), QStringLiteral("<TaskUID>4294967295</TaskUID>"));
+    TLDocument doc;
+    QVERIFY(doc.loadFromXml(write(text)));
+    QCOMPARE(doc.taskCount(), 2);
+    QCOMPARE(doc.getTaskInfoAt(1)->Predecessors, QList<unsigned int> { doc.getTaskInfoAt(0)->ID });
+    const QString path = m_dir.filePath(QStringLiteral("uids.xml"));
+    QVERIFY(doc.saveXml(path, true, false));
+    QVERIFY(wellFormed(path));
+    const QDomElement root = readDom(path).documentElement();
+    const QList<QDomElement> tasks
+        = childElements(root.firstChildElement(QStringLiteral("Tasks")), QStringLiteral("Task"));
+    QCOMPARE(tasks.size(), 3);
+    bool ok = false;
+    const qint64 uid = value(tasks.at(2), "UID").toLongLong(&ok);
+    QVERIFY(ok && uid > 1 && uid <= qint64(TLTaskInfo::MaxID));
+    QCOMPARE(value(tasks.at(1), "UID"), QStringLiteral("1"));
+    QCOMPARE(
+        value(tasks.at(2).firstChildElement(QStringLiteral("PredecessorLink")), "PredecessorUID"), QStringLiteral("1"));
+    const QList<QDomElement> assignments
+        = childElements(root.firstChildElement(QStringLiteral("Assignments")), QStringLiteral("Assignment"));
+    QStringList named;
+    for (const QDomElement &a : assignments)
+        named << value(a, "TaskUID");
+    QVERIFY2(named.contains(QString::number(uid)), qPrintable(named.join(QLatin1Char(','))));
+    QVERIFY(!named.contains(QStringLiteral("4294967295")));
 }
 
 void TestMspdiExport::copyAndAdoptFlags_data()
