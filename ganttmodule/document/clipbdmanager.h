@@ -60,10 +60,10 @@ public:
     static const QString s_mimeType;
     // Clipboard data comes from anywhere: larger data is not read.
     static const int MaxDataSize = 64 * 1024 * 1024;
-    // The most tasks one paste takes. A paste of empty tasks costs about a kilobyte and a
-    // half of memory a task once in, and more on the way, so a flood of small elements
-    // well under MaxDataSize would take gigabytes and minutes; the largest plans the
-    // program is measured with paste whole under this bound.
+    // The most tasks one paste takes. An empty task pasted holds about a kilobyte and a
+    // quarter of memory, and takes more on the way in, so a flood of small elements well
+    // under MaxDataSize would take gigabytes and minutes; the largest plans the program is
+    // measured with paste whole under this bound.
     static const int MaxPasteTasks = 200000;
 
     TLDocument *m_sourceDocument = nullptr;
