@@ -7,12 +7,17 @@
 #include "document/tldocument.h"
 #include "spreadsheet/xlsdataengine.h"
 #include "spreadsheet/xlsxdataengine.h"
+#include "tlallocationprobe.h"
 #include "tltemporarydir.h"
 #include "tlzip.h"
 #include "wordpdf/worddatabase.h"
 
+#include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QGuiApplication>
+
+#include <new>
 
 namespace {
 
@@ -82,7 +87,7 @@ Outcome exportWorkbook(QWidget *window, TLDocument *doc, const QString &path, bo
 }
 
 Outcome exportWordDocuments(
-    QWidget *window, TLDocument *doc, const QString &chosen, QStringList *written, QString *failedPath)
+    QWidget *window, TLDocument *doc, const QString &chosen, QStringList *written, QString *failedPath, QString *reason)
 {
     if (!doc || chosen.isEmpty())
         return Outcome::Failed;
@@ -92,9 +97,12 @@ Outcome exportWordDocuments(
     const QString taskPath = withSuffix(chosen, QStringLiteral(".docx"));
     const QString resourcePath = resourceDocumentPath(chosen);
     BusyCursor busy;
-    if (!WordDataBase::exportPackage(doc, taskPath, false)) {
+    bool outOfMemory = false;
+    if (!WordDataBase::exportPackage(doc, taskPath, false, QDateTime(), &outOfMemory)) {
         if (failedPath)
             *failedPath = taskPath;
+        if (reason && outOfMemory)
+            *reason = outOfMemoryReason(taskPath);
         return Outcome::Failed;
     }
     if (written)
@@ -102,9 +110,11 @@ Outcome exportWordDocuments(
     // A resource page with every column left out asks for no resource document.
     if (WordTitles::s_WordResourceTitles.isEmpty())
         return Outcome::Done;
-    if (!WordDataBase::exportPackage(doc, resourcePath, true)) {
+    if (!WordDataBase::exportPackage(doc, resourcePath, true, QDateTime(), &outOfMemory)) {
         if (failedPath)
             *failedPath = resourcePath;
+        if (reason && outOfMemory)
+            *reason = outOfMemoryReason(resourcePath);
         return Outcome::Failed;
     }
     if (written)
@@ -127,21 +137,39 @@ bool writeWorkbook(TLDocument *doc, const QString &path, bool xlsx, QString *rea
         return false;
     bool written = false;
     QString why;
-    if (xlsx) {
-        // The parts are laid out in the private temporary area, so that what a killed export
-        // leaves is cleared by the next start of the program.
-        TLTemporaryDir parts;
-        XLSXDataEngine engine(doc);
-        written = !parts.path().isEmpty() && engine.exportData(parts.path()) && TLZip::zip(path, QDir(parts.path()));
-        why = engine.errorString();
-    } else {
-        XLSDataEngine engine(doc);
-        written = engine.exportData(path);
-        why = engine.errorString();
+    // Memory that runs out while the workbook is made fails the export, not the program:
+    // the parts and the file being written are temporary until complete.
+    try {
+        if (xlsx) {
+            // The parts are laid out in the private temporary area, so that what a killed export
+            // leaves is cleared by the next start of the program.
+            TLTemporaryDir parts;
+            XLSXDataEngine engine(doc);
+            TLAllocationProbe::pass("export.workbook");
+            written
+                = !parts.path().isEmpty() && engine.exportData(parts.path()) && TLZip::zip(path, QDir(parts.path()));
+            why = engine.errorString();
+        } else {
+            XLSDataEngine engine(doc);
+            TLAllocationProbe::pass("export.workbook");
+            written = engine.exportData(path);
+            why = engine.errorString();
+        }
+    } catch (const std::bad_alloc &) {
+        written = false;
+        why = outOfMemoryReason(path);
     }
     if (reason)
         *reason = written ? QString() : why;
     return written;
+}
+
+QString outOfMemoryReason(const QString &path)
+{
+    return QCoreApplication::translate("OfficeExport",
+        "Export failed! %1 could not be written: there was not enough memory to make it. The file that was there "
+        "is as it was.")
+        .arg(QDir::toNativeSeparators(path));
 }
 
 QString withSuffix(const QString &path, const QString &suffix) { return path.endsWith(suffix) ? path : path + suffix; }

@@ -23,9 +23,10 @@ enum class Outcome
 Outcome exportWorkbook(QWidget *window, TLDocument *doc, const QString &path, bool xlsx, QString *reason = nullptr);
 // The Word map dialog, then the task document (".docx" appended to `chosen` when missing)
 // and, unless every resource column was left out, the resource document beside it.
-// `written` gets the documents written, in that order; `failedPath` the one that was not.
-Outcome exportWordDocuments(
-    QWidget *window, TLDocument *doc, const QString &chosen, QStringList *written, QString *failedPath = nullptr);
+// `written` gets the documents written, in that order; `failedPath` the one that was not, and
+// `reason` why, when the writer knows (memory ran out).
+Outcome exportWordDocuments(QWidget *window, TLDocument *doc, const QString &chosen, QStringList *written,
+    QString *failedPath = nullptr, QString *reason = nullptr);
 // Reads a workbook's title rows, maps its columns in the import dialog and fills `doc`.
 // With `ask` false the dialog is not shown: the columns it matches by title are taken.
 // `reason` gets the reader's own explanation of a failure, when it has one.
@@ -37,5 +38,7 @@ bool writeWorkbook(TLDocument *doc, const QString &path, bool xlsx, QString *rea
 // "Plan.docx" gives "Plan_Resour.docx", "Plan" gives "PlanResour.docx".
 QString resourceDocumentPath(const QString &chosen);
 QString withSuffix(const QString &path, const QString &suffix);
+// The message of an export to `path` that ran out of memory.
+QString outOfMemoryReason(const QString &path);
 
 } // namespace OfficeExport

@@ -161,12 +161,13 @@ void OfficePage::exportWord()
         return;
     QStringList written;
     QString failed;
+    QString reason;
     const OfficeExport::Outcome outcome = OfficeExport::exportWordDocuments(
-        dynamic_cast<QWidget *>(m_mainWindow), m_mainWindow->currentDocument(), chosen, &written, &failed);
+        dynamic_cast<QWidget *>(m_mainWindow), m_mainWindow->currentDocument(), chosen, &written, &failed, &reason);
     if (outcome == OfficeExport::Outcome::Cancelled)
         return;
     if (outcome == OfficeExport::Outcome::Failed)
-        reportFailure(failed, QString());
+        reportFailure(failed, reason);
     // A task document written before its resource document failed is still opened.
     if (written.isEmpty())
         return;

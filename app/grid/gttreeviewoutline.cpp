@@ -10,10 +10,13 @@
 #include "model/rowcolumndata.h"
 #include "model/tltaskcollection.h"
 #include "model/tltaskinfo.h"
+#include "widgets/dialogseam.h"
 
 #include <QAction>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
 
 #include <algorithm>
 
@@ -249,5 +252,11 @@ void GtTreeView::paste()
     TLDocument *doc = readyDocument();
     if (!doc)
         return;
-    TLTaskEdits::paste(doc, m_currentRow, m_currentColumn, m_copiedTaskIds);
+    QString refusal;
+    TLTaskEdits::paste(doc, m_currentRow, m_currentColumn, m_copiedTaskIds, &refusal);
+    if (refusal.isEmpty())
+        return;
+    QMessageBox box(QMessageBox::Warning, tr("Tavloplan"), refusal, QMessageBox::Ok, this);
+    box.button(QMessageBox::Ok)->setText(tr("OK"));
+    DialogSeam::execMessageBox(&box);
 }

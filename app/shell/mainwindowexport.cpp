@@ -42,15 +42,18 @@ void MainWindow::exportPDFGantt()
     const QString path = OfficeExport::withSuffix(chosen, QStringLiteral(".pdf"));
     setMyCursor(Qt::WaitCursor);
     bool written = false;
+    bool outOfMemory = false;
     {
         GanttPdfExport pdf(doc);
         written = pdf.exportGannt(path);
+        outOfMemory = pdf.ranOutOfMemory();
     }
     setMyCursor(Qt::ArrowCursor);
     if (!written) {
         MsgBox::information(this, tr("Export"),
-            SaveFailure::message(
-                tr("Export failed! %1 could not be written.").arg(QDir::toNativeSeparators(path)), path));
+            outOfMemory ? OfficeExport::outOfMemoryReason(path)
+                        : SaveFailure::message(
+                            tr("Export failed! %1 could not be written.").arg(QDir::toNativeSeparators(path)), path));
         return;
     }
     ExternalOpener::openLocalFile(path, this);

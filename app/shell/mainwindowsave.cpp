@@ -193,6 +193,8 @@ bool MainWindow::exportToFile(QString &fileName, const QString &filter)
         GanttPdfExport pdf(doc);
         if (pdf.exportGannt(fileName))
             outcome = OfficeExport::Outcome::Done;
+        else if (pdf.ranOutOfMemory())
+            reason = OfficeExport::outOfMemoryReason(fileName);
         setWaitCursor(false);
         written.append(fileName);
     } else if (writer == FileTypes::Writer::Xlsx || writer == FileTypes::Writer::Xls) {
@@ -203,7 +205,7 @@ bool MainWindow::exportToFile(QString &fileName, const QString &filter)
     } else if (writer == FileTypes::Writer::Docx) {
         const QString chosen = fileName;
         fileName = withSuffix(fileName, QStringLiteral(".docx"));
-        outcome = OfficeExport::exportWordDocuments(this, doc, chosen, &written, &failed);
+        outcome = OfficeExport::exportWordDocuments(this, doc, chosen, &written, &failed, &reason);
     } else {
         return false;
     }

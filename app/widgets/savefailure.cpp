@@ -188,6 +188,16 @@ QString SaveFailure::saveMessage(const TLDocument *doc, const QString &path)
                   "%1.")
             .arg(sizeText(XmlParser::maxTokenBytes(), false));
     }
+    if (written == TLDocument::SaveOutOfMemory) {
+        return tr("Save failed. There was not enough memory to write the file. Nothing was written, and the "
+                  "file that was there is as it was.");
+    }
+    if (written == TLDocument::SaveOutlineTooDeep) {
+        return tr("Save failed. The outline is %1 levels deep, and Microsoft Project XML is written for at most %2 "
+                  "levels. Outdent the deepest tasks, or save the project as a Tavloplan package (.tlpx).")
+            .arg(doc->deepestOutlineLevel())
+            .arg(TLDocument::MaxProjectXmlOutlineLevel);
+    }
     // What the writer saw is the reason. When it saw nothing, or an error number that names
     // no reason a user can act on, the target is looked at, and what that finds is told.
     Cause cause = written > 0 ? Cause { written, doc->lastSaveErrorFolder() } : Cause {};

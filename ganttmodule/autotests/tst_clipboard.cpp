@@ -10,6 +10,7 @@
 #include "model/resourceinfodata.h"
 #include "model/rowcolumndata.h"
 #include "model/tltaskinfo.h"
+#include "tlallocationprobe.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -34,6 +35,13 @@ private slots:
     void hostileData();
     void pasteMergesResources();
     void pasteOfKnownResourcesKeepsStep();
+    void taskCountFromBytes_data();
+    void taskCountFromBytes();
+    void refusedPasteLeavesNoStep_data();
+    void refusedPasteLeavesNoStep();
+    void memoryRunningOutMidPaste_data();
+    void memoryRunningOutMidPaste();
+    void pasteBesideLargestId();
 };
 
 static ResourceInfo *addRow(TLDocument &doc, const QString &name, int id, double rate)
@@ -84,6 +92,7 @@ void TestClipboard::initTestCase()
 {
     RowColumnData::s_columnNames.insert(1, QStringLiteral("Task Name"));
     ActionManager::s_undoString.insert(2, QStringLiteral("Paste"));
+    ActionManager::s_undoString.insert(UndoName::Modify, QStringLiteral("Modify"));
 }
 
 void TestClipboard::copyWritesTopTasksOnce()
@@ -405,6 +414,149 @@ void TestClipboard::pasteOfKnownResourcesKeepsStep()
     doc.m_actionManager.undo(1);
     QCOMPARE(doc.taskCount(), 6);
     QCOMPARE(doc.m_resourceInfo->m_resources.size(), 1);
+}
+
+// The paste is measured from the bytes before a parser reads them: only the elements directly
+// inside a TaskList are tasks, whatever the comments, texts and attribute values hold.
+void TestClipboard::taskCountFromBytes_data()
+{
+    QTest::addColumn<QByteArray>("data");
+    QTest::addColumn<int>("tasks");
+    QTest::newRow("empty tasks") << QByteArray(
+        "<Clipboard><TaskList><Task/><Task/><Task></Task></TaskList></Clipboard>")
+                                 << 3;
+    QTest::newRow("children of tasks are no tasks") << QByteArray(
+        "<Clipboard><TaskList><Task ID=\"1\"><ResourceList><Resource/><Resource/></ResourceList>"
+        "</Task></TaskList><ResourceInfo><ResourceInfo><Column/></ResourceInfo></ResourceInfo>"
+        "</Clipboard>") << 1;
+    QTest::newRow("any name inside the list")
+        << QByteArray("<Clipboard><TaskList><X/><Y a='>'/></TaskList></Clipboard>") << 2;
+    QTest::newRow("tags in values, comments and CDATA")
+        << QByteArray("<?xml version=\"1.0\"?><Clipboard><TaskList><Task Name=\"<Task/>\" Notes='<a/>'/>"
+                      "<!-- <Task/><Task/> --><![CDATA[<Task/>]]></TaskList></Clipboard>")
+        << 1;
+    QTest::newRow("self-closed list") << QByteArray("<Clipboard><TaskList/><Task/></Clipboard>") << 0;
+    QTest::newRow("two lists") << QByteArray("<Clipboard><TaskList><T/></TaskList><TaskList><T/><T/></TaskList>"
+                                             "<TaskListX><T/></TaskListX></Clipboard>")
+                               << 3;
+}
+
+void TestClipboard::taskCountFromBytes()
+{
+    QFETCH(QByteArray, data);
+    QFETCH(int, tasks);
+    QCOMPARE(ClipbdManager::taskCount(data, 1000), qint64(tasks));
+}
+
+static QByteArray emptyTasks(int count)
+{
+    QByteArray data("<Clipboard><TaskList>");
+    data.reserve(data.size() + count * 7 + 32);
+    for (int i = 0; i < count; ++i)
+        data += "<Task/>";
+    return data + "</TaskList></Clipboard>";
+}
+
+static void putOnClipboard(const QByteArray &data)
+{
+    auto *mime = new QMimeData;
+    mime->setData(ClipbdManager::s_mimeType, data);
+    QGuiApplication::clipboard()->setMimeData(mime);
+}
+
+// A paste refused by the clipboard changes nothing: no step, no modified mark, and the reason.
+void TestClipboard::refusedPasteLeavesNoStep_data()
+{
+    QTest::addColumn<QByteArray>("data");
+    QTest::addColumn<QString>("reason");
+    // A flood of empty tasks, far under the size bound, is refused before it is read.
+    QTest::newRow("too many tasks") << emptyTasks(ClipbdManager::MaxPasteTasks + 1)
+                                    << QLocale().toString(ClipbdManager::MaxPasteTasks);
+    QTest::newRow("too large") << QByteArray(ClipbdManager::MaxDataSize + 1, ' ') << QStringLiteral("64 MB");
+    QTest::newRow("unreadable") << QByteArray("<Clipboard><TaskList>") << QStringLiteral("could not be read");
+}
+
+void TestClipboard::refusedPasteLeavesNoStep()
+{
+    QFETCH(QByteArray, data);
+    QFETCH(QString, reason);
+    TLDocument doc;
+    build(doc);
+    doc.m_modified = false;
+    const QString before = outline(doc);
+    putOnClipboard(data);
+    QString refusal;
+    QCOMPARE(TLTaskEdits::paste(&doc, 1, 0, {}, &refusal), unsigned(TLChange::None));
+    QVERIFY2(refusal.contains(reason), qPrintable(refusal));
+    QCOMPARE(outline(doc), before);
+    QVERIFY(doc.m_actionManager.m_undoStack.isEmpty());
+    QVERIFY(!doc.m_modified);
+    QVERIFY(!ActionManager::s_undoAction);
+}
+
+// Memory that runs out once the tasks are in gives the document back as it was, and the
+// program goes on; before, the failure left the paste's own catch and ended it.
+void TestClipboard::memoryRunningOutMidPaste_data()
+{
+    QTest::addColumn<QByteArray>("point");
+    QTest::newRow("reading") << QByteArray("paste.read");
+    QTest::newRow("tasks inserted") << QByteArray("paste.inserted");
+    QTest::newRow("rolled up") << QByteArray("paste.rolledUp");
+}
+
+void TestClipboard::memoryRunningOutMidPaste()
+{
+    QFETCH(QByteArray, point);
+    TLDocument doc;
+    build(doc);
+    QList<int> rows { 1 };
+    doc.m_clipboard.copy(rows);
+    const QList<unsigned int> copied = doc.m_clipboard.m_topTaskIDs;
+    // An edit before: its step and its redo stay.
+    TLTaskEdits::rename(&doc, doc.getTaskInfoByID(1), QStringLiteral("renamed"));
+    doc.m_actionManager.undo(1);
+    QCOMPARE(doc.m_actionManager.m_redoStack.size(), 1);
+    doc.m_modified = false;
+    const QString before = outline(doc);
+    const QString names = doc.getTaskInfoByID(1)->Name;
+
+    TLAllocationProbe::failAt(point.constData());
+    QString refusal;
+    QCOMPARE(TLTaskEdits::paste(&doc, -1, 0, copied, &refusal), unsigned(TLChange::None));
+    TLAllocationProbe::failAt(nullptr);
+    QVERIFY2(refusal.contains(QStringLiteral("not enough memory")), qPrintable(refusal));
+    QCOMPARE(outline(doc), before);
+    QCOMPARE(doc.m_rowColumn->m_rowHeights.size(), doc.taskCount());
+    QCOMPARE(doc.getTaskInfoByID(1)->Name, names);
+    QVERIFY(doc.m_actionManager.m_undoStack.isEmpty());
+    QCOMPARE(doc.m_actionManager.m_redoStack.size(), 1);
+    QVERIFY(!doc.m_modified);
+
+    // The same paste with memory enough goes in as one step.
+    QVERIFY(TLTaskEdits::paste(&doc, -1, 0, copied) != TLChange::None);
+    QCOMPARE(doc.taskCount(), 10);
+    QCOMPARE(doc.m_actionManager.m_undoStack.size(), 1);
+}
+
+// Pasted tasks beside a task holding the largest ID take free IDs below it, their inner links
+// following them; before, their IDs were counted past it and out of the range.
+void TestClipboard::pasteBesideLargestId()
+{
+    TLDocument source;
+    build(source);
+    QList<int> rows { 1 };
+    source.m_clipboard.copy(rows);
+    TLDocument target;
+    target.addTaskInfo();
+    target.addTaskInfo();
+    target.addTaskInfo();
+    target.getTaskInfoAt(1)->ID = TLTaskInfo::MaxID;
+    target.repairOutline();
+    QCOMPARE(target.getTaskInfoAt(1)->ID, TLTaskInfo::MaxID);
+    QVERIFY(TLTaskEdits::paste(&target, -1, 0, source.m_clipboard.m_topTaskIDs) != TLChange::None);
+    QCOMPARE(outline(target), QStringLiteral("1:0:1 2147483647:0:1 3:0:1 2:0:1 4:2:2>5 5:2:2 6:5:3"));
+    QCOMPARE(target.getTaskInfoByID(5)->Predecessors, QList<unsigned int> { 4 });
+    QCOMPARE(target.getTaskInfoByID(2)->Childs, (QList<unsigned int> { 4, 5 }));
 }
 
 QTEST_MAIN(TestClipboard)

@@ -5,6 +5,7 @@
 #include "filesizelimit.h"
 #include "model/tltaskinfo.h"
 #include "mspdi/tlmsxmlsink.h"
+#include "tlallocationprobe.h"
 
 #include <QtTest>
 
@@ -100,6 +101,10 @@ private slots:
     void neverImportedWritesNothing();
     void unwritablePathFails();
     void failedWriteKeepsOldFile();
+    void deepOutline_data();
+    void deepOutline();
+    void memoryRunningOutKeepsOldFile();
+    void uidsPastTheRangeRenumbered();
     void copyAndAdoptFlags_data();
     void copyAndAdoptFlags();
     void keepsTheFileStructure();
@@ -184,6 +189,120 @@ void TestMspdiExport::failedWriteKeepsOldFile()
     QVERIFY(doc.m_filePath != path);
     QCOMPARE(QDir(m_dir.path()).entryList(QDir::Hidden | QDir::Files).filter(QStringLiteral("kept")),
         QStringList { QStringLiteral("kept.xml") });
+}
+
+// Each task's OutlineNumber names every level above it, so an outline as deep as it is long
+// writes a file of the square of its length: the deepest outline written is bounded, and a
+// deeper one refused before anything is written.
+void TestMspdiExport::deepOutline_data()
+{
+    QTest::addColumn<int>("depth");
+    QTest::addColumn<bool>("saved");
+    QTest::newRow("at the bound") << TLDocument::MaxProjectXmlOutlineLevel << true;
+    QTest::newRow("one level deeper") << TLDocument::MaxProjectXmlOutlineLevel + 1 << false;
+}
+
+void TestMspdiExport::deepOutline()
+{
+    QFETCH(int, depth);
+    QFETCH(bool, saved);
+    QString tasks;
+    for (int level = 1; level <= depth; ++level)
+        tasks += task(level, level);
+    TLDocument doc;
+    QVERIFY(doc.loadFromXml(write(project(tasks))));
+    QCOMPARE(doc.deepestOutlineLevel(), depth);
+    const QString path = m_dir.filePath(QStringLiteral("deep.xml"));
+    {
+        QFile old(path);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("<Project/>");
+    }
+    doc.m_modified = true;
+    QCOMPARE(doc.saveXml(path, false, true), saved);
+    if (saved) {
+        QVERIFY(wellFormed(path));
+        const QList<QDomElement> written = childElements(
+            readDom(path).documentElement().firstChildElement(QStringLiteral("Tasks")), QStringLiteral("Task"));
+        QCOMPARE(written.size(), depth + 1);
+        QStringList number;
+        for (int level = 1; level <= depth; ++level)
+            number << QStringLiteral("1");
+        QCOMPARE(value(written.last(), "OutlineNumber"), number.join(QLatin1Char('.')));
+        QCOMPARE(value(written.last(), "OutlineLevel"), QString::number(depth));
+        return;
+    }
+    QCOMPARE(doc.lastSaveError(), TLDocument::SaveOutlineTooDeep);
+    QFile kept(path);
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), QByteArray("<Project/>"));
+    QVERIFY(doc.m_modified);
+    QVERIFY(doc.m_filePath != path);
+}
+
+// Memory that runs out while the file is written fails the save and discards the partial
+// file; before, the failure left the save uncaught and ended the program.
+void TestMspdiExport::memoryRunningOutKeepsOldFile()
+{
+    TLDocument doc;
+    QVERIFY(doc.loadFromXml(write(project(task(1, 1) + task(2, 2)))));
+    const QString path = m_dir.filePath(QStringLiteral("memory.xml"));
+    {
+        QFile old(path);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("<Project/>");
+    }
+    doc.m_modified = true;
+    TLAllocationProbe::failAt("save.projectXml");
+    QVERIFY(!doc.saveXml(path, false, true));
+    TLAllocationProbe::failAt(nullptr);
+    QCOMPARE(doc.lastSaveError(), TLDocument::SaveOutOfMemory);
+    QFile kept(path);
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), QByteArray("<Project/>"));
+    QVERIFY(doc.m_modified);
+    QVERIFY(doc.m_filePath != path);
+    QCOMPARE(QDir(m_dir.path()).entryList(QDir::Hidden | QDir::Files).filter(QStringLiteral("memory")),
+        QStringList { QStringLiteral("memory.xml") });
+    // With memory enough the same save goes through.
+    QVERIFY(doc.saveXml(path, false, true));
+    QVERIFY(wellFormed(path));
+}
+
+// A UID past the format's signed range is written as a free one, and the links and the
+// assignment that name the task follow it; before, it was written as read.
+void TestMspdiExport::uidsPastTheRangeRenumbered()
+{
+    const QString big = QStringLiteral(
+        "<Task><UID>4294967295</UID><ID>2</ID><Name>B</Name><OutlineLevel>1</OutlineLevel>"
+        "<Start>2026-03-03T08:00:00</Start><Finish>2026-03-03T17:00:00</Finish><Duration>PT8H0M0S</Duration>"
+        "<PredecessorLink><PredecessorUID>1</PredecessorUID><Type>1</Type></PredecessorLink></Task>");
+    QString text = project(task(1, 1) + big);
+    text.replace(QStringLiteral("<TaskUID>1</TaskUID>"), QStringLiteral("<TaskUID>4294967295</TaskUID>"));
+    TLDocument doc;
+    QVERIFY(doc.loadFromXml(write(text)));
+    QCOMPARE(doc.taskCount(), 2);
+    QCOMPARE(doc.getTaskInfoAt(1)->Predecessors, QList<unsigned int> { doc.getTaskInfoAt(0)->ID });
+    const QString path = m_dir.filePath(QStringLiteral("uids.xml"));
+    QVERIFY(doc.saveXml(path, true, false));
+    QVERIFY(wellFormed(path));
+    const QDomElement root = readDom(path).documentElement();
+    const QList<QDomElement> tasks
+        = childElements(root.firstChildElement(QStringLiteral("Tasks")), QStringLiteral("Task"));
+    QCOMPARE(tasks.size(), 3);
+    bool ok = false;
+    const qint64 uid = value(tasks.at(2), "UID").toLongLong(&ok);
+    QVERIFY(ok && uid > 1 && uid <= qint64(TLTaskInfo::MaxID));
+    QCOMPARE(value(tasks.at(1), "UID"), QStringLiteral("1"));
+    QCOMPARE(
+        value(tasks.at(2).firstChildElement(QStringLiteral("PredecessorLink")), "PredecessorUID"), QStringLiteral("1"));
+    const QList<QDomElement> assignments
+        = childElements(root.firstChildElement(QStringLiteral("Assignments")), QStringLiteral("Assignment"));
+    QStringList named;
+    for (const QDomElement &a : assignments)
+        named << value(a, "TaskUID");
+    QVERIFY2(named.contains(QString::number(uid)), qPrintable(named.join(QLatin1Char(','))));
+    QVERIFY(!named.contains(QStringLiteral("4294967295")));
 }
 
 void TestMspdiExport::copyAndAdoptFlags_data()

@@ -97,6 +97,7 @@ private slots:
     void stopAndResume_data();
     void stopAndResume();
     void idsMadeUnique();
+    void idsPastTheRangeRenumbered();
     void workingPeriods_data();
     void workingPeriods();
     void assignmentsByTaskUid();
@@ -511,6 +512,31 @@ void TestMspdiImport::idsMadeUnique()
     }
     QCOMPARE(ids.size(), 4);
     QCOMPARE(doc.getTaskInfoAt(0)->ID, 4u);
+}
+
+// Task IDs the program cannot count on from are renumbered within its range; the links name
+// UIDs and stay. Before, the largest unsigned ID was kept and the next free one wrapped to 0.
+void TestMspdiImport::idsPastTheRangeRenumbered()
+{
+    const QString tasks = QStringLiteral("<Task><UID>1</UID><ID>4294967295</ID><Name>a</Name></Task>"
+                                         "<Task><UID>2</UID><ID>4294967295</ID><Name>b</Name>%1</Task>"
+                                         "<Task><UID>3</UID><ID>2147483648</ID><Name>c</Name>%2</Task>")
+                              .arg(linkElements({ 1 }), linkElements({ 2 }));
+    TLDocument doc;
+    QVERIFY(doc.loadFromXml(write(project(tasks))));
+    QSet<unsigned int> ids;
+    for (const TLTaskInfo *t : doc.taskList()) {
+        QVERIFY2(t->ID != 0 && t->ID <= TLTaskInfo::MaxID, qPrintable(QString::number(t->ID)));
+        ids.insert(t->ID);
+    }
+    QCOMPARE(ids.size(), 3);
+    const TLTaskInfo *a = doc.getTaskInfoAt(0);
+    const TLTaskInfo *b = doc.getTaskInfoAt(1);
+    const TLTaskInfo *c = doc.getTaskInfoAt(2);
+    QCOMPARE(b->Predecessors, QList<unsigned int> { a->ID });
+    QCOMPARE(c->Predecessors, QList<unsigned int> { b->ID });
+    doc.addTaskInfo();
+    QVERIFY(doc.getTaskInfoAt(3)->ID != 0 && !ids.contains(doc.getTaskInfoAt(3)->ID));
 }
 
 void TestMspdiImport::workingPeriods_data()

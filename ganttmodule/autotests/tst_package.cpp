@@ -1,3 +1,4 @@
+#include "document/taskedits.h"
 #include "document/tldocument.h"
 #include "filesizelimit.h"
 #include "fulldisk.h"
@@ -34,6 +35,8 @@ private slots:
     void damagedPackages_data();
     void damagedPackages();
     void hostileOutline();
+    void idsPastTheRange_data();
+    void idsPastTheRange();
     void optionReading_data();
     void optionReading();
     void withoutSideParts();
@@ -572,6 +575,74 @@ void TestPackage::hostileOutline()
     for (const TLTaskInfo *t : doc.taskList())
         doc.subTaskIDs(t, sub);
     QVERIFY(sub.size() < 4);
+}
+
+// A task ID the program cannot count on from is renumbered on opening, and the links, parent
+// and hide marks that name it follow; new rows never wrap to an ID that is taken. Before, a
+// task ID of 4294967295 opened as it was and the next two new rows both took 0.
+void TestPackage::idsPastTheRange_data()
+{
+    QTest::addColumn<QString>("largest");
+    QTest::newRow("largest unsigned") << QStringLiteral("4294967295");
+    QTest::newRow("one below it") << QStringLiteral("4294967294");
+    QTest::newRow("past the signed range") << QStringLiteral("2147483648");
+    QTest::newRow("the largest kept") << QString::number(TLTaskInfo::MaxID);
+}
+
+void TestPackage::idsPastTheRange()
+{
+    QFETCH(QString, largest);
+    const QByteArray xml = QStringLiteral("<?xml version=\"1.0\"?><Document Version=\"9.9\"><TaskList>"
+                                          "<Task ID=\"1\" Level=\"1\" Name=\"a\" Depends=\"%1\"/>"
+                                          "<Task ID=\"%1\" Level=\"1\" Name=\"b\" Predecessors=\"1\" Childs=\"2\"/>"
+                                          "<Task ID=\"2\" ParentID=\"%1\" Level=\"2\" Name=\"c\"/>"
+                                          "</TaskList></Document>")
+                               .arg(largest)
+                               .toUtf8();
+    const QString path = m_dir + QStringLiteral("ids.tlpx");
+    {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(zipOf({ { "document.xml", xml } }, m_dir));
+    }
+    TLDocument doc;
+    QVERIFY(doc.loadFromFile(path));
+    const auto check = [](const TLDocument &d) {
+        QSet<unsigned int> ids;
+        for (const TLTaskInfo *t : d.taskList()) {
+            QVERIFY2(t->ID != 0 && t->ID <= TLTaskInfo::MaxID, qPrintable(QString::number(t->ID)));
+            ids.insert(t->ID);
+        }
+        QCOMPARE(ids.size(), d.taskCount());
+        const TLTaskInfo *a = d.getTaskInfoAt(0);
+        const TLTaskInfo *b = d.getTaskInfoAt(1);
+        const TLTaskInfo *c = d.getTaskInfoAt(2);
+        QCOMPARE(a->Name + b->Name + c->Name, QStringLiteral("abc"));
+        QCOMPARE(a->Depends, QList<unsigned int> { b->ID });
+        QCOMPARE(b->Predecessors, QList<unsigned int> { a->ID });
+        QCOMPARE(c->ParentID, b->ID);
+        QCOMPARE(b->Childs, QList<unsigned int> { c->ID });
+        // The added rows link to nothing.
+        for (int pos = 3; pos < d.taskCount(); ++pos) {
+            QVERIFY(d.getTaskInfoAt(pos)->Depends.isEmpty());
+            QVERIFY(d.getTaskInfoAt(pos)->Predecessors.isEmpty());
+        }
+    };
+    check(doc);
+    if (QTest::currentTestFailed())
+        return;
+    TLTaskEdits::addTask(&doc);
+    TLTaskEdits::addTask(&doc);
+    QCOMPARE(doc.taskCount(), 5);
+    check(doc);
+    if (QTest::currentTestFailed())
+        return;
+    const QString saved = m_dir + QStringLiteral("ids-saved.tlpx");
+    QVERIFY(doc.saveTo(saved, true, false));
+    TLDocument again;
+    QVERIFY(again.loadFromFile(saved));
+    QCOMPARE(tasksText(again), tasksText(doc));
+    check(again);
 }
 
 void TestPackage::optionReading_data()

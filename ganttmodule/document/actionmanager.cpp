@@ -1,6 +1,7 @@
 #include "document/actionmanager.h"
 
 #include "document/taskaction.h"
+#include "document/taskedits.h"
 #include "document/tldocument.h"
 #include "model/tllatedates.h"
 #include "model/tltaskcollection.h"
@@ -158,6 +159,24 @@ void ActionManager::undo(int count)
     if (undone && m_document)
         m_document->announce(changes);
     fillShadowWhenIdle();
+}
+
+bool ActionManager::takeBackPendingStep()
+{
+    TaskAction *action = s_undoAction;
+    if (!action || !m_document || action->m_document != m_document)
+        return false;
+    s_undoAction = nullptr;
+    ++m_historyMoves;
+    action->settleSnapshots();
+    const bool undone = action->unExecute();
+    delete action;
+    if (undone) {
+        reachAxisBackToPlan(m_document);
+        m_document->announce(TLChange::Document);
+    }
+    fillShadowWhenIdle();
+    return undone;
 }
 
 void ActionManager::noteSlackUnit(TLOpeAction *action, bool *otherUnit) const

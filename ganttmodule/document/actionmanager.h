@@ -31,6 +31,10 @@ public:
 
     void undo(int count = 1);
     void redo();
+    // An edit that failed half-way (memory ran out) is taken back by the pending step this
+    // document opened, as an undo would, and the step is dropped: the undo and redo stacks
+    // stay as they were. False when there was no such step.
+    bool takeBackPendingStep();
     // How many times undo or redo ran: what gives copies back into the tasks.
     quint64 historyMoves() const { return m_historyMoves; }
     void addUndoAction(TLOpeAction *action, bool clearRedo);

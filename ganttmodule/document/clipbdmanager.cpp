@@ -7,8 +7,10 @@
 #include "model/resourceinfo.h"
 #include "model/resourceinfodata.h"
 #include "model/rowcolumndata.h"
+#include "model/tlfreshtaskids.h"
 #include "model/tltaskcollection.h"
 #include "model/tltaskinfo.h"
+#include "tlallocationprobe.h"
 #include "xmlparser.h"
 
 #include <QClipboard>
@@ -18,9 +20,11 @@
 #include <QMimeData>
 #include <QSet>
 
+#include <cstring>
 #include <limits>
 #include <memory>
 #include <new>
+#include <vector>
 
 const QString ClipbdManager::s_mimeType = QStringLiteral("application/tavlo-xml");
 
@@ -241,17 +245,95 @@ void ClipbdManager::cut(QList<int> &rows)
     m_document->updateAllSummarySpans();
 }
 
-void ClipbdManager::paste(int row, int)
+bool ClipbdManager::paste(int row, int)
 {
+    m_refusal = Refusal::NothingToPaste;
     if (!m_document || !m_document->m_taskCollection || !m_document->m_rowColumn)
-        return;
+        return false;
     QClipboard *clipboard = systemClipboard();
     if (!clipboard)
-        return;
+        return false;
     const QMimeData *mime = clipboard->mimeData(QClipboard::Clipboard);
     if (!mime || !mime->hasFormat(s_mimeType))
-        return;
-    pasteData(mime->data(s_mimeType), row);
+        return false;
+    return pasteData(mime->data(s_mimeType), row);
+}
+
+namespace {
+// The end of `marker` at or after `from`, or `end` when it never comes.
+const char *pastMarker(const char *from, const char *end, const char *marker)
+{
+    const size_t length = std::strlen(marker);
+    for (const char *at = from; at + length <= end; ++at) {
+        at = static_cast<const char *>(std::memchr(at, marker[0], size_t(end - at)));
+        if (!at || at + length > end)
+            break;
+        if (std::memcmp(at, marker, length) == 0)
+            return at + length;
+    }
+    return end;
+}
+
+bool isNameEnd(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '/' || c == '>'; }
+} // namespace
+
+qint64 ClipbdManager::taskCount(const QByteArray &data, qint64 most)
+{
+    // Tags are followed by their nesting only, with a flag per open element that says
+    // whether it is a TaskList: every element directly inside one becomes a task. Quoted
+    // attribute values, comments, CDATA and declarations are stepped over, so no '<' in
+    // them is taken for a tag; a parser refuses what this reads wrongly anyway.
+    static const char taskList[] = "TaskList";
+    const qint64 listLength = qint64(sizeof(taskList) - 1);
+    std::vector<bool> open;
+    qint64 count = 0;
+    const char *p = data.constData();
+    const char *const end = p + data.size();
+    while (p < end && count <= most) {
+        p = static_cast<const char *>(std::memchr(p, '<', size_t(end - p)));
+        if (!p || ++p >= end)
+            break;
+        if (*p == '!') {
+            if (end - p >= 3 && std::memcmp(p, "!--", 3) == 0)
+                p = pastMarker(p + 3, end, "-->");
+            else if (end - p >= 8 && std::memcmp(p, "![CDATA[", 8) == 0)
+                p = pastMarker(p + 8, end, "]]>");
+            else
+                p = pastMarker(p, end, ">");
+            continue;
+        }
+        if (*p == '?') {
+            p = pastMarker(p, end, "?>");
+            continue;
+        }
+        if (*p == '/') {
+            if (!open.empty())
+                open.pop_back();
+            p = pastMarker(p, end, ">");
+            continue;
+        }
+        const char *name = p;
+        while (p < end && !isNameEnd(*p))
+            ++p;
+        if (!open.empty() && open.back())
+            ++count;
+        const bool isList = p - name == listLength && std::memcmp(name, taskList, size_t(listLength)) == 0;
+        char last = 0;
+        while (p < end && *p != '>') {
+            if (*p == '"' || *p == '\'') {
+                const char *close = static_cast<const char *>(std::memchr(p + 1, *p, size_t(end - p - 1)));
+                p = close ? close + 1 : end;
+                last = 0;
+                continue;
+            }
+            last = *p++;
+        }
+        if (p < end)
+            ++p;
+        if (last != '/')
+            open.push_back(isList);
+    }
+    return count;
 }
 
 namespace {
@@ -300,7 +382,16 @@ bool readData(const QByteArray &data, std::vector<std::unique_ptr<TLTaskInfo>> &
 
 bool ClipbdManager::pasteData(const QByteArray &data, int row)
 {
-    if (!m_document || !m_document->m_rowColumn || data.size() > MaxDataSize)
+    m_refusal = Refusal::NothingToPaste;
+    if (!m_document || !m_document->m_rowColumn)
+        return false;
+    m_refusal = Refusal::TooLarge;
+    if (data.size() > MaxDataSize)
+        return false;
+    // Measured before it is read: parsing a flood of tiny tasks takes far more time and
+    // memory than its bytes suggest, and would only end in a refusal or a failed allocation.
+    m_refusal = Refusal::TooManyTasks;
+    if (taskCount(data, MaxPasteTasks) > MaxPasteTasks)
         return false;
     std::vector<std::unique_ptr<TLTaskInfo>> pasted;
     std::vector<std::unique_ptr<ResourceInfo>> resources;
@@ -309,13 +400,18 @@ bool ClipbdManager::pasteData(const QByteArray &data, int row)
     // read than there is refuses the paste, as an open is refused: this document and every
     // other, with their unsaved edits, go on as they were.
     try {
+        m_refusal = Refusal::Unreadable;
         if (!readData(data, pasted, resources, heights))
             return false;
+        TLAllocationProbe::pass("paste.read");
     } catch (const std::bad_alloc &) {
+        m_refusal = Refusal::OutOfMemory;
         return false;
     }
+    m_refusal = Refusal::NothingToPaste;
     if (pasted.empty())
         return false;
+    m_refusal = Refusal::None;
 
     // The clipboard's outline, read as outside data: a task's parent must be one of the
     // pasted summaries open above it, which rules out loops and unknown parents.
@@ -351,11 +447,12 @@ bool ClipbdManager::pasteData(const QByteArray &data, int row)
 
     QVector<unsigned int> oldIds(n);
     QVector<unsigned int> newIds(n);
-    unsigned int next = m_document->maxTaskID();
+    TLFreshTaskIds fresh(m_document->taskList());
     for (int i = 0; i < n; ++i) {
         oldIds[i] = pasted[size_t(i)]->ID;
-        newIds[i] = ++next;
+        newIds[i] = fresh.next();
     }
+    m_pastedTopIds.clear();
     auto mapped = [&](unsigned int oldId) -> unsigned int {
         const int i = indexOfOld.value(oldId, -1);
         return i >= 0 ? newIds.at(i) : 0;
@@ -444,14 +541,20 @@ bool ClipbdManager::pasteData(const QByteArray &data, int row)
     // insertions would index the whole document again each time.
     QList<TLTaskInfo *> inserted;
     for (int i = 0; i < n; ++i) {
+        if (parentIndex.at(i) < 0)
+            m_pastedTopIds.append(newIds.at(i));
         TLTaskInfo *task = pasted[size_t(i)].release();
         m_document->insertTaskInfoAt(pos, task);
         m_document->m_rowColumn->insertRowHeightByPos(pos, i < heights.size() ? heights.at(i) : 30.0);
         ++pos;
         inserted.append(task);
     }
-    // The new ids are one run of numbers above every id the document had.
-    auto isNew = [&](unsigned int id) { return n > 0 && id >= newIds.first() && id <= newIds.last(); };
+    TLAllocationProbe::pass("paste.inserted");
+    // The new ids are a run of numbers above every id the document had, unless that run
+    // would pass the largest id, where they fill the gaps below.
+    const bool run = newIds.last() - newIds.first() == unsigned(n - 1);
+    const QSet<unsigned int> gaps = run ? QSet<unsigned int>() : QSet<unsigned int>(newIds.begin(), newIds.end());
+    auto isNew = [&](unsigned int id) { return run ? id >= newIds.first() && id <= newIds.last() : gaps.contains(id); };
     for (TLTaskInfo *task : qAsConst(inserted)) {
         for (unsigned int id : qAsConst(task->Depends)) {
             TLTaskInfo *other = m_document->getTaskInfoByID(id);

@@ -26,7 +26,8 @@ public:
     void copy(QList<int> &rows);
     void getCopyIDList(QList<unsigned int> &ids, QList<int> &rows);
     void cut(QList<int> &rows);
-    void paste(int row, int column = 0);
+    // False when nothing was pasted; lastRefusal says why.
+    bool paste(int row, int column = 0);
     void topTaskListByMultiRow(QList<int> &rows);
     void appendTopTaskList(TLTaskInfo *task, QList<int> &rows);
     bool isTopTask(TLTaskInfo *task) const;
@@ -36,15 +37,42 @@ public:
     QByteArray clipboardData(const QList<unsigned int> &ids) const;
     bool pasteData(const QByteArray &data, int row);
 
+    // Why the last paste put nothing in: the clipboard held none of our data, the data
+    // could not be read, it was larger than MaxDataSize, it held more than MaxPasteTasks
+    // tasks, or there was not memory enough to read it. Each is decided before the
+    // document is touched.
+    enum class Refusal
+    {
+        None,
+        NothingToPaste,
+        Unreadable,
+        TooLarge,
+        TooManyTasks,
+        OutOfMemory
+    };
+    Refusal lastRefusal() const { return m_refusal; }
+    // The new IDs of the tasks the last paste put at the top of its outline.
+    const QList<unsigned int> &pastedTopIds() const { return m_pastedTopIds; }
+    // The tasks the data holds, counted from its bytes before any parser reads them
+    // (the elements directly inside a TaskList); the count stops once past `most`.
+    static qint64 taskCount(const QByteArray &data, qint64 most);
+
     static const QString s_mimeType;
     // Clipboard data comes from anywhere: larger data is not read.
     static const int MaxDataSize = 64 * 1024 * 1024;
+    // The most tasks one paste takes. An empty task pasted holds about a kilobyte and a
+    // quarter of memory, and takes more on the way in, so a flood of small elements well
+    // under MaxDataSize would take gigabytes and minutes; the largest plans the program is
+    // measured with paste whole under this bound.
+    static const int MaxPasteTasks = 200000;
 
     TLDocument *m_sourceDocument = nullptr;
     QList<unsigned int> m_topTaskIDs;
 
 private:
     TLDocument *m_document = nullptr;
+    Refusal m_refusal = Refusal::None;
+    QList<unsigned int> m_pastedTopIds;
 };
 
 #endif

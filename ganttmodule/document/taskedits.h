@@ -1,6 +1,7 @@
 #ifndef TASKEDITS_H
 #define TASKEDITS_H
 
+#include "document/clipbdmanager.h"
 #include "document/tlopeaction.h"
 #include "tlganttmodule_export.h"
 
@@ -219,8 +220,13 @@ public:
     static unsigned int addSubTask(TLDocument *doc, int row);
     static unsigned int removeTasks(TLDocument *doc, QList<int> rows);
     static unsigned int cut(TLDocument *doc, QList<int> rows);
-    // `copied`: the top tasks the last copy or cut took.
-    static unsigned int paste(TLDocument *doc, int row, int column, const QList<unsigned int> &copied);
+    // `copied`: the top tasks the last copy or cut took. A paste the clipboard refuses, or one
+    // that runs out of memory, leaves the document as it was and records no step; `refusal`
+    // then says why, empty when the clipboard held nothing to paste.
+    static unsigned int paste(
+        TLDocument *doc, int row, int column, const QList<unsigned int> &copied, QString *refusal = nullptr);
+    // The message for a ClipbdManager::Refusal, empty for none.
+    static QString pasteRefusalText(ClipbdManager::Refusal refusal);
     // The top rows of a selection: a task that cannot be indented (or outdented) stays and
     // records nothing.
     static unsigned int indent(TLDocument *doc, QList<int> topRows);

@@ -8,12 +8,17 @@
 #include "document/tlsummaryprogress_p.h"
 #include "model/tltaskcollection.h"
 #include "model/tltaskinfo.h"
+#include "tlallocationprobe.h"
 
+#include <QCoreApplication>
+#include <QLocale>
 #include <QSet>
 #include <QVector>
 
 #include <algorithm>
 #include <climits>
+#include <new>
+#include <optional>
 
 namespace {
 // What names a task's place in the outline: an edit that leaves all of it alone moved nothing.
@@ -87,11 +92,12 @@ unsigned int TLTaskEdits::insertRow(TLDocument *doc, int row, void (TLDocument::
     TLOutlineTouch touched;
     touched.before(doc, doc->getTaskInfoByRow(row));
     const int before = doc->taskCount();
+    // The new row takes the next free ID.
+    const unsigned int id = doc->newTaskID();
     (doc->*make)(row);
     if (doc->taskCount() == before)
         return TLChange::None;
-    // The new row takes the next free ID.
-    TLTaskInfo *made = doc->getTaskInfoByID(doc->maxTaskID());
+    TLTaskInfo *made = doc->getTaskInfoByID(id);
     const unsigned int changes = afterOutline(doc, {}, touched, { made });
     step.commit(changes);
     return changes;
@@ -163,30 +169,79 @@ unsigned int TLTaskEdits::cut(TLDocument *doc, QList<int> rows)
     return changes;
 }
 
-unsigned int TLTaskEdits::paste(TLDocument *doc, int row, int column, const QList<unsigned int> &copied)
+unsigned int TLTaskEdits::paste(
+    TLDocument *doc, int row, int column, const QList<unsigned int> &copied, QString *refusal)
 {
+    if (refusal)
+        refusal->clear();
     if (!doc || !doc->m_taskCollection)
         return TLChange::None;
-    TLUndoStep step(doc, UndoName::Paste, UndoKind::AllTasks);
-    step.saveAllTasks();
+    const auto outOfMemory = [refusal] {
+        if (refusal)
+            *refusal = pasteRefusalText(ClipbdManager::Refusal::OutOfMemory);
+        return TLChange::None;
+    };
+    // The step lives past a failure inside the paste, to give the document back.
+    std::optional<TLUndoStep> step;
+    try {
+        step.emplace(doc, UndoName::Paste, UndoKind::AllTasks);
+        step->saveAllTasks();
+    } catch (const std::bad_alloc &) {
+        return outOfMemory();
+    }
     doc->m_clipboard.m_topTaskIDs = copied;
-    const unsigned int lastId = doc->maxTaskID();
-    const int before = doc->taskCount();
-    doc->m_clipboard.paste(row, column);
-    // The pasted rows take the IDs above every one the document had; those at the top of
-    // the pasted outline came under the summaries of the row pasted at.
-    QList<TLTaskInfo *> pasted;
-    if (doc->taskCount() != before) {
-        for (TLTaskInfo *task : doc->taskList()) {
-            if (task && task->ID > lastId && (task->ParentID == 0 || task->ParentID <= lastId))
+    const bool wasModified = doc->m_modified;
+    try {
+        // A refused paste touched nothing: no step, no modified mark.
+        if (!doc->m_clipboard.paste(row, column)) {
+            if (refusal)
+                *refusal = pasteRefusalText(doc->m_clipboard.lastRefusal());
+            return TLChange::None;
+        }
+        // The tasks at the top of the pasted outline came under the summaries of the row
+        // pasted at.
+        QList<TLTaskInfo *> pasted;
+        for (unsigned int id : doc->m_clipboard.pastedTopIds()) {
+            if (TLTaskInfo *task = doc->getTaskInfoByID(id))
                 pasted.append(task);
         }
+        // The paste merges resources by name and repairs what the pasted outline and links
+        // break: it cannot say which summaries that reaches, so every one is rolled up.
+        const unsigned int changes = afterOutline(doc, pasted);
+        TLAllocationProbe::pass("paste.rolledUp");
+        step->commit(changes);
+        return changes;
+    } catch (const std::bad_alloc &) {
+        // Memory ran out with the tasks half in: the step that holds the document as it was
+        // gives it back, so that neither this document nor the program is lost to one paste.
+        if (!step->isCommitted())
+            doc->m_actionManager.takeBackPendingStep();
+        doc->m_modified = wasModified;
+        return outOfMemory();
     }
-    // The paste merges resources by name and repairs what the pasted outline and links
-    // break: it cannot say which summaries that reaches, so every one is rolled up.
-    const unsigned int changes = afterOutline(doc, pasted);
-    step.commit(changes);
-    return changes;
+}
+
+QString TLTaskEdits::pasteRefusalText(ClipbdManager::Refusal refusal)
+{
+    switch (refusal) {
+    case ClipbdManager::Refusal::Unreadable:
+        return QCoreApplication::translate("TLTaskEdits", "The tasks on the clipboard could not be read.");
+    case ClipbdManager::Refusal::TooLarge:
+        return QCoreApplication::translate(
+            "TLTaskEdits", "The clipboard holds more data than one paste takes (at most %1 MB).")
+            .arg(ClipbdManager::MaxDataSize / (1024 * 1024));
+    case ClipbdManager::Refusal::TooManyTasks:
+        return QCoreApplication::translate("TLTaskEdits",
+            "The clipboard holds more tasks than one paste takes (at most %1). Copy and paste them in parts.")
+            .arg(QLocale().toString(ClipbdManager::MaxPasteTasks));
+    case ClipbdManager::Refusal::OutOfMemory:
+        return QCoreApplication::translate(
+            "TLTaskEdits", "There is not enough memory to paste these tasks. Nothing was pasted.");
+    case ClipbdManager::Refusal::None:
+    case ClipbdManager::Refusal::NothingToPaste:
+        break;
+    }
+    return QString();
 }
 
 unsigned int TLTaskEdits::indent(TLDocument *doc, QList<int> topRows)

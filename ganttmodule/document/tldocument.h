@@ -106,6 +106,9 @@ public:
     TLTaskInfo *getTaskInfoByName(const QString &name) const;
     void taskParentZeroIDList(QList<unsigned int> &ids) const;
     unsigned int maxTaskID() const;
+    // The ID a new row takes: one above the highest in use, never past TLTaskInfo::MaxID
+    // (then the lowest free one).
+    unsigned int newTaskID() const;
     bool isHaveSameTaskID(unsigned int id) const;
     bool isHaveSameTaskName(const QString &name) const;
     QString differentSuffixTaskName(QString text, bool fromColumnTitle) const;
@@ -276,6 +279,16 @@ public:
     // A text in the document (a task's notes, say) longer than the readers take
     // (XmlParser::maxTokenBytes, as written with its escapes): the package would not open.
     static const int SaveTextTooLong = -2;
+    // Memory ran out while the file was made: nothing was written, the old file stays.
+    static constexpr int SaveOutOfMemory = -3;
+    // An outline deeper than Microsoft Project XML is written for (MaxProjectXmlOutlineLevel).
+    static constexpr int SaveOutlineTooDeep = -4;
+    // The deepest outline written as Microsoft Project XML. Each task's OutlineNumber names
+    // every level above it, so the file grows with the square of the depth (20,000 levels
+    // made 465 MB); the programs that read the format keep outlines far shallower than this.
+    static constexpr int MaxProjectXmlOutlineLevel = 100;
+    // The deepest outline level of the tasks.
+    int deepestOutlineLevel() const;
     int lastSaveError() const { return m_saveError; }
     QString lastSaveErrorFolder() const { return m_saveErrorFolder; }
     // The size of the document part the last save wrote, refused or not.
@@ -299,6 +312,7 @@ public:
     static void prefetchProjectXml(const QString &path);
     // Writes the document by refilling the imported file; false for a document that
     // was never imported (nothing is created) and when the file cannot be written.
+    // An outline deeper than MaxProjectXmlOutlineLevel is refused (SaveOutlineTooDeep).
     bool saveXml(const QString &path, bool asCopy = false, bool adoptPath = false);
     static bool syncXml(QDomElement &target, QDomElement &source, QDomDocument &document);
     // Whether an imported file is kept, so that the document can be saved as MSPDI.
@@ -359,6 +373,10 @@ private:
     void appendSheetParts(QDomDocument &doc, QDomElement &root) const;
     // Records why a save failed (see lastSaveError); returns false for the caller to pass on.
     bool saveFailed(int error, const QString &folder = QString());
+    // The saves themselves, which saveTo and saveXml run where running out of memory is
+    // a failed save like any other.
+    bool writePackage(const QString &path, bool asCopy, bool adoptPath);
+    bool writeProjectXml(const QString &path, bool asCopy, bool adoptPath);
     int m_saveError = 0;
     QString m_saveErrorFolder;
     LoadError m_loadError = LoadError::None;

@@ -4,6 +4,7 @@
 #include "format/unitutil.h"
 #include "model/resource.h"
 #include "model/rowcolumndata.h"
+#include "model/tlfreshtaskids.h"
 #include "model/tllatedates.h"
 #include "model/tltaskinfo.h"
 
@@ -166,6 +167,8 @@ unsigned int TLDocument::maxTaskID() const
     }
     return maxId;
 }
+
+unsigned int TLDocument::newTaskID() const { return TLFreshTaskIds(m_taskList).next(); }
 
 bool TLDocument::isHaveSameTaskID(unsigned int id) const { return getPosByID(id) >= 0; }
 

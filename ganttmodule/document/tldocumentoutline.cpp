@@ -170,7 +170,7 @@ void TLDocument::addTaskInfo()
     task->Name = differentSuffixTaskName(RowColumnData::s_columnNames.value(1) + QLatin1Char('1'), true);
     task->Level = 1;
     task->ParentID = 0;
-    task->ID = maxTaskID() + 1;
+    task->ID = newTaskID();
     appendTaskInfoList(task);
     m_rowColumn->m_rowHeights.append(newRowHeight);
     task->initFont();
@@ -195,7 +195,7 @@ void TLDocument::insertTaskByRow(int row)
     task->DurationSecs = TLTaskInfo::durationSecs(this, task->Start, task->Finish, task->DurationUnits);
     task->Name = differentSuffixTaskName(RowColumnData::s_columnNames.value(1) + QLatin1Char('1'), true);
     task->Level = target->Level;
-    task->ID = maxTaskID() + 1;
+    task->ID = newTaskID();
     TLTaskInfo *parent = target->ParentID != 0 ? getTaskInfoByID(target->ParentID) : nullptr;
     if (parent) {
         const int index = parent->Childs.indexOf(target->ID);
@@ -227,7 +227,7 @@ void TLDocument::insertSubTaskByRow(int row)
     task->DurationSecs = TLTaskInfo::durationSecs(this, task->Start, task->Finish, task->DurationUnits);
     task->Name = differentSuffixTaskName(RowColumnData::s_columnNames.value(1) + QLatin1Char('1'), true);
     task->Level = target->Level + 1;
-    task->ID = maxTaskID() + 1;
+    task->ID = newTaskID();
     task->ParentID = target->ID;
     target->insertTaskChildID(0, task->ID);
     setBold(target, true);

@@ -7,6 +7,7 @@
 #include "model/tlcalendar.h"
 #include "model/tltaskinfo.h"
 #include "runinglog.h"
+#include "tlallocationprobe.h"
 #include "tlfilepathmanager.h"
 #include "tlsavejournal.h"
 #include "tltemporarydir.h"
@@ -23,6 +24,7 @@
 
 #include <cerrno>
 #include <memory>
+#include <new>
 
 namespace {
 const QLatin1String nativeSuffix(".tlpx");
@@ -168,6 +170,17 @@ bool TLDocument::saveTo(const QString &path, bool asCopy, bool adoptPath)
     m_saveError = 0;
     m_saveErrorFolder.clear();
     m_savedPartSize = 0;
+    // The parts and the archive are temporary files until the archive replaces the target,
+    // and each goes with its owner as the failure unwinds: the old file stays whole.
+    try {
+        return writePackage(path, asCopy, adoptPath);
+    } catch (const std::bad_alloc &) {
+        return saveFailed(SaveOutOfMemory);
+    }
+}
+
+bool TLDocument::writePackage(const QString &path, bool asCopy, bool adoptPath)
+{
     if (path.isEmpty())
         return saveFailed(ENOENT);
     errno = 0;
@@ -192,6 +205,7 @@ bool TLDocument::saveTo(const QString &path, bool asCopy, bool adoptPath)
             m_saveErrorFolder = area;
         return false;
     }
+    TLAllocationProbe::pass("save.package");
     // The archive replaces the target only once it is complete; a failed save leaves the
     // old file, the path and the modified mark as they were.
     int error = 0;

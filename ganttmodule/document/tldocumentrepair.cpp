@@ -1,9 +1,11 @@
 // Outside data (packages, the clipboard) is made consistent before anything walks it.
 #include "document/tldocument.h"
 
+#include "model/tlfreshtaskids.h"
 #include "model/tlidpositions.h"
 #include "model/tltaskinfo.h"
 
+#include <QHash>
 #include <QSet>
 
 #include <cstddef>
@@ -122,16 +124,38 @@ void TLDocument::repairOutline()
 {
     const QList<TLTaskInfo *> &tasks = m_taskList;
     const int n = tasks.size();
-    // Ids: the first task keeps a repeated id, later ones and zero ids get fresh ones.
-    unsigned int next = maxTaskID();
-    TLIdPositions posOf(n, next);
+    // Ids: the first task keeps a repeated id, later ones and zero ids get fresh ones. An id
+    // past the range new ids are counted in is replaced too, and the links, parents and hide
+    // marks that name it follow: it is one task's, not a damaged reference.
+    TLFreshTaskIds fresh(tasks);
+    TLIdPositions posOf(n, fresh.highest());
+    QHash<unsigned int, unsigned int> replaced;
     for (int pos = 0; pos < n; ++pos) {
         TLTaskInfo *task = tasks.at(pos);
         if (!task)
             continue;
-        if (task->ID == 0 || posOf.find(task->ID) >= 0)
-            task->ID = ++next;
+        if (task->ID > TLTaskInfo::MaxID) {
+            const unsigned int old = task->ID;
+            task->ID = fresh.next();
+            if (!replaced.contains(old))
+                replaced.insert(old, task->ID);
+        } else if (task->ID == 0 || posOf.find(task->ID) >= 0) {
+            task->ID = fresh.next();
+        }
         posOf.insert(task->ID, pos);
+    }
+    if (!replaced.isEmpty()) {
+        const auto follow = [&replaced](unsigned int id) { return replaced.value(id, id); };
+        for (TLTaskInfo *task : tasks) {
+            if (!task)
+                continue;
+            task->ParentID = follow(task->ParentID);
+            task->HideID = follow(task->HideID);
+            for (unsigned int &id : task->Depends)
+                id = follow(id);
+            for (unsigned int &id : task->Predecessors)
+                id = follow(id);
+        }
     }
     listChanged();
 

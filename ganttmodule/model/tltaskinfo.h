@@ -307,6 +307,10 @@ public:
     unsigned int DurationUnits = Day;
     bool Milestone = false;
     bool MilestoneBar = false;
+    // The largest task ID the program gives or keeps: IDs are written as Microsoft Project
+    // XML's signed integers, and one counted past the largest unsigned number would wrap
+    // to 0 and collide with the IDs that links name. A file's larger IDs are renumbered.
+    static constexpr unsigned int MaxID = 0x7FFFFFFFu;
     unsigned int ID = 0;
     unsigned int ParentID = 0;
     unsigned int HideID = 0;

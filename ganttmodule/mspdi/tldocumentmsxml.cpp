@@ -4,12 +4,14 @@
 
 #include "model/rowcolumndata.h"
 #include "model/tlcalendar.h"
+#include "model/tlfreshtaskids.h"
 #include "model/tllocaldays.h"
 #include "model/tltaskcollection.h"
 #include "model/tltaskinfo.h"
 #include "mspdi/tlmsexport.h"
 #include "mspdi/tlmstime.h"
 #include "mspdi/tlmsxmlsink.h"
+#include "tlallocationprobe.h"
 #include "tlboundedread.h"
 #include "tlstartworker.h"
 #include "xmlparser.h"
@@ -30,6 +32,7 @@
 #include <cerrno>
 #include <future>
 #include <memory>
+#include <new>
 #include <utility>
 
 namespace {
@@ -367,18 +370,15 @@ bool readProject(const QByteArray &bytes, MsImport &import)
 // when the file was read ahead) so that the document only takes them in.
 void relateTasks(const QList<TLTaskInfo *> &tasks, QVector<QPair<const TLTaskInfo *, const TLTaskInfo *>> &droppedLinks)
 {
-    // IDs must be unique and not 0: a task given a taken or empty one gets the next free.
-    unsigned int highest = 0;
-    for (const TLTaskInfo *task : qAsConst(tasks))
-        highest = qMax(highest, task->ID);
+    // IDs must be unique, not 0 and within the range new IDs are counted in: a task given a
+    // taken, empty or larger one gets a free one. The links name UIDs, so they stay.
+    TLFreshTaskIds fresh(tasks);
     QHash<unsigned int, int> indexById;
     indexById.reserve(tasks.size());
     for (int i = 0; i < tasks.size(); ++i) {
         TLTaskInfo *task = tasks.at(i);
-        if (task->ID == 0 || indexById.contains(task->ID)) {
-            while (indexById.contains(++highest) || highest == 0) { }
-            task->ID = highest;
-        }
+        if (task->ID == 0 || task->ID > TLTaskInfo::MaxID || indexById.contains(task->ID))
+            task->ID = fresh.next();
         indexById.insert(task->ID, i);
     }
 
@@ -733,6 +733,16 @@ bool TLDocument::syncXml(QDomElement &target, QDomElement &source, QDomDocument 
     return true;
 }
 
+int TLDocument::deepestOutlineLevel() const
+{
+    int deepest = 0;
+    for (const TLTaskInfo *task : qAsConst(m_taskList)) {
+        if (task)
+            deepest = qMax(deepest, task->Level);
+    }
+    return deepest;
+}
+
 bool TLDocument::saveXml(const QString &path, bool asCopy, bool adoptPath)
 {
     m_saveError = 0;
@@ -740,7 +750,21 @@ bool TLDocument::saveXml(const QString &path, bool asCopy, bool adoptPath)
     // Only a document that was imported has a file to refill.
     if (!hasProjectXml())
         return false;
+    // Refused before anything is written: the outline numbers of a deeper outline would
+    // make a file quadratic in its depth, and the memory to build them could run out.
+    if (deepestOutlineLevel() > MaxProjectXmlOutlineLevel)
+        return saveFailed(SaveOutlineTooDeep);
+    // The file is a save file until it is complete, and is discarded as the failure
+    // unwinds: the old file stays whole.
+    try {
+        return writeProjectXml(path, asCopy, adoptPath);
+    } catch (const std::bad_alloc &) {
+        return saveFailed(SaveOutOfMemory);
+    }
+}
 
+bool TLDocument::writeProjectXml(const QString &path, bool asCopy, bool adoptPath)
+{
     settleLateDates();
     const bool haveTasks = !m_taskList.isEmpty();
     if (haveTasks) {
@@ -809,6 +833,7 @@ bool TLDocument::saveXml(const QString &path, bool asCopy, bool adoptPath)
                 TLMsWriter::writeTask(sink, *task, templ, window, &context, this);
                 sink.close();
             }
+            TLAllocationProbe::pass("save.projectXml");
         } else if (name == QLatin1String("Assignments")) {
             const QDomElement first = c.firstChildElement();
             const TLMsTemplate templ = TLMsTemplate::forAssignment(first);

@@ -622,24 +622,43 @@ void TLMsExportContext::build(const TLDocument *doc, unsigned int reservedUid)
     uidByTask.clear();
     outlineNumbers.clear();
     const QList<TLTaskInfo *> &tasks = doc->taskList();
-    unsigned int highest = reservedUid;
+    // UIDs are the format's signed integers: one past the largest is no UID another program
+    // reads, and counting on from it would wrap.
+    const unsigned int largest = TLTaskInfo::MaxID;
+    unsigned int highest = reservedUid <= largest ? reservedUid : 0;
     for (const TLTaskInfo *task : tasks) {
-        if (task)
+        if (task && task->m_uid <= largest)
             highest = qMax(highest, task->m_uid);
     }
-    // A task keeps its UID unless it has none (0 belongs to the project summary) or
-    // an earlier task holds it already; those get UIDs past the highest in use.
+    // A task keeps its UID unless it has none (0 belongs to the project summary), one past
+    // the largest, or one an earlier task holds already; those get UIDs past the highest in
+    // use, or once those run out the lowest free ones. The links and assignments written
+    // name the UIDs given here.
     QSet<unsigned int> used;
     used.insert(reservedUid);
+    QSet<unsigned int> held;
+    unsigned int low = 0;
+    const auto freeUid = [&]() -> unsigned int {
+        while (highest < largest) {
+            if (!used.contains(++highest))
+                return highest;
+        }
+        if (held.isEmpty()) {
+            for (const TLTaskInfo *task : tasks) {
+                if (task && task->m_uid <= largest)
+                    held.insert(task->m_uid);
+            }
+        }
+        while (used.contains(++low) || held.contains(low)) { }
+        return low;
+    };
     QHash<unsigned int, int> childCount;
     for (const TLTaskInfo *task : tasks) {
         if (!task)
             continue;
         unsigned int uid = task->m_uid;
-        if (uid == 0 || used.contains(uid)) {
-            while (used.contains(++highest) || highest == 0) { }
-            uid = highest;
-        }
+        if (uid == 0 || uid > largest || used.contains(uid))
+            uid = freeUid();
         used.insert(uid);
         uidByTask.insert(task, uid);
         if (!uidById.contains(task->ID))

@@ -2,9 +2,11 @@
 #include "biff/xlsworkbook.h"
 #include "biff/xlsworksheet.h"
 #include "model/tlhyperlink.h"
+#include "model/tltaskinfo.h"
 #include "spreadsheet/xlsdataengine.h"
 #include "spreadsheetfixture.h"
 
+#include <QSet>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -60,6 +62,7 @@ private slots:
     void serialDates_data();
     void serialDates();
     void messyTaskSheet();
+    void idsPastTheRange();
     void titleRowOnly();
     void outlineFromLevels();
     void resourcesAndAssignments();
@@ -189,6 +192,33 @@ void TestXlsImport::messyTaskSheet()
     QCOMPARE(doc.m_rowColumn->getColumnDataByColumn(2)->Key, QStringLiteral("Task"));
     QCOMPARE(doc.m_rowColumn->columnCount(), 6); // the predecessors column is no grid column
     QCOMPARE(doc.m_rowColumn->m_rowHeights.size(), 3);
+}
+
+// IDs past the range the program counts new IDs in are given free ones, and rows without an
+// ID never wrap to 0 or to a taken ID; the predecessors, named by row, follow. Before, the
+// row after a row with ID 4294967294 took 4294967295 and the next one 0.
+void TestXlsImport::idsPastTheRange()
+{
+    const QString path = writeBook(m_dir.filePath("ids.xls"),
+        { {
+            { "ID", "Task", "Start", "Finish", "Predecessors" },
+            { 4294967294.0, "Alpha", "2024-01-08", "2024-01-09", QVariant() },
+            { double(TLTaskInfo::MaxID), "Beta", "2024-01-08", "2024-01-09", QVariant() },
+            { QVariant(), "Gamma", "2024-01-08", "2024-01-09", QVariant() },
+            { QVariant(), "Delta", "2024-01-10", "2024-01-11", "1" },
+        } });
+    QVERIFY(!path.isEmpty());
+    TLDocument doc;
+    QVERIFY(import(doc, path));
+    QCOMPARE(doc.taskCount(), 4);
+    QSet<unsigned int> ids;
+    for (const TLTaskInfo *t : doc.taskList()) {
+        QVERIFY2(t->ID != 0 && t->ID <= TLTaskInfo::MaxID, qPrintable(QString::number(t->ID)));
+        ids.insert(t->ID);
+    }
+    QCOMPARE(ids.size(), 4);
+    QCOMPARE(doc.getTaskInfoAt(1)->ID, TLTaskInfo::MaxID);
+    QCOMPARE(doc.getTaskInfoAt(3)->Predecessors, QList<unsigned int> { doc.getTaskInfoAt(0)->ID });
 }
 
 void TestXlsImport::titleRowOnly()

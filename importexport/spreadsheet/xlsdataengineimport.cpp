@@ -382,8 +382,12 @@ void XLSDataEngine::createDocTaskInfo(const SheetCells &sheet)
             }
             readTaskField(task, keys.at(j), text);
         }
-        if (task->ID == 0 || m_ids.contains(task->ID))
-            task->ID = m_maxId + 1;
+        if (task->ID == 0 || m_ids.contains(task->ID)) {
+            // Past the largest ID, the lowest free one: counting on would wrap to 0.
+            task->ID = m_maxId < TLTaskInfo::MaxID ? m_maxId + 1 : 1;
+            while (m_ids.contains(task->ID))
+                ++task->ID;
+        }
         m_ids.insert(task->ID);
         m_maxId = qMax(m_maxId, task->ID);
         m_names.insert(task->Name.trimmed());
@@ -421,7 +425,7 @@ void XLSDataEngine::readTaskField(TLTaskInfo *task, int key, const QString &text
     switch (key) {
     case 0: {
         const double id = numberOf(text, 0);
-        task->ID = (id >= 1 && id < double(UINT_MAX)) ? unsigned(id) : 0u;
+        task->ID = (id >= 1 && id <= double(TLTaskInfo::MaxID)) ? unsigned(id) : 0u;
         break;
     }
     case 1:

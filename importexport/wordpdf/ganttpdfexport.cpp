@@ -5,6 +5,7 @@
 #include "model/rowcolumndata.h"
 #include "model/tltaskinfo.h"
 #include "model/translatetext.h"
+#include "tlallocationprobe.h"
 #include "tlversion.h"
 #include "wordpdf/ganttpdfexport_p.h"
 
@@ -16,6 +17,7 @@
 #include <cairo-pdf.h>
 #include <climits>
 #include <cmath>
+#include <new>
 
 namespace {
 
@@ -25,9 +27,14 @@ const int kColumnOrder[] = { 0, 1, 2, 3, 12, 13, 14, 15, 20, 21, 4, 5, 6, 7, 8, 
 cairo_status_t writeToSaveFile(void *closure, const unsigned char *data, unsigned int length)
 {
     auto *file = static_cast<QSaveFile *>(closure);
-    return file->write(reinterpret_cast<const char *>(data), qint64(length)) == qint64(length)
-        ? CAIRO_STATUS_SUCCESS
-        : CAIRO_STATUS_WRITE_ERROR;
+    // Called from inside cairo: a failure must come back as a status, never as an exception.
+    try {
+        return file->write(reinterpret_cast<const char *>(data), qint64(length)) == qint64(length)
+            ? CAIRO_STATUS_SUCCESS
+            : CAIRO_STATUS_WRITE_ERROR;
+    } catch (const std::bad_alloc &) {
+        return CAIRO_STATUS_NO_MEMORY;
+    }
 }
 
 QString firstFamilyOf(QFontDatabase::WritingSystem system)
@@ -186,12 +193,28 @@ bool GanttPdfExport::exportGannt(const QString &path)
 {
     if (!m_doc || m_surface)
         return false;
-    initExport();
+    m_outOfMemory = false;
     // The page goes to a temporary file beside the target, which replaces the target
     // only once cairo has finished the file without error.
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    // Memory that runs out while the page is drawn fails the export, not the program: the
+    // surface goes before the file it writes into, and the file is discarded.
+    try {
+        initExport();
+        if (!file.open(QIODevice::WriteOnly))
+            return false;
+        TLAllocationProbe::pass("export.pdf");
+        return writePage(file);
+    } catch (const std::bad_alloc &) {
+        releaseSurface();
+        file.cancelWriting();
+        m_outOfMemory = true;
         return false;
+    }
+}
+
+bool GanttPdfExport::writePage(QSaveFile &file)
+{
     m_surface = cairo_pdf_surface_create_for_stream(writeToSaveFile, &file, m_pageWidth, m_pageHeight);
     if (cairo_surface_status(m_surface) != CAIRO_STATUS_SUCCESS) {
         releaseSurface();

@@ -13,6 +13,7 @@
 
 class QColor;
 class QImage;
+class QSaveFile;
 class TLDocument;
 class TLTaskInfo;
 typedef struct _cairo cairo_t;
@@ -33,6 +34,8 @@ public:
     // False without a document, when the file cannot be written or when drawing
     // failed; the file at `path` is then left as it was. On true the file is complete.
     bool exportGannt(const QString &path);
+    // Whether the last export failed because memory ran out.
+    bool ranOutOfMemory() const { return m_outOfMemory; }
     bool initExport();
     void exportGanntPage();
     void initTaskSize();
@@ -159,8 +162,11 @@ private:
     int *widthSlot(int columnId);
     void drawBracket(const QPointF &topLeft, double width, double progressWidth, const QColor &body);
     void releaseSurface();
+    // The page drawn into the open save file, which it commits when all went well.
+    bool writePage(QSaveFile &file);
 
     QHash<QString, QString> m_resolvedFamilies;
+    bool m_outOfMemory = false;
 };
 
 #endif

@@ -3,12 +3,15 @@
 #include "common/partxml_p.h"
 #include "document/tldocument.h"
 #include "format/dataformat.h"
+#include "tlallocationprobe.h"
 #include "tltemporarydir.h"
 #include "tlzip.h"
 #include "xmlparser.h"
 
 #include <QDir>
 #include <QFile>
+
+#include <new>
 
 using namespace PartXml;
 
@@ -391,7 +394,8 @@ void WordDataBase::createEndnotes()
 
 void WordDataBase::createFooter1() { }
 
-bool WordDataBase::exportPackage(TLDocument *doc, const QString &docxPath, bool resources, const QDateTime &exportTime)
+bool WordDataBase::exportPackage(
+    TLDocument *doc, const QString &docxPath, bool resources, const QDateTime &exportTime, bool *outOfMemory)
 {
     if (!doc || docxPath.isEmpty())
         return false;
@@ -400,8 +404,17 @@ bool WordDataBase::exportPackage(TLDocument *doc, const QString &docxPath, bool 
     if (folder.isEmpty())
         return false;
     folder.chop(1); // the exporter adds its own separator
-    WordDataBase exporter(doc);
-    exporter.setExportTime(exportTime);
-    const bool written = resources ? exporter.exportResourWord(folder) : exporter.exportWord(folder);
-    return written && TLZip::zip(docxPath, QDir(folder));
+    // Memory that runs out while the parts are made fails the export, not the program: the
+    // parts lie in the work folder, which goes with it, and the target is not yet touched.
+    try {
+        WordDataBase exporter(doc);
+        exporter.setExportTime(exportTime);
+        const bool written = resources ? exporter.exportResourWord(folder) : exporter.exportWord(folder);
+        TLAllocationProbe::pass("export.word");
+        return written && TLZip::zip(docxPath, QDir(folder));
+    } catch (const std::bad_alloc &) {
+        if (outOfMemory)
+            *outOfMemory = true;
+        return false;
+    }
 }

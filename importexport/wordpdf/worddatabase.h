@@ -61,8 +61,9 @@ public:
 
     // The whole export: the parts into a private temporary folder, packed into
     // `docxPath`. A file already there is replaced only by a complete package.
-    static bool exportPackage(
-        TLDocument *doc, const QString &docxPath, bool resources, const QDateTime &exportTime = QDateTime());
+    // `outOfMemory`, when given, is set when the export failed because memory ran out.
+    static bool exportPackage(TLDocument *doc, const QString &docxPath, bool resources,
+        const QDateTime &exportTime = QDateTime(), bool *outOfMemory = nullptr);
 
     static QStringList s_xmlNameList;
 

@@ -7,6 +7,7 @@
 
 #include "document/tldocument.h"
 #include "filesizelimit.h"
+#include "tlallocationprobe.h"
 #include "wordpdf/ganttpdfexport.h"
 #include "wordpdf/worddatabase.h"
 
@@ -32,6 +33,8 @@ private slots:
     void failedWriteKeepsTheOldFile();
     void writeProtectedTargetIsRefused_data();
     void writeProtectedTargetIsRefused();
+    void memoryRunningOutKeepsTheOldFile_data();
+    void memoryRunningOutKeepsTheOldFile();
 
 private:
     void addWriters();
@@ -63,25 +66,27 @@ void TestWriterFailures::addWriters()
 {
     QTest::addColumn<QString>("suffix");
     QTest::addColumn<Writer>("writer");
+    // Where the writer passes while it makes the file, for a failed allocation there.
+    QTest::addColumn<QByteArray>("point");
     QTest::newRow(".tlpx") << ".tlpx" << Writer([](TLDocument *doc, const QString &path) {
         return doc->saveTo(path, false, true);
-    });
+    }) << QByteArray("save.package");
     QTest::newRow(".xml") << ".xml" << Writer([](TLDocument *doc, const QString &path) {
         return doc->saveXml(path, false, true);
-    });
+    }) << QByteArray("save.projectXml");
     QTest::newRow(".xls") << ".xls" << Writer([](TLDocument *doc, const QString &path) {
         return OfficeExport::writeWorkbook(doc, path, false);
-    });
+    }) << QByteArray("export.workbook");
     QTest::newRow(".xlsx") << ".xlsx" << Writer([](TLDocument *doc, const QString &path) {
         return OfficeExport::writeWorkbook(doc, path, true);
-    });
+    }) << QByteArray("export.workbook");
     QTest::newRow(".docx") << ".docx" << Writer([](TLDocument *doc, const QString &path) {
         return WordDataBase::exportPackage(doc, path, false);
-    });
+    }) << QByteArray("export.word");
     QTest::newRow("PDF") << ".pdf" << Writer([](TLDocument *doc, const QString &path) {
         GanttPdfExport pdf(doc);
         return pdf.exportGannt(path);
-    });
+    }) << QByteArray("export.pdf");
 }
 
 QString TestWriterFailures::oldFile(const QString &name) const
@@ -146,6 +151,29 @@ void TestWriterFailures::writeProtectedTargetIsRefused()
     QCOMPARE(bytesOf(path), m_oldBytes);
     QVERIFY(!(QFile::permissions(path) & (QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther)));
     QCOMPARE(folderEntries(), before);
+}
+
+void TestWriterFailures::memoryRunningOutKeepsTheOldFile_data() { addWriters(); }
+
+// Memory that runs out half-way through a save or an export fails that write, not the
+// program: the old file stays byte for byte, nothing is left beside it, and the next write
+// goes through. Before, the failure left every writer uncaught.
+void TestWriterFailures::memoryRunningOutKeepsTheOldFile()
+{
+    QFETCH(QString, suffix);
+    QFETCH(Writer, writer);
+    QFETCH(QByteArray, point);
+    const QString path = oldFile(QLatin1String("plan") + suffix);
+    QVERIFY(!path.isEmpty());
+    const QStringList before = folderEntries();
+    TLAllocationProbe::failAt(point.constData());
+    const bool written = writer(m_doc.get(), path);
+    TLAllocationProbe::failAt(nullptr);
+    QVERIFY(!written);
+    QCOMPARE(bytesOf(path), m_oldBytes);
+    QCOMPARE(folderEntries(), before);
+    QVERIFY(writer(m_doc.get(), path));
+    QVERIFY(bytesOf(path) != m_oldBytes);
 }
 
 QTEST_MAIN(TestWriterFailures)

@@ -7,8 +7,10 @@
 #include "testsupport/tlprojectgenerator.h"
 #include "tlversion.h"
 
+#include <QClipboard>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMimeData>
 #include <QtTest>
 
 using namespace ViewDriver;
@@ -72,6 +74,7 @@ private slots:
     void ctrlHomeAndEndGoToTheEnds();
     void tabNeverAddsSubTask();
     void clipboard();
+    void refusedPasteSaysWhy();
     void resourceToggles();
     void hideColumn();
 };
@@ -600,6 +603,32 @@ void TestGridCommands::clipboard()
         QApplication::sendEvent(h.grid.get(), &release);
     }
     QCOMPARE(h.host.m_clipboardCalls, QStringLiteral("xcv"));
+}
+
+// A flood of empty tasks well under the clipboard's size bound is refused before it is read,
+// with the reason, and leaves no step and no modified mark; before, it froze the window and
+// could end the program.
+void TestGridCommands::refusedPasteSaysWhy()
+{
+    GridHarness h(QString::fromLatin1(plan));
+    h.doc()->m_modified = false;
+    const QByteArray before = ProjectFixture::snapshot(*h.doc());
+    QByteArray data("<Clipboard><TaskList>");
+    for (int i = 0; i <= ClipbdManager::MaxPasteTasks; ++i)
+        data += "<Task/>";
+    data += "</TaskList></Clipboard>";
+    auto *mime = new QMimeData;
+    mime->setData(ClipbdManager::s_mimeType, data);
+    QGuiApplication::clipboard()->setMimeData(mime);
+    h.grid->updataItem(2, 1, false);
+    DialogSeam::queueButton(QStringLiteral("OK"));
+    h.grid->paste();
+    QCOMPARE(DialogSeam::messageTexts().size(), 1);
+    QVERIFY2(DialogSeam::messageTexts().first().contains(QStringLiteral("200,000")),
+        qPrintable(DialogSeam::messageTexts().first()));
+    QCOMPARE(ProjectFixture::snapshot(*h.doc()), before);
+    QVERIFY(undoNames(h.doc()).isEmpty());
+    QVERIFY(!h.doc()->m_modified);
 }
 
 void TestGridCommands::resourceToggles()

@@ -1960,8 +1960,12 @@ void TestDocuments::hostilePasteLeavesEveryDocument()
     QGuiApplication::clipboard()->setMimeData(mime);
     QElapsedTimer clock;
     clock.start();
+    DialogSeam::queueButton(QStringLiteral("OK"));
     window.pasteSlot();
     QVERIFY2(clock.elapsed() < 5000, qPrintable(QString::number(clock.elapsed())));
+    // The refusal says so.
+    QCOMPARE(
+        DialogSeam::messageTexts(), QStringList { QStringLiteral("The tasks on the clipboard could not be read.") });
 
     QCOMPARE(MainWindow::m_documents.size(), 2);
     QCOMPARE(window.currentDocument(), first);

@@ -10,6 +10,7 @@
 #include "filesizelimit.h"
 #include "fulldisk.h"
 #include "model/tltaskinfo.h"
+#include "tlallocationprobe.h"
 #include "tlfilepathmanager.h"
 #include "xmlparser.h"
 
@@ -32,6 +33,7 @@ private slots:
     void failedAutosaveKeepsTheOldCopy();
     void failedExportNamesItsReason_data();
     void failedExportNamesItsReason();
+    void deepOutlineAsProjectXmlSaysWhy();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -57,6 +59,7 @@ void TestSaveReasons::cleanup()
 {
     TLDocument::setMaxDocumentPartSize(0);
     XmlParser::setMaxTokenBytes(0);
+    TLAllocationProbe::failAt(nullptr);
     QFile::setPermissions(m_dir->path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     QVERIFY2(DialogSeam::unanswered().isEmpty(), qPrintable(DialogSeam::unanswered().join(QLatin1Char('|'))));
 }
@@ -90,6 +93,11 @@ void TestSaveReasons::failedSaveNamesItsReason_data()
         << "textTooLong"
         << "Save failed. A text in the project (a task's notes, say) is longer than a file may hold: at most 4 KB."
         << 0;
+    // Memory that runs out half-way through a save fails that save, not the program.
+    QTest::newRow("out of memory") << "outOfMemory"
+                                   << "Save failed. There was not enough memory to write the file. Nothing was "
+                                      "written, and the file that was there is as it was."
+                                   << 0;
 }
 
 void TestSaveReasons::failedSaveNamesItsReason()
@@ -122,6 +130,8 @@ void TestSaveReasons::failedSaveNamesItsReason()
         QVERIFY(QFile::setPermissions(m_dir->path(), QFile::ReadOwner | QFile::ExeOwner));
     if (failure == QLatin1String("tooLarge"))
         TLDocument::setMaxDocumentPartSize(1024);
+    if (failure == QLatin1String("outOfMemory"))
+        TLAllocationProbe::failAt("save.package");
     if (failure == QLatin1String("textTooLong")) {
         XmlParser::setMaxTokenBytes(4096);
         doc->getTaskInfoAt(0)->Notes = QString(5000, QLatin1Char('n'));
@@ -156,7 +166,7 @@ void TestSaveReasons::failedSaveNamesItsReason()
     // at the file itself.
     QCOMPARE(DialogSeam::messageTexts().size(), 1);
     const QStringList lines = DialogSeam::messageTexts().first().split(QLatin1Char('\n'));
-    if (failure == QLatin1String("textTooLong")) {
+    if (failure == QLatin1String("textTooLong") || failure == QLatin1String("outOfMemory")) {
         QCOMPARE(lines, QStringList { reason });
     } else if (failure == QLatin1String("tooLarge")) {
         QCOMPARE(lines.size(), 1);
@@ -280,6 +290,50 @@ void TestSaveReasons::failedExportNamesItsReason()
     QCOMPARE(DialogSeam::messageTexts().first().split(QLatin1Char('\n')),
         QStringList({ text.arg(QDir::toNativeSeparators(path)), qt_error_string(error) }));
     QVERIFY(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot).isEmpty());
+}
+
+// An outline deeper than Project XML is written for is refused with the depth and the way out,
+// before anything is written; before, the save built every task's outline number and ran out
+// of memory on deep outlines, ending the program.
+void TestSaveReasons::deepOutlineAsProjectXmlSaysWhy()
+{
+    const int depth = TLDocument::MaxProjectXmlOutlineLevel + 1;
+    QByteArray tasks;
+    for (int level = 1; level <= depth; ++level) {
+        tasks += QStringLiteral("<Task><UID>%1</UID><ID>%1</ID><Name>T%1</Name><OutlineLevel>%1</OutlineLevel>"
+                                "<Start>2026-03-02T08:00:00</Start><Finish>2026-03-02T17:00:00</Finish></Task>")
+                     .arg(level)
+                     .toUtf8();
+    }
+    const QByteArray bytes = "<?xml version=\"1.0\"?><Project xmlns=\"http://schemas.microsoft.com/project\">"
+                             "<Name>P</Name><Tasks>"
+        + tasks + "</Tasks></Project>";
+    const QString path = m_dir->filePath(QStringLiteral("deep.xml"));
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+    MainWindow window;
+    window.resize(1200, 700);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QVERIFY(window.openFile(path));
+    TLDocument *doc = window.currentDocument();
+    QCOMPARE(doc->deepestOutlineLevel(), depth);
+    doc->m_modified = true;
+    window.updateUIBtnStatus(1022);
+    DialogSeam::queueAnswer(QMessageBox::Ok);
+    QTest::keySequence(&window, QKeySequence(QKeySequence::Save));
+    QCOMPARE(DialogSeam::messageTexts(),
+        QStringList { QStringLiteral("Save failed. The outline is 101 levels deep, and Microsoft Project XML is "
+                                     "written for at most 100 levels. Outdent the deepest tasks, or save the "
+                                     "project as a Tavloplan package (.tlpx).") });
+    QVERIFY(doc->m_modified);
+    QFile kept(path);
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), bytes);
 }
 
 QTEST_MAIN(TestSaveReasons)
