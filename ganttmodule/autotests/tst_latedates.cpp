@@ -656,11 +656,9 @@ void TestLateDates::fullReschedule()
     TLTaskInfo *b = addTask(doc, 2, 9, summary); // five working days over a weekend
     link(a, b);
     a->Percent = 1.0;
-    // Costs of their assignments: a task without any has none.
-    assign(a, QStringLiteral("Ann"));
-    assign(b, QStringLiteral("Bob"));
-    a->Cost = 30;
-    b->Cost = 12;
+    // Costs of their assignments, $30 for A's 16 hours and $12 for B's 40.
+    assign(a, QStringLiteral("Ann"), 0, 30.0 / 16.0);
+    assign(b, QStringLiteral("Bob"), 0, 12.0 / 40.0);
     doc.rescheduleAll();
     QCOMPARE(summary->Start, day(0));
     QCOMPARE(summary->Finish, day(9));

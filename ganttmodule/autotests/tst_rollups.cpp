@@ -341,8 +341,8 @@ void TestRollups::deepOutlineRollsUpInOnePass()
     TLTaskInfo *parent = nullptr;
     for (int i = 0; i < 8000; ++i)
         parent = addTask(doc, 0, 2, parent);
-    parent->Cost = 7.0;
-    assign(parent, QStringLiteral("Ann"));
+    // Two days of 8 hours: $7 of work.
+    assign(parent, QStringLiteral("Ann"), 0, 7.0 / 16.0);
     TimeBudget::CpuTimer timer;
     timer.start();
     doc.rescheduleAll();

@@ -217,6 +217,9 @@ public:
     double resourceCost(TLDocumentBase *doc, const Resource *a) const;
     double resourceWork(TLDocumentBase *doc, const Resource *a) const;
     void updateCostAndWork(TLDocumentBase *doc);
+    // A task without sub-tasks: its cost and work counted from its assignments where it
+    // lies (elapsed units count the working days under them), nothing else touched.
+    void countOwnCostAndWork(TLDocumentBase *doc);
     void updateRemainCost(TLDocumentBase *doc);
     // The remaining cost of a task without sub-tasks, from its own cost and resources.
     double ownRemainingCost() const;
