@@ -292,9 +292,11 @@ void TaskPage::treeItemChanged(QTreeWidgetItem *changedItem, int column)
     if ((column == 1 || column == 2) && item->m_itemKind == s_resourceRow) {
         const QSignalBlocker quiet(m_resourceTree);
         const double typed = DataFormat::numberStringFromString(item->text(column), 1).toDouble();
-        if (!TLTaskEdits::setAssignmentValue(doc, task, name,
-                column == 2 ? TLTaskEdits::AssignmentValue::Work : TLTaskEdits::AssignmentValue::Units, typed,
-                m_durationSpin->value()))
+        // A value typed again records nothing, but the row still shows it as stored.
+        TLTaskEdits::setAssignmentValue(doc, task, name,
+            column == 2 ? TLTaskEdits::AssignmentValue::Work : TLTaskEdits::AssignmentValue::Units, typed,
+            m_durationSpin->value());
+        if (!task->getResourceByName(name))
             return; // no assignment can be made for this name
         updateItemText(doc, task->getResourceByName(name), item);
         item->setCheckState(0, Qt::Checked);

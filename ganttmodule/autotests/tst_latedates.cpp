@@ -66,7 +66,8 @@ LateValues literalLateDates(TLDocument *doc, const TLTaskInfo *task, unsigned in
     const QString unitName = QLatin1Char(' ') + TLDocument::getNameByMinorUnit(u, false);
     v.earlySlack = DataFormat::formatNumber(task->Percent != 0.0 ? 0.0 : startSlack, 3, 2, 1) + unitName;
     v.lateSlack = DataFormat::formatNumber(finishSlack, 3, 2, 1) + unitName;
-    v.critical = finishSlack == 0.0;
+    // Critical: no slack as the day scale shows it, at whatever scale.
+    v.critical = doc->getDurationValue(task->Finish, v.lateFinish, TLTaskInfo::Day, true) == 0.0;
     return v;
 }
 
@@ -111,6 +112,8 @@ private slots:
     void singleTask();
     void twoUnlinkedTasks_data();
     void twoUnlinkedTasks();
+    void criticalAtEveryScale_data();
+    void criticalAtEveryScale();
     void chainFollowsLongestTail();
     void startedTaskHasNoStartSlack();
     void missingSuccessors();
@@ -176,6 +179,38 @@ void TestLateDates::twoUnlinkedTasks()
     QVERIFY(!a->CriticalPath);
     QVERIFY(b->CriticalPath);
     QCOMPARE(b->LateStart, b->Start);
+}
+
+void TestLateDates::criticalAtEveryScale_data()
+{
+    QTest::addColumn<int>("majorUnit");
+    QTest::addColumn<int>("minorUnit");
+    QTest::addColumn<QString>("slack");
+    QTest::newRow("day scale") << 3 << 0 << QStringLiteral("0 d");
+    QTest::newRow("month scale") << 0 << 2 << QStringLiteral("0 d");
+    QTest::newRow("hour scale") << 3 << 1 << QStringLiteral("0.2 h");
+    QTest::newRow("minute scale") << 4 << 1 << QStringLiteral("10 min");
+}
+
+// A (1 d) and B, ending ten working minutes before A: the slack B shows follows the scale,
+// but whether B is critical is a fact of the plan, the same at every scale (a zoom, or
+// the automatic fit after a refresh or a reopen, changes no flag). The day scale's reading
+// stands: less than a twentieth of a working day is none.
+void TestLateDates::criticalAtEveryScale()
+{
+    QFETCH(int, majorUnit);
+    QFETCH(int, minorUnit);
+    QFETCH(QString, slack);
+    TLDocument doc;
+    doc.m_majorUnit = majorUnit;
+    doc.m_minorUnit = minorUnit;
+    TLTaskInfo *a = addTask(doc, 0, 1);
+    TLTaskInfo *b = addTask(doc, 0, 1);
+    b->Finish = TLTaskInfo::backwardsDateTime(&doc, b->Start, 470.0, TLTaskInfo::Minute);
+    doc.updateAllTaskEarlyLate();
+    QCOMPARE(b->LateSlack, slack);
+    QVERIFY(a->CriticalPath);
+    QVERIFY(b->CriticalPath);
 }
 
 void TestLateDates::chainFollowsLongestTail()
@@ -656,11 +691,9 @@ void TestLateDates::fullReschedule()
     TLTaskInfo *b = addTask(doc, 2, 9, summary); // five working days over a weekend
     link(a, b);
     a->Percent = 1.0;
-    // Costs of their assignments: a task without any has none.
-    assign(a, QStringLiteral("Ann"));
-    assign(b, QStringLiteral("Bob"));
-    a->Cost = 30;
-    b->Cost = 12;
+    // Costs of their assignments, $30 for A's 16 hours and $12 for B's 40.
+    assign(a, QStringLiteral("Ann"), 0, 30.0 / 16.0);
+    assign(b, QStringLiteral("Bob"), 0, 12.0 / 40.0);
     doc.rescheduleAll();
     QCOMPARE(summary->Start, day(0));
     QCOMPARE(summary->Finish, day(9));

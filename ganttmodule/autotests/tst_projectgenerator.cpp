@@ -1,6 +1,9 @@
 // The generated projects that benchmarks and fuzz seeds rely on must be sound projects.
+#include "testsupport/tleditcheck.h"
 #include "testsupport/tlprojectgenerator.h"
 
+#include "document/taskedits.h"
+#include "model/resource.h"
 #include "model/resourceinfo.h"
 #include "model/resourceinfodata.h"
 
@@ -23,6 +26,7 @@ private slots:
     void assignedResourcesAreOnTheSheet_data();
     void assignedResourcesAreOnTheSheet();
     void packageOpensWithItsRollUps();
+    void assignmentWorkIsTheProgramsOwn();
 
 private:
     static QString describe(const TLDocument &doc);
@@ -365,6 +369,41 @@ void TestProjectGenerator::packageOpensWithItsRollUps()
     opened.rollUpAll();
     opened.updateAllSummaryPercent();
     QCOMPARE(rollUps(opened), asOpened);
+}
+
+// Each assignment holds the work the program gives an assignment of its task's duration:
+// a task of n days at full units shows 8n hours of work, and the first duration edit of a
+// task changes its cost by the days it adds and no more.
+void TestProjectGenerator::assignmentWorkIsTheProgramsOwn()
+{
+    const auto generate = [](TLDocument &doc) {
+        TLEditCheck::generate(doc, 5, 40, true);
+        TLProjectGenerator::rollUp(doc);
+    };
+    TLDocument plan;
+    generate(plan);
+    int checked = 0;
+    for (int pos = 0; pos < plan.taskCount(); ++pos) {
+        const TLTaskInfo *generated = plan.getTaskInfoAt(pos);
+        if (generated->isParent() || generated->ResourceList.isEmpty())
+            continue;
+        TLDocument doc;
+        generate(doc);
+        TLTaskInfo *task = doc.getTaskInfoAt(pos);
+        const QByteArray name = task->Name.toUtf8();
+        const double days = TLTaskInfo::getDurValueByTaskInfo(&doc, task);
+        double units = 0.0;
+        for (const Resource *a : task->ResourceList)
+            units += a->Percent;
+        QVERIFY2(days >= 1.0, name.constData());
+        QVERIFY2(qFuzzyCompare(task->transforHourWork(&doc, task->Work), days * 8.0 * units), name.constData());
+        const double costOfADay = task->Cost / days;
+        QVERIFY2(costOfADay > 0.0, name.constData());
+        QVERIFY(TLTaskEdits::setDuration(&doc, task, days + 1.0) & TLChange::Dates);
+        QVERIFY2(qFuzzyCompare(task->Cost, costOfADay * (days + 1.0)), name.constData());
+        ++checked;
+    }
+    QVERIFY(checked >= 5);
 }
 
 QTEST_MAIN(TestProjectGenerator)

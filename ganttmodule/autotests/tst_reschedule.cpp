@@ -48,6 +48,11 @@ void TestReschedule::sameAsPlainRefreshes()
     TLWorkdayIndex::s_literalWalks = true;
     plain.m_taskCollection->updateTaskCollection();
     TLWorkdayIndex::s_literalWalks = false;
+    // Each task without sub-tasks counts its cost and work from its assignments where it lies.
+    for (TLTaskInfo *task : plain.taskList()) {
+        if (!task->isParent())
+            task->countOwnCostAndWork(&plain);
+    }
     plain.basisSubUpdateFromSomeColumn();
     plain.updateCostCompletCostWork();
     plain.updateResourcesName();

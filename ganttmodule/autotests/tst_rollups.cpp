@@ -70,6 +70,7 @@ private slots:
     void percentComplete();
     void percentUpTheOutline();
     void percentMovesCompletedWidth();
+    void percentWeighsWorkingTime();
     void allSummariesAsByWalks();
     void costsAndNamesAsByWalks_data();
     void costsAndNamesAsByWalks();
@@ -175,6 +176,43 @@ void TestRollups::percentMovesCompletedWidth()
     b->updateParentPercent(&doc);
     QCOMPARE(summary->FirstWidth, 0.0);
     QCOMPARE(top->FirstWidth, 0.0);
+}
+
+void TestRollups::percentWeighsWorkingTime()
+{
+    // S { 2 d done, 5 d half done, 3 h not begun }: 4.5 of 7.375 working days are done,
+    // whatever unit each sub-task shows. Every route that rolls progress up agrees: a
+    // progress edit, the full recompute and the package saved and opened again.
+    const double done = 4.5 / 7.375;
+    TLDocument doc;
+    doc.m_autoZoom = false;
+    TLTaskInfo *s = addTask(doc, 0, 7);
+    TLTaskInfo *a = addTask(doc, 0, 2, s);
+    TLTaskInfo *b = addTask(doc, 0, 7, s);
+    TLTaskInfo *c = addTask(doc, 0, 1, s, TLTaskInfo::Hour);
+    for (int i = 0; i < doc.taskCount(); ++i)
+        doc.m_rowColumn->m_rowHeights.append(24.0);
+    doc.invalidateRows();
+    doc.rescheduleAll();
+    QVERIFY(TLTaskEdits::setDuration(&doc, c, 3.0) != 0);
+    QCOMPARE(TLTaskInfo::getDurValueByTaskInfo(&doc, c), 3.0);
+    QCOMPARE(TLTaskInfo::getDurValueByTaskInfo(&doc, b), 5.0);
+    QVERIFY(TLTaskEdits::setProgress(&doc, { a }, 1.0) != 0);
+    QVERIFY(TLTaskEdits::setProgress(&doc, { b }, 0.5) != 0);
+    QVERIFY(qFuzzyCompare(s->Percent, done));
+
+    s->Percent = 0.0;
+    doc.rescheduleAll();
+    QVERIFY(qFuzzyCompare(s->Percent, done));
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("progress.tlpx"));
+    QVERIFY(doc.saveToTLGT(path, true, false));
+    TLDocument reopened;
+    QVERIFY(reopened.loadFromTLGT(path));
+    QVERIFY(qFuzzyCompare(reopened.getTaskInfoByID(s->ID)->Percent, done));
+    reopened.rescheduleAll();
+    QVERIFY(qFuzzyCompare(reopened.getTaskInfoByID(s->ID)->Percent, done));
 }
 
 void TestRollups::allSummariesAsByWalks()
@@ -303,8 +341,8 @@ void TestRollups::deepOutlineRollsUpInOnePass()
     TLTaskInfo *parent = nullptr;
     for (int i = 0; i < 8000; ++i)
         parent = addTask(doc, 0, 2, parent);
-    parent->Cost = 7.0;
-    assign(parent, QStringLiteral("Ann"));
+    // Two days of 8 hours: $7 of work.
+    assign(parent, QStringLiteral("Ann"), 0, 7.0 / 16.0);
     TimeBudget::CpuTimer timer;
     timer.start();
     doc.rescheduleAll();

@@ -6,6 +6,8 @@
 #include "document/actionmanager.h"
 #include "document/taskaction.h"
 #include "document/taskedits.h"
+#include "model/resource.h"
+#include "model/tlcalendar.h"
 
 #include <QtTest>
 
@@ -141,6 +143,7 @@ private slots:
     void randomEditsKeepPromises_data();
     void randomEditsKeepPromises();
     void assignmentsRollUpAsARecompute();
+    void pushedTaskCostsWhereItLies();
 };
 
 void TestTaskEdits::initTestCase()
@@ -574,6 +577,56 @@ void TestTaskEdits::assignmentsRollUpAsARecompute()
             qPrintable(QStringLiteral("seed %1 edit %2 (%3): %4").arg(seed).arg(r.at).arg(r.edit, r.fault)));
         QVERIFY(r.steps > 10);
     }
+}
+
+// S {T: a month from Tuesday 9 January, Ann at $10 an hour} after P (Monday 8, 1 d); Friday
+// 9 February off. T's month holds 22 working days: $1,760. P stretched to 3 days pushes T to
+// Thursday 11 January, and its month over the holiday holds 21: $1,680, as T typed to start
+// there costs, in S's sum too, and as the full recompute keeps it.
+void TestTaskEdits::pushedTaskCostsWhereItLies()
+{
+    const auto plan = [](TLDocument &doc) {
+        doc.m_autoZoom = false;
+        auto *holiday = new TLCalendar;
+        holiday->CdExceptionName = QStringLiteral("Holiday");
+        holiday->CdStartDate = holiday->CdFinishDate = QDate(2024, 2, 9);
+        holiday->CdIsException = true;
+        holiday->CdIsWork = false;
+        doc.m_calendars.append(holiday);
+        doc.calendarsChanged();
+        TLTaskInfo *p = addTask(doc, 1, day(8), day(9));
+        addTask(doc, 2, day(9), day(39));
+        TLTaskInfo *t = addTask(doc, 3, day(9), day(39), 2);
+        t->DurationUnits = TLTaskInfo::Month;
+        t->DurationSecs = TLTaskInfo::durationSecs(&doc, t->Start, t->Finish, t->DurationUnits);
+        auto *ann = new Resource;
+        ann->Name = QStringLiteral("Ann");
+        ann->Cost = 10.0;
+        ann->WorkSecs = t->DurationSecs;
+        t->ResourceList.append(ann);
+        link(p, t);
+        t->updateCostAndWork(&doc);
+        doc.rescheduleAll();
+    };
+    TLDocument pushed;
+    plan(pushed);
+    TLTaskInfo *t = pushed.getTaskInfoByID(3);
+    QCOMPARE(t->Cost, 1760.0);
+    QVERIFY(TLTaskEdits::setDuration(&pushed, pushed.getTaskInfoByID(1), 3.0) & TLChange::Dates);
+    QCOMPARE(t->Start, day(11));
+
+    TLDocument placed;
+    plan(placed);
+    placed.getTaskInfoByID(1)->Depends.clear();
+    placed.getTaskInfoByID(3)->Predecessors.clear();
+    QVERIFY(TLTaskEdits::setStart(&placed, placed.getTaskInfoByID(3), clock(11)) & TLChange::Dates);
+    QCOMPARE(placed.getTaskInfoByID(3)->Cost, 1680.0);
+
+    QCOMPARE(t->Cost, 1680.0);
+    QCOMPARE(pushed.getTaskInfoByID(2)->Cost, 1680.0);
+    const QString edited = TLEditCheck::state(pushed);
+    pushed.rescheduleAll();
+    QCOMPARE(TLEditCheck::state(pushed), edited);
 }
 
 QTEST_MAIN(TestTaskEdits)

@@ -32,6 +32,7 @@ private slots:
     void stretchBeforeStart_data();
     void stretchBeforeStart();
     void stretchUpdatesWork();
+    void stretchSnappingBackKeepsWork();
     void chainFollowsStretch();
     void linkSettings_data();
     void linkSettings();
@@ -238,6 +239,27 @@ void TestTaskMove::stretchUpdatesWork()
     QCOMPARE(material->WorkSecs, 0u);
     // The task's work follows, in its own unit.
     QCOMPARE(t->Work, 2.0);
+}
+
+void TestTaskMove::stretchSnappingBackKeepsWork()
+{
+    // Monday to Friday, with work that is not its units over the span (as a file may bring
+    // it): dragged to Sunday noon, the end snaps back to Friday's, and nothing changes.
+    TLDocument doc;
+    TLTaskInfo *t = addTask(doc, 1, day(8), day(13));
+    auto *worker = new Resource;
+    worker->Percent = 0.5;
+    worker->WorkSecs = 3u * 86400u;
+    worker->Cost = 10.0;
+    t->ResourceList = { worker };
+    t->updateCostAndWork(&doc);
+    const double cost = t->Cost;
+    QVERIFY(cost > 0.0);
+    prepare(doc);
+    t->stretch(&doc, x(doc, day(14, 12)), true);
+    QCOMPARE(text(t->Finish), text(day(13)));
+    QCOMPARE(worker->WorkSecs, 3u * 86400u);
+    QCOMPARE(t->Cost, cost);
 }
 
 void TestTaskMove::chainFollowsStretch()

@@ -105,6 +105,18 @@ private:
     int m_unitWidth;
 };
 
+// The tasks an outline edit placed or moved count their cost and work again where they now
+// lie, before the summaries sum them: an elapsed unit counts the working days under it.
+void countCostsWhereTheyLie(TLDocument *doc, const QList<TLTaskInfo *> &moved)
+{
+    for (TLTaskInfo *task : moved) {
+        if (!task || task->isParent() || task->ResourceList.isEmpty())
+            continue;
+        task->countOwnCostAndWork(doc);
+        task->RemainingCost = task->ownRemainingCost();
+    }
+}
+
 bool unlinkTasks(TLTaskInfo *pred, TLTaskInfo *succ)
 {
     if (!pred->Depends.contains(succ->ID) && !succ->Predecessors.contains(pred->ID))
@@ -540,6 +552,7 @@ unsigned int TLTaskEdits::afterOutline(TLDocument *doc, const QList<TLTaskInfo *
         dropped = doc->m_taskCollection->dropOutlineLoops(entered);
         moved += doc->m_taskCollection->settleOutline(entered, around + placed);
     }
+    countCostsWhereTheyLie(doc, moved);
     // A summary the edit left without sub-tasks holds no assignments: it keeps no cost or
     // work of the tasks it lost, and counts its own remaining cost again before the
     // summaries above sum it.
@@ -571,6 +584,7 @@ unsigned int TLTaskEdits::afterOutline(TLDocument *doc, const QList<TLTaskInfo *
         moved += c->settleOutline(placed, {});
         c->updateOptionTaskTime();
     }
+    countCostsWhereTheyLie(doc, moved);
     doc->basisSubUpdateFromSomeColumn();
     // Whichever summaries the edit reached take their progress again.
     doc->updateAllSummaryPercent();

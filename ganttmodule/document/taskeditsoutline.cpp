@@ -326,6 +326,10 @@ unsigned int TLTaskEdits::moveRows(TLDocument *doc, const QList<int> &rows, bool
         return TLChange::None;
     TLUndoStep step(doc, up ? UndoName::MoveUp : UndoName::MoveDown, UndoKind::AllTasks);
     step.saveAllTasks();
+    // Rows are moved one after another, and a later move can put back what an earlier one
+    // moved (a summary and its own sub-task selected together): the order is compared at
+    // the end, not the moves counted.
+    const QList<TLTaskInfo *> order = doc->taskList();
     QList<int> to;
     if (up) {
         for (int row : rows) {
@@ -340,10 +344,10 @@ unsigned int TLTaskEdits::moveRows(TLDocument *doc, const QList<int> &rows, bool
                 to.prepend(r);
         }
     }
+    if (to.isEmpty() || doc->taskList() == order)
+        return TLChange::None;
     if (moved)
         *moved = to;
-    if (to.isEmpty())
-        return TLChange::None;
     // A summary lists the names below it in their order, and sums in that order too.
     QList<TLTaskInfo *> tasks;
     for (int row : qAsConst(to))

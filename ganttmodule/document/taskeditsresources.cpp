@@ -8,6 +8,7 @@
 #include "model/resourceinfodata.h"
 #include "model/tltaskinfo.h"
 
+#include <QSet>
 #include <QStringList>
 
 namespace {
@@ -36,6 +37,35 @@ void countWork(Resource *assignment, unsigned int durationSecs)
         assignment->WorkSecs = unsigned(work);
     }
 }
+
+// What an assignment edit can change: the task's assignments, and the cost and work of the
+// task and of the summaries above it.
+struct AssignmentState
+{
+    AssignmentState(TLDocument *doc, const TLTaskInfo *task)
+    {
+        for (const Resource *assignment : task->ResourceList)
+            assignments.append(assignment ? *assignment : Resource());
+        QSet<const TLTaskInfo *> seen;
+        for (const TLTaskInfo *t = task; t && !seen.contains(t);
+             t = t->ParentID ? doc->getTaskInfoByID(t->ParentID) : nullptr) {
+            seen.insert(t);
+            sums << t->Cost << t->Work << t->RemainingCost;
+        }
+    }
+    bool operator==(const AssignmentState &other) const
+    {
+        if (sums != other.sums || assignments.size() != other.assignments.size())
+            return false;
+        for (int i = 0; i < assignments.size(); ++i) {
+            if (!assignments.at(i).sameValues(other.assignments.at(i)))
+                return false;
+        }
+        return true;
+    }
+    QList<Resource> assignments;
+    QList<double> sums;
+};
 } // namespace
 
 unsigned int TLTaskEdits::setAssignments(
@@ -62,6 +92,7 @@ unsigned int TLTaskEdits::setAssignmentValue(
         return TLChange::None;
     TLUndoStep step(doc, UndoName::TaskResource, UndoKind::TaskResources);
     step.saveTaskResources(task);
+    const AssignmentState before(doc, task);
     const double v = qBound(0.0, typed, highestTyped);
     if (!task->getResourceByName(name))
         task->addOrDelResourceByName(doc, name, true);
@@ -81,6 +112,9 @@ unsigned int TLTaskEdits::setAssignmentValue(
         assignment->WorkSecs = 0;
     }
     task->updateCostAndWork(doc);
+    // The value the assignment holds already, typed again, records nothing.
+    if (AssignmentState(doc, task) == before)
+        return TLChange::None;
     step.commit(TLChange::Resources);
     return TLChange::Resources;
 }

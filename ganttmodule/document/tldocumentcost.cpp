@@ -222,18 +222,17 @@ void setResourceNames(TLTaskInfo *task)
 }
 
 // Every task without sub-tasks takes its own remaining cost and resource names anew (and,
-// with `clearUnassigned`, a task without assignments has no cost or work), then every
-// summary sums the tasks below it: its remaining cost is the sum of theirs, never a sum
-// moved by differences. Gives the summaries' sums; `settled` as for sumBelowSummaries.
-template <typename Settled> SummarySums refreshLeavesAndSum(TLDocument *doc, Settled settled, bool clearUnassigned)
+// with `fromAssignments`, its cost and work from its assignments where it lies, none
+// without), then every summary sums the tasks below it: its remaining cost is the sum of
+// theirs, never a sum moved by differences. Gives the summaries' sums; `settled` as for
+// sumBelowSummaries.
+template <typename Settled> SummarySums refreshLeavesAndSum(TLDocument *doc, Settled settled, bool fromAssignments)
 {
     for (TLTaskInfo *task : doc->taskList()) {
         if (!task || task->isParent())
             continue;
-        if (clearUnassigned && task->ResourceList.isEmpty()) {
-            task->Cost = 0.0;
-            task->Work = 0.0;
-        }
+        if (fromAssignments)
+            task->countOwnCostAndWork(doc);
         task->RemainingCost = task->ownRemainingCost();
         setResourceNames(task);
     }
@@ -388,9 +387,10 @@ void TLDocument::rollUpAll()
 {
     // basisSubUpdateFromSomeColumn, updateCostCompletCostWork and updateResourcesName
     // in turn, in one walk of the outline, after every task without sub-tasks took its
-    // own remaining cost and names (and a task without assignments lost any cost or work
-    // it held from when it was a summary). Each summary takes its sums the moment they are
-    // final, so the summaries above it read it as the second of those passes would.
+    // cost and work from its assignments where it lies (whatever route put it there; none
+    // without, whatever it held as a summary), its own remaining cost and names. Each
+    // summary takes its sums the moment they are final, so the summaries above it read
+    // it as the second of those passes would.
     if (!m_taskCollection) {
         basisSubUpdateFromSomeColumn();
         updateCostCompletCostWork();

@@ -8,6 +8,10 @@
 // task whose values moved are rolled up again, nearest first, up as far as a summary's own
 // values keep moving. What it gives is what a full pass over every summary gives, at the
 // cost of a look at each task instead of a walk over working time for each.
+// A task with assignments that the edit moved, pushed or stretched counts its cost and work
+// again where it now lies (an elapsed unit counts the working days under it), and the
+// summaries above it sum them again: the cost of a task never depends on the route that
+// put it where it is.
 
 #include "document/tldocument.h"
 #include "model/tltaskinfo.h"
@@ -39,6 +43,7 @@ public:
         }
         bool changed = false;
         QVector<bool> due(tasks.size(), false);
+        QVector<bool> sumsDue(tasks.size(), false);
         // Sub-tasks follow their summary in the list: from the end, a summary is reached
         // after every task below it.
         for (int pos = tasks.size() - 1; pos >= 0; --pos) {
@@ -55,11 +60,29 @@ public:
                 task->updateSummaryPercent(doc);
                 changed = changed || task->Percent != percent;
             }
-            if (task->ParentID == 0 || was.same(task))
+            bool sumsMoved = false;
+            if (task->isParent() && sumsDue.at(pos)) {
+                const double cost = task->Cost;
+                const double work = task->Work;
+                const double remaining = task->RemainingCost;
+                task->sumCostsOfSubTasks(doc);
+                sumsMoved = task->Cost != cost || task->Work != work || task->RemainingCost != remaining;
+            } else if (!task->isParent() && !task->ResourceList.isEmpty() && !was.same(task)) {
+                const double cost = task->Cost;
+                const double work = task->Work;
+                task->countOwnCostAndWork(doc);
+                task->RemainingCost = task->ownRemainingCost();
+                sumsMoved = task->Cost != cost || task->Work != work;
+            }
+            if (task->ParentID == 0 || (was.same(task) && !sumsMoved))
                 continue;
             const int parent = doc->getPosByID(task->ParentID);
-            if (parent >= 0 && parent < pos)
+            if (parent < 0 || parent >= pos)
+                continue;
+            if (!was.same(task))
                 due[parent] = true;
+            if (sumsMoved)
+                sumsDue[parent] = true;
         }
         return changed;
     }

@@ -393,6 +393,18 @@ double TLLateDates::slack(unsigned int from, unsigned int to)
     return shown;
 }
 
+bool TLLateDates::critical(unsigned int finish, unsigned int lateFinish)
+{
+    if (m_unit == TLTaskInfo::Day)
+        return slack(finish, lateFinish) == 0.0;
+    if (!m_doc || finish >= lateFinish)
+        return true;
+    if (!m_daySpans)
+        m_daySpans.emplace(m_doc, TLTaskInfo::Day);
+    const double days = TLTaskInfo::getDurationValue(m_doc, m_daySpans->secs(finish, lateFinish), TLTaskInfo::Day);
+    return TLDocumentBase::roundedAsShown(days, TLTaskInfo::Day) == 0.0;
+}
+
 QString TLLateDates::slackText(double value)
 {
     const quint64 key = bitsOf(value);

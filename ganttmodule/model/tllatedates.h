@@ -9,6 +9,7 @@
 #include <QHash>
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 class TLDocumentBase;
@@ -61,6 +62,10 @@ public:
     // (rounded), and its text: most tasks share a handful of values.
     double slack(unsigned int from, unsigned int to);
     QString slackText(double value);
+    // Whether a task that ends at `finish` and may end at `lateFinish` is critical: its
+    // slack, read as the day scale shows it, is none. The scale the chart is at changes
+    // how much slack a task shows, never whether it is critical.
+    bool critical(unsigned int finish, unsigned int lateFinish);
 
     // What an earlier pass measured of tasks whose chains cannot have changed since:
     // taken in place of measuring such a task again.
@@ -197,6 +202,8 @@ private:
     };
     QHash<unsigned int, Floor> m_floors;
     QHash<quint64, double> m_shown; // by the bits of the unrounded value
+    // Spans measured in working days, for the critical mark at another scale.
+    std::optional<TLWorkSpans> m_daySpans;
     QHash<quint64, QString> m_texts; // by the bits of the shown value
 };
 

@@ -249,20 +249,35 @@ double TLTaskInfo::getDurationValue(TLDocumentBase *doc, unsigned int secs, int 
     return double(secs) / perUnit;
 }
 
-double TLTaskInfo::getDurValueByTaskInfo(TLDocumentBase *doc, const TLTaskInfo *task)
+namespace {
+// The task's span less its split gaps, in the duration seconds of `unit`.
+unsigned int secsLessGaps(TLDocumentBase *doc, const TLTaskInfo *task, unsigned int unit)
 {
-    if (!doc || !task)
-        return 0.0;
-    unsigned int a = durationSecs(doc, task->Start, task->Finish, task->DurationUnits);
+    unsigned int a = TLTaskInfo::durationSecs(doc, task->Start, task->Finish, unit);
     if (a == 1)
         a = 0;
     unsigned int gaps = 0;
     const QList<unsigned int> &points = task->SplitPointList;
     for (int i = points.size() - 1; i >= 1; i -= 2) {
         if (points.at(i - 1) != 0 && points.at(i) != 0)
-            gaps += durationSecs(doc, points.at(i - 1), points.at(i), task->DurationUnits);
+            gaps += TLTaskInfo::durationSecs(doc, points.at(i - 1), points.at(i), unit);
     }
-    return getDurationValue(doc, a - gaps, int(task->DurationUnits));
+    return a - gaps;
+}
+} // namespace
+
+double TLTaskInfo::getDurValueByTaskInfo(TLDocumentBase *doc, const TLTaskInfo *task)
+{
+    if (!doc || !task)
+        return 0.0;
+    return getDurationValue(doc, secsLessGaps(doc, task, task->DurationUnits), int(task->DurationUnits));
+}
+
+double TLTaskInfo::workingTaskTime(TLDocumentBase *doc, const TLTaskInfo *task)
+{
+    if (!doc || !task)
+        return 0.0;
+    return double(secsLessGaps(doc, task, Day));
 }
 
 unsigned int TLTaskInfo::backwardsDateTime(TLDocumentBase *doc, unsigned int taskTime, double v, unsigned int unit)

@@ -306,29 +306,32 @@ bool TLTaskInfo::recurveShowOrHide(TLDocumentBase *doc, TLTaskInfo *summary, TLT
         return false;
     bool resolvedChild = false;
     // Depth first in child order, without recursion; a visited set keeps a damaged
-    // outline (a task listed as its own descendant) from looping.
-    QVector<TLTaskInfo *> stack;
+    // outline (a task listed as its own descendant) from looping. Each task goes with the
+    // outermost summary still folded above it, `summary` aside: shown again, a task under a
+    // summary folded while it was hidden stays hidden by that summary.
+    QVector<QPair<TLTaskInfo *, unsigned int>> stack;
     QSet<const TLTaskInfo *> visited;
     visited.insert(from);
-    auto pushChildren = [&](const TLTaskInfo *task) {
+    auto pushChildren = [&](const TLTaskInfo *task, unsigned int folded) {
         for (int i = task->Childs.size() - 1; i >= 0; --i) {
             TLTaskInfo *child = doc->getTaskInfoByID(task->Childs.at(i));
             if (child)
-                stack.append(child);
+                stack.append(qMakePair(child, folded));
         }
     };
-    pushChildren(from);
+    pushChildren(from, hide ? 0 : summary->HideID);
     resolvedChild = !stack.isEmpty();
     while (!stack.isEmpty()) {
-        TLTaskInfo *child = stack.takeLast();
+        const auto entry = stack.takeLast();
+        TLTaskInfo *child = entry.first;
         if (visited.contains(child))
             continue;
         visited.insert(child);
         if (hide && child->HideID == 0)
             child->HideID = summary->ID;
         else if (!hide && child->HideID == summary->ID)
-            child->HideID = 0;
-        pushChildren(child);
+            child->HideID = entry.second;
+        pushChildren(child, entry.second == 0 && child->IsToggler && child->isParent() ? child->ID : entry.second);
     }
     doc->invalidateRows();
     return resolvedChild;

@@ -144,6 +144,9 @@ public:
     static unsigned int durationSecs(TLDocumentBase *doc, unsigned int start, unsigned int finish, unsigned int unit);
     static double getDurationValue(TLDocumentBase *doc, unsigned int secs, int unit);
     static double getDurValueByTaskInfo(TLDocumentBase *doc, const TLTaskInfo *task);
+    // The working time the task holds less its split gaps, in task time (86,400 s a
+    // working day) whatever unit it is shown in: tasks of different units compare by it.
+    static double workingTaskTime(TLDocumentBase *doc, const TLTaskInfo *task);
     static unsigned int backwardsDateTime(TLDocumentBase *doc, unsigned int taskTime, double amount, unsigned int unit);
     void setDurationSecs(unsigned int secs) { DurationSecs = secs; }
 
@@ -214,6 +217,9 @@ public:
     double resourceCost(TLDocumentBase *doc, const Resource *a) const;
     double resourceWork(TLDocumentBase *doc, const Resource *a) const;
     void updateCostAndWork(TLDocumentBase *doc);
+    // A task without sub-tasks: its cost and work counted from its assignments where it
+    // lies (elapsed units count the working days under them), nothing else touched.
+    void countOwnCostAndWork(TLDocumentBase *doc);
     void updateRemainCost(TLDocumentBase *doc);
     // The remaining cost of a task without sub-tasks, from its own cost and resources.
     double ownRemainingCost() const;

@@ -255,20 +255,24 @@ void TLTaskInfo::updateCostAndWork(TLDocumentBase *doc)
 {
     if (!hasCollection(doc))
         return;
-    if (!isParent()) {
-        // A task without assignments costs nothing and has no work.
-        double newCost = 0.0;
-        double newWork = 0.0;
-        for (const Resource *assignment : qAsConst(ResourceList)) {
-            if (!assignment)
-                continue;
-            newCost += resourceCost(doc, assignment);
-            newWork += getDurationValue(doc, assignment->WorkSecs, int(DurationUnits));
-        }
-        Cost = newCost;
-        Work = newWork;
-    }
+    if (!isParent())
+        countOwnCostAndWork(doc);
     updateRemainCost(doc);
+}
+
+void TLTaskInfo::countOwnCostAndWork(TLDocumentBase *doc)
+{
+    // A task without assignments costs nothing and has no work.
+    double newCost = 0.0;
+    double newWork = 0.0;
+    for (const Resource *assignment : qAsConst(ResourceList)) {
+        if (!assignment)
+            continue;
+        newCost += resourceCost(doc, assignment);
+        newWork += getDurationValue(doc, assignment->WorkSecs, int(DurationUnits));
+    }
+    Cost = newCost;
+    Work = newWork;
 }
 
 void TLTaskInfo::updateRemainCost(TLDocumentBase *doc)

@@ -39,7 +39,7 @@ void TLTaskInfo::updateEarlyLate(TLDocumentBase *doc, unsigned int projectFinish
     // A started task has no start slack left.
     EarlySlack = chains.slackText(Percent != 0.0 ? 0.0 : startSlack);
     LateSlack = chains.slackText(finishSlack);
-    CriticalPath = finishSlack == 0.0;
+    CriticalPath = chains.critical(Finish, LateFinish);
 }
 
 void TLTaskInfo::recurDependTaskMaxDurValue(

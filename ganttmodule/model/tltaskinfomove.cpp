@@ -295,7 +295,12 @@ void TLTaskInfo::stretch(TLDocumentBase *doc, double x, bool snap)
         finish = secsHourTransDay(doc, secsDayTransHour(doc, Start) + 60);
     }
     finish = TLTaskCollection::reduceFinishOnDayOff(doc, finish, true);
-    Finish = finish > Start ? finish : bounded(qint64(Start) + 1);
+    finish = finish > Start ? finish : bounded(qint64(Start) + 1);
+    // A drag that snaps back to the finish the task has changes nothing: the work of its
+    // assignments, which may not be their units over the span, stays as it is.
+    if (snap && finish == oldFinish)
+        return;
+    Finish = finish;
     DurationSecs = durationSecs(doc, Start, Finish, DurationUnits);
     for (Resource *resource : qAsConst(ResourceList)) {
         if (resource)

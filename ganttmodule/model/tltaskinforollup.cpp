@@ -300,15 +300,16 @@ void TLTaskInfo::updateSummaryPercent(TLDocumentBase *doc)
 {
     if (!doc)
         return;
-    // A summary's progress is the duration-weighted mean of its direct children, each
-    // weighted by its own duration figure in its own unit.
+    // A summary's progress is the duration-weighted mean of its direct children. The
+    // weights are their working time in one measure: by the figure each shows in its own
+    // unit, three hours would outweigh two days.
     double sumD = 0.0;
     double sumDP = 0.0;
     for (unsigned int id : qAsConst(Childs)) {
         const TLTaskInfo *child = doc->getTaskInfoByID(id);
         if (!child || child == this)
             continue;
-        const double d = getDurValueByTaskInfo(doc, child);
+        const double d = workingTaskTime(doc, child);
         sumD += d;
         sumDP += d * child->Percent;
     }

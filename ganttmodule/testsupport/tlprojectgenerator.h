@@ -243,6 +243,7 @@ public:
             out += t.toUtf8();
             for (const Resource *resource : task->ResourceList) {
                 resources.insert(resource->ID, resource->Name);
+                // Project XML counts work in working hours: 8 to a day of task time.
                 assignments
                     += QStringLiteral("<Assignment><UID>%1</UID><TaskUID>%2</TaskUID><ResourceUID>%3</ResourceUID>"
                                       "<Units>%4</Units><Work>PT%5H0M0S</Work></Assignment>\n")
@@ -250,7 +251,7 @@ public:
                            .arg(task->ID)
                            .arg(resource->ID)
                            .arg(resource->Percent)
-                           .arg(resource->WorkSecs / 3600u)
+                           .arg(qRound(double(resource->WorkSecs) / 86400.0 * 8.0))
                            .toUtf8();
             }
         }
@@ -333,9 +334,8 @@ private:
             task->DurationSecs = unsigned(days) * 86400u;
             task->Percent = o.chain ? 0.0 : TLTaskInfo::percentOfIndex(between(0, 4));
             if (o.resourceCount > 0 && chance(o.assignChance))
-                assign(task, days);
+                assign(doc, task);
         }
-        Q_UNUSED(doc)
         // Work moves on: most tasks start where the previous leaf started or a little later.
         // Past 10,000 tasks it moves on less often, more work running side by side, so that
         // the project ends long before task time does (32-bit seconds since 1970, in 2106).
@@ -391,7 +391,7 @@ private:
         }
     }
 
-    void assign(TLTaskInfo *task, int days)
+    void assign(TLDocument &doc, TLTaskInfo *task)
     {
         const int count = chance(0.2) ? 2 : 1;
         QStringList names;
@@ -401,13 +401,15 @@ private:
             resource->ID = id;
             resource->Name = QStringLiteral("Resource %1").arg(id);
             resource->Percent = count == 1 ? 1.0 : 0.5;
-            resource->WorkSecs = unsigned(double(days) * 8 * 3600 * resource->Percent);
             resource->Cost = 20.0 + id % 7 * 5.0;
             task->ResourceList.append(resource);
             names.append(resource->Name);
             ++m_assignmentCount;
         }
         task->Resources = names.join(QLatin1Char(','));
+        // The work the program itself gives an assignment of the task's duration, in the
+        // same task-time seconds: a working day is 86,400 of them, not its 8 hours.
+        task->updateResourceWorkSecs(&doc);
     }
 
     QRandomGenerator m_random;

@@ -1,3 +1,4 @@
+#include "document/taskedits.h"
 #include "model/tltaskcollection.h"
 #include "outsidetools.h"
 #include "spreadsheet/xlsxdataengine.h"
@@ -64,6 +65,7 @@ private slots:
     void roundTrip();
     void summaryRowsKeepTheHoursOfTheirTask();
     void importsOpenpyxlWorkbook();
+    void summaryProgressOverWorkingTime();
     void importsInlineStringsAndTypes();
     void refusesDamagedPackages_data();
     void refusesDamagedPackages();
@@ -237,6 +239,47 @@ void TestXlsxExchange::importsOpenpyxlWorkbook()
     QCOMPARE(doc.getTaskInfoAt(1)->Name, QStringLiteral("After a gap"));
     QCOMPARE(doc.m_resourceInfo->m_resources.size(), 1);
     QCOMPARE(doc.m_resourceInfo->m_resources.at(0)->Name, QStringLiteral("Alice"));
+}
+
+void TestXlsxExchange::summaryProgressOverWorkingTime()
+{
+    // S { 2 d done, 5 d half done, 3 h not begun }: the sheet carries the summary's
+    // progress over the working time of its sub-tasks, 4.5 of 7.375 days, not 4.5 of 10
+    // figures of mixed units.
+    const QString python = OutsideTools::pythonWith(QStringLiteral("openpyxl"));
+    if (python.isEmpty())
+        QSKIP("python3 with openpyxl is not installed");
+    using ScheduleFixture::day;
+    TLDocument doc;
+    doc.m_autoZoom = false;
+    ScheduleFixture::addTask(doc, 1, day(8), day(13));
+    ScheduleFixture::addTask(doc, 2, day(8), day(10), 1)->Percent = 1.0;
+    ScheduleFixture::addTask(doc, 3, day(8), day(13), 1)->Percent = 0.5;
+    TLTaskInfo *hours = ScheduleFixture::addTask(doc, 4, day(8), day(9), 1);
+    hours->DurationUnits = TLTaskInfo::Hour;
+    doc.rescheduleAll();
+    QVERIFY(TLTaskEdits::setDuration(&doc, hours, 3.0) != 0);
+    QCOMPARE(TLTaskInfo::getDurValueByTaskInfo(&doc, hours), 3.0);
+    chooseAllColumns(doc);
+    QTemporaryDir parts;
+    XLSXDataEngine engine(&doc);
+    QVERIFY(engine.exportData(parts.path()));
+    const QString path = packFolder(parts.path(), QStringLiteral("progress.xlsx"));
+    QVERIFY(!path.isEmpty());
+
+    QString errors;
+    const QString out = OutsideTools::runPython(python, QString::fromUtf8(kDump), { path }, &errors);
+    QVERIFY2(!out.isEmpty(), qPrintable(errors));
+    const QJsonArray rows = QJsonDocument::fromJson(out.toUtf8()).array()[0].toObject()["rows"].toArray();
+    QCOMPARE(rows.size(), 5);
+    const QJsonArray titles = rows[0].toArray();
+    int column = -1;
+    for (int i = 0; i < titles.size(); ++i) {
+        if (titles[i].toString() == QLatin1String("Progress"))
+            column = i;
+    }
+    QVERIFY(column >= 0);
+    QCOMPARE(rows[1].toArray()[column].toString(), QStringLiteral("61%"));
 }
 
 void TestXlsxExchange::importsInlineStringsAndTypes()

@@ -59,6 +59,7 @@ private slots:
     void subTaskWithoutCurrentRow();
     void removeLastRowMovesToNewLast();
     void moveUpOfFirstRowRecordsNothing();
+    void moveUpOfSummaryWithItsSubTaskRecordsNothing();
     void indentUnderMilestone();
     void linkChainsSelection();
     void linkSkipsRefused();
@@ -275,6 +276,23 @@ void TestGridCommands::moveUpOfFirstRowRecordsNothing()
     QCOMPARE(h.grid->selectedRows(), QList<int>({ 0 }));
     QCOMPARE(ProjectFixture::snapshot(*h.doc()), before);
     QVERIFY(undoNames(h.doc()).isEmpty());
+}
+
+// Build and its sub-task Wire, selected down the ID column: Build goes up above Design,
+// then the row Wire stood on, now Design's, goes back above it. Nothing moved in the end,
+// so nothing is recorded and the document is not modified.
+void TestGridCommands::moveUpOfSummaryWithItsSubTaskRecordsNothing()
+{
+    GridHarness h(QString::fromLatin1(plan));
+    h.doc()->m_modified = false;
+    const QByteArray before = ProjectFixture::snapshot(*h.doc());
+    drag(h.viewport(), h.cell(2, 0), h.cell(3, 0));
+    QCOMPARE(h.grid->selectedRows(), QList<int>({ 2, 3 }));
+    key(h.grid.get(), Qt::Key_Up, Qt::ControlModifier);
+    QCOMPARE(ProjectFixture::snapshot(*h.doc()), before);
+    QVERIFY(undoNames(h.doc()).isEmpty());
+    QVERIFY(!h.doc()->m_modified);
+    QCOMPARE(h.grid->selectedRows(), QList<int>({ 2, 3 }));
 }
 
 void TestGridCommands::indentUnderMilestone()

@@ -129,6 +129,32 @@ private slots:
         QVERIFY(undoRedoRoundTrip(p.doc(), before, QStringLiteral("Task Resource")));
     }
 
+    // Ann holds 100 % and 4 d of the 4-day task: either typed again records nothing and
+    // leaves the document unmodified, and the row shows the value as stored.
+    void unchangedValueRecordsNothing_data()
+    {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("units") << 1 << "100";
+        QTest::newRow("work") << 2 << "4";
+    }
+    void unchangedValueRecordsNothing()
+    {
+        QFETCH(int, column);
+        QFETCH(QString, typed);
+        Page p;
+        p.doc()->m_modified = false;
+        const QByteArray before = ProjectFixture::snapshot(*p.doc());
+        QTreeWidgetItem *ann = p.row(QStringLiteral("Ann"));
+        ann->setText(column, typed);
+        QCOMPARE(p.steps(), 0);
+        QVERIFY(!p.doc()->m_modified);
+        QCOMPARE(ProjectFixture::snapshot(*p.doc()), before);
+        QCOMPARE(ann->text(1), QStringLiteral("100%"));
+        QCOMPARE(ann->text(2), QStringLiteral("4 d"));
+        QCOMPARE(ann->checkState(0), Qt::Checked);
+    }
+
     void workIsCapped()
     {
         Page p;

@@ -26,6 +26,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMenu>
+#include <QTemporaryDir>
 #include <QtTest>
 
 class TestRibbonTabs : public QObject
@@ -44,6 +45,7 @@ private slots:
     void progressRollsUpResetSuccessors();
     void outlineLevel_data();
     void outlineLevel();
+    void outlineLevelKeepsFoldedSubTasksHidden();
     void outlineLevelFoldsResourceRows();
     void fontSizeAppliesOnCommit();
     void fontPreviewLeavesDocument();
@@ -338,6 +340,35 @@ void TestRibbonTabs::outlineLevel()
     // The level already in force changes nothing and records nothing.
     window.outlineMenu()->actions().at(entry)->trigger();
     QCOMPARE(doc->m_actionManager.m_undoStack.size(), steps + 1);
+}
+
+void TestRibbonTabs::outlineLevelKeepsFoldedSubTasksHidden()
+{
+    // S folded, then level 2: S opens and P folds, so B stays hidden by a folded summary,
+    // in the window as in the saved file opened again.
+    MainWindow window;
+    window.addDocument(ProjectFixture::build(QStringLiteral("S | collapsed\n  A\n  P\n    B\n")).release());
+    TLDocument *doc = window.currentDocument();
+    const QByteArray before = ProjectFixture::snapshot(*doc);
+    window.outlineMenu()->actions().at(1)->trigger();
+    const auto shown = [](const TLDocument &d) {
+        QStringList names;
+        for (int row = 0; const TLTaskInfo *task = d.getTaskInfoByRow(row); ++row)
+            names << task->Name;
+        return names;
+    };
+    QCOMPARE(shown(*doc), (QStringList { "S", "A", "P" }));
+    const TLTaskInfo *p = doc->getTaskInfoByName(QStringLiteral("P"));
+    QVERIFY(p->IsToggler);
+    QCOMPARE(doc->getTaskInfoByName(QStringLiteral("B"))->HideID, p->ID);
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("folded.tlpx"));
+    QVERIFY(doc->saveToTLGT(path, true, false));
+    TLDocument reopened;
+    QVERIFY(reopened.loadFromTLGT(path));
+    QCOMPARE(shown(reopened), shown(*doc));
+    WindowTest::checkUndoRedo(window, before);
 }
 
 void TestRibbonTabs::outlineLevelFoldsResourceRows()
