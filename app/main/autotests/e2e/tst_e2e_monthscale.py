@@ -112,8 +112,16 @@ class MonthScale(Session):
         self.wait_file(self.path)
         return saved(self.path)
 
+    def away(self):
+        """The pointer off the grid and chart: a click waits for the pointer to move, which it
+        never does when it is where the click is."""
+        x, y, _, _ = self.desk.geometry(self.window)
+        self.desk.xdo("mousemove", x + 600, y + 20)
+        self.desk.settle(0.2)
+
     def t_start(self):
         """T's start as the grid shows it."""
+        self.away()
         return self.read_cell(3, "start")
 
     def expect_typed(self, what):
@@ -130,6 +138,7 @@ class MonthScale(Session):
         self.check(start == "01/08/2024 08:00", "T starts on Monday at 08:00: %s" % start)
 
         self.begin("type T's start")
+        self.away()
         self.desk.click(*self.cell(3, "start"))
         self.desk.settle(0.5)
         self.desk.key("ctrl+a")
@@ -144,9 +153,11 @@ class MonthScale(Session):
         # The Out button at the chart's top right corner, six times from days at the widest
         # cells: two narrower steps, weeks, two more, months.
         x, y, _, _ = self.desk.geometry(self.window)
-        for _ in range(6):
-            self.desk.click(x + self.CHART_OUT[0], y + self.CHART_OUT[1])
+        self.desk.click(x + self.CHART_OUT[0], y + self.CHART_OUT[1])
+        for _ in range(5):
             self.desk.settle(0.5)
+            self.desk.xdo("click", 1)
+        self.desk.settle(0.5)
 
         self.begin("switch to the resource view and back")
         self.desk.key("ctrl+u")
