@@ -24,14 +24,18 @@ using Edit = std::function<unsigned int(TLDocument &doc)>;
 
 QDateTime clock(int d) { return QDateTime::fromSecsSinceEpoch(day(d)); }
 
-// Each task as "id start-finish", days of January 2024 (finish exclusive, at midnight).
+// Each task as "id start-finish", days of January 2024, other dates as month/day/year
+// (finish exclusive, at midnight).
 QString datesOf(const TLDocument &doc)
 {
+    const auto date = [](const QDate &d) {
+        return d.year() == 2024 && d.month() == 1 ? QString::number(d.day()) : d.toString(QStringLiteral("M/d/yyyy"));
+    };
     QStringList dates;
     for (const TLTaskInfo *t : doc.taskList()) {
         const QDateTime s = QDateTime::fromSecsSinceEpoch(t->Start);
         const QDateTime f = QDateTime::fromSecsSinceEpoch(t->Finish);
-        QString text = QStringLiteral("%1 %2-%3").arg(t->ID).arg(s.date().day()).arg(f.date().day());
+        QString text = QStringLiteral("%1 %2-%3").arg(t->ID).arg(date(s.date()), date(f.date()));
         if (s.time() != QTime(0, 0) || f.time() != QTime(0, 0))
             text += QStringLiteral("(%1 %2)").arg(s.time().toString(), f.time().toString());
         dates << text;
@@ -39,17 +43,20 @@ QString datesOf(const TLDocument &doc)
     return dates.join(QStringLiteral(", "));
 }
 
-// A Wednesday 10 January off.
-void holidayOn10(TLDocument &doc)
+// A day off.
+void holidayOn(TLDocument &doc, const QDate &date)
 {
     auto *holiday = new TLCalendar;
     holiday->CdExceptionName = QStringLiteral("Holiday");
-    holiday->CdStartDate = holiday->CdFinishDate = QDate(2024, 1, 10);
+    holiday->CdStartDate = holiday->CdFinishDate = date;
     holiday->CdIsException = true;
     holiday->CdIsWork = false;
     doc.m_calendars.append(holiday);
     doc.calendarsChanged();
 }
+
+// A Wednesday 10 January off.
+void holidayOn10(TLDocument &doc) { holidayOn(doc, QDate(2024, 1, 10)); }
 
 int rowOf(TLDocument &doc, unsigned int id) { return doc.getRowByTaskID(id); }
 
@@ -68,8 +75,13 @@ private slots:
     void editsKeepLinksAndSpans();
     void unmovedDatesRecordNothing_data();
     void unmovedDatesRecordNothing();
+    void datesHoldAtEveryScale_data();
+    void datesHoldAtEveryScale();
     void randomEditsKeepTheFullLayout_data();
     void randomEditsKeepTheFullLayout();
+
+private:
+    void checkEdit(const Plan &plan, const Edit &edit, const QString &dates, const Edit &prepare, int scale);
 };
 
 void TestEditSchedule::initTestCase()
@@ -282,10 +294,20 @@ void TestEditSchedule::editsKeepLinksAndSpans()
     QFETCH(Edit, edit);
     QFETCH(QString, dates);
     QFETCH(Edit, prepare);
+    checkEdit(plan, edit, dates, prepare, -1);
+}
+
+// The edit on its plan with the chart at the scale of `scale` (its own, days, when -1): the
+// dates wanted, every link and span kept, nothing a full recompute or a reopening of the file
+// saved at that scale would move, one step that undo and redo replay exactly.
+void TestEditSchedule::checkEdit(
+    const Plan &plan, const Edit &edit, const QString &dates, const Edit &prepare, int scale)
+{
     TLDocument doc;
     doc.m_autoZoom = false;
     plan(doc);
     doc.rescheduleAll();
+    TLEditCheck::setScale(doc, scale);
     doc.m_modified = false;
     prepare(doc);
     const QString planned = TLEditCheck::brokenRules(doc);
@@ -307,6 +329,7 @@ void TestEditSchedule::editsKeepLinksAndSpans()
     QVERIFY(reopened.readDocumentBytes(doc.documentXml(), 0));
     reopened.settleLinksOnOpen();
     reopened.rescheduleAll();
+    QCOMPARE(reopened.getMinorUnit(), doc.getMinorUnit());
     QCOMPARE(datesOf(reopened), dates);
     doc.m_actionManager.undo();
     QVERIFY2(
@@ -314,6 +337,115 @@ void TestEditSchedule::editsKeepLinksAndSpans()
     doc.m_actionManager.redo();
     QVERIFY2(
         TLEditCheck::state(doc) == after, qPrintable(TLEditCheck::firstDifference(TLEditCheck::state(doc), after)));
+}
+
+void TestEditSchedule::datesHoldAtEveryScale_data()
+{
+    QTest::addColumn<int>("scale");
+    QTest::addColumn<Plan>("plan");
+    QTest::addColumn<Edit>("edit");
+    QTest::addColumn<QString>("dates");
+
+    // M (a milestone on Monday 8) -> S {X (8, 5 d), T (8, 3 d)}; T's start typed as Monday
+    // 10:00, two working hours in: T runs to Thursday 10:00, and the recompute keeps it there.
+    const Plan typedStartPlan = [](TLDocument &doc) {
+        TLTaskInfo *m = addTask(doc, 1, day(8), day(8) + 1);
+        m->Milestone = true;
+        m->DurationSecs = 0;
+        TLTaskInfo *s = addTask(doc, 2, day(8), day(13));
+        addTask(doc, 3, day(8), day(13), 2);
+        addTask(doc, 4, day(8), day(11), 2);
+        link(m, s);
+    };
+    const Edit typeStart = [](TLDocument &d) {
+        return TLTaskEdits::setStart(&d, d.getTaskInfoByID(4), QDateTime(QDate(2024, 1, 8), QTime(10, 0)));
+    };
+    // S {X (8, 5 d), T (Monday 13:00 - Thursday 13:00)} started on Tuesday: T keeps its four
+    // working hours from S's start.
+    const Plan summaryPlan = [](TLDocument &doc) {
+        addTask(doc, 1, day(8), day(13));
+        addTask(doc, 2, day(8), day(13), 1);
+        addTask(doc, 3, at(2024, 1, 8, 13, 20), at(2024, 1, 11, 13, 20), 1);
+    };
+    const Edit startSummary = [](TLDocument &d) { return TLTaskEdits::setStart(&d, d.getTaskInfoByID(1), clock(9)); };
+    // P (8-10) linked before S {X (8-10), T (Friday 12, 2 d)}: S moves to Wednesday and T
+    // keeps its four working days from S's start, over the weekend.
+    const Plan linkPlan = [](TLDocument &doc) {
+        addTask(doc, 1, day(8), day(10));
+        addTask(doc, 2, day(8), day(16));
+        addTask(doc, 3, day(8), day(10), 2);
+        addTask(doc, 4, day(12), day(16), 2);
+    };
+    const Edit linkPtoS = [](TLDocument &d) {
+        return TLTaskEdits::link(&d, { d.getTaskInfoByID(1), d.getTaskInfoByID(2) });
+    };
+    // B (Thursday 14 January 2027, 3 d) listed above A (Thursday 7, 5 d), A -> B, Thursday 11
+    // February off: Shift All moves the plan by one unit of the chart, and each task by the
+    // working time the plan's start moved, so that B still starts where A ends.
+    const Plan shiftPlan = [](TLDocument &doc) {
+        holidayOn(doc, QDate(2027, 2, 11));
+        TLTaskInfo *b = addTask(doc, 1, at(2027, 1, 14), at(2027, 1, 19));
+        TLTaskInfo *a = addTask(doc, 2, at(2027, 1, 7), at(2027, 1, 14));
+        link(a, b);
+    };
+    // M (a milestone keeping a span, Friday 8 - Monday 11) listed above P (Thursday 7, 1 d),
+    // P -> M.
+    const Plan shiftMilestonePlan = [](TLDocument &doc) {
+        holidayOn(doc, QDate(2027, 2, 11));
+        TLTaskInfo *m = addTask(doc, 1, at(2027, 1, 8), at(2027, 1, 12));
+        m->Milestone = true;
+        TLTaskInfo *p = addTask(doc, 2, at(2027, 1, 7), at(2027, 1, 8));
+        link(p, m);
+    };
+    const Edit shiftByOne = [](TLDocument &d) { return TLTaskEdits::shiftAll(&d, 1); };
+    const Edit shiftBackByOne = [](TLDocument &d) { return TLTaskEdits::shiftAll(&d, -1); };
+    // By scale, years to minutes: a year, a quarter or a month of the chart is 365, 90 or 30
+    // days, a week its working days.
+    const QStringList shifted = { "1 1/14/2028-1/19/2028, 2 1/7/2028-1/14/2028",
+        "1 4/14/2027-4/17/2027, 2 4/7/2027-4/14/2027", "1 2/16/2027-2/19/2027, 2 2/8/2027-2/16/2027",
+        "1 1/21/2027-1/26/2027, 2 1/14/2027-1/21/2027", "1 1/15/2027-1/20/2027, 2 1/8/2027-1/15/2027",
+        "1 1/14/2027-1/19/2027(02:40:00 02:40:00), 2 1/7/2027-1/14/2027(02:40:00 02:40:00)",
+        "1 1/14/2027-1/19/2027(00:02:40 00:02:40), 2 1/7/2027-1/14/2027(00:02:40 00:02:40)" };
+    const QStringList shiftedMilestone = { "1 1/10/2028-1/12/2028, 2 1/7/2028-1/8/2028",
+        "1 4/8/2027-4/10/2027, 2 4/7/2027-4/8/2027", "1 2/9/2027-2/11/2027, 2 2/8/2027-2/9/2027",
+        "1 1/15/2027-1/19/2027, 2 1/14/2027-1/15/2027", "1 1/11/2027-1/13/2027, 2 1/8/2027-1/9/2027",
+        "1 1/8/2027-1/12/2027(02:40:00 02:40:00), 2 1/7/2027-1/8/2027(02:40:00 02:40:00)",
+        "1 1/8/2027-1/12/2027(00:02:40 00:02:40), 2 1/7/2027-1/8/2027(00:02:40 00:02:40)" };
+    const QStringList shiftedBack = { "1 1/14/2026-1/17/2026, 2 1/7/2026-1/14/2026",
+        "1 10/16/2026-10/21/2026, 2 10/9/2026-10/16/2026", "1 12/15/2026-12/18/2026, 2 12/8/2026-12/15/2026",
+        "1 1/7/2027-1/12/2027, 2 12/31/2026-1/7/2027", "1 1/13/2027-1/16/2027, 2 1/6/2027-1/13/2027",
+        "1 1/13/2027-1/18/2027(21:20:00 21:20:00), 2 1/6/2027-1/13/2027(21:20:00 21:20:00)",
+        "1 1/13/2027-1/18/2027(23:57:20 23:57:20), 2 1/6/2027-1/13/2027(23:57:20 23:57:20)" };
+
+    const QStringList scales = TLEditCheck::scaleNames();
+    for (int scale = TLTaskInfo::Year; scale <= TLTaskInfo::Minute; ++scale) {
+        const QByteArray name = scales.at(scale).toLatin1();
+        QTest::addRow("typed start of a sub-task at %s", name.constData())
+            << scale << typedStartPlan << typeStart
+            << "1 8-8(00:00:00 00:00:01), 2 8-13, 3 8-13, 4 8-11(05:20:00 05:20:00)";
+        QTest::addRow("summary start moves a sub-task by its working time at %s", name.constData())
+            << scale << summaryPlan << startSummary << "1 9-16, 2 9-16, 3 9-12(13:20:00 13:20:00)";
+        QTest::addRow("link into a summary moves a sub-task by its working time at %s", name.constData())
+            << scale << linkPlan << linkPtoS << "1 8-10, 2 10-18, 3 10-12, 4 16-18";
+        QTest::addRow("shift all keeps a link over a holiday at %s", name.constData())
+            << scale << shiftPlan << shiftByOne << shifted.at(scale);
+        QTest::addRow("shift all keeps a milestone listed above its predecessor at %s", name.constData())
+            << scale << shiftMilestonePlan << shiftByOne << shiftedMilestone.at(scale);
+        QTest::addRow("shift all back keeps a link over a holiday at %s", name.constData())
+            << scale << shiftPlan << shiftBackByOne << shiftedBack.at(scale);
+    }
+}
+
+// The same edit gives the same dates at every scale of the chart, and none of them moves on a
+// recompute or a reopening there.
+void TestEditSchedule::datesHoldAtEveryScale()
+{
+    QFETCH(int, scale);
+    QFETCH(Plan, plan);
+    QFETCH(Edit, edit);
+    QFETCH(QString, dates);
+    checkEdit(
+        plan, edit, dates, [](TLDocument &) { return 0u; }, scale);
 }
 
 void TestEditSchedule::unmovedDatesRecordNothing_data()
@@ -363,27 +495,43 @@ void TestEditSchedule::randomEditsKeepTheFullLayout_data()
     QTest::addColumn<quint32>("firstSeed");
     QTest::addColumn<quint32>("lastSeed");
     QTest::addColumn<int>("edits");
+    // The chart's scale (TLEditCheck::setScale); -1 for the generated plan's own, days.
+    QTest::addColumn<int>("scale");
     for (quint32 seed = 1; seed <= 16; seed += 4)
-        QTest::addRow("seeds %u to %u", seed, seed + 3) << seed << seed + 3 << 300;
+        QTest::addRow("seeds %u to %u", seed, seed + 3) << seed << seed + 3 << 300 << -1;
+    // Every other scale of the chart, a share of what the days get.
+    const QStringList scales = TLEditCheck::scaleNames();
+    for (int scale = TLTaskInfo::Year; scale <= TLTaskInfo::Minute; ++scale) {
+        if (scale != TLTaskInfo::Day)
+            QTest::addRow("seeds 1 to 2 at %s", qPrintable(scales.at(scale))) << 1u << 2u << 300 << scale;
+    }
     // Seeds that once broke, each up to the edit that did.
-    QTest::newRow("a push from a task under a folded summary") << 255u << 255u << 6;
-    QTest::newRow("a summary inside a summary moved as a block") << 281u << 281u << 146;
-    QTest::newRow("a push after the axis moved under the bars") << 1148u << 1148u << 191;
-    QTest::newRow("a duration the bar snaps back from") << 1032u << 1032u << 70;
-    QTest::newRow("an indent closing a loop through the outline") << 20u << 20u << 211;
-    QTest::newRow("an outdent closing a loop through the outline") << 12u << 12u << 246;
+    QTest::newRow("a push from a task under a folded summary") << 255u << 255u << 6 << -1;
+    QTest::newRow("a summary inside a summary moved as a block") << 281u << 281u << 146 << -1;
+    QTest::newRow("a push after the axis moved under the bars") << 1148u << 1148u << 191 << -1;
+    QTest::newRow("a duration the bar snaps back from") << 1032u << 1032u << 70 << -1;
+    QTest::newRow("an indent closing a loop through the outline") << 20u << 20u << 211 << -1;
+    QTest::newRow("an outdent closing a loop through the outline") << 12u << 12u << 246 << -1;
+    QTest::newRow("shift all by a quarter") << 3u << 3u << 94 << int(TLTaskInfo::Quarter);
+    QTest::newRow("shift all by a month") << 3u << 3u << 94 << int(TLTaskInfo::Month);
+    QTest::newRow("shift all by an hour") << 70u << 70u << 218 << int(TLTaskInfo::Hour);
+    QTest::newRow("shift all by an hour from a start before the day's work")
+        << 50u << 50u << 205 << int(TLTaskInfo::Hour);
 }
 
 // Random edits of every kind on rated plans (TLEditCheck): each leaves the document a full
 // recompute gives, the scheduler's layout of every task included, and keeps every link and
-// summary span. The long run over two thousand seeds: tools/editcheck.
+// summary span, at the chart's scale. The long run over two thousand seeds and every scale:
+// tools/editcheck.
 void TestEditSchedule::randomEditsKeepTheFullLayout()
 {
     QFETCH(quint32, firstSeed);
     QFETCH(quint32, lastSeed);
     QFETCH(int, edits);
+    QFETCH(int, scale);
     for (quint32 seed = firstSeed; seed <= lastSeed; ++seed) {
-        const TLEditCheck::Result r = TLEditCheck::run(seed, 24, edits);
+        const TLEditCheck::Result r
+            = TLEditCheck::run(seed, 24, edits, {}, TLEditCheck::Recompute::Full, true, -1, scale);
         QVERIFY2(r.passed(),
             qPrintable(QStringLiteral("seed %1 edit %2 (%3): %4").arg(seed).arg(r.at).arg(r.edit, r.fault)));
         QVERIFY(r.steps > edits / 3);

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <vector>
 
 namespace {
 const unsigned int oneDay = 86400;
@@ -30,6 +31,72 @@ void rollUpProgress(TLDocument *doc, TLTaskInfo *task)
     TLTaskInfo::updateOneTaskFirstWidth(doc, task);
     task->updateParentPercent(doc);
     task->updateRemainCost(doc);
+}
+
+// Every task after each task that holds it back: its predecessors and those of the summaries
+// above it, earliest start first among the tasks free to go. A task moved then meets each of
+// them in its new place: the working time a shift moves a task by may reach past where its
+// successor moved to (a start before the day's work begins walks to where it begins). Tasks
+// left on a loop, which no plan keeps, follow by their starts.
+QList<TLTaskInfo *> holdersFirst(TLDocument *doc)
+{
+    QList<TLTaskInfo *> tasks;
+    for (int i = 0; i < doc->taskCount(); ++i) {
+        if (TLTaskInfo *task = doc->getTaskInfoAt(i))
+            tasks.append(task);
+    }
+    std::stable_sort(
+        tasks.begin(), tasks.end(), [](const TLTaskInfo *a, const TLTaskInfo *b) { return a->Start < b->Start; });
+    TLTaskCollection *c = doc->m_taskCollection;
+    QHash<const TLTaskInfo *, int> waiting;
+    QHash<const TLTaskInfo *, QList<TLTaskInfo *>> holds;
+    for (TLTaskInfo *task : qAsConst(tasks)) {
+        QList<TLTaskInfo *> up;
+        c->parentIDListByTask(task, up);
+        QSet<const TLTaskInfo *> holders;
+        const auto take = [&](const TLTaskInfo *owner) {
+            for (unsigned int id : owner->Predecessors) {
+                TLTaskInfo *p = doc->getTaskInfoByID(id);
+                if (p && p != task && !up.contains(p))
+                    holders.insert(p);
+            }
+        };
+        take(task);
+        for (const TLTaskInfo *ancestor : qAsConst(up))
+            take(ancestor);
+        waiting.insert(task, holders.size());
+        for (const TLTaskInfo *p : qAsConst(holders))
+            holds[p].append(task);
+    }
+    QList<TLTaskInfo *> order;
+    order.reserve(tasks.size());
+    QSet<const TLTaskInfo *> placed;
+    // Free tasks by their starts; a task freed goes at once, before later starts.
+    std::vector<TLTaskInfo *> ready;
+    const auto place = [&](TLTaskInfo *task) {
+        ready.push_back(task);
+        while (!ready.empty()) {
+            TLTaskInfo *t = ready.back();
+            ready.pop_back();
+            if (placed.contains(t))
+                continue;
+            placed.insert(t);
+            order.append(t);
+            for (TLTaskInfo *next : holds.value(t)) {
+                if (--waiting[next] == 0)
+                    ready.push_back(next);
+            }
+        }
+    };
+    for (TLTaskInfo *task : qAsConst(tasks)) {
+        if (waiting.value(task) == 0)
+            place(task);
+    }
+    for (TLTaskInfo *task : qAsConst(tasks)) {
+        if (!placed.contains(task))
+            place(task);
+    }
+    return order;
 }
 
 // Links pred to succ and pushes succ behind it; false when the collection refuses the link.
@@ -637,12 +704,18 @@ unsigned int TLTaskEdits::shiftAll(TLDocument *doc, double amount)
     step.saveAllTasks();
     const TLSummaryProgress summaries(doc);
     const AxisKeep axis(doc);
-    const unsigned int minor = unsigned(doc->getMinorUnit());
-    for (int i = 0; i < doc->taskCount(); ++i) {
-        TLTaskInfo *task = doc->getTaskInfoAt(i);
-        if (!task)
-            continue;
-        const unsigned int start = TLTaskInfo::backwardsDateTime(doc, task->Start, amount, minor);
+    // The plan's start moves by the amount in the chart's unit, as the panel measured it;
+    // every task then moves by the working time the plan's start moved by. A month or a
+    // year of the chart is calendar days, which move each task by other working time
+    // (over a holiday, a weekend) and would break the links and lags between them.
+    const QList<TLTaskInfo *> tasks = holdersFirst(doc);
+    const unsigned int from = doc->getMinStartSecs();
+    const unsigned int reached = TLTaskInfo::backwardsDateTime(doc, from, amount, unsigned(doc->getMinorUnit()));
+    const unsigned int to = TLTaskCollection::moveForwarstartOnDayOff(doc, reached, true);
+    const double days = to >= from ? doc->getDurationValue(from, to, TLTaskInfo::Day, false)
+                                   : -doc->getDurationValue(to, from, TLTaskInfo::Day, false);
+    for (TLTaskInfo *task : qAsConst(tasks)) {
+        const unsigned int start = TLTaskInfo::backwardsDateTime(doc, task->Start, days, TLTaskInfo::Day);
         task->moveToStop(doc, c->positionFromSecs(task->placeTimeFor(doc, start)), nullptr, false);
     }
     // Each summary then spans its sub-tasks where they landed, the summaries below it first

@@ -242,7 +242,10 @@ void Schedule::moveAllSubTask(ScheduleRun &run, TLTaskInfo *summary, unsigned in
     // every sub-task decades ahead.
     if (!summary || !doc || !c || oldStart == 0)
         return;
-    const unsigned int unit = unsigned(doc->getMinorUnit());
+    // Each sub-task keeps its working time from the summary's start, measured in working
+    // days: a month or a year of the chart counts calendar days and drops a part day, so
+    // the sub-task would land elsewhere at every scale.
+    const unsigned int unit = TLTaskInfo::Day;
     QList<unsigned int> ids;
     c->subIDListByTask(summary, ids);
     for (unsigned int id : qAsConst(ids)) {

@@ -205,10 +205,11 @@ void TLTaskInfo::moveToStop(TLDocumentBase *doc, double x, TLTaskInfo *summary, 
     unsigned int candidate = isClockScale(unit) ? secsHourTransDay(doc, t) : t;
     if (!s_isSetTime && candidate == Start && SplitPointList.isEmpty())
         return;
-    // A milestone without a bar is placed by its end.
+    // A milestone without a bar is placed by its end, its span kept in working days as
+    // placeTimeFor measures it, whatever the chart's unit.
     if (Milestone && !MilestoneBar && DurationSecs != 0) {
-        const double v = doc->getDurationValue(Start, Finish, unsigned(unit), false);
-        candidate = backwardsDateTime(doc, candidate, -v, unsigned(unit));
+        const double v = doc->getDurationValue(Start, Finish, Day, false);
+        candidate = backwardsDateTime(doc, candidate, -v, Day);
         candidate = TLTaskCollection::moveBackOneDayStartOnDayOff(doc, candidate, true);
     }
     for (unsigned int id : qAsConst(Predecessors)) {
@@ -258,8 +259,8 @@ unsigned int TLTaskInfo::placeTimeFor(TLDocumentBase *doc, unsigned int start) c
 {
     if (!doc || !Milestone || MilestoneBar || DurationSecs == 0)
         return start;
-    const unsigned int unit = unsigned(doc->getMinorUnit());
-    return backwardsDateTime(doc, start, doc->getDurationValue(Start, Finish, unit, false), unit);
+    // In working days at every scale: a month of the chart would drop the part day.
+    return backwardsDateTime(doc, start, doc->getDurationValue(Start, Finish, Day, false), Day);
 }
 
 void TLTaskInfo::stretch(TLDocumentBase *doc, double x, bool snap)

@@ -80,6 +80,30 @@ public:
         doc.m_modified = false;
     }
 
+    // The chart's scales, coarsest first, by the unit they draw (TLTaskInfo::Year to Minute).
+    static QStringList scaleNames()
+    {
+        return { QStringLiteral("years"), QStringLiteral("quarters"), QStringLiteral("months"), QStringLiteral("weeks"),
+            QStringLiteral("days"), QStringLiteral("hours"), QStringLiteral("minutes") };
+    }
+
+    // The chart put at the scale of `unit`, as zooming to it leaves it (its upper row one unit
+    // coarser), and the plan laid there. Every step measures in the unit the chart draws, so
+    // a plan checked at one scale says nothing of the others.
+    static void setScale(TLDocument &doc, int unit)
+    {
+        if (unit < TLTaskInfo::Year || unit > TLTaskInfo::Minute || unit == doc.getMinorUnit())
+            return;
+        // Under years the lower row counts from years itself, under the others from the unit
+        // after the upper one.
+        doc.m_majorUnit = qMax(unit - 1, 0);
+        doc.m_minorUnit = doc.m_majorUnit == 0 ? unit : 0;
+        doc.m_taskCollection->updateRageAndTaskPoint();
+        Q_ASSERT(doc.getMinorUnit() == unit);
+        doc.rescheduleAll();
+        doc.m_modified = false;
+    }
+
     // What an undo must give back and a redo bring again, one line a task: the stored
     // document, then what it leaves out (late dates, outline marks, row heights). The bars'
     // geometry is left out, and so are the widths the file keeps of it: the views lay the
@@ -310,8 +334,10 @@ public:
 
     // `only`: the kinds of edit to make (family()), all when empty.
     // `show`: the number of an edit whose plan before and after it goes into Result::shown.
+    // `scale`: the unit the chart draws while the edits are made (setScale()); the
+    // generated plan's own (days) when it is -1.
     static Result run(quint32 seed, int tasks, int edits, const QStringList &only = {},
-        Recompute recompute = Recompute::Full, bool rated = true, int show = -1)
+        Recompute recompute = Recompute::Full, bool rated = true, int show = -1, int scale = -1)
     {
         fillStepNames();
         const int undoLevel = TLDocument::s_config.m_undoLevel;
@@ -320,6 +346,7 @@ public:
         {
             TLDocument doc;
             generate(doc, seed, tasks, rated);
+            setScale(doc, scale);
             TLEditCheck check(doc, seed);
             check.m_only = only;
             check.m_recompute = recompute;

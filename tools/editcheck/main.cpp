@@ -1,7 +1,9 @@
 // The edit layer's random undo and redo check at length, run by hand:
 //   tleditcheck [first seed] [last seed] [edits a seed] [tasks] [--only=kind,kind...] [--rollups] [--show=N]
+//               [--scale=name,name...|all]
 // (defaults 1 2000 300 24; the kinds are TLEditCheck::family's names, all by default; --show prints
-// each seed's plan before and after its edit number N, the one a failure names).
+// each seed's plan before and after its edit number N, the one a failure names; --scale makes the
+// edits with the chart at each scale named, years to minutes, or at every one, days by default).
 // Each edit's document is compared with a full recompute, or with --rollups with the
 // roll-ups and late dates alone, over the dates the edit laid (as the tests do). Each seed makes its own plan and
 // edits (TLEditCheck); every seed that breaks a promise is named with the edit and where the documents part, and the
@@ -23,12 +25,15 @@ int main(int argc, char **argv)
     const bool rollUps = args.removeAll(QStringLiteral("--rollups")) > 0;
     QStringList only;
     int show = -1;
+    QStringList scaleArgs;
     bool ok = true;
     for (int i = args.size() - 1; i >= 0; --i) {
         if (args.at(i).startsWith(QLatin1String("--only=")))
             only += args.takeAt(i).mid(7).split(QLatin1Char(','), Qt::SkipEmptyParts);
         else if (args.at(i).startsWith(QLatin1String("--show=")))
             show = args.takeAt(i).mid(7).toInt(&ok);
+        else if (args.at(i).startsWith(QLatin1String("--scale=")))
+            scaleArgs += args.takeAt(i).mid(8).split(QLatin1Char(','), Qt::SkipEmptyParts);
     }
     QTextStream out(stdout);
     QTextStream err(stderr);
@@ -50,28 +55,56 @@ int main(int argc, char **argv)
             ok = false;
         }
     }
+    const QStringList names = TLEditCheck::scaleNames();
+    // -1: the generated plan's own scale, and no scale named in the output.
+    QList<int> scales;
+    for (const QString &name : qAsConst(scaleArgs)) {
+        if (name == QLatin1String("all")) {
+            for (int unit = 0; unit < names.size(); ++unit)
+                scales.append(unit);
+        } else if (names.contains(name)) {
+            scales.append(int(names.indexOf(name)));
+        } else {
+            err << "no such scale: " << name << " (" << names.join(QLatin1Char(',')) << ", all)\n";
+            ok = false;
+        }
+    }
+    if (scales.isEmpty())
+        scales.append(-1);
     if (!ok || last < first || last > 0xffffffffLL || edits < 1 || tasks < 1) {
         err << "usage: tleditcheck [first seed] [last seed] [edits a seed] [tasks] [--only=kind,kind...] [--rollups] "
-               "[--show=N]\n";
+               "[--show=N] [--scale=name,name...|all]\n";
         return 2;
     }
     QMap<QString, int> kinds;
     int failed = 0;
     long long steps = 0;
+    QMap<int, int> failedAt;
     for (long long seed = first; seed <= last; ++seed) {
-        const TLEditCheck::Result r = TLEditCheck::run(quint32(seed), tasks, edits, only,
-            rollUps ? TLEditCheck::Recompute::RollUps : TLEditCheck::Recompute::Full, true, show);
-        steps += r.steps;
-        if (!r.shown.isEmpty())
-            out << "seed " << seed << ' ' << r.shown;
-        if (r.passed())
-            continue;
-        ++failed;
-        ++kinds[r.kind()];
-        out << "seed " << seed << " edit " << r.at << " (" << r.edit << "): " << r.fault << '\n';
-        out.flush();
+        for (int scale : qAsConst(scales)) {
+            const TLEditCheck::Result r = TLEditCheck::run(quint32(seed), tasks, edits, only,
+                rollUps ? TLEditCheck::Recompute::RollUps : TLEditCheck::Recompute::Full, true, show, scale);
+            steps += r.steps;
+            const QString at = scale < 0 ? QString() : QStringLiteral(" at ") + names.at(scale);
+            if (!r.shown.isEmpty())
+                out << "seed " << seed << at << ' ' << r.shown;
+            if (r.passed())
+                continue;
+            ++failed;
+            ++failedAt[scale];
+            ++kinds[r.kind()];
+            out << "seed " << seed << at << " edit " << r.at << " (" << r.edit << "): " << r.fault << '\n';
+            out.flush();
+        }
     }
-    out << "\n" << (last - first + 1) << " seeds, " << steps << " steps checked, " << failed << " seeds failed\n";
+    out << "\n" << (last - first + 1) << " seeds";
+    if (scales.size() > 1 || scales.first() >= 0)
+        out << " at " << scales.size() << (scales.size() == 1 ? " scale" : " scales");
+    out << ", " << steps << " steps checked, " << failed << (scales.size() == 1 ? " seeds failed\n" : " runs failed\n");
+    if (scales.size() > 1) {
+        for (int scale : qAsConst(scales))
+            out << "  " << failedAt.value(scale) << " failed at " << names.at(scale) << '\n';
+    }
     for (auto it = kinds.cbegin(); it != kinds.cend(); ++it)
         out << "  " << it.value() << "  " << it.key() << '\n';
     return failed > 0 ? 1 : 0;
