@@ -4,6 +4,7 @@
 
 #include "document/taskedits.h"
 #include "document/tldocument.h"
+#include "document/tlsummaryprogress_p.h"
 #include "model/tltaskcollection.h"
 #include "model/tltaskinfo.h"
 
@@ -115,7 +116,10 @@ bool TLBarEdits::takeStretch(TLDocument *doc, TLTaskInfo *task)
     if (qAbs(qint64(t) - qint64(task->Finish)) <= qint64(stretchTolerance))
         return false;
     const unsigned int oldFinish = task->Finish;
+    // The successors it pushes weigh in summaries the stretched task is not under.
+    const TLSummaryProgress summaries(doc);
     task->stretch(doc, end, true);
+    summaries.rollUp(doc);
     return task->Finish != oldFinish;
 }
 
@@ -127,6 +131,9 @@ void TLBarEdits::takeMove(TLDocument *doc, TLTaskInfo *task)
     const unsigned int beginTime = split ? c->secsFromPosition(task->BarBegin.x()) : 0;
     const unsigned int endTime = split ? c->secsFromPosition(task->BarEnd.x()) : 0;
     const unsigned int old = task->Start;
+    // The preview moved only the bar: every task still has the dates it had at the press, and
+    // the successors the move pushes weigh in summaries the moved task is not under.
+    const TLSummaryProgress summaries(doc);
     // The bars are laid out once, after the move and all it pushes; a split bar's points
     // are read from its laid-out bar as it goes.
     if (!split)
@@ -144,6 +151,7 @@ void TLBarEdits::takeMove(TLDocument *doc, TLTaskInfo *task)
         c->assignmentsplitlist(task);
         task->makeMinumisAllDay(doc, task->DurationUnits);
     }
+    summaries.rollUp(doc);
 }
 
 void TLBarEdits::takeSplit(TLDocument *doc, TLTaskInfo *task)

@@ -273,6 +273,36 @@ private slots:
         QCOMPARE(snapshot(*m_doc), before);
     }
 
+    // A bar moved or stretched pushes a successor inside another summary: that summary's
+    // progress weighs the longer sub-task, as a full recompute weighs it.
+    void dragRollsUpPushedProgress_data()
+    {
+        QTest::addColumn<bool>("stretch");
+        QTest::newRow("move") << false;
+        QTest::newRow("stretch") << true;
+    }
+    void dragRollsUpPushedProgress()
+    {
+        QFETCH(bool, stretch);
+        open(QStringLiteral("P | start=2024-01-08 | days=2\n"
+                            "S | start=2024-01-08\n"
+                            "  Q\n"
+                            "    Z | days=1 | pct=100\n"
+                            "    X | after=1 | days=2\n"
+                            "  Y | start=2024-01-08 | days=2"));
+        TLTaskInfo *p = m_doc->getTaskInfoByName(QStringLiteral("P"));
+        TLTaskInfo *s = m_doc->getTaskInfoByName(QStringLiteral("S"));
+        const QByteArray before = snapshot(*m_doc);
+        const QPoint from = stretch ? finishPoint(*m_chart, p) : bodyPoint(*m_chart, p);
+        ViewDriver::drag(m_chart->viewport(), from, from + QPoint(dayWidth, 0));
+        // Q (5 days, a third done) and Y (2 days, not begun).
+        QVERIFY2(qAbs(s->Percent - 5.0 / 21.0) < 1e-9, qPrintable(QString::number(s->Percent)));
+        const QByteArray after = snapshot(*m_doc);
+        m_doc->rescheduleAll();
+        QCOMPARE(snapshot(*m_doc), after);
+        undoRedo(before);
+    }
+
     void splitKeepsWorkingTime_data()
     {
         QTest::addColumn<double>("at");
