@@ -154,20 +154,27 @@ void TLBarEdits::takeMove(TLDocument *doc, TLTaskInfo *task)
     summaries.rollUp(doc);
 }
 
-void TLBarEdits::takeSplit(TLDocument *doc, TLTaskInfo *task)
+bool TLBarEdits::takeSplit(TLDocument *doc, TLTaskInfo *task)
 {
     TLTaskCollection *c = doc->m_taskCollection;
-    const bool split = !task->SplitPointList.isEmpty();
+    // The press set where the gap opens, and only a drag sets where it ends: a split bar is
+    // refused a press, so the task had no point before this one.
+    if (task->SplitPointList.size() < 2) {
+        task->SplitPointList.clear();
+        task->SplitAbscissaList.clear();
+        task->SplitOffsetDuration.clear();
+        return false;
+    }
+    // Only the split task changed while the button was held.
+    const TLSummaryProgress summaries(doc);
     // Only a task without a gap is split, so its working time is still its whole span here:
     // the split moves part of that work later, it must not take any away.
     const unsigned int workingBefore = task->DurationSecs;
-    const unsigned int e0 = split ? c->secsFromPosition(task->BarEnd.x()) : 0;
+    const unsigned int e0 = c->secsFromPosition(task->BarEnd.x());
     task->updateMoveAfter(doc, task->BarBegin.x());
     c->updateTaskInfoParentTime(task);
     // Stays: the split's new points are read from the bar laid out here.
     c->updateRageAndTaskPoint();
-    if (!split)
-        return;
     const unsigned int e = c->secsFromPosition(task->BarEnd.x());
     const unsigned int m = task->getmaxpoint();
     if (e == e0 && e <= m)
@@ -179,4 +186,15 @@ void TLBarEdits::takeSplit(TLDocument *doc, TLTaskInfo *task)
     task->updateMoveAfter(doc, task->BarBegin.x());
     task->addSplitOffset(doc, task->DurationUnits);
     keepWorkingTime(doc, task, workingBefore);
+    // The finish set last is where the task ends: its successors are pushed behind it, and
+    // the summaries above it span it and push theirs, as a stretch to that finish does.
+    for (unsigned int id : QList<unsigned int>(task->Depends)) {
+        TLTaskInfo *successor = doc->getTaskInfoByID(id);
+        if (successor && successor->Start < task->Finish)
+            c->compareTaskAndDepenTask(task, successor, 0, 0);
+    }
+    c->recalculateTask(task, 0);
+    summaries.rollUp(doc);
+    // A drag too short for a gap closes it again.
+    return !task->SplitPointList.isEmpty();
 }
