@@ -9,8 +9,12 @@
 #include "model/tltaskinfo.h"
 
 #include <QDateTime>
+#include <QSet>
+#include <QVector>
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace {
 // A stretch closer than this to the old finish is a slip of the hand.
@@ -40,6 +44,27 @@ void keepWorkingTime(TLDocument *doc, TLTaskInfo *task, unsigned int workingSecs
     TLTaskCollection *c = doc->m_taskCollection;
     c->updateDependonTask(task, doc, oldStart);
     c->updateRageAndTaskPoint(); // stays: the split's end is read from this layout
+}
+
+// The summaries at and above the tasks a push moved or spanned take their progress again,
+// the lowest first: a pushed task weighs anew in summaries the dragged one is not under. Only
+// those: a look at every task of a large plan would cost a drag its frame.
+void rollUpAbove(TLDocument *doc, const QList<TLTaskInfo *> &changed)
+{
+    QSet<const TLTaskInfo *> seen;
+    QVector<QPair<int, TLTaskInfo *>> summaries;
+    for (TLTaskInfo *task : changed) {
+        for (TLTaskInfo *t = task; t && !seen.contains(t);
+             t = t->ParentID != 0 ? doc->getTaskInfoByID(t->ParentID) : nullptr) {
+            seen.insert(t);
+            if (t->isParent())
+                summaries.append({ doc->getPosByID(t->ID), t });
+        }
+    }
+    // Sub-tasks follow their summary in the list: from its end, a summary after those below it.
+    std::sort(summaries.begin(), summaries.end(), [](const auto &a, const auto &b) { return a.first > b.first; });
+    for (const auto &entry : qAsConst(summaries))
+        entry.second->updateSummaryPercent(doc);
 }
 } // namespace
 
@@ -116,10 +141,11 @@ bool TLBarEdits::takeStretch(TLDocument *doc, TLTaskInfo *task)
     if (qAbs(qint64(t) - qint64(task->Finish)) <= qint64(stretchTolerance))
         return false;
     const unsigned int oldFinish = task->Finish;
-    // The successors it pushes weigh in summaries the stretched task is not under.
-    const TLSummaryProgress summaries(doc);
+    TLTaskCollection *c = doc->m_taskCollection;
+    c->beginDeferredLayout();
     task->stretch(doc, end, true);
-    summaries.rollUp(doc);
+    rollUpAbove(doc, c->changedInRun());
+    c->endDeferredLayout();
     return task->Finish != oldFinish;
 }
 
@@ -131,27 +157,31 @@ void TLBarEdits::takeMove(TLDocument *doc, TLTaskInfo *task)
     const unsigned int beginTime = split ? c->secsFromPosition(task->BarBegin.x()) : 0;
     const unsigned int endTime = split ? c->secsFromPosition(task->BarEnd.x()) : 0;
     const unsigned int old = task->Start;
-    // The preview moved only the bar: every task still has the dates it had at the press, and
-    // the successors the move pushes weigh in summaries the moved task is not under.
-    const TLSummaryProgress summaries(doc);
-    // The bars are laid out once, after the move and all it pushes; a split bar's points
-    // are read from its laid-out bar as it goes.
+    // A split bar's points are read from its laid-out bar as it goes: the preview moved only
+    // the bar, so every task still has the dates it had at the press, and those the move
+    // changes are found against them.
+    std::optional<TLSummaryProgress> summaries;
+    if (split)
+        summaries.emplace(doc);
+    // The bars are laid out once, after the move and all it pushes.
     if (!split)
         c->beginDeferredLayout();
     task->updateMoveAfter(doc, task->BarBegin.x());
     c->updateDependonTask(task, doc, old);
     // Stays: the drag moves by pixels; its split points are read from the laid-out bar below.
     c->updateRageAndTaskPoint();
-    if (!split)
+    if (!split) {
+        rollUpAbove(doc, c->changedInRun());
         c->endDeferredLayout();
+    }
     if (split) {
         if (c->secsFromPosition(task->BarEnd.x()) != endTime)
             task->Splitmovewhenreless(
                 task->BarBegin.x() - beginX, int(c->secsFromPosition(task->BarBegin.x())) - int(beginTime));
         c->assignmentsplitlist(task);
         task->makeMinumisAllDay(doc, task->DurationUnits);
+        summaries->rollUp(doc);
     }
-    summaries.rollUp(doc);
 }
 
 bool TLBarEdits::takeSplit(TLDocument *doc, TLTaskInfo *task)
