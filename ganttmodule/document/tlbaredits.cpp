@@ -157,14 +157,14 @@ void TLBarEdits::takeMove(TLDocument *doc, TLTaskInfo *task)
     const unsigned int beginTime = split ? c->secsFromPosition(task->BarBegin.x()) : 0;
     const unsigned int endTime = split ? c->secsFromPosition(task->BarEnd.x()) : 0;
     const unsigned int old = task->Start;
-    // A split bar's points are read from its laid-out bar as it goes: the preview moved only
-    // the bar, so every task still has the dates it had at the press, and those the move
-    // changes are found against them.
+    // The bars are laid out once, after the move and all it pushes, and the summaries above
+    // what the push changed take their progress again. A split bar's points are read from its
+    // laid-out bar as it goes, which no deferred layout allows: what its move changes is found
+    // against every task's dates, which the preview left as they were at the press.
     std::optional<TLSummaryProgress> summaries;
     if (split)
         summaries.emplace(doc);
-    // The bars are laid out once, after the move and all it pushes.
-    if (!split)
+    else
         c->beginDeferredLayout();
     task->updateMoveAfter(doc, task->BarBegin.x());
     c->updateDependonTask(task, doc, old);

@@ -332,19 +332,25 @@ private slots:
     // progress weighs the longer sub-task, as a full recompute weighs it.
     void dragRollsUpPushedProgress_data()
     {
+        QTest::addColumn<QString>("pred");
         QTest::addColumn<bool>("stretch");
-        QTest::newRow("move") << false;
-        QTest::newRow("stretch") << true;
+        const QString plain = QStringLiteral("P | start=2024-01-08 | days=2");
+        QTest::newRow("move") << plain << false;
+        QTest::newRow("stretch") << plain << true;
+        // Split over the night after its first day: it still ends on Tuesday.
+        QTest::newRow("move a split bar") << plain + QStringLiteral(" | split=2024-01-08..2024-01-09") << false;
     }
     void dragRollsUpPushedProgress()
     {
+        QFETCH(QString, pred);
         QFETCH(bool, stretch);
-        open(QStringLiteral("P | start=2024-01-08 | days=2\n"
-                            "S | start=2024-01-08\n"
-                            "  Q\n"
-                            "    Z | days=1 | pct=100\n"
-                            "    X | after=1 | days=2\n"
-                            "  Y | start=2024-01-08 | days=2"));
+        open(pred
+            + QStringLiteral("\n"
+                             "S | start=2024-01-08\n"
+                             "  Q\n"
+                             "    Z | days=1 | pct=100\n"
+                             "    X | after=1 | days=2\n"
+                             "  Y | start=2024-01-08 | days=2"));
         TLTaskInfo *p = m_doc->getTaskInfoByName(QStringLiteral("P"));
         TLTaskInfo *s = m_doc->getTaskInfoByName(QStringLiteral("S"));
         const QByteArray before = snapshot(*m_doc);
