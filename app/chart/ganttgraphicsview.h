@@ -211,7 +211,8 @@ private:
     void splitDragStep(TLTaskInfo *task, const QPoint &pos);
     void releaseEdit(TLTaskInfo *task, const QPoint &pos);
     void finishMove(TLTaskInfo *task);
-    void finishSplit(TLTaskInfo *task);
+    // False when the split left no gap.
+    bool finishSplit(TLTaskInfo *task);
     void resetDrag();
     bool splitMode() const;
     // Today clamped to the time axis.
@@ -262,6 +263,9 @@ private:
     // the document changed.
     std::unique_ptr<TLUndoStep> m_step;
     double m_pressPercent = 0.0;
+    // The split task's dates at the press: its drag moves the finish as it goes.
+    unsigned int m_pressStart = 0;
+    unsigned int m_pressFinish = 0;
     double m_dragOffset = 0.0;
     QPoint m_dragStartPos;
     QPoint m_bandStart;

@@ -130,6 +130,8 @@ bool GanttGraphicsView::pressOnTask(TLTaskInfo *task, const QPoint &pos, bool le
             return false;
         }
         m_step = openAllTasksStep(m_document, UndoName::Split);
+        m_pressStart = task->Start;
+        m_pressFinish = task->Finish;
         armBarDrag(Qt::SplitHCursor);
         TLBarEdits::startSplit(m_document, task, c->secsFromPosition(m_hScrollValue + x));
         return true;
@@ -539,24 +541,27 @@ void GanttGraphicsView::releaseEdit(TLTaskInfo *task, const QPoint &pos)
         updateInterfaceUinit();
         updateSceneRect();
     } else if (m_isBarDrag && m_dragMode == DragMove) {
-        const unsigned int oldStart = task->Start;
-        const unsigned int oldFinish = task->Finish;
-        const bool split = splitMode();
-        if (split)
-            finishSplit(task);
+        // A split's drag has already moved the finish as it went, so its dates are compared
+        // with the press's: a finish that ends where the drag left it is no sign of nothing
+        // done (the step was dropped and undo left the split in place).
+        const bool splitting = splitMode();
+        const unsigned int oldStart = splitting ? m_pressStart : task->Start;
+        const unsigned int oldFinish = splitting ? m_pressFinish : task->Finish;
+        bool split = false;
+        if (splitting)
+            split = finishSplit(task);
         else
             finishMove(task);
         // The completed part and the roll-ups of the moved bar; the late dates are left due.
         const unsigned int changes = TLTaskEdits::afterBarEdit(m_document, task, false);
-        // A split always changed the task: its press added the point. Its drag has already
-        // moved the finish as it went, so a finish that ends where the drag left it is no
-        // sign of nothing done (the step was dropped and undo left the split in place).
+        // A drag too short for a gap leaves the task as it was: nothing to record.
         if (split || task->Start != oldStart || task->Finish != oldFinish)
             commit(changes);
     } else if (m_isBarDrag && splitMode() && m_step) {
-        // A split press without a drag still adds its point.
-        finishSplit(task);
-        commit(TLTaskEdits::afterBarEdit(m_document, task, false));
+        // A split press without a drag opens no gap: the point it set goes, and nothing is
+        // recorded.
+        if (finishSplit(task))
+            commit(TLTaskEdits::afterBarEdit(m_document, task, false));
     }
 }
 
@@ -567,10 +572,11 @@ void GanttGraphicsView::finishMove(TLTaskInfo *task)
     updateSceneRect();
 }
 
-void GanttGraphicsView::finishSplit(TLTaskInfo *task)
+bool GanttGraphicsView::finishSplit(TLTaskInfo *task)
 {
-    TLBarEdits::takeSplit(m_document, task);
+    const bool split = TLBarEdits::takeSplit(m_document, task);
     updateInterfaceUinit();
     updateSceneRect();
     viewport()->update();
+    return split;
 }

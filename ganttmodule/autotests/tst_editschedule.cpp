@@ -60,6 +60,18 @@ void holidayOn10(TLDocument &doc) { holidayOn(doc, QDate(2024, 1, 10)); }
 
 int rowOf(TLDocument &doc, unsigned int id) { return doc.getRowByTaskID(id); }
 
+// A change of the working time as the options dialog makes it: one step.
+unsigned int changeWorkingTime(TLDocument &doc, const std::function<void(TLDocument &)> &change)
+{
+    return TLTaskEdits::setWorkingTime(
+        &doc,
+        [&] {
+            change(doc);
+            return unsigned(TLTaskEdits::WorkingTimeChanged);
+        },
+        clock(1), UndoName::Option);
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Plan)
@@ -232,6 +244,42 @@ void TestEditSchedule::editsKeepLinksAndSpans_data()
         link(a, c);
     }) << Edit([](TLDocument &d) { return TLTaskEdits::addSubTask(&d, 0); }) << "1 8-12, 3 8-12, 2 12-13"
                                                                             << nothing;
+
+    // S {A (Mon 8, 3 d, half done), P {B (Mon 8, 4 d)}} -> C (Fri 12). Wednesday off: A and
+    // B end a day later, and so do P and S, which push C over the weekend.
+    QTest::newRow("holiday spans every summary and pushes their successor") << Plan([](TLDocument &doc) {
+        TLTaskInfo *s = addTask(doc, 1, day(8), day(12));
+        addTask(doc, 2, day(8), day(11), 1)->Percent = 0.5;
+        addTask(doc, 3, day(8), day(12), 1);
+        addTask(doc, 4, day(8), day(12), 3);
+        TLTaskInfo *c = addTask(doc, 5, day(12), day(13));
+        link(s, c);
+    }) << Edit([](TLDocument &d) { return changeWorkingTime(d, holidayOn10); })
+                                                                            << "1 8-13, 2 8-12, 3 8-13, 4 8-13, 5 15-16"
+                                                                            << nothing;
+    // S {A (Thu 11, 3 d), P {B (Thu 11, 5 d)}} -> C (Thu 18). Sundays worked: A and B end a
+    // day sooner, and S ends with B, not where the stale P ended.
+    QTest::newRow("working Sunday shortens every summary") << Plan([](TLDocument &doc) {
+        TLTaskInfo *s = addTask(doc, 1, day(11), day(18));
+        addTask(doc, 2, day(11), day(16), 1);
+        addTask(doc, 3, day(11), day(18), 1);
+        addTask(doc, 4, day(11), day(18), 3);
+        TLTaskInfo *c = addTask(doc, 5, day(18), day(19));
+        link(s, c);
+    }) << Edit([](TLDocument &d) {
+        return changeWorkingTime(d, [](TLDocument &doc) { doc.setWorkDayOfWeek(7, true); });
+    }) << "1 11-17, 2 11-15, 3 11-17, 4 11-17, 5 18-19" << nothing;
+    // S {A (Mon 8 - Tue 9, half done), P {B (Mon 8 - Tue 9), D (Thu 11)}}: Wednesday off moves
+    // no task, but P then spans three working days instead of four, and weighs less in S.
+    QTest::newRow("holiday inside a summary's span weighs it anew") << Plan([](TLDocument &doc) {
+        addTask(doc, 1, day(8), day(12));
+        addTask(doc, 2, day(8), day(10), 1)->Percent = 0.5;
+        addTask(doc, 3, day(8), day(12), 1);
+        addTask(doc, 4, day(8), day(10), 3);
+        addTask(doc, 5, day(11), day(12), 3);
+    }) << Edit([](TLDocument &d) { return changeWorkingTime(d, holidayOn10); })
+                                                                    << "1 8-12, 2 8-10, 3 8-12, 4 8-10, 5 11-12"
+                                                                    << nothing;
 
     // A (8-10) linked before S {T {X (8-9), M (9, without length)}}: the moved milestone
     // ends a second after its start, and so does T, the summary inside S.

@@ -369,8 +369,11 @@ void TLTaskEdits::placeTasksAgain(TLDocument *doc, const QList<double> &duration
 {
     TLTaskCollection *collection = doc->m_taskCollection;
     const QList<TLTaskInfo *> &tasks = doc->taskList();
-    QList<unsigned int> parents;
-    for (int pos = tasks.size() - 1; pos >= 0; --pos) {
+    // Every leaf takes its place on the new working time before anything is pushed: a push
+    // measured from a task still on its old dates would carry its successors to where no
+    // task ends.
+    QList<TLTaskInfo *> moved;
+    for (int pos = 0; pos < tasks.size(); ++pos) {
         TLTaskInfo *task = tasks.at(pos);
         if (!task || task->isParent())
             continue;
@@ -384,26 +387,26 @@ void TLTaskEdits::placeTasksAgain(TLDocument *doc, const QList<double> &duration
             task->BarBegin.setX(collection->getTaskPtBeginX(task));
             task->BarEnd.setX(collection->getTaskPtEndX(task));
             task->CountWidth = task->BarEnd.x() - task->BarBegin.x();
-            const QList<unsigned int> successors = task->Depends;
-            for (int i = successors.size() - 1; i >= 0; --i) {
-                TLTaskInfo *successor = doc->getTaskInfoByID(successors.at(i));
-                if (successor && successor->Start < task->Finish) {
-                    collection->compareTaskAndDepenTask(task, successor, 0, 0);
-                    collection->recalculateTask(task, 0);
-                }
-            }
-            if (task->ParentID != 0 && !parents.contains(task->ParentID))
-                parents.append(task->ParentID);
+            moved.append(task);
         }
         task->DurationSecs = TLTaskInfo::durationSecs(doc, task->Start, task->Finish, task->DurationUnits);
         task->updateResourceWorkSecs(doc);
         task->updateCostAndWork(doc);
     }
-    for (int i = parents.size() - 1; i >= 0; --i) {
-        TLTaskInfo *parent = doc->getTaskInfoByID(parents.at(i));
-        if (parent && parent->isParent())
-            collection->updateTaskTimeToChildsTask(parent, true);
+    for (TLTaskInfo *task : qAsConst(moved)) {
+        const QList<unsigned int> successors = task->Depends;
+        for (unsigned int id : successors) {
+            TLTaskInfo *successor = doc->getTaskInfoByID(id);
+            if (successor && successor->Start < task->Finish)
+                collection->compareTaskAndDepenTask(task, successor, 0, 0);
+        }
     }
+    // A new working time reaches every summary, moved or not: its span counts other working
+    // days, and weighs otherwise in the summary above it. Each spans its sub-tasks as they
+    // landed, the lowest first, and holds its successors behind it, as the full layout does.
+    collection->updateOptionTaskTime();
+    doc->basisSubUpdateFromSomeColumn();
+    doc->updateAllSummaryPercent();
 }
 
 // ---- splits ---------------------------------------------------------------------------------

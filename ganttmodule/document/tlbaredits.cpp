@@ -4,12 +4,17 @@
 
 #include "document/taskedits.h"
 #include "document/tldocument.h"
+#include "document/tlsummaryprogress_p.h"
 #include "model/tltaskcollection.h"
 #include "model/tltaskinfo.h"
 
 #include <QDateTime>
+#include <QSet>
+#include <QVector>
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace {
 // A stretch closer than this to the old finish is a slip of the hand.
@@ -39,6 +44,27 @@ void keepWorkingTime(TLDocument *doc, TLTaskInfo *task, unsigned int workingSecs
     TLTaskCollection *c = doc->m_taskCollection;
     c->updateDependonTask(task, doc, oldStart);
     c->updateRageAndTaskPoint(); // stays: the split's end is read from this layout
+}
+
+// The summaries at and above the tasks a push moved or spanned take their progress again,
+// the lowest first: a pushed task weighs anew in summaries the dragged one is not under. Only
+// those: a look at every task of a large plan would cost a drag its frame.
+void rollUpAbove(TLDocument *doc, const QList<TLTaskInfo *> &changed)
+{
+    QSet<const TLTaskInfo *> seen;
+    QVector<QPair<int, TLTaskInfo *>> summaries;
+    for (TLTaskInfo *task : changed) {
+        for (TLTaskInfo *t = task; t && !seen.contains(t);
+             t = t->ParentID != 0 ? doc->getTaskInfoByID(t->ParentID) : nullptr) {
+            seen.insert(t);
+            if (t->isParent())
+                summaries.append({ doc->getPosByID(t->ID), t });
+        }
+    }
+    // Sub-tasks follow their summary in the list: from its end, a summary after those below it.
+    std::sort(summaries.begin(), summaries.end(), [](const auto &a, const auto &b) { return a.first > b.first; });
+    for (const auto &entry : qAsConst(summaries))
+        entry.second->updateSummaryPercent(doc);
 }
 } // namespace
 
@@ -115,7 +141,11 @@ bool TLBarEdits::takeStretch(TLDocument *doc, TLTaskInfo *task)
     if (qAbs(qint64(t) - qint64(task->Finish)) <= qint64(stretchTolerance))
         return false;
     const unsigned int oldFinish = task->Finish;
+    TLTaskCollection *c = doc->m_taskCollection;
+    c->beginDeferredLayout();
     task->stretch(doc, end, true);
+    rollUpAbove(doc, c->changedInRun());
+    c->endDeferredLayout();
     return task->Finish != oldFinish;
 }
 
@@ -127,39 +157,54 @@ void TLBarEdits::takeMove(TLDocument *doc, TLTaskInfo *task)
     const unsigned int beginTime = split ? c->secsFromPosition(task->BarBegin.x()) : 0;
     const unsigned int endTime = split ? c->secsFromPosition(task->BarEnd.x()) : 0;
     const unsigned int old = task->Start;
-    // The bars are laid out once, after the move and all it pushes; a split bar's points
-    // are read from its laid-out bar as it goes.
-    if (!split)
+    // The bars are laid out once, after the move and all it pushes, and the summaries above
+    // what the push changed take their progress again. A split bar's points are read from its
+    // laid-out bar as it goes, which no deferred layout allows: what its move changes is found
+    // against every task's dates, which the preview left as they were at the press.
+    std::optional<TLSummaryProgress> summaries;
+    if (split)
+        summaries.emplace(doc);
+    else
         c->beginDeferredLayout();
     task->updateMoveAfter(doc, task->BarBegin.x());
     c->updateDependonTask(task, doc, old);
     // Stays: the drag moves by pixels; its split points are read from the laid-out bar below.
     c->updateRageAndTaskPoint();
-    if (!split)
+    if (!split) {
+        rollUpAbove(doc, c->changedInRun());
         c->endDeferredLayout();
+    }
     if (split) {
         if (c->secsFromPosition(task->BarEnd.x()) != endTime)
             task->Splitmovewhenreless(
                 task->BarBegin.x() - beginX, int(c->secsFromPosition(task->BarBegin.x())) - int(beginTime));
         c->assignmentsplitlist(task);
         task->makeMinumisAllDay(doc, task->DurationUnits);
+        summaries->rollUp(doc);
     }
 }
 
-void TLBarEdits::takeSplit(TLDocument *doc, TLTaskInfo *task)
+bool TLBarEdits::takeSplit(TLDocument *doc, TLTaskInfo *task)
 {
     TLTaskCollection *c = doc->m_taskCollection;
-    const bool split = !task->SplitPointList.isEmpty();
+    // The press set where the gap opens, and only a drag sets where it ends: a split bar is
+    // refused a press, so the task had no point before this one.
+    if (task->SplitPointList.size() < 2) {
+        task->SplitPointList.clear();
+        task->SplitAbscissaList.clear();
+        task->SplitOffsetDuration.clear();
+        return false;
+    }
+    // Only the split task changed while the button was held.
+    const TLSummaryProgress summaries(doc);
     // Only a task without a gap is split, so its working time is still its whole span here:
     // the split moves part of that work later, it must not take any away.
     const unsigned int workingBefore = task->DurationSecs;
-    const unsigned int e0 = split ? c->secsFromPosition(task->BarEnd.x()) : 0;
+    const unsigned int e0 = c->secsFromPosition(task->BarEnd.x());
     task->updateMoveAfter(doc, task->BarBegin.x());
     c->updateTaskInfoParentTime(task);
     // Stays: the split's new points are read from the bar laid out here.
     c->updateRageAndTaskPoint();
-    if (!split)
-        return;
     const unsigned int e = c->secsFromPosition(task->BarEnd.x());
     const unsigned int m = task->getmaxpoint();
     if (e == e0 && e <= m)
@@ -171,4 +216,15 @@ void TLBarEdits::takeSplit(TLDocument *doc, TLTaskInfo *task)
     task->updateMoveAfter(doc, task->BarBegin.x());
     task->addSplitOffset(doc, task->DurationUnits);
     keepWorkingTime(doc, task, workingBefore);
+    // The finish set last is where the task ends: its successors are pushed behind it, and
+    // the summaries above it span it and push theirs, as a stretch to that finish does.
+    for (unsigned int id : QList<unsigned int>(task->Depends)) {
+        TLTaskInfo *successor = doc->getTaskInfoByID(id);
+        if (successor && successor->Start < task->Finish)
+            c->compareTaskAndDepenTask(task, successor, 0, 0);
+    }
+    c->recalculateTask(task, 0);
+    summaries.rollUp(doc);
+    // A drag too short for a gap closes it again.
+    return !task->SplitPointList.isEmpty();
 }

@@ -36,8 +36,9 @@ public:
     // The dates taken from the moved bar, successors pushed behind it.
     static void takeMove(TLDocument *doc, TLTaskInfo *task);
     // The split taken from the bar: its points, gaps and finish, the task keeping the working
-    // time it had.
-    static void takeSplit(TLDocument *doc, TLTaskInfo *task);
+    // time it had. False when it leaves no gap (a press without a drag: the point it set
+    // goes, and the task is as it was before the press).
+    static bool takeSplit(TLDocument *doc, TLTaskInfo *task);
 };
 
 #endif

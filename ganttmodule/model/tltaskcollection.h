@@ -86,6 +86,9 @@ public:
     // updateOptionTaskTime does at each summary; the moves carry on to every successor.
     // Returns the tasks it moved or spanned, whose summaries roll up again.
     QList<TLTaskInfo *> settleOutline(const QList<TLTaskInfo *> &entered, const QList<TLTaskInfo *> &around);
+    // The tasks the propagation running now moved or spanned, each once: read inside
+    // beginDeferredLayout and endDeferredLayout, whose outermost end forgets them.
+    QList<TLTaskInfo *> changedInRun() const;
     void updateTaskInfoParentTime(TLTaskInfo *task);
     void moveAllSubTask(TLTaskInfo *summary, unsigned int oldStart);
     void recalculateTask(TLTaskInfo *task, unsigned int oldStart);

@@ -517,6 +517,22 @@ QList<TLTaskInfo *> TLTaskCollection::settleOutline(
     return changed;
 }
 
+QList<TLTaskInfo *> TLTaskCollection::changedInRun() const
+{
+    QList<TLTaskInfo *> changed;
+    if (!m_document)
+        return changed;
+    QSet<unsigned int> noted;
+    for (const auto &moved : m_changedInRun) {
+        if (noted.contains(moved.first))
+            continue;
+        noted.insert(moved.first);
+        if (TLTaskInfo *task = m_document->getTaskInfoByID(moved.first))
+            changed.append(task);
+    }
+    return changed;
+}
+
 void TLTaskCollection::updateTaskInfoParentTime(TLTaskInfo *task)
 {
     if (!m_document || !task)

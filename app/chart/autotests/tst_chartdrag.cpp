@@ -273,6 +273,97 @@ private slots:
         QCOMPARE(snapshot(*m_doc), before);
     }
 
+    // A split that ends the task later ends its summary later, and the summary's successor
+    // is pushed in the same step: nothing is left for a full recompute to move, and one undo
+    // gives every task back.
+    void splitPushesSummaryAndSuccessor()
+    {
+        m_doc = ProjectFixture::build(QStringLiteral("S\n"
+                                                     "  A | start=2024-01-08 | days=5\n"
+                                                     "  B | start=2024-01-08 | days=2\n"
+                                                     "C | after=1 | days=1"));
+        ChartFixture::layout(*m_doc, TLTaskInfo::Week, 0, 100);
+        attach();
+        TLTaskInfo *s = m_doc->getTaskInfoByName(QStringLiteral("S"));
+        TLTaskInfo *a = m_doc->getTaskInfoByName(QStringLiteral("A"));
+        TLTaskInfo *c = m_doc->getTaskInfoByName(QStringLiteral("C"));
+        const QByteArray before = snapshot(*m_doc);
+        m_host->m_split = true;
+        const QPoint from(int(a->BarBegin.x() + (a->BarEnd.x() - a->BarBegin.x()) / 2) - m_chart->hScrollValue(),
+            int(a->BarBegin.y()) + 8 - m_chart->vScrollValue());
+        ViewDriver::drag(m_chart->viewport(), from, from + QPoint(60, 0));
+        QCOMPARE(a->SplitPointList.size(), 2);
+        QVERIFY2(a->Finish > ChartFixture::day(13), qPrintable(QDateTime::fromSecsSinceEpoch(a->Finish).toString()));
+        QCOMPARE(s->Finish, a->Finish);
+        QVERIFY2(c->Start >= s->Finish, qPrintable(QDateTime::fromSecsSinceEpoch(c->Start).toString()));
+        const QByteArray after = snapshot(*m_doc);
+        m_doc->rescheduleAll();
+        QCOMPARE(snapshot(*m_doc), after);
+        QCOMPARE(m_doc->m_actionManager.undoActionNames(), QStringList { QStringLiteral("Split") });
+        undoRedo(before);
+    }
+
+    // A split press whose drag stays under the threshold leaves the bar as it was: no step,
+    // and the document stays unmodified.
+    void splitPressThatChangesNothing_data()
+    {
+        QTest::addColumn<QPoint>("by");
+        QTest::newRow("no drag") << QPoint(0, 0);
+        QTest::newRow("short drag") << QPoint(3, 0);
+        QTest::newRow("drag back") << QPoint(-20, 0);
+        QTest::newRow("drag too short for a gap") << QPoint(6, 0);
+    }
+    void splitPressThatChangesNothing()
+    {
+        QFETCH(QPoint, by);
+        open(QStringLiteral("A | start=2024-01-08 | days=5\nB | after=1 | days=1"));
+        TLTaskInfo *a = m_doc->getTaskInfoByName(QStringLiteral("A"));
+        m_doc->m_modified = false;
+        const QByteArray before = snapshot(*m_doc);
+        m_host->m_split = true;
+        const QPoint from(int(a->BarBegin.x()) + 2 * dayWidth - m_chart->hScrollValue(), int(a->BarBegin.y()) + 8);
+        ViewDriver::drag(m_chart->viewport(), from, from + by);
+        QCOMPARE(snapshot(*m_doc), before);
+        QVERIFY(m_doc->m_actionManager.m_undoStack.isEmpty());
+        QVERIFY(!m_doc->m_modified);
+    }
+
+    // A bar moved or stretched pushes a successor inside another summary: that summary's
+    // progress weighs the longer sub-task, as a full recompute weighs it.
+    void dragRollsUpPushedProgress_data()
+    {
+        QTest::addColumn<QString>("pred");
+        QTest::addColumn<bool>("stretch");
+        const QString plain = QStringLiteral("P | start=2024-01-08 | days=2");
+        QTest::newRow("move") << plain << false;
+        QTest::newRow("stretch") << plain << true;
+        // Split over the night after its first day: it still ends on Tuesday.
+        QTest::newRow("move a split bar") << plain + QStringLiteral(" | split=2024-01-08..2024-01-09") << false;
+    }
+    void dragRollsUpPushedProgress()
+    {
+        QFETCH(QString, pred);
+        QFETCH(bool, stretch);
+        open(pred
+            + QStringLiteral("\n"
+                             "S | start=2024-01-08\n"
+                             "  Q\n"
+                             "    Z | days=1 | pct=100\n"
+                             "    X | after=1 | days=2\n"
+                             "  Y | start=2024-01-08 | days=2"));
+        TLTaskInfo *p = m_doc->getTaskInfoByName(QStringLiteral("P"));
+        TLTaskInfo *s = m_doc->getTaskInfoByName(QStringLiteral("S"));
+        const QByteArray before = snapshot(*m_doc);
+        const QPoint from = stretch ? finishPoint(*m_chart, p) : bodyPoint(*m_chart, p);
+        ViewDriver::drag(m_chart->viewport(), from, from + QPoint(dayWidth, 0));
+        // Q (5 days, a third done) and Y (2 days, not begun).
+        QVERIFY2(qAbs(s->Percent - 5.0 / 21.0) < 1e-9, qPrintable(QString::number(s->Percent)));
+        const QByteArray after = snapshot(*m_doc);
+        m_doc->rescheduleAll();
+        QCOMPARE(snapshot(*m_doc), after);
+        undoRedo(before);
+    }
+
     void splitKeepsWorkingTime_data()
     {
         QTest::addColumn<double>("at");
