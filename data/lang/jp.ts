@@ -2725,6 +2725,13 @@
     </message>
 </context>
 <context>
+    <name>OfficeExport</name>
+    <message>
+        <source>Export failed! %1 could not be written: there was not enough memory to make it. The file that was there is as it was.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>OfficePage</name>
     <message>
         <source>Excel</source>
@@ -3157,6 +3164,14 @@ Please go to your mailbox to activate immediately.</source>
         <source>Save failed. A text in the project (a task&apos;s notes, say) is longer than a file may hold: at most %1.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Save failed. There was not enough memory to write the file. Nothing was written, and the file that was there is as it was.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save failed. The outline is %1 levels deep, and Microsoft Project XML is written for at most %2 levels. Outdent the deepest tasks, or save the project as a Tavloplan package (.tlpx).</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SetBaselineDialog</name>
@@ -3304,6 +3319,22 @@ Please go to your mailbox to activate immediately.</source>
     <name>TLTaskEdits</name>
     <message>
         <source>&quot;%1&quot; is not a percentage. Type a number from 0 to 100, such as 50.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The tasks on the clipboard could not be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The clipboard holds more data than one paste takes (at most %1 MB).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The clipboard holds more tasks than one paste takes (at most %1). Copy and paste them in parts.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is not enough memory to paste these tasks. Nothing was pasted.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3977,6 +4008,14 @@ Please go to your mailbox to activate immediately.</source>
     </message>
     <message>
         <source>There is no project to import into.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>document type declarations are not accepted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>more than %1 namespace declarations in scope, where workbooks declare a handful</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
