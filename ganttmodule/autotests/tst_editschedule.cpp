@@ -70,6 +70,7 @@ private slots:
     void unmovedDatesRecordNothing();
     void randomEditsKeepTheFullLayout_data();
     void randomEditsKeepTheFullLayout();
+    void judgesSeeHideMarksAndProgress();
 };
 
 void TestEditSchedule::initTestCase()
@@ -363,15 +364,25 @@ void TestEditSchedule::randomEditsKeepTheFullLayout_data()
     QTest::addColumn<quint32>("firstSeed");
     QTest::addColumn<quint32>("lastSeed");
     QTest::addColumn<int>("edits");
+    QTest::addColumn<QStringList>("kinds");
     for (quint32 seed = 1; seed <= 16; seed += 4)
-        QTest::addRow("seeds %u to %u", seed, seed + 3) << seed << seed + 3 << 300;
+        QTest::addRow("seeds %u to %u", seed, seed + 3) << seed << seed + 3 << 300 << QStringList();
     // Seeds that once broke, each up to the edit that did.
-    QTest::newRow("a push from a task under a folded summary") << 255u << 255u << 6;
-    QTest::newRow("a summary inside a summary moved as a block") << 281u << 281u << 146;
-    QTest::newRow("a push after the axis moved under the bars") << 1148u << 1148u << 191;
-    QTest::newRow("a duration the bar snaps back from") << 1032u << 1032u << 70;
-    QTest::newRow("an indent closing a loop through the outline") << 20u << 20u << 211;
-    QTest::newRow("an outdent closing a loop through the outline") << 12u << 12u << 246;
+    QTest::newRow("a push from a task under a folded summary") << 255u << 255u << 6 << QStringList();
+    QTest::newRow("a summary inside a summary moved as a block") << 281u << 281u << 146 << QStringList();
+    QTest::newRow("a push after the axis moved under the bars") << 1148u << 1148u << 191 << QStringList();
+    QTest::newRow("a duration the bar snaps back from") << 1032u << 1032u << 70 << QStringList();
+    QTest::newRow("an indent closing a loop through the outline") << 20u << 20u << 211 << QStringList();
+    QTest::newRow("an outdent closing a loop through the outline") << 12u << 12u << 246 << QStringList();
+    // The windows' routes that keep every promise over the long run, each with the edit
+    // layer's calls between them, the hide marks judged too.
+    const QStringList layer { QStringLiteral("start"), QStringLiteral("finish"), QStringLiteral("duration"),
+        QStringLiteral("progress"), QStringLiteral("link"), QStringLiteral("indent"), QStringLiteral("outdent"),
+        QStringLiteral("add"), QStringLiteral("delete"), QStringLiteral("milestone"), QStringLiteral("assign") };
+    for (const char *route :
+        { "bar progress", "bar link", "resource sheet", "duration text", "rows", "copy and paste" }) {
+        QTest::addRow("%s", route) << 1u << 4u << 300 << QStringList { QString::fromLatin1(route) } + layer;
+    }
 }
 
 // Random edits of every kind on rated plans (TLEditCheck): each leaves the document a full
@@ -382,12 +393,45 @@ void TestEditSchedule::randomEditsKeepTheFullLayout()
     QFETCH(quint32, firstSeed);
     QFETCH(quint32, lastSeed);
     QFETCH(int, edits);
+    QFETCH(QStringList, kinds);
     for (quint32 seed = firstSeed; seed <= lastSeed; ++seed) {
-        const TLEditCheck::Result r = TLEditCheck::run(seed, 24, edits);
+        const TLEditCheck::Result r = TLEditCheck::run(seed, 24, edits, kinds);
         QVERIFY2(r.passed(),
             qPrintable(QStringLiteral("seed %1 edit %2 (%3): %4").arg(seed).arg(r.at).arg(r.edit, r.fault)));
         QVERIFY(r.steps > edits / 3);
     }
+}
+
+// The long run's own rules, on plans laid by hand: a sub-task of a folded summary left shown,
+// and a summary's progress weighed by its sub-tasks' units instead of their seconds.
+void TestEditSchedule::judgesSeeHideMarksAndProgress()
+{
+    TLDocument doc;
+    TLTaskInfo *s = addTask(doc, 1, day(8), day(13));
+    TLTaskInfo *a = addTask(doc, 2, day(8), day(10), 1);
+    TLTaskInfo *b = addTask(doc, 3, day(8), day(13), 1);
+    TLTaskInfo *c = addTask(doc, 4, day(8), day(8, 3), 1);
+    a->Percent = 1.0;
+    b->Percent = 0.5;
+    c->DurationUnits = TLTaskInfo::Hour;
+    a->DurationSecs = 2 * 86400;
+    b->DurationSecs = 5 * 86400;
+    c->DurationSecs = 3 * 3600;
+    s->DurationSecs = 5 * 86400;
+    s->IsToggler = true;
+    a->HideID = b->HideID = 1;
+    QCOMPARE(TLEditCheck::brokenHideMarks(doc), QStringLiteral("task 4 hidden by 0, folded above it: 1"));
+    c->HideID = 1;
+    QCOMPARE(TLEditCheck::brokenHideMarks(doc), QString());
+    s->IsToggler = false;
+    QVERIFY(TLEditCheck::brokenHideMarks(doc).startsWith(QStringLiteral("task 2 hidden by 1, folded above it: none")));
+    a->HideID = b->HideID = c->HideID = 0;
+
+    // 4.5 of 2 + 5 + 3: each sub-task counted in its own unit.
+    s->Percent = 4.5 / 10.0;
+    QVERIFY(!TLEditCheck::progressOffRule(doc).isEmpty());
+    s->Percent = (2.0 * 86400 + 2.5 * 86400) / (7.0 * 86400 + 3 * 3600);
+    QCOMPARE(TLEditCheck::progressOffRule(doc), QString());
 }
 
 QTEST_MAIN(TestEditSchedule)

@@ -1,7 +1,9 @@
 // The edit layer's random undo and redo check at length, run by hand:
-//   tleditcheck [first seed] [last seed] [edits a seed] [tasks] [--only=kind,kind...] [--rollups] [--show=N]
+//   tleditcheck [first seed] [last seed] [edits a seed] [tasks] [--only=kind,kind...] [--rollups] [--progress]
+//   [--show=N]
 // (defaults 1 2000 300 24; the kinds are TLEditCheck::family's names, all by default; --show prints
-// each seed's plan before and after its edit number N, the one a failure names).
+// each seed's plan before and after its edit number N, the one a failure names; --progress holds
+// each edit to a summary's progress weighted by its sub-tasks' seconds, counted as its own fault).
 // Each edit's document is compared with a full recompute, or with --rollups with the
 // roll-ups and late dates alone, over the dates the edit laid (as the tests do). Each seed makes its own plan and
 // edits (TLEditCheck); every seed that breaks a promise is named with the edit and where the documents part, and the
@@ -21,6 +23,7 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     QStringList args = app.arguments().mid(1);
     const bool rollUps = args.removeAll(QStringLiteral("--rollups")) > 0;
+    const bool progressRule = args.removeAll(QStringLiteral("--progress")) > 0;
     QStringList only;
     int show = -1;
     bool ok = true;
@@ -55,12 +58,15 @@ int main(int argc, char **argv)
                "[--show=N]\n";
         return 2;
     }
+    // Every kind, the windows' routes and the program's own events with the edit layer's calls.
+    if (only.isEmpty())
+        only = TLEditCheck::kinds();
     QMap<QString, int> kinds;
     int failed = 0;
     long long steps = 0;
     for (long long seed = first; seed <= last; ++seed) {
         const TLEditCheck::Result r = TLEditCheck::run(quint32(seed), tasks, edits, only,
-            rollUps ? TLEditCheck::Recompute::RollUps : TLEditCheck::Recompute::Full, true, show);
+            rollUps ? TLEditCheck::Recompute::RollUps : TLEditCheck::Recompute::Full, true, show, progressRule);
         steps += r.steps;
         if (!r.shown.isEmpty())
             out << "seed " << seed << ' ' << r.shown;
