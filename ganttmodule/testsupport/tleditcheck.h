@@ -692,12 +692,12 @@ private:
             return rowsEdit(name);
         case 40: {
             const bool up = oneIn(2);
-            name = up ? QStringLiteral("move rows up") : QStringLiteral("move rows down");
+            name = up ? QStringLiteral("move rows (up)") : QStringLiteral("move rows (down)");
             QList<int> moved;
             return TLTaskEdits::moveRows(doc, rows(2 + below(2)), up, &moved);
         }
         case 41:
-            name = QStringLiteral("copy");
+            name = QStringLiteral("copy and paste (copy)");
             // The grid's Copy changes nothing; the paste after it is a step of its own.
             m_copied = TLEditRoutes::copy(doc, rows(1 + below(3)));
             return TLChange::None;
@@ -796,7 +796,7 @@ private:
         std::function<void(TLEditRoutes::WorkingTime &)> change;
         switch (below(5)) {
         case 0:
-            name = QStringLiteral("holiday");
+            name = QStringLiteral("working time (holiday)");
             while (day.dayOfWeek() > 5)
                 day = day.addDays(1);
             change = [day](TLEditRoutes::WorkingTime &w) {
@@ -804,7 +804,7 @@ private:
             };
             break;
         case 1:
-            name = QStringLiteral("working day");
+            name = QStringLiteral("working time (working day)");
             while (day.dayOfWeek() < 6)
                 day = day.addDays(1);
             change = [day](TLEditRoutes::WorkingTime &w) {
@@ -813,7 +813,7 @@ private:
             break;
         case 2: {
             const int weekday = below(7);
-            name = QStringLiteral("working week");
+            name = QStringLiteral("working time (week)");
             change = [weekday](TLEditRoutes::WorkingTime &w) {
                 int working = 0;
                 for (bool on : w.week)
@@ -825,7 +825,7 @@ private:
             break;
         }
         case 3: {
-            name = QStringLiteral("hours");
+            name = QStringLiteral("working time (hours)");
             static const QList<QList<QPair<unsigned int, unsigned int>>> days
                 = { { { 28800, 43200 }, { 46800, 61200 } }, { { 32400, 43200 }, { 46800, 64800 } },
                       { { 28800, 43200 }, { 46800, 57600 } }, { { 25200, 39600 }, { 43200, 57600 } } };
@@ -834,7 +834,7 @@ private:
             break;
         }
         default: {
-            name = QStringLiteral("no exception");
+            name = QStringLiteral("working time (exception removed)");
             const int which = below(qMax(1, m_doc.m_calendars.size()));
             change = [which](TLEditRoutes::WorkingTime &w) {
                 if (which < w.exceptions.size())
@@ -861,7 +861,7 @@ private:
             static const double units[] = { 0, 50, 100, 150 };
             static const double work[] = { 0, 4, 8, 16, 24.5 };
             const bool byWork = oneIn(2);
-            name = byWork ? QStringLiteral("assignment work") : QStringLiteral("assignment units");
+            name = byWork ? QStringLiteral("assignment value (work)") : QStringLiteral("assignment value (units)");
             return TLTaskEdits::setAssignmentValue(&m_doc, t, resource->Name,
                 byWork ? TLTaskEdits::AssignmentValue::Work : TLTaskEdits::AssignmentValue::Units,
                 byWork ? work[below(5)] : units[below(4)], TLTaskInfo::getDurValueByTaskInfo(&m_doc, t));
@@ -871,15 +871,15 @@ private:
         case 1:
         case 2: {
             static const double rates[] = { 0, 10, 25, 40.5 };
-            name = QStringLiteral("rate");
+            name = QStringLiteral("resource sheet (rate)");
             return TLEditRoutes::setRate(&m_doc, resource, rates[below(4)]);
         }
         case 3:
         case 4:
-            name = QStringLiteral("resource type");
+            name = QStringLiteral("resource sheet (type)");
             return TLEditRoutes::setType(&m_doc, resource, below(3));
         default:
-            name = QStringLiteral("resource removed");
+            name = QStringLiteral("resource sheet (removal)");
             // Two are kept, so that the plan still costs something.
             return sheet.size() > 2
                 ? TLTaskEdits::removeSheetResource(&m_doc, m_doc.m_resourceInfo, below(sheet.size()))
@@ -911,21 +911,21 @@ private:
             tasks.append(m_doc.getTaskInfoByRow(r));
         switch (below(5)) {
         case 0:
-            name = QStringLiteral("indent rows");
+            name = QStringLiteral("rows (indent)");
             return TLTaskEdits::indent(doc, TLEditRoutes::topRows(doc, picked));
         case 1:
-            name = QStringLiteral("outdent rows");
+            name = QStringLiteral("rows (outdent)");
             return TLTaskEdits::outdent(doc, TLEditRoutes::topRows(doc, picked));
         case 2:
-            name = QStringLiteral("delete rows");
+            name = QStringLiteral("rows (delete)");
             return m_doc.taskCount() > 8 ? TLTaskEdits::removeTasks(doc, picked) : 0u;
         case 3: {
             static const double fractions[] = { 0.0, 0.25, 0.5, 1.0 };
-            name = QStringLiteral("progress of rows");
+            name = QStringLiteral("rows (progress)");
             return TLTaskEdits::setProgress(doc, tasks, fractions[below(4)]);
         }
         default:
-            name = QStringLiteral("milestone rows");
+            name = QStringLiteral("rows (milestone)");
             return TLTaskEdits::toggleMilestone(doc, tasks);
         }
     }
@@ -1113,7 +1113,7 @@ private:
             // Now and then a duration typed after its unit changed to any of them.
             if (kind == durationTextKind && oneIn(2)) {
                 if (!checkedEdit(result, [this](QString &name) {
-                        name = QStringLiteral("duration unit for text");
+                        name = QStringLiteral("duration text (unit)");
                         TLTaskInfo *t = leaf();
                         m_textTask = t ? t->ID : 0;
                         return t ? TLTaskEdits::setDurationUnit(&m_doc, t, unsigned(below(7)), 1 + below(3)) : 0u;
@@ -1129,7 +1129,7 @@ private:
                 const QList<unsigned int> copied = m_copied;
                 m_copied.clear();
                 if (!checkedEdit(result, [this, copied](QString &name) {
-                        name = QStringLiteral("paste of a copy");
+                        name = QStringLiteral("copy and paste (paste)");
                         return TLTaskEdits::paste(&m_doc, row(), 0, copied);
                     }))
                     return;

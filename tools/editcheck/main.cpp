@@ -11,7 +11,9 @@
 #include "testsupport/tleditcheck.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QMap>
+#include <QTemporaryDir>
 #include <QTextStream>
 
 int main(int argc, char **argv)
@@ -20,6 +22,11 @@ int main(int argc, char **argv)
     qputenv("TZ", "UTC");
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // A reopen saves through the program's temporary area, which a program starting beside the
+    // run clears when it sees no other one running: the run keeps an area of its own.
+    QTemporaryDir scratch;
+    if (scratch.isValid())
+        qputenv("TMPDIR", QFile::encodeName(scratch.path()));
     QApplication app(argc, argv);
     QStringList args = app.arguments().mid(1);
     const bool rollUps = args.removeAll(QStringLiteral("--rollups")) > 0;
