@@ -374,13 +374,13 @@ void TestEditSchedule::randomEditsKeepTheFullLayout_data()
     QTest::newRow("a duration the bar snaps back from") << 1032u << 1032u << 70 << QStringList();
     QTest::newRow("an indent closing a loop through the outline") << 20u << 20u << 211 << QStringList();
     QTest::newRow("an outdent closing a loop through the outline") << 12u << 12u << 246 << QStringList();
-    // The windows' routes that keep every promise over the long run, each with the edit
-    // layer's calls between them, the hide marks judged too.
+    // The windows' routes and the program's events that keep every promise over the long run,
+    // each among the edit layer's calls, the hide marks judged too.
     const QStringList layer { QStringLiteral("start"), QStringLiteral("finish"), QStringLiteral("duration"),
         QStringLiteral("progress"), QStringLiteral("link"), QStringLiteral("indent"), QStringLiteral("outdent"),
         QStringLiteral("add"), QStringLiteral("delete"), QStringLiteral("milestone"), QStringLiteral("assign") };
-    for (const char *route :
-        { "bar progress", "bar link", "resource sheet", "duration text", "rows", "copy and paste" }) {
+    for (const char *route : { "bar progress", "bar link", "resource sheet", "duration text", "rows", "copy and paste",
+             "outline level", "refresh" }) {
         QTest::addRow("%s", route) << 1u << 4u << 300 << QStringList { QString::fromLatin1(route) } + layer;
     }
 }
