@@ -380,7 +380,7 @@ void TestEditSchedule::randomEditsKeepTheFullLayout_data()
         QStringLiteral("progress"), QStringLiteral("link"), QStringLiteral("indent"), QStringLiteral("outdent"),
         QStringLiteral("add"), QStringLiteral("delete"), QStringLiteral("milestone"), QStringLiteral("assign") };
     for (const char *route : { "bar progress", "bar link", "resource sheet", "duration text", "rows", "copy and paste",
-             "outline level", "refresh" }) {
+             "outline level", "fold", "refresh" }) {
         QTest::addRow("%s", route) << 1u << 4u << 300 << QStringList { QString::fromLatin1(route) } + layer;
     }
 }

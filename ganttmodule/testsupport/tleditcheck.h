@@ -645,6 +645,10 @@ private:
         case 23: {
             name = QStringLiteral("fold");
             TLTaskInfo *t = summary();
+            // A summary under a folded one has no row to fold it from: a run given its kinds leaves
+            // it, and the tests' default run keeps the edits its seeds always made.
+            if (t && m_judgeHides && t->HideID != 0)
+                return 0u;
             return t ? TLTaskEdits::fold(doc, { t }, oneIn(2), oneIn(2) ? UndoName::Collapse : UndoName::Expand) : 0u;
         }
         case 24:
