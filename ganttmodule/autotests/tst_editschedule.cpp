@@ -71,6 +71,7 @@ private slots:
     void randomEditsKeepTheFullLayout_data();
     void randomEditsKeepTheFullLayout();
     void judgesSeeHideMarksAndProgress();
+    void showCountsEditsAsFailuresName();
 };
 
 void TestEditSchedule::initTestCase()
@@ -432,6 +433,17 @@ void TestEditSchedule::judgesSeeHideMarksAndProgress()
     QVERIFY(!TLEditCheck::progressOffRule(doc).isEmpty());
     s->Percent = (2.0 * 86400 + 2.5 * 86400) / (7.0 * 86400 + 3 * 3600);
     QCOMPARE(TLEditCheck::progressOffRule(doc), QString());
+}
+
+// A failure names the edit by the number it stopped at, and --show takes that number: the
+// last of five edits is edit 5.
+void TestEditSchedule::showCountsEditsAsFailuresName()
+{
+    const TLEditCheck::Result r = TLEditCheck::run(1, 24, 5, {}, TLEditCheck::Recompute::Full, true, 5);
+    QVERIFY2(r.passed(), qPrintable(r.fault));
+    QCOMPARE(r.edits, 5);
+    QVERIFY2(r.shown.startsWith(QStringLiteral("before edit 5:")), qPrintable(r.shown.left(40)));
+    QVERIFY(r.shown.contains(QStringLiteral("after it (")));
 }
 
 QTEST_MAIN(TestEditSchedule)
