@@ -91,6 +91,8 @@ private slots:
     void datesHoldAtEveryScale();
     void randomEditsKeepTheFullLayout_data();
     void randomEditsKeepTheFullLayout();
+    void judgesSeeHideMarksAndProgress();
+    void showCountsEditsAsFailuresName();
 
 private:
     void checkEdit(const Plan &plan, const Edit &edit, const QString &dates, const Edit &prepare, int scale);
@@ -545,26 +547,37 @@ void TestEditSchedule::randomEditsKeepTheFullLayout_data()
     QTest::addColumn<int>("edits");
     // The chart's scale (TLEditCheck::setScale); -1 for the generated plan's own, days.
     QTest::addColumn<int>("scale");
+    QTest::addColumn<QStringList>("kinds");
+    const QStringList all;
     for (quint32 seed = 1; seed <= 16; seed += 4)
-        QTest::addRow("seeds %u to %u", seed, seed + 3) << seed << seed + 3 << 300 << -1;
+        QTest::addRow("seeds %u to %u", seed, seed + 3) << seed << seed + 3 << 300 << -1 << all;
     // Every other scale of the chart, a share of what the days get.
     const QStringList scales = TLEditCheck::scaleNames();
     for (int scale = TLTaskInfo::Year; scale <= TLTaskInfo::Minute; ++scale) {
         if (scale != TLTaskInfo::Day)
-            QTest::addRow("seeds 1 to 2 at %s", qPrintable(scales.at(scale))) << 1u << 2u << 300 << scale;
+            QTest::addRow("seeds 1 to 2 at %s", qPrintable(scales.at(scale))) << 1u << 2u << 300 << scale << all;
     }
     // Seeds that once broke, each up to the edit that did.
-    QTest::newRow("a push from a task under a folded summary") << 255u << 255u << 6 << -1;
-    QTest::newRow("a summary inside a summary moved as a block") << 281u << 281u << 146 << -1;
-    QTest::newRow("a push after the axis moved under the bars") << 1148u << 1148u << 191 << -1;
-    QTest::newRow("a duration the bar snaps back from") << 1032u << 1032u << 70 << -1;
-    QTest::newRow("an indent closing a loop through the outline") << 20u << 20u << 211 << -1;
-    QTest::newRow("an outdent closing a loop through the outline") << 12u << 12u << 246 << -1;
-    QTest::newRow("shift all by a quarter") << 3u << 3u << 94 << int(TLTaskInfo::Quarter);
-    QTest::newRow("shift all by a month") << 3u << 3u << 94 << int(TLTaskInfo::Month);
-    QTest::newRow("shift all by an hour") << 70u << 70u << 218 << int(TLTaskInfo::Hour);
+    QTest::newRow("a push from a task under a folded summary") << 255u << 255u << 6 << -1 << all;
+    QTest::newRow("a summary inside a summary moved as a block") << 281u << 281u << 146 << -1 << all;
+    QTest::newRow("a push after the axis moved under the bars") << 1148u << 1148u << 191 << -1 << all;
+    QTest::newRow("a duration the bar snaps back from") << 1032u << 1032u << 70 << -1 << all;
+    QTest::newRow("an indent closing a loop through the outline") << 20u << 20u << 211 << -1 << all;
+    QTest::newRow("an outdent closing a loop through the outline") << 12u << 12u << 246 << -1 << all;
+    QTest::newRow("shift all by a quarter") << 3u << 3u << 94 << int(TLTaskInfo::Quarter) << all;
+    QTest::newRow("shift all by a month") << 3u << 3u << 94 << int(TLTaskInfo::Month) << all;
+    QTest::newRow("shift all by an hour") << 70u << 70u << 218 << int(TLTaskInfo::Hour) << all;
     QTest::newRow("shift all by an hour from a start before the day's work")
-        << 50u << 50u << 205 << int(TLTaskInfo::Hour);
+        << 50u << 50u << 205 << int(TLTaskInfo::Hour) << all;
+    // The windows' routes and the program's events that keep every promise over the long run,
+    // each among the edit layer's calls, the hide marks judged too.
+    const QStringList layer { QStringLiteral("start"), QStringLiteral("finish"), QStringLiteral("duration"),
+        QStringLiteral("progress"), QStringLiteral("link"), QStringLiteral("indent"), QStringLiteral("outdent"),
+        QStringLiteral("add"), QStringLiteral("delete"), QStringLiteral("milestone"), QStringLiteral("assign") };
+    for (const char *route : { "bar progress", "bar link", "resource sheet", "duration text", "rows", "copy and paste",
+             "outline level", "fold", "refresh" }) {
+        QTest::addRow("%s", route) << 1u << 4u << 300 << -1 << QStringList { QString::fromLatin1(route) } + layer;
+    }
 }
 
 // Random edits of every kind on rated plans (TLEditCheck): each leaves the document a full
@@ -577,13 +590,57 @@ void TestEditSchedule::randomEditsKeepTheFullLayout()
     QFETCH(quint32, lastSeed);
     QFETCH(int, edits);
     QFETCH(int, scale);
+    QFETCH(QStringList, kinds);
     for (quint32 seed = firstSeed; seed <= lastSeed; ++seed) {
         const TLEditCheck::Result r
-            = TLEditCheck::run(seed, 24, edits, {}, TLEditCheck::Recompute::Full, true, -1, scale);
+            = TLEditCheck::run(seed, 24, edits, kinds, TLEditCheck::Recompute::Full, true, -1, scale);
         QVERIFY2(r.passed(),
             qPrintable(QStringLiteral("seed %1 edit %2 (%3): %4").arg(seed).arg(r.at).arg(r.edit, r.fault)));
         QVERIFY(r.steps > edits / 3);
     }
+}
+
+// The long run's own rules, on plans laid by hand: a sub-task of a folded summary left shown,
+// and a summary's progress weighed by its sub-tasks' units instead of their seconds.
+void TestEditSchedule::judgesSeeHideMarksAndProgress()
+{
+    TLDocument doc;
+    TLTaskInfo *s = addTask(doc, 1, day(8), day(13));
+    TLTaskInfo *a = addTask(doc, 2, day(8), day(10), 1);
+    TLTaskInfo *b = addTask(doc, 3, day(8), day(13), 1);
+    TLTaskInfo *c = addTask(doc, 4, day(8), day(8, 3), 1);
+    a->Percent = 1.0;
+    b->Percent = 0.5;
+    c->DurationUnits = TLTaskInfo::Hour;
+    a->DurationSecs = 2 * 86400;
+    b->DurationSecs = 5 * 86400;
+    c->DurationSecs = 3 * 3600;
+    s->DurationSecs = 5 * 86400;
+    s->IsToggler = true;
+    a->HideID = b->HideID = 1;
+    QCOMPARE(TLEditCheck::brokenHideMarks(doc), QStringLiteral("task 4 hidden by 0, folded above it: 1"));
+    c->HideID = 1;
+    QCOMPARE(TLEditCheck::brokenHideMarks(doc), QString());
+    s->IsToggler = false;
+    QVERIFY(TLEditCheck::brokenHideMarks(doc).startsWith(QStringLiteral("task 2 hidden by 1, folded above it: none")));
+    a->HideID = b->HideID = c->HideID = 0;
+
+    // 4.5 of 2 + 5 + 3: each sub-task counted in its own unit.
+    s->Percent = 4.5 / 10.0;
+    QVERIFY(!TLEditCheck::progressOffRule(doc).isEmpty());
+    s->Percent = (2.0 * 86400 + 2.5 * 86400) / (7.0 * 86400 + 3 * 3600);
+    QCOMPARE(TLEditCheck::progressOffRule(doc), QString());
+}
+
+// A failure names the edit by the number it stopped at, and --show takes that number: the
+// last of five edits is edit 5.
+void TestEditSchedule::showCountsEditsAsFailuresName()
+{
+    const TLEditCheck::Result r = TLEditCheck::run(1, 24, 5, {}, TLEditCheck::Recompute::Full, true, 5);
+    QVERIFY2(r.passed(), qPrintable(r.fault));
+    QCOMPARE(r.edits, 5);
+    QVERIFY2(r.shown.startsWith(QStringLiteral("before edit 5:")), qPrintable(r.shown.left(40)));
+    QVERIFY(r.shown.contains(QStringLiteral("after it (")));
 }
 
 QTEST_MAIN(TestEditSchedule)

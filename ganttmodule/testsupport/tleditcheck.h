@@ -17,6 +17,7 @@
 #include "model/rowcolumndata.h"
 #include "model/tltaskcollection.h"
 #include "model/tltaskinfo.h"
+#include "testsupport/tleditroutes.h"
 #include "testsupport/tlprojectgenerator.h"
 
 #include <QDate>
@@ -25,9 +26,11 @@
 #include <QRandomGenerator>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QVector>
 
 #include <functional>
+#include <memory>
 
 class TLEditCheck
 {
@@ -198,6 +201,83 @@ public:
         return broken.join(QStringLiteral("; "));
     }
 
+    // The hide marks: a task is hidden exactly when a summary above it is folded, and then
+    // by one of those. Empty when they hold, else the first few tasks that break it.
+    static QString brokenHideMarks(const TLDocument &doc)
+    {
+        QStringList broken;
+        for (const TLTaskInfo *t : doc.taskList()) {
+            if (broken.size() >= 3)
+                break;
+            QList<unsigned int> folded;
+            int depth = 0;
+            for (const TLTaskInfo *p = doc.getTaskInfoByID(t->ParentID); p && depth < 64;
+                 p = doc.getTaskInfoByID(p->ParentID), ++depth) {
+                if (p->IsToggler)
+                    folded.append(p->ID);
+            }
+            const bool hidden = t->HideID != 0;
+            if (hidden != !folded.isEmpty() || (hidden && !folded.contains(t->HideID))) {
+                QStringList above;
+                for (unsigned int id : qAsConst(folded))
+                    above << QString::number(id);
+                broken << QStringLiteral("task %1 hidden by %2, folded above it: %3")
+                              .arg(t->ID)
+                              .arg(t->HideID)
+                              .arg(above.isEmpty() ? QStringLiteral("none") : above.join(QLatin1Char(',')));
+            }
+        }
+        return broken.join(QStringLiteral("; "));
+    }
+
+    // Progress in one unit: a summary's percent is its sub-tasks' percents weighted by their
+    // durations in seconds, whatever unit each is counted in.
+    static QString progressOffRule(const TLDocument &doc)
+    {
+        QStringList broken;
+        for (const TLTaskInfo *t : doc.taskList()) {
+            if (broken.size() >= 3)
+                break;
+            if (!t->isParent())
+                continue;
+            double seconds = 0.0;
+            double done = 0.0;
+            for (unsigned int id : t->Childs) {
+                if (const TLTaskInfo *child = doc.getTaskInfoByID(id)) {
+                    seconds += child->DurationSecs;
+                    done += double(child->DurationSecs) * child->Percent;
+                }
+            }
+            if (seconds > 0.0 && qAbs(done / seconds - t->Percent) > 0.0005)
+                broken << QStringLiteral("summary %1 at %2 %, its sub-tasks weighted in seconds %3 %")
+                              .arg(t->ID)
+                              .arg(t->Percent * 100.0, 0, 'f', 2)
+                              .arg(done / seconds * 100.0, 0, 'f', 2);
+        }
+        return broken.join(QStringLiteral("; "));
+    }
+
+    // What a reader of the plan sees of each task, read from the tasks alone: its dates,
+    // costs, progress, critical flag, folding and hide mark. Two plans that show the same
+    // give the same text.
+    static QString facts(const TLDocument &doc)
+    {
+        QString text;
+        for (const TLTaskInfo *t : doc.taskList()) {
+            text += QStringLiteral("task %1 %2 - %3 cost %4 work %5 remaining %6 done %7 critical %8 folded %9 hidden "
+                                   "%10\n")
+                        .arg(t->ID)
+                        .arg(t->Start)
+                        .arg(t->Finish)
+                        .arg(QString::number(t->Cost, 'g', 9), QString::number(t->Work, 'g', 9),
+                            QString::number(t->RemainingCost, 'g', 9), QString::number(t->Percent, 'g', 9))
+                        .arg(t->CriticalPath)
+                        .arg(t->IsToggler)
+                        .arg(t->HideID);
+        }
+        return text;
+    }
+
     // A loop of links closed through the outline: a task that pushes its summary's
     // predecessor, which pushes the summary and so the task again (A under S, A before B,
     // B before S). No plan with one has dates a recompute keeps: each pass pushes the
@@ -332,12 +412,14 @@ public:
         RollUps
     };
 
-    // `only`: the kinds of edit to make (family()), all when empty.
-    // `show`: the number of an edit whose plan before and after it goes into Result::shown.
-    // `scale`: the unit the chart draws while the edits are made (setScale()); the
-    // generated plan's own (days) when it is -1.
+    // `only`: the kinds of edit to make (family(), kinds()), the edit layer's own calls when
+    // empty. `show`: the number of an edit whose plan before and after it goes into
+    // Result::shown. `scale`: the unit the chart draws while the edits are made (setScale());
+    // the generated plan's own (days) when it is -1. `progressRule`: each edit is held to
+    // progressOffRule too.
     static Result run(quint32 seed, int tasks, int edits, const QStringList &only = {},
-        Recompute recompute = Recompute::Full, bool rated = true, int show = -1, int scale = -1)
+        Recompute recompute = Recompute::Full, bool rated = true, int show = -1, int scale = -1,
+        bool progressRule = false)
     {
         fillStepNames();
         const int undoLevel = TLDocument::s_config.m_undoLevel;
@@ -351,6 +433,8 @@ public:
             check.m_only = only;
             check.m_recompute = recompute;
             check.m_show = show;
+            check.m_progressRule = progressRule;
+            check.m_judgeHides = !only.isEmpty();
             check.runEdits(edits, result);
         }
         ActionManager::clearUndoAction();
@@ -413,14 +497,25 @@ private:
     // picked more often.
     static QString family(int kind)
     {
-        static const char *const families[]
-            = { "start", "start", "finish", "duration", "duration", "duration unit", "progress", "progress", "progress",
-                  "link", "link", "unlink", "indent", "outdent", "add", "delete", "move", "milestone", "milestone",
-                  "milestone bar", "baseline", "baseline", "texts", "fold", "shift all", "assign", "cut and paste" };
+        // The edit layer's own calls first; then the routes of the windows (TLEditRoutes) and the
+        // program's own events, which a run makes only when asked for them by name.
+        static const char *const families[] = { "start", "start", "finish", "duration", "duration", "duration unit",
+            "progress", "progress", "progress", "link", "link", "unlink", "indent", "outdent", "add", "delete", "move",
+            "milestone", "milestone", "milestone bar", "baseline", "baseline", "texts", "fold", "shift all", "assign",
+            "cut and paste", "bar move", "bar stretch", "bar progress", "bar link", "split", "working time",
+            "working time", "assignment value", "resource sheet", "duration text", "duration text", "rows", "rows",
+            "move rows", "copy and paste", "outline level", "refresh", "reopen" };
         return QString::fromLatin1(families[kind]);
     }
-    static constexpr int kindCount = 27;
+    static constexpr int kindCount = 45;
+    // The kinds a run without a list makes: the edit layer's own calls, in the order their
+    // seeds were first drawn, so that a seed gives the edits it always gave.
+    static constexpr int layerKindCount = 27;
     static constexpr int cutKind = 26;
+    static constexpr int durationTextKind = 36;
+    static constexpr int copyKind = 41;
+    static constexpr int refreshKind = 43;
+    static constexpr int reopenKind = 44;
 
 public:
     // Whether `name` is a kind of edit the run can be limited to; "paste" is one, for the
@@ -434,6 +529,17 @@ public:
                 return true;
         }
         return false;
+    }
+
+    // Every kind by name, once each: the list a run of all kinds is given.
+    static QStringList kinds()
+    {
+        QStringList names;
+        for (int kind = 0; kind < kindCount; ++kind) {
+            if (!names.contains(family(kind)))
+                names.append(family(kind));
+        }
+        return names;
     }
 
 private:
@@ -567,6 +673,10 @@ private:
         case 23: {
             name = QStringLiteral("fold");
             TLTaskInfo *t = summary();
+            // A summary under a folded one has no row to fold it from: a run given its kinds leaves
+            // it, and the tests' default run keeps the edits its seeds always made.
+            if (t && m_judgeHides && t->HideID != 0)
+                return 0u;
             return t ? TLTaskEdits::fold(doc, { t }, oneIn(2), oneIn(2) ? UndoName::Collapse : UndoName::Expand) : 0u;
         }
         case 24:
@@ -581,11 +691,274 @@ private:
             const QString resource = sheet.at(below(sheet.size()))->Name;
             return TLTaskEdits::assignResource(doc, t, resource, !t->getResourceByName(resource));
         }
-        default: {
+        case 26: {
             name = QStringLiteral("cut and paste");
             // A row cut, then pasted at another: two steps, each checked by the run as its own.
             return TLTaskEdits::cut(doc, { row() });
         }
+        case 27:
+        case 28:
+        case 29:
+        case 30:
+        case 31:
+            return chartEdit(kind, name);
+        case 32:
+        case 33:
+            return workingTimeEdit(name);
+        case 34:
+        case 35:
+            return resourceEdit(kind == 35, name);
+        case 36:
+        case 37: {
+            name = QStringLiteral("duration text");
+            TLTaskInfo *t = m_doc.getTaskInfoByID(m_textTask);
+            if (!t || t->isParent())
+                t = leaf();
+            m_textTask = 0;
+            return t ? TLTaskEdits::setDurationText(doc, t, durationText(t->DurationUnits), nullptr,
+                       TLDocument::getNameByMinorUnit(t->DurationUnits, false))
+                     : 0u;
+        }
+        case 38:
+        case 39:
+            return rowsEdit(name);
+        case 40: {
+            const bool up = oneIn(2);
+            name = up ? QStringLiteral("move rows (up)") : QStringLiteral("move rows (down)");
+            QList<int> moved;
+            return TLTaskEdits::moveRows(doc, rows(2 + below(2)), up, &moved);
+        }
+        case 41:
+            name = QStringLiteral("copy and paste (copy)");
+            // The grid's Copy changes nothing; the paste after it is a step of its own.
+            m_copied = TLEditRoutes::copy(doc, rows(1 + below(3)));
+            return TLChange::None;
+        default:
+            name = QStringLiteral("outline level");
+            return TLEditRoutes::outlineLevel(doc, below(4));
+        }
+    }
+
+    // A run of 1 to `most` rows from a row at random, as a drag down the ID column selects.
+    QList<int> rows(int most)
+    {
+        QList<int> picked;
+        const int count = m_doc.visibleRowCount();
+        const int first = below(count);
+        for (int r = first; r < count && picked.size() < most; ++r)
+            picked.append(r);
+        return picked;
+    }
+
+    // A task whose bar is on the chart.
+    TLTaskInfo *shownTask()
+    {
+        const int count = m_doc.visibleRowCount();
+        return count > 0 ? m_doc.getTaskInfoByRow(below(count)) : nullptr;
+    }
+    TLTaskInfo *shownLeaf()
+    {
+        for (int tries = 0; tries < 20; ++tries) {
+            TLTaskInfo *t = shownTask();
+            if (t && !t->isParent())
+                return t;
+        }
+        return nullptr;
+    }
+
+    // A drag on the chart, aimed in task time; the idle work after the release runs with it.
+    unsigned int chartEdit(int kind, QString &name)
+    {
+        TLDocument *doc = &m_doc;
+        TLEditRoutes::layBars(doc);
+        unsigned int changes = TLChange::None;
+        switch (kind) {
+        case 27: {
+            name = QStringLiteral("bar move");
+            TLTaskInfo *t = shownTask();
+            if (t)
+                changes = TLEditRoutes::moveBar(doc, t, unsigned(clockNear(t->Start).toSecsSinceEpoch()), oneIn(2));
+            break;
+        }
+        case 28: {
+            name = QStringLiteral("bar stretch");
+            TLTaskInfo *t = shownLeaf();
+            if (t)
+                changes = TLEditRoutes::stretchBar(doc, t, unsigned(clockNear(t->Finish).toSecsSinceEpoch()));
+            break;
+        }
+        case 29: {
+            name = QStringLiteral("bar progress");
+            TLTaskInfo *t = shownLeaf();
+            if (t && t->Finish > t->Start)
+                changes = TLEditRoutes::dragProgress(doc, t, t->Start + (t->Finish - t->Start) / 8 * below(9));
+            break;
+        }
+        case 30: {
+            name = QStringLiteral("bar link");
+            TLTaskInfo *from = shownTask();
+            TLTaskInfo *to = shownTask();
+            if (from)
+                changes = TLEditRoutes::drawLink(doc, from, to);
+            break;
+        }
+        default: {
+            name = QStringLiteral("split");
+            TLTaskInfo *t = shownLeaf();
+            if (t && t->Finish > t->Start) {
+                static const unsigned int gaps[] = { 0, 3600, 4 * 3600, 86400, 2 * 86400 };
+                const unsigned int at = t->Start + (t->Finish - t->Start) / 4 * (1 + below(3));
+                changes = TLEditRoutes::split(doc, t, at, at + gaps[below(5)]);
+            }
+            break;
+        }
+        }
+        TLEditRoutes::idleWork(doc);
+        return changes;
+    }
+
+    // The Working Hours dialog's OK after one change: a holiday, a working weekend day, a
+    // weekday on or off, the hours of the day, an exception taken away.
+    unsigned int workingTimeEdit(QString &name)
+    {
+        TLTaskInfo *t = anyTask();
+        if (!t)
+            return TLChange::None;
+        QDate day = clockNear(t->Start).date();
+        std::function<void(TLEditRoutes::WorkingTime &)> change;
+        switch (below(5)) {
+        case 0:
+            name = QStringLiteral("working time (holiday)");
+            while (day.dayOfWeek() > 5)
+                day = day.addDays(1);
+            change = [day](TLEditRoutes::WorkingTime &w) {
+                w.exceptions.append(TLEditRoutes::exceptionOn(day, false, w.hours));
+            };
+            break;
+        case 1:
+            name = QStringLiteral("working time (working day)");
+            while (day.dayOfWeek() < 6)
+                day = day.addDays(1);
+            change = [day](TLEditRoutes::WorkingTime &w) {
+                w.exceptions.append(TLEditRoutes::exceptionOn(day, true, w.hours));
+            };
+            break;
+        case 2: {
+            const int weekday = below(7);
+            name = QStringLiteral("working time (week)");
+            change = [weekday](TLEditRoutes::WorkingTime &w) {
+                int working = 0;
+                for (bool on : w.week)
+                    working += on ? 1 : 0;
+                // A week of fewer than three working days is not a plan anyone keeps.
+                if (!w.week[weekday] || working > 3)
+                    w.week[weekday] = !w.week[weekday];
+            };
+            break;
+        }
+        case 3: {
+            name = QStringLiteral("working time (hours)");
+            static const QList<QList<QPair<unsigned int, unsigned int>>> days
+                = { { { 28800, 43200 }, { 46800, 61200 } }, { { 32400, 43200 }, { 46800, 64800 } },
+                      { { 28800, 43200 }, { 46800, 57600 } }, { { 25200, 39600 }, { 43200, 57600 } } };
+            const auto hours = days.at(below(days.size()));
+            change = [hours](TLEditRoutes::WorkingTime &w) { w.hours = hours; };
+            break;
+        }
+        default: {
+            name = QStringLiteral("working time (exception removed)");
+            const int which = below(qMax(1, m_doc.m_calendars.size()));
+            change = [which](TLEditRoutes::WorkingTime &w) {
+                if (which < w.exceptions.size())
+                    w.exceptions.removeAt(which);
+            };
+            break;
+        }
+        }
+        return TLEditRoutes::changeWorkingTime(&m_doc, change, QDateTime(QDate(2027, 1, 4), QTime(12, 0), Qt::UTC));
+    }
+
+    // An assignment's units or work as the assignment editor commits it, or the resource
+    // sheet's rate, type or removal.
+    unsigned int resourceEdit(bool sheetEdit, QString &name)
+    {
+        auto &sheet = m_doc.m_resourceInfo->m_resources;
+        if (sheet.isEmpty())
+            return TLChange::None;
+        ResourceInfo *resource = sheet.at(below(sheet.size()));
+        if (!sheetEdit) {
+            TLTaskInfo *t = leaf();
+            if (!t)
+                return TLChange::None;
+            static const double units[] = { 0, 50, 100, 150 };
+            static const double work[] = { 0, 4, 8, 16, 24.5 };
+            const bool byWork = oneIn(2);
+            name = byWork ? QStringLiteral("assignment value (work)") : QStringLiteral("assignment value (units)");
+            return TLTaskEdits::setAssignmentValue(&m_doc, t, resource->Name,
+                byWork ? TLTaskEdits::AssignmentValue::Work : TLTaskEdits::AssignmentValue::Units,
+                byWork ? work[below(5)] : units[below(4)], TLTaskInfo::getDurValueByTaskInfo(&m_doc, t));
+        }
+        switch (below(6)) {
+        case 0:
+        case 1:
+        case 2: {
+            static const double rates[] = { 0, 10, 25, 40.5 };
+            name = QStringLiteral("resource sheet (rate)");
+            return TLEditRoutes::setRate(&m_doc, resource, rates[below(4)]);
+        }
+        case 3:
+        case 4:
+            name = QStringLiteral("resource sheet (type)");
+            return TLEditRoutes::setType(&m_doc, resource, below(3));
+        default:
+            name = QStringLiteral("resource sheet (removal)");
+            // Two are kept, so that the plan still costs something.
+            return sheet.size() > 2
+                ? TLTaskEdits::removeSheetResource(&m_doc, m_doc.m_resourceInfo, below(sheet.size()))
+                : 0u;
+        }
+    }
+
+    // A duration as typed into the grid's cell in the task's unit, now and then with the
+    // unit's name after it or with its digits grouped.
+    QString durationText(unsigned int unit)
+    {
+        static const char *const values[7][4] = { { "0.25", "0.5", "1", "0" }, { "0.5", "1", "2", "0" },
+            { "0.5", "1", "2", "3" }, { "0.5", "1", "2", "4" }, { "0", "1", "2.5", "6" }, { "2", "8", "12.5", "40" },
+            { "30", "90", "240", "1,440" } };
+        QString text = QString::fromLatin1(values[qMin(unit, 6u)][below(4)]);
+        if (oneIn(3))
+            text += TLDocument::getNameByMinorUnit(unit, false);
+        return text;
+    }
+
+    // A selection of several rows given to the commands that take one: indent, outdent,
+    // delete, progress and milestone.
+    unsigned int rowsEdit(QString &name)
+    {
+        TLDocument *doc = &m_doc;
+        const QList<int> picked = rows(2 + below(3));
+        QList<TLTaskInfo *> tasks;
+        for (int r : picked)
+            tasks.append(m_doc.getTaskInfoByRow(r));
+        switch (below(5)) {
+        case 0:
+            name = QStringLiteral("rows (indent)");
+            return TLTaskEdits::indent(doc, TLEditRoutes::topRows(doc, picked));
+        case 1:
+            name = QStringLiteral("rows (outdent)");
+            return TLTaskEdits::outdent(doc, TLEditRoutes::topRows(doc, picked));
+        case 2:
+            name = QStringLiteral("rows (delete)");
+            return m_doc.taskCount() > 8 ? TLTaskEdits::removeTasks(doc, picked) : 0u;
+        case 3: {
+            static const double fractions[] = { 0.0, 0.25, 0.5, 1.0 };
+            name = QStringLiteral("rows (progress)");
+            return TLTaskEdits::setProgress(doc, tasks, fractions[below(4)]);
+        }
+        default:
+            name = QStringLiteral("rows (milestone)");
+            return TLTaskEdits::toggleMilestone(doc, tasks);
         }
     }
 
@@ -605,13 +978,14 @@ private:
         const int undoSteps = actions.m_undoStack.size();
         const int redoSteps = actions.m_redoStack.size();
         QString name;
+        // Edits count from 1, and a failure names the edit --show shows.
+        ++result.edits;
         const bool shown = m_show == result.edits;
         if (shown)
             result.shown = QStringLiteral("before edit %1:\n%2").arg(result.edits).arg(outline(m_doc));
         const unsigned int changes = make(name) & ~unsigned(TLChange::HeldBack);
         if (shown)
             result.shown += QStringLiteral("after it (%1):\n%2").arg(name, outline(m_doc));
-        ++result.edits;
         const QString after = state(m_doc);
         if (changes == TLChange::None) {
             if (actions.m_undoStack.size() != undoSteps || ActionManager::s_undoAction)
@@ -650,6 +1024,12 @@ private:
             const QString broken = brokenRules(m_doc);
             if (!broken.isEmpty())
                 return fail(result, name, QStringLiteral("links or spans broken: %1").arg(broken));
+            const QString hides = m_judgeHides ? brokenHideMarks(m_doc) : QString();
+            if (!hides.isEmpty())
+                return fail(result, name, QStringLiteral("hide marks broken: %1").arg(hides));
+            const QString progress = m_progressRule ? progressOffRule(m_doc) : QString();
+            if (!progress.isEmpty())
+                return fail(result, name, QStringLiteral("progress not in one unit: %1").arg(progress));
         }
         actions.undo();
         const QString undone = state(m_doc);
@@ -662,6 +1042,69 @@ private:
         m_done.append(after);
         m_undone.clear();
         return true;
+    }
+
+    // One of the program's own events between edits, which must change nothing: the view
+    // switch's full recompute (Ctrl+U, Ctrl+G), or a save and a reopen into a fresh document.
+    // False at the first broken promise.
+    bool checkedEvent(Result &result, bool reopen)
+    {
+        ActionManager &actions = m_doc.m_actionManager;
+        const QString name = reopen ? QStringLiteral("reopen") : QStringLiteral("refresh");
+        const QString before = m_done.last();
+        const int undoSteps = actions.m_undoStack.size();
+        const int redoSteps = actions.m_redoStack.size();
+        const bool modified = m_doc.m_modified;
+        ++result.edits;
+        const bool shown = m_show == result.edits;
+        if (shown)
+            result.shown = QStringLiteral("before edit %1:\n%2").arg(result.edits).arg(outline(m_doc));
+        QString fault;
+        if (reopen) {
+            fault = reopenedDiffers();
+        } else {
+            // What showing the chart again runs on the document, then the idle work after it.
+            m_doc.deferFirstWidths();
+            m_doc.layoutAll();
+            m_doc.updateRemainingCostsAndNames();
+            m_doc.deferLateDates();
+            TLEditRoutes::idleWork(&m_doc);
+        }
+        if (shown)
+            result.shown += QStringLiteral("after it (%1):\n%2").arg(name, outline(m_doc));
+        if (!fault.isEmpty())
+            return fail(result, name, fault);
+        const QString after = state(m_doc);
+        if (after != before)
+            return fail(result, name, QStringLiteral("changed the document: %1").arg(firstDifference(after, before)));
+        if (actions.m_undoStack.size() != undoSteps || actions.m_redoStack.size() != redoSteps)
+            return fail(result, name, QStringLiteral("changed the undo history"));
+        if (m_doc.m_modified != modified)
+            return fail(result, name, QStringLiteral("changed the modified mark"));
+        return true;
+    }
+
+    // The plan saved to a package and opened into a fresh document, there fully recomputed:
+    // what it shows must be what the plan saved showed. Empty when it is.
+    QString reopenedDiffers()
+    {
+        if (!m_files) {
+            m_files = std::make_unique<QTemporaryDir>();
+            if (!m_files->isValid())
+                return QStringLiteral("no place to save: %1").arg(m_files->errorString());
+        }
+        const QString path = m_files->filePath(QStringLiteral("plan.tlpx"));
+        if (!m_doc.saveTo(path, true, false))
+            return QStringLiteral("not saved: error %1").arg(m_doc.lastSaveError());
+        TLDocument opened;
+        if (!opened.loadFromFile(path))
+            return QStringLiteral("not opened again");
+        opened.rescheduleAll();
+        const QString saved = facts(m_doc);
+        const QString back = facts(opened);
+        if (saved == back)
+            return QString();
+        return QStringLiteral("opened again differs: %1").arg(firstDifference(back, saved));
     }
 
     void runEdits(int edits, Result &result)
@@ -690,12 +1133,39 @@ private:
                 }
                 continue;
             }
-            const int kind = below(kindCount);
+            const int kind = below(m_only.isEmpty() ? layerKindCount : kindCount);
             if (!m_only.isEmpty() && !m_only.contains(family(kind))
                 && !(kind == cutKind && m_only.contains(QLatin1String("paste"))))
                 continue;
+            if (kind == refreshKind || kind == reopenKind) {
+                if (!checkedEvent(result, kind == reopenKind))
+                    return;
+                continue;
+            }
+            // Now and then a duration typed after its unit changed to any of them.
+            if (kind == durationTextKind && oneIn(2)) {
+                if (!checkedEdit(result, [this](QString &name) {
+                        name = QStringLiteral("duration text (unit)");
+                        TLTaskInfo *t = leaf();
+                        m_textTask = t ? t->ID : 0;
+                        return t ? TLTaskEdits::setDurationUnit(&m_doc, t, unsigned(below(7)), 1 + below(3)) : 0u;
+                    }))
+                    return;
+                if (result.edits >= edits)
+                    return;
+            }
             if (!checkedEdit(result, [this, kind](QString &name) { return edit(kind, name); }))
                 return;
+            // What a copy took is pasted at a row at random, straight after it, as cut rows are.
+            if (kind == copyKind && !m_copied.isEmpty() && !oneIn(4)) {
+                const QList<unsigned int> copied = m_copied;
+                m_copied.clear();
+                if (!checkedEdit(result, [this, copied](QString &name) {
+                        name = QStringLiteral("copy and paste (paste)");
+                        return TLTaskEdits::paste(&m_doc, row(), 0, copied);
+                    }))
+                    return;
+            }
             // What a cut took goes back in at another row, as its own step, now and then. Only
             // straight after the cut: pasting the same rows again after every later edit would
             // grow the plan without end.
@@ -717,6 +1187,13 @@ private:
     QStringList m_only;
     Recompute m_recompute = Recompute::Full;
     int m_show = -1;
+    bool m_progressRule = false;
+    // The hide marks are judged in a run given its kinds by name: the edit layer's own Expand
+    // of a summary inside a folded one breaks them, and the tests' share runs without a list.
+    bool m_judgeHides = false;
+    unsigned int m_textTask = 0; // the task whose unit changed for the duration typed next
+    QList<unsigned int> m_copied; // what the last copy took, for the paste after it
+    std::unique_ptr<QTemporaryDir> m_files; // where a reopen saves
 };
 
 #endif

@@ -1,9 +1,11 @@
 // The edit layer's random undo and redo check at length, run by hand:
-//   tleditcheck [first seed] [last seed] [edits a seed] [tasks] [--only=kind,kind...] [--rollups] [--show=N]
-//               [--scale=name,name...|all]
+//   tleditcheck [first seed] [last seed] [edits a seed] [tasks] [--only=kind,kind...] [--rollups] [--progress]
+//               [--show=N] [--scale=name,name...|all]
 // (defaults 1 2000 300 24; the kinds are TLEditCheck::family's names, all by default; --show prints
 // each seed's plan before and after its edit number N, the one a failure names; --scale makes the
-// edits with the chart at each scale named, years to minutes, or at every one, days by default).
+// edits with the chart at each scale named, years to minutes, or at every one, days by default;
+// --progress holds each edit to a summary's progress weighted by its sub-tasks' seconds, counted
+// as its own fault).
 // Each edit's document is compared with a full recompute, or with --rollups with the
 // roll-ups and late dates alone, over the dates the edit laid (as the tests do). Each seed makes its own plan and
 // edits (TLEditCheck); every seed that breaks a promise is named with the edit and where the documents part, and the
@@ -11,7 +13,9 @@
 #include "testsupport/tleditcheck.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QMap>
+#include <QTemporaryDir>
 #include <QTextStream>
 
 int main(int argc, char **argv)
@@ -20,9 +24,15 @@ int main(int argc, char **argv)
     qputenv("TZ", "UTC");
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // A reopen saves through the program's temporary area, which a program starting beside the
+    // run clears when it sees no other one running: the run keeps an area of its own.
+    QTemporaryDir scratch;
+    if (scratch.isValid())
+        qputenv("TMPDIR", QFile::encodeName(scratch.path()));
     QApplication app(argc, argv);
     QStringList args = app.arguments().mid(1);
     const bool rollUps = args.removeAll(QStringLiteral("--rollups")) > 0;
+    const bool progressRule = args.removeAll(QStringLiteral("--progress")) > 0;
     QStringList only;
     int show = -1;
     QStringList scaleArgs;
@@ -72,10 +82,13 @@ int main(int argc, char **argv)
     if (scales.isEmpty())
         scales.append(-1);
     if (!ok || last < first || last > 0xffffffffLL || edits < 1 || tasks < 1) {
-        err << "usage: tleditcheck [first seed] [last seed] [edits a seed] [tasks] [--only=kind,kind...] [--rollups] "
+        err << "usage: tleditcheck [first seed] [last seed] [edits a seed] [tasks] [--only=kind,kind...] [--rollups] [--progress] "
                "[--show=N] [--scale=name,name...|all]\n";
         return 2;
     }
+    // Every kind, the windows' routes and the program's own events with the edit layer's calls.
+    if (only.isEmpty())
+        only = TLEditCheck::kinds();
     QMap<QString, int> kinds;
     int failed = 0;
     long long steps = 0;
@@ -83,7 +96,8 @@ int main(int argc, char **argv)
     for (long long seed = first; seed <= last; ++seed) {
         for (int scale : qAsConst(scales)) {
             const TLEditCheck::Result r = TLEditCheck::run(quint32(seed), tasks, edits, only,
-                rollUps ? TLEditCheck::Recompute::RollUps : TLEditCheck::Recompute::Full, true, show, scale);
+                rollUps ? TLEditCheck::Recompute::RollUps : TLEditCheck::Recompute::Full, true, show, scale,
+                progressRule);
             steps += r.steps;
             const QString at = scale < 0 ? QString() : QStringLiteral(" at ") + names.at(scale);
             if (!r.shown.isEmpty())
