@@ -119,6 +119,18 @@ void ResourceTableView::updateResourceTableView()
     repaintViewport();
 }
 
+void ResourceTableView::releaseRows()
+{
+    if (!m_table)
+        return;
+    m_activeRow = nullptr;
+    m_selectRow = nullptr;
+    if (m_statusView)
+        m_statusView->releaseUsage();
+    m_table->init();
+    m_unlisted.reset();
+}
+
 void ResourceTableView::updateTypeResourceInfo(bool workResources)
 {
     TLDocument *doc = document();

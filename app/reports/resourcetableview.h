@@ -40,6 +40,9 @@ public:
 
     void initHeadItem();
     void updateResourceTableView();
+    // Lets go of the rows of both halves while the view is not shown: the next refresh makes
+    // them again from the plan as it then stands.
+    void releaseRows();
     void unallocatedTask();
     void resourceTask(ResourceInfo *resource);
     void updateTypeResourceInfo(bool workResources);

@@ -14,6 +14,12 @@
 // second argument 1 the package is a chain and each edit is a longer duration typed into its
 // first task, which pushes every task after it (`pushedTasks`, the tasks each edit moves):
 // the steps keep the dates and bars each push changed, not a copy of each task.
+// resourceStatusSwitches: Resource Status entered and left ten times, each switch timed from
+// the command to the settled screen (firstEnterMs, slowestEnterMs, slowestLeaveMs: < 100 ms
+// at 10,000 tasks; the view computes what it shows, so 100,000 tasks cost the same order),
+// with the resident memory when opened, after the first switch and after the tenth
+// (openedMiB, afterFirstMiB, afterTenthMiB: the tenth no more than the first) and the peak
+// (peakMiB, the process's high-water mark).
 #include "grid/gttreeview.h"
 #include "shell/mainwindow.h"
 #include "testsupport/projectfixture.h"
@@ -36,6 +42,9 @@
 #include <benchmark/benchmark.h>
 
 #include <malloc.h>
+
+#include <algorithm>
+#include <numeric>
 
 namespace {
 
@@ -82,18 +91,23 @@ qint64 settle(qint64 since, int quietMs = 600, int capMs = 30000)
     return app->lastPaint() > since ? app->lastPaint() - since : -1;
 }
 
-double residentMiB()
+double statusMiB(const char *field)
 {
-    // Freed memory the allocator keeps is no memory the document holds.
-    malloc_trim(0);
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly))
         return 0.0;
     for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+        if (line.startsWith(field))
+            return line.mid(int(qstrlen(field))).trimmed().split(' ').value(0).toDouble() / 1024.0;
     }
     return 0.0;
+}
+
+double residentMiB()
+{
+    // Freed memory the allocator keeps is no memory the document holds.
+    malloc_trim(0);
+    return statusMiB("VmRSS:");
 }
 
 QString packagePath(int tasks, bool chain = false)
@@ -266,6 +280,41 @@ void memoryPerEdit(benchmark::State &state)
     }
 }
 
+void resourceStatusSwitches(benchmark::State &state)
+{
+    const int tasks = int(state.range(0));
+    for (auto _ : state) {
+        Window w(tasks);
+        if (!w.ready()) {
+            state.SkipWithError("the package did not open");
+            return;
+        }
+        const double opened = residentMiB();
+        double afterFirst = 0.0;
+        std::vector<double> enters;
+        std::vector<double> leaves;
+        for (int i = 0; i < 10; ++i) {
+            qint64 since = benchApp()->now();
+            w.window.resourceStatus();
+            enters.push_back(settle(since) / 1e6);
+            since = benchApp()->now();
+            w.window.showGanttView();
+            leaves.push_back(settle(since) / 1e6);
+            if (i == 0)
+                afterFirst = residentMiB();
+        }
+        const double afterTenth = residentMiB();
+        state.SetIterationTime(std::accumulate(enters.begin(), enters.end(), 0.0) / enters.size() / 1e3);
+        state.counters["firstEnterMs"] = enters.front();
+        state.counters["slowestEnterMs"] = *std::max_element(enters.begin(), enters.end());
+        state.counters["slowestLeaveMs"] = *std::max_element(leaves.begin(), leaves.end());
+        state.counters["openedMiB"] = opened;
+        state.counters["afterFirstMiB"] = afterFirst;
+        state.counters["afterTenthMiB"] = afterTenth;
+        state.counters["peakMiB"] = statusMiB("VmHWM:");
+    }
+}
+
 } // namespace
 
 BENCHMARK(keyToSettled)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
@@ -273,6 +322,12 @@ BENCHMARK(memoryPerEdit)
     ->Args({ 100000, 0 })
     ->Args({ 10000, 1 })
     ->Args({ 100000, 1 })
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->UseManualTime();
+BENCHMARK(resourceStatusSwitches)
+    ->Arg(10000)
+    ->Arg(100000)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)
     ->UseManualTime();
