@@ -15,10 +15,12 @@ constexpr int valueCount = 6;
 constexpr int firstTextBit = firstValueBit + valueCount;
 constexpr int criticalBit = firstTextBit + 2;
 
-unsigned int TLTaskPlace::*const placeDates[dateCount] = { &TLTaskPlace::start, &TLTaskPlace::finish,
-    &TLTaskPlace::lateStart, &TLTaskPlace::lateFinish, &TLTaskPlace::linkMarkFinish, &TLTaskPlace::linkMarkStart, &TLTaskPlace::durationSecs };
-unsigned int TLTaskInfo::*const taskDates[dateCount] = { &TLTaskInfo::Start, &TLTaskInfo::Finish,
-    &TLTaskInfo::LateStart, &TLTaskInfo::LateFinish, &TLTaskInfo::LinkMarkFinish, &TLTaskInfo::LinkMarkStart, &TLTaskInfo::DurationSecs };
+unsigned int TLTaskPlace::*const placeDates[dateCount]
+    = { &TLTaskPlace::start, &TLTaskPlace::finish, &TLTaskPlace::lateStart, &TLTaskPlace::lateFinish,
+          &TLTaskPlace::linkMarkFinish, &TLTaskPlace::linkMarkStart, &TLTaskPlace::durationSecs };
+unsigned int TLTaskInfo::*const taskDates[dateCount]
+    = { &TLTaskInfo::Start, &TLTaskInfo::Finish, &TLTaskInfo::LateStart, &TLTaskInfo::LateFinish,
+          &TLTaskInfo::LinkMarkFinish, &TLTaskInfo::LinkMarkStart, &TLTaskInfo::DurationSecs };
 
 double &valueOf(TLTaskBars &bars, int i)
 {
