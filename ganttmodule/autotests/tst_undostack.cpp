@@ -728,7 +728,7 @@ void TestUndoStack::pushStepsKeepWhatTheyMoved()
         // own duration and finish are part of its place).
         totalCopies += step->m_undoItemDatas.size();
         QVERIFY2(step->moves().count() >= tasks - 1, qPrintable(QString::number(step->moves().count())));
-        QVERIFY2(step->moves().bytes() < 48 * tasks, qPrintable(QString::number(step->moves().bytes())));
+        QVERIFY2(step->moves().bytes() < 32 * tasks, qPrintable(QString::number(step->moves().bytes())));
     }
     QVERIFY2(totalCopies <= edits, qPrintable(QString::number(totalCopies)));
     for (int round = 0; round < 2; ++round) {

@@ -7,13 +7,17 @@
 
 namespace {
 // The bits of a record's mask: two for each date (kept; kept at the same distance as the
-// record before), one for each of the bar's values, the two slack texts and the critical
-// mark, which is kept as a flip.
+// record before), two for each of the bar's values (kept; the same as the record before
+// kept, see sameAs), one for each slack text and one for the critical mark, kept as a flip.
 constexpr int dateCount = 7;
 constexpr int firstValueBit = 2 * dateCount;
 constexpr int valueCount = 6;
-constexpr int firstTextBit = firstValueBit + valueCount;
+constexpr int firstTextBit = firstValueBit + 2 * valueCount;
 constexpr int criticalBit = firstTextBit + 2;
+
+// The value of the record before that a bar value is most often the same as: a task of a
+// chain begins where the one before it ends, the others repeat themselves.
+constexpr int sameAs[valueCount] = { 2, 1, 2, 3, 4, 5 };
 
 unsigned int TLTaskPlace::*const placeDates[dateCount]
     = { &TLTaskPlace::start, &TLTaskPlace::finish, &TLTaskPlace::lateStart, &TLTaskPlace::lateFinish,
@@ -114,9 +118,18 @@ void TLTaskMoves::put(const Record &record, Cursor &cursor, QByteArray &out)
         if ((mask & (1u << (2 * k))) && record.shift[k] == cursor.lastShift[k])
             mask |= 1u << (2 * k + 1);
     }
+    for (int i = 0; i < valueCount; ++i) {
+        const int bit = firstValueBit + 2 * i;
+        mask &= ~(1u << (bit + 1));
+        if ((mask & (1u << bit)) && sameBits(record.value[i], cursor.lastValue[sameAs[i]]))
+            mask |= 1u << (bit + 1);
+    }
     putNumber(out, zigzag(qint64(record.id) - qint64(cursor.lastId)));
     cursor.lastId = record.id;
-    putNumber(out, mask);
+    // No record has an empty mask: 0 stands for the mask of the record before, which the
+    // tasks of one push mostly share.
+    putNumber(out, mask == cursor.lastMask ? 0 : mask);
+    cursor.lastMask = mask;
     for (int k = 0; k < dateCount; ++k) {
         if (!(mask & (1u << (2 * k))) || (mask & (1u << (2 * k + 1))))
             continue;
@@ -124,8 +137,14 @@ void TLTaskMoves::put(const Record &record, Cursor &cursor, QByteArray &out)
         cursor.lastShift[k] = record.shift[k];
     }
     for (int i = 0; i < valueCount; ++i) {
-        if (mask & (1u << (firstValueBit + i)))
+        const int bit = firstValueBit + 2 * i;
+        if ((mask & (1u << bit)) && !(mask & (1u << (bit + 1))))
             out.append(reinterpret_cast<const char *>(&record.value[i]), sizeof(double));
+    }
+    // Set after the record's values were all compared: each with the record before.
+    for (int i = 0; i < valueCount; ++i) {
+        if (mask & (1u << (firstValueBit + 2 * i)))
+            cursor.lastValue[i] = record.value[i];
     }
     for (int i = 0; i < 2; ++i) {
         if (mask & (1u << (firstTextBit + i)))
@@ -142,7 +161,8 @@ bool TLTaskMoves::get(const char *&at, const char *end, Cursor &cursor, Record &
     cursor.lastId = record.id;
     if (!getNumber(at, end, number))
         return false;
-    record.mask = quint32(number);
+    record.mask = number == 0 ? cursor.lastMask : quint32(number);
+    cursor.lastMask = record.mask;
     for (int k = 0; k < dateCount; ++k) {
         if (!(record.mask & (1u << (2 * k))))
             continue;
@@ -154,12 +174,21 @@ bool TLTaskMoves::get(const char *&at, const char *end, Cursor &cursor, Record &
         record.shift[k] = cursor.lastShift[k];
     }
     for (int i = 0; i < valueCount; ++i) {
-        if (!(record.mask & (1u << (firstValueBit + i))))
+        const int bit = firstValueBit + 2 * i;
+        if (!(record.mask & (1u << bit)))
             continue;
+        if (record.mask & (1u << (bit + 1))) {
+            record.value[i] = cursor.lastValue[sameAs[i]];
+            continue;
+        }
         if (end - at < qint64(sizeof(double)))
             return false;
         std::memcpy(&record.value[i], at, sizeof(double));
         at += sizeof(double);
+    }
+    for (int i = 0; i < valueCount; ++i) {
+        if (record.mask & (1u << (firstValueBit + 2 * i)))
+            cursor.lastValue[i] = record.value[i];
     }
     for (int i = 0; i < 2; ++i) {
         if (!(record.mask & (1u << (firstTextBit + i))))
@@ -186,7 +215,7 @@ void TLTaskMoves::append(unsigned int id, const TLTaskPlace &was, const TLTaskPl
     for (int i = 0; i < valueCount; ++i) {
         if (sameBits(valueOf(wasBars, i), valueOf(nowBars, i)))
             continue;
-        record.mask |= 1u << (firstValueBit + i);
+        record.mask |= 1u << (firstValueBit + 2 * i);
         record.value[i] = valueOf(wasBars, i);
     }
     for (int i = 0; i < 2; ++i) {
@@ -224,7 +253,7 @@ void TLTaskMoves::exchange(const std::function<TLTaskInfo *(unsigned int)> &task
             record.shift[k] = 0u - record.shift[k];
         }
         for (int i = 0; task && i < valueCount; ++i) {
-            if (record.mask & (1u << (firstValueBit + i)))
+            if (record.mask & (1u << (firstValueBit + 2 * i)))
                 std::swap(valueOf(*task, i), record.value[i]);
         }
         for (int i = 0; i < 2; ++i) {

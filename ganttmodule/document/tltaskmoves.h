@@ -21,7 +21,9 @@ class TLTaskInfo;
 // The dates (and the duration) are kept as the distance from the task's present date, often the same for a
 // run of tasks, which then costs nothing more: dates change only by steps, so when the step
 // is undone or redone the task holds the very date it held when the distance was taken.
-// The bars' places are kept whole: a zoom lays every bar again without a step.
+// The bars' places are kept as they were, not as distances: a zoom lays every bar again
+// without a step. A value the same as one of the record before (a chain's task begins where
+// the one before it ends) is not written again.
 class TLGANTTMODULE_EXPORT TLTaskMoves
 {
 public:
@@ -43,12 +45,14 @@ public:
 
 private:
     struct Record;
-    // Where the packing stands: the last id and the last distance of each date, which the
-    // next record is written against.
+    // Where the packing stands: the last id, mask, distance of each date and bar value, which
+    // the next record is written against.
     struct Cursor
     {
         unsigned int lastId = 0;
+        quint32 lastMask = 0;
         quint32 lastShift[7] = {};
+        double lastValue[6] = {};
     };
     void put(const Record &record, Cursor &cursor, QByteArray &out);
     static bool get(const char *&at, const char *end, Cursor &cursor, Record &record);
