@@ -27,6 +27,7 @@
 #include "widgets/dialogseam.h"
 
 #include "document/actionmanager.h"
+#include "document/taskaction.h"
 #include "document/tldocument.h"
 #include "model/tltaskinfo.h"
 #include "scratchhome.h"
@@ -275,8 +276,16 @@ void memoryPerEdit(benchmark::State &state)
         state.counters["after60MiB"] = after60;
         state.counters["after60Ratio"] = opened > 0 ? after60 / opened : 0.0;
         state.counters["undoSteps"] = double(doc->m_actionManager.m_undoStack.size());
-        if (pushing)
+        if (pushing) {
             state.counters["pushedTasks"] = pushed / 60.0;
+            // What the steps keep of the pushed tasks, beside what the resident set says.
+            double kept = 0.0;
+            for (const TLOpeAction *action : doc->m_actionManager.m_undoStack) {
+                if (const auto *step = dynamic_cast<const TaskAction *>(action))
+                    kept += double(step->moves().bytes());
+            }
+            state.counters["keptBytesPerPushedTask"] = pushed > 0 ? kept / pushed : 0.0;
+        }
     }
 }
 
