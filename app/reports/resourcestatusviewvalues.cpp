@@ -78,7 +78,10 @@ QList<TLTaskInfo *> ResourceStatusView::tasksOfRow(const ResourceTableRow *row, 
     auto it = m_resourceTasks.find(resource->Name);
     if (it == m_resourceTasks.end()) {
         QList<TLTaskInfo *> tasks;
-        ResourceInfoData::resourceGetTaskList(doc, resource, tasks);
+        if (m_tableView)
+            tasks = m_tableView->tasksOf(resource);
+        else
+            ResourceInfoData::resourceGetTaskList(doc, resource, tasks);
         it = m_resourceTasks.insert(resource->Name, tasks);
     }
     return it.value();
