@@ -4,8 +4,8 @@ window showing a loaded, scheduled project; peak memory per task; scrolling the 
 from top to bottom; one bar drag. Projects of 1,000, 10,000 and 100,000 tasks come from the
 project generator, as .tlpx and as Microsoft Project XML.
 
-usage: tools/window_bench.py [--poll] [--start] [--edits] [--runs N] [--against <old build>] [--log]
-                              <build folder> [task counts...]
+usage: tools/window_bench.py [--poll] [--start] [--edits] [--push] [--switch] [--runs N]
+                              [--against <old build>] [--log] <build folder> [task counts...]
 Needs Xvfb, xdotool and xwd (tools/dev.sh installs them). Prints one table.
 
 --start times only the start and the peak memory (no scroll, no drag); --runs N repeats each
@@ -17,6 +17,13 @@ row's Duration cell, Return) from the key to the window's last paint, with the r
 after each Add Task; with --against, the old build's program and this one in turns. It then saves
 its copy of the package and reads it back: the new tasks and the duration typed last must be
 there, every other task as it was, or it says so and ends with status 1.
+
+--push opens a chain of eighth-day tasks (tlprojectgen --chain), clicks its first row and types
+ten longer and longer durations into it (2 to 11 days), each pushing every task after it: the
+time from Return to the settled screen and the resident memory after each, then Ctrl+Z ten
+times (the time of each undo). --switch opens the generated package (tasks with resources) and
+enters Resource Status (Ctrl+U) and goes back to the Gantt chart (Ctrl+G) five times: the time
+of each switch and the resident memory after each round trip.
 
 The start is timed by the X server's own reports (tools/xwatch.py): the bench maps the window at
 the screen's corner at the screen's size when it first asks to be shown, as a window manager
@@ -449,13 +456,83 @@ def measure_edits(program, path, inserts, durations):
         desk.close()
 
 
+def open_settled(desk, watcher, program, path):
+    """Starts the program on a copy of `path` and waits for its window to hold still."""
+    copy = os.path.join(desk.root, os.path.basename(path))
+    shutil.copyfile(path, copy)
+    app = desk.start(program, copy)
+    watcher.wait_mapped("Tavloplan", (0, 0, desk.width, desk.height), timeout=300)
+    while watcher.wait_painted(timeout=3.0) is not None:
+        pass
+    return app
+
+
+def measure_push(program, path, edits):
+    """Longer and longer durations typed into the first task of a chain, each pushing every
+    task after it, then as many undos: seconds to the settled screen of each, and the
+    resident memory after each edit."""
+    desk = Desk()
+    watcher = Watcher(desk.display)
+    try:
+        app = open_settled(desk, watcher, program, path)
+        opened = resident_kib(app.pid)
+        rows = sorted(bar_rows(desk.still_shot(timeout=60)))
+        y = rows[0] if rows else 240
+        desk.click(15, y)
+        while watcher.wait_painted(timeout=1.5) is not None:
+            pass
+        desk.xdo("key", "Right", "Right", "Right", "Right")
+        pushes, memory, undos = [], [], []
+        for i in range(edits):
+            desk.xdo("type", str(i + 2))
+            desk.settle(1.0)
+            while watcher.wait_painted(timeout=0.01) is not None:
+                pass
+            pushes.append(key_to_settled(desk, watcher, "Return", timeout=120))
+            memory.append(resident_kib(app.pid))
+        for _ in range(edits):
+            undos.append(key_to_settled(desk, watcher, "ctrl+z", timeout=120))
+        return opened, pushes, memory, undos, resident_kib(app.pid)
+    finally:
+        watcher.close()
+        desk.close()
+
+
+def measure_switches(program, path, rounds):
+    """Resource Status entered and left `rounds` times: seconds to the settled screen of each
+    switch, and the resident memory after each round trip."""
+    desk = Desk()
+    watcher = Watcher(desk.display)
+    try:
+        app = open_settled(desk, watcher, program, path)
+        opened = resident_kib(app.pid)
+        enters, leaves, memory = [], [], []
+        for _ in range(rounds):
+            enters.append(key_to_settled(desk, watcher, "ctrl+u", timeout=300))
+            leaves.append(key_to_settled(desk, watcher, "ctrl+g", timeout=300))
+            memory.append(resident_kib(app.pid))
+        return opened, enters, leaves, memory
+    finally:
+        watcher.close()
+        desk.close()
+
+
+def ms(values):
+    return " ".join("%.0f" % (v * 1000) for v in values)
+
+
+def mib(values):
+    return " ".join("%.0f" % (v / 1024.0) for v in values)
+
+
 def seconds(value):
     return "%.3f" % value if value is not None else "-"
 
 
 def main():
     args = sys.argv[1:]
-    flags = {"--poll": False, "--start": False, "--log": False, "--edits": False}
+    flags = {"--poll": False, "--start": False, "--log": False, "--edits": False, "--push": False,
+             "--switch": False}
     runs, against = 1, None
     rest = []
     while args:
@@ -490,6 +567,31 @@ def main():
     generator = os.path.join(build, "tools", "tlprojectgen")
     work = os.path.join(build, "window-bench")
     os.makedirs(work, exist_ok=True)
+    programs = [("", program)]
+    if against:
+        programs = [("old ", os.path.join(against, "bin", "Tavloplan")), ("new ", program)]
+    if flags["--push"] or flags["--switch"]:
+        for tasks in counts:
+            for _ in range(runs):
+                for label, binary in programs:
+                    if flags["--push"]:
+                        path = os.path.join(work, "chain-%d.tlpx" % tasks)
+                        if not os.path.exists(path):
+                            subprocess.run([generator, str(tasks), path, "--chain"], check=True)
+                        opened, pushes, memory, undos, after = measure_push(binary, path, 10)
+                        print("%s%d-task chain: opened %.0f MiB; pushing edit (ms) %s; MiB after each %s; "
+                              "undo (ms) %s; MiB after the undos %.0f"
+                              % (label, tasks, opened / 1024.0, ms(pushes), mib(memory), ms(undos), after / 1024.0),
+                              flush=True)
+                    if flags["--switch"]:
+                        path = os.path.join(work, "generated-%d.tlpx" % tasks)
+                        if not os.path.exists(path):
+                            subprocess.run([generator, str(tasks), path], check=True)
+                        opened, enters, leaves, memory = measure_switches(binary, path, 5)
+                        print("%s%d tasks: opened %.0f MiB; Resource Status (ms) %s; back (ms) %s; "
+                              "MiB after each round trip %s"
+                              % (label, tasks, opened / 1024.0, ms(enters), ms(leaves), mib(memory)), flush=True)
+        return 0
     if flags["--edits"]:
         failed = False
         for tasks in counts:

@@ -109,11 +109,12 @@ void ResourceStatusView::updateResourceStatusView()
 
 void ResourceStatusView::clearCaches()
 {
-    m_fullSpans.clear();
-    m_actualSpans.clear();
-    m_resourceTasks.clear();
-    m_rowValues.clear();
-    m_rowResources.clear();
+    // Given back whole: a hash keeps its buckets when merely cleared.
+    m_fullSpans = {};
+    m_actualSpans = {};
+    m_resourceTasks = {};
+    m_rowValues = {};
+    m_rowResources = {};
 }
 
 void ResourceStatusView::updateInternalData()
@@ -429,6 +430,25 @@ void ResourceStatusView::releaseCells()
     for (auto &block : m_cellBlocks)
         m_freeBlocks.push_back(std::move(block));
     m_cellBlocks.clear();
+    m_filledRows = 0;
+}
+
+void ResourceStatusView::releaseUsage()
+{
+    releaseCells();
+    std::vector<std::unique_ptr<Cell[]>>().swap(m_freeBlocks);
+    std::vector<std::unique_ptr<Cell[]>>().swap(m_cellBlocks);
+    m_fillRow = nullptr;
+    m_frameRow = nullptr;
+    m_selectRow = nullptr;
+    m_operHeadItem = nullptr;
+    clearCaches();
+    m_firstCost.clear();
+    clearMajorHeads();
+    if (m_table) {
+        m_table->init();
+        m_table->clearHeadItemList();
+    }
 }
 
 void ResourceStatusView::forgetRows()

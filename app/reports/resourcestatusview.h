@@ -6,7 +6,9 @@
 // cost, over-allocation). Over-allocated periods are red.
 //
 // Values are recomputed on every rebuild; within one rebuild the working hours of each task
-// per period are measured once and shared by every row that needs them.
+// per period are measured once and shared by every row that needs them. A row's values cover
+// the periods its tasks work in, and its cells are made when the row is first shown: a plan
+// of a hundred thousand tasks over years of days has far more cells than a screen shows.
 
 #include "reports/customview.h"
 
@@ -62,6 +64,12 @@ public:
     MajorHeadItem *getMajorHeadItemBycolumn(int column) const;
     void initTableRow();
     void updateTableRowData();
+    // Makes the cells of one usage row (by its place among the rows) unless it has them.
+    void ensureCells(int rowIndex);
+    // The usage rows that hold cells now.
+    int filledRowCount() const { return m_filledRows; }
+    // Lets go of every row, cell and value of the view, for the time it is not shown.
+    void releaseUsage();
     void updateTaskFirstCost(ResourceTableRow *row);
     QString cellText(ResourceTableRow *row, int column);
     double calculateByTask(
@@ -138,7 +146,18 @@ private:
     };
     const TaskSpan &spanOf(TLTaskInfo *task, bool actual);
     // Per-period values of a row for one kind, summed over the row's tasks.
-    QVector<double> rowValues(ResourceTableRow *row, int kind);
+    // A row's values from its first working period on; none before or after.
+    struct RowValues
+    {
+        int first = 0;
+        QVector<double> values;
+        double at(int period) const
+        {
+            const int i = period - first;
+            return i >= 0 && i < values.size() ? values.at(i) : 0.0;
+        }
+    };
+    const RowValues &rowValues(const ResourceTableRow *row, int kind);
     int kindOf(const QString &name) const;
     // The text of one period's value for a row kind of a resource.
     QString periodText(int kind, ResourceInfo *resource, double value);
@@ -182,7 +201,7 @@ private:
     QHash<TLTaskInfo *, TaskSpan> m_fullSpans;
     QHash<TLTaskInfo *, TaskSpan> m_actualSpans;
     QHash<QString, QList<TLTaskInfo *>> m_resourceTasks;
-    QHash<quint64, QVector<double>> m_rowValues;
+    QHash<quint64, RowValues> m_rowValues;
     mutable QHash<unsigned int, ResourceInfo *> m_rowResources; // by resource table row id
     QSet<TLTaskInfo *> m_firstCost;
     std::vector<std::unique_ptr<Cell[]>> m_cellBlocks;
@@ -190,4 +209,5 @@ private:
     // million cells costs more than writing over the old.
     std::vector<std::unique_ptr<Cell[]>> m_freeBlocks;
     int m_blockColumns = 0;
+    int m_filledRows = 0;
 };

@@ -21,6 +21,8 @@
 namespace {
 const QColor kGridColor(180, 180, 180);
 const double kHeadHeight = 40.0;
+// A few screens of rows.
+const int kMostFilledRows = 400;
 } // namespace
 
 void ResourceStatusView::drawRightStatusView(QPainter &painter)
@@ -28,6 +30,10 @@ void ResourceStatusView::drawRightStatusView(QPainter &painter)
     if (!m_table)
         return;
     painter.setRenderHint(QPainter::Antialiasing, false);
+    // The rows scrolled past keep their cells until they are many: then the rows shown now
+    // make theirs again.
+    if (m_filledRows > kMostFilledRows)
+        releaseCells();
     if (m_unit == TLTaskInfo::Day || m_unit == TLTaskInfo::Hour)
         drawWeekenRect(painter);
     drawSelectRow(painter);
@@ -98,10 +104,11 @@ void ResourceStatusView::drawTableBody(QPainter &painter)
             drawLine(toPaint(QPointF(edge, kHeadHeight)), toPaint(QPointF(edge, bottom)), kGridColor, painter);
         }
     }
-    for (const TableRow *tableRow : qAsConst(m_table->m_rows)) {
-        const auto *row = static_cast<const ResourceTableRow *>(tableRow);
+    for (int rowIndex = 0; rowIndex < m_table->m_rows.size(); ++rowIndex) {
+        const auto *row = static_cast<const ResourceTableRow *>(m_table->m_rows.at(rowIndex));
         if (row->m_hiddenBy != 0 || !yVisible(row->m_y))
             continue;
+        ensureCells(rowIndex);
         for (int h = 1; h < m_table->m_heads.size(); ++h) {
             const HeadItem *head = m_table->m_heads.at(h);
             if (head->m_hidden)
@@ -125,10 +132,11 @@ void ResourceStatusView::drawFirstCol(QPainter &painter)
         return;
     const double width = m_table->m_heads.first()->m_width;
     const bool preview = isPreview();
-    for (const TableRow *tableRow : qAsConst(m_table->m_rows)) {
-        const auto *row = static_cast<const ResourceTableRow *>(tableRow);
+    for (int rowIndex = 0; rowIndex < m_table->m_rows.size(); ++rowIndex) {
+        const auto *row = static_cast<const ResourceTableRow *>(m_table->m_rows.at(rowIndex));
         if (row->m_hiddenBy != 0 || !yVisible(row->m_y))
             continue;
+        ensureCells(rowIndex);
         const Cell *cell = row->getCellByPos(0);
         if (!cell)
             continue;

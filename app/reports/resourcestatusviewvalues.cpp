@@ -78,7 +78,10 @@ QList<TLTaskInfo *> ResourceStatusView::tasksOfRow(const ResourceTableRow *row, 
     auto it = m_resourceTasks.find(resource->Name);
     if (it == m_resourceTasks.end()) {
         QList<TLTaskInfo *> tasks;
-        ResourceInfoData::resourceGetTaskList(doc, resource, tasks);
+        if (m_tableView)
+            tasks = m_tableView->tasksOf(resource);
+        else
+            ResourceInfoData::resourceGetTaskList(doc, resource, tasks);
         it = m_resourceTasks.insert(resource->Name, tasks);
     }
     return it.value();
@@ -226,7 +229,7 @@ double ResourceStatusView::calculateByTask(
     return cost;
 }
 
-QVector<double> ResourceStatusView::rowValues(ResourceTableRow *row, int kind)
+const ResourceStatusView::RowValues &ResourceStatusView::rowValues(const ResourceTableRow *row, int kind)
 {
     const bool actual = isActual(kind);
     const bool cost = isCost(kind);
@@ -234,9 +237,26 @@ QVector<double> ResourceStatusView::rowValues(ResourceTableRow *row, int kind)
     auto found = m_rowValues.constFind(key);
     if (found != m_rowValues.constEnd())
         return found.value();
-    QVector<double> values(m_bounds.size(), 0.0);
+    RowValues values;
     ResourceInfo *r = resourceOfRow(row);
     const QList<TLTaskInfo *> tasks = tasksOfRow(row, r);
+    // The periods the row's tasks work in, and no others: a task's row covers a few of a
+    // plan's thousands of days.
+    int first = m_bounds.size();
+    int end = 0;
+    for (TLTaskInfo *task : tasks) {
+        if (!task->getResourceByName(r->Name))
+            continue;
+        const TaskSpan &span = spanOf(task, actual);
+        if (span.hours.isEmpty())
+            continue;
+        first = qMin(first, span.first);
+        end = qMax(end, span.first + span.hours.size());
+    }
+    if (first < end) {
+        values.first = first;
+        values.values.fill(0.0, end - first);
+    }
     for (TLTaskInfo *task : tasks) {
         Resource *a = task->getResourceByName(r->Name);
         if (!a)
@@ -257,11 +277,10 @@ QVector<double> ResourceStatusView::rowValues(ResourceTableRow *row, int kind)
                     value += a->Type == 0 ? a->CostPer * a->Percent : a->CostPer;
                 firstCost = false;
             }
-            values[span.first + i] += value;
+            values.values[span.first + i - values.first] += value;
         }
     }
-    m_rowValues.insert(key, values);
-    return values;
+    return m_rowValues.insert(key, values).value();
 }
 
 void ResourceStatusView::updateTaskFirstCost(ResourceTableRow *row)
@@ -316,91 +335,98 @@ QString ResourceStatusView::periodText(int kind, ResourceInfo *r, double v)
 
 void ResourceStatusView::updateTableRowData()
 {
-    if (!m_table || !document())
+    // The cells are made as the rows are shown (ensureCells): only the rows on screen hold any.
+    releaseCells();
+}
+
+void ResourceStatusView::ensureCells(int rowIndex)
+{
+    if (!m_table || !document() || rowIndex < 0 || rowIndex >= m_table->m_rows.size())
+        return;
+    auto *row = static_cast<ResourceTableRow *>(m_table->m_rows.at(rowIndex));
+    if (!row->m_cells.isEmpty())
         return;
     const QString hour = ReportText::hourUnit();
     const QString sign = ReportText::currencySign();
     const QColor black(Qt::black);
-    for (int rowIndex = 0; rowIndex < m_table->m_rows.size(); ++rowIndex) {
-        auto *row = static_cast<ResourceTableRow *>(m_table->m_rows.at(rowIndex));
-        updateTaskFirstCost(row);
-        const int kind = kindOf(row->m_name);
-        ResourceInfo *r = resourceOfRow(row);
-        const QVector<double> values = r ? rowValues(row, kind) : QVector<double>();
-        double running = 0.0;
-        double x = 0.0;
-        const int columns = m_table->m_heads.size();
-        row->m_cells.reserve(columns);
-        if (columns != m_blockColumns) {
-            m_freeBlocks.clear();
-            m_blockColumns = columns;
-        }
-        if (m_freeBlocks.empty()) {
-            m_cellBlocks.emplace_back(new Cell[size_t(qMax(columns, 1))]);
-        } else {
-            m_cellBlocks.push_back(std::move(m_freeBlocks.back()));
-            m_freeBlocks.pop_back();
-        }
-        Cell *block = m_cellBlocks.back().get();
-        for (int column = 0; column < m_table->m_heads.size(); ++column) {
-            const HeadItem *head = m_table->m_heads.at(column);
-            QString text;
-            if (column > 0 && (kind == AddUpWork || kind == AddUpCost)) {
-                const double v = column - 1 < values.size() ? values.at(column - 1) : 0.0;
-                // The total adds what each period shows, rounded as shown.
-                running += round2(v);
-                if (running != 0.0) {
-                    if (kind == AddUpWork)
-                        text = ReportText::number(running, 3, 2) + (v != 0.0 && r->Type == 0 ? hour : QString());
-                    else
-                        text = sign + ReportText::number(running, 3, 2);
-                }
-            } else if (column == 0) {
-                text = row->m_name;
-            } else if (r && column - 1 < values.size()) {
-                text = periodText(kind, r, values.at(column - 1));
-            }
-            Cell *cell = block + column;
-            cell->m_textColor = black;
-            cell->m_text = text;
-            cell->m_width = head->m_width;
-            cell->m_height = row->m_height;
-            cell->m_pos = QPointF(x, row->m_y);
-            cell->m_row = rowIndex;
-            cell->m_column = column;
-            x += head->m_width;
-            row->m_cells.append(cell);
-        }
-        row->m_width = x;
+    const int kind = kindOf(row->m_name);
+    ResourceInfo *r = resourceOfRow(row);
+    static const RowValues none;
+    const RowValues &values = r ? rowValues(row, kind) : none;
+    const int periods = r ? m_bounds.size() : 0;
+    // The periods its resource is over-allocated in are red in every row of its band.
+    const RowValues &work = r && r->Type == 0 ? rowValues(row, Overallocation) : none;
+    const QColor red = row->m_taskId == 0 ? QColor(Qt::red) : QColor(255, 80, 80);
+    double running = 0.0;
+    double x = 0.0;
+    const int columns = m_table->m_heads.size();
+    row->m_cells.reserve(columns);
+    if (columns != m_blockColumns) {
+        m_freeBlocks.clear();
+        m_blockColumns = columns;
     }
-    m_firstCost.clear();
+    if (m_freeBlocks.empty()) {
+        m_cellBlocks.emplace_back(new Cell[size_t(qMax(columns, 1))]);
+    } else {
+        m_cellBlocks.push_back(std::move(m_freeBlocks.back()));
+        m_freeBlocks.pop_back();
+    }
+    Cell *block = m_cellBlocks.back().get();
+    for (int column = 0; column < columns; ++column) {
+        const HeadItem *head = m_table->m_heads.at(column);
+        QString text;
+        if (column > 0 && (kind == AddUpWork || kind == AddUpCost)) {
+            const double v = column - 1 < periods ? values.at(column - 1) : 0.0;
+            // The total adds what each period shows, rounded as shown.
+            running += round2(v);
+            if (running != 0.0) {
+                if (kind == AddUpWork)
+                    text = ReportText::number(running, 3, 2) + (v != 0.0 && r->Type == 0 ? hour : QString());
+                else
+                    text = sign + ReportText::number(running, 3, 2);
+            }
+        } else if (column == 0) {
+            text = row->m_name;
+        } else if (r && column - 1 < periods) {
+            text = periodText(kind, r, values.at(column - 1));
+        }
+        Cell *cell = block + column;
+        cell->m_textColor = black;
+        if (column > 0 && column - 1 < periods) {
+            const double w = work.at(column - 1);
+            if (w > 0.0 && overallocation(r, w) > 0.0)
+                cell->m_textColor = red;
+        }
+        cell->m_text = text;
+        cell->m_width = head->m_width;
+        cell->m_height = row->m_height;
+        cell->m_pos = QPointF(x, row->m_y);
+        cell->m_row = rowIndex;
+        cell->m_column = column;
+        x += head->m_width;
+        row->m_cells.append(cell);
+    }
+    row->m_width = x;
+    ++m_filledRows;
 }
 
 void ResourceStatusView::updateOverStyle()
 {
     if (!m_table || !m_leftTable || !m_tableView)
         return;
-    QHash<unsigned int, QList<ResourceTableRow *>> bands;
-    for (TableRow *row : qAsConst(m_table->m_rows)) {
-        auto *usage = static_cast<ResourceTableRow *>(row);
-        bands[usage->m_rowId].append(usage);
-    }
+    // The resource table's names are red where the resource is over-allocated in some period;
+    // the usage rows' cells take their red as they are made.
+    const bool banded = !m_showKinds.isEmpty();
     for (TableRow *tableRow : qAsConst(m_leftTable->m_rows)) {
         auto *left = static_cast<ResourceTableRow *>(tableRow);
-        const QList<ResourceTableRow *> band = bands.value(left->m_rowId);
         ResourceInfo *r = resourceOfRow(left);
         bool marked = false;
         const QColor red = left->m_taskId == 0 ? QColor(Qt::red) : QColor(255, 80, 80);
-        if (r && r->Type == 0 && !band.isEmpty()) {
-            const QVector<double> work = rowValues(left, Overallocation);
-            for (int p = 0; p < work.size(); ++p) {
-                if (work.at(p) <= 0.0 || overallocation(r, work.at(p)) <= 0.0)
-                    continue;
-                marked = true;
-                for (ResourceTableRow *usage : band) {
-                    if (Cell *cell = usage->getCellByPos(p + 1))
-                        cell->m_textColor = red;
-                }
+        if (r && r->Type == 0 && banded) {
+            const RowValues &work = rowValues(left, Overallocation);
+            for (int i = 0; i < work.values.size() && !marked; ++i) {
+                const double w = work.values.at(i);
+                marked = w > 0.0 && overallocation(r, w) > 0.0;
             }
         }
         for (Cell *cell : qAsConst(left->m_cells))

@@ -19,6 +19,10 @@
 #include <QPainter>
 #include <QScrollBar>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 QMap<int, QString> ResourceTableView::s_leftResViewNames;
 
 namespace {
@@ -109,6 +113,20 @@ void ResourceTableView::updateResourceTableView()
     m_unlisted->m_resources = doc->m_resourceInfo->unlistedResources(doc);
     m_unlisted->udpateWorkAndCost(doc);
     m_unlisted->updateWorkStarAndFinishWork(doc);
+    m_tasksByName.clear();
+    for (TLTaskInfo *task : doc->taskList()) {
+        if (!task)
+            continue;
+        for (const Resource *assignment : qAsConst(task->ResourceList)) {
+            if (!assignment || assignment->Name.isEmpty())
+                continue;
+            // A task that names a resource twice is its task once.
+            QList<TLTaskInfo *> &tasks = m_tasksByName[assignment->Name.trimmed()];
+            if (tasks.isEmpty() || tasks.constLast() != task)
+                tasks.append(task);
+        }
+    }
+    m_tasksStamp = doc->taskStamp();
     m_host->closeLoading();
     unallocatedTask();
     updateTypeResourceInfo(true);
@@ -117,6 +135,37 @@ void ResourceTableView::updateResourceTableView()
     updateSceneSize();
     updateInitiShowPosition();
     repaintViewport();
+}
+
+QList<TLTaskInfo *> ResourceTableView::tasksOf(const ResourceInfo *resource) const
+{
+    TLDocument *doc = document();
+    if (!doc || !resource || resource->Name.isEmpty())
+        return {};
+    if (doc->taskStamp() == m_tasksStamp)
+        return m_tasksByName.value(resource->Name.trimmed());
+    // The tasks changed since the rows were made: the list is sought again.
+    QList<TLTaskInfo *> tasks;
+    ResourceInfoData::resourceGetTaskList(doc, const_cast<ResourceInfo *>(resource), tasks);
+    return tasks;
+}
+
+void ResourceTableView::releaseRows()
+{
+    if (!m_table)
+        return;
+    m_activeRow = nullptr;
+    m_selectRow = nullptr;
+    if (m_statusView)
+        m_statusView->releaseUsage();
+    m_table->init();
+    m_unlisted.reset();
+    m_tasksByName = {};
+#ifdef __GLIBC__
+    // The rows of a large plan were many small blocks: the heap gives the pages they freed
+    // back to the system, or the process keeps the size of its largest refresh.
+    malloc_trim(0);
+#endif
 }
 
 void ResourceTableView::updateTypeResourceInfo(bool workResources)
@@ -166,7 +215,7 @@ void ResourceTableView::unallocatedTask()
         ResourceTableRow *row = newRow(group->m_rowId);
         row->m_taskId = task->ID;
         row->m_name = task->Name;
-        group->appendChildID(row->m_rowId);
+        group->m_childIds.prepend(row->m_rowId);
     }
     if (group)
         makeCells(first, 23.0, nullptr, start, finish);
@@ -180,12 +229,13 @@ void ResourceTableView::resourceTask(ResourceInfo *resource)
     const int first = m_table->m_rows.size();
     ResourceTableRow *group = newRow(0);
     group->m_name = resource->Name;
-    QList<TLTaskInfo *> tasks;
-    ResourceInfoData::resourceGetTaskList(doc, resource, tasks);
-    for (const TLTaskInfo *task : qAsConst(tasks)) {
+    const QList<TLTaskInfo *> tasks = tasksOf(resource);
+    for (const TLTaskInfo *task : tasks) {
         ResourceTableRow *row = newRow(group->m_rowId);
         row->m_taskId = task->ID;
-        group->appendChildID(row->m_rowId);
+        // Fresh ids, each above the last: first in the list as appendChildID would place it,
+        // without the search that made a group of 100,000 tasks quadratic.
+        group->m_childIds.prepend(row->m_rowId);
     }
     makeCells(first, group->m_height, resource, 0, 0);
 }

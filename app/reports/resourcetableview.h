@@ -11,6 +11,8 @@
 
 #include "reports/customview.h"
 
+#include <QHash>
+#include <QList>
 #include <QMap>
 
 #include <memory>
@@ -40,6 +42,9 @@ public:
 
     void initHeadItem();
     void updateResourceTableView();
+    // Lets go of the rows of both halves while the view is not shown: the next refresh makes
+    // them again from the plan as it then stands.
+    void releaseRows();
     void unallocatedTask();
     void resourceTask(ResourceInfo *resource);
     void updateTypeResourceInfo(bool workResources);
@@ -49,6 +54,10 @@ public:
     // The resource a group row of this name shows: the sheet's, or one that tasks are assigned
     // to and the sheet lacks; nullptr for the group of tasks without resources.
     ResourceInfo *groupResource(const QString &name) const;
+    // The tasks assigned to a resource, in the plan's order, as ResourceInfoData::
+    // resourceGetTaskList finds them; gathered in one pass over the tasks at each rebuild
+    // rather than one pass for each resource.
+    QList<TLTaskInfo *> tasksOf(const ResourceInfo *resource) const;
     ResourceTableRow *getTableRowByID(unsigned int id) const;
     ResourceTableRow *activeTableRow() const { return m_activeRow; }
     void setActiveTableRow(ResourceTableRow *row);
@@ -85,4 +94,8 @@ private:
     // The resources tasks are assigned to that the sheet does not list, each shown as a group
     // of its own after the sheet's of its kind; made again with every rebuild.
     std::unique_ptr<ResourceInfoData> m_unlisted;
+    // The tasks by the trimmed name of each of their assignments, good while the document's
+    // task stamp stays what it was when they were gathered.
+    QHash<QString, QList<TLTaskInfo *>> m_tasksByName;
+    quint64 m_tasksStamp = 0;
 };

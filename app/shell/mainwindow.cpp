@@ -336,6 +336,10 @@ void MainWindow::showView(int kind)
     checkViewButtons(kind);
     if (kind == 1)
         updateResourceSplitter();
+    else if (m_resourceTable)
+        // What the resource views computed is made again when they are next shown: kept, it
+        // held memory by the plan's size while nothing showed it.
+        m_resourceTable->releaseRows();
 }
 
 QWidget *MainWindow::centralView(int kind) const
@@ -367,6 +371,8 @@ void MainWindow::resourceView(bool show)
 {
     if (!show) {
         m_resourceView->hide();
+        if (m_resourceTable)
+            m_resourceTable->releaseRows();
         return;
     }
     revealView(1);

@@ -43,7 +43,8 @@ void MainWindow::manageResourceColumns() { showColumns(); }
 void MainWindow::updateResourceSplitter()
 {
     // The pair refreshes in this order: the table's rows first, then the usage beside them.
-    if (!m_resourceTable || !m_resourceStatus)
+    // Hidden, they hold nothing to refresh: showing them makes them.
+    if (!m_resourceTable || !m_resourceStatus || !m_resourceView || m_resourceView->isHidden())
         return;
     m_resourceTable->updateResourceTableView();
     m_resourceStatus->updateResourceStatusView();

@@ -189,6 +189,7 @@ private slots:
     void failedExchangeDropped();
     void randomOutlineEdits();
     void insertStepsKeepWhatTheyChanged();
+    void pushStepsKeepWhatTheyMoved();
     void stepThatChangedNothingAfterDelete();
     void randomOutlineEditsWithEmptySteps();
     void pendingStepOfClosedDocument();
@@ -683,6 +684,63 @@ void TestUndoStack::insertStepsKeepWhatTheyChanged()
     QVERIFY(fingerprint(doc) == states.last());
     actions.redo();
     QVERIFY(fingerprint(doc) == after);
+}
+
+// Longer and longer durations of a chain's first task, each pushing every task after it, as
+// a window makes them. A step keeps of a pushed task only the place it moved it from, a few
+// bytes, not a copy of the task (1.2 KB a task a step: 7 GB for sixty steps at 100,000
+// tasks); the history's copies stay one a task. Undo and redo give every state back.
+void TestUndoStack::pushStepsKeepWhatTheyMoved()
+{
+    TLDocument doc;
+    TLProjectGenerator::Options options;
+    options.chain = true;
+    options.resourceCount = 0;
+    options.leafDurationSecs = 86400 / 8;
+    const int tasks = 400;
+    TLProjectGenerator(42, tasks, options).generate(doc);
+    while (doc.m_rowColumn->m_rowHeights.size() < doc.taskCount())
+        doc.m_rowColumn->m_rowHeights.append(24.0);
+    doc.m_autoZoom = false;
+    doc.m_taskCollection->updateRageAndTaskPoint();
+    doc.settleFirstWidths();
+    doc.settleLateDates();
+    ActionManager &actions = doc.m_actionManager;
+    while (!actions.fillShadowSlice()) { }
+    TLTaskInfo *first = doc.getTaskInfoAt(0);
+    const TLTaskInfo *last = doc.getTaskInfoAt(doc.taskCount() - 1);
+    QStringList states { fingerprint(doc) };
+    const int edits = 5;
+    for (int i = 0; i < edits; ++i) {
+        const unsigned int finishBefore = last->Finish;
+        QVERIFY(TLTaskEdits::setDuration(&doc, first, 2.0 + i) != 0);
+        doc.m_taskCollection->updateRageAndTaskPoint();
+        actions.settleWhenIdle();
+        QVERIFY(last->Finish > finishBefore);
+        states.append(fingerprint(doc));
+    }
+    QCOMPARE(actions.m_undoStack.size(), edits);
+    qsizetype totalCopies = 0;
+    for (int i = 0; i < edits; ++i) {
+        const auto *step = dynamic_cast<const TaskAction *>(actions.m_undoStack.at(i));
+        QVERIFY(step && !step->isDeferred());
+        // Whole copies are for tasks an edit changed otherwise (none here: the edited task's
+        // own duration and finish are part of its place).
+        totalCopies += step->m_undoItemDatas.size();
+        QVERIFY2(step->moves().count() >= tasks - 1, qPrintable(QString::number(step->moves().count())));
+        QVERIFY2(step->moves().bytes() < 32 * tasks, qPrintable(QString::number(step->moves().bytes())));
+    }
+    QVERIFY2(totalCopies <= edits, qPrintable(QString::number(totalCopies)));
+    for (int round = 0; round < 2; ++round) {
+        for (int i = edits - 1; i >= 0; --i) {
+            actions.undo();
+            QVERIFY2(fingerprint(doc) == states.at(i), qPrintable(QStringLiteral("undo back to state %1").arg(i)));
+        }
+        for (int i = 1; i <= edits; ++i) {
+            actions.redo();
+            QVERIFY2(fingerprint(doc) == states.at(i), qPrintable(QStringLiteral("redo to state %1").arg(i)));
+        }
+    }
 }
 
 // Six tasks, the third under the second: outdent it, delete the second, then outdent a

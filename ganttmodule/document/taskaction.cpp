@@ -29,6 +29,15 @@ bool onlyRowMoved(const TLTaskBars &a, const TLTaskBars &b)
     return sameBits(a.begin.x(), b.begin.x()) && sameBits(a.end.x(), b.end.x()) && sameBits(a.countWidth, b.countWidth)
         && sameBits(a.firstWidth, b.firstWidth);
 }
+
+// Whether two places of a task differ at most in the bar: then the step keeps the bar alone.
+bool sameDates(const TLTaskPlace &a, const TLTaskPlace &b)
+{
+    return a.start == b.start && a.finish == b.finish && a.lateStart == b.lateStart && a.lateFinish == b.lateFinish
+        && a.linkMarkFinish == b.linkMarkFinish && a.linkMarkStart == b.linkMarkStart
+        && a.durationSecs == b.durationSecs && a.critical == b.critical && a.earlySlack == b.earlySlack
+        && a.lateSlack == b.lateSlack;
+}
 } // namespace
 
 TaskAction::TaskAction(TLDocument *doc, const QString &name, unsigned int kind, int nameId)
@@ -74,6 +83,7 @@ void TaskAction::clearUndoItemDatas()
     m_undoItemDatas.clear();
     m_takenIds.clear();
     m_barRecords.clear();
+    m_moves.clear();
 }
 
 void TaskAction::appendRecord(UndoItemData *record)
@@ -268,6 +278,10 @@ void TaskAction::settleSnapshots()
                 m_barRecords.append({ task->ID, was });
             continue;
         }
+        if (sameHeight && TLTaskCopy::sameButPlace(*it->task, *task)) {
+            m_moves.append(task->ID, TLTaskPlace::of(*it->task), TLTaskPlace::of(*task));
+            continue;
+        }
         auto *record = new UndoItemData;
         record->m_taskID = task->ID;
         record->m_task = it->task;
@@ -302,6 +316,7 @@ void TaskAction::settleSnapshots()
     TaskShadow &shadow = m_document->m_actionManager.m_taskShadow;
     for (const UndoItemData *record : qAsConst(changed))
         shadow.release(record->m_taskID, record->m_task.get());
+    m_moves.squeeze();
 }
 
 bool TaskAction::settleWithShadowSync()
@@ -331,10 +346,15 @@ void TaskAction::keepChanged(const QVector<TaskShadow::Change> &changes)
     for (const TaskShadow::Change &change : changes) {
         if (m_takenIds.contains(change.id))
             continue;
-        if (change.barsOnly) {
+        if (change.placeOnly) {
             const TLTaskInfo *task = m_document->getTaskInfoAt(change.pos);
-            if (!m_ordered || !task || !onlyRowMoved(change.bars, TLTaskBars::of(*task)))
-                m_barRecords.append({ change.id, change.bars });
+            const TLTaskPlace &was = change.place;
+            if (task && !sameDates(was, TLTaskPlace::of(*task))) {
+                m_moves.append(change.id, was, TLTaskPlace::of(*task));
+                continue;
+            }
+            if (!m_ordered || !task || !onlyRowMoved(was.bars, TLTaskBars::of(*task)))
+                m_barRecords.append({ change.id, was.bars });
             continue;
         }
         if (change.pos < 0) {
@@ -358,12 +378,13 @@ void TaskAction::keepChanged(const QVector<TaskShadow::Change> &changes)
         record->m_rowHeight = change->before.rowHeight;
         appendRecord(record);
     }
+    m_moves.squeeze();
 }
 
 bool TaskAction::changesNothing() const
 {
     return !m_deferred && kinds() == UndoKind::ChangedTasks && !isOptionStep() && m_undoItemDatas.isEmpty()
-        && m_barRecords.isEmpty() && !m_hyperlinkItem && !m_optionItemData && !m_docResource
+        && m_barRecords.isEmpty() && m_moves.isEmpty() && !m_hyperlinkItem && !m_optionItemData && !m_docResource
         && m_undoDocResources.isEmpty() && !m_taskResources && !m_editResourceName;
 }
 
@@ -453,6 +474,7 @@ void TaskAction::swapOrderedTasks()
         if (TLTaskInfo *task = present.value(record.id))
             record.bars.exchange(*task);
     }
+    m_moves.exchange([&present](unsigned int id) { return present.value(id); });
 
     QList<UndoItemData *> back;
     QList<TLTaskInfo *> rebuilt;
@@ -544,6 +566,7 @@ void TaskAction::swapChangedTasks()
         if (TLTaskInfo *task = m_document->getTaskInfoByID(record.id))
             record.bars.exchange(*task);
     }
+    m_moves.exchange([this](unsigned int id) { return m_document->getTaskInfoByID(id); });
     // Written hide marks and ids change the rows.
     m_document->invalidateRows();
     if (m_optionItemData && isOptionStep()) {

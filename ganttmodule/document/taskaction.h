@@ -3,6 +3,7 @@
 
 #include "document/taskshadow.h"
 #include "document/tlopeaction.h"
+#include "document/tltaskmoves.h"
 #include "format/tlwatermark.h"
 #include "model/undoitemdata.h"
 
@@ -44,6 +45,8 @@ public:
     // True for a settled step that only gives back tasks and found none changed: an
     // edit that changed nothing (outdenting a top-level task) is no step.
     bool changesNothing() const;
+    // The tasks a settled step keeps as the place a push moved them from, not as copies.
+    const TLTaskMoves &moves() const { return m_moves; }
     // The lower scale's unit that the slack texts this step gives back are written in: that
     // of its opening, then that of the undo or redo that last exchanged them.
     int m_slackUnit = 0;
@@ -119,6 +122,9 @@ private:
         TLTaskBars bars;
     };
     QVector<BarRecord> m_barRecords;
+    // The tasks of a settled step that a push moved and that changed nothing else: the
+    // place each had, exchanged with the task's on undo and redo like the bars above.
+    TLTaskMoves m_moves;
     void appendRecord(UndoItemData *record);
     bool isOptionStep() const;
     UndoItemData *snapshotOf(const TLTaskInfo *task, int pos) const;

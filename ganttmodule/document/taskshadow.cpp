@@ -50,13 +50,15 @@ bool TaskShadow::sync(const TLDocument *doc, QVector<Change> *changes)
         const bool sameHeight = !entry.hasRowHeight || (hasRowHeight && sameBits(rowHeight, entry.rowHeight));
         const bool sameBars = entry.task && TLTaskCopy::sameBars(*entry.task, *task);
         const bool sameRest = entry.task && TLTaskCopy::sameButBars(*entry.task, *task);
-        if (entry.task && sameRest && !sameBars && sameHeight && entry.task.use_count() == 1) {
-            // The bar alone moved, and no step holds this copy: the copy takes the bar in
-            // place, and a step that shared the copies keeps the bar as it was.
+        if (entry.task && !(sameRest && sameBars) && sameHeight && entry.task.use_count() == 1
+            && (sameRest || TLTaskCopy::sameButPlace(*entry.task, *task))) {
+            // The bar alone moved, or a push moved the task, and no step holds this copy:
+            // the copy takes the new place in place, and a step that shared the copies
+            // keeps the place as it was.
             auto *copy = const_cast<TLTaskInfo *>(entry.task.get());
             if (changes)
-                changes->append({ task->ID, pos, Entry(), true, TLTaskBars::of(*copy) });
-            TLTaskBars::of(*task).writeTo(*copy);
+                changes->append({ task->ID, pos, Entry(), true, TLTaskPlace::of(*copy) });
+            TLTaskPlace::of(*task).writeTo(*copy);
         } else {
             const bool sameTask = sameBars && sameRest;
             if (changes && entry.task && !(sameTask && sameHeight))

@@ -28,15 +28,16 @@ public:
     using Entries = QHash<unsigned int, Entry>;
     // A task whose copy the sync found out of date, or whose task is gone: its copy and
     // row height as they were, and where the task stands now (-1 when gone). A task whose
-    // bar alone moved (a new axis moves every bar) has its copy brought up to it in place,
-    // and the change holds the bar as it was instead of a copy (barsOnly).
+    // bar alone moved (a new axis moves every bar), or that a push moved (its dates, late
+    // dates and bar), has its copy brought up to it in place, and the change holds the
+    // place it had instead of a copy (placeOnly).
     struct Change
     {
         unsigned int id = 0;
         int pos = -1;
         Entry before;
-        bool barsOnly = false;
-        TLTaskBars bars;
+        bool placeOnly = false;
+        TLTaskPlace place;
     };
 
     // Brings the copies up to the document. False when two tasks share an id (damaged

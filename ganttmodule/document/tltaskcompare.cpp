@@ -94,6 +94,38 @@ void TLTaskBars::exchange(TLTaskInfo &task)
     *this = present;
 }
 
+TLTaskPlace TLTaskPlace::of(const TLTaskInfo &task)
+{
+    TLTaskPlace place;
+    place.bars = TLTaskBars::of(task);
+    place.start = task.Start;
+    place.finish = task.Finish;
+    place.lateStart = task.LateStart;
+    place.lateFinish = task.LateFinish;
+    place.linkMarkFinish = task.LinkMarkFinish;
+    place.linkMarkStart = task.LinkMarkStart;
+    place.durationSecs = task.DurationSecs;
+    place.earlySlack = task.EarlySlack;
+    place.lateSlack = task.LateSlack;
+    place.critical = task.CriticalPath;
+    return place;
+}
+
+void TLTaskPlace::writeTo(TLTaskInfo &task) const
+{
+    bars.writeTo(task);
+    task.Start = start;
+    task.Finish = finish;
+    task.LateStart = lateStart;
+    task.LateFinish = lateFinish;
+    task.LinkMarkFinish = linkMarkFinish;
+    task.LinkMarkStart = linkMarkStart;
+    task.DurationSecs = durationSecs;
+    task.EarlySlack = earlySlack;
+    task.LateSlack = lateSlack;
+    task.CriticalPath = critical;
+}
+
 bool TLTaskCopy::sameAll(const TLTaskInfo &a, const TLTaskInfo &b) { return sameBars(a, b) && sameButBars(a, b); }
 
 bool TLTaskCopy::sameBars(const TLTaskInfo &a, const TLTaskInfo &b)
@@ -107,16 +139,25 @@ bool TLTaskCopy::sameButBars(const TLTaskInfo &a, const TLTaskInfo &b)
     if (&a == &b)
         return true;
     // The cheap and often changed values first.
-    if (a.ID != b.ID || a.Start != b.Start || a.Finish != b.Finish || a.LateStart != b.LateStart
-        || a.LateFinish != b.LateFinish || a.DurationSecs != b.DurationSecs || a.DurationUnits != b.DurationUnits
-        || a.ParentID != b.ParentID || a.HideID != b.HideID || a.Level != b.Level || a.IsToggler != b.IsToggler
-        || a.Milestone != b.Milestone || a.MilestoneBar != b.MilestoneBar || a.CriticalPath != b.CriticalPath
-        || a.Highlighted != b.Highlighted || a.Priority != b.Priority || a.Progress != b.Progress
-        || !same(a.Percent, b.Percent) || !same(a.Cost, b.Cost) || !same(a.Work, b.Work)
+    if (a.Start != b.Start || a.Finish != b.Finish || a.LateStart != b.LateStart || a.LateFinish != b.LateFinish
+        || a.CriticalPath != b.CriticalPath || a.LinkMarkFinish != b.LinkMarkFinish
+        || a.LinkMarkStart != b.LinkMarkStart || a.DurationSecs != b.DurationSecs || !same(a.EarlySlack, b.EarlySlack)
+        || !same(a.LateSlack, b.LateSlack))
+        return false;
+    return sameButPlace(a, b);
+}
+
+bool TLTaskCopy::sameButPlace(const TLTaskInfo &a, const TLTaskInfo &b)
+{
+    if (&a == &b)
+        return true;
+    if (a.ID != b.ID || a.DurationUnits != b.DurationUnits || a.ParentID != b.ParentID || a.HideID != b.HideID
+        || a.Level != b.Level || a.IsToggler != b.IsToggler || a.Milestone != b.Milestone
+        || a.MilestoneBar != b.MilestoneBar || a.Highlighted != b.Highlighted || a.Priority != b.Priority
+        || a.Progress != b.Progress || !same(a.Percent, b.Percent) || !same(a.Cost, b.Cost) || !same(a.Work, b.Work)
         || !same(a.RemainingCost, b.RemainingCost) || a.BaseStart != b.BaseStart || a.BaseFinish != b.BaseFinish
         || a.BaseLinePointxBegin != b.BaseLinePointxBegin || a.BaseLinePointxEnd != b.BaseLinePointxEnd
-        || a.BaseLineNumber != b.BaseLineNumber || a.LinkMarkFinish != b.LinkMarkFinish
-        || a.LinkMarkStart != b.LinkMarkStart || a.m_uid != b.m_uid || a.m_stop != b.m_stop
+        || a.BaseLineNumber != b.BaseLineNumber || a.m_uid != b.m_uid || a.m_stop != b.m_stop
         || a.m_Istyletextsize != b.m_Istyletextsize || a.m_Bestyletextsize != b.m_Bestyletextsize
         || a.m_IstyletextCol != b.m_IstyletextCol || a.m_BestyletextCol != b.m_BestyletextCol)
         return false;
@@ -125,8 +166,7 @@ bool TLTaskCopy::sameButBars(const TLTaskInfo &a, const TLTaskInfo &b)
         || a.Childs != b.Childs || a.Depends != b.Depends || a.Predecessors != b.Predecessors
         || a.m_predecessorUIDs != b.m_predecessorUIDs || a.m_looseLinks != b.m_looseLinks)
         return false;
-    if (!same(a.Name, b.Name) || !same(a.Resources, b.Resources) || !same(a.EarlySlack, b.EarlySlack)
-        || !same(a.LateSlack, b.LateSlack) || !same(a.LastSaveDate, b.LastSaveDate)
+    if (!same(a.Name, b.Name) || !same(a.Resources, b.Resources) || !same(a.LastSaveDate, b.LastSaveDate)
         || !same(a.BaselineCost, b.BaselineCost) || !same(a.Notes, b.Notes)
         || !same(a.CustomizeColunmName, b.CustomizeColunmName) || !same(a.FontColor, b.FontColor)
         || !same(a.BackGroundColor, b.BackGroundColor) || !same(a.m_Ifontdesign, b.m_Ifontdesign)

@@ -4,6 +4,7 @@
 #include "tlganttmodule_export.h"
 
 #include <QPointF>
+#include <QString>
 
 #include <memory>
 
@@ -26,6 +27,28 @@ struct TLGANTTMODULE_EXPORT TLTaskBars
     void exchange(TLTaskInfo &task);
 };
 
+// What a push of a task changes: its dates (and its duration, which counts the task time
+// between them: pushed across a holiday, it changes), its late dates and slack, its critical
+// mark and its bar. A step that pushed a long chain keeps these of each pushed task (see
+// TLTaskMoves) instead of a whole copy of it.
+struct TLGANTTMODULE_EXPORT TLTaskPlace
+{
+    TLTaskBars bars;
+    unsigned int start = 0;
+    unsigned int finish = 0;
+    unsigned int lateStart = 0;
+    unsigned int lateFinish = 0;
+    unsigned int linkMarkFinish = 0;
+    unsigned int linkMarkStart = 0;
+    unsigned int durationSecs = 0;
+    QString earlySlack;
+    QString lateSlack;
+    bool critical = false;
+
+    static TLTaskPlace of(const TLTaskInfo &task);
+    void writeTo(TLTaskInfo &task) const;
+};
+
 // A whole copy of a task's values, for the undo snapshots: the task's own assignment
 // copies only what a pasted or edited task takes over, this takes everything.
 class TLGANTTMODULE_EXPORT TLTaskCopy
@@ -43,6 +66,8 @@ public:
     // The two halves of sameAll: the bar's place alone (TLTaskBars), and every other value.
     static bool sameBars(const TLTaskInfo &a, const TLTaskInfo &b);
     static bool sameButBars(const TLTaskInfo &a, const TLTaskInfo &b);
+    // True when the tasks differ at most in what TLTaskPlace holds.
+    static bool sameButPlace(const TLTaskInfo &a, const TLTaskInfo &b);
 };
 
 #endif

@@ -25,7 +25,13 @@ int main(int argc, char **argv)
     const quint32 seed = args.size() > 2 ? args.at(2).toUInt() : 42;
 
     TLProjectGenerator::Options options;
-    options.chain = chain;
+    if (chain) {
+        // Eighth-day tasks without resources, each starting where the one before ends: a chain
+        // of 100,000 fits into task time, and a longer first task pushes every other.
+        options.chain = true;
+        options.resourceCount = 0;
+        options.leafDurationSecs = 86400 / 8;
+    }
     TLDocument doc;
     TLProjectGenerator(seed, count, options).generate(doc);
     doc.m_projectName = QStringLiteral("Generated %1").arg(count);

@@ -75,10 +75,16 @@ struct Views
         right.updateResourceStatusView();
     }
     ResourceTableRow *leftRow(int i) const { return static_cast<ResourceTableRow *>(left.table()->m_rows.at(i)); }
-    ResourceTableRow *rightRow(int i) const { return static_cast<ResourceTableRow *>(right.table()->m_rows.at(i)); }
-    // The texts of a usage row from its first period on.
-    QStringList periods(int row) const
+    // A usage row with its cells, which the view makes as it shows a row.
+    ResourceTableRow *rightRow(int i)
     {
+        right.ensureCells(i);
+        return static_cast<ResourceTableRow *>(right.table()->m_rows.at(i));
+    }
+    // The texts of a usage row from its first period on.
+    QStringList periods(int row)
+    {
+        right.ensureCells(row);
         QStringList texts;
         const TableRow *r = right.table()->m_rows.at(row);
         for (int i = 1; i < r->m_cells.size(); ++i)

@@ -2,6 +2,7 @@
 // hand-computed cases, the red marks, the shading and frozen column on screen, and zooming.
 #include "resourcefixture.h"
 
+#include "testsupport/tlprojectgenerator.h"
 #include "testsupport/viewdriver.h"
 #include "widgets/clock.h"
 #include "widgets/dialogseam.h"
@@ -28,6 +29,7 @@ private slots:
     void paintShadingAndFrozenColumn();
     void locateSelectedAndToday();
     void resourcesTheSheetLacks();
+    void cellsOnlyForShownRows();
 
 private:
     void showAllKinds(ResourceStatusView &view);
@@ -387,6 +389,61 @@ void TestResourceStatusView::resourcesTheSheetLacks()
             QCOMPARE(row->m_cells.at(0)->m_text.isEmpty(), row->m_name != QLatin1String("Bob"));
     }
     QCOMPARE(lacking->m_resourceInfo->m_resources.size(), 1);
+}
+
+// A plan of many assigned tasks: the usage rows hold cells only once shown, the screen's rows
+// and not every row of the plan over every period (the view of a 100,000-task plan made
+// gigabytes of cells at each refresh). A row scrolled to gets its cells as painted, with the
+// texts a row built whole had. Released, the pair holds no rows.
+void TestResourceStatusView::cellsOnlyForShownRows()
+{
+    TLDocument doc;
+    TLProjectGenerator::Options options;
+    options.assignChance = 1.0;
+    options.resourceCount = 5;
+    TLProjectGenerator(3, 300, options).generate(doc);
+    doc.rescheduleAll();
+    ResourceFixture::Views views(&doc, QSize(600, 300));
+    const auto filled = [&views] {
+        int rows = 0;
+        for (const TableRow *row : views.right.table()->m_rows)
+            rows += row->m_cells.isEmpty() ? 0 : 1;
+        return rows;
+    };
+    const int rows = views.right.table()->m_rows.size();
+    QVERIFY(rows > 300);
+    views.right.viewport()->grab();
+    const int onScreen = 300 / 21 + 2;
+    QVERIFY2(filled() > 0 && filled() <= onScreen, qPrintable(QString::number(filled())));
+
+    // Scrolled to the end, the last row is painted from its cells; they hold what a row
+    // made on its own holds, red marks included.
+    views.right.verticalScrollBar()->setValue(views.right.verticalScrollBar()->maximum());
+    views.right.viewport()->grab();
+    // The last row on screen (the two halves scroll together, as far as the shorter goes).
+    int lastShown = rows - 1;
+    const double bottom = views.right.verticalScrollBar()->value() + views.right.height();
+    while (lastShown > 0 && views.right.table()->m_rows.at(lastShown)->m_y > bottom)
+        --lastShown;
+    QVERIFY(lastShown > rows - onScreen);
+    const TableRow *last = views.right.table()->m_rows.at(lastShown);
+    QVERIFY(!last->m_cells.isEmpty());
+    QStringList painted;
+    for (const Cell *cell : last->m_cells)
+        painted << cell->m_text + cell->m_textColor.name();
+    QVERIFY2(filled() <= 2 * onScreen, qPrintable(QString::number(filled())));
+    ResourceFixture::Views whole(&doc, QSize(600, 300));
+    QStringList made;
+    for (const Cell *cell : whole.rightRow(lastShown)->m_cells)
+        made << cell->m_text + cell->m_textColor.name();
+    QCOMPARE(painted, made);
+
+    views.left.releaseRows();
+    QVERIFY(views.right.table()->m_rows.isEmpty());
+    QVERIFY(views.left.table()->m_rows.isEmpty());
+    QCOMPARE(views.right.filledRowCount(), 0);
+    views.refresh();
+    QCOMPARE(views.right.table()->m_rows.size(), rows);
 }
 
 QTEST_MAIN(TestResourceStatusView)

@@ -7,6 +7,7 @@
 #include "format/spellcheckwidget.h"
 #include "grid/gttreeview.h"
 #include "reports/resourcestatusview.h"
+#include "reports/resourcetableview.h"
 #include "widgets/dialogseam.h"
 #include "widgets/loadingdialog.h"
 #include "widgets/stylebutton.h"
@@ -14,6 +15,7 @@
 #include "ribbonkit/ribbonbackstagepage.h"
 #include "ribbonkit/ribbonbackstageview.h"
 
+#include "document/customtable.h"
 #include "document/tldocument.h"
 #include "model/rowcolumndata.h"
 
@@ -43,6 +45,7 @@ private slots:
     void saveOfANewProjectShowsSaveAs();
     void spellingAcceptShowsTheNameCell();
     void usageRowKindsShowTheBusyOverlay();
+    void leftResourceStatusHoldsNothing();
 
 private:
     static void activate(MainWindow &window);
@@ -305,6 +308,43 @@ void TestWindowRoutes::usageRowKindsShowTheBusyOverlay()
     QVERIFY(overlay->isClosing());
     QTRY_VERIFY(!overlay->isVisible());
     overlay->removeEventFilter(&watch);
+}
+
+// Leaving Resource Status lets go of what it computed: switching to it and back any number of
+// times leaves the window holding what one switch leaves (each switch once kept gigabytes more
+// at 100,000 tasks). Shown again it shows the same rows; the overlay is gone with the view.
+void TestWindowRoutes::leftResourceStatusHoldsNothing()
+{
+    MainWindow window;
+    activate(window);
+    window.addDocument(
+        ProjectFixture::build(QStringLiteral("A | res=Anna | days=3\nB | res=Anna,Ben | days=2\nC | days=1\n"))
+            .release());
+    window.backstageView()->close();
+    ResourceStatusView *usage = window.findChild<ResourceStatusView *>();
+    QVERIFY(usage);
+    const auto names = [&window] {
+        QStringList texts;
+        for (const TableRow *row : window.resourceTable()->table()->m_rows)
+            texts << row->m_cells.value(1)->m_text;
+        return texts;
+    };
+    QStringList first;
+    for (int round = 0; round < 3; ++round) {
+        window.action(QStringLiteral("Resource Status"))->trigger();
+        QVERIFY(usage->isVisible());
+        QVERIFY(!usage->table()->m_rows.isEmpty());
+        if (round == 0)
+            first = names();
+        QCOMPARE(names(), first);
+        window.action(QStringLiteral("Gantt Chart"))->trigger();
+        QCOMPARE(window.currentViewKind(), 0);
+        QVERIFY(usage->table()->m_rows.isEmpty());
+        QVERIFY(usage->table()->m_heads.isEmpty());
+        QVERIFY(window.resourceTable()->table()->m_rows.isEmpty());
+        QTRY_VERIFY(!window.loadingDialog()->isVisible());
+    }
+    QVERIFY(first.contains(QStringLiteral("Ben")));
 }
 
 QTEST_MAIN(TestWindowRoutes)

@@ -10,7 +10,16 @@
 // tenth no slower than the first.
 // memoryPerEdit: the resident set when opened and after 1, 10 and 60 Add Task (openedMiB,
 // after1MiB, after10MiB, after60MiB, and after60Ratio against the opened project): the undo
-// history of 60 edits keeps what they changed, < 1.5 times the opened project.
+// history of 60 edits keeps what they changed, < 1.5 times the opened project. With the
+// second argument 1 the package is a chain and each edit is a longer duration typed into its
+// first task, which pushes every task after it (`pushedTasks`, the tasks each edit moves):
+// the steps keep the dates and bars each push changed, not a copy of each task.
+// resourceStatusSwitches: Resource Status entered and left ten times, each switch timed from
+// the command to the settled screen (firstEnterMs, slowestEnterMs, slowestLeaveMs: < 100 ms
+// at 10,000 tasks; the view computes what it shows, so 100,000 tasks cost the same order),
+// with the resident memory when opened, after the first switch and after the tenth
+// (openedMiB, afterFirstMiB, afterTenthMiB: the tenth no more than the first) and the peak
+// (peakMiB, the process's high-water mark).
 #include "grid/gttreeview.h"
 #include "shell/mainwindow.h"
 #include "testsupport/projectfixture.h"
@@ -18,6 +27,7 @@
 #include "widgets/dialogseam.h"
 
 #include "document/actionmanager.h"
+#include "document/taskaction.h"
 #include "document/tldocument.h"
 #include "model/tltaskinfo.h"
 #include "scratchhome.h"
@@ -33,6 +43,9 @@
 #include <benchmark/benchmark.h>
 
 #include <malloc.h>
+
+#include <algorithm>
+#include <numeric>
 
 namespace {
 
@@ -79,27 +92,41 @@ qint64 settle(qint64 since, int quietMs = 600, int capMs = 30000)
     return app->lastPaint() > since ? app->lastPaint() - since : -1;
 }
 
-double residentMiB()
+double statusMiB(const char *field)
 {
-    // Freed memory the allocator keeps is no memory the document holds.
-    malloc_trim(0);
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly))
         return 0.0;
     for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+        if (line.startsWith(field))
+            return line.mid(int(qstrlen(field))).trimmed().split(' ').value(0).toDouble() / 1024.0;
     }
     return 0.0;
 }
 
-QString packagePath(int tasks)
+double residentMiB()
+{
+    // Freed memory the allocator keeps is no memory the document holds.
+    malloc_trim(0);
+    return statusMiB("VmRSS:");
+}
+
+QString packagePath(int tasks, bool chain = false)
 {
     static QTemporaryDir dir;
-    const QString file = dir.filePath(QStringLiteral("generated-%1.tlpx").arg(tasks));
+    const QString file = dir.filePath(
+        QStringLiteral("generated-%1%2.tlpx").arg(tasks).arg(chain ? QStringLiteral("-chain") : QString()));
     if (!QFile::exists(file)) {
         TLDocument doc;
-        TLProjectGenerator(42, tasks).generate(doc);
+        TLProjectGenerator::Options options;
+        if (chain) {
+            // Eighth-day tasks each starting where the one before ends, without resources: a
+            // hundred thousand of them fit into task time, and a longer first task moves all.
+            options.chain = true;
+            options.resourceCount = 0;
+            options.leafDurationSecs = 86400 / 8;
+        }
+        TLProjectGenerator(42, tasks, options).generate(doc);
         doc.m_projectName = QStringLiteral("Generated %1").arg(tasks);
         doc.saveTo(file, true, false);
     }
@@ -109,11 +136,12 @@ QString packagePath(int tasks)
 // One window with the package opened and its idle work done, a row a third down current.
 struct Window
 {
-    explicit Window(int tasks)
+    // With `chain`, a chain of tasks and its first task current.
+    explicit Window(int tasks, bool chain = false)
     {
         window.resize(1500, 900);
         window.show();
-        window.otherClientOpen(packagePath(tasks));
+        window.otherClientOpen(packagePath(tasks, chain));
         settle(benchApp()->now(), 1500, 120000);
         window.finishBuilding();
         settle(benchApp()->now(), 1500, 120000);
@@ -121,7 +149,7 @@ struct Window
         TLDocument *doc = window.currentDocument();
         if (!grid || !doc || doc->taskCount() < tasks)
             return;
-        row = doc->visibleRowCount() / 3;
+        row = chain ? 0 : doc->visibleRowCount() / 3;
         while (row < doc->visibleRowCount() && doc->getTaskInfoByRow(row)->isParent())
             ++row;
         select(1);
@@ -169,7 +197,8 @@ struct Window
         settle(benchApp()->now());
         grid->setFocus();
         const qint64 since = benchApp()->now();
-        key(Qt::Key_0 + days.at(0).digitValue(), days);
+        for (const QChar digit : days)
+            key(Qt::Key_0 + digit.digitValue(), digit);
         key(Qt::Key_Return);
         return settle(since) / 1e6;
     }
@@ -208,20 +237,31 @@ void keyToSettled(benchmark::State &state)
 void memoryPerEdit(benchmark::State &state)
 {
     const int tasks = int(state.range(0));
+    const bool pushing = state.range(1) != 0;
     for (auto _ : state) {
-        Window w(tasks);
+        Window w(tasks, pushing);
         if (!w.ready()) {
             state.SkipWithError("the package did not open");
             return;
         }
+        TLDocument *doc = w.window.currentDocument();
         const double opened = residentMiB();
         double after1 = 0.0;
         double after10 = 0.0;
         double after60 = 0.0;
+        double pushed = 0.0;
         QElapsedTimer timer;
         timer.start();
         for (int i = 1; i <= 60; ++i) {
-            w.addTask(300);
+            if (pushing) {
+                // Each duration longer than the last: every task after the first moves.
+                const TLTaskInfo *last = doc->getTaskInfoAt(doc->taskCount() - 1);
+                const unsigned int finishBefore = last ? last->Finish : 0;
+                w.editDuration(QString::number(i + 1));
+                pushed += last && last->Finish != finishBefore ? doc->taskCount() - 1 : 0;
+            } else {
+                w.addTask(300);
+            }
             if (i == 1)
                 after1 = residentMiB();
             else if (i == 10)
@@ -235,14 +275,71 @@ void memoryPerEdit(benchmark::State &state)
         state.counters["after10MiB"] = after10;
         state.counters["after60MiB"] = after60;
         state.counters["after60Ratio"] = opened > 0 ? after60 / opened : 0.0;
-        state.counters["undoSteps"] = double(w.window.currentDocument()->m_actionManager.m_undoStack.size());
+        state.counters["undoSteps"] = double(doc->m_actionManager.m_undoStack.size());
+        if (pushing) {
+            state.counters["pushedTasks"] = pushed / 60.0;
+            // What the steps keep of the pushed tasks, beside what the resident set says.
+            double kept = 0.0;
+            for (const TLOpeAction *action : doc->m_actionManager.m_undoStack) {
+                if (const auto *step = dynamic_cast<const TaskAction *>(action))
+                    kept += double(step->moves().bytes());
+            }
+            state.counters["keptBytesPerPushedTask"] = pushed > 0 ? kept / pushed : 0.0;
+        }
+    }
+}
+
+void resourceStatusSwitches(benchmark::State &state)
+{
+    const int tasks = int(state.range(0));
+    for (auto _ : state) {
+        Window w(tasks);
+        if (!w.ready()) {
+            state.SkipWithError("the package did not open");
+            return;
+        }
+        const double opened = residentMiB();
+        double afterFirst = 0.0;
+        std::vector<double> enters;
+        std::vector<double> leaves;
+        for (int i = 0; i < 10; ++i) {
+            qint64 since = benchApp()->now();
+            w.window.resourceStatus();
+            enters.push_back(settle(since) / 1e6);
+            since = benchApp()->now();
+            w.window.showGanttView();
+            leaves.push_back(settle(since) / 1e6);
+            if (i == 0)
+                afterFirst = residentMiB();
+        }
+        const double afterTenth = residentMiB();
+        state.SetIterationTime(std::accumulate(enters.begin(), enters.end(), 0.0) / enters.size() / 1e3);
+        state.counters["firstEnterMs"] = enters.front();
+        state.counters["slowestEnterMs"] = *std::max_element(enters.begin(), enters.end());
+        state.counters["slowestLeaveMs"] = *std::max_element(leaves.begin(), leaves.end());
+        state.counters["openedMiB"] = opened;
+        state.counters["afterFirstMiB"] = afterFirst;
+        state.counters["afterTenthMiB"] = afterTenth;
+        state.counters["peakMiB"] = statusMiB("VmHWM:");
     }
 }
 
 } // namespace
 
 BENCHMARK(keyToSettled)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
-BENCHMARK(memoryPerEdit)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
+BENCHMARK(memoryPerEdit)
+    ->Args({ 100000, 0 })
+    ->Args({ 10000, 1 })
+    ->Args({ 100000, 1 })
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->UseManualTime();
+BENCHMARK(resourceStatusSwitches)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->UseManualTime();
 
 int main(int argc, char **argv)
 {
