@@ -82,7 +82,8 @@ int main(int argc, char **argv)
     if (scales.isEmpty())
         scales.append(-1);
     if (!ok || last < first || last > 0xffffffffLL || edits < 1 || tasks < 1) {
-        err << "usage: tleditcheck [first seed] [last seed] [edits a seed] [tasks] [--only=kind,kind...] [--rollups] [--progress] "
+        err << "usage: tleditcheck [first seed] [last seed] [edits a seed] [tasks] [--only=kind,kind...] [--rollups] "
+               "[--progress] "
                "[--show=N] [--scale=name,name...|all]\n";
         return 2;
     }
