@@ -60,18 +60,7 @@ void ResourceDialog::onTableTypeActivated(const QString &type)
     resourceStep(resource, [&]() {
         m_costUnitBox->clear();
         m_overtimeUnitBox->clear();
-        if (n != 0) {
-            resource->Unit = 0;
-            resource->OvertimeCost = 0;
-        } else {
-            resource->Unit = 1.0;
-            if (resource->CostUnit < 0)
-                resource->CostUnit = 1;
-            if (resource->OvertimeUnit < 0)
-                resource->OvertimeUnit = resource->CostUnit;
-        }
-        resource->Type = n;
-        resource->changeAllTaskSameNameResource(m_document, ResourceInfo::ChangeType);
+        resource->changeType(m_document, n);
         return true;
     });
     for (int column : { UnitsColumn, TypeColumn, RateColumn, OvertimeColumn })

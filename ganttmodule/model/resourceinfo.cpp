@@ -53,6 +53,22 @@ unsigned int truncatedSecs(double value)
 }
 } // namespace
 
+void ResourceInfo::changeType(TLDocumentBase *doc, int type)
+{
+    if (type != 0) {
+        Unit = 0;
+        OvertimeCost = 0;
+    } else {
+        Unit = 1.0;
+        if (CostUnit < 0)
+            CostUnit = 1;
+        if (OvertimeUnit < 0)
+            OvertimeUnit = CostUnit;
+    }
+    Type = type;
+    changeAllTaskSameNameResource(doc, ChangeType);
+}
+
 void ResourceInfo::changeAllTaskSameNameResource(TLDocumentBase *doc, ChangeVal what)
 {
     if (!doc || int(what) < ChangeType || int(what) > ChangeCostPer)

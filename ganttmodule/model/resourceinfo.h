@@ -30,6 +30,9 @@ public:
     void resourceInfoSave(QDomElement &parent) const;
     void resourceInfoParse(const QDomElement &e);
     void changeAllTaskSameNameResource(TLDocumentBase *doc, ChangeVal what);
+    // Makes the row of the given type: a work resource (0) takes full units and a cost unit,
+    // the others neither units nor overtime; every assignment of the name follows.
+    void changeType(TLDocumentBase *doc, int type);
 
     // The saved fields of a row in the order files hold them, with their attribute names;
     // the computed totals are not among them. Readers, writers and undo records walk this

@@ -254,18 +254,7 @@ public:
         if (type == resource->Type)
             return TLChange::None;
         return sheetStep(doc, resource, [&]() {
-            if (type != 0) {
-                resource->Unit = 0;
-                resource->OvertimeCost = 0;
-            } else {
-                resource->Unit = 1.0;
-                if (resource->CostUnit < 0)
-                    resource->CostUnit = 1;
-                if (resource->OvertimeUnit < 0)
-                    resource->OvertimeUnit = resource->CostUnit;
-            }
-            resource->Type = type;
-            resource->changeAllTaskSameNameResource(doc, ResourceInfo::ChangeType);
+            resource->changeType(doc, type);
             return true;
         });
     }
