@@ -569,6 +569,12 @@ void TestEditSchedule::randomEditsKeepTheFullLayout_data()
     QTest::newRow("shift all by an hour") << 70u << 70u << 218 << int(TLTaskInfo::Hour) << all;
     QTest::newRow("shift all by an hour from a start before the day's work")
         << 50u << 50u << 205 << int(TLTaskInfo::Hour) << all;
+    // The edit layer's kinds named, so that the hide marks are judged too.
+    QStringList named;
+    for (int kind = 0; kind < TLEditCheck::kinds().indexOf(QStringLiteral("bar move")); ++kind)
+        named << TLEditCheck::kinds().at(kind);
+    named << QStringLiteral("paste");
+    QTest::newRow("shift all that moves no date but a task's working time") << 1799u << 1799u << 262 << -1 << named;
     // The windows' routes and the program's events that keep every promise over the long run,
     // each among the edit layer's calls, the hide marks judged too.
     const QStringList layer { QStringLiteral("start"), QStringLiteral("finish"), QStringLiteral("duration"),

@@ -87,8 +87,8 @@ public:
         return changed;
     }
 
-    // Whether any task's span, unit, split points, progress, work or cost moved since: an
-    // edit that moved none of them has nothing to record.
+    // Whether any task's span, working time, unit, split points, progress, work or cost moved
+    // since: an edit that moved none of them has nothing to record.
     bool changed(const TLDocument *doc) const
     {
         const QList<TLTaskInfo *> &tasks = doc->taskList();
@@ -112,6 +112,7 @@ private:
             , start(t ? t->Start : 0)
             , finish(t ? t->Finish : 0)
             , unit(t ? t->DurationUnits : 0)
+            , duration(t ? t->DurationSecs : 0)
             , percent(t ? t->Percent : 0.0)
             , splits(t ? t->SplitPointList : QList<unsigned int>())
             , work(t ? t->Work : 0.0)
@@ -120,13 +121,14 @@ private:
         }
         bool same(const TLTaskInfo *t) const
         {
-            return t->Start == start && t->Finish == finish && t->DurationUnits == unit && t->Percent == percent
-                && t->SplitPointList == splits;
+            return t->Start == start && t->Finish == finish && t->DurationUnits == unit && t->DurationSecs == duration
+                && t->Percent == percent && t->SplitPointList == splits;
         }
         const TLTaskInfo *task = nullptr;
         unsigned int start = 0;
         unsigned int finish = 0;
         unsigned int unit = 0;
+        unsigned int duration = 0;
         double percent = 0.0;
         QList<unsigned int> splits;
         double work = 0.0;
