@@ -714,10 +714,14 @@ unsigned int TLTaskEdits::shiftAll(TLDocument *doc, double amount)
     const unsigned int to = TLTaskCollection::moveForwarstartOnDayOff(doc, reached, true);
     const double days = to >= from ? doc->getDurationValue(from, to, TLTaskInfo::Day, false)
                                    : -doc->getDurationValue(to, from, TLTaskInfo::Day, false);
+    // Every task moves: the bars are laid once after the last, not after each move (which
+    // made Shift All of 10,000 tasks take seconds and of 100,000 minutes).
+    c->beginDeferredLayout();
     for (TLTaskInfo *task : qAsConst(tasks)) {
         const unsigned int start = TLTaskInfo::backwardsDateTime(doc, task->Start, days, TLTaskInfo::Day);
         task->moveToStop(doc, c->positionFromSecs(task->placeTimeFor(doc, start)), nullptr, false);
     }
+    c->endDeferredLayout();
     // Each summary then spans its sub-tasks where they landed, the summaries below it first
     // (moved by its own working time it could end elsewhere), and keeps its links, as the
     // full layout lays them: every task moved, so that is its whole pass.

@@ -15,7 +15,9 @@
 
 #include "document/actionmanager.h"
 #include "document/taskedits.h"
+#include "document/tlopeaction.h"
 #include "model/rowcolumndata.h"
+#include "model/tlcalendar.h"
 #include "model/tltaskcollection.h"
 #include "tllocalzone.h"
 
@@ -292,6 +294,64 @@ void addTask(benchmark::State &state)
     project.reportYardstick(state);
 }
 
+// A holiday added on the weekday a plain task a third down the plan starts, as the Working
+// Hours dialog's OK makes it: the tasks over that day stretched, their successors pushed,
+// their summaries following, with the repaint. Taken back between turns, untimed.
+void addHoliday(benchmark::State &state)
+{
+    Project project(int(state.range(0)));
+    TLDocument &doc = project.doc;
+    QDate day;
+    for (int pos = doc.taskCount() / 3; pos < doc.taskCount() && !day.isValid(); ++pos) {
+        const TLTaskInfo *task = doc.getTaskInfoAt(pos);
+        if (!task->isParent() && !task->Milestone)
+            day = QDateTime::fromSecsSinceEpoch(task->Start).date();
+    }
+    while (day.dayOfWeek() > 5)
+        day = day.addDays(1);
+    const int exceptions = doc.m_calendars.size();
+    const QDateTime now(QDate(2024, 1, 8), QTime(9, 0));
+    for (auto _ : state) {
+        const unsigned int changes = TLTaskEdits::setWorkingTime(
+            &doc,
+            [&]() -> unsigned int {
+                auto *holiday = new TLCalendar;
+                holiday->CdStartDate = holiday->CdFinishDate = day;
+                holiday->CdIsException = true;
+                holiday->CdIsWork = false;
+                doc.m_calendars.append(holiday);
+                doc.calendarsChanged();
+                return TLTaskEdits::WorkingTimeChanged;
+            },
+            now, UndoName::Option);
+        project.host.edited(changes);
+        project.repaint();
+        if (changes == TLChange::None)
+            state.SkipWithError("the holiday changed nothing");
+        project.undoPaused(state);
+        if (doc.m_calendars.size() != exceptions)
+            state.SkipWithError("undo kept the holiday");
+    }
+    project.reportYardstick(state);
+}
+
+// Shift All by one unit of the chart's scale, as the Project panel's start date makes it:
+// every task moved, with the repaint. Taken back between turns, untimed.
+void shiftAll(benchmark::State &state)
+{
+    Project project(int(state.range(0)));
+    TLDocument &doc = project.doc;
+    for (auto _ : state) {
+        const unsigned int changes = TLTaskEdits::shiftAll(&doc, 1.0);
+        project.host.edited(changes);
+        project.repaint();
+        if (changes == TLChange::None)
+            state.SkipWithError("Shift All moved nothing");
+        project.undoPaused(state);
+    }
+    project.reportYardstick(state);
+}
+
 } // namespace
 
 BENCHMARK(addTask)
@@ -305,6 +365,8 @@ BENCHMARK(indent)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(linkFromRibbon)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(undoRedoMove)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(paste100)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(addHoliday)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(shiftAll)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
