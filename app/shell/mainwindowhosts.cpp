@@ -212,8 +212,7 @@ void MainWindow::documentChanged(unsigned int changes)
     // the scale that fits it.
     if (m_historyStepping) {
         if (TLTaskCollection *c = getTaskCollection()) {
-            c->updateRageAndTaskPoint();
-            c->firstOpenFitWidth();
+            c->layoutAndFit();
             changes |= TLChange::Axis;
         }
         // The rows under the selection may be others now: the commands follow them.
@@ -273,7 +272,9 @@ void MainWindow::refreshViews(unsigned int changes)
     // Bars and late dates are the edit layer's. Rows added, moved or folded, fonts, labels
     // and baselines move bars to other rows or widths; Spans is for the routes that change
     // rows or spans outside a step. The views only lay out and repaint.
-    if (changes & (TLChange::Outline | TLChange::Look | TLChange::Baseline | ViewChange::Spans)) {
+    // An undo or redo has just laid every bar (documentChanged): once is enough.
+    if (!m_historyStepping
+        && (changes & (TLChange::Outline | TLChange::Look | TLChange::Baseline | ViewChange::Spans))) {
         if (TLTaskCollection *c = getTaskCollection())
             c->updateTaskPoint();
     }
