@@ -1,3 +1,4 @@
+#include "document/savepacking.h"
 #include "document/taskedits.h"
 #include "document/tldocument.h"
 #include "filesizelimit.h"
@@ -219,15 +220,25 @@ void TestPackage::packingLetsEventsRun()
     }
     doc.getTaskInfoAt(0)->Notes = notes;
     doc.m_modified = true;
+    doc.setFileName(QStringLiteral("packed"));
+    const QString autosaveFile = TLFilePathManager::configDir(QStringLiteral("autosave")) + QLatin1Char('/')
+        + doc.m_autosaveName + QStringLiteral(".tlpx");
     int ticks = 0;
+    bool backedUp = false;
     QTimer timer;
     timer.setInterval(0);
-    connect(&timer, &QTimer::timeout, [&ticks] { ++ticks; });
+    connect(&timer, &QTimer::timeout, [&] {
+        ++ticks;
+        // An autosave's timer meanwhile writes nothing: the document is being saved.
+        if (ticks == 1 && SavePacking::active())
+            backedUp = doc.saveBackup() && !QFile::exists(autosaveFile);
+    });
     timer.start();
     const QString path = m_dir + QStringLiteral("packed.tlpx");
     QVERIFY(doc.save(path));
     timer.stop();
     QVERIFY(ticks > 0);
+    QVERIFY(backedUp);
     QVERIFY(!doc.m_modified);
     TLDocument back;
     QVERIFY(back.loadFromFile(path));

@@ -1,5 +1,6 @@
 // The native package (.tlpx): a zip of document.xml and two empty parts, written in a
 // private folder and put in place only when complete; and its document part.
+#include "document/savepacking.h"
 #include "document/tldocument.h"
 
 #include "model/resourceinfodata.h"
@@ -32,6 +33,9 @@
 
 namespace {
 
+// The saves packing their archives now (an autosave's timer may come while one packs).
+int s_packing = 0;
+
 // Packing the parts of a large plan takes most of a second (deflate): it runs on a thread of
 // its own while the event loop goes on drawing the windows, so that the window does not
 // freeze. The user's input waits until the save is over: the parts are already written, but
@@ -53,8 +57,10 @@ bool packAside(const QString &path, const QString &folder, int *error)
         }
     }));
     packer->start();
+    ++s_packing;
     while (!packer->wait(10))
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 10);
+    --s_packing;
     if (failure)
         std::rethrow_exception(failure);
     if (error)
@@ -142,6 +148,8 @@ QString autosaveName(const QString &name)
 }
 
 } // namespace
+
+bool SavePacking::active() { return s_packing > 0; }
 
 void TLDocument::setFilePath(const QString &path, const QString &sourcePath)
 {
@@ -258,6 +266,9 @@ bool TLDocument::saveBackup()
 {
     if (m_autosaveName.isEmpty())
         return false;
+    // The next autosave takes the document as the save being packed leaves it.
+    if (SavePacking::active())
+        return true;
     if (!m_modified)
         return true;
     const QString folder = TLFilePathManager::configDir(QStringLiteral("autosave"));
