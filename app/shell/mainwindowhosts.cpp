@@ -27,6 +27,8 @@
 #include <QStackedWidget>
 #include <QTimer>
 
+#include <utility>
+
 QList<int> MainWindow::selectedRows() const { return m_treeView ? m_treeView->selectedRows() : QList<int>(); }
 
 void MainWindow::updateTimeFormat()
@@ -190,6 +192,11 @@ void MainWindow::updateDockingPages()
     }
 }
 
+namespace {
+// Set by an undo's or redo's layout of every bar, taken by the refresh that follows it.
+bool s_barsJustLaid = false;
+} // namespace
+
 void MainWindow::listenTo(TLDocument *doc)
 {
     // Only the document shown has views to follow it; one switched to is shown afresh.
@@ -214,6 +221,7 @@ void MainWindow::documentChanged(unsigned int changes)
         if (TLTaskCollection *c = getTaskCollection()) {
             c->layoutAndFit();
             changes |= TLChange::Axis;
+            s_barsJustLaid = true;
         }
         // The rows under the selection may be others now: the commands follow them.
         changes |= ViewChange::Selection;
@@ -226,6 +234,9 @@ void MainWindow::edited(unsigned int changes) { refreshViews(changes); }
 
 void MainWindow::refreshViews(unsigned int changes)
 {
+    // Only this call follows the layout; a view that changes rows while it follows calls
+    // again, and that call lays the bars.
+    const bool laid = std::exchange(s_barsJustLaid, false);
     changes &= ~unsigned(TLChange::HeldBack);
     if (!changes)
         return;
@@ -273,8 +284,7 @@ void MainWindow::refreshViews(unsigned int changes)
     // and baselines move bars to other rows or widths; Spans is for the routes that change
     // rows or spans outside a step. The views only lay out and repaint.
     // An undo or redo has just laid every bar (documentChanged): once is enough.
-    if (!m_historyStepping
-        && (changes & (TLChange::Outline | TLChange::Look | TLChange::Baseline | ViewChange::Spans))) {
+    if (!laid && (changes & (TLChange::Outline | TLChange::Look | TLChange::Baseline | ViewChange::Spans))) {
         if (TLTaskCollection *c = getTaskCollection())
             c->updateTaskPoint();
     }
