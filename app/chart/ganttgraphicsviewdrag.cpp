@@ -525,6 +525,12 @@ void GanttGraphicsView::releaseEdit(TLTaskInfo *task, const QPoint &pos)
     TLTaskInfo::s_isSetTime = false;
 
     if (m_dragMode == DragLink) {
+        // The drag only drew a line: the step the press opened holds no change, and the
+        // link's own step may share the copies of the tasks it took.
+        if (m_step) {
+            m_step.reset();
+            m_document->m_actionManager.takeBackShadow();
+        }
         const QPointF scenePoint(pos.x() + m_hScrollValue, pos.y() + m_vScrollValue);
         TLTaskInfo *target = m_document->getTaskInfoByToScenePoint(scenePoint, true);
         // The new successor is pushed behind the pressed task, as every route links.

@@ -17,6 +17,7 @@
 #include "ribbonkit/ribbonbackstageview.h"
 #include "ribbonkit/ribbonbar.h"
 
+#include "document/savepacking.h"
 #include "document/tldocument.h"
 #include "format/unitutil.h"
 #include "model/tltaskcollection.h"
@@ -599,6 +600,11 @@ void MainWindow::resizeEvent(QResizeEvent *event)
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
+    // A save still packing its archive keeps the window and its documents.
+    if (SavePacking::active()) {
+        event->ignore();
+        return;
+    }
     finishBuilding();
     const double s = UnitUtil::dpiScale96();
     if (isMaximized() || isFullScreen())

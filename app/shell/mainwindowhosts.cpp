@@ -27,6 +27,8 @@
 #include <QStackedWidget>
 #include <QTimer>
 
+#include <utility>
+
 QList<int> MainWindow::selectedRows() const { return m_treeView ? m_treeView->selectedRows() : QList<int>(); }
 
 void MainWindow::updateTimeFormat()
@@ -190,6 +192,11 @@ void MainWindow::updateDockingPages()
     }
 }
 
+namespace {
+// Set by an undo's or redo's layout of every bar, taken by the refresh that follows it.
+bool s_barsJustLaid = false;
+} // namespace
+
 void MainWindow::listenTo(TLDocument *doc)
 {
     // Only the document shown has views to follow it; one switched to is shown afresh.
@@ -212,9 +219,9 @@ void MainWindow::documentChanged(unsigned int changes)
     // the scale that fits it.
     if (m_historyStepping) {
         if (TLTaskCollection *c = getTaskCollection()) {
-            c->updateRageAndTaskPoint();
-            c->firstOpenFitWidth();
+            c->layoutAndFit();
             changes |= TLChange::Axis;
+            s_barsJustLaid = true;
         }
         // The rows under the selection may be others now: the commands follow them.
         changes |= ViewChange::Selection;
@@ -227,6 +234,9 @@ void MainWindow::edited(unsigned int changes) { refreshViews(changes); }
 
 void MainWindow::refreshViews(unsigned int changes)
 {
+    // Only this call follows the layout; a view that changes rows while it follows calls
+    // again, and that call lays the bars.
+    const bool laid = std::exchange(s_barsJustLaid, false);
     changes &= ~unsigned(TLChange::HeldBack);
     if (!changes)
         return;
@@ -273,7 +283,8 @@ void MainWindow::refreshViews(unsigned int changes)
     // Bars and late dates are the edit layer's. Rows added, moved or folded, fonts, labels
     // and baselines move bars to other rows or widths; Spans is for the routes that change
     // rows or spans outside a step. The views only lay out and repaint.
-    if (changes & (TLChange::Outline | TLChange::Look | TLChange::Baseline | ViewChange::Spans)) {
+    // An undo or redo has just laid every bar (documentChanged): once is enough.
+    if (!laid && (changes & (TLChange::Outline | TLChange::Look | TLChange::Baseline | ViewChange::Spans))) {
         if (TLTaskCollection *c = getTaskCollection())
             c->updateTaskPoint();
     }

@@ -1,3 +1,4 @@
+#include "document/savepacking.h"
 #include "document/taskedits.h"
 #include "document/tldocument.h"
 #include "filesizelimit.h"
@@ -25,6 +26,7 @@ class TestPackage : public QObject
 private slots:
     void initTestCase();
     void roundTrip();
+    void packingLetsEventsRun();
     void outsideProgramsAcceptPackage();
     void suffixRules();
     void failedSaveKeepsOldFile_data();
@@ -200,6 +202,47 @@ void TestPackage::initTestCase()
     RowColumnData::s_columnNames.insert(1, QStringLiteral("Task Name"));
     RowColumnData::s_columnNames.insert(2, QStringLiteral("Duration"));
     RowColumnData::s_columnNames.insert(3, QStringLiteral("Start"));
+}
+
+// The archive of a large plan is packed while the event loop goes on (the window keeps
+// drawing): a timer ticks during the save, and the package holds what was saved.
+void TestPackage::packingLetsEventsRun()
+{
+    TLDocument doc;
+    buildProject(doc);
+    // Text that deflate packs slowly: some tens of milliseconds of packing.
+    QString notes;
+    notes.reserve(8 * 1024 * 1024);
+    quint32 seed = 7;
+    for (int i = 0; i < 8 * 1024 * 1024; ++i) {
+        seed = seed * 1103515245u + 12345u;
+        notes.append(QLatin1Char(char('a' + (seed >> 16) % 26)));
+    }
+    doc.getTaskInfoAt(0)->Notes = notes;
+    doc.m_modified = true;
+    doc.setFileName(QStringLiteral("packed"));
+    const QString autosaveFile = TLFilePathManager::configDir(QStringLiteral("autosave")) + QLatin1Char('/')
+        + doc.m_autosaveName + QStringLiteral(".tlpx");
+    int ticks = 0;
+    bool backedUp = false;
+    QTimer timer;
+    timer.setInterval(0);
+    connect(&timer, &QTimer::timeout, [&] {
+        ++ticks;
+        // An autosave's timer meanwhile writes nothing: the document is being saved.
+        if (ticks == 1 && SavePacking::active())
+            backedUp = doc.saveBackup() && !QFile::exists(autosaveFile);
+    });
+    timer.start();
+    const QString path = m_dir + QStringLiteral("packed.tlpx");
+    QVERIFY(doc.save(path));
+    timer.stop();
+    QVERIFY(ticks > 0);
+    QVERIFY(backedUp);
+    QVERIFY(!doc.m_modified);
+    TLDocument back;
+    QVERIFY(back.loadFromFile(path));
+    QCOMPARE(back.getTaskInfoAt(0)->Notes, notes);
 }
 
 void TestPackage::roundTrip()

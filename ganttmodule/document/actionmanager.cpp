@@ -98,7 +98,15 @@ bool ActionManager::takeCurrentShadow()
 {
     const bool current = shadowCurrent();
     m_shadowCurrent = false;
+    m_shadowLent = current;
     return current;
+}
+
+void ActionManager::takeBackShadow()
+{
+    if (m_shadowLent && m_document && m_shadowStamp == m_document->taskStamp())
+        m_shadowCurrent = true;
+    m_shadowLent = false;
 }
 
 void ActionManager::emptyActionStack(QList<TLOpeAction *> &stack)
@@ -167,6 +175,7 @@ bool ActionManager::takeBackPendingStep()
     if (!action || !m_document || action->m_document != m_document)
         return false;
     s_undoAction = nullptr;
+    m_shadowLent = false;
     ++m_historyMoves;
     action->settleSnapshots();
     const bool undone = action->unExecute();
@@ -300,10 +309,12 @@ void ActionManager::addUndoAction()
     if (!action)
         return;
     s_undoAction = nullptr;
-    if (!action->m_document)
+    if (!action->m_document) {
         delete action;
-    else
+    } else {
+        action->m_document->m_actionManager.m_shadowLent = false;
         action->m_document->m_actionManager.addUndoAction(action, true);
+    }
 }
 
 void ActionManager::clearUndoAction()

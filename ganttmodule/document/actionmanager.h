@@ -66,6 +66,11 @@ public:
     bool shadowCurrent() const;
     // The same, once: the step that opens takes it, and its edit will touch the tasks.
     bool takeCurrentShadow();
+    // For the caller that dropped the open step knowing its edit touched no task: the
+    // shadow that step took is current again, unless an edit was announced since. A step
+    // opened at a press and dropped for another edit at the release (a link drawn from a
+    // bar) would otherwise have that edit compare every task again.
+    void takeBackShadow();
 
     // The protocol.
     static QString undoName(int id);
@@ -104,6 +109,8 @@ private:
     QTimer *m_fillTimer = nullptr;
     bool m_shadowCurrent = false;
     quint64 m_shadowStamp = 0;
+    // The open step took the current shadow at this stamp.
+    bool m_shadowLent = false;
 };
 
 #endif

@@ -15,6 +15,7 @@ bool TaskShadow::sync(const TLDocument *doc, QVector<Change> *changes)
 {
     if (!doc || !doc->m_rowColumn)
         return false;
+    ++m_syncs;
     doc->settleFirstWidths();
     const QList<double> &heights = doc->m_rowColumn->m_rowHeights;
     const QList<TLTaskInfo *> &tasks = doc->taskList();

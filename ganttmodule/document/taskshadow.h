@@ -47,6 +47,9 @@ public:
     // same pass that brings them up to date. Tasks without a copy are not listed. A copy
     // held by the shadow alone takes a moved bar in place (see Change).
     bool sync(const TLDocument *doc, QVector<Change> *changes = nullptr);
+    // How many times every task has been compared with its copy: the cost of a sync on a
+    // large plan, counted rather than timed.
+    int syncs() const { return m_syncs; }
     const Entries &entries() const { return m_entries; }
     // The ids of the tasks in list order as the last sync found them.
     const QVector<unsigned int> &order() const { return m_order; }
@@ -63,6 +66,7 @@ private:
     QVector<unsigned int> m_order;
     quint64 m_generation = 0;
     int m_fillFrom = 0;
+    int m_syncs = 0;
 };
 
 #endif

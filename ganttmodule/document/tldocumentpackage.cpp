@@ -1,5 +1,6 @@
 // The native package (.tlpx): a zip of document.xml and two empty parts, written in a
 // private folder and put in place only when complete; and its document part.
+#include "document/savepacking.h"
 #include "document/tldocument.h"
 
 #include "model/resourceinfodata.h"
@@ -14,6 +15,7 @@
 #include "tlzip.h"
 #include "xmlparser.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QDomDocument>
 #include <QFile>
@@ -21,12 +23,51 @@
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QThread>
 
+#include <atomic>
 #include <cerrno>
+#include <exception>
 #include <memory>
 #include <new>
 
 namespace {
+
+// The saves packing their archives now (an autosave's timer may come while one packs).
+int s_packing = 0;
+
+// Packing the parts of a large plan takes most of a second (deflate): it runs on a thread of
+// its own while the event loop goes on drawing the windows, so that the window does not
+// freeze. The user's input waits until the save is over: the parts are already written, but
+// an edit made now would be marked saved without being in the file. The packer reads only
+// the work folder and writes only beside the target, never the document.
+bool packAside(const QString &path, const QString &folder, int *error)
+{
+    const QCoreApplication *app = QCoreApplication::instance();
+    if (!app || QThread::currentThread() != app->thread())
+        return TLZip::zip(path, QDir(folder), error);
+    std::atomic<bool> packed { false };
+    int code = 0;
+    std::exception_ptr failure;
+    std::unique_ptr<QThread> packer(QThread::create([&] {
+        try {
+            packed = TLZip::zip(path, QDir(folder), &code);
+        } catch (...) {
+            failure = std::current_exception();
+        }
+    }));
+    packer->start();
+    ++s_packing;
+    while (!packer->wait(10))
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 10);
+    --s_packing;
+    if (failure)
+        std::rethrow_exception(failure);
+    if (error)
+        *error = code;
+    return packed;
+}
+
 const QLatin1String nativeSuffix(".tlpx");
 
 // A private folder for one save or load, removed with its content afterwards.
@@ -107,6 +148,8 @@ QString autosaveName(const QString &name)
 }
 
 } // namespace
+
+bool SavePacking::active() { return s_packing > 0; }
 
 void TLDocument::setFilePath(const QString &path, const QString &sourcePath)
 {
@@ -209,7 +252,7 @@ bool TLDocument::writePackage(const QString &path, bool asCopy, bool adoptPath)
     // The archive replaces the target only once it is complete; a failed save leaves the
     // old file, the path and the modified mark as they were.
     int error = 0;
-    if (!TLZip::zip(path, QDir(folder), &error))
+    if (!packAside(path, folder, &error))
         return saveFailed(error);
     if (!asCopy) {
         if (adoptPath)
@@ -223,6 +266,9 @@ bool TLDocument::saveBackup()
 {
     if (m_autosaveName.isEmpty())
         return false;
+    // The next autosave takes the document as the save being packed leaves it.
+    if (SavePacking::active())
+        return true;
     if (!m_modified)
         return true;
     const QString folder = TLFilePathManager::configDir(QStringLiteral("autosave"));

@@ -62,6 +62,13 @@ public:
     qint64 cellsOfUnit(int unit) const;
     void updateTooSmallTotalWidth(int width, int unit);
     void firstOpenFitWidth();
+    // The range found again, the scale fitted when Auto Zoom is on, and every bar laid out
+    // once on the axis that results (updateRageAndTaskPoint then firstOpenFitWidth lays them
+    // twice when the scale is kept).
+    void layoutAndFit();
+    // How many times every bar has been laid out: what a whole-plan layout costs is counted
+    // by it, not timed.
+    int fullLayouts() const { return m_fullLayouts; }
     unsigned int getMaxTaskFinishSecs() const;
     unsigned int getMinTaskStartSecs() const;
 
@@ -236,6 +243,7 @@ private:
     // True while every bar is as m_laidBars says but for the tasks reported in the running
     // propagation: a full layout, or a refresh asked for inside a propagation, clears it.
     bool m_laidExact = false;
+    int m_fullLayouts = 0;
     bool m_layoutUntracked = false;
     // The ids of the tasks moved or spanned by the running propagation, repeats included,
     // with the task each was: a task removed meanwhile is found missing, never read.

@@ -409,6 +409,23 @@ void TLTaskCollection::updateTooSmallTotalWidth(int width, int unit)
 
 void TLTaskCollection::firstOpenFitWidth() { zoomToFitWidth(); }
 
+void TLTaskCollection::layoutAndFit()
+{
+    if (!m_document)
+        return;
+    if (m_deferDepth > 0) {
+        updateRageAndTaskPoint();
+        return;
+    }
+    const TLLocalDays::ZoneHold zone;
+    const WorkingTime::Memo memo(m_document);
+    updateRange();
+    updateTotalWidth();
+    // The fit lays every bar whenever it sets an axis; otherwise they are laid here.
+    if (!zoomToFitWidth())
+        updateTaskPoint();
+}
+
 void TLTaskCollection::zoomStepWidth()
 {
     if (TLWorkdayIndex::s_literalWalks) {

@@ -278,6 +278,7 @@ void TLTaskCollection::updateTaskPoint()
     m_barsBehindAxis = false;
     m_barsOnAxis.clear();
     m_laidExact = false;
+    ++m_fullLayouts;
     m_document->updateAllTaskFirstWidth();
 }
 

@@ -160,6 +160,10 @@ private slots:
         TLTaskInfo *a = m_doc->getTaskInfoByName(QStringLiteral("A"));
         TLTaskInfo *t = m_doc->getTaskInfoByName(target);
         const QByteArray before = snapshot(*m_doc);
+        // As the idle window leaves the history: every task compared with its copy. The
+        // link's step shares that comparison; the press's step, dropped, must not spend it.
+        m_doc->m_actionManager.settleWhenIdle();
+        const int syncs = m_doc->m_actionManager.m_taskShadow.syncs();
         const QPoint from = bodyPoint(*m_chart, a);
         QPoint to = bodyPoint(*m_chart, t);
         if (t == a)
@@ -176,6 +180,7 @@ private slots:
         }
         QVERIFY(a->Depends.contains(t->ID));
         QVERIFY2(t->Start >= a->Finish, "the new successor follows");
+        QCOMPARE(m_doc->m_actionManager.m_taskShadow.syncs(), syncs);
         QCOMPARE(m_doc->m_actionManager.undoActionNames(), QStringList { QStringLiteral("Link") });
         undoRedo(before);
     }

@@ -76,6 +76,8 @@ private slots:
     void closeStoresGeometry();
     void commandsFollowUndoAndRedo_data();
     void commandsFollowUndoAndRedo();
+    void undoLaysEveryBarOnce_data();
+    void undoLaysEveryBarOnce();
     void broughtToFrontKeepsItsState_data();
     void broughtToFrontKeepsItsState();
     void dockFoldsAndIgnoresClicksWhileMoving();
@@ -277,6 +279,57 @@ void TestMainWindow::commandsFollowUndoAndRedo()
     const QStringList shown = states();
     select(window, rows);
     QCOMPARE(shown, states());
+}
+
+void TestMainWindow::undoLaysEveryBarOnce_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<bool>("autoZoom");
+    QTest::newRow("indent, Auto Zoom") << QStringLiteral("Indent Task") << true;
+    QTest::newRow("indent, fixed scale") << QStringLiteral("Indent Task") << false;
+    QTest::newRow("added task, Auto Zoom") << QStringLiteral("Add Task") << true;
+    QTest::newRow("milestone, fixed scale") << QStringLiteral("Milestone") << false;
+}
+
+// Laying out every bar is what an undo or a redo costs in a large plan: each lays them once,
+// and where a full layout of its own would have put them.
+void TestMainWindow::undoLaysEveryBarOnce()
+{
+    QFETCH(QString, command);
+    QFETCH(bool, autoZoom);
+    MainWindow window;
+    window.resize(1400, 800);
+    window.addDocument(ProjectFixture::build(QString::fromLatin1(Plan)).release());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    TLDocument *doc = window.currentDocument();
+    TLTaskCollection *c = doc->m_taskCollection;
+    doc->m_autoZoom = autoZoom;
+    select(window, { 5 });
+    window.action(command)->trigger();
+    const auto bars = [doc] {
+        QStringList laid;
+        for (const TLTaskInfo *task : doc->taskList())
+            laid << QStringLiteral("%1 %2,%3 %4,%5")
+                        .arg(task->ID)
+                        .arg(task->BarBegin.x())
+                        .arg(task->BarBegin.y())
+                        .arg(task->BarEnd.x())
+                        .arg(task->BarEnd.y());
+        return laid;
+    };
+    for (const bool undo : { true, false, true }) {
+        const int before = c->fullLayouts();
+        if (undo)
+            window.undoSlot();
+        else
+            window.redoSlot();
+        QCOMPARE(c->fullLayouts() - before, 1);
+        const QStringList stepped = bars();
+        c->updateRageAndTaskPoint();
+        c->firstOpenFitWidth();
+        QCOMPARE(bars(), stepped);
+    }
 }
 
 void TestMainWindow::broughtToFrontKeepsItsState_data()

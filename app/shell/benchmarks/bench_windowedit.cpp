@@ -324,6 +324,39 @@ void resourceStatusSwitches(benchmark::State &state)
     }
 }
 
+// Indent of the current row, then five undos and redos of it as the Undo and Redo commands
+// make them, each timed from the command to the settled screen (slowestUndoMs, slowestRedoMs,
+// and the indent itself, indentMs).
+void undoRedoIndent(benchmark::State &state)
+{
+    const int tasks = int(state.range(0));
+    for (auto _ : state) {
+        Window w(tasks);
+        if (!w.ready()) {
+            state.SkipWithError("the package did not open");
+            return;
+        }
+        qint64 since = benchApp()->now();
+        w.grid->indentTask();
+        const double indentMs = settle(since) / 1e6;
+        std::vector<double> undos;
+        std::vector<double> redos;
+        for (int i = 0; i < 5; ++i) {
+            since = benchApp()->now();
+            w.window.undoSlot();
+            undos.push_back(settle(since) / 1e6);
+            since = benchApp()->now();
+            w.window.redoSlot();
+            redos.push_back(settle(since) / 1e6);
+        }
+        state.SetIterationTime((undos.back() + redos.back()) / 2e3);
+        state.counters["indentMs"] = indentMs;
+        state.counters["firstUndoMs"] = undos.front();
+        state.counters["slowestUndoMs"] = *std::max_element(undos.begin(), undos.end());
+        state.counters["slowestRedoMs"] = *std::max_element(redos.begin(), redos.end());
+    }
+}
+
 } // namespace
 
 BENCHMARK(keyToSettled)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
@@ -340,6 +373,8 @@ BENCHMARK(resourceStatusSwitches)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)
     ->UseManualTime();
+
+BENCHMARK(undoRedoIndent)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
 
 int main(int argc, char **argv)
 {
