@@ -541,21 +541,16 @@ void GanttGraphicsView::releaseEdit(TLTaskInfo *task, const QPoint &pos)
         updateInterfaceUinit();
         updateSceneRect();
     } else if (m_isBarDrag && m_dragMode == DragMove) {
-        // A split's drag has already moved the finish as it went, so its dates are compared
-        // with the press's: a finish that ends where the drag left it is no sign of nothing
-        // done (the step was dropped and undo left the split in place).
         const bool splitting = splitMode();
-        const unsigned int oldStart = splitting ? m_pressStart : task->Start;
-        const unsigned int oldFinish = splitting ? m_pressFinish : task->Finish;
-        bool split = false;
-        if (splitting)
-            split = finishSplit(task);
-        else
+        const unsigned int oldStart = task->Start;
+        const unsigned int oldFinish = task->Finish;
+        // A split's release decides itself whether it changed the task.
+        const bool split = splitting && finishSplit(task);
+        if (!splitting)
             finishMove(task);
         // The completed part and the roll-ups of the moved bar; the late dates are left due.
         const unsigned int changes = TLTaskEdits::afterBarEdit(m_document, task, false);
-        // A drag too short for a gap leaves the task as it was: nothing to record.
-        if (split || task->Start != oldStart || task->Finish != oldFinish)
+        if (split || (!splitting && (task->Start != oldStart || task->Finish != oldFinish)))
             commit(changes);
     } else if (m_isBarDrag && splitMode() && m_step) {
         // A split press without a drag opens no gap: the point it set goes, and nothing is
@@ -574,7 +569,7 @@ void GanttGraphicsView::finishMove(TLTaskInfo *task)
 
 bool GanttGraphicsView::finishSplit(TLTaskInfo *task)
 {
-    const bool split = TLBarEdits::takeSplit(m_document, task);
+    const bool split = TLBarEdits::takeSplit(m_document, task, m_pressStart, m_pressFinish);
     updateInterfaceUinit();
     updateSceneRect();
     viewport()->update();

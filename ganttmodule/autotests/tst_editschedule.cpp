@@ -6,6 +6,7 @@
 // Undo and redo give back each side exactly.
 #include "schedulefixture.h"
 #include "testsupport/tleditcheck.h"
+#include "testsupport/tleditroutes.h"
 
 #include "document/actionmanager.h"
 #include "document/taskedits.h"
@@ -89,6 +90,8 @@ private slots:
     void unmovedDatesRecordNothing();
     void datesHoldAtEveryScale_data();
     void datesHoldAtEveryScale();
+    void splitsWithoutAGapRecordNothing_data();
+    void splitsWithoutAGapRecordNothing();
     void randomEditsKeepTheFullLayout_data();
     void randomEditsKeepTheFullLayout();
     void judgesSeeHideMarksAndProgress();
@@ -540,6 +543,52 @@ void TestEditSchedule::unmovedDatesRecordNothing()
         TLEditCheck::state(doc) == before, qPrintable(TLEditCheck::firstDifference(TLEditCheck::state(doc), before)));
 }
 
+void TestEditSchedule::splitsWithoutAGapRecordNothing_data()
+{
+    QTest::addColumn<int>("pressed");
+    QTest::addColumn<unsigned int>("drag");
+    QTest::addColumn<bool>("recorded");
+    QTest::addColumn<QString>("dates");
+    const QString unmoved = QStringLiteral("1 11-17, 2 17-19");
+    QTest::newRow("a press without a drag") << 12 << 0u << false << unmoved;
+    QTest::newRow("a drag too short for a gap") << 12 << 4u * 3600 << false << unmoved;
+    QTest::newRow("a drag across a day off") << 13 << 86400u << false << unmoved;
+    QTest::newRow("a drag of a working day") << 12 << 86400u << true << "1 11-18, 2 18-20";
+}
+
+// A (Thursday 11 - Tuesday 16, over the weekend) -> B (Wednesday 17, 2 d), the chart at days:
+// a split of A pressed on day `pressed` and dragged right. Only a gap of working time that
+// stays is a change, and one step; a split that leaves none records nothing and pushes no
+// successor.
+void TestEditSchedule::splitsWithoutAGapRecordNothing()
+{
+    QFETCH(int, pressed);
+    QFETCH(unsigned int, drag);
+    QFETCH(bool, recorded);
+    QFETCH(QString, dates);
+    TLDocument doc;
+    TLTaskInfo *a = addTask(doc, 1, day(11), day(17));
+    TLTaskInfo *b = addTask(doc, 2, day(17), day(19));
+    link(a, b);
+    doc.m_autoZoom = false;
+    doc.rescheduleAll();
+    TLEditCheck::setScale(doc, TLTaskInfo::Day);
+    TLEditRoutes::layBars(&doc);
+    doc.m_modified = false;
+    const QString before = TLEditCheck::state(doc);
+    const int steps = doc.m_actionManager.m_undoStack.size();
+    const unsigned int changes = TLEditRoutes::split(&doc, a, day(pressed), day(pressed) + drag);
+    TLEditRoutes::idleWork(&doc);
+    QCOMPARE(doc.m_modified, recorded);
+    QCOMPARE(changes != TLChange::None, recorded);
+    QCOMPARE(doc.m_actionManager.m_undoStack.size(), steps + (recorded ? 1 : 0));
+    QCOMPARE(datesOf(doc), dates);
+    QCOMPARE(a->SplitPointList.isEmpty(), !recorded);
+    if (!recorded)
+        QVERIFY2(TLEditCheck::state(doc) == before,
+            qPrintable(TLEditCheck::firstDifference(TLEditCheck::state(doc), before)));
+}
+
 void TestEditSchedule::randomEditsKeepTheFullLayout_data()
 {
     QTest::addColumn<quint32>("firstSeed");
@@ -569,6 +618,9 @@ void TestEditSchedule::randomEditsKeepTheFullLayout_data()
     QTest::newRow("shift all by an hour") << 70u << 70u << 218 << int(TLTaskInfo::Hour) << all;
     QTest::newRow("shift all by an hour from a start before the day's work")
         << 50u << 50u << 205 << int(TLTaskInfo::Hour) << all;
+    const QStringList split { QStringLiteral("split") };
+    QTest::newRow("a split press without a drag") << 1u << 1u << 4 << -1 << split;
+    QTest::newRow("a split drag across a day off") << 1u << 1u << 7 << -1 << split;
     // The windows' routes and the program's events that keep every promise over the long run,
     // each among the edit layer's calls, the hide marks judged too.
     const QStringList layer { QStringLiteral("start"), QStringLiteral("finish"), QStringLiteral("duration"),

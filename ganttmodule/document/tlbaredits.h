@@ -36,9 +36,11 @@ public:
     // The dates taken from the moved bar, successors pushed behind it.
     static void takeMove(TLDocument *doc, TLTaskInfo *task);
     // The split taken from the bar: its points, gaps and finish, the task keeping the working
-    // time it had. False when it leaves no gap (a press without a drag: the point it set
-    // goes, and the task is as it was before the press).
-    static bool takeSplit(TLDocument *doc, TLTaskInfo *task);
+    // time it had. Whether the split changed the task, whose dates at the press were
+    // `pressStart` and `pressFinish`: true when a gap stays or the dates moved, false when the
+    // task is as it was before the press (a press without a drag, or a drag too short for a
+    // gap), which is then no step to record.
+    static bool takeSplit(TLDocument *doc, TLTaskInfo *task, unsigned int pressStart, unsigned int pressFinish);
 };
 
 #endif

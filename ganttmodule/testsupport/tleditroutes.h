@@ -151,13 +151,18 @@ public:
         if (x <= task->BarBegin.x() + 3 || x >= task->BarEnd.x() - 2)
             return TLChange::None;
         auto step = pressStep(doc, UndoName::Split);
+        const unsigned int pressStart = task->Start;
+        const unsigned int pressFinish = task->Finish;
         TLBarEdits::startSplit(doc, task, c->secsFromPosition(x));
         const int dx = int(pixelOf(doc, to) - x);
         if (dx >= dragThreshold)
             TLBarEdits::splitTo(doc, task, x + dx, dx);
-        TLBarEdits::takeSplit(doc, task);
-        const unsigned int changes = TLTaskEdits::afterBarEdit(doc, task, false);
+        // The chart takes the completed part again after a dragged split, recorded or not.
+        const bool changed = TLBarEdits::takeSplit(doc, task, pressStart, pressFinish);
+        const unsigned int changes = changed || dx >= dragThreshold ? TLTaskEdits::afterBarEdit(doc, task, false) : 0u;
         TLTaskInfo::s_isSetTime = false;
+        if (!changed)
+            return TLChange::None;
         step->commit(changes);
         return changes;
     }
