@@ -210,7 +210,7 @@ private:
     void barDragStep(TLTaskInfo *task, const QPoint &pos);
     void splitDragStep(TLTaskInfo *task, const QPoint &pos);
     void releaseEdit(TLTaskInfo *task, const QPoint &pos);
-    void finishMove(TLTaskInfo *task);
+    bool finishMove(TLTaskInfo *task);
     // False when the split left no gap.
     bool finishSplit(TLTaskInfo *task);
     void resetDrag();

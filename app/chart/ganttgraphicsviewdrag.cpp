@@ -541,16 +541,11 @@ void GanttGraphicsView::releaseEdit(TLTaskInfo *task, const QPoint &pos)
         updateInterfaceUinit();
         updateSceneRect();
     } else if (m_isBarDrag && m_dragMode == DragMove) {
-        const bool splitting = splitMode();
-        const unsigned int oldStart = task->Start;
-        const unsigned int oldFinish = task->Finish;
-        // A split's release decides itself whether it changed the task.
-        const bool split = splitting && finishSplit(task);
-        if (!splitting)
-            finishMove(task);
+        // The edit layer tells whether the release changed the plan.
+        const bool changed = splitMode() ? finishSplit(task) : finishMove(task);
         // The completed part and the roll-ups of the moved bar; the late dates are left due.
         const unsigned int changes = TLTaskEdits::afterBarEdit(m_document, task, false);
-        if (split || (!splitting && (task->Start != oldStart || task->Finish != oldFinish)))
+        if (changed)
             commit(changes);
     } else if (m_isBarDrag && splitMode() && m_step) {
         // A split press without a drag opens no gap: the point it set goes, and nothing is
@@ -560,11 +555,12 @@ void GanttGraphicsView::releaseEdit(TLTaskInfo *task, const QPoint &pos)
     }
 }
 
-void GanttGraphicsView::finishMove(TLTaskInfo *task)
+bool GanttGraphicsView::finishMove(TLTaskInfo *task)
 {
-    TLBarEdits::takeMove(m_document, task);
+    const bool moved = TLBarEdits::takeMove(m_document, task);
     updateInterfaceUinit();
     updateSceneRect();
+    return moved;
 }
 
 bool GanttGraphicsView::finishSplit(TLTaskInfo *task)

@@ -92,6 +92,7 @@ private slots:
     void datesHoldAtEveryScale();
     void splitsWithoutAGapRecordNothing_data();
     void splitsWithoutAGapRecordNothing();
+    void summaryHeldInPlaceMovesItsFreeSubTasks();
     void randomEditsKeepTheFullLayout_data();
     void randomEditsKeepTheFullLayout();
     void judgesSeeHideMarksAndProgress();
@@ -589,6 +590,36 @@ void TestEditSchedule::splitsWithoutAGapRecordNothing()
             qPrintable(TLEditCheck::firstDifference(TLEditCheck::state(doc), before)));
 }
 
+// P (Monday 8 - Tuesday 9) -> X, S {X (Wednesday 10, 2 d), Y (Thursday 11)}, the chart at days:
+// S dragged a day left stays where X is held, but Y, free to go, moves a day. That is a move,
+// one step that undo takes back.
+void TestEditSchedule::summaryHeldInPlaceMovesItsFreeSubTasks()
+{
+    TLDocument doc;
+    TLTaskInfo *p = addTask(doc, 1, day(8), day(10));
+    TLTaskInfo *s = addTask(doc, 2, day(10), day(12));
+    TLTaskInfo *x = addTask(doc, 3, day(10), day(12), 2);
+    addTask(doc, 4, day(11), day(12), 2);
+    link(p, x);
+    doc.m_autoZoom = false;
+    doc.rescheduleAll();
+    TLEditCheck::setScale(doc, TLTaskInfo::Day);
+    TLEditRoutes::layBars(&doc);
+    TLEditRoutes::idleWork(&doc);
+    doc.m_modified = false;
+    const QString before = TLEditCheck::state(doc);
+    const int steps = doc.m_actionManager.m_undoStack.size();
+    const unsigned int changes = TLEditRoutes::moveBar(&doc, s, day(9), false);
+    TLEditRoutes::idleWork(&doc);
+    QCOMPARE(datesOf(doc), QStringLiteral("1 8-10, 2 10-12, 3 10-12, 4 10-11"));
+    QVERIFY(changes != TLChange::None);
+    QCOMPARE(doc.m_actionManager.m_undoStack.size(), steps + 1);
+    QVERIFY(doc.m_modified);
+    doc.m_actionManager.undo();
+    QVERIFY2(
+        TLEditCheck::state(doc) == before, qPrintable(TLEditCheck::firstDifference(TLEditCheck::state(doc), before)));
+}
+
 void TestEditSchedule::randomEditsKeepTheFullLayout_data()
 {
     QTest::addColumn<quint32>("firstSeed");
@@ -621,6 +652,11 @@ void TestEditSchedule::randomEditsKeepTheFullLayout_data()
     const QStringList split { QStringLiteral("split") };
     QTest::newRow("a split press without a drag") << 1u << 1u << 4 << -1 << split;
     QTest::newRow("a split drag across a day off") << 1u << 1u << 7 << -1 << split;
+    const QStringList barMove { QStringLiteral("bar move") };
+    for (const auto &seed : { qMakePair(2u, 104), qMakePair(66u, 45), qMakePair(77u, 224), qMakePair(84u, 284) }) {
+        QTest::addRow("a summary moving only its free sub-tasks, seed %u", seed.first)
+            << seed.first << seed.first << seed.second << -1 << barMove;
+    }
     // The windows' routes and the program's events that keep every promise over the long run,
     // each among the edit layer's calls, the hide marks judged too.
     const QStringList layer { QStringLiteral("start"), QStringLiteral("finish"), QStringLiteral("duration"),

@@ -152,9 +152,24 @@ bool TLBarEdits::takeStretch(TLDocument *doc, TLTaskInfo *task)
     return task->Finish != oldFinish;
 }
 
-void TLBarEdits::takeMove(TLDocument *doc, TLTaskInfo *task)
+bool TLBarEdits::takeMove(TLDocument *doc, TLTaskInfo *task)
 {
     TLTaskCollection *c = doc->m_taskCollection;
+    // What the move reaches beyond the task, its pushes, follows from the moves of the task
+    // and its sub-tasks: their dates tell whether anything changed.
+    QVector<TLTaskInfo *> moved { task };
+    if (task->isParent()) {
+        QList<unsigned int> ids;
+        c->subIDListByTask(task, ids);
+        for (unsigned int id : qAsConst(ids)) {
+            if (TLTaskInfo *sub = doc->getTaskInfoByID(id))
+                moved.append(sub);
+        }
+    }
+    QVector<QPair<unsigned int, unsigned int>> pressDates;
+    pressDates.reserve(moved.size());
+    for (const TLTaskInfo *t : qAsConst(moved))
+        pressDates.append({ t->Start, t->Finish });
     const bool split = !task->SplitPointList.isEmpty();
     const double beginX = task->BarBegin.x();
     const unsigned int beginTime = split ? c->secsFromPosition(task->BarBegin.x()) : 0;
@@ -185,6 +200,11 @@ void TLBarEdits::takeMove(TLDocument *doc, TLTaskInfo *task)
         task->makeMinumisAllDay(doc, task->DurationUnits);
         summaries->rollUp(doc);
     }
+    for (int i = 0; i < moved.size(); ++i) {
+        if (moved.at(i)->Start != pressDates.at(i).first || moved.at(i)->Finish != pressDates.at(i).second)
+            return true;
+    }
+    return false;
 }
 
 bool TLBarEdits::takeSplit(TLDocument *doc, TLTaskInfo *task, unsigned int pressStart, unsigned int pressFinish)

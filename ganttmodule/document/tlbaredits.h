@@ -33,8 +33,10 @@ public:
     // The finish taken from the bar's stretched end; false when it stays (a stretch of less
     // than half a minute is a slip of the hand).
     static bool takeStretch(TLDocument *doc, TLTaskInfo *task);
-    // The dates taken from the moved bar, successors pushed behind it.
-    static void takeMove(TLDocument *doc, TLTaskInfo *task);
+    // The dates taken from the moved bar, successors pushed behind it. Whether the move
+    // changed the plan: a summary held where it was by its sub-tasks still moves those of
+    // them that are free to go.
+    static bool takeMove(TLDocument *doc, TLTaskInfo *task);
     // The split taken from the bar: its points, gaps and finish, the task keeping the working
     // time it had. Whether the split changed the task, whose dates at the press were
     // `pressStart` and `pressFinish`: true when a gap stays or the dates moved, false when the

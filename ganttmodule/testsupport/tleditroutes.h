@@ -78,12 +78,10 @@ public:
             TLBarEdits::moveBy(doc, task, to - offset);
             offset = to;
         }
-        const unsigned int oldStart = task->Start;
-        const unsigned int oldFinish = task->Finish;
-        TLBarEdits::takeMove(doc, task);
+        const bool moved = TLBarEdits::takeMove(doc, task);
         const unsigned int changes = TLTaskEdits::afterBarEdit(doc, task, false);
         TLTaskInfo::s_isSetTime = false;
-        if (task->Start == oldStart && task->Finish == oldFinish)
+        if (!moved)
             return TLChange::None;
         step->commit(changes);
         return changes;
