@@ -652,6 +652,12 @@ void TestEditSchedule::randomEditsKeepTheFullLayout_data()
     const QStringList split { QStringLiteral("split") };
     QTest::newRow("a split press without a drag") << 1u << 1u << 4 << -1 << split;
     QTest::newRow("a split drag across a day off") << 1u << 1u << 7 << -1 << split;
+    const QStringList moveRows { QStringLiteral("move rows") };
+    for (const auto &seed : { qMakePair(30u, 31), qMakePair(47u, 210), qMakePair(70u, 102), qMakePair(74u, 27),
+             qMakePair(78u, 95), qMakePair(87u, 120) }) {
+        QTest::addRow("names below an outline moved past another, seed %u", seed.first)
+            << seed.first << seed.first << seed.second << -1 << moveRows;
+    }
     const QStringList barMove { QStringLiteral("bar move") };
     for (const auto &seed : { qMakePair(2u, 104), qMakePair(66u, 45), qMakePair(77u, 224), qMakePair(84u, 284) }) {
         QTest::addRow("a summary moving only its free sub-tasks, seed %u", seed.first)
