@@ -93,6 +93,7 @@ private slots:
     void splitsWithoutAGapRecordNothing_data();
     void splitsWithoutAGapRecordNothing();
     void summaryHeldInPlaceMovesItsFreeSubTasks();
+    void newTaskAfterASecondLongTaskEndsAfterItsStart();
     void randomEditsKeepTheFullLayout_data();
     void randomEditsKeepTheFullLayout();
     void judgesSeeHideMarksAndProgress();
@@ -620,6 +621,22 @@ void TestEditSchedule::summaryHeldInPlaceMovesItsFreeSubTasks()
         TLEditCheck::state(doc) == before, qPrintable(TLEditCheck::firstDifference(TLEditCheck::state(doc), before)));
 }
 
+// A task of one second at the start of a day (08:00:00 - 08:00:01): a task added after it, or
+// inserted above it, starts there and must not end before it starts, which opening the saved
+// file would mend with no step.
+void TestEditSchedule::newTaskAfterASecondLongTaskEndsAfterItsStart()
+{
+    for (const bool insert : { false, true }) {
+        TLDocument doc;
+        addTask(doc, 1, day(8, 8), day(8, 8) + 1);
+        doc.rescheduleAll();
+        QVERIFY(insert ? TLTaskEdits::insertTask(&doc, 0) : TLTaskEdits::addTask(&doc));
+        QCOMPARE(doc.taskCount(), 2);
+        for (const TLTaskInfo *t : doc.taskList())
+            QVERIFY2(t->Finish >= t->Start, qPrintable(QStringLiteral("%1 ends before it starts").arg(t->ID)));
+    }
+}
+
 void TestEditSchedule::randomEditsKeepTheFullLayout_data()
 {
     QTest::addColumn<quint32>("firstSeed");
@@ -668,6 +685,8 @@ void TestEditSchedule::randomEditsKeepTheFullLayout_data()
     const QStringList layer { QStringLiteral("start"), QStringLiteral("finish"), QStringLiteral("duration"),
         QStringLiteral("progress"), QStringLiteral("link"), QStringLiteral("indent"), QStringLiteral("outdent"),
         QStringLiteral("add"), QStringLiteral("delete"), QStringLiteral("milestone"), QStringLiteral("assign") };
+    QTest::newRow("a task added after a one-second task, reopened")
+        << 19u << 19u << 284 << -1 << QStringList { QStringLiteral("reopen") } + layer;
     for (const char *route : { "bar progress", "bar link", "resource sheet", "duration text", "rows", "copy and paste",
              "outline level", "fold", "refresh" }) {
         QTest::addRow("%s", route) << 1u << 4u << 300 << -1 << QStringList { QString::fromLatin1(route) } + layer;
