@@ -118,6 +118,7 @@ bool GanttGraphicsView::pressOnTask(TLTaskInfo *task, const QPoint &pos, bool le
     const double x = pos.x();
     auto armBarDrag = [&](Qt::CursorShape shape) {
         m_isBarDrag = true;
+        m_pressGaps = task->SplitPointList;
         m_dragStartPos = pos;
         m_linkStartPos = pos;
         setChartCursor(shape);
@@ -557,7 +558,7 @@ void GanttGraphicsView::releaseEdit(TLTaskInfo *task, const QPoint &pos)
 
 bool GanttGraphicsView::finishMove(TLTaskInfo *task)
 {
-    const bool moved = TLBarEdits::takeMove(m_document, task);
+    const bool moved = TLBarEdits::takeMove(m_document, task, m_pressGaps);
     updateInterfaceUinit();
     updateSceneRect();
     return moved;

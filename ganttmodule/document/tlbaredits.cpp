@@ -152,11 +152,11 @@ bool TLBarEdits::takeStretch(TLDocument *doc, TLTaskInfo *task)
     return task->Finish != oldFinish;
 }
 
-bool TLBarEdits::takeMove(TLDocument *doc, TLTaskInfo *task)
+bool TLBarEdits::takeMove(TLDocument *doc, TLTaskInfo *task, const QList<unsigned int> &pressGaps)
 {
     TLTaskCollection *c = doc->m_taskCollection;
     // What the move reaches beyond the task, its pushes, follows from the moves of the task
-    // and its sub-tasks: their dates tell whether anything changed.
+    // and its sub-tasks: their dates, and the task's gaps, tell whether anything changed.
     QVector<TLTaskInfo *> moved { task };
     if (task->isParent()) {
         QList<unsigned int> ids;
@@ -204,7 +204,7 @@ bool TLBarEdits::takeMove(TLDocument *doc, TLTaskInfo *task)
         if (moved.at(i)->Start != pressDates.at(i).first || moved.at(i)->Finish != pressDates.at(i).second)
             return true;
     }
-    return false;
+    return task->SplitPointList != pressGaps;
 }
 
 bool TLBarEdits::takeSplit(TLDocument *doc, TLTaskInfo *task, unsigned int pressStart, unsigned int pressFinish)

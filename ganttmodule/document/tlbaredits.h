@@ -3,6 +3,8 @@
 
 #include "tlganttmodule_export.h"
 
+#include <QList>
+
 class TLDocument;
 class TLTaskInfo;
 
@@ -35,8 +37,9 @@ public:
     static bool takeStretch(TLDocument *doc, TLTaskInfo *task);
     // The dates taken from the moved bar, successors pushed behind it. Whether the move
     // changed the plan: a summary held where it was by its sub-tasks still moves those of
-    // them that are free to go.
-    static bool takeMove(TLDocument *doc, TLTaskInfo *task);
+    // them that are free to go, and a split bar can keep its dates and move its gaps from
+    // `pressGaps`, its split points at the press.
+    static bool takeMove(TLDocument *doc, TLTaskInfo *task, const QList<unsigned int> &pressGaps);
     // The split taken from the bar: its points, gaps and finish, the task keeping the working
     // time it had. Whether the split changed the task, whose dates at the press were
     // `pressStart` and `pressFinish`: true when a gap stays or the dates moved, false when the

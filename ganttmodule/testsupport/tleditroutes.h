@@ -68,6 +68,7 @@ public:
         if (qAbs(dx) < dragThreshold)
             return TLChange::None;
         auto step = pressStep(doc, UndoName::Modify);
+        const QList<unsigned int> pressGaps = task->SplitPointList;
         if (!shownAsMilestone(task))
             c->assignmentsplitxpointlist(task);
         int offset = 0;
@@ -78,7 +79,7 @@ public:
             TLBarEdits::moveBy(doc, task, to - offset);
             offset = to;
         }
-        const bool moved = TLBarEdits::takeMove(doc, task);
+        const bool moved = TLBarEdits::takeMove(doc, task, pressGaps);
         const unsigned int changes = TLTaskEdits::afterBarEdit(doc, task, false);
         TLTaskInfo::s_isSetTime = false;
         if (!moved)
