@@ -210,7 +210,7 @@ private:
     void barDragStep(TLTaskInfo *task, const QPoint &pos);
     void splitDragStep(TLTaskInfo *task, const QPoint &pos);
     void releaseEdit(TLTaskInfo *task, const QPoint &pos);
-    void finishMove(TLTaskInfo *task);
+    bool finishMove(TLTaskInfo *task);
     // False when the split left no gap.
     bool finishSplit(TLTaskInfo *task);
     void resetDrag();
@@ -266,6 +266,8 @@ private:
     // The split task's dates at the press: its drag moves the finish as it goes.
     unsigned int m_pressStart = 0;
     unsigned int m_pressFinish = 0;
+    // The pressed bar's gaps: a move's preview shifts them as it goes.
+    QList<unsigned int> m_pressGaps;
     double m_dragOffset = 0.0;
     QPoint m_dragStartPos;
     QPoint m_bandStart;

@@ -118,6 +118,7 @@ bool GanttGraphicsView::pressOnTask(TLTaskInfo *task, const QPoint &pos, bool le
     const double x = pos.x();
     auto armBarDrag = [&](Qt::CursorShape shape) {
         m_isBarDrag = true;
+        m_pressGaps = task->SplitPointList;
         m_dragStartPos = pos;
         m_linkStartPos = pos;
         setChartCursor(shape);
@@ -547,21 +548,11 @@ void GanttGraphicsView::releaseEdit(TLTaskInfo *task, const QPoint &pos)
         updateInterfaceUinit();
         updateSceneRect();
     } else if (m_isBarDrag && m_dragMode == DragMove) {
-        // A split's drag has already moved the finish as it went, so its dates are compared
-        // with the press's: a finish that ends where the drag left it is no sign of nothing
-        // done (the step was dropped and undo left the split in place).
-        const bool splitting = splitMode();
-        const unsigned int oldStart = splitting ? m_pressStart : task->Start;
-        const unsigned int oldFinish = splitting ? m_pressFinish : task->Finish;
-        bool split = false;
-        if (splitting)
-            split = finishSplit(task);
-        else
-            finishMove(task);
+        // The edit layer tells whether the release changed the plan.
+        const bool changed = splitMode() ? finishSplit(task) : finishMove(task);
         // The completed part and the roll-ups of the moved bar; the late dates are left due.
         const unsigned int changes = TLTaskEdits::afterBarEdit(m_document, task, false);
-        // A drag too short for a gap leaves the task as it was: nothing to record.
-        if (split || task->Start != oldStart || task->Finish != oldFinish)
+        if (changed)
             commit(changes);
     } else if (m_isBarDrag && splitMode() && m_step) {
         // A split press without a drag opens no gap: the point it set goes, and nothing is
@@ -571,16 +562,17 @@ void GanttGraphicsView::releaseEdit(TLTaskInfo *task, const QPoint &pos)
     }
 }
 
-void GanttGraphicsView::finishMove(TLTaskInfo *task)
+bool GanttGraphicsView::finishMove(TLTaskInfo *task)
 {
-    TLBarEdits::takeMove(m_document, task);
+    const bool moved = TLBarEdits::takeMove(m_document, task, m_pressGaps);
     updateInterfaceUinit();
     updateSceneRect();
+    return moved;
 }
 
 bool GanttGraphicsView::finishSplit(TLTaskInfo *task)
 {
-    const bool split = TLBarEdits::takeSplit(m_document, task);
+    const bool split = TLBarEdits::takeSplit(m_document, task, m_pressStart, m_pressFinish);
     updateInterfaceUinit();
     updateSceneRect();
     viewport()->update();

@@ -6,6 +6,7 @@
 // Undo and redo give back each side exactly.
 #include "schedulefixture.h"
 #include "testsupport/tleditcheck.h"
+#include "testsupport/tleditroutes.h"
 
 #include "document/actionmanager.h"
 #include "document/taskedits.h"
@@ -89,6 +90,10 @@ private slots:
     void unmovedDatesRecordNothing();
     void datesHoldAtEveryScale_data();
     void datesHoldAtEveryScale();
+    void splitsWithoutAGapRecordNothing_data();
+    void splitsWithoutAGapRecordNothing();
+    void summaryHeldInPlaceMovesItsFreeSubTasks();
+    void newTaskAfterASecondLongTaskEndsAfterItsStart();
     void randomEditsKeepTheFullLayout_data();
     void randomEditsKeepTheFullLayout();
     void judgesSeeHideMarksAndProgress();
@@ -540,6 +545,98 @@ void TestEditSchedule::unmovedDatesRecordNothing()
         TLEditCheck::state(doc) == before, qPrintable(TLEditCheck::firstDifference(TLEditCheck::state(doc), before)));
 }
 
+void TestEditSchedule::splitsWithoutAGapRecordNothing_data()
+{
+    QTest::addColumn<int>("pressed");
+    QTest::addColumn<unsigned int>("drag");
+    QTest::addColumn<bool>("recorded");
+    QTest::addColumn<QString>("dates");
+    const QString unmoved = QStringLiteral("1 11-17, 2 17-19");
+    QTest::newRow("a press without a drag") << 12 << 0u << false << unmoved;
+    QTest::newRow("a drag too short for a gap") << 12 << 4u * 3600 << false << unmoved;
+    QTest::newRow("a drag across a day off") << 13 << 86400u << false << unmoved;
+    QTest::newRow("a drag of a working day") << 12 << 86400u << true << "1 11-18, 2 18-20";
+}
+
+// A (Thursday 11 - Tuesday 16, over the weekend) -> B (Wednesday 17, 2 d), the chart at days:
+// a split of A pressed on day `pressed` and dragged right. Only a gap of working time that
+// stays is a change, and one step; a split that leaves none records nothing and pushes no
+// successor.
+void TestEditSchedule::splitsWithoutAGapRecordNothing()
+{
+    QFETCH(int, pressed);
+    QFETCH(unsigned int, drag);
+    QFETCH(bool, recorded);
+    QFETCH(QString, dates);
+    TLDocument doc;
+    TLTaskInfo *a = addTask(doc, 1, day(11), day(17));
+    TLTaskInfo *b = addTask(doc, 2, day(17), day(19));
+    link(a, b);
+    doc.m_autoZoom = false;
+    doc.rescheduleAll();
+    TLEditCheck::setScale(doc, TLTaskInfo::Day);
+    TLEditRoutes::layBars(&doc);
+    doc.m_modified = false;
+    const QString before = TLEditCheck::state(doc);
+    const int steps = doc.m_actionManager.m_undoStack.size();
+    const unsigned int changes = TLEditRoutes::split(&doc, a, day(pressed), day(pressed) + drag);
+    TLEditRoutes::idleWork(&doc);
+    QCOMPARE(doc.m_modified, recorded);
+    QCOMPARE(changes != TLChange::None, recorded);
+    QCOMPARE(doc.m_actionManager.m_undoStack.size(), steps + (recorded ? 1 : 0));
+    QCOMPARE(datesOf(doc), dates);
+    QCOMPARE(a->SplitPointList.isEmpty(), !recorded);
+    if (!recorded)
+        QVERIFY2(TLEditCheck::state(doc) == before,
+            qPrintable(TLEditCheck::firstDifference(TLEditCheck::state(doc), before)));
+}
+
+// P (Monday 8 - Tuesday 9) -> X, S {X (Wednesday 10, 2 d), Y (Thursday 11)}, the chart at days:
+// S dragged a day left stays where X is held, but Y, free to go, moves a day. That is a move,
+// one step that undo takes back.
+void TestEditSchedule::summaryHeldInPlaceMovesItsFreeSubTasks()
+{
+    TLDocument doc;
+    TLTaskInfo *p = addTask(doc, 1, day(8), day(10));
+    TLTaskInfo *s = addTask(doc, 2, day(10), day(12));
+    TLTaskInfo *x = addTask(doc, 3, day(10), day(12), 2);
+    addTask(doc, 4, day(11), day(12), 2);
+    link(p, x);
+    doc.m_autoZoom = false;
+    doc.rescheduleAll();
+    TLEditCheck::setScale(doc, TLTaskInfo::Day);
+    TLEditRoutes::layBars(&doc);
+    TLEditRoutes::idleWork(&doc);
+    doc.m_modified = false;
+    const QString before = TLEditCheck::state(doc);
+    const int steps = doc.m_actionManager.m_undoStack.size();
+    const unsigned int changes = TLEditRoutes::moveBar(&doc, s, day(9), false);
+    TLEditRoutes::idleWork(&doc);
+    QCOMPARE(datesOf(doc), QStringLiteral("1 8-10, 2 10-12, 3 10-12, 4 10-11"));
+    QVERIFY(changes != TLChange::None);
+    QCOMPARE(doc.m_actionManager.m_undoStack.size(), steps + 1);
+    QVERIFY(doc.m_modified);
+    doc.m_actionManager.undo();
+    QVERIFY2(
+        TLEditCheck::state(doc) == before, qPrintable(TLEditCheck::firstDifference(TLEditCheck::state(doc), before)));
+}
+
+// A task of one second at the start of a day (08:00:00 - 08:00:01): a task added after it, or
+// inserted above it, starts there and must not end before it starts, which opening the saved
+// file would mend with no step.
+void TestEditSchedule::newTaskAfterASecondLongTaskEndsAfterItsStart()
+{
+    for (const bool insert : { false, true }) {
+        TLDocument doc;
+        addTask(doc, 1, day(8, 8), day(8, 8) + 1);
+        doc.rescheduleAll();
+        QVERIFY(insert ? TLTaskEdits::insertTask(&doc, 0) : TLTaskEdits::addTask(&doc));
+        QCOMPARE(doc.taskCount(), 2);
+        for (const TLTaskInfo *t : doc.taskList())
+            QVERIFY2(t->Finish >= t->Start, qPrintable(QStringLiteral("%1 ends before it starts").arg(t->ID)));
+    }
+}
+
 void TestEditSchedule::randomEditsKeepTheFullLayout_data()
 {
     QTest::addColumn<quint32>("firstSeed");
@@ -575,11 +672,27 @@ void TestEditSchedule::randomEditsKeepTheFullLayout_data()
         named << TLEditCheck::kinds().at(kind);
     named << QStringLiteral("paste");
     QTest::newRow("shift all that moves no date but a task's working time") << 1799u << 1799u << 262 << -1 << named;
+    const QStringList split { QStringLiteral("split") };
+    QTest::newRow("a split press without a drag") << 1u << 1u << 4 << -1 << split;
+    QTest::newRow("a split drag across a day off") << 1u << 1u << 7 << -1 << split;
+    const QStringList moveRows { QStringLiteral("move rows") };
+    for (const auto &seed : { qMakePair(30u, 31), qMakePair(47u, 210), qMakePair(70u, 102), qMakePair(74u, 27),
+             qMakePair(78u, 95), qMakePair(87u, 120) }) {
+        QTest::addRow("names below an outline moved past another, seed %u", seed.first)
+            << seed.first << seed.first << seed.second << -1 << moveRows;
+    }
+    const QStringList barMove { QStringLiteral("bar move") };
+    for (const auto &seed : { qMakePair(2u, 104), qMakePair(66u, 45), qMakePair(77u, 224), qMakePair(84u, 284) }) {
+        QTest::addRow("a summary moving only its free sub-tasks, seed %u", seed.first)
+            << seed.first << seed.first << seed.second << -1 << barMove;
+    }
     // The windows' routes and the program's events that keep every promise over the long run,
     // each among the edit layer's calls, the hide marks judged too.
     const QStringList layer { QStringLiteral("start"), QStringLiteral("finish"), QStringLiteral("duration"),
         QStringLiteral("progress"), QStringLiteral("link"), QStringLiteral("indent"), QStringLiteral("outdent"),
         QStringLiteral("add"), QStringLiteral("delete"), QStringLiteral("milestone"), QStringLiteral("assign") };
+    QTest::newRow("a task added after a one-second task, reopened")
+        << 19u << 19u << 284 << -1 << QStringList { QStringLiteral("reopen") } + layer;
     for (const char *route : { "bar progress", "bar link", "resource sheet", "duration text", "rows", "copy and paste",
              "outline level", "fold", "refresh" }) {
         QTest::addRow("%s", route) << 1u << 4u << 300 << -1 << QStringList { QString::fromLatin1(route) } + layer;

@@ -330,6 +330,12 @@ unsigned int TLTaskEdits::moveRows(TLDocument *doc, const QList<int> &rows, bool
     // moved (a summary and its own sub-task selected together): the order is compared at
     // the end, not the moves counted.
     const QList<TLTaskInfo *> order = doc->taskList();
+    // The selected tasks themselves: a move can carry a whole outline past another (the
+    // first sub-task moved up takes its summary along), and the row it reports is then
+    // another task's, under another summary.
+    QList<TLTaskInfo *> tasks;
+    for (int row : rows)
+        tasks.append(doc->getTaskInfoByRow(row));
     QList<int> to;
     if (up) {
         for (int row : rows) {
@@ -349,7 +355,6 @@ unsigned int TLTaskEdits::moveRows(TLDocument *doc, const QList<int> &rows, bool
     if (moved)
         *moved = to;
     // A summary lists the names below it in their order, and sums in that order too.
-    QList<TLTaskInfo *> tasks;
     for (int row : qAsConst(to))
         tasks.append(doc->getTaskInfoByRow(row));
     doc->basisSubUpdateOutlinesOf(tasks);

@@ -19,6 +19,9 @@
 namespace {
 // A stretch closer than this to the old finish is a slip of the hand.
 const unsigned int stretchTolerance = 30;
+// A split's gap of less working time than this is no gap, as TLTaskInfo drops it when it
+// snaps the gaps.
+const unsigned int quarterDay = 21600;
 
 // Sets a split task's finish again so that its span less its gaps is `workingSecs`.
 void keepWorkingTime(TLDocument *doc, TLTaskInfo *task, unsigned int workingSecs)
@@ -149,9 +152,24 @@ bool TLBarEdits::takeStretch(TLDocument *doc, TLTaskInfo *task)
     return task->Finish != oldFinish;
 }
 
-void TLBarEdits::takeMove(TLDocument *doc, TLTaskInfo *task)
+bool TLBarEdits::takeMove(TLDocument *doc, TLTaskInfo *task, const QList<unsigned int> &pressGaps)
 {
     TLTaskCollection *c = doc->m_taskCollection;
+    // What the move reaches beyond the task, its pushes, follows from the moves of the task
+    // and its sub-tasks: their dates, and the task's gaps, tell whether anything changed.
+    QVector<TLTaskInfo *> moved { task };
+    if (task->isParent()) {
+        QList<unsigned int> ids;
+        c->subIDListByTask(task, ids);
+        for (unsigned int id : qAsConst(ids)) {
+            if (TLTaskInfo *sub = doc->getTaskInfoByID(id))
+                moved.append(sub);
+        }
+    }
+    QVector<QPair<unsigned int, unsigned int>> pressDates;
+    pressDates.reserve(moved.size());
+    for (const TLTaskInfo *t : qAsConst(moved))
+        pressDates.append({ t->Start, t->Finish });
     const bool split = !task->SplitPointList.isEmpty();
     const double beginX = task->BarBegin.x();
     const unsigned int beginTime = split ? c->secsFromPosition(task->BarBegin.x()) : 0;
@@ -182,18 +200,30 @@ void TLBarEdits::takeMove(TLDocument *doc, TLTaskInfo *task)
         task->makeMinumisAllDay(doc, task->DurationUnits);
         summaries->rollUp(doc);
     }
+    for (int i = 0; i < moved.size(); ++i) {
+        if (moved.at(i)->Start != pressDates.at(i).first || moved.at(i)->Finish != pressDates.at(i).second)
+            return true;
+    }
+    return task->SplitPointList != pressGaps;
 }
 
-bool TLBarEdits::takeSplit(TLDocument *doc, TLTaskInfo *task)
+bool TLBarEdits::takeSplit(TLDocument *doc, TLTaskInfo *task, unsigned int pressStart, unsigned int pressFinish)
 {
     TLTaskCollection *c = doc->m_taskCollection;
     // The press set where the gap opens, and only a drag sets where it ends: a split bar is
-    // refused a press, so the task had no point before this one.
-    if (task->SplitPointList.size() < 2) {
+    // refused a press, so the task had no point before this one. A gap of less than a quarter
+    // day of working time (a short drag, or one across a day off) would be dropped as the
+    // split is taken, after the finish the preview stretched had pushed the successors: it
+    // goes here, so that the task and the plan are as at the press.
+    const QList<unsigned int> &points = task->SplitPointList;
+    if (points.size() < 2
+        || TLTaskInfo::durationSecs(doc, points.at(0), points.at(1), task->DurationUnits) < quarterDay) {
         task->SplitPointList.clear();
         task->SplitAbscissaList.clear();
         task->SplitOffsetDuration.clear();
-        return false;
+        task->Finish = pressFinish;
+        c->updateRageAndTaskPoint();
+        return task->Start != pressStart;
     }
     // Only the split task changed while the button was held.
     const TLSummaryProgress summaries(doc);
@@ -225,6 +255,7 @@ bool TLBarEdits::takeSplit(TLDocument *doc, TLTaskInfo *task)
     }
     c->recalculateTask(task, 0);
     summaries.rollUp(doc);
-    // A drag too short for a gap closes it again.
-    return !task->SplitPointList.isEmpty();
+    // A drag too short for a gap closes it again; the dates it moved are still a change. The
+    // preview moved the finish as it went, so the dates are compared with the press's.
+    return !task->SplitPointList.isEmpty() || task->Start != pressStart || task->Finish != pressFinish;
 }

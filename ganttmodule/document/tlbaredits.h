@@ -3,6 +3,8 @@
 
 #include "tlganttmodule_export.h"
 
+#include <QList>
+
 class TLDocument;
 class TLTaskInfo;
 
@@ -33,12 +35,17 @@ public:
     // The finish taken from the bar's stretched end; false when it stays (a stretch of less
     // than half a minute is a slip of the hand).
     static bool takeStretch(TLDocument *doc, TLTaskInfo *task);
-    // The dates taken from the moved bar, successors pushed behind it.
-    static void takeMove(TLDocument *doc, TLTaskInfo *task);
+    // The dates taken from the moved bar, successors pushed behind it. Whether the move
+    // changed the plan: a summary held where it was by its sub-tasks still moves those of
+    // them that are free to go, and a split bar can keep its dates and move its gaps from
+    // `pressGaps`, its split points at the press.
+    static bool takeMove(TLDocument *doc, TLTaskInfo *task, const QList<unsigned int> &pressGaps);
     // The split taken from the bar: its points, gaps and finish, the task keeping the working
-    // time it had. False when it leaves no gap (a press without a drag: the point it set
-    // goes, and the task is as it was before the press).
-    static bool takeSplit(TLDocument *doc, TLTaskInfo *task);
+    // time it had. Whether the split changed the task, whose dates at the press were
+    // `pressStart` and `pressFinish`: true when a gap stays or the dates moved, false when the
+    // task is as it was before the press (a press without a drag, or a drag too short for a
+    // gap), which is then no step to record.
+    static bool takeSplit(TLDocument *doc, TLTaskInfo *task, unsigned int pressStart, unsigned int pressFinish);
 };
 
 #endif

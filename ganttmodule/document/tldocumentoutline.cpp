@@ -23,7 +23,12 @@ void setBold(TLTaskInfo *task, bool bold)
 unsigned int finishAfter(TLDocument *doc, const TLTaskInfo *task)
 {
     const bool shortTask = task->Finish <= task->Start || task->Finish - task->Start <= oneDay;
-    return TLTaskCollection::addFinishOnDayOff(doc, shortTask ? task->Finish : task->Start + oneDay, true);
+    const unsigned int finish
+        = TLTaskCollection::addFinishOnDayOff(doc, shortTask ? task->Finish : task->Start + oneDay, true);
+    // The new task starts where `task` does: a finish a second into the working day is taken
+    // back to the end of the day before, which must not put the new task's finish before its
+    // start (opening the saved file would then move it).
+    return qMax(finish, task->Start);
 }
 } // namespace
 

@@ -68,6 +68,7 @@ public:
         if (qAbs(dx) < dragThreshold)
             return TLChange::None;
         auto step = pressStep(doc, UndoName::Modify);
+        const QList<unsigned int> pressGaps = task->SplitPointList;
         if (!shownAsMilestone(task))
             c->assignmentsplitxpointlist(task);
         int offset = 0;
@@ -78,12 +79,10 @@ public:
             TLBarEdits::moveBy(doc, task, to - offset);
             offset = to;
         }
-        const unsigned int oldStart = task->Start;
-        const unsigned int oldFinish = task->Finish;
-        TLBarEdits::takeMove(doc, task);
+        const bool moved = TLBarEdits::takeMove(doc, task, pressGaps);
         const unsigned int changes = TLTaskEdits::afterBarEdit(doc, task, false);
         TLTaskInfo::s_isSetTime = false;
-        if (task->Start == oldStart && task->Finish == oldFinish)
+        if (!moved)
             return TLChange::None;
         step->commit(changes);
         return changes;
@@ -151,13 +150,18 @@ public:
         if (x <= task->BarBegin.x() + 3 || x >= task->BarEnd.x() - 2)
             return TLChange::None;
         auto step = pressStep(doc, UndoName::Split);
+        const unsigned int pressStart = task->Start;
+        const unsigned int pressFinish = task->Finish;
         TLBarEdits::startSplit(doc, task, c->secsFromPosition(x));
         const int dx = int(pixelOf(doc, to) - x);
         if (dx >= dragThreshold)
             TLBarEdits::splitTo(doc, task, x + dx, dx);
-        TLBarEdits::takeSplit(doc, task);
-        const unsigned int changes = TLTaskEdits::afterBarEdit(doc, task, false);
+        // The chart takes the completed part again after a dragged split, recorded or not.
+        const bool changed = TLBarEdits::takeSplit(doc, task, pressStart, pressFinish);
+        const unsigned int changes = changed || dx >= dragThreshold ? TLTaskEdits::afterBarEdit(doc, task, false) : 0u;
         TLTaskInfo::s_isSetTime = false;
+        if (!changed)
+            return TLChange::None;
         step->commit(changes);
         return changes;
     }
