@@ -473,9 +473,8 @@ void TLTaskCollection::updateTaskTimeToChildsTask(TLTaskInfo *summary, bool chec
 QList<TLTaskInfo *> TLTaskCollection::settleOutline(
     const QList<TLTaskInfo *> &entered, const QList<TLTaskInfo *> &around)
 {
-    QList<TLTaskInfo *> changed;
     if (!m_document)
-        return changed;
+        return {};
     ScheduleRun run(this);
     for (TLTaskInfo *task : entered) {
         Schedule::holdBehindPredecessors(run, task);
@@ -507,15 +506,7 @@ QList<TLTaskInfo *> TLTaskCollection::settleOutline(
         run.drain();
     }
     // Noted while the run lives; its end lays their bars and forgets them.
-    QSet<unsigned int> noted;
-    for (const auto &moved : qAsConst(m_changedInRun)) {
-        if (noted.contains(moved.first))
-            continue;
-        noted.insert(moved.first);
-        if (TLTaskInfo *task = m_document->getTaskInfoByID(moved.first))
-            changed.append(task);
-    }
-    return changed;
+    return changedInRun();
 }
 
 QList<TLTaskInfo *> TLTaskCollection::changedInRun() const
