@@ -686,6 +686,10 @@ void TestEditSchedule::randomEditsKeepTheFullLayout_data()
         QTest::addRow("a summary moving only its free sub-tasks, seed %u", seed.first)
             << seed.first << seed.first << seed.second << -1 << barMove;
     }
+    for (const auto &seed : { qMakePair(5u, 154), qMakePair(22u, 199), qMakePair(36u, 129) }) {
+        QTest::addRow("late dates counted back from the end of task time, seed %u", seed.first)
+            << seed.first << seed.first << seed.second << -1 << TLEditCheck::kinds();
+    }
     // The windows' routes and the program's events that keep every promise over the long run,
     // each among the edit layer's calls, the hide marks judged too.
     const QStringList layer { QStringLiteral("start"), QStringLiteral("finish"), QStringLiteral("duration"),

@@ -122,6 +122,8 @@ private slots:
     void sameAsLiteralDefinition();
     void tailsPastTheEarliestTime_data();
     void tailsPastTheEarliestTime();
+    void countedBackFromTheEndOfTaskTime_data();
+    void countedBackFromTheEndOfTaskTime();
     void anyListOrder_data();
     void anyListOrder();
     void diamondOfThirtyLayers();
@@ -458,6 +460,59 @@ void TestLateDates::tailsPastTheEarliestTime()
     // The fixtures hold both kinds of chain.
     QVERIFY(pastFloor >= 5);
     QVERIFY(withinReach >= 5);
+}
+
+void TestLateDates::countedBackFromTheEndOfTaskTime_data()
+{
+    QTest::addColumn<int>("majorUnit");
+    QTest::addColumn<int>("minorUnit");
+    QTest::addColumn<int>("workingWeekend");
+    QTest::newRow("day scale, working Saturdays") << 3 << 0 << 6;
+    QTest::newRow("month scale, working Saturdays") << 0 << 2 << 6;
+    QTest::newRow("hour scale, working Saturdays") << 3 << 1 << 6;
+    QTest::newRow("day scale, working Sundays") << 3 << 0 << 7;
+}
+
+// A milestone held at the last second of task time, on Sunday 7 February 2106, makes that
+// the project finish; with a weekend day worked, every other task counts back from that
+// very second, each by its own chain. Chains of more than a week all came out where the
+// first one counted ended (the working time up to the last date measured as none), in
+// the whole pass and after an edit alike, so which task was counted first decided the
+// late starts of the others.
+void TestLateDates::countedBackFromTheEndOfTaskTime()
+{
+    QFETCH(int, majorUnit);
+    QFETCH(int, minorUnit);
+    QFETCH(int, workingWeekend);
+    TLDocument doc;
+    doc.m_majorUnit = majorUnit;
+    doc.m_minorUnit = minorUnit;
+    doc.setWorkDayOfWeek(workingWeekend, true);
+    TLTaskInfo *end = addTask(doc, 0, 0);
+    end->Start = end->Finish = std::numeric_limits<unsigned int>::max();
+    end->Milestone = true;
+    TLTaskInfo *a = addTask(doc, 0, 1); // then B, then C: a chain of 11 d
+    TLTaskInfo *b = addTask(doc, 7, 14);
+    TLTaskInfo *c = addTask(doc, 14, 21);
+    TLTaskInfo *d = addTask(doc, 0, 28); // 20 d or more
+    TLTaskInfo *e = addTask(doc, 0, 12); // 10 d or more
+    link(a, b);
+    link(b, c);
+    const QList<TLTaskInfo *> tasks { end, a, b, c, d, e };
+    doc.updateAllTaskEarlyLate();
+    QVERIFY2(differsFromLiteral(&doc, tasks).isEmpty(), differsFromLiteral(&doc, tasks).constData());
+    QVERIFY(d->LateStart < a->LateStart);
+    QVERIFY(a->LateStart < e->LateStart);
+    QVERIFY(e->LateStart < c->LateStart);
+
+    // After an edit only what it reaches is counted again, from the same finish.
+    a->Finish = day(2);
+    e->Finish = day(16);
+    doc.updateChangedTaskEarlyLate();
+    QVERIFY2(differsFromLiteral(&doc, tasks).isEmpty(), differsFromLiteral(&doc, tasks).constData());
+    const QString edited = ScheduleFixture::lateState(doc);
+    doc.updateAllTaskEarlyLate();
+    QCOMPARE(ScheduleFixture::lateState(doc), edited);
 }
 
 void TestLateDates::anyListOrder_data()

@@ -366,9 +366,15 @@ bool TLLateDates::beyondFloor(unsigned int from, double amount)
         return false;
     auto it = m_floors.find(from);
     if (it == m_floors.end()) {
+        // Measured up to the day before the last date of task time at most: a span that
+        // ends on the last date measures as no working time at all, and every count back
+        // from there then took where the first one ended, whatever its amount. The days
+        // left out lie within the week to spare below.
+        constexpr qint64 lastSecond = std::numeric_limits<unsigned int>::max();
+        const qint64 dayBefore = TLLocalDays::at(TLLocalDays::dateOf(lastSecond).addDays(-1), 0);
+        const unsigned int to = unsigned(qBound<qint64>(0, dayBefore, qint64(from)));
         Floor floor;
-        floor.reach
-            = TLTaskInfo::getDurationValue(m_doc, TLTaskInfo::durationSecs(m_doc, 0, from, m_unit), int(m_unit));
+        floor.reach = TLTaskInfo::getDurationValue(m_doc, TLTaskInfo::durationSecs(m_doc, 0, to, m_unit), int(m_unit));
         it = m_floors.insert(from, floor);
     }
     // A working week to spare: the walk's own measure of the same span differs from
