@@ -4,6 +4,8 @@
 
 #include <QtTest>
 
+#include <limits>
+
 // Monday 2 March 2026 and the days after it, default periods, Monday to Friday.
 class TestDurations : public QObject
 {
@@ -84,6 +86,14 @@ void TestDurations::splitGapsLeftOut()
     QCOMPARE(TLTaskInfo::getDurValueByTaskInfo(&doc, &task), 4.0);
     task.SplitPointList = { 0, clock(3, 0) };
     QCOMPARE(TLTaskInfo::getDurValueByTaskInfo(&doc, &task), 5.0);
+    // A task carried to the very end of task time keeps the gap it had: its span, a
+    // second or none, holds no working time, not decades counted round past nothing.
+    task.SplitPointList = { clock(2, 0), clock(3, 0) };
+    for (const unsigned int length : { 0u, 1u }) {
+        task.Finish = std::numeric_limits<unsigned int>::max();
+        task.Start = task.Finish - length;
+        QCOMPARE(TLTaskInfo::getDurValueByTaskInfo(&doc, &task), 0.0);
+    }
     QCOMPARE(TLTaskInfo::getDurValueByTaskInfo(&doc, nullptr), 0.0);
 }
 

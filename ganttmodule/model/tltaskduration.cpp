@@ -262,7 +262,10 @@ unsigned int secsLessGaps(TLDocumentBase *doc, const TLTaskInfo *task, unsigned 
         if (points.at(i - 1) != 0 && points.at(i) != 0)
             gaps += TLTaskInfo::durationSecs(doc, points.at(i - 1), points.at(i), unit);
     }
-    return a - gaps;
+    // Gaps left outside a span that shrank (a task held at the very end of task time) can
+    // outweigh it: the span then holds no working time, not a count wrapped round to
+    // decades.
+    return a > gaps ? a - gaps : 0;
 }
 } // namespace
 
