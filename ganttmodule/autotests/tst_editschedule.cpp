@@ -666,6 +666,11 @@ void TestEditSchedule::randomEditsKeepTheFullLayout_data()
     QTest::newRow("shift all by an hour") << 70u << 70u << 218 << int(TLTaskInfo::Hour) << all;
     QTest::newRow("shift all by an hour from a start before the day's work")
         << 50u << 50u << 205 << int(TLTaskInfo::Hour) << all;
+    // Every kind, the windows' routes among them, as the long run makes them by default.
+    const QStringList every = TLEditCheck::kinds();
+    QTest::newRow("a rated task pushed by a bar move") << 57u << 57u << 120 << -1 << every;
+    QTest::newRow("a rated task pushed after a new working week") << 7u << 7u << 140 << -1 << every;
+    QTest::newRow("a rated task pushed after a new holiday") << 63u << 63u << 280 << -1 << every;
     // The edit layer's kinds named, so that the hide marks are judged too.
     QStringList named;
     for (int kind = 0; kind < TLEditCheck::kinds().indexOf(QStringLiteral("bar move")); ++kind)
