@@ -205,6 +205,19 @@ void TestEditSchedule::editsKeepLinksAndSpans_data()
     }) << Edit([](TLDocument &d) { return TLTaskEdits::setStart(&d, d.getTaskInfoByID(1), clock(10)); })
                                                                         << "1 10-13, 2 10-11, 3 11-13" << nothing;
 
+    // P (Fri 12, ending at its last second) -> M (a milestone keeping a span, Tue 16 00:00 -
+    // 07:59:57), M's start typed as Monday 15: held behind P's last second, which rounds up to
+    // Saturday's midnight, M starts on Monday, where the full layout places it, not on the
+    // weekend.
+    QTest::newRow("typed start keeps a milestone with a span off the weekend") << Plan([](TLDocument &doc) {
+        TLTaskInfo *p = addTask(doc, 1, day(12), day(13) - 3);
+        TLTaskInfo *m = addTask(doc, 2, day(16), day(16, 8) - 3);
+        m->Milestone = true;
+        link(p, m);
+    }) << Edit([](TLDocument &d) {
+        return TLTaskEdits::setStart(&d, d.getTaskInfoByID(2), clock(15));
+    }) << "1 12-12(00:00:00 23:59:57), 2 15-15(00:00:00 07:59:57)" << nothing;
+
     // S {X (Fri 5), T {A (Mon 8 08:00 - Fri 12 08:00), B (Thu 11 - Mon 15)}}, S started on Wednesday 3
     // at 11:00: T spans A and B where each lands, not its own bar moved by its own working span.
     QTest::newRow("summary start moves a summary inside it with its sub-tasks")
@@ -677,6 +690,8 @@ void TestEditSchedule::randomEditsKeepTheFullLayout_data()
         named << TLEditCheck::kinds().at(kind);
     named << QStringLiteral("paste");
     QTest::newRow("shift all that moves no date but a task's working time") << 1799u << 1799u << 262 << -1 << named;
+    QTest::newRow("a milestone keeping a span typed to start after a predecessor's last second")
+        << 558u << 558u << 295 << -1 << named;
     const QStringList split { QStringLiteral("split") };
     QTest::newRow("a split press without a drag") << 1u << 1u << 4 << -1 << split;
     QTest::newRow("a split drag across a day off") << 1u << 1u << 7 << -1 << split;
