@@ -205,6 +205,26 @@ void TestEditSchedule::editsKeepLinksAndSpans_data()
     }) << Edit([](TLDocument &d) { return TLTaskEdits::setStart(&d, d.getTaskInfoByID(1), clock(10)); })
                                                                         << "1 10-13, 2 10-11, 3 11-13" << nothing;
 
+    // P (Mon 8 00:00 - 06:00), S {M (a milestone keeping a span, Mon 8 - Wed 10)}, M -> T {B (10-12)}:
+    // P linked before S moves S and M by a part of a day, and M pushes T and B by as much.
+    QTest::newRow("link moving a summary pushes the successor of a milestone inside it")
+        << Plan([](TLDocument &doc) {
+               addTask(doc, 1, day(8), day(8, 6));
+               addTask(doc, 2, day(8), day(10));
+               TLTaskInfo *m = addTask(doc, 3, day(8), day(10), 2);
+               TLTaskInfo *t = addTask(doc, 4, day(10), day(12));
+               addTask(doc, 5, day(10), day(12), 4);
+               m->Milestone = true;
+               link(m, t);
+           })
+        << Edit([](TLDocument &d) {
+               return TLTaskEdits::link(&d, { d.getTaskInfoByID(1), d.getTaskInfoByID(2) });
+           })
+        << "1 8-8(00:00:00 06:00:00), 2 8-10(06:00:00 06:00:00), 3 8-10(06:00:00 06:00:00), 4 10-12(06:00:00 "
+           "06:00:00), "
+           "5 10-12(06:00:00 06:00:00)"
+        << nothing;
+
     // P (Fri 12, ending at its last second) -> M (a milestone keeping a span, Tue 16 00:00 -
     // 07:59:57), M's start typed as Monday 15: held behind P's last second, which rounds up to
     // Saturday's midnight, M starts on Monday, where the full layout places it, not on the
@@ -684,6 +704,8 @@ void TestEditSchedule::randomEditsKeepTheFullLayout_data()
     QTest::newRow("a rated task pushed by a bar move") << 57u << 57u << 120 << -1 << every;
     QTest::newRow("a rated task pushed after a new working week") << 7u << 7u << 140 << -1 << every;
     QTest::newRow("a rated task pushed after a new holiday") << 63u << 63u << 280 << -1 << every;
+    QTest::newRow("a summary's successor pushed by a milestone inside a summary a link moved")
+        << 67u << 67u << 128 << -1 << every;
     // The edit layer's kinds named, so that the hide marks are judged too.
     QStringList named;
     for (int kind = 0; kind < TLEditCheck::kinds().indexOf(QStringLiteral("bar move")); ++kind)
