@@ -205,6 +205,39 @@ void TestEditSchedule::editsKeepLinksAndSpans_data()
     }) << Edit([](TLDocument &d) { return TLTaskEdits::setStart(&d, d.getTaskInfoByID(1), clock(10)); })
                                                                         << "1 10-13, 2 10-11, 3 11-13" << nothing;
 
+    // P (Mon 8 00:00 - 06:00), S {M (a milestone keeping a span, Mon 8 - Wed 10)}, M -> T {B (10-12)}:
+    // P linked before S moves S and M by a part of a day, and M pushes T and B by as much.
+    QTest::newRow("link moving a summary pushes the successor of a milestone inside it")
+        << Plan([](TLDocument &doc) {
+               addTask(doc, 1, day(8), day(8, 6));
+               addTask(doc, 2, day(8), day(10));
+               TLTaskInfo *m = addTask(doc, 3, day(8), day(10), 2);
+               TLTaskInfo *t = addTask(doc, 4, day(10), day(12));
+               addTask(doc, 5, day(10), day(12), 4);
+               m->Milestone = true;
+               link(m, t);
+           })
+        << Edit([](TLDocument &d) {
+               return TLTaskEdits::link(&d, { d.getTaskInfoByID(1), d.getTaskInfoByID(2) });
+           })
+        << "1 8-8(00:00:00 06:00:00), 2 8-10(06:00:00 06:00:00), 3 8-10(06:00:00 06:00:00), 4 10-12(06:00:00 "
+           "06:00:00), "
+           "5 10-12(06:00:00 06:00:00)"
+        << nothing;
+
+    // P (Fri 12, ending at its last second) -> M (a milestone keeping a span, Tue 16 00:00 -
+    // 07:59:57), M's start typed as Monday 15: held behind P's last second, which rounds up to
+    // Saturday's midnight, M starts on Monday, where the full layout places it, not on the
+    // weekend.
+    QTest::newRow("typed start keeps a milestone with a span off the weekend") << Plan([](TLDocument &doc) {
+        TLTaskInfo *p = addTask(doc, 1, day(12), day(13) - 3);
+        TLTaskInfo *m = addTask(doc, 2, day(16), day(16, 8) - 3);
+        m->Milestone = true;
+        link(p, m);
+    }) << Edit([](TLDocument &d) {
+        return TLTaskEdits::setStart(&d, d.getTaskInfoByID(2), clock(15));
+    }) << "1 12-12(00:00:00 23:59:57), 2 15-15(00:00:00 07:59:57)" << nothing;
+
     // S {X (Fri 5), T {A (Mon 8 08:00 - Fri 12 08:00), B (Thu 11 - Mon 15)}}, S started on Wednesday 3
     // at 11:00: T spans A and B where each lands, not its own bar moved by its own working span.
     QTest::newRow("summary start moves a summary inside it with its sub-tasks")
@@ -666,12 +699,21 @@ void TestEditSchedule::randomEditsKeepTheFullLayout_data()
     QTest::newRow("shift all by an hour") << 70u << 70u << 218 << int(TLTaskInfo::Hour) << all;
     QTest::newRow("shift all by an hour from a start before the day's work")
         << 50u << 50u << 205 << int(TLTaskInfo::Hour) << all;
+    // Every kind, the windows' routes among them, as the long run makes them by default.
+    const QStringList every = TLEditCheck::kinds();
+    QTest::newRow("a rated task pushed by a bar move") << 57u << 57u << 120 << -1 << every;
+    QTest::newRow("a rated task pushed after a new working week") << 7u << 7u << 140 << -1 << every;
+    QTest::newRow("a rated task pushed after a new holiday") << 63u << 63u << 280 << -1 << every;
+    QTest::newRow("a summary's successor pushed by a milestone inside a summary a link moved")
+        << 67u << 67u << 128 << -1 << every;
     // The edit layer's kinds named, so that the hide marks are judged too.
     QStringList named;
     for (int kind = 0; kind < TLEditCheck::kinds().indexOf(QStringLiteral("bar move")); ++kind)
         named << TLEditCheck::kinds().at(kind);
     named << QStringLiteral("paste");
     QTest::newRow("shift all that moves no date but a task's working time") << 1799u << 1799u << 262 << -1 << named;
+    QTest::newRow("a milestone keeping a span typed to start after a predecessor's last second")
+        << 558u << 558u << 295 << -1 << named;
     const QStringList split { QStringLiteral("split") };
     QTest::newRow("a split press without a drag") << 1u << 1u << 4 << -1 << split;
     QTest::newRow("a split drag across a day off") << 1u << 1u << 7 << -1 << split;

@@ -2,6 +2,7 @@
 // and leaves late dates and roll-ups as a full recompute would.
 #include "schedulefixture.h"
 #include "testsupport/tleditcheck.h"
+#include "testsupport/tleditroutes.h"
 
 #include "document/actionmanager.h"
 #include "document/taskaction.h"
@@ -143,6 +144,7 @@ private slots:
     void randomEditsKeepPromises_data();
     void randomEditsKeepPromises();
     void assignmentsRollUpAsARecompute();
+    void pushedTaskCostsWhereItLies_data();
     void pushedTaskCostsWhereItLies();
 };
 
@@ -580,11 +582,38 @@ void TestTaskEdits::assignmentsRollUpAsARecompute()
 }
 
 // S {T: a month from Tuesday 9 January, Ann at $10 an hour} after P (Monday 8, 1 d); Friday
-// 9 February off. T's month holds 22 working days: $1,760. P stretched to 3 days pushes T to
-// Thursday 11 January, and its month over the holiday holds 21: $1,680, as T typed to start
-// there costs, in S's sum too, and as the full recompute keeps it.
+// 9 February off. T's month holds 22 working days: $1,760. Whatever pushes T to Thursday 11
+// January (P's duration typed as 3 days, its bar stretched there or moved to Wednesday, or
+// Monday and Tuesday made days off, which first places T on Wednesday), its month over the
+// holiday holds 21: $1,680, as T typed to start there costs, in S's sum too, and as the full
+// recompute keeps it.
+void TestTaskEdits::pushedTaskCostsWhereItLies_data()
+{
+    QTest::addColumn<Edit>("edit");
+    QTest::newRow("duration typed") << Edit(
+        [](TLDocument &doc) { return TLTaskEdits::setDuration(&doc, doc.getTaskInfoByID(1), 3.0); });
+    QTest::newRow("bar stretched") << Edit([](TLDocument &doc) {
+        TLEditRoutes::layBars(&doc);
+        return TLEditRoutes::stretchBar(&doc, doc.getTaskInfoByID(1), day(11));
+    });
+    QTest::newRow("bar moved") << Edit([](TLDocument &doc) {
+        TLEditRoutes::layBars(&doc);
+        return TLEditRoutes::moveBar(&doc, doc.getTaskInfoByID(1), day(10), false);
+    });
+    QTest::newRow("days off before it") << Edit([](TLDocument &doc) {
+        return TLEditRoutes::changeWorkingTime(
+            &doc,
+            [](TLEditRoutes::WorkingTime &wt) {
+                for (const int d : { 8, 9 })
+                    wt.exceptions.append(TLEditRoutes::exceptionOn(QDate(2024, 1, d), false, {}));
+            },
+            clock(1));
+    });
+}
+
 void TestTaskEdits::pushedTaskCostsWhereItLies()
 {
+    QFETCH(Edit, edit);
     const auto plan = [](TLDocument &doc) {
         doc.m_autoZoom = false;
         auto *holiday = new TLCalendar;
@@ -607,12 +636,13 @@ void TestTaskEdits::pushedTaskCostsWhereItLies()
         link(p, t);
         t->updateCostAndWork(&doc);
         doc.rescheduleAll();
+        TLEditCheck::setScale(doc, TLTaskInfo::Day);
     };
     TLDocument pushed;
     plan(pushed);
     TLTaskInfo *t = pushed.getTaskInfoByID(3);
     QCOMPARE(t->Cost, 1760.0);
-    QVERIFY(TLTaskEdits::setDuration(&pushed, pushed.getTaskInfoByID(1), 3.0) & TLChange::Dates);
+    QVERIFY(edit(pushed) & TLChange::Dates);
     QCOMPARE(t->Start, day(11));
 
     TLDocument placed;
@@ -623,10 +653,13 @@ void TestTaskEdits::pushedTaskCostsWhereItLies()
     QCOMPARE(placed.getTaskInfoByID(3)->Cost, 1680.0);
 
     QCOMPARE(t->Cost, 1680.0);
+    QCOMPARE(t->RemainingCost, 1680.0);
     QCOMPARE(pushed.getTaskInfoByID(2)->Cost, 1680.0);
+    QCOMPARE(pushed.getTaskInfoByID(2)->RemainingCost, 1680.0);
     const QString edited = TLEditCheck::state(pushed);
     pushed.rescheduleAll();
-    QCOMPARE(TLEditCheck::state(pushed), edited);
+    QVERIFY2(TLEditCheck::state(pushed) == edited,
+        qPrintable(TLEditCheck::firstDifference(TLEditCheck::state(pushed), edited)));
 }
 
 QTEST_MAIN(TestTaskEdits)

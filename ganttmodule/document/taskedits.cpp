@@ -177,10 +177,8 @@ private:
 void countCostsWhereTheyLie(TLDocument *doc, const QList<TLTaskInfo *> &moved)
 {
     for (TLTaskInfo *task : moved) {
-        if (!task || task->isParent() || task->ResourceList.isEmpty())
-            continue;
-        task->countOwnCostAndWork(doc);
-        task->RemainingCost = task->ownRemainingCost();
+        if (task)
+            task->recountWhereItLies(doc);
     }
 }
 

@@ -391,7 +391,6 @@ void TLTaskEdits::placeTasksAgain(TLDocument *doc, const QList<double> &duration
         }
         task->DurationSecs = TLTaskInfo::durationSecs(doc, task->Start, task->Finish, task->DurationUnits);
         task->updateResourceWorkSecs(doc);
-        task->updateCostAndWork(doc);
     }
     for (TLTaskInfo *task : qAsConst(moved)) {
         const QList<unsigned int> successors = task->Depends;
@@ -405,7 +404,9 @@ void TLTaskEdits::placeTasksAgain(TLDocument *doc, const QList<double> &duration
     // days, and weighs otherwise in the summary above it. Each spans its sub-tasks as they
     // landed, the lowest first, and holds its successors behind it, as the full layout does.
     collection->updateOptionTaskTime();
-    doc->basisSubUpdateFromSomeColumn();
+    // Costs are counted once everything has landed: a task pushed by a successor's new
+    // place, or by a summary's, costs what its assignments cost where it now lies.
+    doc->rollUpAll();
     doc->updateAllSummaryPercent();
 }
 

@@ -50,15 +50,30 @@ void keepWorkingTime(TLDocument *doc, TLTaskInfo *task, unsigned int workingSecs
 }
 
 // The summaries at and above the tasks a push moved or spanned take their progress again,
-// the lowest first: a pushed task weighs anew in summaries the dragged one is not under. Only
-// those: a look at every task of a large plan would cost a drag its frame.
+// the lowest first: a pushed task weighs anew in summaries the dragged one is not under. A
+// moved or pushed task with assignments counts its cost where it now lies (an elapsed unit
+// counts the working days under it), and the summaries above it sum again, as the full
+// roll-up would. Only those: a look at every task of a large plan would cost a drag its frame.
 void rollUpAbove(TLDocument *doc, const QList<TLTaskInfo *> &changed)
 {
     QSet<const TLTaskInfo *> seen;
+    QSet<const TLTaskInfo *> sumsDue;
     QVector<QPair<int, TLTaskInfo *>> summaries;
     for (TLTaskInfo *task : changed) {
-        for (TLTaskInfo *t = task; t && !seen.contains(t);
+        if (!task || seen.contains(task))
+            continue;
+        const bool recounted = task->recountWhereItLies(doc);
+        // No outline is deeper than the plan is long: a broken parent chain ends the walk.
+        int depth = doc->taskCount();
+        for (TLTaskInfo *t = task; t && depth-- >= 0;
              t = t->ParentID != 0 ? doc->getTaskInfoByID(t->ParentID) : nullptr) {
+            if (recounted)
+                sumsDue.insert(t);
+            if (seen.contains(t)) {
+                if (!recounted)
+                    break;
+                continue;
+            }
             seen.insert(t);
             if (t->isParent())
                 summaries.append({ doc->getPosByID(t->ID), t });
@@ -66,8 +81,11 @@ void rollUpAbove(TLDocument *doc, const QList<TLTaskInfo *> &changed)
     }
     // Sub-tasks follow their summary in the list: from its end, a summary after those below it.
     std::sort(summaries.begin(), summaries.end(), [](const auto &a, const auto &b) { return a.first > b.first; });
-    for (const auto &entry : qAsConst(summaries))
+    for (const auto &entry : qAsConst(summaries)) {
         entry.second->updateSummaryPercent(doc);
+        if (sumsDue.contains(entry.second))
+            entry.second->sumCostsOfSubTasks(doc);
+    }
 }
 } // namespace
 

@@ -67,12 +67,8 @@ public:
                 const double remaining = task->RemainingCost;
                 task->sumCostsOfSubTasks(doc);
                 sumsMoved = task->Cost != cost || task->Work != work || task->RemainingCost != remaining;
-            } else if (!task->isParent() && !task->ResourceList.isEmpty() && !was.same(task)) {
-                const double cost = task->Cost;
-                const double work = task->Work;
-                task->countOwnCostAndWork(doc);
-                task->RemainingCost = task->ownRemainingCost();
-                sumsMoved = task->Cost != cost || task->Work != work;
+            } else if (!was.same(task)) {
+                sumsMoved = task->recountWhereItLies(doc);
             }
             if (task->ParentID == 0 || (was.same(task) && !sumsMoved))
                 continue;

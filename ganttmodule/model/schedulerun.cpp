@@ -283,9 +283,11 @@ void Schedule::moveAllSubTask(ScheduleRun &run, TLTaskInfo *summary, unsigned in
             TLTaskInfo *s = byId(doc, sid);
             if (!s)
                 continue;
+            // Pushed as any successor is, to the predecessor's finish in task time: a move
+            // to the bar's end, snapped as a drag is, left it short of or past the finish.
             run.call([&run, d, s] {
                 if (d->Finish > s->Start)
-                    updateMoveAfter(run, s, run.collection()->barEndX(d));
+                    moveToPredecessor(run, d, s, false);
             });
         }
     }

@@ -220,6 +220,10 @@ public:
     // A task without sub-tasks: its cost and work counted from its assignments where it
     // lies (elapsed units count the working days under them), nothing else touched.
     void countOwnCostAndWork(TLDocumentBase *doc);
+    // A task without sub-tasks but with assignments, after an edit moved, pushed or
+    // stretched it: its cost, work and remaining cost counted again where it now lies, as
+    // the full roll-up counts them. True when one of them moved, so its summaries sum again.
+    bool recountWhereItLies(TLDocumentBase *doc);
     void updateRemainCost(TLDocumentBase *doc);
     // The remaining cost of a task without sub-tasks, from its own cost and resources.
     double ownRemainingCost() const;

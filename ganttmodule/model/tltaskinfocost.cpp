@@ -275,6 +275,18 @@ void TLTaskInfo::countOwnCostAndWork(TLDocumentBase *doc)
     Work = newWork;
 }
 
+bool TLTaskInfo::recountWhereItLies(TLDocumentBase *doc)
+{
+    if (isParent() || ResourceList.isEmpty())
+        return false;
+    const double cost = Cost;
+    const double work = Work;
+    const double remaining = RemainingCost;
+    countOwnCostAndWork(doc);
+    RemainingCost = ownRemainingCost();
+    return Cost != cost || Work != work || RemainingCost != remaining;
+}
+
 void TLTaskInfo::updateRemainCost(TLDocumentBase *doc)
 {
     if (!hasCollection(doc))

@@ -227,8 +227,12 @@ void TLTaskInfo::moveToStop(TLDocumentBase *doc, double x, TLTaskInfo *summary, 
                 latest = qMax(latest, p->Finish);
         }
     }
-    unsigned int start = qMax(candidate, latest);
-    start = TLTaskCollection::moveForwarstartOnDayOff(doc, start, true);
+    const unsigned int held = qMax(candidate, latest);
+    unsigned int start = TLTaskCollection::moveForwarstartOnDayOff(doc, held, true);
+    // A predecessor's last second of a day rounds up to the next midnight, which may begin a
+    // day off: the task starts when work does again, as the full layout places it.
+    if (start != held)
+        start = TLTaskCollection::moveForwarstartOnDayOff(doc, start, true);
     // The working span stays, whatever the scale: the finish moves by the working time
     // the start moved by, in whole seconds so that a move and its return cancel exactly.
     unsigned int finish = start;
