@@ -33,8 +33,9 @@ BENCHMARK(savePackage)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMil
 
 // The save as the window makes it: the event loop's timers go on firing while it runs,
 // and the longest time between two of them is how long the window would stand frozen
-// (longestWaitMs), beside the whole save (saveMs). The first save settles what the idle
-// window would have counted before it (late dates, the bars' completed parts).
+// (the first save's, firstWaitMs, which takes its memory fresh; the longest and the median
+// of five, longestWaitMs and medianWaitMs), beside the whole save (saveMs). What the idle
+// window would have counted before it (late dates, the bars' completed parts) is counted first.
 void saveLongestWait(benchmark::State &state)
 {
     const int tasks = int(state.range(0));
@@ -42,10 +43,8 @@ void saveLongestWait(benchmark::State &state)
     TLDocument doc;
     TLProjectGenerator(42, tasks).generate(doc);
     const QString path = dir.filePath(QStringLiteral("generated.tlpx"));
-    if (!doc.saveTo(path, true, false)) {
-        state.SkipWithError("saving failed");
-        return;
-    }
+    doc.settleLateDates();
+    doc.settleFirstWidths();
     QElapsedTimer clock;
     clock.start();
     qint64 last = 0;
@@ -72,6 +71,7 @@ void saveLongestWait(benchmark::State &state)
         saves.push_back(double(now - began) / 1e6);
         state.SetIterationTime(double(now - began) / 1e9);
     }
+    state.counters["firstWaitMs"] = waits.front();
     state.counters["longestWaitMs"] = *std::max_element(waits.begin(), waits.end());
     state.counters["medianWaitMs"] = BenchSupport::median(waits);
     state.counters["saveMs"] = BenchSupport::median(saves);
