@@ -32,7 +32,8 @@
 
 namespace {
 
-// The saves packing their archives now (an autosave's timer may come while one packs).
+// The saves running aside now, writing their document parts or packing their archives (an
+// autosave's timer may come meanwhile).
 int s_packing = 0;
 
 // Packing the parts of a large plan takes most of a second (deflate): it runs aside, so that
