@@ -9,6 +9,7 @@
 #include "model/rowcolumndata.h"
 #include "model/tlcalendar.h"
 #include "model/tltaskinfo.h"
+#include "testsupport/tlprojectgenerator.h"
 #include "tlfilepathmanager.h"
 #include "tlzip.h"
 
@@ -27,6 +28,7 @@ private slots:
     void initTestCase();
     void roundTrip();
     void packingLetsEventsRun();
+    void documentPartLetsEventsRun();
     void outsideProgramsAcceptPackage();
     void suffixRules();
     void failedSaveKeepsOldFile_data();
@@ -243,6 +245,49 @@ void TestPackage::packingLetsEventsRun()
     TLDocument back;
     QVERIFY(back.loadFromFile(path));
     QCOMPARE(back.getTaskInfoAt(0)->Notes, notes);
+}
+
+// Writing the document part of a large plan takes a good part of a second too: the event loop
+// goes on while it is written, and the part holds the plan as it stood when the save began,
+// whatever the document meanwhile becomes.
+void TestPackage::documentPartLetsEventsRun()
+{
+    TLDocument doc;
+    TLProjectGenerator(7, 20000).generate(doc);
+    doc.m_modified = true;
+    TLTaskInfo *first = doc.getTaskInfoAt(0);
+    const QString nameBefore = first->Name;
+    // The part as the first tick finds it in the save's work folder: -1 when not there yet.
+    qint64 partAtFirstTick = -2;
+    QTimer timer;
+    timer.setInterval(0);
+    connect(&timer, &QTimer::timeout, [&] {
+        if (partAtFirstTick != -2)
+            return;
+        partAtFirstTick = -1;
+        QDir area(TLFilePathManager::temporaryArea());
+        for (const QString &work : area.entryList({ QStringLiteral("work-*") }, QDir::Dirs)) {
+            const QFileInfo part(area.filePath(work + QStringLiteral("/document.xml")));
+            if (part.exists())
+                partAtFirstTick = part.size();
+        }
+        first->Name = QStringLiteral("Renamed while saving");
+    });
+    timer.start();
+    const QString path = m_dir + QStringLiteral("written.tlpx");
+    QVERIFY(doc.save(path));
+    timer.stop();
+    QVERIFY(partAtFirstTick != -2);
+    QVERIFY2(partAtFirstTick < doc.lastSavedPartSize(),
+        qPrintable(QStringLiteral("the first tick came with %1 of %2 bytes written")
+                       .arg(partAtFirstTick)
+                       .arg(doc.lastSavedPartSize())));
+    QVERIFY(!doc.m_modified);
+    TLDocument back;
+    QVERIFY(back.loadFromFile(path));
+    QCOMPARE(back.taskCount(), doc.taskCount());
+    QCOMPARE(back.getTaskInfoAt(0)->Name, nameBefore);
+    QCOMPARE(first->Name, QStringLiteral("Renamed while saving"));
 }
 
 void TestPackage::roundTrip()

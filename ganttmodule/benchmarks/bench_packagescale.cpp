@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <algorithm>
 #include <vector>
@@ -29,6 +30,53 @@ void savePackage(benchmark::State &state)
     state.SetItemsProcessed(state.iterations() * tasks);
 }
 BENCHMARK(savePackage)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// The save as the window makes it: the event loop's timers go on firing while it runs,
+// and the longest time between two of them is how long the window would stand frozen
+// (the first save's, firstWaitMs, which takes its memory fresh; the longest and the median
+// of five, longestWaitMs and medianWaitMs), beside the whole save (saveMs). What the idle
+// window would have counted before it (late dates, the bars' completed parts) is counted first.
+void saveLongestWait(benchmark::State &state)
+{
+    const int tasks = int(state.range(0));
+    QTemporaryDir dir;
+    TLDocument doc;
+    TLProjectGenerator(42, tasks).generate(doc);
+    const QString path = dir.filePath(QStringLiteral("generated.tlpx"));
+    doc.settleLateDates();
+    doc.settleFirstWidths();
+    QElapsedTimer clock;
+    clock.start();
+    qint64 last = 0;
+    qint64 longest = 0;
+    QTimer tick;
+    tick.setInterval(0);
+    QObject::connect(&tick, &QTimer::timeout, [&] {
+        const qint64 now = clock.nsecsElapsed();
+        longest = std::max(longest, now - last);
+        last = now;
+    });
+    tick.start();
+    std::vector<double> waits;
+    std::vector<double> saves;
+    for (auto _ : state) {
+        longest = 0;
+        last = clock.nsecsElapsed();
+        const qint64 began = last;
+        if (!doc.saveTo(path, true, false))
+            state.SkipWithError("saving failed");
+        const qint64 now = clock.nsecsElapsed();
+        longest = std::max(longest, now - last);
+        waits.push_back(double(longest) / 1e6);
+        saves.push_back(double(now - began) / 1e6);
+        state.SetIterationTime(double(now - began) / 1e9);
+    }
+    state.counters["firstWaitMs"] = waits.front();
+    state.counters["longestWaitMs"] = *std::max_element(waits.begin(), waits.end());
+    state.counters["medianWaitMs"] = BenchSupport::median(waits);
+    state.counters["saveMs"] = BenchSupport::median(saves);
+}
+BENCHMARK(saveLongestWait)->Arg(10000)->Arg(100000)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // A project whose document part is well past what a package once held (128 MiB, about
 // 106,000 generated tasks) saved and opened again: the save must not be refused, and the

@@ -34,6 +34,7 @@ class TLDayTime;
 class TLLateDateCache;
 class TLTaskCollection;
 class TLTaskInfo;
+struct TLDocumentPart;
 
 // One open project: the flat task list in outline order and every per-project part.
 // The task list, its look-ups and what the task model reads live in TLDocumentBase.
@@ -371,6 +372,9 @@ signals:
 
 private:
     void appendSheetParts(QDomDocument &doc, QDomElement &root) const;
+    // What the document part writes, taken from the document as it stands; with copyTasks,
+    // the tasks copied too, so that the part can be written where the document is not read.
+    void takeDocumentPart(TLDocumentPart &part, bool copyTasks) const;
     // Records why a save failed (see lastSaveError); returns false for the caller to pass on.
     bool saveFailed(int error, const QString &folder = QString());
     // The saves themselves, which saveTo and saveXml run where running out of memory is

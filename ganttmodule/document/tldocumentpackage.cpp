@@ -25,7 +25,6 @@
 #include <QTemporaryDir>
 #include <QThread>
 
-#include <atomic>
 #include <cerrno>
 #include <exception>
 #include <memory>
@@ -33,36 +32,18 @@
 
 namespace {
 
-// The saves packing their archives now (an autosave's timer may come while one packs).
+// The saves running aside now, writing their document parts or packing their archives (an
+// autosave's timer may come meanwhile).
 int s_packing = 0;
 
-// Packing the parts of a large plan takes most of a second (deflate): it runs on a thread of
-// its own while the event loop goes on drawing the windows, so that the window does not
-// freeze. The user's input waits until the save is over: the parts are already written, but
-// an edit made now would be marked saved without being in the file. The packer reads only
-// the work folder and writes only beside the target, never the document.
+// Packing the parts of a large plan takes most of a second (deflate): it runs aside, so that
+// the window does not freeze. The packer reads only the work folder and writes only beside
+// the target, never the document.
 bool packAside(const QString &path, const QString &folder, int *error)
 {
-    const QCoreApplication *app = QCoreApplication::instance();
-    if (!app || QThread::currentThread() != app->thread())
-        return TLZip::zip(path, QDir(folder), error);
-    std::atomic<bool> packed { false };
+    bool packed = false;
     int code = 0;
-    std::exception_ptr failure;
-    std::unique_ptr<QThread> packer(QThread::create([&] {
-        try {
-            packed = TLZip::zip(path, QDir(folder), &code);
-        } catch (...) {
-            failure = std::current_exception();
-        }
-    }));
-    packer->start();
-    ++s_packing;
-    while (!packer->wait(10))
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 10);
-    --s_packing;
-    if (failure)
-        std::rethrow_exception(failure);
+    SavePacking::runAside([&] { packed = TLZip::zip(path, QDir(folder), &code); });
     if (error)
         *error = code;
     return packed;
@@ -150,6 +131,32 @@ QString autosaveName(const QString &name)
 } // namespace
 
 bool SavePacking::active() { return s_packing > 0; }
+
+// The user's input waits until the save is over: an edit made meanwhile would be marked saved
+// without being in the file.
+void SavePacking::runAside(const std::function<void()> &job)
+{
+    const QCoreApplication *app = QCoreApplication::instance();
+    if (!app || QThread::currentThread() != app->thread()) {
+        job();
+        return;
+    }
+    std::exception_ptr failure;
+    std::unique_ptr<QThread> worker(QThread::create([&] {
+        try {
+            job();
+        } catch (...) {
+            failure = std::current_exception();
+        }
+    }));
+    worker->start();
+    ++s_packing;
+    while (!worker->wait(10))
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 10);
+    --s_packing;
+    if (failure)
+        std::rethrow_exception(failure);
+}
 
 void TLDocument::setFilePath(const QString &path, const QString &sourcePath)
 {

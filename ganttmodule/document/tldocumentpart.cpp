@@ -3,6 +3,9 @@
 // replaces the document's content once the whole part has been read.
 #include "document/tldocument.h"
 
+#include "document/savepacking.h"
+#include "document/tltaskcopy.h"
+
 #include "model/resourceinfodata.h"
 #include "model/rowcolumndata.h"
 #include "model/tlcalendar.h"
@@ -21,6 +24,9 @@
 
 #include <cerrno>
 #include <cstring>
+#include <memory>
+#include <utility>
+#include <vector>
 
 namespace {
 QDomElement option(QDomDocument &doc, const QString &name, const QString &value)
@@ -68,18 +74,6 @@ void streamOption(TLXmlWriter &w, const char *name, const QString &value)
     w.startElement(QLatin1String(name));
     w.attribute(QLatin1String("V"), value);
     w.endElement();
-}
-
-// Parts the classes write into a DOM tree of their own: small, so they are built and
-// then written where they stand.
-template <typename Fill> void streamBuiltChildren(TLXmlWriter &w, Fill fill)
-{
-    QDomDocument scratch;
-    QDomElement root = scratch.createElement(QStringLiteral("Document"));
-    scratch.appendChild(root);
-    fill(scratch, root);
-    for (QDomElement e = root.firstChildElement(); !e.isNull(); e = e.nextSiblingElement())
-        w.writeElement(e);
 }
 
 void beginRead(TLDocument &doc, const QString &guid)
@@ -442,56 +436,110 @@ QByteArray TLDocument::documentXmlDom() const
     return doc.toByteArray(4);
 }
 
-bool TLDocument::writeDocumentXml(QIODevice *device, bool *readable) const
+// Everything the document part writes, apart from the document: the options as the texts
+// they are written as, the tasks (the document's own, or copies of them), the sheet parts
+// built as a tree and the line style.
+struct TLDocumentPart
+{
+    QString guid;
+    std::vector<std::pair<const char *, QString>> options;
+    std::vector<const TLTaskInfo *> tasks;
+    std::vector<std::unique_ptr<TLTaskInfo>> copies;
+    QDomDocument sheet;
+    QString lineIndex;
+    QString lineColor;
+    QString lineWidth;
+    QString lineRoundSize;
+};
+
+void TLDocument::takeDocumentPart(TLDocumentPart &part, bool copyTasks) const
 {
     // Each task's late dates and slack are written with it, and its bar's completed part.
     settleLateDates();
     settleFirstWidths();
+    part.guid = m_docGuid;
+    part.options = {
+        { "WorkDay", workDaysText(m_workDays) },
+        { "MajorUnit", QString::number(quint32(m_majorUnit)) },
+        { "MinorUnit", QString::number(quint32(m_minorUnit)) },
+        { "ProjectUnit", QString::number(quint32(m_projectUnit)) },
+        // The shortest text that reads back as the same number.
+        { "BaselineCost", QString::number(m_baselineCost, 'g', QLocale::FloatingPointShortest) },
+        { "StartDate", QString::number(m_startDate) },
+        { "FinishDate", QString::number(m_finishDate) },
+        { "StartTime", periodsText(m_dayTimes, false) },
+        { "FinishTime", periodsText(m_dayTimes, true) },
+        { "UnitWidth", QString::number(m_unitWidth) },
+        { "AutoZoom", QString::number(m_autoZoom ? 1 : 0) },
+        { "Auto", QString::number(m_autoPercent ? 1 : 0) },
+        { "ThemeIndex", QString::number(m_themeIndex) },
+        { "CustomizeTitlt", m_customizeTitle },
+    };
+    part.tasks.reserve(size_t(m_taskList.size()));
+    if (copyTasks)
+        part.copies.reserve(size_t(m_taskList.size()));
+    for (const TLTaskInfo *task : m_taskList) {
+        if (!task)
+            continue;
+        if (copyTasks) {
+            part.copies.emplace_back(TLTaskCopy::clone(*task));
+            task = part.copies.back().get();
+        }
+        part.tasks.push_back(task);
+    }
+    QDomElement root = part.sheet.createElement(QStringLiteral("Document"));
+    part.sheet.appendChild(root);
+    appendSheetParts(part.sheet, root);
+    part.lineIndex = QString::number(m_lineIndex);
+    part.lineColor = m_lineColor.name(QColor::HexRgb);
+    part.lineWidth = QString::number(m_lineWidth, 'g', 16);
+    part.lineRoundSize = QString::number(m_lineRoundSize, 'g', 16);
+}
+
+namespace {
+// Reads nothing but the part: runs on any thread.
+bool writePart(const TLDocumentPart &part, QIODevice *device, bool *readable)
+{
     TLXmlWriter w(device, 4);
     w.writeDeclaration();
     w.startElement(QLatin1String("Document"));
-    w.attribute(QLatin1String("DocGuid"), m_docGuid);
+    w.attribute(QLatin1String("DocGuid"), part.guid);
     w.attribute(QLatin1String("Version"), QStringLiteral("2.1"));
 
     w.startElement(QLatin1String("GanttOption"));
-    streamOption(w, "WorkDay", workDaysText(m_workDays));
-    streamOption(w, "MajorUnit", QString::number(quint32(m_majorUnit)));
-    streamOption(w, "MinorUnit", QString::number(quint32(m_minorUnit)));
-    streamOption(w, "ProjectUnit", QString::number(quint32(m_projectUnit)));
-    // The shortest text that reads back as the same number.
-    streamOption(w, "BaselineCost", QString::number(m_baselineCost, 'g', QLocale::FloatingPointShortest));
-    streamOption(w, "StartDate", QString::number(m_startDate));
-    streamOption(w, "FinishDate", QString::number(m_finishDate));
-    streamOption(w, "StartTime", periodsText(m_dayTimes, false));
-    streamOption(w, "FinishTime", periodsText(m_dayTimes, true));
-    streamOption(w, "UnitWidth", QString::number(m_unitWidth));
-    streamOption(w, "AutoZoom", QString::number(m_autoZoom ? 1 : 0));
-    streamOption(w, "Auto", QString::number(m_autoPercent ? 1 : 0));
-    streamOption(w, "ThemeIndex", QString::number(m_themeIndex));
-    streamOption(w, "CustomizeTitlt", m_customizeTitle);
+    for (const auto &option : part.options)
+        streamOption(w, option.first, option.second);
     w.endElement();
 
-    if (!m_taskList.isEmpty()) {
+    if (!part.tasks.empty()) {
         w.startElement(QLatin1String("TaskList"));
-        for (const TLTaskInfo *task : m_taskList) {
-            if (task)
-                TLTaskXml::write(w, *task, 0);
-        }
+        for (const TLTaskInfo *task : part.tasks)
+            TLTaskXml::write(w, *task, 0);
         w.endElement();
     }
-    streamBuiltChildren(w, [this](QDomDocument &doc, QDomElement &root) { appendSheetParts(doc, root); });
+    const QDomElement root = part.sheet.documentElement();
+    for (QDomElement e = root.firstChildElement(); !e.isNull(); e = e.nextSiblingElement())
+        w.writeElement(e);
 
     w.startElement(QLatin1String("lineStyleInformation"));
-    w.attribute(QLatin1String("line_index"), QString::number(m_lineIndex));
-    w.attribute(QLatin1String("line_Color"), m_lineColor.name(QColor::HexRgb));
-    w.attribute(QLatin1String("line_width"), QString::number(m_lineWidth, 'g', 16));
-    w.attribute(QLatin1String("line_roundsize"), QString::number(m_lineRoundSize, 'g', 16));
+    w.attribute(QLatin1String("line_index"), part.lineIndex);
+    w.attribute(QLatin1String("line_Color"), part.lineColor);
+    w.attribute(QLatin1String("line_width"), part.lineWidth);
+    w.attribute(QLatin1String("line_roundsize"), part.lineRoundSize);
     w.endElement();
     w.endElement();
     // Measured as the readers measure: what they take, they wrote.
     if (readable)
         *readable = w.longestPiece() <= XmlParser::maxTokenBytes() && w.longestCData() <= XmlParser::maxCDataBytes();
     return w.flush();
+}
+} // namespace
+
+bool TLDocument::writeDocumentXml(QIODevice *device, bool *readable) const
+{
+    TLDocumentPart part;
+    takeDocumentPart(part, false);
+    return writePart(part, device, readable);
 }
 
 QByteArray TLDocument::documentXml() const
@@ -505,18 +553,36 @@ QByteArray TLDocument::documentXml() const
 bool TLDocument::saveDocument(const QString &folder)
 {
     m_saveError = 0;
-    QFile file(folder + QLatin1String("document.xml"));
-    errno = 0;
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return saveFailed(errno != 0 ? errno : EIO);
+    // Writing the part of a large plan takes about half a second: it is written aside from a
+    // copy of the tasks, taken here in one go, so that the window goes on drawing and nothing
+    // it does meanwhile (a relayout of the bars, the idle work) reaches the file half-way.
+    auto part = std::make_unique<TLDocumentPart>();
+    takeDocumentPart(*part, true);
+    const QString path = folder + QLatin1String("document.xml");
+    bool opened = false;
+    bool written = false;
     bool readable = true;
-    const bool written = writeDocumentXml(&file, &readable) && file.flush();
-    const int code = errno;
-    const qint64 size = file.size();
-    file.close();
+    int code = 0;
+    qint64 size = 0;
+    QFile::FileError fileError = QFile::NoError;
+    SavePacking::runAside([&] {
+        QFile file(path);
+        errno = 0;
+        opened = file.open(QIODevice::WriteOnly | QIODevice::Truncate);
+        if (opened)
+            written = writePart(*part, &file, &readable) && file.flush();
+        code = errno;
+        size = file.size();
+        file.close();
+        fileError = file.error();
+        // The copies go on this thread too: freeing a hundred thousand tasks is no short wait.
+        part.reset();
+    });
+    if (!opened)
+        return saveFailed(code != 0 ? code : EIO);
     m_savedPartSize = size;
-    if (!written || file.error() != QFile::NoError) {
-        if (code == 0 && file.error() == QFile::ResourceError)
+    if (!written || fileError != QFile::NoError) {
+        if (code == 0 && fileError == QFile::ResourceError)
             return saveFailed(ENOSPC);
         return saveFailed(code != 0 ? code : EIO);
     }

@@ -9,8 +9,10 @@
 #include "grid/gridhost.h"
 #include "grid/gttreeview.h"
 #include "testsupport/documentfollower.h"
+#include "testsupport/draggesture.h"
 #include "testsupport/projectfixture.h"
 #include "testsupport/tlprojectgenerator.h"
+#include "testsupport/viewdriver.h"
 #include "widgets/dialogseam.h"
 
 #include "document/actionmanager.h"
@@ -26,6 +28,7 @@
 #include <QGraphicsScene>
 #include <QImage>
 #include <QPainter>
+#include <QScrollBar>
 
 #include <benchmark/benchmark.h>
 
@@ -175,6 +178,78 @@ void linkFromRibbon(benchmark::State &state)
         if (!successor->Predecessors.contains(predecessor))
             state.SkipWithError("the two tasks were not linked");
         project.undoPaused(state);
+    }
+    project.reportYardstick(state);
+}
+
+// A link drawn on the chart from a plain task a third down the plan to a plain task a few
+// rows below that already starts after it ends, so that the link moves nothing: the press
+// on the bar (which opens a step for a move), the drag down and across, the release that
+// links, and the repaint. Between turns the link is taken back and the undo history compares
+// every task while idle, untimed, as the window leaves it.
+void linkOnChart(benchmark::State &state)
+{
+    Project project(int(state.range(0)));
+    TLDocument &doc = project.doc;
+    // Days wide enough to take a bar with the mouse, laid and settled as the idle window
+    // leaves them.
+    dragDayScale(doc);
+    project.chart.updateGtGraphicsView();
+    doc.settleFirstWidths();
+    doc.settleLateDates();
+    while (!doc.m_actionManager.fillShadowSlice()) { }
+    // Both bars wide enough to take, the second within a screen of the first.
+    auto takeable = [](const TLTaskInfo *t) { return !t->isParent() && !t->Milestone && t->CountWidth > 20; };
+    int first = doc.visibleRowCount() / 3;
+    TLTaskInfo *predecessor = nullptr;
+    TLTaskInfo *successor = nullptr;
+    for (; first < doc.visibleRowCount() - 20 && !successor; ++first) {
+        predecessor = doc.getTaskInfoByRow(first);
+        if (!takeable(predecessor))
+            continue;
+        for (int row = first + 1; row < first + 20 && !successor; ++row) {
+            TLTaskInfo *task = doc.getTaskInfoByRow(row);
+            if (takeable(task) && task->Start >= predecessor->Finish
+                && task->BarBegin.x() < predecessor->BarBegin.x() + 800 && !predecessor->Depends.contains(task->ID)
+                && !task->Depends.contains(predecessor->ID))
+                successor = task;
+        }
+    }
+    --first;
+    if (!successor) {
+        state.SkipWithError("no task a few rows below starts after the first ends");
+        return;
+    }
+    GanttGraphicsView &chart = project.chart;
+    chart.show();
+    chart.verticalScrollBar()->setValue(int(doc.getRowYByRow(first, false)) - 200);
+    chart.horizontalScrollBar()->setValue(int(predecessor->BarBegin.x()) - 200);
+    auto body = [&](const TLTaskInfo *t) {
+        return QPoint(int(t->BarBegin.x() + qMax(t->FirstWidth + 8, t->CountWidth / 2)) - chart.hScrollValue(),
+            int(t->BarBegin.y()) + 8 - chart.vScrollValue());
+    };
+    const unsigned int start = successor->Start;
+    QWidget *vp = chart.viewport();
+    for (auto _ : state) {
+        const QPoint from = body(predecessor);
+        const QPoint to = body(successor);
+        ViewDriver::press(vp, from);
+        ViewDriver::move(vp, from + QPoint(0, 6), Qt::LeftButton);
+        ViewDriver::move(vp, to, Qt::LeftButton);
+        ViewDriver::release(vp, to);
+        project.repaint();
+        if (!predecessor->Depends.contains(successor->ID)) {
+            state.SkipWithError("the two tasks were not linked");
+            break;
+        }
+        if (successor->Start != start) {
+            state.SkipWithError("the link moved its successor");
+            break;
+        }
+        project.undoPaused(state);
+        state.PauseTiming();
+        doc.m_actionManager.settleWhenIdle();
+        state.ResumeTiming();
     }
     project.reportYardstick(state);
 }
@@ -363,6 +438,7 @@ BENCHMARK(addTask)
 BENCHMARK(editDuration)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(indent)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(linkFromRibbon)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(linkOnChart)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(undoRedoMove)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(paste100)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(addHoliday)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);

@@ -14,6 +14,8 @@
 // second argument 1 the package is a chain and each edit is a longer duration typed into its
 // first task, which pushes every task after it (`pushedTasks`, the tasks each edit moves):
 // the steps keep the dates and bars each push changed, not a copy of each task.
+// saveInWindow: three saves of the package, each after a duration edit, with the longest time
+// the event loop waits in each (firstSaveWaitMs, slowestSaveWaitMs: < 100 ms).
 // resourceStatusSwitches: Resource Status entered and left ten times, each switch timed from
 // the command to the settled screen (firstEnterMs, slowestEnterMs, slowestLeaveMs: < 100 ms
 // at 10,000 tasks; the view computes what it shows, so 100,000 tasks cost the same order),
@@ -39,6 +41,7 @@
 #include <QKeyEvent>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QTimer>
 
 #include <benchmark/benchmark.h>
 
@@ -357,6 +360,61 @@ void undoRedoIndent(benchmark::State &state)
     }
 }
 
+// Save as the Save command makes it, after a duration edit, three times: a timer fires all
+// along, and the longest time between two of its ticks is how long the window stood frozen
+// (firstSaveWaitMs, the first save's, whose copy of the tasks takes fresh memory;
+// slowestSaveWaitMs), beside the whole save (firstSaveMs).
+void saveInWindow(benchmark::State &state)
+{
+    const int tasks = int(state.range(0));
+    for (auto _ : state) {
+        Window w(tasks);
+        if (!w.ready()) {
+            state.SkipWithError("the package did not open");
+            return;
+        }
+        TLDocument *doc = w.window.currentDocument();
+        BenchApplication *app = benchApp();
+        qint64 last = 0;
+        qint64 longest = 0;
+        QTimer tick;
+        tick.setInterval(0);
+        QObject::connect(&tick, &QTimer::timeout, [&] {
+            const qint64 now = app->now();
+            longest = std::max(longest, now - last);
+            last = now;
+        });
+        std::vector<double> waits;
+        std::vector<double> saves;
+        for (int i = 0; i < 3; ++i) {
+            w.editDuration(i % 2 ? QStringLiteral("3") : QStringLiteral("5"));
+            if (!doc->m_modified) {
+                state.SkipWithError("the edit left the document unmodified");
+                return;
+            }
+            tick.start();
+            longest = 0;
+            last = app->now();
+            const qint64 since = last;
+            w.window.save();
+            const qint64 now = app->now();
+            longest = std::max(longest, now - last);
+            tick.stop();
+            waits.push_back(longest / 1e6);
+            saves.push_back((now - since) / 1e6);
+            if (doc->m_modified) {
+                state.SkipWithError("the save left the document modified");
+                return;
+            }
+            settle(app->now());
+        }
+        state.SetIterationTime(saves.front() / 1e3);
+        state.counters["firstSaveWaitMs"] = waits.front();
+        state.counters["slowestSaveWaitMs"] = *std::max_element(waits.begin(), waits.end());
+        state.counters["firstSaveMs"] = saves.front();
+    }
+}
+
 } // namespace
 
 BENCHMARK(keyToSettled)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
@@ -375,6 +433,7 @@ BENCHMARK(resourceStatusSwitches)
     ->UseManualTime();
 
 BENCHMARK(undoRedoIndent)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
+BENCHMARK(saveInWindow)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
 
 int main(int argc, char **argv)
 {
