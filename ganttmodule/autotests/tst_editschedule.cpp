@@ -666,6 +666,12 @@ void TestEditSchedule::randomEditsKeepTheFullLayout_data()
     QTest::newRow("shift all by an hour") << 70u << 70u << 218 << int(TLTaskInfo::Hour) << all;
     QTest::newRow("shift all by an hour from a start before the day's work")
         << 50u << 50u << 205 << int(TLTaskInfo::Hour) << all;
+    // A task that starts at a milestone's instant, a second before its finish, and has
+    // splits: the full recompute's push leaves it and its splits where they are.
+    for (const auto &seed : { qMakePair(60u, 166), qMakePair(155u, 274), qMakePair(222u, 83) }) {
+        QTest::addRow("a split task at a milestone's instant, seed %u", seed.first)
+            << seed.first << seed.first << seed.second << -1 << TLEditCheck::kinds();
+    }
     // The edit layer's kinds named, so that the hide marks are judged too.
     QStringList named;
     for (int kind = 0; kind < TLEditCheck::kinds().indexOf(QStringLiteral("bar move")); ++kind)
