@@ -666,10 +666,12 @@ void TestEditSchedule::randomEditsKeepTheFullLayout_data()
     QTest::newRow("shift all by an hour") << 70u << 70u << 218 << int(TLTaskInfo::Hour) << all;
     QTest::newRow("shift all by an hour from a start before the day's work")
         << 50u << 50u << 205 << int(TLTaskInfo::Hour) << all;
-    // A task that starts at a milestone's instant, a second before its finish, and has
-    // splits: the full recompute's push leaves it and its splits where they are.
-    for (const auto &seed : { qMakePair(60u, 166), qMakePair(155u, 274), qMakePair(222u, 83) }) {
-        QTest::addRow("a split task at a milestone's instant, seed %u", seed.first)
+    // A task that starts at the instant of a predecessor a second long (a milestone, a task
+    // without working time), a second before its finish: the full recompute's push leaves
+    // it, its splits (seeds 60, 155, 222) and its finish (212, 233) where they are.
+    for (const auto &seed : { qMakePair(60u, 166), qMakePair(155u, 274), qMakePair(222u, 83), qMakePair(212u, 189),
+             qMakePair(233u, 252) }) {
+        QTest::addRow("a task at a one-second predecessor's instant, seed %u", seed.first)
             << seed.first << seed.first << seed.second << -1 << TLEditCheck::kinds();
     }
     // The edit layer's kinds named, so that the hide marks are judged too.
