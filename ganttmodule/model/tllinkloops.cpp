@@ -140,8 +140,9 @@ bool TLLinkLoops::wouldClose(const TLDocumentBase *doc, const TLTaskInfo *pred, 
         return false;
     if (pred == succ)
         return true;
-    // The ends and ways on of nextEnds, marked by list position: a link made at the head of a long
-    // chain walks all of it, and a table by position costs a tenth of a hash.
+    // The ends and the ways on that nextEnds gives, each end marked by its task's list
+    // position: a link made at the head of a long chain walks all of it, and a table by
+    // position costs a fraction of a hash.
     std::vector<char> seen(std::size_t(doc->taskCount()) * 2, 0);
     std::vector<End> stack;
     const auto reach = [doc, &seen, &stack](TLTaskInfo *task, bool finish) {
