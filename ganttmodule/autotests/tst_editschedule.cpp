@@ -706,6 +706,14 @@ void TestEditSchedule::randomEditsKeepTheFullLayout_data()
     QTest::newRow("a rated task pushed after a new holiday") << 63u << 63u << 280 << -1 << every;
     QTest::newRow("a summary's successor pushed by a milestone inside a summary a link moved")
         << 67u << 67u << 128 << -1 << every;
+    // A task that starts at the instant of a predecessor a second long (a milestone, a task
+    // without working time), a second before its finish: the full recompute's push leaves
+    // it, its splits (seeds 60, 155, 222) and its finish (212, 233) where they are.
+    for (const auto &seed : { qMakePair(60u, 166), qMakePair(155u, 274), qMakePair(222u, 83), qMakePair(212u, 189),
+             qMakePair(233u, 252) }) {
+        QTest::addRow("a task at a one-second predecessor's instant, seed %u", seed.first)
+            << seed.first << seed.first << seed.second << -1 << TLEditCheck::kinds();
+    }
     // The edit layer's kinds named, so that the hide marks are judged too.
     QStringList named;
     for (int kind = 0; kind < TLEditCheck::kinds().indexOf(QStringLiteral("bar move")); ++kind)

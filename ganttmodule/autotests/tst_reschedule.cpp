@@ -1,8 +1,30 @@
 #include "model/tltaskcollection.h"
 #include "model/tlworkdayindex.h"
+#include "schedulefixture.h"
 #include "testsupport/tlprojectgenerator.h"
 
 #include <QtTest>
+
+#include <functional>
+
+namespace {
+using Plan = std::function<void(TLDocument &)>;
+
+// "id first-last" a task, days of January 2024 from midnight to midnight.
+QString days(const TLDocument &doc)
+{
+    QStringList parts;
+    for (const TLTaskInfo *t : doc.taskList()) {
+        parts.append(QStringLiteral("%1 %2-%3")
+                         .arg(t->ID)
+                         .arg(QDateTime::fromSecsSinceEpoch(t->Start).date().day())
+                         .arg(QDateTime::fromSecsSinceEpoch(t->Finish).date().day()));
+    }
+    return parts.join(QStringLiteral(", "));
+}
+} // namespace
+
+Q_DECLARE_METATYPE(Plan)
 
 // The full reschedule keeps the completed part of each bar between the auto zoom's
 // layout steps; everything must come out as the plain sequence of refreshes gives it.
@@ -14,6 +36,8 @@ private slots:
     void sameAsPlainRefreshes();
     void completedPartsFollowTheWorkingTime();
     void completedPartsOnEveryScale();
+    void tasksGoBehindTheirLinks_data();
+    void tasksGoBehindTheirLinks();
 };
 
 void TestReschedule::sameAsPlainRefreshes_data()
@@ -156,6 +180,63 @@ void TestReschedule::completedPartsOnEveryScale()
         }
     }
     QVERIFY(scales.size() >= 5);
+}
+
+void TestReschedule::tasksGoBehindTheirLinks_data()
+{
+    using namespace ScheduleFixture;
+    QTest::addColumn<Plan>("plan");
+    QTest::addColumn<QString>("dates");
+    // A (8) -> B, both on Monday 8.
+    QTest::newRow("successor on its predecessor's day") << Plan([](TLDocument &doc) {
+        TLTaskInfo *a = addTask(doc, 1, day(8), day(9));
+        link(a, addTask(doc, 2, day(8), day(9)));
+    }) << "1 8-9, 2 9-10";
+    // An edit pushes a begun task like any other; only a file read from elsewhere keeps it.
+    QTest::newRow("begun successor") << Plan([](TLDocument &doc) {
+        TLTaskInfo *b = addTask(doc, 2, day(8), day(10));
+        b->setPercent(0.5);
+        link(addTask(doc, 1, day(8), day(10)), b);
+    }) << "2 10-12, 1 8-10";
+    // C listed first, A -> B -> C: each follows in turn, over the weekend.
+    QTest::newRow("chain listed backwards") << Plan([](TLDocument &doc) {
+        TLTaskInfo *c = addTask(doc, 3, day(10), day(11));
+        TLTaskInfo *b = addTask(doc, 2, day(9), day(10));
+        TLTaskInfo *a = addTask(doc, 1, day(9), day(12));
+        link(a, b);
+        link(b, c);
+    }) << "3 15-16, 2 12-13, 1 9-12";
+    // A (8-9) -> X inside S {X (8), Y (10)}, S -> C (9): X follows A, S spans it and C
+    // follows S.
+    QTest::newRow("through a summary") << Plan([](TLDocument &doc) {
+        TLTaskInfo *a = addTask(doc, 1, day(8), day(10));
+        TLTaskInfo *s = addTask(doc, 2, day(8), day(11));
+        TLTaskInfo *x = addTask(doc, 3, day(8), day(9), 2);
+        addTask(doc, 4, day(10), day(11), 2);
+        TLTaskInfo *c = addTask(doc, 5, day(9), day(10));
+        link(a, x);
+        link(s, c);
+    }) << "1 8-10, 2 10-11, 3 10-11, 4 10-11, 5 11-12";
+}
+
+// The full reschedule is what every edit keeps: a plan whose successor starts before its
+// predecessor's finish (a file written elsewhere, an older version) comes out with every
+// link held, and a second run changes nothing.
+void TestReschedule::tasksGoBehindTheirLinks()
+{
+    QFETCH(Plan, plan);
+    QFETCH(QString, dates);
+    TLDocument doc;
+    doc.m_autoZoom = false;
+    plan(doc);
+    doc.rescheduleAll();
+    QCOMPARE(days(doc), dates);
+    for (const TLTaskInfo *t : doc.taskList()) {
+        QCOMPARE(t->DurationSecs, TLTaskInfo::durationSecs(&doc, t->Start, t->Finish, t->DurationUnits));
+        QCOMPARE(t->BarBegin.x(), std::trunc(doc.m_taskCollection->positionFromSecs(t->Start)));
+    }
+    doc.rescheduleAll();
+    QCOMPARE(days(doc), dates);
 }
 
 QTEST_MAIN(TestReschedule)

@@ -174,11 +174,13 @@ public:
     // The task collection's full refresh (summary spans with the links they push, the
     // axis with its auto zoom, every bar), each task's completed part measured once.
     void layoutAll();
-    // The full reschedule after opening, in the order of a single change: summary
-    // spans with the links they push, the axis and every bar; then the roll-ups of
-    // cost, work, baseline, remaining cost, resource names and progress; last the
-    // late dates and slack.
-    void rescheduleAll();
+    // The full reschedule after opening, in the order of a single change: every task that
+    // starts before a predecessor ends placed behind it, begun or not, as an edit pushes it
+    // (the pass of settleLinksOnOpen, keeping no dates); summary spans with the links they
+    // push, the axis and every bar; then the roll-ups of cost, work, baseline, remaining
+    // cost, resource names and progress; last the late dates and slack. `asOpened`, for a
+    // file just read: begun tasks keep their dates, as settleLinksOnOpen keeps them.
+    void rescheduleAll(bool asOpened = false);
     // After a file is read: each task scheduled automatically that starts before a
     // predecessor ends moves to the first working time its links allow, successors
     // following (TLTaskCollection::settleLinks). A task already begun (progress above 0)
@@ -371,6 +373,9 @@ signals:
     void changed(unsigned int changes);
 
 private:
+    // The one forward pass over the links (TLTaskCollection::settleLinks) that opening and
+    // the full reschedule share; the tasks `keepsDates` names stay where they are.
+    int pushBehindLinks(const std::function<bool(const TLTaskInfo *)> &keepsDates);
     void appendSheetParts(QDomDocument &doc, QDomElement &root) const;
     // What the document part writes, taken from the document as it stands; with copyTasks,
     // the tasks copied too, so that the part can be written where the document is not read.

@@ -115,7 +115,7 @@ void TLDocument::layoutAll()
     m_taskCollection->updateTaskCollection();
 }
 
-void TLDocument::rescheduleAll()
+void TLDocument::rescheduleAll(bool asOpened)
 {
     if (!m_taskCollection)
         return;
@@ -127,6 +127,12 @@ void TLDocument::rescheduleAll()
         memo.workDays.reserve(size_t(taskCount()) * 9 / 4);
         memo.walks.reserve(size_t(taskCount()));
     }
+    // Links first, as every edit keeps them: a task that starts before a predecessor's
+    // finish moves behind it, begun or not, before the summaries span their sub-tasks.
+    if (asOpened)
+        settleLinksOnOpen();
+    else
+        pushBehindLinks({});
     layoutAll();
     rollUpAll();
     updateAllSummaryPercent();
@@ -135,10 +141,17 @@ void TLDocument::rescheduleAll()
 
 int TLDocument::settleLinksOnOpen(const std::function<bool(const TLTaskInfo *)> &keepsDates)
 {
+    // A file from elsewhere may show work already done where its links would not allow
+    // it: what was reported is kept, and the pass places the rest around it.
+    return pushBehindLinks(
+        [&keepsDates](const TLTaskInfo *task) { return task->Percent > 0.0 || (keepsDates && keepsDates(task)); });
+}
+
+int TLDocument::pushBehindLinks(const std::function<bool(const TLTaskInfo *)> &keepsDates)
+{
     if (!m_taskCollection)
         return 0;
-    const auto keeps
-        = [&keepsDates](const TLTaskInfo *task) { return task->Percent > 0.0 || (keepsDates && keepsDates(task)); };
+    const auto keeps = [&keepsDates](const TLTaskInfo *task) { return keepsDates && keepsDates(task); };
     // A link read with a lag lets its task start that much working time after the
     // predecessor's finish; one of another type, or with a lead, leaves the task where the
     // file has it.

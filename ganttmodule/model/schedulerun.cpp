@@ -65,9 +65,11 @@ namespace {
 TLTaskInfo *byId(TLDocumentBase *doc, unsigned int id) { return doc->getTaskInfoByID(id); }
 
 // A moved task's split points move with its start; each gap then keeps its working length.
+// A push that leaves the start where it was (a successor at a milestone's instant) moved
+// nothing, and its splits stay as they are.
 void followSplits(ScheduleRun &run, TLTaskInfo *task, unsigned int oldStart)
 {
-    if (task->SplitPointList.isEmpty())
+    if (task->SplitPointList.isEmpty() || task->Start == oldStart)
         return;
     TLTaskCollection *c = run.collection();
     task->SplitPointAddOffset(int(qBound<qint64>(INT_MIN, qint64(task->Start) - oldStart, INT_MAX)));

@@ -112,7 +112,8 @@ public:
     // After tasks came under other summaries: drops the links that close a loop through the
     // outline from them (a sub-task that leads, through links, to its own summary's start,
     // or a summary that leads to its own sub-task), which no schedule can keep. Of each loop
-    // the link at the summary's end goes. Returns how many links it dropped.
+    // the link at the summary's end goes (TLLinkLoops, the walk that refuses a new link
+    // closing a loop). Returns how many links it dropped.
     int dropOutlineLoops(const QList<TLTaskInfo *> &entered);
     void deleteDependIDFromParent(TLTaskInfo *task, TLTaskInfo *parent);
     void deleteDependOnIDFromParent(TLTaskInfo *task, TLTaskInfo *parent);

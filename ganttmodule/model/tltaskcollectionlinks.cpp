@@ -6,6 +6,7 @@
 #include "format/dataformat.h"
 #include "model/schedulerun_p.h"
 #include "model/tldocumentbase.h"
+#include "model/tllinkloops.h"
 #include "model/tltaskinfo.h"
 
 #include <QSet>
@@ -174,27 +175,9 @@ bool TLTaskCollection::taskDependTask(TLTaskInfo *pred, TLTaskInfo *succ)
 {
     if (!pred || !succ || !m_document || pred->ID == succ->ID || pred->Depends.contains(succ->ID))
         return false;
-    // No link may close a loop, counting the summaries above and the tasks below succ.
-    for (TLTaskInfo *ancestor : ancestorsBelow(this, succ, sameParentTask(pred, succ))) {
-        if (taskEqualDependTask(pred, ancestor))
-            return false;
-    }
-    QList<unsigned int> below;
-    subIDListByTask(succ, below);
-    for (unsigned int id : qAsConst(below)) {
-        if (taskEqualDependTask(pred, m_document->getTaskInfoByID(id)))
-            return false;
-    }
-    if (!succ->Depends.isEmpty() && taskEqualDependTask(pred, succ))
-        return false;
-    // Nor join a task and its own summary.
-    QList<TLTaskInfo *> predUp;
-    parentIDListByTask(pred, predUp);
-    if (predUp.contains(succ) || below.contains(pred->ID))
-        return false;
-    QList<unsigned int> predBelow;
-    subIDListByTask(pred, predBelow);
-    if (predBelow.contains(succ->ID))
+    // No link may close a loop through links and the outline, which also keeps a task from
+    // following or leading a summary above or below it.
+    if (TLLinkLoops::wouldClose(m_document, pred, succ))
         return false;
 
     insertByRow(m_document, pred->Depends, succ->ID, succ->BarBegin.y());
@@ -275,4 +258,9 @@ bool TLTaskCollection::isStrechOrMoveToChange(TLDocumentBase *doc, TLTaskInfo *t
     if (unit == TLTaskInfo::Hour || unit == TLTaskInfo::Minute)
         stored = TLTaskInfo::secsDayTransHour(doc, stored);
     return r != stored;
+}
+
+int TLTaskCollection::dropOutlineLoops(const QList<TLTaskInfo *> &entered)
+{
+    return TLLinkLoops::dropFrom(m_document, entered);
 }

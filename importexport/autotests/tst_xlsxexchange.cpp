@@ -63,6 +63,7 @@ private slots:
     void init();
     void exportIsValidAndReadable();
     void roundTrip();
+    void begunTasksKeepTheirDates();
     void summaryRowsKeepTheHoursOfTheirTask();
     void importsOpenpyxlWorkbook();
     void summaryProgressOverWorkingTime();
@@ -186,6 +187,35 @@ void TestXlsxExchange::roundTrip()
     }
     QCOMPARE(back.m_resourceInfo->m_resources.size(), doc.m_resourceInfo->m_resources.size());
     QCOMPARE(back.m_resourceInfo->m_resources.at(1)->Group, QStringLiteral("Crew"));
+}
+
+// A workbook is a file from elsewhere: a task it shows begun keeps its dates even where its
+// link would not allow them, and the unbegun one beside it follows the link.
+void TestXlsxExchange::begunTasksKeepTheirDates()
+{
+    using namespace ScheduleFixture;
+    TLDocument doc;
+    TLTaskInfo *a = addTask(doc, 1, day(8), day(10));
+    TLTaskInfo *b = addTask(doc, 2, day(8), day(10));
+    TLTaskInfo *c = addTask(doc, 3, day(8), day(10));
+    link(a, b);
+    link(a, c);
+    b->setPercent(0.5);
+    chooseAllColumns(doc);
+    QTemporaryDir parts;
+    QVERIFY(XLSXDataEngine(&doc).exportData(parts.path()));
+    const QString path = packFolder(parts.path(), QStringLiteral("begun.xlsx"));
+    QVERIFY(!path.isEmpty());
+
+    TLDocument back;
+    XLSXDataEngine engine(&back);
+    QVERIFY2(engine.importData(path), qPrintable(engine.errorString()));
+    QCOMPARE(back.taskCount(), 3);
+    QCOMPARE(back.getTaskInfoAt(1)->Predecessors.size(), 1);
+    QCOMPARE(text(back.getTaskInfoAt(1)->Start), text(day(8)));
+    QCOMPARE(back.getTaskInfoAt(1)->Percent, 0.5);
+    QCOMPARE(text(back.getTaskInfoAt(2)->Start), text(day(10)));
+    QCOMPARE(text(back.getTaskInfoAt(2)->Finish), text(day(12)));
 }
 
 void TestXlsxExchange::summaryRowsKeepTheHoursOfTheirTask()

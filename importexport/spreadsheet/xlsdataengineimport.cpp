@@ -296,10 +296,8 @@ void XLSDataEngine::importSheets(const QVector<const SheetCells *> &sheets)
     }
     // Every task and assignment is in: tasks placed after their predecessors, then
     // summaries, costs and late dates once for all.
-    if (tasksRead) {
-        m_doc->settleLinksOnOpen();
-        m_doc->rescheduleAll();
-    }
+    if (tasksRead)
+        m_doc->rescheduleAll(true);
 }
 
 bool XLSDataEngine::importData(const QString &path)

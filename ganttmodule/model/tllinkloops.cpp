@@ -1,15 +1,14 @@
-// Loops closed through the outline. A link makes its successor start after the
-// predecessor ends, a summary's start holds its sub-tasks and a sub-task's finish the
-// summary's: a chain of these that comes back to where it began can never be kept, and
-// every pass of the layout would push it further. Links refuse such loops when they are
-// made; an outline edit can close one with links already there, and drops them here.
-#include "model/tltaskcollection.h"
+// The chains between tasks' starts and finishes that links and the outline make, walked
+// depth first from a stack of their own so that a long chain costs memory, not call stack.
+#include "model/tllinkloops.h"
 
 #include "model/tldocumentbase.h"
 #include "model/tltaskinfo.h"
 
 #include <QHash>
 #include <QVector>
+
+#include <vector>
 
 namespace {
 // A task's start or finish: the chains run between these.
@@ -135,9 +134,51 @@ QPair<TLTaskInfo *, TLTaskInfo *> linkToDrop(const QVector<End> &loop)
 }
 } // namespace
 
-int TLTaskCollection::dropOutlineLoops(const QList<TLTaskInfo *> &entered)
+bool TLLinkLoops::wouldClose(const TLDocumentBase *doc, const TLTaskInfo *pred, const TLTaskInfo *succ)
 {
-    if (!m_document)
+    if (!doc || !pred || !succ)
+        return false;
+    if (pred == succ)
+        return true;
+    // The ends and the ways on that nextEnds gives, each end marked by its task's list
+    // position: a link made at the head of a long chain walks all of it, and a table by
+    // position costs a fraction of a hash.
+    std::vector<char> seen(std::size_t(doc->taskCount()) * 2, 0);
+    std::vector<End> stack;
+    const auto reach = [doc, &seen, &stack](TLTaskInfo *task, bool finish) {
+        const int pos = task ? doc->getPosByID(task->ID) : -1;
+        if (pos < 0)
+            return;
+        char &mark = seen[std::size_t(pos) * 2 + (finish ? 1 : 0)];
+        if (!mark) {
+            mark = 1;
+            stack.push_back({ task, finish });
+        }
+    };
+    reach(const_cast<TLTaskInfo *>(succ), false);
+    while (!stack.empty()) {
+        const End end = stack.back();
+        stack.pop_back();
+        const TLTaskInfo *t = end.task;
+        if (end.finish && t == pred)
+            return true;
+        if (!end.finish) {
+            reach(end.task, true);
+            for (unsigned int id : t->Childs)
+                reach(doc->getTaskInfoByID(id), false);
+            continue;
+        }
+        for (unsigned int id : t->Depends)
+            reach(doc->getTaskInfoByID(id), false);
+        if (t->ParentID != 0)
+            reach(doc->getTaskInfoByID(t->ParentID), true);
+    }
+    return false;
+}
+
+int TLLinkLoops::dropFrom(const TLDocumentBase *doc, const QList<TLTaskInfo *> &entered)
+{
+    if (!doc)
         return 0;
     int dropped = 0;
     Marks marks;
@@ -146,7 +187,7 @@ int TLTaskCollection::dropOutlineLoops(const QList<TLTaskInfo *> &entered)
             continue;
         // Each loop found loses one link: a task meets as many as it has links at most.
         for (;;) {
-            const QVector<End> loop = loopFrom(m_document, { task, false }, marks);
+            const QVector<End> loop = loopFrom(doc, { task, false }, marks);
             if (loop.isEmpty())
                 break;
             const auto link = linkToDrop(loop);

@@ -1,0 +1,28 @@
+#ifndef TLLINKLOOPS_H
+#define TLLINKLOOPS_H
+
+#include "tlganttmodule_export.h"
+
+#include <QList>
+
+class TLDocumentBase;
+class TLTaskInfo;
+
+// Loops closed through links and the outline. A link makes its successor start after the
+// predecessor ends, a summary's start holds its sub-tasks' and a sub-task's finish the
+// summary's: a chain of these that comes back to where it began can never be kept, and
+// every pass of the layout would push it further. One walk over these chains refuses a new
+// link that would close one and finds those an outline edit closes with links already there.
+class TLGANTTMODULE_EXPORT TLLinkLoops
+{
+public:
+    // Whether a link from pred to succ would close a loop: succ's start already leads to
+    // pred's finish. So it does from a task to itself, and between a task and a summary
+    // above or below it.
+    static bool wouldClose(const TLDocumentBase *doc, const TLTaskInfo *pred, const TLTaskInfo *succ);
+    // Each loop reachable from the start of a task `entered` loses one link, until none is
+    // left; returns the number of links dropped.
+    static int dropFrom(const TLDocumentBase *doc, const QList<TLTaskInfo *> &entered);
+};
+
+#endif
