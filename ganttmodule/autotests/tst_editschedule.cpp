@@ -703,6 +703,10 @@ void TestEditSchedule::randomEditsKeepTheFullLayout_data()
         << 5u << 5u << 118 << int(TLTaskInfo::Hour) << every;
     QTest::newRow("a split at minutes whose gap the laid bar ends on")
         << 5u << 5u << 118 << int(TLTaskInfo::Minute) << every;
+    QTest::newRow("a sub-task of a summary without length, reopened at hours")
+        << 27u << 27u << 224 << int(TLTaskInfo::Hour) << every;
+    QTest::newRow("a sub-task of a summary without length, reopened at quarters")
+        << 11u << 11u << 269 << int(TLTaskInfo::Quarter) << every;
     const QStringList moveRows { QStringLiteral("move rows") };
     for (const auto &seed : { qMakePair(30u, 31), qMakePair(47u, 210), qMakePair(70u, 102), qMakePair(74u, 27),
              qMakePair(78u, 95), qMakePair(87u, 120) }) {
