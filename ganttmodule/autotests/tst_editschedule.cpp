@@ -703,6 +703,10 @@ void TestEditSchedule::randomEditsKeepTheFullLayout_data()
         << 5u << 5u << 118 << int(TLTaskInfo::Hour) << every;
     QTest::newRow("a split at minutes whose gap the laid bar ends on")
         << 5u << 5u << 118 << int(TLTaskInfo::Minute) << every;
+    QTest::newRow("a push at hours read back from a position while the range grew")
+        << 92u << 92u << 291 << int(TLTaskInfo::Hour) << every;
+    QTest::newRow("a push at minutes read back from a position while the range grew")
+        << 92u << 92u << 291 << int(TLTaskInfo::Minute) << every;
     QTest::newRow("a sub-task of a summary without length, reopened at hours")
         << 27u << 27u << 224 << int(TLTaskInfo::Hour) << every;
     QTest::newRow("a sub-task of a summary without length, reopened at quarters")
