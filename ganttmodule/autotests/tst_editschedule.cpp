@@ -487,6 +487,24 @@ void TestEditSchedule::datesHoldAtEveryScale_data()
     };
     const Edit shiftByOne = [](TLDocument &d) { return TLTaskEdits::shiftAll(&d, 1); };
     const Edit shiftBackByOne = [](TLDocument &d) { return TLTaskEdits::shiftAll(&d, -1); };
+    // A (Tuesday 9, 2 d) -> B (Friday 12, 2 d), a working day of lag between them.
+    const Plan laggedPlan = [](TLDocument &doc) {
+        TLTaskInfo *a = addTask(doc, 1, day(9), day(11));
+        TLTaskInfo *b = addTask(doc, 2, day(12), day(16));
+        link(a, b);
+    };
+    // With "keep the lag" on, A starts a day later and B keeps its working day of lag, over
+    // the weekend.
+    const Edit laterKeepingLag = [](TLDocument &d) {
+        const LinkSettings keep(true, false);
+        return TLTaskEdits::setStart(&d, d.getTaskInfoByID(1), clock(10));
+    };
+    // With "pull successors back" on, A starts a day earlier: B, a day of lag after A's old
+    // finish, is no successor that ended up against it and stays.
+    const Edit earlierPullingBack = [](TLDocument &d) {
+        const LinkSettings pull(false, true);
+        return TLTaskEdits::setStart(&d, d.getTaskInfoByID(1), clock(8));
+    };
     // By scale, years to minutes: a year, a quarter or a month of the chart is 365, 90 or 30
     // days, a week its working days.
     const QStringList shifted = { "1 1/14/2028-1/19/2028, 2 1/7/2028-1/14/2028",
@@ -521,6 +539,10 @@ void TestEditSchedule::datesHoldAtEveryScale_data()
             << scale << shiftMilestonePlan << shiftByOne << shiftedMilestone.at(scale);
         QTest::addRow("shift all back keeps a link over a holiday at %s", name.constData())
             << scale << shiftPlan << shiftBackByOne << shiftedBack.at(scale);
+        QTest::addRow("a push keeps a working day of lag at %s", name.constData())
+            << scale << laggedPlan << laterKeepingLag << "1 10-12, 2 15-17";
+        QTest::addRow("a pull-back leaves a successor with lag at %s", name.constData())
+            << scale << laggedPlan << earlierPullingBack << "1 8-10, 2 12-16";
     }
 }
 
@@ -725,6 +747,20 @@ void TestEditSchedule::randomEditsKeepTheFullLayout_data()
     const QStringList split { QStringLiteral("split") };
     QTest::newRow("a split press without a drag") << 1u << 1u << 4 << -1 << split;
     QTest::newRow("a split drag across a day off") << 1u << 1u << 7 << -1 << split;
+    // Every kind, the windows' routes and the program's events among them.
+    const QStringList every = TLEditCheck::kinds();
+    QTest::newRow("a split at hours whose gap the laid bar ends on")
+        << 5u << 5u << 118 << int(TLTaskInfo::Hour) << every;
+    QTest::newRow("a split at minutes whose gap the laid bar ends on")
+        << 5u << 5u << 118 << int(TLTaskInfo::Minute) << every;
+    QTest::newRow("a push at hours read back from a position while the range grew")
+        << 92u << 92u << 291 << int(TLTaskInfo::Hour) << every;
+    QTest::newRow("a push at minutes read back from a position while the range grew")
+        << 92u << 92u << 291 << int(TLTaskInfo::Minute) << every;
+    QTest::newRow("a sub-task of a summary without length, reopened at hours")
+        << 27u << 27u << 224 << int(TLTaskInfo::Hour) << every;
+    QTest::newRow("a sub-task of a summary without length, reopened at quarters")
+        << 11u << 11u << 269 << int(TLTaskInfo::Quarter) << every;
     const QStringList moveRows { QStringLiteral("move rows") };
     for (const auto &seed : { qMakePair(30u, 31), qMakePair(47u, 210), qMakePair(70u, 102), qMakePair(74u, 27),
              qMakePair(78u, 95), qMakePair(87u, 120) }) {

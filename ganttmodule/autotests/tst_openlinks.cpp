@@ -77,6 +77,8 @@ private slots:
     void packageFollowsItsLinks();
     void exportKeepsLinksThatHoldNoTaskBack();
     void lagsPlaceTasksAndRoundTrip();
+    void lagsCountWorkingDaysAtEveryScale_data();
+    void lagsCountWorkingDaysAtEveryScale();
     void lagsPastTaskTimeHoldTheTaskThere_data();
     void lagsPastTaskTimeHoldTheTaskThere();
     void zeroLagsKeepTheirFormat_data();
@@ -281,6 +283,46 @@ void TestOpenLinks::lagsPlaceTasksAndRoundTrip()
     const QString twice = m_dir.filePath(QStringLiteral("lags2.xml"));
     QVERIFY(back.saveXml(twice, true, false));
     QCOMPARE(xpath(twice, starts), xpath(again, starts));
+}
+
+void TestOpenLinks::lagsCountWorkingDaysAtEveryScale_data()
+{
+    QTest::addColumn<int>("unit"); // the chart's, years to minutes, when the file is read
+    QTest::addColumn<QString>("lag"); // tenths of a minute
+    QTest::addColumn<QString>("start"); // of the successor
+    const QStringList scales = { "years", "quarters", "months", "weeks", "days", "hours", "minutes" };
+    for (int unit = TLTaskInfo::Year; unit <= TLTaskInfo::Minute; ++unit) {
+        const QByteArray scale = scales.at(unit).toLatin1();
+        QTest::addRow("a day at %s", scale.constData()) << unit << "4800"
+                                                        << "2026-03-04T08:00:00";
+        QTest::addRow("two days at %s", scale.constData()) << unit << "9600"
+                                                           << "2026-03-05T08:00:00";
+        QTest::addRow("half a day at %s", scale.constData()) << unit << "2400"
+                                                             << "2026-03-03T12:30:00";
+    }
+}
+
+// A lag read from a file counts working days whatever unit the chart draws: the successor lands
+// where it lands at days.
+void TestOpenLinks::lagsCountWorkingDaysAtEveryScale()
+{
+    QFETCH(int, unit);
+    QFETCH(QString, lag);
+    QFETCH(QString, start);
+    const QString link = QStringLiteral("<PredecessorLink><PredecessorUID>1</PredecessorUID><Type>1</Type>"
+                                        "<LinkLag>%1</LinkLag><LagFormat>7</LagFormat></PredecessorLink>")
+                             .arg(lag);
+    TLDocument doc;
+    // As zooming to the unit leaves the chart: its upper row one unit coarser.
+    doc.m_majorUnit = qMax(unit - 1, 0);
+    doc.m_minorUnit = doc.m_majorUnit == 0 ? unit : 0;
+    QVERIFY(doc.loadFromXml(write(msProject(msTask(1, 2, 2) + msTask(2, 2, 2, {}, link)))));
+    QCOMPARE(doc.getMinorUnit(), unit);
+    const QString again = m_dir.filePath(QStringLiteral("scaled.xml"));
+    QVERIFY(doc.saveXml(again, true, false));
+    QCOMPARE(xpath(again,
+                 QStringLiteral("//*[local-name()='Task'][*[local-name()='UID']='2']/*[local-name()='Start']/text()")),
+        QStringList { start });
 }
 
 void TestOpenLinks::lagsPastTaskTimeHoldTheTaskThere_data()

@@ -22,6 +22,8 @@ private slots:
     void rebuildGapEnds();
     void pushedSuccessorKeepsGap();
     void chartDrags();
+    void shiftedGapsStayInThePlan_data();
+    void shiftedGapsStayInThePlan();
 
 private:
     // One working period of nine hours, so that task time and working time run alike.
@@ -234,6 +236,42 @@ void TestSplitBars::chartDrags()
     QCOMPARE(text(t->SplitPointList.at(1)), text(day(11) + 8640));
     t->setmaxpoint(3600, c);
     QCOMPARE(text(t->SplitPointList.at(0)), text(day(10) + 8640 + 3600));
+}
+
+void TestSplitBars::shiftedGapsStayInThePlan_data()
+{
+    QTest::addColumn<int>("unit");
+    QTest::addColumn<int>("dt");
+    const char *const names[] = { "years", "quarters", "months", "weeks", "days", "hours", "minutes" };
+    for (int unit = TLTaskInfo::Year; unit <= TLTaskInfo::Minute; ++unit) {
+        QTest::addRow("eight hours back at %s", names[unit]) << unit << -28800;
+        QTest::addRow("an hour on at %s", names[unit]) << unit << 3600;
+    }
+}
+
+// A split's end taken on the chart shifts the points by a number of seconds, then reads them
+// back from their positions: at every scale they land where the day scale puts them, in the
+// plan, not at a position the hour and minute axes give the start of 1970.
+void TestSplitBars::shiftedGapsStayInThePlan()
+{
+    QFETCH(int, unit);
+    QFETCH(int, dt);
+    TLDocument doc;
+    doc.m_autoZoom = false;
+    // As zooming to the unit leaves the chart: its upper row one unit coarser.
+    doc.m_majorUnit = qMax(unit - 1, 0);
+    doc.m_minorUnit = doc.m_majorUnit == 0 ? unit : 0;
+    TLTaskInfo *t = addTask(doc, 1, day(8), day(16));
+    TLTaskCollection *c = doc.m_taskCollection;
+    c->updateRageAndTaskPoint();
+    QCOMPARE(doc.getMinorUnit(), unit);
+    t->SplitPointList = { day(10), day(11) };
+    c->assignmentsplitxpointlist(t);
+    const QList<unsigned int> laid { c->secsFromPosition(t->SplitAbscissaList.at(0)),
+        c->secsFromPosition(t->SplitAbscissaList.at(1)) };
+    t->setmaxpoint(dt, c);
+    c->assignmentsplitlist(t);
+    QCOMPARE(t->SplitPointList, laid);
 }
 
 QTEST_GUILESS_MAIN(TestSplitBars)

@@ -29,6 +29,8 @@ private slots:
     void dayMappingEnds();
     void mappingIsInverse_data();
     void mappingIsInverse();
+    void mappingHoldsWhileTheRangeGrows_data() { mappingIsInverse_data(); }
+    void mappingHoldsWhileTheRangeGrows();
     void roundsToNearestMinute_data();
     void roundsToNearestMinute();
     void hourScaleCountsWindowOnly();
@@ -411,6 +413,26 @@ void TestTimeAxis::mappingIsInverse()
             else
                 QCOMPARE(text(back), text(t));
         }
+    }
+}
+
+// A pass that pushes a task past the axis's end grows the range before the axis is laid again:
+// meanwhile a time's position still reads back as that time, at every scale.
+void TestTimeAxis::mappingHoldsWhileTheRangeGrows()
+{
+    QFETCH(int, major);
+    QFETCH(int, minor);
+    TLDocument doc;
+    setScale(doc, major, minor);
+    addTask(doc, 1, day(10), day(40));
+    TLTaskCollection *axis = doc.m_taskCollection;
+    axis->updateRageAndTaskPoint();
+    axis->rangeFinish = day(100);
+    const bool clockScale = doc.getMinorUnit() >= TLTaskInfo::Hour;
+    for (int d = 10; d < 40; d += 3) {
+        const unsigned int t = clockScale ? TLTaskInfo::secsHourTransDay(&doc, day(d, 10)) : day(d, 10);
+        const unsigned int back = axis->secsFromPosition(axis->positionFromSecs(t));
+        QVERIFY2(qAbs(qint64(back) - qint64(t)) <= 60, qPrintable(text(t) + QLatin1String(" -> ") + text(back)));
     }
 }
 

@@ -227,8 +227,10 @@ void TLDocument::insertSubTaskByRow(int row)
     task->Start = target->Start;
     const bool longSummary
         = target->isParent() && target->Finish > target->Start && target->Finish - target->Start > oneDay;
-    task->Finish
-        = TLTaskCollection::addFinishOnDayOff(this, longSummary ? target->Start + oneDay : target->Finish, true);
+    // A finish at the start of a working day stands at the end of the day before: under a
+    // summary without length that is before the new task's start, which it never ends before.
+    task->Finish = qMax(task->Start,
+        TLTaskCollection::addFinishOnDayOff(this, longSummary ? target->Start + oneDay : target->Finish, true));
     task->DurationSecs = TLTaskInfo::durationSecs(this, task->Start, task->Finish, task->DurationUnits);
     task->Name = differentSuffixTaskName(RowColumnData::s_columnNames.value(1) + QLatin1Char('1'), true);
     task->Level = target->Level + 1;

@@ -153,20 +153,22 @@ void Schedule::compare(ScheduleRun &run, TLTaskInfo *pred, TLTaskInfo *succ, uns
     TLTaskCollection *c = run.collection();
     if (!pred || !succ || !doc || !c || pred->Depends.isEmpty())
         return;
-    const unsigned int unit = unsigned(doc->getMinorUnit());
-    // The lag is that of the successor's start before anything moves.
+    // The lag is that of the successor's start before anything moves, in working days
+    // (linkLag), so the successor keeps the same lag at every zoom.
     double lag = std::numeric_limits<double>::quiet_NaN();
     if (oldFinish != 0 && TLDocumentBase::s_config.m_isKeepTimeFromtask && pred->Finish != oldFinish) {
         lag = TLTaskCollection::linkLag(doc, oldFinish, succ->Start);
         unsigned int start = 0;
         if (pred->Finish > oldFinish) {
-            const unsigned int after = TLTaskInfo::backwardsDateTime(doc, pred->Finish, lag, unit);
+            const unsigned int after = TLTaskInfo::backwardsDateTime(doc, pred->Finish, lag, TLTaskInfo::Day);
             start = TLTaskCollection::moveForwarstartOnDayOff(doc, after, false);
         } else {
             const qint64 shifted = qint64(succ->Start) - (qint64(oldFinish) - pred->Finish);
             start = TLTaskCollection::moveBackOneDayStartOnDayOff(doc, bounded(shifted), false);
         }
-        const double x = std::trunc(c->positionFromSecs(start));
+        // Not a bar's pixel, which at a coarse scale spans hours: an unrounded position,
+        // which stands for the time to the minute.
+        const double x = c->positionFromSecs(start);
         run.call([&run, succ, x] { updateMoveAfter(run, succ, x); });
     }
     run.call([&run, pred, succ, oldFinish, lag, pushed] { pushOrPull(run, pred, succ, oldFinish, lag, pushed); });

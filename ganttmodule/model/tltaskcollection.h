@@ -121,7 +121,7 @@ public:
     void updateDependonTask(TLTaskInfo *task, TLDocumentBase *doc, unsigned int oldStart);
     void moveBackDependOnTask(TLTaskInfo *task, TLDocumentBase *doc, unsigned int oldStart, unsigned int = 0);
     bool isStrechOrMoveToChange(TLDocumentBase *doc, TLTaskInfo *task, int x, bool isFinish);
-    // The lag of a link in the minor unit, rounded to one decimal as the link page shows it.
+    // The lag of a link in working days, at every zoom, rounded to one decimal.
     static double linkLag(TLDocumentBase *doc, unsigned int predFinish, unsigned int succStart);
 
     // A project read from a file, brought in line with its links: each task that starts

@@ -166,7 +166,16 @@ unsigned int TLTaskCollection::secsFromPosition(double x) const
         && (TLTaskInfo::startOrFinishSecs(m_document, true) != sh * 3600
             || TLTaskInfo::startOrFinishSecs(m_document, false) != fh * 3600))
         return clockSecsFromPosition(x, unit == TLTaskInfo::Minute ? 60.0 : 1.0);
-    const double offset = std::trunc(x / double(totalWidth) * double(e - qint64(rangeStart)));
+    double offset = std::trunc(x / double(totalWidth) * double(e - qint64(rangeStart)));
+    if ((unit == TLTaskInfo::Hour || unit == TLTaskInfo::Minute) && fh > sh) {
+        // A day of task time a day of cells, as hourPositionFromSecs lays them: not the laid
+        // width over the range, which a push that grew the range before the axis is laid
+        // again leaves behind, so that a position read back gave another time than it showed.
+        const double day = UnitUtil::dpiScale96() * m_document->m_unitWidth * double(fh - sh)
+            * (unit == TLTaskInfo::Minute ? 60.0 : 1.0);
+        if (day > 0.0)
+            offset = std::trunc(x / day * 86400.0);
+    }
     const qint64 t = qint64(rangeStart) + qint64(qBound(-double(maxTime), offset, double(maxTime)));
     // To the nearest whole minute of the clock; on a date of 24 hours the local second
     // comes from the day's midnight without a date-time.

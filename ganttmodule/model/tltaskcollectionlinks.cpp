@@ -75,7 +75,9 @@ double TLTaskCollection::linkLag(TLDocumentBase *doc, unsigned int predFinish, u
 {
     if (!doc || succStart <= predFinish)
         return 0.0;
-    const int unit = doc->getMinorUnit();
+    // Working days, whatever the chart shows: a lag measured in the chart's unit would
+    // round to another amount at another zoom, and the same edit would keep another lag.
+    const int unit = TLTaskInfo::Day;
     const double value
         = TLTaskInfo::getDurationValue(doc, TLTaskInfo::durationSecs(doc, predFinish, succStart, unsigned(unit)), unit);
     return DataFormat::formatNumber(value, 0, 1, 1).toDouble();
@@ -85,36 +87,9 @@ unsigned int TLTaskCollection::startAfterLag(TLDocumentBase *doc, unsigned int f
 {
     if (!doc || !(workDays > 0.0) || !std::isfinite(workDays))
         return finish;
-    // The lag in the minor unit, as a link push measures and keeps it (linkLag).
-    const int unit = doc->getMinorUnit();
-    const double dayHours = double(TLTaskInfo::dayWorkSecs(doc)) / 3600.0;
-    int weekDays = 0;
-    for (int day = 1; day <= 7; ++day)
-        weekDays += doc->isWorkDayOfWeek(day) ? 1 : 0;
-    double amount = workDays;
-    switch (unit) {
-    case TLTaskInfo::Year:
-        amount = workDays / 365.0;
-        break;
-    case TLTaskInfo::Quarter:
-        amount = workDays / 90.0;
-        break;
-    case TLTaskInfo::Month:
-        amount = workDays / 30.0;
-        break;
-    case TLTaskInfo::Week:
-        amount = workDays / (weekDays > 0 ? weekDays : 7);
-        break;
-    case TLTaskInfo::Hour:
-        amount = workDays * dayHours;
-        break;
-    case TLTaskInfo::Minute:
-        amount = workDays * dayHours * 60.0;
-        break;
-    default:
-        break;
-    }
-    const unsigned int end = TLTaskInfo::backwardsDateTime(doc, finish, amount, unsigned(unit));
+    // Walked in working days, as a link push measures and keeps a lag (linkLag), so the
+    // file's lag lands on the same time at every zoom.
+    const unsigned int end = TLTaskInfo::backwardsDateTime(doc, finish, workDays, TLTaskInfo::Day);
     // A walk with nowhere to go (no working time, or past the end of task time) ends at
     // the finish, as a link without lag does.
     // The end of the walk is task time, where a finish stands: a start there begins with

@@ -132,7 +132,11 @@ void TLTaskInfo::setmaxpoint(int dt, TLTaskCollection *collection)
         t = shifted(t, dt);
     if (!collection)
         return;
-    const double dx = collection->positionFromSecs(bounded(dt));
+    // dt read as a time lies before the axis, which every scale puts at the axis start,
+    // position 0: the axis of hours and minutes would count its days back to 1970 and
+    // carry the points read from these positions (assignmentsplitlist) out of the plan.
+    const unsigned int asTime = bounded(dt);
+    const double dx = asTime < collection->rangeStart ? 0.0 : collection->positionFromSecs(asTime);
     for (double &x : SplitAbscissaList) {
         if (x != 0.0)
             x += dx;
