@@ -747,8 +747,6 @@ void TestEditSchedule::randomEditsKeepTheFullLayout_data()
     const QStringList split { QStringLiteral("split") };
     QTest::newRow("a split press without a drag") << 1u << 1u << 4 << -1 << split;
     QTest::newRow("a split drag across a day off") << 1u << 1u << 7 << -1 << split;
-    // Every kind, the windows' routes and the program's events among them.
-    const QStringList every = TLEditCheck::kinds();
     QTest::newRow("a split at hours whose gap the laid bar ends on")
         << 5u << 5u << 118 << int(TLTaskInfo::Hour) << every;
     QTest::newRow("a split at minutes whose gap the laid bar ends on")

@@ -73,6 +73,13 @@ private slots:
                                                    : succLine.arg(2) + QLatin1Char('\n') + predLine);
         TLTaskInfo *pred = m_doc->getTaskInfoByName(QStringLiteral("Pred"));
         TLTaskInfo *succ = m_doc->getTaskInfoByName(QStringLiteral("Succ"));
+        if (around) {
+            // The full reschedule puts a successor behind its predecessor; one that starts
+            // before the predecessor ends comes from a file whose link has a lead, which
+            // the plan keeps as the file has it. Only the bars are laid from those dates.
+            succ->Start = ChartFixture::day(9);
+            m_doc->layoutAll();
+        }
         m_chart->setDocument(m_doc.get());
         const QImage image = render(*m_chart);
 
