@@ -325,8 +325,12 @@ void TestWindowRoutes::leftResourceStatusHoldsNothing()
     QVERIFY(usage);
     const auto names = [&window] {
         QStringList texts;
-        for (const TableRow *row : window.resourceTable()->table()->m_rows)
-            texts << row->m_cells.value(1)->m_text;
+        // Each row's cells as the table makes them when it shows the row.
+        const QList<TableRow *> &rows = window.resourceTable()->table()->m_rows;
+        for (int i = 0; i < rows.size(); ++i) {
+            window.resourceTable()->ensureCells(i);
+            texts << rows.at(i)->m_cells.value(1)->m_text;
+        }
         return texts;
     };
     QStringList first;
