@@ -335,7 +335,11 @@ void TestWindowRoutes::leftResourceStatusHoldsNothing()
     };
     QStringList first;
     for (int round = 0; round < 3; ++round) {
+        const quint64 stamp = window.currentDocument()->taskStamp();
         window.action(QStringLiteral("Resource Status"))->trigger();
+        // Entering lays out no hidden chart and rolls up no summary: no pass over the plan
+        // touches its tasks, and the undo history has nothing to compare again.
+        QCOMPARE(window.currentDocument()->taskStamp(), stamp);
         QVERIFY(usage->isVisible());
         QVERIFY(!usage->table()->m_rows.isEmpty());
         if (round == 0)
