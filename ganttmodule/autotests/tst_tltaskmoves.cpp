@@ -89,9 +89,8 @@ void TestTLTaskMoves::endsComeBackToTheBit()
         moves.append(task.ID, before, TLTaskPlace::of(task));
     }
     QCOMPARE(moves.count(), was.size());
-    const auto taskOf = [&tasks](unsigned int id) {
-        return id >= 1 && id <= tasks.size() ? tasks.at(id - 1).get() : nullptr;
-    };
+    const auto taskOf
+        = [&tasks](unsigned int id) { return id >= 1 && id <= tasks.size() ? tasks.at(id - 1).get() : nullptr; };
     // Undone, redone, undone again: the records made by each exchange hold as the first did.
     for (int round = 0; round < 3; ++round) {
         moves.exchange(taskOf);
