@@ -78,6 +78,9 @@ public:
     double timeCost(Resource *assignment, double work);
     double overallocation(ResourceInfo *resource, double work);
     void updateOverStyle();
+    // The colour of a resource table row's texts: red where its resource is over-allocated in
+    // some period of the shown unit, black elsewhere.
+    QColor nameColour(const ResourceTableRow *leftRow);
     double updateTableRowY();
     void updateTableSize();
     ResourceTableRow *getTableRowByID(unsigned int id) const;

@@ -410,26 +410,36 @@ void ResourceStatusView::ensureCells(int rowIndex)
     ++m_filledRows;
 }
 
+QColor ResourceStatusView::nameColour(const ResourceTableRow *left)
+{
+    ResourceInfo *r = resourceOfRow(left);
+    bool marked = false;
+    if (r && r->Type == 0 && !m_showKinds.isEmpty()) {
+        const RowValues &work = rowValues(left, Overallocation);
+        for (int i = 0; i < work.values.size() && !marked; ++i) {
+            const double w = work.values.at(i);
+            marked = w > 0.0 && overallocation(r, w) > 0.0;
+        }
+    }
+    if (!marked)
+        return QColor(Qt::black);
+    return left->m_taskId == 0 ? QColor(Qt::red) : QColor(255, 80, 80);
+}
+
 void ResourceStatusView::updateOverStyle()
 {
     if (!m_table || !m_leftTable || !m_tableView)
         return;
     // The resource table's names are red where the resource is over-allocated in some period;
-    // the usage rows' cells take their red as they are made.
-    const bool banded = !m_showKinds.isEmpty();
+    // the usage rows' cells take their red as they are made, and so do the table's rows not
+    // shown yet (ResourceTableView::ensureCells). Those made already take it again here: the
+    // unit or the shown kinds may have changed.
     for (TableRow *tableRow : qAsConst(m_leftTable->m_rows)) {
+        if (tableRow->m_cells.isEmpty())
+            continue;
         auto *left = static_cast<ResourceTableRow *>(tableRow);
-        ResourceInfo *r = resourceOfRow(left);
-        bool marked = false;
-        const QColor red = left->m_taskId == 0 ? QColor(Qt::red) : QColor(255, 80, 80);
-        if (r && r->Type == 0 && banded) {
-            const RowValues &work = rowValues(left, Overallocation);
-            for (int i = 0; i < work.values.size() && !marked; ++i) {
-                const double w = work.values.at(i);
-                marked = w > 0.0 && overallocation(r, w) > 0.0;
-            }
-        }
+        const QColor colour = nameColour(left);
         for (Cell *cell : qAsConst(left->m_cells))
-            cell->m_textColor = marked ? red : QColor(Qt::black);
+            cell->m_textColor = colour;
     }
 }

@@ -19,6 +19,8 @@
 #include <QPainter>
 #include <QScrollBar>
 
+#include <algorithm>
+
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -107,12 +109,12 @@ void ResourceTableView::updateResourceTableView()
     m_statusView->forgetRows();
     m_statusTable->init();
     m_table->init();
-    doc->m_resourceInfo->udpateWorkAndCost(doc);
-    doc->m_resourceInfo->updateWorkStarAndFinishWork(doc);
+    m_groups.clear();
+    doc->m_resourceInfo->updateTotals(doc);
     m_unlisted = std::make_unique<ResourceInfoData>(doc);
     m_unlisted->m_resources = doc->m_resourceInfo->unlistedResources(doc);
-    m_unlisted->udpateWorkAndCost(doc);
-    m_unlisted->updateWorkStarAndFinishWork(doc);
+    if (!m_unlisted->m_resources.isEmpty())
+        m_unlisted->updateTotals(doc);
     m_tasksByName.clear();
     for (TLTaskInfo *task : doc->taskList()) {
         if (!task)
@@ -159,6 +161,7 @@ void ResourceTableView::releaseRows()
     if (m_statusView)
         m_statusView->releaseUsage();
     m_table->init();
+    m_groups = {};
     m_unlisted.reset();
     m_tasksByName = {};
 #ifdef __GLIBC__
@@ -218,7 +221,7 @@ void ResourceTableView::unallocatedTask()
         group->m_childIds.prepend(row->m_rowId);
     }
     if (group)
-        makeCells(first, 23.0, nullptr, start, finish);
+        addGroup(first, nullptr, start, finish);
 }
 
 void ResourceTableView::resourceTask(ResourceInfo *resource)
@@ -237,28 +240,48 @@ void ResourceTableView::resourceTask(ResourceInfo *resource)
         // without the search that made a group of 100,000 tasks quadratic.
         group->m_childIds.prepend(row->m_rowId);
     }
-    makeCells(first, group->m_height, resource, 0, 0);
+    addGroup(first, resource, 0, 0);
 }
 
-void ResourceTableView::makeCells(
-    int firstRow, double cellHeight, ResourceInfo *resource, unsigned int groupStart, unsigned int groupFinish)
+void ResourceTableView::addGroup(
+    int firstRow, ResourceInfo *resource, unsigned int groupStart, unsigned int groupFinish)
 {
-    QVector<int> keys;
-    for (const HeadItem *head : qAsConst(m_table->m_heads))
-        keys.append(s_leftResViewNames.key(head->m_name, -1));
-    for (int i = firstRow; i < m_table->m_rows.size(); ++i) {
-        auto *row = static_cast<ResourceTableRow *>(m_table->m_rows.at(i));
-        for (int h = 0; h < m_table->m_heads.size(); ++h) {
-            const HeadItem *head = m_table->m_heads.at(h);
-            auto *cell = new Cell;
-            cell->m_pos = QPointF(head->m_pos.x(), (i - firstRow) * cellHeight + kHeadHeight);
-            cell->m_width = head->m_width;
-            cell->m_height = cellHeight;
-            cell->m_row = i - firstRow;
-            cell->m_column = h;
-            cell->m_text = cellText(row, keys.at(h), resource, groupStart, groupFinish);
-            row->m_cells.append(cell);
-        }
+    if (firstRow < m_table->m_rows.size())
+        m_groups.append({ firstRow, resource, groupStart, groupFinish });
+}
+
+void ResourceTableView::ensureCells(int rowIndex)
+{
+    TLDocument *doc = document();
+    if (!m_table || !doc || rowIndex < 0 || rowIndex >= m_table->m_rows.size())
+        return;
+    auto *row = static_cast<ResourceTableRow *>(m_table->m_rows.at(rowIndex));
+    if (!row->m_cells.isEmpty())
+        return;
+    auto group = std::upper_bound(
+        m_groups.cbegin(), m_groups.cend(), rowIndex, [](int index, const Group &g) { return index < g.firstRow; });
+    if (group == m_groups.cbegin())
+        return;
+    --group;
+    ResourceInfo *resource = group->resource;
+    // A resource the sheet no longer holds (the plan changed while the view was shown) gives
+    // empty cells until the next refresh, never a text of freed memory.
+    const bool known = !resource || (doc->m_resourceInfo && doc->m_resourceInfo->m_resources.contains(resource))
+        || (m_unlisted && m_unlisted->m_resources.contains(resource));
+    const QColor colour = m_statusView && known ? m_statusView->nameColour(row) : QColor(Qt::black);
+    for (int h = 0; h < m_table->m_heads.size(); ++h) {
+        const HeadItem *head = m_table->m_heads.at(h);
+        auto *cell = new Cell;
+        cell->m_pos = QPointF(head->m_pos.x(), row->m_y);
+        cell->m_width = head->m_width;
+        cell->m_height = row->m_height;
+        cell->m_row = rowIndex - group->firstRow;
+        cell->m_column = h;
+        cell->m_textColor = colour;
+        if (known)
+            cell->m_text
+                = cellText(row, s_leftResViewNames.key(head->m_name, -1), resource, group->start, group->finish);
+        row->m_cells.append(cell);
     }
 }
 

@@ -14,6 +14,7 @@
 #include <QHash>
 #include <QList>
 #include <QMap>
+#include <QVector>
 
 #include <memory>
 
@@ -63,6 +64,9 @@ public:
     void setActiveTableRow(ResourceTableRow *row);
     void togglerUpdateHideOrShow(ResourceTableRow *row);
     void drawLeftTableView(QPainter &painter);
+    // Makes the cells of one row (by its place in the table) unless it has them: the rows of a
+    // large plan are many and the screen shows a few, so a row's texts are made as it is shown.
+    void ensureCells(int rowIndex);
 
     QMenu *headerMenu() const;
 
@@ -76,10 +80,9 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    // Cells for the rows of one group appended since `firstRow`, all of one height. Without a
-    // resource the group is "Unallocated", spanning groupStart to groupFinish.
-    void makeCells(
-        int firstRow, double cellHeight, ResourceInfo *resource, unsigned int groupStart, unsigned int groupFinish);
+    // Notes the group whose rows were appended since `firstRow`, for the cells ensureCells makes.
+    // Without a resource the group is "Unallocated", spanning groupStart to groupFinish.
+    void addGroup(int firstRow, ResourceInfo *resource, unsigned int groupStart, unsigned int groupFinish);
     QString cellText(const ResourceTableRow *row, int key, ResourceInfo *resource, unsigned int groupStart,
         unsigned int groupFinish) const;
     ResourceTableRow *newRow(unsigned int parentId);
@@ -98,4 +101,13 @@ private:
     // task stamp stays what it was when they were gathered.
     QHash<QString, QList<TLTaskInfo *>> m_tasksByName;
     quint64 m_tasksStamp = 0;
+    // Each group of the rows by the place of its first row, in the table's order.
+    struct Group
+    {
+        int firstRow = 0;
+        ResourceInfo *resource = nullptr;
+        unsigned int start = 0;
+        unsigned int finish = 0;
+    };
+    QVector<Group> m_groups;
 };

@@ -30,10 +30,11 @@ void ResourceTableView::drawLeftTableView(QPainter &painter)
             doc->themeColor(1));
 
     const QString nameTitle = s_leftResViewNames.value(1);
-    for (const TableRow *tableRow : qAsConst(m_table->m_rows)) {
-        const auto *row = static_cast<const ResourceTableRow *>(tableRow);
+    for (int rowIndex = 0; rowIndex < m_table->m_rows.size(); ++rowIndex) {
+        const auto *row = static_cast<const ResourceTableRow *>(m_table->m_rows.at(rowIndex));
         if (row->m_hiddenBy != 0 || !yVisible(row->m_y))
             continue;
+        ensureCells(rowIndex);
         for (const HeadItem *head : qAsConst(m_table->m_heads)) {
             if (head->m_hidden)
                 continue;

@@ -355,7 +355,11 @@ void MainWindow::revealView(int kind)
     if (!view)
         return;
     m_welcomeLabel->hide();
-    m_ganttView->updateGtGraphicsView();
+    // The resource views read the plan's own dates, work and costs, not the chart's bars nor the
+    // summaries' roll-up: the chart hidden behind them is laid out when it is shown again, not
+    // for them (a whole pass over a large plan, and the undo history's comparison after it).
+    if (kind != 1)
+        m_ganttView->updateGtGraphicsView();
     // The document tabs belong to the task and calendar views.
     if (m_mdiTitle)
         m_mdiTitle->setVisible(kind == 0 || kind == 3);

@@ -17,6 +17,7 @@ private slots:
     void widths();
     void childIds();
     void initKeepsHeads();
+    void clearedResourceRowsFreeTheirNamesAndIds();
 };
 
 static double s = 1.0;
@@ -180,6 +181,26 @@ void TestCustomTable::initKeepsHeads()
     QVERIFY(table.m_rows.isEmpty());
     QCOMPARE(table.m_x, 0.0);
     QCOMPARE(table.m_height, 40 * s);
+}
+
+// A table holds its rows as TableRow: emptied, a resource row gives back its name and child
+// ids as well (they stayed, a megabyte and more at each switch to Resource Status at 100,000
+// tasks).
+void TestCustomTable::clearedResourceRowsFreeTheirNamesAndIds()
+{
+    QString name = QString::fromLatin1("Anna");
+    QList<unsigned int> ids { 2, 3, 4 };
+    CustomTable table;
+    auto *row = new ResourceTableRow;
+    row->m_name = name;
+    row->m_childIds = ids;
+    table.append(row);
+    QVERIFY(!name.isDetached());
+    QVERIFY(!ids.isDetached());
+    table.init();
+    QVERIFY(table.m_rows.isEmpty());
+    QVERIFY(name.isDetached());
+    QVERIFY(ids.isDetached());
 }
 
 QTEST_MAIN(TestCustomTable)

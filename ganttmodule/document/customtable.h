@@ -39,7 +39,8 @@ class TLGANTTMODULE_EXPORT TableRow
 {
 public:
     TableRow() = default;
-    ~TableRow();
+    // Virtual: a table deletes its rows as TableRow, resource rows among them.
+    virtual ~TableRow();
     TableRow(const TableRow &) = delete;
     TableRow &operator=(const TableRow &) = delete;
 

@@ -2,22 +2,31 @@
 
 #include "model/tltaskinfo.h"
 
+#include <cmath>
 #include <cstring>
 #include <utility>
 
 namespace {
 // The bits of a record's mask: two for each date (kept; kept at the same distance as the
 // record before), two for each of the bar's values (kept; the same as the record before
-// kept, see sameAs), one for each slack text and one for the critical mark, kept as a flip.
+// kept, see sameAs), one for each slack text, one for the critical mark, kept as a flip, and
+// the raw bit: a record whose bar ends a distance would not give back exactly keeps them as
+// they were.
 constexpr int dateCount = 7;
 constexpr int firstValueBit = 2 * dateCount;
 constexpr int valueCount = 6;
 constexpr int firstTextBit = firstValueBit + 2 * valueCount;
 constexpr int criticalBit = firstTextBit + 2;
+constexpr int rawBit = criticalBit + 1;
 
 // The value of the record before that a bar value is most often the same as: a task of a
 // chain begins where the one before it ends, the others repeat themselves.
 constexpr int sameAs[valueCount] = { 2, 1, 2, 3, 4, 5 };
+
+// The bar's two ends move with the dates: kept as the distance from the present end, which a
+// push gives every bar of a chain alike (the same as the one before costs nothing), unless
+// the record has the raw bit. The other bar values are kept as they were.
+bool isDistance(int i, quint32 mask) { return (i == 0 || i == 2) && !(mask & (1u << rawBit)); }
 
 unsigned int TLTaskPlace::*const placeDates[dateCount]
     = { &TLTaskPlace::start, &TLTaskPlace::finish, &TLTaskPlace::lateStart, &TLTaskPlace::lateFinish,
@@ -91,6 +100,36 @@ bool getNumber(const char *&at, const char *end, quint64 &value)
 quint64 zigzag(qint64 value) { return (quint64(value) << 1) ^ quint64(value >> 63); }
 qint64 unzigzag(quint64 value) { return qint64(value >> 1) ^ -qint64(value & 1); }
 
+// A bar end's distance: the bars lie on whole pixels, so a distance is mostly a small whole
+// number, written in a byte or two (the low bit clear); any other as its eight bytes.
+void putDistance(QByteArray &out, double distance)
+{
+    const bool whole = std::isfinite(distance) && std::abs(distance) < 1e15;
+    const qint64 number = whole ? qint64(distance) : 0;
+    if (whole && sameBits(double(number), distance)) {
+        putNumber(out, zigzag(number) << 1);
+        return;
+    }
+    putNumber(out, 1);
+    out.append(reinterpret_cast<const char *>(&distance), sizeof(double));
+}
+
+bool getDistance(const char *&at, const char *end, double &distance)
+{
+    quint64 number = 0;
+    if (!getNumber(at, end, number))
+        return false;
+    if (!(number & 1)) {
+        distance = double(unzigzag(number >> 1));
+        return true;
+    }
+    if (end - at < qint64(sizeof(double)))
+        return false;
+    std::memcpy(&distance, at, sizeof(double));
+    at += sizeof(double);
+    return true;
+}
+
 // A text among the kept ones: the same as the last kept one is not kept again (the slack of
 // a pushed chain is mostly one text).
 int textIndex(QVector<QString> &texts, const QString &text)
@@ -106,8 +145,33 @@ struct TLTaskMoves::Record
     unsigned int id = 0;
     quint32 mask = 0;
     quint32 shift[dateCount] = {}; // kept date minus present date
-    double value[valueCount] = {};
+    double value[valueCount] = {}; // as kept: the ends as distances (isDistance)
     int text[2] = {};
+
+    // Keeps `was` of the bar values the mask keeps, the ends as distances from `now` where
+    // those give `was` back to the bit; otherwise all as they were, with the raw bit.
+    void keepValues(const double (&was)[valueCount], const double (&now)[valueCount])
+    {
+        mask &= ~(1u << rawBit);
+        bool exact = true;
+        for (int i = 0; i < valueCount; ++i) {
+            if (!(mask & (1u << (firstValueBit + 2 * i))))
+                continue;
+            value[i] = was[i];
+            if (isDistance(i, mask)) {
+                const double distance = was[i] - now[i];
+                exact = exact && sameBits(now[i] + distance, was[i]);
+                value[i] = distance;
+            }
+        }
+        if (exact)
+            return;
+        mask |= 1u << rawBit;
+        for (int i = 0; i < valueCount; ++i)
+            value[i] = was[i];
+    }
+    // The value kept, given the present one.
+    double keptValue(int i, double present) const { return isDistance(i, mask) ? present + value[i] : value[i]; }
 };
 
 void TLTaskMoves::put(const Record &record, Cursor &cursor, QByteArray &out)
@@ -118,11 +182,20 @@ void TLTaskMoves::put(const Record &record, Cursor &cursor, QByteArray &out)
         if ((mask & (1u << (2 * k))) && record.shift[k] == cursor.lastShift[k])
             mask |= 1u << (2 * k + 1);
     }
+    double lastDistance = cursor.lastDistance;
     for (int i = 0; i < valueCount; ++i) {
         const int bit = firstValueBit + 2 * i;
         mask &= ~(1u << (bit + 1));
-        if ((mask & (1u << bit)) && sameBits(record.value[i], cursor.lastValue[sameAs[i]]))
+        if (!(mask & (1u << bit)))
+            continue;
+        if (isDistance(i, mask)) {
+            // The end before, of this record or the one before it.
+            if (sameBits(record.value[i], lastDistance))
+                mask |= 1u << (bit + 1);
+            lastDistance = record.value[i];
+        } else if (sameBits(record.value[i], cursor.lastValue[sameAs[i]])) {
             mask |= 1u << (bit + 1);
+        }
     }
     putNumber(out, zigzag(qint64(record.id) - qint64(cursor.lastId)));
     cursor.lastId = record.id;
@@ -138,14 +211,19 @@ void TLTaskMoves::put(const Record &record, Cursor &cursor, QByteArray &out)
     }
     for (int i = 0; i < valueCount; ++i) {
         const int bit = firstValueBit + 2 * i;
-        if ((mask & (1u << bit)) && !(mask & (1u << (bit + 1))))
+        if (!(mask & (1u << bit)) || (mask & (1u << (bit + 1))))
+            continue;
+        if (isDistance(i, mask))
+            putDistance(out, record.value[i]);
+        else
             out.append(reinterpret_cast<const char *>(&record.value[i]), sizeof(double));
     }
     // Set after the record's values were all compared: each with the record before.
     for (int i = 0; i < valueCount; ++i) {
-        if (mask & (1u << (firstValueBit + 2 * i)))
+        if ((mask & (1u << (firstValueBit + 2 * i))) && !isDistance(i, mask))
             cursor.lastValue[i] = record.value[i];
     }
+    cursor.lastDistance = lastDistance;
     for (int i = 0; i < 2; ++i) {
         if (mask & (1u << (firstTextBit + i)))
             putNumber(out, quint64(record.text[i]));
@@ -173,23 +251,31 @@ bool TLTaskMoves::get(const char *&at, const char *end, Cursor &cursor, Record &
         }
         record.shift[k] = cursor.lastShift[k];
     }
+    double lastDistance = cursor.lastDistance;
     for (int i = 0; i < valueCount; ++i) {
         const int bit = firstValueBit + 2 * i;
         if (!(record.mask & (1u << bit)))
             continue;
+        const bool distance = isDistance(i, record.mask);
         if (record.mask & (1u << (bit + 1))) {
-            record.value[i] = cursor.lastValue[sameAs[i]];
-            continue;
+            record.value[i] = distance ? lastDistance : cursor.lastValue[sameAs[i]];
+        } else if (distance) {
+            if (!getDistance(at, end, record.value[i]))
+                return false;
+        } else {
+            if (end - at < qint64(sizeof(double)))
+                return false;
+            std::memcpy(&record.value[i], at, sizeof(double));
+            at += sizeof(double);
         }
-        if (end - at < qint64(sizeof(double)))
-            return false;
-        std::memcpy(&record.value[i], at, sizeof(double));
-        at += sizeof(double);
+        if (distance)
+            lastDistance = record.value[i];
     }
     for (int i = 0; i < valueCount; ++i) {
-        if (record.mask & (1u << (firstValueBit + 2 * i)))
+        if ((record.mask & (1u << (firstValueBit + 2 * i))) && !isDistance(i, record.mask))
             cursor.lastValue[i] = record.value[i];
     }
+    cursor.lastDistance = lastDistance;
     for (int i = 0; i < 2; ++i) {
         if (!(record.mask & (1u << (firstTextBit + i))))
             continue;
@@ -212,12 +298,15 @@ void TLTaskMoves::append(unsigned int id, const TLTaskPlace &was, const TLTaskPl
     }
     TLTaskBars wasBars = was.bars;
     TLTaskBars nowBars = now.bars;
+    double wasValues[valueCount];
+    double nowValues[valueCount];
     for (int i = 0; i < valueCount; ++i) {
-        if (sameBits(valueOf(wasBars, i), valueOf(nowBars, i)))
-            continue;
-        record.mask |= 1u << (firstValueBit + 2 * i);
-        record.value[i] = valueOf(wasBars, i);
+        wasValues[i] = valueOf(wasBars, i);
+        nowValues[i] = valueOf(nowBars, i);
+        if (!sameBits(wasValues[i], nowValues[i]))
+            record.mask |= 1u << (firstValueBit + 2 * i);
     }
+    record.keepValues(wasValues, nowValues);
     for (int i = 0; i < 2; ++i) {
         const QString &text = textOf(was, i);
         if (text.isSharedWith(textOf(now, i)) || text == textOf(now, i))
@@ -252,9 +341,18 @@ void TLTaskMoves::exchange(const std::function<TLTaskInfo *(unsigned int)> &task
             date += record.shift[k];
             record.shift[k] = 0u - record.shift[k];
         }
-        for (int i = 0; task && i < valueCount; ++i) {
-            if (record.mask & (1u << (firstValueBit + 2 * i)))
-                std::swap(valueOf(*task, i), record.value[i]);
+        if (task) {
+            double present[valueCount] = {};
+            double given[valueCount] = {};
+            for (int i = 0; i < valueCount; ++i) {
+                if (!(record.mask & (1u << (firstValueBit + 2 * i))))
+                    continue;
+                double &value = valueOf(*task, i);
+                present[i] = value;
+                given[i] = record.keptValue(i, value);
+                value = given[i];
+            }
+            record.keepValues(present, given);
         }
         for (int i = 0; i < 2; ++i) {
             if (!(record.mask & (1u << (firstTextBit + i))))

@@ -21,9 +21,13 @@ class TLTaskInfo;
 // The dates (and the duration) are kept as the distance from the task's present date, often the same for a
 // run of tasks, which then costs nothing more: dates change only by steps, so when the step
 // is undone or redone the task holds the very date it held when the distance was taken.
-// The bars' places are kept as they were, not as distances: a zoom lays every bar again
-// without a step. A value the same as one of the record before (a chain's task begins where
-// the one before it ends) is not written again.
+// The bar's two ends are kept as distances too, where the distance gives the very value back
+// (else the record keeps them as they were): the bars lie on whole pixels and a push moves a
+// chain's bars alike, so a distance takes a byte or two, or nothing when it is the same as
+// the end's before. A zoom or a new axis lays every bar again without a step, as the window
+// does after every undo and redo. The other bar values are kept as they were. A value the
+// same as one of the record before (a chain's task begins where the one before it ends) is
+// not written again.
 class TLGANTTMODULE_EXPORT TLTaskMoves
 {
 public:
@@ -53,6 +57,7 @@ private:
         quint32 lastMask = 0;
         quint32 lastShift[7] = {};
         double lastValue[6] = {};
+        double lastDistance = 0.0;
     };
     void put(const Record &record, Cursor &cursor, QByteArray &out);
     static bool get(const char *&at, const char *end, Cursor &cursor, Record &record);

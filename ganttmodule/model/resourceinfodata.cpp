@@ -9,7 +9,9 @@
 #include <QDomElement>
 #include <QHash>
 #include <QSet>
+#include <QVarLengthArray>
 
+#include <algorithm>
 #include <limits>
 #include <utility>
 
@@ -28,17 +30,20 @@ using Assignment = std::pair<TLTaskInfo *, Resource *>;
 QHash<QString, QVector<Assignment>> assignmentsByName(TLDocumentBase *doc)
 {
     QHash<QString, QVector<Assignment>> result;
+    // A task names a few resources: its names so far are sought in a short list, not a set
+    // made and freed for each of a large plan's tasks.
+    QVarLengthArray<QString, 8> seen;
     for (TLTaskInfo *task : doc->taskList()) {
         if (!task)
             continue;
-        QSet<QString> seen;
+        seen.clear();
         for (Resource *assignment : qAsConst(task->ResourceList)) {
             if (!assignment)
                 continue;
             const QString key = assignment->Name.trimmed();
-            if (seen.contains(key))
+            if (std::find(seen.cbegin(), seen.cend(), key) != seen.cend())
                 continue;
-            seen.insert(key);
+            seen.append(key);
             result[key].append({ task, assignment });
         }
     }
@@ -176,7 +181,27 @@ void ResourceInfoData::udpateWorkAndCost(TLDocumentBase *doc)
 {
     if (!doc)
         return;
+    workAndCost(doc, assignmentsByName(doc));
+}
+
+void ResourceInfoData::updateWorkStarAndFinishWork(TLDocumentBase *doc)
+{
+    if (!doc)
+        return;
+    workStartAndFinish(doc, assignmentsByName(doc));
+}
+
+void ResourceInfoData::updateTotals(TLDocumentBase *doc)
+{
+    if (!doc)
+        return;
     const QHash<QString, QVector<Assignment>> byName = assignmentsByName(doc);
+    workAndCost(doc, byName);
+    workStartAndFinish(doc, byName);
+}
+
+void ResourceInfoData::workAndCost(TLDocumentBase *doc, const AssignmentsByName &byName)
+{
     for (ResourceInfo *row : qAsConst(m_resources)) {
         row->TotalCost = 0.0;
         row->TotalWork = 0.0;
@@ -204,11 +229,8 @@ void ResourceInfoData::udpateWorkAndCost(TLDocumentBase *doc)
     }
 }
 
-void ResourceInfoData::updateWorkStarAndFinishWork(TLDocumentBase *doc)
+void ResourceInfoData::workStartAndFinish(TLDocumentBase *doc, const AssignmentsByName &byName)
 {
-    if (!doc)
-        return;
-    const QHash<QString, QVector<Assignment>> byName = assignmentsByName(doc);
     for (ResourceInfo *row : qAsConst(m_resources)) {
         row->TotalWork = 0.0;
         row->ActualWork = 0.0;

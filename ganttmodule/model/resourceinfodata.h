@@ -3,12 +3,16 @@
 
 #include "tlganttmodule_export.h"
 
+#include <QHash>
 #include <QList>
 #include <QMap>
 #include <QString>
 #include <QVector>
 
+#include <utility>
+
 class QDomElement;
+class Resource;
 class ResourceInfo;
 class TLDocumentBase;
 class TLTaskInfo;
@@ -44,6 +48,9 @@ public:
 
     void udpateWorkAndCost(TLDocumentBase *doc);
     void updateWorkStarAndFinishWork(TLDocumentBase *doc);
+    // udpateWorkAndCost, then updateWorkStarAndFinishWork, from one gathering of the plan's
+    // assignments.
+    void updateTotals(TLDocumentBase *doc);
     static void resourceGetTaskList(TLDocumentBase *doc, ResourceInfo *resource, QList<TLTaskInfo *> &tasks);
     // The resources tasks are assigned to that this sheet does not list (a package from
     // elsewhere, or one edited by hand), one row each in the order first assigned, with the
@@ -58,6 +65,12 @@ public:
     TLDocumentBase *m_doc = nullptr;
     QVector<ResourceInfo *> m_resources;
     QList<QString> m_typeList;
+
+private:
+    // Each task's first assignment of a trimmed name, by that name, in the plan's order.
+    using AssignmentsByName = QHash<QString, QVector<std::pair<TLTaskInfo *, Resource *>>>;
+    void workAndCost(TLDocumentBase *doc, const AssignmentsByName &byName);
+    void workStartAndFinish(TLDocumentBase *doc, const AssignmentsByName &byName);
 };
 
 #endif

@@ -74,7 +74,12 @@ struct Views
         left.updateResourceTableView();
         right.updateResourceStatusView();
     }
-    ResourceTableRow *leftRow(int i) const { return static_cast<ResourceTableRow *>(left.table()->m_rows.at(i)); }
+    // A row of the resource table with its cells, which the table makes as it shows a row.
+    ResourceTableRow *leftRow(int i)
+    {
+        left.ensureCells(i);
+        return static_cast<ResourceTableRow *>(left.table()->m_rows.at(i));
+    }
     // A usage row with its cells, which the view makes as it shows a row.
     ResourceTableRow *rightRow(int i)
     {

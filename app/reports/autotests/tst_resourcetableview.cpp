@@ -2,6 +2,7 @@
 // scrolling and selection it shares with the usage view.
 #include "resourcefixture.h"
 
+#include "testsupport/tlprojectgenerator.h"
 #include "testsupport/viewdriver.h"
 #include "widgets/dialogseam.h"
 
@@ -20,6 +21,7 @@ private slots:
     void expandAndCollapse();
     void hideAndManageColumns();
     void scrollAndSelectTogether();
+    void cellsOnlyForShownRows();
 
 private:
     std::unique_ptr<TLDocument> m_doc;
@@ -172,6 +174,69 @@ void TestResourceTableView::scrollAndSelectTogether()
     ViewDriver::click(views.left.viewport(), views.left.mapFromScene(QPointF(300, views.left.table()->m_height + 30)));
     QCOMPARE(views.left.activeTableRow(), nullptr);
     QVERIFY(!views.host.m_selected);
+}
+
+// A plan of many assigned tasks: the table's rows hold cells once shown, the screen's rows and
+// not every row of the plan (a 100,000-task plan made two million texts at each switch to the
+// view). A row scrolled to is painted from cells with the texts and name colour a row made
+// with the rest had; a row made before the usage beside it was refreshed takes its colour
+// again with that refresh.
+void TestResourceTableView::cellsOnlyForShownRows()
+{
+    TLDocument doc;
+    TLProjectGenerator::Options options;
+    options.assignChance = 1.0;
+    options.resourceCount = 5;
+    TLProjectGenerator(3, 300, options).generate(doc);
+    doc.rescheduleAll();
+    ResourceFixture::Views views(&doc, QSize(600, 300));
+    views.left.resize(600, 300);
+    const CustomTable *table = views.left.table();
+    const auto filled = [table] {
+        int rows = 0;
+        for (const TableRow *row : table->m_rows)
+            rows += row->m_cells.isEmpty() ? 0 : 1;
+        return rows;
+    };
+    const int rows = table->m_rows.size();
+    QVERIFY(rows > 300);
+    QCOMPARE(filled(), 0);
+    views.left.viewport()->grab();
+    const int onScreen = 300 / 21 + 2;
+    QVERIFY2(filled() > 0 && filled() <= onScreen, qPrintable(QString::number(filled())));
+
+    views.left.verticalScrollBar()->setValue(views.left.verticalScrollBar()->maximum());
+    views.left.viewport()->grab();
+    QVERIFY2(filled() <= 2 * onScreen, qPrintable(QString::number(filled())));
+    int lastShown = rows - 1;
+    while (lastShown > 0 && table->m_rows.at(lastShown)->m_cells.isEmpty())
+        --lastShown;
+    QVERIFY(lastShown > rows - onScreen);
+    const auto texts = [](const TableRow *row) {
+        QStringList all;
+        for (const Cell *cell : row->m_cells)
+            all << cell->m_text + cell->m_textColor.name() + QLatin1Char('@') + QString::number(cell->m_pos.x())
+                    + QLatin1Char(',') + QString::number(cell->m_pos.y());
+        return all;
+    };
+    const QStringList painted = texts(table->m_rows.at(lastShown));
+
+    // Every row of a second pair made before its usage was refreshed: each still ends as a
+    // row of the first pair does.
+    ResourceFixture::Views whole(&doc, QSize(600, 300));
+    whole.left.updateResourceTableView();
+    for (int i = 0; i < rows; ++i)
+        whole.left.ensureCells(i);
+    whole.right.updateResourceStatusView();
+    QCOMPARE(texts(whole.left.table()->m_rows.at(lastShown)), painted);
+    int red = 0;
+    for (int i = 0; i < rows; ++i) {
+        const TableRow *row = whole.left.table()->m_rows.at(i);
+        QCOMPARE(row->m_cells.size(), table->m_heads.size());
+        red += row->m_cells.at(1)->m_textColor == QColor(Qt::black) ? 0 : 1;
+        QCOMPARE(texts(row), texts(views.leftRow(i)));
+    }
+    QVERIFY(red > 0);
 }
 
 QTEST_MAIN(TestResourceTableView)

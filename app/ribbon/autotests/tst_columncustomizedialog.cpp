@@ -304,6 +304,8 @@ void TestColumnCustomizeDialog::resourceTableChangesTheViewOnly()
     RibbonTestWindow w(QString::fromLatin1(Plan));
     w.m_resourceTable = &views.left;
     CustomTable *table = views.left.table();
+    // The first row's cells, made as the table shows the row: the dialog moves them too.
+    views.leftRow(0);
     QStringList names;
     QHash<QString, bool> hiddenBefore;
     for (const HeadItem *head : table->m_heads) {

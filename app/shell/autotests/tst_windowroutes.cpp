@@ -325,13 +325,21 @@ void TestWindowRoutes::leftResourceStatusHoldsNothing()
     QVERIFY(usage);
     const auto names = [&window] {
         QStringList texts;
-        for (const TableRow *row : window.resourceTable()->table()->m_rows)
-            texts << row->m_cells.value(1)->m_text;
+        // Each row's cells as the table makes them when it shows the row.
+        const QList<TableRow *> &rows = window.resourceTable()->table()->m_rows;
+        for (int i = 0; i < rows.size(); ++i) {
+            window.resourceTable()->ensureCells(i);
+            texts << rows.at(i)->m_cells.value(1)->m_text;
+        }
         return texts;
     };
     QStringList first;
     for (int round = 0; round < 3; ++round) {
+        const quint64 stamp = window.currentDocument()->taskStamp();
         window.action(QStringLiteral("Resource Status"))->trigger();
+        // Entering lays out no hidden chart and rolls up no summary: no pass over the plan
+        // touches its tasks, and the undo history has nothing to compare again.
+        QCOMPARE(window.currentDocument()->taskStamp(), stamp);
         QVERIFY(usage->isVisible());
         QVERIFY(!usage->table()->m_rows.isEmpty());
         if (round == 0)
