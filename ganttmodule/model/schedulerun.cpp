@@ -283,10 +283,9 @@ void Schedule::moveAllSubTask(ScheduleRun &run, TLTaskInfo *summary, unsigned in
             TLTaskInfo *s = byId(doc, sid);
             if (!s)
                 continue;
-            run.call([&run, d, s] {
-                if (d->Finish > s->Start)
-                    updateMoveAfter(run, s, run.collection()->barEndX(d));
-            });
+            // Pushed as any link is: from the sub-task's finish (a milestone's bar may be
+            // drawn off it), after every other predecessor of the successor.
+            run.call([&run, d, s] { compare(run, d, s, 0, nullptr); });
         }
     }
 }
