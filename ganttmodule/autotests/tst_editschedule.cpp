@@ -692,6 +692,10 @@ void TestEditSchedule::randomEditsKeepTheFullLayout_data()
     }
     QTest::newRow("a push through a successor of a milestone inside a moved summary")
         << 67u << 67u << 128 << -1 << TLEditCheck::kinds();
+    for (const auto &seed : { qMakePair(468u, 186), qMakePair(671u, 283) }) {
+        QTest::addRow("a successor placed to the clock's minute before its predecessor's finish, seed %u", seed.first)
+            << seed.first << seed.first << seed.second << -1 << TLEditCheck::kinds();
+    }
     QTest::newRow("a working week changed under a task held at the end of task time, reopened")
         << 226u << 226u << 238 << -1 << TLEditCheck::kinds();
     // The windows' routes and the program's events that keep every promise over the long run,

@@ -212,11 +212,13 @@ void TLTaskInfo::moveToStop(TLDocumentBase *doc, double x, TLTaskInfo *summary, 
         candidate = backwardsDateTime(doc, candidate, -v, Day);
         candidate = TLTaskCollection::moveBackOneDayStartOnDayOff(doc, candidate, true);
     }
+    unsigned int heldBy = 0;
     for (unsigned int id : qAsConst(Predecessors)) {
         const TLTaskInfo *p = doc->getTaskInfoByID(id);
-        if (p && candidate < p->Finish && (snap || !isInside(doc, p, summary)))
-            candidate = p->Finish;
+        if (p && (snap || !isInside(doc, p, summary)))
+            heldBy = qMax(heldBy, p->Finish);
     }
+    candidate = qMax(candidate, heldBy);
     // Predecessors of the summaries above hold the task back as well.
     unsigned int latest = 0;
     QList<TLTaskInfo *> ancestors;
@@ -227,8 +229,13 @@ void TLTaskInfo::moveToStop(TLDocumentBase *doc, double x, TLTaskInfo *summary, 
                 latest = qMax(latest, p->Finish);
         }
     }
+    heldBy = qMax(heldBy, latest);
     unsigned int start = qMax(candidate, latest);
-    start = TLTaskCollection::moveForwarstartOnDayOff(doc, start, true);
+    // A working time is placed to the clock's minute, which may lie some seconds before a
+    // predecessor's finish: the task still starts no sooner than its predecessors end. A
+    // predecessor without working time ends a second after its start, where the task may start.
+    const unsigned int placed = TLTaskCollection::moveForwarstartOnDayOff(doc, start, true);
+    start = qint64(placed) + 1 < qint64(heldBy) ? heldBy : placed;
     // The working span stays, whatever the scale: the finish moves by the working time
     // the start moved by, in whole seconds so that a move and its return cancel exactly.
     unsigned int finish = start;
