@@ -94,6 +94,8 @@ private slots:
     void splitsWithoutAGapRecordNothing();
     void summaryHeldInPlaceMovesItsFreeSubTasks();
     void newTaskAfterASecondLongTaskEndsAfterItsStart();
+    void durationInAnotherUnitCountsItsSeconds_data();
+    void durationInAnotherUnitCountsItsSeconds();
     void randomEditsKeepTheFullLayout_data();
     void randomEditsKeepTheFullLayout();
     void judgesSeeHideMarksAndProgress();
@@ -637,6 +639,33 @@ void TestEditSchedule::newTaskAfterASecondLongTaskEndsAfterItsStart()
     }
 }
 
+void TestEditSchedule::durationInAnotherUnitCountsItsSeconds_data()
+{
+    QTest::addColumn<int>("unit");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<unsigned int>("finish");
+    // A (Mon 8 - Wed 10, 2 d) given the same span, or another, in another unit.
+    QTest::newRow("16 h, the same span") << int(TLTaskInfo::Hour) << 16.0 << day(10);
+    QTest::newRow("960 min, the same span") << int(TLTaskInfo::Minute) << 960.0 << day(10);
+    QTest::newRow("8 h, a day") << int(TLTaskInfo::Hour) << 8.0 << day(9);
+}
+
+// A task's seconds are its working time counted in its unit: the recompute and reopening count
+// them so, and a unit typed with a duration that keeps the finish must as well.
+void TestEditSchedule::durationInAnotherUnitCountsItsSeconds()
+{
+    QFETCH(int, unit);
+    QFETCH(double, value);
+    QFETCH(unsigned int, finish);
+    TLDocument doc;
+    TLTaskInfo *a = addTask(doc, 1, day(8), day(10));
+    doc.rescheduleAll();
+    QVERIFY(TLTaskEdits::setDurationUnit(&doc, a, unsigned(unit), value) != TLChange::None);
+    QCOMPARE(a->Finish, finish);
+    QCOMPARE(a->DurationSecs, TLTaskInfo::durationSecs(&doc, a->Start, a->Finish, unsigned(unit)));
+    QCOMPARE(TLTaskInfo::getDurValueByTaskInfo(&doc, a), value);
+}
+
 void TestEditSchedule::randomEditsKeepTheFullLayout_data()
 {
     QTest::addColumn<quint32>("firstSeed");
@@ -696,6 +725,7 @@ void TestEditSchedule::randomEditsKeepTheFullLayout_data()
         QTest::addRow("a successor placed to the clock's minute before its predecessor's finish, seed %u", seed.first)
             << seed.first << seed.first << seed.second << -1 << TLEditCheck::kinds();
     }
+    QTest::newRow("a duration unit that keeps the finish") << 644u << 644u << 224 << -1 << TLEditCheck::kinds();
     QTest::newRow("a working week changed under a task held at the end of task time, reopened")
         << 226u << 226u << 238 << -1 << TLEditCheck::kinds();
     // The windows' routes and the program's events that keep every promise over the long run,
