@@ -726,6 +726,8 @@ void TestEditSchedule::randomEditsKeepTheFullLayout_data()
             << seed.first << seed.first << seed.second << -1 << TLEditCheck::kinds();
     }
     QTest::newRow("a duration unit that keeps the finish") << 644u << 644u << 224 << -1 << TLEditCheck::kinds();
+    QTest::newRow("a bar move that leaves a task without working time in place")
+        << 669u << 669u << 60 << -1 << TLEditCheck::kinds();
     QTest::newRow("a working week changed under a task held at the end of task time, reopened")
         << 226u << 226u << 238 << -1 << TLEditCheck::kinds();
     // The windows' routes and the program's events that keep every promise over the long run,

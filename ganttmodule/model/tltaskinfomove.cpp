@@ -256,9 +256,12 @@ void TLTaskInfo::moveToStop(TLDocumentBase *doc, double x, TLTaskInfo *summary, 
     if (finish == unsigned(maxTime) && Finish != finish)
         doc->noteHeldTask(this);
     const unsigned int oldStart = Start;
+    // A task without working time still has none where it lands, whatever its unit counts
+    // of the second it ends after its start.
+    const bool noWork = DurationSecs == 0 && qint64(Finish) - Start <= 1;
     Start = start;
     Finish = finish;
-    DurationSecs = durationSecs(doc, Start, Finish, DurationUnits);
+    DurationSecs = noWork && qint64(finish) - start <= 1 ? 0u : durationSecs(doc, Start, Finish, DurationUnits);
     c->taskMoved(this, oldStart);
 }
 
