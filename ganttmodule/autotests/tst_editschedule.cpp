@@ -299,6 +299,15 @@ void TestEditSchedule::editsKeepLinksAndSpans_data()
     }) << Edit([](TLDocument &d) { return changeWorkingTime(d, holidayOn10); })
                                                                     << "1 11-11(00:00:00 00:00:01)" << nothing;
 
+    // M (Wednesday 10, without working time) given a sub-task: it has none either.
+    QTest::newRow("sub-task under a milestone without working time") << Plan([](TLDocument &doc) {
+        TLTaskInfo *m = addTask(doc, 1, day(10), day(10) + 1);
+        m->Milestone = true;
+        m->DurationSecs = 0;
+    }) << Edit([](TLDocument &d) {
+        return TLTaskEdits::addSubTask(&d, 0);
+    }) << "1 10-10(00:00:00 00:00:01), 2 10-10(00:00:00 00:00:01)" << nothing;
+
     // A (8-10) linked before S {T {X (8-9), M (9, without length)}}: the moved milestone
     // ends a second after its start, and so does T, the summary inside S.
     const Edit linkAtoS = [](TLDocument &d) {
@@ -739,6 +748,8 @@ void TestEditSchedule::randomEditsKeepTheFullLayout_data()
         << 669u << 669u << 60 << -1 << TLEditCheck::kinds();
     QTest::newRow("a holiday under a milestone without working time, reopened")
         << 874u << 874u << 113 << -1 << TLEditCheck::kinds();
+    QTest::newRow("a sub-task under a milestone without working time")
+        << 860u << 860u << 267 << -1 << TLEditCheck::kinds();
     QTest::newRow("a working week changed under a task held at the end of task time, reopened")
         << 226u << 226u << 238 << -1 << TLEditCheck::kinds();
     // The windows' routes and the program's events that keep every promise over the long run,
