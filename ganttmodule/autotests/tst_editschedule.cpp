@@ -94,6 +94,8 @@ private slots:
     void splitsWithoutAGapRecordNothing();
     void summaryHeldInPlaceMovesItsFreeSubTasks();
     void newTaskAfterASecondLongTaskEndsAfterItsStart();
+    void durationInAnotherUnitCountsItsSeconds_data();
+    void durationInAnotherUnitCountsItsSeconds();
     void randomEditsKeepTheFullLayout_data();
     void randomEditsKeepTheFullLayout();
     void judgesSeeHideMarksAndProgress();
@@ -320,6 +322,24 @@ void TestEditSchedule::editsKeepLinksAndSpans_data()
     }) << Edit([](TLDocument &d) { return changeWorkingTime(d, holidayOn10); })
                                                                     << "1 8-12, 2 8-10, 3 8-12, 4 8-10, 5 11-12"
                                                                     << nothing;
+
+    // M (Wednesday 10, without working time): Wednesday off moves it to Thursday, where it
+    // still ends a second after its start.
+    QTest::newRow("holiday moves a milestone without working time") << Plan([](TLDocument &doc) {
+        TLTaskInfo *m = addTask(doc, 1, day(10), day(10) + 1);
+        m->Milestone = true;
+        m->DurationSecs = 0;
+    }) << Edit([](TLDocument &d) { return changeWorkingTime(d, holidayOn10); })
+                                                                    << "1 11-11(00:00:00 00:00:01)" << nothing;
+
+    // M (Wednesday 10, without working time) given a sub-task: it has none either.
+    QTest::newRow("sub-task under a milestone without working time") << Plan([](TLDocument &doc) {
+        TLTaskInfo *m = addTask(doc, 1, day(10), day(10) + 1);
+        m->Milestone = true;
+        m->DurationSecs = 0;
+    }) << Edit([](TLDocument &d) {
+        return TLTaskEdits::addSubTask(&d, 0);
+    }) << "1 10-10(00:00:00 00:00:01), 2 10-10(00:00:00 00:00:01)" << nothing;
 
     // A (8-10) linked before S {T {X (8-9), M (9, without length)}}: the moved milestone
     // ends a second after its start, and so does T, the summary inside S.
@@ -692,6 +712,33 @@ void TestEditSchedule::newTaskAfterASecondLongTaskEndsAfterItsStart()
     }
 }
 
+void TestEditSchedule::durationInAnotherUnitCountsItsSeconds_data()
+{
+    QTest::addColumn<int>("unit");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<unsigned int>("finish");
+    // A (Mon 8 - Wed 10, 2 d) given the same span, or another, in another unit.
+    QTest::newRow("16 h, the same span") << int(TLTaskInfo::Hour) << 16.0 << day(10);
+    QTest::newRow("960 min, the same span") << int(TLTaskInfo::Minute) << 960.0 << day(10);
+    QTest::newRow("8 h, a day") << int(TLTaskInfo::Hour) << 8.0 << day(9);
+}
+
+// A task's seconds are its working time counted in its unit: the recompute and reopening count
+// them so, and a unit typed with a duration that keeps the finish must as well.
+void TestEditSchedule::durationInAnotherUnitCountsItsSeconds()
+{
+    QFETCH(int, unit);
+    QFETCH(double, value);
+    QFETCH(unsigned int, finish);
+    TLDocument doc;
+    TLTaskInfo *a = addTask(doc, 1, day(8), day(10));
+    doc.rescheduleAll();
+    QVERIFY(TLTaskEdits::setDurationUnit(&doc, a, unsigned(unit), value) != TLChange::None);
+    QCOMPARE(a->Finish, finish);
+    QCOMPARE(a->DurationSecs, TLTaskInfo::durationSecs(&doc, a->Start, a->Finish, unsigned(unit)));
+    QCOMPARE(TLTaskInfo::getDurValueByTaskInfo(&doc, a), value);
+}
+
 void TestEditSchedule::randomEditsKeepTheFullLayout_data()
 {
     QTest::addColumn<quint32>("firstSeed");
@@ -774,6 +821,19 @@ void TestEditSchedule::randomEditsKeepTheFullLayout_data()
         QTest::addRow("late dates counted back from the end of task time, seed %u", seed.first)
             << seed.first << seed.first << seed.second << -1 << TLEditCheck::kinds();
     }
+    QTest::newRow("a push through a successor of a milestone inside a moved summary")
+        << 67u << 67u << 128 << -1 << TLEditCheck::kinds();
+    for (const auto &seed : { qMakePair(468u, 186), qMakePair(671u, 283) }) {
+        QTest::addRow("a successor placed to the clock's minute before its predecessor's finish, seed %u", seed.first)
+            << seed.first << seed.first << seed.second << -1 << TLEditCheck::kinds();
+    }
+    QTest::newRow("a duration unit that keeps the finish") << 644u << 644u << 224 << -1 << TLEditCheck::kinds();
+    QTest::newRow("a bar move that leaves a task without working time in place")
+        << 669u << 669u << 60 << -1 << TLEditCheck::kinds();
+    QTest::newRow("a holiday under a milestone without working time, reopened")
+        << 874u << 874u << 113 << -1 << TLEditCheck::kinds();
+    QTest::newRow("a sub-task under a milestone without working time")
+        << 860u << 860u << 267 << -1 << TLEditCheck::kinds();
     QTest::newRow("a working week changed under a task held at the end of task time, reopened")
         << 226u << 226u << 238 << -1 << TLEditCheck::kinds();
     // The windows' routes and the program's events that keep every promise over the long run,

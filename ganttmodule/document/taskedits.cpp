@@ -490,6 +490,10 @@ unsigned int TLTaskEdits::setDurationUnit(TLDocument *doc, TLTaskInfo *task, uns
     if (!task->isParent())
         task->Work = task->transforNewUnitWork(doc, unit);
     task->DurationUnits = unit;
+    // A task's seconds count its working time in its unit's day: a duration that leaves the
+    // finish where it was must still count them in the new unit.
+    if (!task->isParent() && task->DurationSecs != 0)
+        task->DurationSecs = TLTaskInfo::durationSecs(doc, task->Start, task->Finish, unit);
     // The summaries above sum the work in hours again, from the new unit.
     task->sumCostsAbove(doc);
     unsigned int changes = TLChange::Dates;

@@ -15,6 +15,7 @@
 #include <QLocale>
 #include <QVector>
 
+#include <climits>
 #include <cmath>
 
 namespace {
@@ -378,8 +379,11 @@ void TLTaskEdits::placeTasksAgain(TLDocument *doc, const QList<double> &duration
         if (!task || task->isParent())
             continue;
         const unsigned int start = TLTaskCollection::moveForwarstartOnDayOff(doc, task->Start, true);
-        const unsigned int finish
-            = TLTaskInfo::backwardsDateTime(doc, start, durations.value(pos), task->DurationUnits);
+        unsigned int finish = TLTaskInfo::backwardsDateTime(doc, start, durations.value(pos), task->DurationUnits);
+        // A task without working time ends a second after its start, as it did before; held at
+        // the end of task time, it has no second left to end at.
+        if (finish <= start)
+            finish = start == UINT_MAX ? start : start + 1;
         if (start != task->Start || finish != task->Finish) {
             task->Start = start;
             task->Finish = finish;

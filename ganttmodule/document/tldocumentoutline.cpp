@@ -9,6 +9,8 @@
 #include <QDateTime>
 #include <QSet>
 
+#include <climits>
+
 namespace {
 constexpr unsigned int oneDay = 86400;
 constexpr double newRowHeight = 30.0;
@@ -229,8 +231,12 @@ void TLDocument::insertSubTaskByRow(int row)
         = target->isParent() && target->Finish > target->Start && target->Finish - target->Start > oneDay;
     // A finish at the start of a working day stands at the end of the day before: under a
     // summary without length that is before the new task's start, which it never ends before.
-    task->Finish = qMax(task->Start,
-        TLTaskCollection::addFinishOnDayOff(this, longSummary ? target->Start + oneDay : target->Finish, true));
+    // Under a task without working time (ending a second after its start) the new task has
+    // none either, and still ends after it starts.
+    task->Finish
+        = TLTaskCollection::addFinishOnDayOff(this, longSummary ? target->Start + oneDay : target->Finish, true);
+    if (task->Finish <= task->Start)
+        task->Finish = task->Start == UINT_MAX ? task->Start : task->Start + 1;
     task->DurationSecs = TLTaskInfo::durationSecs(this, task->Start, task->Finish, task->DurationUnits);
     task->Name = differentSuffixTaskName(RowColumnData::s_columnNames.value(1) + QLatin1Char('1'), true);
     task->Level = target->Level + 1;

@@ -287,12 +287,10 @@ void Schedule::moveAllSubTask(ScheduleRun &run, TLTaskInfo *summary, unsigned in
             TLTaskInfo *s = byId(doc, sid);
             if (!s)
                 continue;
-            // Pushed as any successor is, to the predecessor's finish in task time: a move
-            // to the bar's end, snapped as a drag is, left it short of or past the finish.
-            run.call([&run, d, s] {
-                if (d->Finish > s->Start)
-                    moveToPredecessor(run, d, s, false);
-            });
+            // Pushed as any link is: from the sub-task's finish in task time (a milestone's
+            // bar may be drawn off it, a snapped move to the bar's end left it short of or
+            // past the finish), after every other predecessor of the successor.
+            run.call([&run, d, s] { compare(run, d, s, 0, nullptr); });
         }
     }
 }

@@ -212,11 +212,13 @@ void TLTaskInfo::moveToStop(TLDocumentBase *doc, double x, TLTaskInfo *summary, 
         candidate = backwardsDateTime(doc, candidate, -v, Day);
         candidate = TLTaskCollection::moveBackOneDayStartOnDayOff(doc, candidate, true);
     }
+    unsigned int heldBy = 0;
     for (unsigned int id : qAsConst(Predecessors)) {
         const TLTaskInfo *p = doc->getTaskInfoByID(id);
-        if (p && candidate < p->Finish && (snap || !isInside(doc, p, summary)))
-            candidate = p->Finish;
+        if (p && (snap || !isInside(doc, p, summary)))
+            heldBy = qMax(heldBy, p->Finish);
     }
+    candidate = qMax(candidate, heldBy);
     // Predecessors of the summaries above hold the task back as well.
     unsigned int latest = 0;
     QList<TLTaskInfo *> ancestors;
@@ -227,12 +229,17 @@ void TLTaskInfo::moveToStop(TLDocumentBase *doc, double x, TLTaskInfo *summary, 
                 latest = qMax(latest, p->Finish);
         }
     }
+    heldBy = qMax(heldBy, latest);
     const unsigned int held = qMax(candidate, latest);
-    unsigned int start = TLTaskCollection::moveForwarstartOnDayOff(doc, held, true);
+    unsigned int placed = TLTaskCollection::moveForwarstartOnDayOff(doc, held, true);
     // A predecessor's last second of a day rounds up to the next midnight, which may begin a
     // day off: the task starts when work does again, as the full layout places it.
-    if (start != held)
-        start = TLTaskCollection::moveForwarstartOnDayOff(doc, start, true);
+    if (placed != held)
+        placed = TLTaskCollection::moveForwarstartOnDayOff(doc, placed, true);
+    // A working time is placed to the clock's minute, which may lie some seconds before a
+    // predecessor's finish: the task still starts no sooner than its predecessors end. A
+    // predecessor without working time ends a second after its start, where the task may start.
+    unsigned int start = qint64(placed) + 1 < qint64(heldBy) ? heldBy : placed;
     // The working span stays, whatever the scale: the finish moves by the working time
     // the start moved by, in whole seconds so that a move and its return cancel exactly.
     unsigned int finish = start;
@@ -253,9 +260,12 @@ void TLTaskInfo::moveToStop(TLDocumentBase *doc, double x, TLTaskInfo *summary, 
     if (finish == unsigned(maxTime) && Finish != finish)
         doc->noteHeldTask(this);
     const unsigned int oldStart = Start;
+    // A task without working time still has none where it lands, whatever its unit counts
+    // of the second it ends after its start.
+    const bool noWork = DurationSecs == 0 && qint64(Finish) - Start <= 1;
     Start = start;
     Finish = finish;
-    DurationSecs = durationSecs(doc, Start, Finish, DurationUnits);
+    DurationSecs = noWork && qint64(finish) - start <= 1 ? 0u : durationSecs(doc, Start, Finish, DurationUnits);
     c->taskMoved(this, oldStart);
 }
 
