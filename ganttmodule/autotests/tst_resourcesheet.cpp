@@ -27,6 +27,7 @@ private slots:
     void workSpan();
     void totalsKeptUntilAChange_data();
     void totalsKeptUntilAChange();
+    void totalsKeptThroughRecompute();
     void taskListOfResource();
 
 private:
@@ -412,6 +413,41 @@ void TestResourceSheet::totalsKeptUntilAChange()
     sheet.updateTotals(&doc);
     QCOMPARE(row->TotalWork, totalWork);
     QCOMPARE(row->WorkFinish, task->Finish);
+}
+
+void TestResourceSheet::totalsKeptThroughRecompute()
+{
+    TLDocument doc;
+    ResourceInfo *row = addRow(*doc.m_resourceInfo, QStringLiteral("Welder"), 1);
+    TLTaskInfo *summary = addTask(doc, 0, 4);
+    TLTaskInfo *task = addTask(doc, 0, 2, summary);
+    assign(task, QStringLiteral("Welder"));
+    doc.updateRemainingCostsAndNames();
+    ResourceInfoData &sheet = *doc.m_resourceInfo;
+    sheet.updateTotals(&doc);
+    QCOMPARE(row->TotalWork, 16.0);
+
+    // What the chart counts again from the plan when it is shown changes nothing the totals
+    // read, though the undo history's stamp moves.
+    const quint64 stamp = doc.taskStamp();
+    row->TotalWork = -1.0;
+    doc.deferFirstWidths();
+    doc.updateRemainingCostsAndNames();
+    doc.deferLateDates();
+    doc.updateSlackTexts();
+    QVERIFY(doc.taskStamp() != stamp);
+    sheet.updateTotals(&doc);
+    QCOMPARE(row->TotalWork, -1.0);
+
+    // A summary's own assignment, which the roll-up takes away: counted, then no longer.
+    assign(summary, QStringLiteral("Welder"));
+    doc.markModified();
+    sheet.updateTotals(&doc);
+    QCOMPARE(row->TotalWork, 16.0 + 32.0);
+    doc.updateRemainingCostsAndNames();
+    QVERIFY(summary->ResourceList.isEmpty());
+    sheet.updateTotals(&doc);
+    QCOMPARE(row->TotalWork, 16.0);
 }
 
 void TestResourceSheet::taskListOfResource()

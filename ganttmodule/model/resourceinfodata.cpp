@@ -200,7 +200,7 @@ ResourceInfoData::TotalsKey ResourceInfoData::totalsKey(const TLDocumentBase *do
 {
     TotalsKey key;
     key.doc = doc;
-    key.taskStamp = doc->taskStamp();
+    key.planStamp = doc->planStamp();
     key.workingTime = doc->workingTimeKey();
     key.rows.reserve(m_resources.size());
     for (const ResourceInfo *row : m_resources)

@@ -50,7 +50,7 @@ public:
     void updateWorkStarAndFinishWork(TLDocumentBase *doc);
     // udpateWorkAndCost, then updateWorkStarAndFinishWork, from one gathering of the plan's
     // assignments. The gathering visits every assignment of the plan; the totals are kept
-    // (one set a row) and it is skipped while the tasks, the working time and the sheet's
+    // (one set a row) and it is skipped while the plan, the working time and the sheet's
     // rows, names and types are as they were when the totals were last counted here.
     void updateTotals(TLDocumentBase *doc);
     static void resourceGetTaskList(TLDocumentBase *doc, ResourceInfo *resource, QList<TLTaskInfo *> &tasks);
@@ -74,8 +74,9 @@ private:
     void workAndCost(TLDocumentBase *doc, const AssignmentsByName &byName);
     void workStartAndFinish(TLDocumentBase *doc, const AssignmentsByName &byName);
 
-    // What the totals were counted from: the task stamp, the working time and each row as
-    // it was named and typed then. Any announced change moves the stamp.
+    // What the totals were counted from: the plan's stamp, the working time and each row as
+    // it was named and typed then. Any announced change moves the stamp; the chart's full
+    // recompute, which counts nothing the totals read, does not.
     struct TotalsRow
     {
         const ResourceInfo *row = nullptr;
@@ -89,12 +90,12 @@ private:
     struct TotalsKey
     {
         const TLDocumentBase *doc = nullptr;
-        quint64 taskStamp = 0;
+        quint64 planStamp = 0;
         quint64 workingTime = 0;
         QVector<TotalsRow> rows;
         bool operator==(const TotalsKey &other) const
         {
-            return doc == other.doc && taskStamp == other.taskStamp && workingTime == other.workingTime
+            return doc == other.doc && planStamp == other.planStamp && workingTime == other.workingTime
                 && rows == other.rows;
         }
     };
