@@ -111,8 +111,14 @@ void ResourceTableView::updateResourceTableView()
     m_table->init();
     m_groups.clear();
     doc->m_resourceInfo->updateTotals(doc);
-    m_unlisted = std::make_unique<ResourceInfoData>(doc);
-    m_unlisted->m_resources = doc->m_resourceInfo->unlistedResources(doc);
+    UnlistedKey unlistedKey { doc->calendarRevision(), doc->planStamp(), {} };
+    for (const ResourceInfo *row : qAsConst(doc->m_resourceInfo->m_resources))
+        unlistedKey.sheetNames.append(row ? row->Name.trimmed() : QString());
+    if (!m_unlisted || !(unlistedKey == m_unlistedKey)) {
+        m_unlisted = std::make_unique<ResourceInfoData>(doc);
+        m_unlisted->m_resources = doc->m_resourceInfo->unlistedResources(doc);
+        m_unlistedKey = std::move(unlistedKey);
+    }
     if (!m_unlisted->m_resources.isEmpty())
         m_unlisted->updateTotals(doc);
     m_tasksByName.clear();
@@ -162,7 +168,7 @@ void ResourceTableView::releaseRows()
         m_statusView->releaseUsage();
     m_table->init();
     m_groups = {};
-    m_unlisted.reset();
+    // The unlisted resources stay: a row each, sought again only after a change.
     m_tasksByName = {};
 #ifdef __GLIBC__
     // The rows of a large plan were many small blocks: the heap gives the pages they freed

@@ -14,6 +14,7 @@
 #include <QHash>
 #include <QList>
 #include <QMap>
+#include <QStringList>
 #include <QVector>
 
 #include <memory>
@@ -95,8 +96,21 @@ private:
     CustomTable *m_statusTable = nullptr;
     ResourceTableRow *m_activeRow = nullptr;
     // The resources tasks are assigned to that the sheet does not list, each shown as a group
-    // of its own after the sheet's of its kind; made again with every rebuild.
+    // of its own after the sheet's of its kind. Sought over every assignment of the plan, they
+    // are kept (one row a resource) while the document, its plan and the sheet's names stay
+    // as they were when sought.
     std::unique_ptr<ResourceInfoData> m_unlisted;
+    struct UnlistedKey
+    {
+        quint64 document = 0; // the document's calendar revision, never another's
+        quint64 planStamp = 0;
+        QStringList sheetNames;
+        bool operator==(const UnlistedKey &other) const
+        {
+            return document == other.document && planStamp == other.planStamp && sheetNames == other.sheetNames;
+        }
+    };
+    UnlistedKey m_unlistedKey;
     // The tasks by the trimmed name of each of their assignments, good while the document's
     // task stamp stays what it was when they were gathered.
     QHash<QString, QList<TLTaskInfo *>> m_tasksByName;

@@ -25,6 +25,9 @@ private slots:
     void rateChangeReachesAssignments();
     void totalsOfWorkAndCost();
     void workSpan();
+    void totalsKeptUntilAChange_data();
+    void totalsKeptUntilAChange();
+    void totalsKeptThroughRecompute();
     void taskListOfResource();
 
 private:
@@ -358,6 +361,93 @@ void TestResourceSheet::workSpan()
     QCOMPARE(idle->WorkStart, 0u);
     QCOMPARE(idle->WorkFinish, 0u);
     QCOMPARE(idle->TotalWork, 0.0);
+}
+
+void TestResourceSheet::totalsKeptUntilAChange_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<double>("totalWork");
+    // An assignment added and announced as an edit is: 16 hours more.
+    QTest::newRow("announced edit") << QStringLiteral("announced") << 32.0;
+    // The same key after trimming: the same sum, counted again.
+    QTest::newRow("row renamed") << QStringLiteral("renamed") << 16.0;
+    // The row's type changes how its units count, not its work.
+    QTest::newRow("row retyped") << QStringLiteral("retyped") << 16.0;
+    QTest::newRow("row added") << QStringLiteral("added") << 16.0;
+    QTest::newRow("sheet counted alone") << QStringLiteral("alone") << 16.0;
+}
+
+void TestResourceSheet::totalsKeptUntilAChange()
+{
+    QFETCH(QString, change);
+    QFETCH(double, totalWork);
+    TLDocument doc;
+    ResourceInfo *row = addRow(*doc.m_resourceInfo, QStringLiteral("Welder"), 1);
+    TLTaskInfo *task = addTask(doc, 0, 2);
+    assign(task, QStringLiteral("Welder"));
+    ResourceInfoData &sheet = *doc.m_resourceInfo;
+    sheet.updateTotals(&doc);
+    QCOMPARE(row->TotalWork, 16.0);
+    QCOMPARE(row->WorkFinish, task->Finish);
+
+    // Nothing changed: the totals are not gathered again over the plan's assignments.
+    row->TotalWork = -1.0;
+    row->WorkFinish = 0;
+    sheet.updateTotals(&doc);
+    QCOMPARE(row->TotalWork, -1.0);
+    QCOMPARE(row->WorkFinish, 0u);
+
+    if (change == QLatin1String("announced")) {
+        assign(addTask(doc, 0, 2), QStringLiteral("Welder"));
+        doc.markModified();
+    } else if (change == QLatin1String("renamed")) {
+        row->Name = QStringLiteral("Welder ");
+    } else if (change == QLatin1String("retyped")) {
+        row->Type = 1;
+    } else if (change == QLatin1String("added")) {
+        addRow(sheet, QStringLiteral("Painter"), 2);
+    } else {
+        sheet.udpateWorkAndCost(&doc);
+        row->TotalWork = -1.0;
+    }
+    sheet.updateTotals(&doc);
+    QCOMPARE(row->TotalWork, totalWork);
+    QCOMPARE(row->WorkFinish, task->Finish);
+}
+
+void TestResourceSheet::totalsKeptThroughRecompute()
+{
+    TLDocument doc;
+    ResourceInfo *row = addRow(*doc.m_resourceInfo, QStringLiteral("Welder"), 1);
+    TLTaskInfo *summary = addTask(doc, 0, 4);
+    TLTaskInfo *task = addTask(doc, 0, 2, summary);
+    assign(task, QStringLiteral("Welder"));
+    doc.updateRemainingCostsAndNames();
+    ResourceInfoData &sheet = *doc.m_resourceInfo;
+    sheet.updateTotals(&doc);
+    QCOMPARE(row->TotalWork, 16.0);
+
+    // What the chart counts again from the plan when it is shown changes nothing the totals
+    // read, though the undo history's stamp moves.
+    const quint64 stamp = doc.taskStamp();
+    row->TotalWork = -1.0;
+    doc.deferFirstWidths();
+    doc.updateRemainingCostsAndNames();
+    doc.deferLateDates();
+    doc.updateSlackTexts();
+    QVERIFY(doc.taskStamp() != stamp);
+    sheet.updateTotals(&doc);
+    QCOMPARE(row->TotalWork, -1.0);
+
+    // A summary's own assignment, which the roll-up takes away: counted, then no longer.
+    assign(summary, QStringLiteral("Welder"));
+    doc.markModified();
+    sheet.updateTotals(&doc);
+    QCOMPARE(row->TotalWork, 16.0 + 32.0);
+    doc.updateRemainingCostsAndNames();
+    QVERIFY(summary->ResourceList.isEmpty());
+    sheet.updateTotals(&doc);
+    QCOMPARE(row->TotalWork, 16.0);
 }
 
 void TestResourceSheet::taskListOfResource()

@@ -101,6 +101,7 @@ TLDocument::~TLDocument()
 void TLDocument::announce(unsigned int changes)
 {
     touchTasks();
+    touchPlan();
     emit changed(changes & ~unsigned(TLChange::HeldBack));
 }
 
@@ -113,6 +114,7 @@ void TLDocument::markModified(unsigned int changes)
 void TLDocument::clearTaskInfoList()
 {
     touchTasks();
+    touchPlan();
     while (!m_taskList.isEmpty())
         delete m_taskList.takeLast();
     m_taskNames.reset();

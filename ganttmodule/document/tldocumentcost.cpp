@@ -272,6 +272,8 @@ void TLDocument::updateResourcesName()
         return;
     const auto sums = sumBelowSummaries(this, noneSettled);
     for (const auto &entry : sums) {
+        if (!entry.first->ResourceList.isEmpty())
+            touchPlan();
         entry.first->clearResources();
         entry.first->Resources = entry.second.names.text();
     }
@@ -310,6 +312,9 @@ void TLDocument::updateRemainingCostsAndNames()
     for (const auto &entry : sums) {
         TLTaskInfo *summary = entry.first;
         summary->RemainingCost = entry.second.leafRemaining;
+        // A summary's own assignments go: what counts the plan's assignments counts again.
+        if (!summary->ResourceList.isEmpty())
+            touchPlan();
         summary->clearResources();
         summary->Resources = entry.second.names.text();
     }

@@ -24,6 +24,7 @@ double displayScaleForRows() { return UnitUtil::dpiScale96(); }
 void TLDocument::listChanged()
 {
     touchTasks();
+    touchPlan();
     m_idIndexValid = false;
     m_nameIndexValid = false;
     m_rowsValid = false;

@@ -66,6 +66,7 @@ void ResourceInfoData::clearResourceInfoData()
 {
     qDeleteAll(m_resources);
     m_resources.clear();
+    m_totalsKept = false;
 }
 
 void ResourceInfoData::save(QDomElement &parent) const
@@ -80,6 +81,7 @@ void ResourceInfoData::parse(const QDomElement &element)
 {
     if (element.isNull())
         return;
+    m_totalsKept = false;
     for (QDomElement child = element.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
         auto *row = new ResourceInfo;
         row->resourceInfoParse(child);
@@ -119,6 +121,7 @@ void ResourceInfoData::deleteResourceByName(QString name)
     for (int i = 0; i < m_resources.size(); ++i) {
         if (m_resources.at(i)->Name.trimmed() == key) {
             delete m_resources.takeAt(i);
+            m_totalsKept = false;
             return;
         }
     }
@@ -181,6 +184,7 @@ void ResourceInfoData::udpateWorkAndCost(TLDocumentBase *doc)
 {
     if (!doc)
         return;
+    m_totalsKept = false;
     workAndCost(doc, assignmentsByName(doc));
 }
 
@@ -188,16 +192,34 @@ void ResourceInfoData::updateWorkStarAndFinishWork(TLDocumentBase *doc)
 {
     if (!doc)
         return;
+    m_totalsKept = false;
     workStartAndFinish(doc, assignmentsByName(doc));
+}
+
+ResourceInfoData::TotalsKey ResourceInfoData::totalsKey(const TLDocumentBase *doc) const
+{
+    TotalsKey key;
+    key.doc = doc;
+    key.planStamp = doc->planStamp();
+    key.workingTime = doc->workingTimeKey();
+    key.rows.reserve(m_resources.size());
+    for (const ResourceInfo *row : m_resources)
+        key.rows.append({ row, row ? row->Name : QString(), row ? row->Type : 0 });
+    return key;
 }
 
 void ResourceInfoData::updateTotals(TLDocumentBase *doc)
 {
     if (!doc)
         return;
+    TotalsKey key = totalsKey(doc);
+    if (m_totalsKept && key == m_totalsKey)
+        return;
     const QHash<QString, QVector<Assignment>> byName = assignmentsByName(doc);
     workAndCost(doc, byName);
     workStartAndFinish(doc, byName);
+    m_totalsKey = std::move(key);
+    m_totalsKept = true;
 }
 
 void ResourceInfoData::workAndCost(TLDocumentBase *doc, const AssignmentsByName &byName)

@@ -49,7 +49,9 @@ public:
     void udpateWorkAndCost(TLDocumentBase *doc);
     void updateWorkStarAndFinishWork(TLDocumentBase *doc);
     // udpateWorkAndCost, then updateWorkStarAndFinishWork, from one gathering of the plan's
-    // assignments.
+    // assignments. The gathering visits every assignment of the plan; the totals are kept
+    // (one set a row) and it is skipped while the plan, the working time and the sheet's
+    // rows, names and types are as they were when the totals were last counted here.
     void updateTotals(TLDocumentBase *doc);
     static void resourceGetTaskList(TLDocumentBase *doc, ResourceInfo *resource, QList<TLTaskInfo *> &tasks);
     // The resources tasks are assigned to that this sheet does not list (a package from
@@ -71,6 +73,35 @@ private:
     using AssignmentsByName = QHash<QString, QVector<std::pair<TLTaskInfo *, Resource *>>>;
     void workAndCost(TLDocumentBase *doc, const AssignmentsByName &byName);
     void workStartAndFinish(TLDocumentBase *doc, const AssignmentsByName &byName);
+
+    // What the totals were counted from: the plan's stamp, the working time and each row as
+    // it was named and typed then. Any announced change moves the stamp; the chart's full
+    // recompute, which counts nothing the totals read, does not.
+    struct TotalsRow
+    {
+        const ResourceInfo *row = nullptr;
+        QString name;
+        int type = 0;
+        bool operator==(const TotalsRow &other) const
+        {
+            return row == other.row && type == other.type && name == other.name;
+        }
+    };
+    struct TotalsKey
+    {
+        const TLDocumentBase *doc = nullptr;
+        quint64 planStamp = 0;
+        quint64 workingTime = 0;
+        QVector<TotalsRow> rows;
+        bool operator==(const TotalsKey &other) const
+        {
+            return doc == other.doc && planStamp == other.planStamp && workingTime == other.workingTime
+                && rows == other.rows;
+        }
+    };
+    TotalsKey totalsKey(const TLDocumentBase *doc) const;
+    TotalsKey m_totalsKey;
+    bool m_totalsKept = false;
 };
 
 #endif

@@ -81,6 +81,7 @@ public:
     {
         m_calendarRevision = nextCalendarRevision();
         touchTasks();
+        touchPlan();
     }
     // Never the same for two documents, nor for one before and after a change.
     quint64 calendarRevision() const { return m_calendarRevision; }
@@ -91,6 +92,13 @@ public:
     // need not count: an undo lays every bar out again.
     void touchTasks() { ++m_taskStamp; }
     quint64 taskStamp() const { return m_taskStamp; }
+    // Counts the changes of the plan itself: announced edits, list changes, calendar changes
+    // and assignments a roll-up took from summaries. Not what the chart's full recompute
+    // counts again from the plan (remaining costs, resource texts, late dates, completed
+    // parts, slack texts), which moves the task stamp alone: what is counted from the tasks'
+    // dates, progress and assignments may be kept while this stays as it was.
+    void touchPlan() { ++m_planStamp; }
+    quint64 planStamp() const { return m_planStamp; }
 
     // The completed part of every bar, after the bars were laid out.
     virtual void updateAllTaskFirstWidth() = 0;
@@ -201,6 +209,7 @@ private:
     QSet<unsigned int> m_heldNoted; // ids of the tasks in the notice
     quint64 m_calendarRevision = nextCalendarRevision();
     quint64 m_taskStamp = 0;
+    quint64 m_planStamp = 0;
 };
 
 #endif

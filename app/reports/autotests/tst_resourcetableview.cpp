@@ -22,6 +22,7 @@ private slots:
     void hideAndManageColumns();
     void scrollAndSelectTogether();
     void cellsOnlyForShownRows();
+    void resourcesKeptUntilAChange();
 
 private:
     std::unique_ptr<TLDocument> m_doc;
@@ -237,6 +238,45 @@ void TestResourceTableView::cellsOnlyForShownRows()
         QCOMPARE(texts(row), texts(views.leftRow(i)));
     }
     QVERIFY(red > 0);
+}
+
+// The resources' totals and the resources the sheet lacks, each gathered over every assignment
+// of the plan, are kept (a row a resource) through a release and the next refresh while the
+// plan and the sheet stay as they were; an edit, or a name the sheet gains, has them gathered
+// again.
+void TestResourceTableView::resourcesKeptUntilAChange()
+{
+    m_doc->m_resourceInfo->deleteResourceByName(QStringLiteral("Anna"));
+    ResourceFixture::Views views(m_doc.get());
+    ResourceInfo *anna = views.left.groupResource(QStringLiteral("Anna"));
+    ResourceInfo *bob = views.left.groupResource(QStringLiteral("Bob"));
+    QVERIFY(anna && bob);
+    QVERIFY(!m_doc->m_resourceInfo->m_resources.contains(anna));
+    const double annaWork = anna->TotalWork;
+    const double bobWork = bob->TotalWork;
+    QVERIFY(annaWork > 0.0 && bobWork > 0.0);
+    anna->TotalWork = -1.0;
+    bob->TotalWork = -1.0;
+
+    views.left.releaseRows();
+    views.refresh();
+    QCOMPARE(views.left.groupResource(QStringLiteral("Anna")), anna);
+    QCOMPARE(anna->TotalWork, -1.0);
+    QCOMPARE(bob->TotalWork, -1.0);
+
+    m_doc->markModified();
+    views.left.releaseRows();
+    views.refresh();
+    QCOMPARE(views.left.groupResource(QStringLiteral("Anna"))->TotalWork, annaWork);
+    QCOMPARE(bob->TotalWork, bobWork);
+
+    // Anna listed again: the sheet's row, no longer one of those it lacks.
+    auto *listed = new ResourceInfo;
+    listed->Name = QStringLiteral("Anna");
+    m_doc->m_resourceInfo->m_resources.append(listed);
+    views.refresh();
+    QCOMPARE(views.left.groupResource(QStringLiteral("Anna")), listed);
+    QCOMPARE(listed->TotalWork, annaWork);
 }
 
 QTEST_MAIN(TestResourceTableView)
