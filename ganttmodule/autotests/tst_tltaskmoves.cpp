@@ -1,6 +1,7 @@
 // The pushed tasks' records of an undo step: every kept value comes back to the bit, and so
 // does the way back, whether a bar's end is kept as a distance or as it was; the ends of a
 // chain pushed alike cost a record next to nothing.
+#include "chainfixture.h"
 #include "document/actionmanager.h"
 #include "document/taskaction.h"
 #include "document/taskedits.h"
@@ -137,20 +138,9 @@ void TestTLTaskMoves::chainPushesUndoneToTheBit()
     for (int kind = 0; kind < 31; ++kind)
         ActionManager::s_undoString.insert(kind, QStringLiteral("Step %1").arg(kind));
     TLDocument doc;
-    TLProjectGenerator::Options options;
-    options.chain = true;
-    options.resourceCount = 0;
-    options.leafDurationSecs = 86400 / 8;
     const int tasks = 300;
-    TLProjectGenerator(7, tasks, options).generate(doc);
-    while (doc.m_rowColumn->m_rowHeights.size() < doc.taskCount())
-        doc.m_rowColumn->m_rowHeights.append(24.0);
-    doc.m_autoZoom = false;
-    doc.m_taskCollection->updateRageAndTaskPoint();
-    doc.settleFirstWidths();
-    doc.settleLateDates();
+    ChainFixture::generate(doc, 7, tasks);
     ActionManager &actions = doc.m_actionManager;
-    while (!actions.fillShadowSlice()) { }
     TLTaskInfo *first = doc.getTaskInfoAt(0);
     QStringList states { barsOf(doc) };
     const int edits = 4;

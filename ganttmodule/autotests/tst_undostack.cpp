@@ -1,3 +1,4 @@
+#include "chainfixture.h"
 #include "costfixture.h"
 #include "document/actionmanager.h"
 #include "document/taskaction.h"
@@ -693,20 +694,9 @@ void TestUndoStack::insertStepsKeepWhatTheyChanged()
 void TestUndoStack::pushStepsKeepWhatTheyMoved()
 {
     TLDocument doc;
-    TLProjectGenerator::Options options;
-    options.chain = true;
-    options.resourceCount = 0;
-    options.leafDurationSecs = 86400 / 8;
     const int tasks = 400;
-    TLProjectGenerator(42, tasks, options).generate(doc);
-    while (doc.m_rowColumn->m_rowHeights.size() < doc.taskCount())
-        doc.m_rowColumn->m_rowHeights.append(24.0);
-    doc.m_autoZoom = false;
-    doc.m_taskCollection->updateRageAndTaskPoint();
-    doc.settleFirstWidths();
-    doc.settleLateDates();
+    ChainFixture::generate(doc, 42, tasks);
     ActionManager &actions = doc.m_actionManager;
-    while (!actions.fillShadowSlice()) { }
     TLTaskInfo *first = doc.getTaskInfoAt(0);
     const TLTaskInfo *last = doc.getTaskInfoAt(doc.taskCount() - 1);
     QStringList states { fingerprint(doc) };
