@@ -7,6 +7,7 @@
 #include "format/dataformat.h"
 #include "model/tltaskcollection.h"
 #include "model/tltaskinfo.h"
+#include "model/tltaskoutline_p.h"
 
 #include <QHash>
 #include <QSet>
@@ -654,6 +655,12 @@ unsigned int TLTaskEdits::afterOutline(TLDocument *doc, const QList<TLTaskInfo *
         c->updateOptionTaskTime();
     }
     countCostsWhereTheyLie(doc, moved);
+    // The sub-tasks of a pasted summary came with the cost and work of where they were
+    // copied: they count them again where they now lie, as the tasks at the top do.
+    for (const TLTaskInfo *task : placed) {
+        if (task && task->isParent())
+            countCostsWhereTheyLie(doc, TLTaskOutline::leafDescendants(doc, task));
+    }
     doc->basisSubUpdateFromSomeColumn();
     // Whichever summaries the edit reached take their progress again.
     doc->updateAllSummaryPercent();
