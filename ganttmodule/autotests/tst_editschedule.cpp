@@ -844,6 +844,8 @@ void TestEditSchedule::randomEditsKeepTheFullLayout_data()
     // Seed 1712 pastes what the clipboard holds after seed 1711.
     QTest::newRow("a pasted summary's sub-tasks counted where they land, seeds 1711 to 1712")
         << 1711u << 1712u << 300 << -1 << TLEditCheck::kinds();
+    QTest::newRow("a duration the bar snaps back from keeps the assignments' work")
+        << 1409u << 1409u << 115 << -1 << TLEditCheck::kinds();
     // The windows' routes and the program's events that keep every promise over the long run,
     // each among the edit layer's calls, the hide marks judged too.
     const QStringList layer { QStringLiteral("start"), QStringLiteral("finish"), QStringLiteral("duration"),
