@@ -846,6 +846,8 @@ void TestEditSchedule::randomEditsKeepTheFullLayout_data()
         << 1711u << 1712u << 300 << -1 << TLEditCheck::kinds();
     QTest::newRow("a duration the bar snaps back from keeps the assignments' work")
         << 1409u << 1409u << 115 << -1 << TLEditCheck::kinds();
+    QTest::newRow("rows moved up past an outline whose own rows change order")
+        << 1245u << 1245u << 289 << -1 << TLEditCheck::kinds();
     // The windows' routes and the program's events that keep every promise over the long run,
     // each among the edit layer's calls, the hide marks judged too.
     const QStringList layer { QStringLiteral("start"), QStringLiteral("finish"), QStringLiteral("duration"),
