@@ -35,6 +35,7 @@ private slots:
     void hostileData();
     void pasteMergesResources();
     void pasteOfKnownResourcesKeepsStep();
+    void pastedSubTasksCountWhereTheyLand();
     void taskCountFromBytes_data();
     void taskCountFromBytes();
     void refusedPasteLeavesNoStep_data();
@@ -414,6 +415,38 @@ void TestClipboard::pasteOfKnownResourcesKeepsStep()
     doc.m_actionManager.undo(1);
     QCOMPARE(doc.taskCount(), 6);
     QCOMPARE(doc.m_resourceInfo->m_resources.size(), 1);
+}
+
+// A summary pasted into another document: its sub-tasks count their cost and work there,
+// in weeks of this document's working week, as the tasks at the top of the paste do and
+// as a full recompute (a view switch, a reopen) would.
+void TestClipboard::pastedSubTasksCountWhereTheyLand()
+{
+    TLDocument source;
+    build(source);
+    addRow(source, QStringLiteral("Alice"), 1, 10);
+    TLTaskInfo *copied = source.getTaskInfoByID(3);
+    copied->addOrDelResourceByName(&source, QStringLiteral("Alice"), true);
+    copied->DurationUnits = TLTaskInfo::Week;
+    copied->recountWhereItLies(&source);
+    QList<int> rows { 1 };
+    source.m_clipboard.copy(rows);
+
+    TLDocument target;
+    target.m_workDays[5] = true;
+    target.addTaskInfo();
+    addRow(target, QStringLiteral("Alice"), 1, 10);
+    QVERIFY(TLTaskEdits::paste(&target, -1, 0, {}) != TLChange::None);
+    QCOMPARE(target.taskCount(), 5);
+    auto sums = [&target] {
+        QStringList parts;
+        for (const TLTaskInfo *t : target.taskList())
+            parts << QStringLiteral("%1:%2/%3/%4").arg(t->ID).arg(t->Cost).arg(t->Work).arg(t->RemainingCost);
+        return parts.join(QLatin1Char(' '));
+    };
+    const QString pasted = sums();
+    target.rescheduleAll();
+    QCOMPARE(pasted, sums());
 }
 
 // The paste is measured from the bytes before a parser reads them: only the elements directly

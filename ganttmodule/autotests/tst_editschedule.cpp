@@ -836,6 +836,18 @@ void TestEditSchedule::randomEditsKeepTheFullLayout_data()
         << 860u << 860u << 267 << -1 << TLEditCheck::kinds();
     QTest::newRow("a working week changed under a task held at the end of task time, reopened")
         << 226u << 226u << 238 << -1 << TLEditCheck::kinds();
+    // A pasted summary's sub-tasks count their cost and work where they land, in their unit.
+    QTest::newRow("a pasted summary's sub-tasks counted where they land, at years")
+        << 20u << 20u << 230 << int(TLTaskInfo::Year) << TLEditCheck::kinds();
+    QTest::newRow("a pasted summary's sub-tasks counted where they land, seed 1814")
+        << 1814u << 1814u << 110 << -1 << TLEditCheck::kinds();
+    // Seed 1712 pastes what the clipboard holds after seed 1711.
+    QTest::newRow("a pasted summary's sub-tasks counted where they land, seeds 1711 to 1712")
+        << 1711u << 1712u << 300 << -1 << TLEditCheck::kinds();
+    QTest::newRow("a duration the bar snaps back from keeps the assignments' work")
+        << 1409u << 1409u << 115 << -1 << TLEditCheck::kinds();
+    QTest::newRow("rows moved up past an outline whose own rows change order")
+        << 1245u << 1245u << 289 << -1 << TLEditCheck::kinds();
     // The windows' routes and the program's events that keep every promise over the long run,
     // each among the edit layer's calls, the hide marks judged too.
     const QStringList layer { QStringLiteral("start"), QStringLiteral("finish"), QStringLiteral("duration"),

@@ -146,6 +146,7 @@ private slots:
     void assignmentsRollUpAsARecompute();
     void pushedTaskCostsWhereItLies_data();
     void pushedTaskCostsWhereItLies();
+    void durationSnappedBackKeepsWork();
 };
 
 void TestTaskEdits::initTestCase()
@@ -660,6 +661,30 @@ void TestTaskEdits::pushedTaskCostsWhereItLies()
     pushed.rescheduleAll();
     QVERIFY2(TLEditCheck::state(pushed) == edited,
         qPrintable(TLEditCheck::firstDifference(TLEditCheck::state(pushed), edited)));
+}
+
+// A (Monday to Friday in months, Ann's work typed as 7 days) → B: a duration that ends on the
+// weekend after it, which the bar snaps back from to Friday, is no edit: Ann's work and the
+// sums stay as they were, and no step.
+void TestTaskEdits::durationSnappedBackKeepsWork()
+{
+    Chain c;
+    auto *ann = new Resource;
+    ann->Name = QStringLiteral("Ann");
+    ann->Cost = 10.0;
+    ann->WorkSecs = 7 * 86400;
+    c.a->ResourceList.append(ann);
+    c.a->DurationUnits = TLTaskInfo::Month;
+    c.a->DurationSecs = TLTaskInfo::durationSecs(&c.doc, c.a->Start, c.a->Finish, c.a->DurationUnits);
+    c.a->updateCostAndWork(&c.doc);
+    c.doc.rescheduleAll();
+    c.doc.m_modified = false;
+    const QByteArray before = c.state();
+    QCOMPARE(TLTaskEdits::setDuration(&c.doc, c.a, 6.0 / 30.0), unsigned(TLChange::None));
+    QCOMPARE(ann->WorkSecs, 7u * 86400u);
+    QCOMPARE(c.state(), before);
+    QCOMPARE(c.steps(), 0);
+    QVERIFY(!c.doc.m_modified);
 }
 
 QTEST_MAIN(TestTaskEdits)

@@ -5,8 +5,10 @@
 #include "document/tldocument.h"
 #include "document/tlsummaryprogress_p.h"
 #include "format/dataformat.h"
+#include "model/resource.h"
 #include "model/tltaskcollection.h"
 #include "model/tltaskinfo.h"
+#include "model/tltaskoutline_p.h"
 
 #include <QHash>
 #include <QSet>
@@ -465,11 +467,34 @@ unsigned int TLTaskEdits::setDuration(TLDocument *doc, TLTaskInfo *task, double 
     const unsigned int finish = task->Finish;
     const bool milestone = task->Milestone;
     const unsigned int durationSecs = task->DurationSecs;
+    // The stretch counts the assignments' work again from the bar, and the summaries above
+    // sum it: a bar that snaps back must leave them as they were too.
+    QList<unsigned int> assignmentWork;
+    for (const Resource *assignment : qAsConst(task->ResourceList))
+        assignmentWork.append(assignment ? assignment->WorkSecs : 0u);
+    struct Sums
+    {
+        TLTaskInfo *task;
+        double work, cost, remaining;
+    };
+    QList<Sums> sums;
+    for (TLTaskInfo *t = task; t && sums.size() <= doc->taskCount();
+         t = t->ParentID != 0 ? doc->getTaskInfoByID(t->ParentID) : nullptr)
+        sums.append({ t, t->Work, t->Cost, t->RemainingCost });
     const unsigned int changes = applyDuration(doc, task, value, true);
     // A duration the bar snaps back from (half a day on a one-day grid) leaves the task as
     // it was, and so every task its finish reaches: nothing to record.
     if (changes && task->Start == start && task->Finish == finish && task->Milestone == milestone
         && task->DurationSecs == durationSecs) {
+        for (int i = 0; i < task->ResourceList.size() && i < assignmentWork.size(); ++i) {
+            if (Resource *assignment = task->ResourceList.at(i))
+                assignment->WorkSecs = assignmentWork.at(i);
+        }
+        for (const Sums &kept : qAsConst(sums)) {
+            kept.task->Work = kept.work;
+            kept.task->Cost = kept.cost;
+            kept.task->RemainingCost = kept.remaining;
+        }
         axis.restore();
         return TLChange::None;
     }
@@ -654,6 +679,12 @@ unsigned int TLTaskEdits::afterOutline(TLDocument *doc, const QList<TLTaskInfo *
         c->updateOptionTaskTime();
     }
     countCostsWhereTheyLie(doc, moved);
+    // The sub-tasks of a pasted summary came with the cost and work of where they were
+    // copied: they count them again where they now lie, as the tasks at the top do.
+    for (const TLTaskInfo *task : placed) {
+        if (task && task->isParent())
+            countCostsWhereTheyLie(doc, TLTaskOutline::leafDescendants(doc, task));
+    }
     doc->basisSubUpdateFromSomeColumn();
     // Whichever summaries the edit reached take their progress again.
     doc->updateAllSummaryPercent();

@@ -357,6 +357,13 @@ unsigned int TLTaskEdits::moveRows(TLDocument *doc, const QList<int> &rows, bool
     // A summary lists the names below it in their order, and sums in that order too.
     for (int row : qAsConst(to))
         tasks.append(doc->getTaskInfoByRow(row));
+    // A move past an outline can set that outline's own rows in another order too: every
+    // task whose row changed is one whose summaries list and sum anew.
+    const QList<TLTaskInfo *> &now = doc->taskList();
+    for (int pos = 0; pos < now.size() && pos < order.size(); ++pos) {
+        if (now.at(pos) != order.at(pos))
+            tasks.append(now.at(pos));
+    }
     doc->basisSubUpdateOutlinesOf(tasks);
     // And so does its progress: a mean summed in another order can differ in its last bit.
     for (TLTaskInfo *task : qAsConst(tasks)) {
