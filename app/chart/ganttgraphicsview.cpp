@@ -152,7 +152,13 @@ void GanttGraphicsView::updateGtGraphicsView()
     // Shown again with nothing its pass reads changed since (back from another view), the
     // pass would count the same bars, roll-up and costs: on a large plan a whole pass over
     // every task, and the undo history's comparison of every task after it.
-    if (!m_laidKept || !(laidKey() == m_laidKey)) {
+    const LaidKey key = laidKey();
+    // The chart's width counts only where it widens the axis to fill the chart, which the pass
+    // undoes and does again: a plan wider than the chart was, and is, lays the same bars.
+    const auto widens = [this](int chartWidth) { return qint64(m_laidAxisWidth) <= qint64(chartWidth) + 30; };
+    const bool same = m_laidKept && key == m_laidKey
+        && (key.width == m_laidKey.width || (!widens(key.width) && !widens(m_laidKey.width)));
+    if (!same) {
         // The completed parts are counted for the rows the first frame shows, the rest after it.
         m_document->deferFirstWidths();
         m_document->layoutAll();
@@ -161,6 +167,7 @@ void GanttGraphicsView::updateGtGraphicsView()
         // grid's late columns, which count those of their own rows: the rest are counted once
         // the frame is out, or by whatever reads them first.
         m_document->deferLateDates();
+        m_laidAxisWidth = c->totalWidth;
     }
     m_idleWorkAfterPaint = true;
     updateInterfaceUinit();

@@ -354,18 +354,20 @@ private:
         int unitWidth = 0;
         bool autoZoom = false;
         double dpiScale = 0.0;
-        int width = -1;
+        int width = -1; // compared apart, where it counts
         unsigned int totalWidth = 0;
         bool operator==(const LaidKey &o) const
         {
             return doc == o.doc && collection == o.collection && planStamp == o.planStamp
                 && calendarRevision == o.calendarRevision && workingTime == o.workingTime && rows == o.rows
                 && tasks == o.tasks && majorUnit == o.majorUnit && minorUnit == o.minorUnit && unitWidth == o.unitWidth
-                && autoZoom == o.autoZoom && dpiScale == o.dpiScale && width == o.width && totalWidth == o.totalWidth;
+                && autoZoom == o.autoZoom && dpiScale == o.dpiScale && totalWidth == o.totalWidth;
         }
     };
     LaidKey laidKey() const;
     LaidKey m_laidKey;
     bool m_laidKept = false;
+    // The axis's width as the last full pass laid it, before any widening to the chart's width.
+    unsigned int m_laidAxisWidth = 0;
     static bool s_darkStyle;
 };
