@@ -173,7 +173,10 @@ void GanttGraphicsView::updateGtGraphicsView()
     updateInterfaceUinit();
     updateTooSmallTotalWidth(c);
     updateSceneRect();
-    m_laidKey = laidKey();
+    if (same)
+        m_laidKey.totalWidth = c->totalWidth;
+    else
+        m_laidKey = laidKey();
     m_laidKept = true;
     if (s_isSetVerBarZero) {
         verticalScrollBar()->setValue(0);
