@@ -4,6 +4,7 @@
 #include "widgets/viewdrops.h"
 
 #include "document/tldocument.h"
+#include "format/unitutil.h"
 #include "model/rowcolumndata.h"
 #include "model/tltaskcollection.h"
 #include "model/tltaskinfo.h"
@@ -18,6 +19,7 @@
 #include <QScrollBar>
 
 #include <climits>
+#include <cstring>
 
 bool GanttGraphicsView::s_isSetVerBarZero = true;
 bool GanttGraphicsView::s_darkStyle = false;
@@ -126,6 +128,7 @@ void GanttGraphicsView::setDocument(TLDocument *doc)
     if (doc != m_document) {
         m_idleWork.stop();
         m_shadowWork.stop();
+        m_laidKept = false;
     }
     m_document = doc;
     if (doc)
@@ -146,23 +149,82 @@ void GanttGraphicsView::updateGtGraphicsView()
         return;
     horizontalScrollBar()->setValue(0);
     // Stays: a document newly shown is laid out and rolled up once in full, no edit.
-    // The completed parts are counted for the rows the first frame shows, the rest after it.
-    m_document->deferFirstWidths();
-    m_document->layoutAll();
-    m_document->updateRemainingCostsAndNames();
-    // The first frame of a document reads late dates only for the critical bars and the
-    // grid's late columns, which count those of their own rows: the rest are counted once
-    // the frame is out, or by whatever reads them first.
-    m_document->deferLateDates();
+    // Shown again with nothing its pass reads changed since (back from another view), the
+    // pass would count the same bars, roll-up and costs: on a large plan a whole pass over
+    // every task, and the undo history's comparison of every task after it.
+    const LaidKey key = laidKey();
+    // The chart's width counts only where it widens the axis to fill the chart, which the pass
+    // undoes and does again: a plan wider than the chart was, and is, lays the same bars.
+    const auto widens = [this](int chartWidth) { return qint64(m_laidAxisWidth) <= qint64(chartWidth) + 30; };
+    const bool same = m_laidKept && key == m_laidKey
+        && (key.width == m_laidKey.width || (!widens(key.width) && !widens(m_laidKey.width)));
+    if (!same) {
+        // The completed parts are counted for the rows the first frame shows, the rest after it.
+        m_document->deferFirstWidths();
+        m_document->layoutAll();
+        m_document->updateRemainingCostsAndNames();
+        // The first frame of a document reads late dates only for the critical bars and the
+        // grid's late columns, which count those of their own rows: the rest are counted once
+        // the frame is out, or by whatever reads them first.
+        m_document->deferLateDates();
+        m_laidAxisWidth = c->totalWidth;
+    }
     m_idleWorkAfterPaint = true;
     updateInterfaceUinit();
     updateTooSmallTotalWidth(c);
     updateSceneRect();
+    if (same)
+        m_laidKey.totalWidth = c->totalWidth;
+    else
+        m_laidKey = laidKey();
+    m_laidKept = true;
     if (s_isSetVerBarZero) {
         verticalScrollBar()->setValue(0);
         s_isSetVerBarZero = false;
     }
     viewport()->update();
+}
+
+GanttGraphicsView::LaidKey GanttGraphicsView::laidKey() const
+{
+    LaidKey key;
+    TLTaskCollection *c = collection();
+    if (!c)
+        return key;
+    key.doc = m_document;
+    key.collection = c;
+    key.planStamp = m_document->planStamp();
+    key.calendarRevision = m_document->calendarRevision();
+    key.workingTime = m_document->workingTimeKey();
+    key.tasks = m_document->taskCount();
+    key.majorUnit = m_document->m_majorUnit;
+    key.minorUnit = m_document->m_minorUnit;
+    key.unitWidth = m_document->m_unitWidth;
+    key.autoZoom = m_document->m_autoZoom;
+    key.dpiScale = UnitUtil::dpiScale96();
+    key.width = width();
+    key.totalWidth = c->totalWidth;
+    // A bar's row: folding a summary or a row's height moves the bars below it without an
+    // edit of the plan.
+    const RowColumnData *grid = m_document->m_rowColumn;
+    quint64 rows = 14695981039346656037ull;
+    const auto mix = [&rows](quint64 value) {
+        rows ^= value;
+        rows *= 1099511628211ull;
+    };
+    for (int pos = 0; pos < key.tasks; ++pos) {
+        const TLTaskInfo *task = m_document->getTaskInfoAt(pos);
+        mix(quintptr(task));
+        mix(task ? task->HideID : 0u);
+        if (grid) {
+            const double height = grid->getRowHeightByPos(pos, true);
+            quint64 bits = 0;
+            memcpy(&bits, &height, sizeof bits);
+            mix(bits);
+        }
+    }
+    key.rows = rows;
+    return key;
 }
 
 void GanttGraphicsView::updateInterfaceUinit()

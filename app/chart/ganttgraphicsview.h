@@ -337,5 +337,37 @@ private:
     LinkKey linkKey() const;
     QVector<LinkSpan> m_longLinks;
     LinkKey m_longLinksKey;
+    // What the bars, the summaries' roll-up and the remaining costs were last counted from in
+    // full when the chart was shown: showing it again with all of it the same (back from
+    // another view, nothing edited) counts the same answers, so it is not counted again.
+    struct LaidKey
+    {
+        const TLDocument *doc = nullptr;
+        const TLTaskCollection *collection = nullptr;
+        quint64 planStamp = 0;
+        quint64 calendarRevision = 0;
+        quint64 workingTime = 0;
+        quint64 rows = 0;
+        int tasks = -1;
+        int majorUnit = 0;
+        int minorUnit = 0;
+        int unitWidth = 0;
+        bool autoZoom = false;
+        double dpiScale = 0.0;
+        int width = -1; // compared apart, where it counts
+        unsigned int totalWidth = 0;
+        bool operator==(const LaidKey &o) const
+        {
+            return doc == o.doc && collection == o.collection && planStamp == o.planStamp
+                && calendarRevision == o.calendarRevision && workingTime == o.workingTime && rows == o.rows
+                && tasks == o.tasks && majorUnit == o.majorUnit && minorUnit == o.minorUnit && unitWidth == o.unitWidth
+                && autoZoom == o.autoZoom && dpiScale == o.dpiScale && totalWidth == o.totalWidth;
+        }
+    };
+    LaidKey laidKey() const;
+    LaidKey m_laidKey;
+    bool m_laidKept = false;
+    // The axis's width as the last full pass laid it, before any widening to the chart's width.
+    unsigned int m_laidAxisWidth = 0;
     static bool s_darkStyle;
 };

@@ -78,6 +78,8 @@ private slots:
     void commandsFollowUndoAndRedo();
     void undoLaysEveryBarOnce_data();
     void undoLaysEveryBarOnce();
+    void backToChartLaysBarsOnlyAfterChange_data();
+    void backToChartLaysBarsOnlyAfterChange();
     void broughtToFrontKeepsItsState_data();
     void broughtToFrontKeepsItsState();
     void dockFoldsAndIgnoresClicksWhileMoving();
@@ -330,6 +332,77 @@ void TestMainWindow::undoLaysEveryBarOnce()
         c->firstOpenFitWidth();
         QCOMPARE(bars(), stepped);
     }
+}
+
+void TestMainWindow::backToChartLaysBarsOnlyAfterChange_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<int>("layouts");
+    QTest::newRow("nothing") << QString() << 0;
+    QTest::newRow("indent before leaving") << QStringLiteral("indent") << 1;
+    QTest::newRow("window narrowed while away") << QStringLiteral("resize") << 1;
+    QTest::newRow("zoomed in while away") << QStringLiteral("zoom") << 1;
+}
+
+// Back from Resource Status the chart lays its bars and rolls the summaries up again only if
+// something they are counted from changed; either way the bars stand where a full layout
+// puts them.
+void TestMainWindow::backToChartLaysBarsOnlyAfterChange()
+{
+    QFETCH(QString, change);
+    QFETCH(int, layouts);
+    MainWindow window;
+    window.resize(1400, 800);
+    window.addDocument(ProjectFixture::build(QString::fromLatin1(Plan)).release());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    TLDocument *doc = window.currentDocument();
+    TLTaskCollection *c = doc->m_taskCollection;
+    doc->m_autoZoom = false;
+    // One round trip first: the chart has then been shown once since the plan was opened.
+    window.resourceStatus();
+    window.showGanttView();
+    QTest::qWait(0);
+    const auto shown = [doc] {
+        QStringList laid;
+        for (const TLTaskInfo *task : doc->taskList())
+            laid << QStringLiteral("%1 %2,%3 %4,%5 %6 %7")
+                        .arg(task->ID)
+                        .arg(task->BarBegin.x())
+                        .arg(task->BarBegin.y())
+                        .arg(task->BarEnd.x())
+                        .arg(task->BarEnd.y())
+                        .arg(task->Resources)
+                        .arg(task->RemainingCost);
+        return laid;
+    };
+    if (change == QLatin1String("indent")) {
+        select(window, { 5 });
+        window.action(QStringLiteral("Indent Task"))->trigger();
+        QTest::qWait(0);
+    }
+    const int before = c->fullLayouts();
+    window.resourceStatus();
+    if (change == QLatin1String("resize"))
+        window.resize(1000, 800);
+    if (change == QLatin1String("zoom"))
+        doc->m_unitWidth = doc->m_unitWidth * 2;
+    window.showGanttView();
+    QCOMPARE(c->fullLayouts() - before, layouts);
+    const QStringList back = shown();
+    c->updateRageAndTaskPoint();
+    doc->updateRemainingCostsAndNames();
+    QCOMPARE(shown(), back);
+    // Once more with nothing changed: nothing is laid again. A window resized while the chart
+    // was hidden gives the chart its new width once shown, which the trip after that lays for.
+    QTest::qWait(0);
+    window.resourceStatus();
+    window.showGanttView();
+    QTest::qWait(0);
+    const int again = c->fullLayouts();
+    window.resourceStatus();
+    window.showGanttView();
+    QCOMPARE(c->fullLayouts(), again);
 }
 
 void TestMainWindow::broughtToFrontKeepsItsState_data()

@@ -19,7 +19,9 @@
 // resourceStatusSwitches: Resource Status entered and left ten times, each switch timed from
 // the command to the settled screen (firstEnterMs, slowestEnterMs, slowestLeaveMs: < 100 ms
 // at 10,000 tasks; the view computes what it shows, so 100,000 tasks cost the same order),
-// with the resident memory when opened, after the first switch and after the tenth
+// and from the command to its return (slowestEnterCallMs, slowestLeaveCallMs): the settled
+// screen of an entry includes the busy overlay, which hides 100 ms after the work closes it;
+// the resident memory when opened, after the first switch and after the tenth
 // (openedMiB, afterFirstMiB, afterTenthMiB: the tenth no more than the first) and the peak
 // (peakMiB, the process's high-water mark).
 #include "grid/gttreeview.h"
@@ -305,12 +307,16 @@ void resourceStatusSwitches(benchmark::State &state)
         double afterFirst = 0.0;
         std::vector<double> enters;
         std::vector<double> leaves;
+        std::vector<double> enterCalls;
+        std::vector<double> leaveCalls;
         for (int i = 0; i < 10; ++i) {
             qint64 since = benchApp()->now();
             w.window.resourceStatus();
+            enterCalls.push_back((benchApp()->now() - since) / 1e6);
             enters.push_back(settle(since) / 1e6);
             since = benchApp()->now();
             w.window.showGanttView();
+            leaveCalls.push_back((benchApp()->now() - since) / 1e6);
             leaves.push_back(settle(since) / 1e6);
             if (i == 0)
                 afterFirst = residentMiB();
@@ -320,6 +326,8 @@ void resourceStatusSwitches(benchmark::State &state)
         state.counters["firstEnterMs"] = enters.front();
         state.counters["slowestEnterMs"] = *std::max_element(enters.begin(), enters.end());
         state.counters["slowestLeaveMs"] = *std::max_element(leaves.begin(), leaves.end());
+        state.counters["slowestEnterCallMs"] = *std::max_element(enterCalls.begin(), enterCalls.end());
+        state.counters["slowestLeaveCallMs"] = *std::max_element(leaveCalls.begin(), leaveCalls.end());
         state.counters["openedMiB"] = opened;
         state.counters["afterFirstMiB"] = afterFirst;
         state.counters["afterTenthMiB"] = afterTenth;
