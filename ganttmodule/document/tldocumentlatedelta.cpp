@@ -113,9 +113,12 @@ bool TLDocument::countLateDatesPart(int budgetMs)
 bool TLDocument::countLateDates(int budgetMs)
 {
     if (m_lateDateRun) {
+        // Taken up again only on the plan it began on: an edit need not have marked what
+        // it changed.
         const TLLateDateRun *run = m_lateDateRun;
-        if (run->taskStamp == taskStamp() && run->planStamp == planStamp() && run->tasks == m_taskList.size()
-            && run->first == m_taskList.constFirst() && run->last == m_taskList.constLast())
+        const quint64 settings = workingTimeKeyFrom(quint64(TLLateDates::unitOf(this)) * 1000003u);
+        if (run->taskStamp == taskStamp() && run->planStamp == planStamp() && run->settings == settings
+            && run->inputs == lateInputsKey(*this, settings))
             return goOnLateDates(budgetMs);
         delete m_lateDateRun;
         m_lateDateRun = nullptr;
@@ -249,9 +252,7 @@ bool TLDocument::countLateDates(int budgetMs)
         run->place = m_taskList.size() - 1;
         run->taskStamp = taskStamp();
         run->planStamp = planStamp();
-        run->tasks = m_taskList.size();
-        run->first = m_taskList.constFirst();
-        run->last = m_taskList.constLast();
+        run->inputs = lateInputsKey(*this, settings);
         m_lateDateRun = run;
         return goOnLateDates(budgetMs);
     }

@@ -73,9 +73,8 @@ public:
     int place = -1;
     quint64 taskStamp = 0;
     quint64 planStamp = 0;
-    int tasks = 0;
-    const TLTaskInfo *first = nullptr;
-    const TLTaskInfo *last = nullptr;
+    // All the count reads of the plan, as the key of TLLateDateCache::m_countedAheadKey.
+    quint64 inputs = 0;
 };
 
 #endif
