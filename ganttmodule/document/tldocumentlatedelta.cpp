@@ -252,7 +252,6 @@ bool TLDocument::countLateDates(int budgetMs)
         run->place = m_taskList.size() - 1;
         run->taskStamp = taskStamp();
         run->planStamp = planStamp();
-        run->inputs = lateInputsKey(*this, settings);
         m_lateDateRun = run;
         return goOnLateDates(budgetMs);
     }
@@ -282,25 +281,28 @@ bool TLDocument::goOnLateDates(int budgetMs)
     TLLateDates &chains = run->chains;
     const TLLocalDays::ZoneHold zone;
     const WorkingTime::Memo memo(this);
-    {
-        if (!chains.sweepsInParts()) {
-            chains.updateAll(run->projectFinish);
-        } else {
-            QElapsedTimer clock;
-            clock.start();
-            // A few hundred tasks between looks at the clock: a look costs more than a task.
-            const int step = budgetMs < 0 ? m_taskList.size() : 256;
-            while (run->place >= 0 && !chains.metLoop()) {
-                run->place = chains.updateDown(run->projectFinish, run->place, step);
-                if (budgetMs >= 0 && run->place >= 0 && clock.elapsed() >= budgetMs) {
-                    m_lateDatesDue = true;
-                    return false;
+    if (!chains.sweepsInParts()) {
+        chains.updateAll(run->projectFinish);
+    } else {
+        QElapsedTimer clock;
+        clock.start();
+        // A few hundred tasks between looks at the clock: a look costs more than a task.
+        const int step = budgetMs < 0 ? m_taskList.size() : 256;
+        while (run->place >= 0 && !chains.metLoop()) {
+            run->place = chains.updateDown(run->projectFinish, run->place, step);
+            if (budgetMs >= 0 && run->place >= 0 && clock.elapsed() >= budgetMs) {
+                // The plan the count goes on with, taken once: a count made whole needs none.
+                if (!run->inputsTaken) {
+                    run->inputs = lateInputsKey(*this, run->settings);
+                    run->inputsTaken = true;
                 }
+                m_lateDatesDue = true;
+                return false;
             }
-            // After a loop of links the pass counts every task again from the first.
-            if (chains.metLoop())
-                chains.updateAll(run->projectFinish);
         }
+        // After a loop of links the pass counts every task again from the first.
+        if (chains.metLoop())
+            chains.updateAll(run->projectFinish);
     }
     // As updateAllTaskEarlyLate, keeping what the pass measured of every task.
     TLLateDateCache *cache = m_lateDateCache;

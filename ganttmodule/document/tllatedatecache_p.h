@@ -75,6 +75,7 @@ public:
     quint64 planStamp = 0;
     // All the count reads of the plan, as the key of TLLateDateCache::m_countedAheadKey.
     quint64 inputs = 0;
+    bool inputsTaken = false;
 };
 
 #endif
