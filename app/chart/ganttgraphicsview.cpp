@@ -23,6 +23,7 @@
 
 bool GanttGraphicsView::s_isSetVerBarZero = true;
 bool GanttGraphicsView::s_darkStyle = false;
+int GanttGraphicsView::s_lateDatesPartMs = 30;
 
 namespace {
 // One edge-scroll step a frame, about as fast as the repaints it used to ride on.
@@ -112,8 +113,10 @@ void GanttGraphicsView::init()
             return;
         }
         if (m_document->lateDatesDue()) {
-            m_document->settleLateDates();
-            // The undo history's copies in a slice of their own: input waits for one only.
+            // In parts, input handled between them: a push of a long chain counts every
+            // task's late dates again. The undo history's copies come in a slice of their
+            // own once none is due.
+            m_document->countLateDatesPart(s_lateDatesPartMs);
             m_idleWork.start(0);
             return;
         }

@@ -99,6 +99,10 @@ public:
     // The ribbon's dark style, mirrored by the main window.
     static void setDarkStyle(bool dark) { s_darkStyle = dark; }
     static bool isDarkStyle() { return s_darkStyle; }
+    // The longest part of the idle late-date count a key may wait behind; 0 for the least
+    // part the count takes, as a test steps through them.
+    static void setLateDatesPartMs(int ms) { s_lateDatesPartMs = ms; }
+    static int lateDatesPartMs() { return s_lateDatesPartMs; }
 
     // A link being drawn (the bar drags use these): its start on the pressed bar and its
     // loose end, in viewport coordinates. While the end lies on an edge the chart keeps
@@ -370,4 +374,5 @@ private:
     // The axis's width as the last full pass laid it, before any widening to the chart's width.
     unsigned int m_laidAxisWidth = 0;
     static bool s_darkStyle;
+    static int s_lateDatesPartMs;
 };

@@ -26,6 +26,8 @@ private slots:
     void lateDatesAfterRandomEdits_data();
     void lateDatesAfterRandomEdits();
     void rowsCountedAheadCountAgainAfterAChange();
+    void lateDatesCountedInParts_data();
+    void lateDatesCountedInParts();
     void barsAfterRandomEdits();
     void barsAfterDurationEdits_data();
     void barsAfterDurationEdits();
@@ -283,6 +285,58 @@ void TestChangedRefresh::rowsCountedAheadCountAgainAfterAChange()
     }
     // The changes did move the rows' late dates: the second count had work to do.
     QVERIFY(moved > 10);
+}
+
+// Every task moved a day, as a push of the whole plan moves it, then the late dates counted
+// in the least parts the count takes. Whatever comes between two parts (a read, a change
+// left due, a change counted at once) or none, the late dates end as a full count gives
+// them, the tasks the parts had counted before a change included.
+void TestChangedRefresh::lateDatesCountedInParts_data()
+{
+    QTest::addColumn<QString>("between");
+    QTest::newRow("nothing") << QStringLiteral("nothing");
+    QTest::newRow("a read") << QStringLiteral("read");
+    QTest::newRow("a change left due") << QStringLiteral("due");
+    QTest::newRow("a change counted at once") << QStringLiteral("now");
+}
+
+void TestChangedRefresh::lateDatesCountedInParts()
+{
+    QFETCH(QString, between);
+    TLDocument doc;
+    generate(doc, 5, 2000);
+    doc.updateChangedTaskEarlyLate();
+    for (TLTaskInfo *t : doc.taskList()) {
+        t->Start += day;
+        t->Finish += day;
+    }
+    doc.deferLateDates();
+    int parts = 0;
+    while (parts < 2 && !doc.countLateDatesPart(0))
+        ++parts;
+    QCOMPARE(parts, 2);
+    QVERIFY(doc.lateDatesDue());
+    if (between == QLatin1String("read")) {
+        doc.settleLateDates();
+        QVERIFY(!doc.lateDatesDue());
+    } else if (between != QLatin1String("nothing")) {
+        // A task the parts counted first: they run from the end of the list.
+        TLTaskInfo *t = doc.getTaskInfoAt(doc.taskCount() - 5);
+        for (int pos = doc.taskCount() - 5; t->isParent(); --pos)
+            t = doc.getTaskInfoAt(pos);
+        t->Finish += 3 * day;
+        if (between == QLatin1String("due"))
+            doc.deferLateDates();
+        else
+            doc.updateChangedTaskEarlyLate();
+    }
+    while (!doc.countLateDatesPart(0))
+        ++parts;
+    QVERIFY(!doc.lateDatesDue());
+    const QString counted = ScheduleFixture::lateState(doc);
+    doc.updateAllTaskEarlyLate();
+    const QString full = ScheduleFixture::lateState(doc);
+    QVERIFY2(counted == full, qPrintable(whereTheyPart(counted, full)));
 }
 
 void TestChangedRefresh::barsAfterRandomEdits()

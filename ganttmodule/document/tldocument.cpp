@@ -77,6 +77,7 @@ TLDocument::~TLDocument()
     delete m_rowColumn;
     m_rowColumn = nullptr;
     clearTaskInfoList();
+    delete m_lateDateRun;
     delete m_lateDateCache;
     m_themeColors.clear();
     // A document closed normally leaves no backup behind. Without an autosave name

@@ -32,6 +32,7 @@ class RowColumnData;
 class TLCalendar;
 class TLDayTime;
 class TLLateDateCache;
+class TLLateDateRun;
 class TLTaskCollection;
 class TLTaskInfo;
 struct TLDocumentPart;
@@ -144,6 +145,11 @@ public:
     // of a large plan needs no more; whatever reads the others settles them first. For a
     // large part of the plan, or after a loop of links, everything is settled.
     void settleLateDatesOf(const QVector<TLTaskInfo *> &tasks);
+    // For a view that counts due late dates while the event loop is idle: about `budgetMs`
+    // of that count, true once none is due. A count over every task goes on from where
+    // the last part left it while the plan stays as it was; the late dates stay due until
+    // it ends, so whatever reads them in between settles the rest first.
+    bool countLateDatesPart(int budgetMs);
     void updateResourcesName();
     // The text updateResourcesName gives each of the tasks that has no sub-tasks: its own
     // resources.
@@ -428,6 +434,12 @@ protected:
 private:
     // What the last updateChangedTaskEarlyLate read and wrote.
     TLLateDateCache *m_lateDateCache = nullptr;
+    // A count of every task's late dates done in parts (countLateDatesPart), while it lasts.
+    TLLateDateRun *m_lateDateRun = nullptr;
+    // The late dates counted again, in parts of about `budgetMs` or all at once (negative):
+    // true once they are all counted.
+    bool countLateDates(int budgetMs);
+    bool goOnLateDates(int budgetMs);
 };
 
 #endif

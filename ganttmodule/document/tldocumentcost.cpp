@@ -243,6 +243,8 @@ template <typename Settled> SummarySums refreshLeavesAndSum(TLDocument *doc, Set
 void TLDocument::updateAllTaskEarlyLate()
 {
     m_lateDatesDue = false;
+    delete m_lateDateRun;
+    m_lateDateRun = nullptr;
     if (m_lateDateCache)
         m_lateDateCache->m_countedAhead.clear();
     if (m_taskList.isEmpty())

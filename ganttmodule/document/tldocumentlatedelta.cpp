@@ -9,6 +9,7 @@
 #include "model/tltaskinfo.h"
 #include "model/workmemo_p.h"
 
+#include <QElapsedTimer>
 #include <QHash>
 #include <QSet>
 #include <QVector>
@@ -100,8 +101,31 @@ void takeMeasures(TLLateDateCache::Entry &entry, const TLTaskInfo *task, TLLateD
 }
 } // namespace
 
-void TLDocument::updateChangedTaskEarlyLate()
+void TLDocument::updateChangedTaskEarlyLate() { countLateDates(-1); }
+
+bool TLDocument::countLateDatesPart(int budgetMs)
 {
+    if (!m_lateDatesDue)
+        return true;
+    return countLateDates(qMax(0, budgetMs));
+}
+
+bool TLDocument::countLateDates(int budgetMs)
+{
+    if (m_lateDateRun) {
+        // Taken up again only on the plan it began on: an edit need not have marked what
+        // it changed.
+        const TLLateDateRun *run = m_lateDateRun;
+        const quint64 settings = workingTimeKeyFrom(quint64(TLLateDates::unitOf(this)) * 1000003u);
+        if (run->taskStamp == taskStamp() && run->planStamp == planStamp() && run->settings == settings
+            && run->inputs == lateInputsKey(*this, settings))
+            return goOnLateDates(budgetMs);
+        delete m_lateDateRun;
+        m_lateDateRun = nullptr;
+        // Whatever keeps changing the plan between parts would keep a count in parts
+        // from ever ending: this one is counted whole.
+        budgetMs = -1;
+    }
     m_lateDatesDue = false;
     if (m_lateDateCache)
         m_lateDateCache->m_countedAhead.clear();
@@ -109,7 +133,7 @@ void TLDocument::updateChangedTaskEarlyLate()
         delete m_lateDateCache;
         m_lateDateCache = nullptr;
         updateAllTaskEarlyLate();
-        return;
+        return true;
     }
     const TLLocalDays::ZoneHold zone;
     const WorkingTime::Memo memo(this);
@@ -222,38 +246,17 @@ void TLDocument::updateChangedTaskEarlyLate()
     }
 
     if (full) {
-        // As updateAllTaskEarlyLate, keeping what the pass measured of every task.
-        TLLateDates chains(this);
-        chains.updateAll(projectFinish);
-        if (!cache) {
-            cache = new TLLateDateCache;
-            m_lateDateCache = cache;
-        }
-        cache->m_settings = settings;
-        cache->m_projectFinish = projectFinish;
-        cache->m_loops = chains.metLoop();
-        // The entries are written over where the tasks are the ones the cache knows, as
-        // after a moved finish: no table built again. A table that then holds more
-        // entries than tasks (some removed, or repeated ids) is built again.
-        int tasks = 0;
-        for (const TLTaskInfo *task : qAsConst(m_taskList)) {
-            if (task) {
-                takeMeasures(cache->m_entries[task->ID], task, chains);
-                ++tasks;
-            }
-        }
-        if (cache->m_entries.size() != tasks) {
-            cache->m_entries.clear();
-            cache->m_entries.reserve(m_taskList.size());
-            for (const TLTaskInfo *task : qAsConst(m_taskList)) {
-                if (task)
-                    takeMeasures(cache->m_entries[task->ID], task, chains);
-            }
-        }
-        return;
+        auto *run = new TLLateDateRun(this);
+        run->projectFinish = projectFinish;
+        run->settings = settings;
+        run->place = m_taskList.size() - 1;
+        run->taskStamp = taskStamp();
+        run->planStamp = planStamp();
+        m_lateDateRun = run;
+        return goOnLateDates(budgetMs);
     }
     if (affected.isEmpty())
-        return;
+        return true;
     // The tables of a pass over the whole plan, cleared for a few tasks, would cost more
     // than the pass.
     TLLateDates chains(this, 2 * affected.size() + 64);
@@ -269,6 +272,71 @@ void TLDocument::updateChangedTaskEarlyLate()
     }
     if (chains.metLoop())
         cache->m_loops = true;
+    return true;
+}
+
+bool TLDocument::goOnLateDates(int budgetMs)
+{
+    TLLateDateRun *run = m_lateDateRun;
+    TLLateDates &chains = run->chains;
+    const TLLocalDays::ZoneHold zone;
+    const WorkingTime::Memo memo(this);
+    if (!chains.sweepsInParts()) {
+        chains.updateAll(run->projectFinish);
+    } else {
+        QElapsedTimer clock;
+        clock.start();
+        // A few hundred tasks between looks at the clock: a look costs more than a task.
+        const int step = budgetMs < 0 ? m_taskList.size() : 256;
+        while (run->place >= 0 && !chains.metLoop()) {
+            run->place = chains.updateDown(run->projectFinish, run->place, step);
+            if (budgetMs >= 0 && run->place >= 0 && clock.elapsed() >= budgetMs) {
+                // The plan the count goes on with, taken once: a count made whole needs none.
+                if (!run->inputsTaken) {
+                    run->inputs = lateInputsKey(*this, run->settings);
+                    run->inputsTaken = true;
+                }
+                m_lateDatesDue = true;
+                return false;
+            }
+        }
+        // After a loop of links the pass counts every task again from the first.
+        if (chains.metLoop())
+            chains.updateAll(run->projectFinish);
+    }
+    // As updateAllTaskEarlyLate, keeping what the pass measured of every task.
+    TLLateDateCache *cache = m_lateDateCache;
+    if (!cache) {
+        cache = new TLLateDateCache;
+        m_lateDateCache = cache;
+    }
+    cache->m_settings = run->settings;
+    cache->m_projectFinish = run->projectFinish;
+    cache->m_loops = chains.metLoop();
+    // What settleLateDatesOf counted ahead while the parts ran is counted now.
+    cache->m_countedAhead.clear();
+    // The entries are written over where the tasks are the ones the cache knows, as
+    // after a moved finish: no table built again. A table that then holds more
+    // entries than tasks (some removed, or repeated ids) is built again.
+    int tasks = 0;
+    for (const TLTaskInfo *task : qAsConst(m_taskList)) {
+        if (task) {
+            takeMeasures(cache->m_entries[task->ID], task, chains);
+            ++tasks;
+        }
+    }
+    if (cache->m_entries.size() != tasks) {
+        cache->m_entries.clear();
+        cache->m_entries.reserve(m_taskList.size());
+        for (const TLTaskInfo *task : qAsConst(m_taskList)) {
+            if (task)
+                takeMeasures(cache->m_entries[task->ID], task, chains);
+        }
+    }
+    delete m_lateDateRun;
+    m_lateDateRun = nullptr;
+    m_lateDatesDue = false;
+    return true;
 }
 
 void TLDocument::settleLateDatesOf(const QVector<TLTaskInfo *> &tasks)

@@ -6,7 +6,10 @@
 #include <QSet>
 #include <QString>
 
+#include "model/tllatedates.h"
+
 class TLDocument;
+class TLDocumentBase;
 class TLTaskInfo;
 
 // What the last late-date pass read of each task and what it wrote, so that the next
@@ -51,6 +54,28 @@ public:
     // plan gives the same key; emptied whenever every late date is counted.
     QSet<const TLTaskInfo *> m_countedAhead;
     quint64 m_countedAheadKey = 0;
+};
+
+// A count of every task's late dates that the event loop runs between parts of: the
+// pass's tables, and the place in the task list it goes on from. Taken up again only while
+// the plan is as it was when it began: any change since makes the tasks counted before
+// differ from what the cache holds of them, so the next count finds them changed.
+class TLLateDateRun
+{
+public:
+    explicit TLLateDateRun(TLDocumentBase *doc)
+        : chains(doc)
+    {
+    }
+    TLLateDates chains;
+    unsigned int projectFinish = 0;
+    quint64 settings = 0;
+    int place = -1;
+    quint64 taskStamp = 0;
+    quint64 planStamp = 0;
+    // All the count reads of the plan, as the key of TLLateDateCache::m_countedAheadKey.
+    quint64 inputs = 0;
+    bool inputsTaken = false;
 };
 
 #endif

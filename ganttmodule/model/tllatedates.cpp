@@ -191,6 +191,21 @@ void TLLateDates::updateAll(unsigned int projectFinish)
     }
 }
 
+bool TLLateDates::sweepsInParts() const
+{
+    return m_doc && !m_known && !m_byPlace.empty() && int(m_byPlace.size()) == m_doc->taskList().size();
+}
+
+int TLLateDates::updateDown(unsigned int projectFinish, int place, int count)
+{
+    const QList<TLTaskInfo *> &list = m_doc->taskList();
+    for (; place >= 0 && count > 0 && !m_metLoop; --place, --count) {
+        if (TLTaskInfo *task = list.at(place))
+            task->updateEarlyLate(m_doc, projectFinish, *this);
+    }
+    return place;
+}
+
 double TLLateDates::longestTail(const TLTaskInfo *task, int place)
 {
     // Depth-first over the successors with an explicit stack, so a long chain cannot

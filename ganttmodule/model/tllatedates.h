@@ -49,6 +49,13 @@ public:
     // tasks are read in one sweep. After a loop of links, where the chains depend on
     // where a walk began, the tasks are counted again from the first.
     void updateAll(unsigned int projectFinish);
+    // The same sweep in parts, for a pass that lets the event loop run between them: the
+    // tasks at `place` and before it, down to `count` of them, from the last place down
+    // at first; returns the place to go on from, -1 when every task is counted. Only for
+    // a pass over every task with nothing known before (sweepsInParts); after a loop of
+    // links (metLoop) updateAll gives the rest, as it would have.
+    bool sweepsInParts() const;
+    int updateDown(unsigned int projectFinish, int place, int count);
     // The task time `amount` units of working time before `from`; most tasks count
     // back the same few amounts from the same project finish.
     unsigned int countBack(unsigned int from, double amount);

@@ -62,6 +62,7 @@ private slots:
     void init() { open(QString::fromLatin1(plan)); }
     void cleanup()
     {
+        GanttGraphicsView::setLateDatesPartMs(30);
         m_chart.reset();
         m_host.reset();
         m_doc.reset();
@@ -114,6 +115,60 @@ private slots:
         QCOMPARE(read, lateFields(*m_doc));
         if (!written.isEmpty())
             QCOMPARE(written, snapshot(*m_doc));
+    }
+
+    // A push of a long chain has every task's late dates counted again once idle, in parts
+    // with the event loop turning between them. Whatever reads them between two parts (a
+    // save, the next drag's press) or once all are counted finds what a full count gives.
+    void longPushCountedInParts_data()
+    {
+        QTest::addColumn<QString>("reader");
+        QTest::newRow("all parts once idle") << QStringLiteral("idle");
+        QTest::newRow("the document part a save writes") << QStringLiteral("save");
+        QTest::newRow("the next drag's press") << QStringLiteral("press");
+    }
+    void longPushCountedInParts()
+    {
+        QFETCH(QString, reader);
+        QString chain = QString::fromLatin1(plan);
+        chain += QStringLiteral("\nD | after=3 | days=1");
+        for (int id = 6; id <= 3000; ++id)
+            chain += QStringLiteral("\nT%1 | after=%2 | days=1").arg(id).arg(id - 1);
+        open(chain);
+        QVERIFY(QTest::qWaitFor([this] { return !m_doc->lateDatesDue() && !m_doc->firstWidthsDue(); }, 10000));
+        GanttGraphicsView::setLateDatesPartMs(0);
+        const unsigned int lastFinish = m_doc->getTaskInfoAt(m_doc->taskCount() - 1)->Finish;
+        pushChain();
+        QVERIFY2(m_doc->getTaskInfoAt(m_doc->taskCount() - 1)->Finish > lastFinish, "the whole chain is pushed");
+        // Timer events the loop handles while the late dates are still due.
+        int between = 0;
+        QTimer tick;
+        tick.setInterval(0);
+        connect(&tick, &QTimer::timeout, this, [&] {
+            if (m_doc->lateDatesDue())
+                ++between;
+        });
+        tick.start();
+        if (reader == QLatin1String("idle")) {
+            QVERIFY(idle());
+            QVERIFY2(between >= 3, "the count ran in one piece");
+        } else {
+            QVERIFY2(QTest::qWaitFor([&] { return between >= 3; }, 10000), "the count ran in one piece");
+            QVERIFY(m_doc->lateDatesDue());
+            if (reader == QLatin1String("save")) {
+                const QByteArray written = snapshot(*m_doc);
+                QVERIFY(!m_doc->lateDatesDue());
+                QCOMPARE(written, counted());
+            } else {
+                ViewDriver::press(m_chart->viewport(), bodyPoint(*m_chart, task("Free")));
+                ViewDriver::release(m_chart->viewport(), bodyPoint(*m_chart, task("Free")));
+                QVERIFY(!m_doc->lateDatesDue());
+            }
+        }
+        tick.stop();
+        const QStringList read = lateFields(*m_doc);
+        m_doc->updateAllTaskEarlyLate();
+        QCOMPARE(read, lateFields(*m_doc));
     }
 
     // The drag is one step whenever it is undone: at once, once idle, or after a second

@@ -13,7 +13,9 @@
 // history of 60 edits keeps what they changed, < 1.5 times the opened project. With the
 // second argument 1 the package is a chain and each edit is a longer duration typed into its
 // first task, which pushes every task after it (`pushedTasks`, the tasks each edit moves):
-// the steps keep the dates and bars each push changed, not a copy of each task.
+// the steps keep the dates and bars each push changed, not a copy of each task; with it the
+// longest the event loop waits once a push's keys are handled (slowestWaitAfterPushMs: the
+// late dates and the undo history's comparison run in slices, < 100 ms).
 // saveInWindow: three saves of the package, each after a duration edit, with the longest time
 // the event loop waits in each (firstSaveWaitMs, slowestSaveWaitMs: < 100 ms).
 // resourceStatusSwitches: Resource Status entered and left ten times, each switch timed from
@@ -50,6 +52,7 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <functional>
 #include <numeric>
 
 namespace {
@@ -205,8 +208,12 @@ struct Window
         for (const QChar digit : days)
             key(Qt::Key_0 + digit.digitValue(), digit);
         key(Qt::Key_Return);
+        if (afterKeys)
+            afterKeys();
         return settle(since) / 1e6;
     }
+    // Called once a typed edit's keys are handled, before the window settles.
+    std::function<void()> afterKeys;
 
     MainWindow window;
     GtTreeView *grid = nullptr;
@@ -255,6 +262,25 @@ void memoryPerEdit(benchmark::State &state)
         double after10 = 0.0;
         double after60 = 0.0;
         double pushed = 0.0;
+        // The longest the event loop waits once a push's keys are handled: the frame, the
+        // late dates counted after it and the undo history's comparison, in the slices
+        // they take. A key pressed then waits as long.
+        BenchApplication *app = benchApp();
+        qint64 longest = 0;
+        qint64 last = 0;
+        QTimer tick;
+        tick.setInterval(0);
+        QObject::connect(&tick, &QTimer::timeout, [&] {
+            const qint64 now = app->now();
+            longest = std::max(longest, now - last);
+            last = now;
+        });
+        if (pushing) {
+            w.afterKeys = [&] {
+                last = app->now();
+                tick.start();
+            };
+        }
         QElapsedTimer timer;
         timer.start();
         for (int i = 1; i <= 60; ++i) {
@@ -263,6 +289,7 @@ void memoryPerEdit(benchmark::State &state)
                 const TLTaskInfo *last = doc->getTaskInfoAt(doc->taskCount() - 1);
                 const unsigned int finishBefore = last ? last->Finish : 0;
                 w.editDuration(QString::number(i + 1));
+                tick.stop();
                 pushed += last && last->Finish != finishBefore ? doc->taskCount() - 1 : 0;
             } else {
                 w.addTask(300);
@@ -283,6 +310,7 @@ void memoryPerEdit(benchmark::State &state)
         state.counters["undoSteps"] = double(doc->m_actionManager.m_undoStack.size());
         if (pushing) {
             state.counters["pushedTasks"] = pushed / 60.0;
+            state.counters["slowestWaitAfterPushMs"] = longest / 1e6;
             // What the steps keep of the pushed tasks, beside what the resident set says.
             double kept = 0.0;
             for (const TLOpeAction *action : doc->m_actionManager.m_undoStack) {
