@@ -135,7 +135,16 @@ void pushOrPull(ScheduleRun &run, TLTaskInfo *pred, TLTaskInfo *succ, unsigned i
 void Schedule::placeAfter(ScheduleRun &run, TLTaskInfo *pred, TLTaskInfo *succ)
 {
     const unsigned int s0 = succ->Start;
+    const unsigned int f0 = succ->Finish;
+    const unsigned int d0 = succ->DurationSecs;
     succ->moveToStop(run.document(), predecessorEndX(run.collection(), pred), nullptr, false);
+    if (succ->Start == s0) {
+        // Placed where it starts (at the instant of a predecessor a second long): nothing
+        // moved, and the task keeps the finish it had rather than one measured again from
+        // its start, which for a milestone that keeps a span over days off is shorter.
+        succ->Finish = f0;
+        succ->DurationSecs = d0;
+    }
     followSplits(run, succ, s0);
 }
 
