@@ -783,6 +783,14 @@ void TestEditSchedule::randomEditsKeepTheFullLayout_data()
         QTest::addRow("a task at a one-second predecessor's instant, seed %u", seed.first)
             << seed.first << seed.first << seed.second << -1 << TLEditCheck::kinds();
     }
+    // A summary at the instant of such a predecessor keeps its start when pushed: its
+    // sub-tasks stay where they are, not at the same working time on an earlier date.
+    QTest::newRow("a summary at a one-second predecessor's instant, at years")
+        << 64u << 64u << 214 << int(TLTaskInfo::Year) << every;
+    // A milestone that keeps a span over days off, at the instant of a summary a second
+    // long: the push of the layout leaves its start and so its finish.
+    QTest::newRow("a milestone keeping a span at a one-second summary's instant")
+        << 1630u << 1630u << 245 << -1 << every;
     // The edit layer's kinds named, so that the hide marks are judged too.
     QStringList named;
     for (int kind = 0; kind < TLEditCheck::kinds().indexOf(QStringLiteral("bar move")); ++kind)

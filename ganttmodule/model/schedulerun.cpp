@@ -135,7 +135,16 @@ void pushOrPull(ScheduleRun &run, TLTaskInfo *pred, TLTaskInfo *succ, unsigned i
 void Schedule::placeAfter(ScheduleRun &run, TLTaskInfo *pred, TLTaskInfo *succ)
 {
     const unsigned int s0 = succ->Start;
+    const unsigned int f0 = succ->Finish;
+    const unsigned int d0 = succ->DurationSecs;
     succ->moveToStop(run.document(), predecessorEndX(run.collection(), pred), nullptr, false);
+    if (succ->Start == s0) {
+        // Placed where it starts (at the instant of a predecessor a second long): nothing
+        // moved, and the task keeps the finish it had rather than one measured again from
+        // its start, which for a milestone that keeps a span over days off is shorter.
+        succ->Finish = f0;
+        succ->DurationSecs = d0;
+    }
     followSplits(run, succ, s0);
 }
 
@@ -243,8 +252,11 @@ void Schedule::moveAllSubTask(ScheduleRun &run, TLTaskInfo *summary, unsigned in
     TLDocumentBase *doc = run.document();
     TLTaskCollection *c = run.collection();
     // Without an old start there is no move to follow: measuring from 1970 would send
-    // every sub-task decades ahead.
-    if (!summary || !doc || !c || oldStart == 0)
+    // every sub-task decades ahead. Nor when the summary kept its start (a push within the
+    // second a predecessor without working time ends): measured again, a sub-task that
+    // starts after days off would come back at the end of the working day before them,
+    // the same working time on another date.
+    if (!summary || !doc || !c || oldStart == 0 || summary->Start == oldStart)
         return;
     // Each sub-task keeps its working time from the summary's start, measured in working
     // days: a month or a year of the chart counts calendar days and drops a part day, so
