@@ -627,15 +627,8 @@ void TestUndoStack::insertStepsKeepWhatTheyChanged()
 {
     TLDocument doc;
     TLProjectGenerator(7, 3000).generate(doc);
-    while (doc.m_rowColumn->m_rowHeights.size() < doc.taskCount())
-        doc.m_rowColumn->m_rowHeights.append(24.0);
-    doc.m_autoZoom = false;
-    doc.m_taskCollection->updateRageAndTaskPoint();
-    // As the idle window leaves a document it opened: bars, late dates and copies made.
-    doc.settleFirstWidths();
-    doc.settleLateDates();
+    ChainFixture::settleAsOpened(doc);
     ActionManager &actions = doc.m_actionManager;
-    while (!actions.fillShadowSlice()) { }
     const int row = doc.visibleRowCount() / 3;
     const unsigned int lastId = doc.getTaskInfoAt(doc.taskCount() - 1)->ID;
     const TLTaskInfo *copyOfLast = nullptr;
