@@ -132,28 +132,34 @@ void pushOrPull(ScheduleRun &run, TLTaskInfo *pred, TLTaskInfo *succ, unsigned i
 }
 } // namespace
 
-void Schedule::placeAfter(ScheduleRun &run, TLTaskInfo *pred, TLTaskInfo *succ)
+namespace {
+// Places `succ` at chart position `x`. Placed where it starts (at the instant of a
+// predecessor a second long), nothing moved: the task keeps the finish it had rather than
+// one measured again from its start, which for a milestone that keeps a span over days
+// off is shorter, and its splits stay.
+void placeAtPosition(ScheduleRun &run, TLTaskInfo *succ, double x)
 {
     const unsigned int s0 = succ->Start;
     const unsigned int f0 = succ->Finish;
     const unsigned int d0 = succ->DurationSecs;
-    succ->moveToStop(run.document(), predecessorEndX(run.collection(), pred), nullptr, false);
+    succ->moveToStop(run.document(), x, nullptr, false);
     if (succ->Start == s0) {
-        // Placed where it starts (at the instant of a predecessor a second long): nothing
-        // moved, and the task keeps the finish it had rather than one measured again from
-        // its start, which for a milestone that keeps a span over days off is shorter.
         succ->Finish = f0;
         succ->DurationSecs = d0;
     }
     followSplits(run, succ, s0);
 }
+} // namespace
+
+void Schedule::placeAfter(ScheduleRun &run, TLTaskInfo *pred, TLTaskInfo *succ)
+{
+    placeAtPosition(run, succ, predecessorEndX(run.collection(), pred));
+}
 
 void Schedule::placeAt(ScheduleRun &run, TLTaskInfo *succ, unsigned int start)
 {
-    const unsigned int s0 = succ->Start;
     // Not a bar's pixel: an unrounded position, which stands for the time to the minute.
-    succ->moveToStop(run.document(), run.collection()->positionFromSecs(start), nullptr, false);
-    followSplits(run, succ, s0);
+    placeAtPosition(run, succ, run.collection()->positionFromSecs(start));
 }
 
 void Schedule::compare(ScheduleRun &run, TLTaskInfo *pred, TLTaskInfo *succ, unsigned int oldFinish, bool *pushed)

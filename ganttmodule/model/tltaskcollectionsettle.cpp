@@ -128,8 +128,6 @@ int TLTaskCollection::settleLinks(const std::function<bool(const TLTaskInfo *)> 
                     m_settling = true;
                 }
                 const unsigned int oldStart = task->Start;
-                const unsigned int oldFinish = task->Finish;
-                const unsigned int oldDuration = task->DurationSecs;
                 if (release > after->Finish)
                     Schedule::placeAt(*run, task, release);
                 else
@@ -137,12 +135,6 @@ int TLTaskCollection::settleLinks(const std::function<bool(const TLTaskInfo *)> 
                 if (task->Start != oldStart) {
                     ++moved;
                     movedBelow[i] = 1;
-                } else {
-                    // Placed where it starts (at the instant of a predecessor a second
-                    // long): nothing moved, and the task keeps the finish it had rather
-                    // than one measured again from its start.
-                    task->Finish = oldFinish;
-                    task->DurationSecs = oldDuration;
                 }
             }
         } else if (movedBelow.at(i) && run) {
