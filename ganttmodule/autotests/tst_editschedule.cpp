@@ -791,6 +791,12 @@ void TestEditSchedule::randomEditsKeepTheFullLayout_data()
     // long: the push of the layout leaves its start and so its finish.
     QTest::newRow("a milestone keeping a span at a one-second summary's instant")
         << 1630u << 1630u << 245 << -1 << every;
+    // A typed date places its own task as typed; the pushes, pastes and recomputes after it
+    // place tasks as they always do (a paste, at years, long after a typed start).
+    QTest::newRow("a paste at years after a typed date") << 195u << 195u << 220 << int(TLTaskInfo::Year) << every;
+    // A successor a minute before its predecessor's end, whose start a position read back to
+    // the minute rounds onto: still pushed behind it (a split, at minutes).
+    QTest::newRow("a successor a minute early, at minutes") << 353u << 353u << 270 << int(TLTaskInfo::Minute) << every;
     // The edit layer's kinds named, so that the hide marks are judged too.
     QStringList named;
     for (int kind = 0; kind < TLEditCheck::kinds().indexOf(QStringLiteral("bar move")); ++kind)

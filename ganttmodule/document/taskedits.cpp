@@ -298,7 +298,7 @@ unsigned int TLTaskEdits::applyStart(TLDocument *doc, TLTaskInfo *task, unsigned
     const int minor = doc->getMinorUnit();
     const unsigned int s = task->Start;
     // A date typed is kept as typed: the move does not snap it to the chart's grid.
-    TLTaskInfo::s_isSetTime = true;
+    const TLTaskInfo::TypedTime typed;
     if (t < c->rangeStart) {
         c->rangeStart = unsigned(c->updateMinDateStartSecs(t, minor));
         c->updateTotalWidth();
@@ -330,7 +330,7 @@ unsigned int stretchTo(TLDocument *doc, TLTaskInfo *task, unsigned int f)
 {
     TLTaskCollection *c = doc->m_taskCollection;
     unsigned int changes = TLChange::Dates;
-    TLTaskInfo::s_isSetTime = true;
+    const TLTaskInfo::TypedTime typed;
     const unsigned int v = TLTaskCollection::lessThanMaximum(task->Start, f);
     if (v > c->rangeFinish) {
         c->rangeFinish = unsigned(c->updateMaxDateFinishSecs(v, doc->getMinorUnit()));

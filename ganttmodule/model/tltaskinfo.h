@@ -294,7 +294,26 @@ public:
     void getMicroUndoVal(UndoItemData *record) const;
     void setMicroUndoVal(const UndoItemData *record);
 
+    // Set while a typed date or finish is placed, so that the move keeps it as typed rather
+    // than snapping it to the chart's grid. Only for that edit: a push, a recompute or a
+    // reopen after it must place tasks as they always do, or the same plan would get other
+    // dates for having last been typed into.
     static bool s_isSetTime;
+    class TypedTime
+    {
+    public:
+        TypedTime()
+            : m_was(s_isSetTime)
+        {
+            s_isSetTime = true;
+        }
+        ~TypedTime() { s_isSetTime = m_was; }
+        TypedTime(const TypedTime &) = delete;
+        TypedTime &operator=(const TypedTime &) = delete;
+
+    private:
+        bool m_was;
+    };
 
     int Priority = 0;
     int Progress = 0;

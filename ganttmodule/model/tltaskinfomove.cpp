@@ -203,22 +203,12 @@ void TLTaskInfo::moveToStop(TLDocumentBase *doc, double x, TLTaskInfo *summary, 
     if (t == 0)
         return;
     unsigned int candidate = isClockScale(unit) ? secsHourTransDay(doc, t) : t;
-    if (!s_isSetTime && candidate == Start && SplitPointList.isEmpty())
-        return;
-    // A milestone without a bar is placed by its end, its span kept in working days as
-    // placeTimeFor measures it, whatever the chart's unit.
-    if (Milestone && !MilestoneBar && DurationSecs != 0) {
-        const double v = doc->getDurationValue(Start, Finish, Day, false);
-        candidate = backwardsDateTime(doc, candidate, -v, Day);
-        candidate = TLTaskCollection::moveBackOneDayStartOnDayOff(doc, candidate, true);
-    }
     unsigned int heldBy = 0;
     for (unsigned int id : qAsConst(Predecessors)) {
         const TLTaskInfo *p = doc->getTaskInfoByID(id);
         if (p && (snap || !isInside(doc, p, summary)))
             heldBy = qMax(heldBy, p->Finish);
     }
-    candidate = qMax(candidate, heldBy);
     // Predecessors of the summaries above hold the task back as well.
     unsigned int latest = 0;
     QList<TLTaskInfo *> ancestors;
@@ -229,6 +219,19 @@ void TLTaskInfo::moveToStop(TLDocumentBase *doc, double x, TLTaskInfo *summary, 
                 latest = qMax(latest, p->Finish);
         }
     }
+    // Already where the position points, nothing moves; but a position read back to the
+    // clock's minute may round onto the start of a task that lies a minute before a
+    // predecessor's finish, and that task must still go behind it.
+    if (!s_isSetTime && candidate == Start && SplitPointList.isEmpty() && Start + 1ull >= qMax(heldBy, latest))
+        return;
+    // A milestone without a bar is placed by its end, its span kept in working days as
+    // placeTimeFor measures it, whatever the chart's unit.
+    if (Milestone && !MilestoneBar && DurationSecs != 0) {
+        const double v = doc->getDurationValue(Start, Finish, Day, false);
+        candidate = backwardsDateTime(doc, candidate, -v, Day);
+        candidate = TLTaskCollection::moveBackOneDayStartOnDayOff(doc, candidate, true);
+    }
+    candidate = qMax(candidate, heldBy);
     heldBy = qMax(heldBy, latest);
     const unsigned int held = qMax(candidate, latest);
     unsigned int placed = TLTaskCollection::moveForwarstartOnDayOff(doc, held, true);
