@@ -218,24 +218,41 @@ void TestMspdiImport::links_data()
 {
     QTest::addColumn<QList<QList<int>>>("predecessorUids"); // per task, UIDs 1..n
     QTest::addColumn<QList<QList<int>>>("predecessors"); // per task, positions
-    QTest::newRow("chain") << QList<QList<int>> { {}, { 1 }, { 2 } } << QList<QList<int>> { {}, { 0 }, { 1 } };
-    QTest::newRow("own uid") << QList<QList<int>> { { 1 }, {} } << QList<QList<int>> { {}, {} };
-    QTest::newRow("unknown uid") << QList<QList<int>> { {}, { 42 } } << QList<QList<int>> { {}, {} };
-    QTest::newRow("listed twice") << QList<QList<int>> { {}, { 1, 1 } } << QList<QList<int>> { {}, { 0 } };
+    QTest::addColumn<QList<int>>("levels"); // outline levels; none for all at the top
+    QTest::newRow("chain") << QList<QList<int>> { {}, { 1 }, { 2 } } << QList<QList<int>> { {}, { 0 }, { 1 } }
+                           << QList<int> {};
+    QTest::newRow("own uid") << QList<QList<int>> { { 1 }, {} } << QList<QList<int>> { {}, {} } << QList<int> {};
+    QTest::newRow("unknown uid") << QList<QList<int>> { {}, { 42 } } << QList<QList<int>> { {}, {} } << QList<int> {};
+    QTest::newRow("listed twice") << QList<QList<int>> { {}, { 1, 1 } } << QList<QList<int>> { {}, { 0 } }
+                                  << QList<int> {};
     QTest::newRow("two predecessors") << QList<QList<int>> { {}, {}, { 2, 1 } }
-                                      << QList<QList<int>> { {}, {}, { 1, 0 } };
+                                      << QList<QList<int>> { {}, {}, { 1, 0 } } << QList<int> {};
     // A cycle from a file loses the link that closes it, so nothing loops over it.
-    QTest::newRow("cycle") << QList<QList<int>> { { 3 }, { 1 }, { 2 } } << QList<QList<int>> { {}, { 0 }, { 1 } };
-    QTest::newRow("two-task cycle") << QList<QList<int>> { { 2 }, { 1 } } << QList<QList<int>> { {}, { 0 } };
+    QTest::newRow("cycle") << QList<QList<int>> { { 3 }, { 1 }, { 2 } } << QList<QList<int>> { {}, { 0 }, { 1 } }
+                           << QList<int> {};
+    QTest::newRow("two-task cycle") << QList<QList<int>> { { 2 }, { 1 } } << QList<QList<int>> { {}, { 0 } }
+                                    << QList<int> {};
+    // A loop through the outline: a summary's start holds its sub-tasks', a sub-task's finish
+    // the summary's. The link goes, as on opening a package.
+    QTest::newRow("summary before its own sub-task")
+        << QList<QList<int>> { {}, { 1 }, {} } << QList<QList<int>> { {}, {}, {} } << QList<int> { 1, 2, 1 };
+    QTest::newRow("sub-task before its own summary")
+        << QList<QList<int>> { { 2 }, {}, {} } << QList<QList<int>> { {}, {}, {} } << QList<int> { 1, 2, 1 };
+    const QList<int> twoSummaries { 1, 2, 1, 2 };
+    QTest::newRow("each summary's sub-task before the other summary")
+        << QList<QList<int>> { { 4 }, {}, { 2 }, {} } << QList<QList<int>> { {}, {}, { 1 }, {} } << twoSummaries;
+    QTest::newRow("summary before another's sub-task")
+        << QList<QList<int>> { {}, {}, {}, { 1 } } << QList<QList<int>> { {}, {}, {}, { 0 } } << twoSummaries;
 }
 
 void TestMspdiImport::links()
 {
     QFETCH(QList<QList<int>>, predecessorUids);
     QFETCH(QList<QList<int>>, predecessors);
+    QFETCH(QList<int>, levels);
     QString tasks;
     for (int i = 0; i < predecessorUids.size(); ++i)
-        tasks += levelTask(i + 1, 1, linkElements(predecessorUids.at(i)));
+        tasks += levelTask(i + 1, levels.value(i, 1), linkElements(predecessorUids.at(i)));
     TLDocument doc;
     QVERIFY(doc.loadFromXml(write(project(tasks))));
     for (int i = 0; i < predecessors.size(); ++i) {

@@ -1,7 +1,8 @@
 // The repair of outside outlines and links against a plain walk per task and per link:
 // the repair avoids those walks, and must come to exactly the same outline, hide marks
-// and links on damaged random data.
+// and links on damaged random data. Then the loops through the outline a file may hold.
 #include "document/tldocument.h"
+#include "model/tllinkloops.h"
 #include "model/tltaskinfo.h"
 
 #include <QHash>
@@ -15,6 +16,8 @@ class TestOutlineRepair : public QObject
 private slots:
     void sameAsPlainWalks_data();
     void sameAsPlainWalks();
+    void loopsThroughTheOutlineDropped_data();
+    void loopsThroughTheOutlineDropped();
 };
 
 namespace {
@@ -210,11 +213,73 @@ void TestOutlineRepair::sameAsPlainWalks()
         fill(plain, seed, count, idRange);
         repaired.repairOutline();
         plainRepair(plain.taskList());
+        TLLinkLoops::dropFrom(&plain, TLLinkLoops::onOrAfterLoops(&plain));
         const QString got = describe(repaired.taskList());
         const QString expected = describe(plain.taskList());
         if (got != expected)
             QFAIL(qPrintable(QStringLiteral("seed %1:\n%2\nexpected\n%3").arg(seed).arg(got, expected)));
+        // No loop is left, as a walk from every task's start finds: it drops nothing.
+        QCOMPARE(TLLinkLoops::dropFrom(&repaired, repaired.taskList()), 0);
     }
+}
+
+void TestOutlineRepair::loopsThroughTheOutlineDropped_data()
+{
+    // Tasks as "id:parent", links as "from>to"; what the repair keeps and drops.
+    QTest::addColumn<QStringList>("tasks");
+    QTest::addColumn<QStringList>("links");
+    QTest::addColumn<QStringList>("kept");
+    QTest::addColumn<QStringList>("dropped");
+    const QStringList summaryAB { "1:0", "2:1", "3:1", "4:0" };
+    QTest::newRow("a summary linked to its own sub-task")
+        << summaryAB << QStringList { "1>3", "2>4" } << QStringList { "2>4" } << QStringList { "1>3" };
+    QTest::newRow("a sub-task linked to its own summary")
+        << summaryAB << QStringList { "2>3", "3>1" } << QStringList { "2>3" } << QStringList { "3>1" };
+    // S1 {A}, S2 {B}: A -> S2 and B -> S1 hold each summary behind the other.
+    const QStringList twoSummaries { "1:0", "2:1", "3:0", "4:3" };
+    QTest::newRow("links each way under two summaries")
+        << twoSummaries << QStringList { "2>3", "4>1" } << QStringList { "2>3" } << QStringList { "4>1" };
+    QTest::newRow("a chain through two summaries, no loop")
+        << twoSummaries << QStringList { "2>3", "1>4" } << QStringList { "1>4", "2>3" } << QStringList {};
+    QTest::newRow("sub-tasks linked inside their summary")
+        << summaryAB << QStringList { "2>3", "1>4" } << QStringList { "1>4", "2>3" } << QStringList {};
+}
+
+void TestOutlineRepair::loopsThroughTheOutlineDropped()
+{
+    QFETCH(QStringList, tasks);
+    QFETCH(QStringList, links);
+    QFETCH(QStringList, kept);
+    QFETCH(QStringList, dropped);
+    TLDocument doc;
+    for (const QString &spec : qAsConst(tasks)) {
+        auto *task = new TLTaskInfo;
+        task->ID = spec.section(QLatin1Char(':'), 0, 0).toUInt();
+        task->ParentID = spec.section(QLatin1Char(':'), 1, 1).toUInt();
+        task->Name = QStringLiteral("T%1").arg(task->ID);
+        doc.appendTaskInfoList(task);
+    }
+    for (const QString &spec : qAsConst(links)) {
+        TLTaskInfo *from = doc.getTaskInfoByID(spec.section(QLatin1Char('>'), 0, 0).toUInt());
+        TLTaskInfo *to = doc.getTaskInfoByID(spec.section(QLatin1Char('>'), 1, 1).toUInt());
+        from->Depends.append(to->ID);
+        to->Predecessors.append(from->ID);
+    }
+    doc.repairOutline();
+    QStringList left;
+    for (const TLTaskInfo *task : doc.taskList()) {
+        for (unsigned int id : task->Depends) {
+            left << QStringLiteral("%1>%2").arg(task->ID).arg(id);
+            QVERIFY(doc.getTaskInfoByID(id)->Predecessors.contains(task->ID));
+        }
+    }
+    QCOMPARE(left, kept);
+    // The user is told which links the file lost.
+    QStringList told;
+    for (const QString &spec : qAsConst(dropped))
+        told << QStringLiteral("T%1 \u2192 T%2")
+                    .arg(spec.section(QLatin1Char('>'), 0, 0), spec.section(QLatin1Char('>'), 1, 1));
+    QCOMPARE(doc.takeNotice().droppedLinks, told);
 }
 
 QTEST_GUILESS_MAIN(TestOutlineRepair)

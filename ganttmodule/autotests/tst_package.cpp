@@ -653,11 +653,13 @@ void TestPackage::hostileOutline()
         QVERIFY(!t->Depends.contains(99));
     }
     QCOMPARE(ids.size(), 4);
-    // The loop 1 -> 2 -> 3 -> 1 lost one link.
+    // The loop 1 -> 2 -> 3 -> 1 lost one link, and 1's link to 2, its own sub-task once the
+    // outline is mended, another: a loop through the outline.
     int links = 0;
     for (const TLTaskInfo *t : doc.taskList())
         links += t->Depends.size();
-    QCOMPARE(links, 2);
+    QCOMPARE(links, 1);
+    QCOMPARE(doc.getTaskInfoByID(2)->Depends, QList<unsigned int>({ 3 }));
     QCOMPARE(doc.m_rowColumn->m_rowHeights.size(), 4);
     QList<unsigned int> sub;
     for (const TLTaskInfo *t : doc.taskList())

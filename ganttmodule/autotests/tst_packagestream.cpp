@@ -436,7 +436,8 @@ void TestPackageStream::earlierPackageOpensAlike()
     QVERIFY(careful.readDocumentXml(dom, 0));
     compareDocuments(opened, careful);
     // As that version read it and wrote it again (a NaN cost and a link to no task do not
-    // come back, so this is not the part itself).
+    // come back, so this is not the part itself), less the link from Task 1 to Phase 3,
+    // which closed a loop through Phase 3's sub-task Task 4 and is dropped on opening.
     QFile reread(QStringLiteral(TAVLO_TEST_DIR "/data/written-before.reread.xml"));
     QVERIFY(reread.open(QIODevice::ReadOnly));
     QCOMPARE(sortedAttributes(opened.documentXml()), sortedAttributes(reread.readAll()));

@@ -4,6 +4,8 @@
 #include "tlganttmodule_export.h"
 
 #include <QList>
+#include <QPair>
+#include <QVector>
 
 class TLDocumentBase;
 class TLTaskInfo;
@@ -21,8 +23,13 @@ public:
     // above or below it.
     static bool wouldClose(const TLDocumentBase *doc, const TLTaskInfo *pred, const TLTaskInfo *succ);
     // Each loop reachable from the start of a task `entered` loses one link, until none is
-    // left; returns the number of links dropped.
-    static int dropFrom(const TLDocumentBase *doc, const QList<TLTaskInfo *> &entered);
+    // left; returns the number of links dropped, and adds each to `dropped` when given.
+    static int dropFrom(const TLDocumentBase *doc, const QList<TLTaskInfo *> &entered,
+        QVector<QPair<TLTaskInfo *, TLTaskInfo *>> *dropped = nullptr);
+    // The tasks whose start lies on a loop or after one, in list order: none for a plan
+    // without loops. Found in time linear in the tasks and links, so that a plan read from
+    // a file is checked whole before dropFrom walks only where loops are.
+    static QList<TLTaskInfo *> onOrAfterLoops(const TLDocumentBase *doc);
 };
 
 #endif
