@@ -522,8 +522,12 @@ unsigned int TLTaskEdits::setDurationUnit(TLDocument *doc, TLTaskInfo *task, uns
     // The summaries above sum the work in hours again, from the new unit.
     task->sumCostsAbove(doc);
     unsigned int changes = TLChange::Dates;
-    if (!task->isParent())
+    // The number shown stays and counts in the new unit: the finish it gives is kept as
+    // a typed one is, not snapped to the chart's half days.
+    if (!task->isParent()) {
+        const TLTaskInfo::TypedTime typed;
         changes |= applyDuration(doc, task, value, false);
+    }
     if (summaries.rollUp(doc))
         TLTaskEdits::countLateDates(doc);
     step.commit(changes);
