@@ -3,7 +3,6 @@
 
 #include "model/tlfreshtaskids.h"
 #include "model/tlidpositions.h"
-#include "model/tllinkloops.h"
 #include "model/tltaskinfo.h"
 
 #include <QHash>
@@ -350,11 +349,6 @@ void TLDocument::repairOutline()
 
     // A loop may also run through the outline: a summary linked to its own sub-task, or
     // links between the tasks under two summaries each way. No schedule can keep one, and
-    // every push would carry it further; the finder that refuses such links as they are
-    // made and drops them after outline edits drops one link of each, where loops are.
-    QVector<QPair<TLTaskInfo *, TLTaskInfo *>> looping;
-    if (TLLinkLoops::dropFrom(this, TLLinkLoops::onOrAfterLoops(this), &looping) > 0) {
-        for (const auto &link : qAsConst(looping))
-            noteDroppedLink(link.first, link.second);
-    }
+    // every push would carry it further.
+    dropLinksLoopingThroughOutline();
 }

@@ -2,6 +2,7 @@
 
 #include "format/dataformat.h"
 #include "model/tlcalendar.h"
+#include "model/tllinkloops.h"
 #include "model/tllocaldays.h"
 #include "model/tltaskinfo.h"
 
@@ -34,6 +35,17 @@ QString TLDocumentBase::noticeLabel(const TLTaskInfo *task)
 void TLDocumentBase::noteDroppedLink(const TLTaskInfo *from, const TLTaskInfo *to)
 {
     m_notice.droppedLinks.append(noticeLabel(from) + QStringLiteral(" \u2192 ") + noticeLabel(to));
+}
+
+int TLDocumentBase::dropLinksLoopingThroughOutline()
+{
+    // The finder that refuses such links as they are made and drops them after outline
+    // edits, walked only from where the plan has loops.
+    QVector<QPair<TLTaskInfo *, TLTaskInfo *>> looping;
+    const int dropped = TLLinkLoops::dropFrom(this, TLLinkLoops::onOrAfterLoops(this), &looping);
+    for (const auto &link : qAsConst(looping))
+        noteDroppedLink(link.first, link.second);
+    return dropped;
 }
 
 void TLDocumentBase::noteHeldTask(const TLTaskInfo *task)

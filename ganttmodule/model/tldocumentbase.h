@@ -155,6 +155,9 @@ public:
         bool isEmpty() const { return droppedLinks.isEmpty() && heldTasks.isEmpty(); }
     };
     void noteDroppedLink(const TLTaskInfo *from, const TLTaskInfo *to);
+    // Links from a file that loop through the outline (a summary linked to its own sub-task)
+    // lose one link each, noted as dropped; returns how many went.
+    int dropLinksLoopingThroughOutline();
     void noteHeldTask(const TLTaskInfo *task);
     Notice takeNotice();
     bool hasNotice() const { return !m_notice.isEmpty(); }

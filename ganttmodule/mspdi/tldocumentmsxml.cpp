@@ -5,7 +5,6 @@
 #include "model/rowcolumndata.h"
 #include "model/tlcalendar.h"
 #include "model/tlfreshtaskids.h"
-#include "model/tllinkloops.h"
 #include "model/tllocaldays.h"
 #include "model/tltaskcollection.h"
 #include "model/tltaskinfo.h"
@@ -688,10 +687,7 @@ bool TLDocument::loadXmlDocument(const QString &path, unsigned int)
         import.tasks.clear();
         // Loops the plain links do not show run through the outline (a summary linked to
         // its own sub-task): they lose a link each, as on opening a package.
-        QVector<QPair<TLTaskInfo *, TLTaskInfo *>> looping;
-        TLLinkLoops::dropFrom(this, TLLinkLoops::onOrAfterLoops(this), &looping);
-        for (const auto &link : qAsConst(looping))
-            noteDroppedLink(link.first, link.second);
+        dropLinksLoopingThroughOutline();
     }
     // Assignments go to the tasks they name, wherever they stand in the file.
     for (const QVector<TLMsAssignment> &assignments : qAsConst(import.assignments))
