@@ -232,6 +232,28 @@ public:
 
     // Progress in one unit: a summary's percent is its sub-tasks' percents weighted by their
     // durations in seconds, whatever unit each is counted in.
+    // A task's working time in one measure whatever its unit (a task's own seconds count an
+    // hour's day, a working day or calendar time by its unit): the working days of each part
+    // of its bar, from its start to its first gap, between its gaps and from its last gap to
+    // its finish.
+    static double workingParts(const TLDocument &doc, const TLTaskInfo *task)
+    {
+        TLDocument &d = const_cast<TLDocument &>(doc);
+        QList<unsigned int> bounds { task->Start };
+        const QList<unsigned int> &points = task->SplitPointList;
+        for (int i = 1; i < points.size(); i += 2) {
+            if (points.at(i - 1) != 0 && points.at(i) != 0)
+                bounds << points.at(i - 1) << points.at(i);
+        }
+        bounds << task->Finish;
+        double worked = 0.0;
+        for (int i = 1; i < bounds.size(); i += 2) {
+            if (bounds.at(i) > bounds.at(i - 1) + 1)
+                worked += TLTaskInfo::durationSecs(&d, bounds.at(i - 1), bounds.at(i), TLTaskInfo::Day);
+        }
+        return worked;
+    }
+
     static QString progressOffRule(const TLDocument &doc)
     {
         QStringList broken;
@@ -244,12 +266,13 @@ public:
             double done = 0.0;
             for (unsigned int id : t->Childs) {
                 if (const TLTaskInfo *child = doc.getTaskInfoByID(id)) {
-                    seconds += child->DurationSecs;
-                    done += double(child->DurationSecs) * child->Percent;
+                    const double worked = workingParts(doc, child);
+                    seconds += worked;
+                    done += worked * child->Percent;
                 }
             }
             if (seconds > 0.0 && qAbs(done / seconds - t->Percent) > 0.0005)
-                broken << QStringLiteral("summary %1 at %2 %, its sub-tasks weighted in seconds %3 %")
+                broken << QStringLiteral("summary %1 at %2 %, its sub-tasks weighted by working time %3 %")
                               .arg(t->ID)
                               .arg(t->Percent * 100.0, 0, 'f', 2)
                               .arg(done / seconds * 100.0, 0, 'f', 2);

@@ -4,8 +4,8 @@
 // (defaults 1 2000 300 24; the kinds are TLEditCheck::family's names, all by default; --show prints
 // each seed's plan before and after its edit number N, the one a failure names; --scale makes the
 // edits with the chart at each scale named, years to minutes, or at every one, days by default;
-// --progress holds each edit to a summary's progress weighted by its sub-tasks' seconds, counted
-// as its own fault).
+// --progress holds each edit to a summary's progress weighted by its sub-tasks' working time in
+// one measure, split gaps left out, counted as its own fault).
 // Each edit's document is compared with a full recompute, or with --rollups with the
 // roll-ups and late dates alone, over the dates the edit laid (as the tests do). Each seed makes its own plan and
 // edits (TLEditCheck); every seed that breaks a promise is named with the edit and where the documents part, and the
