@@ -90,6 +90,9 @@ private slots:
     void unmovedDatesRecordNothing();
     void datesHoldAtEveryScale_data();
     void datesHoldAtEveryScale();
+    void splitGapsStayInsideTheBar_data();
+    void splitGapsStayInsideTheBar();
+    void noDurationLeavesNoGaps();
     void splitsWithoutAGapRecordNothing_data();
     void splitsWithoutAGapRecordNothing();
     void summaryHeldInPlaceMovesItsFreeSubTasks();
@@ -739,6 +742,57 @@ void TestEditSchedule::durationInAnotherUnitCountsItsSeconds()
     QCOMPARE(TLTaskInfo::getDurValueByTaskInfo(&doc, a), value);
 }
 
+void TestEditSchedule::splitGapsStayInsideTheBar_data()
+{
+    QTest::addColumn<Edit>("edit");
+    QTest::newRow("a holiday before the gap") << Edit(
+        [](TLDocument &d) { return changeWorkingTime(d, [](TLDocument &doc) { holidayOn(doc, QDate(2024, 1, 9)); }); });
+    QTest::newRow("a holiday in the gap")
+        << Edit([](TLDocument &d) { return changeWorkingTime(d, [](TLDocument &doc) { holidayOn10(doc); }); });
+    QTest::newRow("shift all by a day") << Edit([](TLDocument &d) { return TLTaskEdits::shiftAll(&d, 1); });
+    QTest::newRow("shift all by three days, over a weekend")
+        << Edit([](TLDocument &d) { return TLTaskEdits::shiftAll(&d, 3); });
+}
+
+// A split bar Monday to Friday with Wednesday a gap: whatever moves it, its gap stays inside
+// it and it keeps its four days of work.
+void TestEditSchedule::splitGapsStayInsideTheBar()
+{
+    QFETCH(Edit, edit);
+    TLDocument doc;
+    doc.m_autoZoom = false;
+    TLTaskInfo *t = addTask(doc, 1, day(8), day(13));
+    t->SplitPointList = { day(10), day(11) };
+    t->addSplitOffset(&doc, TLTaskInfo::Day);
+    doc.m_taskCollection->updateRageAndTaskPoint();
+    const double work = TLTaskInfo::getDurValueByTaskInfo(&doc, t);
+    QCOMPARE(work, 4.0);
+    QVERIFY(edit(doc) & TLChange::Dates);
+    QCOMPARE(t->SplitPointList.size(), 2);
+    QVERIFY2(t->Start <= t->SplitPointList.at(0) && t->SplitPointList.at(1) <= t->Finish,
+        qPrintable(
+            QStringLiteral("%1 - %2, gap %3 - %4")
+                .arg(text(t->Start), text(t->Finish), text(t->SplitPointList.at(0)), text(t->SplitPointList.at(1)))));
+    QCOMPARE(TLTaskInfo::getDurValueByTaskInfo(&doc, t), work);
+}
+
+// A split task typed to no duration becomes a milestone a second long: no gap of the bar it
+// had is left beyond it. Undo gives the gap back.
+void TestEditSchedule::noDurationLeavesNoGaps()
+{
+    TLDocument doc;
+    doc.m_autoZoom = false;
+    TLTaskInfo *t = addTask(doc, 1, day(8), day(13));
+    t->SplitPointList = { day(10), day(11) };
+    t->addSplitOffset(&doc, TLTaskInfo::Day);
+    doc.m_taskCollection->updateRageAndTaskPoint();
+    QVERIFY(TLTaskEdits::setDuration(&doc, t, 0.0) & TLChange::Dates);
+    QCOMPARE(t->Finish, t->Start + 1);
+    QVERIFY(t->SplitPointList.isEmpty());
+    doc.m_actionManager.undo();
+    QCOMPARE(t->SplitPointList, QList<unsigned int>({ day(10), day(11) }));
+}
+
 void TestEditSchedule::randomEditsKeepTheFullLayout_data()
 {
     QTest::addColumn<quint32>("firstSeed");
@@ -923,7 +977,15 @@ void TestEditSchedule::judgesSeeHideMarksAndProgress()
     // 4.5 of 2 + 5 + 3: each sub-task counted in its own unit.
     s->Percent = 4.5 / 10.0;
     QVERIFY(!TLEditCheck::progressOffRule(doc).isEmpty());
-    s->Percent = (2.0 * 86400 + 2.5 * 86400) / (7.0 * 86400 + 3 * 3600);
+    // Weighed by their working time in one measure, the three hours a part of a day.
+    s->updateSummaryPercent(&doc);
+    QVERIFY2(s->Percent > 0.6 && s->Percent < 0.64, qPrintable(QString::number(s->Percent)));
+    QCOMPARE(TLEditCheck::progressOffRule(doc), QString());
+    // A split gap is no working time: the first sub-task's second day left out, its weight
+    // is one day.
+    a->SplitPointList = { day(9), day(10) };
+    QVERIFY(!TLEditCheck::progressOffRule(doc).isEmpty());
+    s->updateSummaryPercent(&doc);
     QCOMPARE(TLEditCheck::progressOffRule(doc), QString());
 }
 

@@ -412,12 +412,7 @@ unsigned int TLTaskEdits::applyDuration(TLDocument *doc, TLTaskInfo *task, doubl
     if (task->DurationUnits == TLTaskInfo::Minute && d != std::floor(d))
         d = std::floor(d) + 1;
     // The split gaps stay gaps: their working time comes on top of the typed duration.
-    unsigned int gaps = 0;
-    const QList<unsigned int> &points = task->SplitPointList;
-    for (int i = points.size() - 1; i >= 1; i -= 2) {
-        if (points.at(i - 1) != 0 && points.at(i) != 0)
-            gaps += TLTaskInfo::durationSecs(doc, points.at(i - 1), points.at(i), task->DurationUnits);
-    }
+    const unsigned int gaps = task->splitGapSecs(doc, task->DurationUnits);
     if (d == 0.0) {
         // Held at the end of task time, a task has no second after its start to end at.
         const unsigned int finish = task->Start == UINT_MAX ? task->Start : task->Start + 1;
@@ -427,6 +422,10 @@ unsigned int TLTaskEdits::applyDuration(TLDocument *doc, TLTaskInfo *task, doubl
         task->Finish = finish;
         task->DurationSecs = 0;
         task->Milestone = true;
+        // A task without working time has no bar to leave gaps in.
+        task->SplitPointList.clear();
+        task->SplitOffsetDuration.clear();
+        task->SplitAbscissaList.clear();
         c->updateOptionTaskTime();
         c->updateTaskPoint();
         summaries.rollUp(doc);
@@ -755,8 +754,17 @@ unsigned int TLTaskEdits::shiftAll(TLDocument *doc, double amount)
     // made Shift All of 10,000 tasks take seconds and of 100,000 minutes).
     c->beginDeferredLayout();
     for (TLTaskInfo *task : qAsConst(tasks)) {
+        const unsigned int s0 = task->Start;
         const unsigned int start = TLTaskInfo::backwardsDateTime(doc, task->Start, days, TLTaskInfo::Day);
         task->moveToStop(doc, c->positionFromSecs(task->placeTimeFor(doc, start)), nullptr, false);
+        // A split task's gaps move by the working time its start moved by, as it did, so
+        // that they stay where they were in its bar.
+        if (task->Start != s0) {
+            for (unsigned int &point : task->SplitPointList) {
+                if (point != 0)
+                    point = TLTaskInfo::backwardsDateTime(doc, point, days, TLTaskInfo::Day);
+            }
+        }
     }
     c->endDeferredLayout();
     // Each summary then spans its sub-tasks where they landed, the summaries below it first

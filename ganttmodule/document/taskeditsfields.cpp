@@ -378,8 +378,18 @@ void TLTaskEdits::placeTasksAgain(TLDocument *doc, const QList<double> &duration
         TLTaskInfo *task = tasks.at(pos);
         if (!task || task->isParent())
             continue;
+        const unsigned int s0 = task->Start;
         const unsigned int start = TLTaskCollection::moveForwarstartOnDayOff(doc, task->Start, true);
-        unsigned int finish = TLTaskInfo::backwardsDateTime(doc, start, durations.value(pos), task->DurationUnits);
+        // A split task's gaps go with its start and stay gaps: their working time on the new
+        // working time comes on top of its duration, so that its bar still ends after them.
+        double value = durations.value(pos);
+        if (!task->SplitPointList.isEmpty()) {
+            if (start != s0)
+                task->allSplitPointMove(int(qBound<qint64>(INT_MIN, qint64(start) - s0, INT_MAX)));
+            value += TLTaskInfo::getDurationValue(
+                doc, task->splitGapSecs(doc, task->DurationUnits), int(task->DurationUnits));
+        }
+        unsigned int finish = TLTaskInfo::backwardsDateTime(doc, start, value, task->DurationUnits);
         // A task without working time ends a second after its start, as it did before; held at
         // the end of task time, it has no second left to end at.
         if (finish <= start)

@@ -256,18 +256,24 @@ unsigned int secsLessGaps(TLDocumentBase *doc, const TLTaskInfo *task, unsigned 
     unsigned int a = TLTaskInfo::durationSecs(doc, task->Start, task->Finish, unit);
     if (a == 1)
         a = 0;
-    unsigned int gaps = 0;
-    const QList<unsigned int> &points = task->SplitPointList;
-    for (int i = points.size() - 1; i >= 1; i -= 2) {
-        if (points.at(i - 1) != 0 && points.at(i) != 0)
-            gaps += TLTaskInfo::durationSecs(doc, points.at(i - 1), points.at(i), unit);
-    }
+    const unsigned int gaps = task->splitGapSecs(doc, unit);
     // Gaps left outside a span that shrank (a task held at the very end of task time) can
     // outweigh it: the span then holds no working time, not a count wrapped round to
     // decades.
     return a > gaps ? a - gaps : 0;
 }
 } // namespace
+
+unsigned int TLTaskInfo::splitGapSecs(TLDocumentBase *doc, unsigned int unit) const
+{
+    unsigned int gaps = 0;
+    const QList<unsigned int> &points = SplitPointList;
+    for (int i = points.size() - 1; i >= 1; i -= 2) {
+        if (points.at(i - 1) != 0 && points.at(i) != 0)
+            gaps += TLTaskInfo::durationSecs(doc, points.at(i - 1), points.at(i), unit);
+    }
+    return gaps;
+}
 
 double TLTaskInfo::getDurValueByTaskInfo(TLDocumentBase *doc, const TLTaskInfo *task)
 {

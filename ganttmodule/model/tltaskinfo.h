@@ -147,6 +147,8 @@ public:
     // The working time the task holds less its split gaps, in task time (86,400 s a
     // working day) whatever unit it is shown in: tasks of different units compare by it.
     static double workingTaskTime(TLDocumentBase *doc, const TLTaskInfo *task);
+    // The working time of the task's split gaps, in the duration seconds of `unit`.
+    unsigned int splitGapSecs(TLDocumentBase *doc, unsigned int unit) const;
     static unsigned int backwardsDateTime(TLDocumentBase *doc, unsigned int taskTime, double amount, unsigned int unit);
     void setDurationSecs(unsigned int secs) { DurationSecs = secs; }
 
@@ -184,6 +186,9 @@ public:
     void SplitPointAddOffset(int dt);
     void spltAbscissaAddOffset(double dx);
     void Splitmovewhenreless(double dx, int dt);
+    // After the task was moved from oldStart/oldFinish: its gaps go with its start, so that
+    // they stay inside its bar.
+    void splitsFollowMove(unsigned int oldStart, unsigned int oldFinish);
     void initpreSplitpointlis();
     void setmaxpoint(int dt, TLTaskCollection *collection);
     unsigned int getmaxpoint() const;

@@ -116,6 +116,19 @@ void TLTaskInfo::Splitmovewhenreless(double dx, int dt)
         x += dx;
 }
 
+void TLTaskInfo::splitsFollowMove(unsigned int oldStart, unsigned int oldFinish)
+{
+    if (SplitPointList.isEmpty() || Start == oldStart)
+        return;
+    const qint64 shift = qint64(Start) - oldStart;
+    const qint64 finishShift = qint64(Finish) - oldFinish;
+    const int dt = int(qBound<qint64>(INT_MIN, shift, INT_MAX));
+    if (shift == finishShift)
+        allSplitPointMove(dt);
+    else
+        Splitmovewhenreless(double(finishShift), dt);
+}
+
 void TLTaskInfo::initpreSplitpointlis()
 {
     PreSplitPointList = SplitPointList;
