@@ -423,9 +423,7 @@ unsigned int TLTaskEdits::applyDuration(TLDocument *doc, TLTaskInfo *task, doubl
         task->DurationSecs = 0;
         task->Milestone = true;
         // A task without working time has no bar to leave gaps in.
-        task->SplitPointList.clear();
-        task->SplitOffsetDuration.clear();
-        task->SplitAbscissaList.clear();
+        task->clearSplits();
         c->updateOptionTaskTime();
         c->updateTaskPoint();
         summaries.rollUp(doc);

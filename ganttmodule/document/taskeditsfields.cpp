@@ -433,9 +433,7 @@ unsigned int TLTaskEdits::removeSplits(TLDocument *doc, TLTaskInfo *task)
     TLUndoStep step(doc, UndoName::Modify);
     step.saveTask(task);
     // The start and finish stay: only the gaps go.
-    task->SplitPointList.clear();
-    task->SplitOffsetDuration.clear();
-    task->SplitAbscissaList.clear();
+    task->clearSplits();
     step.commit(TLChange::Dates);
     return TLChange::Dates;
 }

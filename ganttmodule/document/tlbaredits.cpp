@@ -236,9 +236,7 @@ bool TLBarEdits::takeSplit(TLDocument *doc, TLTaskInfo *task, unsigned int press
     const QList<unsigned int> &points = task->SplitPointList;
     if (points.size() < 2
         || TLTaskInfo::durationSecs(doc, points.at(0), points.at(1), task->DurationUnits) < quarterDay) {
-        task->SplitPointList.clear();
-        task->SplitAbscissaList.clear();
-        task->SplitOffsetDuration.clear();
+        task->clearSplits();
         task->Finish = pressFinish;
         c->updateRageAndTaskPoint();
         return task->Start != pressStart;

@@ -279,7 +279,15 @@ void Schedule::moveAllSubTask(ScheduleRun &run, TLTaskInfo *summary, unsigned in
         const double v = doc->getDurationValue(qMin(oldStart, s0), qMax(oldStart, s0), unit, false);
         const unsigned int t = TLTaskInfo::backwardsDateTime(doc, summary->Start, v, unit);
         d->moveToStop(doc, c->positionFromSecs(d->placeTimeFor(doc, t)), summary, false);
-        d->splitsFollowMove(s0, f0);
+        if (!d->SplitPointList.isEmpty() && d->Start != s0) {
+            const qint64 shift = qint64(d->Start) - s0;
+            const qint64 finishShift = qint64(d->Finish) - f0;
+            const int dt = int(qBound<qint64>(INT_MIN, shift, INT_MAX));
+            if (shift == finishShift)
+                d->allSplitPointMove(dt);
+            else
+                d->Splitmovewhenreless(double(finishShift), dt);
+        }
     }
     // The summaries inside moved as blocks, each by its own working time, and may end
     // apart from their sub-tasks: each spans its sub-tasks again, the lowest first (the

@@ -186,9 +186,8 @@ public:
     void SplitPointAddOffset(int dt);
     void spltAbscissaAddOffset(double dx);
     void Splitmovewhenreless(double dx, int dt);
-    // After the task was moved from oldStart/oldFinish: its gaps go with its start, so that
-    // they stay inside its bar.
-    void splitsFollowMove(unsigned int oldStart, unsigned int oldFinish);
+    // The bar without gaps: its points, their positions and their working lengths.
+    void clearSplits();
     void initpreSplitpointlis();
     void setmaxpoint(int dt, TLTaskCollection *collection);
     unsigned int getmaxpoint() const;

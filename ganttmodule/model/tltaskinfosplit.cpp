@@ -116,17 +116,11 @@ void TLTaskInfo::Splitmovewhenreless(double dx, int dt)
         x += dx;
 }
 
-void TLTaskInfo::splitsFollowMove(unsigned int oldStart, unsigned int oldFinish)
+void TLTaskInfo::clearSplits()
 {
-    if (SplitPointList.isEmpty() || Start == oldStart)
-        return;
-    const qint64 shift = qint64(Start) - oldStart;
-    const qint64 finishShift = qint64(Finish) - oldFinish;
-    const int dt = int(qBound<qint64>(INT_MIN, shift, INT_MAX));
-    if (shift == finishShift)
-        allSplitPointMove(dt);
-    else
-        Splitmovewhenreless(double(finishShift), dt);
+    SplitPointList.clear();
+    SplitAbscissaList.clear();
+    SplitOffsetDuration.clear();
 }
 
 void TLTaskInfo::initpreSplitpointlis()
