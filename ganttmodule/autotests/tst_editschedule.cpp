@@ -93,6 +93,8 @@ private slots:
     void splitGapsStayInsideTheBar_data();
     void splitGapsStayInsideTheBar();
     void noDurationLeavesNoGaps();
+    void aSummaryKeepsNoGaps();
+    void aGapPressedOnADayOffOpensWhereWorkStops();
     void splitsWithoutAGapRecordNothing_data();
     void splitsWithoutAGapRecordNothing();
     void summaryHeldInPlaceMovesItsFreeSubTasks();
@@ -745,35 +747,124 @@ void TestEditSchedule::durationInAnotherUnitCountsItsSeconds()
 void TestEditSchedule::splitGapsStayInsideTheBar_data()
 {
     QTest::addColumn<Edit>("edit");
-    QTest::newRow("a holiday before the gap") << Edit(
-        [](TLDocument &d) { return changeWorkingTime(d, [](TLDocument &doc) { holidayOn(doc, QDate(2024, 1, 9)); }); });
+    QTest::addColumn<int>("gaps");
+    QTest::addColumn<double>("work");
+    // The gap's working days, when it is kept.
+    QTest::addColumn<double>("gapDays");
+    const auto task = [](TLDocument &d, unsigned int id) { return d.getTaskInfoByID(id); };
+    QTest::newRow("a holiday before the gap") << Edit([](TLDocument &d) {
+        return changeWorkingTime(d, [](TLDocument &doc) { holidayOn(doc, QDate(2024, 1, 9)); });
+    }) << 1 << 4.0 << 1.0;
     QTest::newRow("a holiday in the gap")
-        << Edit([](TLDocument &d) { return changeWorkingTime(d, [](TLDocument &doc) { holidayOn10(doc); }); });
-    QTest::newRow("shift all by a day") << Edit([](TLDocument &d) { return TLTaskEdits::shiftAll(&d, 1); });
+        << Edit([](TLDocument &d) { return changeWorkingTime(d, [](TLDocument &doc) { holidayOn10(doc); }); }) << 1
+        << 4.0 << 0.0;
+    QTest::newRow("Saturday a working day") << Edit([](TLDocument &d) {
+        return changeWorkingTime(d, [](TLDocument &doc) { doc.setWorkDayOfWeek(Qt::Saturday, true); });
+    }) << 1 << 4.0 << 1.0;
+    QTest::newRow("shift all by a day") << Edit([](TLDocument &d) { return TLTaskEdits::shiftAll(&d, 1); }) << 1 << 4.0
+                                        << 1.0;
     QTest::newRow("shift all by three days, over a weekend")
-        << Edit([](TLDocument &d) { return TLTaskEdits::shiftAll(&d, 3); });
+        << Edit([](TLDocument &d) { return TLTaskEdits::shiftAll(&d, 3); }) << 1 << 4.0 << 1.0;
+    // Its predecessor (Thu 4 - Fri 5) made four days long pushes it to Wednesday.
+    QTest::newRow("a push over a weekend")
+        << Edit([task](TLDocument &d) { return TLTaskEdits::setDuration(&d, task(d, 2), 4.0); }) << 1 << 4.0 << 1.0;
+    QTest::newRow("the bar dragged to Friday")
+        << Edit([task](TLDocument &d) { return TLEditRoutes::moveBar(&d, task(d, 1), day(12), false); }) << 1 << 4.0
+        << 1.0;
+    QTest::newRow("a start typed on Friday")
+        << Edit([task](TLDocument &d) { return TLTaskEdits::setStart(&d, task(d, 1), clock(12)); }) << 1 << 4.0 << 1.0;
+    // Work that ends before the gap leaves it out of the bar.
+    QTest::newRow("a finish typed before the gap")
+        << Edit([task](TLDocument &d) { return TLTaskEdits::setFinish(&d, task(d, 1), clock(9)); }) << 0 << 2.0 << 0.0;
+    QTest::newRow("a duration typed short of the gap")
+        << Edit([task](TLDocument &d) { return TLTaskEdits::setDuration(&d, task(d, 1), 1.5); }) << 0 << 1.5 << 0.0;
+    QTest::newRow("a duration typed past the gap")
+        << Edit([task](TLDocument &d) { return TLTaskEdits::setDuration(&d, task(d, 1), 6.0); }) << 1 << 6.0 << 1.0;
 }
 
-// A split bar Monday to Friday with Wednesday a gap: whatever moves it, its gap stays inside
-// it and it keeps its four days of work.
+// A split bar Monday to Friday with Wednesday a gap, after a one-day predecessor on Thursday
+// the week before: whatever moves it, its gap stays inside it, a working day long (unless that
+// day is taken off), and it keeps
+// its four days of work, or the work typed.
 void TestEditSchedule::splitGapsStayInsideTheBar()
 {
     QFETCH(Edit, edit);
+    QFETCH(int, gaps);
+    QFETCH(double, work);
+    QFETCH(double, gapDays);
     TLDocument doc;
     doc.m_autoZoom = false;
     TLTaskInfo *t = addTask(doc, 1, day(8), day(13));
+    link(addTask(doc, 2, day(4), day(5)), t);
     t->SplitPointList = { day(10), day(11) };
     t->addSplitOffset(&doc, TLTaskInfo::Day);
-    doc.m_taskCollection->updateRageAndTaskPoint();
-    const double work = TLTaskInfo::getDurValueByTaskInfo(&doc, t);
-    QCOMPARE(work, 4.0);
+    TLEditCheck::setScale(doc, TLTaskInfo::Day);
+    TLEditRoutes::layBars(&doc);
+    QCOMPARE(TLTaskInfo::getDurValueByTaskInfo(&doc, t), 4.0);
+    const QString before = TLEditCheck::state(doc);
     QVERIFY(edit(doc) & TLChange::Dates);
-    QCOMPARE(t->SplitPointList.size(), 2);
-    QVERIFY2(t->Start <= t->SplitPointList.at(0) && t->SplitPointList.at(1) <= t->Finish,
-        qPrintable(
-            QStringLiteral("%1 - %2, gap %3 - %4")
-                .arg(text(t->Start), text(t->Finish), text(t->SplitPointList.at(0)), text(t->SplitPointList.at(1)))));
+    const QList<unsigned int> &points = t->SplitPointList;
+    QCOMPARE(points.size(), 2 * gaps);
+    if (gaps > 0) {
+        QVERIFY2(t->Start <= points.at(0) && points.at(1) <= t->Finish,
+            qPrintable(QStringLiteral("%1 - %2, gap %3 - %4")
+                           .arg(text(t->Start), text(t->Finish), text(points.at(0)), text(points.at(1)))));
+        QCOMPARE(
+            TLTaskInfo::durationSecs(&doc, points.at(0), points.at(1), TLTaskInfo::Day), unsigned(gapDays * 86400));
+    }
     QCOMPARE(TLTaskInfo::getDurValueByTaskInfo(&doc, t), work);
+    QCOMPARE(TLEditCheck::brokenRules(doc), QString());
+    doc.m_actionManager.undo();
+    QVERIFY2(
+        TLEditCheck::state(doc) == before, qPrintable(TLEditCheck::firstDifference(TLEditCheck::state(doc), before)));
+}
+
+// A split task given a sub-task is a summary without gaps of its own: none come back, outside
+// its bar, when the sub-task goes again. Nor when it takes the tasks below it as it is
+// outdented.
+void TestEditSchedule::aSummaryKeepsNoGaps()
+{
+    for (const bool outdented : { false, true }) {
+        TLDocument doc;
+        doc.m_autoZoom = false;
+        TLTaskInfo *s = outdented ? addTask(doc, 3, day(8), day(13)) : nullptr;
+        TLTaskInfo *t = addTask(doc, 1, day(8), day(13), outdented ? 3 : 0);
+        if (outdented)
+            addTask(doc, 2, day(8), day(10), 3);
+        t->SplitPointList = { day(10), day(11) };
+        t->addSplitOffset(&doc, TLTaskInfo::Day);
+        doc.rescheduleAll();
+        TLEditRoutes::layBars(&doc);
+        if (outdented) {
+            QVERIFY(TLTaskEdits::outdent(&doc, { rowOf(doc, 1) }) != TLChange::None);
+            QVERIFY(s->Childs.isEmpty());
+        } else {
+            QVERIFY(TLTaskEdits::addSubTask(&doc, rowOf(doc, 1)) != TLChange::None);
+        }
+        QVERIFY(t->isParent());
+        QVERIFY(t->SplitPointList.isEmpty());
+        QVERIFY(TLTaskEdits::removeTasks(&doc, { rowOf(doc, t->Childs.value(0)) }) != TLChange::None);
+        QVERIFY(!t->isParent());
+        QVERIFY(t->SplitPointList.isEmpty());
+        QCOMPARE(TLEditCheck::brokenRules(doc), QString());
+    }
+}
+
+// Split Task pressed on a Sunday and dragged to Tuesday noon: the gap opens where Friday's
+// work ends and closes where the drag let go, and the bar still holds its five days of work.
+void TestEditSchedule::aGapPressedOnADayOffOpensWhereWorkStops()
+{
+    TLDocument doc;
+    doc.m_autoZoom = false;
+    TLTaskInfo *t = addTask(doc, 1, day(4), day(11));
+    TLEditCheck::setScale(doc, TLTaskInfo::Day);
+    TLEditRoutes::layBars(&doc);
+    QCOMPARE(TLTaskInfo::getDurValueByTaskInfo(&doc, t), 5.0);
+    QVERIFY(TLEditRoutes::split(&doc, t, day(7, 12), day(9, 12)) & TLChange::Dates);
+    QCOMPARE(t->SplitPointList.size(), 2);
+    QCOMPARE(text(t->SplitPointList.at(0)), text(day(6)));
+    QCOMPARE(TLTaskInfo::getDurValueByTaskInfo(&doc, t), 5.0);
+    QCOMPARE(TLEditCheck::brokenRules(doc), QString());
 }
 
 // A split task typed to no duration becomes a milestone a second long: no gap of the bar it
@@ -851,6 +942,14 @@ void TestEditSchedule::randomEditsKeepTheFullLayout_data()
     // A successor a minute before its predecessor's end, whose start a position read back to
     // the minute rounds onto: still pushed behind it (a split, at minutes).
     QTest::newRow("a successor a minute early, at minutes") << 353u << 353u << 270 << int(TLTaskInfo::Minute) << every;
+    // A split task's gaps go with it by the working time it moves, and stay inside its bar
+    // whatever moves it: a bar move, a link's push, a typed start, an indent, a new working
+    // week; a finish typed before a gap leaves that gap out.
+    for (const auto &seed : { qMakePair(6u, 285), qMakePair(8u, 203), qMakePair(20u, 75), qMakePair(2u, 105),
+             qMakePair(74u, 103), qMakePair(78u, 116), qMakePair(26u, 146) }) {
+        QTest::addRow("a split bar's gaps inside it, seed %u", seed.first)
+            << seed.first << seed.first << seed.second << -1 << all;
+    }
     // The edit layer's kinds named, so that the hide marks are judged too.
     QStringList named;
     for (int kind = 0; kind < TLEditCheck::kinds().indexOf(QStringLiteral("bar move")); ++kind)

@@ -312,8 +312,6 @@ unsigned int TLTaskEdits::applyStart(TLDocument *doc, TLTaskInfo *task, unsigned
         }
     }
     task->updateMoveAfter(doc, c->positionFromSecs(t));
-    if (!task->SplitPointList.isEmpty() && task->Start != s)
-        task->allSplitPointMove(int(qint64(task->Start) - qint64(s)));
     c->firstOpenFitWidth();
     c->updateRageAndTaskPoint();
     TLTaskInfo::updateOneTaskFirstWidth(doc, task);
@@ -411,8 +409,6 @@ unsigned int TLTaskEdits::applyDuration(TLDocument *doc, TLTaskInfo *task, doubl
     double d = qMax(value, 0.0);
     if (task->DurationUnits == TLTaskInfo::Minute && d != std::floor(d))
         d = std::floor(d) + 1;
-    // The split gaps stay gaps: their working time comes on top of the typed duration.
-    const unsigned int gaps = task->splitGapSecs(doc, task->DurationUnits);
     if (d == 0.0) {
         // Held at the end of task time, a task has no second after its start to end at.
         const unsigned int finish = task->Start == UINT_MAX ? task->Start : task->Start + 1;
@@ -430,7 +426,6 @@ unsigned int TLTaskEdits::applyDuration(TLDocument *doc, TLTaskInfo *task, doubl
         TLTaskEdits::countLateDates(doc);
         return TLChange::Dates;
     }
-    d += TLTaskInfo::getDurationValue(doc, gaps, int(task->DurationUnits));
     const TLSummaryProgress summaries(doc);
     bool milestoneLeft = false;
     if (typed ? oldValue == 0.0 : int(oldValue) == 0) {
@@ -438,10 +433,13 @@ unsigned int TLTaskEdits::applyDuration(TLDocument *doc, TLTaskInfo *task, doubl
         task->Milestone = false;
         c->updateTaskPoint();
     }
-    const unsigned int f = TLTaskInfo::backwardsDateTime(doc, task->Start, d, task->DurationUnits);
-    if (f <= task->getmaxpoint() || f == task->Finish)
+    // The split gaps stay gaps: the typed work goes on after each gap it reaches, and a gap
+    // it is done before is no longer in the bar.
+    const unsigned int f = task->finishAroundGaps(doc, task->Start, d, task->DurationUnits);
+    if (f == task->Finish)
         return milestoneLeft ? TLChange::Dates : TLChange::None;
     task->Finish = typed ? f : task->onHalfOrOneDaySecs(doc, f);
+    task->dropGapsFrom(task->Finish);
     // A duration that runs past the end of task time is cut there.
     if (task->Finish == UINT_MAX)
         doc->noteHeldTask(task);
@@ -752,17 +750,9 @@ unsigned int TLTaskEdits::shiftAll(TLDocument *doc, double amount)
     // made Shift All of 10,000 tasks take seconds and of 100,000 minutes).
     c->beginDeferredLayout();
     for (TLTaskInfo *task : qAsConst(tasks)) {
-        const unsigned int s0 = task->Start;
         const unsigned int start = TLTaskInfo::backwardsDateTime(doc, task->Start, days, TLTaskInfo::Day);
+        // A split task's gaps go with it by the working time its start moved by.
         task->moveToStop(doc, c->positionFromSecs(task->placeTimeFor(doc, start)), nullptr, false);
-        // A split task's gaps move by the working time its start moved by, as it did, so
-        // that they stay where they were in its bar.
-        if (task->Start != s0) {
-            for (unsigned int &point : task->SplitPointList) {
-                if (point != 0)
-                    point = TLTaskInfo::backwardsDateTime(doc, point, days, TLTaskInfo::Day);
-            }
-        }
     }
     c->endDeferredLayout();
     // Each summary then spans its sub-tasks where they landed, the summaries below it first

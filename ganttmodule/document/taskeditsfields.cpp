@@ -380,20 +380,24 @@ void TLTaskEdits::placeTasksAgain(TLDocument *doc, const QList<double> &duration
             continue;
         const unsigned int s0 = task->Start;
         const unsigned int start = TLTaskCollection::moveForwarstartOnDayOff(doc, task->Start, true);
-        // A split task's gaps go with its start and stay gaps: their working time on the new
-        // working time comes on top of its duration, so that its bar still ends after them.
-        double value = durations.value(pos);
-        if (!task->SplitPointList.isEmpty()) {
+        // A split task's gaps go with its start and keep their dates otherwise: its work is laid
+        // on the new working time around them, so that its bar still ends after them, or
+        // before the gaps its work no longer reaches.
+        const double value = durations.value(pos);
+        unsigned int finish = 0;
+        if (task->SplitPointList.isEmpty()) {
+            finish = TLTaskInfo::backwardsDateTime(doc, start, value, task->DurationUnits);
+        } else {
             if (start != s0)
                 task->allSplitPointMove(int(qBound<qint64>(INT_MIN, qint64(start) - s0, INT_MAX)));
-            value += TLTaskInfo::getDurationValue(
-                doc, task->splitGapSecs(doc, task->DurationUnits), int(task->DurationUnits));
+            task->gapsOnWorkingTime(doc);
+            finish = task->finishAroundGaps(doc, start, value, task->DurationUnits);
         }
-        unsigned int finish = TLTaskInfo::backwardsDateTime(doc, start, value, task->DurationUnits);
         // A task without working time ends a second after its start, as it did before; held at
         // the end of task time, it has no second left to end at.
         if (finish <= start)
             finish = start == UINT_MAX ? start : start + 1;
+        task->dropGapsFrom(finish);
         if (start != task->Start || finish != task->Finish) {
             task->Start = start;
             task->Finish = finish;

@@ -14,7 +14,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <optional>
 
 namespace {
 // A stretch closer than this to the old finish is a slip of the hand.
@@ -28,19 +27,13 @@ void keepWorkingTime(TLDocument *doc, TLTaskInfo *task, unsigned int workingSecs
 {
     // The gap is snapped to half days and the bar's end to the scale, each on its own: a drag
     // of 2.25 days left a 3-day task 2.5 days of work. The finish is set again so that the
-    // span less its gaps is the working time the task had.
-    unsigned int gaps = 0;
-    const QList<unsigned int> &points = task->SplitPointList;
-    for (int i = points.size() - 1; i >= 1; i -= 2) {
-        if (points.at(i - 1) != 0 && points.at(i) != 0)
-            gaps += TLTaskInfo::durationSecs(doc, points.at(i - 1), points.at(i), task->DurationUnits);
-    }
-    if (workingSecs == 0 || task->DurationSecs == workingSecs + gaps)
+    // parts of the bar hold the working time the task had.
+    if (workingSecs == 0)
         return;
     const unsigned int oldStart = task->Start;
-    const double span = TLTaskInfo::getDurationValue(doc, workingSecs + gaps, int(task->DurationUnits));
-    const unsigned int finish = TLTaskInfo::backwardsDateTime(doc, task->Start, span, task->DurationUnits);
-    if (finish <= task->getmaxpoint())
+    const double value = TLTaskInfo::getDurationValue(doc, workingSecs, int(task->DurationUnits));
+    const unsigned int finish = task->finishAroundGaps(doc, task->Start, value, task->DurationUnits);
+    if (finish <= task->getmaxpoint() || finish == task->Finish)
         return;
     task->Finish = finish;
     task->DurationSecs = TLTaskInfo::durationSecs(doc, task->Start, task->Finish, task->DurationUnits);
@@ -188,36 +181,22 @@ bool TLBarEdits::takeMove(TLDocument *doc, TLTaskInfo *task, const QList<unsigne
     pressDates.reserve(moved.size());
     for (const TLTaskInfo *t : qAsConst(moved))
         pressDates.append({ t->Start, t->Finish });
-    const bool split = !task->SplitPointList.isEmpty();
-    const double beginX = task->BarBegin.x();
-    const unsigned int beginTime = split ? c->secsFromPosition(task->BarBegin.x()) : 0;
-    const unsigned int endTime = split ? c->secsFromPosition(task->BarEnd.x()) : 0;
+    // The preview drew a split bar's gaps along by chart positions; they go with the task's
+    // start from where they were at the press, by the working time it moved, as every move
+    // takes them.
+    if (!task->SplitPointList.isEmpty()) {
+        task->SplitPointList = pressGaps;
+        c->assignmentsplitxpointlist(task);
+    }
     const unsigned int old = task->Start;
     // The bars are laid out once, after the move and all it pushes, and the summaries above
-    // what the push changed take their progress again. A split bar's points are read from its
-    // laid-out bar as it goes, which no deferred layout allows: what its move changes is found
-    // against every task's dates, which the preview left as they were at the press.
-    std::optional<TLSummaryProgress> summaries;
-    if (split)
-        summaries.emplace(doc);
-    else
-        c->beginDeferredLayout();
+    // what the push changed take their progress again.
+    c->beginDeferredLayout();
     task->updateMoveAfter(doc, task->BarBegin.x());
     c->updateDependonTask(task, doc, old);
-    // Stays: the drag moves by pixels; its split points are read from the laid-out bar below.
     c->updateRageAndTaskPoint();
-    if (!split) {
-        rollUpAbove(doc, c->changedInRun());
-        c->endDeferredLayout();
-    }
-    if (split) {
-        if (c->secsFromPosition(task->BarEnd.x()) != endTime)
-            task->Splitmovewhenreless(
-                task->BarBegin.x() - beginX, int(c->secsFromPosition(task->BarBegin.x())) - int(beginTime));
-        c->assignmentsplitlist(task);
-        task->makeMinumisAllDay(doc, task->DurationUnits);
-        summaries->rollUp(doc);
-    }
+    rollUpAbove(doc, c->changedInRun());
+    c->endDeferredLayout();
     for (int i = 0; i < moved.size(); ++i) {
         if (moved.at(i)->Start != pressDates.at(i).first || moved.at(i)->Finish != pressDates.at(i).second)
             return true;
@@ -258,6 +237,7 @@ bool TLBarEdits::takeSplit(TLDocument *doc, TLTaskInfo *task, unsigned int press
     else if (e != e0 && m >= e)
         task->setmaxpoint(int(e) - int(e0), c);
     c->assignmentsplitlist(task);
+    task->gapsOnWorkingTime(doc);
     task->makeMinumisAllDaywithSplit(doc, task->DurationUnits);
     task->updateMoveAfter(doc, task->BarBegin.x());
     task->addSplitOffset(doc, task->DurationUnits);

@@ -64,19 +64,6 @@ void ScheduleRun::drain()
 namespace {
 TLTaskInfo *byId(TLDocumentBase *doc, unsigned int id) { return doc->getTaskInfoByID(id); }
 
-// A moved task's split points move with its start; each gap then keeps its working length.
-// A push that leaves the start where it was (a successor at a milestone's instant) moved
-// nothing, and its splits stay as they are.
-void followSplits(ScheduleRun &run, TLTaskInfo *task, unsigned int oldStart)
-{
-    if (task->SplitPointList.isEmpty() || task->Start == oldStart)
-        return;
-    TLTaskCollection *c = run.collection();
-    task->SplitPointAddOffset(int(qBound<qint64>(INT_MIN, qint64(task->Start) - oldStart, INT_MAX)));
-    task->spltAbscissaAddOffset(c->positionFromSecs(task->Start) - c->positionFromSecs(oldStart));
-    task->makeMinumisAllDay(run.document(), task->DurationUnits);
-}
-
 // The end of a predecessor's bar; a milestone's bar may be drawn off its finish.
 double predecessorEndX(TLTaskCollection *c, TLTaskInfo *pred)
 {
@@ -147,7 +134,6 @@ void placeAtPosition(ScheduleRun &run, TLTaskInfo *succ, double x)
         succ->Finish = f0;
         succ->DurationSecs = d0;
     }
-    followSplits(run, succ, s0);
 }
 } // namespace
 
@@ -275,19 +261,9 @@ void Schedule::moveAllSubTask(ScheduleRun &run, TLTaskInfo *summary, unsigned in
         if (!d)
             continue;
         const unsigned int s0 = d->Start;
-        const unsigned int f0 = d->Finish;
         const double v = doc->getDurationValue(qMin(oldStart, s0), qMax(oldStart, s0), unit, false);
         const unsigned int t = TLTaskInfo::backwardsDateTime(doc, summary->Start, v, unit);
         d->moveToStop(doc, c->positionFromSecs(d->placeTimeFor(doc, t)), summary, false);
-        if (!d->SplitPointList.isEmpty() && d->Start != s0) {
-            const qint64 shift = qint64(d->Start) - s0;
-            const qint64 finishShift = qint64(d->Finish) - f0;
-            const int dt = int(qBound<qint64>(INT_MIN, shift, INT_MAX));
-            if (shift == finishShift)
-                d->allSplitPointMove(dt);
-            else
-                d->Splitmovewhenreless(double(finishShift), dt);
-        }
     }
     // The summaries inside moved as blocks, each by its own working time, and may end
     // apart from their sub-tasks: each spans its sub-tasks again, the lowest first (the

@@ -250,30 +250,30 @@ double TLTaskInfo::getDurationValue(TLDocumentBase *doc, unsigned int secs, int 
 }
 
 namespace {
-// The task's span less its split gaps, in the duration seconds of `unit`.
+// The task's working time in the duration seconds of `unit`: that of each part of its bar,
+// from its start to its first gap, between its gaps and from its last gap to its finish.
+// Its span less its gaps would count a part day of a working day with breaks once in the
+// span and otherwise at each end of a gap, and so differ from the parts a finish is laid by.
+// A part of a second holds no working time.
 unsigned int secsLessGaps(TLDocumentBase *doc, const TLTaskInfo *task, unsigned int unit)
 {
-    unsigned int a = TLTaskInfo::durationSecs(doc, task->Start, task->Finish, unit);
-    if (a == 1)
-        a = 0;
-    const unsigned int gaps = task->splitGapSecs(doc, unit);
-    // Gaps left outside a span that shrank (a task held at the very end of task time) can
-    // outweigh it: the span then holds no working time, not a count wrapped round to
-    // decades.
-    return a > gaps ? a - gaps : 0;
+    const auto part = [doc, unit](unsigned int from, unsigned int to) -> qint64 {
+        const unsigned int secs = TLTaskInfo::durationSecs(doc, from, to, unit);
+        return secs == 1 ? 0 : secs;
+    };
+    const QList<unsigned int> &points = task->SplitPointList;
+    qint64 secs = 0;
+    unsigned int from = task->Start;
+    for (int i = 1; i < points.size(); i += 2) {
+        if (points.at(i - 1) == 0 || points.at(i) == 0)
+            continue;
+        secs += part(from, qMin(points.at(i - 1), task->Finish));
+        from = qMax(from, points.at(i));
+    }
+    secs += part(from, task->Finish);
+    return unsigned(qMin<qint64>(secs, UINT_MAX));
 }
 } // namespace
-
-unsigned int TLTaskInfo::splitGapSecs(TLDocumentBase *doc, unsigned int unit) const
-{
-    unsigned int gaps = 0;
-    const QList<unsigned int> &points = SplitPointList;
-    for (int i = points.size() - 1; i >= 1; i -= 2) {
-        if (points.at(i - 1) != 0 && points.at(i) != 0)
-            gaps += TLTaskInfo::durationSecs(doc, points.at(i - 1), points.at(i), unit);
-    }
-    return gaps;
-}
 
 double TLTaskInfo::getDurValueByTaskInfo(TLDocumentBase *doc, const TLTaskInfo *task)
 {

@@ -208,7 +208,12 @@ void TLTaskInfo::insertDependID(int pos, unsigned int id) { insertUnique(Depends
 
 void TLTaskInfo::insertDependOnID(int pos, unsigned int id) { insertUnique(Predecessors, pos, id); }
 
-void TLTaskInfo::insertTaskChildID(int pos, unsigned int id) { insertUnique(Childs, pos, id); }
+void TLTaskInfo::insertTaskChildID(int pos, unsigned int id)
+{
+    // A summary has no gaps of its own (addTaskInfoChildID).
+    clearSplits();
+    insertUnique(Childs, pos, id);
+}
 
 unsigned int TLTaskInfo::getDependIDAt(int i) const { return idAt(Depends, i); }
 
@@ -250,6 +255,9 @@ void TLTaskInfo::addTaskInfoChildID(TLDocumentBase *doc, unsigned int id)
     const int pos = doc->getPosByID(id);
     if (pos < 0)
         return;
+    // A summary spans its sub-tasks and has no gaps of its own: gaps kept from when it was a
+    // split task would come back, outside its bar, were it a task again (an outdent).
+    clearSplits();
     for (int i = 0; i < Childs.size(); ++i) {
         if (doc->getPosByID(Childs.at(i)) > pos) {
             Childs.insert(i, id);

@@ -147,8 +147,6 @@ public:
     // The working time the task holds less its split gaps, in task time (86,400 s a
     // working day) whatever unit it is shown in: tasks of different units compare by it.
     static double workingTaskTime(TLDocumentBase *doc, const TLTaskInfo *task);
-    // The working time of the task's split gaps, in the duration seconds of `unit`.
-    unsigned int splitGapSecs(TLDocumentBase *doc, unsigned int unit) const;
     static unsigned int backwardsDateTime(TLDocumentBase *doc, unsigned int taskTime, double amount, unsigned int unit);
     void setDurationSecs(unsigned int secs) { DurationSecs = secs; }
 
@@ -188,6 +186,13 @@ public:
     void Splitmovewhenreless(double dx, int dt);
     // The bar without gaps: its points, their positions and their working lengths.
     void clearSplits();
+    // Where work of `value` in `unit` laid from `start` ends, going on after each gap it
+    // reaches; the gaps it does not reach are past that finish (dropGapsFrom).
+    unsigned int finishAroundGaps(TLDocumentBase *doc, unsigned int start, double value, unsigned int unit) const;
+    // Drops the gaps that do not close before `finish`: a bar ends after its last gap.
+    void dropGapsFrom(unsigned int finish);
+    // Moves gap points that lie inside days off to the working time's edge next to them.
+    void gapsOnWorkingTime(TLDocumentBase *doc);
     void initpreSplitpointlis();
     void setmaxpoint(int dt, TLTaskCollection *collection);
     unsigned int getmaxpoint() const;

@@ -246,14 +246,32 @@ void TLTaskInfo::moveToStop(TLDocumentBase *doc, double x, TLTaskInfo *summary, 
     // The working span stays, whatever the scale: the finish moves by the working time
     // the start moved by, in whole seconds so that a move and its return cancel exactly.
     unsigned int finish = start;
+    // Its split gaps move the same way, each point by the working time the start moved by:
+    // a gap keeps its working length and its place in the bar, so that it ends before the
+    // finish does. Moved by calendar time, a gap crossing a weekend would end past the bar.
+    QList<unsigned int> gaps = SplitPointList;
     if (isHaveWorkDay(doc)) {
         const TLWorkdayIndex &index = TLWorkdayIndex::of(doc);
         const QDate base = TLLocalDays::dateOf(qMin(Start, start));
-        const qint64 span = workingPosition(index, base, Finish) - workingPosition(index, base, Start);
+        const qint64 from = workingPosition(index, base, Start);
+        const qint64 to = workingPosition(index, base, start);
+        const qint64 span = workingPosition(index, base, Finish) - from;
         if (span > 0)
-            finish = timeOfPosition(index, base, workingPosition(index, base, start) + span, true);
+            finish = timeOfPosition(index, base, to + span, true);
+        if (start != Start) {
+            // A gap opens where work stops and closes where it starts again.
+            for (int i = 0; i < gaps.size(); ++i) {
+                if (gaps.at(i) != 0)
+                    gaps[i]
+                        = timeOfPosition(index, base, workingPosition(index, base, gaps.at(i)) - from + to, i % 2 == 0);
+            }
+        }
     } else {
         finish = bounded(qint64(start) + (qint64(Finish) - qint64(Start)));
+        for (unsigned int &point : gaps) {
+            if (point != 0)
+                point = bounded(qint64(point) + (qint64(start) - qint64(Start)));
+        }
     }
     // A task never ends where (or before) it starts, but at the very end of task time:
     // a task its links carry past it is held there, at the last second and without
@@ -268,6 +286,13 @@ void TLTaskInfo::moveToStop(TLDocumentBase *doc, double x, TLTaskInfo *summary, 
     const bool noWork = DurationSecs == 0 && qint64(Finish) - Start <= 1;
     Start = start;
     Finish = finish;
+    if (gaps != SplitPointList) {
+        SplitPointList = gaps;
+        for (int i = 0; i < SplitAbscissaList.size() && i < gaps.size(); ++i) {
+            if (SplitAbscissaList.at(i) != 0.0 && gaps.at(i) != 0)
+                SplitAbscissaList[i] = c->positionFromSecs(gaps.at(i));
+        }
+    }
     DurationSecs = noWork && qint64(finish) - start <= 1 ? 0u : durationSecs(doc, Start, Finish, DurationUnits);
     c->taskMoved(this, oldStart);
 }
@@ -319,6 +344,9 @@ void TLTaskInfo::stretch(TLDocumentBase *doc, double x, bool snap)
     if (snap && finish == oldFinish)
         return;
     Finish = finish;
+    // A bar made to end before a gap closes ends before it or in it: that gap, and any after
+    // it, are no longer in the bar.
+    dropGapsFrom(Finish);
     DurationSecs = durationSecs(doc, Start, Finish, DurationUnits);
     for (Resource *resource : qAsConst(ResourceList)) {
         if (resource)

@@ -123,6 +123,63 @@ void TLTaskInfo::clearSplits()
     SplitOffsetDuration.clear();
 }
 
+unsigned int TLTaskInfo::finishAroundGaps(
+    TLDocumentBase *doc, unsigned int start, double value, unsigned int unit) const
+{
+    // The work is laid from the start up to each gap in turn and goes on after it; once it
+    // is all laid, the gaps after it are past the finish.
+    unsigned int at = start;
+    double left = value;
+    for (int i = 1; i < SplitPointList.size(); i += 2) {
+        const unsigned int open = SplitPointList.at(i - 1);
+        const unsigned int close = SplitPointList.at(i);
+        if (open == 0 || close == 0 || close <= at)
+            continue;
+        const double part = open > at ? getDurationValue(doc, durationSecs(doc, at, open, unit), int(unit)) : 0.0;
+        if (part >= left)
+            break;
+        left -= part;
+        at = close;
+    }
+    return backwardsDateTime(doc, at, left, unit);
+}
+
+void TLTaskInfo::dropGapsFrom(unsigned int finish)
+{
+    // From the last gap back, while a gap does not close before the finish.
+    for (int i = lastPairEnd(SplitPointList.size()), k = i / 2; i >= 1; i -= 2, --k) {
+        if (SplitPointList.at(i) != 0 && SplitPointList.at(i) < finish)
+            break;
+        if (i < SplitAbscissaList.size()) {
+            SplitAbscissaList.removeAt(i);
+            SplitAbscissaList.removeAt(i - 1);
+        }
+        if (k < SplitOffsetDuration.size())
+            SplitOffsetDuration.removeAt(k);
+        SplitPointList.removeAt(i);
+        SplitPointList.removeAt(i - 1);
+    }
+}
+
+void TLTaskInfo::gapsOnWorkingTime(TLDocumentBase *doc)
+{
+    // A gap opens where work stops and closes where work starts again. A point inside a day
+    // off would count part of that day as work on one side and not as gap on the other, so
+    // the bar's parts and its gaps would not add up to its span.
+    for (int i = 0; i < SplitPointList.size(); ++i) {
+        const unsigned int t = SplitPointList.at(i);
+        if (t == 0 || isWorkday(doc, clockOf(t)) != 0)
+            continue;
+        SplitPointList[i] = i % 2 == 0 ? TLTaskCollection::reduceFinishOnDayOff(doc, t, true)
+                                       : TLTaskCollection::moveForwarstartOnDayOff(doc, t, true);
+        if (i < SplitAbscissaList.size() && SplitAbscissaList.at(i) != 0.0 && doc->m_taskCollection)
+            SplitAbscissaList[i] = doc->m_taskCollection->positionFromSecs(SplitPointList.at(i));
+    }
+    // Each gap's working length, on the working time it now lies on.
+    if (!SplitOffsetDuration.isEmpty())
+        addSplitOffset(doc, DurationUnits);
+}
+
 void TLTaskInfo::initpreSplitpointlis()
 {
     PreSplitPointList = SplitPointList;

@@ -154,9 +154,9 @@ public:
     }
 
     // What every plan the scheduler lays keeps, whatever the edits before: a summary spans its
-    // sub-tasks, milestones included; a task starts no earlier than each of its predecessors
-    // ends, so that no sub-task of a summary starts before a predecessor of the summary ends.
-    // Empty when all of it holds, else the first few tasks that break it.
+    // sub-tasks, milestones included; a split bar holds its gaps; a task starts no earlier than each of its
+    // predecessors ends, so that no sub-task of a summary starts before a predecessor of the summary ends. Empty when
+    // all of it holds, else the first few tasks that break it.
     static QString brokenRules(const TLDocument &doc)
     {
         QStringList broken;
@@ -181,6 +181,23 @@ public:
                                   .arg(t->Finish)
                                   .arg(start)
                                   .arg(finish);
+            }
+            // A split bar's gaps lie inside it, each after the one before.
+            const QList<unsigned int> &points = t->SplitPointList;
+            unsigned int previous = t->Start;
+            for (int i = 1; i < points.size(); i += 2) {
+                if (points.at(i - 1) == 0 || points.at(i) == 0)
+                    continue;
+                if (points.at(i - 1) < previous || points.at(i) < points.at(i - 1) || points.at(i) > t->Finish) {
+                    broken << QStringLiteral("task %1 %2-%3 has a gap %4-%5 outside it")
+                                  .arg(t->ID)
+                                  .arg(t->Start)
+                                  .arg(t->Finish)
+                                  .arg(points.at(i - 1))
+                                  .arg(points.at(i));
+                    break;
+                }
+                previous = points.at(i);
             }
             for (unsigned int id : t->Predecessors) {
                 const TLTaskInfo *p = doc.getTaskInfoByID(id);
@@ -366,7 +383,7 @@ public:
     }
 
     // The plan as a reader follows it, a line a task in outline order: its dates in UTC and
-    // as stored, duration, progress, milestone and folding, late dates and successors.
+    // as stored, duration, progress, milestone and folding, late dates, successors and gaps.
     static QString outline(const TLDocument &doc)
     {
         QString text;
@@ -377,6 +394,11 @@ public:
             QStringList successors;
             for (unsigned int id : t->Depends)
                 successors << QString::number(id);
+            QStringList gaps;
+            for (int i = 1; i < t->SplitPointList.size(); i += 2)
+                gaps << when(t->SplitPointList.at(i - 1)) + QStringLiteral(" - ") + when(t->SplitPointList.at(i));
+            if (!gaps.isEmpty())
+                successors << QStringLiteral("gaps ") + gaps.join(QStringLiteral(", "));
             text += QStringLiteral("%1%2 (id %3) %4 - %5 (%6 - %7) %8 s, %9 done%10%11, late %12 - %13 -> %14\n")
                         .arg(QString(qMax(t->Level - 1, 0) * 2, QLatin1Char(' ')), t->Name)
                         .arg(t->ID)
