@@ -103,6 +103,8 @@ private slots:
     void durationInAnotherUnitCountsItsSeconds();
     void randomEditsKeepTheFullLayout_data();
     void randomEditsKeepTheFullLayout();
+    void randomEditsKeepProgressInOneUnit_data();
+    void randomEditsKeepProgressInOneUnit();
     void judgesSeeHideMarksAndProgress();
     void showCountsEditsAsFailuresName();
 
@@ -1046,6 +1048,32 @@ void TestEditSchedule::randomEditsKeepTheFullLayout()
             qPrintable(QStringLiteral("seed %1 edit %2 (%3): %4").arg(seed).arg(r.at).arg(r.edit, r.fault)));
         QVERIFY(r.steps > edits / 3);
     }
+}
+
+void TestEditSchedule::randomEditsKeepProgressInOneUnit_data()
+{
+    QTest::addColumn<quint32>("seed");
+    QTest::addColumn<int>("edits");
+    for (quint32 seed = 1; seed <= 6; ++seed)
+        QTest::addRow("seed %u", seed) << seed << 300;
+    // Seeds it once failed on, each up to the edit that broke: a gap pressed on a Sunday, a
+    // gap left on a new holiday, a working day with breaks whose part days a split task's
+    // span less its gaps counted otherwise than its parts, a summary that kept the gaps of
+    // the split task it had been.
+    for (const auto &seed : { qMakePair(12u, 82), qMakePair(210u, 205), qMakePair(85u, 245), qMakePair(233u, 267) })
+        QTest::addRow("once failed, seed %u", seed.first) << seed.first << seed.second;
+}
+
+// The long run's --progress mode: every kind of edit, each held to a summary's progress as its
+// sub-tasks' weighted by their working time in one measure, besides the rules of every mode.
+void TestEditSchedule::randomEditsKeepProgressInOneUnit()
+{
+    QFETCH(quint32, seed);
+    QFETCH(int, edits);
+    const TLEditCheck::Result r
+        = TLEditCheck::run(seed, 24, edits, TLEditCheck::kinds(), TLEditCheck::Recompute::Full, true, -1, -1, true);
+    QVERIFY2(
+        r.passed(), qPrintable(QStringLiteral("seed %1 edit %2 (%3): %4").arg(seed).arg(r.at).arg(r.edit, r.fault)));
 }
 
 // The long run's own rules, on plans laid by hand: a sub-task of a folded summary left shown,
