@@ -944,6 +944,13 @@ void TestEditSchedule::randomEditsKeepTheFullLayout_data()
     // A successor a minute before its predecessor's end, whose start a position read back to
     // the minute rounds onto: still pushed behind it (a split, at minutes).
     QTest::newRow("a successor a minute early, at minutes") << 353u << 353u << 270 << int(TLTaskInfo::Minute) << every;
+    // Split Task at hours: a gap whose end, snapped back to the start of its slot, lay before
+    // its start was counted as 149,000 working days, and a gap found empty once measured on
+    // working time was taken after the preview's finish had pushed a successor.
+    QTest::newRow("a split at hours over a gap measured past nothing")
+        << 292u << 292u << 130 << int(TLTaskInfo::Hour) << all;
+    QTest::newRow("a split at hours with a gap of no working time")
+        << 1719u << 1719u << 5 << int(TLTaskInfo::Hour) << all;
     // A split task's gaps go with it by the working time it moves, and stay inside its bar
     // whatever moves it: a bar move, a link's push, a typed start, an indent, a new working
     // week; a finish typed before a gap leaves that gap out.

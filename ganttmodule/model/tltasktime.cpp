@@ -702,7 +702,7 @@ bool workDaysOnDays(TLDocumentBase *doc, unsigned int start, unsigned int finish
         const DayClock e1 = dayClockAt(s.date, fh);
         if (!hoursOffOnDays(doc, s.date, s.secs, e1.date, e1.secs, off))
             return false;
-        const qint64 first = truncated(double(unsigned(e1.epoch() - s.epoch())) - 3600.0 * off);
+        const qint64 first = truncated(double(qMax<qint64>(0, e1.epoch() - s.epoch())) - 3600.0 * off);
         const DayClock e = dayClockAt(f.date, sh);
         if (f.epoch() < e.epoch()) {
             b = first;
@@ -714,16 +714,17 @@ bool workDaysOnDays(TLDocumentBase *doc, unsigned int start, unsigned int finish
             }
             if (!plainDay(f.date) || !hoursOffOnDays(doc, e.date, e.secs, f.date, f.secs, off))
                 return false;
-            const unsigned int sum = unsigned(f.epoch() - e.epoch() + first + (n - 1) * daySecs);
+            const qint64 sum = qMax<qint64>(0, f.epoch() - e.epoch() + first + (n - 1) * daySecs);
             b = truncated(double(sum) - 3600.0 * off);
         }
     } else {
         if (!hoursOffOnDays(doc, s.date, s.secs, f.date, f.secs, off))
             return false;
-        b = truncated(double(unsigned(f.epoch() - s.epoch())) - 3600.0 * off);
+        b = truncated(double(qMax<qint64>(0, f.epoch() - s.epoch())) - 3600.0 * off);
     }
     // A span from inside a gap to its end can count the gap's rest off to the minute and
-    // come out seconds below nothing: it holds no working time, not a wrapped count.
+    // come out seconds below nothing, and a finish snapped back to the start of its slot can
+    // lie before the start: either holds no working time, not a wrapped count.
     const double days = b == 1 || b < 0 ? 0.0 : double(unsigned(b)) / double(daySecs);
     const unsigned int offEnd = TLTaskInfo::secsHourTransDay(doc, fClock);
     const int daysOff
@@ -772,7 +773,8 @@ double TLTaskInfo::workDaysByDateTimes(TLDocumentBase *doc, unsigned int start, 
     qint64 b = 0;
     if (n != 0) {
         QDateTime e = atSecs(s.date(), fh);
-        const qint64 first = truncated(double(unsigned(s.secsTo(e))) - 3600.0 * dayTimeStartToFinishOff(doc, s, e));
+        const qint64 first
+            = truncated(double(qMax<qint64>(0, s.secsTo(e))) - 3600.0 * dayTimeStartToFinishOff(doc, s, e));
         e = atSecs(f.date(), sh);
         if (f < e) {
             b = first;
@@ -782,11 +784,11 @@ double TLTaskInfo::workDaysByDateTimes(TLDocumentBase *doc, unsigned int start, 
                 f = e;
                 fClock = secsOf(f);
             }
-            const unsigned int sum = unsigned(e.secsTo(f) + first + (n - 1) * daySecs);
+            const qint64 sum = qMax<qint64>(0, e.secsTo(f) + first + (n - 1) * daySecs);
             b = truncated(double(sum) - 3600.0 * dayTimeStartToFinishOff(doc, e, f));
         }
     } else {
-        b = truncated(double(unsigned(s.secsTo(f))) - 3600.0 * dayTimeStartToFinishOff(doc, s, f));
+        b = truncated(double(qMax<qint64>(0, s.secsTo(f))) - 3600.0 * dayTimeStartToFinishOff(doc, s, f));
     }
     const double days = b == 1 || b < 0 ? 0.0 : double(unsigned(b)) / double(daySecs);
     const unsigned int offEnd = secsHourTransDay(doc, fClock);
