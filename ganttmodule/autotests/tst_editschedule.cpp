@@ -951,6 +951,13 @@ void TestEditSchedule::randomEditsKeepTheFullLayout_data()
         << 292u << 292u << 130 << int(TLTaskInfo::Hour) << all;
     QTest::newRow("a split at hours with a gap of no working time")
         << 1719u << 1719u << 5 << int(TLTaskInfo::Hour) << all;
+    // A split task in quarters, its work less than a day, split over a weekend at minutes:
+    // the rest after the gap was walked in whole days, ended on the gap's close, and the bar
+    // kept the preview's end, before it. And a new working day's hours: a successor placed
+    // again before a split predecessor whose gap kept its place, held behind it.
+    QTest::newRow("a split in quarters at minutes") << 784u << 784u << 242 << int(TLTaskInfo::Minute) << all;
+    QTest::newRow("new hours behind a split predecessor, at weeks")
+        << 1705u << 1705u << 201 << int(TLTaskInfo::Week) << all;
     // A split task's gaps go with it by the working time it moves, and stay inside its bar
     // whatever moves it: a bar move, a link's push, a typed start, an indent, a new working
     // week; a finish typed before a gap leaves that gap out.

@@ -411,6 +411,15 @@ void TLTaskEdits::placeTasksAgain(TLDocument *doc, const QList<double> &duration
         task->updateResourceWorkSecs(doc);
     }
     for (TLTaskInfo *task : qAsConst(moved)) {
+        // A task that moved may now start before a predecessor that kept its dates ends (a
+        // split task whose gap keeps its place ends where its work lies around it): it goes
+        // behind it, as the full layout places it.
+        const QList<unsigned int> predecessors = task->Predecessors;
+        for (unsigned int id : predecessors) {
+            TLTaskInfo *predecessor = doc->getTaskInfoByID(id);
+            if (predecessor && task->Start < predecessor->Finish)
+                collection->compareTaskAndDepenTask(predecessor, task, 0, 0);
+        }
         const QList<unsigned int> successors = task->Depends;
         for (unsigned int id : successors) {
             TLTaskInfo *successor = doc->getTaskInfoByID(id);

@@ -211,9 +211,9 @@ bool TLBarEdits::takeSplit(TLDocument *doc, TLTaskInfo *task, unsigned int press
     // refused a press, so the task had no point before this one. A gap of less than a quarter
     // day of working time (a short drag, or one across a day off) would be dropped as the
     // split is taken, after the finish the preview stretched had pushed the successors: it
-    // goes here, so that the task and the plan are as at the press.
-    // A gap is measured where it opens and closes in working time: pressed on a Saturday and
-    // let go on a Monday off, it holds no work at all.
+    // goes here, so that the task and the plan are as at the press. It is measured from where
+    // work stops to where it starts again: pressed on a Saturday and let go on a Monday off,
+    // it holds none.
     task->gapsOnWorkingTime(doc);
     const QList<unsigned int> &points = task->SplitPointList;
     if (points.size() < 2

@@ -7,6 +7,7 @@
 #include "model/tltaskcollection.h"
 
 #include <algorithm>
+#include <cmath>
 
 using namespace ScheduleTime;
 
@@ -140,6 +141,13 @@ unsigned int TLTaskInfo::finishAroundGaps(
             break;
         left -= part;
         at = close;
+    }
+    // Months, quarters and years measure a part in elapsed time, but walk a duration in whole
+    // days: the rest after a gap is laid as the time they measured, or a rest of less than a
+    // day would end on the gap's close.
+    if (at != start && unit <= Month && left > 0.0) {
+        const double secsPerUnit = 1.0 / getDurationValue(doc, 1u, int(unit));
+        return bounded(qint64(at) + std::llround(left * secsPerUnit));
     }
     return backwardsDateTime(doc, at, left, unit);
 }
