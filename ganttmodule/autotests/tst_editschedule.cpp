@@ -786,8 +786,7 @@ void TestEditSchedule::splitGapsStayInsideTheBar_data()
 
 // A split bar Monday to Friday with Wednesday a gap, after a one-day predecessor on Thursday
 // the week before: whatever moves it, its gap stays inside it, a working day long (unless that
-// day is taken off), and it keeps
-// its four days of work, or the work typed.
+// day is taken off), and it keeps its four days of work, or the work typed.
 void TestEditSchedule::splitGapsStayInsideTheBar()
 {
     QFETCH(Edit, edit);

@@ -2,6 +2,7 @@
 // depth first from a stack of their own so that a long chain costs memory, not call stack.
 #include "model/tllinkloops.h"
 
+#include "model/settlegraph_p.h"
 #include "model/tldocumentbase.h"
 #include "model/tltaskinfo.h"
 
@@ -209,60 +210,13 @@ QList<TLTaskInfo *> TLLinkLoops::onOrAfterLoops(const TLDocumentBase *doc)
     QList<TLTaskInfo *> found;
     if (!doc)
         return found;
-    // The ways of nextEnds between ends numbered 2 * position (a start) and 2 * position + 1
-    // (a finish); the ends nothing leads to are passed first, and each passed end frees the
-    // ends it leads to. What is never passed lies on a loop or behind one.
+    // The order the pass on opening places tasks in: what never passes lies on a loop or
+    // behind one.
     const QList<TLTaskInfo *> &tasks = doc->taskList();
-    const int n = tasks.size();
-    const auto eachWay = [doc, &tasks, n](auto &&way) {
-        for (int pos = 0; pos < n; ++pos) {
-            const TLTaskInfo *t = tasks.at(pos);
-            if (!t)
-                continue;
-            way(2 * pos, 2 * pos + 1);
-            for (unsigned int id : t->Childs) {
-                const int child = doc->getPosByID(id);
-                if (child >= 0)
-                    way(2 * pos, 2 * child);
-            }
-            for (unsigned int id : t->Depends) {
-                const int succ = doc->getPosByID(id);
-                if (succ >= 0)
-                    way(2 * pos + 1, 2 * succ);
-            }
-            const int parent = t->ParentID != 0 ? doc->getPosByID(t->ParentID) : -1;
-            if (parent >= 0)
-                way(2 * pos + 1, 2 * parent + 1);
-        }
-    };
-    std::vector<int> waiting(std::size_t(n) * 2, 0);
-    std::vector<int> first(std::size_t(n) * 2 + 1, 0);
-    eachWay([&waiting, &first](int from, int to) {
-        ++waiting[std::size_t(to)];
-        ++first[std::size_t(from) + 1];
-    });
-    for (std::size_t e = 0; e + 1 < first.size(); ++e)
-        first[e + 1] += first[e];
-    std::vector<int> heads(std::size_t(first.back()));
-    std::vector<int> fill(first.begin(), first.end() - 1);
-    eachWay([&heads, &fill](int from, int to) { heads[std::size_t(fill[std::size_t(from)]++)] = to; });
-    std::vector<int> ready;
-    ready.reserve(std::size_t(n) * 2);
-    for (int e = 0; e < 2 * n; ++e) {
-        if (waiting[std::size_t(e)] == 0)
-            ready.push_back(e);
-    }
-    for (std::size_t next = 0; next < ready.size(); ++next) {
-        const int e = ready[next];
-        for (int a = first[std::size_t(e)]; a < first[std::size_t(e) + 1]; ++a) {
-            if (--waiting[std::size_t(heads[std::size_t(a)])] == 0)
-                ready.push_back(heads[std::size_t(a)]);
-        }
-    }
-    if (ready.size() == std::size_t(n) * 2)
-        return found;
-    for (int pos = 0; pos < n; ++pos) {
-        if (tasks.at(pos) && waiting[std::size_t(2 * pos)] > 0)
+    SettleGraph graph(doc, tasks);
+    graph.walk([](int) {});
+    for (int pos = 0; pos < tasks.size(); ++pos) {
+        if (tasks.at(pos) && graph.waiting.at(pos) > 0)
             found.append(tasks.at(pos));
     }
     return found;

@@ -4,6 +4,7 @@
 #include "model/tltaskcollection.h"
 
 #include "model/schedulerun_p.h"
+#include "model/settlegraph_p.h"
 #include "model/tldocumentbase.h"
 #include "model/tltaskinfo.h"
 #include "model/workmemo_p.h"
@@ -11,62 +12,6 @@
 #include <QVector>
 
 #include <optional>
-
-namespace {
-// The order of the pass as a graph of steps. A task without sub-tasks is one step. A
-// summary is two: its entry, which hands the predecessors of the summary down to its
-// sub-tasks, and its exit, once all of them are placed, which spans them and stands for
-// the summary as the predecessor of its successors. Steps 0..n-1 are the tasks (the
-// entries of summaries), n + i the exit of summary i.
-struct SettleGraph
-{
-    QVector<int> first; // the arcs of step s are heads[first[s]] .. heads[first[s + 1] - 1]
-    QVector<int> heads;
-    QVector<int> waiting; // arcs into each step not yet passed
-
-    SettleGraph(const TLDocumentBase *doc, const QList<TLTaskInfo *> &tasks)
-    {
-        const int n = tasks.size();
-        auto exitOf = [n, &tasks](int i) { return tasks.at(i)->isParent() ? n + i : i; };
-        // Counted first, then filled: two walks over the links, no list per step.
-        QVector<QPair<int, int>> arcs;
-        arcs.reserve(n * 2);
-        for (int i = 0; i < n; ++i) {
-            const TLTaskInfo *task = tasks.at(i);
-            for (unsigned int id : task->Depends) {
-                const int j = doc->getPosByID(id);
-                if (j >= 0 && j != i)
-                    arcs.append({ exitOf(i), j });
-            }
-            for (unsigned int id : task->Childs) {
-                const int j = doc->getPosByID(id);
-                if (j >= 0 && j != i) {
-                    arcs.append({ i, j });
-                    arcs.append({ exitOf(j), n + i });
-                }
-            }
-        }
-        first.fill(0, 2 * n + 1);
-        waiting.fill(0, 2 * n);
-        for (const auto &arc : qAsConst(arcs)) {
-            ++first[arc.first + 1];
-            ++waiting[arc.second];
-        }
-        for (int s = 0; s < 2 * n; ++s)
-            first[s + 1] += first[s];
-        heads.resize(arcs.size());
-        QVector<int> fill = first;
-        for (const auto &arc : qAsConst(arcs))
-            heads[fill[arc.first]++] = arc.second;
-        // The exit of a summary waits for its entry as well, so that a summary whose
-        // sub-tasks are all missing still passes in order.
-        for (int i = 0; i < n; ++i) {
-            if (tasks.at(i)->isParent())
-                ++waiting[n + i];
-        }
-    }
-};
-} // namespace
 
 int TLTaskCollection::settleLinks(const std::function<bool(const TLTaskInfo *)> &keepsDates,
     const std::function<qint64(const TLTaskInfo *, const TLTaskInfo *)> &releaseOf)
@@ -92,15 +37,8 @@ int TLTaskCollection::settleLinks(const std::function<bool(const TLTaskInfo *)> 
     // Whether anything under a summary moved, so that only such summaries are spanned
     // again and a summary of a file that needed nothing keeps its own dates.
     QVector<char> movedBelow(n, 0);
-    QVector<int> ready;
-    ready.reserve(2 * n);
-    for (int s = 0; s < 2 * n; ++s) {
-        if (graph.waiting.at(s) == 0)
-            ready.append(s);
-    }
     int moved = 0;
-    for (int next = 0; next < ready.size(); ++next) {
-        const int s = ready.at(next);
+    graph.walk([&](int s) {
         const bool exit = s >= n;
         const int i = exit ? s - n : s;
         TLTaskInfo *task = tasks.at(i);
@@ -143,16 +81,7 @@ int TLTaskCollection::settleLinks(const std::function<bool(const TLTaskInfo *)> 
         // A task without sub-tasks has passed its exit too.
         if ((exit || !task->isParent()) && movedBelow.at(i) && parentPos >= 0)
             movedBelow[parentPos] = 1;
-        if (!exit && task->isParent()) {
-            if (--graph.waiting[n + i] == 0)
-                ready.append(n + i);
-        }
-        for (int a = graph.first.at(s); a < graph.first.at(s + 1); ++a) {
-            const int head = graph.heads.at(a);
-            if (--graph.waiting[head] == 0)
-                ready.append(head);
-        }
-    }
+    });
     // Steps left waiting stand on links that loop through a summary: their tasks keep
     // the dates they were read with.
     if (run) {
