@@ -106,6 +106,8 @@ private slots:
     void randomEditsKeepProgressInOneUnit_data();
     void randomEditsKeepProgressInOneUnit();
     void judgesSeeHideMarksAndProgress();
+    void aLinkPlacesAsTheFullRecompute_data();
+    void aLinkPlacesAsTheFullRecompute();
     void showCountsEditsAsFailuresName();
 
 private:
@@ -1142,3 +1144,63 @@ void TestEditSchedule::showCountsEditsAsFailuresName()
 
 QTEST_MAIN(TestEditSchedule)
 #include "tst_editschedule.moc"
+
+void TestEditSchedule::aLinkPlacesAsTheFullRecompute_data()
+{
+    QTest::addColumn<Plan>("plan");
+    QTest::addColumn<int>("pred");
+    QTest::addColumn<int>("succ");
+    QTest::addColumn<QString>("dates");
+
+    // P (8-10), S {A (9), B (10-11)}.
+    QTest::newRow("a summary moves as a block") << Plan([](TLDocument &doc) {
+        addTask(doc, 1, day(8), day(11));
+        addTask(doc, 2, day(9), day(12));
+        addTask(doc, 3, day(9), day(10), 2);
+        addTask(doc, 4, day(10), day(12), 2);
+    }) << 1 << 2 << "1 8-11, 2 11-16, 3 11-12, 4 12-16";
+    // P (8-10), A (9) -> B (10), C (15) after B with days to spare.
+    QTest::newRow("a chain, as far as it must move") << Plan([](TLDocument &doc) {
+        addTask(doc, 1, day(8), day(11));
+        TLTaskInfo *a = addTask(doc, 2, day(9), day(10));
+        TLTaskInfo *b = addTask(doc, 3, day(10), day(11));
+        TLTaskInfo *c = addTask(doc, 4, day(15), day(16));
+        link(a, b);
+        link(b, c);
+    }) << 1 << 2 << "1 8-11, 2 11-12, 3 12-13, 4 15-16";
+    // P (8-10), S {A (9)} -> Q {B (10)}: the summary's successor follows its sub-task.
+    QTest::newRow("a summary's successor") << Plan([](TLDocument &doc) {
+        addTask(doc, 1, day(8), day(11));
+        TLTaskInfo *s = addTask(doc, 2, day(9), day(10));
+        addTask(doc, 3, day(9), day(10), 2);
+        TLTaskInfo *q = addTask(doc, 4, day(10), day(11));
+        addTask(doc, 5, day(10), day(11), 4);
+        link(s, q);
+    }) << 1 << 3 << "1 8-11, 2 11-12, 3 11-12, 4 12-13, 5 12-13";
+}
+
+// A link made by the edit layer places its successor, and what follows it, where the full
+// recompute places the same plan with the link written in: the two run one pass.
+void TestEditSchedule::aLinkPlacesAsTheFullRecompute()
+{
+    QFETCH(Plan, plan);
+    QFETCH(int, pred);
+    QFETCH(int, succ);
+    QFETCH(QString, dates);
+    TLDocument edited;
+    edited.m_autoZoom = false;
+    plan(edited);
+    edited.rescheduleAll();
+    QVERIFY(
+        TLTaskEdits::link(&edited, { edited.getTaskInfoByID(unsigned(pred)), edited.getTaskInfoByID(unsigned(succ)) })
+        != TLChange::None);
+    QCOMPARE(datesOf(edited), dates);
+
+    TLDocument recomputed;
+    recomputed.m_autoZoom = false;
+    plan(recomputed);
+    recomputed.rescheduleAll();
+    link(recomputed.getTaskInfoByID(unsigned(pred)), recomputed.getTaskInfoByID(unsigned(succ)));
+    recomputed.rescheduleAll();
+    QCOMPARE(datesOf(recomputed), dates);
+}

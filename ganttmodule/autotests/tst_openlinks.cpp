@@ -2,6 +2,7 @@
 // before a predecessor ends is placed after it, once, its successors following; tasks
 // whose dates the file fixes keep them, and a file that agrees with its links opens as
 // it was written.
+#include "document/taskedits.h"
 #include "document/tldocument.h"
 #include "model/rowcolumndata.h"
 #include "model/tltaskcollection.h"
@@ -86,6 +87,8 @@ private slots:
     void chainPastTheLastTimeIsHeld();
     void heldChainKeepsTheScaleAndItsCriticalPath();
     void droppedLoopLinksAreNamedOnce();
+    void editsKeepTheFilesLags_data();
+    void editsKeepTheFilesLags();
 
 private:
     QString write(const QString &text);
@@ -527,3 +530,37 @@ void TestOpenLinks::droppedLoopLinksAreNamedOnce()
 
 QTEST_MAIN(TestOpenLinks)
 #include "tst_openlinks.moc"
+
+void TestOpenLinks::editsKeepTheFilesLags_data()
+{
+    QTest::addColumn<int>("edited"); // the task edited, by its UID
+    QTest::addColumn<int>("days"); // its new duration, in working days
+    QTest::addColumn<QList<int>>("starts"); // each task's first day after the edit
+
+    // T1 (Mon 2nd) -> a day's lag -> T2 (Wed 4th) -> T3 (Thu 5th).
+    QTest::newRow("the predecessor longer") << 1 << 2 << QList<int> { 2, 5, 6 };
+    QTest::newRow("the predecessor a week") << 1 << 5 << QList<int> { 2, 10, 11 };
+    QTest::newRow("the successor longer") << 2 << 2 << QList<int> { 2, 4, 6 };
+}
+
+// An edit holds a task behind its predecessor by the same rule opening did: the lag read
+// from the file, in working days, and not the predecessor's finish alone. A full recompute
+// afterwards finds nothing to move.
+void TestOpenLinks::editsKeepTheFilesLags()
+{
+    QFETCH(int, edited);
+    QFETCH(int, days);
+    QFETCH(QList<int>, starts);
+    const QString lag = QStringLiteral("<Type>1</Type><LinkLag>4800</LinkLag><LagFormat>7</LagFormat>");
+    const QString link
+        = QStringLiteral("<PredecessorLink><PredecessorUID>1</PredecessorUID>%1</PredecessorLink>").arg(lag);
+    TLDocument doc;
+    QVERIFY(doc.loadFromXml(write(msProject(msTask(1, 2, 2) + msTask(2, 4, 4, {}, link) + msTask(3, 5, 5, { 2 })))));
+    QCOMPARE(startDays(doc), QList<int>({ 2, 4, 5 }));
+    TLTaskInfo *task = doc.taskList().value(edited - 1);
+    QVERIFY(task);
+    QVERIFY(TLTaskEdits::setDuration(&doc, task, days) != 0);
+    QCOMPARE(startDays(doc), starts);
+    doc.rescheduleAll(false);
+    QCOMPARE(startDays(doc), starts);
+}

@@ -410,23 +410,11 @@ void TLTaskEdits::placeTasksAgain(TLDocument *doc, const QList<double> &duration
         task->DurationSecs = TLTaskInfo::durationSecs(doc, task->Start, task->Finish, task->DurationUnits);
         task->updateResourceWorkSecs(doc);
     }
-    for (TLTaskInfo *task : qAsConst(moved)) {
-        // A task that moved may now start before a predecessor that kept its dates ends (a
-        // split task whose gap keeps its place ends where its work lies around it): it goes
-        // behind it, as the full layout places it.
-        const QList<unsigned int> predecessors = task->Predecessors;
-        for (unsigned int id : predecessors) {
-            TLTaskInfo *predecessor = doc->getTaskInfoByID(id);
-            if (predecessor && task->Start < predecessor->Finish)
-                collection->compareTaskAndDepenTask(predecessor, task, 0, 0);
-        }
-        const QList<unsigned int> successors = task->Depends;
-        for (unsigned int id : successors) {
-            TLTaskInfo *successor = doc->getTaskInfoByID(id);
-            if (successor && successor->Start < task->Finish)
-                collection->compareTaskAndDepenTask(task, successor, 0, 0);
-        }
-    }
+    // A task that moved may now start before a predecessor that kept its dates ends (a split
+    // task whose gap keeps its place ends where its work lies around it), or end after a
+    // successor's start: one pass from every task that moved places them all, as the full
+    // layout does.
+    collection->settleChanged(moved);
     // A new working time reaches every summary, moved or not: its span counts other working
     // days, and weighs otherwise in the summary above it. Each spans its sub-tasks as they
     // landed, the lowest first, and holds its successors behind it, as the full layout does.

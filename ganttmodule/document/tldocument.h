@@ -7,6 +7,7 @@
 #include "format/tlprintconfig.h"
 #include "format/tlwatermark.h"
 #include "model/tldocumentbase.h"
+#include "model/tltaskcollection.h"
 #include "tlganttmodule_export.h"
 
 #include <QByteArray>
@@ -326,6 +327,7 @@ public:
     static bool syncXml(QDomElement &target, QDomElement &source, QDomDocument &document);
     // Whether an imported file is kept, so that the document can be saved as MSPDI.
     bool hasProjectXml() const;
+    double linkMinutesPerDay() const override;
     static unsigned int getUintTime(unsigned int instant);
     static QString uintToMicroTimeFormat(unsigned int instant, const QString &timeText, bool useText);
     static QString uintToMicroTimeFormat(unsigned int midnight, unsigned int clockSecs);
@@ -379,9 +381,11 @@ signals:
     void changed(unsigned int changes);
 
 private:
-    // The one forward pass over the links (TLTaskCollection::settleLinks) that opening and
-    // the full reschedule share; the tasks `keepsDates` names stay where they are.
-    int pushBehindLinks(const std::function<bool(const TLTaskInfo *)> &keepsDates);
+    // The one forward pass over the links (TLTaskCollection::settleLinks) over the whole
+    // plan, as opening and the full reschedule run it; the tasks `keepsDates` names stay
+    // where they are.
+    int pushBehindLinks(
+        const std::function<bool(const TLTaskInfo *)> &keepsDates, TLTaskCollection::SettleRules::Summaries summaries);
     void appendSheetParts(QDomDocument &doc, QDomElement &root) const;
     // What the document part writes, taken from the document as it stands; with copyTasks,
     // the tasks copied too, so that the part can be written where the document is not read.

@@ -132,7 +132,7 @@ void TLDocument::rescheduleAll(bool asOpened)
     if (asOpened)
         settleLinksOnOpen();
     else
-        pushBehindLinks({});
+        pushBehindLinks({}, TLTaskCollection::SettleRules::AsBlock);
     layoutAll();
     rollUpAll();
     updateAllSummaryPercent();
@@ -144,40 +144,38 @@ int TLDocument::settleLinksOnOpen(const std::function<bool(const TLTaskInfo *)> 
     // A file from elsewhere may show work already done where its links would not allow
     // it: what was reported is kept, and the pass places the rest around it.
     return pushBehindLinks(
-        [&keepsDates](const TLTaskInfo *task) { return task->Percent > 0.0 || (keepsDates && keepsDates(task)); });
+        [&keepsDates](const TLTaskInfo *task) { return task->Percent > 0.0 || (keepsDates && keepsDates(task)); },
+        TLTaskCollection::SettleRules::EachSubTask);
 }
 
-int TLDocument::pushBehindLinks(const std::function<bool(const TLTaskInfo *)> &keepsDates)
+double TLDocument::linkMinutesPerDay() const
+{
+    // The file counts a day of lag in its own minutes per day; here a day of lag is one
+    // working day, whatever its hours.
+    if (!hasProjectXml())
+        return 480.0;
+    bool ok = false;
+    const double m = m_projectXml->documentElement()
+                         .firstChildElement(QStringLiteral("MinutesPerDay"))
+                         .text()
+                         .trimmed()
+                         .toDouble(&ok);
+    return ok && m > 0.0 && m <= 1440.0 ? m : 480.0;
+}
+
+int TLDocument::pushBehindLinks(
+    const std::function<bool(const TLTaskInfo *)> &keepsDates, TLTaskCollection::SettleRules::Summaries summaries)
 {
     if (!m_taskCollection)
         return 0;
-    const auto keeps = [&keepsDates](const TLTaskInfo *task) { return keepsDates && keepsDates(task); };
-    // A link read with a lag lets its task start that much working time after the
-    // predecessor's finish; one of another type, or with a lead, leaves the task where the
-    // file has it.
-    // The file counts a day of lag in its own minutes per day; here a day of lag is one
-    // working day, whatever its hours.
-    double minutesPerDay = 480.0;
-    if (hasProjectXml()) {
-        bool ok = false;
-        const double m = m_projectXml->documentElement()
-                             .firstChildElement(QStringLiteral("MinutesPerDay"))
-                             .text()
-                             .trimmed()
-                             .toDouble(&ok);
-        if (ok && m > 0.0 && m <= 1440.0)
-            minutesPerDay = m;
-    }
-    const auto releaseOf = [this, minutesPerDay](const TLTaskInfo *pred, const TLTaskInfo *succ) -> qint64 {
-        if (succ->m_looseLinks.isEmpty())
-            return pred->Finish;
-        const TLMsLink *link = succ->looseLinkFrom(pred);
-        if (!link)
-            return pred->Finish;
-        if (!link->holdsBack())
-            return -1;
-        return TLTaskCollection::startAfterLag(this, pred->Finish, link->workDays(minutesPerDay));
+    TLTaskCollection::SettleRules rules;
+    rules.keepsDates = keepsDates;
+    rules.summaries = summaries;
+    const double minutesPerDay = linkMinutesPerDay();
+    rules.releaseOf = [this, minutesPerDay](const TLTaskInfo *pred, const TLTaskInfo *succ) {
+        return TLTaskCollection::linkRelease(this, pred, succ, minutesPerDay);
     };
+    const auto keeps = [&keepsDates](const TLTaskInfo *task) { return keepsDates && keepsDates(task); };
     // Most files agree with their links: one look at each link, and nothing changes, not
     // even the bars. A sub-task that starts before a predecessor of its summary shows in
     // the summary, which starts no later than it.
@@ -187,7 +185,7 @@ int TLDocument::pushBehindLinks(const std::function<bool(const TLTaskInfo *)> &k
             continue;
         for (unsigned int id : task->Predecessors) {
             const TLTaskInfo *p = getTaskInfoByID(id);
-            if (p && p != task && task->Start < releaseOf(p, task)) {
+            if (p && p != task && task->Start < rules.releaseOf(p, task)) {
                 behind = true;
                 break;
             }
@@ -197,7 +195,7 @@ int TLDocument::pushBehindLinks(const std::function<bool(const TLTaskInfo *)> &k
     }
     if (!behind)
         return 0;
-    return m_taskCollection->settleLinks(keeps, releaseOf);
+    return m_taskCollection->settleLinks(rules);
 }
 
 void TLDocument::updateAutoPercent(const QDateTime &now)

@@ -1,6 +1,9 @@
-// How a change of one task's dates travels: successors pushed, pulled back or kept at
-// their lag, sub-tasks following a moved summary, summaries spanning their children,
-// predecessors following a dragged task.
+// How a change of one task's dates travels. The edit's own moves run here: sub-tasks
+// following a summary the user moved, summaries spanning their children, successors
+// pulled back or kept at their lag and predecessors following a dragged task where the
+// settings ask for it. A successor a link must hold back is seeded, and the one forward
+// pass (TLTaskCollection::settleFrom) places it and everything it reaches, as opening and
+// the full recompute place every task.
 #include "model/schedulerun_p.h"
 
 #include "model/scheduletime_p.h"
@@ -13,6 +16,7 @@
 #include <climits>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 using namespace ScheduleTime;
 
@@ -41,10 +45,27 @@ void ScheduleRun::flushPending()
     m_pending.clear();
 }
 
+void ScheduleRun::seed(TLTaskInfo *task)
+{
+    // A task seeded twice is reached once.
+    if (task)
+        m_seeds.append(task);
+}
+
 void ScheduleRun::drain()
 {
     flushPending();
-    while (!m_stack.empty()) {
+    while (!m_stack.empty() || !m_seeds.isEmpty()) {
+        if (m_stack.empty()) {
+            if (m_budget <= 0 || !m_collection || m_collection->propagationStopped()) {
+                m_seeds.clear();
+                return;
+            }
+            const QVector<TLTaskInfo *> seeds = std::exchange(m_seeds, {});
+            m_collection->settleFrom(*this, seeds);
+            flushPending();
+            continue;
+        }
         if (m_budget <= 0 || (m_collection && m_collection->propagationStopped())) {
             m_stack.clear();
             m_pending.clear();
@@ -74,10 +95,10 @@ double predecessorEndX(TLTaskCollection *c, TLTaskInfo *pred)
 
 int pixel(double x) { return std::isfinite(x) ? int(qBound(double(INT_MIN), std::trunc(x), double(INT_MAX))) : 0; }
 
-// A successor moved to its predecessor's finish takes its splits, sub-tasks and
-// summaries along, then its own successors are checked (with the finish it had, when
-// it was pulled back, so that its own lag-free successors follow).
-void moveToPredecessor(ScheduleRun &run, TLTaskInfo *pred, TLTaskInfo *succ, bool pulled)
+// A successor pulled back to its predecessor's finish takes its splits, sub-tasks and
+// summaries along, then its own successors are checked with the finish it had, so that
+// its own lag-free successors follow.
+void pullToPredecessor(ScheduleRun &run, TLTaskInfo *pred, TLTaskInfo *succ)
 {
     TLDocumentBase *doc = run.document();
     const unsigned int s0 = succ->Start;
@@ -93,10 +114,9 @@ void moveToPredecessor(ScheduleRun &run, TLTaskInfo *pred, TLTaskInfo *succ, boo
     // A task at the top of the outline has no summary to span it.
     if (succ->ParentID != 0)
         run.call([&run, succ] { Schedule::spanAncestors(run, succ); });
-    const unsigned int oldFinish = pulled ? f0 : 0u;
     for (unsigned int id : qAsConst(succ->Depends)) {
         if (TLTaskInfo *next = byId(doc, id))
-            run.call([&run, succ, next, oldFinish] { Schedule::compare(run, succ, next, oldFinish, nullptr); });
+            run.call([&run, succ, next, f0] { Schedule::compare(run, succ, next, f0, nullptr); });
     }
 }
 
@@ -104,8 +124,14 @@ void moveToPredecessor(ScheduleRun &run, TLTaskInfo *pred, TLTaskInfo *succ, boo
 // old finish, so it is done only when the pull-back needs it.
 void pushOrPull(ScheduleRun &run, TLTaskInfo *pred, TLTaskInfo *succ, unsigned int oldFinish, double lag, bool *pushed)
 {
-    if (succ->Start < pred->Finish) {
-        moveToPredecessor(run, pred, succ, false);
+    // Held back as the forward pass holds every task: by the time the link lets it start,
+    // a file's lag included, once the edit's own moves are done.
+    TLDocumentBase *doc = run.document();
+    const qint64 release = succ->m_looseLinks.isEmpty()
+        ? qint64(pred->Finish)
+        : TLTaskCollection::linkRelease(doc, pred, succ, doc->linkMinutesPerDay());
+    if (qint64(succ->Start) < release) {
+        run.seed(succ);
         if (pushed)
             *pushed = true;
         return;
@@ -115,7 +141,7 @@ void pushOrPull(ScheduleRun &run, TLTaskInfo *pred, TLTaskInfo *succ, unsigned i
     if (std::isnan(lag))
         lag = TLTaskCollection::linkLag(run.document(), oldFinish, succ->Start);
     if (lag == 0.0)
-        moveToPredecessor(run, pred, succ, true);
+        pullToPredecessor(run, pred, succ);
 }
 } // namespace
 
@@ -243,6 +269,31 @@ void Schedule::moveAllSubTask(ScheduleRun &run, TLTaskInfo *summary, unsigned in
 {
     TLDocumentBase *doc = run.document();
     TLTaskCollection *c = run.collection();
+    if (!summary || !doc || !c || oldStart == 0 || summary->Start == oldStart)
+        return;
+    carrySubTasks(run, summary, oldStart);
+    QList<unsigned int> ids;
+    c->subIDListByTask(summary, ids);
+    for (unsigned int id : qAsConst(ids)) {
+        TLTaskInfo *d = byId(doc, id);
+        if (!d)
+            continue;
+        for (unsigned int sid : qAsConst(d->Depends)) {
+            TLTaskInfo *s = byId(doc, sid);
+            if (!s)
+                continue;
+            // Pushed as any link is: from the sub-task's finish in task time (a milestone's
+            // bar may be drawn off it, a snapped move to the bar's end left it short of or
+            // past the finish), after every other predecessor of the successor.
+            run.call([&run, d, s] { compare(run, d, s, 0, nullptr); });
+        }
+    }
+}
+
+void Schedule::carrySubTasks(ScheduleRun &run, TLTaskInfo *summary, unsigned int oldStart)
+{
+    TLDocumentBase *doc = run.document();
+    TLTaskCollection *c = run.collection();
     // Without an old start there is no move to follow: measuring from 1970 would send
     // every sub-task decades ahead. Nor when the summary kept its start (a push within the
     // second a predecessor without working time ends): measured again, a sub-task that
@@ -272,20 +323,6 @@ void Schedule::moveAllSubTask(ScheduleRun &run, TLTaskInfo *summary, unsigned in
         TLTaskInfo *d = byId(doc, *it);
         if (d && d->isParent())
             spanChildren(run, d, false);
-    }
-    for (unsigned int id : qAsConst(ids)) {
-        TLTaskInfo *d = byId(doc, id);
-        if (!d)
-            continue;
-        for (unsigned int sid : qAsConst(d->Depends)) {
-            TLTaskInfo *s = byId(doc, sid);
-            if (!s)
-                continue;
-            // Pushed as any link is: from the sub-task's finish in task time (a milestone's
-            // bar may be drawn off it, a snapped move to the bar's end left it short of or
-            // past the finish), after every other predecessor of the successor.
-            run.call([&run, d, s] { compare(run, d, s, 0, nullptr); });
-        }
     }
 }
 
@@ -348,29 +385,7 @@ void Schedule::settleSummary(ScheduleRun &run, TLTaskInfo *summary)
     }
 }
 
-void Schedule::holdBehindPredecessors(ScheduleRun &run, TLTaskInfo *task)
-{
-    TLDocumentBase *doc = run.document();
-    TLTaskCollection *c = run.collection();
-    if (!task || !doc || !c)
-        return;
-    QList<TLTaskInfo *> up;
-    c->parentIDListByTask(task, up);
-    // A link to a summary the task is under could never be kept: it holds nothing back.
-    TLTaskInfo *latest = nullptr;
-    const auto take = [&](const TLTaskInfo *owner) {
-        for (unsigned int id : qAsConst(owner->Predecessors)) {
-            TLTaskInfo *p = byId(doc, id);
-            if (p && p != task && !up.contains(p) && (!latest || p->Finish > latest->Finish))
-                latest = p;
-        }
-    };
-    take(task);
-    for (const TLTaskInfo *ancestor : qAsConst(up))
-        take(ancestor);
-    if (latest && task->Start < latest->Finish)
-        moveToPredecessor(run, latest, task, false);
-}
+void Schedule::holdBehindPredecessors(ScheduleRun &run, TLTaskInfo *task) { run.seed(task); }
 
 void Schedule::spanAncestors(ScheduleRun &run, TLTaskInfo *task)
 {

@@ -4,6 +4,7 @@
 #include "model/tllocaldays.h"
 #include "model/workmemo_p.h"
 
+#include <QVector>
 #include <QtGlobal>
 
 #include <functional>
@@ -28,6 +29,11 @@ public:
     ScheduleRun &operator=(const ScheduleRun &) = delete;
 
     void call(std::function<void()> step) { m_pending.push_back(std::move(step)); }
+    // A task that must be held behind its predecessors: once the edit's own moves are done,
+    // the one forward pass (TLTaskCollection::settleFrom) places it and everything it
+    // reaches.
+    void seed(TLTaskInfo *task);
+    // Runs the steps, then the pass over the seeds, until neither is left.
     void drain();
 
     TLTaskCollection *collection() const { return m_collection; }
@@ -50,6 +56,7 @@ private:
     qint64 m_steps = 0;
     std::vector<std::function<void()>> m_stack;
     std::vector<std::function<void()>> m_pending;
+    QVector<TLTaskInfo *> m_seeds;
     qint64 m_budget;
 };
 
@@ -65,6 +72,10 @@ void compare(ScheduleRun &run, TLTaskInfo *pred, TLTaskInfo *succ, unsigned int 
 void updateMoveAfter(ScheduleRun &run, TLTaskInfo *task, double x);
 void recalculateTask(ScheduleRun &run, TLTaskInfo *task, unsigned int oldStart);
 void moveAllSubTask(ScheduleRun &run, TLTaskInfo *summary, unsigned int oldStart);
+// The first half of moveAllSubTask: the sub-tasks of a summary moved from oldStart, each
+// keeping its working time from the summary's start, and the summaries inside spanning
+// them; nothing else follows.
+void carrySubTasks(ScheduleRun &run, TLTaskInfo *summary, unsigned int oldStart);
 void spanChildren(ScheduleRun &run, TLTaskInfo *summary, bool checkLinks);
 void spanAncestors(ScheduleRun &run, TLTaskInfo *task);
 // What the full layout does at each summary: it spans its sub-tasks, it is held after its
@@ -73,7 +84,7 @@ void spanAncestors(ScheduleRun &run, TLTaskInfo *task);
 void settleSummary(ScheduleRun &run, TLTaskInfo *summary);
 // A task that came under other summaries (indented, pasted, adopted) placed, with its
 // sub-tasks and successors, after the latest predecessor of its own and of those
-// summaries when it starts before it; nothing moves otherwise.
+// summaries when it starts before it (the forward pass from it); nothing moves otherwise.
 void holdBehindPredecessors(ScheduleRun &run, TLTaskInfo *task);
 void moveBackDependOnTask(ScheduleRun &run, TLTaskInfo *task, unsigned int oldStart);
 void updateDependonTask(ScheduleRun &run, TLTaskInfo *task, unsigned int oldStart);

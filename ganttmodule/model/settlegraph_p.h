@@ -24,6 +24,14 @@ struct SettleGraph
     QVector<char> summary; // whether task i has an exit of its own
 
     SettleGraph(const TLDocumentBase *doc, const QList<TLTaskInfo *> &tasks)
+        : SettleGraph(tasks, [doc](unsigned int id) { return doc->getPosByID(id); })
+    {
+    }
+
+    // Over some of the plan's tasks: posOf(id) is a task's place in `tasks`, or -1 for one
+    // outside them, whose links and sub-tasks make no steps.
+    template <class PosOf>
+    SettleGraph(const QList<TLTaskInfo *> &tasks, PosOf posOf)
         : n(tasks.size())
         , summary(tasks.size(), 0)
     {
@@ -38,12 +46,12 @@ struct SettleGraph
             if (!task)
                 continue;
             for (unsigned int id : task->Depends) {
-                const int j = doc->getPosByID(id);
+                const int j = posOf(id);
                 if (j >= 0 && j != i)
                     arcs.append({ exitOf(i), j });
             }
             for (unsigned int id : task->Childs) {
-                const int j = doc->getPosByID(id);
+                const int j = posOf(id);
                 if (j >= 0 && j != i) {
                     arcs.append({ i, j });
                     arcs.append({ exitOf(j), n + i });

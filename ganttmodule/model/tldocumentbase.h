@@ -102,6 +102,9 @@ public:
 
     // The completed part of every bar, after the bars were laid out.
     virtual void updateAllTaskFirstWidth() = 0;
+    // How many minutes a day of a link's lag counts, as the file the links were read from
+    // says; a plan of our own has no such lags.
+    virtual double linkMinutesPerDay() const { return 480.0; }
 
     // Late dates, slack and the critical flag that an edit left to be counted when they are
     // first needed: a bar drag commits its step without them, and the chart has them counted

@@ -14,6 +14,7 @@
 #include <functional>
 #include <memory>
 
+class ScheduleRun;
 class TLDocumentBase;
 class TLTaskInfo;
 struct TLLaidBars;
@@ -124,17 +125,40 @@ public:
     // The lag of a link in working days, at every zoom, rounded to one decimal.
     static double linkLag(TLDocumentBase *doc, unsigned int predFinish, unsigned int succStart);
 
-    // A project read from a file, brought in line with its links: each task that starts
-    // before a predecessor it must follow lets it (`releaseOf` gives the task time a link
-    // lets its task start at, its lag past the predecessor's finish included, or -1 when the
-    // link holds nothing back; a summary's predecessors count for its sub-tasks) is placed
-    // at the latest of those times, as a link push places it, unless `keepsDates` says its
-    // dates stay. Each task moves at most once, in an order that places every predecessor
-    // first; the summaries above a moved task span it again; the bars are laid for the axis
-    // before the first move, and not at all when nothing moves. Returns the number of tasks
-    // moved.
-    int settleLinks(const std::function<bool(const TLTaskInfo *)> &keepsDates,
-        const std::function<qint64(const TLTaskInfo *, const TLTaskInfo *)> &releaseOf);
+    // How the forward pass treats the plan. `releaseOf` gives the task time a link lets its
+    // task start at, its lag past the predecessor's finish included, or -1 when the link
+    // holds nothing back (without it, the predecessor's finish); `keepsDates` names tasks whose
+    // dates stay. A summary held back by a predecessor (its own or one of its summaries')
+    // moves as a block with its sub-tasks, as a link push moves it, or each sub-task that
+    // starts too early moves on its own, the others keeping the dates a file gave them.
+    struct SettleRules
+    {
+        std::function<bool(const TLTaskInfo *)> keepsDates;
+        std::function<qint64(const TLTaskInfo *, const TLTaskInfo *)> releaseOf;
+        enum Summaries
+        {
+            EachSubTask,
+            AsBlock
+        };
+        Summaries summaries = EachSubTask;
+    };
+    // The one forward pass over the whole plan: each task that starts before a predecessor
+    // it must follow lets it is placed at the latest of those times, as a link push places
+    // it. Each task moves at most once, in an order that places every predecessor first; the
+    // summaries above a moved task span it again; the bars are laid for the axis before the
+    // first move, and not at all when nothing moves. Returns the number of tasks moved.
+    int settleLinks(const SettleRules &rules);
+    // The same pass over what an edit reaches from the tasks it changed (`seeds`): their
+    // summaries and successors, transitively, and the sub-tasks of those that are
+    // summaries; summaries move as blocks and links hold back by their release
+    // (linkRelease). Runs inside the edit's propagation.
+    int settleFrom(ScheduleRun &run, const QVector<TLTaskInfo *> &seeds);
+    // That pass from the tasks an edit changed, in a propagation of its own.
+    void settleChanged(const QList<TLTaskInfo *> &changed);
+    // The task time a link from pred lets succ start at (see SettleRules::releaseOf); a day
+    // of a file's lag counts minutesPerDay of its minutes.
+    static qint64 linkRelease(
+        TLDocumentBase *doc, const TLTaskInfo *pred, const TLTaskInfo *succ, double minutesPerDay);
     // The task time a successor may start at after a predecessor that finishes at `finish`
     // and a lag of `workDays` working days, counted as the link rules count lag.
     static unsigned int startAfterLag(TLDocumentBase *doc, unsigned int finish, double workDays);
@@ -229,6 +253,10 @@ private:
     bool growAxisTo(unsigned int finish);
 
     bool hasMoveLoop() const;
+
+    template <class PosOf>
+    int settleOver(const QList<TLTaskInfo *> &tasks, PosOf posOf, const SettleRules &rules, ScheduleRun *given,
+        const QVector<char> &changed, const QVector<char> &whole);
 
     int m_deferDepth = 0;
     // While settleLinks runs: a moved task's bar waits for the one layout that ends the

@@ -485,10 +485,9 @@ QList<TLTaskInfo *> TLTaskCollection::settleOutline(
     if (!m_document)
         return {};
     ScheduleRun run(this);
-    for (TLTaskInfo *task : entered) {
+    for (TLTaskInfo *task : entered)
         Schedule::holdBehindPredecessors(run, task);
-        run.drain();
-    }
+    run.drain();
     // The summaries at and above every task given, each once, the lowest in the list first:
     // a summary after every summary inside it, as the full layout meets them.
     QSet<const TLTaskInfo *> seen;
