@@ -268,13 +268,8 @@ void Schedule::recalculateTask(ScheduleRun &run, TLTaskInfo *task, unsigned int 
 void Schedule::moveAllSubTask(ScheduleRun &run, TLTaskInfo *summary, unsigned int oldStart)
 {
     TLDocumentBase *doc = run.document();
-    TLTaskCollection *c = run.collection();
-    if (!summary || !doc || !c || oldStart == 0 || summary->Start == oldStart)
-        return;
-    carrySubTasks(run, summary, oldStart);
-    QList<unsigned int> ids;
-    c->subIDListByTask(summary, ids);
-    for (unsigned int id : qAsConst(ids)) {
+    const QList<unsigned int> ids = carrySubTasks(run, summary, oldStart);
+    for (unsigned int id : ids) {
         TLTaskInfo *d = byId(doc, id);
         if (!d)
             continue;
@@ -290,7 +285,7 @@ void Schedule::moveAllSubTask(ScheduleRun &run, TLTaskInfo *summary, unsigned in
     }
 }
 
-void Schedule::carrySubTasks(ScheduleRun &run, TLTaskInfo *summary, unsigned int oldStart)
+QList<unsigned int> Schedule::carrySubTasks(ScheduleRun &run, TLTaskInfo *summary, unsigned int oldStart)
 {
     TLDocumentBase *doc = run.document();
     TLTaskCollection *c = run.collection();
@@ -300,7 +295,7 @@ void Schedule::carrySubTasks(ScheduleRun &run, TLTaskInfo *summary, unsigned int
     // starts after days off would come back at the end of the working day before them,
     // the same working time on another date.
     if (!summary || !doc || !c || oldStart == 0 || summary->Start == oldStart)
-        return;
+        return {};
     // Each sub-task keeps its working time from the summary's start, measured in working
     // days: a month or a year of the chart counts calendar days and drops a part day, so
     // the sub-task would land elsewhere at every scale.
@@ -324,6 +319,7 @@ void Schedule::carrySubTasks(ScheduleRun &run, TLTaskInfo *summary, unsigned int
         if (d && d->isParent())
             spanChildren(run, d, false);
     }
+    return ids;
 }
 
 void Schedule::spanChildren(ScheduleRun &run, TLTaskInfo *summary, bool checkLinks)

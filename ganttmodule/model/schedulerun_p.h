@@ -4,6 +4,7 @@
 #include "model/tllocaldays.h"
 #include "model/workmemo_p.h"
 
+#include <QList>
 #include <QVector>
 #include <QtGlobal>
 
@@ -74,8 +75,8 @@ void recalculateTask(ScheduleRun &run, TLTaskInfo *task, unsigned int oldStart);
 void moveAllSubTask(ScheduleRun &run, TLTaskInfo *summary, unsigned int oldStart);
 // The first half of moveAllSubTask: the sub-tasks of a summary moved from oldStart, each
 // keeping its working time from the summary's start, and the summaries inside spanning
-// them; nothing else follows.
-void carrySubTasks(ScheduleRun &run, TLTaskInfo *summary, unsigned int oldStart);
+// them; nothing else follows. Returns the sub-tasks it moved, in outline order.
+QList<unsigned int> carrySubTasks(ScheduleRun &run, TLTaskInfo *summary, unsigned int oldStart);
 void spanChildren(ScheduleRun &run, TLTaskInfo *summary, bool checkLinks);
 void spanAncestors(ScheduleRun &run, TLTaskInfo *task);
 // What the full layout does at each summary: it spans its sub-tasks, it is held after its
