@@ -258,6 +258,8 @@ private:
     int settleOver(const QList<TLTaskInfo *> &tasks, PosOf posOf, const SettleRules &rules, ScheduleRun *given,
         const QVector<char> &changed, const QVector<char> &whole);
 
+    // settleFrom's table of reached tasks by their place in the plan, -1 between passes.
+    QVector<int> m_settleLocal;
     int m_deferDepth = 0;
     // While settleLinks runs: a moved task's bar waits for the one layout that ends the
     // pass. Each task moves at most once, but many of them past the plan's finish, and

@@ -15,6 +15,7 @@
 #include <QVector>
 
 #include <optional>
+#include <utility>
 
 qint64 TLTaskCollection::linkRelease(
     TLDocumentBase *doc, const TLTaskInfo *pred, const TLTaskInfo *succ, double minutesPerDay)
@@ -147,8 +148,13 @@ int TLTaskCollection::settleFrom(ScheduleRun &run, const QVector<TLTaskInfo *> &
     // and over. A summary reached from one of its sub-tasks spans them again and passes
     // its successors on; its other sub-tasks stay out of the pass.
     // Each reached task's place in `reached`, by its place in the plan: a table the size of
-    // the plan costs less to fill than a hash of a long push's tasks.
-    QVector<int> local(m_document->taskCount(), -1);
+    // the plan costs less to fill than a hash of a long push's tasks. It is kept between
+    // passes and only the places a pass filled are cleared, so that many short pushes (one
+    // a link) cost what they reach, not the plan's size each.
+    QVector<int> local = std::exchange(m_settleLocal, {});
+    if (local.size() != m_document->taskCount())
+        local.fill(-1, m_document->taskCount());
+    QVector<int> filled;
     const auto localOf = [this, &local](unsigned int id) {
         const int at = m_document->getPosByID(id);
         return at >= 0 && at < local.size() ? local.at(at) : -1;
@@ -163,6 +169,7 @@ int TLTaskCollection::settleFrom(ScheduleRun &run, const QVector<TLTaskInfo *> &
         const int i = local.at(at);
         if (i < 0) {
             local[at] = reached.size();
+            filled.append(at);
             queue.append(reached.size());
             reached.append(task);
             down.append(intoSubTasks);
@@ -198,7 +205,11 @@ int TLTaskCollection::settleFrom(ScheduleRun &run, const QVector<TLTaskInfo *> &
     rules.releaseOf = [doc, minutesPerDay](const TLTaskInfo *pred, const TLTaskInfo *succ) {
         return linkRelease(doc, pred, succ, minutesPerDay);
     };
-    return settleOver(reached, localOf, rules, &run, changed, down);
+    const int moved = settleOver(reached, localOf, rules, &run, changed, down);
+    for (int at : qAsConst(filled))
+        local[at] = -1;
+    m_settleLocal = std::move(local);
+    return moved;
 }
 
 void TLTaskCollection::settleChanged(const QList<TLTaskInfo *> &changed)
