@@ -172,9 +172,10 @@ int TLDocument::pushBehindLinks(
     rules.keepsDates = keepsDates;
     rules.summaries = summaries;
     const double minutesPerDay = linkMinutesPerDay();
-    rules.releaseOf = [this, minutesPerDay](const TLTaskInfo *pred, const TLTaskInfo *succ) {
+    const auto releaseOf = [this, minutesPerDay](const TLTaskInfo *pred, const TLTaskInfo *succ) {
         return TLTaskCollection::linkRelease(this, pred, succ, minutesPerDay);
     };
+    rules.releaseOf = releaseOf;
     const auto keeps = [&keepsDates](const TLTaskInfo *task) { return keepsDates && keepsDates(task); };
     // Most files agree with their links: one look at each link, and nothing changes, not
     // even the bars. A sub-task that starts before a predecessor of its summary shows in
@@ -185,7 +186,7 @@ int TLDocument::pushBehindLinks(
             continue;
         for (unsigned int id : task->Predecessors) {
             const TLTaskInfo *p = getTaskInfoByID(id);
-            if (p && p != task && task->Start < rules.releaseOf(p, task)) {
+            if (p && p != task && task->Start < releaseOf(p, task)) {
                 behind = true;
                 break;
             }
