@@ -381,8 +381,6 @@ void Schedule::settleSummary(ScheduleRun &run, TLTaskInfo *summary)
     }
 }
 
-void Schedule::holdBehindPredecessors(ScheduleRun &run, TLTaskInfo *task) { run.seed(task); }
-
 void Schedule::spanAncestors(ScheduleRun &run, TLTaskInfo *task)
 {
     if (!task || !run.collection())

@@ -83,10 +83,6 @@ void spanAncestors(ScheduleRun &run, TLTaskInfo *task);
 // predecessors (a summary's start is its earliest sub-task's, so each sub-task is) and
 // its successors are held after it.
 void settleSummary(ScheduleRun &run, TLTaskInfo *summary);
-// A task that came under other summaries (indented, pasted, adopted) placed, with its
-// sub-tasks and successors, after the latest predecessor of its own and of those
-// summaries when it starts before it (the forward pass from it); nothing moves otherwise.
-void holdBehindPredecessors(ScheduleRun &run, TLTaskInfo *task);
 void moveBackDependOnTask(ScheduleRun &run, TLTaskInfo *task, unsigned int oldStart);
 void updateDependonTask(ScheduleRun &run, TLTaskInfo *task, unsigned int oldStart);
 } // namespace Schedule

@@ -485,8 +485,10 @@ QList<TLTaskInfo *> TLTaskCollection::settleOutline(
     if (!m_document)
         return {};
     ScheduleRun run(this);
+    // Each task that came under other summaries goes behind the latest predecessor of its
+    // own and of those summaries, with what it reaches: the one forward pass from all of them.
     for (TLTaskInfo *task : entered)
-        Schedule::holdBehindPredecessors(run, task);
+        run.seed(task);
     run.drain();
     // The summaries at and above every task given, each once, the lowest in the list first:
     // a summary after every summary inside it, as the full layout meets them.

@@ -91,10 +91,8 @@ int TLTaskCollection::settleOver(const QList<TLTaskInfo *> &tasks, PosOf posOf, 
             released[i] = release;
             // A summary held back moves as a block when the rules say so, its sub-tasks
             // keeping their working time from its start; otherwise each sub-task is held
-            // back on its own, as it passes.
-            // A summary an edit reached only from one of its sub-tasks is not one a link
-            // holds back: it starts early because of what that sub-task did, and the
-            // sub-task is held back on its own.
+            // back on its own, as it passes. So is one an edit reached only from a sub-task:
+            // it starts early because of what that sub-task did, not because a link holds it.
             const bool placed
                 = !task->isParent() || (rules.summaries == SettleRules::AsBlock && (whole.isEmpty() || whole.at(i)));
             if (placed && after && task->Start < release && !keeps(task)) {
@@ -147,6 +145,7 @@ int TLTaskCollection::settleFrom(ScheduleRun &run, const QVector<TLTaskInfo *> &
     // or a link holds back, and from each of these their successors and summaries, over
     // and over. A summary reached from one of its sub-tasks spans them again and passes
     // its successors on; its other sub-tasks stay out of the pass.
+    //
     // Each reached task's place in `reached`, by its place in the plan: a table the size of
     // the plan costs less to fill than a hash of a long push's tasks. It is kept between
     // passes and only the places a pass filled are cleared, so that many short pushes (one
