@@ -18,7 +18,8 @@ root=$PWD
 build=${TAVLO_BUILD_DIR:-$root/build}
 # The instrumented tree of the tests and the fuzz targets, apart from the program's plain one.
 test_build=${TAVLO_TEST_BUILD_DIR:-$root/build-test}
-jobs=$(nproc)
+# Every core by default; TAVLO_JOBS=2 tools/dev.sh test builds and tests with two.
+jobs=${TAVLO_JOBS:-$(nproc)}
 
 packages=(
     cmake ninja-build g++ ccache pkg-config clang-format
@@ -177,7 +178,13 @@ run)
         if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
             # xvfb-run's own screen is 640x480 at 8 bits a pixel, on which Qt paints
             # nothing: the window stays black. A screen of usual size and colour depth.
-            exec xvfb-run -a -s "-screen 0 1600x1000x24" "$build/bin/Tavloplan"
+            # Nobody sees that screen, so say so, name it, and say how to stop the program.
+            # shellcheck disable=SC2016
+            exec xvfb-run -a -s "-screen 0 1600x1000x24" sh -c '
+                echo "No display is set: Tavloplan runs on an invisible X screen (Xvfb, 1600x1000, DISPLAY=$DISPLAY)."
+                echo "Nothing appears on your screen. Press Ctrl+C here to stop it, or run tools/dev.sh run"
+                echo "where a display is set (a desktop session, or ssh -X) to see and use the window."
+                exec "$0"' "$build/bin/Tavloplan"
         fi
         exec "$build/bin/Tavloplan"
     fi

@@ -54,6 +54,9 @@ class DevRun(unittest.TestCase):
         run = subprocess.run(["bash", os.path.join(self.tmp.name, "tools", "dev.sh"), "run"], env=self.env,
                              capture_output=True, text=True, timeout=120)
         self.assertEqual(run.returncode, 0, run.stdout + run.stderr)
+        # Nobody sees that screen: the user is told where the program runs and how to stop it.
+        self.assertRegex(run.stdout, r"invisible X screen \(Xvfb, 1600x1000, DISPLAY=:\d+\)")
+        self.assertIn("Ctrl+C", run.stdout)
         with open(self.shot, "rb") as fh:
             header = fh.read(24)
         # The XWD header: size, version, format, depth, width, height, each 32 bits big-endian.
