@@ -132,18 +132,18 @@ public:
 
     void retranslateUi(QDialog *dialog)
     {
-        const auto tr = [](const char *text) { return QCoreApplication::translate("PrintSetupDialog", text); };
-        dialog->setWindowTitle(tr("Dialog"));
-        groupBox_2->setTitle(tr("Print Zoom"));
-        adjustBtn->setText(tr("Adjust to"));
-        fitBtn->setText(tr("Fit to"));
-        hSheet->setText(tr("Sheet(s)"));
-        vSheet->setText(tr("Sheet(s)"));
-        groupBox->setTitle(tr("Print"));
-        bkgnd->setText(tr("Background"));
-        toggleicon->setText(tr("Toggle Icon"));
-        printerPaper->setText(tr("Printer Paper: Letter, 8.5 X 11 in"));
-        drawingPage->setText(tr("Drawing Page: Letter, 8.5 X 11 in"));
+        // The dialog's own context in each call: lupdate files the texts under it.
+        dialog->setWindowTitle(QCoreApplication::translate("PrintSetupDialog", "Dialog"));
+        groupBox_2->setTitle(QCoreApplication::translate("PrintSetupDialog", "Print Zoom"));
+        adjustBtn->setText(QCoreApplication::translate("PrintSetupDialog", "Adjust to"));
+        fitBtn->setText(QCoreApplication::translate("PrintSetupDialog", "Fit to"));
+        hSheet->setText(QCoreApplication::translate("PrintSetupDialog", "Sheet(s)"));
+        vSheet->setText(QCoreApplication::translate("PrintSetupDialog", "Sheet(s)"));
+        groupBox->setTitle(QCoreApplication::translate("PrintSetupDialog", "Print"));
+        bkgnd->setText(QCoreApplication::translate("PrintSetupDialog", "Background"));
+        toggleicon->setText(QCoreApplication::translate("PrintSetupDialog", "Toggle Icon"));
+        printerPaper->setText(QCoreApplication::translate("PrintSetupDialog", "Printer Paper: Letter, 8.5 X 11 in"));
+        drawingPage->setText(QCoreApplication::translate("PrintSetupDialog", "Drawing Page: Letter, 8.5 X 11 in"));
     }
 };
 

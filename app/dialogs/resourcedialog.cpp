@@ -30,7 +30,9 @@ namespace {
 int px(int size) { return qRound(size * UnitUtil::dpiScale96()); }
 
 const int ColumnWidths[ResourceDialog::ColumnCount] = { 50, 160, 76, 90, 86, 86, 76, 76, 160, 180, 100 };
-const char *const UnitNames[] = { "Minute", "Hour", "Day", "Week", "Month" };
+const char *const UnitNames[] = { QT_TRANSLATE_NOOP("ResourceDialog", "Minute"),
+    QT_TRANSLATE_NOOP("ResourceDialog", "Hour"), QT_TRANSLATE_NOOP("ResourceDialog", "Day"),
+    QT_TRANSLATE_NOOP("ResourceDialog", "Week"), QT_TRANSLATE_NOOP("ResourceDialog", "Month") };
 const QString ViewStyle = QStringLiteral("QComboBox QAbstractItemView{outline:0px;}");
 
 QStringList translatedUnitNames()

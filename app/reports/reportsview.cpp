@@ -8,7 +8,6 @@
 #include "document/taskedits.h"
 #include "widgets/stylesheets.h"
 
-#include <QCoreApplication>
 #include <QScrollBar>
 
 ReportsView::ReportsView(QGraphicsScene *scene, ReportsHost *host, QWidget *parent)
@@ -18,31 +17,29 @@ ReportsView::ReportsView(QGraphicsScene *scene, ReportsHost *host, QWidget *pare
     verticalScrollBar()->setStyleSheet(StyleSheets::scrollBar());
 }
 
-QString ReportsView::title(const char *english) { return QCoreApplication::translate("ReportsView", english); }
-
 QString ReportsView::description(int kind)
 {
     switch (kind) {
     case VisibleColumns:
-        return title("All visible columns of tasks.");
+        return tr("All visible columns of tasks.");
     case Resources:
-        return title("All resources information of the current project.");
+        return tr("All resources information of the current project.");
     case CriticalTasks:
-        return title("Tasks that will affect the project finish date and can't be delayed.");
+        return tr("Tasks that will affect the project finish date and can't be delayed.");
     case DelayTasks:
-        return title("Tasks that have been delayed in comparison with the current date.");
+        return tr("Tasks that have been delayed in comparison with the current date.");
     case BehindTasks:
-        return title("Tasks whose finish date exceed their baseline finish date.");
+        return tr("Tasks whose finish date exceed their baseline finish date.");
     case ToplevelCost:
-        return title("Cost details of all top-level tasks.");
+        return tr("Cost details of all top-level tasks.");
     case ResourceCost:
-        return title("The cost information of all the resources.");
+        return tr("The cost information of all the resources.");
     case NotParentTaskWork:
-        return title("The total work, actual work and remaining work of all Subtasks.");
+        return tr("The total work, actual work and remaining work of all Subtasks.");
     case ResourceWork:
-        return title("The total work, actual work and remaining work of all work resources.");
+        return tr("The total work, actual work and remaining work of all work resources.");
     case TaskAllocation:
-        return title("Description of task allocation.");
+        return tr("Description of task allocation.");
     default:
         return QString();
     }
@@ -64,17 +61,15 @@ QStringList ReportsView::columnNames(int kind)
     case BehindTasks:
         return { task(1), task(2), task(3), task(5), ReportTitles::remainingWork(), task(7) };
     case ToplevelCost:
-        return { task(1), title("Actual Cost"), title("Remaining Cost"), title("Cost"), title("Baseline Cost"),
-            title("Cost Variance") };
+        return { task(1), tr("Actual Cost"), tr("Remaining Cost"), tr("Cost"), tr("Baseline Cost"),
+            tr("Cost Variance") };
     case ResourceCost:
-        return { resource(1), title("Work"), title("Cost"), title("Actual Work"), title("Actual Cost"), resource(4),
-            title("Usage Count"), title("Cost Per") };
+        return { resource(1), tr("Work"), tr("Cost"), tr("Actual Work"), tr("Actual Cost"), resource(4),
+            tr("Usage Count"), tr("Cost Per") };
     case NotParentTaskWork:
-        return { task(1), title("Start"), title("Finish"), title("Work"), title("Actual Work"),
-            title("Remaining Work") };
+        return { task(1), tr("Start"), tr("Finish"), tr("Work"), tr("Actual Work"), tr("Remaining Work") };
     case ResourceWork:
-        return { resource(1), title("Start"), title("Finish"), title("Work"), title("Actual Work"),
-            title("Remaining Work") };
+        return { resource(1), tr("Start"), tr("Finish"), tr("Work"), tr("Actual Work"), tr("Remaining Work") };
     case TaskAllocation:
         return { task(1), resource(1), ReportTitles::assignment(2), ReportTitles::assignment(3),
             ReportTitles::assignment(4) };

@@ -36,8 +36,6 @@ public:
 
     ReportsView(QGraphicsScene *scene, ReportsHost *host, QWidget *parent = nullptr);
 
-    // The translated title of a report column; commands and builders compare the same texts.
-    static QString title(const char *english);
     // What the Report tab passes for a kind (kind 0's names come from the task grid).
     static QString description(int kind);
     static QStringList columnNames(int kind);

@@ -90,15 +90,15 @@ void ReportsView::updateToplevelCost()
             QString text;
             if (name == ReportTitles::task(1))
                 return task->Name;
-            if (name == title("Actual Cost"))
+            if (name == tr("Actual Cost"))
                 text = number(task->Cost - task->RemainingCost, 3, 2);
-            else if (name == title("Remaining Cost"))
+            else if (name == tr("Remaining Cost"))
                 text = number(task->RemainingCost, 3, 2);
-            else if (name == title("Cost"))
+            else if (name == tr("Cost"))
                 text = number(task->Cost, 3, 2);
-            else if (name == title("Baseline Cost"))
+            else if (name == tr("Baseline Cost"))
                 text = baseline;
-            else if (name == title("Cost Variance"))
+            else if (name == tr("Cost Variance"))
                 text = number(task->Cost - baseline.toDouble(), 3, 2);
             return sign + text;
         });
@@ -120,21 +120,21 @@ void ReportsView::updateResourceCost()
         appendRow(i, [&](const QString &name, double &) -> QString {
             if (name == ReportTitles::resource(1))
                 return r->Name;
-            if (name == title("Work"))
+            if (name == tr("Work"))
                 return number(r->TotalWork, 3, 2) + unit;
-            if (name == title("Actual Work"))
+            if (name == tr("Actual Work"))
                 return number(r->ActualWork, 3, 2) + unit;
-            if (name == title("Usage Count"))
+            if (name == tr("Usage Count"))
                 return number(r->AssignmentUnits, 3, 1);
             QString text;
-            if (name == title("Cost"))
+            if (name == tr("Cost"))
                 text = number(r->TotalCost, 3, 2);
-            else if (name == title("Actual Cost"))
+            else if (name == tr("Actual Cost"))
                 text = number(r->ActualCost, 3, 2);
             else if (name == ReportTitles::resource(4))
                 text = number(r->Cost, 3, 2)
                     + (r->Type == 0 ? ResourceInfoData::getCostUintText(r->CostUnit) : QString());
-            else if (name == title("Cost Per"))
+            else if (name == tr("Cost Per"))
                 text = number(r->CostPer, 3, 2);
             return sign + text;
         });
@@ -156,19 +156,19 @@ void ReportsView::updateNotParentTaskWork()
         appendRow(rowIndex, [&](const QString &name, double &width) -> QString {
             if (name == ReportTitles::task(1))
                 return task->Name;
-            if (name == title("Start")) {
+            if (name == tr("Start")) {
                 width = kDateCellWidth;
                 return dateText(doc, task->Start, true);
             }
-            if (name == title("Finish")) {
+            if (name == tr("Finish")) {
                 width = kDateCellWidth;
                 return dateText(doc, TLShownTime::finish(doc, task), false);
             }
-            if (name == title("Work"))
+            if (name == tr("Work"))
                 return number(w, 3, 2) + hour;
-            if (name == title("Actual Work"))
+            if (name == tr("Actual Work"))
                 return number(task->Percent * w, 3, 2) + hour;
-            if (name == title("Remaining Work"))
+            if (name == tr("Remaining Work"))
                 return number((1.0 - task->Percent) * w, 3, 2) + hour;
             return QString();
         });
@@ -190,19 +190,19 @@ void ReportsView::updateResourceWork()
         appendRow(i, [&](const QString &name, double &width) -> QString {
             if (name == ReportTitles::resource(1))
                 return r->Name;
-            if (name == title("Start")) {
+            if (name == tr("Start")) {
                 width = kDateCellWidth;
                 return r->WorkStart != 0 ? dateText(doc, r->WorkStart, true) : notAvailable;
             }
-            if (name == title("Finish")) {
+            if (name == tr("Finish")) {
                 width = kDateCellWidth;
                 return r->WorkFinish != 0 ? dateText(doc, r->WorkFinish, false) : notAvailable;
             }
-            if (name == title("Work"))
+            if (name == tr("Work"))
                 return number(r->TotalWork, 3, 2) + unit;
-            if (name == title("Actual Work"))
+            if (name == tr("Actual Work"))
                 return number(r->ActualWork, 3, 2) + unit;
-            if (name == title("Remaining Work"))
+            if (name == tr("Remaining Work"))
                 return number(r->TotalWork - r->ActualWork, 3, 2) + unit;
             return QString();
         });

@@ -271,7 +271,8 @@ void MainWindow::createGroupWork(Ribbon::RibbonPage *page)
 {
     if (!page)
         return;
-    Ribbon::RibbonGroup *group = addCentredGroup(page, "home", "Milestone.png", tr("Work"));
+    Ribbon::RibbonGroup *group
+        = addCentredGroup(page, "home", "Milestone.png", tr("Work", "the Home group of working hours"));
     if (!group)
         return;
     addScaledSpacing(group, 7);

@@ -105,7 +105,9 @@ void MainWindow::initialize()
     fillMap(WordTitles::s_resourcNames, resources, 10);
     // The Word table's own title for overwork: shown as a column heading, so it is a
     // word the user reads, not a lookup key.
-    WordTitles::s_resourcNames.insert(10, tr(QT_TRANSLATE_NOOP("MainWindow", "Overwork")));
+    // Named apart from the call: lupdate takes no text from a marker nested in tr().
+    static const char *const overwork = QT_TRANSLATE_NOOP("MainWindow", "Overwork");
+    WordTitles::s_resourcNames.insert(10, tr(overwork));
     for (int id = 0; id <= 10; ++id)
         WordTitles::s_strResourceList.append(WordTitles::s_resourcNames.value(id));
     WordTitles::clearWordTitles(WordTitles::s_projectResTitles);
@@ -114,7 +116,8 @@ void MainWindow::initialize()
     static const char *const assignments[] = { QT_TRANSLATE_NOOP("MainWindow", "Task"),
         QT_TRANSLATE_NOOP("MainWindow", "Resource"), QT_TRANSLATE_NOOP("MainWindow", "Progress"),
         QT_TRANSLATE_NOOP("MainWindow", "Work"), QT_TRANSLATE_NOOP("MainWindow", "Unit") };
-    const QString sheetAssignments = tr(QT_TRANSLATE_NOOP("MainWindow", "Assignments"));
+    static const char *const assignmentsSheet = QT_TRANSLATE_NOOP("MainWindow", "Assignments");
+    const QString sheetAssignments = tr(assignmentsSheet);
     fillMap(ExcelTitles::s_workAssignNames, assignments, 5);
     for (int id = 0; id <= 4; ++id)
         ExcelTitles::s_strWorkAssignList.append(ExcelTitles::s_workAssignNames.value(id));
@@ -155,6 +158,8 @@ void MainWindow::initialize()
         QT_TRANSLATE_NOOP("MainWindow", "Add Up Cost"), QT_TRANSLATE_NOOP("MainWindow", "Overallocation") };
     fillMap(ResourceStatusView::s_rightResViewNames, rightTitles, 7);
 
-    TranslateText::s_translateText.insert(0, tr(QT_TRANSLATE_NOOP("MainWindow", "None")));
-    TranslateText::s_translateText.insert(1, tr(QT_TRANSLATE_NOOP("MainWindow", "Yes")));
+    static const char *const answers[]
+        = { QT_TRANSLATE_NOOP("MainWindow", "None"), QT_TRANSLATE_NOOP("MainWindow", "Yes") };
+    TranslateText::s_translateText.insert(0, tr(answers[0]));
+    TranslateText::s_translateText.insert(1, tr(answers[1]));
 }

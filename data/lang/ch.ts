@@ -5,257 +5,257 @@
     <name>AboutTavloDialog</name>
     <message>
         <source>About Quillfern Tavloplan</source>
-        <translation type="unfinished"></translation>
+        <translation>關於 Quillfern Tavloplan</translation>
     </message>
     <message>
         <source>Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>版本：</translation>
     </message>
     <message>
         <source>Release Date: </source>
-        <translation type="unfinished"></translation>
+        <translation>發行日期： </translation>
     </message>
     <message>
         <source>Product Home:</source>
-        <translation type="unfinished"></translation>
+        <translation>產品首頁：</translation>
     </message>
     <message>
         <source>Support Email:</source>
-        <translation type="unfinished"></translation>
+        <translation>支援信箱：</translation>
     </message>
     <message>
         <source>For more information, please visit:</source>
-        <translation type="unfinished"></translation>
+        <translation>詳細資訊請造訪：</translation>
     </message>
     <message>
         <source>Copyright © 2021-%1 Quillfern. All rights reserved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright © 2021-%1 Quillfern。著作權所有，並保留一切權利。</translation>
     </message>
 </context>
 <context>
     <name>Baseline</name>
     <message>
         <source>Complete project</source>
-        <translation type="unfinished"></translation>
+        <translation>整個專案</translation>
     </message>
     <message>
         <source>Selected task</source>
-        <translation type="unfinished"></translation>
+        <translation>選取的任務</translation>
     </message>
     <message>
         <source>Range:</source>
-        <translation type="unfinished"></translation>
+        <translation>範圍：</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>確定</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>關閉</translation>
     </message>
     <message>
         <source>Baseline</source>
-        <translation type="unfinished"></translation>
+        <translation>比較基準</translation>
     </message>
     <message>
         <source> (Last saved </source>
-        <translation type="unfinished"></translation>
+        <translation> （上次儲存於 </translation>
     </message>
     <message>
         <source>)</source>
-        <translation type="unfinished"></translation>
+        <translation>）</translation>
     </message>
 </context>
 <context>
     <name>ColorDialog</name>
     <message>
         <source>Pick Screen Color</source>
-        <translation type="unfinished"></translation>
+        <translation>擷取螢幕色彩</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>確定</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
 </context>
 <context>
     <name>ColumnCustomizeDialog</name>
     <message>
         <source>Manage Column</source>
-        <translation type="unfinished"></translation>
+        <translation>管理欄位</translation>
     </message>
     <message>
         <source>Customize</source>
-        <translation type="unfinished"></translation>
+        <translation>自訂</translation>
     </message>
     <message>
         <source>Column</source>
-        <translation type="unfinished"></translation>
+        <translation>欄位</translation>
     </message>
     <message>
         <source>Move Up</source>
-        <translation type="unfinished"></translation>
+        <translation>上移</translation>
     </message>
     <message>
         <source>Move Down</source>
-        <translation type="unfinished"></translation>
+        <translation>下移</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>全選</translation>
     </message>
     <message>
         <source>Deselect All</source>
-        <translation type="unfinished"></translation>
+        <translation>全部取消選取</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>確定</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
 </context>
 <context>
     <name>ColumnMapDialog</name>
     <message>
         <source>Predecessors</source>
-        <translation type="unfinished"></translation>
+        <translation>前置任務</translation>
     </message>
     <message>
         <source>From Quillfern Tavloplan:</source>
-        <translation type="unfinished"></translation>
+        <translation>來自 Quillfern Tavloplan：</translation>
     </message>
     <message>
         <source>From %1:</source>
-        <translation type="unfinished"></translation>
+        <translation>來自 %1：</translation>
     </message>
     <message>
         <source>Map to %1:</source>
-        <translation type="unfinished"></translation>
+        <translation>對應到 %1：</translation>
     </message>
     <message>
         <source>Map to Quillfern Tavloplan:</source>
-        <translation type="unfinished"></translation>
+        <translation>對應到 Quillfern Tavloplan：</translation>
     </message>
     <message>
         <source>Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>上一步</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>下一步</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>確定</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Modify Map</source>
-        <translation type="unfinished"></translation>
+        <translation>修改對應</translation>
     </message>
     <message>
         <source>Already exists in this map.&lt;br&gt; Are you sure you want to modify it?</source>
-        <translation type="unfinished"></translation>
+        <translation>此對應中已存在。&lt;br&gt; 確定要修改嗎？</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>確定</translation>
     </message>
     <message>
         <source>Must map at least ID, Task, Start, Finish columns!</source>
-        <translation type="unfinished"></translation>
+        <translation>至少必須對應識別碼、任務、開始時間和完成時間欄位！</translation>
     </message>
 </context>
 <context>
     <name>DayTimeDelegate</name>
     <message>
         <source>Quillfern Tavloplan</source>
-        <translation type="unfinished">Quillfern Tavloplan</translation>
+        <translation>Quillfern Tavloplan</translation>
     </message>
     <message>
         <source>Time intervals overlap, please change the range.</source>
-        <translation type="unfinished"></translation>
+        <translation>時段重疊，請變更範圍。</translation>
     </message>
 </context>
 <context>
     <name>Dialog</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>確定</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>重新整理</translation>
     </message>
     <message>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>首頁</translation>
     </message>
 </context>
 <context>
     <name>DockTitleBar</name>
     <message>
         <source>Show Pannel</source>
-        <translation type="unfinished"></translation>
+        <translation>顯示窗格</translation>
     </message>
     <message>
         <source>Hide Pannel</source>
-        <translation type="unfinished"></translation>
+        <translation>隱藏窗格</translation>
     </message>
 </context>
 <context>
     <name>DurationText</name>
     <message>
         <source>&quot;%1&quot; is not a duration. Type a number, such as 3.</source>
-        <translation type="unfinished"></translation>
+        <translation>「%1」不是工期。請輸入數字，例如 3。</translation>
     </message>
     <message>
         <source>A duration cannot be negative.</source>
-        <translation type="unfinished"></translation>
+        <translation>工期不能為負數。</translation>
     </message>
     <message>
         <source>A duration can be at most %1 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>工期最多為 %1 %2。</translation>
     </message>
 </context>
 <context>
     <name>ExcelDialog</name>
     <message>
         <source>Quillfern Tavloplan Map Excel</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillfern Tavloplan 對應到 Excel</translation>
     </message>
     <message>
         <source>Excel Map Quillfern Tavloplan</source>
-        <translation type="unfinished"></translation>
+        <translation>Excel 對應到 Quillfern Tavloplan</translation>
     </message>
     <message>
         <source>excel</source>
-        <translation type="unfinished"></translation>
+        <translation>Excel</translation>
     </message>
 </context>
 <context>
     <name>ExceptionDelegate</name>
     <message>
         <source>Quillfern Tavloplan</source>
-        <translation type="unfinished">Quillfern Tavloplan</translation>
+        <translation>Quillfern Tavloplan</translation>
     </message>
     <message>
         <source>Date intervals overlap, please change the range.</source>
-        <translation type="unfinished"></translation>
+        <translation>日期範圍重疊，請變更範圍。</translation>
     </message>
 </context>
 <context>
@@ -289,810 +289,810 @@
     <name>FileRecoveryDialog</name>
     <message>
         <source>File recovery</source>
-        <translation type="unfinished"></translation>
+        <translation>檔案復原</translation>
     </message>
     <message>
         <source>Quillfern Tavloplan terminated abnormally. The following files have been recovered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillfern Tavloplan 不正常結束。已復原下列檔案。</translation>
     </message>
     <message>
         <source>&lt;p&gt;Quillfern Tavloplan has automatically recovered the following files. Save the ones you wish to keep.&lt;/p&gt;                                &lt;p&gt;Available files:&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Quillfern Tavloplan 已自動復原下列檔案。請儲存您要保留的檔案。&lt;/p&gt;                                &lt;p&gt;可用的檔案：&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Select all</source>
-        <translation type="unfinished"></translation>
+        <translation>全選</translation>
     </message>
     <message>
         <source>Select none</source>
-        <translation type="unfinished"></translation>
+        <translation>全部不選</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>刪除</translation>
     </message>
     <message>
         <source>Delete All</source>
-        <translation type="unfinished"></translation>
+        <translation>全部刪除</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished">開啟</translation>
+        <translation>開啟</translation>
     </message>
     <message>
         <source>Delete Recovery Files</source>
-        <translation type="unfinished"></translation>
+        <translation>刪除復原檔案</translation>
     </message>
     <message>
         <source>Are you sure you want to delete the file?</source>
-        <translation type="unfinished"></translation>
+        <translation>確定要刪除此檔案嗎？</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>是</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>否</translation>
     </message>
     <message>
         <source>Are you sure you want to delete all the files?</source>
-        <translation type="unfinished"></translation>
+        <translation>確定要刪除所有檔案嗎？</translation>
     </message>
 </context>
 <context>
     <name>FileTypes</name>
     <message>
         <source>Quillfern Tavloplan XML Files (*.tlpx)</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillfern Tavloplan XML 檔案 (*.tlpx)</translation>
     </message>
     <message>
         <source>Adobe PDF(*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Adobe PDF(*.pdf)</translation>
     </message>
     <message>
         <source>PDF Format(*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF 格式(*.pdf)</translation>
     </message>
     <message>
         <source>Excel Format(*.xlsx)</source>
-        <translation type="unfinished"></translation>
+        <translation>Excel 格式(*.xlsx)</translation>
     </message>
     <message>
         <source>Excel Format(*.xls)</source>
-        <translation type="unfinished"></translation>
+        <translation>Excel 格式(*.xls)</translation>
     </message>
     <message>
         <source>Microsoft Project XML Files (*.xml)</source>
-        <translation type="unfinished"></translation>
+        <translation>Microsoft Project XML 檔案 (*.xml)</translation>
     </message>
     <message>
         <source>Microsoft Project(*.mpp)</source>
-        <translation type="unfinished"></translation>
+        <translation>Microsoft Project(*.mpp)</translation>
     </message>
     <message>
         <source>Word Format(*.docx)</source>
-        <translation type="unfinished"></translation>
+        <translation>Word 格式(*.docx)</translation>
     </message>
 </context>
 <context>
     <name>FindReplaceDialog</name>
     <message>
         <source>Find &amp; Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>尋找及取代</translation>
     </message>
     <message>
         <source>Replace:</source>
-        <translation type="unfinished"></translation>
+        <translation>取代為：</translation>
     </message>
     <message>
         <source>Case sensitive</source>
-        <translation type="unfinished"></translation>
+        <translation>大小寫須相符</translation>
     </message>
     <message>
         <source>Whole words only</source>
-        <translation type="unfinished"></translation>
+        <translation>全字拼寫須相符</translation>
     </message>
     <message>
         <source>Find Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>尋找上一個</translation>
     </message>
     <message>
         <source>Find Next</source>
-        <translation type="unfinished"></translation>
+        <translation>尋找下一個</translation>
     </message>
     <message>
         <source>Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>取代</translation>
     </message>
     <message>
         <source>Replace All</source>
-        <translation type="unfinished"></translation>
+        <translation>全部取代</translation>
     </message>
     <message>
         <source>Find:</source>
-        <translation type="unfinished"></translation>
+        <translation>尋找目標：</translation>
     </message>
     <message>
         <source>Columns:</source>
-        <translation type="unfinished"></translation>
+        <translation>欄位：</translation>
     </message>
     <message>
         <source>All Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>所有欄位</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>確定</translation>
     </message>
     <message>
         <source>Set Reminders</source>
-        <translation type="unfinished"></translation>
+        <translation>設定提醒</translation>
     </message>
     <message>
         <source>Make sure the front task is complete.</source>
-        <translation type="unfinished"></translation>
+        <translation>請確認前置任務已完成。</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>確定</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>關閉</translation>
     </message>
     <message>
         <source>Find</source>
-        <translation type="unfinished"></translation>
+        <translation>尋找</translation>
     </message>
     <message>
         <source>We&apos;re finished searching the page.</source>
-        <translation type="unfinished"></translation>
+        <translation>已完成頁面搜尋。</translation>
     </message>
     <message>
         <source>Could not find what you are looking for!</source>
-        <translation type="unfinished"></translation>
+        <translation>找不到您要尋找的內容！</translation>
     </message>
     <message>
         <source>Can&apos;t find what you want to replace!</source>
-        <translation type="unfinished"></translation>
+        <translation>找不到要取代的內容！</translation>
     </message>
 </context>
 <context>
     <name>GalleryItemColor</name>
     <message>
         <source>Dark Red</source>
-        <translation type="unfinished"></translation>
+        <translation>深紅色</translation>
     </message>
     <message>
         <source>Red</source>
-        <translation type="unfinished"></translation>
+        <translation>紅色</translation>
     </message>
     <message>
         <source>Orange</source>
-        <translation type="unfinished"></translation>
+        <translation>橙色</translation>
     </message>
     <message>
         <source>Yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>黃色</translation>
     </message>
     <message>
         <source>Light Green</source>
-        <translation type="unfinished"></translation>
+        <translation>淺綠色</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished"></translation>
+        <translation>綠色</translation>
     </message>
     <message>
         <source>Light Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>淺藍色</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>藍色</translation>
     </message>
     <message>
         <source>Dark Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>深藍色</translation>
     </message>
     <message>
         <source>Purple</source>
-        <translation type="unfinished"></translation>
+        <translation>紫色</translation>
     </message>
 </context>
 <context>
     <name>GanttGraphicsView</name>
     <message>
         <source>Show Today Line</source>
-        <translation type="unfinished"></translation>
+        <translation>顯示今日線</translation>
     </message>
     <message>
         <source>Roll To Today</source>
-        <translation type="unfinished"></translation>
+        <translation>捲動到今天</translation>
     </message>
     <message>
         <source>Roll To Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>捲動到選取的任務</translation>
     </message>
     <message>
         <source>Cancel Split</source>
-        <translation type="unfinished"></translation>
+        <translation>取消分割</translation>
     </message>
     <message>
         <source>Tavloplan</source>
-        <translation type="unfinished"></translation>
+        <translation>Tavloplan</translation>
     </message>
     <message>
         <source>Make sure the front task is complete.</source>
-        <translation type="unfinished"></translation>
+        <translation>請確認前置任務已完成。</translation>
     </message>
     <message>
         <source>Task: </source>
-        <translation type="unfinished"></translation>
+        <translation>任務： </translation>
     </message>
     <message>
         <source>Finish: </source>
-        <translation type="unfinished"></translation>
+        <translation>完成： </translation>
     </message>
     <message>
         <source>Task:</source>
-        <translation type="unfinished"></translation>
+        <translation>任務：</translation>
     </message>
     <message>
         <source>Split Duration:</source>
-        <translation type="unfinished"></translation>
+        <translation>分割工期：</translation>
     </message>
     <message>
         <source>The Total Duration:</source>
-        <translation type="unfinished"></translation>
+        <translation>總工期：</translation>
     </message>
     <message>
         <source>Progress:</source>
-        <translation type="unfinished"></translation>
+        <translation>進度：</translation>
     </message>
     <message>
         <source>Priority:</source>
-        <translation type="unfinished"></translation>
+        <translation>優先順序：</translation>
     </message>
     <message>
         <source>Resources:</source>
-        <translation type="unfinished"></translation>
+        <translation>資源：</translation>
     </message>
     <message>
         <source>Percentage Complete:</source>
-        <translation type="unfinished"></translation>
+        <translation>完成百分比：</translation>
     </message>
     <message>
         <source>Duration:</source>
-        <translation type="unfinished"></translation>
+        <translation>工期：</translation>
     </message>
     <message>
         <source>Finish:</source>
-        <translation type="unfinished"></translation>
+        <translation>完成：</translation>
     </message>
 </context>
 <context>
     <name>GanttOptionWidget</name>
     <message>
         <source>Year</source>
-        <translation type="unfinished">年</translation>
+        <translation>年</translation>
     </message>
     <message>
         <source>Quarter</source>
-        <translation type="unfinished">季</translation>
+        <translation>季</translation>
     </message>
     <message>
         <source>Month</source>
-        <translation type="unfinished">月</translation>
+        <translation>月</translation>
     </message>
     <message>
         <source>Week</source>
-        <translation type="unfinished">週</translation>
+        <translation>週</translation>
     </message>
     <message>
         <source>Day</source>
-        <translation type="unfinished"></translation>
+        <translation>日</translation>
     </message>
     <message>
         <source>Hour</source>
-        <translation type="unfinished">小時</translation>
+        <translation>小時</translation>
     </message>
     <message>
         <source>Minute</source>
-        <translation type="unfinished">分鐘</translation>
+        <translation>分鐘</translation>
     </message>
     <message>
         <source>Working Hours</source>
-        <translation type="unfinished"></translation>
+        <translation>工作時間</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>一般</translation>
     </message>
     <message>
         <source>Calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>行事曆</translation>
     </message>
     <message>
         <source>Nonworking</source>
-        <translation type="unfinished"></translation>
+        <translation>非工作時間</translation>
     </message>
     <message>
         <source>Please select an exception day you have set from the following list first.</source>
-        <translation type="unfinished"></translation>
+        <translation>請先從下列清單中選取一個已設定的例外日期。</translation>
     </message>
     <message>
         <source>Describe</source>
-        <translation type="unfinished"></translation>
+        <translation>描述</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>開始</translation>
     </message>
     <message>
         <source>Finish</source>
-        <translation type="unfinished"></translation>
+        <translation>完成</translation>
     </message>
     <message>
         <source>From</source>
-        <translation type="unfinished"></translation>
+        <translation>從</translation>
     </message>
     <message>
         <source>To</source>
-        <translation type="unfinished"></translation>
+        <translation>到</translation>
     </message>
     <message>
         <source>Day working time table:</source>
-        <translation type="unfinished"></translation>
+        <translation>每日工作時間表：</translation>
     </message>
     <message>
         <source>Exception day table:</source>
-        <translation type="unfinished"></translation>
+        <translation>例外日期表：</translation>
     </message>
     <message>
         <source>Monday</source>
-        <translation type="unfinished"></translation>
+        <translation>星期一</translation>
     </message>
     <message>
         <source>Tuesday</source>
-        <translation type="unfinished"></translation>
+        <translation>星期二</translation>
     </message>
     <message>
         <source>Wednesday</source>
-        <translation type="unfinished"></translation>
+        <translation>星期三</translation>
     </message>
     <message>
         <source>Thursday</source>
-        <translation type="unfinished"></translation>
+        <translation>星期四</translation>
     </message>
     <message>
         <source>Friday</source>
-        <translation type="unfinished"></translation>
+        <translation>星期五</translation>
     </message>
     <message>
         <source>Saturday</source>
-        <translation type="unfinished"></translation>
+        <translation>星期六</translation>
     </message>
     <message>
         <source>Sunday</source>
-        <translation type="unfinished"></translation>
+        <translation>星期日</translation>
     </message>
     <message>
         <source>Report Title Color:</source>
-        <translation type="unfinished"></translation>
+        <translation>報表標題色彩：</translation>
     </message>
     <message>
         <source>Auto Progress:</source>
-        <translation type="unfinished"></translation>
+        <translation>自動進度：</translation>
     </message>
     <message>
         <source>Date Format:</source>
-        <translation type="unfinished"></translation>
+        <translation>日期格式：</translation>
     </message>
     <message>
         <source>Major Unit:</source>
-        <translation type="unfinished"></translation>
+        <translation>主要單位：</translation>
     </message>
     <message>
         <source>Minor Unit:</source>
-        <translation type="unfinished"></translation>
+        <translation>次要單位：</translation>
     </message>
     <message>
         <source>Show Specific Time</source>
-        <translation type="unfinished"></translation>
+        <translation>顯示特定時間</translation>
     </message>
     <message>
         <source>The progress is automatically set to the current time, causing the progress you set to be invalid and cannot be saved. &lt;br/&gt;Are you sure to do this?</source>
-        <translation type="unfinished"></translation>
+        <translation>進度將自動設為目前時間，您設定的進度將會失效且無法儲存。&lt;br/&gt;確定要這麼做嗎？</translation>
     </message>
     <message>
         <source>Progress is not automatically set, you can set the progress value according to the project progress. &lt;br/&gt;Are you sure to do this?</source>
-        <translation type="unfinished"></translation>
+        <translation>不再自動設定進度，您可以依照專案的進展自行設定進度值。&lt;br/&gt;確定要這麼做嗎？</translation>
     </message>
     <message>
         <source>Tavloplan</source>
-        <translation type="unfinished"></translation>
+        <translation>Tavloplan</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>確定</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Quillfern Tavloplan</source>
-        <translation type="unfinished">Quillfern Tavloplan</translation>
+        <translation>Quillfern Tavloplan</translation>
     </message>
     <message>
         <source>Please keep at least one working day and one working time period.</source>
-        <translation type="unfinished"></translation>
+        <translation>請至少保留一個工作日和一個工作時段。</translation>
     </message>
 </context>
 <context>
     <name>GraphicsPage</name>
     <message>
         <source>Export to Graphics</source>
-        <translation type="unfinished"></translation>
+        <translation>匯出為圖片</translation>
     </message>
     <message>
         <source>Save to the graphics file to make this document available from any computer as image.  BMP, JPEG, PNG, GIF.</source>
-        <translation type="unfinished"></translation>
+        <translation>儲存為圖片檔，讓此文件可在任何電腦上以影像檢視。支援 BMP、JPEG、PNG、GIF。</translation>
     </message>
     <message>
         <source>Graphics</source>
-        <translation type="unfinished"></translation>
+        <translation>圖片</translation>
     </message>
     <message>
         <source>Format...</source>
-        <translation type="unfinished"></translation>
+        <translation>格式...</translation>
     </message>
     <message>
         <source>Save to the graphics file to mutiple page tiff file.</source>
-        <translation type="unfinished"></translation>
+        <translation>儲存為多頁 TIFF 圖片檔。</translation>
     </message>
     <message>
         <source>Tiff</source>
-        <translation type="unfinished"></translation>
+        <translation>TIFF</translation>
     </message>
     <message>
         <source>TIFF Image(*.tif)</source>
-        <translation type="unfinished"></translation>
+        <translation>TIFF 影像(*.tif)</translation>
     </message>
     <message>
         <source>PNG Image(*.png);;JPEG Image(*.jpg);;Bitmap Image(*.bmp)</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG 影像(*.png);;JPEG 影像(*.jpg);;點陣圖影像(*.bmp)</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>匯出</translation>
     </message>
     <message>
         <source>TIFF pictures cannot be written: the image format plugins are not installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法寫入 TIFF 圖片：未安裝影像格式外掛程式。</translation>
     </message>
     <message>
         <source>Export failed! %1 could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>匯出失敗！無法寫入 %1。</translation>
     </message>
 </context>
 <context>
     <name>GtTreeView</name>
     <message>
         <source>Hide Column</source>
-        <translation type="unfinished"></translation>
+        <translation>隱藏欄位</translation>
     </message>
     <message>
         <source>Manage Column</source>
-        <translation type="unfinished"></translation>
+        <translation>管理欄位</translation>
     </message>
     <message>
         <source>Add Task</source>
-        <translation type="unfinished"></translation>
+        <translation>新增任務</translation>
     </message>
     <message>
         <source>Insert Task</source>
-        <translation type="unfinished"></translation>
+        <translation>插入任務</translation>
     </message>
     <message>
         <source>Add Sub Task</source>
-        <translation type="unfinished"></translation>
+        <translation>新增子任務</translation>
     </message>
     <message>
         <source>Remove Task</source>
-        <translation type="unfinished"></translation>
+        <translation>移除任務</translation>
     </message>
     <message>
         <source>Outdent</source>
-        <translation type="unfinished"></translation>
+        <translation>升階</translation>
     </message>
     <message>
         <source>Indent</source>
-        <translation type="unfinished"></translation>
+        <translation>降階</translation>
     </message>
     <message>
         <source>Move Up</source>
-        <translation type="unfinished"></translation>
+        <translation>上移</translation>
     </message>
     <message>
         <source>Move Down</source>
-        <translation type="unfinished"></translation>
+        <translation>下移</translation>
     </message>
     <message>
         <source>Expand All</source>
-        <translation type="unfinished"></translation>
+        <translation>全部展開</translation>
     </message>
     <message>
         <source>Collapse All</source>
-        <translation type="unfinished"></translation>
+        <translation>全部摺疊</translation>
     </message>
     <message>
         <source>Roll To Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>捲動到選取的任務</translation>
     </message>
     <message>
         <source>Milestone</source>
-        <translation type="unfinished"></translation>
+        <translation>里程碑</translation>
     </message>
     <message>
         <source>Insert Hyperlink</source>
-        <translation type="unfinished"></translation>
+        <translation>插入超連結</translation>
     </message>
     <message>
         <source>Edit Resources</source>
-        <translation type="unfinished"></translation>
+        <translation>編輯資源</translation>
     </message>
     <message>
         <source>Tavloplan</source>
-        <translation type="unfinished"></translation>
+        <translation>Tavloplan</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>確定</translation>
     </message>
     <message>
         <source>Duplicate task name! &lt;br/&gt;Do you want to continue using duplicate task name?</source>
-        <translation type="unfinished"></translation>
+        <translation>任務名稱重複！&lt;br/&gt;要繼續使用重複的任務名稱嗎？</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Make sure the front task is complete.</source>
-        <translation type="unfinished"></translation>
+        <translation>請確認前置任務已完成。</translation>
     </message>
 </context>
 <context>
     <name>HyperLinkPage</name>
     <message>
         <source>Hyperlink</source>
-        <translation type="unfinished"></translation>
+        <translation>超連結</translation>
     </message>
     <message>
         <source>Address:</source>
-        <translation type="unfinished"></translation>
+        <translation>網址：</translation>
     </message>
     <message>
         <source>Browse</source>
-        <translation type="unfinished"></translation>
+        <translation>瀏覽</translation>
     </message>
     <message>
         <source>Task:</source>
-        <translation type="unfinished"></translation>
+        <translation>任務：</translation>
     </message>
     <message>
         <source>Relative Path</source>
-        <translation type="unfinished"></translation>
+        <translation>相對路徑</translation>
     </message>
     <message>
         <source>Absolute Path</source>
-        <translation type="unfinished"></translation>
+        <translation>絕對路徑</translation>
     </message>
     <message>
         <source>Path Save:</source>
-        <translation type="unfinished"></translation>
+        <translation>路徑儲存方式：</translation>
     </message>
     <message>
         <source>Description:</source>
-        <translation type="unfinished"></translation>
+        <translation>描述：</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>新增</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>刪除</translation>
     </message>
     <message>
         <source>Current Document</source>
-        <translation type="unfinished"></translation>
+        <translation>目前的文件</translation>
     </message>
     <message>
         <source>File or application</source>
-        <translation type="unfinished"></translation>
+        <translation>檔案或應用程式</translation>
     </message>
     <message>
         <source>Internet address</source>
-        <translation type="unfinished"></translation>
+        <translation>網際網路位址</translation>
     </message>
     <message>
         <source>Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>資料夾</translation>
     </message>
     <message>
         <source>Open Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>開啟目錄</translation>
     </message>
     <message>
         <source>Hyperlink File</source>
-        <translation type="unfinished"></translation>
+        <translation>超連結檔案</translation>
     </message>
     <message>
         <source>All Files</source>
-        <translation type="unfinished"></translation>
+        <translation>所有檔案</translation>
     </message>
     <message>
         <source>The %1 no task</source>
-        <translation type="unfinished"></translation>
+        <translation>超連結「%1」沒有指定任務</translation>
     </message>
     <message>
         <source>The %1 address is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>超連結「%1」的位址是空的</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>確定</translation>
     </message>
 </context>
 <context>
     <name>ImportMpp</name>
     <message>
         <source>The converter for Microsoft Project (.mpp) files is not installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>未安裝 Microsoft Project (.mpp) 檔案轉換程式。</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; could not be found.</source>
-        <translation type="unfinished"></translation>
+        <translation>找不到檔案「%1」。</translation>
     </message>
     <message>
         <source>The temporary folder could not be used.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法使用暫存資料夾。</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; could not be converted.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法轉換檔案「%1」。</translation>
     </message>
     <message>
         <source>The converted file of &quot;%1&quot; could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法讀取「%1」轉換後的檔案。</translation>
     </message>
 </context>
 <context>
     <name>ItemDelegate</name>
     <message>
         <source>Link</source>
-        <translation type="unfinished"></translation>
+        <translation>連結</translation>
     </message>
     <message>
         <source>Link error!</source>
-        <translation type="unfinished"></translation>
+        <translation>連結錯誤！</translation>
     </message>
 </context>
 <context>
     <name>LinkPage</name>
     <message>
         <source>ID</source>
-        <translation type="unfinished"></translation>
+        <translation>識別碼</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>名稱</translation>
     </message>
     <message>
         <source>Lag</source>
-        <translation type="unfinished"></translation>
+        <translation>延隔時間</translation>
     </message>
     <message>
         <source>Predecessors</source>
-        <translation type="unfinished"></translation>
+        <translation>前置任務</translation>
     </message>
     <message>
         <source>Successors</source>
-        <translation type="unfinished"></translation>
+        <translation>後續任務</translation>
     </message>
     <message>
         <source>No selected task.</source>
-        <translation type="unfinished"></translation>
+        <translation>未選取任務。</translation>
     </message>
 </context>
 <context>
     <name>LoadingDialog</name>
     <message>
         <source>Importing the Microsoft Project file...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在匯入 Microsoft Project 檔案...</translation>
     </message>
 </context>
 <context>
     <name>LoginDialog</name>
     <message>
         <source>Sign In</source>
-        <translation type="unfinished"></translation>
+        <translation>登入</translation>
     </message>
     <message>
         <source>Account sign in</source>
-        <translation type="unfinished"></translation>
+        <translation>帳戶登入</translation>
     </message>
     <message>
         <source>Email Account</source>
-        <translation type="unfinished"></translation>
+        <translation>電子郵件帳戶</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>密碼</translation>
     </message>
     <message>
         <source>Remember password</source>
-        <translation type="unfinished"></translation>
+        <translation>記住密碼</translation>
     </message>
     <message>
         <source>Lost password</source>
-        <translation type="unfinished"></translation>
+        <translation>忘記密碼</translation>
     </message>
     <message>
         <source>Sign Up</source>
-        <translation type="unfinished"></translation>
+        <translation>註冊</translation>
     </message>
     <message>
         <source>Sign In . . . </source>
-        <translation type="unfinished"></translation>
+        <translation>正在登入 . . . </translation>
     </message>
     <message>
         <source>Account can not be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>帳戶不可為空白。</translation>
     </message>
     <message>
         <source>Password can not be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>密碼不可為空白。</translation>
     </message>
     <message>
         <source>Account or password input error.</source>
-        <translation type="unfinished"></translation>
+        <translation>帳戶或密碼輸入錯誤。</translation>
     </message>
     <message>
         <source>Account format error.</source>
-        <translation type="unfinished"></translation>
+        <translation>帳戶格式錯誤。</translation>
     </message>
     <message>
         <source>The network request error.</source>
-        <translation type="unfinished"></translation>
+        <translation>網路要求錯誤。</translation>
     </message>
     <message>
         <source>Unknown error.</source>
-        <translation type="unfinished"></translation>
+        <translation>未知的錯誤。</translation>
     </message>
     <message>
         <source>Please enter the previous account number.</source>
-        <translation type="unfinished"></translation>
+        <translation>請輸入先前的帳號。</translation>
     </message>
     <message>
         <source>Sending email...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在傳送電子郵件...</translation>
     </message>
     <message>
         <source>Sent email failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>電子郵件傳送失敗。</translation>
     </message>
     <message>
         <source>Sent email successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>電子郵件傳送成功。</translation>
     </message>
     <message>
         <source>Sign in timed out.</source>
-        <translation type="unfinished"></translation>
+        <translation>登入逾時。</translation>
     </message>
 </context>
 <context>
@@ -1115,1764 +1115,1825 @@
     </message>
     <message>
         <source>Browse</source>
-        <translation type="unfinished"></translation>
+        <translation>瀏覽</translation>
     </message>
     <message>
         <source>Browse local file</source>
-        <translation type="unfinished"></translation>
+        <translation>瀏覽本機檔案</translation>
     </message>
     <message>
         <source>Recent Folders</source>
-        <translation type="unfinished"></translation>
+        <translation>最近的資料夾</translation>
     </message>
     <message>
         <source>No recent folders yet. The folders of the projects you open and save are listed here.</source>
-        <translation type="unfinished"></translation>
+        <translation>還沒有最近的資料夾。您開啟和儲存的專案所在的資料夾會列在這裡。</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>檔案(&amp;F)</translation>
     </message>
     <message>
         <source>Click here to see everything&lt;br /&gt;you can do with your document&lt;br /&gt;                                  including saving, printing or&lt;br /&gt;sharing it with others</source>
-        <translation type="unfinished"></translation>
+        <translation>按一下這裡，查看您可以對文件&lt;br /&gt;執行的所有動作&lt;br /&gt;                                  包括儲存、列印或&lt;br /&gt;與他人共用</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>儲存</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>列印</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>關閉</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>結束</translation>
     </message>
     <message>
         <source>Close Document</source>
-        <translation type="unfinished"></translation>
+        <translation>關閉文件</translation>
     </message>
     <message>
         <source>No documents</source>
-        <translation type="unfinished"></translation>
+        <translation>沒有文件</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>匯出</translation>
     </message>
     <message>
         <source>PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF</translation>
     </message>
     <message>
         <source>Office</source>
-        <translation type="unfinished"></translation>
+        <translation>Office</translation>
     </message>
     <message>
         <source>Top</source>
-        <translation type="unfinished"></translation>
+        <translation>置頂</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished">開啟</translation>
+        <translation>開啟</translation>
     </message>
     <message>
         <source>Recent</source>
-        <translation type="unfinished"></translation>
+        <translation>最近</translation>
     </message>
     <message>
         <source>Local Document</source>
-        <translation type="unfinished"></translation>
+        <translation>本機文件</translation>
     </message>
     <message>
         <source>No recent projects yet. Open one from Local Document, or start one with New.</source>
-        <translation type="unfinished"></translation>
+        <translation>還沒有最近的專案。請從「本機文件」開啟專案，或按「新增」建立專案。</translation>
     </message>
     <message>
         <source>This document doesn&apos;t exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>此文件不存在。</translation>
     </message>
     <message>
         <source>This file has format error.</source>
-        <translation type="unfinished"></translation>
+        <translation>此檔案的格式有誤。</translation>
     </message>
     <message>
         <source>Quillfern Tavloplan File</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillfern Tavloplan 檔案</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>匯入</translation>
     </message>
     <message>
         <source>Import File</source>
-        <translation type="unfinished"></translation>
+        <translation>匯入檔案</translation>
     </message>
     <message>
         <source>Import Microsoft Project</source>
-        <translation type="unfinished"></translation>
+        <translation>匯入 Microsoft Project</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>檔案</translation>
     </message>
     <message>
         <source>Microsoft Project File</source>
-        <translation type="unfinished"></translation>
+        <translation>Microsoft Project 檔案</translation>
     </message>
     <message>
         <source>Import Project &lt;br /&gt;Convert Project file into tavlo file then open it.</source>
-        <translation type="unfinished"></translation>
+        <translation>匯入專案 &lt;br /&gt;將 Project 檔案轉換成 Tavlo 檔案後開啟。</translation>
     </message>
     <message>
         <source>Importing the Microsoft Project file</source>
-        <translation type="unfinished"></translation>
+        <translation>正在匯入 Microsoft Project 檔案</translation>
     </message>
     <message>
         <source>too large for the memory available</source>
-        <translation type="unfinished"></translation>
+        <translation>太大，可用記憶體不足</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>選項</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>一般</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>語言</translation>
     </message>
     <message>
         <source>Undo levels:</source>
-        <translation type="unfinished"></translation>
+        <translation>復原層級：</translation>
     </message>
     <message>
         <source>Recently used file list:</source>
-        <translation type="unfinished"></translation>
+        <translation>最近使用的檔案清單：</translation>
     </message>
     <message>
         <source>entries</source>
-        <translation type="unfinished"></translation>
+        <translation>項</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>關閉</translation>
     </message>
     <message>
         <source>Save auto recover:</source>
-        <translation type="unfinished"></translation>
+        <translation>自動儲存復原資訊：</translation>
     </message>
     <message>
         <source>minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>分鐘</translation>
     </message>
     <message>
         <source>Export a file name to a printed page or PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>將檔案名稱輸出到列印頁面或 PDF</translation>
     </message>
     <message>
         <source>Move the task and don&apos;t change the delay time</source>
-        <translation type="unfinished"></translation>
+        <translation>移動任務時不變更延隔時間</translation>
     </message>
     <message>
         <source>Keep the time interval between linked tasks unchanged</source>
-        <translation type="unfinished"></translation>
+        <translation>保持連結任務之間的時間間隔不變</translation>
     </message>
     <message>
         <source>Default date format:</source>
-        <translation type="unfinished"></translation>
+        <translation>預設日期格式：</translation>
     </message>
     <message>
         <source>Default currency unit:</source>
-        <translation type="unfinished"></translation>
+        <translation>預設貨幣單位：</translation>
     </message>
     <message>
         <source>Change software language:</source>
-        <translation type="unfinished"></translation>
+        <translation>變更軟體語言：</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>新增</translation>
     </message>
     <message>
         <source>New Project</source>
-        <translation type="unfinished"></translation>
+        <translation>新增專案</translation>
     </message>
     <message>
         <source>Create from an Excel workbook</source>
-        <translation type="unfinished"></translation>
+        <translation>從 Excel 活頁簿建立</translation>
     </message>
     <message>
         <source>Preparation of annual Report</source>
-        <translation type="unfinished"></translation>
+        <translation>編製年度報告</translation>
     </message>
     <message>
         <source>Create a budget</source>
-        <translation type="unfinished"></translation>
+        <translation>編製預算</translation>
     </message>
     <message>
         <source>Simple project plan</source>
-        <translation type="unfinished"></translation>
+        <translation>簡易專案計畫</translation>
     </message>
     <message>
         <source>Marketing activity plan</source>
-        <translation type="unfinished"></translation>
+        <translation>行銷活動計畫</translation>
     </message>
     <message>
         <source>Merger acquisition evaluation</source>
-        <translation type="unfinished"></translation>
+        <translation>併購評估</translation>
     </message>
     <message>
         <source>Customer service</source>
-        <translation type="unfinished"></translation>
+        <translation>客戶服務</translation>
     </message>
     <message>
         <source>SOX consistency and technology</source>
-        <translation type="unfinished"></translation>
+        <translation>SOX 法遵與技術</translation>
     </message>
     <message>
         <source>Classic Template</source>
-        <translation type="unfinished"></translation>
+        <translation>經典範本</translation>
     </message>
     <message>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>另存新檔</translation>
     </message>
     <message>
         <source>Computer</source>
-        <translation type="unfinished"></translation>
+        <translation>電腦</translation>
     </message>
     <message>
         <source>Tavloplan</source>
-        <translation type="unfinished"></translation>
+        <translation>Tavloplan</translation>
     </message>
     <message>
         <source>Do you want to save %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>要儲存 %1 嗎？</translation>
     </message>
     <message>
         <source>Don&apos;t Save</source>
-        <translation type="unfinished"></translation>
+        <translation>不要儲存</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Recently Used Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>最近使用的色彩</translation>
     </message>
     <message>
         <source>Standard Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>標準色彩</translation>
     </message>
     <message>
         <source>Fill Color</source>
-        <translation type="unfinished"></translation>
+        <translation>填滿色彩</translation>
     </message>
     <message>
         <source>Font Color</source>
-        <translation type="unfinished"></translation>
+        <translation>字型色彩</translation>
     </message>
     <message>
         <source>No Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>無色彩</translation>
     </message>
     <message>
         <source>More Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>其他色彩</translation>
     </message>
     <message>
         <source>Set Reminders</source>
-        <translation type="unfinished"></translation>
+        <translation>設定提醒</translation>
     </message>
     <message>
         <source>Make sure the front task is complete.</source>
-        <translation type="unfinished"></translation>
+        <translation>請確認前置任務已完成。</translation>
     </message>
     <message>
         <source>Task</source>
-        <translation type="unfinished"></translation>
+        <translation>任務</translation>
     </message>
     <message>
         <source>Project</source>
-        <translation type="unfinished"></translation>
+        <translation>專案</translation>
     </message>
     <message>
         <source>Link</source>
-        <translation type="unfinished"></translation>
+        <translation>連結</translation>
     </message>
     <message>
         <source>Style</source>
-        <translation type="unfinished"></translation>
+        <translation>樣式</translation>
     </message>
     <message>
         <source>Export Quillfern Tavloplan</source>
-        <translation type="unfinished"></translation>
+        <translation>匯出 Quillfern Tavloplan</translation>
     </message>
     <message>
         <source>Export failed! %1 could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>匯出失敗！無法寫入 %1。</translation>
     </message>
     <message>
         <source>Customize Watermark...</source>
-        <translation type="unfinished"></translation>
+        <translation>自訂浮水印...</translation>
     </message>
     <message>
         <source>Remove Watermark...</source>
-        <translation type="unfinished"></translation>
+        <translation>移除浮水印...</translation>
     </message>
     <message>
         <source>not found</source>
-        <translation type="unfinished"></translation>
+        <translation>找不到</translation>
     </message>
     <message>
         <source>no permission</source>
-        <translation type="unfinished"></translation>
+        <translation>沒有權限</translation>
     </message>
     <message>
         <source>name too long</source>
-        <translation type="unfinished"></translation>
+        <translation>名稱太長</translation>
     </message>
     <message>
         <source>a loop of links</source>
-        <translation type="unfinished"></translation>
+        <translation>連結形成循環</translation>
     </message>
     <message>
         <source>name not valid UTF-8</source>
-        <translation type="unfinished"></translation>
+        <translation>名稱不是有效的 UTF-8</translation>
     </message>
     <message>
         <source>a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>是資料夾</translation>
     </message>
     <message>
         <source>not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>不是一般檔案</translation>
     </message>
     <message>
         <source>unknown type</source>
-        <translation type="unfinished"></translation>
+        <translation>未知的類型</translation>
     </message>
     <message>
         <source>too large</source>
-        <translation type="unfinished"></translation>
+        <translation>太大</translation>
     </message>
     <message>
         <source>damaged</source>
-        <translation type="unfinished"></translation>
+        <translation>已損毀</translation>
     </message>
     <message>
         <source>%1%2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1%2</translation>
     </message>
     <message>
         <source>Customize</source>
-        <translation type="unfinished"></translation>
+        <translation>自訂</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1：%2</translation>
     </message>
     <message>
         <source>... and %1 more</source>
-        <translation type="unfinished"></translation>
+        <translation>……以及其他 %1 個</translation>
     </message>
     <message>
         <source>Plus</source>
-        <translation type="unfinished"></translation>
+        <translation>放大</translation>
     </message>
     <message>
         <source>Plus font size.</source>
-        <translation type="unfinished"></translation>
+        <translation>放大字型大小。</translation>
     </message>
     <message>
         <source>Minus</source>
-        <translation type="unfinished"></translation>
+        <translation>縮小</translation>
     </message>
     <message>
         <source>Minus font size.</source>
-        <translation type="unfinished"></translation>
+        <translation>縮小字型大小。</translation>
     </message>
     <message>
         <source>Strikethrough</source>
-        <translation type="unfinished"></translation>
+        <translation>刪除線</translation>
     </message>
     <message>
         <source>Draw a line through the middle of the selected text.</source>
-        <translation type="unfinished"></translation>
+        <translation>在選取的文字中間畫一條線。</translation>
     </message>
     <message>
         <source>Bold</source>
-        <translation type="unfinished"></translation>
+        <translation>粗體</translation>
     </message>
     <message>
         <source>Make the selected text bold.</source>
-        <translation type="unfinished"></translation>
+        <translation>將選取的文字設為粗體。</translation>
     </message>
     <message>
         <source>Italic</source>
-        <translation type="unfinished"></translation>
+        <translation>斜體</translation>
     </message>
     <message>
         <source>Italicize the selected text.</source>
-        <translation type="unfinished"></translation>
+        <translation>將選取的文字設為斜體。</translation>
     </message>
     <message>
         <source>Underline</source>
-        <translation type="unfinished"></translation>
+        <translation>底線</translation>
     </message>
     <message>
         <source>Underline the selected text.</source>
-        <translation type="unfinished"></translation>
+        <translation>為選取的文字加上底線。</translation>
     </message>
     <message>
         <source>Hex = {%1}</source>
-        <translation type="unfinished"></translation>
+        <translation>十六進位 = {%1}</translation>
     </message>
     <message>
         <source>Default theme</source>
-        <translation type="unfinished"></translation>
+        <translation>預設佈景主題</translation>
     </message>
     <message>
         <source>Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>佈景主題</translation>
     </message>
     <message>
         <source>Themes</source>
-        <translation type="unfinished"></translation>
+        <translation>佈景主題</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>說明</translation>
     </message>
     <message>
         <source>Tutorial</source>
-        <translation type="unfinished"></translation>
+        <translation>教學課程</translation>
     </message>
     <message>
         <source>Review the online video tutorial.</source>
-        <translation type="unfinished"></translation>
+        <translation>觀看線上影片教學。</translation>
     </message>
     <message>
         <source>FAQ</source>
-        <translation type="unfinished"></translation>
+        <translation>常見問題</translation>
     </message>
     <message>
         <source>Frequently Asked Questions.</source>
-        <translation type="unfinished"></translation>
+        <translation>常見問題集。</translation>
     </message>
     <message>
         <source>Shortcut Key</source>
-        <translation type="unfinished"></translation>
+        <translation>快速鍵</translation>
     </message>
     <message>
         <source>Shortcut Key Assist.</source>
-        <translation type="unfinished"></translation>
+        <translation>快速鍵說明。</translation>
     </message>
     <message>
         <source>Contact</source>
-        <translation type="unfinished"></translation>
+        <translation>聯絡</translation>
     </message>
     <message>
         <source>Home Page</source>
-        <translation type="unfinished"></translation>
+        <translation>首頁</translation>
     </message>
     <message>
         <source>Visit Quillfern Tavloplan home page to learn more information.</source>
-        <translation type="unfinished"></translation>
+        <translation>造訪 Quillfern Tavloplan 首頁以取得詳細資訊。</translation>
     </message>
     <message>
         <source>Contact Us</source>
-        <translation type="unfinished"></translation>
+        <translation>聯絡我們</translation>
     </message>
     <message>
         <source>Contact Quillfern Tavloplan support team to get more help via email.</source>
-        <translation type="unfinished"></translation>
+        <translation>透過電子郵件聯絡 Quillfern Tavloplan 支援小組以取得更多協助。</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>關於</translation>
     </message>
     <message>
         <source>Display program information, version number and copyright.</source>
-        <translation type="unfinished"></translation>
+        <translation>顯示程式資訊、版本號碼和著作權。</translation>
     </message>
     <message>
         <source>Gantt</source>
-        <translation type="unfinished"></translation>
+        <translation>甘特圖</translation>
     </message>
     <message>
         <source>Gantt Chart</source>
-        <translation type="unfinished"></translation>
+        <translation>甘特圖</translation>
     </message>
     <message>
         <source>Resource Status</source>
-        <translation type="unfinished"></translation>
+        <translation>資源狀態</translation>
     </message>
     <message>
         <source>Working Calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>工作行事曆</translation>
     </message>
     <message>
         <source>Switch to Gantt Chart.&lt;br/&gt;&lt;br/&gt;Click the arrow to select a different view.</source>
-        <translation type="unfinished"></translation>
+        <translation>切換到甘特圖。&lt;br/&gt;&lt;br/&gt;按一下箭號可選取其他檢視。</translation>
     </message>
     <message>
         <source>Clip</source>
-        <translation type="unfinished"></translation>
+        <translation>剪貼簿</translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>剪下</translation>
     </message>
     <message>
         <source>Cut the selection and put it on the clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>剪下選取範圍並放到剪貼簿上。</translation>
     </message>
     <message>
         <source>Patse</source>
-        <translation type="unfinished"></translation>
+        <translation>貼上</translation>
     </message>
     <message>
         <source>Insert clipboard contents.</source>
-        <translation type="unfinished"></translation>
+        <translation>插入剪貼簿的內容。</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>複製</translation>
     </message>
     <message>
         <source>Copy the selection and put in on the clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>複製選取範圍並放到剪貼簿上。</translation>
     </message>
     <message>
         <source>Form Brush</source>
-        <translation type="unfinished"></translation>
+        <translation>複製格式</translation>
     </message>
     <message>
         <source>Copy the selected content format and apply it to another.</source>
-        <translation type="unfinished"></translation>
+        <translation>複製選取內容的格式並套用到其他內容。</translation>
     </message>
     <message>
         <source>Format Font</source>
-        <translation type="unfinished"></translation>
+        <translation>字型格式</translation>
     </message>
     <message>
         <source>Add Task</source>
-        <translation type="unfinished"></translation>
+        <translation>新增任務</translation>
     </message>
     <message>
         <source>(Shift+Enter)Add a new task at the end.</source>
-        <translation type="unfinished"></translation>
+        <translation>(Shift+Enter)在結尾新增一個任務。</translation>
     </message>
     <message>
         <source>Add Sub Task</source>
-        <translation type="unfinished"></translation>
+        <translation>新增子任務</translation>
     </message>
     <message>
         <source>(Ctrl + Enter)Add a new sub task below the selected task, one level lower than the selected task.</source>
-        <translation type="unfinished"></translation>
+        <translation>(Ctrl + Enter)在選取的任務下方新增一個子任務，比選取的任務低一層。</translation>
     </message>
     <message>
         <source>Take a snapshot of the schedule that contains information about tasks, resources, and assignments.&lt;br/&gt;&lt;br/&gt;Compare multiple baselines to see trends in your project.</source>
-        <translation type="unfinished"></translation>
+        <translation>為排程建立快照，其中包含任務、資源和工作分派的資訊。&lt;br/&gt;&lt;br/&gt;比較多個比較基準，查看專案的趨勢。</translation>
     </message>
     <message>
         <source>Set Baseline</source>
-        <translation type="unfinished"></translation>
+        <translation>設定比較基準</translation>
     </message>
     <message>
         <source>Remove baseline</source>
-        <translation type="unfinished"></translation>
+        <translation>移除比較基準</translation>
     </message>
     <message>
         <source>Delete the previously set baseline.</source>
-        <translation type="unfinished"></translation>
+        <translation>刪除先前設定的比較基準。</translation>
     </message>
     <message>
         <source>Milestone</source>
-        <translation type="unfinished"></translation>
+        <translation>里程碑</translation>
     </message>
     <message>
         <source>The milestone task is used to mark events in the project with a duration of zero.</source>
-        <translation type="unfinished"></translation>
+        <translation>里程碑任務用來標示專案中的事件，其工期為零。</translation>
     </message>
     <message>
         <source>Periodicity Task</source>
-        <translation type="unfinished"></translation>
+        <translation>週期性任務</translation>
     </message>
     <message>
         <source>Insert tasks that occur periodically during project implementation.&lt;br/&gt;&lt;br/&gt;For example, you could define weekly status meetings as repetitive tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>插入在專案執行期間定期發生的任務。&lt;br/&gt;&lt;br/&gt;例如，您可以將每週狀態會議定義為週期性任務</translation>
     </message>
     <message>
         <source>Insert Hyperlink</source>
-        <translation type="unfinished"></translation>
+        <translation>插入超連結</translation>
     </message>
     <message>
         <source>Insert a link to a task for quick access to webpage, file or folder. &lt;br /&gt;                                      &lt;br /&gt; Hyperlink can also take you to a certain topic.</source>
-        <translation type="unfinished"></translation>
+        <translation>為任務插入連結，以便快速存取網頁、檔案或資料夾。&lt;br /&gt;                                      &lt;br /&gt; 超連結也可以帶您前往特定主題。</translation>
     </message>
     <message>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>進度</translation>
     </message>
     <message>
         <source>Outdent Task</source>
-        <translation type="unfinished"></translation>
+        <translation>任務升階</translation>
     </message>
     <message>
         <source>(Ctrl + Left)Outdent task, which may become a summary task.</source>
-        <translation type="unfinished"></translation>
+        <translation>(Ctrl + Left)將任務升階，它可能成為摘要任務。</translation>
     </message>
     <message>
         <source>Indent Task</source>
-        <translation type="unfinished"></translation>
+        <translation>任務降階</translation>
     </message>
     <message>
         <source>(Ctrl + Right)Indent task, this task becomes a subtask of the previous task.</source>
-        <translation type="unfinished"></translation>
+        <translation>(Ctrl + Right)將任務降階，使其成為上一個任務的子任務。</translation>
     </message>
     <message>
         <source>Split Task</source>
-        <translation type="unfinished"></translation>
+        <translation>分割任務</translation>
     </message>
     <message>
         <source>If you need to complete a task on a different date, you can split the task.&lt;br/&gt;&lt;br/&gt;Click split tasks, and then click the task bar chart that you want to split.You can then drag the split section to the new date.</source>
-        <translation type="unfinished"></translation>
+        <translation>如果需要在不同的日期完成一項任務，可以分割該任務。&lt;br/&gt;&lt;br/&gt;按一下「分割任務」，再按一下要分割的任務橫條。然後可以將分割出的部分拖曳到新的日期。</translation>
     </message>
     <message>
         <source>Select at least two tasks to link.</source>
-        <translation type="unfinished"></translation>
+        <translation>請至少選取兩個任務來連結。</translation>
     </message>
     <message>
         <source>Unlink</source>
-        <translation type="unfinished"></translation>
+        <translation>取消連結</translation>
     </message>
     <message>
         <source>Unlink select tasks.</source>
-        <translation type="unfinished"></translation>
+        <translation>取消選取任務之間的連結。</translation>
     </message>
     <message>
         <source>Insert Task</source>
-        <translation type="unfinished"></translation>
+        <translation>插入任務</translation>
     </message>
     <message>
         <source>Remove Task</source>
-        <translation type="unfinished"></translation>
+        <translation>移除任務</translation>
     </message>
     <message>
         <source>Move Up</source>
-        <translation type="unfinished"></translation>
+        <translation>上移</translation>
     </message>
     <message>
         <source>Move Down</source>
-        <translation type="unfinished"></translation>
+        <translation>下移</translation>
     </message>
     <message>
         <source>Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>捲動到選取的任務</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>今天</translation>
     </message>
     <message>
         <source>Work</source>
-        <translation type="unfinished"></translation>
+        <translation>工時</translation>
     </message>
     <message>
         <source>Working Hours</source>
-        <translation type="unfinished"></translation>
+        <translation>工作時間</translation>
     </message>
     <message>
         <source>Change working hours, add exception day, time format, etc.</source>
-        <translation type="unfinished"></translation>
+        <translation>變更工作時間、新增例外日期、設定時間格式等。</translation>
     </message>
     <message>
         <source>Scroll to task</source>
-        <translation type="unfinished"></translation>
+        <translation>捲動到任務</translation>
     </message>
     <message>
         <source>Move to the area on the view containing the task bar for the selected item.</source>
-        <translation type="unfinished"></translation>
+        <translation>將檢視移到選取項目的任務橫條所在區域。</translation>
     </message>
     <message>
         <source>Edit Resources</source>
-        <translation type="unfinished"></translation>
+        <translation>編輯資源</translation>
     </message>
     <message>
         <source>Can add resources or set resource information. &lt;br /&gt;                                      &lt;br /&gt; Resources can be anyone, or materials, costs, equipment, companies, etc. used to complete tasks.</source>
-        <translation type="unfinished"></translation>
+        <translation>可以新增資源或設定資源資訊。&lt;br /&gt;                                      &lt;br /&gt; 資源可以是完成任務所用的任何人員，或材料、成本、設備、公司等。</translation>
     </message>
     <message>
         <source>Export PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>匯出 PDF</translation>
     </message>
     <message>
         <source>Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>工具</translation>
     </message>
     <message>
         <source>Find</source>
-        <translation type="unfinished"></translation>
+        <translation>尋找</translation>
     </message>
     <message>
         <source>Find and replace the text in the document.</source>
-        <translation type="unfinished"></translation>
+        <translation>尋找及取代文件中的文字。</translation>
     </message>
     <message>
         <source>Spelling Check</source>
-        <translation type="unfinished"></translation>
+        <translation>拼字檢查</translation>
     </message>
     <message>
         <source>Check the spelling of text. &lt;br /&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>檢查文字的拼字。&lt;br /&gt;</translation>
     </message>
     <message>
         <source>These links closed a loop and were removed:</source>
-        <translation type="unfinished"></translation>
+        <translation>下列連結形成了循環，已被移除：</translation>
     </message>
     <message>
         <source>These tasks could not be placed after their predecessors: they would pass %1, the last date a task can take, and are held there:</source>
-        <translation type="unfinished"></translation>
+        <translation>下列任務無法排在其前置任務之後：它們會超過任務可用的最後日期 %1，因此停在該日期：</translation>
     </message>
     <message>
         <source>Portrait Orientation</source>
-        <translation type="unfinished"></translation>
+        <translation>直向</translation>
     </message>
     <message>
         <source>Landscape Orientation</source>
-        <translation type="unfinished"></translation>
+        <translation>橫向</translation>
     </message>
     <message>
         <source>Copies:</source>
-        <translation type="unfinished"></translation>
+        <translation>份數：</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>設定</translation>
     </message>
     <message>
         <source>More Print Setup...</source>
-        <translation type="unfinished"></translation>
+        <translation>更多列印設定...</translation>
     </message>
     <message>
         <source>Print your document.</source>
-        <translation type="unfinished"></translation>
+        <translation>列印您的文件。</translation>
     </message>
     <message>
         <source>Printer</source>
-        <translation type="unfinished"></translation>
+        <translation>印表機</translation>
     </message>
     <message>
         <source>Get your printer ready.</source>
-        <translation type="unfinished"></translation>
+        <translation>準備好您的印表機。</translation>
     </message>
     <message>
         <source>No printer</source>
-        <translation type="unfinished"></translation>
+        <translation>沒有印表機</translation>
     </message>
     <message>
         <source>Unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>無法使用</translation>
     </message>
     <message>
         <source>Printer Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>印表機內容</translation>
     </message>
     <message>
         <source>Print to File</source>
-        <translation type="unfinished"></translation>
+        <translation>列印到檔案</translation>
     </message>
     <message>
         <source>Print to a PDF file instead of a printer.</source>
-        <translation type="unfinished"></translation>
+        <translation>列印到 PDF 檔案而非印表機。</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>就緒</translation>
     </message>
     <message>
         <source>Printing paper size.</source>
-        <translation type="unfinished"></translation>
+        <translation>列印紙張大小。</translation>
     </message>
     <message>
         <source>Paper</source>
-        <translation type="unfinished"></translation>
+        <translation>紙張</translation>
     </message>
     <message>
         <source>8.5 in x 11 in </source>
-        <translation type="unfinished"></translation>
+        <translation>8.5 英吋 x 11 英吋 </translation>
     </message>
     <message>
         <source>Orientation</source>
-        <translation type="unfinished"></translation>
+        <translation>方向</translation>
     </message>
     <message>
         <source>Print property</source>
-        <translation type="unfinished"></translation>
+        <translation>列印內容</translation>
     </message>
     <message>
         <source>No printer available.</source>
-        <translation type="unfinished"></translation>
+        <translation>沒有可用的印表機。</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>確定</translation>
     </message>
     <message>
         <source>Print Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>列印設定</translation>
     </message>
     <message>
         <source>Single page fits in the view.</source>
-        <translation type="unfinished"></translation>
+        <translation>單頁符合檢視。</translation>
     </message>
     <message>
         <source>The whole page matches the view.</source>
-        <translation type="unfinished"></translation>
+        <translation>整頁與檢視相符。</translation>
     </message>
     <message>
         <source>Page fits in view</source>
-        <translation type="unfinished"></translation>
+        <translation>頁面符合檢視</translation>
     </message>
     <message>
         <source>Page matches width of the view</source>
-        <translation type="unfinished"></translation>
+        <translation>頁面與檢視寬度相符</translation>
     </message>
     <message>
         <source>No document!</source>
-        <translation type="unfinished"></translation>
+        <translation>沒有文件！</translation>
     </message>
     <message>
         <source>PDF Files (*.pdf);;Print Files (*.prn);;All Files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF 檔案 (*.pdf);;列印檔案 (*.prn);;所有檔案 (*.*)</translation>
     </message>
     <message>
         <source>Nothing was printed: the chosen pages %1 to %2 lie past the last page of this print, page %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>未列印任何內容：選取的第 %1 頁到第 %2 頁超出此列印的最後一頁（第 %3 頁）。</translation>
     </message>
     <message>
         <source>The print could not be written to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法將列印內容寫入 %1。</translation>
     </message>
     <message>
         <source>Preview...</source>
-        <translation type="unfinished"></translation>
+        <translation>預覽...</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消(&amp;C)</translation>
     </message>
     <message>
         <source>Print All Pages</source>
-        <translation type="unfinished"></translation>
+        <translation>列印所有頁面</translation>
     </message>
     <message>
         <source>Print the entire document</source>
-        <translation type="unfinished"></translation>
+        <translation>列印整份文件</translation>
     </message>
     <message>
         <source>Print Current Page</source>
-        <translation type="unfinished"></translation>
+        <translation>列印目前頁面</translation>
     </message>
     <message>
         <source>Only print the preview page</source>
-        <translation type="unfinished"></translation>
+        <translation>只列印預覽頁面</translation>
     </message>
     <message>
         <source>Print Custom Range</source>
-        <translation type="unfinished"></translation>
+        <translation>自訂列印範圍</translation>
     </message>
     <message>
         <source>Enter specific pages to print</source>
-        <translation type="unfinished"></translation>
+        <translation>輸入要列印的頁碼</translation>
     </message>
     <message>
         <source>Collated</source>
-        <translation type="unfinished"></translation>
+        <translation>自動分頁</translation>
     </message>
     <message>
         <source>Uncollated</source>
-        <translation type="unfinished"></translation>
+        <translation>不自動分頁</translation>
     </message>
     <message>
         <source>Print the page you want.</source>
-        <translation type="unfinished"></translation>
+        <translation>列印您要的頁面。</translation>
     </message>
     <message>
         <source>From:</source>
-        <translation type="unfinished"></translation>
+        <translation>從：</translation>
     </message>
     <message>
         <source>To</source>
-        <translation type="unfinished"></translation>
+        <translation>到</translation>
     </message>
     <message>
         <source>The previous page</source>
-        <translation type="unfinished"></translation>
+        <translation>上一頁</translation>
     </message>
     <message>
         <source>The next page</source>
-        <translation type="unfinished"></translation>
+        <translation>下一頁</translation>
     </message>
     <message>
         <source>The automatic recovery copy could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法儲存自動復原副本。</translation>
     </message>
     <message>
         <source>The settings and the recent file lists could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法儲存設定和最近使用的檔案清單。</translation>
     </message>
     <message>
         <source>The recovered file is in use by another Quillfern Tavloplan window.</source>
-        <translation type="unfinished"></translation>
+        <translation>復原的檔案正由另一個 Quillfern Tavloplan 視窗使用中。</translation>
     </message>
     <message>
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>縮放</translation>
     </message>
     <message>
         <source>Out</source>
-        <translation type="unfinished"></translation>
+        <translation>縮小</translation>
     </message>
     <message>
         <source>Zoom out.</source>
-        <translation type="unfinished"></translation>
+        <translation>縮小檢視。</translation>
     </message>
     <message>
         <source>In</source>
-        <translation type="unfinished"></translation>
+        <translation>放大</translation>
     </message>
     <message>
         <source>Zoom in.</source>
-        <translation type="unfinished"></translation>
+        <translation>放大檢視。</translation>
     </message>
     <message>
         <source>Auto Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>自動縮放</translation>
     </message>
     <message>
         <source>Check auto zoom, uncheck the value of the zoom.</source>
-        <translation type="unfinished"></translation>
+        <translation>勾選時自動縮放，取消勾選時使用縮放值。</translation>
     </message>
     <message>
         <source>Expand</source>
-        <translation type="unfinished"></translation>
+        <translation>展開</translation>
     </message>
     <message>
         <source>Expand the selected collapsed task.</source>
-        <translation type="unfinished"></translation>
+        <translation>展開選取的已摺疊任務。</translation>
     </message>
     <message>
         <source>Collapse</source>
-        <translation type="unfinished"></translation>
+        <translation>摺疊</translation>
     </message>
     <message>
         <source>Collapse the selected expanded task.</source>
-        <translation type="unfinished"></translation>
+        <translation>摺疊選取的已展開任務。</translation>
     </message>
     <message>
         <source>Expand All</source>
-        <translation type="unfinished"></translation>
+        <translation>全部展開</translation>
     </message>
     <message>
         <source>Collapse All</source>
-        <translation type="unfinished"></translation>
+        <translation>全部摺疊</translation>
     </message>
     <message>
         <source>Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>欄位</translation>
     </message>
     <message>
         <source>The display position of the selectable column and the mobile column.</source>
-        <translation type="unfinished"></translation>
+        <translation>選擇要顯示的欄位並移動欄位的顯示位置。</translation>
     </message>
     <message>
         <source>Customize quick access toolbar.</source>
-        <translation type="unfinished"></translation>
+        <translation>自訂快速存取工具列。</translation>
     </message>
     <message>
         <source>Customize Quick Access Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>自訂快速存取工具列</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>復原</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>取消復原</translation>
     </message>
     <message>
         <source>Redo the previously undone action.</source>
-        <translation type="unfinished"></translation>
+        <translation>取消復原上一個已復原的動作。</translation>
     </message>
     <message>
         <source>Create a new document.</source>
-        <translation type="unfinished"></translation>
+        <translation>建立新文件。</translation>
     </message>
     <message>
         <source>Open an existing document.</source>
-        <translation type="unfinished"></translation>
+        <translation>開啟現有的文件。</translation>
     </message>
     <message>
         <source>Save the active document.</source>
-        <translation type="unfinished"></translation>
+        <translation>儲存目前的文件。</translation>
     </message>
     <message>
         <source>Print the active document.</source>
-        <translation type="unfinished"></translation>
+        <translation>列印目前的文件。</translation>
     </message>
     <message>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>常用</translation>
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>檢視</translation>
     </message>
     <message>
         <source>Report</source>
-        <translation type="unfinished"></translation>
+        <translation>報表</translation>
     </message>
     <message>
         <source>Schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>排程</translation>
     </message>
     <message>
         <source>Mobile Project</source>
-        <translation type="unfinished"></translation>
+        <translation>移動專案</translation>
     </message>
     <message>
         <source>Adjust the start and end dates for all tasks based on the new project start date.</source>
-        <translation type="unfinished"></translation>
+        <translation>依新的專案開始日期調整所有任務的開始和結束日期。</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; has been changed on disk since it was opened. Replace it with this project?</source>
-        <translation type="unfinished"></translation>
+        <translation>檔案「%1」在開啟後已於磁碟上變更。要以此專案取代它嗎？</translation>
     </message>
     <message>
         <source>Calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>行事曆</translation>
     </message>
     <message>
         <source>Resource</source>
-        <translation type="unfinished"></translation>
+        <translation>資源</translation>
     </message>
     <message>
         <source>Task Reports</source>
-        <translation type="unfinished"></translation>
+        <translation>任務報表</translation>
     </message>
     <message>
         <source>Critical task</source>
-        <translation type="unfinished"></translation>
+        <translation>要徑任務</translation>
     </message>
     <message>
         <source>Delayed tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>延遲的任務</translation>
     </message>
     <message>
         <source>Tasks that is behind schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>進度落後的任務</translation>
     </message>
     <message>
         <source>Milestone report</source>
-        <translation type="unfinished"></translation>
+        <translation>里程碑報表</translation>
     </message>
     <message>
         <source>Resources</source>
-        <translation type="unfinished"></translation>
+        <translation>資源</translation>
     </message>
     <message>
         <source>All resources information of the current project.</source>
-        <translation type="unfinished"></translation>
+        <translation>目前專案的所有資源資訊。</translation>
     </message>
     <message>
         <source>Summary of Resource</source>
-        <translation type="unfinished"></translation>
+        <translation>資源摘要</translation>
     </message>
     <message>
         <source>Overused Resource</source>
-        <translation type="unfinished"></translation>
+        <translation>過度配置的資源</translation>
     </message>
     <message>
         <source>Cost</source>
-        <translation type="unfinished"></translation>
+        <translation>成本</translation>
     </message>
     <message>
         <source>Control project cost by analyzing cost data and related reports.</source>
-        <translation type="unfinished"></translation>
+        <translation>分析成本資料和相關報表以控制專案成本。</translation>
     </message>
     <message>
         <source>Task cost overview</source>
-        <translation type="unfinished"></translation>
+        <translation>任務成本概觀</translation>
     </message>
     <message>
         <source>Task cost overrun</source>
-        <translation type="unfinished"></translation>
+        <translation>任務成本超支</translation>
     </message>
     <message>
         <source>Earned value report</source>
-        <translation type="unfinished"></translation>
+        <translation>實獲值報表</translation>
     </message>
     <message>
         <source>Crash flow</source>
-        <translation type="unfinished"></translation>
+        <translation>現金流量</translation>
     </message>
     <message>
         <source>Resource cost description</source>
-        <translation type="unfinished"></translation>
+        <translation>資源成本說明</translation>
     </message>
     <message>
         <source>Underway</source>
-        <translation type="unfinished"></translation>
+        <translation>進行中</translation>
     </message>
     <message>
         <source>Analyze your project schedule.</source>
-        <translation type="unfinished"></translation>
+        <translation>分析您的專案排程。</translation>
     </message>
     <message>
         <source>Quick access to your most recent report.</source>
-        <translation type="unfinished"></translation>
+        <translation>快速存取最近的報表。</translation>
     </message>
     <message>
         <source>Export the project to the desired format.</source>
-        <translation type="unfinished"></translation>
+        <translation>將專案匯出為所需的格式。</translation>
     </message>
     <message>
         <source>Sort</source>
-        <translation type="unfinished"></translation>
+        <translation>排序</translation>
     </message>
     <message>
         <source>Task Information</source>
-        <translation type="unfinished"></translation>
+        <translation>任務資訊</translation>
     </message>
     <message>
         <source>Critical Tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>要徑任務</translation>
     </message>
     <message>
         <source>Tasks that will affect the project finish date and can&apos;t be delayed.</source>
-        <translation type="unfinished"></translation>
+        <translation>會影響專案完成日期、不能延遲的任務。</translation>
     </message>
     <message>
         <source>Delay Tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>延遲的任務</translation>
     </message>
     <message>
         <source>Tasks that have been delayed in comparison with the current date.</source>
-        <translation type="unfinished"></translation>
+        <translation>與目前日期相比已延遲的任務。</translation>
     </message>
     <message>
         <source>Behind Tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>落後的任務</translation>
     </message>
     <message>
         <source>Tasks whose finish date exceed their baseline finish date.</source>
-        <translation type="unfinished"></translation>
+        <translation>完成日期晚於其比較基準完成日期的任務。</translation>
     </message>
     <message>
         <source>Top Level Cost</source>
-        <translation type="unfinished"></translation>
+        <translation>最上層成本</translation>
     </message>
     <message>
         <source>Cost details of all top-level tasks.</source>
-        <translation type="unfinished"></translation>
+        <translation>所有最上層任務的成本明細。</translation>
     </message>
     <message>
         <source>Resource Cost</source>
-        <translation type="unfinished"></translation>
+        <translation>資源成本</translation>
     </message>
     <message>
         <source>The cost information of all the resources.</source>
-        <translation type="unfinished"></translation>
+        <translation>所有資源的成本資訊。</translation>
     </message>
     <message>
         <source>Task Work</source>
-        <translation type="unfinished"></translation>
+        <translation>任務工時</translation>
     </message>
     <message>
         <source>The total work, actual work and remaining work of all Subtasks.</source>
-        <translation type="unfinished"></translation>
+        <translation>所有子任務的總工時、實際工時和剩餘工時。</translation>
     </message>
     <message>
         <source>Resource Work</source>
-        <translation type="unfinished"></translation>
+        <translation>資源工時</translation>
     </message>
     <message>
         <source>The total work, actual work and remaining work of all work resources.</source>
-        <translation type="unfinished"></translation>
+        <translation>所有工時資源的總工時、實際工時和剩餘工時。</translation>
     </message>
     <message>
         <source>Task Allocation</source>
-        <translation type="unfinished"></translation>
+        <translation>任務分派</translation>
     </message>
     <message>
         <source>Description of task allocation.</source>
-        <translation type="unfinished"></translation>
+        <translation>任務分派說明。</translation>
     </message>
     <message>
         <source>Outline Level </source>
-        <translation type="unfinished"></translation>
+        <translation>大綱層級 </translation>
     </message>
     <message>
         <source>Show all levels</source>
-        <translation type="unfinished"></translation>
+        <translation>顯示所有層級</translation>
     </message>
     <message>
         <source>Deal</source>
-        <translation type="unfinished"></translation>
+        <translation>處理</translation>
     </message>
     <message>
         <source>Outline Level</source>
-        <translation type="unfinished"></translation>
+        <translation>大綱層級</translation>
     </message>
     <message>
         <source>Displays tasks to specify the number of levels at the outline level.</source>
-        <translation type="unfinished"></translation>
+        <translation>顯示指定大綱層級數以內的任務。</translation>
     </message>
     <message>
         <source>WaterMark</source>
-        <translation type="unfinished"></translation>
+        <translation>浮水印</translation>
     </message>
     <message>
         <source>Insert a watermark after the page content.&lt;br/&gt;&lt;br/&gt;                                      This is often used to indicate that a document should receive special treatment, such as confidentiality or special documents.</source>
-        <translation type="unfinished"></translation>
+        <translation>在頁面內容後方插入浮水印。&lt;br/&gt;&lt;br/&gt;                                      浮水印通常用來表示文件需要特殊處理，例如機密文件或特殊文件。</translation>
     </message>
     <message>
         <source>File Recovery</source>
-        <translation type="unfinished"></translation>
+        <translation>檔案復原</translation>
     </message>
     <message>
         <source>Show the file recovery dialog.</source>
-        <translation type="unfinished"></translation>
+        <translation>顯示檔案復原對話方塊。</translation>
     </message>
     <message>
         <source>Calculating Resource Usage</source>
-        <translation type="unfinished"></translation>
+        <translation>正在計算資源使用量</translation>
     </message>
     <message>
         <source>Unknow</source>
-        <translation type="unfinished"></translation>
+        <translation>未知</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>貼上</translation>
     </message>
     <message>
         <source>Modify</source>
-        <translation type="unfinished"></translation>
+        <translation>修改</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>新增</translation>
     </message>
     <message>
         <source>Insert</source>
-        <translation type="unfinished"></translation>
+        <translation>插入</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>刪除</translation>
     </message>
     <message>
         <source>Indent</source>
-        <translation type="unfinished"></translation>
+        <translation>降階</translation>
     </message>
     <message>
         <source>Outdent</source>
-        <translation type="unfinished"></translation>
+        <translation>升階</translation>
     </message>
     <message>
         <source>Mileston</source>
-        <translation type="unfinished"></translation>
+        <translation>里程碑</translation>
     </message>
     <message>
         <source>UnLink</source>
-        <translation type="unfinished"></translation>
+        <translation>取消連結</translation>
     </message>
     <message>
         <source>Column Hide/Show</source>
-        <translation type="unfinished"></translation>
+        <translation>隱藏/顯示欄位</translation>
     </message>
     <message>
         <source>Column Move</source>
-        <translation type="unfinished"></translation>
+        <translation>移動欄位</translation>
     </message>
     <message>
         <source>Column Size</source>
-        <translation type="unfinished"></translation>
+        <translation>欄寬</translation>
     </message>
     <message>
         <source>Replace Text</source>
-        <translation type="unfinished"></translation>
+        <translation>取代文字</translation>
     </message>
     <message>
         <source>Task Resource</source>
-        <translation type="unfinished"></translation>
+        <translation>任務資源</translation>
     </message>
     <message>
         <source>Document Resource</source>
-        <translation type="unfinished"></translation>
+        <translation>文件資源</translation>
     </message>
     <message>
         <source>Edit Hyperlink</source>
-        <translation type="unfinished"></translation>
+        <translation>編輯超連結</translation>
     </message>
     <message>
         <source>Document Change</source>
-        <translation type="unfinished"></translation>
+        <translation>文件變更</translation>
     </message>
     <message>
         <source>Option</source>
-        <translation type="unfinished"></translation>
+        <translation>選項</translation>
     </message>
     <message>
         <source>Split</source>
-        <translation type="unfinished"></translation>
+        <translation>分割</translation>
     </message>
     <message>
         <source>SetBaseLine</source>
-        <translation type="unfinished"></translation>
+        <translation>設定比較基準</translation>
     </message>
     <message>
         <source>ID</source>
-        <translation type="unfinished"></translation>
+        <translation>識別碼</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>開始時間</translation>
     </message>
     <message>
         <source>Finish</source>
-        <translation type="unfinished"></translation>
+        <translation>完成時間</translation>
     </message>
     <message>
         <source>Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>工期</translation>
     </message>
     <message>
         <source>Priority</source>
-        <translation type="unfinished"></translation>
+        <translation>優先順序</translation>
     </message>
     <message>
         <source>Hyperlinks</source>
-        <translation type="unfinished"></translation>
+        <translation>超連結</translation>
     </message>
     <message>
         <source>Remaining Cost</source>
-        <translation type="unfinished"></translation>
+        <translation>剩餘成本</translation>
     </message>
     <message>
         <source>Early Start</source>
-        <translation type="unfinished"></translation>
+        <translation>最早開始時間</translation>
     </message>
     <message>
         <source>Early Finish</source>
-        <translation type="unfinished"></translation>
+        <translation>最早完成時間</translation>
     </message>
     <message>
         <source>Late Start</source>
-        <translation type="unfinished"></translation>
+        <translation>最晚開始時間</translation>
     </message>
     <message>
         <source>Late Finish</source>
-        <translation type="unfinished"></translation>
+        <translation>最晚完成時間</translation>
     </message>
     <message>
         <source>Early Slack</source>
-        <translation type="unfinished"></translation>
+        <translation>最早寬限時間</translation>
     </message>
     <message>
         <source>Late Slack</source>
-        <translation type="unfinished"></translation>
+        <translation>最晚寬限時間</translation>
     </message>
     <message>
         <source>Critical Path</source>
-        <translation type="unfinished"></translation>
+        <translation>要徑</translation>
     </message>
     <message>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>備註</translation>
     </message>
     <message>
         <source>Baseline Start</source>
-        <translation type="unfinished"></translation>
+        <translation>比較基準開始時間</translation>
     </message>
     <message>
         <source>Baseline Finish</source>
-        <translation type="unfinished"></translation>
+        <translation>比較基準完成時間</translation>
     </message>
     <message>
         <source>Baseline Cost</source>
-        <translation type="unfinished"></translation>
+        <translation>比較基準成本</translation>
     </message>
     <message>
         <source>Predecessors</source>
-        <translation type="unfinished"></translation>
+        <translation>前置任務</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>名稱</translation>
     </message>
     <message>
         <source>Max Units</source>
-        <translation type="unfinished"></translation>
+        <translation>最大單位</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>類型</translation>
     </message>
     <message>
         <source>Standard Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>標準費率</translation>
     </message>
     <message>
         <source>Overtime Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>加班費率</translation>
     </message>
     <message>
         <source>Cost Per</source>
-        <translation type="unfinished"></translation>
+        <translation>每次使用成本</translation>
     </message>
     <message>
         <source>Group</source>
-        <translation type="unfinished"></translation>
+        <translation>群組</translation>
     </message>
     <message>
         <source>E-Mail</source>
-        <translation type="unfinished"></translation>
+        <translation>電子郵件</translation>
     </message>
     <message>
         <source>OverWork</source>
-        <translation type="unfinished"></translation>
+        <translation>加班工時</translation>
     </message>
     <message>
         <source>Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>單位</translation>
     </message>
     <message>
         <source>Material</source>
-        <translation type="unfinished"></translation>
+        <translation>材料</translation>
     </message>
     <message>
         <source>Equipment</source>
-        <translation type="unfinished"></translation>
+        <translation>設備</translation>
     </message>
     <message>
         <source>Company</source>
-        <translation type="unfinished"></translation>
+        <translation>公司</translation>
     </message>
     <message>
         <source>Actual Work</source>
-        <translation type="unfinished"></translation>
+        <translation>實際工時</translation>
     </message>
     <message>
         <source>Actual Cost</source>
-        <translation type="unfinished"></translation>
+        <translation>實際成本</translation>
     </message>
     <message>
         <source>Remaining Work</source>
-        <translation type="unfinished"></translation>
+        <translation>剩餘工時</translation>
     </message>
     <message>
         <source>Add Up Work</source>
-        <translation type="unfinished"></translation>
+        <translation>累計工時</translation>
     </message>
     <message>
         <source>Add Up Cost</source>
-        <translation type="unfinished"></translation>
+        <translation>累計成本</translation>
     </message>
     <message>
         <source>Overallocation</source>
-        <translation type="unfinished"></translation>
+        <translation>過度配置</translation>
     </message>
     <message>
         <source>ASAP</source>
-        <translation type="unfinished"></translation>
+        <translation>急件</translation>
     </message>
     <message>
         <source>CONFIDENTIAL</source>
-        <translation type="unfinished"></translation>
+        <translation>機密</translation>
     </message>
     <message>
         <source>COPY</source>
-        <translation type="unfinished"></translation>
+        <translation>副本</translation>
     </message>
     <message>
         <source>DO NOT COPY</source>
-        <translation type="unfinished"></translation>
+        <translation>請勿複製</translation>
     </message>
     <message>
         <source>DRAFT</source>
-        <translation type="unfinished"></translation>
+        <translation>草稿</translation>
     </message>
     <message>
         <source>ORIGINAL</source>
-        <translation type="unfinished"></translation>
+        <translation>正本</translation>
     </message>
     <message>
         <source>Built-In 1</source>
-        <translation type="unfinished"></translation>
+        <translation>內建 1</translation>
     </message>
     <message>
         <source>Built-In 2</source>
-        <translation type="unfinished"></translation>
+        <translation>內建 2</translation>
     </message>
     <message>
         <source>Built-In 3</source>
-        <translation type="unfinished"></translation>
+        <translation>內建 3</translation>
     </message>
     <message>
         <source>Custom Watermark</source>
-        <translation type="unfinished"></translation>
+        <translation>自訂浮水印</translation>
+    </message>
+    <message>
+        <source>Overwork</source>
+        <translation>加班工時</translation>
+    </message>
+    <message>
+        <source>Assignments</source>
+        <translation>工作分派</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>無</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>Work</source>
+        <comment>the Home group of working hours</comment>
+        <translation>工作</translation>
     </message>
 </context>
 <context>
     <name>MdiButton</name>
     <message>
         <source>Close document</source>
-        <translation type="unfinished"></translation>
+        <translation>關閉文件</translation>
     </message>
     <message>
         <source>%1...</source>
-        <translation type="unfinished"></translation>
+        <translation>%1...</translation>
     </message>
 </context>
 <context>
     <name>MessageDialog</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>確定</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>儲存</translation>
     </message>
     <message>
         <source>Save All</source>
-        <translation type="unfinished"></translation>
+        <translation>全部儲存</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished">開啟</translation>
+        <translation>開啟</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>是</translation>
     </message>
     <message>
         <source>Yes to All</source>
-        <translation type="unfinished"></translation>
+        <translation>全部皆是</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>否</translation>
     </message>
     <message>
         <source>No to All</source>
-        <translation type="unfinished"></translation>
+        <translation>全部皆否</translation>
     </message>
     <message>
         <source>Abort</source>
-        <translation type="unfinished"></translation>
+        <translation>中止</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>重試</translation>
     </message>
     <message>
         <source>Ignore</source>
-        <translation type="unfinished"></translation>
+        <translation>略過</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>關閉</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Discard</source>
-        <translation type="unfinished"></translation>
+        <translation>捨棄</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>說明</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>套用</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>重設</translation>
     </message>
     <message>
         <source>Restore Defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>還原預設值</translation>
     </message>
 </context>
 <context>
     <name>OfficeExport</name>
     <message>
         <source>Export failed! %1 could not be written: there was not enough memory to make it. The file that was there is as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>匯出失敗！無法寫入 %1：記憶體不足，無法產生該檔案。原有的檔案維持不變。</translation>
     </message>
 </context>
 <context>
     <name>OfficePage</name>
     <message>
         <source>Excel</source>
-        <translation type="unfinished"></translation>
+        <translation>Excel</translation>
     </message>
     <message>
         <source>Word</source>
-        <translation type="unfinished"></translation>
+        <translation>Word</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>匯出</translation>
     </message>
     <message>
         <source>Export failed! %1 could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>匯出失敗！無法寫入 %1。</translation>
     </message>
 </context>
 <context>
     <name>PdfEtcPage</name>
     <message>
         <source>PDF Vector</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF 向量</translation>
     </message>
     <message>
         <source>Format (*.pdf)...</source>
-        <translation type="unfinished"></translation>
+        <translation>格式 (*.pdf)...</translation>
     </message>
 </context>
 <context>
     <name>PrintSetupDialog</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>確定</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Printer Paper: </source>
-        <translation type="unfinished"></translation>
+        <translation>印表機紙張： </translation>
     </message>
     <message>
         <source>Drawing Page: </source>
-        <translation type="unfinished"></translation>
+        <translation>繪圖頁面： </translation>
+    </message>
+    <message>
+        <source>Dialog</source>
+        <translation>對話方塊</translation>
+    </message>
+    <message>
+        <source>Print Zoom</source>
+        <translation>列印縮放</translation>
+    </message>
+    <message>
+        <source>Adjust to</source>
+        <translation>調整為</translation>
+    </message>
+    <message>
+        <source>Fit to</source>
+        <translation>符合</translation>
+    </message>
+    <message>
+        <source>Sheet(s)</source>
+        <translation>頁</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>列印</translation>
+    </message>
+    <message>
+        <source>Background</source>
+        <translation>背景</translation>
+    </message>
+    <message>
+        <source>Toggle Icon</source>
+        <translation>切換圖示</translation>
+    </message>
+    <message>
+        <source>Printer Paper: Letter, 8.5 X 11 in</source>
+        <translation>印表機紙張：Letter，8.5 X 11 英吋</translation>
+    </message>
+    <message>
+        <source>Drawing Page: Letter, 8.5 X 11 in</source>
+        <translation>繪圖頁面：Letter，8.5 X 11 英吋</translation>
     </message>
 </context>
 <context>
     <name>PrintZoomView</name>
     <message>
         <source>Drawing Page</source>
-        <translation type="unfinished"></translation>
+        <translation>繪圖頁面</translation>
     </message>
     <message>
         <source>Print Paper</source>
-        <translation type="unfinished"></translation>
+        <translation>列印紙張</translation>
     </message>
 </context>
 <context>
     <name>ProjectPage</name>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>資訊</translation>
     </message>
     <message>
         <source>Year</source>
-        <translation type="unfinished">年</translation>
+        <translation>年</translation>
     </message>
     <message>
         <source>Quarter</source>
-        <translation type="unfinished">季</translation>
+        <translation>季</translation>
     </message>
     <message>
         <source>Month</source>
-        <translation type="unfinished">月</translation>
+        <translation>月</translation>
     </message>
     <message>
         <source>Week</source>
-        <translation type="unfinished">週</translation>
+        <translation>週</translation>
     </message>
     <message>
         <source>Workday</source>
-        <translation type="unfinished">工作日</translation>
+        <translation>工作日</translation>
     </message>
     <message>
         <source>Hour</source>
-        <translation type="unfinished">小時</translation>
+        <translation>小時</translation>
     </message>
     <message>
         <source>Minute</source>
-        <translation type="unfinished">分鐘</translation>
+        <translation>分鐘</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>名稱：</translation>
     </message>
     <message>
         <source>Start Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>開始日期：</translation>
     </message>
     <message>
         <source>End Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>結束日期：</translation>
     </message>
     <message>
         <source>Duration:</source>
-        <translation type="unfinished"></translation>
+        <translation>工期：</translation>
     </message>
     <message>
         <source>Baseline Cost:</source>
-        <translation type="unfinished"></translation>
+        <translation>比較基準成本：</translation>
     </message>
     <message>
         <source>Total Cost:</source>
-        <translation type="unfinished"></translation>
+        <translation>總成本：</translation>
     </message>
     <message>
         <source>Residual Cost:</source>
-        <translation type="unfinished"></translation>
+        <translation>剩餘成本：</translation>
     </message>
 </context>
 <context>
     <name>QColorDialog</name>
     <message>
         <source>&amp;Pick Screen Color</source>
-        <translation type="unfinished"></translation>
+        <translation>擷取螢幕色彩(&amp;P)</translation>
     </message>
 </context>
 <context>
     <name>QDialogButtonBox</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>TavloProject</source>
-        <translation type="unfinished"></translation>
+        <translation>TavloProject</translation>
     </message>
     <message>
         <source>Year</source>
@@ -2904,389 +2965,501 @@
     </message>
     <message>
         <source>System Default</source>
-        <translation type="unfinished"></translation>
+        <translation>系統預設</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>標準</translation>
     </message>
     <message>
         <source>Large</source>
-        <translation type="unfinished"></translation>
+        <translation>大</translation>
     </message>
     <message>
         <source>Extra Large</source>
-        <translation type="unfinished"></translation>
+        <translation>特大</translation>
     </message>
 </context>
 <context>
     <name>QPlatformTheme</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
 </context>
 <context>
     <name>RefreshWidget</name>
     <message>
         <source>Can not connect!</source>
-        <translation type="unfinished"></translation>
+        <translation>無法連線！</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>重新整理</translation>
     </message>
 </context>
 <context>
     <name>RegistDialog</name>
     <message>
         <source>Sign up</source>
-        <translation type="unfinished"></translation>
+        <translation>註冊</translation>
     </message>
     <message>
         <source>Account sign up</source>
-        <translation type="unfinished"></translation>
+        <translation>帳戶註冊</translation>
     </message>
     <message>
         <source>Email account</source>
-        <translation type="unfinished"></translation>
+        <translation>電子郵件帳戶</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>姓名</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>密碼</translation>
     </message>
     <message>
         <source>Password again</source>
-        <translation type="unfinished"></translation>
+        <translation>再次輸入密碼</translation>
     </message>
     <message>
         <source>Sign Up</source>
-        <translation type="unfinished"></translation>
+        <translation>註冊</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>The email has been sent successfully.
 Please go to your mailbox to activate immediately.</source>
-        <translation type="unfinished"></translation>
+        <translation>電子郵件已成功傳送。
+請立即前往您的信箱啟用帳戶。</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>確定</translation>
     </message>
 </context>
 <context>
     <name>RemoveBaselineDialog</name>
     <message>
         <source>Remove Baseline</source>
-        <translation type="unfinished"></translation>
+        <translation>移除比較基準</translation>
     </message>
     <message>
         <source>No baseline is set for the current project.</source>
-        <translation type="unfinished"></translation>
+        <translation>目前的專案未設定比較基準。</translation>
     </message>
     <message>
         <source>No baseline is set for the current task.</source>
-        <translation type="unfinished"></translation>
+        <translation>目前的任務未設定比較基準。</translation>
     </message>
     <message>
         <source>Unselected task.</source>
-        <translation type="unfinished"></translation>
+        <translation>未選取任務。</translation>
+    </message>
+</context>
+<context>
+    <name>ReportsView</name>
+    <message>
+        <source>All visible columns of tasks.</source>
+        <translation>任務的所有可見欄位。</translation>
+    </message>
+    <message>
+        <source>All resources information of the current project.</source>
+        <translation>目前專案的所有資源資訊。</translation>
+    </message>
+    <message>
+        <source>Tasks that will affect the project finish date and can&apos;t be delayed.</source>
+        <translation>會影響專案完成日期、不能延遲的任務。</translation>
+    </message>
+    <message>
+        <source>Tasks that have been delayed in comparison with the current date.</source>
+        <translation>與目前日期相比已延遲的任務。</translation>
+    </message>
+    <message>
+        <source>Tasks whose finish date exceed their baseline finish date.</source>
+        <translation>完成日期晚於其比較基準完成日期的任務。</translation>
+    </message>
+    <message>
+        <source>Cost details of all top-level tasks.</source>
+        <translation>所有最上層任務的成本明細。</translation>
+    </message>
+    <message>
+        <source>The cost information of all the resources.</source>
+        <translation>所有資源的成本資訊。</translation>
+    </message>
+    <message>
+        <source>The total work, actual work and remaining work of all Subtasks.</source>
+        <translation>所有子任務的總工時、實際工時和剩餘工時。</translation>
+    </message>
+    <message>
+        <source>The total work, actual work and remaining work of all work resources.</source>
+        <translation>所有工時資源的總工時、實際工時和剩餘工時。</translation>
+    </message>
+    <message>
+        <source>Description of task allocation.</source>
+        <translation>任務分派說明。</translation>
+    </message>
+    <message>
+        <source>Actual Cost</source>
+        <translation>實際成本</translation>
+    </message>
+    <message>
+        <source>Remaining Cost</source>
+        <translation>剩餘成本</translation>
+    </message>
+    <message>
+        <source>Cost</source>
+        <translation>成本</translation>
+    </message>
+    <message>
+        <source>Baseline Cost</source>
+        <translation>比較基準成本</translation>
+    </message>
+    <message>
+        <source>Cost Variance</source>
+        <translation>成本差異</translation>
+    </message>
+    <message>
+        <source>Work</source>
+        <translation>工時</translation>
+    </message>
+    <message>
+        <source>Actual Work</source>
+        <translation>實際工時</translation>
+    </message>
+    <message>
+        <source>Usage Count</source>
+        <translation>使用次數</translation>
+    </message>
+    <message>
+        <source>Cost Per</source>
+        <translation>每次使用成本</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>開始時間</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation>完成時間</translation>
+    </message>
+    <message>
+        <source>Remaining Work</source>
+        <translation>剩餘工時</translation>
     </message>
 </context>
 <context>
     <name>ResourceDialog</name>
     <message>
         <source>Resource</source>
-        <translation type="unfinished"></translation>
+        <translation>資源</translation>
     </message>
     <message>
         <source>Add Row</source>
-        <translation type="unfinished"></translation>
+        <translation>新增列</translation>
     </message>
     <message>
         <source>Delete Row</source>
-        <translation type="unfinished"></translation>
+        <translation>刪除列</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>確定</translation>
     </message>
     <message>
         <source>Default currency unit:</source>
-        <translation type="unfinished"></translation>
+        <translation>預設貨幣單位：</translation>
     </message>
     <message>
         <source>resource</source>
-        <translation type="unfinished"></translation>
+        <translation>資源</translation>
     </message>
     <message>
         <source>Resource name can&apos;t be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>資源名稱不可為空白。</translation>
     </message>
     <message>
         <source>Resource name can&apos;t be repeated.</source>
-        <translation type="unfinished"></translation>
+        <translation>資源名稱不可重複。</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>分鐘</translation>
+    </message>
+    <message>
+        <source>Hour</source>
+        <translation>小時</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>天</translation>
+    </message>
+    <message>
+        <source>Week</source>
+        <translation>週</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>月</translation>
     </message>
 </context>
 <context>
     <name>ResourceStatusView</name>
     <message>
         <source>Show Today Line</source>
-        <translation type="unfinished"></translation>
+        <translation>顯示今日線</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>資訊</translation>
     </message>
     <message>
         <source>Calculating Resource Usage</source>
-        <translation type="unfinished"></translation>
+        <translation>正在計算資源使用量</translation>
     </message>
 </context>
 <context>
     <name>ResourceTableView</name>
     <message>
         <source>Hide Column</source>
-        <translation type="unfinished"></translation>
+        <translation>隱藏欄位</translation>
     </message>
     <message>
         <source>Manage Column</source>
-        <translation type="unfinished"></translation>
+        <translation>管理欄位</translation>
     </message>
     <message>
         <source>Unallocated</source>
-        <translation type="unfinished"></translation>
+        <translation>未分派</translation>
     </message>
 </context>
 <context>
     <name>ResourceTableWidget</name>
     <message>
         <source>resource%1</source>
-        <translation type="unfinished"></translation>
+        <translation>資源%1</translation>
     </message>
 </context>
 <context>
     <name>Ribbon::RibbonBackstageView</name>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>返回</translation>
     </message>
 </context>
 <context>
     <name>RibbonWindow</name>
     <message>
         <source>Minimize the Ribbon</source>
-        <translation type="unfinished"></translation>
+        <translation>最小化功能區</translation>
     </message>
     <message>
         <source>Show only the tab names on the Ribbon</source>
-        <translation type="unfinished"></translation>
+        <translation>在功能區上只顯示索引標籤名稱</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>選項</translation>
     </message>
     <message>
         <source>White</source>
-        <translation type="unfinished"></translation>
+        <translation>白色</translation>
     </message>
     <message>
         <source>Animation</source>
-        <translation type="unfinished"></translation>
+        <translation>動畫</translation>
     </message>
     <message>
         <source>Font</source>
-        <translation type="unfinished"></translation>
+        <translation>字型</translation>
     </message>
     <message>
         <source>DPI Aware (new)</source>
-        <translation type="unfinished"></translation>
+        <translation>DPI 感知（新）</translation>
     </message>
     <message>
         <source>Show Below the Ribbon</source>
-        <translation type="unfinished"></translation>
+        <translation>在功能區下方顯示</translation>
     </message>
     <message>
         <source>Show Above the Ribbon</source>
-        <translation type="unfinished"></translation>
+        <translation>在功能區上方顯示</translation>
     </message>
     <message>
         <source>Common Customization</source>
-        <translation type="unfinished"></translation>
+        <translation>常用自訂</translation>
     </message>
 </context>
 <context>
     <name>SaveFailure</name>
     <message>
         <source>Save failed. You do not have enough access privileges to create the file.</source>
-        <translation type="unfinished"></translation>
+        <translation>儲存失敗。您沒有建立此檔案所需的存取權限。</translation>
     </message>
     <message>
         <source>Save failed. The disk or folder is read-only (a read-only file system).</source>
-        <translation type="unfinished"></translation>
+        <translation>儲存失敗。磁碟或資料夾為唯讀（唯讀檔案系統）。</translation>
     </message>
     <message>
         <source>Save failed. There is not enough free space on the disk.</source>
-        <translation type="unfinished"></translation>
+        <translation>儲存失敗。磁碟上的可用空間不足。</translation>
     </message>
     <message>
         <source>Save failed. The file would be larger than the disk or the system allows.</source>
-        <translation type="unfinished"></translation>
+        <translation>儲存失敗。檔案將超過磁碟或系統允許的大小。</translation>
     </message>
     <message>
         <source>Save failed. The folder &quot;%1&quot; does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>儲存失敗。資料夾「%1」不存在。</translation>
     </message>
     <message>
         <source>Save failed. A folder of the same name is in the way.</source>
-        <translation type="unfinished"></translation>
+        <translation>儲存失敗。有一個同名的資料夾。</translation>
     </message>
     <message>
         <source>Save failed. The file name is longer than the system allows.</source>
-        <translation type="unfinished"></translation>
+        <translation>儲存失敗。檔案名稱超過系統允許的長度。</translation>
     </message>
     <message>
         <source>Save failed. The file could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>儲存失敗。無法寫入檔案。</translation>
     </message>
     <message>
         <source>Save failed. The project is too large to be saved as one package: its tasks take %1, and a package holds at most %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>儲存失敗。專案太大，無法儲存為一個套件：其任務占用 %1，而一個套件最多容納 %2。</translation>
     </message>
     <message>
         <source>Save failed. A text in the project (a task&apos;s notes, say) is longer than a file may hold: at most %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>儲存失敗。專案中的某段文字（例如任務備註）超過檔案所能容納的長度：最多 %1。</translation>
     </message>
     <message>
         <source>Save failed. There was not enough memory to write the file. Nothing was written, and the file that was there is as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>儲存失敗。記憶體不足，無法寫入檔案。未寫入任何內容，原有的檔案維持不變。</translation>
     </message>
     <message>
         <source>Save failed. The outline is %1 levels deep, and Microsoft Project XML is written for at most %2 levels. Outdent the deepest tasks, or save the project as a Tavloplan package (.tlpx).</source>
-        <translation type="unfinished"></translation>
+        <translation>儲存失敗。大綱深度為 %1 層，而 Microsoft Project XML 最多只能寫入 %2 層。請將最深層的任務升階，或將專案儲存為 Tavloplan 套件 (.tlpx)。</translation>
     </message>
 </context>
 <context>
     <name>SetBaselineDialog</name>
     <message>
         <source>Set Baseline</source>
-        <translation type="unfinished"></translation>
+        <translation>設定比較基準</translation>
     </message>
     <message>
         <source>The baseline has been set at %1.&lt;br/&gt; Are you sure you want to overwrite the data in this baseline?</source>
-        <translation type="unfinished"></translation>
+        <translation>已於 %1 設定比較基準。&lt;br/&gt; 確定要覆寫此比較基準中的資料嗎？</translation>
     </message>
     <message>
         <source>Quillfern Tavloplan</source>
-        <translation type="unfinished">Quillfern Tavloplan</translation>
+        <translation>Quillfern Tavloplan</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>確定</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Unselected task.</source>
-        <translation type="unfinished"></translation>
+        <translation>未選取任務。</translation>
     </message>
 </context>
 <context>
     <name>ShapeWidget</name>
     <message>
         <source>More Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>其他色彩</translation>
     </message>
     <message>
         <source>Hatch:</source>
-        <translation type="unfinished"></translation>
+        <translation>圖樣：</translation>
     </message>
     <message>
         <source>Foreground:</source>
-        <translation type="unfinished"></translation>
+        <translation>前景色彩：</translation>
     </message>
     <message>
         <source>Critical Path</source>
-        <translation type="unfinished"></translation>
+        <translation>要徑</translation>
     </message>
     <message>
         <source>Display Delay Tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>顯示延遲的任務</translation>
     </message>
     <message>
         <source>Shade/Tint:</source>
-        <translation type="unfinished"></translation>
+        <translation>濃淡：</translation>
     </message>
     <message>
         <source>Transparency:</source>
-        <translation type="unfinished"></translation>
+        <translation>透明度：</translation>
     </message>
 </context>
 <context>
     <name>SpellCheckWidget</name>
     <message>
         <source>Spelling Check</source>
-        <translation type="unfinished"></translation>
+        <translation>拼字檢查</translation>
     </message>
     <message>
         <source>Accept</source>
-        <translation type="unfinished"></translation>
+        <translation>接受</translation>
     </message>
     <message>
         <source>Ignore once</source>
-        <translation type="unfinished"></translation>
+        <translation>略過一次</translation>
     </message>
     <message>
         <source>Ignore</source>
-        <translation type="unfinished"></translation>
+        <translation>略過</translation>
     </message>
     <message>
         <source>Add to dictionary</source>
-        <translation type="unfinished"></translation>
+        <translation>新增至字典</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>開始</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>停止</translation>
     </message>
     <message>
         <source>The dictionary %1 is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>缺少字典 %1。</translation>
     </message>
     <message>
         <source>The words added to the dictionary could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法儲存新增至字典的單字。</translation>
     </message>
     <message>
         <source>Finished, nothing suspicious found.</source>
-        <translation type="unfinished"></translation>
+        <translation>檢查完成，未發現可疑之處。</translation>
     </message>
     <message>
         <source>Not in dictionary: </source>
-        <translation type="unfinished"></translation>
+        <translation>字典中沒有： </translation>
     </message>
     <message>
         <source>Finished!</source>
-        <translation type="unfinished"></translation>
+        <translation>完成！</translation>
     </message>
 </context>
 <context>
     <name>SplashScreen</name>
     <message>
         <source>Version: </source>
-        <translation>版本：</translation>
+        <translation>版本： </translation>
     </message>
     <message>
         <source>Copyright %1 Quillfern. All rights reserved.</source>
@@ -3297,726 +3470,683 @@ Please go to your mailbox to activate immediately.</source>
     <name>Startup</name>
     <message>
         <source>Quillfern Tavloplan</source>
-        <translation type="unfinished">Quillfern Tavloplan</translation>
+        <translation>Quillfern Tavloplan</translation>
     </message>
     <message>
         <source>Tavloplan is running already but does not answer. Close the running Tavloplan, or end it if it hangs, and start again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tavloplan 已在執行中但沒有回應。請關閉執行中的 Tavloplan，若已停止回應則將其結束，然後重新啟動。</translation>
     </message>
 </context>
 <context>
     <name>StylePage</name>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>文字</translation>
     </message>
     <message>
         <source>Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>佈景主題</translation>
     </message>
 </context>
 <context>
     <name>TLTaskEdits</name>
     <message>
         <source>&quot;%1&quot; is not a percentage. Type a number from 0 to 100, such as 50.</source>
-        <translation type="unfinished"></translation>
+        <translation>「%1」不是百分比。請輸入 0 到 100 之間的數字，例如 50。</translation>
     </message>
     <message>
         <source>The tasks on the clipboard could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法讀取剪貼簿上的任務。</translation>
     </message>
     <message>
         <source>The clipboard holds more data than one paste takes (at most %1 MB).</source>
-        <translation type="unfinished"></translation>
+        <translation>剪貼簿中的資料超過一次貼上所能接受的量（最多 %1 MB）。</translation>
     </message>
     <message>
         <source>The clipboard holds more tasks than one paste takes (at most %1). Copy and paste them in parts.</source>
-        <translation type="unfinished"></translation>
+        <translation>剪貼簿中的任務超過一次貼上所能接受的數量（最多 %1 個）。請分批複製和貼上。</translation>
     </message>
     <message>
         <source>There is not enough memory to paste these tasks. Nothing was pasted.</source>
-        <translation type="unfinished"></translation>
+        <translation>記憶體不足，無法貼上這些任務。未貼上任何內容。</translation>
     </message>
 </context>
 <context>
     <name>TaskCycleDialog</name>
     <message>
         <source>Task Cycle</source>
-        <translation type="unfinished"></translation>
+        <translation>任務週期</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>無</translation>
     </message>
     <message>
         <source>Standard</source>
-        <translation type="unfinished"></translation>
+        <translation>標準</translation>
     </message>
     <message>
         <source>Night Shift</source>
-        <translation type="unfinished"></translation>
+        <translation>夜班</translation>
     </message>
     <message>
         <source>24 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>24 小時</translation>
     </message>
     <message>
         <source>Daily</source>
-        <translation type="unfinished"></translation>
+        <translation>每天</translation>
     </message>
     <message>
         <source>Weekly</source>
-        <translation type="unfinished"></translation>
+        <translation>每週</translation>
     </message>
     <message>
         <source>Monthly</source>
-        <translation type="unfinished"></translation>
+        <translation>每月</translation>
     </message>
     <message>
         <source>Yearly</source>
-        <translation type="unfinished"></translation>
+        <translation>每年</translation>
     </message>
     <message>
         <source>Monday</source>
-        <translation type="unfinished"></translation>
+        <translation>星期一</translation>
     </message>
     <message>
         <source>Tuesday</source>
-        <translation type="unfinished"></translation>
+        <translation>星期二</translation>
     </message>
     <message>
         <source>Wednesday</source>
-        <translation type="unfinished"></translation>
+        <translation>星期三</translation>
     </message>
     <message>
         <source>Thursday</source>
-        <translation type="unfinished"></translation>
+        <translation>星期四</translation>
     </message>
     <message>
         <source>Friday</source>
-        <translation type="unfinished"></translation>
+        <translation>星期五</translation>
     </message>
     <message>
         <source>Saturday</source>
-        <translation type="unfinished"></translation>
+        <translation>星期六</translation>
     </message>
     <message>
         <source>Sunday</source>
-        <translation type="unfinished"></translation>
+        <translation>星期日</translation>
     </message>
     <message>
         <source>Task Cycle:</source>
-        <translation type="unfinished"></translation>
+        <translation>任務週期：</translation>
     </message>
     <message>
         <source>Duration:</source>
-        <translation type="unfinished"></translation>
+        <translation>工期：</translation>
     </message>
     <message>
         <source>Workday</source>
-        <translation type="unfinished">工作日</translation>
+        <translation>工作日</translation>
     </message>
     <message>
         <source>Recurrence Interval is</source>
-        <translation type="unfinished"></translation>
+        <translation>重複間隔為</translation>
     </message>
     <message>
         <source>Start Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>開始時間：</translation>
     </message>
     <message>
         <source>To</source>
-        <translation type="unfinished"></translation>
+        <translation>到</translation>
     </message>
     <message>
         <source>Calendar:</source>
-        <translation type="unfinished"></translation>
+        <translation>行事曆：</translation>
     </message>
     <message>
         <source>The resource schedule is ignored when scheduling this schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>排程此任務時忽略資源行事曆</translation>
     </message>
     <message>
         <source>Recurrence Pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>重複模式</translation>
     </message>
     <message>
         <source>Recurrence Range</source>
-        <translation type="unfinished"></translation>
+        <translation>重複範圍</translation>
     </message>
     <message>
         <source>Schedule this task to all calendars</source>
-        <translation type="unfinished"></translation>
+        <translation>將此任務排程到所有行事曆</translation>
     </message>
 </context>
 <context>
     <name>TaskPage</name>
     <message>
         <source>Task</source>
-        <translation type="unfinished"></translation>
+        <translation>任務</translation>
     </message>
     <message>
         <source>Assign Resource</source>
-        <translation type="unfinished"></translation>
+        <translation>指派資源</translation>
     </message>
     <message>
         <source>Priority %1</source>
-        <translation type="unfinished"></translation>
+        <translation>優先順序 %1</translation>
     </message>
     <message>
         <source>Milestone</source>
-        <translation type="unfinished"></translation>
+        <translation>里程碑</translation>
     </message>
     <message>
         <source>Coexist with a bar chart</source>
-        <translation type="unfinished"></translation>
+        <translation>與橫條圖並存</translation>
     </message>
     <message>
         <source>Display Critical Path</source>
-        <translation type="unfinished"></translation>
+        <translation>顯示要徑</translation>
     </message>
     <message>
         <source>Display Delay Tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>顯示延遲的任務</translation>
     </message>
     <message>
         <source>Year</source>
-        <translation type="unfinished">年</translation>
+        <translation>年</translation>
     </message>
     <message>
         <source>Quarter</source>
-        <translation type="unfinished">季</translation>
+        <translation>季</translation>
     </message>
     <message>
         <source>Month</source>
-        <translation type="unfinished">月</translation>
+        <translation>月</translation>
     </message>
     <message>
         <source>Week</source>
-        <translation type="unfinished">週</translation>
+        <translation>週</translation>
     </message>
     <message>
         <source>Workday</source>
-        <translation type="unfinished">工作日</translation>
+        <translation>工作日</translation>
     </message>
     <message>
         <source>Hour</source>
-        <translation type="unfinished">小時</translation>
+        <translation>小時</translation>
     </message>
     <message>
         <source>Minute</source>
-        <translation type="unfinished">分鐘</translation>
+        <translation>分鐘</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>名稱：</translation>
     </message>
     <message>
         <source>Priority:</source>
-        <translation type="unfinished"></translation>
+        <translation>優先順序：</translation>
     </message>
     <message>
         <source>Progress:</source>
-        <translation type="unfinished"></translation>
+        <translation>進度：</translation>
     </message>
     <message>
         <source>Start Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>開始日期：</translation>
     </message>
     <message>
         <source>End Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>結束日期：</translation>
     </message>
     <message>
         <source>Duration:</source>
-        <translation type="unfinished"></translation>
+        <translation>工期：</translation>
     </message>
     <message>
         <source>Duplicate task name! &lt;br/&gt;Do you want to continue using duplicate task name?</source>
-        <translation type="unfinished"></translation>
+        <translation>任務名稱重複！&lt;br/&gt;要繼續使用重複的任務名稱嗎？</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>確定</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Set Reminders</source>
-        <translation type="unfinished"></translation>
+        <translation>設定提醒</translation>
     </message>
     <message>
         <source>Make sure the front task is complete.</source>
-        <translation type="unfinished"></translation>
+        <translation>請確認前置任務已完成。</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>確定</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>關閉</translation>
     </message>
     <message>
         <source>Tavloplan</source>
-        <translation type="unfinished"></translation>
+        <translation>Tavloplan</translation>
     </message>
     <message>
         <source>Edit Resources</source>
-        <translation type="unfinished"></translation>
+        <translation>編輯資源</translation>
     </message>
     <message>
         <source>Resource</source>
-        <translation type="unfinished"></translation>
+        <translation>資源</translation>
     </message>
     <message>
         <source>Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>單位</translation>
     </message>
     <message>
         <source>Work</source>
-        <translation type="unfinished"></translation>
+        <translation>工時</translation>
     </message>
 </context>
 <context>
     <name>TextWidget</name>
     <message>
         <source>more Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>其他色彩</translation>
     </message>
     <message>
         <source>Add text inside</source>
-        <translation type="unfinished"></translation>
+        <translation>在內部加入文字</translation>
     </message>
     <message>
         <source>Add text after</source>
-        <translation type="unfinished"></translation>
+        <translation>在後方加入文字</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>文字</translation>
     </message>
     <message>
         <source>Regular</source>
-        <translation type="unfinished"></translation>
+        <translation>標準</translation>
     </message>
     <message>
         <source>Bold</source>
-        <translation type="unfinished"></translation>
+        <translation>粗體</translation>
     </message>
     <message>
         <source>Bold Italic</source>
-        <translation type="unfinished"></translation>
+        <translation>粗斜體</translation>
     </message>
     <message>
         <source>Italic</source>
-        <translation type="unfinished"></translation>
+        <translation>斜體</translation>
     </message>
     <message>
         <source>Color:</source>
-        <translation type="unfinished"></translation>
+        <translation>色彩：</translation>
     </message>
 </context>
 <context>
     <name>ThemeButton</name>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>刪除</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>重新命名</translation>
     </message>
 </context>
 <context>
     <name>ThemeWidget</name>
     <message>
         <source>Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>佈景主題</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>色彩</translation>
     </message>
     <message>
         <source>Connector</source>
-        <translation type="unfinished"></translation>
+        <translation>連接線</translation>
     </message>
     <message>
         <source>Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>類型：</translation>
     </message>
     <message>
         <source>Color:</source>
-        <translation type="unfinished"></translation>
+        <translation>色彩：</translation>
     </message>
     <message>
         <source>Line Width:</source>
-        <translation type="unfinished"></translation>
+        <translation>線條寬度：</translation>
     </message>
     <message>
         <source>Rounding Size:</source>
-        <translation type="unfinished"></translation>
+        <translation>圓角大小：</translation>
     </message>
     <message>
         <source>More Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>其他色彩</translation>
     </message>
     <message>
         <source>Business</source>
-        <translation type="unfinished"></translation>
+        <translation>商務</translation>
     </message>
     <message>
         <source>Classical</source>
-        <translation type="unfinished"></translation>
+        <translation>經典</translation>
     </message>
     <message>
         <source>Dream</source>
-        <translation type="unfinished"></translation>
+        <translation>夢幻</translation>
     </message>
     <message>
         <source>Fleeting Time</source>
-        <translation type="unfinished"></translation>
+        <translation>流年</translation>
     </message>
     <message>
         <source>Blues</source>
-        <translation type="unfinished"></translation>
+        <translation>藍調</translation>
     </message>
     <message>
         <source>Sunny</source>
-        <translation type="unfinished"></translation>
+        <translation>陽光</translation>
     </message>
     <message>
         <source>Lively</source>
-        <translation type="unfinished"></translation>
+        <translation>活力</translation>
     </message>
     <message>
         <source>Grace</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>Ui_PrintSetupDialog</name>
-    <message>
-        <source>Dialog</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Print Zoom</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Adjust to</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Fit to</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Sheet(s)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Print</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Background</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Toggle Icon</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Printer Paper: Letter, 8.5 X 11 in</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Drawing Page: Letter, 8.5 X 11 in</source>
-        <translation type="unfinished"></translation>
+        <translation>優雅</translation>
     </message>
 </context>
 <context>
     <name>UpgradeDialog</name>
     <message>
         <source>Software Update Notice</source>
-        <translation type="unfinished"></translation>
+        <translation>軟體更新通知</translation>
     </message>
     <message>
         <source>A new version of Tavlo Sketch (V%1) is available.Vew&lt;a href = &quot;%2&quot;&gt;version history&lt;/a&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tavlo Sketch 有新版本 (V%1) 可供使用。檢視&lt;a href = &quot;%2&quot;&gt;版本歷程記錄&lt;/a&gt;。</translation>
     </message>
     <message>
         <source>Update Now</source>
-        <translation type="unfinished"></translation>
+        <translation>立即更新</translation>
     </message>
 </context>
 <context>
     <name>WaterMarkDialog</name>
     <message>
         <source>No watermark</source>
-        <translation type="unfinished"></translation>
+        <translation>無浮水印</translation>
     </message>
     <message>
         <source>Picture watermark</source>
-        <translation type="unfinished"></translation>
+        <translation>圖片浮水印</translation>
     </message>
     <message>
         <source>Text watermark</source>
-        <translation type="unfinished"></translation>
+        <translation>文字浮水印</translation>
     </message>
     <message>
         <source>Select picture...</source>
-        <translation type="unfinished"></translation>
+        <translation>選取圖片...</translation>
     </message>
     <message>
         <source>Scale:</source>
-        <translation type="unfinished"></translation>
+        <translation>縮放：</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>自動</translation>
     </message>
     <message>
         <source>Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>灰階</translation>
     </message>
     <message>
         <source>Text:</source>
-        <translation type="unfinished"></translation>
+        <translation>文字：</translation>
     </message>
     <message>
         <source>ASAP</source>
-        <translation type="unfinished"></translation>
+        <translation>急件</translation>
     </message>
     <message>
         <source>CONFIDENTIAL</source>
-        <translation type="unfinished"></translation>
+        <translation>機密</translation>
     </message>
     <message>
         <source>COPY</source>
-        <translation type="unfinished"></translation>
+        <translation>副本</translation>
     </message>
     <message>
         <source>DONOTCOPY</source>
-        <translation type="unfinished"></translation>
+        <translation>請勿複製</translation>
     </message>
     <message>
         <source>DRAFT</source>
-        <translation type="unfinished"></translation>
+        <translation>草稿</translation>
     </message>
     <message>
         <source>ORIGINAL</source>
-        <translation type="unfinished"></translation>
+        <translation>正本</translation>
     </message>
     <message>
         <source>PERSONAL</source>
-        <translation type="unfinished"></translation>
+        <translation>個人</translation>
     </message>
     <message>
         <source>SAMPLE</source>
-        <translation type="unfinished"></translation>
+        <translation>樣本</translation>
     </message>
     <message>
         <source>TOPSECREF</source>
-        <translation type="unfinished"></translation>
+        <translation>極機密</translation>
     </message>
     <message>
         <source>URGENT</source>
-        <translation type="unfinished"></translation>
+        <translation>緊急</translation>
     </message>
     <message>
         <source>Font</source>
-        <translation type="unfinished"></translation>
+        <translation>字型</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>大小</translation>
     </message>
     <message>
         <source>Color:</source>
-        <translation type="unfinished"></translation>
+        <translation>色彩：</translation>
     </message>
     <message>
         <source>Select color</source>
-        <translation type="unfinished"></translation>
+        <translation>選取色彩</translation>
     </message>
     <message>
         <source>Semitransparent</source>
-        <translation type="unfinished"></translation>
+        <translation>半透明</translation>
     </message>
     <message>
         <source>Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>版面配置</translation>
     </message>
     <message>
         <source>Horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>水平</translation>
     </message>
     <message>
         <source>Diagonal</source>
-        <translation type="unfinished"></translation>
+        <translation>對角</translation>
     </message>
     <message>
         <source>more Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>其他色彩</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>確定</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>套用</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Select Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>選取圖片</translation>
     </message>
     <message>
         <source>Watermark (*.png *.jpg *.bmp *.jpeg)</source>
-        <translation type="unfinished"></translation>
+        <translation>浮水印 (*.png *.jpg *.bmp *.jpeg)</translation>
     </message>
 </context>
 <context>
     <name>WordDialog</name>
     <message>
         <source>Quillfern Tavloplan Map Word</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillfern Tavloplan 對應到 Word</translation>
     </message>
     <message>
         <source>Word Map Quillfern Tavloplan</source>
-        <translation type="unfinished"></translation>
+        <translation>Word 對應到 Quillfern Tavloplan</translation>
     </message>
     <message>
         <source>Word</source>
-        <translation type="unfinished"></translation>
+        <translation>Word</translation>
     </message>
 </context>
 <context>
     <name>XLSDataEngine</name>
     <message>
         <source>There is no project or no file name to export to.</source>
-        <translation type="unfinished"></translation>
+        <translation>沒有要匯出的專案或檔案名稱。</translation>
     </message>
     <message>
         <source>The project has more rows than an Excel 97-2003 worksheet holds (65,535). Save it as an Excel workbook (.xlsx) instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>專案的列數超過 Excel 97-2003 工作表所能容納的列數 (65,535)。請改存為 Excel 活頁簿 (.xlsx)。</translation>
     </message>
     <message>
         <source>The sheet &quot;%1&quot; could not be added to the workbook.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法將工作表「%1」加入活頁簿。</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法寫入檔案「%1」。</translation>
     </message>
     <message>
         <source>The task of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>第 %1 層任務</translation>
     </message>
     <message>
         <source>Predecessors</source>
-        <translation type="unfinished"></translation>
+        <translation>前置任務</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a file that can be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>「%1」不是可讀取的檔案。</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; could not be read as an Excel 97-2003 workbook (.xls): it is missing or damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法將檔案「%1」當作 Excel 97-2003 活頁簿 (.xls) 讀取：檔案不存在或已損毀。</translation>
     </message>
     <message>
         <source>There is no file to open.</source>
-        <translation type="unfinished"></translation>
+        <translation>沒有要開啟的檔案。</translation>
     </message>
     <message>
         <source>There is no project or no file to import.</source>
-        <translation type="unfinished"></translation>
+        <translation>沒有要匯入的專案或檔案。</translation>
     </message>
 </context>
 <context>
     <name>XLSXDataEngine</name>
     <message>
         <source>There is no project or no folder to export to.</source>
-        <translation type="unfinished"></translation>
+        <translation>沒有要匯出的專案或資料夾。</translation>
     </message>
     <message>
         <source>The workbook could not be written into &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法將活頁簿寫入「%1」。</translation>
     </message>
     <message>
         <source>The part %1 of &quot;%2&quot; cannot be read: it is damaged, is no XML text, or unpacks to more than the %3 MiB this import reads from one workbook.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法讀取「%2」的組件 %1：它已損毀、不是 XML 文字，或解壓縮後超過此匯入從一本活頁簿讀取的 %3 MiB 上限。</translation>
     </message>
     <message>
         <source>The part %1 of &quot;%2&quot; holds a value or text longer than the %3 MiB this import reads as one, or a tag of more than %4 attributes.</source>
-        <translation type="unfinished"></translation>
+        <translation>「%2」的組件 %1 含有超過此匯入單次讀取上限 %3 MiB 的值或文字，或含有超過 %4 個屬性的標籤。</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; is not an Excel workbook (.xlsx): it is missing, damaged, or has no workbook part.</source>
-        <translation type="unfinished"></translation>
+        <translation>檔案「%1」不是 Excel 活頁簿 (.xlsx)：檔案不存在、已損毀或沒有活頁簿組件。</translation>
     </message>
     <message>
         <source>The workbook part of &quot;%1&quot; cannot be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>無法讀取「%1」的活頁簿組件：%2</translation>
     </message>
     <message>
         <source>The workbook relationships of &quot;%1&quot; cannot be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>無法讀取「%1」的活頁簿關聯：%2</translation>
     </message>
     <message>
         <source>The workbook &quot;%1&quot; names a worksheet that it does not hold.</source>
-        <translation type="unfinished"></translation>
+        <translation>活頁簿「%1」指向一個它並未包含的工作表。</translation>
     </message>
     <message>
         <source>The workbook &quot;%1&quot; names a part outside its package.</source>
-        <translation type="unfinished"></translation>
+        <translation>活頁簿「%1」指向其套件以外的組件。</translation>
     </message>
     <message>
         <source>The shared strings of &quot;%1&quot; cannot be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>無法讀取「%1」的共用字串：%2</translation>
     </message>
     <message>
         <source>The worksheet %1 of &quot;%2&quot; is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>「%2」的工作表 %1 遺失。</translation>
     </message>
     <message>
         <source>a row number out of range</source>
-        <translation type="unfinished"></translation>
+        <translation>列號超出範圍</translation>
     </message>
     <message>
         <source>more text in its cells than this import reads from a workbook of its size</source>
-        <translation type="unfinished"></translation>
+        <translation>儲存格中的文字超過此匯入對該大小活頁簿所讀取的上限</translation>
     </message>
     <message>
         <source>more than %1 cells, beyond what this import reads</source>
-        <translation type="unfinished"></translation>
+        <translation>超過 %1 個儲存格，超出此匯入的讀取範圍</translation>
     </message>
     <message>
         <source>The worksheet %1 of &quot;%2&quot; cannot be read: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>無法讀取「%2」的工作表 %1：%3</translation>
     </message>
     <message>
         <source>There is no project to import into.</source>
-        <translation type="unfinished"></translation>
+        <translation>沒有可匯入的專案。</translation>
     </message>
     <message>
         <source>document type declarations are not accepted</source>
-        <translation type="unfinished"></translation>
+        <translation>不接受文件類型宣告</translation>
     </message>
     <message>
         <source>more than %1 namespace declarations in scope, where workbooks declare a handful</source>
-        <translation type="unfinished"></translation>
+        <translation>範圍中有超過 %1 個命名空間宣告，而活頁簿通常只宣告幾個</translation>
     </message>
 </context>
 </TS>

@@ -5,257 +5,257 @@
     <name>AboutTavloDialog</name>
     <message>
         <source>About Quillfern Tavloplan</source>
-        <translation type="unfinished"></translation>
+        <translation>Über Quillfern Tavloplan</translation>
     </message>
     <message>
         <source>Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Version:</translation>
     </message>
     <message>
         <source>Release Date: </source>
-        <translation type="unfinished"></translation>
+        <translation>Veröffentlicht am: </translation>
     </message>
     <message>
         <source>Product Home:</source>
-        <translation type="unfinished"></translation>
+        <translation>Produktseite:</translation>
     </message>
     <message>
         <source>Support Email:</source>
-        <translation type="unfinished"></translation>
+        <translation>Support-E-Mail:</translation>
     </message>
     <message>
         <source>For more information, please visit:</source>
-        <translation type="unfinished"></translation>
+        <translation>Weitere Informationen finden Sie unter:</translation>
     </message>
     <message>
         <source>Copyright © 2021-%1 Quillfern. All rights reserved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright © 2021-%1 Quillfern. Alle Rechte vorbehalten.</translation>
     </message>
 </context>
 <context>
     <name>Baseline</name>
     <message>
         <source>Complete project</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesamtes Projekt</translation>
     </message>
     <message>
         <source>Selected task</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgewählter Vorgang</translation>
     </message>
     <message>
         <source>Range:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereich:</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Baseline</source>
-        <translation type="unfinished"></translation>
+        <translation>Basisplan</translation>
     </message>
     <message>
         <source> (Last saved </source>
-        <translation type="unfinished"></translation>
+        <translation> (zuletzt gespeichert am </translation>
     </message>
     <message>
         <source>)</source>
-        <translation type="unfinished"></translation>
+        <translation>)</translation>
     </message>
 </context>
 <context>
     <name>ColorDialog</name>
     <message>
         <source>Pick Screen Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildschirmfarbe wählen</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
     <name>ColumnCustomizeDialog</name>
     <message>
         <source>Manage Column</source>
-        <translation type="unfinished"></translation>
+        <translation>Spalten verwalten</translation>
     </message>
     <message>
         <source>Customize</source>
-        <translation type="unfinished"></translation>
+        <translation>Anpassen</translation>
     </message>
     <message>
         <source>Column</source>
-        <translation type="unfinished"></translation>
+        <translation>Spalte</translation>
     </message>
     <message>
         <source>Move Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach oben</translation>
     </message>
     <message>
         <source>Move Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach unten</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle auswählen</translation>
     </message>
     <message>
         <source>Deselect All</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswahl aufheben</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
     <name>ColumnMapDialog</name>
     <message>
         <source>Predecessors</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorgänger</translation>
     </message>
     <message>
         <source>From Quillfern Tavloplan:</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus Quillfern Tavloplan:</translation>
     </message>
     <message>
         <source>From %1:</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus %1:</translation>
     </message>
     <message>
         <source>Map to %1:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuordnen zu %1:</translation>
     </message>
     <message>
         <source>Map to Quillfern Tavloplan:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuordnen zu Quillfern Tavloplan:</translation>
     </message>
     <message>
         <source>Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurück</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiter</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Modify Map</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuordnung ändern</translation>
     </message>
     <message>
         <source>Already exists in this map.&lt;br&gt; Are you sure you want to modify it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ist in dieser Zuordnung bereits vorhanden.&lt;br&gt; Möchten Sie sie wirklich ändern?</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Must map at least ID, Task, Start, Finish columns!</source>
-        <translation type="unfinished"></translation>
+        <translation>Mindestens die Spalten Nr., Vorgang, Anfang und Ende müssen zugeordnet werden!</translation>
     </message>
 </context>
 <context>
     <name>DayTimeDelegate</name>
     <message>
         <source>Quillfern Tavloplan</source>
-        <translation type="unfinished">Quillfern Tavloplan</translation>
+        <translation>Quillfern Tavloplan</translation>
     </message>
     <message>
         <source>Time intervals overlap, please change the range.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zeiträume überschneiden sich. Bitte ändern Sie den Bereich.</translation>
     </message>
 </context>
 <context>
     <name>Dialog</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualisieren</translation>
     </message>
     <message>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Startseite</translation>
     </message>
 </context>
 <context>
     <name>DockTitleBar</name>
     <message>
         <source>Show Pannel</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereich einblenden</translation>
     </message>
     <message>
         <source>Hide Pannel</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereich ausblenden</translation>
     </message>
 </context>
 <context>
     <name>DurationText</name>
     <message>
         <source>&quot;%1&quot; is not a duration. Type a number, such as 3.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist keine Dauer. Geben Sie eine Zahl ein, zum Beispiel 3.</translation>
     </message>
     <message>
         <source>A duration cannot be negative.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Dauer kann nicht negativ sein.</translation>
     </message>
     <message>
         <source>A duration can be at most %1 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Dauer kann höchstens %1 %2 betragen.</translation>
     </message>
 </context>
 <context>
     <name>ExcelDialog</name>
     <message>
         <source>Quillfern Tavloplan Map Excel</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillfern Tavloplan nach Excel zuordnen</translation>
     </message>
     <message>
         <source>Excel Map Quillfern Tavloplan</source>
-        <translation type="unfinished"></translation>
+        <translation>Excel nach Quillfern Tavloplan zuordnen</translation>
     </message>
     <message>
         <source>excel</source>
-        <translation type="unfinished"></translation>
+        <translation>Excel</translation>
     </message>
 </context>
 <context>
     <name>ExceptionDelegate</name>
     <message>
         <source>Quillfern Tavloplan</source>
-        <translation type="unfinished">Quillfern Tavloplan</translation>
+        <translation>Quillfern Tavloplan</translation>
     </message>
     <message>
         <source>Date intervals overlap, please change the range.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datumsbereiche überschneiden sich. Bitte ändern Sie den Bereich.</translation>
     </message>
 </context>
 <context>
@@ -289,810 +289,810 @@
     <name>FileRecoveryDialog</name>
     <message>
         <source>File recovery</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateiwiederherstellung</translation>
     </message>
     <message>
         <source>Quillfern Tavloplan terminated abnormally. The following files have been recovered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillfern Tavloplan wurde unerwartet beendet. Die folgenden Dateien wurden wiederhergestellt.</translation>
     </message>
     <message>
         <source>&lt;p&gt;Quillfern Tavloplan has automatically recovered the following files. Save the ones you wish to keep.&lt;/p&gt;                                &lt;p&gt;Available files:&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Quillfern Tavloplan hat die folgenden Dateien automatisch wiederhergestellt. Speichern Sie diejenigen, die Sie behalten möchten.&lt;/p&gt;                                &lt;p&gt;Verfügbare Dateien:&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Select all</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle auswählen</translation>
     </message>
     <message>
         <source>Select none</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine auswählen</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>Delete All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle löschen</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished">Öffnen</translation>
+        <translation>Öffnen</translation>
     </message>
     <message>
         <source>Delete Recovery Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederhergestellte Dateien löschen</translation>
     </message>
     <message>
         <source>Are you sure you want to delete the file?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie die Datei wirklich löschen?</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Nein</translation>
     </message>
     <message>
         <source>Are you sure you want to delete all the files?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie wirklich alle Dateien löschen?</translation>
     </message>
 </context>
 <context>
     <name>FileTypes</name>
     <message>
         <source>Quillfern Tavloplan XML Files (*.tlpx)</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillfern Tavloplan-XML-Dateien (*.tlpx)</translation>
     </message>
     <message>
         <source>Adobe PDF(*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Adobe PDF(*.pdf)</translation>
     </message>
     <message>
         <source>PDF Format(*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF-Format(*.pdf)</translation>
     </message>
     <message>
         <source>Excel Format(*.xlsx)</source>
-        <translation type="unfinished"></translation>
+        <translation>Excel-Format(*.xlsx)</translation>
     </message>
     <message>
         <source>Excel Format(*.xls)</source>
-        <translation type="unfinished"></translation>
+        <translation>Excel-Format(*.xls)</translation>
     </message>
     <message>
         <source>Microsoft Project XML Files (*.xml)</source>
-        <translation type="unfinished"></translation>
+        <translation>Microsoft Project-XML-Dateien (*.xml)</translation>
     </message>
     <message>
         <source>Microsoft Project(*.mpp)</source>
-        <translation type="unfinished"></translation>
+        <translation>Microsoft Project(*.mpp)</translation>
     </message>
     <message>
         <source>Word Format(*.docx)</source>
-        <translation type="unfinished"></translation>
+        <translation>Word-Format(*.docx)</translation>
     </message>
 </context>
 <context>
     <name>FindReplaceDialog</name>
     <message>
         <source>Find &amp; Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchen und Ersetzen</translation>
     </message>
     <message>
         <source>Replace:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ersetzen durch:</translation>
     </message>
     <message>
         <source>Case sensitive</source>
-        <translation type="unfinished"></translation>
+        <translation>Groß-/Kleinschreibung beachten</translation>
     </message>
     <message>
         <source>Whole words only</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur ganze Wörter</translation>
     </message>
     <message>
         <source>Find Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorheriges suchen</translation>
     </message>
     <message>
         <source>Find Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Weitersuchen</translation>
     </message>
     <message>
         <source>Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>Ersetzen</translation>
     </message>
     <message>
         <source>Replace All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle ersetzen</translation>
     </message>
     <message>
         <source>Find:</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchen nach:</translation>
     </message>
     <message>
         <source>Columns:</source>
-        <translation type="unfinished"></translation>
+        <translation>Spalten:</translation>
     </message>
     <message>
         <source>All Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Spalten</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Set Reminders</source>
-        <translation type="unfinished"></translation>
+        <translation>Erinnerungen festlegen</translation>
     </message>
     <message>
         <source>Make sure the front task is complete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellen Sie sicher, dass der vorangehende Vorgang abgeschlossen ist.</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Find</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchen</translation>
     </message>
     <message>
         <source>We&apos;re finished searching the page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Seite wurde vollständig durchsucht.</translation>
     </message>
     <message>
         <source>Could not find what you are looking for!</source>
-        <translation type="unfinished"></translation>
+        <translation>Der gesuchte Text wurde nicht gefunden!</translation>
     </message>
     <message>
         <source>Can&apos;t find what you want to replace!</source>
-        <translation type="unfinished"></translation>
+        <translation>Der zu ersetzende Text wurde nicht gefunden!</translation>
     </message>
 </context>
 <context>
     <name>GalleryItemColor</name>
     <message>
         <source>Dark Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Dunkelrot</translation>
     </message>
     <message>
         <source>Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Rot</translation>
     </message>
     <message>
         <source>Orange</source>
-        <translation type="unfinished"></translation>
+        <translation>Orange</translation>
     </message>
     <message>
         <source>Yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>Gelb</translation>
     </message>
     <message>
         <source>Light Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Hellgrün</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Grün</translation>
     </message>
     <message>
         <source>Light Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Hellblau</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Blau</translation>
     </message>
     <message>
         <source>Dark Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Dunkelblau</translation>
     </message>
     <message>
         <source>Purple</source>
-        <translation type="unfinished"></translation>
+        <translation>Lila</translation>
     </message>
 </context>
 <context>
     <name>GanttGraphicsView</name>
     <message>
         <source>Show Today Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Heute-Linie anzeigen</translation>
     </message>
     <message>
         <source>Roll To Today</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu heute blättern</translation>
     </message>
     <message>
         <source>Roll To Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Zum ausgewählten Vorgang blättern</translation>
     </message>
     <message>
         <source>Cancel Split</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterbrechung aufheben</translation>
     </message>
     <message>
         <source>Tavloplan</source>
-        <translation type="unfinished"></translation>
+        <translation>Tavloplan</translation>
     </message>
     <message>
         <source>Make sure the front task is complete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellen Sie sicher, dass der vorangehende Vorgang abgeschlossen ist.</translation>
     </message>
     <message>
         <source>Task: </source>
-        <translation type="unfinished"></translation>
+        <translation>Vorgang: </translation>
     </message>
     <message>
         <source>Finish: </source>
-        <translation type="unfinished"></translation>
+        <translation>Ende: </translation>
     </message>
     <message>
         <source>Task:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorgang:</translation>
     </message>
     <message>
         <source>Split Duration:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dauer des Teils:</translation>
     </message>
     <message>
         <source>The Total Duration:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesamtdauer:</translation>
     </message>
     <message>
         <source>Progress:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortschritt:</translation>
     </message>
     <message>
         <source>Priority:</source>
-        <translation type="unfinished"></translation>
+        <translation>Priorität:</translation>
     </message>
     <message>
         <source>Resources:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ressourcen:</translation>
     </message>
     <message>
         <source>Percentage Complete:</source>
-        <translation type="unfinished"></translation>
+        <translation>% abgeschlossen:</translation>
     </message>
     <message>
         <source>Duration:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dauer:</translation>
     </message>
     <message>
         <source>Finish:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ende:</translation>
     </message>
 </context>
 <context>
     <name>GanttOptionWidget</name>
     <message>
         <source>Year</source>
-        <translation type="unfinished">Jahr</translation>
+        <translation>Jahr</translation>
     </message>
     <message>
         <source>Quarter</source>
-        <translation type="unfinished">Quartal</translation>
+        <translation>Quartal</translation>
     </message>
     <message>
         <source>Month</source>
-        <translation type="unfinished">Monat</translation>
+        <translation>Monat</translation>
     </message>
     <message>
         <source>Week</source>
-        <translation type="unfinished">Woche</translation>
+        <translation>Woche</translation>
     </message>
     <message>
         <source>Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Tag</translation>
     </message>
     <message>
         <source>Hour</source>
-        <translation type="unfinished">Stunde</translation>
+        <translation>Stunde</translation>
     </message>
     <message>
         <source>Minute</source>
-        <translation type="unfinished">Minute</translation>
+        <translation>Minute</translation>
     </message>
     <message>
         <source>Working Hours</source>
-        <translation type="unfinished"></translation>
+        <translation>Arbeitszeit</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Allgemein</translation>
     </message>
     <message>
         <source>Calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalender</translation>
     </message>
     <message>
         <source>Nonworking</source>
-        <translation type="unfinished"></translation>
+        <translation>Arbeitsfrei</translation>
     </message>
     <message>
         <source>Please select an exception day you have set from the following list first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte wählen Sie zuerst in der folgenden Liste einen festgelegten Ausnahmetag aus.</translation>
     </message>
     <message>
         <source>Describe</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschreibung</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Anfang</translation>
     </message>
     <message>
         <source>Finish</source>
-        <translation type="unfinished"></translation>
+        <translation>Ende</translation>
     </message>
     <message>
         <source>From</source>
-        <translation type="unfinished"></translation>
+        <translation>Von</translation>
     </message>
     <message>
         <source>To</source>
-        <translation type="unfinished"></translation>
+        <translation>Bis</translation>
     </message>
     <message>
         <source>Day working time table:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tägliche Arbeitszeiten:</translation>
     </message>
     <message>
         <source>Exception day table:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausnahmetage:</translation>
     </message>
     <message>
         <source>Monday</source>
-        <translation type="unfinished"></translation>
+        <translation>Montag</translation>
     </message>
     <message>
         <source>Tuesday</source>
-        <translation type="unfinished"></translation>
+        <translation>Dienstag</translation>
     </message>
     <message>
         <source>Wednesday</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittwoch</translation>
     </message>
     <message>
         <source>Thursday</source>
-        <translation type="unfinished"></translation>
+        <translation>Donnerstag</translation>
     </message>
     <message>
         <source>Friday</source>
-        <translation type="unfinished"></translation>
+        <translation>Freitag</translation>
     </message>
     <message>
         <source>Saturday</source>
-        <translation type="unfinished"></translation>
+        <translation>Samstag</translation>
     </message>
     <message>
         <source>Sunday</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonntag</translation>
     </message>
     <message>
         <source>Report Title Color:</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe der Berichtstitel:</translation>
     </message>
     <message>
         <source>Auto Progress:</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatischer Fortschritt:</translation>
     </message>
     <message>
         <source>Date Format:</source>
-        <translation type="unfinished"></translation>
+        <translation>Datumsformat:</translation>
     </message>
     <message>
         <source>Major Unit:</source>
-        <translation type="unfinished"></translation>
+        <translation>Haupteinheit:</translation>
     </message>
     <message>
         <source>Minor Unit:</source>
-        <translation type="unfinished"></translation>
+        <translation>Untereinheit:</translation>
     </message>
     <message>
         <source>Show Specific Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Uhrzeit anzeigen</translation>
     </message>
     <message>
         <source>The progress is automatically set to the current time, causing the progress you set to be invalid and cannot be saved. &lt;br/&gt;Are you sure to do this?</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Fortschritt wird automatisch auf das aktuelle Datum gesetzt; der von Ihnen eingegebene Fortschritt wird ungültig und kann nicht gespeichert werden. &lt;br/&gt;Möchten Sie das wirklich tun?</translation>
     </message>
     <message>
         <source>Progress is not automatically set, you can set the progress value according to the project progress. &lt;br/&gt;Are you sure to do this?</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Fortschritt wird nicht mehr automatisch gesetzt; Sie können ihn selbst nach dem Stand des Projekts eingeben. &lt;br/&gt;Möchten Sie das wirklich tun?</translation>
     </message>
     <message>
         <source>Tavloplan</source>
-        <translation type="unfinished"></translation>
+        <translation>Tavloplan</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Quillfern Tavloplan</source>
-        <translation type="unfinished">Quillfern Tavloplan</translation>
+        <translation>Quillfern Tavloplan</translation>
     </message>
     <message>
         <source>Please keep at least one working day and one working time period.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte behalten Sie mindestens einen Arbeitstag und einen Arbeitszeitraum.</translation>
     </message>
 </context>
 <context>
     <name>GraphicsPage</name>
     <message>
         <source>Export to Graphics</source>
-        <translation type="unfinished"></translation>
+        <translation>Als Grafik exportieren</translation>
     </message>
     <message>
         <source>Save to the graphics file to make this document available from any computer as image.  BMP, JPEG, PNG, GIF.</source>
-        <translation type="unfinished"></translation>
+        <translation>Als Grafikdatei speichern, damit dieses Dokument auf jedem Computer als Bild angezeigt werden kann. BMP, JPEG, PNG, GIF.</translation>
     </message>
     <message>
         <source>Graphics</source>
-        <translation type="unfinished"></translation>
+        <translation>Grafik</translation>
     </message>
     <message>
         <source>Format...</source>
-        <translation type="unfinished"></translation>
+        <translation>Format...</translation>
     </message>
     <message>
         <source>Save to the graphics file to mutiple page tiff file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Als mehrseitige TIFF-Datei speichern.</translation>
     </message>
     <message>
         <source>Tiff</source>
-        <translation type="unfinished"></translation>
+        <translation>TIFF</translation>
     </message>
     <message>
         <source>TIFF Image(*.tif)</source>
-        <translation type="unfinished"></translation>
+        <translation>TIFF-Bild(*.tif)</translation>
     </message>
     <message>
         <source>PNG Image(*.png);;JPEG Image(*.jpg);;Bitmap Image(*.bmp)</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG-Bild(*.png);;JPEG-Bild(*.jpg);;Bitmap-Bild(*.bmp)</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportieren</translation>
     </message>
     <message>
         <source>TIFF pictures cannot be written: the image format plugins are not installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>TIFF-Bilder können nicht geschrieben werden: Die Plug-ins für Bildformate sind nicht installiert.</translation>
     </message>
     <message>
         <source>Export failed! %1 could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Export fehlgeschlagen! %1 konnte nicht geschrieben werden.</translation>
     </message>
 </context>
 <context>
     <name>GtTreeView</name>
     <message>
         <source>Hide Column</source>
-        <translation type="unfinished"></translation>
+        <translation>Spalte ausblenden</translation>
     </message>
     <message>
         <source>Manage Column</source>
-        <translation type="unfinished"></translation>
+        <translation>Spalten verwalten</translation>
     </message>
     <message>
         <source>Add Task</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorgang hinzufügen</translation>
     </message>
     <message>
         <source>Insert Task</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorgang einfügen</translation>
     </message>
     <message>
         <source>Add Sub Task</source>
-        <translation type="unfinished"></translation>
+        <translation>Teilvorgang hinzufügen</translation>
     </message>
     <message>
         <source>Remove Task</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorgang entfernen</translation>
     </message>
     <message>
         <source>Outdent</source>
-        <translation type="unfinished"></translation>
+        <translation>Höher stufen</translation>
     </message>
     <message>
         <source>Indent</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiefer stufen</translation>
     </message>
     <message>
         <source>Move Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach oben</translation>
     </message>
     <message>
         <source>Move Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach unten</translation>
     </message>
     <message>
         <source>Expand All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle erweitern</translation>
     </message>
     <message>
         <source>Collapse All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle reduzieren</translation>
     </message>
     <message>
         <source>Roll To Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Zum ausgewählten Vorgang blättern</translation>
     </message>
     <message>
         <source>Milestone</source>
-        <translation type="unfinished"></translation>
+        <translation>Meilenstein</translation>
     </message>
     <message>
         <source>Insert Hyperlink</source>
-        <translation type="unfinished"></translation>
+        <translation>Hyperlink einfügen</translation>
     </message>
     <message>
         <source>Edit Resources</source>
-        <translation type="unfinished"></translation>
+        <translation>Ressourcen bearbeiten</translation>
     </message>
     <message>
         <source>Tavloplan</source>
-        <translation type="unfinished"></translation>
+        <translation>Tavloplan</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Duplicate task name! &lt;br/&gt;Do you want to continue using duplicate task name?</source>
-        <translation type="unfinished"></translation>
+        <translation>Doppelter Vorgangsname! &lt;br/&gt;Möchten Sie den doppelten Vorgangsnamen trotzdem verwenden?</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Make sure the front task is complete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellen Sie sicher, dass der vorangehende Vorgang abgeschlossen ist.</translation>
     </message>
 </context>
 <context>
     <name>HyperLinkPage</name>
     <message>
         <source>Hyperlink</source>
-        <translation type="unfinished"></translation>
+        <translation>Hyperlink</translation>
     </message>
     <message>
         <source>Address:</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse:</translation>
     </message>
     <message>
         <source>Browse</source>
-        <translation type="unfinished"></translation>
+        <translation>Durchsuchen</translation>
     </message>
     <message>
         <source>Task:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorgang:</translation>
     </message>
     <message>
         <source>Relative Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Relativer Pfad</translation>
     </message>
     <message>
         <source>Absolute Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Absoluter Pfad</translation>
     </message>
     <message>
         <source>Path Save:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pfad speichern als:</translation>
     </message>
     <message>
         <source>Description:</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschreibung:</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Neu</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>Current Document</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelles Dokument</translation>
     </message>
     <message>
         <source>File or application</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei oder Anwendung</translation>
     </message>
     <message>
         <source>Internet address</source>
-        <translation type="unfinished"></translation>
+        <translation>Internetadresse</translation>
     </message>
     <message>
         <source>Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner</translation>
     </message>
     <message>
         <source>Open Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Verzeichnis öffnen</translation>
     </message>
     <message>
         <source>Hyperlink File</source>
-        <translation type="unfinished"></translation>
+        <translation>Hyperlink-Datei</translation>
     </message>
     <message>
         <source>All Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Dateien</translation>
     </message>
     <message>
         <source>The %1 no task</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Hyperlink „%1“ hat keinen Vorgang</translation>
     </message>
     <message>
         <source>The %1 address is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Adresse des Hyperlinks „%1“ ist leer</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>ImportMpp</name>
     <message>
         <source>The converter for Microsoft Project (.mpp) files is not installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Konverter für Microsoft Project-Dateien (.mpp) ist nicht installiert.</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; could not be found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei „%1“ wurde nicht gefunden.</translation>
     </message>
     <message>
         <source>The temporary folder could not be used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der temporäre Ordner konnte nicht verwendet werden.</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; could not be converted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei „%1“ konnte nicht konvertiert werden.</translation>
     </message>
     <message>
         <source>The converted file of &quot;%1&quot; could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die konvertierte Datei von „%1“ konnte nicht gelesen werden.</translation>
     </message>
 </context>
 <context>
     <name>ItemDelegate</name>
     <message>
         <source>Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Verknüpfung</translation>
     </message>
     <message>
         <source>Link error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Verknüpfungsfehler!</translation>
     </message>
 </context>
 <context>
     <name>LinkPage</name>
     <message>
         <source>ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Nr.</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Lag</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitabstand</translation>
     </message>
     <message>
         <source>Predecessors</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorgänger</translation>
     </message>
     <message>
         <source>Successors</source>
-        <translation type="unfinished"></translation>
+        <translation>Nachfolger</translation>
     </message>
     <message>
         <source>No selected task.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Vorgang ausgewählt.</translation>
     </message>
 </context>
 <context>
     <name>LoadingDialog</name>
     <message>
         <source>Importing the Microsoft Project file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Microsoft Project-Datei wird importiert...</translation>
     </message>
 </context>
 <context>
     <name>LoginDialog</name>
     <message>
         <source>Sign In</source>
-        <translation type="unfinished"></translation>
+        <translation>Anmelden</translation>
     </message>
     <message>
         <source>Account sign in</source>
-        <translation type="unfinished"></translation>
+        <translation>Anmeldung am Konto</translation>
     </message>
     <message>
         <source>Email Account</source>
-        <translation type="unfinished"></translation>
+        <translation>E-Mail-Konto</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Kennwort</translation>
     </message>
     <message>
         <source>Remember password</source>
-        <translation type="unfinished"></translation>
+        <translation>Kennwort speichern</translation>
     </message>
     <message>
         <source>Lost password</source>
-        <translation type="unfinished"></translation>
+        <translation>Kennwort vergessen</translation>
     </message>
     <message>
         <source>Sign Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Registrieren</translation>
     </message>
     <message>
         <source>Sign In . . . </source>
-        <translation type="unfinished"></translation>
+        <translation>Anmeldung . . . </translation>
     </message>
     <message>
         <source>Account can not be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Konto darf nicht leer sein.</translation>
     </message>
     <message>
         <source>Password can not be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Kennwort darf nicht leer sein.</translation>
     </message>
     <message>
         <source>Account or password input error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Konto oder Kennwort ist falsch.</translation>
     </message>
     <message>
         <source>Account format error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Konto hat ein ungültiges Format.</translation>
     </message>
     <message>
         <source>The network request error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler bei der Netzwerkanfrage.</translation>
     </message>
     <message>
         <source>Unknown error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannter Fehler.</translation>
     </message>
     <message>
         <source>Please enter the previous account number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte geben Sie die bisherige Kontonummer ein.</translation>
     </message>
     <message>
         <source>Sending email...</source>
-        <translation type="unfinished"></translation>
+        <translation>E-Mail wird gesendet...</translation>
     </message>
     <message>
         <source>Sent email failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die E-Mail konnte nicht gesendet werden.</translation>
     </message>
     <message>
         <source>Sent email successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die E-Mail wurde gesendet.</translation>
     </message>
     <message>
         <source>Sign in timed out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitüberschreitung bei der Anmeldung.</translation>
     </message>
 </context>
 <context>
@@ -1115,1764 +1115,1825 @@
     </message>
     <message>
         <source>Browse</source>
-        <translation type="unfinished"></translation>
+        <translation>Durchsuchen</translation>
     </message>
     <message>
         <source>Browse local file</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokale Datei suchen</translation>
     </message>
     <message>
         <source>Recent Folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuletzt verwendete Ordner</translation>
     </message>
     <message>
         <source>No recent folders yet. The folders of the projects you open and save are listed here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch keine zuletzt verwendeten Ordner. Hier stehen die Ordner der Projekte, die Sie öffnen und speichern.</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Datei</translation>
     </message>
     <message>
         <source>Click here to see everything&lt;br /&gt;you can do with your document&lt;br /&gt;                                  including saving, printing or&lt;br /&gt;sharing it with others</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken Sie hier, um alles zu sehen,&lt;br /&gt;was Sie mit Ihrem Dokument tun können,&lt;br /&gt;                                  darunter Speichern, Drucken oder&lt;br /&gt;Weitergeben an andere</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucken</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Beenden</translation>
     </message>
     <message>
         <source>Close Document</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokument schließen</translation>
     </message>
     <message>
         <source>No documents</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Dokumente</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportieren</translation>
     </message>
     <message>
         <source>PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF</translation>
     </message>
     <message>
         <source>Office</source>
-        <translation type="unfinished"></translation>
+        <translation>Office</translation>
     </message>
     <message>
         <source>Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Anheften</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished">Öffnen</translation>
+        <translation>Öffnen</translation>
     </message>
     <message>
         <source>Recent</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuletzt verwendet</translation>
     </message>
     <message>
         <source>Local Document</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokales Dokument</translation>
     </message>
     <message>
         <source>No recent projects yet. Open one from Local Document, or start one with New.</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch keine zuletzt verwendeten Projekte. Öffnen Sie eines unter „Lokales Dokument“ oder beginnen Sie eines mit „Neu“.</translation>
     </message>
     <message>
         <source>This document doesn&apos;t exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Dokument ist nicht vorhanden.</translation>
     </message>
     <message>
         <source>This file has format error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Format dieser Datei ist fehlerhaft.</translation>
     </message>
     <message>
         <source>Quillfern Tavloplan File</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillfern Tavloplan-Datei</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importieren</translation>
     </message>
     <message>
         <source>Import File</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei importieren</translation>
     </message>
     <message>
         <source>Import Microsoft Project</source>
-        <translation type="unfinished"></translation>
+        <translation>Microsoft Project importieren</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei</translation>
     </message>
     <message>
         <source>Microsoft Project File</source>
-        <translation type="unfinished"></translation>
+        <translation>Microsoft Project-Datei</translation>
     </message>
     <message>
         <source>Import Project &lt;br /&gt;Convert Project file into tavlo file then open it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Projekt importieren &lt;br /&gt;Die Project-Datei in eine Tavlo-Datei umwandeln und dann öffnen.</translation>
     </message>
     <message>
         <source>Importing the Microsoft Project file</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Microsoft Project-Datei wird importiert</translation>
     </message>
     <message>
         <source>too large for the memory available</source>
-        <translation type="unfinished"></translation>
+        <translation>zu groß für den verfügbaren Speicher</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Optionen</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Allgemein</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprache</translation>
     </message>
     <message>
         <source>Undo levels:</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückgängig-Schritte:</translation>
     </message>
     <message>
         <source>Recently used file list:</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste zuletzt verwendeter Dateien:</translation>
     </message>
     <message>
         <source>entries</source>
-        <translation type="unfinished"></translation>
+        <translation>Einträge</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus</translation>
     </message>
     <message>
         <source>Save auto recover:</source>
-        <translation type="unfinished"></translation>
+        <translation>AutoWiederherstellen speichern:</translation>
     </message>
     <message>
         <source>minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Minuten</translation>
     </message>
     <message>
         <source>Export a file name to a printed page or PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateinamen auf gedruckte Seite oder PDF ausgeben</translation>
     </message>
     <message>
         <source>Move the task and don&apos;t change the delay time</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Verschieben des Vorgangs die Verzögerung nicht ändern</translation>
     </message>
     <message>
         <source>Keep the time interval between linked tasks unchanged</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitabstand zwischen verknüpften Vorgängen beibehalten</translation>
     </message>
     <message>
         <source>Default date format:</source>
-        <translation type="unfinished"></translation>
+        <translation>Standarddatumsformat:</translation>
     </message>
     <message>
         <source>Default currency unit:</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardwährung:</translation>
     </message>
     <message>
         <source>Change software language:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprache des Programms ändern:</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Neu</translation>
     </message>
     <message>
         <source>New Project</source>
-        <translation type="unfinished"></translation>
+        <translation>Neues Projekt</translation>
     </message>
     <message>
         <source>Create from an Excel workbook</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus einer Excel-Arbeitsmappe erstellen</translation>
     </message>
     <message>
         <source>Preparation of annual Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Erstellung des Jahresberichts</translation>
     </message>
     <message>
         <source>Create a budget</source>
-        <translation type="unfinished"></translation>
+        <translation>Budget erstellen</translation>
     </message>
     <message>
         <source>Simple project plan</source>
-        <translation type="unfinished"></translation>
+        <translation>Einfacher Projektplan</translation>
     </message>
     <message>
         <source>Marketing activity plan</source>
-        <translation type="unfinished"></translation>
+        <translation>Plan für Marketingaktionen</translation>
     </message>
     <message>
         <source>Merger acquisition evaluation</source>
-        <translation type="unfinished"></translation>
+        <translation>Bewertung einer Fusion oder Übernahme</translation>
     </message>
     <message>
         <source>Customer service</source>
-        <translation type="unfinished"></translation>
+        <translation>Kundendienst</translation>
     </message>
     <message>
         <source>SOX consistency and technology</source>
-        <translation type="unfinished"></translation>
+        <translation>SOX-Konformität und Technik</translation>
     </message>
     <message>
         <source>Classic Template</source>
-        <translation type="unfinished"></translation>
+        <translation>Klassische Vorlage</translation>
     </message>
     <message>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern unter</translation>
     </message>
     <message>
         <source>Computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Computer</translation>
     </message>
     <message>
         <source>Tavloplan</source>
-        <translation type="unfinished"></translation>
+        <translation>Tavloplan</translation>
     </message>
     <message>
         <source>Do you want to save %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie %1 speichern?</translation>
     </message>
     <message>
         <source>Don&apos;t Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht speichern</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Recently Used Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuletzt verwendete Farben</translation>
     </message>
     <message>
         <source>Standard Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardfarben</translation>
     </message>
     <message>
         <source>Fill Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Füllfarbe</translation>
     </message>
     <message>
         <source>Font Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Schriftfarbe</translation>
     </message>
     <message>
         <source>No Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Farbe</translation>
     </message>
     <message>
         <source>More Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Weitere Farben</translation>
     </message>
     <message>
         <source>Set Reminders</source>
-        <translation type="unfinished"></translation>
+        <translation>Erinnerungen festlegen</translation>
     </message>
     <message>
         <source>Make sure the front task is complete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellen Sie sicher, dass der vorangehende Vorgang abgeschlossen ist.</translation>
     </message>
     <message>
         <source>Task</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorgang</translation>
     </message>
     <message>
         <source>Project</source>
-        <translation type="unfinished"></translation>
+        <translation>Projekt</translation>
     </message>
     <message>
         <source>Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Verknüpfen</translation>
     </message>
     <message>
         <source>Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Format</translation>
     </message>
     <message>
         <source>Export Quillfern Tavloplan</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillfern Tavloplan exportieren</translation>
     </message>
     <message>
         <source>Export failed! %1 could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Export fehlgeschlagen! %1 konnte nicht geschrieben werden.</translation>
     </message>
     <message>
         <source>Customize Watermark...</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzerdefiniertes Wasserzeichen...</translation>
     </message>
     <message>
         <source>Remove Watermark...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wasserzeichen entfernen...</translation>
     </message>
     <message>
         <source>not found</source>
-        <translation type="unfinished"></translation>
+        <translation>nicht gefunden</translation>
     </message>
     <message>
         <source>no permission</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Berechtigung</translation>
     </message>
     <message>
         <source>name too long</source>
-        <translation type="unfinished"></translation>
+        <translation>Name zu lang</translation>
     </message>
     <message>
         <source>a loop of links</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Schleife von Verknüpfungen</translation>
     </message>
     <message>
         <source>name not valid UTF-8</source>
-        <translation type="unfinished"></translation>
+        <translation>Name ist kein gültiges UTF-8</translation>
     </message>
     <message>
         <source>a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Ordner</translation>
     </message>
     <message>
         <source>not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>keine reguläre Datei</translation>
     </message>
     <message>
         <source>unknown type</source>
-        <translation type="unfinished"></translation>
+        <translation>unbekannter Typ</translation>
     </message>
     <message>
         <source>too large</source>
-        <translation type="unfinished"></translation>
+        <translation>zu groß</translation>
     </message>
     <message>
         <source>damaged</source>
-        <translation type="unfinished"></translation>
+        <translation>beschädigt</translation>
     </message>
     <message>
         <source>%1%2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1%2</translation>
     </message>
     <message>
         <source>Customize</source>
-        <translation type="unfinished"></translation>
+        <translation>Anpassen</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>... and %1 more</source>
-        <translation type="unfinished"></translation>
+        <translation>... und %1 weitere</translation>
     </message>
     <message>
         <source>Plus</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergrößern</translation>
     </message>
     <message>
         <source>Plus font size.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schrift vergrößern.</translation>
     </message>
     <message>
         <source>Minus</source>
-        <translation type="unfinished"></translation>
+        <translation>Verkleinern</translation>
     </message>
     <message>
         <source>Minus font size.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schrift verkleinern.</translation>
     </message>
     <message>
         <source>Strikethrough</source>
-        <translation type="unfinished"></translation>
+        <translation>Durchgestrichen</translation>
     </message>
     <message>
         <source>Draw a line through the middle of the selected text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Linie durch die Mitte des markierten Textes ziehen.</translation>
     </message>
     <message>
         <source>Bold</source>
-        <translation type="unfinished"></translation>
+        <translation>Fett</translation>
     </message>
     <message>
         <source>Make the selected text bold.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den markierten Text fett formatieren.</translation>
     </message>
     <message>
         <source>Italic</source>
-        <translation type="unfinished"></translation>
+        <translation>Kursiv</translation>
     </message>
     <message>
         <source>Italicize the selected text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den markierten Text kursiv formatieren.</translation>
     </message>
     <message>
         <source>Underline</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterstrichen</translation>
     </message>
     <message>
         <source>Underline the selected text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den markierten Text unterstreichen.</translation>
     </message>
     <message>
         <source>Hex = {%1}</source>
-        <translation type="unfinished"></translation>
+        <translation>Hex = {%1}</translation>
     </message>
     <message>
         <source>Default theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Standarddesign</translation>
     </message>
     <message>
         <source>Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Design</translation>
     </message>
     <message>
         <source>Themes</source>
-        <translation type="unfinished"></translation>
+        <translation>Designs</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe</translation>
     </message>
     <message>
         <source>Tutorial</source>
-        <translation type="unfinished"></translation>
+        <translation>Anleitung</translation>
     </message>
     <message>
         <source>Review the online video tutorial.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Online-Video zur Anleitung ansehen.</translation>
     </message>
     <message>
         <source>FAQ</source>
-        <translation type="unfinished"></translation>
+        <translation>FAQ</translation>
     </message>
     <message>
         <source>Frequently Asked Questions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Häufig gestellte Fragen.</translation>
     </message>
     <message>
         <source>Shortcut Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Tastenkombinationen</translation>
     </message>
     <message>
         <source>Shortcut Key Assist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe zu den Tastenkombinationen.</translation>
     </message>
     <message>
         <source>Contact</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontakt</translation>
     </message>
     <message>
         <source>Home Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Startseite</translation>
     </message>
     <message>
         <source>Visit Quillfern Tavloplan home page to learn more information.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Startseite von Quillfern Tavloplan besuchen, um mehr zu erfahren.</translation>
     </message>
     <message>
         <source>Contact Us</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontakt aufnehmen</translation>
     </message>
     <message>
         <source>Contact Quillfern Tavloplan support team to get more help via email.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Support-Team von Quillfern Tavloplan per E-Mail um Hilfe bitten.</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Info</translation>
     </message>
     <message>
         <source>Display program information, version number and copyright.</source>
-        <translation type="unfinished"></translation>
+        <translation>Programminformationen, Versionsnummer und Copyright anzeigen.</translation>
     </message>
     <message>
         <source>Gantt</source>
-        <translation type="unfinished"></translation>
+        <translation>Gantt</translation>
     </message>
     <message>
         <source>Gantt Chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Gantt-Diagramm</translation>
     </message>
     <message>
         <source>Resource Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Ressourcenstatus</translation>
     </message>
     <message>
         <source>Working Calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Arbeitskalender</translation>
     </message>
     <message>
         <source>Switch to Gantt Chart.&lt;br/&gt;&lt;br/&gt;Click the arrow to select a different view.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zum Gantt-Diagramm wechseln.&lt;br/&gt;&lt;br/&gt;Klicken Sie auf den Pfeil, um eine andere Ansicht zu wählen.</translation>
     </message>
     <message>
         <source>Clip</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwischenablage</translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausschneiden</translation>
     </message>
     <message>
         <source>Cut the selection and put it on the clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Auswahl ausschneiden und in die Zwischenablage legen.</translation>
     </message>
     <message>
         <source>Patse</source>
-        <translation type="unfinished"></translation>
+        <translation>Einfügen</translation>
     </message>
     <message>
         <source>Insert clipboard contents.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Inhalt der Zwischenablage einfügen.</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopieren</translation>
     </message>
     <message>
         <source>Copy the selection and put in on the clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Auswahl kopieren und in die Zwischenablage legen.</translation>
     </message>
     <message>
         <source>Form Brush</source>
-        <translation type="unfinished"></translation>
+        <translation>Format übertragen</translation>
     </message>
     <message>
         <source>Copy the selected content format and apply it to another.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Format des markierten Inhalts kopieren und auf anderen Inhalt anwenden.</translation>
     </message>
     <message>
         <source>Format Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Schriftformat</translation>
     </message>
     <message>
         <source>Add Task</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorgang hinzufügen</translation>
     </message>
     <message>
         <source>(Shift+Enter)Add a new task at the end.</source>
-        <translation type="unfinished"></translation>
+        <translation>(Umschalt+Eingabe) Einen neuen Vorgang am Ende hinzufügen.</translation>
     </message>
     <message>
         <source>Add Sub Task</source>
-        <translation type="unfinished"></translation>
+        <translation>Teilvorgang hinzufügen</translation>
     </message>
     <message>
         <source>(Ctrl + Enter)Add a new sub task below the selected task, one level lower than the selected task.</source>
-        <translation type="unfinished"></translation>
+        <translation>(Strg + Eingabe) Einen neuen Teilvorgang unter dem ausgewählten Vorgang hinzufügen, eine Ebene tiefer als dieser.</translation>
     </message>
     <message>
         <source>Take a snapshot of the schedule that contains information about tasks, resources, and assignments.&lt;br/&gt;&lt;br/&gt;Compare multiple baselines to see trends in your project.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Momentaufnahme des Zeitplans mit den Angaben zu Vorgängen, Ressourcen und Zuordnungen speichern.&lt;br/&gt;&lt;br/&gt;Vergleichen Sie mehrere Basispläne, um Entwicklungen in Ihrem Projekt zu erkennen.</translation>
     </message>
     <message>
         <source>Set Baseline</source>
-        <translation type="unfinished"></translation>
+        <translation>Basisplan festlegen</translation>
     </message>
     <message>
         <source>Remove baseline</source>
-        <translation type="unfinished"></translation>
+        <translation>Basisplan entfernen</translation>
     </message>
     <message>
         <source>Delete the previously set baseline.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den zuvor festgelegten Basisplan löschen.</translation>
     </message>
     <message>
         <source>Milestone</source>
-        <translation type="unfinished"></translation>
+        <translation>Meilenstein</translation>
     </message>
     <message>
         <source>The milestone task is used to mark events in the project with a duration of zero.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Meilenstein markiert ein Ereignis im Projekt und hat die Dauer null.</translation>
     </message>
     <message>
         <source>Periodicity Task</source>
-        <translation type="unfinished"></translation>
+        <translation>Periodischer Vorgang</translation>
     </message>
     <message>
         <source>Insert tasks that occur periodically during project implementation.&lt;br/&gt;&lt;br/&gt;For example, you could define weekly status meetings as repetitive tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorgänge einfügen, die während des Projekts regelmäßig wiederkehren.&lt;br/&gt;&lt;br/&gt;Zum Beispiel können Sie wöchentliche Statusbesprechungen als periodische Vorgänge festlegen</translation>
     </message>
     <message>
         <source>Insert Hyperlink</source>
-        <translation type="unfinished"></translation>
+        <translation>Hyperlink einfügen</translation>
     </message>
     <message>
         <source>Insert a link to a task for quick access to webpage, file or folder. &lt;br /&gt;                                      &lt;br /&gt; Hyperlink can also take you to a certain topic.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Verknüpfung zu einem Vorgang einfügen, um schnell eine Webseite, eine Datei oder einen Ordner zu öffnen. &lt;br /&gt;                                      &lt;br /&gt; Ein Hyperlink kann Sie auch zu einem bestimmten Thema führen.</translation>
     </message>
     <message>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortschritt</translation>
     </message>
     <message>
         <source>Outdent Task</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorgang höher stufen</translation>
     </message>
     <message>
         <source>(Ctrl + Left)Outdent task, which may become a summary task.</source>
-        <translation type="unfinished"></translation>
+        <translation>(Strg + Links) Den Vorgang höher stufen; er kann dadurch zum Sammelvorgang werden.</translation>
     </message>
     <message>
         <source>Indent Task</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorgang tiefer stufen</translation>
     </message>
     <message>
         <source>(Ctrl + Right)Indent task, this task becomes a subtask of the previous task.</source>
-        <translation type="unfinished"></translation>
+        <translation>(Strg + Rechts) Den Vorgang tiefer stufen; er wird zum Teilvorgang des vorigen Vorgangs.</translation>
     </message>
     <message>
         <source>Split Task</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorgang unterbrechen</translation>
     </message>
     <message>
         <source>If you need to complete a task on a different date, you can split the task.&lt;br/&gt;&lt;br/&gt;Click split tasks, and then click the task bar chart that you want to split.You can then drag the split section to the new date.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn ein Vorgang an verschiedenen Tagen erledigt werden soll, können Sie ihn unterbrechen.&lt;br/&gt;&lt;br/&gt;Klicken Sie auf „Vorgang unterbrechen“ und dann auf den Balken des Vorgangs, den Sie unterbrechen möchten. Danach können Sie den abgetrennten Teil auf das neue Datum ziehen.</translation>
     </message>
     <message>
         <source>Select at least two tasks to link.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie mindestens zwei Vorgänge zum Verknüpfen aus.</translation>
     </message>
     <message>
         <source>Unlink</source>
-        <translation type="unfinished"></translation>
+        <translation>Verknüpfung lösen</translation>
     </message>
     <message>
         <source>Unlink select tasks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Verknüpfung der ausgewählten Vorgänge lösen.</translation>
     </message>
     <message>
         <source>Insert Task</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorgang einfügen</translation>
     </message>
     <message>
         <source>Remove Task</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorgang entfernen</translation>
     </message>
     <message>
         <source>Move Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach oben</translation>
     </message>
     <message>
         <source>Move Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach unten</translation>
     </message>
     <message>
         <source>Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Zur Auswahl</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>Heute</translation>
     </message>
     <message>
         <source>Work</source>
-        <translation type="unfinished"></translation>
+        <translation>Arbeit</translation>
     </message>
     <message>
         <source>Working Hours</source>
-        <translation type="unfinished"></translation>
+        <translation>Arbeitszeit</translation>
     </message>
     <message>
         <source>Change working hours, add exception day, time format, etc.</source>
-        <translation type="unfinished"></translation>
+        <translation>Arbeitszeit ändern, Ausnahmetage hinzufügen, Zeitformat festlegen usw.</translation>
     </message>
     <message>
         <source>Scroll to task</source>
-        <translation type="unfinished"></translation>
+        <translation>Zum Vorgang blättern</translation>
     </message>
     <message>
         <source>Move to the area on the view containing the task bar for the selected item.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Ansicht zu dem Bereich bewegen, in dem der Balken des ausgewählten Vorgangs liegt.</translation>
     </message>
     <message>
         <source>Edit Resources</source>
-        <translation type="unfinished"></translation>
+        <translation>Ressourcen bearbeiten</translation>
     </message>
     <message>
         <source>Can add resources or set resource information. &lt;br /&gt;                                      &lt;br /&gt; Resources can be anyone, or materials, costs, equipment, companies, etc. used to complete tasks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ressourcen hinzufügen oder Ressourceninformationen festlegen. &lt;br /&gt;                                      &lt;br /&gt; Ressourcen können Personen sein oder Material, Kosten, Ausrüstung, Unternehmen usw., die zur Erledigung von Vorgängen eingesetzt werden.</translation>
     </message>
     <message>
         <source>Export PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF exportieren</translation>
     </message>
     <message>
         <source>Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Extras</translation>
     </message>
     <message>
         <source>Find</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchen</translation>
     </message>
     <message>
         <source>Find and replace the text in the document.</source>
-        <translation type="unfinished"></translation>
+        <translation>Text im Dokument suchen und ersetzen.</translation>
     </message>
     <message>
         <source>Spelling Check</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechtschreibprüfung</translation>
     </message>
     <message>
         <source>Check the spelling of text. &lt;br /&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Rechtschreibung des Textes prüfen. &lt;br /&gt;</translation>
     </message>
     <message>
         <source>These links closed a loop and were removed:</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Verknüpfungen bildeten eine Schleife und wurden entfernt:</translation>
     </message>
     <message>
         <source>These tasks could not be placed after their predecessors: they would pass %1, the last date a task can take, and are held there:</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Vorgänge konnten nicht nach ihren Vorgängern eingeplant werden: Sie würden %1 überschreiten, das letzte Datum, das ein Vorgang annehmen kann, und werden dort gehalten:</translation>
     </message>
     <message>
         <source>Portrait Orientation</source>
-        <translation type="unfinished"></translation>
+        <translation>Hochformat</translation>
     </message>
     <message>
         <source>Landscape Orientation</source>
-        <translation type="unfinished"></translation>
+        <translation>Querformat</translation>
     </message>
     <message>
         <source>Copies:</source>
-        <translation type="unfinished"></translation>
+        <translation>Exemplare:</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <source>More Print Setup...</source>
-        <translation type="unfinished"></translation>
+        <translation>Weitere Druckeinstellungen...</translation>
     </message>
     <message>
         <source>Print your document.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Dokument drucken.</translation>
     </message>
     <message>
         <source>Printer</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucker</translation>
     </message>
     <message>
         <source>Get your printer ready.</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucker vorbereiten.</translation>
     </message>
     <message>
         <source>No printer</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Drucker</translation>
     </message>
     <message>
         <source>Unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht verfügbar</translation>
     </message>
     <message>
         <source>Printer Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Druckereigenschaften</translation>
     </message>
     <message>
         <source>Print to File</source>
-        <translation type="unfinished"></translation>
+        <translation>In Datei drucken</translation>
     </message>
     <message>
         <source>Print to a PDF file instead of a printer.</source>
-        <translation type="unfinished"></translation>
+        <translation>In eine PDF-Datei statt auf einen Drucker drucken.</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereit</translation>
     </message>
     <message>
         <source>Printing paper size.</source>
-        <translation type="unfinished"></translation>
+        <translation>Papierformat für den Druck.</translation>
     </message>
     <message>
         <source>Paper</source>
-        <translation type="unfinished"></translation>
+        <translation>Papier</translation>
     </message>
     <message>
         <source>8.5 in x 11 in </source>
-        <translation type="unfinished"></translation>
+        <translation>8,5 Zoll x 11 Zoll </translation>
     </message>
     <message>
         <source>Orientation</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausrichtung</translation>
     </message>
     <message>
         <source>Print property</source>
-        <translation type="unfinished"></translation>
+        <translation>Druckeigenschaften</translation>
     </message>
     <message>
         <source>No printer available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Drucker verfügbar.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Print Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Druckeinrichtung</translation>
     </message>
     <message>
         <source>Single page fits in the view.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Seite passt in die Ansicht.</translation>
     </message>
     <message>
         <source>The whole page matches the view.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die ganze Seite passt zur Ansicht.</translation>
     </message>
     <message>
         <source>Page fits in view</source>
-        <translation type="unfinished"></translation>
+        <translation>Seite an Ansicht anpassen</translation>
     </message>
     <message>
         <source>Page matches width of the view</source>
-        <translation type="unfinished"></translation>
+        <translation>Seite an Breite der Ansicht anpassen</translation>
     </message>
     <message>
         <source>No document!</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Dokument!</translation>
     </message>
     <message>
         <source>PDF Files (*.pdf);;Print Files (*.prn);;All Files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF-Dateien (*.pdf);;Druckdateien (*.prn);;Alle Dateien (*.*)</translation>
     </message>
     <message>
         <source>Nothing was printed: the chosen pages %1 to %2 lie past the last page of this print, page %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wurde nichts gedruckt: Die gewählten Seiten %1 bis %2 liegen hinter der letzten Seite dieses Drucks, Seite %3.</translation>
     </message>
     <message>
         <source>The print could not be written to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Druck konnte nicht nach %1 geschrieben werden.</translation>
     </message>
     <message>
         <source>Preview...</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorschau...</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Abbrechen</translation>
     </message>
     <message>
         <source>Print All Pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Seiten drucken</translation>
     </message>
     <message>
         <source>Print the entire document</source>
-        <translation type="unfinished"></translation>
+        <translation>Das ganze Dokument drucken</translation>
     </message>
     <message>
         <source>Print Current Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelle Seite drucken</translation>
     </message>
     <message>
         <source>Only print the preview page</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur die Seite der Vorschau drucken</translation>
     </message>
     <message>
         <source>Print Custom Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzerdefinierter Bereich</translation>
     </message>
     <message>
         <source>Enter specific pages to print</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestimmte Seiten zum Drucken eingeben</translation>
     </message>
     <message>
         <source>Collated</source>
-        <translation type="unfinished"></translation>
+        <translation>Sortiert</translation>
     </message>
     <message>
         <source>Uncollated</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht sortiert</translation>
     </message>
     <message>
         <source>Print the page you want.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die gewünschte Seite drucken.</translation>
     </message>
     <message>
         <source>From:</source>
-        <translation type="unfinished"></translation>
+        <translation>Von:</translation>
     </message>
     <message>
         <source>To</source>
-        <translation type="unfinished"></translation>
+        <translation>Bis</translation>
     </message>
     <message>
         <source>The previous page</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorherige Seite</translation>
     </message>
     <message>
         <source>The next page</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächste Seite</translation>
     </message>
     <message>
         <source>The automatic recovery copy could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die automatische Wiederherstellungskopie konnte nicht gespeichert werden.</translation>
     </message>
     <message>
         <source>The settings and the recent file lists could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Einstellungen und die Listen zuletzt verwendeter Dateien konnten nicht gespeichert werden.</translation>
     </message>
     <message>
         <source>The recovered file is in use by another Quillfern Tavloplan window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die wiederhergestellte Datei wird von einem anderen Quillfern Tavloplan-Fenster verwendet.</translation>
     </message>
     <message>
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom</translation>
     </message>
     <message>
         <source>Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Verkleinern</translation>
     </message>
     <message>
         <source>Zoom out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verkleinern.</translation>
     </message>
     <message>
         <source>In</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergrößern</translation>
     </message>
     <message>
         <source>Zoom in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergrößern.</translation>
     </message>
     <message>
         <source>Auto Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatischer Zoom</translation>
     </message>
     <message>
         <source>Check auto zoom, uncheck the value of the zoom.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktiviert: automatisch zoomen; deaktiviert: den eingestellten Zoomwert verwenden.</translation>
     </message>
     <message>
         <source>Expand</source>
-        <translation type="unfinished"></translation>
+        <translation>Erweitern</translation>
     </message>
     <message>
         <source>Expand the selected collapsed task.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den ausgewählten reduzierten Vorgang erweitern.</translation>
     </message>
     <message>
         <source>Collapse</source>
-        <translation type="unfinished"></translation>
+        <translation>Reduzieren</translation>
     </message>
     <message>
         <source>Collapse the selected expanded task.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den ausgewählten erweiterten Vorgang reduzieren.</translation>
     </message>
     <message>
         <source>Expand All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle erweitern</translation>
     </message>
     <message>
         <source>Collapse All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle reduzieren</translation>
     </message>
     <message>
         <source>Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Spalten</translation>
     </message>
     <message>
         <source>The display position of the selectable column and the mobile column.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die anzuzeigenden Spalten wählen und ihre Reihenfolge ändern.</translation>
     </message>
     <message>
         <source>Customize quick access toolbar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Symbolleiste für den Schnellzugriff anpassen.</translation>
     </message>
     <message>
         <source>Customize Quick Access Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Symbolleiste für den Schnellzugriff anpassen</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückgängig</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederholen</translation>
     </message>
     <message>
         <source>Redo the previously undone action.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die zuletzt rückgängig gemachte Aktion wiederholen.</translation>
     </message>
     <message>
         <source>Create a new document.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein neues Dokument erstellen.</translation>
     </message>
     <message>
         <source>Open an existing document.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein vorhandenes Dokument öffnen.</translation>
     </message>
     <message>
         <source>Save the active document.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das aktive Dokument speichern.</translation>
     </message>
     <message>
         <source>Print the active document.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das aktive Dokument drucken.</translation>
     </message>
     <message>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Start</translation>
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>Ansicht</translation>
     </message>
     <message>
         <source>Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Bericht</translation>
     </message>
     <message>
         <source>Schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitplan</translation>
     </message>
     <message>
         <source>Mobile Project</source>
-        <translation type="unfinished"></translation>
+        <translation>Projekt verschieben</translation>
     </message>
     <message>
         <source>Adjust the start and end dates for all tasks based on the new project start date.</source>
-        <translation type="unfinished"></translation>
+        <translation>Anfangs- und Endtermine aller Vorgänge an den neuen Projektanfang anpassen.</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; has been changed on disk since it was opened. Replace it with this project?</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei „%1“ wurde seit dem Öffnen auf dem Datenträger geändert. Durch dieses Projekt ersetzen?</translation>
     </message>
     <message>
         <source>Calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalender</translation>
     </message>
     <message>
         <source>Resource</source>
-        <translation type="unfinished"></translation>
+        <translation>Ressource</translation>
     </message>
     <message>
         <source>Task Reports</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorgangsberichte</translation>
     </message>
     <message>
         <source>Critical task</source>
-        <translation type="unfinished"></translation>
+        <translation>Kritischer Vorgang</translation>
     </message>
     <message>
         <source>Delayed tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Verzögerte Vorgänge</translation>
     </message>
     <message>
         <source>Tasks that is behind schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorgänge, die hinter dem Zeitplan liegen</translation>
     </message>
     <message>
         <source>Milestone report</source>
-        <translation type="unfinished"></translation>
+        <translation>Meilensteinbericht</translation>
     </message>
     <message>
         <source>Resources</source>
-        <translation type="unfinished"></translation>
+        <translation>Ressourcen</translation>
     </message>
     <message>
         <source>All resources information of the current project.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Ressourceninformationen des aktuellen Projekts.</translation>
     </message>
     <message>
         <source>Summary of Resource</source>
-        <translation type="unfinished"></translation>
+        <translation>Ressourcenübersicht</translation>
     </message>
     <message>
         <source>Overused Resource</source>
-        <translation type="unfinished"></translation>
+        <translation>Überlastete Ressourcen</translation>
     </message>
     <message>
         <source>Cost</source>
-        <translation type="unfinished"></translation>
+        <translation>Kosten</translation>
     </message>
     <message>
         <source>Control project cost by analyzing cost data and related reports.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Projektkosten durch Auswertung der Kostendaten und zugehöriger Berichte steuern.</translation>
     </message>
     <message>
         <source>Task cost overview</source>
-        <translation type="unfinished"></translation>
+        <translation>Übersicht der Vorgangskosten</translation>
     </message>
     <message>
         <source>Task cost overrun</source>
-        <translation type="unfinished"></translation>
+        <translation>Kostenüberschreitung der Vorgänge</translation>
     </message>
     <message>
         <source>Earned value report</source>
-        <translation type="unfinished"></translation>
+        <translation>Bericht zum Ertragswert</translation>
     </message>
     <message>
         <source>Crash flow</source>
-        <translation type="unfinished"></translation>
+        <translation>Cashflow</translation>
     </message>
     <message>
         <source>Resource cost description</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschreibung der Ressourcenkosten</translation>
     </message>
     <message>
         <source>Underway</source>
-        <translation type="unfinished"></translation>
+        <translation>In Arbeit</translation>
     </message>
     <message>
         <source>Analyze your project schedule.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Zeitplan des Projekts auswerten.</translation>
     </message>
     <message>
         <source>Quick access to your most recent report.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schneller Zugriff auf Ihren zuletzt verwendeten Bericht.</translation>
     </message>
     <message>
         <source>Export the project to the desired format.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Projekt im gewünschten Format exportieren.</translation>
     </message>
     <message>
         <source>Sort</source>
-        <translation type="unfinished"></translation>
+        <translation>Sortieren</translation>
     </message>
     <message>
         <source>Task Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorgangsinformationen</translation>
     </message>
     <message>
         <source>Critical Tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Kritische Vorgänge</translation>
     </message>
     <message>
         <source>Tasks that will affect the project finish date and can&apos;t be delayed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorgänge, die den Endtermin des Projekts beeinflussen und sich nicht verzögern dürfen.</translation>
     </message>
     <message>
         <source>Delay Tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Verzögerte Vorgänge</translation>
     </message>
     <message>
         <source>Tasks that have been delayed in comparison with the current date.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorgänge, die gegenüber dem aktuellen Datum verzögert sind.</translation>
     </message>
     <message>
         <source>Behind Tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Verspätete Vorgänge</translation>
     </message>
     <message>
         <source>Tasks whose finish date exceed their baseline finish date.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorgänge, deren Endtermin den Endtermin ihres Basisplans überschreitet.</translation>
     </message>
     <message>
         <source>Top Level Cost</source>
-        <translation type="unfinished"></translation>
+        <translation>Kosten der obersten Ebene</translation>
     </message>
     <message>
         <source>Cost details of all top-level tasks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kostendetails aller Vorgänge der obersten Ebene.</translation>
     </message>
     <message>
         <source>Resource Cost</source>
-        <translation type="unfinished"></translation>
+        <translation>Ressourcenkosten</translation>
     </message>
     <message>
         <source>The cost information of all the resources.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Kosteninformationen aller Ressourcen.</translation>
     </message>
     <message>
         <source>Task Work</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorgangsarbeit</translation>
     </message>
     <message>
         <source>The total work, actual work and remaining work of all Subtasks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesamte, aktuelle und verbleibende Arbeit aller Teilvorgänge.</translation>
     </message>
     <message>
         <source>Resource Work</source>
-        <translation type="unfinished"></translation>
+        <translation>Ressourcenarbeit</translation>
     </message>
     <message>
         <source>The total work, actual work and remaining work of all work resources.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesamte, aktuelle und verbleibende Arbeit aller Arbeitsressourcen.</translation>
     </message>
     <message>
         <source>Task Allocation</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorgangszuordnung</translation>
     </message>
     <message>
         <source>Description of task allocation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschreibung der Vorgangszuordnung.</translation>
     </message>
     <message>
         <source>Outline Level </source>
-        <translation type="unfinished"></translation>
+        <translation>Gliederungsebene </translation>
     </message>
     <message>
         <source>Show all levels</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Ebenen anzeigen</translation>
     </message>
     <message>
         <source>Deal</source>
-        <translation type="unfinished"></translation>
+        <translation>Bearbeiten</translation>
     </message>
     <message>
         <source>Outline Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Gliederungsebene</translation>
     </message>
     <message>
         <source>Displays tasks to specify the number of levels at the outline level.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorgänge bis zur angegebenen Gliederungsebene anzeigen.</translation>
     </message>
     <message>
         <source>WaterMark</source>
-        <translation type="unfinished"></translation>
+        <translation>Wasserzeichen</translation>
     </message>
     <message>
         <source>Insert a watermark after the page content.&lt;br/&gt;&lt;br/&gt;                                      This is often used to indicate that a document should receive special treatment, such as confidentiality or special documents.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Wasserzeichen hinter dem Seiteninhalt einfügen.&lt;br/&gt;&lt;br/&gt;                                      Damit wird oft angezeigt, dass ein Dokument besonders zu behandeln ist, etwa weil es vertraulich ist.</translation>
     </message>
     <message>
         <source>File Recovery</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateiwiederherstellung</translation>
     </message>
     <message>
         <source>Show the file recovery dialog.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Fenster zur Dateiwiederherstellung anzeigen.</translation>
     </message>
     <message>
         <source>Calculating Resource Usage</source>
-        <translation type="unfinished"></translation>
+        <translation>Ressourcenauslastung wird berechnet</translation>
     </message>
     <message>
         <source>Unknow</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannt</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Einfügen</translation>
     </message>
     <message>
         <source>Modify</source>
-        <translation type="unfinished"></translation>
+        <translation>Ändern</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinzufügen</translation>
     </message>
     <message>
         <source>Insert</source>
-        <translation type="unfinished"></translation>
+        <translation>Einfügen</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>Indent</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiefer stufen</translation>
     </message>
     <message>
         <source>Outdent</source>
-        <translation type="unfinished"></translation>
+        <translation>Höher stufen</translation>
     </message>
     <message>
         <source>Mileston</source>
-        <translation type="unfinished"></translation>
+        <translation>Meilenstein</translation>
     </message>
     <message>
         <source>UnLink</source>
-        <translation type="unfinished"></translation>
+        <translation>Verknüpfung lösen</translation>
     </message>
     <message>
         <source>Column Hide/Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Spalte aus-/einblenden</translation>
     </message>
     <message>
         <source>Column Move</source>
-        <translation type="unfinished"></translation>
+        <translation>Spalte verschieben</translation>
     </message>
     <message>
         <source>Column Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Spaltenbreite</translation>
     </message>
     <message>
         <source>Replace Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Text ersetzen</translation>
     </message>
     <message>
         <source>Task Resource</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorgangsressource</translation>
     </message>
     <message>
         <source>Document Resource</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokumentressource</translation>
     </message>
     <message>
         <source>Edit Hyperlink</source>
-        <translation type="unfinished"></translation>
+        <translation>Hyperlink bearbeiten</translation>
     </message>
     <message>
         <source>Document Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokumentänderung</translation>
     </message>
     <message>
         <source>Option</source>
-        <translation type="unfinished"></translation>
+        <translation>Option</translation>
     </message>
     <message>
         <source>Split</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterbrechen</translation>
     </message>
     <message>
         <source>SetBaseLine</source>
-        <translation type="unfinished"></translation>
+        <translation>Basisplan festlegen</translation>
     </message>
     <message>
         <source>ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Nr.</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Anfang</translation>
     </message>
     <message>
         <source>Finish</source>
-        <translation type="unfinished"></translation>
+        <translation>Ende</translation>
     </message>
     <message>
         <source>Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Dauer</translation>
     </message>
     <message>
         <source>Priority</source>
-        <translation type="unfinished"></translation>
+        <translation>Priorität</translation>
     </message>
     <message>
         <source>Hyperlinks</source>
-        <translation type="unfinished"></translation>
+        <translation>Hyperlinks</translation>
     </message>
     <message>
         <source>Remaining Cost</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbleibende Kosten</translation>
     </message>
     <message>
         <source>Early Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Frühester Anfang</translation>
     </message>
     <message>
         <source>Early Finish</source>
-        <translation type="unfinished"></translation>
+        <translation>Frühestes Ende</translation>
     </message>
     <message>
         <source>Late Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Spätester Anfang</translation>
     </message>
     <message>
         <source>Late Finish</source>
-        <translation type="unfinished"></translation>
+        <translation>Spätestes Ende</translation>
     </message>
     <message>
         <source>Early Slack</source>
-        <translation type="unfinished"></translation>
+        <translation>Frühe Pufferzeit</translation>
     </message>
     <message>
         <source>Late Slack</source>
-        <translation type="unfinished"></translation>
+        <translation>Späte Pufferzeit</translation>
     </message>
     <message>
         <source>Critical Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Kritischer Weg</translation>
     </message>
     <message>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Notizen</translation>
     </message>
     <message>
         <source>Baseline Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Geplanter Anfang</translation>
     </message>
     <message>
         <source>Baseline Finish</source>
-        <translation type="unfinished"></translation>
+        <translation>Geplantes Ende</translation>
     </message>
     <message>
         <source>Baseline Cost</source>
-        <translation type="unfinished"></translation>
+        <translation>Geplante Kosten</translation>
     </message>
     <message>
         <source>Predecessors</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorgänger</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Max Units</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. Einheiten</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Art</translation>
     </message>
     <message>
         <source>Standard Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardsatz</translation>
     </message>
     <message>
         <source>Overtime Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Überstundensatz</translation>
     </message>
     <message>
         <source>Cost Per</source>
-        <translation type="unfinished"></translation>
+        <translation>Kosten pro Einsatz</translation>
     </message>
     <message>
         <source>Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppe</translation>
     </message>
     <message>
         <source>E-Mail</source>
-        <translation type="unfinished"></translation>
+        <translation>E-Mail</translation>
     </message>
     <message>
         <source>OverWork</source>
-        <translation type="unfinished"></translation>
+        <translation>Überstunden</translation>
     </message>
     <message>
         <source>Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Einheit</translation>
     </message>
     <message>
         <source>Material</source>
-        <translation type="unfinished"></translation>
+        <translation>Material</translation>
     </message>
     <message>
         <source>Equipment</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausrüstung</translation>
     </message>
     <message>
         <source>Company</source>
-        <translation type="unfinished"></translation>
+        <translation>Unternehmen</translation>
     </message>
     <message>
         <source>Actual Work</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelle Arbeit</translation>
     </message>
     <message>
         <source>Actual Cost</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelle Kosten</translation>
     </message>
     <message>
         <source>Remaining Work</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbleibende Arbeit</translation>
     </message>
     <message>
         <source>Add Up Work</source>
-        <translation type="unfinished"></translation>
+        <translation>Kumulierte Arbeit</translation>
     </message>
     <message>
         <source>Add Up Cost</source>
-        <translation type="unfinished"></translation>
+        <translation>Kumulierte Kosten</translation>
     </message>
     <message>
         <source>Overallocation</source>
-        <translation type="unfinished"></translation>
+        <translation>Überlastung</translation>
     </message>
     <message>
         <source>ASAP</source>
-        <translation type="unfinished"></translation>
+        <translation>EILT</translation>
     </message>
     <message>
         <source>CONFIDENTIAL</source>
-        <translation type="unfinished"></translation>
+        <translation>VERTRAULICH</translation>
     </message>
     <message>
         <source>COPY</source>
-        <translation type="unfinished"></translation>
+        <translation>KOPIE</translation>
     </message>
     <message>
         <source>DO NOT COPY</source>
-        <translation type="unfinished"></translation>
+        <translation>NICHT KOPIEREN</translation>
     </message>
     <message>
         <source>DRAFT</source>
-        <translation type="unfinished"></translation>
+        <translation>ENTWURF</translation>
     </message>
     <message>
         <source>ORIGINAL</source>
-        <translation type="unfinished"></translation>
+        <translation>ORIGINAL</translation>
     </message>
     <message>
         <source>Built-In 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Integriert 1</translation>
     </message>
     <message>
         <source>Built-In 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Integriert 2</translation>
     </message>
     <message>
         <source>Built-In 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Integriert 3</translation>
     </message>
     <message>
         <source>Custom Watermark</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzerdefiniertes Wasserzeichen</translation>
+    </message>
+    <message>
+        <source>Overwork</source>
+        <translation>Überstunden</translation>
+    </message>
+    <message>
+        <source>Assignments</source>
+        <translation>Zuordnungen</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keine</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>Work</source>
+        <comment>the Home group of working hours</comment>
+        <translation>Arbeit</translation>
     </message>
 </context>
 <context>
     <name>MdiButton</name>
     <message>
         <source>Close document</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokument schließen</translation>
     </message>
     <message>
         <source>%1...</source>
-        <translation type="unfinished"></translation>
+        <translation>%1...</translation>
     </message>
 </context>
 <context>
     <name>MessageDialog</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>Save All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle speichern</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished">Öffnen</translation>
+        <translation>Öffnen</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <source>Yes to All</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja, alle</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Nein</translation>
     </message>
     <message>
         <source>No to All</source>
-        <translation type="unfinished"></translation>
+        <translation>Nein, keine</translation>
     </message>
     <message>
         <source>Abort</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederholen</translation>
     </message>
     <message>
         <source>Ignore</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignorieren</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Discard</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwerfen</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Übernehmen</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurücksetzen</translation>
     </message>
     <message>
         <source>Restore Defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardwerte wiederherstellen</translation>
     </message>
 </context>
 <context>
     <name>OfficeExport</name>
     <message>
         <source>Export failed! %1 could not be written: there was not enough memory to make it. The file that was there is as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>Export fehlgeschlagen! %1 konnte nicht geschrieben werden: Es war nicht genug Speicher vorhanden, um die Datei zu erstellen. Die vorhandene Datei ist unverändert.</translation>
     </message>
 </context>
 <context>
     <name>OfficePage</name>
     <message>
         <source>Excel</source>
-        <translation type="unfinished"></translation>
+        <translation>Excel</translation>
     </message>
     <message>
         <source>Word</source>
-        <translation type="unfinished"></translation>
+        <translation>Word</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportieren</translation>
     </message>
     <message>
         <source>Export failed! %1 could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Export fehlgeschlagen! %1 konnte nicht geschrieben werden.</translation>
     </message>
 </context>
 <context>
     <name>PdfEtcPage</name>
     <message>
         <source>PDF Vector</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF-Vektor</translation>
     </message>
     <message>
         <source>Format (*.pdf)...</source>
-        <translation type="unfinished"></translation>
+        <translation>Format (*.pdf)...</translation>
     </message>
 </context>
 <context>
     <name>PrintSetupDialog</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Printer Paper: </source>
-        <translation type="unfinished"></translation>
+        <translation>Druckerpapier: </translation>
     </message>
     <message>
         <source>Drawing Page: </source>
-        <translation type="unfinished"></translation>
+        <translation>Zeichenseite: </translation>
+    </message>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Print Zoom</source>
+        <translation>Druckzoom</translation>
+    </message>
+    <message>
+        <source>Adjust to</source>
+        <translation>Anpassen auf</translation>
+    </message>
+    <message>
+        <source>Fit to</source>
+        <translation>Einpassen auf</translation>
+    </message>
+    <message>
+        <source>Sheet(s)</source>
+        <translation>Blatt</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <source>Background</source>
+        <translation>Hintergrund</translation>
+    </message>
+    <message>
+        <source>Toggle Icon</source>
+        <translation>Symbol umschalten</translation>
+    </message>
+    <message>
+        <source>Printer Paper: Letter, 8.5 X 11 in</source>
+        <translation>Druckerpapier: Letter, 8,5 x 11 Zoll</translation>
+    </message>
+    <message>
+        <source>Drawing Page: Letter, 8.5 X 11 in</source>
+        <translation>Zeichenseite: Letter, 8,5 x 11 Zoll</translation>
     </message>
 </context>
 <context>
     <name>PrintZoomView</name>
     <message>
         <source>Drawing Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeichenseite</translation>
     </message>
     <message>
         <source>Print Paper</source>
-        <translation type="unfinished"></translation>
+        <translation>Druckpapier</translation>
     </message>
 </context>
 <context>
     <name>ProjectPage</name>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informationen</translation>
     </message>
     <message>
         <source>Year</source>
-        <translation type="unfinished">Jahr</translation>
+        <translation>Jahr</translation>
     </message>
     <message>
         <source>Quarter</source>
-        <translation type="unfinished">Quartal</translation>
+        <translation>Quartal</translation>
     </message>
     <message>
         <source>Month</source>
-        <translation type="unfinished">Monat</translation>
+        <translation>Monat</translation>
     </message>
     <message>
         <source>Week</source>
-        <translation type="unfinished">Woche</translation>
+        <translation>Woche</translation>
     </message>
     <message>
         <source>Workday</source>
-        <translation type="unfinished">Arbeitstag</translation>
+        <translation>Arbeitstag</translation>
     </message>
     <message>
         <source>Hour</source>
-        <translation type="unfinished">Stunde</translation>
+        <translation>Stunde</translation>
     </message>
     <message>
         <source>Minute</source>
-        <translation type="unfinished">Minute</translation>
+        <translation>Minute</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Name:</translation>
     </message>
     <message>
         <source>Start Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Anfangsdatum:</translation>
     </message>
     <message>
         <source>End Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Enddatum:</translation>
     </message>
     <message>
         <source>Duration:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dauer:</translation>
     </message>
     <message>
         <source>Baseline Cost:</source>
-        <translation type="unfinished"></translation>
+        <translation>Geplante Kosten:</translation>
     </message>
     <message>
         <source>Total Cost:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesamtkosten:</translation>
     </message>
     <message>
         <source>Residual Cost:</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbleibende Kosten:</translation>
     </message>
 </context>
 <context>
     <name>QColorDialog</name>
     <message>
         <source>&amp;Pick Screen Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildschirmfarbe &amp;wählen</translation>
     </message>
 </context>
 <context>
     <name>QDialogButtonBox</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>TavloProject</source>
-        <translation type="unfinished"></translation>
+        <translation>TavloProject</translation>
     </message>
     <message>
         <source>Year</source>
@@ -2904,382 +2965,494 @@
     </message>
     <message>
         <source>System Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Systemstandard</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>Large</source>
-        <translation type="unfinished"></translation>
+        <translation>Groß</translation>
     </message>
     <message>
         <source>Extra Large</source>
-        <translation type="unfinished"></translation>
+        <translation>Sehr groß</translation>
     </message>
 </context>
 <context>
     <name>QPlatformTheme</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
     <name>RefreshWidget</name>
     <message>
         <source>Can not connect!</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Verbindung möglich!</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualisieren</translation>
     </message>
 </context>
 <context>
     <name>RegistDialog</name>
     <message>
         <source>Sign up</source>
-        <translation type="unfinished"></translation>
+        <translation>Registrieren</translation>
     </message>
     <message>
         <source>Account sign up</source>
-        <translation type="unfinished"></translation>
+        <translation>Konto registrieren</translation>
     </message>
     <message>
         <source>Email account</source>
-        <translation type="unfinished"></translation>
+        <translation>E-Mail-Konto</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Kennwort</translation>
     </message>
     <message>
         <source>Password again</source>
-        <translation type="unfinished"></translation>
+        <translation>Kennwort wiederholen</translation>
     </message>
     <message>
         <source>Sign Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Registrieren</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>The email has been sent successfully.
 Please go to your mailbox to activate immediately.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die E-Mail wurde gesendet.
+Bitte öffnen Sie Ihr Postfach und aktivieren Sie das Konto gleich.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>RemoveBaselineDialog</name>
     <message>
         <source>Remove Baseline</source>
-        <translation type="unfinished"></translation>
+        <translation>Basisplan entfernen</translation>
     </message>
     <message>
         <source>No baseline is set for the current project.</source>
-        <translation type="unfinished"></translation>
+        <translation>Für das aktuelle Projekt ist kein Basisplan festgelegt.</translation>
     </message>
     <message>
         <source>No baseline is set for the current task.</source>
-        <translation type="unfinished"></translation>
+        <translation>Für den aktuellen Vorgang ist kein Basisplan festgelegt.</translation>
     </message>
     <message>
         <source>Unselected task.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Vorgang ausgewählt.</translation>
+    </message>
+</context>
+<context>
+    <name>ReportsView</name>
+    <message>
+        <source>All visible columns of tasks.</source>
+        <translation>Alle sichtbaren Spalten der Vorgänge.</translation>
+    </message>
+    <message>
+        <source>All resources information of the current project.</source>
+        <translation>Alle Ressourceninformationen des aktuellen Projekts.</translation>
+    </message>
+    <message>
+        <source>Tasks that will affect the project finish date and can&apos;t be delayed.</source>
+        <translation>Vorgänge, die den Endtermin des Projekts beeinflussen und sich nicht verzögern dürfen.</translation>
+    </message>
+    <message>
+        <source>Tasks that have been delayed in comparison with the current date.</source>
+        <translation>Vorgänge, die gegenüber dem aktuellen Datum verzögert sind.</translation>
+    </message>
+    <message>
+        <source>Tasks whose finish date exceed their baseline finish date.</source>
+        <translation>Vorgänge, deren Endtermin den Endtermin ihres Basisplans überschreitet.</translation>
+    </message>
+    <message>
+        <source>Cost details of all top-level tasks.</source>
+        <translation>Kostendetails aller Vorgänge der obersten Ebene.</translation>
+    </message>
+    <message>
+        <source>The cost information of all the resources.</source>
+        <translation>Die Kosteninformationen aller Ressourcen.</translation>
+    </message>
+    <message>
+        <source>The total work, actual work and remaining work of all Subtasks.</source>
+        <translation>Gesamte, aktuelle und verbleibende Arbeit aller Teilvorgänge.</translation>
+    </message>
+    <message>
+        <source>The total work, actual work and remaining work of all work resources.</source>
+        <translation>Gesamte, aktuelle und verbleibende Arbeit aller Arbeitsressourcen.</translation>
+    </message>
+    <message>
+        <source>Description of task allocation.</source>
+        <translation>Beschreibung der Vorgangszuordnung.</translation>
+    </message>
+    <message>
+        <source>Actual Cost</source>
+        <translation>Aktuelle Kosten</translation>
+    </message>
+    <message>
+        <source>Remaining Cost</source>
+        <translation>Verbleibende Kosten</translation>
+    </message>
+    <message>
+        <source>Cost</source>
+        <translation>Kosten</translation>
+    </message>
+    <message>
+        <source>Baseline Cost</source>
+        <translation>Geplante Kosten</translation>
+    </message>
+    <message>
+        <source>Cost Variance</source>
+        <translation>Kostenabweichung</translation>
+    </message>
+    <message>
+        <source>Work</source>
+        <translation>Arbeit</translation>
+    </message>
+    <message>
+        <source>Actual Work</source>
+        <translation>Aktuelle Arbeit</translation>
+    </message>
+    <message>
+        <source>Usage Count</source>
+        <translation>Anzahl Einsätze</translation>
+    </message>
+    <message>
+        <source>Cost Per</source>
+        <translation>Kosten pro Einsatz</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Anfang</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation>Ende</translation>
+    </message>
+    <message>
+        <source>Remaining Work</source>
+        <translation>Verbleibende Arbeit</translation>
     </message>
 </context>
 <context>
     <name>ResourceDialog</name>
     <message>
         <source>Resource</source>
-        <translation type="unfinished"></translation>
+        <translation>Ressource</translation>
     </message>
     <message>
         <source>Add Row</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile hinzufügen</translation>
     </message>
     <message>
         <source>Delete Row</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile löschen</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Default currency unit:</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardwährung:</translation>
     </message>
     <message>
         <source>resource</source>
-        <translation type="unfinished"></translation>
+        <translation>Ressource</translation>
     </message>
     <message>
         <source>Resource name can&apos;t be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ressourcenname darf nicht leer sein.</translation>
     </message>
     <message>
         <source>Resource name can&apos;t be repeated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ressourcenname darf nicht doppelt vorkommen.</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>Minute</translation>
+    </message>
+    <message>
+        <source>Hour</source>
+        <translation>Stunde</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Tag</translation>
+    </message>
+    <message>
+        <source>Week</source>
+        <translation>Woche</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Monat</translation>
     </message>
 </context>
 <context>
     <name>ResourceStatusView</name>
     <message>
         <source>Show Today Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Heute-Linie anzeigen</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informationen</translation>
     </message>
     <message>
         <source>Calculating Resource Usage</source>
-        <translation type="unfinished"></translation>
+        <translation>Ressourcenauslastung wird berechnet</translation>
     </message>
 </context>
 <context>
     <name>ResourceTableView</name>
     <message>
         <source>Hide Column</source>
-        <translation type="unfinished"></translation>
+        <translation>Spalte ausblenden</translation>
     </message>
     <message>
         <source>Manage Column</source>
-        <translation type="unfinished"></translation>
+        <translation>Spalten verwalten</translation>
     </message>
     <message>
         <source>Unallocated</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht zugeordnet</translation>
     </message>
 </context>
 <context>
     <name>ResourceTableWidget</name>
     <message>
         <source>resource%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ressource%1</translation>
     </message>
 </context>
 <context>
     <name>Ribbon::RibbonBackstageView</name>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurück</translation>
     </message>
 </context>
 <context>
     <name>RibbonWindow</name>
     <message>
         <source>Minimize the Ribbon</source>
-        <translation type="unfinished"></translation>
+        <translation>Menüband minimieren</translation>
     </message>
     <message>
         <source>Show only the tab names on the Ribbon</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur die Registerkartennamen im Menüband anzeigen</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Optionen</translation>
     </message>
     <message>
         <source>White</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiß</translation>
     </message>
     <message>
         <source>Animation</source>
-        <translation type="unfinished"></translation>
+        <translation>Animation</translation>
     </message>
     <message>
         <source>Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Schriftart</translation>
     </message>
     <message>
         <source>DPI Aware (new)</source>
-        <translation type="unfinished"></translation>
+        <translation>DPI-abhängig (neu)</translation>
     </message>
     <message>
         <source>Show Below the Ribbon</source>
-        <translation type="unfinished"></translation>
+        <translation>Unter dem Menüband anzeigen</translation>
     </message>
     <message>
         <source>Show Above the Ribbon</source>
-        <translation type="unfinished"></translation>
+        <translation>Über dem Menüband anzeigen</translation>
     </message>
     <message>
         <source>Common Customization</source>
-        <translation type="unfinished"></translation>
+        <translation>Häufige Anpassungen</translation>
     </message>
 </context>
 <context>
     <name>SaveFailure</name>
     <message>
         <source>Save failed. You do not have enough access privileges to create the file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern fehlgeschlagen. Sie haben nicht die nötigen Zugriffsrechte, um die Datei zu erstellen.</translation>
     </message>
     <message>
         <source>Save failed. The disk or folder is read-only (a read-only file system).</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern fehlgeschlagen. Der Datenträger oder Ordner ist schreibgeschützt (schreibgeschütztes Dateisystem).</translation>
     </message>
     <message>
         <source>Save failed. There is not enough free space on the disk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern fehlgeschlagen. Auf dem Datenträger ist nicht genug freier Speicherplatz.</translation>
     </message>
     <message>
         <source>Save failed. The file would be larger than the disk or the system allows.</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern fehlgeschlagen. Die Datei wäre größer, als der Datenträger oder das System erlaubt.</translation>
     </message>
     <message>
         <source>Save failed. The folder &quot;%1&quot; does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern fehlgeschlagen. Der Ordner „%1“ ist nicht vorhanden.</translation>
     </message>
     <message>
         <source>Save failed. A folder of the same name is in the way.</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern fehlgeschlagen. Ein gleichnamiger Ordner ist im Weg.</translation>
     </message>
     <message>
         <source>Save failed. The file name is longer than the system allows.</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern fehlgeschlagen. Der Dateiname ist länger, als das System erlaubt.</translation>
     </message>
     <message>
         <source>Save failed. The file could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern fehlgeschlagen. Die Datei konnte nicht geschrieben werden.</translation>
     </message>
     <message>
         <source>Save failed. The project is too large to be saved as one package: its tasks take %1, and a package holds at most %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern fehlgeschlagen. Das Projekt ist zu groß, um als ein Paket gespeichert zu werden: Seine Vorgänge belegen %1, ein Paket fasst höchstens %2.</translation>
     </message>
     <message>
         <source>Save failed. A text in the project (a task&apos;s notes, say) is longer than a file may hold: at most %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern fehlgeschlagen. Ein Text im Projekt (etwa die Notizen eines Vorgangs) ist länger, als eine Datei fassen kann: höchstens %1.</translation>
     </message>
     <message>
         <source>Save failed. There was not enough memory to write the file. Nothing was written, and the file that was there is as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern fehlgeschlagen. Es war nicht genug Speicher vorhanden, um die Datei zu schreiben. Es wurde nichts geschrieben, und die vorhandene Datei ist unverändert.</translation>
     </message>
     <message>
         <source>Save failed. The outline is %1 levels deep, and Microsoft Project XML is written for at most %2 levels. Outdent the deepest tasks, or save the project as a Tavloplan package (.tlpx).</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern fehlgeschlagen. Die Gliederung ist %1 Ebenen tief, Microsoft Project-XML wird für höchstens %2 Ebenen geschrieben. Stufen Sie die tiefsten Vorgänge höher oder speichern Sie das Projekt als Tavloplan-Paket (.tlpx).</translation>
     </message>
 </context>
 <context>
     <name>SetBaselineDialog</name>
     <message>
         <source>Set Baseline</source>
-        <translation type="unfinished"></translation>
+        <translation>Basisplan festlegen</translation>
     </message>
     <message>
         <source>The baseline has been set at %1.&lt;br/&gt; Are you sure you want to overwrite the data in this baseline?</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Basisplan wurde am %1 festgelegt.&lt;br/&gt; Möchten Sie die Daten dieses Basisplans wirklich überschreiben?</translation>
     </message>
     <message>
         <source>Quillfern Tavloplan</source>
-        <translation type="unfinished">Quillfern Tavloplan</translation>
+        <translation>Quillfern Tavloplan</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Unselected task.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Vorgang ausgewählt.</translation>
     </message>
 </context>
 <context>
     <name>ShapeWidget</name>
     <message>
         <source>More Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Weitere Farben</translation>
     </message>
     <message>
         <source>Hatch:</source>
-        <translation type="unfinished"></translation>
+        <translation>Muster:</translation>
     </message>
     <message>
         <source>Foreground:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vordergrund:</translation>
     </message>
     <message>
         <source>Critical Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Kritischer Weg</translation>
     </message>
     <message>
         <source>Display Delay Tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Verzögerte Vorgänge anzeigen</translation>
     </message>
     <message>
         <source>Shade/Tint:</source>
-        <translation type="unfinished"></translation>
+        <translation>Schattierung/Tönung:</translation>
     </message>
     <message>
         <source>Transparency:</source>
-        <translation type="unfinished"></translation>
+        <translation>Transparenz:</translation>
     </message>
 </context>
 <context>
     <name>SpellCheckWidget</name>
     <message>
         <source>Spelling Check</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechtschreibprüfung</translation>
     </message>
     <message>
         <source>Accept</source>
-        <translation type="unfinished"></translation>
+        <translation>Annehmen</translation>
     </message>
     <message>
         <source>Ignore once</source>
-        <translation type="unfinished"></translation>
+        <translation>Einmal ignorieren</translation>
     </message>
     <message>
         <source>Ignore</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignorieren</translation>
     </message>
     <message>
         <source>Add to dictionary</source>
-        <translation type="unfinished"></translation>
+        <translation>Zum Wörterbuch hinzufügen</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Starten</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Anhalten</translation>
     </message>
     <message>
         <source>The dictionary %1 is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Wörterbuch %1 fehlt.</translation>
     </message>
     <message>
         <source>The words added to the dictionary could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die dem Wörterbuch hinzugefügten Wörter konnten nicht gespeichert werden.</translation>
     </message>
     <message>
         <source>Finished, nothing suspicious found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fertig, nichts Auffälliges gefunden.</translation>
     </message>
     <message>
         <source>Not in dictionary: </source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht im Wörterbuch: </translation>
     </message>
     <message>
         <source>Finished!</source>
-        <translation type="unfinished"></translation>
+        <translation>Fertig!</translation>
     </message>
 </context>
 <context>
@@ -3297,726 +3470,683 @@ Please go to your mailbox to activate immediately.</source>
     <name>Startup</name>
     <message>
         <source>Quillfern Tavloplan</source>
-        <translation type="unfinished">Quillfern Tavloplan</translation>
+        <translation>Quillfern Tavloplan</translation>
     </message>
     <message>
         <source>Tavloplan is running already but does not answer. Close the running Tavloplan, or end it if it hangs, and start again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tavloplan läuft bereits, antwortet aber nicht. Schließen Sie das laufende Tavloplan oder beenden Sie es, falls es hängt, und starten Sie erneut.</translation>
     </message>
 </context>
 <context>
     <name>StylePage</name>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Text</translation>
     </message>
     <message>
         <source>Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Design</translation>
     </message>
 </context>
 <context>
     <name>TLTaskEdits</name>
     <message>
         <source>&quot;%1&quot; is not a percentage. Type a number from 0 to 100, such as 50.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist kein Prozentwert. Geben Sie eine Zahl von 0 bis 100 ein, zum Beispiel 50.</translation>
     </message>
     <message>
         <source>The tasks on the clipboard could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Vorgänge in der Zwischenablage konnten nicht gelesen werden.</translation>
     </message>
     <message>
         <source>The clipboard holds more data than one paste takes (at most %1 MB).</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zwischenablage enthält mehr Daten, als ein Einfügen aufnimmt (höchstens %1 MB).</translation>
     </message>
     <message>
         <source>The clipboard holds more tasks than one paste takes (at most %1). Copy and paste them in parts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zwischenablage enthält mehr Vorgänge, als ein Einfügen aufnimmt (höchstens %1). Kopieren und fügen Sie sie in Teilen ein.</translation>
     </message>
     <message>
         <source>There is not enough memory to paste these tasks. Nothing was pasted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es ist nicht genug Speicher vorhanden, um diese Vorgänge einzufügen. Es wurde nichts eingefügt.</translation>
     </message>
 </context>
 <context>
     <name>TaskCycleDialog</name>
     <message>
         <source>Task Cycle</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorgangsperiode</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine</translation>
     </message>
     <message>
         <source>Standard</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard</translation>
     </message>
     <message>
         <source>Night Shift</source>
-        <translation type="unfinished"></translation>
+        <translation>Nachtschicht</translation>
     </message>
     <message>
         <source>24 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>24 Stunden</translation>
     </message>
     <message>
         <source>Daily</source>
-        <translation type="unfinished"></translation>
+        <translation>Täglich</translation>
     </message>
     <message>
         <source>Weekly</source>
-        <translation type="unfinished"></translation>
+        <translation>Wöchentlich</translation>
     </message>
     <message>
         <source>Monthly</source>
-        <translation type="unfinished"></translation>
+        <translation>Monatlich</translation>
     </message>
     <message>
         <source>Yearly</source>
-        <translation type="unfinished"></translation>
+        <translation>Jährlich</translation>
     </message>
     <message>
         <source>Monday</source>
-        <translation type="unfinished"></translation>
+        <translation>Montag</translation>
     </message>
     <message>
         <source>Tuesday</source>
-        <translation type="unfinished"></translation>
+        <translation>Dienstag</translation>
     </message>
     <message>
         <source>Wednesday</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittwoch</translation>
     </message>
     <message>
         <source>Thursday</source>
-        <translation type="unfinished"></translation>
+        <translation>Donnerstag</translation>
     </message>
     <message>
         <source>Friday</source>
-        <translation type="unfinished"></translation>
+        <translation>Freitag</translation>
     </message>
     <message>
         <source>Saturday</source>
-        <translation type="unfinished"></translation>
+        <translation>Samstag</translation>
     </message>
     <message>
         <source>Sunday</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonntag</translation>
     </message>
     <message>
         <source>Task Cycle:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorgangsperiode:</translation>
     </message>
     <message>
         <source>Duration:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dauer:</translation>
     </message>
     <message>
         <source>Workday</source>
-        <translation type="unfinished">Arbeitstag</translation>
+        <translation>Arbeitstag</translation>
     </message>
     <message>
         <source>Recurrence Interval is</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederholungsintervall:</translation>
     </message>
     <message>
         <source>Start Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Anfangszeit:</translation>
     </message>
     <message>
         <source>To</source>
-        <translation type="unfinished"></translation>
+        <translation>Bis</translation>
     </message>
     <message>
         <source>Calendar:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalender:</translation>
     </message>
     <message>
         <source>The resource schedule is ignored when scheduling this schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>Bei der Planung dieses Vorgangs wird der Ressourcenkalender nicht berücksichtigt</translation>
     </message>
     <message>
         <source>Recurrence Pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederholungsmuster</translation>
     </message>
     <message>
         <source>Recurrence Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederholungsbereich</translation>
     </message>
     <message>
         <source>Schedule this task to all calendars</source>
-        <translation type="unfinished"></translation>
+        <translation>Diesen Vorgang in allen Kalendern einplanen</translation>
     </message>
 </context>
 <context>
     <name>TaskPage</name>
     <message>
         <source>Task</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorgang</translation>
     </message>
     <message>
         <source>Assign Resource</source>
-        <translation type="unfinished"></translation>
+        <translation>Ressource zuordnen</translation>
     </message>
     <message>
         <source>Priority %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Priorität %1</translation>
     </message>
     <message>
         <source>Milestone</source>
-        <translation type="unfinished"></translation>
+        <translation>Meilenstein</translation>
     </message>
     <message>
         <source>Coexist with a bar chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit Balken anzeigen</translation>
     </message>
     <message>
         <source>Display Critical Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Kritischen Weg anzeigen</translation>
     </message>
     <message>
         <source>Display Delay Tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Verzögerte Vorgänge anzeigen</translation>
     </message>
     <message>
         <source>Year</source>
-        <translation type="unfinished">Jahr</translation>
+        <translation>Jahr</translation>
     </message>
     <message>
         <source>Quarter</source>
-        <translation type="unfinished">Quartal</translation>
+        <translation>Quartal</translation>
     </message>
     <message>
         <source>Month</source>
-        <translation type="unfinished">Monat</translation>
+        <translation>Monat</translation>
     </message>
     <message>
         <source>Week</source>
-        <translation type="unfinished">Woche</translation>
+        <translation>Woche</translation>
     </message>
     <message>
         <source>Workday</source>
-        <translation type="unfinished">Arbeitstag</translation>
+        <translation>Arbeitstag</translation>
     </message>
     <message>
         <source>Hour</source>
-        <translation type="unfinished">Stunde</translation>
+        <translation>Stunde</translation>
     </message>
     <message>
         <source>Minute</source>
-        <translation type="unfinished">Minute</translation>
+        <translation>Minute</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Name:</translation>
     </message>
     <message>
         <source>Priority:</source>
-        <translation type="unfinished"></translation>
+        <translation>Priorität:</translation>
     </message>
     <message>
         <source>Progress:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortschritt:</translation>
     </message>
     <message>
         <source>Start Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Anfangsdatum:</translation>
     </message>
     <message>
         <source>End Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Enddatum:</translation>
     </message>
     <message>
         <source>Duration:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dauer:</translation>
     </message>
     <message>
         <source>Duplicate task name! &lt;br/&gt;Do you want to continue using duplicate task name?</source>
-        <translation type="unfinished"></translation>
+        <translation>Doppelter Vorgangsname! &lt;br/&gt;Möchten Sie den doppelten Vorgangsnamen trotzdem verwenden?</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Set Reminders</source>
-        <translation type="unfinished"></translation>
+        <translation>Erinnerungen festlegen</translation>
     </message>
     <message>
         <source>Make sure the front task is complete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellen Sie sicher, dass der vorangehende Vorgang abgeschlossen ist.</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Tavloplan</source>
-        <translation type="unfinished"></translation>
+        <translation>Tavloplan</translation>
     </message>
     <message>
         <source>Edit Resources</source>
-        <translation type="unfinished"></translation>
+        <translation>Ressourcen bearbeiten</translation>
     </message>
     <message>
         <source>Resource</source>
-        <translation type="unfinished"></translation>
+        <translation>Ressource</translation>
     </message>
     <message>
         <source>Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Einheit</translation>
     </message>
     <message>
         <source>Work</source>
-        <translation type="unfinished"></translation>
+        <translation>Arbeit</translation>
     </message>
 </context>
 <context>
     <name>TextWidget</name>
     <message>
         <source>more Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Weitere Farben</translation>
     </message>
     <message>
         <source>Add text inside</source>
-        <translation type="unfinished"></translation>
+        <translation>Text innen hinzufügen</translation>
     </message>
     <message>
         <source>Add text after</source>
-        <translation type="unfinished"></translation>
+        <translation>Text dahinter hinzufügen</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Text</translation>
     </message>
     <message>
         <source>Regular</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard</translation>
     </message>
     <message>
         <source>Bold</source>
-        <translation type="unfinished"></translation>
+        <translation>Fett</translation>
     </message>
     <message>
         <source>Bold Italic</source>
-        <translation type="unfinished"></translation>
+        <translation>Fett kursiv</translation>
     </message>
     <message>
         <source>Italic</source>
-        <translation type="unfinished"></translation>
+        <translation>Kursiv</translation>
     </message>
     <message>
         <source>Color:</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe:</translation>
     </message>
 </context>
 <context>
     <name>ThemeButton</name>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Umbenennen</translation>
     </message>
 </context>
 <context>
     <name>ThemeWidget</name>
     <message>
         <source>Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Design</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe</translation>
     </message>
     <message>
         <source>Connector</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindungslinie</translation>
     </message>
     <message>
         <source>Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Art:</translation>
     </message>
     <message>
         <source>Color:</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe:</translation>
     </message>
     <message>
         <source>Line Width:</source>
-        <translation type="unfinished"></translation>
+        <translation>Linienstärke:</translation>
     </message>
     <message>
         <source>Rounding Size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Eckenradius:</translation>
     </message>
     <message>
         <source>More Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Weitere Farben</translation>
     </message>
     <message>
         <source>Business</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschäftlich</translation>
     </message>
     <message>
         <source>Classical</source>
-        <translation type="unfinished"></translation>
+        <translation>Klassisch</translation>
     </message>
     <message>
         <source>Dream</source>
-        <translation type="unfinished"></translation>
+        <translation>Traum</translation>
     </message>
     <message>
         <source>Fleeting Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergängliche Zeit</translation>
     </message>
     <message>
         <source>Blues</source>
-        <translation type="unfinished"></translation>
+        <translation>Blautöne</translation>
     </message>
     <message>
         <source>Sunny</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonnig</translation>
     </message>
     <message>
         <source>Lively</source>
-        <translation type="unfinished"></translation>
+        <translation>Lebhaft</translation>
     </message>
     <message>
         <source>Grace</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>Ui_PrintSetupDialog</name>
-    <message>
-        <source>Dialog</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Print Zoom</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Adjust to</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Fit to</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Sheet(s)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Print</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Background</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Toggle Icon</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Printer Paper: Letter, 8.5 X 11 in</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Drawing Page: Letter, 8.5 X 11 in</source>
-        <translation type="unfinished"></translation>
+        <translation>Anmut</translation>
     </message>
 </context>
 <context>
     <name>UpgradeDialog</name>
     <message>
         <source>Software Update Notice</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinweis auf Softwareaktualisierung</translation>
     </message>
     <message>
         <source>A new version of Tavlo Sketch (V%1) is available.Vew&lt;a href = &quot;%2&quot;&gt;version history&lt;/a&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine neue Version von Tavlo Sketch (V%1) ist verfügbar. Siehe &lt;a href = &quot;%2&quot;&gt;Versionsverlauf&lt;/a&gt;.</translation>
     </message>
     <message>
         <source>Update Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Jetzt aktualisieren</translation>
     </message>
 </context>
 <context>
     <name>WaterMarkDialog</name>
     <message>
         <source>No watermark</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Wasserzeichen</translation>
     </message>
     <message>
         <source>Picture watermark</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildwasserzeichen</translation>
     </message>
     <message>
         <source>Text watermark</source>
-        <translation type="unfinished"></translation>
+        <translation>Textwasserzeichen</translation>
     </message>
     <message>
         <source>Select picture...</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild auswählen...</translation>
     </message>
     <message>
         <source>Scale:</source>
-        <translation type="unfinished"></translation>
+        <translation>Skalierung:</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisch</translation>
     </message>
     <message>
         <source>Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>Graustufen</translation>
     </message>
     <message>
         <source>Text:</source>
-        <translation type="unfinished"></translation>
+        <translation>Text:</translation>
     </message>
     <message>
         <source>ASAP</source>
-        <translation type="unfinished"></translation>
+        <translation>EILT</translation>
     </message>
     <message>
         <source>CONFIDENTIAL</source>
-        <translation type="unfinished"></translation>
+        <translation>VERTRAULICH</translation>
     </message>
     <message>
         <source>COPY</source>
-        <translation type="unfinished"></translation>
+        <translation>KOPIE</translation>
     </message>
     <message>
         <source>DONOTCOPY</source>
-        <translation type="unfinished"></translation>
+        <translation>NICHT KOPIEREN</translation>
     </message>
     <message>
         <source>DRAFT</source>
-        <translation type="unfinished"></translation>
+        <translation>ENTWURF</translation>
     </message>
     <message>
         <source>ORIGINAL</source>
-        <translation type="unfinished"></translation>
+        <translation>ORIGINAL</translation>
     </message>
     <message>
         <source>PERSONAL</source>
-        <translation type="unfinished"></translation>
+        <translation>PERSÖNLICH</translation>
     </message>
     <message>
         <source>SAMPLE</source>
-        <translation type="unfinished"></translation>
+        <translation>MUSTER</translation>
     </message>
     <message>
         <source>TOPSECREF</source>
-        <translation type="unfinished"></translation>
+        <translation>STRENG GEHEIM</translation>
     </message>
     <message>
         <source>URGENT</source>
-        <translation type="unfinished"></translation>
+        <translation>DRINGEND</translation>
     </message>
     <message>
         <source>Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Schriftart</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Größe</translation>
     </message>
     <message>
         <source>Color:</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe:</translation>
     </message>
     <message>
         <source>Select color</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe auswählen</translation>
     </message>
     <message>
         <source>Semitransparent</source>
-        <translation type="unfinished"></translation>
+        <translation>Halbtransparent</translation>
     </message>
     <message>
         <source>Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Layout</translation>
     </message>
     <message>
         <source>Horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>Horizontal</translation>
     </message>
     <message>
         <source>Diagonal</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagonal</translation>
     </message>
     <message>
         <source>more Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Weitere Farben</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Übernehmen</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Select Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild auswählen</translation>
     </message>
     <message>
         <source>Watermark (*.png *.jpg *.bmp *.jpeg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Wasserzeichen (*.png *.jpg *.bmp *.jpeg)</translation>
     </message>
 </context>
 <context>
     <name>WordDialog</name>
     <message>
         <source>Quillfern Tavloplan Map Word</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillfern Tavloplan nach Word zuordnen</translation>
     </message>
     <message>
         <source>Word Map Quillfern Tavloplan</source>
-        <translation type="unfinished"></translation>
+        <translation>Word nach Quillfern Tavloplan zuordnen</translation>
     </message>
     <message>
         <source>Word</source>
-        <translation type="unfinished"></translation>
+        <translation>Word</translation>
     </message>
 </context>
 <context>
     <name>XLSDataEngine</name>
     <message>
         <source>There is no project or no file name to export to.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt kein Projekt oder keinen Dateinamen für den Export.</translation>
     </message>
     <message>
         <source>The project has more rows than an Excel 97-2003 worksheet holds (65,535). Save it as an Excel workbook (.xlsx) instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Projekt hat mehr Zeilen, als ein Excel 97-2003-Arbeitsblatt fasst (65.535). Speichern Sie es stattdessen als Excel-Arbeitsmappe (.xlsx).</translation>
     </message>
     <message>
         <source>The sheet &quot;%1&quot; could not be added to the workbook.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Blatt „%1“ konnte der Arbeitsmappe nicht hinzugefügt werden.</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei „%1“ konnte nicht geschrieben werden.</translation>
     </message>
     <message>
         <source>The task of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorgang der Ebene %1</translation>
     </message>
     <message>
         <source>Predecessors</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorgänger</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a file that can be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist keine lesbare Datei.</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; could not be read as an Excel 97-2003 workbook (.xls): it is missing or damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei „%1“ konnte nicht als Excel 97-2003-Arbeitsmappe (.xls) gelesen werden: Sie fehlt oder ist beschädigt.</translation>
     </message>
     <message>
         <source>There is no file to open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt keine Datei zum Öffnen.</translation>
     </message>
     <message>
         <source>There is no project or no file to import.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt kein Projekt oder keine Datei zum Importieren.</translation>
     </message>
 </context>
 <context>
     <name>XLSXDataEngine</name>
     <message>
         <source>There is no project or no folder to export to.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt kein Projekt oder keinen Ordner für den Export.</translation>
     </message>
     <message>
         <source>The workbook could not be written into &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Arbeitsmappe konnte nicht in „%1“ geschrieben werden.</translation>
     </message>
     <message>
         <source>The part %1 of &quot;%2&quot; cannot be read: it is damaged, is no XML text, or unpacks to more than the %3 MiB this import reads from one workbook.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Teil %1 von „%2“ kann nicht gelesen werden: Er ist beschädigt, ist kein XML-Text oder entpackt sich zu mehr als den %3 MiB, die dieser Import aus einer Arbeitsmappe liest.</translation>
     </message>
     <message>
         <source>The part %1 of &quot;%2&quot; holds a value or text longer than the %3 MiB this import reads as one, or a tag of more than %4 attributes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Teil %1 von „%2“ enthält einen Wert oder Text, der länger ist als die %3 MiB, die dieser Import am Stück liest, oder ein Tag mit mehr als %4 Attributen.</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; is not an Excel workbook (.xlsx): it is missing, damaged, or has no workbook part.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei „%1“ ist keine Excel-Arbeitsmappe (.xlsx): Sie fehlt, ist beschädigt oder hat keinen Arbeitsmappenteil.</translation>
     </message>
     <message>
         <source>The workbook part of &quot;%1&quot; cannot be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Arbeitsmappenteil von „%1“ kann nicht gelesen werden: %2</translation>
     </message>
     <message>
         <source>The workbook relationships of &quot;%1&quot; cannot be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Beziehungen der Arbeitsmappe „%1“ können nicht gelesen werden: %2</translation>
     </message>
     <message>
         <source>The workbook &quot;%1&quot; names a worksheet that it does not hold.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Arbeitsmappe „%1“ nennt ein Arbeitsblatt, das sie nicht enthält.</translation>
     </message>
     <message>
         <source>The workbook &quot;%1&quot; names a part outside its package.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Arbeitsmappe „%1“ nennt einen Teil außerhalb ihres Pakets.</translation>
     </message>
     <message>
         <source>The shared strings of &quot;%1&quot; cannot be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die gemeinsamen Zeichenfolgen von „%1“ können nicht gelesen werden: %2</translation>
     </message>
     <message>
         <source>The worksheet %1 of &quot;%2&quot; is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Arbeitsblatt %1 von „%2“ fehlt.</translation>
     </message>
     <message>
         <source>a row number out of range</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Zeilennummer außerhalb des gültigen Bereichs</translation>
     </message>
     <message>
         <source>more text in its cells than this import reads from a workbook of its size</source>
-        <translation type="unfinished"></translation>
+        <translation>mehr Text in den Zellen, als dieser Import aus einer Arbeitsmappe dieser Größe liest</translation>
     </message>
     <message>
         <source>more than %1 cells, beyond what this import reads</source>
-        <translation type="unfinished"></translation>
+        <translation>mehr als %1 Zellen, mehr als dieser Import liest</translation>
     </message>
     <message>
         <source>The worksheet %1 of &quot;%2&quot; cannot be read: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Arbeitsblatt %1 von „%2“ kann nicht gelesen werden: %3</translation>
     </message>
     <message>
         <source>There is no project to import into.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt kein Projekt, in das importiert werden kann.</translation>
     </message>
     <message>
         <source>document type declarations are not accepted</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokumenttypdeklarationen werden nicht akzeptiert</translation>
     </message>
     <message>
         <source>more than %1 namespace declarations in scope, where workbooks declare a handful</source>
-        <translation type="unfinished"></translation>
+        <translation>mehr als %1 Namensraumdeklarationen im Gültigkeitsbereich, wo Arbeitsmappen nur eine Handvoll deklarieren</translation>
     </message>
 </context>
 </TS>

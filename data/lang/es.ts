@@ -5,257 +5,257 @@
     <name>AboutTavloDialog</name>
     <message>
         <source>About Quillfern Tavloplan</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de Quillfern Tavloplan</translation>
     </message>
     <message>
         <source>Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión:</translation>
     </message>
     <message>
         <source>Release Date: </source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha de publicación: </translation>
     </message>
     <message>
         <source>Product Home:</source>
-        <translation type="unfinished"></translation>
+        <translation>Página del producto:</translation>
     </message>
     <message>
         <source>Support Email:</source>
-        <translation type="unfinished"></translation>
+        <translation>Correo de soporte:</translation>
     </message>
     <message>
         <source>For more information, please visit:</source>
-        <translation type="unfinished"></translation>
+        <translation>Para más información, visite:</translation>
     </message>
     <message>
         <source>Copyright © 2021-%1 Quillfern. All rights reserved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright © 2021-%1 Quillfern. Todos los derechos reservados.</translation>
     </message>
 </context>
 <context>
     <name>Baseline</name>
     <message>
         <source>Complete project</source>
-        <translation type="unfinished"></translation>
+        <translation>Proyecto completo</translation>
     </message>
     <message>
         <source>Selected task</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarea seleccionada</translation>
     </message>
     <message>
         <source>Range:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ámbito:</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>Baseline</source>
-        <translation type="unfinished"></translation>
+        <translation>Línea base</translation>
     </message>
     <message>
         <source> (Last saved </source>
-        <translation type="unfinished"></translation>
+        <translation> (guardada por última vez el </translation>
     </message>
     <message>
         <source>)</source>
-        <translation type="unfinished"></translation>
+        <translation>)</translation>
     </message>
 </context>
 <context>
     <name>ColorDialog</name>
     <message>
         <source>Pick Screen Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Tomar color de la pantalla</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>ColumnCustomizeDialog</name>
     <message>
         <source>Manage Column</source>
-        <translation type="unfinished"></translation>
+        <translation>Administrar columnas</translation>
     </message>
     <message>
         <source>Customize</source>
-        <translation type="unfinished"></translation>
+        <translation>Personalizar</translation>
     </message>
     <message>
         <source>Column</source>
-        <translation type="unfinished"></translation>
+        <translation>Columna</translation>
     </message>
     <message>
         <source>Move Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Subir</translation>
     </message>
     <message>
         <source>Move Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Bajar</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar todo</translation>
     </message>
     <message>
         <source>Deselect All</source>
-        <translation type="unfinished"></translation>
+        <translation>Anular toda la selección</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>ColumnMapDialog</name>
     <message>
         <source>Predecessors</source>
-        <translation type="unfinished"></translation>
+        <translation>Predecesoras</translation>
     </message>
     <message>
         <source>From Quillfern Tavloplan:</source>
-        <translation type="unfinished"></translation>
+        <translation>Desde Quillfern Tavloplan:</translation>
     </message>
     <message>
         <source>From %1:</source>
-        <translation type="unfinished"></translation>
+        <translation>Desde %1:</translation>
     </message>
     <message>
         <source>Map to %1:</source>
-        <translation type="unfinished"></translation>
+        <translation>Asignar a %1:</translation>
     </message>
     <message>
         <source>Map to Quillfern Tavloplan:</source>
-        <translation type="unfinished"></translation>
+        <translation>Asignar a Quillfern Tavloplan:</translation>
     </message>
     <message>
         <source>Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>Anterior</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Siguiente</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Modify Map</source>
-        <translation type="unfinished"></translation>
+        <translation>Modificar asignación</translation>
     </message>
     <message>
         <source>Already exists in this map.&lt;br&gt; Are you sure you want to modify it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ya existe en esta asignación.&lt;br&gt; ¿Seguro que desea modificarla?</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Must map at least ID, Task, Start, Finish columns!</source>
-        <translation type="unfinished"></translation>
+        <translation>Debe asignar al menos las columnas Id, Tarea, Comienzo y Fin.</translation>
     </message>
 </context>
 <context>
     <name>DayTimeDelegate</name>
     <message>
         <source>Quillfern Tavloplan</source>
-        <translation type="unfinished">Quillfern Tavloplan</translation>
+        <translation>Quillfern Tavloplan</translation>
     </message>
     <message>
         <source>Time intervals overlap, please change the range.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los intervalos de tiempo se superponen; cambie el intervalo.</translation>
     </message>
 </context>
 <context>
     <name>Dialog</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizar</translation>
     </message>
     <message>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicio</translation>
     </message>
 </context>
 <context>
     <name>DockTitleBar</name>
     <message>
         <source>Show Pannel</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar panel</translation>
     </message>
     <message>
         <source>Hide Pannel</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocultar panel</translation>
     </message>
 </context>
 <context>
     <name>DurationText</name>
     <message>
         <source>&quot;%1&quot; is not a duration. Type a number, such as 3.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» no es una duración. Escriba un número, por ejemplo 3.</translation>
     </message>
     <message>
         <source>A duration cannot be negative.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una duración no puede ser negativa.</translation>
     </message>
     <message>
         <source>A duration can be at most %1 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una duración puede ser como máximo de %1 %2.</translation>
     </message>
 </context>
 <context>
     <name>ExcelDialog</name>
     <message>
         <source>Quillfern Tavloplan Map Excel</source>
-        <translation type="unfinished"></translation>
+        <translation>Asignar Quillfern Tavloplan a Excel</translation>
     </message>
     <message>
         <source>Excel Map Quillfern Tavloplan</source>
-        <translation type="unfinished"></translation>
+        <translation>Asignar Excel a Quillfern Tavloplan</translation>
     </message>
     <message>
         <source>excel</source>
-        <translation type="unfinished"></translation>
+        <translation>Excel</translation>
     </message>
 </context>
 <context>
     <name>ExceptionDelegate</name>
     <message>
         <source>Quillfern Tavloplan</source>
-        <translation type="unfinished">Quillfern Tavloplan</translation>
+        <translation>Quillfern Tavloplan</translation>
     </message>
     <message>
         <source>Date intervals overlap, please change the range.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los intervalos de fechas se superponen; cambie el intervalo.</translation>
     </message>
 </context>
 <context>
@@ -289,810 +289,810 @@
     <name>FileRecoveryDialog</name>
     <message>
         <source>File recovery</source>
-        <translation type="unfinished"></translation>
+        <translation>Recuperación de archivos</translation>
     </message>
     <message>
         <source>Quillfern Tavloplan terminated abnormally. The following files have been recovered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillfern Tavloplan se cerró de forma inesperada. Se han recuperado los siguientes archivos.</translation>
     </message>
     <message>
         <source>&lt;p&gt;Quillfern Tavloplan has automatically recovered the following files. Save the ones you wish to keep.&lt;/p&gt;                                &lt;p&gt;Available files:&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Quillfern Tavloplan ha recuperado automáticamente los siguientes archivos. Guarde los que desee conservar.&lt;/p&gt;                                &lt;p&gt;Archivos disponibles:&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Select all</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar todo</translation>
     </message>
     <message>
         <source>Select none</source>
-        <translation type="unfinished"></translation>
+        <translation>No seleccionar ninguno</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar</translation>
     </message>
     <message>
         <source>Delete All</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar todo</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished">Abrir</translation>
+        <translation>Abrir</translation>
     </message>
     <message>
         <source>Delete Recovery Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar archivos recuperados</translation>
     </message>
     <message>
         <source>Are you sure you want to delete the file?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Seguro que desea eliminar el archivo?</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Sí</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
     <message>
         <source>Are you sure you want to delete all the files?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Seguro que desea eliminar todos los archivos?</translation>
     </message>
 </context>
 <context>
     <name>FileTypes</name>
     <message>
         <source>Quillfern Tavloplan XML Files (*.tlpx)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos XML de Quillfern Tavloplan (*.tlpx)</translation>
     </message>
     <message>
         <source>Adobe PDF(*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Adobe PDF(*.pdf)</translation>
     </message>
     <message>
         <source>PDF Format(*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato PDF(*.pdf)</translation>
     </message>
     <message>
         <source>Excel Format(*.xlsx)</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato Excel(*.xlsx)</translation>
     </message>
     <message>
         <source>Excel Format(*.xls)</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato Excel(*.xls)</translation>
     </message>
     <message>
         <source>Microsoft Project XML Files (*.xml)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos XML de Microsoft Project (*.xml)</translation>
     </message>
     <message>
         <source>Microsoft Project(*.mpp)</source>
-        <translation type="unfinished"></translation>
+        <translation>Microsoft Project(*.mpp)</translation>
     </message>
     <message>
         <source>Word Format(*.docx)</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato Word(*.docx)</translation>
     </message>
 </context>
 <context>
     <name>FindReplaceDialog</name>
     <message>
         <source>Find &amp; Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar y reemplazar</translation>
     </message>
     <message>
         <source>Replace:</source>
-        <translation type="unfinished"></translation>
+        <translation>Reemplazar con:</translation>
     </message>
     <message>
         <source>Case sensitive</source>
-        <translation type="unfinished"></translation>
+        <translation>Coincidir mayúsculas y minúsculas</translation>
     </message>
     <message>
         <source>Whole words only</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo palabras completas</translation>
     </message>
     <message>
         <source>Find Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar anterior</translation>
     </message>
     <message>
         <source>Find Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar siguiente</translation>
     </message>
     <message>
         <source>Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>Reemplazar</translation>
     </message>
     <message>
         <source>Replace All</source>
-        <translation type="unfinished"></translation>
+        <translation>Reemplazar todo</translation>
     </message>
     <message>
         <source>Find:</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar:</translation>
     </message>
     <message>
         <source>Columns:</source>
-        <translation type="unfinished"></translation>
+        <translation>Columnas:</translation>
     </message>
     <message>
         <source>All Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Todas las columnas</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Set Reminders</source>
-        <translation type="unfinished"></translation>
+        <translation>Establecer avisos</translation>
     </message>
     <message>
         <source>Make sure the front task is complete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Compruebe que la tarea anterior esté terminada.</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>Find</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar</translation>
     </message>
     <message>
         <source>We&apos;re finished searching the page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha terminado de buscar en la página.</translation>
     </message>
     <message>
         <source>Could not find what you are looking for!</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontró lo que busca.</translation>
     </message>
     <message>
         <source>Can&apos;t find what you want to replace!</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontró el texto que desea reemplazar.</translation>
     </message>
 </context>
 <context>
     <name>GalleryItemColor</name>
     <message>
         <source>Dark Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Rojo oscuro</translation>
     </message>
     <message>
         <source>Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Rojo</translation>
     </message>
     <message>
         <source>Orange</source>
-        <translation type="unfinished"></translation>
+        <translation>Naranja</translation>
     </message>
     <message>
         <source>Yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>Amarillo</translation>
     </message>
     <message>
         <source>Light Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Verde claro</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Verde</translation>
     </message>
     <message>
         <source>Light Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Azul claro</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Azul</translation>
     </message>
     <message>
         <source>Dark Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Azul oscuro</translation>
     </message>
     <message>
         <source>Purple</source>
-        <translation type="unfinished"></translation>
+        <translation>Morado</translation>
     </message>
 </context>
 <context>
     <name>GanttGraphicsView</name>
     <message>
         <source>Show Today Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar línea de hoy</translation>
     </message>
     <message>
         <source>Roll To Today</source>
-        <translation type="unfinished"></translation>
+        <translation>Desplazarse hasta hoy</translation>
     </message>
     <message>
         <source>Roll To Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Desplazarse a la selección</translation>
     </message>
     <message>
         <source>Cancel Split</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar división</translation>
     </message>
     <message>
         <source>Tavloplan</source>
-        <translation type="unfinished"></translation>
+        <translation>Tavloplan</translation>
     </message>
     <message>
         <source>Make sure the front task is complete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Compruebe que la tarea anterior esté terminada.</translation>
     </message>
     <message>
         <source>Task: </source>
-        <translation type="unfinished"></translation>
+        <translation>Tarea: </translation>
     </message>
     <message>
         <source>Finish: </source>
-        <translation type="unfinished"></translation>
+        <translation>Fin: </translation>
     </message>
     <message>
         <source>Task:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarea:</translation>
     </message>
     <message>
         <source>Split Duration:</source>
-        <translation type="unfinished"></translation>
+        <translation>Duración de la parte:</translation>
     </message>
     <message>
         <source>The Total Duration:</source>
-        <translation type="unfinished"></translation>
+        <translation>Duración total:</translation>
     </message>
     <message>
         <source>Progress:</source>
-        <translation type="unfinished"></translation>
+        <translation>Progreso:</translation>
     </message>
     <message>
         <source>Priority:</source>
-        <translation type="unfinished"></translation>
+        <translation>Prioridad:</translation>
     </message>
     <message>
         <source>Resources:</source>
-        <translation type="unfinished"></translation>
+        <translation>Recursos:</translation>
     </message>
     <message>
         <source>Percentage Complete:</source>
-        <translation type="unfinished"></translation>
+        <translation>% completado:</translation>
     </message>
     <message>
         <source>Duration:</source>
-        <translation type="unfinished"></translation>
+        <translation>Duración:</translation>
     </message>
     <message>
         <source>Finish:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fin:</translation>
     </message>
 </context>
 <context>
     <name>GanttOptionWidget</name>
     <message>
         <source>Year</source>
-        <translation type="unfinished">Año</translation>
+        <translation>Año</translation>
     </message>
     <message>
         <source>Quarter</source>
-        <translation type="unfinished">Trimestre</translation>
+        <translation>Trimestre</translation>
     </message>
     <message>
         <source>Month</source>
-        <translation type="unfinished">Mes</translation>
+        <translation>Mes</translation>
     </message>
     <message>
         <source>Week</source>
-        <translation type="unfinished">Semana</translation>
+        <translation>Semana</translation>
     </message>
     <message>
         <source>Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Día</translation>
     </message>
     <message>
         <source>Hour</source>
-        <translation type="unfinished">Hora</translation>
+        <translation>Hora</translation>
     </message>
     <message>
         <source>Minute</source>
-        <translation type="unfinished">Minuto</translation>
+        <translation>Minuto</translation>
     </message>
     <message>
         <source>Working Hours</source>
-        <translation type="unfinished"></translation>
+        <translation>Horario laboral</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>General</translation>
     </message>
     <message>
         <source>Calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Calendario</translation>
     </message>
     <message>
         <source>Nonworking</source>
-        <translation type="unfinished"></translation>
+        <translation>No laborable</translation>
     </message>
     <message>
         <source>Please select an exception day you have set from the following list first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione primero en la lista siguiente un día de excepción que haya definido.</translation>
     </message>
     <message>
         <source>Describe</source>
-        <translation type="unfinished"></translation>
+        <translation>Descripción</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Comienzo</translation>
     </message>
     <message>
         <source>Finish</source>
-        <translation type="unfinished"></translation>
+        <translation>Fin</translation>
     </message>
     <message>
         <source>From</source>
-        <translation type="unfinished"></translation>
+        <translation>Desde</translation>
     </message>
     <message>
         <source>To</source>
-        <translation type="unfinished"></translation>
+        <translation>Hasta</translation>
     </message>
     <message>
         <source>Day working time table:</source>
-        <translation type="unfinished"></translation>
+        <translation>Horario laboral de cada día:</translation>
     </message>
     <message>
         <source>Exception day table:</source>
-        <translation type="unfinished"></translation>
+        <translation>Días de excepción:</translation>
     </message>
     <message>
         <source>Monday</source>
-        <translation type="unfinished"></translation>
+        <translation>Lunes</translation>
     </message>
     <message>
         <source>Tuesday</source>
-        <translation type="unfinished"></translation>
+        <translation>Martes</translation>
     </message>
     <message>
         <source>Wednesday</source>
-        <translation type="unfinished"></translation>
+        <translation>Miércoles</translation>
     </message>
     <message>
         <source>Thursday</source>
-        <translation type="unfinished"></translation>
+        <translation>Jueves</translation>
     </message>
     <message>
         <source>Friday</source>
-        <translation type="unfinished"></translation>
+        <translation>Viernes</translation>
     </message>
     <message>
         <source>Saturday</source>
-        <translation type="unfinished"></translation>
+        <translation>Sábado</translation>
     </message>
     <message>
         <source>Sunday</source>
-        <translation type="unfinished"></translation>
+        <translation>Domingo</translation>
     </message>
     <message>
         <source>Report Title Color:</source>
-        <translation type="unfinished"></translation>
+        <translation>Color del título de los informes:</translation>
     </message>
     <message>
         <source>Auto Progress:</source>
-        <translation type="unfinished"></translation>
+        <translation>Progreso automático:</translation>
     </message>
     <message>
         <source>Date Format:</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato de fecha:</translation>
     </message>
     <message>
         <source>Major Unit:</source>
-        <translation type="unfinished"></translation>
+        <translation>Unidad principal:</translation>
     </message>
     <message>
         <source>Minor Unit:</source>
-        <translation type="unfinished"></translation>
+        <translation>Unidad secundaria:</translation>
     </message>
     <message>
         <source>Show Specific Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar la hora</translation>
     </message>
     <message>
         <source>The progress is automatically set to the current time, causing the progress you set to be invalid and cannot be saved. &lt;br/&gt;Are you sure to do this?</source>
-        <translation type="unfinished"></translation>
+        <translation>El progreso se ajustará automáticamente a la fecha actual; el progreso que haya introducido dejará de valer y no podrá guardarse. &lt;br/&gt;¿Seguro que desea hacerlo?</translation>
     </message>
     <message>
         <source>Progress is not automatically set, you can set the progress value according to the project progress. &lt;br/&gt;Are you sure to do this?</source>
-        <translation type="unfinished"></translation>
+        <translation>El progreso ya no se ajustará automáticamente; podrá introducir su valor según el avance del proyecto. &lt;br/&gt;¿Seguro que desea hacerlo?</translation>
     </message>
     <message>
         <source>Tavloplan</source>
-        <translation type="unfinished"></translation>
+        <translation>Tavloplan</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Quillfern Tavloplan</source>
-        <translation type="unfinished">Quillfern Tavloplan</translation>
+        <translation>Quillfern Tavloplan</translation>
     </message>
     <message>
         <source>Please keep at least one working day and one working time period.</source>
-        <translation type="unfinished"></translation>
+        <translation>Conserve al menos un día laborable y un período de trabajo.</translation>
     </message>
 </context>
 <context>
     <name>GraphicsPage</name>
     <message>
         <source>Export to Graphics</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar como imagen</translation>
     </message>
     <message>
         <source>Save to the graphics file to make this document available from any computer as image.  BMP, JPEG, PNG, GIF.</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar en un archivo de imagen para ver este documento como imagen en cualquier equipo. BMP, JPEG, PNG, GIF.</translation>
     </message>
     <message>
         <source>Graphics</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagen</translation>
     </message>
     <message>
         <source>Format...</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato...</translation>
     </message>
     <message>
         <source>Save to the graphics file to mutiple page tiff file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar en un archivo TIFF de varias páginas.</translation>
     </message>
     <message>
         <source>Tiff</source>
-        <translation type="unfinished"></translation>
+        <translation>TIFF</translation>
     </message>
     <message>
         <source>TIFF Image(*.tif)</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagen TIFF(*.tif)</translation>
     </message>
     <message>
         <source>PNG Image(*.png);;JPEG Image(*.jpg);;Bitmap Image(*.bmp)</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagen PNG(*.png);;Imagen JPEG(*.jpg);;Imagen de mapa de bits(*.bmp)</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar</translation>
     </message>
     <message>
         <source>TIFF pictures cannot be written: the image format plugins are not installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pueden escribir imágenes TIFF: los complementos de formatos de imagen no están instalados.</translation>
     </message>
     <message>
         <source>Export failed! %1 could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al exportar. No se pudo escribir %1.</translation>
     </message>
 </context>
 <context>
     <name>GtTreeView</name>
     <message>
         <source>Hide Column</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocultar columna</translation>
     </message>
     <message>
         <source>Manage Column</source>
-        <translation type="unfinished"></translation>
+        <translation>Administrar columnas</translation>
     </message>
     <message>
         <source>Add Task</source>
-        <translation type="unfinished"></translation>
+        <translation>Agregar tarea</translation>
     </message>
     <message>
         <source>Insert Task</source>
-        <translation type="unfinished"></translation>
+        <translation>Insertar tarea</translation>
     </message>
     <message>
         <source>Add Sub Task</source>
-        <translation type="unfinished"></translation>
+        <translation>Agregar subtarea</translation>
     </message>
     <message>
         <source>Remove Task</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar tarea</translation>
     </message>
     <message>
         <source>Outdent</source>
-        <translation type="unfinished"></translation>
+        <translation>Disminuir sangría</translation>
     </message>
     <message>
         <source>Indent</source>
-        <translation type="unfinished"></translation>
+        <translation>Aumentar sangría</translation>
     </message>
     <message>
         <source>Move Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Subir</translation>
     </message>
     <message>
         <source>Move Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Bajar</translation>
     </message>
     <message>
         <source>Expand All</source>
-        <translation type="unfinished"></translation>
+        <translation>Expandir todo</translation>
     </message>
     <message>
         <source>Collapse All</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraer todo</translation>
     </message>
     <message>
         <source>Roll To Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Desplazarse a la selección</translation>
     </message>
     <message>
         <source>Milestone</source>
-        <translation type="unfinished"></translation>
+        <translation>Hito</translation>
     </message>
     <message>
         <source>Insert Hyperlink</source>
-        <translation type="unfinished"></translation>
+        <translation>Insertar hipervínculo</translation>
     </message>
     <message>
         <source>Edit Resources</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar recursos</translation>
     </message>
     <message>
         <source>Tavloplan</source>
-        <translation type="unfinished"></translation>
+        <translation>Tavloplan</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Duplicate task name! &lt;br/&gt;Do you want to continue using duplicate task name?</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de tarea duplicado. &lt;br/&gt;¿Desea seguir usando el nombre de tarea duplicado?</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Make sure the front task is complete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Compruebe que la tarea anterior esté terminada.</translation>
     </message>
 </context>
 <context>
     <name>HyperLinkPage</name>
     <message>
         <source>Hyperlink</source>
-        <translation type="unfinished"></translation>
+        <translation>Hipervínculo</translation>
     </message>
     <message>
         <source>Address:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dirección:</translation>
     </message>
     <message>
         <source>Browse</source>
-        <translation type="unfinished"></translation>
+        <translation>Examinar</translation>
     </message>
     <message>
         <source>Task:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarea:</translation>
     </message>
     <message>
         <source>Relative Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruta relativa</translation>
     </message>
     <message>
         <source>Absolute Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruta absoluta</translation>
     </message>
     <message>
         <source>Path Save:</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar ruta como:</translation>
     </message>
     <message>
         <source>Description:</source>
-        <translation type="unfinished"></translation>
+        <translation>Descripción:</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar</translation>
     </message>
     <message>
         <source>Current Document</source>
-        <translation type="unfinished"></translation>
+        <translation>Documento actual</translation>
     </message>
     <message>
         <source>File or application</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo o aplicación</translation>
     </message>
     <message>
         <source>Internet address</source>
-        <translation type="unfinished"></translation>
+        <translation>Dirección de Internet</translation>
     </message>
     <message>
         <source>Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta</translation>
     </message>
     <message>
         <source>Open Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir directorio</translation>
     </message>
     <message>
         <source>Hyperlink File</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo del hipervínculo</translation>
     </message>
     <message>
         <source>All Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los archivos</translation>
     </message>
     <message>
         <source>The %1 no task</source>
-        <translation type="unfinished"></translation>
+        <translation>El hipervínculo «%1» no tiene tarea</translation>
     </message>
     <message>
         <source>The %1 address is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>La dirección del hipervínculo «%1» está vacía</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
 </context>
 <context>
     <name>ImportMpp</name>
     <message>
         <source>The converter for Microsoft Project (.mpp) files is not installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>El conversor de archivos de Microsoft Project (.mpp) no está instalado.</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; could not be found.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontró el archivo «%1».</translation>
     </message>
     <message>
         <source>The temporary folder could not be used.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo usar la carpeta temporal.</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; could not be converted.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo convertir el archivo «%1».</translation>
     </message>
     <message>
         <source>The converted file of &quot;%1&quot; could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo leer el archivo convertido de «%1».</translation>
     </message>
 </context>
 <context>
     <name>ItemDelegate</name>
     <message>
         <source>Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Vincular</translation>
     </message>
     <message>
         <source>Link error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de vínculo.</translation>
     </message>
 </context>
 <context>
     <name>LinkPage</name>
     <message>
         <source>ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Id</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <source>Lag</source>
-        <translation type="unfinished"></translation>
+        <translation>Posposición</translation>
     </message>
     <message>
         <source>Predecessors</source>
-        <translation type="unfinished"></translation>
+        <translation>Predecesoras</translation>
     </message>
     <message>
         <source>Successors</source>
-        <translation type="unfinished"></translation>
+        <translation>Sucesoras</translation>
     </message>
     <message>
         <source>No selected task.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ninguna tarea seleccionada.</translation>
     </message>
 </context>
 <context>
     <name>LoadingDialog</name>
     <message>
         <source>Importing the Microsoft Project file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Importando el archivo de Microsoft Project...</translation>
     </message>
 </context>
 <context>
     <name>LoginDialog</name>
     <message>
         <source>Sign In</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar sesión</translation>
     </message>
     <message>
         <source>Account sign in</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicio de sesión en la cuenta</translation>
     </message>
     <message>
         <source>Email Account</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuenta de correo</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraseña</translation>
     </message>
     <message>
         <source>Remember password</source>
-        <translation type="unfinished"></translation>
+        <translation>Recordar contraseña</translation>
     </message>
     <message>
         <source>Lost password</source>
-        <translation type="unfinished"></translation>
+        <translation>He olvidado la contraseña</translation>
     </message>
     <message>
         <source>Sign Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Registrarse</translation>
     </message>
     <message>
         <source>Sign In . . . </source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciando sesión . . . </translation>
     </message>
     <message>
         <source>Account can not be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>La cuenta no puede estar vacía.</translation>
     </message>
     <message>
         <source>Password can not be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>La contraseña no puede estar vacía.</translation>
     </message>
     <message>
         <source>Account or password input error.</source>
-        <translation type="unfinished"></translation>
+        <translation>La cuenta o la contraseña no son correctas.</translation>
     </message>
     <message>
         <source>Account format error.</source>
-        <translation type="unfinished"></translation>
+        <translation>El formato de la cuenta no es correcto.</translation>
     </message>
     <message>
         <source>The network request error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error en la solicitud de red.</translation>
     </message>
     <message>
         <source>Unknown error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error desconocido.</translation>
     </message>
     <message>
         <source>Please enter the previous account number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca el número de cuenta anterior.</translation>
     </message>
     <message>
         <source>Sending email...</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviando correo...</translation>
     </message>
     <message>
         <source>Sent email failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo enviar el correo.</translation>
     </message>
     <message>
         <source>Sent email successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>El correo se ha enviado.</translation>
     </message>
     <message>
         <source>Sign in timed out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se agotó el tiempo de inicio de sesión.</translation>
     </message>
 </context>
 <context>
@@ -1115,1764 +1115,1825 @@
     </message>
     <message>
         <source>Browse</source>
-        <translation type="unfinished"></translation>
+        <translation>Examinar</translation>
     </message>
     <message>
         <source>Browse local file</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar archivo local</translation>
     </message>
     <message>
         <source>Recent Folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpetas recientes</translation>
     </message>
     <message>
         <source>No recent folders yet. The folders of the projects you open and save are listed here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aún no hay carpetas recientes. Aquí aparecen las carpetas de los proyectos que abre y guarda.</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Archivo</translation>
     </message>
     <message>
         <source>Click here to see everything&lt;br /&gt;you can do with your document&lt;br /&gt;                                  including saving, printing or&lt;br /&gt;sharing it with others</source>
-        <translation type="unfinished"></translation>
+        <translation>Haga clic aquí para ver todo&lt;br /&gt;lo que puede hacer con su documento,&lt;br /&gt;                                  como guardarlo, imprimirlo o&lt;br /&gt;compartirlo con otras personas</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Salir</translation>
     </message>
     <message>
         <source>Close Document</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar documento</translation>
     </message>
     <message>
         <source>No documents</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay documentos</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar</translation>
     </message>
     <message>
         <source>PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF</translation>
     </message>
     <message>
         <source>Office</source>
-        <translation type="unfinished"></translation>
+        <translation>Office</translation>
     </message>
     <message>
         <source>Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Anclar</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished">Abrir</translation>
+        <translation>Abrir</translation>
     </message>
     <message>
         <source>Recent</source>
-        <translation type="unfinished"></translation>
+        <translation>Recientes</translation>
     </message>
     <message>
         <source>Local Document</source>
-        <translation type="unfinished"></translation>
+        <translation>Documento local</translation>
     </message>
     <message>
         <source>No recent projects yet. Open one from Local Document, or start one with New.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aún no hay proyectos recientes. Abra uno desde Documento local o cree uno con Nuevo.</translation>
     </message>
     <message>
         <source>This document doesn&apos;t exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este documento no existe.</translation>
     </message>
     <message>
         <source>This file has format error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este archivo tiene un error de formato.</translation>
     </message>
     <message>
         <source>Quillfern Tavloplan File</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo de Quillfern Tavloplan</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar</translation>
     </message>
     <message>
         <source>Import File</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar archivo</translation>
     </message>
     <message>
         <source>Import Microsoft Project</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar Microsoft Project</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo</translation>
     </message>
     <message>
         <source>Microsoft Project File</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo de Microsoft Project</translation>
     </message>
     <message>
         <source>Import Project &lt;br /&gt;Convert Project file into tavlo file then open it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar proyecto &lt;br /&gt;Convertir el archivo de Project en un archivo de Tavlo y abrirlo.</translation>
     </message>
     <message>
         <source>Importing the Microsoft Project file</source>
-        <translation type="unfinished"></translation>
+        <translation>Importando el archivo de Microsoft Project</translation>
     </message>
     <message>
         <source>too large for the memory available</source>
-        <translation type="unfinished"></translation>
+        <translation>demasiado grande para la memoria disponible</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opciones</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>General</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma</translation>
     </message>
     <message>
         <source>Undo levels:</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveles de deshacer:</translation>
     </message>
     <message>
         <source>Recently used file list:</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista de archivos usados recientemente:</translation>
     </message>
     <message>
         <source>entries</source>
-        <translation type="unfinished"></translation>
+        <translation>entradas</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Desactivado</translation>
     </message>
     <message>
         <source>Save auto recover:</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar información de autorrecuperación:</translation>
     </message>
     <message>
         <source>minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>minutos</translation>
     </message>
     <message>
         <source>Export a file name to a printed page or PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir el nombre del archivo en la página impresa o el PDF</translation>
     </message>
     <message>
         <source>Move the task and don&apos;t change the delay time</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover la tarea sin cambiar el tiempo de posposición</translation>
     </message>
     <message>
         <source>Keep the time interval between linked tasks unchanged</source>
-        <translation type="unfinished"></translation>
+        <translation>Mantener el intervalo entre tareas vinculadas</translation>
     </message>
     <message>
         <source>Default date format:</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato de fecha predeterminado:</translation>
     </message>
     <message>
         <source>Default currency unit:</source>
-        <translation type="unfinished"></translation>
+        <translation>Moneda predeterminada:</translation>
     </message>
     <message>
         <source>Change software language:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar el idioma del programa:</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo</translation>
     </message>
     <message>
         <source>New Project</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo proyecto</translation>
     </message>
     <message>
         <source>Create from an Excel workbook</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear a partir de un libro de Excel</translation>
     </message>
     <message>
         <source>Preparation of annual Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Preparación del informe anual</translation>
     </message>
     <message>
         <source>Create a budget</source>
-        <translation type="unfinished"></translation>
+        <translation>Elaborar un presupuesto</translation>
     </message>
     <message>
         <source>Simple project plan</source>
-        <translation type="unfinished"></translation>
+        <translation>Plan de proyecto sencillo</translation>
     </message>
     <message>
         <source>Marketing activity plan</source>
-        <translation type="unfinished"></translation>
+        <translation>Plan de actividades de marketing</translation>
     </message>
     <message>
         <source>Merger acquisition evaluation</source>
-        <translation type="unfinished"></translation>
+        <translation>Evaluación de fusiones y adquisiciones</translation>
     </message>
     <message>
         <source>Customer service</source>
-        <translation type="unfinished"></translation>
+        <translation>Atención al cliente</translation>
     </message>
     <message>
         <source>SOX consistency and technology</source>
-        <translation type="unfinished"></translation>
+        <translation>Cumplimiento de SOX y tecnología</translation>
     </message>
     <message>
         <source>Classic Template</source>
-        <translation type="unfinished"></translation>
+        <translation>Plantilla clásica</translation>
     </message>
     <message>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar como</translation>
     </message>
     <message>
         <source>Computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Equipo</translation>
     </message>
     <message>
         <source>Tavloplan</source>
-        <translation type="unfinished"></translation>
+        <translation>Tavloplan</translation>
     </message>
     <message>
         <source>Do you want to save %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Desea guardar %1?</translation>
     </message>
     <message>
         <source>Don&apos;t Save</source>
-        <translation type="unfinished"></translation>
+        <translation>No guardar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Recently Used Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Colores usados recientemente</translation>
     </message>
     <message>
         <source>Standard Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Colores estándar</translation>
     </message>
     <message>
         <source>Fill Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Color de relleno</translation>
     </message>
     <message>
         <source>Font Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Color de fuente</translation>
     </message>
     <message>
         <source>No Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin color</translation>
     </message>
     <message>
         <source>More Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Más colores</translation>
     </message>
     <message>
         <source>Set Reminders</source>
-        <translation type="unfinished"></translation>
+        <translation>Establecer avisos</translation>
     </message>
     <message>
         <source>Make sure the front task is complete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Compruebe que la tarea anterior esté terminada.</translation>
     </message>
     <message>
         <source>Task</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarea</translation>
     </message>
     <message>
         <source>Project</source>
-        <translation type="unfinished"></translation>
+        <translation>Proyecto</translation>
     </message>
     <message>
         <source>Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Vincular</translation>
     </message>
     <message>
         <source>Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Estilo</translation>
     </message>
     <message>
         <source>Export Quillfern Tavloplan</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar Quillfern Tavloplan</translation>
     </message>
     <message>
         <source>Export failed! %1 could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al exportar. No se pudo escribir %1.</translation>
     </message>
     <message>
         <source>Customize Watermark...</source>
-        <translation type="unfinished"></translation>
+        <translation>Marca de agua personalizada...</translation>
     </message>
     <message>
         <source>Remove Watermark...</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar marca de agua...</translation>
     </message>
     <message>
         <source>not found</source>
-        <translation type="unfinished"></translation>
+        <translation>no encontrado</translation>
     </message>
     <message>
         <source>no permission</source>
-        <translation type="unfinished"></translation>
+        <translation>sin permiso</translation>
     </message>
     <message>
         <source>name too long</source>
-        <translation type="unfinished"></translation>
+        <translation>nombre demasiado largo</translation>
     </message>
     <message>
         <source>a loop of links</source>
-        <translation type="unfinished"></translation>
+        <translation>un bucle de vínculos</translation>
     </message>
     <message>
         <source>name not valid UTF-8</source>
-        <translation type="unfinished"></translation>
+        <translation>nombre no válido en UTF-8</translation>
     </message>
     <message>
         <source>a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>una carpeta</translation>
     </message>
     <message>
         <source>not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>no es un archivo normal</translation>
     </message>
     <message>
         <source>unknown type</source>
-        <translation type="unfinished"></translation>
+        <translation>tipo desconocido</translation>
     </message>
     <message>
         <source>too large</source>
-        <translation type="unfinished"></translation>
+        <translation>demasiado grande</translation>
     </message>
     <message>
         <source>damaged</source>
-        <translation type="unfinished"></translation>
+        <translation>dañado</translation>
     </message>
     <message>
         <source>%1%2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1%2</translation>
     </message>
     <message>
         <source>Customize</source>
-        <translation type="unfinished"></translation>
+        <translation>Personalizar</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>... and %1 more</source>
-        <translation type="unfinished"></translation>
+        <translation>... y %1 más</translation>
     </message>
     <message>
         <source>Plus</source>
-        <translation type="unfinished"></translation>
+        <translation>Aumentar</translation>
     </message>
     <message>
         <source>Plus font size.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aumentar el tamaño de fuente.</translation>
     </message>
     <message>
         <source>Minus</source>
-        <translation type="unfinished"></translation>
+        <translation>Disminuir</translation>
     </message>
     <message>
         <source>Minus font size.</source>
-        <translation type="unfinished"></translation>
+        <translation>Disminuir el tamaño de fuente.</translation>
     </message>
     <message>
         <source>Strikethrough</source>
-        <translation type="unfinished"></translation>
+        <translation>Tachado</translation>
     </message>
     <message>
         <source>Draw a line through the middle of the selected text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trazar una línea por el centro del texto seleccionado.</translation>
     </message>
     <message>
         <source>Bold</source>
-        <translation type="unfinished"></translation>
+        <translation>Negrita</translation>
     </message>
     <message>
         <source>Make the selected text bold.</source>
-        <translation type="unfinished"></translation>
+        <translation>Poner en negrita el texto seleccionado.</translation>
     </message>
     <message>
         <source>Italic</source>
-        <translation type="unfinished"></translation>
+        <translation>Cursiva</translation>
     </message>
     <message>
         <source>Italicize the selected text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Poner en cursiva el texto seleccionado.</translation>
     </message>
     <message>
         <source>Underline</source>
-        <translation type="unfinished"></translation>
+        <translation>Subrayado</translation>
     </message>
     <message>
         <source>Underline the selected text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Subrayar el texto seleccionado.</translation>
     </message>
     <message>
         <source>Hex = {%1}</source>
-        <translation type="unfinished"></translation>
+        <translation>Hex = {%1}</translation>
     </message>
     <message>
         <source>Default theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Tema predeterminado</translation>
     </message>
     <message>
         <source>Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Tema</translation>
     </message>
     <message>
         <source>Themes</source>
-        <translation type="unfinished"></translation>
+        <translation>Temas</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda</translation>
     </message>
     <message>
         <source>Tutorial</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutorial</translation>
     </message>
     <message>
         <source>Review the online video tutorial.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver el tutorial en vídeo en línea.</translation>
     </message>
     <message>
         <source>FAQ</source>
-        <translation type="unfinished"></translation>
+        <translation>Preguntas frecuentes</translation>
     </message>
     <message>
         <source>Frequently Asked Questions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Preguntas más frecuentes.</translation>
     </message>
     <message>
         <source>Shortcut Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Métodos abreviados</translation>
     </message>
     <message>
         <source>Shortcut Key Assist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda sobre los métodos abreviados de teclado.</translation>
     </message>
     <message>
         <source>Contact</source>
-        <translation type="unfinished"></translation>
+        <translation>Contacto</translation>
     </message>
     <message>
         <source>Home Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Página principal</translation>
     </message>
     <message>
         <source>Visit Quillfern Tavloplan home page to learn more information.</source>
-        <translation type="unfinished"></translation>
+        <translation>Visite la página principal de Quillfern Tavloplan para obtener más información.</translation>
     </message>
     <message>
         <source>Contact Us</source>
-        <translation type="unfinished"></translation>
+        <translation>Contacte con nosotros</translation>
     </message>
     <message>
         <source>Contact Quillfern Tavloplan support team to get more help via email.</source>
-        <translation type="unfinished"></translation>
+        <translation>Contacte por correo con el equipo de soporte de Quillfern Tavloplan para obtener más ayuda.</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de</translation>
     </message>
     <message>
         <source>Display program information, version number and copyright.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar información del programa, número de versión y copyright.</translation>
     </message>
     <message>
         <source>Gantt</source>
-        <translation type="unfinished"></translation>
+        <translation>Gantt</translation>
     </message>
     <message>
         <source>Gantt Chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagrama de Gantt</translation>
     </message>
     <message>
         <source>Resource Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado de los recursos</translation>
     </message>
     <message>
         <source>Working Calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Calendario laboral</translation>
     </message>
     <message>
         <source>Switch to Gantt Chart.&lt;br/&gt;&lt;br/&gt;Click the arrow to select a different view.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar al diagrama de Gantt.&lt;br/&gt;&lt;br/&gt;Haga clic en la flecha para elegir otra vista.</translation>
     </message>
     <message>
         <source>Clip</source>
-        <translation type="unfinished"></translation>
+        <translation>Portapapeles</translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Cortar</translation>
     </message>
     <message>
         <source>Cut the selection and put it on the clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cortar la selección y ponerla en el Portapapeles.</translation>
     </message>
     <message>
         <source>Patse</source>
-        <translation type="unfinished"></translation>
+        <translation>Pegar</translation>
     </message>
     <message>
         <source>Insert clipboard contents.</source>
-        <translation type="unfinished"></translation>
+        <translation>Insertar el contenido del Portapapeles.</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar</translation>
     </message>
     <message>
         <source>Copy the selection and put in on the clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar la selección y ponerla en el Portapapeles.</translation>
     </message>
     <message>
         <source>Form Brush</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar formato</translation>
     </message>
     <message>
         <source>Copy the selected content format and apply it to another.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar el formato del contenido seleccionado y aplicarlo a otro.</translation>
     </message>
     <message>
         <source>Format Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato de fuente</translation>
     </message>
     <message>
         <source>Add Task</source>
-        <translation type="unfinished"></translation>
+        <translation>Agregar tarea</translation>
     </message>
     <message>
         <source>(Shift+Enter)Add a new task at the end.</source>
-        <translation type="unfinished"></translation>
+        <translation>(Mayús+Entrar) Agregar una tarea nueva al final.</translation>
     </message>
     <message>
         <source>Add Sub Task</source>
-        <translation type="unfinished"></translation>
+        <translation>Agregar subtarea</translation>
     </message>
     <message>
         <source>(Ctrl + Enter)Add a new sub task below the selected task, one level lower than the selected task.</source>
-        <translation type="unfinished"></translation>
+        <translation>(Ctrl + Entrar) Agregar una subtarea nueva bajo la tarea seleccionada, un nivel por debajo de ella.</translation>
     </message>
     <message>
         <source>Take a snapshot of the schedule that contains information about tasks, resources, and assignments.&lt;br/&gt;&lt;br/&gt;Compare multiple baselines to see trends in your project.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tomar una instantánea de la programación con la información de tareas, recursos y asignaciones.&lt;br/&gt;&lt;br/&gt;Compare varias líneas base para ver la evolución de su proyecto.</translation>
     </message>
     <message>
         <source>Set Baseline</source>
-        <translation type="unfinished"></translation>
+        <translation>Establecer línea base</translation>
     </message>
     <message>
         <source>Remove baseline</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar línea base</translation>
     </message>
     <message>
         <source>Delete the previously set baseline.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar la línea base establecida anteriormente.</translation>
     </message>
     <message>
         <source>Milestone</source>
-        <translation type="unfinished"></translation>
+        <translation>Hito</translation>
     </message>
     <message>
         <source>The milestone task is used to mark events in the project with a duration of zero.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un hito marca un acontecimiento del proyecto y tiene duración cero.</translation>
     </message>
     <message>
         <source>Periodicity Task</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarea periódica</translation>
     </message>
     <message>
         <source>Insert tasks that occur periodically during project implementation.&lt;br/&gt;&lt;br/&gt;For example, you could define weekly status meetings as repetitive tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Insertar tareas que se repiten periódicamente durante el proyecto.&lt;br/&gt;&lt;br/&gt;Por ejemplo, puede definir las reuniones semanales de seguimiento como tareas periódicas</translation>
     </message>
     <message>
         <source>Insert Hyperlink</source>
-        <translation type="unfinished"></translation>
+        <translation>Insertar hipervínculo</translation>
     </message>
     <message>
         <source>Insert a link to a task for quick access to webpage, file or folder. &lt;br /&gt;                                      &lt;br /&gt; Hyperlink can also take you to a certain topic.</source>
-        <translation type="unfinished"></translation>
+        <translation>Insertar un vínculo en una tarea para acceder rápidamente a una página web, un archivo o una carpeta. &lt;br /&gt;                                      &lt;br /&gt; Un hipervínculo también puede llevarle a un tema concreto.</translation>
     </message>
     <message>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Progreso</translation>
     </message>
     <message>
         <source>Outdent Task</source>
-        <translation type="unfinished"></translation>
+        <translation>Disminuir sangría de la tarea</translation>
     </message>
     <message>
         <source>(Ctrl + Left)Outdent task, which may become a summary task.</source>
-        <translation type="unfinished"></translation>
+        <translation>(Ctrl + Izquierda) Disminuir la sangría de la tarea, que puede pasar a ser una tarea de resumen.</translation>
     </message>
     <message>
         <source>Indent Task</source>
-        <translation type="unfinished"></translation>
+        <translation>Aumentar sangría de la tarea</translation>
     </message>
     <message>
         <source>(Ctrl + Right)Indent task, this task becomes a subtask of the previous task.</source>
-        <translation type="unfinished"></translation>
+        <translation>(Ctrl + Derecha) Aumentar la sangría de la tarea, que pasa a ser subtarea de la tarea anterior.</translation>
     </message>
     <message>
         <source>Split Task</source>
-        <translation type="unfinished"></translation>
+        <translation>Dividir tarea</translation>
     </message>
     <message>
         <source>If you need to complete a task on a different date, you can split the task.&lt;br/&gt;&lt;br/&gt;Click split tasks, and then click the task bar chart that you want to split.You can then drag the split section to the new date.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si necesita realizar una tarea en fechas distintas, puede dividirla.&lt;br/&gt;&lt;br/&gt;Haga clic en Dividir tarea y luego en la barra de la tarea que desea dividir. Después puede arrastrar la parte dividida a la nueva fecha.</translation>
     </message>
     <message>
         <source>Select at least two tasks to link.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione al menos dos tareas para vincularlas.</translation>
     </message>
     <message>
         <source>Unlink</source>
-        <translation type="unfinished"></translation>
+        <translation>Desvincular</translation>
     </message>
     <message>
         <source>Unlink select tasks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Desvincular las tareas seleccionadas.</translation>
     </message>
     <message>
         <source>Insert Task</source>
-        <translation type="unfinished"></translation>
+        <translation>Insertar tarea</translation>
     </message>
     <message>
         <source>Remove Task</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar tarea</translation>
     </message>
     <message>
         <source>Move Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Subir</translation>
     </message>
     <message>
         <source>Move Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Bajar</translation>
     </message>
     <message>
         <source>Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Ir a la selección</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoy</translation>
     </message>
     <message>
         <source>Work</source>
-        <translation type="unfinished"></translation>
+        <translation>Trabajo</translation>
     </message>
     <message>
         <source>Working Hours</source>
-        <translation type="unfinished"></translation>
+        <translation>Horario laboral</translation>
     </message>
     <message>
         <source>Change working hours, add exception day, time format, etc.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar el horario laboral, agregar días de excepción, el formato de hora, etc.</translation>
     </message>
     <message>
         <source>Scroll to task</source>
-        <translation type="unfinished"></translation>
+        <translation>Desplazarse a la tarea</translation>
     </message>
     <message>
         <source>Move to the area on the view containing the task bar for the selected item.</source>
-        <translation type="unfinished"></translation>
+        <translation>Llevar la vista a la zona donde está la barra de la tarea seleccionada.</translation>
     </message>
     <message>
         <source>Edit Resources</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar recursos</translation>
     </message>
     <message>
         <source>Can add resources or set resource information. &lt;br /&gt;                                      &lt;br /&gt; Resources can be anyone, or materials, costs, equipment, companies, etc. used to complete tasks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Agregar recursos o definir su información. &lt;br /&gt;                                      &lt;br /&gt; Un recurso puede ser una persona, o materiales, costos, equipos, empresas, etc. que se usan para completar tareas.</translation>
     </message>
     <message>
         <source>Export PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar a PDF</translation>
     </message>
     <message>
         <source>Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Herramientas</translation>
     </message>
     <message>
         <source>Find</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar</translation>
     </message>
     <message>
         <source>Find and replace the text in the document.</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar y reemplazar texto en el documento.</translation>
     </message>
     <message>
         <source>Spelling Check</source>
-        <translation type="unfinished"></translation>
+        <translation>Revisión ortográfica</translation>
     </message>
     <message>
         <source>Check the spelling of text. &lt;br /&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Revisar la ortografía del texto. &lt;br /&gt;</translation>
     </message>
     <message>
         <source>These links closed a loop and were removed:</source>
-        <translation type="unfinished"></translation>
+        <translation>Estos vínculos cerraban un bucle y se han quitado:</translation>
     </message>
     <message>
         <source>These tasks could not be placed after their predecessors: they would pass %1, the last date a task can take, and are held there:</source>
-        <translation type="unfinished"></translation>
+        <translation>Estas tareas no pudieron situarse después de sus predecesoras: superarían %1, la última fecha que puede tomar una tarea, y se mantienen en ella:</translation>
     </message>
     <message>
         <source>Portrait Orientation</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertical</translation>
     </message>
     <message>
         <source>Landscape Orientation</source>
-        <translation type="unfinished"></translation>
+        <translation>Horizontal</translation>
     </message>
     <message>
         <source>Copies:</source>
-        <translation type="unfinished"></translation>
+        <translation>Copias:</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración</translation>
     </message>
     <message>
         <source>More Print Setup...</source>
-        <translation type="unfinished"></translation>
+        <translation>Más opciones de impresión...</translation>
     </message>
     <message>
         <source>Print your document.</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir el documento.</translation>
     </message>
     <message>
         <source>Printer</source>
-        <translation type="unfinished"></translation>
+        <translation>Impresora</translation>
     </message>
     <message>
         <source>Get your printer ready.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prepare la impresora.</translation>
     </message>
     <message>
         <source>No printer</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin impresora</translation>
     </message>
     <message>
         <source>Unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>No disponible</translation>
     </message>
     <message>
         <source>Printer Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Propiedades de la impresora</translation>
     </message>
     <message>
         <source>Print to File</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir en archivo</translation>
     </message>
     <message>
         <source>Print to a PDF file instead of a printer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir en un archivo PDF en lugar de en una impresora.</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Preparada</translation>
     </message>
     <message>
         <source>Printing paper size.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño del papel de impresión.</translation>
     </message>
     <message>
         <source>Paper</source>
-        <translation type="unfinished"></translation>
+        <translation>Papel</translation>
     </message>
     <message>
         <source>8.5 in x 11 in </source>
-        <translation type="unfinished"></translation>
+        <translation>8,5 pulg. x 11 pulg. </translation>
     </message>
     <message>
         <source>Orientation</source>
-        <translation type="unfinished"></translation>
+        <translation>Orientación</translation>
     </message>
     <message>
         <source>Print property</source>
-        <translation type="unfinished"></translation>
+        <translation>Propiedades de impresión</translation>
     </message>
     <message>
         <source>No printer available.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ninguna impresora disponible.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Print Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurar impresión</translation>
     </message>
     <message>
         <source>Single page fits in the view.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una página cabe en la vista.</translation>
     </message>
     <message>
         <source>The whole page matches the view.</source>
-        <translation type="unfinished"></translation>
+        <translation>La página entera se ajusta a la vista.</translation>
     </message>
     <message>
         <source>Page fits in view</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustar página a la vista</translation>
     </message>
     <message>
         <source>Page matches width of the view</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustar página al ancho de la vista</translation>
     </message>
     <message>
         <source>No document!</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ningún documento.</translation>
     </message>
     <message>
         <source>PDF Files (*.pdf);;Print Files (*.prn);;All Files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos PDF (*.pdf);;Archivos de impresión (*.prn);;Todos los archivos (*.*)</translation>
     </message>
     <message>
         <source>Nothing was printed: the chosen pages %1 to %2 lie past the last page of this print, page %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se imprimió nada: las páginas elegidas, de la %1 a la %2, están después de la última página de esta impresión, la página %3.</translation>
     </message>
     <message>
         <source>The print could not be written to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir la impresión en %1.</translation>
     </message>
     <message>
         <source>Preview...</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista previa...</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cancelar</translation>
     </message>
     <message>
         <source>Print All Pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir todas las páginas</translation>
     </message>
     <message>
         <source>Print the entire document</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir el documento completo</translation>
     </message>
     <message>
         <source>Print Current Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir la página actual</translation>
     </message>
     <message>
         <source>Only print the preview page</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir solo la página de la vista previa</translation>
     </message>
     <message>
         <source>Print Custom Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Impresión personalizada</translation>
     </message>
     <message>
         <source>Enter specific pages to print</source>
-        <translation type="unfinished"></translation>
+        <translation>Escriba las páginas que desea imprimir</translation>
     </message>
     <message>
         <source>Collated</source>
-        <translation type="unfinished"></translation>
+        <translation>Intercaladas</translation>
     </message>
     <message>
         <source>Uncollated</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin intercalar</translation>
     </message>
     <message>
         <source>Print the page you want.</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir la página que desee.</translation>
     </message>
     <message>
         <source>From:</source>
-        <translation type="unfinished"></translation>
+        <translation>Desde:</translation>
     </message>
     <message>
         <source>To</source>
-        <translation type="unfinished"></translation>
+        <translation>Hasta</translation>
     </message>
     <message>
         <source>The previous page</source>
-        <translation type="unfinished"></translation>
+        <translation>Página anterior</translation>
     </message>
     <message>
         <source>The next page</source>
-        <translation type="unfinished"></translation>
+        <translation>Página siguiente</translation>
     </message>
     <message>
         <source>The automatic recovery copy could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar la copia de autorrecuperación.</translation>
     </message>
     <message>
         <source>The settings and the recent file lists could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudieron guardar la configuración ni las listas de archivos recientes.</translation>
     </message>
     <message>
         <source>The recovered file is in use by another Quillfern Tavloplan window.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo recuperado lo está usando otra ventana de Quillfern Tavloplan.</translation>
     </message>
     <message>
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom</translation>
     </message>
     <message>
         <source>Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Alejar</translation>
     </message>
     <message>
         <source>Zoom out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alejar la vista.</translation>
     </message>
     <message>
         <source>In</source>
-        <translation type="unfinished"></translation>
+        <translation>Acercar</translation>
     </message>
     <message>
         <source>Zoom in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Acercar la vista.</translation>
     </message>
     <message>
         <source>Auto Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom automático</translation>
     </message>
     <message>
         <source>Check auto zoom, uncheck the value of the zoom.</source>
-        <translation type="unfinished"></translation>
+        <translation>Activado: zoom automático; desactivado: se usa el valor de zoom.</translation>
     </message>
     <message>
         <source>Expand</source>
-        <translation type="unfinished"></translation>
+        <translation>Expandir</translation>
     </message>
     <message>
         <source>Expand the selected collapsed task.</source>
-        <translation type="unfinished"></translation>
+        <translation>Expandir la tarea contraída seleccionada.</translation>
     </message>
     <message>
         <source>Collapse</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraer</translation>
     </message>
     <message>
         <source>Collapse the selected expanded task.</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraer la tarea expandida seleccionada.</translation>
     </message>
     <message>
         <source>Expand All</source>
-        <translation type="unfinished"></translation>
+        <translation>Expandir todo</translation>
     </message>
     <message>
         <source>Collapse All</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraer todo</translation>
     </message>
     <message>
         <source>Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Columnas</translation>
     </message>
     <message>
         <source>The display position of the selectable column and the mobile column.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir las columnas que se muestran y cambiar su posición.</translation>
     </message>
     <message>
         <source>Customize quick access toolbar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Personalizar la barra de herramientas de acceso rápido.</translation>
     </message>
     <message>
         <source>Customize Quick Access Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Personalizar barra de herramientas de acceso rápido</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Deshacer</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Rehacer</translation>
     </message>
     <message>
         <source>Redo the previously undone action.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rehacer la última acción deshecha.</translation>
     </message>
     <message>
         <source>Create a new document.</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear un documento nuevo.</translation>
     </message>
     <message>
         <source>Open an existing document.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir un documento existente.</translation>
     </message>
     <message>
         <source>Save the active document.</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar el documento activo.</translation>
     </message>
     <message>
         <source>Print the active document.</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir el documento activo.</translation>
     </message>
     <message>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicio</translation>
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista</translation>
     </message>
     <message>
         <source>Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Informe</translation>
     </message>
     <message>
         <source>Schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>Programación</translation>
     </message>
     <message>
         <source>Mobile Project</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover proyecto</translation>
     </message>
     <message>
         <source>Adjust the start and end dates for all tasks based on the new project start date.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustar las fechas de comienzo y fin de todas las tareas a la nueva fecha de comienzo del proyecto.</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; has been changed on disk since it was opened. Replace it with this project?</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo «%1» ha cambiado en el disco desde que se abrió. ¿Desea reemplazarlo con este proyecto?</translation>
     </message>
     <message>
         <source>Calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Calendario</translation>
     </message>
     <message>
         <source>Resource</source>
-        <translation type="unfinished"></translation>
+        <translation>Recurso</translation>
     </message>
     <message>
         <source>Task Reports</source>
-        <translation type="unfinished"></translation>
+        <translation>Informes de tareas</translation>
     </message>
     <message>
         <source>Critical task</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarea crítica</translation>
     </message>
     <message>
         <source>Delayed tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Tareas retrasadas</translation>
     </message>
     <message>
         <source>Tasks that is behind schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>Tareas atrasadas respecto a lo programado</translation>
     </message>
     <message>
         <source>Milestone report</source>
-        <translation type="unfinished"></translation>
+        <translation>Informe de hitos</translation>
     </message>
     <message>
         <source>Resources</source>
-        <translation type="unfinished"></translation>
+        <translation>Recursos</translation>
     </message>
     <message>
         <source>All resources information of the current project.</source>
-        <translation type="unfinished"></translation>
+        <translation>Toda la información de recursos del proyecto actual.</translation>
     </message>
     <message>
         <source>Summary of Resource</source>
-        <translation type="unfinished"></translation>
+        <translation>Resumen de recursos</translation>
     </message>
     <message>
         <source>Overused Resource</source>
-        <translation type="unfinished"></translation>
+        <translation>Recursos sobreasignados</translation>
     </message>
     <message>
         <source>Cost</source>
-        <translation type="unfinished"></translation>
+        <translation>Costo</translation>
     </message>
     <message>
         <source>Control project cost by analyzing cost data and related reports.</source>
-        <translation type="unfinished"></translation>
+        <translation>Controlar el costo del proyecto analizando los datos de costo y los informes relacionados.</translation>
     </message>
     <message>
         <source>Task cost overview</source>
-        <translation type="unfinished"></translation>
+        <translation>Resumen del costo de las tareas</translation>
     </message>
     <message>
         <source>Task cost overrun</source>
-        <translation type="unfinished"></translation>
+        <translation>Exceso de costo de las tareas</translation>
     </message>
     <message>
         <source>Earned value report</source>
-        <translation type="unfinished"></translation>
+        <translation>Informe de valor acumulado</translation>
     </message>
     <message>
         <source>Crash flow</source>
-        <translation type="unfinished"></translation>
+        <translation>Flujo de caja</translation>
     </message>
     <message>
         <source>Resource cost description</source>
-        <translation type="unfinished"></translation>
+        <translation>Descripción del costo de los recursos</translation>
     </message>
     <message>
         <source>Underway</source>
-        <translation type="unfinished"></translation>
+        <translation>En curso</translation>
     </message>
     <message>
         <source>Analyze your project schedule.</source>
-        <translation type="unfinished"></translation>
+        <translation>Analizar la programación del proyecto.</translation>
     </message>
     <message>
         <source>Quick access to your most recent report.</source>
-        <translation type="unfinished"></translation>
+        <translation>Acceso rápido a su informe más reciente.</translation>
     </message>
     <message>
         <source>Export the project to the desired format.</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar el proyecto al formato deseado.</translation>
     </message>
     <message>
         <source>Sort</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordenar</translation>
     </message>
     <message>
         <source>Task Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Información de la tarea</translation>
     </message>
     <message>
         <source>Critical Tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Tareas críticas</translation>
     </message>
     <message>
         <source>Tasks that will affect the project finish date and can&apos;t be delayed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tareas que afectan a la fecha de fin del proyecto y no pueden retrasarse.</translation>
     </message>
     <message>
         <source>Delay Tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Tareas retrasadas</translation>
     </message>
     <message>
         <source>Tasks that have been delayed in comparison with the current date.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tareas que se han retrasado con respecto a la fecha actual.</translation>
     </message>
     <message>
         <source>Behind Tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Tareas atrasadas</translation>
     </message>
     <message>
         <source>Tasks whose finish date exceed their baseline finish date.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tareas cuya fecha de fin supera la fecha de fin de su línea base.</translation>
     </message>
     <message>
         <source>Top Level Cost</source>
-        <translation type="unfinished"></translation>
+        <translation>Costo de nivel superior</translation>
     </message>
     <message>
         <source>Cost details of all top-level tasks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Detalle del costo de todas las tareas de nivel superior.</translation>
     </message>
     <message>
         <source>Resource Cost</source>
-        <translation type="unfinished"></translation>
+        <translation>Costo de recursos</translation>
     </message>
     <message>
         <source>The cost information of all the resources.</source>
-        <translation type="unfinished"></translation>
+        <translation>La información de costos de todos los recursos.</translation>
     </message>
     <message>
         <source>Task Work</source>
-        <translation type="unfinished"></translation>
+        <translation>Trabajo de las tareas</translation>
     </message>
     <message>
         <source>The total work, actual work and remaining work of all Subtasks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trabajo total, trabajo real y trabajo restante de todas las subtareas.</translation>
     </message>
     <message>
         <source>Resource Work</source>
-        <translation type="unfinished"></translation>
+        <translation>Trabajo de los recursos</translation>
     </message>
     <message>
         <source>The total work, actual work and remaining work of all work resources.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trabajo total, trabajo real y trabajo restante de todos los recursos de trabajo.</translation>
     </message>
     <message>
         <source>Task Allocation</source>
-        <translation type="unfinished"></translation>
+        <translation>Asignación de tareas</translation>
     </message>
     <message>
         <source>Description of task allocation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Descripción de la asignación de tareas.</translation>
     </message>
     <message>
         <source>Outline Level </source>
-        <translation type="unfinished"></translation>
+        <translation>Nivel de esquema </translation>
     </message>
     <message>
         <source>Show all levels</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar todos los niveles</translation>
     </message>
     <message>
         <source>Deal</source>
-        <translation type="unfinished"></translation>
+        <translation>Tratamiento</translation>
     </message>
     <message>
         <source>Outline Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivel de esquema</translation>
     </message>
     <message>
         <source>Displays tasks to specify the number of levels at the outline level.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar las tareas hasta el nivel de esquema indicado.</translation>
     </message>
     <message>
         <source>WaterMark</source>
-        <translation type="unfinished"></translation>
+        <translation>Marca de agua</translation>
     </message>
     <message>
         <source>Insert a watermark after the page content.&lt;br/&gt;&lt;br/&gt;                                      This is often used to indicate that a document should receive special treatment, such as confidentiality or special documents.</source>
-        <translation type="unfinished"></translation>
+        <translation>Insertar una marca de agua detrás del contenido de la página.&lt;br/&gt;&lt;br/&gt;                                      Suele usarse para indicar que un documento requiere un trato especial, por ejemplo por ser confidencial.</translation>
     </message>
     <message>
         <source>File Recovery</source>
-        <translation type="unfinished"></translation>
+        <translation>Recuperación de archivos</translation>
     </message>
     <message>
         <source>Show the file recovery dialog.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar el cuadro de recuperación de archivos.</translation>
     </message>
     <message>
         <source>Calculating Resource Usage</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculando el uso de recursos</translation>
     </message>
     <message>
         <source>Unknow</source>
-        <translation type="unfinished"></translation>
+        <translation>Desconocido</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Pegar</translation>
     </message>
     <message>
         <source>Modify</source>
-        <translation type="unfinished"></translation>
+        <translation>Modificar</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Agregar</translation>
     </message>
     <message>
         <source>Insert</source>
-        <translation type="unfinished"></translation>
+        <translation>Insertar</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar</translation>
     </message>
     <message>
         <source>Indent</source>
-        <translation type="unfinished"></translation>
+        <translation>Aumentar sangría</translation>
     </message>
     <message>
         <source>Outdent</source>
-        <translation type="unfinished"></translation>
+        <translation>Disminuir sangría</translation>
     </message>
     <message>
         <source>Mileston</source>
-        <translation type="unfinished"></translation>
+        <translation>Hito</translation>
     </message>
     <message>
         <source>UnLink</source>
-        <translation type="unfinished"></translation>
+        <translation>Desvincular</translation>
     </message>
     <message>
         <source>Column Hide/Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocultar/mostrar columna</translation>
     </message>
     <message>
         <source>Column Move</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover columna</translation>
     </message>
     <message>
         <source>Column Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancho de columna</translation>
     </message>
     <message>
         <source>Replace Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Reemplazar texto</translation>
     </message>
     <message>
         <source>Task Resource</source>
-        <translation type="unfinished"></translation>
+        <translation>Recurso de tarea</translation>
     </message>
     <message>
         <source>Document Resource</source>
-        <translation type="unfinished"></translation>
+        <translation>Recurso del documento</translation>
     </message>
     <message>
         <source>Edit Hyperlink</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar hipervínculo</translation>
     </message>
     <message>
         <source>Document Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambio en el documento</translation>
     </message>
     <message>
         <source>Option</source>
-        <translation type="unfinished"></translation>
+        <translation>Opción</translation>
     </message>
     <message>
         <source>Split</source>
-        <translation type="unfinished"></translation>
+        <translation>Dividir</translation>
     </message>
     <message>
         <source>SetBaseLine</source>
-        <translation type="unfinished"></translation>
+        <translation>Establecer línea base</translation>
     </message>
     <message>
         <source>ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Id</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Comienzo</translation>
     </message>
     <message>
         <source>Finish</source>
-        <translation type="unfinished"></translation>
+        <translation>Fin</translation>
     </message>
     <message>
         <source>Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Duración</translation>
     </message>
     <message>
         <source>Priority</source>
-        <translation type="unfinished"></translation>
+        <translation>Prioridad</translation>
     </message>
     <message>
         <source>Hyperlinks</source>
-        <translation type="unfinished"></translation>
+        <translation>Hipervínculos</translation>
     </message>
     <message>
         <source>Remaining Cost</source>
-        <translation type="unfinished"></translation>
+        <translation>Costo restante</translation>
     </message>
     <message>
         <source>Early Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Comienzo anticipado</translation>
     </message>
     <message>
         <source>Early Finish</source>
-        <translation type="unfinished"></translation>
+        <translation>Fin anticipado</translation>
     </message>
     <message>
         <source>Late Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Comienzo tardío</translation>
     </message>
     <message>
         <source>Late Finish</source>
-        <translation type="unfinished"></translation>
+        <translation>Fin tardío</translation>
     </message>
     <message>
         <source>Early Slack</source>
-        <translation type="unfinished"></translation>
+        <translation>Margen anticipado</translation>
     </message>
     <message>
         <source>Late Slack</source>
-        <translation type="unfinished"></translation>
+        <translation>Margen tardío</translation>
     </message>
     <message>
         <source>Critical Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruta crítica</translation>
     </message>
     <message>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Notas</translation>
     </message>
     <message>
         <source>Baseline Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Comienzo previsto</translation>
     </message>
     <message>
         <source>Baseline Finish</source>
-        <translation type="unfinished"></translation>
+        <translation>Fin previsto</translation>
     </message>
     <message>
         <source>Baseline Cost</source>
-        <translation type="unfinished"></translation>
+        <translation>Costo previsto</translation>
     </message>
     <message>
         <source>Predecessors</source>
-        <translation type="unfinished"></translation>
+        <translation>Predecesoras</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <source>Max Units</source>
-        <translation type="unfinished"></translation>
+        <translation>Capacidad máxima</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo</translation>
     </message>
     <message>
         <source>Standard Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Tasa estándar</translation>
     </message>
     <message>
         <source>Overtime Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Tasa de horas extra</translation>
     </message>
     <message>
         <source>Cost Per</source>
-        <translation type="unfinished"></translation>
+        <translation>Costo por uso</translation>
     </message>
     <message>
         <source>Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupo</translation>
     </message>
     <message>
         <source>E-Mail</source>
-        <translation type="unfinished"></translation>
+        <translation>Correo electrónico</translation>
     </message>
     <message>
         <source>OverWork</source>
-        <translation type="unfinished"></translation>
+        <translation>Horas extra</translation>
     </message>
     <message>
         <source>Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Unidad</translation>
     </message>
     <message>
         <source>Material</source>
-        <translation type="unfinished"></translation>
+        <translation>Material</translation>
     </message>
     <message>
         <source>Equipment</source>
-        <translation type="unfinished"></translation>
+        <translation>Equipo</translation>
     </message>
     <message>
         <source>Company</source>
-        <translation type="unfinished"></translation>
+        <translation>Empresa</translation>
     </message>
     <message>
         <source>Actual Work</source>
-        <translation type="unfinished"></translation>
+        <translation>Trabajo real</translation>
     </message>
     <message>
         <source>Actual Cost</source>
-        <translation type="unfinished"></translation>
+        <translation>Costo real</translation>
     </message>
     <message>
         <source>Remaining Work</source>
-        <translation type="unfinished"></translation>
+        <translation>Trabajo restante</translation>
     </message>
     <message>
         <source>Add Up Work</source>
-        <translation type="unfinished"></translation>
+        <translation>Trabajo acumulado</translation>
     </message>
     <message>
         <source>Add Up Cost</source>
-        <translation type="unfinished"></translation>
+        <translation>Costo acumulado</translation>
     </message>
     <message>
         <source>Overallocation</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobreasignación</translation>
     </message>
     <message>
         <source>ASAP</source>
-        <translation type="unfinished"></translation>
+        <translation>URGENTE</translation>
     </message>
     <message>
         <source>CONFIDENTIAL</source>
-        <translation type="unfinished"></translation>
+        <translation>CONFIDENCIAL</translation>
     </message>
     <message>
         <source>COPY</source>
-        <translation type="unfinished"></translation>
+        <translation>COPIA</translation>
     </message>
     <message>
         <source>DO NOT COPY</source>
-        <translation type="unfinished"></translation>
+        <translation>NO COPIAR</translation>
     </message>
     <message>
         <source>DRAFT</source>
-        <translation type="unfinished"></translation>
+        <translation>BORRADOR</translation>
     </message>
     <message>
         <source>ORIGINAL</source>
-        <translation type="unfinished"></translation>
+        <translation>ORIGINAL</translation>
     </message>
     <message>
         <source>Built-In 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Integrada 1</translation>
     </message>
     <message>
         <source>Built-In 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Integrada 2</translation>
     </message>
     <message>
         <source>Built-In 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Integrada 3</translation>
     </message>
     <message>
         <source>Custom Watermark</source>
-        <translation type="unfinished"></translation>
+        <translation>Marca de agua personalizada</translation>
+    </message>
+    <message>
+        <source>Overwork</source>
+        <translation>Horas extra</translation>
+    </message>
+    <message>
+        <source>Assignments</source>
+        <translation>Asignaciones</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ninguno</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>Work</source>
+        <comment>the Home group of working hours</comment>
+        <translation>Trabajo</translation>
     </message>
 </context>
 <context>
     <name>MdiButton</name>
     <message>
         <source>Close document</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar documento</translation>
     </message>
     <message>
         <source>%1...</source>
-        <translation type="unfinished"></translation>
+        <translation>%1...</translation>
     </message>
 </context>
 <context>
     <name>MessageDialog</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar</translation>
     </message>
     <message>
         <source>Save All</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar todo</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished">Abrir</translation>
+        <translation>Abrir</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Sí</translation>
     </message>
     <message>
         <source>Yes to All</source>
-        <translation type="unfinished"></translation>
+        <translation>Sí a todo</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
     <message>
         <source>No to All</source>
-        <translation type="unfinished"></translation>
+        <translation>No a todo</translation>
     </message>
     <message>
         <source>Abort</source>
-        <translation type="unfinished"></translation>
+        <translation>Anular</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Reintentar</translation>
     </message>
     <message>
         <source>Ignore</source>
-        <translation type="unfinished"></translation>
+        <translation>Omitir</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Discard</source>
-        <translation type="unfinished"></translation>
+        <translation>Descartar</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer</translation>
     </message>
     <message>
         <source>Restore Defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurar valores predeterminados</translation>
     </message>
 </context>
 <context>
     <name>OfficeExport</name>
     <message>
         <source>Export failed! %1 could not be written: there was not enough memory to make it. The file that was there is as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al exportar. No se pudo escribir %1: no había memoria suficiente para crearlo. El archivo existente sigue como estaba.</translation>
     </message>
 </context>
 <context>
     <name>OfficePage</name>
     <message>
         <source>Excel</source>
-        <translation type="unfinished"></translation>
+        <translation>Excel</translation>
     </message>
     <message>
         <source>Word</source>
-        <translation type="unfinished"></translation>
+        <translation>Word</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar</translation>
     </message>
     <message>
         <source>Export failed! %1 could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al exportar. No se pudo escribir %1.</translation>
     </message>
 </context>
 <context>
     <name>PdfEtcPage</name>
     <message>
         <source>PDF Vector</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF vectorial</translation>
     </message>
     <message>
         <source>Format (*.pdf)...</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato (*.pdf)...</translation>
     </message>
 </context>
 <context>
     <name>PrintSetupDialog</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Printer Paper: </source>
-        <translation type="unfinished"></translation>
+        <translation>Papel de la impresora: </translation>
     </message>
     <message>
         <source>Drawing Page: </source>
-        <translation type="unfinished"></translation>
+        <translation>Página de dibujo: </translation>
+    </message>
+    <message>
+        <source>Dialog</source>
+        <translation>Cuadro de diálogo</translation>
+    </message>
+    <message>
+        <source>Print Zoom</source>
+        <translation>Zoom de impresión</translation>
+    </message>
+    <message>
+        <source>Adjust to</source>
+        <translation>Ajustar al</translation>
+    </message>
+    <message>
+        <source>Fit to</source>
+        <translation>Encajar en</translation>
+    </message>
+    <message>
+        <source>Sheet(s)</source>
+        <translation>hoja(s)</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Background</source>
+        <translation>Fondo</translation>
+    </message>
+    <message>
+        <source>Toggle Icon</source>
+        <translation>Alternar icono</translation>
+    </message>
+    <message>
+        <source>Printer Paper: Letter, 8.5 X 11 in</source>
+        <translation>Papel de la impresora: Carta, 8,5 x 11 pulg.</translation>
+    </message>
+    <message>
+        <source>Drawing Page: Letter, 8.5 X 11 in</source>
+        <translation>Página de dibujo: Carta, 8,5 x 11 pulg.</translation>
     </message>
 </context>
 <context>
     <name>PrintZoomView</name>
     <message>
         <source>Drawing Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Página de dibujo</translation>
     </message>
     <message>
         <source>Print Paper</source>
-        <translation type="unfinished"></translation>
+        <translation>Papel de impresión</translation>
     </message>
 </context>
 <context>
     <name>ProjectPage</name>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Información</translation>
     </message>
     <message>
         <source>Year</source>
-        <translation type="unfinished">Año</translation>
+        <translation>Año</translation>
     </message>
     <message>
         <source>Quarter</source>
-        <translation type="unfinished">Trimestre</translation>
+        <translation>Trimestre</translation>
     </message>
     <message>
         <source>Month</source>
-        <translation type="unfinished">Mes</translation>
+        <translation>Mes</translation>
     </message>
     <message>
         <source>Week</source>
-        <translation type="unfinished">Semana</translation>
+        <translation>Semana</translation>
     </message>
     <message>
         <source>Workday</source>
-        <translation type="unfinished">Día laborable</translation>
+        <translation>Día laborable</translation>
     </message>
     <message>
         <source>Hour</source>
-        <translation type="unfinished">Hora</translation>
+        <translation>Hora</translation>
     </message>
     <message>
         <source>Minute</source>
-        <translation type="unfinished">Minuto</translation>
+        <translation>Minuto</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre:</translation>
     </message>
     <message>
         <source>Start Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha de comienzo:</translation>
     </message>
     <message>
         <source>End Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha de fin:</translation>
     </message>
     <message>
         <source>Duration:</source>
-        <translation type="unfinished"></translation>
+        <translation>Duración:</translation>
     </message>
     <message>
         <source>Baseline Cost:</source>
-        <translation type="unfinished"></translation>
+        <translation>Costo previsto:</translation>
     </message>
     <message>
         <source>Total Cost:</source>
-        <translation type="unfinished"></translation>
+        <translation>Costo total:</translation>
     </message>
     <message>
         <source>Residual Cost:</source>
-        <translation type="unfinished"></translation>
+        <translation>Costo restante:</translation>
     </message>
 </context>
 <context>
     <name>QColorDialog</name>
     <message>
         <source>&amp;Pick Screen Color</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tomar color de la pantalla</translation>
     </message>
 </context>
 <context>
     <name>QDialogButtonBox</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>TavloProject</source>
-        <translation type="unfinished"></translation>
+        <translation>TavloProject</translation>
     </message>
     <message>
         <source>Year</source>
@@ -2904,382 +2965,494 @@
     </message>
     <message>
         <source>System Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Predeterminado del sistema</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>Large</source>
-        <translation type="unfinished"></translation>
+        <translation>Grande</translation>
     </message>
     <message>
         <source>Extra Large</source>
-        <translation type="unfinished"></translation>
+        <translation>Muy grande</translation>
     </message>
 </context>
 <context>
     <name>QPlatformTheme</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>RefreshWidget</name>
     <message>
         <source>Can not connect!</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede conectar.</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizar</translation>
     </message>
 </context>
 <context>
     <name>RegistDialog</name>
     <message>
         <source>Sign up</source>
-        <translation type="unfinished"></translation>
+        <translation>Registrarse</translation>
     </message>
     <message>
         <source>Account sign up</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro de cuenta</translation>
     </message>
     <message>
         <source>Email account</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuenta de correo</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraseña</translation>
     </message>
     <message>
         <source>Password again</source>
-        <translation type="unfinished"></translation>
+        <translation>Repetir contraseña</translation>
     </message>
     <message>
         <source>Sign Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Registrarse</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>The email has been sent successfully.
 Please go to your mailbox to activate immediately.</source>
-        <translation type="unfinished"></translation>
+        <translation>El correo se ha enviado correctamente.
+Vaya a su buzón para activar la cuenta enseguida.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
 </context>
 <context>
     <name>RemoveBaselineDialog</name>
     <message>
         <source>Remove Baseline</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar línea base</translation>
     </message>
     <message>
         <source>No baseline is set for the current project.</source>
-        <translation type="unfinished"></translation>
+        <translation>El proyecto actual no tiene ninguna línea base establecida.</translation>
     </message>
     <message>
         <source>No baseline is set for the current task.</source>
-        <translation type="unfinished"></translation>
+        <translation>La tarea actual no tiene ninguna línea base establecida.</translation>
     </message>
     <message>
         <source>Unselected task.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ninguna tarea seleccionada.</translation>
+    </message>
+</context>
+<context>
+    <name>ReportsView</name>
+    <message>
+        <source>All visible columns of tasks.</source>
+        <translation>Todas las columnas visibles de las tareas.</translation>
+    </message>
+    <message>
+        <source>All resources information of the current project.</source>
+        <translation>Toda la información de recursos del proyecto actual.</translation>
+    </message>
+    <message>
+        <source>Tasks that will affect the project finish date and can&apos;t be delayed.</source>
+        <translation>Tareas que afectan a la fecha de fin del proyecto y no pueden retrasarse.</translation>
+    </message>
+    <message>
+        <source>Tasks that have been delayed in comparison with the current date.</source>
+        <translation>Tareas que se han retrasado con respecto a la fecha actual.</translation>
+    </message>
+    <message>
+        <source>Tasks whose finish date exceed their baseline finish date.</source>
+        <translation>Tareas cuya fecha de fin supera la fecha de fin de su línea base.</translation>
+    </message>
+    <message>
+        <source>Cost details of all top-level tasks.</source>
+        <translation>Detalle del costo de todas las tareas de nivel superior.</translation>
+    </message>
+    <message>
+        <source>The cost information of all the resources.</source>
+        <translation>La información de costos de todos los recursos.</translation>
+    </message>
+    <message>
+        <source>The total work, actual work and remaining work of all Subtasks.</source>
+        <translation>Trabajo total, trabajo real y trabajo restante de todas las subtareas.</translation>
+    </message>
+    <message>
+        <source>The total work, actual work and remaining work of all work resources.</source>
+        <translation>Trabajo total, trabajo real y trabajo restante de todos los recursos de trabajo.</translation>
+    </message>
+    <message>
+        <source>Description of task allocation.</source>
+        <translation>Descripción de la asignación de tareas.</translation>
+    </message>
+    <message>
+        <source>Actual Cost</source>
+        <translation>Costo real</translation>
+    </message>
+    <message>
+        <source>Remaining Cost</source>
+        <translation>Costo restante</translation>
+    </message>
+    <message>
+        <source>Cost</source>
+        <translation>Costo</translation>
+    </message>
+    <message>
+        <source>Baseline Cost</source>
+        <translation>Costo previsto</translation>
+    </message>
+    <message>
+        <source>Cost Variance</source>
+        <translation>Variación de costo</translation>
+    </message>
+    <message>
+        <source>Work</source>
+        <translation>Trabajo</translation>
+    </message>
+    <message>
+        <source>Actual Work</source>
+        <translation>Trabajo real</translation>
+    </message>
+    <message>
+        <source>Usage Count</source>
+        <translation>Número de usos</translation>
+    </message>
+    <message>
+        <source>Cost Per</source>
+        <translation>Costo por uso</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Comienzo</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation>Fin</translation>
+    </message>
+    <message>
+        <source>Remaining Work</source>
+        <translation>Trabajo restante</translation>
     </message>
 </context>
 <context>
     <name>ResourceDialog</name>
     <message>
         <source>Resource</source>
-        <translation type="unfinished"></translation>
+        <translation>Recurso</translation>
     </message>
     <message>
         <source>Add Row</source>
-        <translation type="unfinished"></translation>
+        <translation>Agregar fila</translation>
     </message>
     <message>
         <source>Delete Row</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar fila</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Default currency unit:</source>
-        <translation type="unfinished"></translation>
+        <translation>Moneda predeterminada:</translation>
     </message>
     <message>
         <source>resource</source>
-        <translation type="unfinished"></translation>
+        <translation>recurso</translation>
     </message>
     <message>
         <source>Resource name can&apos;t be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>El nombre del recurso no puede estar vacío.</translation>
     </message>
     <message>
         <source>Resource name can&apos;t be repeated.</source>
-        <translation type="unfinished"></translation>
+        <translation>El nombre del recurso no puede repetirse.</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>Minuto</translation>
+    </message>
+    <message>
+        <source>Hour</source>
+        <translation>Hora</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Día</translation>
+    </message>
+    <message>
+        <source>Week</source>
+        <translation>Semana</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Mes</translation>
     </message>
 </context>
 <context>
     <name>ResourceStatusView</name>
     <message>
         <source>Show Today Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar línea de hoy</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Información</translation>
     </message>
     <message>
         <source>Calculating Resource Usage</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculando el uso de recursos</translation>
     </message>
 </context>
 <context>
     <name>ResourceTableView</name>
     <message>
         <source>Hide Column</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocultar columna</translation>
     </message>
     <message>
         <source>Manage Column</source>
-        <translation type="unfinished"></translation>
+        <translation>Administrar columnas</translation>
     </message>
     <message>
         <source>Unallocated</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin asignar</translation>
     </message>
 </context>
 <context>
     <name>ResourceTableWidget</name>
     <message>
         <source>resource%1</source>
-        <translation type="unfinished"></translation>
+        <translation>recurso%1</translation>
     </message>
 </context>
 <context>
     <name>Ribbon::RibbonBackstageView</name>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Atrás</translation>
     </message>
 </context>
 <context>
     <name>RibbonWindow</name>
     <message>
         <source>Minimize the Ribbon</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimizar la cinta de opciones</translation>
     </message>
     <message>
         <source>Show only the tab names on the Ribbon</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar solo los nombres de las pestañas en la cinta de opciones</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opciones</translation>
     </message>
     <message>
         <source>White</source>
-        <translation type="unfinished"></translation>
+        <translation>Blanco</translation>
     </message>
     <message>
         <source>Animation</source>
-        <translation type="unfinished"></translation>
+        <translation>Animación</translation>
     </message>
     <message>
         <source>Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuente</translation>
     </message>
     <message>
         <source>DPI Aware (new)</source>
-        <translation type="unfinished"></translation>
+        <translation>Compatible con PPP (nuevo)</translation>
     </message>
     <message>
         <source>Show Below the Ribbon</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar debajo de la cinta de opciones</translation>
     </message>
     <message>
         <source>Show Above the Ribbon</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar encima de la cinta de opciones</translation>
     </message>
     <message>
         <source>Common Customization</source>
-        <translation type="unfinished"></translation>
+        <translation>Personalización habitual</translation>
     </message>
 </context>
 <context>
     <name>SaveFailure</name>
     <message>
         <source>Save failed. You do not have enough access privileges to create the file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al guardar. No tiene permisos de acceso suficientes para crear el archivo.</translation>
     </message>
     <message>
         <source>Save failed. The disk or folder is read-only (a read-only file system).</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al guardar. El disco o la carpeta son de solo lectura (sistema de archivos de solo lectura).</translation>
     </message>
     <message>
         <source>Save failed. There is not enough free space on the disk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al guardar. No hay suficiente espacio libre en el disco.</translation>
     </message>
     <message>
         <source>Save failed. The file would be larger than the disk or the system allows.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al guardar. El archivo superaría el tamaño que permiten el disco o el sistema.</translation>
     </message>
     <message>
         <source>Save failed. The folder &quot;%1&quot; does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al guardar. La carpeta «%1» no existe.</translation>
     </message>
     <message>
         <source>Save failed. A folder of the same name is in the way.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al guardar. Hay una carpeta con el mismo nombre.</translation>
     </message>
     <message>
         <source>Save failed. The file name is longer than the system allows.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al guardar. El nombre del archivo supera la longitud que permite el sistema.</translation>
     </message>
     <message>
         <source>Save failed. The file could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al guardar. No se pudo escribir el archivo.</translation>
     </message>
     <message>
         <source>Save failed. The project is too large to be saved as one package: its tasks take %1, and a package holds at most %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al guardar. El proyecto es demasiado grande para guardarse como un solo paquete: sus tareas ocupan %1 y un paquete admite como máximo %2.</translation>
     </message>
     <message>
         <source>Save failed. A text in the project (a task&apos;s notes, say) is longer than a file may hold: at most %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al guardar. Un texto del proyecto (por ejemplo, las notas de una tarea) supera lo que puede contener un archivo: como máximo %1.</translation>
     </message>
     <message>
         <source>Save failed. There was not enough memory to write the file. Nothing was written, and the file that was there is as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al guardar. No había memoria suficiente para escribir el archivo. No se escribió nada y el archivo existente sigue como estaba.</translation>
     </message>
     <message>
         <source>Save failed. The outline is %1 levels deep, and Microsoft Project XML is written for at most %2 levels. Outdent the deepest tasks, or save the project as a Tavloplan package (.tlpx).</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al guardar. El esquema tiene %1 niveles de profundidad y el XML de Microsoft Project se escribe para %2 niveles como máximo. Disminuya la sangría de las tareas más profundas o guarde el proyecto como paquete de Tavloplan (.tlpx).</translation>
     </message>
 </context>
 <context>
     <name>SetBaselineDialog</name>
     <message>
         <source>Set Baseline</source>
-        <translation type="unfinished"></translation>
+        <translation>Establecer línea base</translation>
     </message>
     <message>
         <source>The baseline has been set at %1.&lt;br/&gt; Are you sure you want to overwrite the data in this baseline?</source>
-        <translation type="unfinished"></translation>
+        <translation>La línea base se estableció el %1.&lt;br/&gt; ¿Seguro que desea sobrescribir los datos de esta línea base?</translation>
     </message>
     <message>
         <source>Quillfern Tavloplan</source>
-        <translation type="unfinished">Quillfern Tavloplan</translation>
+        <translation>Quillfern Tavloplan</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Unselected task.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ninguna tarea seleccionada.</translation>
     </message>
 </context>
 <context>
     <name>ShapeWidget</name>
     <message>
         <source>More Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Más colores</translation>
     </message>
     <message>
         <source>Hatch:</source>
-        <translation type="unfinished"></translation>
+        <translation>Trama:</translation>
     </message>
     <message>
         <source>Foreground:</source>
-        <translation type="unfinished"></translation>
+        <translation>Primer plano:</translation>
     </message>
     <message>
         <source>Critical Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruta crítica</translation>
     </message>
     <message>
         <source>Display Delay Tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar tareas retrasadas</translation>
     </message>
     <message>
         <source>Shade/Tint:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sombra/matiz:</translation>
     </message>
     <message>
         <source>Transparency:</source>
-        <translation type="unfinished"></translation>
+        <translation>Transparencia:</translation>
     </message>
 </context>
 <context>
     <name>SpellCheckWidget</name>
     <message>
         <source>Spelling Check</source>
-        <translation type="unfinished"></translation>
+        <translation>Revisión ortográfica</translation>
     </message>
     <message>
         <source>Accept</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Ignore once</source>
-        <translation type="unfinished"></translation>
+        <translation>Omitir una vez</translation>
     </message>
     <message>
         <source>Ignore</source>
-        <translation type="unfinished"></translation>
+        <translation>Omitir</translation>
     </message>
     <message>
         <source>Add to dictionary</source>
-        <translation type="unfinished"></translation>
+        <translation>Agregar al diccionario</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Detener</translation>
     </message>
     <message>
         <source>The dictionary %1 is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falta el diccionario %1.</translation>
     </message>
     <message>
         <source>The words added to the dictionary could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudieron guardar las palabras agregadas al diccionario.</translation>
     </message>
     <message>
         <source>Finished, nothing suspicious found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminado; no se encontró nada sospechoso.</translation>
     </message>
     <message>
         <source>Not in dictionary: </source>
-        <translation type="unfinished"></translation>
+        <translation>No está en el diccionario: </translation>
     </message>
     <message>
         <source>Finished!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Terminado!</translation>
     </message>
 </context>
 <context>
@@ -3297,726 +3470,683 @@ Please go to your mailbox to activate immediately.</source>
     <name>Startup</name>
     <message>
         <source>Quillfern Tavloplan</source>
-        <translation type="unfinished">Quillfern Tavloplan</translation>
+        <translation>Quillfern Tavloplan</translation>
     </message>
     <message>
         <source>Tavloplan is running already but does not answer. Close the running Tavloplan, or end it if it hangs, and start again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tavloplan ya se está ejecutando, pero no responde. Cierre el Tavloplan en ejecución, o finalícelo si se ha bloqueado, y vuelva a iniciarlo.</translation>
     </message>
 </context>
 <context>
     <name>StylePage</name>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto</translation>
     </message>
     <message>
         <source>Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Tema</translation>
     </message>
 </context>
 <context>
     <name>TLTaskEdits</name>
     <message>
         <source>&quot;%1&quot; is not a percentage. Type a number from 0 to 100, such as 50.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» no es un porcentaje. Escriba un número de 0 a 100, por ejemplo 50.</translation>
     </message>
     <message>
         <source>The tasks on the clipboard could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudieron leer las tareas del Portapapeles.</translation>
     </message>
     <message>
         <source>The clipboard holds more data than one paste takes (at most %1 MB).</source>
-        <translation type="unfinished"></translation>
+        <translation>El Portapapeles contiene más datos de los que admite un pegado (como máximo %1 MB).</translation>
     </message>
     <message>
         <source>The clipboard holds more tasks than one paste takes (at most %1). Copy and paste them in parts.</source>
-        <translation type="unfinished"></translation>
+        <translation>El Portapapeles contiene más tareas de las que admite un pegado (como máximo %1). Cópielas y péguelas por partes.</translation>
     </message>
     <message>
         <source>There is not enough memory to paste these tasks. Nothing was pasted.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay memoria suficiente para pegar estas tareas. No se pegó nada.</translation>
     </message>
 </context>
 <context>
     <name>TaskCycleDialog</name>
     <message>
         <source>Task Cycle</source>
-        <translation type="unfinished"></translation>
+        <translation>Periodicidad de la tarea</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Ninguno</translation>
     </message>
     <message>
         <source>Standard</source>
-        <translation type="unfinished"></translation>
+        <translation>Estándar</translation>
     </message>
     <message>
         <source>Night Shift</source>
-        <translation type="unfinished"></translation>
+        <translation>Turno de noche</translation>
     </message>
     <message>
         <source>24 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>24 horas</translation>
     </message>
     <message>
         <source>Daily</source>
-        <translation type="unfinished"></translation>
+        <translation>Diaria</translation>
     </message>
     <message>
         <source>Weekly</source>
-        <translation type="unfinished"></translation>
+        <translation>Semanal</translation>
     </message>
     <message>
         <source>Monthly</source>
-        <translation type="unfinished"></translation>
+        <translation>Mensual</translation>
     </message>
     <message>
         <source>Yearly</source>
-        <translation type="unfinished"></translation>
+        <translation>Anual</translation>
     </message>
     <message>
         <source>Monday</source>
-        <translation type="unfinished"></translation>
+        <translation>Lunes</translation>
     </message>
     <message>
         <source>Tuesday</source>
-        <translation type="unfinished"></translation>
+        <translation>Martes</translation>
     </message>
     <message>
         <source>Wednesday</source>
-        <translation type="unfinished"></translation>
+        <translation>Miércoles</translation>
     </message>
     <message>
         <source>Thursday</source>
-        <translation type="unfinished"></translation>
+        <translation>Jueves</translation>
     </message>
     <message>
         <source>Friday</source>
-        <translation type="unfinished"></translation>
+        <translation>Viernes</translation>
     </message>
     <message>
         <source>Saturday</source>
-        <translation type="unfinished"></translation>
+        <translation>Sábado</translation>
     </message>
     <message>
         <source>Sunday</source>
-        <translation type="unfinished"></translation>
+        <translation>Domingo</translation>
     </message>
     <message>
         <source>Task Cycle:</source>
-        <translation type="unfinished"></translation>
+        <translation>Periodicidad de la tarea:</translation>
     </message>
     <message>
         <source>Duration:</source>
-        <translation type="unfinished"></translation>
+        <translation>Duración:</translation>
     </message>
     <message>
         <source>Workday</source>
-        <translation type="unfinished">Día laborable</translation>
+        <translation>Día laborable</translation>
     </message>
     <message>
         <source>Recurrence Interval is</source>
-        <translation type="unfinished"></translation>
+        <translation>El intervalo de repetición es</translation>
     </message>
     <message>
         <source>Start Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora de comienzo:</translation>
     </message>
     <message>
         <source>To</source>
-        <translation type="unfinished"></translation>
+        <translation>Hasta</translation>
     </message>
     <message>
         <source>Calendar:</source>
-        <translation type="unfinished"></translation>
+        <translation>Calendario:</translation>
     </message>
     <message>
         <source>The resource schedule is ignored when scheduling this schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>Al programar esta tarea se omite el calendario de los recursos</translation>
     </message>
     <message>
         <source>Recurrence Pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>Patrón de repetición</translation>
     </message>
     <message>
         <source>Recurrence Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalo de repetición</translation>
     </message>
     <message>
         <source>Schedule this task to all calendars</source>
-        <translation type="unfinished"></translation>
+        <translation>Programar esta tarea en todos los calendarios</translation>
     </message>
 </context>
 <context>
     <name>TaskPage</name>
     <message>
         <source>Task</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarea</translation>
     </message>
     <message>
         <source>Assign Resource</source>
-        <translation type="unfinished"></translation>
+        <translation>Asignar recurso</translation>
     </message>
     <message>
         <source>Priority %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Prioridad %1</translation>
     </message>
     <message>
         <source>Milestone</source>
-        <translation type="unfinished"></translation>
+        <translation>Hito</translation>
     </message>
     <message>
         <source>Coexist with a bar chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar también la barra</translation>
     </message>
     <message>
         <source>Display Critical Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar ruta crítica</translation>
     </message>
     <message>
         <source>Display Delay Tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar tareas retrasadas</translation>
     </message>
     <message>
         <source>Year</source>
-        <translation type="unfinished">Año</translation>
+        <translation>Año</translation>
     </message>
     <message>
         <source>Quarter</source>
-        <translation type="unfinished">Trimestre</translation>
+        <translation>Trimestre</translation>
     </message>
     <message>
         <source>Month</source>
-        <translation type="unfinished">Mes</translation>
+        <translation>Mes</translation>
     </message>
     <message>
         <source>Week</source>
-        <translation type="unfinished">Semana</translation>
+        <translation>Semana</translation>
     </message>
     <message>
         <source>Workday</source>
-        <translation type="unfinished">Día laborable</translation>
+        <translation>Día laborable</translation>
     </message>
     <message>
         <source>Hour</source>
-        <translation type="unfinished">Hora</translation>
+        <translation>Hora</translation>
     </message>
     <message>
         <source>Minute</source>
-        <translation type="unfinished">Minuto</translation>
+        <translation>Minuto</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre:</translation>
     </message>
     <message>
         <source>Priority:</source>
-        <translation type="unfinished"></translation>
+        <translation>Prioridad:</translation>
     </message>
     <message>
         <source>Progress:</source>
-        <translation type="unfinished"></translation>
+        <translation>Progreso:</translation>
     </message>
     <message>
         <source>Start Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha de comienzo:</translation>
     </message>
     <message>
         <source>End Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha de fin:</translation>
     </message>
     <message>
         <source>Duration:</source>
-        <translation type="unfinished"></translation>
+        <translation>Duración:</translation>
     </message>
     <message>
         <source>Duplicate task name! &lt;br/&gt;Do you want to continue using duplicate task name?</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de tarea duplicado. &lt;br/&gt;¿Desea seguir usando el nombre de tarea duplicado?</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Set Reminders</source>
-        <translation type="unfinished"></translation>
+        <translation>Establecer avisos</translation>
     </message>
     <message>
         <source>Make sure the front task is complete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Compruebe que la tarea anterior esté terminada.</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>Tavloplan</source>
-        <translation type="unfinished"></translation>
+        <translation>Tavloplan</translation>
     </message>
     <message>
         <source>Edit Resources</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar recursos</translation>
     </message>
     <message>
         <source>Resource</source>
-        <translation type="unfinished"></translation>
+        <translation>Recurso</translation>
     </message>
     <message>
         <source>Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Unidad</translation>
     </message>
     <message>
         <source>Work</source>
-        <translation type="unfinished"></translation>
+        <translation>Trabajo</translation>
     </message>
 </context>
 <context>
     <name>TextWidget</name>
     <message>
         <source>more Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Más colores</translation>
     </message>
     <message>
         <source>Add text inside</source>
-        <translation type="unfinished"></translation>
+        <translation>Agregar texto dentro</translation>
     </message>
     <message>
         <source>Add text after</source>
-        <translation type="unfinished"></translation>
+        <translation>Agregar texto detrás</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto</translation>
     </message>
     <message>
         <source>Regular</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>Bold</source>
-        <translation type="unfinished"></translation>
+        <translation>Negrita</translation>
     </message>
     <message>
         <source>Bold Italic</source>
-        <translation type="unfinished"></translation>
+        <translation>Negrita cursiva</translation>
     </message>
     <message>
         <source>Italic</source>
-        <translation type="unfinished"></translation>
+        <translation>Cursiva</translation>
     </message>
     <message>
         <source>Color:</source>
-        <translation type="unfinished"></translation>
+        <translation>Color:</translation>
     </message>
 </context>
 <context>
     <name>ThemeButton</name>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar nombre</translation>
     </message>
 </context>
 <context>
     <name>ThemeWidget</name>
     <message>
         <source>Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Tema</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Color</translation>
     </message>
     <message>
         <source>Connector</source>
-        <translation type="unfinished"></translation>
+        <translation>Conector</translation>
     </message>
     <message>
         <source>Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo:</translation>
     </message>
     <message>
         <source>Color:</source>
-        <translation type="unfinished"></translation>
+        <translation>Color:</translation>
     </message>
     <message>
         <source>Line Width:</source>
-        <translation type="unfinished"></translation>
+        <translation>Grosor de línea:</translation>
     </message>
     <message>
         <source>Rounding Size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Redondeo de esquinas:</translation>
     </message>
     <message>
         <source>More Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Más colores</translation>
     </message>
     <message>
         <source>Business</source>
-        <translation type="unfinished"></translation>
+        <translation>Negocios</translation>
     </message>
     <message>
         <source>Classical</source>
-        <translation type="unfinished"></translation>
+        <translation>Clásico</translation>
     </message>
     <message>
         <source>Dream</source>
-        <translation type="unfinished"></translation>
+        <translation>Sueño</translation>
     </message>
     <message>
         <source>Fleeting Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo fugaz</translation>
     </message>
     <message>
         <source>Blues</source>
-        <translation type="unfinished"></translation>
+        <translation>Azules</translation>
     </message>
     <message>
         <source>Sunny</source>
-        <translation type="unfinished"></translation>
+        <translation>Soleado</translation>
     </message>
     <message>
         <source>Lively</source>
-        <translation type="unfinished"></translation>
+        <translation>Animado</translation>
     </message>
     <message>
         <source>Grace</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>Ui_PrintSetupDialog</name>
-    <message>
-        <source>Dialog</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Print Zoom</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Adjust to</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Fit to</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Sheet(s)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Print</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Background</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Toggle Icon</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Printer Paper: Letter, 8.5 X 11 in</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Drawing Page: Letter, 8.5 X 11 in</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegancia</translation>
     </message>
 </context>
 <context>
     <name>UpgradeDialog</name>
     <message>
         <source>Software Update Notice</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso de actualización del software</translation>
     </message>
     <message>
         <source>A new version of Tavlo Sketch (V%1) is available.Vew&lt;a href = &quot;%2&quot;&gt;version history&lt;/a&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hay una nueva versión de Tavlo Sketch (V%1) disponible. Consulte el &lt;a href = &quot;%2&quot;&gt;historial de versiones&lt;/a&gt;.</translation>
     </message>
     <message>
         <source>Update Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizar ahora</translation>
     </message>
 </context>
 <context>
     <name>WaterMarkDialog</name>
     <message>
         <source>No watermark</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin marca de agua</translation>
     </message>
     <message>
         <source>Picture watermark</source>
-        <translation type="unfinished"></translation>
+        <translation>Marca de agua de imagen</translation>
     </message>
     <message>
         <source>Text watermark</source>
-        <translation type="unfinished"></translation>
+        <translation>Marca de agua de texto</translation>
     </message>
     <message>
         <source>Select picture...</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar imagen...</translation>
     </message>
     <message>
         <source>Scale:</source>
-        <translation type="unfinished"></translation>
+        <translation>Escala:</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Automática</translation>
     </message>
     <message>
         <source>Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>Escala de grises</translation>
     </message>
     <message>
         <source>Text:</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto:</translation>
     </message>
     <message>
         <source>ASAP</source>
-        <translation type="unfinished"></translation>
+        <translation>URGENTE</translation>
     </message>
     <message>
         <source>CONFIDENTIAL</source>
-        <translation type="unfinished"></translation>
+        <translation>CONFIDENCIAL</translation>
     </message>
     <message>
         <source>COPY</source>
-        <translation type="unfinished"></translation>
+        <translation>COPIA</translation>
     </message>
     <message>
         <source>DONOTCOPY</source>
-        <translation type="unfinished"></translation>
+        <translation>NO COPIAR</translation>
     </message>
     <message>
         <source>DRAFT</source>
-        <translation type="unfinished"></translation>
+        <translation>BORRADOR</translation>
     </message>
     <message>
         <source>ORIGINAL</source>
-        <translation type="unfinished"></translation>
+        <translation>ORIGINAL</translation>
     </message>
     <message>
         <source>PERSONAL</source>
-        <translation type="unfinished"></translation>
+        <translation>PERSONAL</translation>
     </message>
     <message>
         <source>SAMPLE</source>
-        <translation type="unfinished"></translation>
+        <translation>MUESTRA</translation>
     </message>
     <message>
         <source>TOPSECREF</source>
-        <translation type="unfinished"></translation>
+        <translation>ALTO SECRETO</translation>
     </message>
     <message>
         <source>URGENT</source>
-        <translation type="unfinished"></translation>
+        <translation>PRIORITARIO</translation>
     </message>
     <message>
         <source>Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuente</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño</translation>
     </message>
     <message>
         <source>Color:</source>
-        <translation type="unfinished"></translation>
+        <translation>Color:</translation>
     </message>
     <message>
         <source>Select color</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar color</translation>
     </message>
     <message>
         <source>Semitransparent</source>
-        <translation type="unfinished"></translation>
+        <translation>Semitransparente</translation>
     </message>
     <message>
         <source>Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Diseño</translation>
     </message>
     <message>
         <source>Horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>Horizontal</translation>
     </message>
     <message>
         <source>Diagonal</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagonal</translation>
     </message>
     <message>
         <source>more Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Más colores</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Select Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar imagen</translation>
     </message>
     <message>
         <source>Watermark (*.png *.jpg *.bmp *.jpeg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Marca de agua (*.png *.jpg *.bmp *.jpeg)</translation>
     </message>
 </context>
 <context>
     <name>WordDialog</name>
     <message>
         <source>Quillfern Tavloplan Map Word</source>
-        <translation type="unfinished"></translation>
+        <translation>Asignar Quillfern Tavloplan a Word</translation>
     </message>
     <message>
         <source>Word Map Quillfern Tavloplan</source>
-        <translation type="unfinished"></translation>
+        <translation>Asignar Word a Quillfern Tavloplan</translation>
     </message>
     <message>
         <source>Word</source>
-        <translation type="unfinished"></translation>
+        <translation>Word</translation>
     </message>
 </context>
 <context>
     <name>XLSDataEngine</name>
     <message>
         <source>There is no project or no file name to export to.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ningún proyecto o ningún nombre de archivo al que exportar.</translation>
     </message>
     <message>
         <source>The project has more rows than an Excel 97-2003 worksheet holds (65,535). Save it as an Excel workbook (.xlsx) instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>El proyecto tiene más filas de las que caben en una hoja de Excel 97-2003 (65.535). Guárdelo mejor como libro de Excel (.xlsx).</translation>
     </message>
     <message>
         <source>The sheet &quot;%1&quot; could not be added to the workbook.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo agregar la hoja «%1» al libro.</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir el archivo «%1».</translation>
     </message>
     <message>
         <source>The task of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarea de nivel %1</translation>
     </message>
     <message>
         <source>Predecessors</source>
-        <translation type="unfinished"></translation>
+        <translation>Predecesoras</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a file that can be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» no es un archivo que se pueda leer.</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; could not be read as an Excel 97-2003 workbook (.xls): it is missing or damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo leer el archivo «%1» como libro de Excel 97-2003 (.xls): falta o está dañado.</translation>
     </message>
     <message>
         <source>There is no file to open.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ningún archivo que abrir.</translation>
     </message>
     <message>
         <source>There is no project or no file to import.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ningún proyecto o ningún archivo que importar.</translation>
     </message>
 </context>
 <context>
     <name>XLSXDataEngine</name>
     <message>
         <source>There is no project or no folder to export to.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ningún proyecto o ninguna carpeta a la que exportar.</translation>
     </message>
     <message>
         <source>The workbook could not be written into &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir el libro en «%1».</translation>
     </message>
     <message>
         <source>The part %1 of &quot;%2&quot; cannot be read: it is damaged, is no XML text, or unpacks to more than the %3 MiB this import reads from one workbook.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer la parte %1 de «%2»: está dañada, no es texto XML o al descomprimirse supera los %3 MiB que esta importación lee de un libro.</translation>
     </message>
     <message>
         <source>The part %1 of &quot;%2&quot; holds a value or text longer than the %3 MiB this import reads as one, or a tag of more than %4 attributes.</source>
-        <translation type="unfinished"></translation>
+        <translation>La parte %1 de «%2» contiene un valor o texto de más de %3 MiB, lo que esta importación lee de una vez, o una etiqueta de más de %4 atributos.</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; is not an Excel workbook (.xlsx): it is missing, damaged, or has no workbook part.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo «%1» no es un libro de Excel (.xlsx): falta, está dañado o no tiene parte de libro.</translation>
     </message>
     <message>
         <source>The workbook part of &quot;%1&quot; cannot be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer la parte de libro de «%1»: %2</translation>
     </message>
     <message>
         <source>The workbook relationships of &quot;%1&quot; cannot be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pueden leer las relaciones del libro «%1»: %2</translation>
     </message>
     <message>
         <source>The workbook &quot;%1&quot; names a worksheet that it does not hold.</source>
-        <translation type="unfinished"></translation>
+        <translation>El libro «%1» menciona una hoja que no contiene.</translation>
     </message>
     <message>
         <source>The workbook &quot;%1&quot; names a part outside its package.</source>
-        <translation type="unfinished"></translation>
+        <translation>El libro «%1» menciona una parte fuera de su paquete.</translation>
     </message>
     <message>
         <source>The shared strings of &quot;%1&quot; cannot be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pueden leer las cadenas compartidas de «%1»: %2</translation>
     </message>
     <message>
         <source>The worksheet %1 of &quot;%2&quot; is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falta la hoja %1 de «%2».</translation>
     </message>
     <message>
         <source>a row number out of range</source>
-        <translation type="unfinished"></translation>
+        <translation>un número de fila fuera de rango</translation>
     </message>
     <message>
         <source>more text in its cells than this import reads from a workbook of its size</source>
-        <translation type="unfinished"></translation>
+        <translation>más texto en sus celdas del que esta importación lee de un libro de su tamaño</translation>
     </message>
     <message>
         <source>more than %1 cells, beyond what this import reads</source>
-        <translation type="unfinished"></translation>
+        <translation>más de %1 celdas, más de lo que lee esta importación</translation>
     </message>
     <message>
         <source>The worksheet %1 of &quot;%2&quot; cannot be read: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer la hoja %1 de «%2»: %3</translation>
     </message>
     <message>
         <source>There is no project to import into.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ningún proyecto al que importar.</translation>
     </message>
     <message>
         <source>document type declarations are not accepted</source>
-        <translation type="unfinished"></translation>
+        <translation>no se aceptan declaraciones de tipo de documento</translation>
     </message>
     <message>
         <source>more than %1 namespace declarations in scope, where workbooks declare a handful</source>
-        <translation type="unfinished"></translation>
+        <translation>más de %1 declaraciones de espacios de nombres activas, donde los libros declaran unas pocas</translation>
     </message>
 </context>
 </TS>

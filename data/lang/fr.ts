@@ -5,257 +5,257 @@
     <name>AboutTavloDialog</name>
     <message>
         <source>About Quillfern Tavloplan</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos de Quillfern Tavloplan</translation>
     </message>
     <message>
         <source>Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Version&#xa0;:</translation>
     </message>
     <message>
         <source>Release Date: </source>
-        <translation type="unfinished"></translation>
+        <translation>Date de publication&#xa0;: </translation>
     </message>
     <message>
         <source>Product Home:</source>
-        <translation type="unfinished"></translation>
+        <translation>Site du produit&#xa0;:</translation>
     </message>
     <message>
         <source>Support Email:</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail d&apos;assistance&#xa0;:</translation>
     </message>
     <message>
         <source>For more information, please visit:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pour plus d&apos;informations, consultez&#xa0;:</translation>
     </message>
     <message>
         <source>Copyright © 2021-%1 Quillfern. All rights reserved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright © 2021-%1 Quillfern. Tous droits réservés.</translation>
     </message>
 </context>
 <context>
     <name>Baseline</name>
     <message>
         <source>Complete project</source>
-        <translation type="unfinished"></translation>
+        <translation>Projet entier</translation>
     </message>
     <message>
         <source>Selected task</source>
-        <translation type="unfinished"></translation>
+        <translation>Tâche sélectionnée</translation>
     </message>
     <message>
         <source>Range:</source>
-        <translation type="unfinished"></translation>
+        <translation>Étendue&#xa0;:</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>Baseline</source>
-        <translation type="unfinished"></translation>
+        <translation>Planification initiale</translation>
     </message>
     <message>
         <source> (Last saved </source>
-        <translation type="unfinished"></translation>
+        <translation> (dernier enregistrement&#xa0;: </translation>
     </message>
     <message>
         <source>)</source>
-        <translation type="unfinished"></translation>
+        <translation>)</translation>
     </message>
 </context>
 <context>
     <name>ColorDialog</name>
     <message>
         <source>Pick Screen Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Prélever une couleur à l&apos;écran</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
     <name>ColumnCustomizeDialog</name>
     <message>
         <source>Manage Column</source>
-        <translation type="unfinished"></translation>
+        <translation>Gérer les colonnes</translation>
     </message>
     <message>
         <source>Customize</source>
-        <translation type="unfinished"></translation>
+        <translation>Personnaliser</translation>
     </message>
     <message>
         <source>Column</source>
-        <translation type="unfinished"></translation>
+        <translation>Colonne</translation>
     </message>
     <message>
         <source>Move Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Monter</translation>
     </message>
     <message>
         <source>Move Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Descendre</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout sélectionner</translation>
     </message>
     <message>
         <source>Deselect All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout désélectionner</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
     <name>ColumnMapDialog</name>
     <message>
         <source>Predecessors</source>
-        <translation type="unfinished"></translation>
+        <translation>Prédécesseurs</translation>
     </message>
     <message>
         <source>From Quillfern Tavloplan:</source>
-        <translation type="unfinished"></translation>
+        <translation>Depuis Quillfern Tavloplan&#xa0;:</translation>
     </message>
     <message>
         <source>From %1:</source>
-        <translation type="unfinished"></translation>
+        <translation>Depuis %1&#xa0;:</translation>
     </message>
     <message>
         <source>Map to %1:</source>
-        <translation type="unfinished"></translation>
+        <translation>Correspondance vers %1&#xa0;:</translation>
     </message>
     <message>
         <source>Map to Quillfern Tavloplan:</source>
-        <translation type="unfinished"></translation>
+        <translation>Correspondance vers Quillfern Tavloplan&#xa0;:</translation>
     </message>
     <message>
         <source>Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>Précédent</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Suivant</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Modify Map</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier la correspondance</translation>
     </message>
     <message>
         <source>Already exists in this map.&lt;br&gt; Are you sure you want to modify it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Existe déjà dans cette correspondance.&lt;br&gt; Voulez-vous vraiment la modifier&#xa0;?</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Must map at least ID, Task, Start, Finish columns!</source>
-        <translation type="unfinished"></translation>
+        <translation>Il faut faire correspondre au moins les colonnes N°, Tâche, Début et Fin&#xa0;!</translation>
     </message>
 </context>
 <context>
     <name>DayTimeDelegate</name>
     <message>
         <source>Quillfern Tavloplan</source>
-        <translation type="unfinished">Quillfern Tavloplan</translation>
+        <translation>Quillfern Tavloplan</translation>
     </message>
     <message>
         <source>Time intervals overlap, please change the range.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les plages horaires se chevauchent, veuillez modifier la plage.</translation>
     </message>
 </context>
 <context>
     <name>Dialog</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualiser</translation>
     </message>
     <message>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Accueil</translation>
     </message>
 </context>
 <context>
     <name>DockTitleBar</name>
     <message>
         <source>Show Pannel</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher le volet</translation>
     </message>
     <message>
         <source>Hide Pannel</source>
-        <translation type="unfinished"></translation>
+        <translation>Masquer le volet</translation>
     </message>
 </context>
 <context>
     <name>DurationText</name>
     <message>
         <source>&quot;%1&quot; is not a duration. Type a number, such as 3.</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas une durée. Tapez un nombre, par exemple 3.</translation>
     </message>
     <message>
         <source>A duration cannot be negative.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une durée ne peut pas être négative.</translation>
     </message>
     <message>
         <source>A duration can be at most %1 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une durée ne peut pas dépasser %1 %2.</translation>
     </message>
 </context>
 <context>
     <name>ExcelDialog</name>
     <message>
         <source>Quillfern Tavloplan Map Excel</source>
-        <translation type="unfinished"></translation>
+        <translation>Correspondance de Quillfern Tavloplan vers Excel</translation>
     </message>
     <message>
         <source>Excel Map Quillfern Tavloplan</source>
-        <translation type="unfinished"></translation>
+        <translation>Correspondance d&apos;Excel vers Quillfern Tavloplan</translation>
     </message>
     <message>
         <source>excel</source>
-        <translation type="unfinished"></translation>
+        <translation>Excel</translation>
     </message>
 </context>
 <context>
     <name>ExceptionDelegate</name>
     <message>
         <source>Quillfern Tavloplan</source>
-        <translation type="unfinished">Quillfern Tavloplan</translation>
+        <translation>Quillfern Tavloplan</translation>
     </message>
     <message>
         <source>Date intervals overlap, please change the range.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les plages de dates se chevauchent, veuillez modifier la plage.</translation>
     </message>
 </context>
 <context>
@@ -289,810 +289,810 @@
     <name>FileRecoveryDialog</name>
     <message>
         <source>File recovery</source>
-        <translation type="unfinished"></translation>
+        <translation>Récupération de fichiers</translation>
     </message>
     <message>
         <source>Quillfern Tavloplan terminated abnormally. The following files have been recovered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillfern Tavloplan s&apos;est arrêté de façon anormale. Les fichiers suivants ont été récupérés.</translation>
     </message>
     <message>
         <source>&lt;p&gt;Quillfern Tavloplan has automatically recovered the following files. Save the ones you wish to keep.&lt;/p&gt;                                &lt;p&gt;Available files:&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Quillfern Tavloplan a récupéré automatiquement les fichiers suivants. Enregistrez ceux que vous souhaitez conserver.&lt;/p&gt;                                &lt;p&gt;Fichiers disponibles&#xa0;:&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Select all</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout sélectionner</translation>
     </message>
     <message>
         <source>Select none</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne rien sélectionner</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer</translation>
     </message>
     <message>
         <source>Delete All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout supprimer</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished">Ouvrir</translation>
+        <translation>Ouvrir</translation>
     </message>
     <message>
         <source>Delete Recovery Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer les fichiers récupérés</translation>
     </message>
     <message>
         <source>Are you sure you want to delete the file?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment supprimer ce fichier&#xa0;?</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Oui</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Non</translation>
     </message>
     <message>
         <source>Are you sure you want to delete all the files?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment supprimer tous les fichiers&#xa0;?</translation>
     </message>
 </context>
 <context>
     <name>FileTypes</name>
     <message>
         <source>Quillfern Tavloplan XML Files (*.tlpx)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers XML Quillfern Tavloplan (*.tlpx)</translation>
     </message>
     <message>
         <source>Adobe PDF(*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Adobe PDF(*.pdf)</translation>
     </message>
     <message>
         <source>PDF Format(*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Format PDF(*.pdf)</translation>
     </message>
     <message>
         <source>Excel Format(*.xlsx)</source>
-        <translation type="unfinished"></translation>
+        <translation>Format Excel(*.xlsx)</translation>
     </message>
     <message>
         <source>Excel Format(*.xls)</source>
-        <translation type="unfinished"></translation>
+        <translation>Format Excel(*.xls)</translation>
     </message>
     <message>
         <source>Microsoft Project XML Files (*.xml)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers XML Microsoft Project (*.xml)</translation>
     </message>
     <message>
         <source>Microsoft Project(*.mpp)</source>
-        <translation type="unfinished"></translation>
+        <translation>Microsoft Project(*.mpp)</translation>
     </message>
     <message>
         <source>Word Format(*.docx)</source>
-        <translation type="unfinished"></translation>
+        <translation>Format Word(*.docx)</translation>
     </message>
 </context>
 <context>
     <name>FindReplaceDialog</name>
     <message>
         <source>Find &amp; Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher et remplacer</translation>
     </message>
     <message>
         <source>Replace:</source>
-        <translation type="unfinished"></translation>
+        <translation>Remplacer par&#xa0;:</translation>
     </message>
     <message>
         <source>Case sensitive</source>
-        <translation type="unfinished"></translation>
+        <translation>Respecter la casse</translation>
     </message>
     <message>
         <source>Whole words only</source>
-        <translation type="unfinished"></translation>
+        <translation>Mots entiers uniquement</translation>
     </message>
     <message>
         <source>Find Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher le précédent</translation>
     </message>
     <message>
         <source>Find Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher le suivant</translation>
     </message>
     <message>
         <source>Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>Remplacer</translation>
     </message>
     <message>
         <source>Replace All</source>
-        <translation type="unfinished"></translation>
+        <translation>Remplacer tout</translation>
     </message>
     <message>
         <source>Find:</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher&#xa0;:</translation>
     </message>
     <message>
         <source>Columns:</source>
-        <translation type="unfinished"></translation>
+        <translation>Colonnes&#xa0;:</translation>
     </message>
     <message>
         <source>All Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes les colonnes</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Set Reminders</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir des rappels</translation>
     </message>
     <message>
         <source>Make sure the front task is complete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifiez que la tâche précédente est terminée.</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>Find</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher</translation>
     </message>
     <message>
         <source>We&apos;re finished searching the page.</source>
-        <translation type="unfinished"></translation>
+        <translation>La recherche dans la page est terminée.</translation>
     </message>
     <message>
         <source>Could not find what you are looking for!</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de trouver ce que vous cherchez&#xa0;!</translation>
     </message>
     <message>
         <source>Can&apos;t find what you want to replace!</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de trouver le texte à remplacer&#xa0;!</translation>
     </message>
 </context>
 <context>
     <name>GalleryItemColor</name>
     <message>
         <source>Dark Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Rouge foncé</translation>
     </message>
     <message>
         <source>Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Rouge</translation>
     </message>
     <message>
         <source>Orange</source>
-        <translation type="unfinished"></translation>
+        <translation>Orange</translation>
     </message>
     <message>
         <source>Yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>Jaune</translation>
     </message>
     <message>
         <source>Light Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Vert clair</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Vert</translation>
     </message>
     <message>
         <source>Light Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Bleu clair</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Bleu</translation>
     </message>
     <message>
         <source>Dark Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Bleu foncé</translation>
     </message>
     <message>
         <source>Purple</source>
-        <translation type="unfinished"></translation>
+        <translation>Violet</translation>
     </message>
 </context>
 <context>
     <name>GanttGraphicsView</name>
     <message>
         <source>Show Today Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher la ligne d&apos;aujourd&apos;hui</translation>
     </message>
     <message>
         <source>Roll To Today</source>
-        <translation type="unfinished"></translation>
+        <translation>Faire défiler jusqu&apos;à aujourd&apos;hui</translation>
     </message>
     <message>
         <source>Roll To Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Faire défiler jusqu&apos;à la sélection</translation>
     </message>
     <message>
         <source>Cancel Split</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler le fractionnement</translation>
     </message>
     <message>
         <source>Tavloplan</source>
-        <translation type="unfinished"></translation>
+        <translation>Tavloplan</translation>
     </message>
     <message>
         <source>Make sure the front task is complete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifiez que la tâche précédente est terminée.</translation>
     </message>
     <message>
         <source>Task: </source>
-        <translation type="unfinished"></translation>
+        <translation>Tâche&#xa0;: </translation>
     </message>
     <message>
         <source>Finish: </source>
-        <translation type="unfinished"></translation>
+        <translation>Fin&#xa0;: </translation>
     </message>
     <message>
         <source>Task:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tâche&#xa0;:</translation>
     </message>
     <message>
         <source>Split Duration:</source>
-        <translation type="unfinished"></translation>
+        <translation>Durée de la partie&#xa0;:</translation>
     </message>
     <message>
         <source>The Total Duration:</source>
-        <translation type="unfinished"></translation>
+        <translation>Durée totale&#xa0;:</translation>
     </message>
     <message>
         <source>Progress:</source>
-        <translation type="unfinished"></translation>
+        <translation>Avancement&#xa0;:</translation>
     </message>
     <message>
         <source>Priority:</source>
-        <translation type="unfinished"></translation>
+        <translation>Priorité&#xa0;:</translation>
     </message>
     <message>
         <source>Resources:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ressources&#xa0;:</translation>
     </message>
     <message>
         <source>Percentage Complete:</source>
-        <translation type="unfinished"></translation>
+        <translation>% achevé&#xa0;:</translation>
     </message>
     <message>
         <source>Duration:</source>
-        <translation type="unfinished"></translation>
+        <translation>Durée&#xa0;:</translation>
     </message>
     <message>
         <source>Finish:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fin&#xa0;:</translation>
     </message>
 </context>
 <context>
     <name>GanttOptionWidget</name>
     <message>
         <source>Year</source>
-        <translation type="unfinished">Année</translation>
+        <translation>Année</translation>
     </message>
     <message>
         <source>Quarter</source>
-        <translation type="unfinished">Trimestre</translation>
+        <translation>Trimestre</translation>
     </message>
     <message>
         <source>Month</source>
-        <translation type="unfinished">Mois</translation>
+        <translation>Mois</translation>
     </message>
     <message>
         <source>Week</source>
-        <translation type="unfinished">Semaine</translation>
+        <translation>Semaine</translation>
     </message>
     <message>
         <source>Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Jour</translation>
     </message>
     <message>
         <source>Hour</source>
-        <translation type="unfinished">Heure</translation>
+        <translation>Heure</translation>
     </message>
     <message>
         <source>Minute</source>
-        <translation type="unfinished">Minute</translation>
+        <translation>Minute</translation>
     </message>
     <message>
         <source>Working Hours</source>
-        <translation type="unfinished"></translation>
+        <translation>Heures ouvrées</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Général</translation>
     </message>
     <message>
         <source>Calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Calendrier</translation>
     </message>
     <message>
         <source>Nonworking</source>
-        <translation type="unfinished"></translation>
+        <translation>Chômé</translation>
     </message>
     <message>
         <source>Please select an exception day you have set from the following list first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionnez d&apos;abord, dans la liste ci-dessous, un jour d&apos;exception que vous avez défini.</translation>
     </message>
     <message>
         <source>Describe</source>
-        <translation type="unfinished"></translation>
+        <translation>Description</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Début</translation>
     </message>
     <message>
         <source>Finish</source>
-        <translation type="unfinished"></translation>
+        <translation>Fin</translation>
     </message>
     <message>
         <source>From</source>
-        <translation type="unfinished"></translation>
+        <translation>De</translation>
     </message>
     <message>
         <source>To</source>
-        <translation type="unfinished"></translation>
+        <translation>À</translation>
     </message>
     <message>
         <source>Day working time table:</source>
-        <translation type="unfinished"></translation>
+        <translation>Horaires de travail par jour&#xa0;:</translation>
     </message>
     <message>
         <source>Exception day table:</source>
-        <translation type="unfinished"></translation>
+        <translation>Jours d&apos;exception&#xa0;:</translation>
     </message>
     <message>
         <source>Monday</source>
-        <translation type="unfinished"></translation>
+        <translation>Lundi</translation>
     </message>
     <message>
         <source>Tuesday</source>
-        <translation type="unfinished"></translation>
+        <translation>Mardi</translation>
     </message>
     <message>
         <source>Wednesday</source>
-        <translation type="unfinished"></translation>
+        <translation>Mercredi</translation>
     </message>
     <message>
         <source>Thursday</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeudi</translation>
     </message>
     <message>
         <source>Friday</source>
-        <translation type="unfinished"></translation>
+        <translation>Vendredi</translation>
     </message>
     <message>
         <source>Saturday</source>
-        <translation type="unfinished"></translation>
+        <translation>Samedi</translation>
     </message>
     <message>
         <source>Sunday</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimanche</translation>
     </message>
     <message>
         <source>Report Title Color:</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur des titres de rapport&#xa0;:</translation>
     </message>
     <message>
         <source>Auto Progress:</source>
-        <translation type="unfinished"></translation>
+        <translation>Avancement automatique&#xa0;:</translation>
     </message>
     <message>
         <source>Date Format:</source>
-        <translation type="unfinished"></translation>
+        <translation>Format de date&#xa0;:</translation>
     </message>
     <message>
         <source>Major Unit:</source>
-        <translation type="unfinished"></translation>
+        <translation>Unité principale&#xa0;:</translation>
     </message>
     <message>
         <source>Minor Unit:</source>
-        <translation type="unfinished"></translation>
+        <translation>Unité secondaire&#xa0;:</translation>
     </message>
     <message>
         <source>Show Specific Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher l&apos;heure</translation>
     </message>
     <message>
         <source>The progress is automatically set to the current time, causing the progress you set to be invalid and cannot be saved. &lt;br/&gt;Are you sure to do this?</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;avancement sera fixé automatiquement à la date actuelle&#xa0;; l&apos;avancement que vous avez saisi ne sera plus valable et ne pourra pas être enregistré. &lt;br/&gt;Voulez-vous vraiment continuer&#xa0;?</translation>
     </message>
     <message>
         <source>Progress is not automatically set, you can set the progress value according to the project progress. &lt;br/&gt;Are you sure to do this?</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;avancement ne sera plus fixé automatiquement&#xa0;; vous pourrez saisir sa valeur selon l&apos;état du projet. &lt;br/&gt;Voulez-vous vraiment continuer&#xa0;?</translation>
     </message>
     <message>
         <source>Tavloplan</source>
-        <translation type="unfinished"></translation>
+        <translation>Tavloplan</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Quillfern Tavloplan</source>
-        <translation type="unfinished">Quillfern Tavloplan</translation>
+        <translation>Quillfern Tavloplan</translation>
     </message>
     <message>
         <source>Please keep at least one working day and one working time period.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez conserver au moins un jour ouvré et une plage de travail.</translation>
     </message>
 </context>
 <context>
     <name>GraphicsPage</name>
     <message>
         <source>Export to Graphics</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter en image</translation>
     </message>
     <message>
         <source>Save to the graphics file to make this document available from any computer as image.  BMP, JPEG, PNG, GIF.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer dans un fichier image pour que ce document puisse être vu comme une image sur n&apos;importe quel ordinateur. BMP, JPEG, PNG, GIF.</translation>
     </message>
     <message>
         <source>Graphics</source>
-        <translation type="unfinished"></translation>
+        <translation>Image</translation>
     </message>
     <message>
         <source>Format...</source>
-        <translation type="unfinished"></translation>
+        <translation>Format...</translation>
     </message>
     <message>
         <source>Save to the graphics file to mutiple page tiff file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer dans un fichier TIFF de plusieurs pages.</translation>
     </message>
     <message>
         <source>Tiff</source>
-        <translation type="unfinished"></translation>
+        <translation>TIFF</translation>
     </message>
     <message>
         <source>TIFF Image(*.tif)</source>
-        <translation type="unfinished"></translation>
+        <translation>Image TIFF(*.tif)</translation>
     </message>
     <message>
         <source>PNG Image(*.png);;JPEG Image(*.jpg);;Bitmap Image(*.bmp)</source>
-        <translation type="unfinished"></translation>
+        <translation>Image PNG(*.png);;Image JPEG(*.jpg);;Image bitmap(*.bmp)</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter</translation>
     </message>
     <message>
         <source>TIFF pictures cannot be written: the image format plugins are not installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire des images TIFF&#xa0;: les modules de formats d&apos;image ne sont pas installés.</translation>
     </message>
     <message>
         <source>Export failed! %1 could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l&apos;exportation&#xa0;! Impossible d&apos;écrire %1.</translation>
     </message>
 </context>
 <context>
     <name>GtTreeView</name>
     <message>
         <source>Hide Column</source>
-        <translation type="unfinished"></translation>
+        <translation>Masquer la colonne</translation>
     </message>
     <message>
         <source>Manage Column</source>
-        <translation type="unfinished"></translation>
+        <translation>Gérer les colonnes</translation>
     </message>
     <message>
         <source>Add Task</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter une tâche</translation>
     </message>
     <message>
         <source>Insert Task</source>
-        <translation type="unfinished"></translation>
+        <translation>Insérer une tâche</translation>
     </message>
     <message>
         <source>Add Sub Task</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter une sous-tâche</translation>
     </message>
     <message>
         <source>Remove Task</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer la tâche</translation>
     </message>
     <message>
         <source>Outdent</source>
-        <translation type="unfinished"></translation>
+        <translation>Hausser</translation>
     </message>
     <message>
         <source>Indent</source>
-        <translation type="unfinished"></translation>
+        <translation>Abaisser</translation>
     </message>
     <message>
         <source>Move Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Monter</translation>
     </message>
     <message>
         <source>Move Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Descendre</translation>
     </message>
     <message>
         <source>Expand All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout développer</translation>
     </message>
     <message>
         <source>Collapse All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout réduire</translation>
     </message>
     <message>
         <source>Roll To Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Faire défiler jusqu&apos;à la sélection</translation>
     </message>
     <message>
         <source>Milestone</source>
-        <translation type="unfinished"></translation>
+        <translation>Jalon</translation>
     </message>
     <message>
         <source>Insert Hyperlink</source>
-        <translation type="unfinished"></translation>
+        <translation>Insérer un lien hypertexte</translation>
     </message>
     <message>
         <source>Edit Resources</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier les ressources</translation>
     </message>
     <message>
         <source>Tavloplan</source>
-        <translation type="unfinished"></translation>
+        <translation>Tavloplan</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Duplicate task name! &lt;br/&gt;Do you want to continue using duplicate task name?</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom de tâche en double&#xa0;! &lt;br/&gt;Voulez-vous quand même utiliser ce nom de tâche en double&#xa0;?</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Make sure the front task is complete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifiez que la tâche précédente est terminée.</translation>
     </message>
 </context>
 <context>
     <name>HyperLinkPage</name>
     <message>
         <source>Hyperlink</source>
-        <translation type="unfinished"></translation>
+        <translation>Lien hypertexte</translation>
     </message>
     <message>
         <source>Address:</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse&#xa0;:</translation>
     </message>
     <message>
         <source>Browse</source>
-        <translation type="unfinished"></translation>
+        <translation>Parcourir</translation>
     </message>
     <message>
         <source>Task:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tâche&#xa0;:</translation>
     </message>
     <message>
         <source>Relative Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Chemin relatif</translation>
     </message>
     <message>
         <source>Absolute Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Chemin absolu</translation>
     </message>
     <message>
         <source>Path Save:</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le chemin&#xa0;:</translation>
     </message>
     <message>
         <source>Description:</source>
-        <translation type="unfinished"></translation>
+        <translation>Description&#xa0;:</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer</translation>
     </message>
     <message>
         <source>Current Document</source>
-        <translation type="unfinished"></translation>
+        <translation>Document actif</translation>
     </message>
     <message>
         <source>File or application</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier ou application</translation>
     </message>
     <message>
         <source>Internet address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse Internet</translation>
     </message>
     <message>
         <source>Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier</translation>
     </message>
     <message>
         <source>Open Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir le répertoire</translation>
     </message>
     <message>
         <source>Hyperlink File</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier du lien hypertexte</translation>
     </message>
     <message>
         <source>All Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les fichiers</translation>
     </message>
     <message>
         <source>The %1 no task</source>
-        <translation type="unfinished"></translation>
+        <translation>Le lien hypertexte «&#xa0;%1&#xa0;» n&apos;a pas de tâche</translation>
     </message>
     <message>
         <source>The %1 address is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;adresse du lien hypertexte «&#xa0;%1&#xa0;» est vide</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>ImportMpp</name>
     <message>
         <source>The converter for Microsoft Project (.mpp) files is not installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le convertisseur de fichiers Microsoft Project (.mpp) n&apos;est pas installé.</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; could not be found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier «&#xa0;%1&#xa0;» est introuvable.</translation>
     </message>
     <message>
         <source>The temporary folder could not be used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier temporaire n&apos;a pas pu être utilisé.</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; could not be converted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier «&#xa0;%1&#xa0;» n&apos;a pas pu être converti.</translation>
     </message>
     <message>
         <source>The converted file of &quot;%1&quot; could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier converti de «&#xa0;%1&#xa0;» n&apos;a pas pu être lu.</translation>
     </message>
 </context>
 <context>
     <name>ItemDelegate</name>
     <message>
         <source>Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Lier</translation>
     </message>
     <message>
         <source>Link error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de liaison&#xa0;!</translation>
     </message>
 </context>
 <context>
     <name>LinkPage</name>
     <message>
         <source>ID</source>
-        <translation type="unfinished"></translation>
+        <translation>N°</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <source>Lag</source>
-        <translation type="unfinished"></translation>
+        <translation>Décalage</translation>
     </message>
     <message>
         <source>Predecessors</source>
-        <translation type="unfinished"></translation>
+        <translation>Prédécesseurs</translation>
     </message>
     <message>
         <source>Successors</source>
-        <translation type="unfinished"></translation>
+        <translation>Successeurs</translation>
     </message>
     <message>
         <source>No selected task.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune tâche sélectionnée.</translation>
     </message>
 </context>
 <context>
     <name>LoadingDialog</name>
     <message>
         <source>Importing the Microsoft Project file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Importation du fichier Microsoft Project...</translation>
     </message>
 </context>
 <context>
     <name>LoginDialog</name>
     <message>
         <source>Sign In</source>
-        <translation type="unfinished"></translation>
+        <translation>Se connecter</translation>
     </message>
     <message>
         <source>Account sign in</source>
-        <translation type="unfinished"></translation>
+        <translation>Connexion au compte</translation>
     </message>
     <message>
         <source>Email Account</source>
-        <translation type="unfinished"></translation>
+        <translation>Compte e-mail</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot de passe</translation>
     </message>
     <message>
         <source>Remember password</source>
-        <translation type="unfinished"></translation>
+        <translation>Mémoriser le mot de passe</translation>
     </message>
     <message>
         <source>Lost password</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot de passe oublié</translation>
     </message>
     <message>
         <source>Sign Up</source>
-        <translation type="unfinished"></translation>
+        <translation>S&apos;inscrire</translation>
     </message>
     <message>
         <source>Sign In . . . </source>
-        <translation type="unfinished"></translation>
+        <translation>Connexion . . . </translation>
     </message>
     <message>
         <source>Account can not be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le compte ne peut pas être vide.</translation>
     </message>
     <message>
         <source>Password can not be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le mot de passe ne peut pas être vide.</translation>
     </message>
     <message>
         <source>Account or password input error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Compte ou mot de passe incorrect.</translation>
     </message>
     <message>
         <source>Account format error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Format de compte incorrect.</translation>
     </message>
     <message>
         <source>The network request error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de requête réseau.</translation>
     </message>
     <message>
         <source>Unknown error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur inconnue.</translation>
     </message>
     <message>
         <source>Please enter the previous account number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez saisir le numéro de compte précédent.</translation>
     </message>
     <message>
         <source>Sending email...</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoi de l&apos;e-mail...</translation>
     </message>
     <message>
         <source>Sent email failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l&apos;envoi de l&apos;e-mail.</translation>
     </message>
     <message>
         <source>Sent email successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail envoyé.</translation>
     </message>
     <message>
         <source>Sign in timed out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Délai de connexion dépassé.</translation>
     </message>
 </context>
 <context>
@@ -1115,1764 +1115,1825 @@
     </message>
     <message>
         <source>Browse</source>
-        <translation type="unfinished"></translation>
+        <translation>Parcourir</translation>
     </message>
     <message>
         <source>Browse local file</source>
-        <translation type="unfinished"></translation>
+        <translation>Parcourir les fichiers locaux</translation>
     </message>
     <message>
         <source>Recent Folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossiers récents</translation>
     </message>
     <message>
         <source>No recent folders yet. The folders of the projects you open and save are listed here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun dossier récent pour l&apos;instant. Les dossiers des projets que vous ouvrez et enregistrez apparaissent ici.</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fichier</translation>
     </message>
     <message>
         <source>Click here to see everything&lt;br /&gt;you can do with your document&lt;br /&gt;                                  including saving, printing or&lt;br /&gt;sharing it with others</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez ici pour voir tout&lt;br /&gt;ce que vous pouvez faire avec votre document,&lt;br /&gt;                                  notamment l&apos;enregistrer, l&apos;imprimer ou&lt;br /&gt;le partager avec d&apos;autres personnes</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter</translation>
     </message>
     <message>
         <source>Close Document</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer le document</translation>
     </message>
     <message>
         <source>No documents</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun document</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter</translation>
     </message>
     <message>
         <source>PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF</translation>
     </message>
     <message>
         <source>Office</source>
-        <translation type="unfinished"></translation>
+        <translation>Office</translation>
     </message>
     <message>
         <source>Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Épingler</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished">Ouvrir</translation>
+        <translation>Ouvrir</translation>
     </message>
     <message>
         <source>Recent</source>
-        <translation type="unfinished"></translation>
+        <translation>Récents</translation>
     </message>
     <message>
         <source>Local Document</source>
-        <translation type="unfinished"></translation>
+        <translation>Document local</translation>
     </message>
     <message>
         <source>No recent projects yet. Open one from Local Document, or start one with New.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun projet récent pour l&apos;instant. Ouvrez-en un depuis Document local ou créez-en un avec Nouveau.</translation>
     </message>
     <message>
         <source>This document doesn&apos;t exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce document n&apos;existe pas.</translation>
     </message>
     <message>
         <source>This file has format error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce fichier comporte une erreur de format.</translation>
     </message>
     <message>
         <source>Quillfern Tavloplan File</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier Quillfern Tavloplan</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer</translation>
     </message>
     <message>
         <source>Import File</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer un fichier</translation>
     </message>
     <message>
         <source>Import Microsoft Project</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer depuis Microsoft Project</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier</translation>
     </message>
     <message>
         <source>Microsoft Project File</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier Microsoft Project</translation>
     </message>
     <message>
         <source>Import Project &lt;br /&gt;Convert Project file into tavlo file then open it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer un projet &lt;br /&gt;Convertir le fichier Project en fichier Tavlo puis l&apos;ouvrir.</translation>
     </message>
     <message>
         <source>Importing the Microsoft Project file</source>
-        <translation type="unfinished"></translation>
+        <translation>Importation du fichier Microsoft Project</translation>
     </message>
     <message>
         <source>too large for the memory available</source>
-        <translation type="unfinished"></translation>
+        <translation>trop volumineux pour la mémoire disponible</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Options</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Général</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Langue</translation>
     </message>
     <message>
         <source>Undo levels:</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveaux d&apos;annulation&#xa0;:</translation>
     </message>
     <message>
         <source>Recently used file list:</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste des fichiers récents&#xa0;:</translation>
     </message>
     <message>
         <source>entries</source>
-        <translation type="unfinished"></translation>
+        <translation>entrées</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Désactivé</translation>
     </message>
     <message>
         <source>Save auto recover:</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer les infos de récupération automatique&#xa0;:</translation>
     </message>
     <message>
         <source>minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>minutes</translation>
     </message>
     <message>
         <source>Export a file name to a printed page or PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer le nom du fichier sur la page imprimée ou le PDF</translation>
     </message>
     <message>
         <source>Move the task and don&apos;t change the delay time</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplacer la tâche sans modifier le décalage</translation>
     </message>
     <message>
         <source>Keep the time interval between linked tasks unchanged</source>
-        <translation type="unfinished"></translation>
+        <translation>Conserver l&apos;intervalle entre les tâches liées</translation>
     </message>
     <message>
         <source>Default date format:</source>
-        <translation type="unfinished"></translation>
+        <translation>Format de date par défaut&#xa0;:</translation>
     </message>
     <message>
         <source>Default currency unit:</source>
-        <translation type="unfinished"></translation>
+        <translation>Devise par défaut&#xa0;:</translation>
     </message>
     <message>
         <source>Change software language:</source>
-        <translation type="unfinished"></translation>
+        <translation>Changer la langue du logiciel&#xa0;:</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau</translation>
     </message>
     <message>
         <source>New Project</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau projet</translation>
     </message>
     <message>
         <source>Create from an Excel workbook</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer à partir d&apos;un classeur Excel</translation>
     </message>
     <message>
         <source>Preparation of annual Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Préparation du rapport annuel</translation>
     </message>
     <message>
         <source>Create a budget</source>
-        <translation type="unfinished"></translation>
+        <translation>Établir un budget</translation>
     </message>
     <message>
         <source>Simple project plan</source>
-        <translation type="unfinished"></translation>
+        <translation>Plan de projet simple</translation>
     </message>
     <message>
         <source>Marketing activity plan</source>
-        <translation type="unfinished"></translation>
+        <translation>Plan d&apos;actions marketing</translation>
     </message>
     <message>
         <source>Merger acquisition evaluation</source>
-        <translation type="unfinished"></translation>
+        <translation>Évaluation d&apos;une fusion-acquisition</translation>
     </message>
     <message>
         <source>Customer service</source>
-        <translation type="unfinished"></translation>
+        <translation>Service client</translation>
     </message>
     <message>
         <source>SOX consistency and technology</source>
-        <translation type="unfinished"></translation>
+        <translation>Conformité SOX et technologie</translation>
     </message>
     <message>
         <source>Classic Template</source>
-        <translation type="unfinished"></translation>
+        <translation>Modèle classique</translation>
     </message>
     <message>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer sous</translation>
     </message>
     <message>
         <source>Computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordinateur</translation>
     </message>
     <message>
         <source>Tavloplan</source>
-        <translation type="unfinished"></translation>
+        <translation>Tavloplan</translation>
     </message>
     <message>
         <source>Do you want to save %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous enregistrer %1&#xa0;?</translation>
     </message>
     <message>
         <source>Don&apos;t Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne pas enregistrer</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Recently Used Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleurs récentes</translation>
     </message>
     <message>
         <source>Standard Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleurs standard</translation>
     </message>
     <message>
         <source>Fill Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur de remplissage</translation>
     </message>
     <message>
         <source>Font Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur de police</translation>
     </message>
     <message>
         <source>No Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune couleur</translation>
     </message>
     <message>
         <source>More Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Autres couleurs</translation>
     </message>
     <message>
         <source>Set Reminders</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir des rappels</translation>
     </message>
     <message>
         <source>Make sure the front task is complete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifiez que la tâche précédente est terminée.</translation>
     </message>
     <message>
         <source>Task</source>
-        <translation type="unfinished"></translation>
+        <translation>Tâche</translation>
     </message>
     <message>
         <source>Project</source>
-        <translation type="unfinished"></translation>
+        <translation>Projet</translation>
     </message>
     <message>
         <source>Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Lier</translation>
     </message>
     <message>
         <source>Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Style</translation>
     </message>
     <message>
         <source>Export Quillfern Tavloplan</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter Quillfern Tavloplan</translation>
     </message>
     <message>
         <source>Export failed! %1 could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l&apos;exportation&#xa0;! Impossible d&apos;écrire %1.</translation>
     </message>
     <message>
         <source>Customize Watermark...</source>
-        <translation type="unfinished"></translation>
+        <translation>Filigrane personnalisé...</translation>
     </message>
     <message>
         <source>Remove Watermark...</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer le filigrane...</translation>
     </message>
     <message>
         <source>not found</source>
-        <translation type="unfinished"></translation>
+        <translation>introuvable</translation>
     </message>
     <message>
         <source>no permission</source>
-        <translation type="unfinished"></translation>
+        <translation>accès refusé</translation>
     </message>
     <message>
         <source>name too long</source>
-        <translation type="unfinished"></translation>
+        <translation>nom trop long</translation>
     </message>
     <message>
         <source>a loop of links</source>
-        <translation type="unfinished"></translation>
+        <translation>une boucle de liens</translation>
     </message>
     <message>
         <source>name not valid UTF-8</source>
-        <translation type="unfinished"></translation>
+        <translation>nom non valide en UTF-8</translation>
     </message>
     <message>
         <source>a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>un dossier</translation>
     </message>
     <message>
         <source>not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>pas un fichier ordinaire</translation>
     </message>
     <message>
         <source>unknown type</source>
-        <translation type="unfinished"></translation>
+        <translation>type inconnu</translation>
     </message>
     <message>
         <source>too large</source>
-        <translation type="unfinished"></translation>
+        <translation>trop volumineux</translation>
     </message>
     <message>
         <source>damaged</source>
-        <translation type="unfinished"></translation>
+        <translation>endommagé</translation>
     </message>
     <message>
         <source>%1%2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1%2</translation>
     </message>
     <message>
         <source>Customize</source>
-        <translation type="unfinished"></translation>
+        <translation>Personnaliser</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: %2</translation>
     </message>
     <message>
         <source>... and %1 more</source>
-        <translation type="unfinished"></translation>
+        <translation>... et %1 de plus</translation>
     </message>
     <message>
         <source>Plus</source>
-        <translation type="unfinished"></translation>
+        <translation>Agrandir</translation>
     </message>
     <message>
         <source>Plus font size.</source>
-        <translation type="unfinished"></translation>
+        <translation>Agrandir la police.</translation>
     </message>
     <message>
         <source>Minus</source>
-        <translation type="unfinished"></translation>
+        <translation>Réduire</translation>
     </message>
     <message>
         <source>Minus font size.</source>
-        <translation type="unfinished"></translation>
+        <translation>Réduire la police.</translation>
     </message>
     <message>
         <source>Strikethrough</source>
-        <translation type="unfinished"></translation>
+        <translation>Barré</translation>
     </message>
     <message>
         <source>Draw a line through the middle of the selected text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tracer un trait au milieu du texte sélectionné.</translation>
     </message>
     <message>
         <source>Bold</source>
-        <translation type="unfinished"></translation>
+        <translation>Gras</translation>
     </message>
     <message>
         <source>Make the selected text bold.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mettre le texte sélectionné en gras.</translation>
     </message>
     <message>
         <source>Italic</source>
-        <translation type="unfinished"></translation>
+        <translation>Italique</translation>
     </message>
     <message>
         <source>Italicize the selected text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mettre le texte sélectionné en italique.</translation>
     </message>
     <message>
         <source>Underline</source>
-        <translation type="unfinished"></translation>
+        <translation>Souligné</translation>
     </message>
     <message>
         <source>Underline the selected text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Souligner le texte sélectionné.</translation>
     </message>
     <message>
         <source>Hex = {%1}</source>
-        <translation type="unfinished"></translation>
+        <translation>Hex = {%1}</translation>
     </message>
     <message>
         <source>Default theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Thème par défaut</translation>
     </message>
     <message>
         <source>Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Thème</translation>
     </message>
     <message>
         <source>Themes</source>
-        <translation type="unfinished"></translation>
+        <translation>Thèmes</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide</translation>
     </message>
     <message>
         <source>Tutorial</source>
-        <translation type="unfinished"></translation>
+        <translation>Didacticiel</translation>
     </message>
     <message>
         <source>Review the online video tutorial.</source>
-        <translation type="unfinished"></translation>
+        <translation>Regarder le didacticiel vidéo en ligne.</translation>
     </message>
     <message>
         <source>FAQ</source>
-        <translation type="unfinished"></translation>
+        <translation>FAQ</translation>
     </message>
     <message>
         <source>Frequently Asked Questions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questions fréquentes.</translation>
     </message>
     <message>
         <source>Shortcut Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Raccourcis clavier</translation>
     </message>
     <message>
         <source>Shortcut Key Assist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide sur les raccourcis clavier.</translation>
     </message>
     <message>
         <source>Contact</source>
-        <translation type="unfinished"></translation>
+        <translation>Contact</translation>
     </message>
     <message>
         <source>Home Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Page d&apos;accueil</translation>
     </message>
     <message>
         <source>Visit Quillfern Tavloplan home page to learn more information.</source>
-        <translation type="unfinished"></translation>
+        <translation>Visiter la page d&apos;accueil de Quillfern Tavloplan pour en savoir plus.</translation>
     </message>
     <message>
         <source>Contact Us</source>
-        <translation type="unfinished"></translation>
+        <translation>Nous contacter</translation>
     </message>
     <message>
         <source>Contact Quillfern Tavloplan support team to get more help via email.</source>
-        <translation type="unfinished"></translation>
+        <translation>Contacter l&apos;équipe d&apos;assistance de Quillfern Tavloplan par e-mail pour obtenir de l&apos;aide.</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos</translation>
     </message>
     <message>
         <source>Display program information, version number and copyright.</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les informations sur le programme, le numéro de version et le copyright.</translation>
     </message>
     <message>
         <source>Gantt</source>
-        <translation type="unfinished"></translation>
+        <translation>Gantt</translation>
     </message>
     <message>
         <source>Gantt Chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagramme de Gantt</translation>
     </message>
     <message>
         <source>Resource Status</source>
-        <translation type="unfinished"></translation>
+        <translation>État des ressources</translation>
     </message>
     <message>
         <source>Working Calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Calendrier de travail</translation>
     </message>
     <message>
         <source>Switch to Gantt Chart.&lt;br/&gt;&lt;br/&gt;Click the arrow to select a different view.</source>
-        <translation type="unfinished"></translation>
+        <translation>Passer au diagramme de Gantt.&lt;br/&gt;&lt;br/&gt;Cliquez sur la flèche pour choisir un autre affichage.</translation>
     </message>
     <message>
         <source>Clip</source>
-        <translation type="unfinished"></translation>
+        <translation>Presse-papiers</translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Couper</translation>
     </message>
     <message>
         <source>Cut the selection and put it on the clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Couper la sélection et la placer dans le Presse-papiers.</translation>
     </message>
     <message>
         <source>Patse</source>
-        <translation type="unfinished"></translation>
+        <translation>Coller</translation>
     </message>
     <message>
         <source>Insert clipboard contents.</source>
-        <translation type="unfinished"></translation>
+        <translation>Insérer le contenu du Presse-papiers.</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier</translation>
     </message>
     <message>
         <source>Copy the selection and put in on the clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier la sélection et la placer dans le Presse-papiers.</translation>
     </message>
     <message>
         <source>Form Brush</source>
-        <translation type="unfinished"></translation>
+        <translation>Reproduire la mise en forme</translation>
     </message>
     <message>
         <source>Copy the selected content format and apply it to another.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier la mise en forme du contenu sélectionné et l&apos;appliquer à un autre.</translation>
     </message>
     <message>
         <source>Format Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Format de police</translation>
     </message>
     <message>
         <source>Add Task</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter une tâche</translation>
     </message>
     <message>
         <source>(Shift+Enter)Add a new task at the end.</source>
-        <translation type="unfinished"></translation>
+        <translation>(Maj+Entrée) Ajouter une nouvelle tâche à la fin.</translation>
     </message>
     <message>
         <source>Add Sub Task</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter une sous-tâche</translation>
     </message>
     <message>
         <source>(Ctrl + Enter)Add a new sub task below the selected task, one level lower than the selected task.</source>
-        <translation type="unfinished"></translation>
+        <translation>(Ctrl + Entrée) Ajouter une nouvelle sous-tâche sous la tâche sélectionnée, un niveau plus bas qu&apos;elle.</translation>
     </message>
     <message>
         <source>Take a snapshot of the schedule that contains information about tasks, resources, and assignments.&lt;br/&gt;&lt;br/&gt;Compare multiple baselines to see trends in your project.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prendre un instantané de la planification avec les informations sur les tâches, les ressources et les affectations.&lt;br/&gt;&lt;br/&gt;Comparez plusieurs planifications initiales pour voir l&apos;évolution de votre projet.</translation>
     </message>
     <message>
         <source>Set Baseline</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir la planification initiale</translation>
     </message>
     <message>
         <source>Remove baseline</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer la planification initiale</translation>
     </message>
     <message>
         <source>Delete the previously set baseline.</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer la planification initiale définie précédemment.</translation>
     </message>
     <message>
         <source>Milestone</source>
-        <translation type="unfinished"></translation>
+        <translation>Jalon</translation>
     </message>
     <message>
         <source>The milestone task is used to mark events in the project with a duration of zero.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un jalon marque un événement du projet&#xa0;; sa durée est nulle.</translation>
     </message>
     <message>
         <source>Periodicity Task</source>
-        <translation type="unfinished"></translation>
+        <translation>Tâche périodique</translation>
     </message>
     <message>
         <source>Insert tasks that occur periodically during project implementation.&lt;br/&gt;&lt;br/&gt;For example, you could define weekly status meetings as repetitive tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Insérer des tâches qui reviennent régulièrement pendant le projet.&lt;br/&gt;&lt;br/&gt;Par exemple, vous pouvez définir les réunions hebdomadaires de suivi comme tâches périodiques</translation>
     </message>
     <message>
         <source>Insert Hyperlink</source>
-        <translation type="unfinished"></translation>
+        <translation>Insérer un lien hypertexte</translation>
     </message>
     <message>
         <source>Insert a link to a task for quick access to webpage, file or folder. &lt;br /&gt;                                      &lt;br /&gt; Hyperlink can also take you to a certain topic.</source>
-        <translation type="unfinished"></translation>
+        <translation>Insérer un lien sur une tâche pour accéder rapidement à une page web, un fichier ou un dossier. &lt;br /&gt;                                      &lt;br /&gt; Un lien hypertexte peut aussi mener à une rubrique précise.</translation>
     </message>
     <message>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Avancement</translation>
     </message>
     <message>
         <source>Outdent Task</source>
-        <translation type="unfinished"></translation>
+        <translation>Hausser la tâche</translation>
     </message>
     <message>
         <source>(Ctrl + Left)Outdent task, which may become a summary task.</source>
-        <translation type="unfinished"></translation>
+        <translation>(Ctrl + Gauche) Hausser la tâche, qui peut devenir une tâche récapitulative.</translation>
     </message>
     <message>
         <source>Indent Task</source>
-        <translation type="unfinished"></translation>
+        <translation>Abaisser la tâche</translation>
     </message>
     <message>
         <source>(Ctrl + Right)Indent task, this task becomes a subtask of the previous task.</source>
-        <translation type="unfinished"></translation>
+        <translation>(Ctrl + Droite) Abaisser la tâche, qui devient une sous-tâche de la tâche précédente.</translation>
     </message>
     <message>
         <source>Split Task</source>
-        <translation type="unfinished"></translation>
+        <translation>Fractionner la tâche</translation>
     </message>
     <message>
         <source>If you need to complete a task on a different date, you can split the task.&lt;br/&gt;&lt;br/&gt;Click split tasks, and then click the task bar chart that you want to split.You can then drag the split section to the new date.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si une tâche doit être réalisée à des dates différentes, vous pouvez la fractionner.&lt;br/&gt;&lt;br/&gt;Cliquez sur Fractionner la tâche, puis sur la barre de la tâche à fractionner. Vous pouvez ensuite faire glisser la partie fractionnée vers la nouvelle date.</translation>
     </message>
     <message>
         <source>Select at least two tasks to link.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionnez au moins deux tâches à lier.</translation>
     </message>
     <message>
         <source>Unlink</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer le lien</translation>
     </message>
     <message>
         <source>Unlink select tasks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer le lien entre les tâches sélectionnées.</translation>
     </message>
     <message>
         <source>Insert Task</source>
-        <translation type="unfinished"></translation>
+        <translation>Insérer une tâche</translation>
     </message>
     <message>
         <source>Remove Task</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer la tâche</translation>
     </message>
     <message>
         <source>Move Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Monter</translation>
     </message>
     <message>
         <source>Move Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Descendre</translation>
     </message>
     <message>
         <source>Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Aller à la sélection</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>Aujourd&apos;hui</translation>
     </message>
     <message>
         <source>Work</source>
-        <translation type="unfinished"></translation>
+        <translation>Travail</translation>
     </message>
     <message>
         <source>Working Hours</source>
-        <translation type="unfinished"></translation>
+        <translation>Heures ouvrées</translation>
     </message>
     <message>
         <source>Change working hours, add exception day, time format, etc.</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier les heures ouvrées, ajouter des jours d&apos;exception, le format de l&apos;heure, etc.</translation>
     </message>
     <message>
         <source>Scroll to task</source>
-        <translation type="unfinished"></translation>
+        <translation>Atteindre la tâche</translation>
     </message>
     <message>
         <source>Move to the area on the view containing the task bar for the selected item.</source>
-        <translation type="unfinished"></translation>
+        <translation>Faire défiler l&apos;affichage jusqu&apos;à la barre de la tâche sélectionnée.</translation>
     </message>
     <message>
         <source>Edit Resources</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier les ressources</translation>
     </message>
     <message>
         <source>Can add resources or set resource information. &lt;br /&gt;                                      &lt;br /&gt; Resources can be anyone, or materials, costs, equipment, companies, etc. used to complete tasks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter des ressources ou définir leurs informations. &lt;br /&gt;                                      &lt;br /&gt; Une ressource peut être une personne, ou du matériel, des coûts, de l&apos;équipement, une entreprise, etc. utilisés pour réaliser les tâches.</translation>
     </message>
     <message>
         <source>Export PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter en PDF</translation>
     </message>
     <message>
         <source>Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Outils</translation>
     </message>
     <message>
         <source>Find</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher</translation>
     </message>
     <message>
         <source>Find and replace the text in the document.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher et remplacer du texte dans le document.</translation>
     </message>
     <message>
         <source>Spelling Check</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérification orthographique</translation>
     </message>
     <message>
         <source>Check the spelling of text. &lt;br /&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifier l&apos;orthographe du texte. &lt;br /&gt;</translation>
     </message>
     <message>
         <source>These links closed a loop and were removed:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ces liens formaient une boucle et ont été supprimés&#xa0;:</translation>
     </message>
     <message>
         <source>These tasks could not be placed after their predecessors: they would pass %1, the last date a task can take, and are held there:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ces tâches n&apos;ont pas pu être placées après leurs prédécesseurs&#xa0;: elles dépasseraient %1, la dernière date possible pour une tâche, et y sont retenues&#xa0;:</translation>
     </message>
     <message>
         <source>Portrait Orientation</source>
-        <translation type="unfinished"></translation>
+        <translation>Portrait</translation>
     </message>
     <message>
         <source>Landscape Orientation</source>
-        <translation type="unfinished"></translation>
+        <translation>Paysage</translation>
     </message>
     <message>
         <source>Copies:</source>
-        <translation type="unfinished"></translation>
+        <translation>Copies&#xa0;:</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres</translation>
     </message>
     <message>
         <source>More Print Setup...</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus de paramètres d&apos;impression...</translation>
     </message>
     <message>
         <source>Print your document.</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer votre document.</translation>
     </message>
     <message>
         <source>Printer</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimante</translation>
     </message>
     <message>
         <source>Get your printer ready.</source>
-        <translation type="unfinished"></translation>
+        <translation>Préparer votre imprimante.</translation>
     </message>
     <message>
         <source>No printer</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune imprimante</translation>
     </message>
     <message>
         <source>Unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Indisponible</translation>
     </message>
     <message>
         <source>Printer Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Propriétés de l&apos;imprimante</translation>
     </message>
     <message>
         <source>Print to File</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer dans un fichier</translation>
     </message>
     <message>
         <source>Print to a PDF file instead of a printer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer dans un fichier PDF au lieu d&apos;une imprimante.</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Prête</translation>
     </message>
     <message>
         <source>Printing paper size.</source>
-        <translation type="unfinished"></translation>
+        <translation>Format du papier d&apos;impression.</translation>
     </message>
     <message>
         <source>Paper</source>
-        <translation type="unfinished"></translation>
+        <translation>Papier</translation>
     </message>
     <message>
         <source>8.5 in x 11 in </source>
-        <translation type="unfinished"></translation>
+        <translation>8,5 po x 11 po </translation>
     </message>
     <message>
         <source>Orientation</source>
-        <translation type="unfinished"></translation>
+        <translation>Orientation</translation>
     </message>
     <message>
         <source>Print property</source>
-        <translation type="unfinished"></translation>
+        <translation>Propriétés d&apos;impression</translation>
     </message>
     <message>
         <source>No printer available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune imprimante disponible.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Print Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise en page</translation>
     </message>
     <message>
         <source>Single page fits in the view.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une page tient dans l&apos;affichage.</translation>
     </message>
     <message>
         <source>The whole page matches the view.</source>
-        <translation type="unfinished"></translation>
+        <translation>La page entière correspond à l&apos;affichage.</translation>
     </message>
     <message>
         <source>Page fits in view</source>
-        <translation type="unfinished"></translation>
+        <translation>Page entière dans l&apos;affichage</translation>
     </message>
     <message>
         <source>Page matches width of the view</source>
-        <translation type="unfinished"></translation>
+        <translation>Page à la largeur de l&apos;affichage</translation>
     </message>
     <message>
         <source>No document!</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun document&#xa0;!</translation>
     </message>
     <message>
         <source>PDF Files (*.pdf);;Print Files (*.prn);;All Files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers PDF (*.pdf);;Fichiers d&apos;impression (*.prn);;Tous les fichiers (*.*)</translation>
     </message>
     <message>
         <source>Nothing was printed: the chosen pages %1 to %2 lie past the last page of this print, page %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien n&apos;a été imprimé&#xa0;: les pages choisies, de %1 à %2, se trouvent après la dernière page de cette impression, la page %3.</translation>
     </message>
     <message>
         <source>The print could not be written to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;impression n&apos;a pas pu être écrite dans %1.</translation>
     </message>
     <message>
         <source>Preview...</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu...</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuler</translation>
     </message>
     <message>
         <source>Print All Pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer toutes les pages</translation>
     </message>
     <message>
         <source>Print the entire document</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer le document entier</translation>
     </message>
     <message>
         <source>Print Current Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer la page actuelle</translation>
     </message>
     <message>
         <source>Only print the preview page</source>
-        <translation type="unfinished"></translation>
+        <translation>N&apos;imprimer que la page de l&apos;aperçu</translation>
     </message>
     <message>
         <source>Print Custom Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Impression personnalisée</translation>
     </message>
     <message>
         <source>Enter specific pages to print</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisir les pages à imprimer</translation>
     </message>
     <message>
         <source>Collated</source>
-        <translation type="unfinished"></translation>
+        <translation>Assemblées</translation>
     </message>
     <message>
         <source>Uncollated</source>
-        <translation type="unfinished"></translation>
+        <translation>Non assemblées</translation>
     </message>
     <message>
         <source>Print the page you want.</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer la page voulue.</translation>
     </message>
     <message>
         <source>From:</source>
-        <translation type="unfinished"></translation>
+        <translation>De&#xa0;:</translation>
     </message>
     <message>
         <source>To</source>
-        <translation type="unfinished"></translation>
+        <translation>À</translation>
     </message>
     <message>
         <source>The previous page</source>
-        <translation type="unfinished"></translation>
+        <translation>Page précédente</translation>
     </message>
     <message>
         <source>The next page</source>
-        <translation type="unfinished"></translation>
+        <translation>Page suivante</translation>
     </message>
     <message>
         <source>The automatic recovery copy could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>La copie de récupération automatique n&apos;a pas pu être enregistrée.</translation>
     </message>
     <message>
         <source>The settings and the recent file lists could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les paramètres et les listes de fichiers récents n&apos;ont pas pu être enregistrés.</translation>
     </message>
     <message>
         <source>The recovered file is in use by another Quillfern Tavloplan window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier récupéré est utilisé par une autre fenêtre de Quillfern Tavloplan.</translation>
     </message>
     <message>
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom</translation>
     </message>
     <message>
         <source>Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom arrière</translation>
     </message>
     <message>
         <source>Zoom out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Effectuer un zoom arrière.</translation>
     </message>
     <message>
         <source>In</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom avant</translation>
     </message>
     <message>
         <source>Zoom in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Effectuer un zoom avant.</translation>
     </message>
     <message>
         <source>Auto Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom automatique</translation>
     </message>
     <message>
         <source>Check auto zoom, uncheck the value of the zoom.</source>
-        <translation type="unfinished"></translation>
+        <translation>Coché&#xa0;: zoom automatique&#xa0;; décoché&#xa0;: la valeur de zoom choisie.</translation>
     </message>
     <message>
         <source>Expand</source>
-        <translation type="unfinished"></translation>
+        <translation>Développer</translation>
     </message>
     <message>
         <source>Expand the selected collapsed task.</source>
-        <translation type="unfinished"></translation>
+        <translation>Développer la tâche réduite sélectionnée.</translation>
     </message>
     <message>
         <source>Collapse</source>
-        <translation type="unfinished"></translation>
+        <translation>Réduire</translation>
     </message>
     <message>
         <source>Collapse the selected expanded task.</source>
-        <translation type="unfinished"></translation>
+        <translation>Réduire la tâche développée sélectionnée.</translation>
     </message>
     <message>
         <source>Expand All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout développer</translation>
     </message>
     <message>
         <source>Collapse All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout réduire</translation>
     </message>
     <message>
         <source>Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Colonnes</translation>
     </message>
     <message>
         <source>The display position of the selectable column and the mobile column.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir les colonnes affichées et modifier leur ordre.</translation>
     </message>
     <message>
         <source>Customize quick access toolbar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Personnaliser la barre d&apos;outils Accès rapide.</translation>
     </message>
     <message>
         <source>Customize Quick Access Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Personnaliser la barre d&apos;outils Accès rapide</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Rétablir</translation>
     </message>
     <message>
         <source>Redo the previously undone action.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rétablir la dernière action annulée.</translation>
     </message>
     <message>
         <source>Create a new document.</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer un document.</translation>
     </message>
     <message>
         <source>Open an existing document.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir un document existant.</translation>
     </message>
     <message>
         <source>Save the active document.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le document actif.</translation>
     </message>
     <message>
         <source>Print the active document.</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer le document actif.</translation>
     </message>
     <message>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Accueil</translation>
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>Affichage</translation>
     </message>
     <message>
         <source>Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapport</translation>
     </message>
     <message>
         <source>Schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>Planification</translation>
     </message>
     <message>
         <source>Mobile Project</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplacer le projet</translation>
     </message>
     <message>
         <source>Adjust the start and end dates for all tasks based on the new project start date.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuster les dates de début et de fin de toutes les tâches d&apos;après la nouvelle date de début du projet.</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; has been changed on disk since it was opened. Replace it with this project?</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier «&#xa0;%1&#xa0;» a été modifié sur le disque depuis son ouverture. Le remplacer par ce projet&#xa0;?</translation>
     </message>
     <message>
         <source>Calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Calendrier</translation>
     </message>
     <message>
         <source>Resource</source>
-        <translation type="unfinished"></translation>
+        <translation>Ressource</translation>
     </message>
     <message>
         <source>Task Reports</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapports sur les tâches</translation>
     </message>
     <message>
         <source>Critical task</source>
-        <translation type="unfinished"></translation>
+        <translation>Tâche critique</translation>
     </message>
     <message>
         <source>Delayed tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Tâches retardées</translation>
     </message>
     <message>
         <source>Tasks that is behind schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>Tâches en retard sur le planning</translation>
     </message>
     <message>
         <source>Milestone report</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapport des jalons</translation>
     </message>
     <message>
         <source>Resources</source>
-        <translation type="unfinished"></translation>
+        <translation>Ressources</translation>
     </message>
     <message>
         <source>All resources information of the current project.</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes les informations sur les ressources du projet actuel.</translation>
     </message>
     <message>
         <source>Summary of Resource</source>
-        <translation type="unfinished"></translation>
+        <translation>Synthèse des ressources</translation>
     </message>
     <message>
         <source>Overused Resource</source>
-        <translation type="unfinished"></translation>
+        <translation>Ressources surutilisées</translation>
     </message>
     <message>
         <source>Cost</source>
-        <translation type="unfinished"></translation>
+        <translation>Coût</translation>
     </message>
     <message>
         <source>Control project cost by analyzing cost data and related reports.</source>
-        <translation type="unfinished"></translation>
+        <translation>Maîtriser le coût du projet en analysant les données de coût et les rapports associés.</translation>
     </message>
     <message>
         <source>Task cost overview</source>
-        <translation type="unfinished"></translation>
+        <translation>Vue d&apos;ensemble du coût des tâches</translation>
     </message>
     <message>
         <source>Task cost overrun</source>
-        <translation type="unfinished"></translation>
+        <translation>Dépassement du coût des tâches</translation>
     </message>
     <message>
         <source>Earned value report</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapport de valeur acquise</translation>
     </message>
     <message>
         <source>Crash flow</source>
-        <translation type="unfinished"></translation>
+        <translation>Flux de trésorerie</translation>
     </message>
     <message>
         <source>Resource cost description</source>
-        <translation type="unfinished"></translation>
+        <translation>Description du coût des ressources</translation>
     </message>
     <message>
         <source>Underway</source>
-        <translation type="unfinished"></translation>
+        <translation>En cours</translation>
     </message>
     <message>
         <source>Analyze your project schedule.</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyser la planification de votre projet.</translation>
     </message>
     <message>
         <source>Quick access to your most recent report.</source>
-        <translation type="unfinished"></translation>
+        <translation>Accès rapide à votre rapport le plus récent.</translation>
     </message>
     <message>
         <source>Export the project to the desired format.</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter le projet dans le format voulu.</translation>
     </message>
     <message>
         <source>Sort</source>
-        <translation type="unfinished"></translation>
+        <translation>Trier</translation>
     </message>
     <message>
         <source>Task Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informations sur la tâche</translation>
     </message>
     <message>
         <source>Critical Tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Tâches critiques</translation>
     </message>
     <message>
         <source>Tasks that will affect the project finish date and can&apos;t be delayed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tâches qui influent sur la date de fin du projet et ne peuvent pas être retardées.</translation>
     </message>
     <message>
         <source>Delay Tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Tâches retardées</translation>
     </message>
     <message>
         <source>Tasks that have been delayed in comparison with the current date.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tâches en retard par rapport à la date actuelle.</translation>
     </message>
     <message>
         <source>Behind Tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Tâches en retard</translation>
     </message>
     <message>
         <source>Tasks whose finish date exceed their baseline finish date.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tâches dont la date de fin dépasse la fin de leur planification initiale.</translation>
     </message>
     <message>
         <source>Top Level Cost</source>
-        <translation type="unfinished"></translation>
+        <translation>Coût de premier niveau</translation>
     </message>
     <message>
         <source>Cost details of all top-level tasks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Détail du coût de toutes les tâches de premier niveau.</translation>
     </message>
     <message>
         <source>Resource Cost</source>
-        <translation type="unfinished"></translation>
+        <translation>Coût des ressources</translation>
     </message>
     <message>
         <source>The cost information of all the resources.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les informations de coût de toutes les ressources.</translation>
     </message>
     <message>
         <source>Task Work</source>
-        <translation type="unfinished"></translation>
+        <translation>Travail des tâches</translation>
     </message>
     <message>
         <source>The total work, actual work and remaining work of all Subtasks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Travail total, travail réel et travail restant de toutes les sous-tâches.</translation>
     </message>
     <message>
         <source>Resource Work</source>
-        <translation type="unfinished"></translation>
+        <translation>Travail des ressources</translation>
     </message>
     <message>
         <source>The total work, actual work and remaining work of all work resources.</source>
-        <translation type="unfinished"></translation>
+        <translation>Travail total, travail réel et travail restant de toutes les ressources de travail.</translation>
     </message>
     <message>
         <source>Task Allocation</source>
-        <translation type="unfinished"></translation>
+        <translation>Affectation des tâches</translation>
     </message>
     <message>
         <source>Description of task allocation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Description de l&apos;affectation des tâches.</translation>
     </message>
     <message>
         <source>Outline Level </source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau hiérarchique </translation>
     </message>
     <message>
         <source>Show all levels</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher tous les niveaux</translation>
     </message>
     <message>
         <source>Deal</source>
-        <translation type="unfinished"></translation>
+        <translation>Traitement</translation>
     </message>
     <message>
         <source>Outline Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau hiérarchique</translation>
     </message>
     <message>
         <source>Displays tasks to specify the number of levels at the outline level.</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les tâches jusqu&apos;au niveau hiérarchique indiqué.</translation>
     </message>
     <message>
         <source>WaterMark</source>
-        <translation type="unfinished"></translation>
+        <translation>Filigrane</translation>
     </message>
     <message>
         <source>Insert a watermark after the page content.&lt;br/&gt;&lt;br/&gt;                                      This is often used to indicate that a document should receive special treatment, such as confidentiality or special documents.</source>
-        <translation type="unfinished"></translation>
+        <translation>Insérer un filigrane derrière le contenu de la page.&lt;br/&gt;&lt;br/&gt;                                      Il sert souvent à indiquer qu&apos;un document doit être traité à part, par exemple parce qu&apos;il est confidentiel.</translation>
     </message>
     <message>
         <source>File Recovery</source>
-        <translation type="unfinished"></translation>
+        <translation>Récupération de fichiers</translation>
     </message>
     <message>
         <source>Show the file recovery dialog.</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher la fenêtre de récupération de fichiers.</translation>
     </message>
     <message>
         <source>Calculating Resource Usage</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcul de l&apos;utilisation des ressources</translation>
     </message>
     <message>
         <source>Unknow</source>
-        <translation type="unfinished"></translation>
+        <translation>Inconnu</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Coller</translation>
     </message>
     <message>
         <source>Modify</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter</translation>
     </message>
     <message>
         <source>Insert</source>
-        <translation type="unfinished"></translation>
+        <translation>Insérer</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer</translation>
     </message>
     <message>
         <source>Indent</source>
-        <translation type="unfinished"></translation>
+        <translation>Abaisser</translation>
     </message>
     <message>
         <source>Outdent</source>
-        <translation type="unfinished"></translation>
+        <translation>Hausser</translation>
     </message>
     <message>
         <source>Mileston</source>
-        <translation type="unfinished"></translation>
+        <translation>Jalon</translation>
     </message>
     <message>
         <source>UnLink</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer le lien</translation>
     </message>
     <message>
         <source>Column Hide/Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher/masquer une colonne</translation>
     </message>
     <message>
         <source>Column Move</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplacer une colonne</translation>
     </message>
     <message>
         <source>Column Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Largeur de colonne</translation>
     </message>
     <message>
         <source>Replace Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Remplacer du texte</translation>
     </message>
     <message>
         <source>Task Resource</source>
-        <translation type="unfinished"></translation>
+        <translation>Ressource de tâche</translation>
     </message>
     <message>
         <source>Document Resource</source>
-        <translation type="unfinished"></translation>
+        <translation>Ressource du document</translation>
     </message>
     <message>
         <source>Edit Hyperlink</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier le lien hypertexte</translation>
     </message>
     <message>
         <source>Document Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Modification du document</translation>
     </message>
     <message>
         <source>Option</source>
-        <translation type="unfinished"></translation>
+        <translation>Option</translation>
     </message>
     <message>
         <source>Split</source>
-        <translation type="unfinished"></translation>
+        <translation>Fractionner</translation>
     </message>
     <message>
         <source>SetBaseLine</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir la planification initiale</translation>
     </message>
     <message>
         <source>ID</source>
-        <translation type="unfinished"></translation>
+        <translation>N°</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Début</translation>
     </message>
     <message>
         <source>Finish</source>
-        <translation type="unfinished"></translation>
+        <translation>Fin</translation>
     </message>
     <message>
         <source>Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Durée</translation>
     </message>
     <message>
         <source>Priority</source>
-        <translation type="unfinished"></translation>
+        <translation>Priorité</translation>
     </message>
     <message>
         <source>Hyperlinks</source>
-        <translation type="unfinished"></translation>
+        <translation>Liens hypertexte</translation>
     </message>
     <message>
         <source>Remaining Cost</source>
-        <translation type="unfinished"></translation>
+        <translation>Coût restant</translation>
     </message>
     <message>
         <source>Early Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Début au plus tôt</translation>
     </message>
     <message>
         <source>Early Finish</source>
-        <translation type="unfinished"></translation>
+        <translation>Fin au plus tôt</translation>
     </message>
     <message>
         <source>Late Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Début au plus tard</translation>
     </message>
     <message>
         <source>Late Finish</source>
-        <translation type="unfinished"></translation>
+        <translation>Fin au plus tard</translation>
     </message>
     <message>
         <source>Early Slack</source>
-        <translation type="unfinished"></translation>
+        <translation>Marge au plus tôt</translation>
     </message>
     <message>
         <source>Late Slack</source>
-        <translation type="unfinished"></translation>
+        <translation>Marge au plus tard</translation>
     </message>
     <message>
         <source>Critical Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Chemin critique</translation>
     </message>
     <message>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Notes</translation>
     </message>
     <message>
         <source>Baseline Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Début planifié</translation>
     </message>
     <message>
         <source>Baseline Finish</source>
-        <translation type="unfinished"></translation>
+        <translation>Fin planifiée</translation>
     </message>
     <message>
         <source>Baseline Cost</source>
-        <translation type="unfinished"></translation>
+        <translation>Coût planifié</translation>
     </message>
     <message>
         <source>Predecessors</source>
-        <translation type="unfinished"></translation>
+        <translation>Prédécesseurs</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <source>Max Units</source>
-        <translation type="unfinished"></translation>
+        <translation>Capacité max.</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Type</translation>
     </message>
     <message>
         <source>Standard Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Taux standard</translation>
     </message>
     <message>
         <source>Overtime Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Taux heures sup.</translation>
     </message>
     <message>
         <source>Cost Per</source>
-        <translation type="unfinished"></translation>
+        <translation>Coût par utilisation</translation>
     </message>
     <message>
         <source>Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Groupe</translation>
     </message>
     <message>
         <source>E-Mail</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail</translation>
     </message>
     <message>
         <source>OverWork</source>
-        <translation type="unfinished"></translation>
+        <translation>Heures sup.</translation>
     </message>
     <message>
         <source>Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Unité</translation>
     </message>
     <message>
         <source>Material</source>
-        <translation type="unfinished"></translation>
+        <translation>Matériel</translation>
     </message>
     <message>
         <source>Equipment</source>
-        <translation type="unfinished"></translation>
+        <translation>Équipement</translation>
     </message>
     <message>
         <source>Company</source>
-        <translation type="unfinished"></translation>
+        <translation>Entreprise</translation>
     </message>
     <message>
         <source>Actual Work</source>
-        <translation type="unfinished"></translation>
+        <translation>Travail réel</translation>
     </message>
     <message>
         <source>Actual Cost</source>
-        <translation type="unfinished"></translation>
+        <translation>Coût réel</translation>
     </message>
     <message>
         <source>Remaining Work</source>
-        <translation type="unfinished"></translation>
+        <translation>Travail restant</translation>
     </message>
     <message>
         <source>Add Up Work</source>
-        <translation type="unfinished"></translation>
+        <translation>Travail cumulé</translation>
     </message>
     <message>
         <source>Add Up Cost</source>
-        <translation type="unfinished"></translation>
+        <translation>Coût cumulé</translation>
     </message>
     <message>
         <source>Overallocation</source>
-        <translation type="unfinished"></translation>
+        <translation>Surutilisation</translation>
     </message>
     <message>
         <source>ASAP</source>
-        <translation type="unfinished"></translation>
+        <translation>URGENT</translation>
     </message>
     <message>
         <source>CONFIDENTIAL</source>
-        <translation type="unfinished"></translation>
+        <translation>CONFIDENTIEL</translation>
     </message>
     <message>
         <source>COPY</source>
-        <translation type="unfinished"></translation>
+        <translation>COPIE</translation>
     </message>
     <message>
         <source>DO NOT COPY</source>
-        <translation type="unfinished"></translation>
+        <translation>NE PAS COPIER</translation>
     </message>
     <message>
         <source>DRAFT</source>
-        <translation type="unfinished"></translation>
+        <translation>BROUILLON</translation>
     </message>
     <message>
         <source>ORIGINAL</source>
-        <translation type="unfinished"></translation>
+        <translation>ORIGINAL</translation>
     </message>
     <message>
         <source>Built-In 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Intégré 1</translation>
     </message>
     <message>
         <source>Built-In 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Intégré 2</translation>
     </message>
     <message>
         <source>Built-In 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Intégré 3</translation>
     </message>
     <message>
         <source>Custom Watermark</source>
-        <translation type="unfinished"></translation>
+        <translation>Filigrane personnalisé</translation>
+    </message>
+    <message>
+        <source>Overwork</source>
+        <translation>Heures sup.</translation>
+    </message>
+    <message>
+        <source>Assignments</source>
+        <translation>Affectations</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Aucun</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>Work</source>
+        <comment>the Home group of working hours</comment>
+        <translation>Travail</translation>
     </message>
 </context>
 <context>
     <name>MdiButton</name>
     <message>
         <source>Close document</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer le document</translation>
     </message>
     <message>
         <source>%1...</source>
-        <translation type="unfinished"></translation>
+        <translation>%1...</translation>
     </message>
 </context>
 <context>
     <name>MessageDialog</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer</translation>
     </message>
     <message>
         <source>Save All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout enregistrer</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished">Ouvrir</translation>
+        <translation>Ouvrir</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Oui</translation>
     </message>
     <message>
         <source>Yes to All</source>
-        <translation type="unfinished"></translation>
+        <translation>Oui pour tout</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Non</translation>
     </message>
     <message>
         <source>No to All</source>
-        <translation type="unfinished"></translation>
+        <translation>Non pour tout</translation>
     </message>
     <message>
         <source>Abort</source>
-        <translation type="unfinished"></translation>
+        <translation>Abandonner</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Réessayer</translation>
     </message>
     <message>
         <source>Ignore</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignorer</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Discard</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignorer les modifications</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Appliquer</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialiser</translation>
     </message>
     <message>
         <source>Restore Defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurer les valeurs par défaut</translation>
     </message>
 </context>
 <context>
     <name>OfficeExport</name>
     <message>
         <source>Export failed! %1 could not be written: there was not enough memory to make it. The file that was there is as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l&apos;exportation&#xa0;! Impossible d&apos;écrire %1&#xa0;: la mémoire était insuffisante pour le créer. Le fichier existant est resté tel quel.</translation>
     </message>
 </context>
 <context>
     <name>OfficePage</name>
     <message>
         <source>Excel</source>
-        <translation type="unfinished"></translation>
+        <translation>Excel</translation>
     </message>
     <message>
         <source>Word</source>
-        <translation type="unfinished"></translation>
+        <translation>Word</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter</translation>
     </message>
     <message>
         <source>Export failed! %1 could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l&apos;exportation&#xa0;! Impossible d&apos;écrire %1.</translation>
     </message>
 </context>
 <context>
     <name>PdfEtcPage</name>
     <message>
         <source>PDF Vector</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF vectoriel</translation>
     </message>
     <message>
         <source>Format (*.pdf)...</source>
-        <translation type="unfinished"></translation>
+        <translation>Format (*.pdf)...</translation>
     </message>
 </context>
 <context>
     <name>PrintSetupDialog</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Printer Paper: </source>
-        <translation type="unfinished"></translation>
+        <translation>Papier de l&apos;imprimante&#xa0;: </translation>
     </message>
     <message>
         <source>Drawing Page: </source>
-        <translation type="unfinished"></translation>
+        <translation>Page de dessin&#xa0;: </translation>
+    </message>
+    <message>
+        <source>Dialog</source>
+        <translation>Boîte de dialogue</translation>
+    </message>
+    <message>
+        <source>Print Zoom</source>
+        <translation>Zoom d&apos;impression</translation>
+    </message>
+    <message>
+        <source>Adjust to</source>
+        <translation>Ajuster à</translation>
+    </message>
+    <message>
+        <source>Fit to</source>
+        <translation>Tenir sur</translation>
+    </message>
+    <message>
+        <source>Sheet(s)</source>
+        <translation>feuille(s)</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimer</translation>
+    </message>
+    <message>
+        <source>Background</source>
+        <translation>Arrière-plan</translation>
+    </message>
+    <message>
+        <source>Toggle Icon</source>
+        <translation>Basculer l&apos;icône</translation>
+    </message>
+    <message>
+        <source>Printer Paper: Letter, 8.5 X 11 in</source>
+        <translation>Papier de l&apos;imprimante&#xa0;: Lettre, 8,5 x 11 po</translation>
+    </message>
+    <message>
+        <source>Drawing Page: Letter, 8.5 X 11 in</source>
+        <translation>Page de dessin&#xa0;: Lettre, 8,5 x 11 po</translation>
     </message>
 </context>
 <context>
     <name>PrintZoomView</name>
     <message>
         <source>Drawing Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Page de dessin</translation>
     </message>
     <message>
         <source>Print Paper</source>
-        <translation type="unfinished"></translation>
+        <translation>Papier d&apos;impression</translation>
     </message>
 </context>
 <context>
     <name>ProjectPage</name>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informations</translation>
     </message>
     <message>
         <source>Year</source>
-        <translation type="unfinished">Année</translation>
+        <translation>Année</translation>
     </message>
     <message>
         <source>Quarter</source>
-        <translation type="unfinished">Trimestre</translation>
+        <translation>Trimestre</translation>
     </message>
     <message>
         <source>Month</source>
-        <translation type="unfinished">Mois</translation>
+        <translation>Mois</translation>
     </message>
     <message>
         <source>Week</source>
-        <translation type="unfinished">Semaine</translation>
+        <translation>Semaine</translation>
     </message>
     <message>
         <source>Workday</source>
-        <translation type="unfinished">Jour ouvré</translation>
+        <translation>Jour ouvré</translation>
     </message>
     <message>
         <source>Hour</source>
-        <translation type="unfinished">Heure</translation>
+        <translation>Heure</translation>
     </message>
     <message>
         <source>Minute</source>
-        <translation type="unfinished">Minute</translation>
+        <translation>Minute</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom&#xa0;:</translation>
     </message>
     <message>
         <source>Start Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Date de début&#xa0;:</translation>
     </message>
     <message>
         <source>End Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Date de fin&#xa0;:</translation>
     </message>
     <message>
         <source>Duration:</source>
-        <translation type="unfinished"></translation>
+        <translation>Durée&#xa0;:</translation>
     </message>
     <message>
         <source>Baseline Cost:</source>
-        <translation type="unfinished"></translation>
+        <translation>Coût planifié&#xa0;:</translation>
     </message>
     <message>
         <source>Total Cost:</source>
-        <translation type="unfinished"></translation>
+        <translation>Coût total&#xa0;:</translation>
     </message>
     <message>
         <source>Residual Cost:</source>
-        <translation type="unfinished"></translation>
+        <translation>Coût restant&#xa0;:</translation>
     </message>
 </context>
 <context>
     <name>QColorDialog</name>
     <message>
         <source>&amp;Pick Screen Color</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Prélever une couleur à l&apos;écran</translation>
     </message>
 </context>
 <context>
     <name>QDialogButtonBox</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>TavloProject</source>
-        <translation type="unfinished"></translation>
+        <translation>TavloProject</translation>
     </message>
     <message>
         <source>Year</source>
@@ -2904,382 +2965,494 @@
     </message>
     <message>
         <source>System Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur système</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normale</translation>
     </message>
     <message>
         <source>Large</source>
-        <translation type="unfinished"></translation>
+        <translation>Grande</translation>
     </message>
     <message>
         <source>Extra Large</source>
-        <translation type="unfinished"></translation>
+        <translation>Très grande</translation>
     </message>
 </context>
 <context>
     <name>QPlatformTheme</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
     <name>RefreshWidget</name>
     <message>
         <source>Can not connect!</source>
-        <translation type="unfinished"></translation>
+        <translation>Connexion impossible&#xa0;!</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualiser</translation>
     </message>
 </context>
 <context>
     <name>RegistDialog</name>
     <message>
         <source>Sign up</source>
-        <translation type="unfinished"></translation>
+        <translation>S&apos;inscrire</translation>
     </message>
     <message>
         <source>Account sign up</source>
-        <translation type="unfinished"></translation>
+        <translation>Création de compte</translation>
     </message>
     <message>
         <source>Email account</source>
-        <translation type="unfinished"></translation>
+        <translation>Compte e-mail</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot de passe</translation>
     </message>
     <message>
         <source>Password again</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmer le mot de passe</translation>
     </message>
     <message>
         <source>Sign Up</source>
-        <translation type="unfinished"></translation>
+        <translation>S&apos;inscrire</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>The email has been sent successfully.
 Please go to your mailbox to activate immediately.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;e-mail a été envoyé.
+Ouvrez votre messagerie pour activer votre compte dès maintenant.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>RemoveBaselineDialog</name>
     <message>
         <source>Remove Baseline</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer la planification initiale</translation>
     </message>
     <message>
         <source>No baseline is set for the current project.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune planification initiale n&apos;est définie pour le projet actuel.</translation>
     </message>
     <message>
         <source>No baseline is set for the current task.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune planification initiale n&apos;est définie pour la tâche actuelle.</translation>
     </message>
     <message>
         <source>Unselected task.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune tâche sélectionnée.</translation>
+    </message>
+</context>
+<context>
+    <name>ReportsView</name>
+    <message>
+        <source>All visible columns of tasks.</source>
+        <translation>Toutes les colonnes visibles des tâches.</translation>
+    </message>
+    <message>
+        <source>All resources information of the current project.</source>
+        <translation>Toutes les informations sur les ressources du projet actuel.</translation>
+    </message>
+    <message>
+        <source>Tasks that will affect the project finish date and can&apos;t be delayed.</source>
+        <translation>Tâches qui influent sur la date de fin du projet et ne peuvent pas être retardées.</translation>
+    </message>
+    <message>
+        <source>Tasks that have been delayed in comparison with the current date.</source>
+        <translation>Tâches en retard par rapport à la date actuelle.</translation>
+    </message>
+    <message>
+        <source>Tasks whose finish date exceed their baseline finish date.</source>
+        <translation>Tâches dont la date de fin dépasse la fin de leur planification initiale.</translation>
+    </message>
+    <message>
+        <source>Cost details of all top-level tasks.</source>
+        <translation>Détail du coût de toutes les tâches de premier niveau.</translation>
+    </message>
+    <message>
+        <source>The cost information of all the resources.</source>
+        <translation>Les informations de coût de toutes les ressources.</translation>
+    </message>
+    <message>
+        <source>The total work, actual work and remaining work of all Subtasks.</source>
+        <translation>Travail total, travail réel et travail restant de toutes les sous-tâches.</translation>
+    </message>
+    <message>
+        <source>The total work, actual work and remaining work of all work resources.</source>
+        <translation>Travail total, travail réel et travail restant de toutes les ressources de travail.</translation>
+    </message>
+    <message>
+        <source>Description of task allocation.</source>
+        <translation>Description de l&apos;affectation des tâches.</translation>
+    </message>
+    <message>
+        <source>Actual Cost</source>
+        <translation>Coût réel</translation>
+    </message>
+    <message>
+        <source>Remaining Cost</source>
+        <translation>Coût restant</translation>
+    </message>
+    <message>
+        <source>Cost</source>
+        <translation>Coût</translation>
+    </message>
+    <message>
+        <source>Baseline Cost</source>
+        <translation>Coût planifié</translation>
+    </message>
+    <message>
+        <source>Cost Variance</source>
+        <translation>Écart de coût</translation>
+    </message>
+    <message>
+        <source>Work</source>
+        <translation>Travail</translation>
+    </message>
+    <message>
+        <source>Actual Work</source>
+        <translation>Travail réel</translation>
+    </message>
+    <message>
+        <source>Usage Count</source>
+        <translation>Nombre d&apos;utilisations</translation>
+    </message>
+    <message>
+        <source>Cost Per</source>
+        <translation>Coût par utilisation</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Début</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation>Fin</translation>
+    </message>
+    <message>
+        <source>Remaining Work</source>
+        <translation>Travail restant</translation>
     </message>
 </context>
 <context>
     <name>ResourceDialog</name>
     <message>
         <source>Resource</source>
-        <translation type="unfinished"></translation>
+        <translation>Ressource</translation>
     </message>
     <message>
         <source>Add Row</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter une ligne</translation>
     </message>
     <message>
         <source>Delete Row</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer la ligne</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Default currency unit:</source>
-        <translation type="unfinished"></translation>
+        <translation>Devise par défaut&#xa0;:</translation>
     </message>
     <message>
         <source>resource</source>
-        <translation type="unfinished"></translation>
+        <translation>ressource</translation>
     </message>
     <message>
         <source>Resource name can&apos;t be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nom de la ressource ne peut pas être vide.</translation>
     </message>
     <message>
         <source>Resource name can&apos;t be repeated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nom de la ressource ne peut pas être répété.</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>Minute</translation>
+    </message>
+    <message>
+        <source>Hour</source>
+        <translation>Heure</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Jour</translation>
+    </message>
+    <message>
+        <source>Week</source>
+        <translation>Semaine</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Mois</translation>
     </message>
 </context>
 <context>
     <name>ResourceStatusView</name>
     <message>
         <source>Show Today Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher la ligne d&apos;aujourd&apos;hui</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informations</translation>
     </message>
     <message>
         <source>Calculating Resource Usage</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcul de l&apos;utilisation des ressources</translation>
     </message>
 </context>
 <context>
     <name>ResourceTableView</name>
     <message>
         <source>Hide Column</source>
-        <translation type="unfinished"></translation>
+        <translation>Masquer la colonne</translation>
     </message>
     <message>
         <source>Manage Column</source>
-        <translation type="unfinished"></translation>
+        <translation>Gérer les colonnes</translation>
     </message>
     <message>
         <source>Unallocated</source>
-        <translation type="unfinished"></translation>
+        <translation>Non affecté</translation>
     </message>
 </context>
 <context>
     <name>ResourceTableWidget</name>
     <message>
         <source>resource%1</source>
-        <translation type="unfinished"></translation>
+        <translation>ressource%1</translation>
     </message>
 </context>
 <context>
     <name>Ribbon::RibbonBackstageView</name>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Retour</translation>
     </message>
 </context>
 <context>
     <name>RibbonWindow</name>
     <message>
         <source>Minimize the Ribbon</source>
-        <translation type="unfinished"></translation>
+        <translation>Réduire le ruban</translation>
     </message>
     <message>
         <source>Show only the tab names on the Ribbon</source>
-        <translation type="unfinished"></translation>
+        <translation>N&apos;afficher que les noms des onglets du ruban</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Options</translation>
     </message>
     <message>
         <source>White</source>
-        <translation type="unfinished"></translation>
+        <translation>Blanc</translation>
     </message>
     <message>
         <source>Animation</source>
-        <translation type="unfinished"></translation>
+        <translation>Animation</translation>
     </message>
     <message>
         <source>Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Police</translation>
     </message>
     <message>
         <source>DPI Aware (new)</source>
-        <translation type="unfinished"></translation>
+        <translation>Compatible DPI (nouveau)</translation>
     </message>
     <message>
         <source>Show Below the Ribbon</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher sous le ruban</translation>
     </message>
     <message>
         <source>Show Above the Ribbon</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher au-dessus du ruban</translation>
     </message>
     <message>
         <source>Common Customization</source>
-        <translation type="unfinished"></translation>
+        <translation>Personnalisation courante</translation>
     </message>
 </context>
 <context>
     <name>SaveFailure</name>
     <message>
         <source>Save failed. You do not have enough access privileges to create the file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l&apos;enregistrement. Vous n&apos;avez pas les droits d&apos;accès nécessaires pour créer le fichier.</translation>
     </message>
     <message>
         <source>Save failed. The disk or folder is read-only (a read-only file system).</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l&apos;enregistrement. Le disque ou le dossier est en lecture seule (système de fichiers en lecture seule).</translation>
     </message>
     <message>
         <source>Save failed. There is not enough free space on the disk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l&apos;enregistrement. Il n&apos;y a pas assez d&apos;espace libre sur le disque.</translation>
     </message>
     <message>
         <source>Save failed. The file would be larger than the disk or the system allows.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l&apos;enregistrement. Le fichier dépasserait la taille permise par le disque ou le système.</translation>
     </message>
     <message>
         <source>Save failed. The folder &quot;%1&quot; does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l&apos;enregistrement. Le dossier «&#xa0;%1&#xa0;» n&apos;existe pas.</translation>
     </message>
     <message>
         <source>Save failed. A folder of the same name is in the way.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l&apos;enregistrement. Un dossier du même nom gêne.</translation>
     </message>
     <message>
         <source>Save failed. The file name is longer than the system allows.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l&apos;enregistrement. Le nom du fichier dépasse la longueur permise par le système.</translation>
     </message>
     <message>
         <source>Save failed. The file could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l&apos;enregistrement. Le fichier n&apos;a pas pu être écrit.</translation>
     </message>
     <message>
         <source>Save failed. The project is too large to be saved as one package: its tasks take %1, and a package holds at most %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l&apos;enregistrement. Le projet est trop volumineux pour être enregistré en un seul paquet&#xa0;: ses tâches occupent %1, et un paquet contient au plus %2.</translation>
     </message>
     <message>
         <source>Save failed. A text in the project (a task&apos;s notes, say) is longer than a file may hold: at most %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l&apos;enregistrement. Un texte du projet (les notes d&apos;une tâche, par exemple) dépasse ce qu&apos;un fichier peut contenir&#xa0;: au plus %1.</translation>
     </message>
     <message>
         <source>Save failed. There was not enough memory to write the file. Nothing was written, and the file that was there is as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l&apos;enregistrement. La mémoire était insuffisante pour écrire le fichier. Rien n&apos;a été écrit, et le fichier existant est resté tel quel.</translation>
     </message>
     <message>
         <source>Save failed. The outline is %1 levels deep, and Microsoft Project XML is written for at most %2 levels. Outdent the deepest tasks, or save the project as a Tavloplan package (.tlpx).</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l&apos;enregistrement. Le plan compte %1 niveaux, et le XML de Microsoft Project s&apos;écrit pour %2 niveaux au plus. Haussez les tâches les plus profondes ou enregistrez le projet en paquet Tavloplan (.tlpx).</translation>
     </message>
 </context>
 <context>
     <name>SetBaselineDialog</name>
     <message>
         <source>Set Baseline</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir la planification initiale</translation>
     </message>
     <message>
         <source>The baseline has been set at %1.&lt;br/&gt; Are you sure you want to overwrite the data in this baseline?</source>
-        <translation type="unfinished"></translation>
+        <translation>La planification initiale a été définie le %1.&lt;br/&gt; Voulez-vous vraiment remplacer les données de cette planification initiale&#xa0;?</translation>
     </message>
     <message>
         <source>Quillfern Tavloplan</source>
-        <translation type="unfinished">Quillfern Tavloplan</translation>
+        <translation>Quillfern Tavloplan</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Unselected task.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune tâche sélectionnée.</translation>
     </message>
 </context>
 <context>
     <name>ShapeWidget</name>
     <message>
         <source>More Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Autres couleurs</translation>
     </message>
     <message>
         <source>Hatch:</source>
-        <translation type="unfinished"></translation>
+        <translation>Motif&#xa0;:</translation>
     </message>
     <message>
         <source>Foreground:</source>
-        <translation type="unfinished"></translation>
+        <translation>Premier plan&#xa0;:</translation>
     </message>
     <message>
         <source>Critical Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Chemin critique</translation>
     </message>
     <message>
         <source>Display Delay Tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les tâches retardées</translation>
     </message>
     <message>
         <source>Shade/Tint:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuance&#xa0;:</translation>
     </message>
     <message>
         <source>Transparency:</source>
-        <translation type="unfinished"></translation>
+        <translation>Transparence&#xa0;:</translation>
     </message>
 </context>
 <context>
     <name>SpellCheckWidget</name>
     <message>
         <source>Spelling Check</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérification orthographique</translation>
     </message>
     <message>
         <source>Accept</source>
-        <translation type="unfinished"></translation>
+        <translation>Accepter</translation>
     </message>
     <message>
         <source>Ignore once</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignorer une fois</translation>
     </message>
     <message>
         <source>Ignore</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignorer</translation>
     </message>
     <message>
         <source>Add to dictionary</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter au dictionnaire</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrer</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter</translation>
     </message>
     <message>
         <source>The dictionary %1 is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dictionnaire %1 est manquant.</translation>
     </message>
     <message>
         <source>The words added to the dictionary could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les mots ajoutés au dictionnaire n&apos;ont pas pu être enregistrés.</translation>
     </message>
     <message>
         <source>Finished, nothing suspicious found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminé, rien de suspect trouvé.</translation>
     </message>
     <message>
         <source>Not in dictionary: </source>
-        <translation type="unfinished"></translation>
+        <translation>Absent du dictionnaire&#xa0;: </translation>
     </message>
     <message>
         <source>Finished!</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminé&#xa0;!</translation>
     </message>
 </context>
 <context>
@@ -3297,726 +3470,683 @@ Please go to your mailbox to activate immediately.</source>
     <name>Startup</name>
     <message>
         <source>Quillfern Tavloplan</source>
-        <translation type="unfinished">Quillfern Tavloplan</translation>
+        <translation>Quillfern Tavloplan</translation>
     </message>
     <message>
         <source>Tavloplan is running already but does not answer. Close the running Tavloplan, or end it if it hangs, and start again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tavloplan est déjà en cours d&apos;exécution mais ne répond pas. Fermez le Tavloplan en cours, ou arrêtez-le s&apos;il est bloqué, puis relancez.</translation>
     </message>
 </context>
 <context>
     <name>StylePage</name>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte</translation>
     </message>
     <message>
         <source>Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Thème</translation>
     </message>
 </context>
 <context>
     <name>TLTaskEdits</name>
     <message>
         <source>&quot;%1&quot; is not a percentage. Type a number from 0 to 100, such as 50.</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas un pourcentage. Tapez un nombre de 0 à 100, par exemple 50.</translation>
     </message>
     <message>
         <source>The tasks on the clipboard could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les tâches du Presse-papiers n&apos;ont pas pu être lues.</translation>
     </message>
     <message>
         <source>The clipboard holds more data than one paste takes (at most %1 MB).</source>
-        <translation type="unfinished"></translation>
+        <translation>Le Presse-papiers contient plus de données qu&apos;un collage n&apos;en accepte (au plus %1 Mo).</translation>
     </message>
     <message>
         <source>The clipboard holds more tasks than one paste takes (at most %1). Copy and paste them in parts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le Presse-papiers contient plus de tâches qu&apos;un collage n&apos;en accepte (au plus %1). Copiez-les et collez-les en plusieurs fois.</translation>
     </message>
     <message>
         <source>There is not enough memory to paste these tasks. Nothing was pasted.</source>
-        <translation type="unfinished"></translation>
+        <translation>La mémoire est insuffisante pour coller ces tâches. Rien n&apos;a été collé.</translation>
     </message>
 </context>
 <context>
     <name>TaskCycleDialog</name>
     <message>
         <source>Task Cycle</source>
-        <translation type="unfinished"></translation>
+        <translation>Périodicité de la tâche</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun</translation>
     </message>
     <message>
         <source>Standard</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard</translation>
     </message>
     <message>
         <source>Night Shift</source>
-        <translation type="unfinished"></translation>
+        <translation>Équipe de nuit</translation>
     </message>
     <message>
         <source>24 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>24 heures</translation>
     </message>
     <message>
         <source>Daily</source>
-        <translation type="unfinished"></translation>
+        <translation>Quotidienne</translation>
     </message>
     <message>
         <source>Weekly</source>
-        <translation type="unfinished"></translation>
+        <translation>Hebdomadaire</translation>
     </message>
     <message>
         <source>Monthly</source>
-        <translation type="unfinished"></translation>
+        <translation>Mensuelle</translation>
     </message>
     <message>
         <source>Yearly</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuelle</translation>
     </message>
     <message>
         <source>Monday</source>
-        <translation type="unfinished"></translation>
+        <translation>Lundi</translation>
     </message>
     <message>
         <source>Tuesday</source>
-        <translation type="unfinished"></translation>
+        <translation>Mardi</translation>
     </message>
     <message>
         <source>Wednesday</source>
-        <translation type="unfinished"></translation>
+        <translation>Mercredi</translation>
     </message>
     <message>
         <source>Thursday</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeudi</translation>
     </message>
     <message>
         <source>Friday</source>
-        <translation type="unfinished"></translation>
+        <translation>Vendredi</translation>
     </message>
     <message>
         <source>Saturday</source>
-        <translation type="unfinished"></translation>
+        <translation>Samedi</translation>
     </message>
     <message>
         <source>Sunday</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimanche</translation>
     </message>
     <message>
         <source>Task Cycle:</source>
-        <translation type="unfinished"></translation>
+        <translation>Périodicité de la tâche&#xa0;:</translation>
     </message>
     <message>
         <source>Duration:</source>
-        <translation type="unfinished"></translation>
+        <translation>Durée&#xa0;:</translation>
     </message>
     <message>
         <source>Workday</source>
-        <translation type="unfinished">Jour ouvré</translation>
+        <translation>Jour ouvré</translation>
     </message>
     <message>
         <source>Recurrence Interval is</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalle de périodicité&#xa0;:</translation>
     </message>
     <message>
         <source>Start Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure de début&#xa0;:</translation>
     </message>
     <message>
         <source>To</source>
-        <translation type="unfinished"></translation>
+        <translation>À</translation>
     </message>
     <message>
         <source>Calendar:</source>
-        <translation type="unfinished"></translation>
+        <translation>Calendrier&#xa0;:</translation>
     </message>
     <message>
         <source>The resource schedule is ignored when scheduling this schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>La planification de cette tâche ignore le calendrier des ressources</translation>
     </message>
     <message>
         <source>Recurrence Pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>Modèle de périodicité</translation>
     </message>
     <message>
         <source>Recurrence Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Plage de périodicité</translation>
     </message>
     <message>
         <source>Schedule this task to all calendars</source>
-        <translation type="unfinished"></translation>
+        <translation>Planifier cette tâche dans tous les calendriers</translation>
     </message>
 </context>
 <context>
     <name>TaskPage</name>
     <message>
         <source>Task</source>
-        <translation type="unfinished"></translation>
+        <translation>Tâche</translation>
     </message>
     <message>
         <source>Assign Resource</source>
-        <translation type="unfinished"></translation>
+        <translation>Affecter une ressource</translation>
     </message>
     <message>
         <source>Priority %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Priorité %1</translation>
     </message>
     <message>
         <source>Milestone</source>
-        <translation type="unfinished"></translation>
+        <translation>Jalon</translation>
     </message>
     <message>
         <source>Coexist with a bar chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher aussi la barre</translation>
     </message>
     <message>
         <source>Display Critical Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher le chemin critique</translation>
     </message>
     <message>
         <source>Display Delay Tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les tâches retardées</translation>
     </message>
     <message>
         <source>Year</source>
-        <translation type="unfinished">Année</translation>
+        <translation>Année</translation>
     </message>
     <message>
         <source>Quarter</source>
-        <translation type="unfinished">Trimestre</translation>
+        <translation>Trimestre</translation>
     </message>
     <message>
         <source>Month</source>
-        <translation type="unfinished">Mois</translation>
+        <translation>Mois</translation>
     </message>
     <message>
         <source>Week</source>
-        <translation type="unfinished">Semaine</translation>
+        <translation>Semaine</translation>
     </message>
     <message>
         <source>Workday</source>
-        <translation type="unfinished">Jour ouvré</translation>
+        <translation>Jour ouvré</translation>
     </message>
     <message>
         <source>Hour</source>
-        <translation type="unfinished">Heure</translation>
+        <translation>Heure</translation>
     </message>
     <message>
         <source>Minute</source>
-        <translation type="unfinished">Minute</translation>
+        <translation>Minute</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom&#xa0;:</translation>
     </message>
     <message>
         <source>Priority:</source>
-        <translation type="unfinished"></translation>
+        <translation>Priorité&#xa0;:</translation>
     </message>
     <message>
         <source>Progress:</source>
-        <translation type="unfinished"></translation>
+        <translation>Avancement&#xa0;:</translation>
     </message>
     <message>
         <source>Start Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Date de début&#xa0;:</translation>
     </message>
     <message>
         <source>End Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Date de fin&#xa0;:</translation>
     </message>
     <message>
         <source>Duration:</source>
-        <translation type="unfinished"></translation>
+        <translation>Durée&#xa0;:</translation>
     </message>
     <message>
         <source>Duplicate task name! &lt;br/&gt;Do you want to continue using duplicate task name?</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom de tâche en double&#xa0;! &lt;br/&gt;Voulez-vous quand même utiliser ce nom de tâche en double&#xa0;?</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Set Reminders</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir des rappels</translation>
     </message>
     <message>
         <source>Make sure the front task is complete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifiez que la tâche précédente est terminée.</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>Tavloplan</source>
-        <translation type="unfinished"></translation>
+        <translation>Tavloplan</translation>
     </message>
     <message>
         <source>Edit Resources</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier les ressources</translation>
     </message>
     <message>
         <source>Resource</source>
-        <translation type="unfinished"></translation>
+        <translation>Ressource</translation>
     </message>
     <message>
         <source>Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Unité</translation>
     </message>
     <message>
         <source>Work</source>
-        <translation type="unfinished"></translation>
+        <translation>Travail</translation>
     </message>
 </context>
 <context>
     <name>TextWidget</name>
     <message>
         <source>more Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Autres couleurs</translation>
     </message>
     <message>
         <source>Add text inside</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter le texte à l&apos;intérieur</translation>
     </message>
     <message>
         <source>Add text after</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter le texte après</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte</translation>
     </message>
     <message>
         <source>Regular</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>Bold</source>
-        <translation type="unfinished"></translation>
+        <translation>Gras</translation>
     </message>
     <message>
         <source>Bold Italic</source>
-        <translation type="unfinished"></translation>
+        <translation>Gras italique</translation>
     </message>
     <message>
         <source>Italic</source>
-        <translation type="unfinished"></translation>
+        <translation>Italique</translation>
     </message>
     <message>
         <source>Color:</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur&#xa0;:</translation>
     </message>
 </context>
 <context>
     <name>ThemeButton</name>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Renommer</translation>
     </message>
 </context>
 <context>
     <name>ThemeWidget</name>
     <message>
         <source>Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Thème</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur</translation>
     </message>
     <message>
         <source>Connector</source>
-        <translation type="unfinished"></translation>
+        <translation>Connecteur</translation>
     </message>
     <message>
         <source>Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Type&#xa0;:</translation>
     </message>
     <message>
         <source>Color:</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur&#xa0;:</translation>
     </message>
     <message>
         <source>Line Width:</source>
-        <translation type="unfinished"></translation>
+        <translation>Épaisseur du trait&#xa0;:</translation>
     </message>
     <message>
         <source>Rounding Size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrondi des angles&#xa0;:</translation>
     </message>
     <message>
         <source>More Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Autres couleurs</translation>
     </message>
     <message>
         <source>Business</source>
-        <translation type="unfinished"></translation>
+        <translation>Affaires</translation>
     </message>
     <message>
         <source>Classical</source>
-        <translation type="unfinished"></translation>
+        <translation>Classique</translation>
     </message>
     <message>
         <source>Dream</source>
-        <translation type="unfinished"></translation>
+        <translation>Rêve</translation>
     </message>
     <message>
         <source>Fleeting Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps qui passe</translation>
     </message>
     <message>
         <source>Blues</source>
-        <translation type="unfinished"></translation>
+        <translation>Blues</translation>
     </message>
     <message>
         <source>Sunny</source>
-        <translation type="unfinished"></translation>
+        <translation>Ensoleillé</translation>
     </message>
     <message>
         <source>Lively</source>
-        <translation type="unfinished"></translation>
+        <translation>Vivant</translation>
     </message>
     <message>
         <source>Grace</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>Ui_PrintSetupDialog</name>
-    <message>
-        <source>Dialog</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Print Zoom</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Adjust to</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Fit to</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Sheet(s)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Print</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Background</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Toggle Icon</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Printer Paper: Letter, 8.5 X 11 in</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Drawing Page: Letter, 8.5 X 11 in</source>
-        <translation type="unfinished"></translation>
+        <translation>Grâce</translation>
     </message>
 </context>
 <context>
     <name>UpgradeDialog</name>
     <message>
         <source>Software Update Notice</source>
-        <translation type="unfinished"></translation>
+        <translation>Avis de mise à jour du logiciel</translation>
     </message>
     <message>
         <source>A new version of Tavlo Sketch (V%1) is available.Vew&lt;a href = &quot;%2&quot;&gt;version history&lt;/a&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une nouvelle version de Tavlo Sketch (V%1) est disponible. Voir l&apos;&lt;a href = &quot;%2&quot;&gt;historique des versions&lt;/a&gt;.</translation>
     </message>
     <message>
         <source>Update Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Mettre à jour</translation>
     </message>
 </context>
 <context>
     <name>WaterMarkDialog</name>
     <message>
         <source>No watermark</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun filigrane</translation>
     </message>
     <message>
         <source>Picture watermark</source>
-        <translation type="unfinished"></translation>
+        <translation>Filigrane image</translation>
     </message>
     <message>
         <source>Text watermark</source>
-        <translation type="unfinished"></translation>
+        <translation>Filigrane texte</translation>
     </message>
     <message>
         <source>Select picture...</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir une image...</translation>
     </message>
     <message>
         <source>Scale:</source>
-        <translation type="unfinished"></translation>
+        <translation>Échelle&#xa0;:</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatique</translation>
     </message>
     <message>
         <source>Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveaux de gris</translation>
     </message>
     <message>
         <source>Text:</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte&#xa0;:</translation>
     </message>
     <message>
         <source>ASAP</source>
-        <translation type="unfinished"></translation>
+        <translation>URGENT</translation>
     </message>
     <message>
         <source>CONFIDENTIAL</source>
-        <translation type="unfinished"></translation>
+        <translation>CONFIDENTIEL</translation>
     </message>
     <message>
         <source>COPY</source>
-        <translation type="unfinished"></translation>
+        <translation>COPIE</translation>
     </message>
     <message>
         <source>DONOTCOPY</source>
-        <translation type="unfinished"></translation>
+        <translation>NE PAS COPIER</translation>
     </message>
     <message>
         <source>DRAFT</source>
-        <translation type="unfinished"></translation>
+        <translation>BROUILLON</translation>
     </message>
     <message>
         <source>ORIGINAL</source>
-        <translation type="unfinished"></translation>
+        <translation>ORIGINAL</translation>
     </message>
     <message>
         <source>PERSONAL</source>
-        <translation type="unfinished"></translation>
+        <translation>PERSONNEL</translation>
     </message>
     <message>
         <source>SAMPLE</source>
-        <translation type="unfinished"></translation>
+        <translation>SPÉCIMEN</translation>
     </message>
     <message>
         <source>TOPSECREF</source>
-        <translation type="unfinished"></translation>
+        <translation>TRÈS SECRET</translation>
     </message>
     <message>
         <source>URGENT</source>
-        <translation type="unfinished"></translation>
+        <translation>PRESSANT</translation>
     </message>
     <message>
         <source>Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Police</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille</translation>
     </message>
     <message>
         <source>Color:</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur&#xa0;:</translation>
     </message>
     <message>
         <source>Select color</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir une couleur</translation>
     </message>
     <message>
         <source>Semitransparent</source>
-        <translation type="unfinished"></translation>
+        <translation>Semi-transparent</translation>
     </message>
     <message>
         <source>Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Disposition</translation>
     </message>
     <message>
         <source>Horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>Horizontale</translation>
     </message>
     <message>
         <source>Diagonal</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagonale</translation>
     </message>
     <message>
         <source>more Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Autres couleurs</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Appliquer</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Select Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir une image</translation>
     </message>
     <message>
         <source>Watermark (*.png *.jpg *.bmp *.jpeg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Filigrane (*.png *.jpg *.bmp *.jpeg)</translation>
     </message>
 </context>
 <context>
     <name>WordDialog</name>
     <message>
         <source>Quillfern Tavloplan Map Word</source>
-        <translation type="unfinished"></translation>
+        <translation>Correspondance de Quillfern Tavloplan vers Word</translation>
     </message>
     <message>
         <source>Word Map Quillfern Tavloplan</source>
-        <translation type="unfinished"></translation>
+        <translation>Correspondance de Word vers Quillfern Tavloplan</translation>
     </message>
     <message>
         <source>Word</source>
-        <translation type="unfinished"></translation>
+        <translation>Word</translation>
     </message>
 </context>
 <context>
     <name>XLSDataEngine</name>
     <message>
         <source>There is no project or no file name to export to.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il n&apos;y a pas de projet ou pas de nom de fichier pour l&apos;exportation.</translation>
     </message>
     <message>
         <source>The project has more rows than an Excel 97-2003 worksheet holds (65,535). Save it as an Excel workbook (.xlsx) instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le projet compte plus de lignes qu&apos;une feuille Excel 97-2003 n&apos;en contient (65 535). Enregistrez-le plutôt en classeur Excel (.xlsx).</translation>
     </message>
     <message>
         <source>The sheet &quot;%1&quot; could not be added to the workbook.</source>
-        <translation type="unfinished"></translation>
+        <translation>La feuille «&#xa0;%1&#xa0;» n&apos;a pas pu être ajoutée au classeur.</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier «&#xa0;%1&#xa0;» n&apos;a pas pu être écrit.</translation>
     </message>
     <message>
         <source>The task of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tâche de niveau %1</translation>
     </message>
     <message>
         <source>Predecessors</source>
-        <translation type="unfinished"></translation>
+        <translation>Prédécesseurs</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a file that can be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas un fichier lisible.</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; could not be read as an Excel 97-2003 workbook (.xls): it is missing or damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier «&#xa0;%1&#xa0;» n&apos;a pas pu être lu comme classeur Excel 97-2003 (.xls)&#xa0;: il est absent ou endommagé.</translation>
     </message>
     <message>
         <source>There is no file to open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il n&apos;y a aucun fichier à ouvrir.</translation>
     </message>
     <message>
         <source>There is no project or no file to import.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il n&apos;y a pas de projet ou pas de fichier à importer.</translation>
     </message>
 </context>
 <context>
     <name>XLSXDataEngine</name>
     <message>
         <source>There is no project or no folder to export to.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il n&apos;y a pas de projet ou pas de dossier pour l&apos;exportation.</translation>
     </message>
     <message>
         <source>The workbook could not be written into &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le classeur n&apos;a pas pu être écrit dans «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>The part %1 of &quot;%2&quot; cannot be read: it is damaged, is no XML text, or unpacks to more than the %3 MiB this import reads from one workbook.</source>
-        <translation type="unfinished"></translation>
+        <translation>La partie %1 de «&#xa0;%2&#xa0;» est illisible&#xa0;: elle est endommagée, n&apos;est pas du texte XML, ou se décompresse au-delà des %3 Mio que cette importation lit dans un classeur.</translation>
     </message>
     <message>
         <source>The part %1 of &quot;%2&quot; holds a value or text longer than the %3 MiB this import reads as one, or a tag of more than %4 attributes.</source>
-        <translation type="unfinished"></translation>
+        <translation>La partie %1 de «&#xa0;%2&#xa0;» contient une valeur ou un texte de plus de %3 Mio, la limite que cette importation lit d&apos;un seul tenant, ou une balise de plus de %4 attributs.</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; is not an Excel workbook (.xlsx): it is missing, damaged, or has no workbook part.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier «&#xa0;%1&#xa0;» n&apos;est pas un classeur Excel (.xlsx)&#xa0;: il est absent, endommagé ou sans partie classeur.</translation>
     </message>
     <message>
         <source>The workbook part of &quot;%1&quot; cannot be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>La partie classeur de «&#xa0;%1&#xa0;» est illisible&#xa0;: %2</translation>
     </message>
     <message>
         <source>The workbook relationships of &quot;%1&quot; cannot be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Les relations du classeur «&#xa0;%1&#xa0;» sont illisibles&#xa0;: %2</translation>
     </message>
     <message>
         <source>The workbook &quot;%1&quot; names a worksheet that it does not hold.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le classeur «&#xa0;%1&#xa0;» cite une feuille qu&apos;il ne contient pas.</translation>
     </message>
     <message>
         <source>The workbook &quot;%1&quot; names a part outside its package.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le classeur «&#xa0;%1&#xa0;» cite une partie hors de son paquet.</translation>
     </message>
     <message>
         <source>The shared strings of &quot;%1&quot; cannot be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Les chaînes partagées de «&#xa0;%1&#xa0;» sont illisibles&#xa0;: %2</translation>
     </message>
     <message>
         <source>The worksheet %1 of &quot;%2&quot; is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>La feuille %1 de «&#xa0;%2&#xa0;» est absente.</translation>
     </message>
     <message>
         <source>a row number out of range</source>
-        <translation type="unfinished"></translation>
+        <translation>un numéro de ligne hors limites</translation>
     </message>
     <message>
         <source>more text in its cells than this import reads from a workbook of its size</source>
-        <translation type="unfinished"></translation>
+        <translation>plus de texte dans ses cellules que cette importation n&apos;en lit pour un classeur de cette taille</translation>
     </message>
     <message>
         <source>more than %1 cells, beyond what this import reads</source>
-        <translation type="unfinished"></translation>
+        <translation>plus de %1 cellules, au-delà de ce que lit cette importation</translation>
     </message>
     <message>
         <source>The worksheet %1 of &quot;%2&quot; cannot be read: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>La feuille %1 de «&#xa0;%2&#xa0;» est illisible&#xa0;: %3</translation>
     </message>
     <message>
         <source>There is no project to import into.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il n&apos;y a pas de projet dans lequel importer.</translation>
     </message>
     <message>
         <source>document type declarations are not accepted</source>
-        <translation type="unfinished"></translation>
+        <translation>les déclarations de type de document ne sont pas acceptées</translation>
     </message>
     <message>
         <source>more than %1 namespace declarations in scope, where workbooks declare a handful</source>
-        <translation type="unfinished"></translation>
+        <translation>plus de %1 déclarations d&apos;espaces de noms actives, là où les classeurs n&apos;en déclarent que quelques-unes</translation>
     </message>
 </context>
 </TS>

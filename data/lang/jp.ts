@@ -5,257 +5,257 @@
     <name>AboutTavloDialog</name>
     <message>
         <source>About Quillfern Tavloplan</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillfern Tavloplan のバージョン情報</translation>
     </message>
     <message>
         <source>Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>バージョン:</translation>
     </message>
     <message>
         <source>Release Date: </source>
-        <translation type="unfinished"></translation>
+        <translation>リリース日: </translation>
     </message>
     <message>
         <source>Product Home:</source>
-        <translation type="unfinished"></translation>
+        <translation>製品ホームページ:</translation>
     </message>
     <message>
         <source>Support Email:</source>
-        <translation type="unfinished"></translation>
+        <translation>サポート メール:</translation>
     </message>
     <message>
         <source>For more information, please visit:</source>
-        <translation type="unfinished"></translation>
+        <translation>詳しくは次のサイトをご覧ください:</translation>
     </message>
     <message>
         <source>Copyright © 2021-%1 Quillfern. All rights reserved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright © 2021-%1 Quillfern. All rights reserved.</translation>
     </message>
 </context>
 <context>
     <name>Baseline</name>
     <message>
         <source>Complete project</source>
-        <translation type="unfinished"></translation>
+        <translation>プロジェクト全体</translation>
     </message>
     <message>
         <source>Selected task</source>
-        <translation type="unfinished"></translation>
+        <translation>選択したタスク</translation>
     </message>
     <message>
         <source>Range:</source>
-        <translation type="unfinished"></translation>
+        <translation>範囲:</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>閉じる</translation>
     </message>
     <message>
         <source>Baseline</source>
-        <translation type="unfinished"></translation>
+        <translation>基準計画</translation>
     </message>
     <message>
         <source> (Last saved </source>
-        <translation type="unfinished"></translation>
+        <translation> (最終保存 </translation>
     </message>
     <message>
         <source>)</source>
-        <translation type="unfinished"></translation>
+        <translation>)</translation>
     </message>
 </context>
 <context>
     <name>ColorDialog</name>
     <message>
         <source>Pick Screen Color</source>
-        <translation type="unfinished"></translation>
+        <translation>画面の色を取得</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
 </context>
 <context>
     <name>ColumnCustomizeDialog</name>
     <message>
         <source>Manage Column</source>
-        <translation type="unfinished"></translation>
+        <translation>列の管理</translation>
     </message>
     <message>
         <source>Customize</source>
-        <translation type="unfinished"></translation>
+        <translation>ユーザー設定</translation>
     </message>
     <message>
         <source>Column</source>
-        <translation type="unfinished"></translation>
+        <translation>列</translation>
     </message>
     <message>
         <source>Move Up</source>
-        <translation type="unfinished"></translation>
+        <translation>上へ移動</translation>
     </message>
     <message>
         <source>Move Down</source>
-        <translation type="unfinished"></translation>
+        <translation>下へ移動</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>すべて選択</translation>
     </message>
     <message>
         <source>Deselect All</source>
-        <translation type="unfinished"></translation>
+        <translation>すべて選択解除</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
 </context>
 <context>
     <name>ColumnMapDialog</name>
     <message>
         <source>Predecessors</source>
-        <translation type="unfinished"></translation>
+        <translation>先行タスク</translation>
     </message>
     <message>
         <source>From Quillfern Tavloplan:</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillfern Tavloplan から:</translation>
     </message>
     <message>
         <source>From %1:</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 から:</translation>
     </message>
     <message>
         <source>Map to %1:</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 へのマップ:</translation>
     </message>
     <message>
         <source>Map to Quillfern Tavloplan:</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillfern Tavloplan へのマップ:</translation>
     </message>
     <message>
         <source>Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>前へ</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>次へ</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source>Modify Map</source>
-        <translation type="unfinished"></translation>
+        <translation>マップの変更</translation>
     </message>
     <message>
         <source>Already exists in this map.&lt;br&gt; Are you sure you want to modify it?</source>
-        <translation type="unfinished"></translation>
+        <translation>このマップには既に存在します。&lt;br&gt; 変更してもよろしいですか?</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Must map at least ID, Task, Start, Finish columns!</source>
-        <translation type="unfinished"></translation>
+        <translation>少なくとも ID、タスク、開始日、終了日の列をマップする必要があります。</translation>
     </message>
 </context>
 <context>
     <name>DayTimeDelegate</name>
     <message>
         <source>Quillfern Tavloplan</source>
-        <translation type="unfinished">Quillfern Tavloplan</translation>
+        <translation>Quillfern Tavloplan</translation>
     </message>
     <message>
         <source>Time intervals overlap, please change the range.</source>
-        <translation type="unfinished"></translation>
+        <translation>時間帯が重なっています。範囲を変更してください。</translation>
     </message>
 </context>
 <context>
     <name>Dialog</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>更新</translation>
     </message>
     <message>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>ホーム</translation>
     </message>
 </context>
 <context>
     <name>DockTitleBar</name>
     <message>
         <source>Show Pannel</source>
-        <translation type="unfinished"></translation>
+        <translation>パネルを表示</translation>
     </message>
     <message>
         <source>Hide Pannel</source>
-        <translation type="unfinished"></translation>
+        <translation>パネルを非表示</translation>
     </message>
 </context>
 <context>
     <name>DurationText</name>
     <message>
         <source>&quot;%1&quot; is not a duration. Type a number, such as 3.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; は期間ではありません。3 のように数値を入力してください。</translation>
     </message>
     <message>
         <source>A duration cannot be negative.</source>
-        <translation type="unfinished"></translation>
+        <translation>期間に負の値は指定できません。</translation>
     </message>
     <message>
         <source>A duration can be at most %1 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>期間は最大 %1 %2 です。</translation>
     </message>
 </context>
 <context>
     <name>ExcelDialog</name>
     <message>
         <source>Quillfern Tavloplan Map Excel</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillfern Tavloplan を Excel にマップ</translation>
     </message>
     <message>
         <source>Excel Map Quillfern Tavloplan</source>
-        <translation type="unfinished"></translation>
+        <translation>Excel を Quillfern Tavloplan にマップ</translation>
     </message>
     <message>
         <source>excel</source>
-        <translation type="unfinished"></translation>
+        <translation>Excel</translation>
     </message>
 </context>
 <context>
     <name>ExceptionDelegate</name>
     <message>
         <source>Quillfern Tavloplan</source>
-        <translation type="unfinished">Quillfern Tavloplan</translation>
+        <translation>Quillfern Tavloplan</translation>
     </message>
     <message>
         <source>Date intervals overlap, please change the range.</source>
-        <translation type="unfinished"></translation>
+        <translation>日付の範囲が重なっています。範囲を変更してください。</translation>
     </message>
 </context>
 <context>
@@ -289,810 +289,810 @@
     <name>FileRecoveryDialog</name>
     <message>
         <source>File recovery</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルの回復</translation>
     </message>
     <message>
         <source>Quillfern Tavloplan terminated abnormally. The following files have been recovered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillfern Tavloplan が異常終了しました。次のファイルが回復されました。</translation>
     </message>
     <message>
         <source>&lt;p&gt;Quillfern Tavloplan has automatically recovered the following files. Save the ones you wish to keep.&lt;/p&gt;                                &lt;p&gt;Available files:&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Quillfern Tavloplan は次のファイルを自動的に回復しました。残したいファイルを保存してください。&lt;/p&gt;                                &lt;p&gt;利用できるファイル:&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Select all</source>
-        <translation type="unfinished"></translation>
+        <translation>すべて選択</translation>
     </message>
     <message>
         <source>Select none</source>
-        <translation type="unfinished"></translation>
+        <translation>選択なし</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>削除</translation>
     </message>
     <message>
         <source>Delete All</source>
-        <translation type="unfinished"></translation>
+        <translation>すべて削除</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished">開く</translation>
+        <translation>開く</translation>
     </message>
     <message>
         <source>Delete Recovery Files</source>
-        <translation type="unfinished"></translation>
+        <translation>回復ファイルの削除</translation>
     </message>
     <message>
         <source>Are you sure you want to delete the file?</source>
-        <translation type="unfinished"></translation>
+        <translation>このファイルを削除してもよろしいですか?</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>はい</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>いいえ</translation>
     </message>
     <message>
         <source>Are you sure you want to delete all the files?</source>
-        <translation type="unfinished"></translation>
+        <translation>すべてのファイルを削除してもよろしいですか?</translation>
     </message>
 </context>
 <context>
     <name>FileTypes</name>
     <message>
         <source>Quillfern Tavloplan XML Files (*.tlpx)</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillfern Tavloplan XML ファイル (*.tlpx)</translation>
     </message>
     <message>
         <source>Adobe PDF(*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Adobe PDF(*.pdf)</translation>
     </message>
     <message>
         <source>PDF Format(*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF 形式(*.pdf)</translation>
     </message>
     <message>
         <source>Excel Format(*.xlsx)</source>
-        <translation type="unfinished"></translation>
+        <translation>Excel 形式(*.xlsx)</translation>
     </message>
     <message>
         <source>Excel Format(*.xls)</source>
-        <translation type="unfinished"></translation>
+        <translation>Excel 形式(*.xls)</translation>
     </message>
     <message>
         <source>Microsoft Project XML Files (*.xml)</source>
-        <translation type="unfinished"></translation>
+        <translation>Microsoft Project XML ファイル (*.xml)</translation>
     </message>
     <message>
         <source>Microsoft Project(*.mpp)</source>
-        <translation type="unfinished"></translation>
+        <translation>Microsoft Project(*.mpp)</translation>
     </message>
     <message>
         <source>Word Format(*.docx)</source>
-        <translation type="unfinished"></translation>
+        <translation>Word 形式(*.docx)</translation>
     </message>
 </context>
 <context>
     <name>FindReplaceDialog</name>
     <message>
         <source>Find &amp; Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>検索と置換</translation>
     </message>
     <message>
         <source>Replace:</source>
-        <translation type="unfinished"></translation>
+        <translation>置換後の文字列:</translation>
     </message>
     <message>
         <source>Case sensitive</source>
-        <translation type="unfinished"></translation>
+        <translation>大文字と小文字を区別する</translation>
     </message>
     <message>
         <source>Whole words only</source>
-        <translation type="unfinished"></translation>
+        <translation>完全に一致する単語だけを検索する</translation>
     </message>
     <message>
         <source>Find Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>前を検索</translation>
     </message>
     <message>
         <source>Find Next</source>
-        <translation type="unfinished"></translation>
+        <translation>次を検索</translation>
     </message>
     <message>
         <source>Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>置換</translation>
     </message>
     <message>
         <source>Replace All</source>
-        <translation type="unfinished"></translation>
+        <translation>すべて置換</translation>
     </message>
     <message>
         <source>Find:</source>
-        <translation type="unfinished"></translation>
+        <translation>検索する文字列:</translation>
     </message>
     <message>
         <source>Columns:</source>
-        <translation type="unfinished"></translation>
+        <translation>列:</translation>
     </message>
     <message>
         <source>All Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>すべての列</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Set Reminders</source>
-        <translation type="unfinished"></translation>
+        <translation>アラームの設定</translation>
     </message>
     <message>
         <source>Make sure the front task is complete.</source>
-        <translation type="unfinished"></translation>
+        <translation>先行タスクが完了していることを確認してください。</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>閉じる</translation>
     </message>
     <message>
         <source>Find</source>
-        <translation type="unfinished"></translation>
+        <translation>検索</translation>
     </message>
     <message>
         <source>We&apos;re finished searching the page.</source>
-        <translation type="unfinished"></translation>
+        <translation>ページの検索が終了しました。</translation>
     </message>
     <message>
         <source>Could not find what you are looking for!</source>
-        <translation type="unfinished"></translation>
+        <translation>検索対象が見つかりませんでした。</translation>
     </message>
     <message>
         <source>Can&apos;t find what you want to replace!</source>
-        <translation type="unfinished"></translation>
+        <translation>置換する文字列が見つかりません。</translation>
     </message>
 </context>
 <context>
     <name>GalleryItemColor</name>
     <message>
         <source>Dark Red</source>
-        <translation type="unfinished"></translation>
+        <translation>濃い赤</translation>
     </message>
     <message>
         <source>Red</source>
-        <translation type="unfinished"></translation>
+        <translation>赤</translation>
     </message>
     <message>
         <source>Orange</source>
-        <translation type="unfinished"></translation>
+        <translation>オレンジ</translation>
     </message>
     <message>
         <source>Yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>黄</translation>
     </message>
     <message>
         <source>Light Green</source>
-        <translation type="unfinished"></translation>
+        <translation>薄い緑</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished"></translation>
+        <translation>緑</translation>
     </message>
     <message>
         <source>Light Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>薄い青</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>青</translation>
     </message>
     <message>
         <source>Dark Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>濃い青</translation>
     </message>
     <message>
         <source>Purple</source>
-        <translation type="unfinished"></translation>
+        <translation>紫</translation>
     </message>
 </context>
 <context>
     <name>GanttGraphicsView</name>
     <message>
         <source>Show Today Line</source>
-        <translation type="unfinished"></translation>
+        <translation>今日の線を表示</translation>
     </message>
     <message>
         <source>Roll To Today</source>
-        <translation type="unfinished"></translation>
+        <translation>今日へスクロール</translation>
     </message>
     <message>
         <source>Roll To Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>選択したタスクへスクロール</translation>
     </message>
     <message>
         <source>Cancel Split</source>
-        <translation type="unfinished"></translation>
+        <translation>分割の取り消し</translation>
     </message>
     <message>
         <source>Tavloplan</source>
-        <translation type="unfinished"></translation>
+        <translation>Tavloplan</translation>
     </message>
     <message>
         <source>Make sure the front task is complete.</source>
-        <translation type="unfinished"></translation>
+        <translation>先行タスクが完了していることを確認してください。</translation>
     </message>
     <message>
         <source>Task: </source>
-        <translation type="unfinished"></translation>
+        <translation>タスク: </translation>
     </message>
     <message>
         <source>Finish: </source>
-        <translation type="unfinished"></translation>
+        <translation>終了: </translation>
     </message>
     <message>
         <source>Task:</source>
-        <translation type="unfinished"></translation>
+        <translation>タスク:</translation>
     </message>
     <message>
         <source>Split Duration:</source>
-        <translation type="unfinished"></translation>
+        <translation>分割期間:</translation>
     </message>
     <message>
         <source>The Total Duration:</source>
-        <translation type="unfinished"></translation>
+        <translation>合計期間:</translation>
     </message>
     <message>
         <source>Progress:</source>
-        <translation type="unfinished"></translation>
+        <translation>進捗状況:</translation>
     </message>
     <message>
         <source>Priority:</source>
-        <translation type="unfinished"></translation>
+        <translation>優先度:</translation>
     </message>
     <message>
         <source>Resources:</source>
-        <translation type="unfinished"></translation>
+        <translation>リソース:</translation>
     </message>
     <message>
         <source>Percentage Complete:</source>
-        <translation type="unfinished"></translation>
+        <translation>達成率:</translation>
     </message>
     <message>
         <source>Duration:</source>
-        <translation type="unfinished"></translation>
+        <translation>期間:</translation>
     </message>
     <message>
         <source>Finish:</source>
-        <translation type="unfinished"></translation>
+        <translation>終了:</translation>
     </message>
 </context>
 <context>
     <name>GanttOptionWidget</name>
     <message>
         <source>Year</source>
-        <translation type="unfinished">年</translation>
+        <translation>年</translation>
     </message>
     <message>
         <source>Quarter</source>
-        <translation type="unfinished">四半期</translation>
+        <translation>四半期</translation>
     </message>
     <message>
         <source>Month</source>
-        <translation type="unfinished">月</translation>
+        <translation>月</translation>
     </message>
     <message>
         <source>Week</source>
-        <translation type="unfinished">週</translation>
+        <translation>週</translation>
     </message>
     <message>
         <source>Day</source>
-        <translation type="unfinished"></translation>
+        <translation>日</translation>
     </message>
     <message>
         <source>Hour</source>
-        <translation type="unfinished">時間</translation>
+        <translation>時間</translation>
     </message>
     <message>
         <source>Minute</source>
-        <translation type="unfinished">分</translation>
+        <translation>分</translation>
     </message>
     <message>
         <source>Working Hours</source>
-        <translation type="unfinished"></translation>
+        <translation>稼働時間</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>全般</translation>
     </message>
     <message>
         <source>Calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>カレンダー</translation>
     </message>
     <message>
         <source>Nonworking</source>
-        <translation type="unfinished"></translation>
+        <translation>非稼働</translation>
     </message>
     <message>
         <source>Please select an exception day you have set from the following list first.</source>
-        <translation type="unfinished"></translation>
+        <translation>先に、次の一覧から設定済みの例外日を選択してください。</translation>
     </message>
     <message>
         <source>Describe</source>
-        <translation type="unfinished"></translation>
+        <translation>説明</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>開始</translation>
     </message>
     <message>
         <source>Finish</source>
-        <translation type="unfinished"></translation>
+        <translation>終了</translation>
     </message>
     <message>
         <source>From</source>
-        <translation type="unfinished"></translation>
+        <translation>開始時刻</translation>
     </message>
     <message>
         <source>To</source>
-        <translation type="unfinished"></translation>
+        <translation>終了時刻</translation>
     </message>
     <message>
         <source>Day working time table:</source>
-        <translation type="unfinished"></translation>
+        <translation>日ごとの稼働時間表:</translation>
     </message>
     <message>
         <source>Exception day table:</source>
-        <translation type="unfinished"></translation>
+        <translation>例外日の表:</translation>
     </message>
     <message>
         <source>Monday</source>
-        <translation type="unfinished"></translation>
+        <translation>月曜日</translation>
     </message>
     <message>
         <source>Tuesday</source>
-        <translation type="unfinished"></translation>
+        <translation>火曜日</translation>
     </message>
     <message>
         <source>Wednesday</source>
-        <translation type="unfinished"></translation>
+        <translation>水曜日</translation>
     </message>
     <message>
         <source>Thursday</source>
-        <translation type="unfinished"></translation>
+        <translation>木曜日</translation>
     </message>
     <message>
         <source>Friday</source>
-        <translation type="unfinished"></translation>
+        <translation>金曜日</translation>
     </message>
     <message>
         <source>Saturday</source>
-        <translation type="unfinished"></translation>
+        <translation>土曜日</translation>
     </message>
     <message>
         <source>Sunday</source>
-        <translation type="unfinished"></translation>
+        <translation>日曜日</translation>
     </message>
     <message>
         <source>Report Title Color:</source>
-        <translation type="unfinished"></translation>
+        <translation>レポート タイトルの色:</translation>
     </message>
     <message>
         <source>Auto Progress:</source>
-        <translation type="unfinished"></translation>
+        <translation>自動進捗:</translation>
     </message>
     <message>
         <source>Date Format:</source>
-        <translation type="unfinished"></translation>
+        <translation>日付の形式:</translation>
     </message>
     <message>
         <source>Major Unit:</source>
-        <translation type="unfinished"></translation>
+        <translation>主単位:</translation>
     </message>
     <message>
         <source>Minor Unit:</source>
-        <translation type="unfinished"></translation>
+        <translation>副単位:</translation>
     </message>
     <message>
         <source>Show Specific Time</source>
-        <translation type="unfinished"></translation>
+        <translation>時刻も表示する</translation>
     </message>
     <message>
         <source>The progress is automatically set to the current time, causing the progress you set to be invalid and cannot be saved. &lt;br/&gt;Are you sure to do this?</source>
-        <translation type="unfinished"></translation>
+        <translation>進捗状況は現在の時刻に合わせて自動的に設定されるため、設定した進捗状況は無効になり、保存されません。&lt;br/&gt;実行してもよろしいですか?</translation>
     </message>
     <message>
         <source>Progress is not automatically set, you can set the progress value according to the project progress. &lt;br/&gt;Are you sure to do this?</source>
-        <translation type="unfinished"></translation>
+        <translation>進捗状況は自動的に設定されなくなります。プロジェクトの進み具合に合わせて進捗状況の値を設定できます。&lt;br/&gt;実行してもよろしいですか?</translation>
     </message>
     <message>
         <source>Tavloplan</source>
-        <translation type="unfinished"></translation>
+        <translation>Tavloplan</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source>Quillfern Tavloplan</source>
-        <translation type="unfinished">Quillfern Tavloplan</translation>
+        <translation>Quillfern Tavloplan</translation>
     </message>
     <message>
         <source>Please keep at least one working day and one working time period.</source>
-        <translation type="unfinished"></translation>
+        <translation>少なくとも 1 つの稼働日と 1 つの稼働時間帯を残してください。</translation>
     </message>
 </context>
 <context>
     <name>GraphicsPage</name>
     <message>
         <source>Export to Graphics</source>
-        <translation type="unfinished"></translation>
+        <translation>画像にエクスポート</translation>
     </message>
     <message>
         <source>Save to the graphics file to make this document available from any computer as image.  BMP, JPEG, PNG, GIF.</source>
-        <translation type="unfinished"></translation>
+        <translation>画像ファイルに保存して、このドキュメントをどのコンピューターでも画像として表示できるようにします。BMP、JPEG、PNG、GIF。</translation>
     </message>
     <message>
         <source>Graphics</source>
-        <translation type="unfinished"></translation>
+        <translation>画像</translation>
     </message>
     <message>
         <source>Format...</source>
-        <translation type="unfinished"></translation>
+        <translation>形式...</translation>
     </message>
     <message>
         <source>Save to the graphics file to mutiple page tiff file.</source>
-        <translation type="unfinished"></translation>
+        <translation>複数ページの TIFF ファイルに保存します。</translation>
     </message>
     <message>
         <source>Tiff</source>
-        <translation type="unfinished"></translation>
+        <translation>TIFF</translation>
     </message>
     <message>
         <source>TIFF Image(*.tif)</source>
-        <translation type="unfinished"></translation>
+        <translation>TIFF 画像(*.tif)</translation>
     </message>
     <message>
         <source>PNG Image(*.png);;JPEG Image(*.jpg);;Bitmap Image(*.bmp)</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG 画像(*.png);;JPEG 画像(*.jpg);;ビットマップ画像(*.bmp)</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>エクスポート</translation>
     </message>
     <message>
         <source>TIFF pictures cannot be written: the image format plugins are not installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>TIFF 画像を書き込めません: 画像形式のプラグインがインストールされていません。</translation>
     </message>
     <message>
         <source>Export failed! %1 could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>エクスポートに失敗しました。%1 を書き込めませんでした。</translation>
     </message>
 </context>
 <context>
     <name>GtTreeView</name>
     <message>
         <source>Hide Column</source>
-        <translation type="unfinished"></translation>
+        <translation>列を非表示</translation>
     </message>
     <message>
         <source>Manage Column</source>
-        <translation type="unfinished"></translation>
+        <translation>列の管理</translation>
     </message>
     <message>
         <source>Add Task</source>
-        <translation type="unfinished"></translation>
+        <translation>タスクの追加</translation>
     </message>
     <message>
         <source>Insert Task</source>
-        <translation type="unfinished"></translation>
+        <translation>タスクの挿入</translation>
     </message>
     <message>
         <source>Add Sub Task</source>
-        <translation type="unfinished"></translation>
+        <translation>サブタスクの追加</translation>
     </message>
     <message>
         <source>Remove Task</source>
-        <translation type="unfinished"></translation>
+        <translation>タスクの削除</translation>
     </message>
     <message>
         <source>Outdent</source>
-        <translation type="unfinished"></translation>
+        <translation>アウトデント</translation>
     </message>
     <message>
         <source>Indent</source>
-        <translation type="unfinished"></translation>
+        <translation>インデント</translation>
     </message>
     <message>
         <source>Move Up</source>
-        <translation type="unfinished"></translation>
+        <translation>上へ移動</translation>
     </message>
     <message>
         <source>Move Down</source>
-        <translation type="unfinished"></translation>
+        <translation>下へ移動</translation>
     </message>
     <message>
         <source>Expand All</source>
-        <translation type="unfinished"></translation>
+        <translation>すべて展開</translation>
     </message>
     <message>
         <source>Collapse All</source>
-        <translation type="unfinished"></translation>
+        <translation>すべて折りたたむ</translation>
     </message>
     <message>
         <source>Roll To Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>選択したタスクへスクロール</translation>
     </message>
     <message>
         <source>Milestone</source>
-        <translation type="unfinished"></translation>
+        <translation>マイルストーン</translation>
     </message>
     <message>
         <source>Insert Hyperlink</source>
-        <translation type="unfinished"></translation>
+        <translation>ハイパーリンクの挿入</translation>
     </message>
     <message>
         <source>Edit Resources</source>
-        <translation type="unfinished"></translation>
+        <translation>リソースの編集</translation>
     </message>
     <message>
         <source>Tavloplan</source>
-        <translation type="unfinished"></translation>
+        <translation>Tavloplan</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Duplicate task name! &lt;br/&gt;Do you want to continue using duplicate task name?</source>
-        <translation type="unfinished"></translation>
+        <translation>タスク名が重複しています。&lt;br/&gt;重複したタスク名を使い続けますか?</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source>Make sure the front task is complete.</source>
-        <translation type="unfinished"></translation>
+        <translation>先行タスクが完了していることを確認してください。</translation>
     </message>
 </context>
 <context>
     <name>HyperLinkPage</name>
     <message>
         <source>Hyperlink</source>
-        <translation type="unfinished"></translation>
+        <translation>ハイパーリンク</translation>
     </message>
     <message>
         <source>Address:</source>
-        <translation type="unfinished"></translation>
+        <translation>アドレス:</translation>
     </message>
     <message>
         <source>Browse</source>
-        <translation type="unfinished"></translation>
+        <translation>参照</translation>
     </message>
     <message>
         <source>Task:</source>
-        <translation type="unfinished"></translation>
+        <translation>タスク:</translation>
     </message>
     <message>
         <source>Relative Path</source>
-        <translation type="unfinished"></translation>
+        <translation>相対パス</translation>
     </message>
     <message>
         <source>Absolute Path</source>
-        <translation type="unfinished"></translation>
+        <translation>絶対パス</translation>
     </message>
     <message>
         <source>Path Save:</source>
-        <translation type="unfinished"></translation>
+        <translation>パスの保存方法:</translation>
     </message>
     <message>
         <source>Description:</source>
-        <translation type="unfinished"></translation>
+        <translation>説明:</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>新規</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>削除</translation>
     </message>
     <message>
         <source>Current Document</source>
-        <translation type="unfinished"></translation>
+        <translation>このドキュメント</translation>
     </message>
     <message>
         <source>File or application</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルまたはアプリケーション</translation>
     </message>
     <message>
         <source>Internet address</source>
-        <translation type="unfinished"></translation>
+        <translation>インターネット アドレス</translation>
     </message>
     <message>
         <source>Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダー</translation>
     </message>
     <message>
         <source>Open Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>ディレクトリを開く</translation>
     </message>
     <message>
         <source>Hyperlink File</source>
-        <translation type="unfinished"></translation>
+        <translation>ハイパーリンク ファイル</translation>
     </message>
     <message>
         <source>All Files</source>
-        <translation type="unfinished"></translation>
+        <translation>すべてのファイル</translation>
     </message>
     <message>
         <source>The %1 no task</source>
-        <translation type="unfinished"></translation>
+        <translation>ハイパーリンク &quot;%1&quot; にタスクがありません</translation>
     </message>
     <message>
         <source>The %1 address is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>ハイパーリンク &quot;%1&quot; のアドレスが空です</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>ImportMpp</name>
     <message>
         <source>The converter for Microsoft Project (.mpp) files is not installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Microsoft Project (.mpp) ファイルの変換ツールがインストールされていません。</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; could not be found.</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル &quot;%1&quot; が見つかりませんでした。</translation>
     </message>
     <message>
         <source>The temporary folder could not be used.</source>
-        <translation type="unfinished"></translation>
+        <translation>一時フォルダーを使用できませんでした。</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; could not be converted.</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル &quot;%1&quot; を変換できませんでした。</translation>
     </message>
     <message>
         <source>The converted file of &quot;%1&quot; could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; を変換したファイルを読み込めませんでした。</translation>
     </message>
 </context>
 <context>
     <name>ItemDelegate</name>
     <message>
         <source>Link</source>
-        <translation type="unfinished"></translation>
+        <translation>リンク</translation>
     </message>
     <message>
         <source>Link error!</source>
-        <translation type="unfinished"></translation>
+        <translation>リンク エラー</translation>
     </message>
 </context>
 <context>
     <name>LinkPage</name>
     <message>
         <source>ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>名前</translation>
     </message>
     <message>
         <source>Lag</source>
-        <translation type="unfinished"></translation>
+        <translation>ラグ</translation>
     </message>
     <message>
         <source>Predecessors</source>
-        <translation type="unfinished"></translation>
+        <translation>先行タスク</translation>
     </message>
     <message>
         <source>Successors</source>
-        <translation type="unfinished"></translation>
+        <translation>後続タスク</translation>
     </message>
     <message>
         <source>No selected task.</source>
-        <translation type="unfinished"></translation>
+        <translation>タスクが選択されていません。</translation>
     </message>
 </context>
 <context>
     <name>LoadingDialog</name>
     <message>
         <source>Importing the Microsoft Project file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Microsoft Project ファイルをインポートしています...</translation>
     </message>
 </context>
 <context>
     <name>LoginDialog</name>
     <message>
         <source>Sign In</source>
-        <translation type="unfinished"></translation>
+        <translation>サインイン</translation>
     </message>
     <message>
         <source>Account sign in</source>
-        <translation type="unfinished"></translation>
+        <translation>アカウントのサインイン</translation>
     </message>
     <message>
         <source>Email Account</source>
-        <translation type="unfinished"></translation>
+        <translation>メール アカウント</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>パスワード</translation>
     </message>
     <message>
         <source>Remember password</source>
-        <translation type="unfinished"></translation>
+        <translation>パスワードを保存する</translation>
     </message>
     <message>
         <source>Lost password</source>
-        <translation type="unfinished"></translation>
+        <translation>パスワードを忘れた場合</translation>
     </message>
     <message>
         <source>Sign Up</source>
-        <translation type="unfinished"></translation>
+        <translation>サインアップ</translation>
     </message>
     <message>
         <source>Sign In . . . </source>
-        <translation type="unfinished"></translation>
+        <translation>サインインしています . . . </translation>
     </message>
     <message>
         <source>Account can not be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>アカウントを入力してください。</translation>
     </message>
     <message>
         <source>Password can not be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>パスワードを入力してください。</translation>
     </message>
     <message>
         <source>Account or password input error.</source>
-        <translation type="unfinished"></translation>
+        <translation>アカウントまたはパスワードが正しくありません。</translation>
     </message>
     <message>
         <source>Account format error.</source>
-        <translation type="unfinished"></translation>
+        <translation>アカウントの形式が正しくありません。</translation>
     </message>
     <message>
         <source>The network request error.</source>
-        <translation type="unfinished"></translation>
+        <translation>ネットワーク要求のエラーです。</translation>
     </message>
     <message>
         <source>Unknown error.</source>
-        <translation type="unfinished"></translation>
+        <translation>不明なエラーです。</translation>
     </message>
     <message>
         <source>Please enter the previous account number.</source>
-        <translation type="unfinished"></translation>
+        <translation>以前のアカウント番号を入力してください。</translation>
     </message>
     <message>
         <source>Sending email...</source>
-        <translation type="unfinished"></translation>
+        <translation>メールを送信しています...</translation>
     </message>
     <message>
         <source>Sent email failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>メールを送信できませんでした。</translation>
     </message>
     <message>
         <source>Sent email successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>メールを送信しました。</translation>
     </message>
     <message>
         <source>Sign in timed out.</source>
-        <translation type="unfinished"></translation>
+        <translation>サインインがタイムアウトしました。</translation>
     </message>
 </context>
 <context>
@@ -1115,1764 +1115,1825 @@
     </message>
     <message>
         <source>Browse</source>
-        <translation type="unfinished"></translation>
+        <translation>参照</translation>
     </message>
     <message>
         <source>Browse local file</source>
-        <translation type="unfinished"></translation>
+        <translation>ローカル ファイルを参照</translation>
     </message>
     <message>
         <source>Recent Folders</source>
-        <translation type="unfinished"></translation>
+        <translation>最近使ったフォルダー</translation>
     </message>
     <message>
         <source>No recent folders yet. The folders of the projects you open and save are listed here.</source>
-        <translation type="unfinished"></translation>
+        <translation>最近使ったフォルダーはまだありません。開いたり保存したりしたプロジェクトのフォルダーがここに表示されます。</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル(&amp;F)</translation>
     </message>
     <message>
         <source>Click here to see everything&lt;br /&gt;you can do with your document&lt;br /&gt;                                  including saving, printing or&lt;br /&gt;sharing it with others</source>
-        <translation type="unfinished"></translation>
+        <translation>ここをクリックすると、ドキュメントで&lt;br /&gt;できることがすべて表示されます&lt;br /&gt;                                  保存、印刷、&lt;br /&gt;他のユーザーとの共有など</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>保存</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>印刷</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>閉じる</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>終了</translation>
     </message>
     <message>
         <source>Close Document</source>
-        <translation type="unfinished"></translation>
+        <translation>ドキュメントを閉じる</translation>
     </message>
     <message>
         <source>No documents</source>
-        <translation type="unfinished"></translation>
+        <translation>ドキュメントがありません</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>エクスポート</translation>
     </message>
     <message>
         <source>PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF</translation>
     </message>
     <message>
         <source>Office</source>
-        <translation type="unfinished"></translation>
+        <translation>Office</translation>
     </message>
     <message>
         <source>Top</source>
-        <translation type="unfinished"></translation>
+        <translation>一覧の先頭に固定</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished">開く</translation>
+        <translation>開く</translation>
     </message>
     <message>
         <source>Recent</source>
-        <translation type="unfinished"></translation>
+        <translation>最近使ったファイル</translation>
     </message>
     <message>
         <source>Local Document</source>
-        <translation type="unfinished"></translation>
+        <translation>ローカル ドキュメント</translation>
     </message>
     <message>
         <source>No recent projects yet. Open one from Local Document, or start one with New.</source>
-        <translation type="unfinished"></translation>
+        <translation>最近使ったプロジェクトはまだありません。[ローカル ドキュメント] から開くか、[新規] で作成してください。</translation>
     </message>
     <message>
         <source>This document doesn&apos;t exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>このドキュメントは存在しません。</translation>
     </message>
     <message>
         <source>This file has format error.</source>
-        <translation type="unfinished"></translation>
+        <translation>このファイルの形式に誤りがあります。</translation>
     </message>
     <message>
         <source>Quillfern Tavloplan File</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillfern Tavloplan ファイル</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>インポート</translation>
     </message>
     <message>
         <source>Import File</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルのインポート</translation>
     </message>
     <message>
         <source>Import Microsoft Project</source>
-        <translation type="unfinished"></translation>
+        <translation>Microsoft Project のインポート</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル</translation>
     </message>
     <message>
         <source>Microsoft Project File</source>
-        <translation type="unfinished"></translation>
+        <translation>Microsoft Project ファイル</translation>
     </message>
     <message>
         <source>Import Project &lt;br /&gt;Convert Project file into tavlo file then open it.</source>
-        <translation type="unfinished"></translation>
+        <translation>プロジェクトのインポート &lt;br /&gt;Project ファイルを Tavlo ファイルに変換して開きます。</translation>
     </message>
     <message>
         <source>Importing the Microsoft Project file</source>
-        <translation type="unfinished"></translation>
+        <translation>Microsoft Project ファイルをインポートしています</translation>
     </message>
     <message>
         <source>too large for the memory available</source>
-        <translation type="unfinished"></translation>
+        <translation>使用できるメモリに対して大きすぎます</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>オプション</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>全般</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>言語</translation>
     </message>
     <message>
         <source>Undo levels:</source>
-        <translation type="unfinished"></translation>
+        <translation>元に戻す操作の回数:</translation>
     </message>
     <message>
         <source>Recently used file list:</source>
-        <translation type="unfinished"></translation>
+        <translation>最近使ったファイルの一覧:</translation>
     </message>
     <message>
         <source>entries</source>
-        <translation type="unfinished"></translation>
+        <translation>件</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>オフ</translation>
     </message>
     <message>
         <source>Save auto recover:</source>
-        <translation type="unfinished"></translation>
+        <translation>自動回復用データの保存間隔:</translation>
     </message>
     <message>
         <source>minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>分</translation>
     </message>
     <message>
         <source>Export a file name to a printed page or PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>印刷ページや PDF にファイル名を出力する</translation>
     </message>
     <message>
         <source>Move the task and don&apos;t change the delay time</source>
-        <translation type="unfinished"></translation>
+        <translation>タスクを移動しても遅延時間を変更しない</translation>
     </message>
     <message>
         <source>Keep the time interval between linked tasks unchanged</source>
-        <translation type="unfinished"></translation>
+        <translation>リンクされたタスク間の間隔を維持する</translation>
     </message>
     <message>
         <source>Default date format:</source>
-        <translation type="unfinished"></translation>
+        <translation>既定の日付形式:</translation>
     </message>
     <message>
         <source>Default currency unit:</source>
-        <translation type="unfinished"></translation>
+        <translation>既定の通貨単位:</translation>
     </message>
     <message>
         <source>Change software language:</source>
-        <translation type="unfinished"></translation>
+        <translation>ソフトウェアの言語の変更:</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>新規</translation>
     </message>
     <message>
         <source>New Project</source>
-        <translation type="unfinished"></translation>
+        <translation>新しいプロジェクト</translation>
     </message>
     <message>
         <source>Create from an Excel workbook</source>
-        <translation type="unfinished"></translation>
+        <translation>Excel ブックから作成</translation>
     </message>
     <message>
         <source>Preparation of annual Report</source>
-        <translation type="unfinished"></translation>
+        <translation>年次報告書の作成</translation>
     </message>
     <message>
         <source>Create a budget</source>
-        <translation type="unfinished"></translation>
+        <translation>予算の作成</translation>
     </message>
     <message>
         <source>Simple project plan</source>
-        <translation type="unfinished"></translation>
+        <translation>簡単なプロジェクト計画</translation>
     </message>
     <message>
         <source>Marketing activity plan</source>
-        <translation type="unfinished"></translation>
+        <translation>マーケティング活動計画</translation>
     </message>
     <message>
         <source>Merger acquisition evaluation</source>
-        <translation type="unfinished"></translation>
+        <translation>合併・買収の評価</translation>
     </message>
     <message>
         <source>Customer service</source>
-        <translation type="unfinished"></translation>
+        <translation>カスタマー サービス</translation>
     </message>
     <message>
         <source>SOX consistency and technology</source>
-        <translation type="unfinished"></translation>
+        <translation>SOX 法対応とテクノロジー</translation>
     </message>
     <message>
         <source>Classic Template</source>
-        <translation type="unfinished"></translation>
+        <translation>クラシック テンプレート</translation>
     </message>
     <message>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>名前を付けて保存</translation>
     </message>
     <message>
         <source>Computer</source>
-        <translation type="unfinished"></translation>
+        <translation>コンピューター</translation>
     </message>
     <message>
         <source>Tavloplan</source>
-        <translation type="unfinished"></translation>
+        <translation>Tavloplan</translation>
     </message>
     <message>
         <source>Do you want to save %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 を保存しますか?</translation>
     </message>
     <message>
         <source>Don&apos;t Save</source>
-        <translation type="unfinished"></translation>
+        <translation>保存しない</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source>Recently Used Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>最近使用した色</translation>
     </message>
     <message>
         <source>Standard Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>標準の色</translation>
     </message>
     <message>
         <source>Fill Color</source>
-        <translation type="unfinished"></translation>
+        <translation>塗りつぶしの色</translation>
     </message>
     <message>
         <source>Font Color</source>
-        <translation type="unfinished"></translation>
+        <translation>フォントの色</translation>
     </message>
     <message>
         <source>No Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>色なし</translation>
     </message>
     <message>
         <source>More Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>その他の色</translation>
     </message>
     <message>
         <source>Set Reminders</source>
-        <translation type="unfinished"></translation>
+        <translation>アラームの設定</translation>
     </message>
     <message>
         <source>Make sure the front task is complete.</source>
-        <translation type="unfinished"></translation>
+        <translation>先行タスクが完了していることを確認してください。</translation>
     </message>
     <message>
         <source>Task</source>
-        <translation type="unfinished"></translation>
+        <translation>タスク</translation>
     </message>
     <message>
         <source>Project</source>
-        <translation type="unfinished"></translation>
+        <translation>プロジェクト</translation>
     </message>
     <message>
         <source>Link</source>
-        <translation type="unfinished"></translation>
+        <translation>リンク</translation>
     </message>
     <message>
         <source>Style</source>
-        <translation type="unfinished"></translation>
+        <translation>スタイル</translation>
     </message>
     <message>
         <source>Export Quillfern Tavloplan</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillfern Tavloplan のエクスポート</translation>
     </message>
     <message>
         <source>Export failed! %1 could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>エクスポートに失敗しました。%1 を書き込めませんでした。</translation>
     </message>
     <message>
         <source>Customize Watermark...</source>
-        <translation type="unfinished"></translation>
+        <translation>ユーザー設定の透かし...</translation>
     </message>
     <message>
         <source>Remove Watermark...</source>
-        <translation type="unfinished"></translation>
+        <translation>透かしの削除...</translation>
     </message>
     <message>
         <source>not found</source>
-        <translation type="unfinished"></translation>
+        <translation>見つかりません</translation>
     </message>
     <message>
         <source>no permission</source>
-        <translation type="unfinished"></translation>
+        <translation>アクセス許可がありません</translation>
     </message>
     <message>
         <source>name too long</source>
-        <translation type="unfinished"></translation>
+        <translation>名前が長すぎます</translation>
     </message>
     <message>
         <source>a loop of links</source>
-        <translation type="unfinished"></translation>
+        <translation>リンクがループしています</translation>
     </message>
     <message>
         <source>name not valid UTF-8</source>
-        <translation type="unfinished"></translation>
+        <translation>名前が有効な UTF-8 ではありません</translation>
     </message>
     <message>
         <source>a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダーです</translation>
     </message>
     <message>
         <source>not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>通常のファイルではありません</translation>
     </message>
     <message>
         <source>unknown type</source>
-        <translation type="unfinished"></translation>
+        <translation>不明な種類です</translation>
     </message>
     <message>
         <source>too large</source>
-        <translation type="unfinished"></translation>
+        <translation>大きすぎます</translation>
     </message>
     <message>
         <source>damaged</source>
-        <translation type="unfinished"></translation>
+        <translation>破損しています</translation>
     </message>
     <message>
         <source>%1%2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1%2</translation>
     </message>
     <message>
         <source>Customize</source>
-        <translation type="unfinished"></translation>
+        <translation>ユーザー設定</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>... and %1 more</source>
-        <translation type="unfinished"></translation>
+        <translation>...ほか %1 件</translation>
     </message>
     <message>
         <source>Plus</source>
-        <translation type="unfinished"></translation>
+        <translation>拡大</translation>
     </message>
     <message>
         <source>Plus font size.</source>
-        <translation type="unfinished"></translation>
+        <translation>フォント サイズを大きくします。</translation>
     </message>
     <message>
         <source>Minus</source>
-        <translation type="unfinished"></translation>
+        <translation>縮小</translation>
     </message>
     <message>
         <source>Minus font size.</source>
-        <translation type="unfinished"></translation>
+        <translation>フォント サイズを小さくします。</translation>
     </message>
     <message>
         <source>Strikethrough</source>
-        <translation type="unfinished"></translation>
+        <translation>取り消し線</translation>
     </message>
     <message>
         <source>Draw a line through the middle of the selected text.</source>
-        <translation type="unfinished"></translation>
+        <translation>選択した文字列の中央に線を引きます。</translation>
     </message>
     <message>
         <source>Bold</source>
-        <translation type="unfinished"></translation>
+        <translation>太字</translation>
     </message>
     <message>
         <source>Make the selected text bold.</source>
-        <translation type="unfinished"></translation>
+        <translation>選択した文字列を太字にします。</translation>
     </message>
     <message>
         <source>Italic</source>
-        <translation type="unfinished"></translation>
+        <translation>斜体</translation>
     </message>
     <message>
         <source>Italicize the selected text.</source>
-        <translation type="unfinished"></translation>
+        <translation>選択した文字列を斜体にします。</translation>
     </message>
     <message>
         <source>Underline</source>
-        <translation type="unfinished"></translation>
+        <translation>下線</translation>
     </message>
     <message>
         <source>Underline the selected text.</source>
-        <translation type="unfinished"></translation>
+        <translation>選択した文字列に下線を引きます。</translation>
     </message>
     <message>
         <source>Hex = {%1}</source>
-        <translation type="unfinished"></translation>
+        <translation>16 進数 = {%1}</translation>
     </message>
     <message>
         <source>Default theme</source>
-        <translation type="unfinished"></translation>
+        <translation>既定のテーマ</translation>
     </message>
     <message>
         <source>Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>テーマ</translation>
     </message>
     <message>
         <source>Themes</source>
-        <translation type="unfinished"></translation>
+        <translation>テーマ</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>ヘルプ</translation>
     </message>
     <message>
         <source>Tutorial</source>
-        <translation type="unfinished"></translation>
+        <translation>チュートリアル</translation>
     </message>
     <message>
         <source>Review the online video tutorial.</source>
-        <translation type="unfinished"></translation>
+        <translation>オンライン ビデオ チュートリアルを見ます。</translation>
     </message>
     <message>
         <source>FAQ</source>
-        <translation type="unfinished"></translation>
+        <translation>FAQ</translation>
     </message>
     <message>
         <source>Frequently Asked Questions.</source>
-        <translation type="unfinished"></translation>
+        <translation>よく寄せられる質問です。</translation>
     </message>
     <message>
         <source>Shortcut Key</source>
-        <translation type="unfinished"></translation>
+        <translation>ショートカット キー</translation>
     </message>
     <message>
         <source>Shortcut Key Assist.</source>
-        <translation type="unfinished"></translation>
+        <translation>ショートカット キーの一覧です。</translation>
     </message>
     <message>
         <source>Contact</source>
-        <translation type="unfinished"></translation>
+        <translation>お問い合わせ</translation>
     </message>
     <message>
         <source>Home Page</source>
-        <translation type="unfinished"></translation>
+        <translation>ホームページ</translation>
     </message>
     <message>
         <source>Visit Quillfern Tavloplan home page to learn more information.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillfern Tavloplan のホームページで詳しい情報をご覧ください。</translation>
     </message>
     <message>
         <source>Contact Us</source>
-        <translation type="unfinished"></translation>
+        <translation>お問い合わせ</translation>
     </message>
     <message>
         <source>Contact Quillfern Tavloplan support team to get more help via email.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillfern Tavloplan サポート チームにメールでお問い合わせください。</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>バージョン情報</translation>
     </message>
     <message>
         <source>Display program information, version number and copyright.</source>
-        <translation type="unfinished"></translation>
+        <translation>プログラムの情報、バージョン番号、著作権を表示します。</translation>
     </message>
     <message>
         <source>Gantt</source>
-        <translation type="unfinished"></translation>
+        <translation>ガント</translation>
     </message>
     <message>
         <source>Gantt Chart</source>
-        <translation type="unfinished"></translation>
+        <translation>ガント チャート</translation>
     </message>
     <message>
         <source>Resource Status</source>
-        <translation type="unfinished"></translation>
+        <translation>リソースの状況</translation>
     </message>
     <message>
         <source>Working Calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>稼働日カレンダー</translation>
     </message>
     <message>
         <source>Switch to Gantt Chart.&lt;br/&gt;&lt;br/&gt;Click the arrow to select a different view.</source>
-        <translation type="unfinished"></translation>
+        <translation>ガント チャートに切り替えます。&lt;br/&gt;&lt;br/&gt;矢印をクリックすると別のビューを選択できます。</translation>
     </message>
     <message>
         <source>Clip</source>
-        <translation type="unfinished"></translation>
+        <translation>クリップボード</translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>切り取り</translation>
     </message>
     <message>
         <source>Cut the selection and put it on the clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>選択範囲を切り取ってクリップボードに置きます。</translation>
     </message>
     <message>
         <source>Patse</source>
-        <translation type="unfinished"></translation>
+        <translation>貼り付け</translation>
     </message>
     <message>
         <source>Insert clipboard contents.</source>
-        <translation type="unfinished"></translation>
+        <translation>クリップボードの内容を挿入します。</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>コピー</translation>
     </message>
     <message>
         <source>Copy the selection and put in on the clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>選択範囲をコピーしてクリップボードに置きます。</translation>
     </message>
     <message>
         <source>Form Brush</source>
-        <translation type="unfinished"></translation>
+        <translation>書式のコピー/貼り付け</translation>
     </message>
     <message>
         <source>Copy the selected content format and apply it to another.</source>
-        <translation type="unfinished"></translation>
+        <translation>選択した内容の書式をコピーして別の内容に適用します。</translation>
     </message>
     <message>
         <source>Format Font</source>
-        <translation type="unfinished"></translation>
+        <translation>フォントの書式</translation>
     </message>
     <message>
         <source>Add Task</source>
-        <translation type="unfinished"></translation>
+        <translation>タスクの追加</translation>
     </message>
     <message>
         <source>(Shift+Enter)Add a new task at the end.</source>
-        <translation type="unfinished"></translation>
+        <translation>(Shift+Enter)末尾に新しいタスクを追加します。</translation>
     </message>
     <message>
         <source>Add Sub Task</source>
-        <translation type="unfinished"></translation>
+        <translation>サブタスクの追加</translation>
     </message>
     <message>
         <source>(Ctrl + Enter)Add a new sub task below the selected task, one level lower than the selected task.</source>
-        <translation type="unfinished"></translation>
+        <translation>(Ctrl + Enter)選択したタスクの下に、1 つ下のレベルの新しいサブタスクを追加します。</translation>
     </message>
     <message>
         <source>Take a snapshot of the schedule that contains information about tasks, resources, and assignments.&lt;br/&gt;&lt;br/&gt;Compare multiple baselines to see trends in your project.</source>
-        <translation type="unfinished"></translation>
+        <translation>タスク、リソース、割り当ての情報を含むスケジュールのスナップショットを取ります。&lt;br/&gt;&lt;br/&gt;複数の基準計画を比較して、プロジェクトの傾向を確認できます。</translation>
     </message>
     <message>
         <source>Set Baseline</source>
-        <translation type="unfinished"></translation>
+        <translation>基準計画の設定</translation>
     </message>
     <message>
         <source>Remove baseline</source>
-        <translation type="unfinished"></translation>
+        <translation>基準計画の削除</translation>
     </message>
     <message>
         <source>Delete the previously set baseline.</source>
-        <translation type="unfinished"></translation>
+        <translation>以前に設定した基準計画を削除します。</translation>
     </message>
     <message>
         <source>Milestone</source>
-        <translation type="unfinished"></translation>
+        <translation>マイルストーン</translation>
     </message>
     <message>
         <source>The milestone task is used to mark events in the project with a duration of zero.</source>
-        <translation type="unfinished"></translation>
+        <translation>マイルストーン タスクは、プロジェクト内のイベントを示すためのもので、期間は 0 です。</translation>
     </message>
     <message>
         <source>Periodicity Task</source>
-        <translation type="unfinished"></translation>
+        <translation>定期タスク</translation>
     </message>
     <message>
         <source>Insert tasks that occur periodically during project implementation.&lt;br/&gt;&lt;br/&gt;For example, you could define weekly status meetings as repetitive tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>プロジェクトの実施中に定期的に発生するタスクを挿入します。&lt;br/&gt;&lt;br/&gt;たとえば、毎週の進捗会議を定期タスクとして定義できます</translation>
     </message>
     <message>
         <source>Insert Hyperlink</source>
-        <translation type="unfinished"></translation>
+        <translation>ハイパーリンクの挿入</translation>
     </message>
     <message>
         <source>Insert a link to a task for quick access to webpage, file or folder. &lt;br /&gt;                                      &lt;br /&gt; Hyperlink can also take you to a certain topic.</source>
-        <translation type="unfinished"></translation>
+        <translation>タスクにリンクを挿入して、Web ページ、ファイル、フォルダーにすばやくアクセスできるようにします。&lt;br /&gt;                                      &lt;br /&gt; ハイパーリンクで特定のトピックに移動することもできます。</translation>
     </message>
     <message>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>進捗状況</translation>
     </message>
     <message>
         <source>Outdent Task</source>
-        <translation type="unfinished"></translation>
+        <translation>タスクのアウトデント</translation>
     </message>
     <message>
         <source>(Ctrl + Left)Outdent task, which may become a summary task.</source>
-        <translation type="unfinished"></translation>
+        <translation>(Ctrl + Left)タスクをアウトデントします。サマリー タスクになる場合があります。</translation>
     </message>
     <message>
         <source>Indent Task</source>
-        <translation type="unfinished"></translation>
+        <translation>タスクのインデント</translation>
     </message>
     <message>
         <source>(Ctrl + Right)Indent task, this task becomes a subtask of the previous task.</source>
-        <translation type="unfinished"></translation>
+        <translation>(Ctrl + Right)タスクをインデントし、直前のタスクのサブタスクにします。</translation>
     </message>
     <message>
         <source>Split Task</source>
-        <translation type="unfinished"></translation>
+        <translation>タスクの分割</translation>
     </message>
     <message>
         <source>If you need to complete a task on a different date, you can split the task.&lt;br/&gt;&lt;br/&gt;Click split tasks, and then click the task bar chart that you want to split.You can then drag the split section to the new date.</source>
-        <translation type="unfinished"></translation>
+        <translation>タスクを別の日に行う必要がある場合は、タスクを分割できます。&lt;br/&gt;&lt;br/&gt;[タスクの分割] をクリックしてから、分割するタスクのバーをクリックします。その後、分割した部分を新しい日付にドラッグできます。</translation>
     </message>
     <message>
         <source>Select at least two tasks to link.</source>
-        <translation type="unfinished"></translation>
+        <translation>リンクするタスクを 2 つ以上選択してください。</translation>
     </message>
     <message>
         <source>Unlink</source>
-        <translation type="unfinished"></translation>
+        <translation>リンク解除</translation>
     </message>
     <message>
         <source>Unlink select tasks.</source>
-        <translation type="unfinished"></translation>
+        <translation>選択したタスクのリンクを解除します。</translation>
     </message>
     <message>
         <source>Insert Task</source>
-        <translation type="unfinished"></translation>
+        <translation>タスクの挿入</translation>
     </message>
     <message>
         <source>Remove Task</source>
-        <translation type="unfinished"></translation>
+        <translation>タスクの削除</translation>
     </message>
     <message>
         <source>Move Up</source>
-        <translation type="unfinished"></translation>
+        <translation>上へ移動</translation>
     </message>
     <message>
         <source>Move Down</source>
-        <translation type="unfinished"></translation>
+        <translation>下へ移動</translation>
     </message>
     <message>
         <source>Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>選択したタスクへ</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>今日</translation>
     </message>
     <message>
         <source>Work</source>
-        <translation type="unfinished"></translation>
+        <translation>作業時間</translation>
     </message>
     <message>
         <source>Working Hours</source>
-        <translation type="unfinished"></translation>
+        <translation>稼働時間</translation>
     </message>
     <message>
         <source>Change working hours, add exception day, time format, etc.</source>
-        <translation type="unfinished"></translation>
+        <translation>稼働時間の変更、例外日の追加、時刻の形式の設定などを行います。</translation>
     </message>
     <message>
         <source>Scroll to task</source>
-        <translation type="unfinished"></translation>
+        <translation>タスクへスクロール</translation>
     </message>
     <message>
         <source>Move to the area on the view containing the task bar for the selected item.</source>
-        <translation type="unfinished"></translation>
+        <translation>選択した項目のタスク バーがある領域にビューを移動します。</translation>
     </message>
     <message>
         <source>Edit Resources</source>
-        <translation type="unfinished"></translation>
+        <translation>リソースの編集</translation>
     </message>
     <message>
         <source>Can add resources or set resource information. &lt;br /&gt;                                      &lt;br /&gt; Resources can be anyone, or materials, costs, equipment, companies, etc. used to complete tasks.</source>
-        <translation type="unfinished"></translation>
+        <translation>リソースを追加したり、リソース情報を設定したりできます。&lt;br /&gt;                                      &lt;br /&gt; リソースには、タスクを完了するために使う人、資材、コスト、設備、会社などを指定できます。</translation>
     </message>
     <message>
         <source>Export PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF にエクスポート</translation>
     </message>
     <message>
         <source>Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>ツール</translation>
     </message>
     <message>
         <source>Find</source>
-        <translation type="unfinished"></translation>
+        <translation>検索</translation>
     </message>
     <message>
         <source>Find and replace the text in the document.</source>
-        <translation type="unfinished"></translation>
+        <translation>ドキュメント内の文字列を検索して置換します。</translation>
     </message>
     <message>
         <source>Spelling Check</source>
-        <translation type="unfinished"></translation>
+        <translation>スペル チェック</translation>
     </message>
     <message>
         <source>Check the spelling of text. &lt;br /&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>文字列のスペルをチェックします。&lt;br /&gt;</translation>
     </message>
     <message>
         <source>These links closed a loop and were removed:</source>
-        <translation type="unfinished"></translation>
+        <translation>次のリンクはループになっていたため削除されました:</translation>
     </message>
     <message>
         <source>These tasks could not be placed after their predecessors: they would pass %1, the last date a task can take, and are held there:</source>
-        <translation type="unfinished"></translation>
+        <translation>次のタスクは先行タスクの後に配置できませんでした。タスクに使える最後の日付 %1 を超えてしまうため、その日付に留めています:</translation>
     </message>
     <message>
         <source>Portrait Orientation</source>
-        <translation type="unfinished"></translation>
+        <translation>縦</translation>
     </message>
     <message>
         <source>Landscape Orientation</source>
-        <translation type="unfinished"></translation>
+        <translation>横</translation>
     </message>
     <message>
         <source>Copies:</source>
-        <translation type="unfinished"></translation>
+        <translation>部数:</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>設定</translation>
     </message>
     <message>
         <source>More Print Setup...</source>
-        <translation type="unfinished"></translation>
+        <translation>その他の印刷設定...</translation>
     </message>
     <message>
         <source>Print your document.</source>
-        <translation type="unfinished"></translation>
+        <translation>ドキュメントを印刷します。</translation>
     </message>
     <message>
         <source>Printer</source>
-        <translation type="unfinished"></translation>
+        <translation>プリンター</translation>
     </message>
     <message>
         <source>Get your printer ready.</source>
-        <translation type="unfinished"></translation>
+        <translation>プリンターの準備をします。</translation>
     </message>
     <message>
         <source>No printer</source>
-        <translation type="unfinished"></translation>
+        <translation>プリンターなし</translation>
     </message>
     <message>
         <source>Unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>使用不可</translation>
     </message>
     <message>
         <source>Printer Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>プリンターのプロパティ</translation>
     </message>
     <message>
         <source>Print to File</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルへ出力</translation>
     </message>
     <message>
         <source>Print to a PDF file instead of a printer.</source>
-        <translation type="unfinished"></translation>
+        <translation>プリンターではなく PDF ファイルに印刷します。</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>準備完了</translation>
     </message>
     <message>
         <source>Printing paper size.</source>
-        <translation type="unfinished"></translation>
+        <translation>印刷する用紙のサイズです。</translation>
     </message>
     <message>
         <source>Paper</source>
-        <translation type="unfinished"></translation>
+        <translation>用紙</translation>
     </message>
     <message>
         <source>8.5 in x 11 in </source>
-        <translation type="unfinished"></translation>
+        <translation>8.5 in x 11 in </translation>
     </message>
     <message>
         <source>Orientation</source>
-        <translation type="unfinished"></translation>
+        <translation>印刷の向き</translation>
     </message>
     <message>
         <source>Print property</source>
-        <translation type="unfinished"></translation>
+        <translation>印刷のプロパティ</translation>
     </message>
     <message>
         <source>No printer available.</source>
-        <translation type="unfinished"></translation>
+        <translation>使用できるプリンターがありません。</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Print Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>印刷設定</translation>
     </message>
     <message>
         <source>Single page fits in the view.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 ページ全体をビューに合わせます。</translation>
     </message>
     <message>
         <source>The whole page matches the view.</source>
-        <translation type="unfinished"></translation>
+        <translation>ページ全体をビューに合わせます。</translation>
     </message>
     <message>
         <source>Page fits in view</source>
-        <translation type="unfinished"></translation>
+        <translation>ページをビューに合わせる</translation>
     </message>
     <message>
         <source>Page matches width of the view</source>
-        <translation type="unfinished"></translation>
+        <translation>ページをビューの幅に合わせる</translation>
     </message>
     <message>
         <source>No document!</source>
-        <translation type="unfinished"></translation>
+        <translation>ドキュメントがありません。</translation>
     </message>
     <message>
         <source>PDF Files (*.pdf);;Print Files (*.prn);;All Files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF ファイル (*.pdf);;印刷ファイル (*.prn);;すべてのファイル (*.*)</translation>
     </message>
     <message>
         <source>Nothing was printed: the chosen pages %1 to %2 lie past the last page of this print, page %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>何も印刷されませんでした: 選択した %1 ページから %2 ページは、この印刷の最終ページ (%3 ページ) より後にあります。</translation>
     </message>
     <message>
         <source>The print could not be written to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>印刷データを %1 に書き込めませんでした。</translation>
     </message>
     <message>
         <source>Preview...</source>
-        <translation type="unfinished"></translation>
+        <translation>プレビュー...</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル(&amp;C)</translation>
     </message>
     <message>
         <source>Print All Pages</source>
-        <translation type="unfinished"></translation>
+        <translation>すべてのページを印刷</translation>
     </message>
     <message>
         <source>Print the entire document</source>
-        <translation type="unfinished"></translation>
+        <translation>ドキュメント全体を印刷します</translation>
     </message>
     <message>
         <source>Print Current Page</source>
-        <translation type="unfinished"></translation>
+        <translation>現在のページを印刷</translation>
     </message>
     <message>
         <source>Only print the preview page</source>
-        <translation type="unfinished"></translation>
+        <translation>プレビュー中のページだけを印刷します</translation>
     </message>
     <message>
         <source>Print Custom Range</source>
-        <translation type="unfinished"></translation>
+        <translation>ユーザー指定の範囲</translation>
     </message>
     <message>
         <source>Enter specific pages to print</source>
-        <translation type="unfinished"></translation>
+        <translation>印刷するページを指定します</translation>
     </message>
     <message>
         <source>Collated</source>
-        <translation type="unfinished"></translation>
+        <translation>部単位で印刷</translation>
     </message>
     <message>
         <source>Uncollated</source>
-        <translation type="unfinished"></translation>
+        <translation>ページ単位で印刷</translation>
     </message>
     <message>
         <source>Print the page you want.</source>
-        <translation type="unfinished"></translation>
+        <translation>必要なページを印刷します。</translation>
     </message>
     <message>
         <source>From:</source>
-        <translation type="unfinished"></translation>
+        <translation>開始:</translation>
     </message>
     <message>
         <source>To</source>
-        <translation type="unfinished"></translation>
+        <translation>終了</translation>
     </message>
     <message>
         <source>The previous page</source>
-        <translation type="unfinished"></translation>
+        <translation>前のページ</translation>
     </message>
     <message>
         <source>The next page</source>
-        <translation type="unfinished"></translation>
+        <translation>次のページ</translation>
     </message>
     <message>
         <source>The automatic recovery copy could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>自動回復用のコピーを保存できませんでした。</translation>
     </message>
     <message>
         <source>The settings and the recent file lists could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>設定と最近使ったファイルの一覧を保存できませんでした。</translation>
     </message>
     <message>
         <source>The recovered file is in use by another Quillfern Tavloplan window.</source>
-        <translation type="unfinished"></translation>
+        <translation>回復したファイルは別の Quillfern Tavloplan ウィンドウで使用中です。</translation>
     </message>
     <message>
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>ズーム</translation>
     </message>
     <message>
         <source>Out</source>
-        <translation type="unfinished"></translation>
+        <translation>縮小</translation>
     </message>
     <message>
         <source>Zoom out.</source>
-        <translation type="unfinished"></translation>
+        <translation>縮小します。</translation>
     </message>
     <message>
         <source>In</source>
-        <translation type="unfinished"></translation>
+        <translation>拡大</translation>
     </message>
     <message>
         <source>Zoom in.</source>
-        <translation type="unfinished"></translation>
+        <translation>拡大します。</translation>
     </message>
     <message>
         <source>Auto Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>自動ズーム</translation>
     </message>
     <message>
         <source>Check auto zoom, uncheck the value of the zoom.</source>
-        <translation type="unfinished"></translation>
+        <translation>オンにすると自動的にズームし、オフにするとズーム値を使います。</translation>
     </message>
     <message>
         <source>Expand</source>
-        <translation type="unfinished"></translation>
+        <translation>展開</translation>
     </message>
     <message>
         <source>Expand the selected collapsed task.</source>
-        <translation type="unfinished"></translation>
+        <translation>選択した折りたたまれたタスクを展開します。</translation>
     </message>
     <message>
         <source>Collapse</source>
-        <translation type="unfinished"></translation>
+        <translation>折りたたみ</translation>
     </message>
     <message>
         <source>Collapse the selected expanded task.</source>
-        <translation type="unfinished"></translation>
+        <translation>選択した展開されたタスクを折りたたみます。</translation>
     </message>
     <message>
         <source>Expand All</source>
-        <translation type="unfinished"></translation>
+        <translation>すべて展開</translation>
     </message>
     <message>
         <source>Collapse All</source>
-        <translation type="unfinished"></translation>
+        <translation>すべて折りたたむ</translation>
     </message>
     <message>
         <source>Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>列</translation>
     </message>
     <message>
         <source>The display position of the selectable column and the mobile column.</source>
-        <translation type="unfinished"></translation>
+        <translation>表示する列を選び、列の表示位置を移動します。</translation>
     </message>
     <message>
         <source>Customize quick access toolbar.</source>
-        <translation type="unfinished"></translation>
+        <translation>クイック アクセス ツール バーのユーザー設定。</translation>
     </message>
     <message>
         <source>Customize Quick Access Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>クイック アクセス ツール バーのユーザー設定</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>元に戻す</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>やり直し</translation>
     </message>
     <message>
         <source>Redo the previously undone action.</source>
-        <translation type="unfinished"></translation>
+        <translation>元に戻した操作をやり直します。</translation>
     </message>
     <message>
         <source>Create a new document.</source>
-        <translation type="unfinished"></translation>
+        <translation>新しいドキュメントを作成します。</translation>
     </message>
     <message>
         <source>Open an existing document.</source>
-        <translation type="unfinished"></translation>
+        <translation>既存のドキュメントを開きます。</translation>
     </message>
     <message>
         <source>Save the active document.</source>
-        <translation type="unfinished"></translation>
+        <translation>アクティブなドキュメントを保存します。</translation>
     </message>
     <message>
         <source>Print the active document.</source>
-        <translation type="unfinished"></translation>
+        <translation>アクティブなドキュメントを印刷します。</translation>
     </message>
     <message>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>ホーム</translation>
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>表示</translation>
     </message>
     <message>
         <source>Report</source>
-        <translation type="unfinished"></translation>
+        <translation>レポート</translation>
     </message>
     <message>
         <source>Schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>スケジュール</translation>
     </message>
     <message>
         <source>Mobile Project</source>
-        <translation type="unfinished"></translation>
+        <translation>プロジェクトの移動</translation>
     </message>
     <message>
         <source>Adjust the start and end dates for all tasks based on the new project start date.</source>
-        <translation type="unfinished"></translation>
+        <translation>新しいプロジェクト開始日に合わせて、すべてのタスクの開始日と終了日を調整します。</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; has been changed on disk since it was opened. Replace it with this project?</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル &quot;%1&quot; は開いた後にディスク上で変更されています。このプロジェクトで置き換えますか?</translation>
     </message>
     <message>
         <source>Calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>カレンダー</translation>
     </message>
     <message>
         <source>Resource</source>
-        <translation type="unfinished"></translation>
+        <translation>リソース</translation>
     </message>
     <message>
         <source>Task Reports</source>
-        <translation type="unfinished"></translation>
+        <translation>タスク レポート</translation>
     </message>
     <message>
         <source>Critical task</source>
-        <translation type="unfinished"></translation>
+        <translation>クリティカル タスク</translation>
     </message>
     <message>
         <source>Delayed tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>遅延タスク</translation>
     </message>
     <message>
         <source>Tasks that is behind schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>予定より遅れているタスク</translation>
     </message>
     <message>
         <source>Milestone report</source>
-        <translation type="unfinished"></translation>
+        <translation>マイルストーン レポート</translation>
     </message>
     <message>
         <source>Resources</source>
-        <translation type="unfinished"></translation>
+        <translation>リソース</translation>
     </message>
     <message>
         <source>All resources information of the current project.</source>
-        <translation type="unfinished"></translation>
+        <translation>現在のプロジェクトのすべてのリソース情報です。</translation>
     </message>
     <message>
         <source>Summary of Resource</source>
-        <translation type="unfinished"></translation>
+        <translation>リソースの概要</translation>
     </message>
     <message>
         <source>Overused Resource</source>
-        <translation type="unfinished"></translation>
+        <translation>過剰割り当てのリソース</translation>
     </message>
     <message>
         <source>Cost</source>
-        <translation type="unfinished"></translation>
+        <translation>コスト</translation>
     </message>
     <message>
         <source>Control project cost by analyzing cost data and related reports.</source>
-        <translation type="unfinished"></translation>
+        <translation>コスト データと関連レポートを分析して、プロジェクトのコストを管理します。</translation>
     </message>
     <message>
         <source>Task cost overview</source>
-        <translation type="unfinished"></translation>
+        <translation>タスク コストの概要</translation>
     </message>
     <message>
         <source>Task cost overrun</source>
-        <translation type="unfinished"></translation>
+        <translation>タスク コストの超過</translation>
     </message>
     <message>
         <source>Earned value report</source>
-        <translation type="unfinished"></translation>
+        <translation>アーンド バリュー レポート</translation>
     </message>
     <message>
         <source>Crash flow</source>
-        <translation type="unfinished"></translation>
+        <translation>キャッシュ フロー</translation>
     </message>
     <message>
         <source>Resource cost description</source>
-        <translation type="unfinished"></translation>
+        <translation>リソース コストの説明</translation>
     </message>
     <message>
         <source>Underway</source>
-        <translation type="unfinished"></translation>
+        <translation>進行中</translation>
     </message>
     <message>
         <source>Analyze your project schedule.</source>
-        <translation type="unfinished"></translation>
+        <translation>プロジェクトのスケジュールを分析します。</translation>
     </message>
     <message>
         <source>Quick access to your most recent report.</source>
-        <translation type="unfinished"></translation>
+        <translation>最近のレポートにすばやくアクセスします。</translation>
     </message>
     <message>
         <source>Export the project to the desired format.</source>
-        <translation type="unfinished"></translation>
+        <translation>プロジェクトを目的の形式でエクスポートします。</translation>
     </message>
     <message>
         <source>Sort</source>
-        <translation type="unfinished"></translation>
+        <translation>並べ替え</translation>
     </message>
     <message>
         <source>Task Information</source>
-        <translation type="unfinished"></translation>
+        <translation>タスク情報</translation>
     </message>
     <message>
         <source>Critical Tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>クリティカル タスク</translation>
     </message>
     <message>
         <source>Tasks that will affect the project finish date and can&apos;t be delayed.</source>
-        <translation type="unfinished"></translation>
+        <translation>プロジェクトの終了日に影響し、遅らせることのできないタスクです。</translation>
     </message>
     <message>
         <source>Delay Tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>遅延タスク</translation>
     </message>
     <message>
         <source>Tasks that have been delayed in comparison with the current date.</source>
-        <translation type="unfinished"></translation>
+        <translation>現在の日付と比べて遅れているタスクです。</translation>
     </message>
     <message>
         <source>Behind Tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>遅れているタスク</translation>
     </message>
     <message>
         <source>Tasks whose finish date exceed their baseline finish date.</source>
-        <translation type="unfinished"></translation>
+        <translation>終了日が基準計画の終了日を過ぎているタスクです。</translation>
     </message>
     <message>
         <source>Top Level Cost</source>
-        <translation type="unfinished"></translation>
+        <translation>最上位のコスト</translation>
     </message>
     <message>
         <source>Cost details of all top-level tasks.</source>
-        <translation type="unfinished"></translation>
+        <translation>すべての最上位タスクのコストの詳細です。</translation>
     </message>
     <message>
         <source>Resource Cost</source>
-        <translation type="unfinished"></translation>
+        <translation>リソース コスト</translation>
     </message>
     <message>
         <source>The cost information of all the resources.</source>
-        <translation type="unfinished"></translation>
+        <translation>すべてのリソースのコスト情報です。</translation>
     </message>
     <message>
         <source>Task Work</source>
-        <translation type="unfinished"></translation>
+        <translation>タスクの作業時間</translation>
     </message>
     <message>
         <source>The total work, actual work and remaining work of all Subtasks.</source>
-        <translation type="unfinished"></translation>
+        <translation>すべてのサブタスクの作業時間、実績作業時間、残存作業時間です。</translation>
     </message>
     <message>
         <source>Resource Work</source>
-        <translation type="unfinished"></translation>
+        <translation>リソースの作業時間</translation>
     </message>
     <message>
         <source>The total work, actual work and remaining work of all work resources.</source>
-        <translation type="unfinished"></translation>
+        <translation>すべての作業リソースの作業時間、実績作業時間、残存作業時間です。</translation>
     </message>
     <message>
         <source>Task Allocation</source>
-        <translation type="unfinished"></translation>
+        <translation>タスクの割り当て</translation>
     </message>
     <message>
         <source>Description of task allocation.</source>
-        <translation type="unfinished"></translation>
+        <translation>タスクの割り当ての説明です。</translation>
     </message>
     <message>
         <source>Outline Level </source>
-        <translation type="unfinished"></translation>
+        <translation>アウトライン レベル </translation>
     </message>
     <message>
         <source>Show all levels</source>
-        <translation type="unfinished"></translation>
+        <translation>すべてのレベルを表示</translation>
     </message>
     <message>
         <source>Deal</source>
-        <translation type="unfinished"></translation>
+        <translation>処理</translation>
     </message>
     <message>
         <source>Outline Level</source>
-        <translation type="unfinished"></translation>
+        <translation>アウトライン レベル</translation>
     </message>
     <message>
         <source>Displays tasks to specify the number of levels at the outline level.</source>
-        <translation type="unfinished"></translation>
+        <translation>指定したアウトライン レベルまでのタスクを表示します。</translation>
     </message>
     <message>
         <source>WaterMark</source>
-        <translation type="unfinished"></translation>
+        <translation>透かし</translation>
     </message>
     <message>
         <source>Insert a watermark after the page content.&lt;br/&gt;&lt;br/&gt;                                      This is often used to indicate that a document should receive special treatment, such as confidentiality or special documents.</source>
-        <translation type="unfinished"></translation>
+        <translation>ページの内容の背面に透かしを挿入します。&lt;br/&gt;&lt;br/&gt;                                      透かしは、機密文書や特別な文書など、ドキュメントを特別に扱う必要があることを示すためによく使われます。</translation>
     </message>
     <message>
         <source>File Recovery</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルの回復</translation>
     </message>
     <message>
         <source>Show the file recovery dialog.</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルの回復ダイアログを表示します。</translation>
     </message>
     <message>
         <source>Calculating Resource Usage</source>
-        <translation type="unfinished"></translation>
+        <translation>リソースの使用状況を計算しています</translation>
     </message>
     <message>
         <source>Unknow</source>
-        <translation type="unfinished"></translation>
+        <translation>不明</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>貼り付け</translation>
     </message>
     <message>
         <source>Modify</source>
-        <translation type="unfinished"></translation>
+        <translation>変更</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>追加</translation>
     </message>
     <message>
         <source>Insert</source>
-        <translation type="unfinished"></translation>
+        <translation>挿入</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>削除</translation>
     </message>
     <message>
         <source>Indent</source>
-        <translation type="unfinished"></translation>
+        <translation>インデント</translation>
     </message>
     <message>
         <source>Outdent</source>
-        <translation type="unfinished"></translation>
+        <translation>アウトデント</translation>
     </message>
     <message>
         <source>Mileston</source>
-        <translation type="unfinished"></translation>
+        <translation>マイルストーン</translation>
     </message>
     <message>
         <source>UnLink</source>
-        <translation type="unfinished"></translation>
+        <translation>リンク解除</translation>
     </message>
     <message>
         <source>Column Hide/Show</source>
-        <translation type="unfinished"></translation>
+        <translation>列の表示/非表示</translation>
     </message>
     <message>
         <source>Column Move</source>
-        <translation type="unfinished"></translation>
+        <translation>列の移動</translation>
     </message>
     <message>
         <source>Column Size</source>
-        <translation type="unfinished"></translation>
+        <translation>列の幅</translation>
     </message>
     <message>
         <source>Replace Text</source>
-        <translation type="unfinished"></translation>
+        <translation>文字列の置換</translation>
     </message>
     <message>
         <source>Task Resource</source>
-        <translation type="unfinished"></translation>
+        <translation>タスクのリソース</translation>
     </message>
     <message>
         <source>Document Resource</source>
-        <translation type="unfinished"></translation>
+        <translation>ドキュメントのリソース</translation>
     </message>
     <message>
         <source>Edit Hyperlink</source>
-        <translation type="unfinished"></translation>
+        <translation>ハイパーリンクの編集</translation>
     </message>
     <message>
         <source>Document Change</source>
-        <translation type="unfinished"></translation>
+        <translation>ドキュメントの変更</translation>
     </message>
     <message>
         <source>Option</source>
-        <translation type="unfinished"></translation>
+        <translation>オプション</translation>
     </message>
     <message>
         <source>Split</source>
-        <translation type="unfinished"></translation>
+        <translation>分割</translation>
     </message>
     <message>
         <source>SetBaseLine</source>
-        <translation type="unfinished"></translation>
+        <translation>基準計画の設定</translation>
     </message>
     <message>
         <source>ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>開始日</translation>
     </message>
     <message>
         <source>Finish</source>
-        <translation type="unfinished"></translation>
+        <translation>終了日</translation>
     </message>
     <message>
         <source>Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>期間</translation>
     </message>
     <message>
         <source>Priority</source>
-        <translation type="unfinished"></translation>
+        <translation>優先度</translation>
     </message>
     <message>
         <source>Hyperlinks</source>
-        <translation type="unfinished"></translation>
+        <translation>ハイパーリンク</translation>
     </message>
     <message>
         <source>Remaining Cost</source>
-        <translation type="unfinished"></translation>
+        <translation>残存コスト</translation>
     </message>
     <message>
         <source>Early Start</source>
-        <translation type="unfinished"></translation>
+        <translation>最早開始日</translation>
     </message>
     <message>
         <source>Early Finish</source>
-        <translation type="unfinished"></translation>
+        <translation>最早終了日</translation>
     </message>
     <message>
         <source>Late Start</source>
-        <translation type="unfinished"></translation>
+        <translation>最遅開始日</translation>
     </message>
     <message>
         <source>Late Finish</source>
-        <translation type="unfinished"></translation>
+        <translation>最遅終了日</translation>
     </message>
     <message>
         <source>Early Slack</source>
-        <translation type="unfinished"></translation>
+        <translation>最早余裕期間</translation>
     </message>
     <message>
         <source>Late Slack</source>
-        <translation type="unfinished"></translation>
+        <translation>最遅余裕期間</translation>
     </message>
     <message>
         <source>Critical Path</source>
-        <translation type="unfinished"></translation>
+        <translation>クリティカル パス</translation>
     </message>
     <message>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>メモ</translation>
     </message>
     <message>
         <source>Baseline Start</source>
-        <translation type="unfinished"></translation>
+        <translation>基準開始日</translation>
     </message>
     <message>
         <source>Baseline Finish</source>
-        <translation type="unfinished"></translation>
+        <translation>基準終了日</translation>
     </message>
     <message>
         <source>Baseline Cost</source>
-        <translation type="unfinished"></translation>
+        <translation>基準コスト</translation>
     </message>
     <message>
         <source>Predecessors</source>
-        <translation type="unfinished"></translation>
+        <translation>先行タスク</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>名前</translation>
     </message>
     <message>
         <source>Max Units</source>
-        <translation type="unfinished"></translation>
+        <translation>最大単位数</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>種類</translation>
     </message>
     <message>
         <source>Standard Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>標準単価</translation>
     </message>
     <message>
         <source>Overtime Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>超過単価</translation>
     </message>
     <message>
         <source>Cost Per</source>
-        <translation type="unfinished"></translation>
+        <translation>コスト/使用</translation>
     </message>
     <message>
         <source>Group</source>
-        <translation type="unfinished"></translation>
+        <translation>グループ</translation>
     </message>
     <message>
         <source>E-Mail</source>
-        <translation type="unfinished"></translation>
+        <translation>電子メール</translation>
     </message>
     <message>
         <source>OverWork</source>
-        <translation type="unfinished"></translation>
+        <translation>超過作業時間</translation>
     </message>
     <message>
         <source>Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>単位</translation>
     </message>
     <message>
         <source>Material</source>
-        <translation type="unfinished"></translation>
+        <translation>資材</translation>
     </message>
     <message>
         <source>Equipment</source>
-        <translation type="unfinished"></translation>
+        <translation>設備</translation>
     </message>
     <message>
         <source>Company</source>
-        <translation type="unfinished"></translation>
+        <translation>会社</translation>
     </message>
     <message>
         <source>Actual Work</source>
-        <translation type="unfinished"></translation>
+        <translation>実績作業時間</translation>
     </message>
     <message>
         <source>Actual Cost</source>
-        <translation type="unfinished"></translation>
+        <translation>実績コスト</translation>
     </message>
     <message>
         <source>Remaining Work</source>
-        <translation type="unfinished"></translation>
+        <translation>残存作業時間</translation>
     </message>
     <message>
         <source>Add Up Work</source>
-        <translation type="unfinished"></translation>
+        <translation>累計作業時間</translation>
     </message>
     <message>
         <source>Add Up Cost</source>
-        <translation type="unfinished"></translation>
+        <translation>累計コスト</translation>
     </message>
     <message>
         <source>Overallocation</source>
-        <translation type="unfinished"></translation>
+        <translation>過剰割り当て</translation>
     </message>
     <message>
         <source>ASAP</source>
-        <translation type="unfinished"></translation>
+        <translation>至急</translation>
     </message>
     <message>
         <source>CONFIDENTIAL</source>
-        <translation type="unfinished"></translation>
+        <translation>社外秘</translation>
     </message>
     <message>
         <source>COPY</source>
-        <translation type="unfinished"></translation>
+        <translation>コピー</translation>
     </message>
     <message>
         <source>DO NOT COPY</source>
-        <translation type="unfinished"></translation>
+        <translation>複製禁止</translation>
     </message>
     <message>
         <source>DRAFT</source>
-        <translation type="unfinished"></translation>
+        <translation>下書き</translation>
     </message>
     <message>
         <source>ORIGINAL</source>
-        <translation type="unfinished"></translation>
+        <translation>原本</translation>
     </message>
     <message>
         <source>Built-In 1</source>
-        <translation type="unfinished"></translation>
+        <translation>組み込み 1</translation>
     </message>
     <message>
         <source>Built-In 2</source>
-        <translation type="unfinished"></translation>
+        <translation>組み込み 2</translation>
     </message>
     <message>
         <source>Built-In 3</source>
-        <translation type="unfinished"></translation>
+        <translation>組み込み 3</translation>
     </message>
     <message>
         <source>Custom Watermark</source>
-        <translation type="unfinished"></translation>
+        <translation>ユーザー設定の透かし</translation>
+    </message>
+    <message>
+        <source>Overwork</source>
+        <translation>超過作業時間</translation>
+    </message>
+    <message>
+        <source>Assignments</source>
+        <translation>割り当て</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>はい</translation>
+    </message>
+    <message>
+        <source>Work</source>
+        <comment>the Home group of working hours</comment>
+        <translation>作業</translation>
     </message>
 </context>
 <context>
     <name>MdiButton</name>
     <message>
         <source>Close document</source>
-        <translation type="unfinished"></translation>
+        <translation>ドキュメントを閉じる</translation>
     </message>
     <message>
         <source>%1...</source>
-        <translation type="unfinished"></translation>
+        <translation>%1...</translation>
     </message>
 </context>
 <context>
     <name>MessageDialog</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>保存</translation>
     </message>
     <message>
         <source>Save All</source>
-        <translation type="unfinished"></translation>
+        <translation>すべて保存</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished">開く</translation>
+        <translation>開く</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>はい</translation>
     </message>
     <message>
         <source>Yes to All</source>
-        <translation type="unfinished"></translation>
+        <translation>すべてはい</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>いいえ</translation>
     </message>
     <message>
         <source>No to All</source>
-        <translation type="unfinished"></translation>
+        <translation>すべていいえ</translation>
     </message>
     <message>
         <source>Abort</source>
-        <translation type="unfinished"></translation>
+        <translation>中止</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>再試行</translation>
     </message>
     <message>
         <source>Ignore</source>
-        <translation type="unfinished"></translation>
+        <translation>無視</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>閉じる</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source>Discard</source>
-        <translation type="unfinished"></translation>
+        <translation>破棄</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>ヘルプ</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>適用</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>リセット</translation>
     </message>
     <message>
         <source>Restore Defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>既定値に戻す</translation>
     </message>
 </context>
 <context>
     <name>OfficeExport</name>
     <message>
         <source>Export failed! %1 could not be written: there was not enough memory to make it. The file that was there is as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>エクスポートに失敗しました。%1 を書き込めませんでした: 作成するためのメモリが足りませんでした。既存のファイルは元のままです。</translation>
     </message>
 </context>
 <context>
     <name>OfficePage</name>
     <message>
         <source>Excel</source>
-        <translation type="unfinished"></translation>
+        <translation>Excel</translation>
     </message>
     <message>
         <source>Word</source>
-        <translation type="unfinished"></translation>
+        <translation>Word</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>エクスポート</translation>
     </message>
     <message>
         <source>Export failed! %1 could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>エクスポートに失敗しました。%1 を書き込めませんでした。</translation>
     </message>
 </context>
 <context>
     <name>PdfEtcPage</name>
     <message>
         <source>PDF Vector</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF ベクター</translation>
     </message>
     <message>
         <source>Format (*.pdf)...</source>
-        <translation type="unfinished"></translation>
+        <translation>形式 (*.pdf)...</translation>
     </message>
 </context>
 <context>
     <name>PrintSetupDialog</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source>Printer Paper: </source>
-        <translation type="unfinished"></translation>
+        <translation>プリンターの用紙: </translation>
     </message>
     <message>
         <source>Drawing Page: </source>
-        <translation type="unfinished"></translation>
+        <translation>描画ページ: </translation>
+    </message>
+    <message>
+        <source>Dialog</source>
+        <translation>ダイアログ</translation>
+    </message>
+    <message>
+        <source>Print Zoom</source>
+        <translation>印刷の拡大/縮小</translation>
+    </message>
+    <message>
+        <source>Adjust to</source>
+        <translation>拡大/縮小</translation>
+    </message>
+    <message>
+        <source>Fit to</source>
+        <translation>次のページ数に合わせる</translation>
+    </message>
+    <message>
+        <source>Sheet(s)</source>
+        <translation>ページ</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>印刷</translation>
+    </message>
+    <message>
+        <source>Background</source>
+        <translation>背景</translation>
+    </message>
+    <message>
+        <source>Toggle Icon</source>
+        <translation>アイコンの切り替え</translation>
+    </message>
+    <message>
+        <source>Printer Paper: Letter, 8.5 X 11 in</source>
+        <translation>プリンターの用紙: レター、8.5 X 11 in</translation>
+    </message>
+    <message>
+        <source>Drawing Page: Letter, 8.5 X 11 in</source>
+        <translation>描画ページ: レター、8.5 X 11 in</translation>
     </message>
 </context>
 <context>
     <name>PrintZoomView</name>
     <message>
         <source>Drawing Page</source>
-        <translation type="unfinished"></translation>
+        <translation>描画ページ</translation>
     </message>
     <message>
         <source>Print Paper</source>
-        <translation type="unfinished"></translation>
+        <translation>印刷用紙</translation>
     </message>
 </context>
 <context>
     <name>ProjectPage</name>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>情報</translation>
     </message>
     <message>
         <source>Year</source>
-        <translation type="unfinished">年</translation>
+        <translation>年</translation>
     </message>
     <message>
         <source>Quarter</source>
-        <translation type="unfinished">四半期</translation>
+        <translation>四半期</translation>
     </message>
     <message>
         <source>Month</source>
-        <translation type="unfinished">月</translation>
+        <translation>月</translation>
     </message>
     <message>
         <source>Week</source>
-        <translation type="unfinished">週</translation>
+        <translation>週</translation>
     </message>
     <message>
         <source>Workday</source>
-        <translation type="unfinished">稼働日</translation>
+        <translation>稼働日</translation>
     </message>
     <message>
         <source>Hour</source>
-        <translation type="unfinished">時間</translation>
+        <translation>時間</translation>
     </message>
     <message>
         <source>Minute</source>
-        <translation type="unfinished">分</translation>
+        <translation>分</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>名前:</translation>
     </message>
     <message>
         <source>Start Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>開始日:</translation>
     </message>
     <message>
         <source>End Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>終了日:</translation>
     </message>
     <message>
         <source>Duration:</source>
-        <translation type="unfinished"></translation>
+        <translation>期間:</translation>
     </message>
     <message>
         <source>Baseline Cost:</source>
-        <translation type="unfinished"></translation>
+        <translation>基準コスト:</translation>
     </message>
     <message>
         <source>Total Cost:</source>
-        <translation type="unfinished"></translation>
+        <translation>総コスト:</translation>
     </message>
     <message>
         <source>Residual Cost:</source>
-        <translation type="unfinished"></translation>
+        <translation>残存コスト:</translation>
     </message>
 </context>
 <context>
     <name>QColorDialog</name>
     <message>
         <source>&amp;Pick Screen Color</source>
-        <translation type="unfinished"></translation>
+        <translation>画面の色を取得(&amp;P)</translation>
     </message>
 </context>
 <context>
     <name>QDialogButtonBox</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>TavloProject</source>
-        <translation type="unfinished"></translation>
+        <translation>TavloProject</translation>
     </message>
     <message>
         <source>Year</source>
@@ -2904,382 +2965,494 @@
     </message>
     <message>
         <source>System Default</source>
-        <translation type="unfinished"></translation>
+        <translation>システムの既定</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>標準</translation>
     </message>
     <message>
         <source>Large</source>
-        <translation type="unfinished"></translation>
+        <translation>大</translation>
     </message>
     <message>
         <source>Extra Large</source>
-        <translation type="unfinished"></translation>
+        <translation>特大</translation>
     </message>
 </context>
 <context>
     <name>QPlatformTheme</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
 </context>
 <context>
     <name>RefreshWidget</name>
     <message>
         <source>Can not connect!</source>
-        <translation type="unfinished"></translation>
+        <translation>接続できません。</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>更新</translation>
     </message>
 </context>
 <context>
     <name>RegistDialog</name>
     <message>
         <source>Sign up</source>
-        <translation type="unfinished"></translation>
+        <translation>サインアップ</translation>
     </message>
     <message>
         <source>Account sign up</source>
-        <translation type="unfinished"></translation>
+        <translation>アカウントのサインアップ</translation>
     </message>
     <message>
         <source>Email account</source>
-        <translation type="unfinished"></translation>
+        <translation>メール アカウント</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>名前</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>パスワード</translation>
     </message>
     <message>
         <source>Password again</source>
-        <translation type="unfinished"></translation>
+        <translation>パスワード (確認)</translation>
     </message>
     <message>
         <source>Sign Up</source>
-        <translation type="unfinished"></translation>
+        <translation>サインアップ</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source>The email has been sent successfully.
 Please go to your mailbox to activate immediately.</source>
-        <translation type="unfinished"></translation>
+        <translation>メールを送信しました。
+メールボックスを開いて、すぐにアカウントを有効にしてください。</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>RemoveBaselineDialog</name>
     <message>
         <source>Remove Baseline</source>
-        <translation type="unfinished"></translation>
+        <translation>基準計画の削除</translation>
     </message>
     <message>
         <source>No baseline is set for the current project.</source>
-        <translation type="unfinished"></translation>
+        <translation>現在のプロジェクトには基準計画が設定されていません。</translation>
     </message>
     <message>
         <source>No baseline is set for the current task.</source>
-        <translation type="unfinished"></translation>
+        <translation>現在のタスクには基準計画が設定されていません。</translation>
     </message>
     <message>
         <source>Unselected task.</source>
-        <translation type="unfinished"></translation>
+        <translation>タスクが選択されていません。</translation>
+    </message>
+</context>
+<context>
+    <name>ReportsView</name>
+    <message>
+        <source>All visible columns of tasks.</source>
+        <translation>タスクの表示されているすべての列です。</translation>
+    </message>
+    <message>
+        <source>All resources information of the current project.</source>
+        <translation>現在のプロジェクトのすべてのリソース情報です。</translation>
+    </message>
+    <message>
+        <source>Tasks that will affect the project finish date and can&apos;t be delayed.</source>
+        <translation>プロジェクトの終了日に影響し、遅らせることのできないタスクです。</translation>
+    </message>
+    <message>
+        <source>Tasks that have been delayed in comparison with the current date.</source>
+        <translation>現在の日付と比べて遅れているタスクです。</translation>
+    </message>
+    <message>
+        <source>Tasks whose finish date exceed their baseline finish date.</source>
+        <translation>終了日が基準計画の終了日を過ぎているタスクです。</translation>
+    </message>
+    <message>
+        <source>Cost details of all top-level tasks.</source>
+        <translation>すべての最上位タスクのコストの詳細です。</translation>
+    </message>
+    <message>
+        <source>The cost information of all the resources.</source>
+        <translation>すべてのリソースのコスト情報です。</translation>
+    </message>
+    <message>
+        <source>The total work, actual work and remaining work of all Subtasks.</source>
+        <translation>すべてのサブタスクの作業時間、実績作業時間、残存作業時間です。</translation>
+    </message>
+    <message>
+        <source>The total work, actual work and remaining work of all work resources.</source>
+        <translation>すべての作業リソースの作業時間、実績作業時間、残存作業時間です。</translation>
+    </message>
+    <message>
+        <source>Description of task allocation.</source>
+        <translation>タスクの割り当ての説明です。</translation>
+    </message>
+    <message>
+        <source>Actual Cost</source>
+        <translation>実績コスト</translation>
+    </message>
+    <message>
+        <source>Remaining Cost</source>
+        <translation>残存コスト</translation>
+    </message>
+    <message>
+        <source>Cost</source>
+        <translation>コスト</translation>
+    </message>
+    <message>
+        <source>Baseline Cost</source>
+        <translation>基準コスト</translation>
+    </message>
+    <message>
+        <source>Cost Variance</source>
+        <translation>コストの差異</translation>
+    </message>
+    <message>
+        <source>Work</source>
+        <translation>作業時間</translation>
+    </message>
+    <message>
+        <source>Actual Work</source>
+        <translation>実績作業時間</translation>
+    </message>
+    <message>
+        <source>Usage Count</source>
+        <translation>使用回数</translation>
+    </message>
+    <message>
+        <source>Cost Per</source>
+        <translation>コスト/使用</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>開始日</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation>終了日</translation>
+    </message>
+    <message>
+        <source>Remaining Work</source>
+        <translation>残存作業時間</translation>
     </message>
 </context>
 <context>
     <name>ResourceDialog</name>
     <message>
         <source>Resource</source>
-        <translation type="unfinished"></translation>
+        <translation>リソース</translation>
     </message>
     <message>
         <source>Add Row</source>
-        <translation type="unfinished"></translation>
+        <translation>行の追加</translation>
     </message>
     <message>
         <source>Delete Row</source>
-        <translation type="unfinished"></translation>
+        <translation>行の削除</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Default currency unit:</source>
-        <translation type="unfinished"></translation>
+        <translation>既定の通貨単位:</translation>
     </message>
     <message>
         <source>resource</source>
-        <translation type="unfinished"></translation>
+        <translation>リソース</translation>
     </message>
     <message>
         <source>Resource name can&apos;t be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>リソース名を入力してください。</translation>
     </message>
     <message>
         <source>Resource name can&apos;t be repeated.</source>
-        <translation type="unfinished"></translation>
+        <translation>リソース名が重複しています。</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>分</translation>
+    </message>
+    <message>
+        <source>Hour</source>
+        <translation>時間</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>日</translation>
+    </message>
+    <message>
+        <source>Week</source>
+        <translation>週</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>月</translation>
     </message>
 </context>
 <context>
     <name>ResourceStatusView</name>
     <message>
         <source>Show Today Line</source>
-        <translation type="unfinished"></translation>
+        <translation>今日の線を表示</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>情報</translation>
     </message>
     <message>
         <source>Calculating Resource Usage</source>
-        <translation type="unfinished"></translation>
+        <translation>リソースの使用状況を計算しています</translation>
     </message>
 </context>
 <context>
     <name>ResourceTableView</name>
     <message>
         <source>Hide Column</source>
-        <translation type="unfinished"></translation>
+        <translation>列を非表示</translation>
     </message>
     <message>
         <source>Manage Column</source>
-        <translation type="unfinished"></translation>
+        <translation>列の管理</translation>
     </message>
     <message>
         <source>Unallocated</source>
-        <translation type="unfinished"></translation>
+        <translation>未割り当て</translation>
     </message>
 </context>
 <context>
     <name>ResourceTableWidget</name>
     <message>
         <source>resource%1</source>
-        <translation type="unfinished"></translation>
+        <translation>リソース%1</translation>
     </message>
 </context>
 <context>
     <name>Ribbon::RibbonBackstageView</name>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>戻る</translation>
     </message>
 </context>
 <context>
     <name>RibbonWindow</name>
     <message>
         <source>Minimize the Ribbon</source>
-        <translation type="unfinished"></translation>
+        <translation>リボンを最小化</translation>
     </message>
     <message>
         <source>Show only the tab names on the Ribbon</source>
-        <translation type="unfinished"></translation>
+        <translation>リボンにタブ名だけを表示します</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>オプション</translation>
     </message>
     <message>
         <source>White</source>
-        <translation type="unfinished"></translation>
+        <translation>白</translation>
     </message>
     <message>
         <source>Animation</source>
-        <translation type="unfinished"></translation>
+        <translation>アニメーション</translation>
     </message>
     <message>
         <source>Font</source>
-        <translation type="unfinished"></translation>
+        <translation>フォント</translation>
     </message>
     <message>
         <source>DPI Aware (new)</source>
-        <translation type="unfinished"></translation>
+        <translation>DPI 対応 (新機能)</translation>
     </message>
     <message>
         <source>Show Below the Ribbon</source>
-        <translation type="unfinished"></translation>
+        <translation>リボンの下に表示</translation>
     </message>
     <message>
         <source>Show Above the Ribbon</source>
-        <translation type="unfinished"></translation>
+        <translation>リボンの上に表示</translation>
     </message>
     <message>
         <source>Common Customization</source>
-        <translation type="unfinished"></translation>
+        <translation>よく使うユーザー設定</translation>
     </message>
 </context>
 <context>
     <name>SaveFailure</name>
     <message>
         <source>Save failed. You do not have enough access privileges to create the file.</source>
-        <translation type="unfinished"></translation>
+        <translation>保存に失敗しました。ファイルを作成するためのアクセス権限がありません。</translation>
     </message>
     <message>
         <source>Save failed. The disk or folder is read-only (a read-only file system).</source>
-        <translation type="unfinished"></translation>
+        <translation>保存に失敗しました。ディスクまたはフォルダーが読み取り専用です (読み取り専用のファイル システム)。</translation>
     </message>
     <message>
         <source>Save failed. There is not enough free space on the disk.</source>
-        <translation type="unfinished"></translation>
+        <translation>保存に失敗しました。ディスクの空き領域が足りません。</translation>
     </message>
     <message>
         <source>Save failed. The file would be larger than the disk or the system allows.</source>
-        <translation type="unfinished"></translation>
+        <translation>保存に失敗しました。ファイルがディスクまたはシステムで許可されるサイズを超えます。</translation>
     </message>
     <message>
         <source>Save failed. The folder &quot;%1&quot; does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>保存に失敗しました。フォルダー &quot;%1&quot; が存在しません。</translation>
     </message>
     <message>
         <source>Save failed. A folder of the same name is in the way.</source>
-        <translation type="unfinished"></translation>
+        <translation>保存に失敗しました。同じ名前のフォルダーがあります。</translation>
     </message>
     <message>
         <source>Save failed. The file name is longer than the system allows.</source>
-        <translation type="unfinished"></translation>
+        <translation>保存に失敗しました。ファイル名がシステムで許可される長さを超えています。</translation>
     </message>
     <message>
         <source>Save failed. The file could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>保存に失敗しました。ファイルを書き込めませんでした。</translation>
     </message>
     <message>
         <source>Save failed. The project is too large to be saved as one package: its tasks take %1, and a package holds at most %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>保存に失敗しました。プロジェクトが大きすぎて 1 つのパッケージとして保存できません: タスクが %1 を占めますが、パッケージに入るのは最大 %2 です。</translation>
     </message>
     <message>
         <source>Save failed. A text in the project (a task&apos;s notes, say) is longer than a file may hold: at most %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>保存に失敗しました。プロジェクト内の文字列 (タスクのメモなど) がファイルに格納できる長さを超えています: 最大 %1 です。</translation>
     </message>
     <message>
         <source>Save failed. There was not enough memory to write the file. Nothing was written, and the file that was there is as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>保存に失敗しました。ファイルを書き込むためのメモリが足りませんでした。何も書き込まれず、既存のファイルは元のままです。</translation>
     </message>
     <message>
         <source>Save failed. The outline is %1 levels deep, and Microsoft Project XML is written for at most %2 levels. Outdent the deepest tasks, or save the project as a Tavloplan package (.tlpx).</source>
-        <translation type="unfinished"></translation>
+        <translation>保存に失敗しました。アウトラインの深さが %1 レベルありますが、Microsoft Project XML には最大 %2 レベルまでしか書き込めません。最も深いタスクをアウトデントするか、プロジェクトを Tavloplan パッケージ (.tlpx) として保存してください。</translation>
     </message>
 </context>
 <context>
     <name>SetBaselineDialog</name>
     <message>
         <source>Set Baseline</source>
-        <translation type="unfinished"></translation>
+        <translation>基準計画の設定</translation>
     </message>
     <message>
         <source>The baseline has been set at %1.&lt;br/&gt; Are you sure you want to overwrite the data in this baseline?</source>
-        <translation type="unfinished"></translation>
+        <translation>基準計画は %1 に設定されています。&lt;br/&gt; この基準計画のデータを上書きしてもよろしいですか?</translation>
     </message>
     <message>
         <source>Quillfern Tavloplan</source>
-        <translation type="unfinished">Quillfern Tavloplan</translation>
+        <translation>Quillfern Tavloplan</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source>Unselected task.</source>
-        <translation type="unfinished"></translation>
+        <translation>タスクが選択されていません。</translation>
     </message>
 </context>
 <context>
     <name>ShapeWidget</name>
     <message>
         <source>More Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>その他の色</translation>
     </message>
     <message>
         <source>Hatch:</source>
-        <translation type="unfinished"></translation>
+        <translation>パターン:</translation>
     </message>
     <message>
         <source>Foreground:</source>
-        <translation type="unfinished"></translation>
+        <translation>前景色:</translation>
     </message>
     <message>
         <source>Critical Path</source>
-        <translation type="unfinished"></translation>
+        <translation>クリティカル パス</translation>
     </message>
     <message>
         <source>Display Delay Tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>遅延タスクを表示</translation>
     </message>
     <message>
         <source>Shade/Tint:</source>
-        <translation type="unfinished"></translation>
+        <translation>濃淡:</translation>
     </message>
     <message>
         <source>Transparency:</source>
-        <translation type="unfinished"></translation>
+        <translation>透明度:</translation>
     </message>
 </context>
 <context>
     <name>SpellCheckWidget</name>
     <message>
         <source>Spelling Check</source>
-        <translation type="unfinished"></translation>
+        <translation>スペル チェック</translation>
     </message>
     <message>
         <source>Accept</source>
-        <translation type="unfinished"></translation>
+        <translation>承諾</translation>
     </message>
     <message>
         <source>Ignore once</source>
-        <translation type="unfinished"></translation>
+        <translation>1 回だけ無視</translation>
     </message>
     <message>
         <source>Ignore</source>
-        <translation type="unfinished"></translation>
+        <translation>無視</translation>
     </message>
     <message>
         <source>Add to dictionary</source>
-        <translation type="unfinished"></translation>
+        <translation>辞書に追加</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>開始</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>停止</translation>
     </message>
     <message>
         <source>The dictionary %1 is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>辞書 %1 がありません。</translation>
     </message>
     <message>
         <source>The words added to the dictionary could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>辞書に追加した単語を保存できませんでした。</translation>
     </message>
     <message>
         <source>Finished, nothing suspicious found.</source>
-        <translation type="unfinished"></translation>
+        <translation>終了しました。疑わしい箇所は見つかりませんでした。</translation>
     </message>
     <message>
         <source>Not in dictionary: </source>
-        <translation type="unfinished"></translation>
+        <translation>辞書にない単語: </translation>
     </message>
     <message>
         <source>Finished!</source>
-        <translation type="unfinished"></translation>
+        <translation>終了しました。</translation>
     </message>
 </context>
 <context>
@@ -3297,726 +3470,683 @@ Please go to your mailbox to activate immediately.</source>
     <name>Startup</name>
     <message>
         <source>Quillfern Tavloplan</source>
-        <translation type="unfinished">Quillfern Tavloplan</translation>
+        <translation>Quillfern Tavloplan</translation>
     </message>
     <message>
         <source>Tavloplan is running already but does not answer. Close the running Tavloplan, or end it if it hangs, and start again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tavloplan は既に実行されていますが、応答がありません。実行中の Tavloplan を閉じるか、応答しない場合は終了してから、もう一度起動してください。</translation>
     </message>
 </context>
 <context>
     <name>StylePage</name>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>文字列</translation>
     </message>
     <message>
         <source>Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>テーマ</translation>
     </message>
 </context>
 <context>
     <name>TLTaskEdits</name>
     <message>
         <source>&quot;%1&quot; is not a percentage. Type a number from 0 to 100, such as 50.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; はパーセント値ではありません。50 のように 0 から 100 までの数値を入力してください。</translation>
     </message>
     <message>
         <source>The tasks on the clipboard could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>クリップボードのタスクを読み込めませんでした。</translation>
     </message>
     <message>
         <source>The clipboard holds more data than one paste takes (at most %1 MB).</source>
-        <translation type="unfinished"></translation>
+        <translation>クリップボードのデータが、1 回で貼り付けられる量 (最大 %1 MB) を超えています。</translation>
     </message>
     <message>
         <source>The clipboard holds more tasks than one paste takes (at most %1). Copy and paste them in parts.</source>
-        <translation type="unfinished"></translation>
+        <translation>クリップボードのタスクが、1 回で貼り付けられる数 (最大 %1) を超えています。何回かに分けてコピーして貼り付けてください。</translation>
     </message>
     <message>
         <source>There is not enough memory to paste these tasks. Nothing was pasted.</source>
-        <translation type="unfinished"></translation>
+        <translation>メモリが足りないため、これらのタスクを貼り付けられません。何も貼り付けられませんでした。</translation>
     </message>
 </context>
 <context>
     <name>TaskCycleDialog</name>
     <message>
         <source>Task Cycle</source>
-        <translation type="unfinished"></translation>
+        <translation>タスクの周期</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>なし</translation>
     </message>
     <message>
         <source>Standard</source>
-        <translation type="unfinished"></translation>
+        <translation>標準</translation>
     </message>
     <message>
         <source>Night Shift</source>
-        <translation type="unfinished"></translation>
+        <translation>夜勤</translation>
     </message>
     <message>
         <source>24 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>24 時間</translation>
     </message>
     <message>
         <source>Daily</source>
-        <translation type="unfinished"></translation>
+        <translation>毎日</translation>
     </message>
     <message>
         <source>Weekly</source>
-        <translation type="unfinished"></translation>
+        <translation>毎週</translation>
     </message>
     <message>
         <source>Monthly</source>
-        <translation type="unfinished"></translation>
+        <translation>毎月</translation>
     </message>
     <message>
         <source>Yearly</source>
-        <translation type="unfinished"></translation>
+        <translation>毎年</translation>
     </message>
     <message>
         <source>Monday</source>
-        <translation type="unfinished"></translation>
+        <translation>月曜日</translation>
     </message>
     <message>
         <source>Tuesday</source>
-        <translation type="unfinished"></translation>
+        <translation>火曜日</translation>
     </message>
     <message>
         <source>Wednesday</source>
-        <translation type="unfinished"></translation>
+        <translation>水曜日</translation>
     </message>
     <message>
         <source>Thursday</source>
-        <translation type="unfinished"></translation>
+        <translation>木曜日</translation>
     </message>
     <message>
         <source>Friday</source>
-        <translation type="unfinished"></translation>
+        <translation>金曜日</translation>
     </message>
     <message>
         <source>Saturday</source>
-        <translation type="unfinished"></translation>
+        <translation>土曜日</translation>
     </message>
     <message>
         <source>Sunday</source>
-        <translation type="unfinished"></translation>
+        <translation>日曜日</translation>
     </message>
     <message>
         <source>Task Cycle:</source>
-        <translation type="unfinished"></translation>
+        <translation>タスクの周期:</translation>
     </message>
     <message>
         <source>Duration:</source>
-        <translation type="unfinished"></translation>
+        <translation>期間:</translation>
     </message>
     <message>
         <source>Workday</source>
-        <translation type="unfinished">稼働日</translation>
+        <translation>稼働日</translation>
     </message>
     <message>
         <source>Recurrence Interval is</source>
-        <translation type="unfinished"></translation>
+        <translation>繰り返しの間隔</translation>
     </message>
     <message>
         <source>Start Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>開始時刻:</translation>
     </message>
     <message>
         <source>To</source>
-        <translation type="unfinished"></translation>
+        <translation>終了</translation>
     </message>
     <message>
         <source>Calendar:</source>
-        <translation type="unfinished"></translation>
+        <translation>カレンダー:</translation>
     </message>
     <message>
         <source>The resource schedule is ignored when scheduling this schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>このタスクのスケジュールではリソースのカレンダーを無視します</translation>
     </message>
     <message>
         <source>Recurrence Pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>定期的なパターン</translation>
     </message>
     <message>
         <source>Recurrence Range</source>
-        <translation type="unfinished"></translation>
+        <translation>定期的な期間</translation>
     </message>
     <message>
         <source>Schedule this task to all calendars</source>
-        <translation type="unfinished"></translation>
+        <translation>このタスクをすべてのカレンダーでスケジュールする</translation>
     </message>
 </context>
 <context>
     <name>TaskPage</name>
     <message>
         <source>Task</source>
-        <translation type="unfinished"></translation>
+        <translation>タスク</translation>
     </message>
     <message>
         <source>Assign Resource</source>
-        <translation type="unfinished"></translation>
+        <translation>リソースの割り当て</translation>
     </message>
     <message>
         <source>Priority %1</source>
-        <translation type="unfinished"></translation>
+        <translation>優先度 %1</translation>
     </message>
     <message>
         <source>Milestone</source>
-        <translation type="unfinished"></translation>
+        <translation>マイルストーン</translation>
     </message>
     <message>
         <source>Coexist with a bar chart</source>
-        <translation type="unfinished"></translation>
+        <translation>バーと共存</translation>
     </message>
     <message>
         <source>Display Critical Path</source>
-        <translation type="unfinished"></translation>
+        <translation>クリティカル パスを表示</translation>
     </message>
     <message>
         <source>Display Delay Tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>遅延タスクを表示</translation>
     </message>
     <message>
         <source>Year</source>
-        <translation type="unfinished">年</translation>
+        <translation>年</translation>
     </message>
     <message>
         <source>Quarter</source>
-        <translation type="unfinished">四半期</translation>
+        <translation>四半期</translation>
     </message>
     <message>
         <source>Month</source>
-        <translation type="unfinished">月</translation>
+        <translation>月</translation>
     </message>
     <message>
         <source>Week</source>
-        <translation type="unfinished">週</translation>
+        <translation>週</translation>
     </message>
     <message>
         <source>Workday</source>
-        <translation type="unfinished">稼働日</translation>
+        <translation>稼働日</translation>
     </message>
     <message>
         <source>Hour</source>
-        <translation type="unfinished">時間</translation>
+        <translation>時間</translation>
     </message>
     <message>
         <source>Minute</source>
-        <translation type="unfinished">分</translation>
+        <translation>分</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>名前:</translation>
     </message>
     <message>
         <source>Priority:</source>
-        <translation type="unfinished"></translation>
+        <translation>優先度:</translation>
     </message>
     <message>
         <source>Progress:</source>
-        <translation type="unfinished"></translation>
+        <translation>進捗状況:</translation>
     </message>
     <message>
         <source>Start Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>開始日:</translation>
     </message>
     <message>
         <source>End Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>終了日:</translation>
     </message>
     <message>
         <source>Duration:</source>
-        <translation type="unfinished"></translation>
+        <translation>期間:</translation>
     </message>
     <message>
         <source>Duplicate task name! &lt;br/&gt;Do you want to continue using duplicate task name?</source>
-        <translation type="unfinished"></translation>
+        <translation>タスク名が重複しています。&lt;br/&gt;重複したタスク名を使い続けますか?</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source>Set Reminders</source>
-        <translation type="unfinished"></translation>
+        <translation>アラームの設定</translation>
     </message>
     <message>
         <source>Make sure the front task is complete.</source>
-        <translation type="unfinished"></translation>
+        <translation>先行タスクが完了していることを確認してください。</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>閉じる</translation>
     </message>
     <message>
         <source>Tavloplan</source>
-        <translation type="unfinished"></translation>
+        <translation>Tavloplan</translation>
     </message>
     <message>
         <source>Edit Resources</source>
-        <translation type="unfinished"></translation>
+        <translation>リソースの編集</translation>
     </message>
     <message>
         <source>Resource</source>
-        <translation type="unfinished"></translation>
+        <translation>リソース</translation>
     </message>
     <message>
         <source>Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>単位</translation>
     </message>
     <message>
         <source>Work</source>
-        <translation type="unfinished"></translation>
+        <translation>作業時間</translation>
     </message>
 </context>
 <context>
     <name>TextWidget</name>
     <message>
         <source>more Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>その他の色</translation>
     </message>
     <message>
         <source>Add text inside</source>
-        <translation type="unfinished"></translation>
+        <translation>内側に文字列を追加</translation>
     </message>
     <message>
         <source>Add text after</source>
-        <translation type="unfinished"></translation>
+        <translation>後ろに文字列を追加</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>文字列</translation>
     </message>
     <message>
         <source>Regular</source>
-        <translation type="unfinished"></translation>
+        <translation>標準</translation>
     </message>
     <message>
         <source>Bold</source>
-        <translation type="unfinished"></translation>
+        <translation>太字</translation>
     </message>
     <message>
         <source>Bold Italic</source>
-        <translation type="unfinished"></translation>
+        <translation>太字 斜体</translation>
     </message>
     <message>
         <source>Italic</source>
-        <translation type="unfinished"></translation>
+        <translation>斜体</translation>
     </message>
     <message>
         <source>Color:</source>
-        <translation type="unfinished"></translation>
+        <translation>色:</translation>
     </message>
 </context>
 <context>
     <name>ThemeButton</name>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>削除</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>名前の変更</translation>
     </message>
 </context>
 <context>
     <name>ThemeWidget</name>
     <message>
         <source>Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>テーマ</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>色</translation>
     </message>
     <message>
         <source>Connector</source>
-        <translation type="unfinished"></translation>
+        <translation>コネクタ</translation>
     </message>
     <message>
         <source>Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>種類:</translation>
     </message>
     <message>
         <source>Color:</source>
-        <translation type="unfinished"></translation>
+        <translation>色:</translation>
     </message>
     <message>
         <source>Line Width:</source>
-        <translation type="unfinished"></translation>
+        <translation>線の太さ:</translation>
     </message>
     <message>
         <source>Rounding Size:</source>
-        <translation type="unfinished"></translation>
+        <translation>角の丸み:</translation>
     </message>
     <message>
         <source>More Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>その他の色</translation>
     </message>
     <message>
         <source>Business</source>
-        <translation type="unfinished"></translation>
+        <translation>ビジネス</translation>
     </message>
     <message>
         <source>Classical</source>
-        <translation type="unfinished"></translation>
+        <translation>クラシック</translation>
     </message>
     <message>
         <source>Dream</source>
-        <translation type="unfinished"></translation>
+        <translation>ドリーム</translation>
     </message>
     <message>
         <source>Fleeting Time</source>
-        <translation type="unfinished"></translation>
+        <translation>移ろい</translation>
     </message>
     <message>
         <source>Blues</source>
-        <translation type="unfinished"></translation>
+        <translation>ブルース</translation>
     </message>
     <message>
         <source>Sunny</source>
-        <translation type="unfinished"></translation>
+        <translation>サニー</translation>
     </message>
     <message>
         <source>Lively</source>
-        <translation type="unfinished"></translation>
+        <translation>ライブリー</translation>
     </message>
     <message>
         <source>Grace</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>Ui_PrintSetupDialog</name>
-    <message>
-        <source>Dialog</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Print Zoom</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Adjust to</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Fit to</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Sheet(s)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Print</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Background</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Toggle Icon</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Printer Paper: Letter, 8.5 X 11 in</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Drawing Page: Letter, 8.5 X 11 in</source>
-        <translation type="unfinished"></translation>
+        <translation>グレース</translation>
     </message>
 </context>
 <context>
     <name>UpgradeDialog</name>
     <message>
         <source>Software Update Notice</source>
-        <translation type="unfinished"></translation>
+        <translation>ソフトウェア更新のお知らせ</translation>
     </message>
     <message>
         <source>A new version of Tavlo Sketch (V%1) is available.Vew&lt;a href = &quot;%2&quot;&gt;version history&lt;/a&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tavlo Sketch の新しいバージョン (V%1) が利用できます。&lt;a href = &quot;%2&quot;&gt;バージョン履歴&lt;/a&gt;をご覧ください。</translation>
     </message>
     <message>
         <source>Update Now</source>
-        <translation type="unfinished"></translation>
+        <translation>今すぐ更新</translation>
     </message>
 </context>
 <context>
     <name>WaterMarkDialog</name>
     <message>
         <source>No watermark</source>
-        <translation type="unfinished"></translation>
+        <translation>透かしなし</translation>
     </message>
     <message>
         <source>Picture watermark</source>
-        <translation type="unfinished"></translation>
+        <translation>図の透かし</translation>
     </message>
     <message>
         <source>Text watermark</source>
-        <translation type="unfinished"></translation>
+        <translation>テキストの透かし</translation>
     </message>
     <message>
         <source>Select picture...</source>
-        <translation type="unfinished"></translation>
+        <translation>図の選択...</translation>
     </message>
     <message>
         <source>Scale:</source>
-        <translation type="unfinished"></translation>
+        <translation>倍率:</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>自動</translation>
     </message>
     <message>
         <source>Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>グレースケール</translation>
     </message>
     <message>
         <source>Text:</source>
-        <translation type="unfinished"></translation>
+        <translation>テキスト:</translation>
     </message>
     <message>
         <source>ASAP</source>
-        <translation type="unfinished"></translation>
+        <translation>至急</translation>
     </message>
     <message>
         <source>CONFIDENTIAL</source>
-        <translation type="unfinished"></translation>
+        <translation>社外秘</translation>
     </message>
     <message>
         <source>COPY</source>
-        <translation type="unfinished"></translation>
+        <translation>コピー</translation>
     </message>
     <message>
         <source>DONOTCOPY</source>
-        <translation type="unfinished"></translation>
+        <translation>複製禁止</translation>
     </message>
     <message>
         <source>DRAFT</source>
-        <translation type="unfinished"></translation>
+        <translation>下書き</translation>
     </message>
     <message>
         <source>ORIGINAL</source>
-        <translation type="unfinished"></translation>
+        <translation>原本</translation>
     </message>
     <message>
         <source>PERSONAL</source>
-        <translation type="unfinished"></translation>
+        <translation>個人用</translation>
     </message>
     <message>
         <source>SAMPLE</source>
-        <translation type="unfinished"></translation>
+        <translation>見本</translation>
     </message>
     <message>
         <source>TOPSECREF</source>
-        <translation type="unfinished"></translation>
+        <translation>極秘</translation>
     </message>
     <message>
         <source>URGENT</source>
-        <translation type="unfinished"></translation>
+        <translation>緊急</translation>
     </message>
     <message>
         <source>Font</source>
-        <translation type="unfinished"></translation>
+        <translation>フォント</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>サイズ</translation>
     </message>
     <message>
         <source>Color:</source>
-        <translation type="unfinished"></translation>
+        <translation>色:</translation>
     </message>
     <message>
         <source>Select color</source>
-        <translation type="unfinished"></translation>
+        <translation>色の選択</translation>
     </message>
     <message>
         <source>Semitransparent</source>
-        <translation type="unfinished"></translation>
+        <translation>半透明にする</translation>
     </message>
     <message>
         <source>Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>レイアウト</translation>
     </message>
     <message>
         <source>Horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>水平</translation>
     </message>
     <message>
         <source>Diagonal</source>
-        <translation type="unfinished"></translation>
+        <translation>対角線</translation>
     </message>
     <message>
         <source>more Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>その他の色</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>適用</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source>Select Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>図の選択</translation>
     </message>
     <message>
         <source>Watermark (*.png *.jpg *.bmp *.jpeg)</source>
-        <translation type="unfinished"></translation>
+        <translation>透かし (*.png *.jpg *.bmp *.jpeg)</translation>
     </message>
 </context>
 <context>
     <name>WordDialog</name>
     <message>
         <source>Quillfern Tavloplan Map Word</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillfern Tavloplan を Word にマップ</translation>
     </message>
     <message>
         <source>Word Map Quillfern Tavloplan</source>
-        <translation type="unfinished"></translation>
+        <translation>Word を Quillfern Tavloplan にマップ</translation>
     </message>
     <message>
         <source>Word</source>
-        <translation type="unfinished"></translation>
+        <translation>Word</translation>
     </message>
 </context>
 <context>
     <name>XLSDataEngine</name>
     <message>
         <source>There is no project or no file name to export to.</source>
-        <translation type="unfinished"></translation>
+        <translation>エクスポートするプロジェクトまたはファイル名がありません。</translation>
     </message>
     <message>
         <source>The project has more rows than an Excel 97-2003 worksheet holds (65,535). Save it as an Excel workbook (.xlsx) instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>プロジェクトの行数が Excel 97-2003 ワークシートの上限 (65,535) を超えています。代わりに Excel ブック (.xlsx) として保存してください。</translation>
     </message>
     <message>
         <source>The sheet &quot;%1&quot; could not be added to the workbook.</source>
-        <translation type="unfinished"></translation>
+        <translation>シート &quot;%1&quot; をブックに追加できませんでした。</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル &quot;%1&quot; を書き込めませんでした。</translation>
     </message>
     <message>
         <source>The task of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>レベル %1 のタスク</translation>
     </message>
     <message>
         <source>Predecessors</source>
-        <translation type="unfinished"></translation>
+        <translation>先行タスク</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a file that can be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; は読み込めるファイルではありません。</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; could not be read as an Excel 97-2003 workbook (.xls): it is missing or damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル &quot;%1&quot; を Excel 97-2003 ブック (.xls) として読み込めませんでした: ファイルが存在しないか破損しています。</translation>
     </message>
     <message>
         <source>There is no file to open.</source>
-        <translation type="unfinished"></translation>
+        <translation>開くファイルがありません。</translation>
     </message>
     <message>
         <source>There is no project or no file to import.</source>
-        <translation type="unfinished"></translation>
+        <translation>インポートするプロジェクトまたはファイルがありません。</translation>
     </message>
 </context>
 <context>
     <name>XLSXDataEngine</name>
     <message>
         <source>There is no project or no folder to export to.</source>
-        <translation type="unfinished"></translation>
+        <translation>エクスポートするプロジェクトまたはフォルダーがありません。</translation>
     </message>
     <message>
         <source>The workbook could not be written into &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>ブックを &quot;%1&quot; に書き込めませんでした。</translation>
     </message>
     <message>
         <source>The part %1 of &quot;%2&quot; cannot be read: it is damaged, is no XML text, or unpacks to more than the %3 MiB this import reads from one workbook.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%2&quot; のパーツ %1 を読み込めません: 破損しているか、XML テキストではないか、展開するとこのインポートが 1 つのブックから読み込む上限 %3 MiB を超えます。</translation>
     </message>
     <message>
         <source>The part %1 of &quot;%2&quot; holds a value or text longer than the %3 MiB this import reads as one, or a tag of more than %4 attributes.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%2&quot; のパーツ %1 には、このインポートが 1 つとして読み込む上限 %3 MiB を超える値や文字列、または %4 個を超える属性を持つタグがあります。</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; is not an Excel workbook (.xlsx): it is missing, damaged, or has no workbook part.</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル &quot;%1&quot; は Excel ブック (.xlsx) ではありません: ファイルが存在しないか、破損しているか、ブック パーツがありません。</translation>
     </message>
     <message>
         <source>The workbook part of &quot;%1&quot; cannot be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; のブック パーツを読み込めません: %2</translation>
     </message>
     <message>
         <source>The workbook relationships of &quot;%1&quot; cannot be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; のブックのリレーションシップを読み込めません: %2</translation>
     </message>
     <message>
         <source>The workbook &quot;%1&quot; names a worksheet that it does not hold.</source>
-        <translation type="unfinished"></translation>
+        <translation>ブック &quot;%1&quot; は、含まれていないワークシートを参照しています。</translation>
     </message>
     <message>
         <source>The workbook &quot;%1&quot; names a part outside its package.</source>
-        <translation type="unfinished"></translation>
+        <translation>ブック &quot;%1&quot; は、パッケージ外のパーツを参照しています。</translation>
     </message>
     <message>
         <source>The shared strings of &quot;%1&quot; cannot be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; の共有文字列を読み込めません: %2</translation>
     </message>
     <message>
         <source>The worksheet %1 of &quot;%2&quot; is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%2&quot; のワークシート %1 がありません。</translation>
     </message>
     <message>
         <source>a row number out of range</source>
-        <translation type="unfinished"></translation>
+        <translation>範囲外の行番号</translation>
     </message>
     <message>
         <source>more text in its cells than this import reads from a workbook of its size</source>
-        <translation type="unfinished"></translation>
+        <translation>このサイズのブックに対してこのインポートが読み込む量を超えるセルの文字列</translation>
     </message>
     <message>
         <source>more than %1 cells, beyond what this import reads</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 個を超えるセル (このインポートの読み込み範囲外)</translation>
     </message>
     <message>
         <source>The worksheet %1 of &quot;%2&quot; cannot be read: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%2&quot; のワークシート %1 を読み込めません: %3</translation>
     </message>
     <message>
         <source>There is no project to import into.</source>
-        <translation type="unfinished"></translation>
+        <translation>インポート先のプロジェクトがありません。</translation>
     </message>
     <message>
         <source>document type declarations are not accepted</source>
-        <translation type="unfinished"></translation>
+        <translation>文書型宣言は受け付けません</translation>
     </message>
     <message>
         <source>more than %1 namespace declarations in scope, where workbooks declare a handful</source>
-        <translation type="unfinished"></translation>
+        <translation>スコープ内の名前空間宣言が %1 個を超えています (ブックが宣言するのは通常数個です)</translation>
     </message>
 </context>
 </TS>
