@@ -232,6 +232,12 @@ void ReportsView::setTaskAllocationText(TLDocument *doc, TLTaskInfo *task, Resou
         if (name == ReportTitles::assignment(2))
             return number(task->Percent * 100.0, 3, 1) + QLatin1Char('%');
         if (name == ReportTitles::assignment(3)) {
+            // A summary's row gives all its sub-tasks give the resource, not the first of them.
+            if (task->isParent() && a->Type != 0)
+                return number(TaskWork::assignedBelow(doc, task, a->Name), 3, 1);
+            if (task->isParent())
+                return number(TaskWork::assignedBelow(doc, task, a->Name), 3, 1) + QLatin1Char(' ')
+                    + ReportText::hourUnit();
             if (a->Type != 0)
                 return number(a->Percent, 3, 1);
             if (task->DurationUnits == TLTaskInfo::Minute)

@@ -1,6 +1,8 @@
 #pragma once
 // The work of a task as the task reports count it: the hours of its assignments, as the
 // grid's Work column and the resource reports count them, never the length of its bar.
+#include <QString>
+
 class TLDocument;
 class TLTaskInfo;
 
@@ -13,5 +15,8 @@ double hours(TLDocument *doc, const TLTaskInfo *task);
 // what it has still to do; a summary leaves what its sub-tasks leave, as the resource
 // reports count it, not its own progress applied to its sum.
 double remainingHours(TLDocument *doc, const TLTaskInfo *task);
+// What the tasks below a summary give the resource of that name together: hours of work for
+// a work resource, units for any other.
+double assignedBelow(TLDocument *doc, const TLTaskInfo *summary, const QString &name);
 
 } // namespace TaskWork

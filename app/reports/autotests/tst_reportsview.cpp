@@ -155,7 +155,7 @@ void TestReportsView::reports_data()
                                       };
     QTest::newRow("task allocation") << int(ReportsView::TaskAllocation) << QStringList()
                                      << QList<QStringList> {
-                                            { "Plan", "Anna", "70%", "24 h", "100%" },
+                                            { "Plan", "Anna", "70%", "40 h", "100%" }, // 24 h + 16 h
                                             { "Plan", "Wood", "70%", "2", "2" },
                                             { "Design", "Anna", "50%", "24 h", "100%" },
                                             { "Build", "Anna", "100%", "16 h", "100%" },
