@@ -3,6 +3,7 @@
 
 #include "reports/reporttext.h"
 #include "reports/reporttitles.h"
+#include "reports/taskwork.h"
 
 #include "document/tldocument.h"
 #include "format/dataformat.h"
@@ -44,17 +45,6 @@ QString resourceText(ResourceInfoData *sheet, int position, const ResourceInfo *
     if (name == resource(9))
         return r->Notes;
     return QString();
-}
-
-// The task's working hours between start and finish, less the gaps of its split points.
-double workingHours(TLDocument *doc, const TLTaskInfo *task)
-{
-    double hours = doc->getDurationValue(task->Start, task->Finish, TLTaskInfo::Hour, false);
-    const int count = task->SplitPointList.size();
-    for (int first = count - 2; first >= 0; first -= 2)
-        hours -= doc->getDurationValue(
-            task->getSplitPointListAt(first), task->getSplitPointListAt(first + 1), TLTaskInfo::Hour, false);
-    return hours;
 }
 
 } // namespace
@@ -152,7 +142,8 @@ void ReportsView::updateNotParentTaskWork()
         TLTaskInfo *task = doc->getTaskInfoAt(pos);
         if (!task || task->isParent())
             continue;
-        const double w = workingHours(doc, task);
+        // The work assigned, as the grid and the resource reports count it: not the bar's length.
+        const double w = TaskWork::hours(doc, task);
         appendRow(rowIndex, [&](const QString &name, double &width) -> QString {
             if (name == ReportTitles::task(1))
                 return task->Name;
@@ -241,6 +232,12 @@ void ReportsView::setTaskAllocationText(TLDocument *doc, TLTaskInfo *task, Resou
         if (name == ReportTitles::assignment(2))
             return number(task->Percent * 100.0, 3, 1) + QLatin1Char('%');
         if (name == ReportTitles::assignment(3)) {
+            // A summary's row gives all its sub-tasks give the resource, not the first of them.
+            if (task->isParent() && a->Type != 0)
+                return number(TaskWork::assignedBelow(doc, task, a->Name), 3, 1);
+            if (task->isParent())
+                return number(TaskWork::assignedBelow(doc, task, a->Name), 3, 1) + QLatin1Char(' ')
+                    + ReportText::hourUnit();
             if (a->Type != 0)
                 return number(a->Percent, 3, 1);
             if (task->DurationUnits == TLTaskInfo::Minute)

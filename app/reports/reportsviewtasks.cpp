@@ -5,6 +5,7 @@
 #include "reports/reportshost.h"
 #include "reports/reporttext.h"
 #include "reports/reporttitles.h"
+#include "reports/taskwork.h"
 
 #include "document/tldocument.h"
 #include "model/rowcolumndata.h"
@@ -109,10 +110,8 @@ QString taskListText(TLDocument *doc, TLTaskInfo *task, const QString &name)
         return dateText(doc, TLShownTime::finish(doc, task), false);
     if (name == title(5))
         return number(task->Percent * 100.0, 3, 1) + QLatin1Char('%');
-    if (name == ReportTitles::remainingWork()) {
-        const double hours = task->transforHourWork(doc, TLTaskInfo::getDurValueByTaskInfo(doc, task));
-        return number(hours * (1.0 - task->Percent), 3, 2) + ReportText::hourUnit();
-    }
+    if (name == ReportTitles::remainingWork())
+        return number(TaskWork::remainingHours(doc, task), 3, 2) + ReportText::hourUnit();
     if (name == title(7))
         return task->Resources;
     return QString();

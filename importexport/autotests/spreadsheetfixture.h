@@ -5,6 +5,7 @@
 // grid column titles, resource and assignment titles, the sheet names and the
 // project-side title lists, as the program's start-up leaves them.
 #include "../../ganttmodule/autotests/schedulefixture.h"
+#include "document/taskedits.h"
 #include "format/dataformat.h"
 #include "model/resource.h"
 #include "model/resourceinfo.h"
@@ -169,6 +170,56 @@ inline void buildHourTaskUnderSummary(TLDocument &doc)
     brief->getResourceByName(QStringLiteral("Bob"))->WorkSecs = 3 * 3600;
     survey->addOrDelResourceByName(&doc, QStringLiteral("Alice"), true);
     survey->getResourceByName(QStringLiteral("Alice"))->WorkSecs = 86400;
+}
+
+// Phase A over Design (Alice, 5 d, half done), Review (Bob, 3 h), Build (Alice, Bob and one
+// unit of Concrete, 4 d) and a milestone; Handover after it, without resources. Made by the
+// edits a user makes: Review's hours and the milestone are typed durations.
+inline void buildPhasePlan(TLDocument &doc)
+{
+    using ScheduleFixture::day;
+    doc.m_autoZoom = false;
+    addResource(doc, QStringLiteral("Alice"), 0, 50.0);
+    addResource(doc, QStringLiteral("Bob"), 0, 40.0);
+    addResource(doc, QStringLiteral("Concrete"), 1, 12.5);
+    ScheduleFixture::addTask(doc, 1, day(8), day(20))->Name = QStringLiteral("Phase A");
+    TLTaskInfo *design = ScheduleFixture::addTask(doc, 2, day(8), day(13), 1);
+    design->Name = QStringLiteral("Design");
+    TLTaskInfo *review = ScheduleFixture::addTask(doc, 3, day(15), day(16), 1);
+    review->Name = QStringLiteral("Review");
+    review->DurationUnits = TLTaskInfo::Hour;
+    TLTaskInfo *build = ScheduleFixture::addTask(doc, 4, day(15), day(19), 1);
+    build->Name = QStringLiteral("Build");
+    TLTaskInfo *signOff = ScheduleFixture::addTask(doc, 5, day(19), day(20), 1);
+    signOff->Name = QStringLiteral("Sign-off");
+    ScheduleFixture::addTask(doc, 6, day(22), day(24))->Name = QStringLiteral("Handover");
+    design->addOrDelResourceByName(&doc, QStringLiteral("Alice"), true);
+    review->addOrDelResourceByName(&doc, QStringLiteral("Bob"), true);
+    for (const char *name : { "Alice", "Bob", "Concrete" })
+        build->addOrDelResourceByName(&doc, QLatin1String(name), true);
+    design->setPercent(0.5);
+    for (TLTaskInfo *task : doc.taskList())
+        task->updateCostAndWork(&doc);
+    doc.rescheduleAll();
+    TLTaskEdits::setDuration(&doc, review, 3.0);
+    TLTaskEdits::setDuration(&doc, signOff, 0.0);
+}
+
+// What a round trip must keep of each task, one line a task.
+inline QStringList planState(const TLDocument &doc)
+{
+    QStringList lines;
+    for (const TLTaskInfo *t : doc.taskList()) {
+        lines << QStringLiteral("%1: %2 to %3, %4 s in unit %5, milestone %6, %7 %, cost %8, work %9")
+                     .arg(t->Name, ScheduleFixture::text(t->Start), ScheduleFixture::text(t->Finish))
+                     .arg(t->DurationSecs)
+                     .arg(t->DurationUnits)
+                     .arg(t->Milestone)
+                     .arg(t->Percent * 100.0, 0, 'f', 4)
+                     .arg(t->Cost, 0, 'f', 4)
+                     .arg(t->Work, 0, 'f', 4);
+    }
+    return lines;
 }
 
 } // namespace SpreadsheetFixture

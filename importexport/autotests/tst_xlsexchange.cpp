@@ -86,6 +86,8 @@ private slots:
     void assignmentWorkFollowsTheWorkingDay_data();
     void assignmentWorkFollowsTheWorkingDay();
     void summaryRowsKeepTheHoursOfTheirTask();
+    void summaryRowsSumTheirSubTasks();
+    void ownWorkbookComesBackWhole();
     void exportCellRules();
     void exportRefusesRowsPastTheSheet();
     void exportFailures();
@@ -141,8 +143,9 @@ void TestXlsExchange::exportReadByXlrd()
     QCOMPARE(cellUnder(tasks, "Task", 1), QStringLiteral("Design"));
     QCOMPARE(cellUnder(tasks, "Task", 3), QStringLiteral("Review, final"));
     QCOMPARE(cellUnder(tasks, "ID", 4), QStringLiteral("4"));
-    QCOMPARE(cellUnder(tasks, "Start", 2), QStringLiteral("2024-01-08"));
-    QCOMPARE(cellUnder(tasks, "Finish", 2), QStringLiteral("2024-01-12"));
+    // Start and finish with their times of day, even where the grid shows dates alone.
+    QCOMPARE(cellUnder(tasks, "Start", 2), QStringLiteral("2024-01-08 08:00"));
+    QCOMPARE(cellUnder(tasks, "Finish", 2), QStringLiteral("2024-01-12 17:00"));
     QCOMPARE(cellUnder(tasks, "Early Start", 2), QStringLiteral("2024-01-08 08:00"));
     QCOMPARE(cellUnder(tasks, "Duration", 2), QStringLiteral("5 d"));
     QCOMPARE(cellUnder(tasks, "Progress", 4), QStringLiteral("50%"));
@@ -306,6 +309,48 @@ void TestXlsExchange::summaryRowsKeepTheHoursOfTheirTask()
     // The summary's rows carry the hours their own tasks give.
     QCOMPARE(
         rows, QStringList({ "Planning / Bob 3 h", "Planning / Alice 8 h", "Brief / Bob 3 h", "Survey / Alice 8 h" }));
+}
+
+// A resource on several tasks below a summary: the summary's row carries all of them.
+void TestXlsExchange::summaryRowsSumTheirSubTasks()
+{
+    TLDocument doc;
+    buildPhasePlan(doc);
+    chooseAllColumns(doc);
+    const QString path = m_dir.filePath(QStringLiteral("phase.xls"));
+    QVERIFY(XLSDataEngine(&doc).exportData(path));
+    QString skip;
+    const Sheets sheets = readWithXlrd(path, &skip);
+    if (!skip.isEmpty())
+        QSKIP(qPrintable(skip));
+    const auto &work = sheets.value(2).second;
+    QStringList rows;
+    for (int row = 1; !work.value({ row, 0 }).isEmpty(); ++row)
+        rows << work.value({ row, 0 }) + QLatin1String(" / ") + work.value({ row, 1 }) + QLatin1Char(' ')
+                + work.value({ row, 3 });
+    QCOMPARE(rows,
+        QStringList({ "Phase A / Alice 72 h", "Phase A / Bob 35 h", "Phase A / Concrete 1", "Design / Alice 40 h",
+            "Review / Bob 3 h", "Build / Alice 32 h", "Build / Bob 32 h", "Build / Concrete 1" }));
+}
+
+// The program's own workbook opened again is the plan it wrote: hours stay hours, a
+// milestone a milestone, and the summary's progress and cost roll up to what they were.
+void TestXlsExchange::ownWorkbookComesBackWhole()
+{
+    TLDocument doc;
+    buildPhasePlan(doc);
+    const QStringList written = planState(doc);
+    QVERIFY2(written.value(0).contains("26.6667 %, cost 5012.5000"), qPrintable(written.value(0)));
+    chooseAllColumns(doc);
+    const QString path = m_dir.filePath(QStringLiteral("whole.xls"));
+    QVERIFY(XLSDataEngine(&doc).exportData(path));
+
+    TLDocument back;
+    XLSDataEngine engine(&back);
+    ExcelTitles::initImportMapList(&back);
+    QVERIFY(engine.initExcelTitles(path));
+    QVERIFY(engine.importData(path));
+    QCOMPARE(planState(back), written);
 }
 
 void TestXlsExchange::exportCellRules()

@@ -62,6 +62,8 @@ private slots:
     void serialDates_data();
     void serialDates();
     void messyTaskSheet();
+    void timesAndDurations_data();
+    void timesAndDurations();
     void idsPastTheRange();
     void titleRowOnly();
     void outlineFromLevels();
@@ -192,6 +194,78 @@ void TestXlsImport::messyTaskSheet()
     QCOMPARE(doc.m_rowColumn->getColumnDataByColumn(2)->Key, QStringLiteral("Task"));
     QCOMPARE(doc.m_rowColumn->columnCount(), 6); // the predecessors column is no grid column
     QCOMPARE(doc.m_rowColumn->m_rowHeights.size(), 3);
+}
+
+// A start and finish with their times of day, as this program writes them, span the task
+// in the unit its Duration names; dates alone, as other programs write them, open as whole
+// days whatever the Duration says. A Duration of 0 is a milestone either way.
+void TestXlsImport::timesAndDurations_data()
+{
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("finish");
+    QTest::addColumn<QString>("duration");
+    QTest::addColumn<QString>("expectedStart");
+    QTest::addColumn<QString>("expectedFinish");
+    QTest::addColumn<int>("unit");
+    QTest::addColumn<bool>("milestone");
+    QTest::addColumn<double>("durationValue");
+    // The working day of 08:00 to 17:00 fills the whole day of task time; a finish at 11:00
+    // is kept as the grid keeps one typed there, a few seconds short of its third.
+    QTest::newRow("hours with times") << "2024-01-08 08:00"
+                                      << "2024-01-08 11:00"
+                                      << "3 h"
+                                      << "2024-01-08 00:00:00"
+                                      << "2024-01-08 07:59:57" << int(TLTaskInfo::Hour) << false << 3.0;
+    QTest::newRow("days with times") << "2024-01-08 08:00"
+                                     << "2024-01-09 17:00"
+                                     << "2 d"
+                                     << "2024-01-08 00:00:00"
+                                     << "2024-01-10 00:00:00" << int(TLTaskInfo::Day) << false << 2.0;
+    QTest::newRow("dates alone: whole days, as before")
+        << "2024-01-08"
+        << "2024-01-08"
+        << "3 h"
+        << "2024-01-08 00:00:00"
+        << "2024-01-09 00:00:00" << int(TLTaskInfo::Day) << false << 1.0;
+    QTest::newRow("milestone with times") << "2024-01-10 08:00"
+                                          << "2024-01-10 08:00"
+                                          << "0 d"
+                                          << "2024-01-10 00:00:00"
+                                          << "2024-01-10 00:00:01" << int(TLTaskInfo::Day) << true << 0.0;
+    QTest::newRow("milestone of dates alone") << "2024-01-10"
+                                              << "2024-01-10"
+                                              << "0"
+                                              << "2024-01-10 00:00:00"
+                                              << "2024-01-10 00:00:01" << int(TLTaskInfo::Day) << true << 0.0;
+    QTest::newRow("a Duration that is no number") << "2024-01-10"
+                                                  << "2024-01-11"
+                                                  << "soon"
+                                                  << "2024-01-10 00:00:00"
+                                                  << "2024-01-12 00:00:00" << int(TLTaskInfo::Day) << false << 2.0;
+}
+
+void TestXlsImport::timesAndDurations()
+{
+    QFETCH(QString, start);
+    QFETCH(QString, finish);
+    QFETCH(QString, duration);
+    QFETCH(QString, expectedStart);
+    QFETCH(QString, expectedFinish);
+    QFETCH(int, unit);
+    QFETCH(bool, milestone);
+    QFETCH(double, durationValue);
+    const QString path = writeBook(m_dir.filePath("times.xls"),
+        { { { "Task", "Start", "Finish", "Duration" }, { "One", start, finish, duration } } });
+    QVERIFY(!path.isEmpty());
+    TLDocument doc;
+    QVERIFY(import(doc, path));
+    QCOMPARE(doc.taskCount(), 1);
+    const TLTaskInfo *task = doc.getTaskInfoAt(0);
+    QCOMPARE(ScheduleFixture::text(task->Start), expectedStart);
+    QCOMPARE(ScheduleFixture::text(task->Finish), expectedFinish);
+    QCOMPARE(int(task->DurationUnits), unit);
+    QCOMPARE(task->Milestone, milestone);
+    QCOMPARE(TLTaskInfo::getDurValueByTaskInfo(&doc, task), durationValue);
 }
 
 // IDs past the range the program counts new IDs in are given free ones, and rows without an

@@ -54,8 +54,8 @@ void TestXlsOfficeExchange::exchangeWithLibreOffice()
     QCOMPARE(lines.size(), 6);
     QVERIFY2(lines[0].startsWith("ID,Task,Start,Finish,Duration,Progress,Priority,Resources,"), qPrintable(lines[0]));
     QVERIFY2(lines[0].endsWith(",Predecessors"), qPrintable(lines[0]));
-    QVERIFY2(lines[2].startsWith("2,Draft,2024-01-08,2024-01-12,5 d,0%,None,Alice,"), qPrintable(lines[2]));
-    QVERIFY2(lines[3].startsWith("3,\"Review, final\",2024-01-15,"), qPrintable(lines[3]));
+    QVERIFY2(lines[2].startsWith("2,Draft,2024-01-08 08:00,2024-01-12 17:00,5 d,0%,None,Alice,"), qPrintable(lines[2]));
+    QVERIFY2(lines[3].startsWith("3,\"Review, final\",2024-01-15 08:00,"), qPrintable(lines[3]));
     QVERIFY2(lines[4].endsWith(",3; 2"), qPrintable(lines[4]));
     QVERIFY2(lines[4].contains("The task of 1"), qPrintable(lines[4]));
     QFile resourceCsv(csv + "/plan-Resource.csv");

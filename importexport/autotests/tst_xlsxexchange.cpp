@@ -65,6 +65,8 @@ private slots:
     void roundTrip();
     void begunTasksKeepTheirDates();
     void summaryRowsKeepTheHoursOfTheirTask();
+    void summaryRowsSumTheirSubTasks();
+    void ownWorkbookComesBackWhole();
     void importsOpenpyxlWorkbook();
     void summaryProgressOverWorkingTime();
     void importsInlineStringsAndTypes();
@@ -153,7 +155,7 @@ void TestXlsxExchange::exportIsValidAndReadable()
     QCOMPARE(taskRows[0].toArray()[1].toString(), QStringLiteral("Task"));
     QCOMPARE(taskRows[1].toArray()[1].toString(), QStringLiteral("Design"));
     QCOMPARE(taskRows[3].toArray()[1].toString(), QStringLiteral("Review, final"));
-    QCOMPARE(taskRows[1].toArray()[2].toString(), QStringLiteral("2024-01-08"));
+    QCOMPARE(taskRows[1].toArray()[2].toString(), QStringLiteral("2024-01-08 08:00"));
     const QJsonArray resources = sheets[1].toObject()["rows"].toArray();
     QCOMPARE(resources.size(), 4);
     QCOMPARE(resources[2].toArray()[1].toString(), QStringLiteral("Bob"));
@@ -243,6 +245,55 @@ void TestXlsxExchange::summaryRowsKeepTheHoursOfTheirTask()
     // The summary's rows carry the hours their own tasks give.
     QCOMPARE(
         work, QStringList({ "Planning / Bob 3 h", "Planning / Alice 8 h", "Brief / Bob 3 h", "Survey / Alice 8 h" }));
+}
+
+// A resource on several tasks below a summary: the summary's row carries all of them.
+void TestXlsxExchange::summaryRowsSumTheirSubTasks()
+{
+    TLDocument doc;
+    buildPhasePlan(doc);
+    chooseAllColumns(doc);
+    QTemporaryDir parts;
+    QVERIFY(XLSXDataEngine(&doc).exportData(parts.path()));
+    const QString path = packFolder(parts.path(), QStringLiteral("phase.xlsx"));
+    QVERIFY(!path.isEmpty());
+    const QString python = OutsideTools::pythonWith(QStringLiteral("openpyxl"));
+    if (python.isEmpty())
+        QSKIP("python3 with openpyxl is not installed");
+    QString errors;
+    const QString out = OutsideTools::runPython(python, QString::fromUtf8(kDump), { path }, &errors);
+    QVERIFY2(!out.isEmpty(), qPrintable(errors));
+    const QJsonArray rows = QJsonDocument::fromJson(out.toUtf8()).array().at(2).toObject()["rows"].toArray();
+    QStringList work;
+    for (int row = 1; row < rows.size(); ++row) {
+        const QJsonArray cells = rows.at(row).toArray();
+        work << cells.at(0).toString() + QLatin1String(" / ") + cells.at(1).toString() + QLatin1Char(' ')
+                + cells.at(3).toString();
+    }
+    QCOMPARE(work,
+        QStringList({ "Phase A / Alice 72 h", "Phase A / Bob 35 h", "Phase A / Concrete 1", "Design / Alice 40 h",
+            "Review / Bob 3 h", "Build / Alice 32 h", "Build / Bob 32 h", "Build / Concrete 1" }));
+}
+
+// The program's own workbook opened again is the plan it wrote: hours stay hours, a
+// milestone a milestone, and the summary's progress and cost roll up to what they were.
+void TestXlsxExchange::ownWorkbookComesBackWhole()
+{
+    TLDocument doc;
+    buildPhasePlan(doc);
+    const QStringList written = planState(doc);
+    QVERIFY2(written.value(0).contains("26.6667 %, cost 5012.5000"), qPrintable(written.value(0)));
+    chooseAllColumns(doc);
+    QTemporaryDir parts;
+    QVERIFY(XLSXDataEngine(&doc).exportData(parts.path()));
+    const QString path = packFolder(parts.path(), QStringLiteral("whole.xlsx"));
+    QVERIFY(!path.isEmpty());
+
+    TLDocument back;
+    XLSXDataEngine engine(&back);
+    QVERIFY2(engine.initExcelTitles(path), qPrintable(engine.errorString()));
+    QVERIFY2(engine.importData(path), qPrintable(engine.errorString()));
+    QCOMPARE(planState(back), written);
 }
 
 void TestXlsxExchange::importsOpenpyxlWorkbook()

@@ -55,7 +55,8 @@ void TestXlsxLibreOffice::readsOursAndWeReadItsOwn()
     QVERIFY(first.open(QIODevice::ReadOnly));
     const QStringList lines = QString::fromUtf8(first.readAll()).split('\n');
     QVERIFY2(lines.value(0).startsWith(QStringLiteral("\"ID\",\"Task\",\"Start\"")), qPrintable(lines.value(0)));
-    QVERIFY2(lines.value(1).startsWith(QStringLiteral("\"1\",\"Design\",\"2024-01-08\"")), qPrintable(lines.value(1)));
+    QVERIFY2(
+        lines.value(1).startsWith(QStringLiteral("\"1\",\"Design\",\"2024-01-08 08:00\"")), qPrintable(lines.value(1)));
     QVERIFY2(lines.value(3).contains(QStringLiteral("\"Review, final\"")), qPrintable(lines.value(3)));
 
     // LibreOffice's own .xlsx of the same workbook.

@@ -58,6 +58,60 @@ bool subHasResource(TLDocument *doc, const TLTaskInfo *task)
 
 } // namespace
 
+// What a summary's assignment row carries for one resource: the assignments of that name on
+// every task below it together. Work in hours (in minutes when each is kept in minutes),
+// units for a resource that is not a work resource.
+struct XLSDataEngine::SummedAssignment
+{
+    double hours = 0.0;
+    double minutes = 0.0;
+    double units = 0.0;
+    bool allMinutes = true;
+};
+
+namespace {
+
+using Sums = QHash<QString, XLSDataEngine::SummedAssignment>;
+
+// The sums of every summary, from the tasks below it: one pass up the list, each task
+// handing its own assignments or its sums to its parent once, so a deep outline costs what
+// it holds.
+QHash<const TLTaskInfo *, Sums> summarySums(TLDocument *doc)
+{
+    QHash<const TLTaskInfo *, Sums> sums;
+    for (int pos = doc->taskCount() - 1; pos >= 0; --pos) {
+        const TLTaskInfo *task = doc->getTaskInfoAt(pos);
+        const TLTaskInfo *parent = task && task->ParentID != 0 ? doc->getTaskInfoByID(task->ParentID) : nullptr;
+        if (!parent || parent == task)
+            continue;
+        Sums &into = sums[parent];
+        if (task->isParent()) {
+            const Sums below = sums.value(task);
+            for (auto it = below.cbegin(); it != below.cend(); ++it) {
+                XLSDataEngine::SummedAssignment &sum = into[it.key()];
+                sum.hours += it->hours;
+                sum.minutes += it->minutes;
+                sum.units += it->units;
+                sum.allMinutes = sum.allMinutes && it->allMinutes;
+            }
+            continue;
+        }
+        for (const Resource *resource : qAsConst(task->ResourceList)) {
+            if (!resource)
+                continue;
+            XLSDataEngine::SummedAssignment &sum = into[resource->Name];
+            sum.units += resource->Percent;
+            const double inUnit = TLTaskInfo::getDurationValue(doc, resource->WorkSecs, int(task->DurationUnits));
+            sum.hours += task->transforHourWork(doc, inUnit);
+            sum.minutes += TLTaskInfo::getDurationValue(doc, resource->WorkSecs, TLTaskInfo::Minute);
+            sum.allMinutes = sum.allMinutes && task->DurationUnits == TLTaskInfo::Minute;
+        }
+    }
+    return sums;
+}
+
+} // namespace
+
 // Cells of the shared row writers into a worksheet of the workbook.
 class XLSDataEngine::BiffSink : public CellSink
 {
@@ -221,7 +275,6 @@ void XLSDataEngine::parserTaskCont(TLTaskInfo *task, unsigned int &row, unsigned
 QString XLSDataEngine::taskFieldText(TLTaskInfo *task, int key)
 {
     TLDocument *doc = m_doc;
-    const bool showTime = TLDocument::s_config.m_isShowSpecificTime;
     doc->settleLateDates();
     switch (key) {
     case 0:
@@ -229,9 +282,11 @@ QString XLSDataEngine::taskFieldText(TLTaskInfo *task, int key)
     case 1:
         return task->Name;
     case 2:
-        return TLShownTime::startText(doc, task, showTime);
+        // With the time of day, whatever the grid shows: read back, a date alone would make
+        // a task of hours a day long.
+        return TLShownTime::startText(doc, task, true);
     case 3:
-        return TLShownTime::finishText(doc, task, showTime);
+        return TLShownTime::finishText(doc, task, true);
     case 4:
         return number(TLTaskInfo::getDurValueByTaskInfo(doc, task), 1) + QLatin1Char(' ')
             + TLDocument::getNameByMinorUnit(task->DurationUnits, false);
@@ -382,6 +437,9 @@ void XLSDataEngine::writeAssignmentRows(CellSink &sink)
                 holders.insert(resource, task);
         }
     }
+    // A summary's row for a resource carries all its sub-tasks give that resource, not the
+    // first assignment of the name alone.
+    const QHash<const TLTaskInfo *, Sums> sums = summarySums(m_doc);
     unsigned int row = 1;
     for (int pos = 0; pos < m_doc->taskCount(); ++pos) {
         TLTaskInfo *task = m_doc->getTaskInfoAt(pos);
@@ -395,7 +453,9 @@ void XLSDataEngine::writeAssignmentRows(CellSink &sink)
         for (Resource *resource : qAsConst(list)) {
             if (!resource)
                 continue;
-            assignmentCells(sink, row, task, resource, holders.value(resource, task));
+            const SummedAssignment sum = task->isParent() ? sums.value(task).value(resource->Name) : SummedAssignment();
+            assignmentCells(
+                sink, row, task, resource, holders.value(resource, task), task->isParent() ? &sum : nullptr);
             ++row;
         }
     }
@@ -410,8 +470,8 @@ void XLSDataEngine::setWorkAssignCellCont(
     assignmentCells(sink, row, task, resource);
 }
 
-void XLSDataEngine::assignmentCells(
-    CellSink &sink, unsigned int row, TLTaskInfo *task, Resource *resource, const TLTaskInfo *holder)
+void XLSDataEngine::assignmentCells(CellSink &sink, unsigned int row, TLTaskInfo *task, Resource *resource,
+    const TLTaskInfo *holder, const SummedAssignment *sum)
 {
     if (!task || !resource || !m_doc)
         return;
@@ -429,7 +489,14 @@ void XLSDataEngine::assignmentCells(
             text = percentage(task->Percent);
             break;
         case 3:
-            if (resource->Type != 0) {
+            if (sum && resource->Type != 0) {
+                text = number(sum->units, 1);
+            } else if (sum) {
+                text = sum->allMinutes ? number(sum->minutes, m_workDecimals) + QLatin1Char(' ')
+                        + TLDocument::getNameByMinorUnit(TLTaskInfo::Minute, false)
+                                       : number(sum->hours, m_workDecimals) + QLatin1Char(' ')
+                        + TLDocument::getNameByMinorUnit(TLTaskInfo::Hour, false);
+            } else if (resource->Type != 0) {
                 text = number(resource->Percent, 1);
             } else if (unitTask->DurationUnits == TLTaskInfo::Minute) {
                 text = number(

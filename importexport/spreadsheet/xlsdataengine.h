@@ -79,12 +79,15 @@ public:
     // the program's date formats; invalid when it is neither.
     static QDateTime dateFromCellText(const QString &text);
 
+    struct SummedAssignment;
+
 private:
     class BiffSink;
     // `holder` is the task the assignment belongs to, whose unit its work is kept in; the
-    // row's own task when empty.
-    void assignmentCells(
-        CellSink &sink, unsigned int row, TLTaskInfo *task, Resource *resource, const TLTaskInfo *holder = nullptr);
+    // row's own task when empty. A summary's row writes `sum`, what its sub-tasks give the
+    // resource together, in place of the assignment's own work.
+    void assignmentCells(CellSink &sink, unsigned int row, TLTaskInfo *task, Resource *resource,
+        const TLTaskInfo *holder = nullptr, const SummedAssignment *sum = nullptr);
     bool loadWorkbook(Biff8::XlsWorkbook &book, const QString &path);
     QString taskFieldText(TLTaskInfo *task, int key);
     QString resourceFieldText(int index, int key) const;

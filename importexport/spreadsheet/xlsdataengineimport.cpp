@@ -4,6 +4,7 @@
 #include "biff/xlscell.h"
 #include "biff/xlsworkbook.h"
 #include "biff/xlsworksheet.h"
+#include "document/taskedits.h"
 #include "document/tldocument.h"
 #include "format/dataformat.h"
 #include "model/resource.h"
@@ -23,6 +24,7 @@
 #include <QFont>
 #include <QHash>
 #include <QLocale>
+#include <QRegularExpression>
 
 #include <climits>
 #include <cmath>
@@ -73,7 +75,7 @@ const int kPredecessorsText = 1000; // the translated "Predecessors" title, trie
 int taskKeyOfTitle(const QString &title)
 {
     const int key = ExcelTitles::keyOfTitle(title, RowColumnData::s_columnNames,
-        { 0, 1, 2, 3, 5, 6, 7, 8, 9, 10, 22, 14, 15, 16, 17, 19, 25, 20, 21, 18, 11, 23, 24 });
+        { 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 22, 14, 15, 16, 17, 19, 25, 20, 21, 18, 11, 23, 24 });
     if (key < 0 && !title.isEmpty() && title == XLSDataEngine::tr("Predecessors"))
         return kPredecessorsText;
     return key;
@@ -87,6 +89,24 @@ unsigned int secsOf(const QDateTime &dateTime)
 
 bool hasTimeOfDay(const QDateTime &dateTime) { return dateTime.time() != QTime(0, 0); }
 
+// A Duration cell as the export writes it, "3 h" or "1,234.5 d": its number and the unit
+// its short name gives (-1 when it names none). False when the cell holds no number.
+bool durationOf(const QString &text, double &value, int &unit)
+{
+    static const QRegularExpression pattern(QStringLiteral("^\\s*([0-9][0-9,]*(?:\\.[0-9]*)?)\\s*(\\S*)\\s*$"));
+    const QRegularExpressionMatch match = pattern.match(text);
+    if (!match.hasMatch())
+        return false;
+    bool ok = false;
+    value = match.captured(1).remove(QLatin1Char(',')).toDouble(&ok);
+    unit = -1;
+    for (int u = TLTaskInfo::Year; u <= TLTaskInfo::Minute; ++u) {
+        if (match.captured(2) == TLDocument::getNameByMinorUnit(unsigned(u), false))
+            unit = u;
+    }
+    return ok;
+}
+
 // A start in task time from a cell's date: off days and hours skipped forward.
 unsigned int startFromDate(TLDocument *doc, const QDateTime &date)
 {
@@ -95,14 +115,13 @@ unsigned int startFromDate(TLDocument *doc, const QDateTime &date)
 }
 
 // An exclusive finish in task time. A date alone names the last day of the task, so
-// the finish is the midnight after it; a date with time names the instant itself.
+// the finish is the midnight after it; a date with time names the instant itself, read
+// as the grid reads a finish typed with its time.
 unsigned int finishFromDate(TLDocument *doc, const QDateTime &date)
 {
-    unsigned int taskTime = 0;
     if (hasTimeOfDay(date))
-        taskTime = secsOf(TLTaskInfo::editTimeTransDayTime(doc, date, false));
-    else
-        taskTime = secsOf(QDateTime(date.date().addDays(1), QTime(0, 0)));
+        return TLTaskEdits::finishFromClock(doc, date);
+    const unsigned int taskTime = secsOf(QDateTime(date.date().addDays(1), QTime(0, 0)));
     return TLTaskCollection::addFinishOnDayOff(doc, taskTime, true);
 }
 
@@ -366,10 +385,20 @@ void XLSDataEngine::createDocTaskInfo(const SheetCells &sheet)
     for (int r = sheet.nextRow(0); r >= 0 && r < rows; r = sheet.nextRow(r)) {
         auto *task = new TLTaskInfo;
         QList<unsigned int> rowTags;
+        bool timed = false; // a start or finish with its time of day, as this program writes them
+        bool hasDuration = false;
+        double duration = 0.0;
+        int durationUnit = -1;
         for (int j : sheet.columnsOfRow(r)) {
             QString text;
             if (j >= columns || keys.at(j) < 0 || !sheet.cellText(r, j, text))
                 continue;
+            if (keys.at(j) == 4) {
+                hasDuration = durationOf(text, duration, durationUnit);
+                continue;
+            }
+            if ((keys.at(j) == 2 || keys.at(j) == 3) && hasTimeOfDay(dateFromCellText(text)))
+                timed = true;
             if (keys.at(j) == 24 || keys.at(j) == kPredecessorsText) {
                 for (const QString &part : text.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
                     const double tag = DataFormat::numberStringFromString(part, 0).toDouble();
@@ -396,7 +425,18 @@ void XLSDataEngine::createDocTaskInfo(const SheetCells &sheet)
         } else if (task->Start >= task->Finish) {
             task->Finish = task->Start + 86400;
         }
+        // Times of day span a task in hours as well as in days: its unit is the one its
+        // Duration names. Dates alone keep the whole days they always gave.
+        if (timed && durationUnit >= 0)
+            task->DurationUnits = unsigned(durationUnit);
         task->setDurationSecs(TLTaskInfo::durationSecs(m_doc, task->Start, task->Finish, task->DurationUnits));
+        if (hasDuration && duration == 0.0) {
+            // No duration is a milestone, as the program writes one: it ends a second after
+            // its start.
+            task->Milestone = true;
+            task->Finish = task->Start < UINT_MAX ? task->Start + 1 : task->Start;
+            task->setDurationSecs(0);
+        }
         updateTaskInfoParentID(task);
         m_doc->appendTaskInfoList(task);
         grid->m_rowHeights.append(30.0);
@@ -405,6 +445,11 @@ void XLSDataEngine::createDocTaskInfo(const SheetCells &sheet)
 
     // Tags are row positions: each becomes the ID of the task at that position.
     const QList<TLTaskInfo *> &list = m_doc->taskList();
+    // A summary spans its sub-tasks, whatever its row said.
+    for (TLTaskInfo *task : list) {
+        if (task->isParent())
+            task->Milestone = false;
+    }
     for (int pos = 0; pos < list.size(); ++pos) {
         TLTaskInfo *task = list.at(pos);
         for (unsigned int tag : tags.at(pos)) {
@@ -645,9 +690,6 @@ void XLSDataEngine::createWorkAssign(const SheetCells &sheet)
         if (list.at(pos))
             byName.insert(list.at(pos)->Name.trimmed(), list.at(pos));
     }
-    // The working hours of a day to the minute, without breaks, as the export counted
-    // them: whole hours would read a day of 8:30 to 17:30 as ten hours.
-    const double dayHours = double(TLTaskInfo::dayWorkSecs(m_doc)) / 3600.0;
     TLTaskInfo *task = nullptr;
     QString name;
     double work = 0;
@@ -683,8 +725,11 @@ void XLSDataEngine::createWorkAssign(const SheetCells &sheet)
         if (!assignment)
             continue;
         if (assignment->Type == 0) {
-            const double span
-                = TLTaskInfo::getDurationValue(m_doc, task->DurationSecs, int(task->DurationUnits)) * dayHours;
+            // The task's working hours as the export counted the work: a day to the minute
+            // without breaks (whole hours would read 8:30 to 17:30 as ten hours), an hour as
+            // an hour.
+            const double span = task->transforHourWork(
+                m_doc, TLTaskInfo::getDurationValue(m_doc, task->DurationSecs, int(task->DurationUnits)));
             double u = span > 0 ? work / span : 0.0;
             if (u < units)
                 u = units;

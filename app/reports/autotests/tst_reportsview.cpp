@@ -2,8 +2,10 @@
 #include "reportstesthost.h"
 
 #include "reports/reportsview.h"
+#include "reports/reporttext.h"
 
 #include "document/customtable.h"
+#include "grid/gridcelltext.h"
 #include "model/resource.h"
 #include "model/resourceinfo.h"
 #include "model/resourceinfodata.h"
@@ -46,6 +48,8 @@ private slots:
     void reports();
     void delayedFollowsToday();
     void layoutAndEmptyCases();
+    void taskWorkAsTheGridCountsIt_data();
+    void taskWorkAsTheGridCountsIt();
 
 private:
     std::unique_ptr<TLDocument> m_doc;
@@ -86,7 +90,7 @@ void TestReportsView::reports_data()
                { "Design", "2024-01-08 08:00", "2024-01-10 17:00", "50%", "12h", "Anna" },
                { "Test", "2024-01-13 08:00", "2024-01-15 17:00", "100%", "0h", "" },
                { "Write", "2024-01-08 08:00", "2024-01-08 17:00", "0%", "8h", "Ben" },
-               { "Late", "2024-01-15 08:00", "2024-01-16 17:00", "0%", "8h", "" },
+               { "Late", "2024-01-15 08:00", "2024-01-16 17:00", "0%", "0h", "" }, // no resources, no work
            };
     QTest::newRow("visible columns")
         << int(ReportsView::VisibleColumns) << QStringList()
@@ -137,10 +141,11 @@ void TestReportsView::reports_data()
     QTest::newRow("sub-task work") << int(ReportsView::NotParentTaskWork) << QStringList()
                                    << QList<QStringList> {
                                           { "Design", "2024-01-08 08:00", "2024-01-10 17:00", "24h", "12h", "12h" },
-                                          { "Build", "2024-01-11 08:00", "2024-01-12 17:00", "16h", "16h", "0h" },
-                                          { "Test", "2024-01-13 08:00", "2024-01-15 17:00", "8h", "8h", "0h" },
+                                          // The work the grid shows (4 d), not the bar's 2 d.
+                                          { "Build", "2024-01-11 08:00", "2024-01-12 17:00", "32h", "32h", "0h" },
+                                          { "Test", "2024-01-13 08:00", "2024-01-15 17:00", "0h", "0h", "0h" },
                                           { "Write", "2024-01-08 08:00", "2024-01-08 17:00", "8h", "0h", "8h" },
-                                          { "Late", "2024-01-15 08:00", "2024-01-16 17:00", "8h", "0h", "8h" },
+                                          { "Late", "2024-01-15 08:00", "2024-01-16 17:00", "0h", "0h", "0h" },
                                       };
     QTest::newRow("resource work") << int(ReportsView::ResourceWork) << QStringList()
                                    << QList<QStringList> {
@@ -150,7 +155,7 @@ void TestReportsView::reports_data()
                                       };
     QTest::newRow("task allocation") << int(ReportsView::TaskAllocation) << QStringList()
                                      << QList<QStringList> {
-                                            { "Plan", "Anna", "70%", "24 h", "100%" },
+                                            { "Plan", "Anna", "70%", "40 h", "100%" }, // 24 h + 16 h
                                             { "Plan", "Wood", "70%", "2", "2" },
                                             { "Design", "Anna", "50%", "24 h", "100%" },
                                             { "Build", "Anna", "100%", "16 h", "100%" },
@@ -245,6 +250,73 @@ void TestReportsView::layoutAndEmptyCases()
     QCOMPARE(view.table()->m_rows.size(), 0);
     view.updateReportsView(ReportsView::VisibleColumns);
     QCOMPARE(view.table()->m_rows.size(), 0);
+}
+
+namespace {
+
+// The texts of the report's row for a task, by column title.
+QMap<QString, QString> reportRow(TLDocument *doc, int kind, const QString &taskName)
+{
+    ReportsTestHost host(doc);
+    QGraphicsScene scene;
+    ReportsView view(&scene, &host);
+    const QStringList names = ReportsView::columnNames(kind);
+    view.setDescribeAndNameList(ReportsView::description(kind), names);
+    view.updateReportsView(kind);
+    for (int i = 0; i < view.table()->m_rows.size(); ++i) {
+        const QStringList texts = rowTexts(view.table(), i);
+        if (texts.value(0) != taskName)
+            continue;
+        QMap<QString, QString> row;
+        for (int c = 0; c < names.size(); ++c)
+            row.insert(names.at(c), texts.value(c));
+        return row;
+    }
+    return {};
+}
+
+} // namespace
+
+void TestReportsView::taskWorkAsTheGridCountsIt_data()
+{
+    QTest::addColumn<QString>("task");
+    QTest::addColumn<double>("work"); // hours, as the grid's Work column shows them
+    QTest::addColumn<double>("remaining");
+    QTest::newRow("two resources at 100 % over 4 d") << "Build" << 64.0 << 64.0;
+    QTest::newRow("half done") << "Design" << 40.0 << 20.0;
+    QTest::newRow("summary: what its sub-tasks leave") << "Phase A" << 112.0 << 92.0;
+    QTest::newRow("no resources, no work") << "Idle" << 0.0 << 0.0;
+}
+
+// Work is what the assignments hold, as the grid and the resource reports count it; a
+// task's duration is no work, whatever the number of people on it.
+void TestReportsView::taskWorkAsTheGridCountsIt()
+{
+    QFETCH(QString, task);
+    QFETCH(double, work);
+    QFETCH(double, remaining);
+    auto doc
+        = ProjectFixture::build(QStringLiteral("Phase A | critical\n"
+                                               "  Design | start=2024-01-08 | days=5 | res=Alice | pct=50 | critical\n"
+                                               "  Review | days=1 | res=Bob | critical\n"
+                                               "  Build | days=4 | res=Alice,Bob | critical\n"
+                                               "Idle | days=2 | critical\n"));
+    doc->updateCostCompletCostWork();
+    TLTaskInfo *t = doc->getTaskInfoByName(task);
+    QVERIFY(t);
+
+    const QString gridText = GridCellText::cell(doc.get(), 0, t, GridColumnKind::Work).text;
+    QCOMPARE(
+        gridText.isEmpty() ? 0.0 : gridText.section(QLatin1Char(' '), 0, 0).remove(QLatin1Char(',')).toDouble(), work);
+
+    const auto hours = [](double value) -> QString { return ReportText::number(value, 3, 2) + QStringLiteral("h"); };
+    QCOMPARE(reportRow(doc.get(), ReportsView::CriticalTasks, task).value("Remaining Work"), hours(remaining));
+    if (t->isParent())
+        return; // the task work report lists tasks without sub-tasks only
+    const QMap<QString, QString> row = reportRow(doc.get(), ReportsView::NotParentTaskWork, task);
+    QCOMPARE(row.value("Work"), hours(work));
+    QCOMPARE(row.value("Actual Work"), hours(work - remaining));
+    QCOMPARE(row.value("Remaining Work"), hours(remaining));
 }
 
 QTEST_MAIN(TestReportsView)
