@@ -22,6 +22,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QToolButton>
 
 #include <cmath>
@@ -353,6 +354,20 @@ void GtTreeView::showOnlyOne(int kind)
 
 void GtTreeView::hideEditors() { showOnlyOne(NoEditor); }
 
+bool GtTreeView::cancelEditing()
+{
+    if (!m_customizeEdit)
+        return false;
+    const bool editing = isEditingCell() || m_customizeEdit->isVisible();
+    if (m_customizeEdit->isVisible()) {
+        // Hiding it takes its focus, which would report the title as finished.
+        const QSignalBlocker quiet(m_customizeEdit);
+        m_customizeEdit->hide();
+    }
+    hideEditors();
+    return editing;
+}
+
 QWidget *GtTreeView::shownCellEditor() const
 {
     if (!m_dateTimeEdit)
@@ -460,6 +475,12 @@ void GtTreeView::horizontalBarSlot(int value)
     // An editor would float over another cell: its edit ends as any move away ends it.
     if (!finishEditing())
         hideEditors();
+    // The column title's editor would stay where the title was while the titles move under
+    // it, showing a title in the wrong column: its edit ends too.
+    if (m_customizeEdit->isVisible()) {
+        customizeEdit();
+        m_customizeEdit->hide();
+    }
     viewport()->update();
 }
 

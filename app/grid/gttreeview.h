@@ -82,6 +82,9 @@ public:
     // Closes the editors without committing what they hold: Escape, and the views' own
     // reasons (a scroll, a row command that already ended the edit).
     void hideEditors();
+    // Escape: the cell's editor and the column title's close, what they hold thrown away and
+    // the task, the title and the undo history as they were. False when neither was open.
+    bool cancelEditing();
     // Ends the open editor's edit as Return does: what it holds goes into its task as one
     // undo step and the editor closes. False when the value was refused: its one message was
     // shown and the editor stays open for another try. True when no editor was open. Every

@@ -117,7 +117,9 @@ bool GtTreeView::eventFilter(QObject *watched, QEvent *event)
     }
     // A command's shortcut (Link, Milestone, Indent ...) acts on the task as typed: the edit
     // is committed first, and a refused value keeps its cell instead of running the command.
-    if (event->type() == QEvent::Shortcut && m_host && !finishEditing())
+    // Escape is no command: it throws the typing away, so it reaches the window untouched.
+    if (event->type() == QEvent::Shortcut && m_host
+        && static_cast<QShortcutEvent *>(event)->key() != QKeySequence(Qt::Key_Escape) && !finishEditing())
         return true;
     // The second click of the double click that opened an editor edits at the end of the
     // text, where a line edit of its own would select the word under the pointer.

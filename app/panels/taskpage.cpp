@@ -18,6 +18,7 @@
 #include "model/tltaskinfo.h"
 #include "model/translatetext.h"
 
+#include <QApplication>
 #include <QCalendarWidget>
 #include <QComboBox>
 #include <QDateTimeEdit>
@@ -29,6 +30,7 @@
 #include <QMessageBox>
 #include <QSignalBlocker>
 #include <QSpinBox>
+#include <QStyledItemDelegate>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTreeWidget>
@@ -56,7 +58,23 @@ QHBoxLayout *row(QWidget *label, QWidget *field)
     return line;
 }
 
-QString unitSetStyle() { return QStringLiteral("QComboBox QAbstractItemView{outline:0px;}"); }
+// What a typed field shows, as its user reads it.
+QString fieldText(const QWidget *field)
+{
+    if (const auto *line = qobject_cast<const QLineEdit *>(field))
+        return line->text();
+    if (const auto *spin = qobject_cast<const QAbstractSpinBox *>(field))
+        return spin->text();
+    return QString();
+}
+
+// The page's white reaches a list's entries: drawn as menu entries, the highlighted one was
+// white on white. Drawn as list items, it shows on the highlight's band.
+void styleList(QComboBox *box)
+{
+    box->setItemDelegate(new QStyledItemDelegate(box));
+    box->setStyleSheet(QStringLiteral("QComboBox QAbstractItemView{outline:0px;}"));
+}
 
 // A date field's drop-down calendar is made when first opened, by a click or a key: asking
 // for it up front made two calendars the panel's largest cost at start-up. The date picked in
@@ -153,7 +171,7 @@ void TaskPage::createTaskPage()
         m_priorityBox->addItem(pictureIcon(UiScale::picture(QStringLiteral(":/priority/%1/priority/")
                                    + QString::number(p) + QLatin1String(".png"))),
             tr("Priority %1").arg(p));
-    m_priorityBox->setStyleSheet(unitSetStyle());
+    styleList(m_priorityBox);
     connect(m_priorityBox, QOverload<int>::of(&QComboBox::activated), this, &TaskPage::onPriorityComboBox);
 
     m_progressSlider = new Ribbon::Slider(Qt::Horizontal, m_taskInfoPage);
@@ -226,7 +244,7 @@ void TaskPage::createTaskPage()
     m_durationUnitBox->setFixedSize(UiScale::px(78), fieldHeight);
     m_durationUnitBox->addItems(
         { tr("Year"), tr("Quarter"), tr("Month"), tr("Week"), tr("Workday"), tr("Hour"), tr("Minute") });
-    m_durationUnitBox->setStyleSheet(unitSetStyle());
+    styleList(m_durationUnitBox);
     // As wide as the longest unit name of the language: "Workday" was cut at 78 pixels.
     m_durationUnitBox->setFixedWidth(qMax(UiScale::px(78), m_durationUnitBox->sizeHint().width()));
     connect(
@@ -349,6 +367,7 @@ void TaskPage::showNoTask(const TLDocument *doc)
     m_criticalBox->setChecked(doc && doc->m_showCritical);
     m_delayedBox->setChecked(doc && doc->m_showDelayed);
     btnBlockSignals(false);
+    rememberShownTexts();
     {
         const QSignalBlocker quiet(m_resourceTree);
         m_resourceTree->clear();
@@ -422,7 +441,43 @@ void TaskPage::updateTaskInfoPage()
     m_criticalBox->setChecked(doc->m_showCritical);
     m_delayedBox->setChecked(doc->m_showDelayed);
     btnBlockSignals(false);
+    rememberShownTexts();
     updateResourceWidget();
+}
+
+QList<QWidget *> TaskPage::typedFields() const
+{
+    return { m_nameEdit, m_progressSpin, m_startEdit, m_finishEdit, m_durationSpin };
+}
+
+void TaskPage::rememberShownTexts()
+{
+    m_shownTexts.clear();
+    for (const QWidget *field : typedFields())
+        m_shownTexts.insert(field, fieldText(field));
+}
+
+bool TaskPage::discardTyping()
+{
+    QWidget *focus = QApplication::focusWidget();
+    if (!focus || !m_taskInfo)
+        return false;
+    for (QWidget *field : typedFields()) {
+        if (field != focus && !field->isAncestorOf(focus))
+            continue;
+        if (fieldText(field) == m_shownTexts.value(field))
+            return false;
+        // The task as it stands, shown again: the focus stays, so nothing leaves the field
+        // to commit what it held.
+        m_progressTyped = false;
+        updateTaskInfoPage();
+        if (auto *line = qobject_cast<QLineEdit *>(field))
+            line->selectAll();
+        else if (auto *spin = qobject_cast<QAbstractSpinBox *>(field))
+            spin->selectAll();
+        return true;
+    }
+    return false;
 }
 
 bool TaskPage::hasOtherTaskNamed(TLDocument *doc, const QString &name) const

@@ -2,6 +2,7 @@
 #define TASKPAGE_H
 
 #include <QDateTime>
+#include <QHash>
 #include <QWidget>
 
 class CheckBox;
@@ -36,6 +37,12 @@ public:
     void updateTaskInfoPage();
     void updateTimeFormat();
     void updateResourceWidget();
+
+    // Escape in a field of the Task tab: what was typed there since the page last showed its
+    // task is thrown away, the field shows the task again and keeps the focus. Nothing is
+    // committed and no step recorded. False when the focus is in no such field or nothing
+    // was typed in it.
+    bool discardTyping();
 
     // The main window's milestone command toggles this box.
     CheckBox *milestoneBox() const { return m_milestoneBox; }
@@ -95,6 +102,10 @@ private:
     // the row order and what follows a held-back row.
     void applyProgress(int value, bool fromSlider);
     bool hasOtherTaskNamed(TLDocument *doc, const QString &name) const;
+    // The typed fields' texts as the last refresh showed them: a field that shows another
+    // text holds typing not yet committed.
+    void rememberShownTexts();
+    QList<QWidget *> typedFields() const;
     void updateItemText(TLDocument *document, Resource *assignment, ResourceItem *item);
 
     PanelHost *m_host = nullptr;
@@ -125,6 +136,7 @@ private:
     int m_treeItemCount = 0;
     // The progress box's value was changed by the user since its last commit.
     bool m_progressTyped = false;
+    QHash<const QWidget *, QString> m_shownTexts;
 };
 
 #endif

@@ -42,6 +42,10 @@ QWidget *TreeItemDelegate::createEditor(
     if (!m_treeWidget || !doc || !doc->m_resourceInfo || !task)
         return nullptr;
     auto *editor = new DoubleSpinBox(parent);
+    // The view hands the focus to the editor it opened: its field must take it, or the keys
+    // typed into the cell reach no field and the value stays as it was.
+    editor->setFocusProxy(editor->lineEdit());
+    editor->lineEdit()->installEventFilter(const_cast<TreeItemDelegate *>(this));
     editor->setFixedHeight(UiScale::px(18));
     editor->setDecimals(1);
     if (index.column() == 2) {
@@ -96,4 +100,15 @@ void TreeItemDelegate::updateEditorGeometry(
         number->setFocus();
         number->selectAll();
     }
+}
+
+bool TreeItemDelegate::eventFilter(QObject *watched, QEvent *event)
+{
+    // The number editor's field holds the focus for it: the field losing the focus to a
+    // widget outside the editor ends the edit, committing it, as the editor's own loss would.
+    // Its other events reach the editor as they always did, passed on by the field.
+    auto *number = qobject_cast<DoubleSpinBox *>(watched->parent());
+    if (number && watched == number->lineEdit())
+        return event->type() == QEvent::FocusOut && NoFocusDelegate::eventFilter(number, event);
+    return NoFocusDelegate::eventFilter(watched, event);
 }

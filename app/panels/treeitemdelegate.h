@@ -20,6 +20,9 @@ public:
     void updateEditorGeometry(
         QWidget *editor, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     PanelHost *m_host = nullptr;
     QTreeWidget *m_treeWidget = nullptr;

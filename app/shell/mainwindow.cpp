@@ -573,9 +573,14 @@ void MainWindow::selectAll()
 
 void MainWindow::hiedAllBtn()
 {
+    // Escape throws away what is being typed, in a cell or in a panel's field, and leaves the
+    // task and the undo history as they were; the focus leaving an editor would commit it.
+    // Only with nothing typed does it show the current cell alone.
+    if (m_taskPage && m_taskPage->discardTyping())
+        return;
     if (!m_treeView)
         return;
-    m_treeView->hideEditors();
+    m_treeView->cancelEditing();
     m_treeView->setFocus();
     updateViewPort(true);
 }

@@ -711,6 +711,13 @@ void TestGtTreeView::customTitleEditorCoversItsHeader()
     // Another column's header hides it.
     click(h.viewport(), h.header(custom - 1));
     QVERIFY(!edit->isVisible());
+    // Scrolled sideways, the titles move under it: it stayed where the title had been, over
+    // another column's, and was still painted there.
+    click(h.viewport(), h.header(custom));
+    QVERIFY(edit->isVisible());
+    h.grid->horizontalScrollBar()->setValue(0);
+    QVERIFY(!edit->isVisible());
+    QVERIFY(h.doc()->m_actionManager.undoActionNames().isEmpty());
 }
 
 void TestGtTreeView::pressAfterCommitMessageOnlyClosesEditors()

@@ -8,6 +8,7 @@
 
 #include "pictures/pictures.h"
 
+#include <QAbstractItemView>
 #include <QCalendarWidget>
 #include <QComboBox>
 #include <QDateTimeEdit>
@@ -372,6 +373,44 @@ private slots:
         QCOMPARE(p.page->tabWidget()->tabText(1),
             QFontMetrics(QFont()).elidedText(QStringLiteral("Assign Resource"), Qt::ElideRight, 163));
         p.page->grab().save(QStringLiteral("/tmp/panels-task-page.png"));
+    }
+
+    // The entry under the pointer in the unit and priority lists is read on its band: it was
+    // drawn white on the page's white.
+    void highlightedEntryIsReadable_data()
+    {
+        QTest::addColumn<bool>("units");
+        QTest::newRow("unit list") << true;
+        QTest::newRow("priority list") << false;
+    }
+    void highlightedEntryIsReadable()
+    {
+        QFETCH(bool, units);
+        Page p(QStringLiteral("A\n"));
+        p.host.resize(400, 700);
+        p.host.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&p.host));
+        QComboBox *box = units ? p.page->durationUnitBox() : p.page->priorityBox();
+        box->showPopup();
+        QAbstractItemView *list = box->view();
+        QTRY_VERIFY(list->isVisible());
+        const QModelIndex entry = list->model()->index(2, 0);
+        list->setCurrentIndex(entry);
+        const QImage shot = list->viewport()->grab().toImage();
+        shot.save(QStringLiteral("/tmp/panels-task-page-list.png"));
+        // The band right of the priorities' pictures, where the entry's text stands: the
+        // text's pixels stand out from the band's own colour.
+        const QRect band = list->visualRect(entry).intersected(shot.rect()).adjusted(30, 2, -2, -2);
+        QVERIFY(band.isValid());
+        const int ground = qGray(shot.pixel(band.right(), band.center().y()));
+        int text = 0;
+        for (int y = band.top(); y <= band.bottom(); ++y) {
+            for (int x = band.left(); x <= band.right(); ++x)
+                text += qAbs(qGray(shot.pixel(x, y)) - ground) >= 100 ? 1 : 0;
+        }
+        box->hidePopup();
+        QVERIFY2(
+            text >= 20, qPrintable(QStringLiteral("%1 pixels of text on a band of grey %2").arg(text).arg(ground)));
     }
 
     void withoutHostNothingIsBuilt()

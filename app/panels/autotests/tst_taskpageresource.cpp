@@ -10,6 +10,8 @@
 #include "pictures/pictures.h"
 
 #include <QDoubleSpinBox>
+#include <QHeaderView>
+#include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTreeWidget>
@@ -125,6 +127,66 @@ private slots:
         if (name == QLatin1String("Cid"))
             QCOMPARE(p.tree()->topLevelItem(0)->checkState(0), Qt::Checked);
         // The tick that follows the typed value assigns nothing new and records nothing.
+        QCOMPARE(p.steps(), 1);
+        QVERIFY(undoRedoRoundTrip(p.doc(), before, QStringLiteral("Task Resource")));
+    }
+
+    // A cell opened with a double click takes the digits typed into it, as keys: they once
+    // reached no field and the value stayed. Return, or the focus leaving the cell, commits
+    // them as one step.
+    void doubleClickedCellTakesTypedKeys_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("byReturn");
+        QTest::addColumn<QString>("unitText");
+        QTest::addColumn<QString>("workText");
+        QTest::newRow("100 % typed as 50") << "Ann" << 1 << "50" << true << "50%"
+                                           << "2 d";
+        QTest::newRow("100 % typed as 50, focus leaves") << "Ann" << 1 << "50" << false << "50%"
+                                                         << "2 d";
+        QTest::newRow("work typed") << "Ann" << 2 << "1" << true << "25%"
+                                    << "1 d";
+        QTest::newRow("material typed as 7") << "Van" << 1 << "7" << true << "7"
+                                             << "--";
+    }
+    void doubleClickedCellTakesTypedKeys()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, column);
+        QFETCH(QString, typed);
+        QFETCH(bool, byReturn);
+        QFETCH(QString, unitText);
+        QFETCH(QString, workText);
+        Page p;
+        p.page->tabWidget()->setCurrentIndex(1);
+        p.host.resize(340, 520);
+        p.page->resize(340, 520);
+        p.host.show();
+        QApplication::setActiveWindow(&p.host);
+        QVERIFY(QTest::qWaitForWindowActive(&p.host));
+        const QByteArray before = ProjectFixture::snapshot(*p.doc());
+        QTreeWidgetItem *item = p.row(name);
+        const QRect cell = p.tree()->visualItemRect(item);
+        const int x = p.tree()->header()->sectionViewportPosition(column) + p.tree()->columnWidth(column) / 2;
+        // As a hand double-clicks: a click, then the second press that the tree reads as one.
+        const QPoint at(x, cell.center().y());
+        QTest::mouseClick(p.tree()->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+        QTest::mouseDClick(p.tree()->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+        QTRY_VERIFY(p.tree()->indexWidget(p.tree()->currentIndex()));
+        const QPointer<QWidget> editor = p.tree()->indexWidget(p.tree()->currentIndex());
+        QWidget *field = QApplication::focusWidget();
+        QVERIFY(field);
+        QTest::keyClicks(field, typed);
+        if (byReturn)
+            QTest::keyClick(field, Qt::Key_Return);
+        else
+            p.page->resourceButton()->setFocus(Qt::MouseFocusReason);
+        QTRY_VERIFY(!editor);
+        item = p.row(name);
+        QCOMPARE(item->text(1), unitText);
+        QCOMPARE(item->text(2), workText);
         QCOMPARE(p.steps(), 1);
         QVERIFY(undoRedoRoundTrip(p.doc(), before, QStringLiteral("Task Resource")));
     }

@@ -337,6 +337,38 @@ QLineEdit *typeIntoNameCell(MainWindow &window, int row, const QString &text)
     return line;
 }
 
+// Keys typed into a field, not yet committed; gives the field that holds them.
+using Typing = std::function<QWidget *(MainWindow &)>;
+
+// The grid's name editor of `row`, opened with F2 at the end of the name, `text` added.
+QWidget *typeAfterF2(MainWindow &window, int row, const QString &text)
+{
+    WindowTest::select(window, { row });
+    GtTreeView *grid = window.treeView();
+    grid->updataItem(row, columnOf(window, GridColumnKind::Task), false);
+    grid->setFocus();
+    QTest::keyClick(grid, Qt::Key_F2);
+    QLineEdit *line = grid->textEdit();
+    if (!line->isVisible())
+        return nullptr;
+    QTest::keyClicks(line, text);
+    return line;
+}
+
+// A field of the side panel's Task tab, on the task of row 0, given the focus as a click
+// gives it and typed into; `keys` are pressed before `text` is typed.
+QWidget *typeIntoPanel(MainWindow &window, QWidget *field, const QList<Qt::Key> &keys, const QString &text)
+{
+    WindowTest::select(window, { 0 });
+    field->setFocus(Qt::MouseFocusReason);
+    if (!field->hasFocus())
+        return nullptr;
+    for (Qt::Key key : keys)
+        QTest::keyClick(field, key);
+    QTest::keyClicks(field, text);
+    return field;
+}
+
 // A window showing the plan, as the user has it: the grid's editors commit only while shown.
 void showWindow(MainWindow &window, const char *plan = Plan)
 {
@@ -360,6 +392,7 @@ QToolButton *ribbonButton(MainWindow &window, const QString &caption)
 
 Q_DECLARE_METATYPE(Route)
 Q_DECLARE_METATYPE(Check)
+Q_DECLARE_METATYPE(Typing)
 
 class TestEditRoutes : public QObject
 {
@@ -393,6 +426,8 @@ private slots:
     void saveKeyMidEditOfAnUnmodifiedPlan();
     void findShortcutTakesTheKeyboard();
     void commandShortcutMidEditCommitsFirst();
+    void escapeThrowsTheTypingAway_data();
+    void escapeThrowsTheTypingAway();
 
 private:
     // Runs the route on a fresh window; returns what the document shows afterwards.
@@ -1125,6 +1160,65 @@ void TestEditRoutes::commandShortcutMidEditCommitsFirst()
     QCOMPARE(doc->getTaskInfoByID(id)->Name, QStringLiteral("Drafting"));
     QCOMPARE(doc->m_actionManager.undoActionNames(), QStringList { QStringLiteral("Modify") });
     QCOMPARE(DialogSeam::messageTexts(), QStringList());
+}
+
+// Escape while a value is typed throws the typing away: the task, the undo history and the
+// modified mark stay as they were, also after a second Escape, which finds nothing typed and
+// shows the current cell alone. The same typing ended with Return is one step.
+void TestEditRoutes::escapeThrowsTheTypingAway_data()
+{
+    QTest::addColumn<Typing>("typing");
+    QTest::addColumn<Check>("committed");
+    QTest::newRow("grid duration typed") << Typing([](MainWindow &w) -> QWidget * {
+        return typeIntoDurationCell(w, 0, QStringLiteral("99"));
+    }) << Check([](TLDocument &d) { return TLTaskInfo::getDurValueByTaskInfo(&d, d.getTaskInfoByRow(0)) == 99; });
+    QTest::newRow("grid name after F2") << Typing([](MainWindow &w) {
+        return typeAfterF2(w, 1, QStringLiteral(" edited"));
+    }) << Check([](TLDocument &d) { return d.getTaskInfoByRow(1)->Name == QLatin1String("B edited"); });
+    QTest::newRow("panel name") << Typing([](MainWindow &w) {
+        return typeIntoPanel(w, w.taskPage()->nameEdit(), { Qt::Key_End }, QStringLiteral(" edited"));
+    }) << Check([](TLDocument &d) { return d.getTaskInfoByRow(0)->Name == QLatin1String("A edited"); });
+    QTest::newRow("panel duration typed") << Typing([](MainWindow &w) {
+        w.taskPage()->durationSpin()->selectAll();
+        return typeIntoPanel(w, w.taskPage()->durationSpin(), {}, QStringLiteral("7"));
+    }) << Check([](TLDocument &d) { return TLTaskInfo::getDurValueByTaskInfo(&d, d.getTaskInfoByRow(0)) == 7; });
+    QTest::newRow("panel duration arrow step")
+        << Typing([](MainWindow &w) { return typeIntoPanel(w, w.taskPage()->durationSpin(), { Qt::Key_Down }, {}); })
+        << Check([](TLDocument &d) { return TLTaskInfo::getDurValueByTaskInfo(&d, d.getTaskInfoByRow(0)) == 4; });
+}
+
+void TestEditRoutes::escapeThrowsTheTypingAway()
+{
+    QFETCH(Typing, typing);
+    QFETCH(Check, committed);
+    MainWindow window;
+    showWindow(window);
+    QApplication::setActiveWindow(&window);
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    TLDocument *doc = window.currentDocument();
+    doc->m_modified = false;
+    const QByteArray before = ProjectFixture::snapshot(*doc);
+    QWidget *field = typing(window);
+    QVERIFY(field);
+    QVERIFY(field->hasFocus());
+    QVERIFY2(!committed(*doc), "the typing went in before any key ended it");
+    for (int press = 1; press <= 2; ++press) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QCOMPARE(ProjectFixture::snapshot(*doc), before);
+        QCOMPARE(doc->m_actionManager.undoActionNames(), QStringList());
+        QVERIFY(!doc->m_modified);
+        QVERIFY(!window.treeView()->isEditingCell());
+        QCOMPARE(DialogSeam::messageTexts(), QStringList());
+    }
+    // The second Escape took the focus to the grid: nothing was left in a field to commit.
+    QVERIFY(window.treeView()->hasFocus());
+
+    field = typing(window);
+    QVERIFY(field);
+    QTest::keyClick(field, Qt::Key_Return);
+    QVERIFY(committed(*doc));
+    QCOMPARE(doc->m_actionManager.undoActionNames().size(), 1);
+    WindowTest::checkUndoRedo(window, before);
 }
 
 QTEST_MAIN(TestEditRoutes)

@@ -80,9 +80,12 @@ class Desk:
         for sub in ("home", "config", "data", "runtime", "tmp"):
             os.makedirs(os.path.join(self.root, sub), mode=0o700)
         read_fd, write_fd = os.pipe()
+        # -noreset: the server stays as it is when its last client leaves. Without it, the
+        # program closing resets the server, and a program started during the reset cannot
+        # open the display and aborts.
         self.xvfb = subprocess.Popen(
             ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", "%dx%dx24" % (width, height),
-             "-nolisten", "tcp"], pass_fds=(write_fd,), stderr=subprocess.DEVNULL)
+             "-nolisten", "tcp", "-noreset"], pass_fds=(write_fd,), stderr=subprocess.DEVNULL)
         os.close(write_fd)
         with os.fdopen(read_fd) as pipe:
             number = pipe.readline().strip()
@@ -120,12 +123,38 @@ class Desk:
             raise DeskError("the program did not end within %d s" % timeout)
 
     def close(self):
+        # Called from a `finally`: a step that failed is still on its way out, and what the
+        # program wrote is kept so that the failure explains itself.
+        failed = sys.exc_info()[0] is not None
         if self.app and self.app.poll() is None:
             self.app.send_signal(signal.SIGKILL)
             self.app.wait()
         self.xvfb.terminate()
         self.xvfb.wait()
+        if failed:
+            self.keep_log()
         shutil.rmtree(self.root, ignore_errors=True)
+
+    def log_tail(self, lines=60):
+        try:
+            with open(self.log_path, errors="replace") as log:
+                return "".join(log.readlines()[-lines:])
+        except OSError:
+            return ""
+
+    def keep_log(self):
+        """Copies the program's log beside the failure's pictures and prints its end."""
+        shots = os.environ.get("TAVLO_E2E_SHOTS") or os.path.join(os.getcwd(), "e2e-shots")
+        kept = "(the program wrote no log)"
+        if os.path.exists(self.log_path):
+            try:
+                os.makedirs(shots, exist_ok=True)
+                kept = os.path.join(shots, "failed-program-%s.log" % time.strftime("%Y%m%d-%H%M%S"))
+                shutil.copyfile(self.log_path, kept)
+            except OSError as error:
+                kept = "(not kept: %s)" % error
+        print("-- the program's log, kept in %s; its end:" % kept, file=sys.stderr)
+        print(self.log_tail() or "(empty)", file=sys.stderr, flush=True)
 
     # ---- windows ----------------------------------------------------------------------------
 
@@ -147,7 +176,8 @@ class Desk:
             if found:
                 return found[-1]
             if self.app and self.app.poll() is not None:
-                raise DeskError("the program ended (%d) while waiting for %r" % (self.app.returncode, name))
+                raise DeskError("the program ended (%d) while waiting for %r; its log ends:\n%s"
+                                % (self.app.returncode, name, self.log_tail(20)))
             time.sleep(0.1)
         raise DeskError("no window named %r within %d s" % (name, timeout))
 

@@ -4,8 +4,9 @@ and clicks under the program's own X server: a column of durations typed with Do
 them, a cell left by Tab and the next cell of the row typed, a name left by Up, a name still
 being typed when Ctrl+S saves, also as the first change after a save, each read back from the
 saved package; a name being typed when another document's tab is clicked; Ctrl+F, after which
-what is typed goes to the find box and renames no task; and percents that are none refused
-with one message each.
+what is typed goes to the find box and renames no task; percents that are none refused
+with one message each; and Escape, which throws away a duration typed and a name edited after
+F2, leaving the saved plan as it was, while Return still commits.
 
 usage: tst_e2e_editing.py <path of Tavloplan>"""
 
@@ -215,6 +216,29 @@ class Editing(Session):
         self.check_saved(path, ["Plan", "Design", "Building", "Testing", "Release"], [3, 2, 5, 6, 1],
                          [0, 25, 0, 50, 0])
 
+    def escape_throws_typing_away(self, path):
+        self.begin("Escape after a duration typed")
+        # From Building's progress, just left with Down, to Design's duration: 99 typed over
+        # its 2 days and thrown away.
+        self.desk.key("Up", "Left")
+        self.desk.type("99")
+        self.desk.key("Escape")
+        self.desk.settle(0.5)
+        os.makedirs(self.shots, exist_ok=True)
+        self.desk.still_shot().save_png(os.path.join(self.shots, "editing-after-escape.png"))
+        self.begin("Escape after a name edited with F2")
+        self.desk.key("Left", "Left", "Left", "F2")
+        self.desk.type(" edited")
+        self.desk.key("Escape")
+        # With nothing typed, Escape does what it is bound to, and commits nothing either.
+        self.desk.key("Escape")
+        self.begin("Return after Escape still commits")
+        self.desk.key("Down")
+        self.edit_cell("Built")
+        self.save_with_keys(path)
+        self.check_saved(path, ["Plan", "Design", "Built", "Testing", "Release"], [3, 2, 5, 6, 1],
+                         [0, 25, 0, 50, 0])
+
 
 def main():
     if len(sys.argv) != 2:
@@ -232,6 +256,7 @@ def main():
         session.find_then_type()
         session.refused_then_click(saved)
         session.refused_percents(saved)
+        session.escape_throws_typing_away(saved)
     finally:
         session.desk.close()
     print("end-to-end editing passed")
