@@ -16,7 +16,10 @@ TLXmlReader::TLXmlReader(const QByteArray &bytes)
     m_reader.setNamespaceProcessing(false);
     // The stream reader gathers a value or a text whole before handing it on: one too
     // long for it is refused before it is read.
-    if (!XmlParser::piecesWithinLimits(m_bytes)) {
+    // Every measure below reads the bytes as ASCII markup.
+    if (!XmlParser::encodingRefusal(m_bytes).isEmpty()) {
+        m_failed = true;
+    } else if (!XmlParser::piecesWithinLimits(m_bytes)) {
         m_tooLarge = true;
         m_failed = true;
     } else if (XmlParser::documentTypeDeclares(m_bytes)) {
@@ -30,6 +33,7 @@ TLXmlReader::TLXmlReader(const QByteArray &bytes)
 TLXmlReader::TLXmlReader(QIODevice *device)
     : m_reader(device)
 {
+    m_start = device->peek(4);
     m_reader.setNamespaceProcessing(false);
 }
 
@@ -48,6 +52,13 @@ QXmlStreamReader::TokenType TLXmlReader::next()
         return QXmlStreamReader::Invalid;
     const QXmlStreamReader::TokenType token = m_reader.readNext();
     switch (token) {
+    case QXmlStreamReader::StartDocument:
+        // The encoding the parser took, judged before it reads a byte in it.
+        if (!XmlParser::encodingRefusal(m_bytes.isEmpty() ? m_start : m_bytes, m_reader.documentEncoding()).isEmpty()) {
+            m_failed = true;
+            return QXmlStreamReader::Invalid;
+        }
+        break;
     case QXmlStreamReader::StartElement:
         if (++m_depth > XmlParser::maxNesting) {
             m_tooDeep = true;

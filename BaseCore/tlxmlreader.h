@@ -46,6 +46,8 @@ private:
     QXmlStreamReader::TokenType next();
 
     QByteArray m_bytes;
+    // The first bytes of a device, which tell the encoding the parser starts in.
+    QByteArray m_start;
     QBuffer m_buffer;
     QXmlStreamReader m_reader;
     int m_depth = 0;

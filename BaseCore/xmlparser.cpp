@@ -3,7 +3,10 @@
 #include <QDomDocument>
 #include <QDomImplementation>
 #include <QFile>
+#include <QHash>
+#include <QMutex>
 #include <QSaveFile>
+#include <QSysInfo>
 #include <QTextCodec>
 #include <QTextStream>
 #include <QXmlStreamReader>
@@ -308,6 +311,114 @@ QTextCodec *declaredCodec(const QByteArray &bytes, QTextCodec *first)
     return close < 0 ? nullptr : QTextCodec::codecForName(rest.mid(1, close - 1).toLatin1());
 }
 
+// How an encoding writes the characters of markup: as their ASCII bytes, or as units of two
+// or four bytes in one order. The measures over the bytes take the layout the first bytes
+// announce; a declaration may name another only if it writes markup the same way.
+enum class Layout
+{
+    Other,
+    Ascii,
+    Utf16Little,
+    Utf16Big,
+    Utf32Little,
+    Utf32Big
+};
+
+bool isMarkupByte(uint c) { return c == '\t' || c == '\n' || c == '\r' || (c >= 0x20 && c < 0x7F); }
+
+// Whether every byte is one character, the printable ASCII ones (and the blanks) themselves
+// and no other byte one of those: a byte scan for markup finds what the parser finds.
+bool keepsAsciiInPlace(QTextCodec *codec)
+{
+    static QMutex mutex;
+    static QHash<QTextCodec *, bool> known;
+    QMutexLocker lock(&mutex);
+    const auto found = known.constFind(codec);
+    if (found != known.constEnd())
+        return *found;
+    bool keeps = true;
+    for (uint b = 0; b < 256 && keeps; ++b) {
+        const char byte = char(b);
+        // A state of its own for each byte: a byte that only begins a character gives none.
+        QTextCodec::ConverterState state;
+        const QString text = codec->toUnicode(&byte, 1, &state);
+        keeps = text.size() == 1 && (isMarkupByte(b) ? text.at(0).unicode() == b : !isMarkupByte(text.at(0).unicode()));
+    }
+    known.insert(codec, keeps);
+    return keeps;
+}
+
+Layout startLayout(const QByteArray &bytes)
+{
+    const auto *b = reinterpret_cast<const uchar *>(bytes.constData());
+    switch (firstCodec(bytes)->mibEnum()) {
+    case 1013:
+        return Layout::Utf16Big;
+    case 1014:
+        return Layout::Utf16Little;
+    case 1015:
+        return b[0] == 0xFE ? Layout::Utf16Big : Layout::Utf16Little;
+    case 1018:
+        return Layout::Utf32Big;
+    case 1019:
+        return Layout::Utf32Little;
+    case 1017:
+        return b[0] == 0 ? Layout::Utf32Big : Layout::Utf32Little;
+    default:
+        return Layout::Ascii;
+    }
+}
+
+// The layout `codec` reads the document in once the parser switched to it: UTF-16 and UTF-32
+// without an order of their own go by the byte order mark, or the machine's order without one.
+Layout codecLayout(QTextCodec *codec, const QByteArray &start)
+{
+    const bool hostBig = QSysInfo::ByteOrder == QSysInfo::BigEndian;
+    const auto *b = reinterpret_cast<const uchar *>(start.constData());
+    const int size = start.size();
+    switch (codec->mibEnum()) {
+    case 106:
+        return Layout::Ascii;
+    case 1013:
+        return Layout::Utf16Big;
+    case 1014:
+        return Layout::Utf16Little;
+    case 1015: {
+        const bool big = size >= 2 && b[0] == 0xFE && b[1] == 0xFF;
+        const bool little = size >= 2 && b[0] == 0xFF && b[1] == 0xFE;
+        return big || (!little && hostBig) ? Layout::Utf16Big : Layout::Utf16Little;
+    }
+    case 1018:
+        return Layout::Utf32Big;
+    case 1019:
+        return Layout::Utf32Little;
+    case 1017: {
+        const bool big = size >= 4 && b[0] == 0 && b[1] == 0 && b[2] == 0xFE && b[3] == 0xFF;
+        const bool little = size >= 4 && b[0] == 0xFF && b[1] == 0xFE && b[2] == 0 && b[3] == 0;
+        return big || (!little && hostBig) ? Layout::Utf32Big : Layout::Utf32Little;
+    }
+    default:
+        return keepsAsciiInPlace(codec) ? Layout::Ascii : Layout::Other;
+    }
+}
+
+QString refusalOf(const QByteArray &start, const QString &name)
+{
+    QTextCodec *codec = QTextCodec::codecForName(name.toLatin1());
+    // A name no codec answers to is the parser's own error, at the declaration.
+    if (!codec)
+        return QString();
+    const Layout layout = codecLayout(codec, start);
+    if (layout == startLayout(start))
+        return QString();
+    if (layout == Layout::Other) {
+        return QStringLiteral("The document declares the encoding %1, which is not read: UTF-8, UTF-16, UTF-32 and "
+                              "the single-byte encodings that keep ASCII as it is (ISO-8859, Windows) are.")
+            .arg(name);
+    }
+    return QStringLiteral("The document declares the encoding %1 but does not begin in it.").arg(name);
+}
+
 // Whether the bytes, decoded by `codec`, open with a document type whose subset holds more
 // than blanks.
 bool subsetDeclares(const QByteArray &bytes, QTextCodec *codec)
@@ -360,6 +471,49 @@ bool XmlParser::documentTypeDeclares(const QByteArray &bytes)
         return true;
     QTextCodec *declared = declaredCodec(bytes, first);
     return declared && declared != first && subsetDeclares(bytes, declared);
+}
+
+QString XmlParser::encodingRefusal(const QByteArray &bytes)
+{
+    DecodedText text(bytes, firstCodec(bytes));
+    text.skipMark();
+    if (!text.lookingAt("<?xml"))
+        return QString();
+    text.skip(5);
+    // The whole declaration, however many blanks it holds: the parser reads it whole.
+    QString declaration;
+    for (int c = text.take(); c >= 0; c = text.take()) {
+        if (c == '?' && text.lookingAt(">"))
+            break;
+        declaration += QChar(c);
+    }
+    // Every name the declaration gives, should it give several: the parser takes each in turn.
+    const QLatin1String key("encoding");
+    for (int at = declaration.indexOf(key); at >= 0; at = declaration.indexOf(key, at + key.size())) {
+        int i = at + key.size();
+        while (i < declaration.size() && DecodedText::isXmlBlank(declaration.at(i)))
+            ++i;
+        if (i >= declaration.size() || declaration.at(i) != QLatin1Char('='))
+            continue;
+        ++i;
+        while (i < declaration.size() && DecodedText::isXmlBlank(declaration.at(i)))
+            ++i;
+        if (i >= declaration.size()
+            || (declaration.at(i) != QLatin1Char('"') && declaration.at(i) != QLatin1Char('\'')))
+            continue;
+        const int close = declaration.indexOf(declaration.at(i), i + 1);
+        if (close < 0)
+            continue;
+        const QString refusal = refusalOf(bytes.left(4), declaration.mid(i + 1, close - i - 1));
+        if (!refusal.isEmpty())
+            return refusal;
+    }
+    return QString();
+}
+
+QString XmlParser::encodingRefusal(const QByteArray &start, QStringView declared)
+{
+    return declared.isEmpty() ? QString() : refusalOf(start.left(4), declared.toString());
 }
 
 qint64 XmlParser::maxTokenBytes() { return s_maxTokenBytes.load(std::memory_order_relaxed); }
@@ -736,7 +890,11 @@ XmlSafeReader::XmlSafeReader(const QByteArray &bytes, bool namespaceProcessing, 
     m_bytes.open(QIODevice::ReadOnly);
     m_reader.setDevice(&m_bytes);
     m_reader.setNamespaceProcessing(namespaceProcessing);
-    if (XmlParser::declaresEntities(bytes)) {
+    // First: every measure below reads the bytes as ASCII markup.
+    const QString encoding = XmlParser::encodingRefusal(bytes);
+    if (!encoding.isEmpty()) {
+        raiseError(encoding);
+    } else if (XmlParser::declaresEntities(bytes)) {
         raiseError(QStringLiteral("The document declares entities."));
     } else if (!measured && !XmlParser::piecesWithinLimits(bytes)) {
         m_tooLarge = true;
@@ -759,6 +917,14 @@ QXmlStreamReader::TokenType XmlSafeReader::readNext()
 {
     const QXmlStreamReader::TokenType token = m_reader.readNext();
     switch (token) {
+    case QXmlStreamReader::StartDocument: {
+        // The bytes were judged so before reading began; this is the same rule on the
+        // encoding the parser took, before it reads a byte in it.
+        const QString refusal = XmlParser::encodingRefusal(m_bytes.data(), m_reader.documentEncoding());
+        if (!refusal.isEmpty())
+            raiseError(refusal);
+        break;
+    }
     case QXmlStreamReader::StartElement:
         if (++m_depth > XmlParser::maxNesting)
             raiseError(QStringLiteral("The document nests its elements too deeply."));

@@ -32,6 +32,17 @@ public:
     // grows with the square of its declarations. A document type without a subset, or with
     // an empty one, brings nothing and is not counted.
     static bool documentTypeDeclares(const QByteArray &bytes);
+    // Why the bytes are not read: their XML declaration names an encoding in which markup
+    // is not written with the ASCII bytes the document starts in (EBCDIC, the multi-byte
+    // ones whose second byte may be a bracket, a wide one the first bytes do not announce).
+    // Every measure over the bytes before the parser looks for ASCII markup; the parser
+    // switches to the declared encoding after the declaration, and would read what no
+    // measure saw. Empty when the encoding is read: UTF-8, UTF-16 and UTF-32 as the first
+    // bytes tell them, and the single-byte encodings that keep ASCII where it is.
+    static QString encodingRefusal(const QByteArray &bytes);
+    // The same rule on the encoding the stream reader took from the declaration
+    // (documentEncoding()), for a document that begins with the bytes `start`.
+    static QString encodingRefusal(const QByteArray &start, QStringView declared);
     static bool nestingWithin(const QByteArray &bytes, int limit);
     // Our own formats nest a handful of levels; thousands only come from hostile input.
     static constexpr int maxNesting = 256;

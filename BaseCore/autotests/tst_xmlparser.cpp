@@ -6,6 +6,7 @@
 #include "xmlparser.h"
 
 #include <QDomDocument>
+#include <QTextCodec>
 #include <QtTest>
 
 class TestXmlParser : public QObject
@@ -33,6 +34,8 @@ private slots:
     void documentTypeDeclarationsRefused();
     void writerMeasuresAsTheReaders_data();
     void writerMeasuresAsTheReaders();
+    void declaredEncodingReadAsTheParserReadsIt_data();
+    void declaredEncodingReadAsTheParserReadsIt();
 
 private:
     static QDomDocument typesDocument();
@@ -165,6 +168,12 @@ void TestXmlParser::entitiesRefused()
         = QByteArray("\xff\xfe") + QByteArray(reinterpret_cast<const char *>(utf16Text.utf16()), utf16Text.size() * 2);
     QVERIFY(!XmlParser::setContentSafe(doc, utf16, false, &message));
     // Found by the scan that decodes the document type, before the parser names them.
+    // A declaration of single bytes in a document that begins in UTF-16 is refused for that
+    // first, as the parser would switch to it.
+    if (QByteArray(QTest::currentDataTag()).endsWith("declared otherwise")) {
+        QVERIFY2(message.contains(QLatin1String("does not begin in it")), qPrintable(message));
+        return;
+    }
     QCOMPARE(message, QStringLiteral("The document declares a document type of its own."));
     // Deep nesting would exhaust the DOM builder's stack.
     const QByteArray deep = QByteArray("<a>").repeated(50000) + QByteArray("</a>").repeated(50000);
@@ -334,8 +343,6 @@ void TestXmlParser::piecesLongerThanTheLimitAreRefused_data()
         << wideBytes("<r>" + wider + wider + "</r>", 4, false) << false << false;
     QTest::newRow("UTF-32BE without a mark, comment past")
         << wideBytes("<r><!--" + wider + wider + "--></r>", 4, true) << false << false;
-    QTest::newRow("encoding that shifts by escapes")
-        << QByteArray("<?xml version=\"1.0\" encoding=\"ISO-2022-JP\"?><r/>") << false << false;
 }
 
 void TestXmlParser::piecesLongerThanTheLimitAreRefused()
@@ -507,6 +514,12 @@ void TestXmlParser::documentTypeDeclarationsRefused()
         QVERIFY(!doc.documentElement().firstChildElement().hasAttributes());
         return;
     }
+    // A declaration of single bytes in a document that begins in UTF-16 is refused for that
+    // first, as the parser would switch to it.
+    if (QByteArray(QTest::currentDataTag()).endsWith("declared otherwise")) {
+        QVERIFY2(message.contains(QLatin1String("does not begin in it")), qPrintable(message));
+        return;
+    }
     QCOMPARE(message, QStringLiteral("The document declares a document type of its own."));
     // The reader stops at the declaration: no element, with or without its default, is seen.
     XmlSafeReader reader(xml);
@@ -586,6 +599,86 @@ void TestXmlParser::writerMeasuresAsTheReaders()
     if (refused.readRoot())
         refused.readDomElement(doc);
     QVERIFY(refused.tooLarge());
+}
+
+namespace {
+// The declaration in ASCII, the rest in `codec`: as a document in that encoding is written.
+QByteArray declaredIn(const char *codec, const QString &rest)
+{
+    return "<?xml version=\"1.0\" encoding=\"" + QByteArray(codec) + "\"?>"
+        + QTextCodec::codecForName(codec)->fromUnicode(rest);
+}
+
+QByteArray utf16(const QString &text, bool mark)
+{
+    const QByteArray units(reinterpret_cast<const char *>(text.utf16()), text.size() * 2);
+    return mark ? "\xff\xfe" + units : units;
+}
+} // namespace
+
+void TestXmlParser::declaredEncodingReadAsTheParserReadsIt_data()
+{
+    QTest::addColumn<QByteArray>("xml");
+    // The name the refusal gives, empty for a document that is read.
+    QTest::addColumn<QString>("refused");
+    QString subset = QStringLiteral("<!DOCTYPE r [<!ATTLIST r");
+    for (int i = 0; i < 100000; ++i)
+        subset += QStringLiteral(" a%1 ID #IMPLIED").arg(i);
+    subset += QStringLiteral(">]>");
+    const QString body = QStringLiteral("<r>caf\u00e9</r>");
+    // In EBCDIC no markup has its ASCII byte: a scan for '<' saw only text, and the parser,
+    // switched at the declaration, read the subset for half a minute.
+    for (const char *codec : { "IBM037", "IBM500", "IBM1140" }) {
+        QTest::addRow("%s with a subset", codec) << declaredIn(codec, subset + body) << QString::fromLatin1(codec);
+        QTest::addRow("%s without a subset", codec) << declaredIn(codec, body) << QString::fromLatin1(codec);
+    }
+    // Its second byte may be a bracket.
+    QTest::newRow("Shift_JIS") << declaredIn("Shift_JIS", body) << QStringLiteral("Shift_JIS");
+    // Its bytes of markup may stand for other characters after an escape.
+    QTest::newRow("encoding that shifts by escapes")
+        << declaredIn("ISO-2022-JP", QStringLiteral("<r>cafe</r>")) << QStringLiteral("ISO-2022-JP");
+    QTest::newRow("UTF-16 declared in single bytes") << QByteArray("<?xml version=\"1.0\" encoding=\"UTF-16LE\"?>")
+            + utf16(body, false) << QStringLiteral("UTF-16LE");
+    // The parser takes each name in turn, the last one last.
+    QTest::newRow("declared twice") << QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\" encoding=\"IBM037\"?>")
+            + QTextCodec::codecForName("IBM037")->fromUnicode(body)
+                                    << QStringLiteral("IBM037");
+    QTest::newRow("behind kilobytes of blanks") << "<?xml version=\"1.0\"" + QByteArray(8000, ' ')
+            + "encoding=\"IBM037\"?>" + QTextCodec::codecForName("IBM037")->fromUnicode(body)
+                                                << QStringLiteral("IBM037");
+    // What a project, clipboard or workbook part is written in: read as before.
+    for (const char *codec : { "UTF-8", "ISO-8859-1", "windows-1252", "ISO-8859-15", "ISO-8859-2", "IBM850" })
+        QTest::addRow("%s", codec) << declaredIn(codec, body) << QString();
+    QTest::newRow("no declaration") << body.toUtf8() << QString();
+    QTest::newRow("UTF-16 with a mark") << utf16(QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-16\"?>") + body,
+        true) << QString();
+    QTest::newRow("UTF-16LE without a mark")
+        << utf16(QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-16LE\"?>") + body, false) << QString();
+}
+
+void TestXmlParser::declaredEncodingReadAsTheParserReadsIt()
+{
+    QFETCH(QByteArray, xml);
+    QFETCH(QString, refused);
+    const QString refusal = XmlParser::encodingRefusal(xml);
+    QDomDocument doc;
+    QString message;
+    const bool read = XmlParser::setContentSafe(doc, xml, false, &message);
+    TLXmlReader stream(xml);
+    if (refused.isEmpty()) {
+        QVERIFY2(refusal.isEmpty(), qPrintable(refusal));
+        QVERIFY2(read, qPrintable(message));
+        QCOMPARE(doc.documentElement().text(), QStringLiteral("caf\u00e9"));
+        QVERIFY(stream.readRoot());
+        return;
+    }
+    QVERIFY2(refusal.contains(refused), qPrintable(refusal));
+    QVERIFY(!read);
+    QCOMPARE(message, refusal);
+    QVERIFY(!stream.readRoot());
+    QVERIFY(stream.failed());
+    // The same rule on the name the parser took from the declaration.
+    QVERIFY(!XmlParser::encodingRefusal(xml.left(4), refused).isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestXmlParser)

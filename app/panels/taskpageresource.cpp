@@ -16,6 +16,7 @@
 
 #include <QDoubleSpinBox>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QHeaderView>
 #include <QPushButton>
 #include <QScopedValueRollback>
@@ -119,41 +120,51 @@ void TaskPage::updateResourceWidget()
     m_resourceTree->setColumnWidth(0, UiScale::px(sheet.isEmpty() ? 100 : 165));
 
     // Groups in order of first appearance; a resource without group is an entry of its own.
+    // Every look-up below goes through a table made here once: a sheet of 20,000 resources
+    // searched once per row took seconds at each click on a task.
     struct Entry
     {
         QString group;
-        QStringList names;
+        QVector<int> rows; // positions in the sheet
     };
-    QList<Entry> entries;
-    QStringList allNames;
-    for (const ResourceInfo *resource : sheet) {
+    QVector<Entry> entries;
+    QHash<QString, int> entryOfGroup;
+    QHash<QString, int> firstOfName; // the name as written: the row an edit of it changes
+    QHash<QString, const ResourceInfo *> rowOfName; // trimmed, as the sheet's look-up by name
+    for (int i = 0; i < sheet.size(); ++i) {
+        const ResourceInfo *resource = sheet.at(i);
         if (!resource)
             continue;
-        allNames.append(resource->Name);
-        int at = -1;
-        if (!resource->Group.isEmpty()) {
-            for (int i = 0; i < entries.size() && at < 0; ++i) {
-                if (entries.at(i).group == resource->Group)
-                    at = i;
-            }
-        }
+        firstOfName.insert(resource->Name, firstOfName.value(resource->Name, i));
+        const QString key = resource->Name.trimmed();
+        if (!rowOfName.contains(key))
+            rowOfName.insert(key, resource);
+        int at = resource->Group.isEmpty() ? -1 : entryOfGroup.value(resource->Group, -1);
         if (at < 0) {
             entries.append(Entry { resource->Group, {} });
             at = entries.size() - 1;
+            if (!resource->Group.isEmpty())
+                entryOfGroup.insert(resource->Group, at);
         }
-        entries[at].names.append(resource->Name);
+        entries[at].rows.append(i);
+    }
+    QHash<QString, Resource *> assignmentOfName; // trimmed; the first, as the task's look-up
+    for (Resource *assignment : qAsConst(m_taskInfo->ResourceList)) {
+        if (assignment && !assignmentOfName.contains(assignment->Name.trimmed()))
+            assignmentOfName.insert(assignment->Name.trimmed(), assignment);
     }
 
     m_treeItemCount = 0;
-    auto fillResourceRow = [&](ResourceItem *item, const QString &name) {
-        item->m_resourceIndex = allNames.indexOf(name);
+    auto fillResourceRow = [&](ResourceItem *item, int at) {
+        const QString &name = sheet.at(at)->Name;
+        item->m_resourceIndex = firstOfName.value(name, -1);
         item->m_itemKind = s_resourceRow;
         setCell(item, 0, name);
         item->setTextAlignment(1, Qt::AlignCenter);
         item->setTextAlignment(2, Qt::AlignCenter);
-        Resource *assignment = m_taskInfo->getResourceByName(name);
+        Resource *assignment = name.isEmpty() ? nullptr : assignmentOfName.value(name.trimmed());
         item->setCheckState(0, assignment ? Qt::Checked : Qt::Unchecked);
-        const ResourceInfo *row = doc->m_resourceInfo->getResourceInfoByName(name);
+        const ResourceInfo *row = rowOfName.value(name.trimmed());
         if (assignment)
             updateItemText(doc, assignment, item);
         else if (row && row->Type != 0)
@@ -162,15 +173,15 @@ void TaskPage::updateResourceWidget()
     };
     for (const Entry &entry : qAsConst(entries)) {
         if (entry.group.isEmpty()) {
-            fillResourceRow(new ResourceItem(m_resourceTree), entry.names.first());
+            fillResourceRow(new ResourceItem(m_resourceTree), entry.rows.first());
             continue;
         }
         auto *group = new ResourceItem(m_resourceTree);
         group->m_itemKind = s_groupRow;
         setCell(group, 0, entry.group);
         ++m_treeItemCount;
-        for (const QString &name : entry.names)
-            fillResourceRow(new ResourceItem(group), name);
+        for (int at : entry.rows)
+            fillResourceRow(new ResourceItem(group), at);
         group->setCheckState(0, stateOfChildren(group));
         group->setExpanded(true);
     }

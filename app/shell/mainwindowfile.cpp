@@ -223,6 +223,8 @@ QString MainWindow::damagedReason(const TLDocument *doc)
 {
     if (doc && doc->lastLoadError() == TLDocument::LoadError::TooLarge)
         return tr("too large");
+    if (doc && doc->lastLoadError() == TLDocument::LoadError::Encoding)
+        return tr("in an encoding not read here (UTF-8, UTF-16, UTF-32 and the single-byte Latin ones are)");
     return tr("damaged");
 }
 

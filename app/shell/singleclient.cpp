@@ -7,6 +7,7 @@
 #include <QDebug>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -32,6 +33,12 @@ const int s_messageWaitMs = 1000;
 const int s_writeWaitMs = 30000;
 // The updater answers at once or not at all.
 const int s_upgradeWaitMs = 50;
+// How long a start waits for the running instance to take its connection. The system takes
+// a connection, and the bytes written to it, whether or not the instance ever reads them: a
+// hung instance looked like one that took the start, and the start ended without a word.
+const int s_answerWaitMs = 10000;
+// What the running instance writes on each connection it takes.
+const char s_answer = '\n';
 // A key longer than this is hashed: a socket's path has to fit sockaddr_un.
 const int s_longestKey = 40;
 
@@ -112,7 +119,25 @@ QString keySuffix()
     return key.isEmpty() ? QString() : QLatin1Char('-') + key;
 }
 
-bool deliver(const QString &name, const QString &text, int retryMs)
+// Whether the instance at the other end of `socket` took the connection: its answer within
+// s_answerWaitMs. Waited for with events running, so that an instance in this very process
+// (the tests) answers as another process's would.
+bool answered(QLocalSocket &socket)
+{
+    QEventLoop loop;
+    QTimer timeout;
+    timeout.setSingleShot(true);
+    QObject::connect(&timeout, &QTimer::timeout, &loop, &QEventLoop::quit);
+    QObject::connect(&socket, &QLocalSocket::readyRead, &loop, &QEventLoop::quit);
+    QObject::connect(&socket, &QLocalSocket::disconnected, &loop, &QEventLoop::quit);
+    timeout.start(s_answerWaitMs);
+    while (socket.bytesAvailable() == 0 && socket.state() == QLocalSocket::ConnectedState && timeout.isActive())
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+    char answer = 0;
+    return socket.getChar(&answer) && answer == s_answer;
+}
+
+bool deliver(const QString &name, const QString &text, int retryMs, bool awaitAnswer)
 {
     if (name.isEmpty())
         return false;
@@ -120,7 +145,7 @@ bool deliver(const QString &name, const QString &text, int retryMs)
     timer.start();
     QLocalSocket socket;
     for (;;) {
-        socket.connectToServer(name, QIODevice::WriteOnly);
+        socket.connectToServer(name, awaitAnswer ? QIODevice::ReadWrite : QIODevice::WriteOnly);
         if (socket.waitForConnected(qMax<qint64>(50, retryMs - timer.elapsed())))
             break;
         socket.abort();
@@ -128,6 +153,8 @@ bool deliver(const QString &name, const QString &text, int retryMs)
             return false;
         QThread::msleep(50);
     }
+    if (awaitAnswer && !answered(socket))
+        return false;
     const QByteArray bytes = text.toUtf8();
     if (socket.write(bytes) != bytes.size())
         return false;
@@ -299,13 +326,13 @@ bool SingleClient::listen()
     return false;
 }
 
-bool SingleClient::sendMessage(const QString &text, int retryMs) { return deliver(serverName(), text, retryMs); }
+bool SingleClient::sendMessage(const QString &text, int retryMs) { return deliver(serverName(), text, retryMs, true); }
 
 bool SingleClient::notifyUpgradeProgram(const QString &text)
 {
     if (text.isEmpty())
         return false;
-    return deliver(upgradeServerName(), text, s_upgradeWaitMs);
+    return deliver(upgradeServerName(), text, s_upgradeWaitMs, false);
 }
 
 void SingleClient::localSocketConnect()
@@ -319,6 +346,9 @@ void SingleClient::localSocketConnect()
         m_serials.insert(socket, message.serial);
         connect(socket, &QLocalSocket::readyRead, this, [this, socket] { readMessage(socket); });
         connect(socket, &QLocalSocket::disconnected, this, [this, socket] { finishMessage(socket); });
+        // Taken: the start that connected knows this instance answers.
+        socket->putChar(s_answer);
+        socket->flush();
         QTimer::singleShot(s_messageWaitMs, socket, [this, socket] { finishMessage(socket); });
         readMessage(socket);
         if (m_serials.contains(socket) && socket->state() == QLocalSocket::UnconnectedState)

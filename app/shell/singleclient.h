@@ -6,7 +6,11 @@
 // a display of its own, runs a window of its own there.
 //
 // Wire format: one message per connection, written by the connecting side as UTF-8
-// without length or terminator, ended by closing the connection; nothing is sent back.
+// without length or terminator, ended by closing the connection. The running instance
+// writes one newline on each connection as it takes it; the start writes its message only
+// after that answer, and a running instance that does not give it within a few seconds
+// (one that hangs) is reported as not answering instead of being handed a start it never
+// reads.
 // "quit" closes the main window, "connect" is ignored, any other text (the empty one
 // included) is a file to open or just a request to come to the front. A start that names
 // several files sends one message each, one connection after the other, and the running
@@ -65,7 +69,7 @@ public:
     // word, not a path; empty arguments are skipped. Without any, one empty text.
     static QStringList messagesFromArguments(const QStringList &arguments);
     // Sends one message to the running instance, trying to connect for up to
-    // retryMs; false when it could not be delivered.
+    // retryMs; false when it could not be delivered or the instance did not answer.
     static bool sendMessage(const QString &text, int retryMs = 2000);
 
     // The updater's local server, "<application name> Upgrade", in the same private folder.

@@ -40,6 +40,7 @@ private slots:
     void taskCountFromBytes();
     void refusedPasteLeavesNoStep_data();
     void refusedPasteLeavesNoStep();
+    void pasteOfManyResourcesIsLinear();
     void memoryRunningOutMidPaste_data();
     void memoryRunningOutMidPaste();
     void pasteBesideLargestId();
@@ -507,6 +508,22 @@ void TestClipboard::refusedPasteLeavesNoStep_data()
                                     << QLocale().toString(ClipbdManager::MaxPasteTasks);
     QTest::newRow("too large") << QByteArray(ClipbdManager::MaxDataSize + 1, ' ') << QStringLiteral("64 MB");
     QTest::newRow("unreadable") << QByteArray("<Clipboard><TaskList>") << QStringLiteral("could not be read");
+    // One task, and elements of every other kind: each a node of the tree the data is read
+    // into, resource rows and assignments objects of the plan besides. 63 MB of them took
+    // 11 s and 3.6 GB before.
+    const QByteArray oneTask = "<Clipboard><TaskList><Task ID=\"1\" Name=\"a\"/></TaskList>";
+    const QString elements = QLocale().toString(ClipbdManager::MaxPasteElements);
+    QTest::newRow("resource rows past the bound of elements") << oneTask + "<ResourceInfo><ResourceInfo>"
+            + QByteArray("<Column/>").repeated(ClipbdManager::MaxPasteElements) + "</ResourceInfo></ResourceInfo>"
+            + "</Clipboard>" << elements;
+    QTest::newRow("63 MB of elements that are no tasks")
+        << oneTask + QByteArray("<x/>").repeated(63 * 1000 * 1000 / 4) + "</Clipboard>" << elements;
+    QByteArray values;
+    for (int i = 0; i < 256; ++i)
+        values += " a" + QByteArray::number(i) + "=\"\"";
+    QTest::newRow("attribute values past their bound")
+        << oneTask + QByteArray("<x" + values + "/>").repeated(ClipbdManager::MaxPasteValues / 256 + 1) + "</Clipboard>"
+        << QLocale().toString(ClipbdManager::MaxPasteValues);
 }
 
 void TestClipboard::refusedPasteLeavesNoStep()
@@ -525,6 +542,42 @@ void TestClipboard::refusedPasteLeavesNoStep()
     QVERIFY(doc.m_actionManager.m_undoStack.isEmpty());
     QVERIFY(!doc.m_modified);
     QVERIFY(!ActionManager::s_undoAction);
+}
+
+// One task and 200,000 resource rows, the first with the largest ID there is: each row after
+// it sought a free ID from 1 up (126 s), a merge now linear in the rows.
+void TestClipboard::pasteOfManyResourcesIsLinear()
+{
+    const int rows = 200000;
+    QByteArray data = "<Clipboard><TaskList><Task ID=\"1\" Name=\"a\"><ResourceList><Resource ID=\"5\" "
+                      "Name=\"R1\"/></ResourceList></Task></TaskList><ResourceInfo><ResourceInfo>";
+    data.reserve(data.size() + rows * 40);
+    data += "<Column ID=\"2147483647\" Name=\"R0\"/>";
+    for (int i = 1; i < rows; ++i)
+        data += "<Column ID=\"2147483647\" Name=\"R" + QByteArray::number(i) + "\"/>";
+    data += "</ResourceInfo></ResourceInfo></Clipboard>";
+    TLDocument doc;
+    build(doc);
+    const int before = doc.taskCount();
+    const int sheetBefore = doc.m_resourceInfo->m_resources.size();
+    putOnClipboard(data);
+    QString refusal;
+    QVERIFY(TLTaskEdits::paste(&doc, 1, 0, {}, &refusal) != unsigned(TLChange::None));
+    QCOMPARE(doc.taskCount(), before + 1);
+    const QVector<ResourceInfo *> &sheet = doc.m_resourceInfo->m_resources;
+    QCOMPARE(sheet.size(), sheetBefore + rows);
+    QSet<int> ids;
+    for (const ResourceInfo *row : sheet) {
+        QVERIFY(row->ID > 0);
+        ids.insert(row->ID);
+    }
+    QCOMPARE(ids.size(), sheet.size());
+    QVERIFY(ids.contains(2147483647));
+    // The assignment follows its row by name.
+    TLTaskInfo *pasted = doc.getTaskInfoByID(doc.m_clipboard.pastedTopIds().value(0));
+    QVERIFY(pasted);
+    QCOMPARE(pasted->ResourceList.size(), 1);
+    QCOMPARE(pasted->ResourceList.at(0)->ID, doc.m_resourceInfo->getResourceInfoByName(QStringLiteral("R1"))->ID);
 }
 
 // Memory that runs out once the tasks are in gives the document back as it was, and the

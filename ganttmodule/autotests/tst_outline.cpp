@@ -1,7 +1,10 @@
 #include "document/tldocument.h"
+#include "model/resource.h"
 #include "model/rowcolumndata.h"
+#include "model/tlsubtaskresources.h"
 #include "model/tltaskcollection.h"
 #include "model/tltaskinfo.h"
+#include "testsupport/tlprojectgenerator.h"
 
 #include <QtTest>
 
@@ -24,6 +27,8 @@ private slots:
     void outdentMiddleChild();
     void moves();
     void expandCollapse();
+    void subTaskResourcesAsTheSummariesList_data();
+    void subTaskResourcesAsTheSummariesList();
 };
 
 static QString outline(const TLDocument &doc)
@@ -262,6 +267,58 @@ void TestOutline::expandCollapse()
     QCOMPARE(doc.visibleRowCount(), 2);
     QVERIFY(doc.expandTaskInfo(summary));
     QCOMPARE(doc.visibleRowCount(), 3);
+}
+
+// The table a writer makes once answers, for every summary, what listing its sub-tasks
+// answers: whether one has an assignment, and the first assignment of each name among the
+// leaves, in outline order.
+void TestOutline::subTaskResourcesAsTheSummariesList_data()
+{
+    QTest::addColumn<int>("seed");
+    QTest::addColumn<double>("assignChance");
+    QTest::newRow("generated, most leaves assigned") << 3 << 0.6;
+    QTest::newRow("generated, few leaves assigned") << 11 << 0.05;
+    QTest::newRow("generated, none assigned") << 5 << 0.0;
+}
+
+void TestOutline::subTaskResourcesAsTheSummariesList()
+{
+    QFETCH(int, seed);
+    QFETCH(double, assignChance);
+    TLProjectGenerator::Options options;
+    options.assignChance = assignChance;
+    options.resourceCount = 6;
+    TLDocument doc;
+    TLProjectGenerator(quint32(seed), 400, options).generate(doc);
+    const auto names = [](const QList<Resource *> &list) {
+        QStringList result;
+        for (const Resource *r : list)
+            result << r->Name;
+        return result;
+    };
+    QHash<const TLTaskInfo *, bool> any;
+    QHash<const TLTaskInfo *, QStringList> leaves;
+    int summaries = 0;
+    for (const TLTaskInfo *task : doc.taskList()) {
+        if (!task->isParent())
+            continue;
+        ++summaries;
+        any.insert(task, task->isSubHaveResource(&doc));
+        QList<Resource *> list;
+        task->allSubTaskResourceList(&doc, list);
+        leaves.insert(task, names(list));
+    }
+    QVERIFY(summaries > 10);
+    const TLSubTaskResources::Scope scope(&doc);
+    QVERIFY(TLSubTaskResources::current(&doc));
+    for (const TLTaskInfo *task : doc.taskList()) {
+        if (!task->isParent())
+            continue;
+        QCOMPARE(task->isSubHaveResource(&doc), any.value(task));
+        QList<Resource *> list;
+        task->allSubTaskResourceList(&doc, list);
+        QCOMPARE(names(list), leaves.value(task));
+    }
 }
 
 QTEST_MAIN(TestOutline)

@@ -57,6 +57,9 @@ void mergeResources(TLDocument *doc, std::vector<std::unique_ptr<ResourceInfo>> 
         largest = qMax<qint64>(largest, row->ID);
     }
     QList<ResourceInfo *> added;
+    // Every ID below it is taken: once the largest is the largest there is, the free ones
+    // are sought from where the last search ended, not from 1 for each row again.
+    qint64 lowestFree = 1;
     for (std::unique_ptr<ResourceInfo> &row : rows) {
         const QString key = row->Name.trimmed();
         if (byName.contains(key))
@@ -64,9 +67,9 @@ void mergeResources(TLDocument *doc, std::vector<std::unique_ptr<ResourceInfo>> 
         if (ids.contains(row->ID) || row->ID <= 0) {
             qint64 id = largest + 1;
             if (id > std::numeric_limits<int>::max()) {
-                id = 1;
-                while (ids.contains(int(id)))
-                    ++id;
+                while (ids.contains(int(lowestFree)))
+                    ++lowestFree;
+                id = lowestFree;
             }
             row->ID = int(id);
         }
@@ -277,7 +280,9 @@ const char *pastMarker(const char *from, const char *end, const char *marker)
 bool isNameEnd(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '/' || c == '>'; }
 } // namespace
 
-qint64 ClipbdManager::taskCount(const QByteArray &data, qint64 most)
+qint64 ClipbdManager::taskCount(const QByteArray &data, qint64 most) { return measure(data, most).tasks; }
+
+ClipbdManager::Measure ClipbdManager::measure(const QByteArray &data, qint64 most)
 {
     // Tags are followed by their nesting only, with a flag per open element that says
     // whether it is a TaskList: every element directly inside one becomes a task. Quoted
@@ -286,10 +291,11 @@ qint64 ClipbdManager::taskCount(const QByteArray &data, qint64 most)
     static const char taskList[] = "TaskList";
     const qint64 listLength = qint64(sizeof(taskList) - 1);
     std::vector<bool> open;
-    qint64 count = 0;
+    Measure counted;
     const char *p = data.constData();
     const char *const end = p + data.size();
-    while (p < end && count <= most) {
+    while (
+        p < end && counted.tasks <= most && counted.elements <= MaxPasteElements && counted.values <= MaxPasteValues) {
         p = static_cast<const char *>(std::memchr(p, '<', size_t(end - p)));
         if (!p || ++p >= end)
             break;
@@ -315,12 +321,14 @@ qint64 ClipbdManager::taskCount(const QByteArray &data, qint64 most)
         const char *name = p;
         while (p < end && !isNameEnd(*p))
             ++p;
+        ++counted.elements;
         if (!open.empty() && open.back())
-            ++count;
+            ++counted.tasks;
         const bool isList = p - name == listLength && std::memcmp(name, taskList, size_t(listLength)) == 0;
         char last = 0;
         while (p < end && *p != '>') {
             if (*p == '"' || *p == '\'') {
+                ++counted.values;
                 const char *close = static_cast<const char *>(std::memchr(p + 1, *p, size_t(end - p - 1)));
                 p = close ? close + 1 : end;
                 last = 0;
@@ -333,7 +341,7 @@ qint64 ClipbdManager::taskCount(const QByteArray &data, qint64 most)
         if (last != '/')
             open.push_back(isList);
     }
-    return count;
+    return counted;
 }
 
 namespace {
@@ -388,10 +396,21 @@ bool ClipbdManager::pasteData(const QByteArray &data, int row)
     m_refusal = Refusal::TooLarge;
     if (data.size() > MaxDataSize)
         return false;
+    // Every measure below reads the bytes as ASCII markup.
+    m_refusal = Refusal::Encoding;
+    if (!XmlParser::encodingRefusal(data).isEmpty())
+        return false;
     // Measured before it is read: parsing a flood of tiny tasks takes far more time and
     // memory than its bytes suggest, and would only end in a refusal or a failed allocation.
+    // Every element and attribute is a node of the tree the data is read into, and many
+    // are objects of their own (resource rows, assignments, links): a flood of any kind
+    // costs as a flood of tasks does.
+    const Measure counted = measure(data, MaxPasteTasks);
     m_refusal = Refusal::TooManyTasks;
-    if (taskCount(data, MaxPasteTasks) > MaxPasteTasks)
+    if (counted.tasks > MaxPasteTasks)
+        return false;
+    m_refusal = Refusal::TooManyElements;
+    if (counted.elements > MaxPasteElements || counted.values > MaxPasteValues)
         return false;
     std::vector<std::unique_ptr<TLTaskInfo>> pasted;
     std::vector<std::unique_ptr<ResourceInfo>> resources;

@@ -39,8 +39,9 @@ public:
 
     // Why the last paste put nothing in: the clipboard held none of our data, the data
     // could not be read, it was larger than MaxDataSize, it held more than MaxPasteTasks
-    // tasks, or there was not memory enough to read it. Each is decided before the
-    // document is touched.
+    // tasks or more than MaxPasteElements elements or MaxPasteValues values, there was not memory enough to read it, or
+    // it declared an encoding the readers do not take (XmlParser::encodingRefusal). Each is decided before the document
+    // is touched.
     enum class Refusal
     {
         None,
@@ -48,7 +49,9 @@ public:
         Unreadable,
         TooLarge,
         TooManyTasks,
-        OutOfMemory
+        OutOfMemory,
+        Encoding,
+        TooManyElements
     };
     Refusal lastRefusal() const { return m_refusal; }
     // The new IDs of the tasks the last paste put at the top of its outline.
@@ -56,6 +59,16 @@ public:
     // The tasks the data holds, counted from its bytes before any parser reads them
     // (the elements directly inside a TaskList); the count stops once past `most`.
     static qint64 taskCount(const QByteArray &data, qint64 most);
+    // What the data holds, counted from its bytes in the same pass: the tasks (up to `most`
+    // + 1), every start tag (up to MaxPasteElements + 1) and every quoted attribute value
+    // (up to MaxPasteValues + 1).
+    struct Measure
+    {
+        qint64 tasks = 0;
+        qint64 elements = 0;
+        qint64 values = 0;
+    };
+    static Measure measure(const QByteArray &data, qint64 most);
 
     static const QString s_mimeType;
     // Clipboard data comes from anywhere: larger data is not read.
@@ -65,6 +78,14 @@ public:
     // under MaxDataSize would take gigabytes and minutes; the largest plans the program is
     // measured with paste whole under this bound.
     static const int MaxPasteTasks = 200000;
+    // The most elements of every kind (tasks, their formats, hyperlinks, assignments,
+    // resource rows) and attribute values one paste reads. Each is a node of the tree the
+    // data is read into, a hundred bytes and more, and many an object of the plan besides:
+    // a task with its format, links and a few assignments is five elements, so the most
+    // tasks a paste takes fit; a task carries about a hundred values of thirty bytes, so no
+    // copy within MaxDataSize holds more than about two million.
+    static const int MaxPasteElements = 1000000;
+    static const int MaxPasteValues = 4000000;
 
     TLDocument *m_sourceDocument = nullptr;
     QList<unsigned int> m_topTaskIDs;

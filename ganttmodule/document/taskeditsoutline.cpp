@@ -234,6 +234,16 @@ QString TLTaskEdits::pasteRefusalText(ClipbdManager::Refusal refusal)
         return QCoreApplication::translate("TLTaskEdits",
             "The clipboard holds more tasks than one paste takes (at most %1). Copy and paste them in parts.")
             .arg(QLocale().toString(ClipbdManager::MaxPasteTasks));
+    case ClipbdManager::Refusal::TooManyElements:
+        return QCoreApplication::translate("TLTaskEdits",
+            "The clipboard holds more elements than one paste takes (at most %1 elements and %2 attribute values). "
+            "Copy and paste them in parts.")
+            .arg(
+                QLocale().toString(ClipbdManager::MaxPasteElements), QLocale().toString(ClipbdManager::MaxPasteValues));
+    case ClipbdManager::Refusal::Encoding:
+        return QCoreApplication::translate("TLTaskEdits",
+            "The tasks on the clipboard are written in an encoding that is not read (UTF-8, UTF-16, UTF-32 and "
+            "the single-byte Latin ones are).");
     case ClipbdManager::Refusal::OutOfMemory:
         return QCoreApplication::translate(
             "TLTaskEdits", "There is not enough memory to paste these tasks. Nothing was pasted.");

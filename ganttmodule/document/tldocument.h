@@ -309,7 +309,9 @@ public:
     {
         None,
         Damaged,
-        TooLarge
+        TooLarge,
+        // Its XML declares an encoding the readers do not take (XmlParser::encodingRefusal).
+        Encoding
     };
     LoadError lastLoadError() const { return m_loadError; }
 

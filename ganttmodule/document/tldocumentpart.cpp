@@ -625,6 +625,11 @@ void TLDocument::takeStagedDocument(const std::shared_ptr<void> &staged, unsigne
 
 bool TLDocument::readDocumentBytes(const QByteArray &bytes, unsigned int flags)
 {
+    // Before any reader: each measures the bytes as ASCII markup.
+    if (!XmlParser::encodingRefusal(bytes).isEmpty()) {
+        m_loadError = LoadError::Encoding;
+        return false;
+    }
     m_loadError = LoadError::Damaged;
     {
         // Our own writer's plain XML first, straight from the bytes; whatever that reader

@@ -5,6 +5,7 @@
 #include "model/resource.h"
 #include "model/tldocumentbase.h"
 #include "model/tlshowntime.h"
+#include "model/tlsubtaskresources.h"
 #include "model/tltaskinfo.h"
 #include "model/translatetext.h"
 #include "model/undoitemdata.h"
@@ -43,6 +44,9 @@ double scale96()
 // Whether some task below a summary task has a resource assignment.
 bool subHasResource(TLDocumentBase *doc, const TLTaskInfo *task)
 {
+    // A writer answers from the table it made once for every summary.
+    if (const TLSubTaskResources *table = TLSubTaskResources::current(doc))
+        return table->anyBelow(task);
     QList<unsigned int> work = task->Childs;
     QSet<unsigned int> seen;
     while (!work.isEmpty()) {

@@ -5,6 +5,7 @@
 #include "model/resourceinfo.h"
 #include "model/resourceinfodata.h"
 #include "model/tldocumentbase.h"
+#include "model/tlsubtaskresources.h"
 #include "model/tltaskcollection.h"
 #include "model/tltaskoutline_p.h"
 
@@ -63,6 +64,9 @@ bool TLTaskInfo::isSubHaveResource(TLDocumentBase *doc) const
 {
     if (!hasCollection(doc))
         return false;
+    // A writer answers from the table it made once for every summary.
+    if (const TLSubTaskResources *table = TLSubTaskResources::current(doc))
+        return table->anyBelow(this);
     const QList<TLTaskInfo *> below = TLTaskOutline::descendants(doc, this);
     for (const TLTaskInfo *task : below) {
         if (task->isHaveResource())
@@ -75,6 +79,13 @@ void TLTaskInfo::allSubTaskResourceList(TLDocumentBase *doc, QList<Resource *> &
 {
     if (!hasCollection(doc))
         return;
+    if (const TLSubTaskResources *table = TLSubTaskResources::current(doc)) {
+        for (Resource *assignment : table->leafAssignments(this)) {
+            if (!isResourceContains(list, assignment))
+                list.append(assignment);
+        }
+        return;
+    }
     const QList<TLTaskInfo *> leaves = TLTaskOutline::leafDescendants(doc, this);
     for (const TLTaskInfo *leaf : leaves) {
         for (Resource *assignment : leaf->ResourceList) {

@@ -554,12 +554,18 @@ QPair<qint64, qint64> stampOf(const QString &path)
 
 // The file read and parsed apart from any document, on any thread: it touches nothing
 // shared but the clock and the zone tables, which each thread keeps for itself. Null when
-// the file cannot be read or is refused; then `tooLarge` says whether for its size or for
-// a value, text or tag past the readers' limits, anywhere in the file.
-std::unique_ptr<MsImport> parseProjectFile(const QString &path, const MsInputs &inputs, bool *tooLarge = nullptr)
+// the file cannot be read or is refused; then `why` says whether for its size or for
+// a value, text or tag past the readers' limits, anywhere in the file (TooLarge), or for the
+// encoding it declares.
+std::unique_ptr<MsImport> parseProjectFile(
+    const QString &path, const MsInputs &inputs, TLDocument::LoadError *why = nullptr)
 {
-    if (tooLarge)
-        *tooLarge = false;
+    const auto refuse = [why](TLDocument::LoadError reason) {
+        if (why)
+            *why = reason;
+        return nullptr;
+    };
+    refuse(TLDocument::LoadError::Damaged);
     // Read as bytes: the parser finds the encoding itself, and text mode would break
     // any file that is not in an ASCII-compatible encoding.
     // Only a plain file is read, and only up to a size no project file reaches: a named pipe
@@ -567,21 +573,17 @@ std::unique_ptr<MsImport> parseProjectFile(const QString &path, const MsInputs &
     const QFileInfo info(path);
     if (!info.isFile())
         return nullptr;
-    if (info.size() > s_maxXmlBytes) {
-        if (tooLarge)
-            *tooLarge = true;
-        return nullptr;
-    }
+    if (info.size() > s_maxXmlBytes)
+        return refuse(TLDocument::LoadError::TooLarge);
     QFile source(path);
     if (!source.open(QIODevice::ReadOnly))
         return nullptr;
     const QByteArray bytes = readBounded(source, s_maxXmlBytes, info.size());
     source.close();
-    if (bytes.size() > s_maxXmlBytes) {
-        if (tooLarge)
-            *tooLarge = true;
-        return nullptr;
-    }
+    if (bytes.size() > s_maxXmlBytes)
+        return refuse(TLDocument::LoadError::TooLarge);
+    if (!XmlParser::encodingRefusal(bytes).isEmpty())
+        return refuse(TLDocument::LoadError::Encoding);
     // One pass that refuses files that are not well-formed, that declare entities or
     // that nest too deeply; the document takes nothing before it has ended.
     auto import = std::make_unique<MsImport>();
@@ -592,11 +594,8 @@ std::unique_ptr<MsImport> parseProjectFile(const QString &path, const MsInputs &
     import->fromMpp = inputs.fromMpp;
     // Every date read asks for its local midnight: the zone is read once.
     const TLLocalDays::ZoneHold zone;
-    if (!readProject(bytes, *import)) {
-        if (tooLarge)
-            *tooLarge = import->tooLarge;
-        return nullptr;
-    }
+    if (!readProject(bytes, *import))
+        return refuse(import->tooLarge ? TLDocument::LoadError::TooLarge : TLDocument::LoadError::Damaged);
     if (import->tasksRead)
         relateTasks(import->tasks, import->droppedLinks);
     return import;
@@ -660,13 +659,11 @@ bool TLDocument::loadXmlDocument(const QString &path, unsigned int)
     inputs.projectFinish = m_projectFinish;
     inputs.fromMpp = isMPPXML;
     std::unique_ptr<MsImport> read = takePrefetched(path, inputs);
-    bool tooLarge = false;
+    m_loadError = LoadError::Damaged;
     if (!read)
-        read = parseProjectFile(path, inputs, &tooLarge);
-    if (!read) {
-        m_loadError = tooLarge ? LoadError::TooLarge : LoadError::Damaged;
+        read = parseProjectFile(path, inputs, &m_loadError);
+    if (!read)
         return false;
-    }
     m_loadError = LoadError::None;
     MsImport &import = *read;
 

@@ -10,6 +10,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryDir>
+#include <QTextCodec>
 #include <QtTest>
 
 using namespace SpreadsheetFixture;
@@ -72,6 +73,8 @@ private slots:
     void importsInlineStringsAndTypes();
     void refusesDamagedPackages_data();
     void refusesDamagedPackages();
+    void workbookPartInADeclaredEncoding_data();
+    void workbookPartInADeclaredEncoding();
     void formatCodes_data();
     void formatCodes();
 
@@ -439,6 +442,54 @@ void TestXlsxExchange::refusesDamagedPackages()
     QVERIFY(!engine.initExcelTitles(path));
     QCOMPARE(doc.taskCount(), 1);
     QCOMPARE(doc.getTaskInfoAt(0)->Name, QStringLiteral("Kept"));
+}
+
+void TestXlsxExchange::workbookPartInADeclaredEncoding_data()
+{
+    QTest::addColumn<QByteArray>("codec");
+    QTest::addColumn<int>("definitions");
+    QTest::addColumn<bool>("read");
+    // In EBCDIC no markup keeps its ASCII byte: the measures saw one long text and the
+    // parser, switched at the declaration, read the subset in quadratic time (45 s).
+    for (const char *codec : { "IBM037", "IBM500", "IBM1140" }) {
+        QTest::addRow("%s, a subset of 100,000", codec) << QByteArray(codec) << 100000 << false;
+        QTest::addRow("%s, no subset", codec) << QByteArray(codec) << 0 << false;
+    }
+    QTest::newRow("ISO-8859-1") << QByteArray("ISO-8859-1") << 0 << true;
+}
+
+void TestXlsxExchange::workbookPartInADeclaredEncoding()
+{
+    QFETCH(QByteArray, codec);
+    QFETCH(int, definitions);
+    QFETCH(bool, read);
+    const QByteArray rels
+        = R"(<?xml version="1.0"?><Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships"><Relationship Id="a" Type="x" Target="worksheets/sheet1.xml"/></Relationships>)";
+    QString rest;
+    if (definitions > 0) {
+        rest = QStringLiteral("<!DOCTYPE workbook [<!ATTLIST workbook");
+        for (int i = 0; i < definitions; ++i)
+            rest += QStringLiteral(" a%1 ID #IMPLIED").arg(i);
+        rest += QStringLiteral(">]>");
+    }
+    rest += QStringLiteral(
+        R"(<workbook xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main" xmlns:r="http://schemas.openxmlformats.org/officeDocument/2006/relationships"><sheets><sheet name="Task" sheetId="1" r:id="a"/></sheets></workbook>)");
+    const QByteArray book
+        = "<?xml version=\"1.0\" encoding=\"" + codec + "\"?>" + QTextCodec::codecForName(codec)->fromUnicode(rest);
+    const QByteArray sheet
+        = R"(<?xml version="1.0"?><worksheet xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main"><sheetData><row r="1"><c r="A1" t="inlineStr"><is><t>Task</t></is></c></row><row r="2"><c r="A2" t="inlineStr"><is><t>Alpha</t></is></c></row></sheetData></worksheet>)";
+    const QString path = package(
+        { { "xl/workbook.xml", book }, { "xl/_rels/workbook.xml.rels", rels }, { "xl/worksheets/sheet1.xml", sheet } },
+        QStringLiteral("declared.xlsx"));
+    QVERIFY(!path.isEmpty());
+    TLDocument doc;
+    XLSXDataEngine engine(&doc);
+    QCOMPARE(engine.initExcelTitles(path), read);
+    if (read)
+        return;
+    QVERIFY2(engine.errorString().contains(QLatin1String(codec)), qPrintable(engine.errorString()));
+    QVERIFY(!engine.importData(path));
+    QCOMPARE(doc.taskCount(), 0);
 }
 
 void TestXlsxExchange::formatCodes_data()

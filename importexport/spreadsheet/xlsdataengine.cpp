@@ -10,6 +10,7 @@
 #include "model/resourceinfodata.h"
 #include "model/rowcolumndata.h"
 #include "model/tlshowntime.h"
+#include "model/tlsubtaskresources.h"
 #include "model/tltaskinfo.h"
 #include "model/translatetext.h"
 #include "spreadsheet/exceltitles.h"
@@ -174,6 +175,8 @@ bool XLSDataEngine::exportData(const QString &path)
         m_errorText = tr("There is no project or no file name to export to.");
         return false;
     }
+    // Every summary's sub-tasks looked at once, not once a summary and column.
+    const TLSubTaskResources::Scope subTasks(m_doc);
     // A worksheet past its last row would silently lose the tasks below it.
     int assignmentRows = 0;
     for (const TLTaskInfo *task : m_doc->taskList()) {

@@ -1,5 +1,6 @@
 // Writing a project as the parts of an .xlsx package.
 #include "spreadsheet/xlsxdataengine.h"
+#include "model/tlsubtaskresources.h"
 
 #include "common/partxml_p.h"
 #include "document/tldocument.h"
@@ -83,6 +84,8 @@ bool XLSXDataEngine::exportData(const QString &folder)
         m_errorText = tr("There is no project or no folder to export to.");
         return false;
     }
+    // Every summary's sub-tasks looked at once, not once a summary and column.
+    const TLSubTaskResources::Scope subTasks(m_doc);
     bool ok = initExport(folder);
     ok = createMindmapSheet() && ok;
     const bool styles = createStyles();

@@ -170,6 +170,13 @@ bool XlsxPackage::readPart(const QString &name, QByteArray &bytes, bool &present
         return false;
     }
     m_bytesRead += bytes.size();
+    // Before any measure below, which reads the bytes as ASCII markup.
+    const QString encoding = XmlParser::encodingRefusal(bytes);
+    if (!encoding.isEmpty()) {
+        error = XLSXDataEngine::tr("The part %1 of \"%2\" cannot be read: %3").arg(name, m_path, encoding);
+        bytes.clear();
+        return false;
+    }
     // The stream reader gathers a value or a text whole before handing it on: one far longer
     // than any cell may hold (32,767 characters) is refused before it is read.
     if (!XmlParser::piecesWithinLimits(bytes)) {

@@ -20,8 +20,13 @@ XlsxPartReader::XlsxPartReader(const QByteArray &bytes)
     : QXmlStreamReader(bytes)
 {
     setNamespaceProcessing(false);
-    // Before the parser reads the declarations whole, in quadratic time.
-    if (XmlParser::documentTypeDeclares(bytes))
+    m_start = bytes.left(4);
+    // Before the parser reads the declarations whole, in quadratic time; the measure of the
+    // document type reads the bytes as ASCII markup.
+    const QString encoding = XmlParser::encodingRefusal(bytes);
+    if (!encoding.isEmpty())
+        raiseError(encoding);
+    else if (XmlParser::documentTypeDeclares(bytes))
         raiseError(documentTypeRefused());
 }
 
@@ -30,6 +35,14 @@ bool XlsxPartReader::next()
     if (hasError())
         return false;
     readNext();
+    if (isStartDocument()) {
+        // The encoding the parser took, judged before it reads a byte in it.
+        const QString refusal = XmlParser::encodingRefusal(m_start, documentEncoding());
+        if (!refusal.isEmpty()) {
+            raiseError(refusal);
+            return false;
+        }
+    }
     if (isDTD()) {
         raiseError(documentTypeRefused());
         return false;

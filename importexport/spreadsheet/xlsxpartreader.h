@@ -28,6 +28,7 @@ public:
 
 private:
     QVector<int> m_declared; // by each open element
+    QByteArray m_start; // the first bytes, which tell the encoding the parser starts in
     int m_inScope = 0;
 };
 

@@ -3,6 +3,7 @@
 #include "document/tldocument.h"
 #include "format/dataformat.h"
 #include "model/rowcolumndata.h"
+#include "model/tlsubtaskresources.h"
 #include "model/tltaskinfo.h"
 #include "model/translatetext.h"
 #include "tlallocationprobe.h"
@@ -194,6 +195,8 @@ bool GanttPdfExport::exportGannt(const QString &path)
     if (!m_doc || m_surface)
         return false;
     m_outOfMemory = false;
+    // Every summary's sub-tasks looked at once, not once a summary and column.
+    const TLSubTaskResources::Scope subTasks(m_doc);
     // The page goes to a temporary file beside the target, which replaces the target
     // only once cairo has finished the file without error.
     QSaveFile file(path);

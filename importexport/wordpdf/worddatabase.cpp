@@ -3,6 +3,7 @@
 #include "common/partxml_p.h"
 #include "document/tldocument.h"
 #include "format/dataformat.h"
+#include "model/tlsubtaskresources.h"
 #include "tlallocationprobe.h"
 #include "tltemporarydir.h"
 #include "tlzip.h"
@@ -399,6 +400,8 @@ bool WordDataBase::exportPackage(
 {
     if (!doc || docxPath.isEmpty())
         return false;
+    // Every summary's sub-tasks looked at once, not once a summary and column.
+    const TLSubTaskResources::Scope subTasks(doc);
     TLTemporaryDir work;
     QString folder = work.path();
     if (folder.isEmpty())

@@ -44,6 +44,7 @@ private slots:
     void guardListensAndTakesMessages_data();
     void guardListensAndTakesMessages();
     void secondGuardHandsOverItsStart();
+    void hungInstanceIsNotHandedTheStart();
     void leftOverNameIsReplaced();
     void socketIsPrivateToTheUser();
     void oversizedMessageIsDropped();
@@ -193,6 +194,23 @@ void TestStartup::secondGuardHandsOverItsStart()
     QVERIFY(first.isListening());
     QVERIFY(SingleClient::sendMessage(QStringLiteral("x.tlpx")));
     QTRY_COMPARE_WITH_TIMEOUT(open.size(), sent.size() + 1, 10000);
+}
+
+// A running instance that hangs: its lock held, its name listened on, and every connection
+// taken by the system but never read. The later start handed its start over and ended
+// without a word; it is told that the instance does not answer (and says so in a box).
+void TestStartup::hungInstanceIsNotHandedTheStart()
+{
+    QLockFile lock(SingleClient::lockFileName());
+    QVERIFY(lock.tryLock(0));
+    QLocalServer::removeServer(SingleClient::serverName());
+    QLocalServer hung;
+    QVERIFY(hung.listen(SingleClient::serverName()));
+    SingleClient second;
+    QVERIFY(!second.isRunning());
+    QVERIFY(second.isUnreachable());
+    QVERIFY(!second.isListening());
+    hung.close();
 }
 
 void TestStartup::leftOverNameIsReplaced()
