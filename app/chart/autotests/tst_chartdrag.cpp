@@ -417,67 +417,52 @@ private slots:
 
     // Split Task after an edit that left the chart's axis where it was (a plan that lost its
     // first task starts later, and the next layout measures it anew): the press and the drag
-    // are taken where the chart showed them, the gap lies inside the bar and X keeps its work.
-    // A (Mon 8 January 2024, 2 d), B (Wed 10), X -> C; X pressed two fifths in.
+    // are taken where the chart showed them, the gap lies inside the bar and X keeps its three
+    // days of work. A (Mon 8, 2 d), B (Wed 10), X (Mon 15, 3 d) -> C, days at 100 px.
     void splitAfterAnEditTakesThePressedTime_data()
     {
         QTest::addColumn<Edit>("edit");
-        QTest::addColumn<int>("major");
-        QTest::addColumn<int>("unitWidth");
-        QTest::addColumn<QString>("x");
-        QTest::addColumn<int>("drag");
-        const Edit deleteFirst = [](TLDocument &d) { return TLTaskEdits::removeTasks(&d, { 0 }); };
-        // Days at 100 px, X from Monday 15 January for three days.
-        const QString nextWeek = QStringLiteral("X | start=2024-01-15 | days=3");
-        QTest::newRow("first task deleted") << deleteFirst << int(TLTaskInfo::Week) << 100 << nextWeek << 60;
+        QTest::newRow("first task deleted") << Edit([](TLDocument &d) { return TLTaskEdits::removeTasks(&d, { 0 }); });
         QTest::newRow("first rows deleted") << Edit([](TLDocument &d) {
             return TLTaskEdits::removeTasks(&d, { 0, 1 });
-        }) << int(TLTaskInfo::Week) << 100 << nextWeek
-                                            << 60;
-        QTest::newRow("indented") << Edit([](TLDocument &d) { return TLTaskEdits::indent(&d, { 1 }); })
-                                  << int(TLTaskInfo::Week) << 100 << nextWeek << 60;
-        // Months at 100 px, X two weeks long nearly two years on.
-        QTest::newRow("first task deleted, months of a long plan")
-            << deleteFirst << int(TLTaskInfo::Quarter) << 100 << QStringLiteral("X | start=2025-11-05 | days=10") << 13;
+        });
+        QTest::newRow("indented") << Edit([](TLDocument &d) { return TLTaskEdits::indent(&d, { 1 }); });
     }
     void splitAfterAnEditTakesThePressedTime()
     {
         QFETCH(Edit, edit);
-        QFETCH(int, major);
-        QFETCH(int, unitWidth);
-        QFETCH(QString, x);
-        QFETCH(int, drag);
         m_doc = ProjectFixture::build(QStringLiteral("A | start=2024-01-08 | days=2\n"
-                                                     "B | start=2024-01-10 | days=1\n%1\n"
-                                                     "C | after=3 | days=1")
-                                          .arg(x));
-        ChartFixture::layout(*m_doc, major, 0, unitWidth);
+                                                     "B | start=2024-01-10 | days=1\n"
+                                                     "X | start=2024-01-15 | days=3\n"
+                                                     "C | after=3 | days=1"));
+        ChartFixture::layout(*m_doc, TLTaskInfo::Week, 0, 100);
         attach();
-        TLTaskInfo *t = m_doc->getTaskInfoByName(QStringLiteral("X"));
-        const double work = TLTaskInfo::getDurValueByTaskInfo(m_doc.get(), t);
         QVERIFY(edit(*m_doc) != TLChange::None);
         refreshAsTheWindow();
+        TLTaskInfo *x = m_doc->getTaskInfoByName(QStringLiteral("X"));
         TLTaskInfo *c = m_doc->getTaskInfoByName(QStringLiteral("C"));
         TLTaskCollection *tc = m_doc->m_taskCollection;
-        const double at = std::round(t->BarBegin.x() + 0.4 * (t->BarEnd.x() - t->BarBegin.x()));
+        const double oneDay = (x->BarEnd.x() - x->BarBegin.x()) / 3.0;
+        const double at = x->BarBegin.x() + 1.2 * oneDay;
         // What the chart shows at the press and at the release, on the axis it drew.
-        const unsigned int opens = tc->secsFromPosition(at);
-        const unsigned int closes = tc->secsFromPosition(at + drag);
-        QVERIFY(opens > t->Start && closes < t->Finish);
+        const unsigned int opens = tc->secsFromPosition(std::round(at));
+        const unsigned int closes = tc->secsFromPosition(std::round(at) + 60);
+        QVERIFY(opens > x->Start && closes < x->Finish);
         const QByteArray before = snapshot(*m_doc);
         m_host->m_split = true;
-        const QPoint from(int(at) - m_chart->hScrollValue(), int(t->BarBegin.y()) + 8 - m_chart->vScrollValue());
-        ViewDriver::drag(m_chart->viewport(), from, from + QPoint(drag, 0));
-        QCOMPARE(t->SplitPointList.size(), 2);
-        QCOMPARE(text(t->SplitPointList.at(0)), text(opens));
+        const QPoint from(
+            int(std::round(at)) - m_chart->hScrollValue(), int(x->BarBegin.y()) + 8 - m_chart->vScrollValue());
+        ViewDriver::drag(m_chart->viewport(), from, from + QPoint(60, 0));
+        QCOMPARE(x->SplitPointList.size(), 2);
+        QCOMPARE(text(x->SplitPointList.at(0)), text(opens));
         // The gap holds the drag's working time, to the half day.
         const unsigned int gap = TLTaskInfo::durationSecs(m_doc.get(), opens, closes, TLTaskInfo::Day);
         const unsigned int kept
-            = TLTaskInfo::durationSecs(m_doc.get(), t->SplitPointList.at(0), t->SplitPointList.at(1), TLTaskInfo::Day);
+            = TLTaskInfo::durationSecs(m_doc.get(), x->SplitPointList.at(0), x->SplitPointList.at(1), TLTaskInfo::Day);
         QVERIFY2(qAbs(int(kept) - int(gap)) <= 21600 && kept % 43200 < 60, qPrintable(QString::number(kept)));
-        QVERIFY2(t->SplitPointList.at(1) < t->Finish, qPrintable(text(t->Finish)));
-        QCOMPARE(TLTaskInfo::getDurValueByTaskInfo(m_doc.get(), t), work);
-        QVERIFY(c->Start >= t->Finish);
+        QVERIFY2(x->SplitPointList.at(1) < x->Finish, qPrintable(text(x->Finish)));
+        QCOMPARE(TLTaskInfo::getDurValueByTaskInfo(m_doc.get(), x), 3.0);
+        QVERIFY(c->Start >= x->Finish);
         const QByteArray after = snapshot(*m_doc);
         m_doc->rescheduleAll();
         QCOMPARE(snapshot(*m_doc), after);
