@@ -37,6 +37,10 @@ bool isInside(TLDocumentBase *doc, const TLTaskInfo *task, const TLTaskInfo *sum
     return false;
 }
 
+// When a predecessor lets its successors start: at its finish, or at its start when it has
+// no working time (it ends a second after it starts, and is started with).
+unsigned int releaseOf(const TLTaskInfo *p) { return qint64(p->Finish) - p->Start <= 1 ? p->Start : p->Finish; }
+
 // Snaps a time relative to a boundary: below the first limit down, below the second to
 // the middle, else up to the next boundary.
 qint64 snapWithin(qint64 offset, qint64 length)
@@ -271,7 +275,7 @@ void TLTaskInfo::moveToStop(TLDocumentBase *doc, double x, TLTaskInfo *summary, 
     for (unsigned int id : qAsConst(Predecessors)) {
         const TLTaskInfo *p = doc->getTaskInfoByID(id);
         if (p && (snap || !isInside(doc, p, summary)))
-            heldBy = qMax(heldBy, p->Finish);
+            heldBy = qMax(heldBy, releaseOf(p));
     }
     // Predecessors of the summaries above hold the task back as well.
     unsigned int latest = 0;
@@ -280,13 +284,13 @@ void TLTaskInfo::moveToStop(TLDocumentBase *doc, double x, TLTaskInfo *summary, 
     for (const TLTaskInfo *ancestor : qAsConst(ancestors)) {
         for (unsigned int id : ancestor->Predecessors) {
             if (const TLTaskInfo *p = doc->getTaskInfoByID(id))
-                latest = qMax(latest, p->Finish);
+                latest = qMax(latest, releaseOf(p));
         }
     }
     // Already where the position points, nothing moves; but a position read back to the
     // clock's minute may round onto the start of a task that lies a minute before a
     // predecessor's finish, and that task must still go behind it.
-    if (!s_isSetTime && candidate == Start && SplitPointList.isEmpty() && Start + 1ull >= qMax(heldBy, latest))
+    if (!s_isSetTime && candidate == Start && SplitPointList.isEmpty() && Start >= qMax(heldBy, latest))
         return;
     // A milestone without a bar is placed by its end, its span kept in working days as
     // placeTimeFor measures it, whatever the chart's unit.
@@ -304,9 +308,9 @@ void TLTaskInfo::moveToStop(TLDocumentBase *doc, double x, TLTaskInfo *summary, 
     if (placed != held)
         placed = TLTaskCollection::moveForwarstartOnDayOff(doc, placed, true);
     // A working time is placed to the clock's minute, which may lie some seconds before a
-    // predecessor's finish: the task still starts no sooner than its predecessors end. A
-    // predecessor without working time ends a second after its start, where the task may start.
-    landAt(doc, qint64(placed) + 1 < qint64(heldBy) ? heldBy : placed);
+    // predecessor's finish: the task still starts no sooner than its predecessors end, to the
+    // second, where the schedule's pass would place it.
+    landAt(doc, qMax(placed, heldBy));
 }
 
 void TLTaskInfo::moveToTime(TLDocumentBase *doc, unsigned int t, TLTaskInfo *summary)
@@ -315,7 +319,6 @@ void TLTaskInfo::moveToTime(TLDocumentBase *doc, unsigned int t, TLTaskInfo *sum
         return;
     // No sooner than its predecessors end, those of the summaries above it included; one
     // without working time ends a second after its start, where the task may start.
-    const auto releaseOf = [](const TLTaskInfo *p) { return qint64(p->Finish) - p->Start <= 1 ? p->Start : p->Finish; };
     unsigned int heldBy = 0;
     for (unsigned int id : qAsConst(Predecessors)) {
         const TLTaskInfo *p = doc->getTaskInfoByID(id);
