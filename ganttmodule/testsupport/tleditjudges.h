@@ -434,16 +434,17 @@ public:
             if (broken.size() >= 3)
                 break;
             auto was = before.tasks.constFind(t->ID);
-            if (was == before.tasks.cend() || t->isParent() || edit.direct.contains(t->ID) || upstream.contains(t->ID))
+            if (was == before.tasks.cend() || t->isParent() || was->summary || edit.direct.contains(t->ID)
+                || upstream.contains(t->ID))
                 continue;
             // Left where it was, a task is judged only by a lag it had to keep.
             if (t->Start == was->start && !edit.keepLag)
                 continue;
-            // A summary above it that moves as a block, or that the edit moved.
+            // A summary above it that moves as a block, that the edit moved or that follows it.
             bool carried = false;
             for (const TLTaskInfo *p = after.getTaskInfoByID(t->ParentID); p && !carried;
                  p = after.getTaskInfoByID(p->ParentID)) {
-                carried = edit.direct.contains(p->ID) || !p->Predecessors.isEmpty();
+                carried = edit.direct.contains(p->ID) || upstream.contains(p->ID) || !p->Predecessors.isEmpty();
                 auto pw = before.tasks.constFind(p->ID);
                 carried = carried || (pw != before.tasks.cend() && pw->parent != p->ParentID);
             }
