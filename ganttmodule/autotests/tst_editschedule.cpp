@@ -1241,6 +1241,24 @@ void TestEditSchedule::judgesSeeWhatAnEditConserves_data()
     QTest::newRow("an indent that keeps the link closing a loop")
         << loop << loopIndented(false) << "indent" << 0u << false << "links not kept";
 
+    // S, B -> Y {Z}, Z -> X -> S; B indented under S: X -> S closes a loop through Y's sub-task,
+    // which no walk along links alone finds.
+    QTest::newRow("an indent that drops a link closing a loop through another summary") << Plan([](TLDocument &doc) {
+        TLTaskInfo *s = addTask(doc, 1, day(15), day(16));
+        TLTaskInfo *b = addTask(doc, 2, day(8), day(9));
+        TLTaskInfo *y = addTask(doc, 3, day(9), day(10));
+        TLTaskInfo *z = addTask(doc, 4, day(9), day(10), 3);
+        TLTaskInfo *x = addTask(doc, 5, day(10), day(11));
+        link(b, y);
+        link(z, x);
+        link(x, s);
+    }) << Plan([](TLDocument &doc) {
+        doc.getTaskInfoByID(2)->ParentID = 1;
+        doc.getTaskInfoByID(1)->Childs.append(2);
+        doc.getTaskInfoByID(5)->removeDependIDByID(1);
+        doc.getTaskInfoByID(1)->removeDependOnIDByID(5);
+    }) << "indent" << 0u << false << QString();
+
     // A (Monday) -> B (Tuesday to Thursday, Wednesday a gap); A made two days long.
     const Plan gap = [](TLDocument &doc) {
         TLTaskInfo *b = addTask(doc, 2, day(9), day(12));

@@ -508,75 +508,91 @@ public:
     }
 
     // The links after an edit are the links before, less exactly those that would close a
-    // loop through a summary that took new sub-tasks: a link into it from a task reachable
-    // from one of its sub-tasks along successors, and a link from it to a task reachable
-    // from one of them along predecessors. Edits that make or take links are left out; a
-    // paste is judged on the tasks that were there before it.
+    // loop through a summary that took new sub-tasks: put back into the plan the edit left,
+    // such a link would lead from the summary's start, through links and the outline, to its
+    // own predecessor's finish (a link into the summary from a task its sub-tasks lead to) or
+    // from its successor's start to the summary's finish (a link from it to a task that leads
+    // to its sub-tasks). Edits that make or take links are left out; a paste is judged on the
+    // tasks that were there before it.
     static QString keptLinks(const Plan &before, const TLDocumentBase &after, const Edit &edit)
     {
         if (linkEdit(edit))
             return QString();
         QSet<QPair<unsigned int, unsigned int>> now;
-        QHash<unsigned int, QList<unsigned int>> succ;
-        QHash<unsigned int, QList<unsigned int>> pred;
-        for (const auto &l : before.links) {
-            succ[l.first].append(l.second);
-            pred[l.second].append(l.first);
-        }
         for (const TLTaskInfo *t : after.taskList()) {
-            for (unsigned int id : t->Depends) {
+            for (unsigned int id : t->Depends)
                 now.insert({ t->ID, id });
-                // The new tasks' links lead the walks too.
-                if (!before.tasks.contains(t->ID) || !before.tasks.contains(id)) {
-                    succ[t->ID].append(id);
-                    pred[id].append(t->ID);
-                }
-            }
         }
-        QSet<QPair<unsigned int, unsigned int>> dropped;
+        // The summaries that took sub-tasks they did not have.
+        QSet<unsigned int> grew;
         for (const TLTaskInfo *s : after.taskList()) {
             if (!s->isParent())
                 continue;
-            const QList<unsigned int> below = descendants(after, s->ID);
             auto was = before.tasks.constFind(s->ID);
-            bool grew = was == before.tasks.cend() || !was->summary;
-            if (!grew) {
-                for (unsigned int id : below) {
-                    if (!isBelow(before, id, s->ID)) {
-                        grew = true;
-                        break;
-                    }
-                }
-            }
-            if (!grew)
-                continue;
-            for (unsigned int x : reach(below, succ, s->ID))
-                dropped.insert({ x, s->ID });
-            for (unsigned int y : reach(below, pred, s->ID))
-                dropped.insert({ s->ID, y });
+            bool took = was == before.tasks.cend() || !was->summary;
+            const QList<unsigned int> below = descendants(after, s->ID);
+            for (int i = 0; !took && i < below.size(); ++i)
+                took = !isBelow(before, below.at(i), s->ID);
+            if (took)
+                grew.insert(s->ID);
         }
         QStringList broken;
         for (const auto &l : before.links) {
-            if (!after.getTaskInfoByID(l.first) || !after.getTaskInfoByID(l.second))
-                continue;
-            const bool kept = now.contains(l);
-            if (kept && dropped.contains(l))
-                broken << QStringLiteral("links not kept: %1 -> %2 closes a loop through the summary, kept")
-                              .arg(l.first)
-                              .arg(l.second);
-            else if (!kept && !dropped.contains(l))
-                broken
-                    << QStringLiteral("links not kept: %1 -> %2 dropped, closing no loop").arg(l.first).arg(l.second);
             if (broken.size() >= 3)
                 break;
+            if (now.contains(l) || !after.getTaskInfoByID(l.first) || !after.getTaskInfoByID(l.second))
+                continue;
+            if (!grew.contains(l.first) && !grew.contains(l.second))
+                broken << QStringLiteral("links not kept: %1 -> %2 dropped, neither a summary that took sub-tasks")
+                              .arg(l.first)
+                              .arg(l.second);
+            else if (!leads(after, l.second, false, l.first, true))
+                broken
+                    << QStringLiteral("links not kept: %1 -> %2 dropped, closing no loop").arg(l.first).arg(l.second);
         }
         for (const auto &l : now) {
             if (broken.size() >= 3)
                 break;
             if (before.tasks.contains(l.first) && before.tasks.contains(l.second) && !before.links.contains(l))
                 broken << QStringLiteral("links not kept: %1 -> %2 made").arg(l.first).arg(l.second);
+            else if ((grew.contains(l.first) || grew.contains(l.second))
+                && leads(after, l.second, false, l.first, true))
+                broken << QStringLiteral("links not kept: %1 -> %2 closes a loop through the summary, kept")
+                              .arg(l.first)
+                              .arg(l.second);
         }
         return broken.join(QStringLiteral("; "));
+    }
+
+    // Whether the start (or finish) of task `from` leads to the start (or finish) of task `to`
+    // in the plan: a start to its finish, a finish to its successors' starts and to its
+    // summary's finish, a summary's start to its sub-tasks' starts.
+    static bool leads(const TLDocumentBase &doc, unsigned int from, bool fromFinish, unsigned int to, bool toFinish)
+    {
+        QSet<QPair<unsigned int, bool>> seen;
+        QList<QPair<unsigned int, bool>> walk { { from, fromFinish } };
+        while (!walk.isEmpty()) {
+            const auto node = walk.takeLast();
+            if (node.first == to && node.second == toFinish)
+                return true;
+            if (seen.contains(node))
+                continue;
+            seen.insert(node);
+            const TLTaskInfo *t = doc.getTaskInfoByID(node.first);
+            if (!t)
+                continue;
+            if (!node.second) {
+                walk.append({ t->ID, true });
+                for (unsigned int c : t->Childs)
+                    walk.append({ c, false });
+                continue;
+            }
+            for (unsigned int s : t->Depends)
+                walk.append({ s, false });
+            if (t->ParentID != 0)
+                walk.append({ t->ParentID, true });
+        }
+        return false;
     }
 
     // Every split gap lies inside its bar, and a gap that goes along with its task keeps its
@@ -718,22 +734,6 @@ private:
                 break;
         }
         return false;
-    }
-
-    // The tasks reachable from `from` along `next`, `from` included, never through `stop`.
-    static QSet<unsigned int> reach(
-        const QList<unsigned int> &from, const QHash<unsigned int, QList<unsigned int>> &next, unsigned int stop)
-    {
-        QSet<unsigned int> seen;
-        QList<unsigned int> walk = from;
-        while (!walk.isEmpty()) {
-            const unsigned int id = walk.takeLast();
-            if (id == stop || seen.contains(id))
-                continue;
-            seen.insert(id);
-            walk += next.value(id);
-        }
-        return seen;
     }
 };
 
