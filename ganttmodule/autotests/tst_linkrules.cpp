@@ -1,15 +1,57 @@
 #include "schedulefixture.h"
+#include "testsupport/tleditcheck.h"
+
+#include "document/actionmanager.h"
+#include "document/taskedits.h"
 
 #include <QtTest>
 
+#include <functional>
+
 using namespace ScheduleFixture;
+
+namespace {
+using Plan = std::function<void(TLDocument &doc)>;
+using Edit = std::function<unsigned int(TLDocument &doc)>;
+
+// Every link as "pred>succ" by the tasks' names less "Task ", in list order: a pasted task
+// takes a new id but keeps its name. A link held on one end only shows with a "?".
+QString linksOf(const TLDocument &doc)
+{
+    const auto name = [&doc](unsigned int id) {
+        const TLTaskInfo *t = doc.getTaskInfoByID(id);
+        return t ? t->Name.mid(5) : QStringLiteral("#%1").arg(id);
+    };
+    QStringList links;
+    for (const TLTaskInfo *t : doc.taskList()) {
+        for (unsigned int id : t->Depends) {
+            const TLTaskInfo *succ = doc.getTaskInfoByID(id);
+            const bool both = succ && succ->Predecessors.contains(t->ID);
+            links << name(t->ID) + QLatin1Char('>') + name(id) + (both ? QString() : QStringLiteral("?"));
+        }
+        for (unsigned int id : t->Predecessors) {
+            const TLTaskInfo *pred = doc.getTaskInfoByID(id);
+            if (!pred || !pred->Depends.contains(t->ID))
+                links << QStringLiteral("?") + name(id) + QLatin1Char('>') + name(t->ID);
+        }
+    }
+    return links.join(QLatin1Char(' '));
+}
+} // namespace
+
+Q_DECLARE_METATYPE(Plan)
+Q_DECLARE_METATYPE(Edit)
 
 // Which links may be added, which are dropped, and the repair of damaged outlines and links.
 class TestLinkRules : public QObject
 {
     Q_OBJECT
 private slots:
-    void initTestCase() { fillVocabulary(); }
+    void initTestCase()
+    {
+        fillVocabulary();
+        TLEditCheck::fillStepNames();
+    }
     void refused_data();
     void refused();
     void keepsRowOrder();
@@ -17,6 +59,9 @@ private slots:
     void unfinishedPredecessorResetsProgress();
     void reachesThroughOutline();
     void newSummaryDropsLinks();
+    void outlineEditsDropOnlyLinksClosingALoop_data();
+    void outlineEditsDropOnlyLinksClosingALoop();
+    void cleanup() { ActionManager::clearUndoAction(); }
     void lag_data();
     void lag();
     void repairDamaged_data();
@@ -161,6 +206,106 @@ void TestLinkRules::newSummaryDropsLinks()
     QVERIFY(linked(x, keep));
 }
 
+void TestLinkRules::outlineEditsDropOnlyLinksClosingALoop_data()
+{
+    QTest::addColumn<Plan>("plan");
+    QTest::addColumn<Edit>("edit");
+    QTest::addColumn<QString>("links");
+    const auto tasks = [](TLDocument &doc, const QList<unsigned int> &parents) {
+        for (int i = 0; i < parents.size(); ++i)
+            addTask(doc, unsigned(i + 1), day(8 + i), day(9 + i), parents.at(i));
+    };
+    const auto links = [](TLDocument &doc, const QList<QPair<unsigned int, unsigned int>> &pairs) {
+        for (const auto &p : pairs)
+            link(doc.getTaskInfoByID(p.first), doc.getTaskInfoByID(p.second));
+    };
+    const auto indent = [](int row) { return Edit([row](TLDocument &d) { return TLTaskEdits::indent(&d, { row }); }); };
+    const auto outdent
+        = [](int row) { return Edit([row](TLDocument &d) { return TLTaskEdits::outdent(&d, { row }); }); };
+    // The last row cut, and pasted at `row`.
+    const auto moveLastTo = [](int row) {
+        return Edit([row](TLDocument &d) {
+            if (TLTaskEdits::cut(&d, { d.visibleRowCount() - 1 }) == TLChange::None)
+                return 0u;
+            return TLTaskEdits::paste(&d, row, 0, d.m_clipboard.m_topTaskIDs);
+        });
+    };
+
+    // Links that close no loop stay.
+    QTest::newRow("indent: both linked to one successor") << Plan([=](TLDocument &doc) {
+        tasks(doc, { 0, 0, 0 });
+        links(doc, { { 1, 3 }, { 2, 3 } });
+    }) << indent(1) << "1>3 2>3";
+    QTest::newRow("indent: both after one predecessor") << Plan([=](TLDocument &doc) {
+        tasks(doc, { 0, 0, 0 });
+        links(doc, { { 1, 2 }, { 1, 3 } });
+    }) << indent(2) << "1>2 1>3";
+    QTest::newRow("indent: the summary's successor downstream of the sub-task") << Plan([=](TLDocument &doc) {
+        tasks(doc, { 0, 0, 0, 0 });
+        links(doc, { { 1, 4 }, { 2, 3 }, { 3, 4 } });
+    }) << indent(1) << "1>4 2>3 3>4";
+    QTest::newRow("outdent: both linked to one successor") << Plan([=](TLDocument &doc) {
+        tasks(doc, { 0, 1, 1, 0 });
+        links(doc, { { 2, 4 }, { 3, 4 } });
+    }) << outdent(1) << "2>4 3>4";
+    QTest::newRow("paste: the summary and the pasted task after one predecessor") << Plan([=](TLDocument &doc) {
+        tasks(doc, { 0, 1, 0, 0 });
+        links(doc, { { 3, 1 }, { 3, 4 } });
+    }) << moveLastTo(1) << "3>1 3>4";
+
+    // Links that would close a loop go, and only they.
+    QTest::newRow("indent: the summary linked to its sub-task") << Plan([=](TLDocument &doc) {
+        tasks(doc, { 0, 0, 0 });
+        links(doc, { { 1, 2 }, { 2, 3 } });
+    }) << indent(1) << "2>3";
+    QTest::newRow("indent: into the summary from downstream") << Plan([=](TLDocument &doc) {
+        tasks(doc, { 0, 0, 0, 0 });
+        links(doc, { { 2, 3 }, { 3, 1 }, { 4, 1 } });
+    }) << indent(1) << "2>3 4>1";
+    QTest::newRow("indent: from the summary to upstream") << Plan([=](TLDocument &doc) {
+        tasks(doc, { 0, 0, 0, 0 });
+        links(doc, { { 1, 3 }, { 3, 2 }, { 1, 4 } });
+    }) << indent(1) << "1>4 3>2";
+    QTest::newRow("outdent: from the new summary to upstream") << Plan([=](TLDocument &doc) {
+        tasks(doc, { 0, 1, 1, 0 });
+        links(doc, { { 2, 4 }, { 4, 3 } });
+    }) << outdent(1) << "4>3";
+    QTest::newRow("paste: under its own predecessor") << Plan([=](TLDocument &doc) {
+        tasks(doc, { 0, 1, 0 });
+        links(doc, { { 1, 3 } });
+    }) << moveLastTo(1) << "";
+}
+
+void TestLinkRules::outlineEditsDropOnlyLinksClosingALoop()
+{
+    QFETCH(Plan, plan);
+    QFETCH(Edit, edit);
+    QFETCH(QString, links);
+    TLDocument doc;
+    plan(doc);
+    doc.rescheduleAll();
+    const QString before = linksOf(doc);
+    QVERIFY(edit(doc) != TLChange::None);
+    QCOMPARE(linksOf(doc), links);
+    // The edit's steps (a paste's cut before it) give the links it dropped back.
+    const int steps = doc.m_actionManager.m_undoStack.size();
+    QVERIFY(steps > 0);
+    doc.m_actionManager.undo(steps);
+    QCOMPARE(linksOf(doc), before);
+    for (int i = 0; i < steps; ++i)
+        doc.m_actionManager.redo();
+    QCOMPARE(linksOf(doc), links);
+    // What stays is what a link drawn anew would be allowed to be.
+    for (TLTaskInfo *pred : doc.taskList()) {
+        for (unsigned int id : QList<unsigned int>(pred->Depends)) {
+            TLTaskInfo *succ = doc.getTaskInfoByID(id);
+            pred->removeDependIDByID(id);
+            succ->removeDependOnIDByID(pred->ID);
+            QVERIFY2(doc.m_taskCollection->taskDependTask(pred, succ), qPrintable(pred->Name + " > " + succ->Name));
+        }
+    }
+}
+
 void TestLinkRules::lag_data()
 {
     QTest::addColumn<unsigned int>("finish");
@@ -284,5 +429,5 @@ void TestLinkRules::repairLeavesSoundPlans()
     QCOMPARE(d->Predecessors, QList<unsigned int>({ 1, 3 }));
 }
 
-QTEST_GUILESS_MAIN(TestLinkRules)
+QTEST_MAIN(TestLinkRules)
 #include "tst_linkrules.moc"

@@ -233,7 +233,7 @@ public:
     void updateParentSpans(TLTaskInfo *task);
     void updateAllSummarySpans();
     void updateParentPercent(TLTaskInfo *task);
-    // Drops the links between a summary and the tasks its subtree's links reach.
+    // Drops the links of a summary that would close a loop through its sub-tasks, no other.
     void deleteSummaryLinks(TLTaskInfo *summary);
     // Makes outside data safe: repeated or zero ids renumbered, looping or missing
     // parents made top level, child lists, levels and hide marks rebuilt from the

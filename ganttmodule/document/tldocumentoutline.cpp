@@ -122,37 +122,8 @@ void TLDocument::updateParentPercent(TLTaskInfo *task)
 
 void TLDocument::deleteSummaryLinks(TLTaskInfo *summary)
 {
-    if (!summary)
-        return;
-    QList<unsigned int> reached;
-    subTaskIDs(summary, reached);
-    QSet<unsigned int> seen(reached.begin(), reached.end());
-    seen.insert(summary->ID);
-    // Every task the subtree's link chains reach, each once.
-    for (int i = 0; i < reached.size(); ++i) {
-        const TLTaskInfo *task = getTaskInfoByID(reached.at(i));
-        if (!task)
-            continue;
-        for (const QList<unsigned int> *list : { &task->Depends, &task->Predecessors }) {
-            for (unsigned int id : *list) {
-                if (!seen.contains(id) && getTaskInfoByID(id)) {
-                    seen.insert(id);
-                    reached.append(id);
-                }
-            }
-        }
-    }
-    for (unsigned int id : qAsConst(reached)) {
-        TLTaskInfo *task = getTaskInfoByID(id);
-        if (!task)
-            continue;
-        if (summary->Depends.contains(id) || summary->Predecessors.contains(id)) {
-            summary->removeDependIDByID(id);
-            summary->removeDependOnIDByID(id);
-        }
-        task->removeDependIDByID(summary->ID);
-        task->removeDependOnIDByID(summary->ID);
-    }
+    if (summary && m_taskCollection)
+        m_taskCollection->deleteDependOrDependOnID(summary);
 }
 
 void TLDocument::addTaskInfo()

@@ -133,6 +133,70 @@ QPair<TLTaskInfo *, TLTaskInfo *> linkToDrop(const QVector<End> &loop)
     }
     return { nullptr, nullptr };
 }
+
+// A walk along the chains from one end, or against them to the ends that lead to it, each end
+// marked by its task's list position: a link made at the head of a long chain walks all of
+// it, and a table by position costs a fraction of a hash. The ways on are nextEnds'.
+class EndWalk
+{
+public:
+    explicit EndWalk(const TLDocumentBase *doc)
+        : m_doc(doc)
+        , m_seen(std::size_t(doc->taskCount()) * 2, 0)
+    {
+    }
+
+    // Marks what the walk from `task`'s start or finish reaches; stops as soon as it reaches
+    // `goal`'s end, when given, and says whether it did.
+    bool run(TLTaskInfo *task, bool finish, bool forward, const TLTaskInfo *goal = nullptr, bool goalFinish = false)
+    {
+        mark(task, finish);
+        while (!m_stack.empty()) {
+            const End end = m_stack.back();
+            m_stack.pop_back();
+            const TLTaskInfo *t = end.task;
+            if (goal && t == goal && end.finish == goalFinish)
+                return true;
+            if (forward == end.finish) {
+                // Forward from a finish: successors' starts and the summary's finish; back
+                // from a start: predecessors' finishes and the summary's start.
+                for (unsigned int id : forward ? t->Depends : t->Predecessors)
+                    mark(m_doc->getTaskInfoByID(id), !forward);
+                if (t->ParentID != 0)
+                    mark(m_doc->getTaskInfoByID(t->ParentID), forward);
+                continue;
+            }
+            // Between a task's own start and finish, and its sub-tasks' starts or finishes.
+            mark(end.task, forward);
+            for (unsigned int id : t->Childs)
+                mark(m_doc->getTaskInfoByID(id), !forward);
+        }
+        return false;
+    }
+
+    bool reached(const TLTaskInfo *task, bool finish) const
+    {
+        const int pos = task ? m_doc->getPosByID(task->ID) : -1;
+        return pos >= 0 && m_seen[std::size_t(pos) * 2 + (finish ? 1 : 0)] != 0;
+    }
+
+private:
+    void mark(TLTaskInfo *task, bool finish)
+    {
+        const int pos = task ? m_doc->getPosByID(task->ID) : -1;
+        if (pos < 0)
+            return;
+        char &seen = m_seen[std::size_t(pos) * 2 + (finish ? 1 : 0)];
+        if (!seen) {
+            seen = 1;
+            m_stack.push_back({ task, finish });
+        }
+    }
+
+    const TLDocumentBase *m_doc;
+    std::vector<char> m_seen;
+    std::vector<End> m_stack;
+};
 } // namespace
 
 bool TLLinkLoops::wouldClose(const TLDocumentBase *doc, const TLTaskInfo *pred, const TLTaskInfo *succ)
@@ -141,40 +205,45 @@ bool TLLinkLoops::wouldClose(const TLDocumentBase *doc, const TLTaskInfo *pred, 
         return false;
     if (pred == succ)
         return true;
-    // The ends and the ways on that nextEnds gives, each end marked by its task's list
-    // position: a link made at the head of a long chain walks all of it, and a table by
-    // position costs a fraction of a hash.
-    std::vector<char> seen(std::size_t(doc->taskCount()) * 2, 0);
-    std::vector<End> stack;
-    const auto reach = [doc, &seen, &stack](TLTaskInfo *task, bool finish) {
-        const int pos = task ? doc->getPosByID(task->ID) : -1;
-        if (pos < 0)
-            return;
-        char &mark = seen[std::size_t(pos) * 2 + (finish ? 1 : 0)];
-        if (!mark) {
-            mark = 1;
-            stack.push_back({ task, finish });
-        }
+    EndWalk walk(doc);
+    return walk.run(const_cast<TLTaskInfo *>(succ), false, true, pred, true);
+}
+
+int TLLinkLoops::dropAtSummary(
+    const TLDocumentBase *doc, TLTaskInfo *summary, QVector<QPair<TLTaskInfo *, TLTaskInfo *>> *dropped)
+{
+    if (!doc || !summary)
+        return 0;
+    int count = 0;
+    const auto drop = [&count, dropped](TLTaskInfo *pred, TLTaskInfo *succ) {
+        pred->removeDependIDByID(succ->ID);
+        succ->removeDependOnIDByID(pred->ID);
+        if (dropped)
+            dropped->append(qMakePair(pred, succ));
+        ++count;
     };
-    reach(const_cast<TLTaskInfo *>(succ), false);
-    while (!stack.empty()) {
-        const End end = stack.back();
-        stack.pop_back();
-        const TLTaskInfo *t = end.task;
-        if (end.finish && t == pred)
-            return true;
-        if (!end.finish) {
-            reach(end.task, true);
-            for (unsigned int id : t->Childs)
-                reach(doc->getTaskInfoByID(id), false);
-            continue;
+    // A link into the summary closes a loop when the summary's start, through its sub-tasks,
+    // leads on to the predecessor's finish. What the start leads to does not depend on the
+    // links into it: one walk judges them all.
+    {
+        EndWalk ahead(doc);
+        ahead.run(summary, false, true);
+        for (unsigned int id : QList<unsigned int>(summary->Predecessors)) {
+            TLTaskInfo *pred = doc->getTaskInfoByID(id);
+            if (pred && ahead.reached(pred, true))
+                drop(pred, summary);
         }
-        for (unsigned int id : t->Depends)
-            reach(doc->getTaskInfoByID(id), false);
-        if (t->ParentID != 0)
-            reach(doc->getTaskInfoByID(t->ParentID), true);
     }
-    return false;
+    // A link from it, when the successor's start leads, through the sub-tasks, back to the
+    // summary's finish; walked after the links into it are gone, which such a chain may use.
+    EndWalk back(doc);
+    back.run(summary, true, false);
+    for (unsigned int id : QList<unsigned int>(summary->Depends)) {
+        TLTaskInfo *succ = doc->getTaskInfoByID(id);
+        if (succ && back.reached(succ, false))
+            drop(summary, succ);
+    }
+    return count;
 }
 
 int TLLinkLoops::dropFrom(

@@ -22,6 +22,12 @@ public:
     // pred's finish. So it does from a task to itself, and between a task and a summary
     // above or below it.
     static bool wouldClose(const TLDocumentBase *doc, const TLTaskInfo *pred, const TLTaskInfo *succ);
+    // The links of a task that has just taken sub-tasks that close a loop through them: a
+    // link into it from a task its start leads to, and a link from it to a task that leads
+    // to its finish. Drops those and no other; returns how many, each added to `dropped`
+    // when given.
+    static int dropAtSummary(
+        const TLDocumentBase *doc, TLTaskInfo *summary, QVector<QPair<TLTaskInfo *, TLTaskInfo *>> *dropped = nullptr);
     // Each loop reachable from the start of a task `entered` loses one link, until none is
     // left; returns the number of links dropped, and adds each to `dropped` when given.
     static int dropFrom(const TLDocumentBase *doc, const QList<TLTaskInfo *> &entered,

@@ -169,16 +169,10 @@ bool TLTaskCollection::taskDependTask(TLTaskInfo *pred, TLTaskInfo *succ)
 
 void TLTaskCollection::deleteDependOrDependOnID(TLTaskInfo *summary)
 {
-    if (!m_document || !summary)
-        return;
-    QList<unsigned int> ids;
-    subIDListByTask(summary, ids);
-    for (unsigned int id : qAsConst(ids)) {
-        if (TLTaskInfo *d = m_document->getTaskInfoByID(id)) {
-            deleteDependIDFromParent(d, summary);
-            deleteDependOnIDFromParent(d, summary);
-        }
-    }
+    // Only the links that would close a loop through the new sub-tasks go: a link into the
+    // summary from downstream of one of them, or from the summary to upstream of one. Every
+    // other link is one the link rules would accept, and stays.
+    TLLinkLoops::dropAtSummary(m_document, summary);
 }
 
 void TLTaskCollection::deleteDependIDFromParent(TLTaskInfo *task, TLTaskInfo *parent)
