@@ -222,12 +222,10 @@ void GanttGraphicsView::drawSplitBar(
     xs.reserve(points.size());
     for (unsigned int t : points)
         xs.append(mapX(c->positionFromSecs(t)));
-    double gaps = 0;
-    if (xs.size() >= 2 && xs.size() % 2 == 0) {
-        for (int i = 0; i + 1 < xs.size(); i += 2)
-            gaps += xs.at(i + 1) - xs.at(i);
-    }
-    const double completed = std::trunc(((x1 - x0) - gaps) * task->Percent);
+    // The completed part ends where the task's progress reaches in working time, its gaps
+    // left out (TLTaskInfo::getTaskPercentFinishSecs): a share of the parts' pixels would
+    // count nights and days off as work, unlike the progress it shows.
+    const double doneEnd = x0 + task->FirstWidth;
     // Segments: bar begin to the first gap, between the gaps, the last gap to the end.
     QVector<QPair<double, double>> segments;
     double from = x0;
@@ -237,20 +235,14 @@ void GanttGraphicsView::drawSplitBar(
     }
     if (from < x1)
         segments.append(qMakePair(from, x1));
-    double before = 0;
     for (const auto &segment : qAsConst(segments)) {
         const double s = segment.first;
         const double w = segment.second - segment.first;
-        if (completed >= before + w) {
-            painter.fillRect(pixelRect(s, y, w, bandHeight), done);
-        } else if (completed <= before) {
-            painter.fillRect(pixelRect(s, y, w, bandHeight), bar);
-        } else {
-            const double part = completed - before;
+        const double part = qBound(0.0, doneEnd - s, w);
+        if (part > 0)
             painter.fillRect(pixelRect(s, y, part, bandHeight), done);
+        if (part < w)
             painter.fillRect(pixelRect(s + part, y, w - part, bandHeight), bar);
-        }
-        before += w;
     }
 }
 

@@ -24,6 +24,8 @@ private slots:
     void chartDrags();
     void shiftedGapsStayInThePlan_data();
     void shiftedGapsStayInThePlan();
+    void completedPartLeavesGapsOut_data();
+    void completedPartLeavesGapsOut();
 
 private:
     // One working period of nine hours, so that task time and working time run alike.
@@ -272,6 +274,44 @@ void TestSplitBars::shiftedGapsStayInThePlan()
     t->setmaxpoint(dt, c);
     c->assignmentsplitlist(t);
     QCOMPARE(t->SplitPointList, laid);
+}
+
+void TestSplitBars::completedPartLeavesGapsOut_data()
+{
+    QTest::addColumn<double>("percent");
+    QTest::addColumn<unsigned int>("end");
+    // Four days of work: Monday, a gap over Tuesday and Wednesday, then Thursday, Friday and
+    // Monday.
+    QTest::newRow("none") << 0.0 << day(8);
+    QTest::newRow("up to the gap") << 0.25 << day(9);
+    QTest::newRow("a day after the gap") << 0.5 << day(12);
+    QTest::newRow("to the week's end") << 0.75 << day(13);
+    QTest::newRow("all") << 1.0 << day(16);
+}
+
+// The completed part of a split bar ends where the share of its work is done, its gaps
+// neither counted as work nor walked as such.
+void TestSplitBars::completedPartLeavesGapsOut()
+{
+    QFETCH(double, percent);
+    QFETCH(unsigned int, end);
+    TLDocument doc;
+    doc.m_autoZoom = false;
+    TLTaskInfo *t = addTask(doc, 1, day(8), day(16));
+    t->Percent = percent;
+    doc.m_taskCollection->updateRageAndTaskPoint();
+    // Kept for the bar as it was before the gap opened, with the same dates and progress.
+    doc.updateAllTaskFirstWidth();
+    t->SplitPointList = { day(9), day(11) };
+    t->addSplitOffset(&doc, TLTaskInfo::Day);
+    QCOMPARE(TLTaskInfo::getDurValueByTaskInfo(&doc, t), 4.0);
+    QCOMPARE(text(TLTaskInfo::getTaskPercentFinishSecs(&doc, t)), text(end));
+    // The bar's completed part, kept or laid anew, reaches that far.
+    const double x = doc.m_taskCollection->positionFromSecs(end) - t->BarBegin.x();
+    doc.updateAllTaskFirstWidth();
+    QCOMPARE(t->FirstWidth, x);
+    TLTaskInfo::updateOneTaskFirstWidth(&doc, t);
+    QCOMPARE(t->FirstWidth, x);
 }
 
 QTEST_GUILESS_MAIN(TestSplitBars)

@@ -139,6 +139,7 @@ private slots:
     void linkRollsUpProgress_data();
     void linkRollsUpProgress();
     void milestoneSpansItsSummary();
+    void cancelSplitRollsUpProgress();
     void unchangedProgressLeavesSummaries_data();
     void unchangedProgressLeavesSummaries();
     void randomEditsKeepPromises_data();
@@ -520,6 +521,36 @@ void TestTaskEdits::milestoneSpansItsSummary()
     QCOMPARE(TLEditCheck::state(f.doc), before);
     f.doc.m_actionManager.redo();
     QCOMPARE(TLEditCheck::state(f.doc), after);
+}
+
+// S over A (four days of work from Monday 8 January with a gap over Tuesday and Wednesday,
+// half done) and B (two days, not begun). Cancel Split gives A the gap's two days as work:
+// six days half done against two not begun weigh S at 37.5 %, as a full recompute does.
+void TestTaskEdits::cancelSplitRollsUpProgress()
+{
+    TLDocument doc;
+    doc.m_autoZoom = false;
+    TLTaskInfo *s = addTask(doc, 1, day(8), day(16));
+    TLTaskInfo *a = addTask(doc, 2, day(8), day(16), 1);
+    addTask(doc, 3, day(8), day(10), 1);
+    a->SplitPointList = { day(9), day(11) };
+    a->addSplitOffset(&doc, TLTaskInfo::Day);
+    a->setPercent(0.5);
+    doc.rescheduleAll();
+    QCOMPARE(s->Percent, 2.0 / 6.0);
+    const QString before = TLEditCheck::state(doc);
+    QVERIFY(TLTaskEdits::removeSplits(&doc, a) & TLChange::Dates);
+    QVERIFY(a->SplitPointList.isEmpty());
+    QCOMPARE(s->Percent, 0.375);
+    const QString after = TLEditCheck::state(doc);
+    doc.rescheduleAll();
+    QVERIFY2(
+        TLEditCheck::state(doc) == after, qPrintable(TLEditCheck::firstDifference(after, TLEditCheck::state(doc))));
+    QCOMPARE(doc.m_actionManager.m_undoStack.size(), 1);
+    doc.m_actionManager.undo();
+    QCOMPARE(TLEditCheck::state(doc), before);
+    doc.m_actionManager.redo();
+    QCOMPARE(TLEditCheck::state(doc), after);
 }
 
 void TestTaskEdits::unchangedProgressLeavesSummaries_data()

@@ -5,6 +5,7 @@
 
 #include "document/actionmanager.h"
 #include "document/tldocument.h"
+#include "document/tlsummaryprogress_p.h"
 #include "model/durationtext.h"
 #include "model/tltaskcollection.h"
 #include "model/tltaskinfo.h"
@@ -432,9 +433,16 @@ unsigned int TLTaskEdits::removeSplits(TLDocument *doc, TLTaskInfo *task)
     if (!doc || !task || task->SplitPointList.isEmpty())
         return TLChange::None;
     TLUndoStep step(doc, UndoName::Modify);
-    step.saveTask(task);
-    // The start and finish stay: only the gaps go.
+    step.saveAllTasks();
+    const TLSummaryProgress summaries(doc);
+    // The start and finish stay: only the gaps go, and their time is work again. The bar's
+    // completed part is measured over it, and the summaries above weigh the longer task, as
+    // every edit that changes a task's working time rolls it up.
     task->clearSplits();
-    step.commit(TLChange::Dates);
-    return TLChange::Dates;
+    TLTaskInfo::updateOneTaskFirstWidth(doc, task);
+    summaries.rollUp(doc);
+    TLTaskEdits::countLateDates(doc);
+    const unsigned int changes = TLChange::Dates | TLChange::Progress;
+    step.commit(changes);
+    return changes;
 }

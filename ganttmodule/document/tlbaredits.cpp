@@ -22,24 +22,19 @@ const unsigned int stretchTolerance = 30;
 // snaps the gaps.
 const unsigned int quarterDay = 21600;
 
-// Sets a split task's finish again so that its span less its gaps is `workingSecs`.
-void keepWorkingTime(TLDocument *doc, TLTaskInfo *task, unsigned int workingSecs)
+// Sets a split task's finish so that its span less its gaps is `workingSecs`; false, changing
+// nothing, when that work would end before its last gap closes.
+bool keepWorkingTime(TLDocument *doc, TLTaskInfo *task, unsigned int workingSecs)
 {
-    // The gap is snapped to half days and the bar's end to the scale, each on its own: a drag
-    // of 2.25 days left a 3-day task 2.5 days of work. The finish is set again so that the
-    // parts of the bar hold the working time the task had.
-    if (workingSecs == 0)
-        return;
-    const unsigned int oldStart = task->Start;
+    // The gap is snapped to half days of working time on its own: the finish is laid after it
+    // so that the parts of the bar hold the working time the task had.
     const double value = TLTaskInfo::getDurationValue(doc, workingSecs, int(task->DurationUnits));
     const unsigned int finish = task->finishAroundGaps(doc, task->Start, value, task->DurationUnits);
-    if (finish <= task->getmaxpoint() || finish == task->Finish)
-        return;
+    if (workingSecs == 0 || finish <= task->getmaxpoint())
+        return false;
     task->Finish = finish;
     task->DurationSecs = TLTaskInfo::durationSecs(doc, task->Start, task->Finish, task->DurationUnits);
-    TLTaskCollection *c = doc->m_taskCollection;
-    c->updateDependonTask(task, doc, oldStart);
-    c->updateRageAndTaskPoint(); // stays: the split's end is read from this layout
+    return true;
 }
 
 // The summaries at and above the tasks a push moved or spanned take their progress again,
@@ -207,44 +202,46 @@ bool TLBarEdits::takeMove(TLDocument *doc, TLTaskInfo *task, const QList<unsigne
 bool TLBarEdits::takeSplit(TLDocument *doc, TLTaskInfo *task, unsigned int pressStart, unsigned int pressFinish)
 {
     TLTaskCollection *c = doc->m_taskCollection;
+    // The press and the drag were turned into task time as they came, on the axis the bar was
+    // drawn on, and nothing here reads a pixel again: a layout may measure the axis anew (a
+    // plan that lost its first task starts later, a longer one fits narrower cells), and the
+    // same pixel is then another time. The preview's finish followed the pointer in pixels:
+    // the task ends where it did at the press until the split is taken. A split never moves
+    // the start.
+    task->Finish = pressFinish;
+    // Only the split task changed while the button was held, and the summaries weigh it as
+    // it was at the press.
+    QList<unsigned int> points = task->SplitPointList;
+    task->SplitPointList.clear();
+    const TLSummaryProgress summaries(doc);
+    task->SplitPointList = points;
     // The press set where the gap opens, and only a drag sets where it ends: a split bar is
-    // refused a press, so the task had no point before this one. A gap of less than a quarter
-    // day of working time (a short drag, or one across a day off) would be dropped as the
-    // split is taken, after the finish the preview stretched had pushed the successors: it
-    // goes here, so that the task and the plan are as at the press. It is measured from where
-    // work stops to where it starts again: pressed on a Saturday and let go on a Monday off,
-    // it holds none.
+    // refused a press, so the task had no point before this one. The gap opens where work
+    // stops and closes where it starts again, so pressed on a Saturday and let go on a Monday
+    // off it holds none. It lies inside the bar, after some of the task's work and before its
+    // end, and holds a quarter day of working time at least: anything else (a short drag, a
+    // press that the scale's coarse pixels put at the bar's very ends) is no gap, and the
+    // task and the plan stay as at the press.
     task->gapsOnWorkingTime(doc);
-    const QList<unsigned int> &points = task->SplitPointList;
-    if (points.size() < 2
+    points = task->SplitPointList;
+    if (points.size() < 2 || points.at(0) <= task->Start || points.at(0) >= task->Finish || points.at(1) <= points.at(0)
         || TLTaskInfo::durationSecs(doc, points.at(0), points.at(1), task->DurationUnits) < quarterDay) {
         task->clearSplits();
-        task->Finish = pressFinish;
         c->updateRageAndTaskPoint();
         return task->Start != pressStart;
     }
-    // Only the split task changed while the button was held.
-    const TLSummaryProgress summaries(doc);
     // Only a task without a gap is split, so its working time is still its whole span here:
     // the split moves part of that work later, it must not take any away.
     const unsigned int workingBefore = task->DurationSecs;
-    const unsigned int e0 = c->secsFromPosition(task->BarEnd.x());
-    task->updateMoveAfter(doc, task->BarBegin.x());
-    c->updateTaskInfoParentTime(task);
-    // Stays: the split's new points are read from the bar laid out here.
-    c->updateRageAndTaskPoint();
-    const unsigned int e = c->secsFromPosition(task->BarEnd.x());
-    const unsigned int m = task->getmaxpoint();
-    if (e == e0 && e <= m)
-        task->setmaxpoint(int(e) - 10 - int(m), c);
-    else if (e != e0 && m >= e)
-        task->setmaxpoint(int(e) - int(e0), c);
-    c->assignmentsplitlist(task);
-    task->gapsOnWorkingTime(doc);
+    task->SplitAbscissaList.clear();
     task->makeMinumisAllDaywithSplit(doc, task->DurationUnits);
-    task->updateMoveAfter(doc, task->BarBegin.x());
     task->addSplitOffset(doc, task->DurationUnits);
-    keepWorkingTime(doc, task, workingBefore);
+    task->Finish = pressFinish;
+    if (!keepWorkingTime(doc, task, workingBefore)) {
+        task->clearSplits();
+        c->updateRageAndTaskPoint();
+        return task->Start != pressStart;
+    }
     // The finish set last is where the task ends: its successors are pushed behind it, and
     // the summaries above it span it and push theirs, as a stretch to that finish does.
     for (unsigned int id : QList<unsigned int>(task->Depends)) {
@@ -253,8 +250,9 @@ bool TLBarEdits::takeSplit(TLDocument *doc, TLTaskInfo *task, unsigned int press
             c->compareTaskAndDepenTask(task, successor, 0, 0);
     }
     c->recalculateTask(task, 0);
+    c->updateRageAndTaskPoint();
+    // The gaps' x values are a cache of their times on the axis now laid.
+    c->assignmentsplitxpointlist(task);
     summaries.rollUp(doc);
-    // A drag too short for a gap closes it again; the dates it moved are still a change. The
-    // preview moved the finish as it went, so the dates are compared with the press's.
-    return !task->SplitPointList.isEmpty() || task->Start != pressStart || task->Finish != pressFinish;
+    return true;
 }

@@ -427,6 +427,7 @@ private:
         unsigned int finish = 0;
         double percent = 0.0;
         unsigned int unit = 0;
+        QList<unsigned int> splits;
         unsigned int at = 0;
     };
     QVector<PercentFinish> m_percentFinishes; // by list position

@@ -21,8 +21,8 @@ void TLDocument::updateAllTaskFirstWidth()
     const TLLocalDays::ZoneHold zone;
     // The end of each task's completed part is a walk over working time, asked for again
     // after every layout (the auto zoom lays out several times, opening a file lays out
-    // and fits the chart). It depends on nothing but the task's dates, progress and unit
-    // and on the working time, so it is kept with them and all of it goes when the working
+    // and fits the chart). It depends on nothing but the task's dates, progress, unit
+    // and gaps and on the working time, so it is kept with them and all of it goes when the working
     // time changes. Not with the chart's scale: the automatic zoom changes it with the
     // plan's length, and the position is found from the kept time after.
     const quint64 key = workingHoursKey();
@@ -69,12 +69,14 @@ void TLDocument::updateAllTaskFirstWidth()
             continue;
         PercentFinish &kept = m_percentFinishes[pos];
         if (kept.task != task || kept.start != task->Start || kept.finish != task->Finish
-            || !(kept.percent == task->Percent) || kept.unit != task->DurationUnits) {
+            || !(kept.percent == task->Percent) || kept.unit != task->DurationUnits
+            || kept.splits != task->SplitPointList) {
             kept.task = task;
             kept.start = task->Start;
             kept.finish = task->Finish;
             kept.percent = task->Percent;
             kept.unit = task->DurationUnits;
+            kept.splits = task->SplitPointList;
             kept.at = TLTaskInfo::getTaskPercentFinishSecs(this, task);
         }
         const double x = m_taskCollection->positionFromSecs(kept.at);

@@ -430,6 +430,12 @@ unsigned int TLTaskInfo::getTaskPercentFinishSecs(TLDocumentBase *doc, TLTaskInf
     // Nothing done yet: no working time to walk (and no need to measure the span).
     if (task->Percent == 0.0)
         return task->Start;
+    if (task->SplitPointList.size() >= 2) {
+        // The share of the work its parts hold, gaps left out, laid from the start and on
+        // after each gap it reaches: over the span it would count the gaps as work done.
+        const double v = getDurValueByTaskInfo(doc, task) * task->Percent;
+        return qMin(task->finishAroundGaps(doc, task->Start, v, task->DurationUnits), task->Finish);
+    }
     const double v = doc->getDurationValue(task->Start, task->Finish, task->DurationUnits, false) * task->Percent;
     return backwardsDateTime(doc, task->Start, v, task->DurationUnits);
 }

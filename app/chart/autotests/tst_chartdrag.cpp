@@ -7,6 +7,7 @@
 #include "testsupport/viewdriver.h"
 
 #include "document/actionmanager.h"
+#include "document/taskedits.h"
 #include "model/resource.h"
 #include "widgets/dialogseam.h"
 
@@ -16,12 +17,16 @@
 #include <QtTest>
 
 #include <cmath>
+#include <functional>
 
 using ProjectFixture::snapshot;
 
 namespace {
 
 const int dayWidth = 60;
+
+// An edit of the document before a drag, through the edit layer.
+using Edit = std::function<unsigned int(TLDocument &)>;
 
 // Viewport points of a task's bar: inside the body, on the finish handle, on the progress
 // end, and on a milestone mark.
@@ -47,6 +52,8 @@ QPoint markPoint(GanttGraphicsView &chart, const TLTaskInfo *t)
 }
 
 } // namespace
+
+Q_DECLARE_METATYPE(Edit)
 
 class TestChartDrag : public QObject
 {
@@ -408,6 +415,60 @@ private slots:
         QCOMPARE(snapshot(*m_doc), after);
     }
 
+    // Split Task after an edit that left the chart's axis where it was (a plan that lost its
+    // first task starts later, and the next layout measures it anew): the press and the drag
+    // are taken where the chart showed them, the gap lies inside the bar and X keeps its three
+    // days of work. A (Mon 8, 2 d), B (Wed 10), X (Mon 15, 3 d) -> C, days at 100 px.
+    void splitAfterAnEditTakesThePressedTime_data()
+    {
+        QTest::addColumn<Edit>("edit");
+        QTest::newRow("first task deleted") << Edit([](TLDocument &d) { return TLTaskEdits::removeTasks(&d, { 0 }); });
+        QTest::newRow("first rows deleted") << Edit([](TLDocument &d) {
+            return TLTaskEdits::removeTasks(&d, { 0, 1 });
+        });
+        QTest::newRow("indented") << Edit([](TLDocument &d) { return TLTaskEdits::indent(&d, { 1 }); });
+    }
+    void splitAfterAnEditTakesThePressedTime()
+    {
+        QFETCH(Edit, edit);
+        m_doc = ProjectFixture::build(QStringLiteral("A | start=2024-01-08 | days=2\n"
+                                                     "B | start=2024-01-10 | days=1\n"
+                                                     "X | start=2024-01-15 | days=3\n"
+                                                     "C | after=3 | days=1"));
+        ChartFixture::layout(*m_doc, TLTaskInfo::Week, 0, 100);
+        attach();
+        QVERIFY(edit(*m_doc) != TLChange::None);
+        refreshAsTheWindow();
+        TLTaskInfo *x = m_doc->getTaskInfoByName(QStringLiteral("X"));
+        TLTaskInfo *c = m_doc->getTaskInfoByName(QStringLiteral("C"));
+        TLTaskCollection *tc = m_doc->m_taskCollection;
+        const double oneDay = (x->BarEnd.x() - x->BarBegin.x()) / 3.0;
+        const double at = x->BarBegin.x() + 1.2 * oneDay;
+        // What the chart shows at the press and at the release, on the axis it drew.
+        const unsigned int opens = tc->secsFromPosition(std::round(at));
+        const unsigned int closes = tc->secsFromPosition(std::round(at) + 60);
+        QVERIFY(opens > x->Start && closes < x->Finish);
+        const QByteArray before = snapshot(*m_doc);
+        m_host->m_split = true;
+        const QPoint from(
+            int(std::round(at)) - m_chart->hScrollValue(), int(x->BarBegin.y()) + 8 - m_chart->vScrollValue());
+        ViewDriver::drag(m_chart->viewport(), from, from + QPoint(60, 0));
+        QCOMPARE(x->SplitPointList.size(), 2);
+        QCOMPARE(text(x->SplitPointList.at(0)), text(opens));
+        // The gap holds the drag's working time, to the half day.
+        const unsigned int gap = TLTaskInfo::durationSecs(m_doc.get(), opens, closes, TLTaskInfo::Day);
+        const unsigned int kept
+            = TLTaskInfo::durationSecs(m_doc.get(), x->SplitPointList.at(0), x->SplitPointList.at(1), TLTaskInfo::Day);
+        QVERIFY2(qAbs(int(kept) - int(gap)) <= 21600 && kept % 43200 < 60, qPrintable(QString::number(kept)));
+        QVERIFY2(x->SplitPointList.at(1) < x->Finish, qPrintable(text(x->Finish)));
+        QCOMPARE(TLTaskInfo::getDurValueByTaskInfo(m_doc.get(), x), 3.0);
+        QVERIFY(c->Start >= x->Finish);
+        const QByteArray after = snapshot(*m_doc);
+        m_doc->rescheduleAll();
+        QCOMPARE(snapshot(*m_doc), after);
+        undoRedo(before);
+    }
+
     void splitRefused_data()
     {
         QTest::addColumn<QString>("line");
@@ -538,6 +599,21 @@ private slots:
     }
 
 private:
+    static QString text(unsigned int secs)
+    {
+        return QDateTime::fromSecsSinceEpoch(secs).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    }
+    // What the main window does after an edit the document announced: the bars laid on the
+    // axis as it stands, the chart's units and scene following.
+    void refreshAsTheWindow()
+    {
+        m_doc->m_taskCollection->updateTaskPoint();
+        m_chart->updateInterfaceUinit();
+        m_chart->updateTooSmallTotalWidth(m_doc->m_taskCollection);
+        m_chart->updateSceneRect();
+        m_chart->viewport()->update();
+        QCoreApplication::processEvents();
+    }
     // The edit just made is one step: undone, the document is as before; redone, as after.
     void undoRedo(const QByteArray &before)
     {

@@ -298,6 +298,31 @@ private slots:
         QCOMPARE(m_doc->documentXml(), before);
     }
 
+    // A split bar half done, four days of work from Monday 8 January with a gap over Tuesday
+    // and Wednesday: its completed part ends with Thursday, two working days in, the gap no
+    // work and the weekend neither.
+    void splitBarShowsItsProgressInWorkingTime()
+    {
+        m_doc = ChartFixture::build(
+            QStringLiteral("Split | start=2024-01-08 | finish=2024-01-16 | split=2024-01-09..2024-01-11 | pct=50"));
+        TLTaskInfo *split = task(1);
+        m_chart->setDocument(m_doc.get());
+        m_chart->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_chart.data()));
+        const QImage image = render(*m_chart);
+        const QColor bar = m_doc->themeColor(2);
+        const QColor done = m_doc->themeColor(4);
+        const TLTaskCollection *c = m_doc->m_taskCollection;
+        const auto middleOf
+            = [c](int d) { return (c->positionFromSecs(day(d)) + c->positionFromSecs(day(d + 1))) / 2; };
+        const double y = split->BarBegin.y() + 8;
+        QVERIFY(near(at(image, middleOf(8), y), done));
+        QVERIFY(!near(at(image, middleOf(10), y), done));
+        QVERIFY(near(at(image, middleOf(11), y), done));
+        QVERIFY(near(at(image, middleOf(12), y), bar));
+        QVERIFY(near(at(image, middleOf(15), y), bar));
+    }
+
     void criticalAndDelayedColours_data()
     {
         QTest::addColumn<bool>("critical");
