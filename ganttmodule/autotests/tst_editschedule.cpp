@@ -564,7 +564,7 @@ void TestEditSchedule::datesHoldAtEveryScale_data()
             << scale << typedStartPlan << typeStart
             << "1 8-8(00:00:00 00:00:01), 2 8-13, 3 8-13, 4 8-11(05:20:00 05:20:00)";
         QTest::addRow("summary start moves a sub-task by its working time at %s", name.constData())
-            << scale << summaryPlan << startSummary << "1 9-16, 2 9-16, 3 9-12(13:20:00 13:20:00)";
+            << scale << summaryPlan << startSummary << "1 9-16, 2 9-16, 3 9-12(13:20:00 10:40:00)";
         QTest::addRow("link into a summary moves a sub-task by its working time at %s", name.constData())
             << scale << linkPlan << linkPtoS << "1 8-10, 2 10-18, 3 10-12, 4 16-18";
         QTest::addRow("shift all keeps a link over a holiday at %s", name.constData())

@@ -527,7 +527,8 @@ void TestTaskMove::longChain()
     first->stretch(&doc, x(doc, day(8, 12)), true);
     qDebug() << "chain of" << count << "pushed in" << timer.elapsed() << "ms";
     QVERIFY(qAbs(qint64(first->Finish) - qint64(day(8, 12))) <= 10);
-    QCOMPARE(text(tasks.at(1)->Start), text(day(8, 12)));
+    // The bar snaps; its successor follows its finish to the second.
+    QCOMPARE(text(tasks.at(1)->Start), text(first->Finish));
     // Every task a quarter day later, to the working-time walk's precision.
     for (int i = 1; i < count; i += 997)
         QVERIFY2(qAbs(qint64(tasks.at(i)->Start) - qint64(day(8) + (i + 1) * quarter)) <= 300,

@@ -323,8 +323,9 @@ unsigned int TLTaskEdits::applyStart(TLDocument *doc, TLTaskInfo *task, unsigned
 
 namespace {
 // The bar stretched to an exclusive finish, the successors pushed and the summaries spanned;
-// the caller rolls the progress up and counts the late dates after it.
-unsigned int stretchTo(TLDocument *doc, TLTaskInfo *task, unsigned int f)
+// the caller rolls the progress up and counts the late dates after it. `was` is the finish
+// before the edit, when it set the new one already: the successors' lags are measured from it.
+unsigned int stretchTo(TLDocument *doc, TLTaskInfo *task, unsigned int f, unsigned int was = 0)
 {
     TLTaskCollection *c = doc->m_taskCollection;
     unsigned int changes = TLChange::Dates;
@@ -337,7 +338,7 @@ unsigned int stretchTo(TLDocument *doc, TLTaskInfo *task, unsigned int f)
     }
     // Held at the end of task time, a task has no day after its start to end with.
     const unsigned int target = v > task->Start ? v : unsigned(qMin<qint64>(qint64(task->Start) + oneDay, UINT_MAX));
-    task->stretch(doc, c->positionFromSecs(target), false);
+    task->stretch(doc, c->positionFromSecs(target), false, was);
     c->recalculateTask(task, 0);
     c->firstOpenFitWidth();
     TLTaskInfo::updateOneTaskFirstWidth(doc, task);
@@ -438,6 +439,7 @@ unsigned int TLTaskEdits::applyDuration(TLDocument *doc, TLTaskInfo *task, doubl
     const unsigned int f = task->finishAroundGaps(doc, task->Start, d, task->DurationUnits);
     if (f == task->Finish)
         return milestoneLeft ? TLChange::Dates : TLChange::None;
+    const unsigned int was = task->Finish;
     task->Finish = typed ? f : task->onHalfOrOneDaySecs(doc, f);
     task->dropGapsFrom(task->Finish);
     // A duration that runs past the end of task time is cut there.
@@ -445,7 +447,7 @@ unsigned int TLTaskEdits::applyDuration(TLDocument *doc, TLTaskInfo *task, doubl
         doc->noteHeldTask(task);
     task->DurationSecs = TLTaskInfo::durationSecs(doc, task->Start, task->Finish, task->DurationUnits);
     // The bar, the successors it pushes and the roll-ups follow the new finish.
-    const unsigned int changes = stretchTo(doc, task, task->Finish) | TLChange::Dates;
+    const unsigned int changes = stretchTo(doc, task, task->Finish, was) | TLChange::Dates;
     summaries.rollUp(doc);
     TLTaskEdits::countLateDates(doc);
     return changes;
@@ -744,15 +746,13 @@ unsigned int TLTaskEdits::shiftAll(TLDocument *doc, double amount)
     const unsigned int from = doc->getMinStartSecs();
     const unsigned int reached = TLTaskInfo::backwardsDateTime(doc, from, amount, unsigned(doc->getMinorUnit()));
     const unsigned int to = TLTaskCollection::moveForwarstartOnDayOff(doc, reached, true);
-    const double days = to >= from ? doc->getDurationValue(from, to, TLTaskInfo::Day, false)
-                                   : -doc->getDurationValue(to, from, TLTaskInfo::Day, false);
     // Every task moves: the bars are laid once after the last, not after each move (which
     // made Shift All of 10,000 tasks take seconds and of 100,000 minutes).
     c->beginDeferredLayout();
     for (TLTaskInfo *task : qAsConst(tasks)) {
-        const unsigned int start = TLTaskInfo::backwardsDateTime(doc, task->Start, days, TLTaskInfo::Day);
-        // A split task's gaps go with it by the working time its start moved by.
-        task->moveToStop(doc, c->positionFromSecs(task->placeTimeFor(doc, start)), nullptr, false);
+        // Placed at its time, to the second, not at a position of the chart. A split task's
+        // gaps go with it by the working time its start moved by.
+        task->moveToTime(doc, TLTaskInfo::carriedBy(doc, task->Start, from, to), nullptr);
     }
     c->endDeferredLayout();
     // Each summary then spans its sub-tasks where they landed, the summaries below it first

@@ -8,6 +8,7 @@
 #include "model/tllocaldays.h"
 
 #include <QDate>
+#include <QVarLengthArray>
 
 class TLDocumentBase;
 
@@ -54,6 +55,22 @@ bool isWorkAt(TLDocumentBase *doc, const QDate &date, int secs);
 // TLTaskInfo::dayTimeStartToFinishWorkTime for clock times on dates of 24 hours; false
 // (and nothing counted) when a date it needs is not one.
 bool workHoursBetween(TLDocumentBase *doc, DayClock a, DayClock b, double &hours);
+
+// The breaks of a working date's task day: the parts of its window between working
+// periods (the midday break), as task seconds after the date's midnight, in order. A task
+// day stretches the window over the date, break included, so its working time is the day
+// less its breaks; a move that keeps a task's working time steps over them.
+struct TaskDayBreaks
+{
+    qint64 length = 86400; // the task day, in task seconds
+    QVarLengthArray<qint64, 4> from;
+    QVarLengthArray<qint64, 4> to;
+    qint64 working() const;
+    // The break seconds before an offset into the day.
+    qint64 before(qint64 offset) const;
+};
+// `date` invalid: a date of 24 hours that no exception covers.
+void taskDayBreaks(TLDocumentBase *doc, const QDate &date, TaskDayBreaks &out);
 } // namespace WorkingTime
 
 #endif

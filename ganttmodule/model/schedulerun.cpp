@@ -85,14 +85,6 @@ void ScheduleRun::drain()
 namespace {
 TLTaskInfo *byId(TLDocumentBase *doc, unsigned int id) { return doc->getTaskInfoByID(id); }
 
-// The end of a predecessor's bar; a milestone's bar may be drawn off its finish.
-double predecessorEndX(TLTaskCollection *c, TLTaskInfo *pred)
-{
-    if (pred->Milestone)
-        return c->positionFromSecs(pred->Finish);
-    return c->barEndX(pred);
-}
-
 int pixel(double x) { return std::isfinite(x) ? int(qBound(double(INT_MIN), std::trunc(x), double(INT_MAX))) : 0; }
 
 // A successor pulled back to its predecessor's finish takes its splits, sub-tasks and
@@ -145,33 +137,18 @@ void pushOrPull(ScheduleRun &run, TLTaskInfo *pred, TLTaskInfo *succ, unsigned i
 }
 } // namespace
 
-namespace {
-// Places `succ` at chart position `x`. Placed where it starts (at the instant of a
-// predecessor a second long), nothing moved: the task keeps the finish it had rather than
-// one measured again from its start, which for a milestone that keeps a span over days
-// off is shorter, and its splits stay.
-void placeAtPosition(ScheduleRun &run, TLTaskInfo *succ, double x)
-{
-    const unsigned int s0 = succ->Start;
-    const unsigned int f0 = succ->Finish;
-    const unsigned int d0 = succ->DurationSecs;
-    succ->moveToStop(run.document(), x, nullptr, false);
-    if (succ->Start == s0) {
-        succ->Finish = f0;
-        succ->DurationSecs = d0;
-    }
-}
-} // namespace
-
 void Schedule::placeAfter(ScheduleRun &run, TLTaskInfo *pred, TLTaskInfo *succ)
 {
-    placeAtPosition(run, succ, predecessorEndX(run.collection(), pred));
+    // At the predecessor's finish itself, to the second: its bar's end on the chart lies on
+    // a whole pixel, which at a coarse scale spans hours, and reads back to the minute.
+    // A predecessor without working time ends a second after its start: it is started with.
+    const bool noWork = qint64(pred->Finish) - pred->Start <= 1;
+    succ->moveToTime(run.document(), noWork ? pred->Start : pred->Finish, nullptr);
 }
 
 void Schedule::placeAt(ScheduleRun &run, TLTaskInfo *succ, unsigned int start)
 {
-    // Not a bar's pixel: an unrounded position, which stands for the time to the minute.
-    placeAtPosition(run, succ, run.collection()->positionFromSecs(start));
+    succ->moveToTime(run.document(), start, nullptr);
 }
 
 void Schedule::compare(ScheduleRun &run, TLTaskInfo *pred, TLTaskInfo *succ, unsigned int oldFinish, bool *pushed)
@@ -193,10 +170,9 @@ void Schedule::compare(ScheduleRun &run, TLTaskInfo *pred, TLTaskInfo *succ, uns
             const qint64 shifted = qint64(succ->Start) - (qint64(oldFinish) - pred->Finish);
             start = TLTaskCollection::moveBackOneDayStartOnDayOff(doc, bounded(shifted), false);
         }
-        // Not a bar's pixel, which at a coarse scale spans hours: an unrounded position,
-        // which stands for the time to the minute.
-        const double x = c->positionFromSecs(start);
-        run.call([&run, succ, x] { updateMoveAfter(run, succ, x); });
+        // The time itself, to the second: not a position of the chart, which reads back
+        // to the clock's minute.
+        run.call([&run, succ, start] { moveAfterTo(run, succ, start); });
     }
     run.call([&run, pred, succ, oldFinish, lag, pushed] { pushOrPull(run, pred, succ, oldFinish, lag, pushed); });
 }
@@ -213,6 +189,23 @@ void Schedule::updateMoveAfter(ScheduleRun &run, TLTaskInfo *task, double x)
         || !task->SplitPointList.isEmpty();
     if (moved)
         task->moveToStop(doc, x, nullptr, true);
+    afterMove(run, task, oldStart, oldFinish, moved);
+}
+
+void Schedule::moveAfterTo(ScheduleRun &run, TLTaskInfo *task, unsigned int t)
+{
+    TLDocumentBase *doc = run.document();
+    if (!task || !doc || !run.collection())
+        return;
+    const unsigned int oldStart = task->Start;
+    const unsigned int oldFinish = task->Finish;
+    task->moveToTime(doc, t, nullptr);
+    afterMove(run, task, oldStart, oldFinish, task->Start != oldStart);
+}
+
+void Schedule::afterMove(ScheduleRun &run, TLTaskInfo *task, unsigned int oldStart, unsigned int oldFinish, bool moved)
+{
+    TLDocumentBase *doc = run.document();
     for (unsigned int id : qAsConst(task->Depends)) {
         if (TLTaskInfo *next = byId(doc, id))
             run.call([&run, task, next, oldFinish] { compare(run, task, next, oldFinish, nullptr); });
@@ -296,20 +289,16 @@ QList<unsigned int> Schedule::carrySubTasks(ScheduleRun &run, TLTaskInfo *summar
     // the same working time on another date.
     if (!summary || !doc || !c || oldStart == 0 || summary->Start == oldStart)
         return {};
-    // Each sub-task keeps its working time from the summary's start, measured in working
-    // days: a month or a year of the chart counts calendar days and drops a part day, so
-    // the sub-task would land elsewhere at every scale.
-    const unsigned int unit = TLTaskInfo::Day;
+    // Each sub-task keeps its working time from the summary's start, to the second: a
+    // month or a year of the chart counts calendar days and drops a part day, so the
+    // sub-task would land elsewhere at every scale.
     QList<unsigned int> ids;
     c->subIDListByTask(summary, ids);
     for (unsigned int id : qAsConst(ids)) {
         TLTaskInfo *d = byId(doc, id);
         if (!d)
             continue;
-        const unsigned int s0 = d->Start;
-        const double v = doc->getDurationValue(qMin(oldStart, s0), qMax(oldStart, s0), unit, false);
-        const unsigned int t = TLTaskInfo::backwardsDateTime(doc, summary->Start, v, unit);
-        d->moveToStop(doc, c->positionFromSecs(d->placeTimeFor(doc, t)), summary, false);
+        d->moveToTime(doc, TLTaskInfo::carriedBy(doc, d->Start, oldStart, summary->Start), summary);
     }
     // The summaries inside moved as blocks, each by its own working time, and may end
     // apart from their sub-tasks: each spans its sub-tasks again, the lowest first (the

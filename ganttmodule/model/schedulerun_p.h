@@ -71,6 +71,11 @@ void placeAfter(ScheduleRun &run, TLTaskInfo *pred, TLTaskInfo *succ);
 void placeAt(ScheduleRun &run, TLTaskInfo *succ, unsigned int start);
 void compare(ScheduleRun &run, TLTaskInfo *pred, TLTaskInfo *succ, unsigned int oldFinish, bool *pushed);
 void updateMoveAfter(ScheduleRun &run, TLTaskInfo *task, double x);
+// The same for a task moved to start at a task time, to the second (moveToTime).
+void moveAfterTo(ScheduleRun &run, TLTaskInfo *task, unsigned int t);
+// What follows a task's move: its successors compared with its old finish, its summaries
+// and sub-tasks, and the predecessors the settings pull along.
+void afterMove(ScheduleRun &run, TLTaskInfo *task, unsigned int oldStart, unsigned int oldFinish, bool moved);
 void recalculateTask(ScheduleRun &run, TLTaskInfo *task, unsigned int oldStart);
 void moveAllSubTask(ScheduleRun &run, TLTaskInfo *summary, unsigned int oldStart);
 // The first half of moveAllSubTask: the sub-tasks of a summary moved from oldStart, each

@@ -89,7 +89,11 @@ unsigned int TLTaskCollection::startAfterLag(TLDocumentBase *doc, unsigned int f
         return finish;
     // Walked in working days, as a link push measures and keeps a lag (linkLag), so the
     // file's lag lands on the same time at every zoom.
-    const unsigned int end = TLTaskInfo::backwardsDateTime(doc, finish, workDays, TLTaskInfo::Day);
+    // The walk counts to the clock's minute, and may end some seconds short of it: the lag
+    // ends on the minute, where the successor starts.
+    unsigned int end = TLTaskInfo::backwardsDateTime(doc, finish, workDays, TLTaskInfo::Day);
+    if (end > finish)
+        end = TLTaskInfo::secsHourTransDay(doc, TLTaskInfo::secsDayTransHour(doc, end));
     // A walk with nowhere to go (no working time, or past the end of task time) ends at
     // the finish, as a link without lag does.
     // The end of the walk is task time, where a finish stands: a start there begins with

@@ -155,10 +155,19 @@ public:
     // the hour and minute scales give clock time.
     unsigned int onHalfOrOneDaySecs(TLDocumentBase *doc, unsigned int secs);
     void moveToStop(TLDocumentBase *doc, double x, TLTaskInfo *summary, bool snap);
+    // The task moved to start at task time t, to the second, or at the first working time
+    // after it, and no sooner than its predecessors end (those inside `summary` aside):
+    // the schedule's own placement, which no chart position rounds.
+    void moveToTime(TLDocumentBase *doc, unsigned int t, TLTaskInfo *summary);
+    // A start t carried along by the working time from `from` to `to` (a summary's or the
+    // plan's start moving), to the second.
+    static unsigned int carriedBy(TLDocumentBase *doc, unsigned int t, unsigned int from, unsigned int to);
     // The time whose position moveToStop takes to start the task at `start`: a milestone
     // without a bar is placed by its end, which its span puts after that start.
     unsigned int placeTimeFor(TLDocumentBase *doc, unsigned int start) const;
-    void stretch(TLDocumentBase *doc, double x, bool snap);
+    // `was`: the finish the successors measure their lags from, when an edit set the finish
+    // before the bar follows it; 0 for the finish the task has.
+    void stretch(TLDocumentBase *doc, double x, bool snap, unsigned int was = 0);
     void updateMoveAfter(TLDocumentBase *doc, double x);
     void milestoneSecs(TLDocumentBase *doc, unsigned int secs);
     double taskDayPoint(TLDocumentBase *doc, bool start) const;
@@ -411,6 +420,8 @@ private:
     void copyShared(const TLTaskInfo &other);
     void copyResources(const TLTaskInfo &other);
     void resetRetainedTexts();
+    // The task moved to start at `start`, keeping its working time and its gaps' places in it.
+    void landAt(TLDocumentBase *doc, unsigned int start);
     // totalWorkDays without the memo of a running pass, and its date-time walk.
     static double workDaysMeasured(TLDocumentBase *doc, unsigned int start, unsigned int finish);
     static double workDaysByDateTimes(TLDocumentBase *doc, unsigned int start, unsigned int finish);

@@ -2,10 +2,12 @@
 // a chart position, a new finish, a milestone's place, the bar's ends and its completed part.
 #include "model/tltaskinfo.h"
 
+#include "model/dayclock_p.h"
 #include "model/resource.h"
 #include "model/schedulerun_p.h"
 #include "model/scheduletime_p.h"
 #include "model/tldocumentbase.h"
+#include "model/tlexceptionindex.h"
 #include "model/tllocaldays.h"
 #include "model/tltaskcollection.h"
 #include "model/tlworkdayindex.h"
@@ -46,16 +48,7 @@ qint64 snapWithin(qint64 offset, qint64 length)
     return length;
 }
 
-// Working task time: task seconds counted on working days only, from a reference date.
-// A task day is a working day's window, so a span of it is the span's working time, and
-// shifting both ends by the same amount keeps the working duration to the second.
 constexpr qint64 taskDay = 86400;
-
-qint64 taskDayLength(const QDate &date)
-{
-    const qint64 length = TLLocalDays::at(date.addDays(1), 0) - TLLocalDays::at(date, 0);
-    return length > 0 ? length : taskDay;
-}
 
 // Working days from base (included) to date (excluded); negative when date is earlier.
 qint64 workdaysBetween(const TLWorkdayIndex &index, const QDate &base, const QDate &date)
@@ -65,16 +58,6 @@ qint64 workdaysBetween(const TLWorkdayIndex &index, const QDate &base, const QDa
     if (date > base)
         return base.daysTo(date) - index.daysOff(base, date.addDays(-1));
     return -(date.daysTo(base) - index.daysOff(date, base.addDays(-1)));
-}
-
-qint64 workingPosition(const TLWorkdayIndex &index, const QDate &base, unsigned int t)
-{
-    const QDate date = TLLocalDays::dateOf(t);
-    const qint64 n = workdaysBetween(index, base, date);
-    if (index.workday(date) == 0)
-        return n * taskDay;
-    const qint64 s = qint64(t) - TLLocalDays::at(date, 0);
-    return n * taskDay + s * taskDay / taskDayLength(date);
 }
 
 // The n-th working day from base (base being number 0 when it works), as a walk day by
@@ -105,41 +88,122 @@ bool nthWorkday(const TLWorkdayIndex &index, const QDate &base, qint64 n, qint64
     return out.isValid();
 }
 
-// The task time at a working position; a position on a day boundary is the end of the
-// working day before it for a finish, the start of the next working day for a start.
-unsigned int timeOfPosition(const TLWorkdayIndex &index, const QDate &base, qint64 position, bool finish)
+// Working task time: task seconds of working time only, counted on working days from a
+// reference date. A task day is a working day's window, breaks included, so the breaks are
+// left out: a span of working task time is the span's working time, and shifting both ends
+// by the same amount keeps the working duration to the second, across a midday break too.
+class WorkingClock
 {
-    qint64 n = position >= 0 ? position / taskDay : -((-position + taskDay - 1) / taskDay);
-    qint64 r = position - n * taskDay;
-    if (finish && r == 0) {
-        --n;
-        r = taskDay;
+public:
+    WorkingClock(TLDocumentBase *doc, const QDate &base)
+        : m_doc(doc)
+        , m_index(TLWorkdayIndex::of(doc))
+        , m_base(base)
+    {
+        WorkingTime::taskDayBreaks(doc, QDate(), m_plain);
+        m_perDay = m_plain.working();
+        if (m_perDay <= 0)
+            m_perDay = taskDay;
     }
-    // The n-th working day counted from base (base itself being number 0 when it works).
-    QDate date = base;
-    qint64 count = 0;
-    const qint64 guard = 1000000;
-    if (n >= 0 && !TLWorkdayIndex::s_literalWalks && nthWorkday(index, base, n, guard, date)) {
-        // found by counting days off between dates
-    } else if (n >= 0) {
-        for (qint64 i = 0; i < guard; ++i, date = date.addDays(1)) {
-            if (index.workday(date) == 0)
-                continue;
-            if (count == n)
-                break;
-            ++count;
-        }
-    } else {
-        for (qint64 i = 0; i < guard && count > n;) {
-            date = date.addDays(-1);
-            ++i;
-            if (index.workday(date) != 0)
-                --count;
-        }
+
+    qint64 position(unsigned int t) const
+    {
+        const QDate date = TLLocalDays::dateOf(t);
+        const qint64 n = workdaysBetween(m_index, m_base, date);
+        if (m_index.workday(date) == 0)
+            return n * m_perDay;
+        const WorkingTime::TaskDayBreaks &breaks = breaksOf(date);
+        const qint64 offset = qint64(t) - TLLocalDays::at(date, 0);
+        const qint64 within = offset - breaks.before(offset);
+        const qint64 working = breaks.working();
+        if (working == m_perDay || working <= 0)
+            return n * m_perDay + within;
+        return n * m_perDay + within * m_perDay / working;
     }
-    const qint64 at = TLLocalDays::at(date, 0) + r * taskDayLength(date) / taskDay;
-    return bounded(at);
-}
+
+    // The task time at a working position; a position on a day boundary or at a break is
+    // the end of the working time before it for a finish, the start of the working time
+    // after it for a start.
+    unsigned int timeOf(qint64 position, bool finish) const
+    {
+        qint64 n = position >= 0 ? position / m_perDay : -((-position + m_perDay - 1) / m_perDay);
+        qint64 r = position - n * m_perDay;
+        if (finish && r == 0) {
+            --n;
+            r = m_perDay;
+        }
+        const QDate date = nthDay(n);
+        const WorkingTime::TaskDayBreaks &breaks = breaksOf(date);
+        const qint64 working = breaks.working();
+        qint64 offset = working == m_perDay || working <= 0 ? r : r * working / m_perDay;
+        for (int i = 0; i < breaks.from.size(); ++i) {
+            if (offset > breaks.from.at(i) || (!finish && offset == breaks.from.at(i)))
+                offset += breaks.to.at(i) - breaks.from.at(i);
+        }
+        return bounded(TLLocalDays::at(date, 0) + offset);
+    }
+
+    // t itself on a working day, else the start of the next working day. A time in a break
+    // stays: its working position is the break's start, and a task starting there (as one
+    // pushed to a finish at the break does) begins its work after it.
+    unsigned int firstWorkingAt(unsigned int t) const
+    {
+        QDate date = TLLocalDays::dateOf(t);
+        if (m_index.workday(date) != 0)
+            return t;
+        for (int guard = 0; guard < 1000000; ++guard) {
+            date = date.addDays(1);
+            if (m_index.workday(date) != 0)
+                return bounded(TLLocalDays::at(date, 0));
+        }
+        return t;
+    }
+
+private:
+    const WorkingTime::TaskDayBreaks &breaksOf(const QDate &date) const
+    {
+        // Most dates are plain: 24 hours, no exception of their own.
+        if (TLLocalDays::at(date.addDays(1), 0) - TLLocalDays::at(date, 0) == taskDay
+            && TLExceptionIndex::of(m_doc).at(date).isEmpty())
+            return m_plain;
+        WorkingTime::taskDayBreaks(m_doc, date, m_other);
+        return m_other;
+    }
+
+    // The n-th working day from base (base being number 0 when it works).
+    QDate nthDay(qint64 n) const
+    {
+        QDate date = m_base;
+        qint64 count = 0;
+        const qint64 guard = 1000000;
+        if (n >= 0 && !TLWorkdayIndex::s_literalWalks && nthWorkday(m_index, m_base, n, guard, date))
+            return date;
+        if (n >= 0) {
+            for (qint64 i = 0; i < guard; ++i, date = date.addDays(1)) {
+                if (m_index.workday(date) == 0)
+                    continue;
+                if (count == n)
+                    break;
+                ++count;
+            }
+        } else {
+            for (qint64 i = 0; i < guard && count > n;) {
+                date = date.addDays(-1);
+                ++i;
+                if (m_index.workday(date) != 0)
+                    --count;
+            }
+        }
+        return date;
+    }
+
+    TLDocumentBase *m_doc;
+    const TLWorkdayIndex &m_index;
+    QDate m_base;
+    WorkingTime::TaskDayBreaks m_plain;
+    mutable WorkingTime::TaskDayBreaks m_other;
+    qint64 m_perDay = taskDay;
+};
 } // namespace
 
 unsigned int TLTaskInfo::onHalfOrOneDaySecs(TLDocumentBase *doc, unsigned int t)
@@ -242,7 +306,53 @@ void TLTaskInfo::moveToStop(TLDocumentBase *doc, double x, TLTaskInfo *summary, 
     // A working time is placed to the clock's minute, which may lie some seconds before a
     // predecessor's finish: the task still starts no sooner than its predecessors end. A
     // predecessor without working time ends a second after its start, where the task may start.
-    unsigned int start = qint64(placed) + 1 < qint64(heldBy) ? heldBy : placed;
+    landAt(doc, qint64(placed) + 1 < qint64(heldBy) ? heldBy : placed);
+}
+
+void TLTaskInfo::moveToTime(TLDocumentBase *doc, unsigned int t, TLTaskInfo *summary)
+{
+    if (!doc || !doc->m_taskCollection)
+        return;
+    // No sooner than its predecessors end, those of the summaries above it included; one
+    // without working time ends a second after its start, where the task may start.
+    const auto releaseOf = [](const TLTaskInfo *p) { return qint64(p->Finish) - p->Start <= 1 ? p->Start : p->Finish; };
+    unsigned int heldBy = 0;
+    for (unsigned int id : qAsConst(Predecessors)) {
+        const TLTaskInfo *p = doc->getTaskInfoByID(id);
+        if (p && !isInside(doc, p, summary))
+            heldBy = qMax(heldBy, releaseOf(p));
+    }
+    if (ParentID != 0) {
+        QList<TLTaskInfo *> ancestors;
+        doc->m_taskCollection->parentIDListByTask(this, ancestors);
+        for (const TLTaskInfo *ancestor : qAsConst(ancestors)) {
+            for (unsigned int id : ancestor->Predecessors) {
+                if (const TLTaskInfo *p = doc->getTaskInfoByID(id))
+                    heldBy = qMax(heldBy, releaseOf(p));
+            }
+        }
+    }
+    unsigned int start = qMax(t, heldBy);
+    if (isHaveWorkDay(doc))
+        start = WorkingClock(doc, TLLocalDays::dateOf(start)).firstWorkingAt(start);
+    if (start == Start)
+        return;
+    landAt(doc, start);
+}
+
+unsigned int TLTaskInfo::carriedBy(TLDocumentBase *doc, unsigned int t, unsigned int from, unsigned int to)
+{
+    if (!doc || from == to)
+        return t;
+    if (!isHaveWorkDay(doc))
+        return bounded(qint64(t) + (qint64(to) - qint64(from)));
+    const WorkingClock clock(doc, TLLocalDays::dateOf(qMin(t, qMin(from, to))));
+    return clock.timeOf(clock.position(t) - clock.position(from) + clock.position(to), false);
+}
+
+void TLTaskInfo::landAt(TLDocumentBase *doc, unsigned int start)
+{
+    TLTaskCollection *c = doc->m_taskCollection;
     // The working span stays, whatever the scale: the finish moves by the working time
     // the start moved by, in whole seconds so that a move and its return cancel exactly.
     unsigned int finish = start;
@@ -251,19 +361,18 @@ void TLTaskInfo::moveToStop(TLDocumentBase *doc, double x, TLTaskInfo *summary, 
     // finish does. Moved by calendar time, a gap crossing a weekend would end past the bar.
     QList<unsigned int> gaps = SplitPointList;
     if (isHaveWorkDay(doc)) {
-        const TLWorkdayIndex &index = TLWorkdayIndex::of(doc);
-        const QDate base = TLLocalDays::dateOf(qMin(Start, start));
-        const qint64 from = workingPosition(index, base, Start);
-        const qint64 to = workingPosition(index, base, start);
-        const qint64 span = workingPosition(index, base, Finish) - from;
+        const WorkingClock clock(doc, TLLocalDays::dateOf(qMin(Start, start)));
+        const qint64 from = clock.position(Start);
+        const qint64 to = clock.position(start);
+        const qint64 span = clock.position(Finish) - from;
         if (span > 0)
-            finish = timeOfPosition(index, base, to + span, true);
+            finish = clock.timeOf(to + span, true);
         if (start != Start) {
-            // A gap opens where work stops and closes where it starts again.
+            // A gap opens where work stops and closes where it starts again; one that opens
+            // where the task starts stays there, inside the bar.
             for (int i = 0; i < gaps.size(); ++i) {
                 if (gaps.at(i) != 0)
-                    gaps[i]
-                        = timeOfPosition(index, base, workingPosition(index, base, gaps.at(i)) - from + to, i % 2 == 0);
+                    gaps[i] = qMax(start, clock.timeOf(clock.position(gaps.at(i)) - from + to, i % 2 == 0));
             }
         }
     } else {
@@ -305,7 +414,7 @@ unsigned int TLTaskInfo::placeTimeFor(TLDocumentBase *doc, unsigned int start) c
     return backwardsDateTime(doc, start, doc->getDurationValue(Start, Finish, Day, false), Day);
 }
 
-void TLTaskInfo::stretch(TLDocumentBase *doc, double x, bool snap)
+void TLTaskInfo::stretch(TLDocumentBase *doc, double x, bool snap, unsigned int was)
 {
     if (!doc || !doc->m_taskCollection)
         return;
@@ -313,7 +422,7 @@ void TLTaskInfo::stretch(TLDocumentBase *doc, double x, bool snap)
     unsigned int b = c->secsFromPosition(x);
     if (b == 0)
         return;
-    const unsigned int oldFinish = Finish;
+    const unsigned int oldFinish = was != 0 ? was : Finish;
     const int unit = doc->getMinorUnit();
     if (snap)
         b = onHalfOrOneDaySecs(doc, b);
@@ -341,7 +450,7 @@ void TLTaskInfo::stretch(TLDocumentBase *doc, double x, bool snap)
     finish = finish > Start ? finish : bounded(qint64(Start) + 1);
     // A drag that snaps back to the finish the task has changes nothing: the work of its
     // assignments, which may not be their units over the span, stays as it is.
-    if (snap && finish == oldFinish)
+    if (snap && finish == Finish)
         return;
     Finish = finish;
     // A bar made to end before a gap closes ends before it or in it: that gap, and any after

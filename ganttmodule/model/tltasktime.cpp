@@ -293,6 +293,89 @@ bool WorkingTime::isWorkAt(TLDocumentBase *doc, const QDate &date, int secs)
     return isWorkOf(doc, date, secs);
 }
 
+qint64 WorkingTime::TaskDayBreaks::working() const
+{
+    qint64 secs = length;
+    for (int i = 0; i < from.size(); ++i)
+        secs -= to.at(i) - from.at(i);
+    return qMax<qint64>(secs, 0);
+}
+
+qint64 WorkingTime::TaskDayBreaks::before(qint64 offset) const
+{
+    qint64 secs = 0;
+    for (int i = 0; i < from.size() && offset > from.at(i); ++i)
+        secs += qMin(offset, to.at(i)) - from.at(i);
+    return secs;
+}
+
+void WorkingTime::taskDayBreaks(TLDocumentBase *doc, const QDate &date, TaskDayBreaks &out)
+{
+    out.from.clear();
+    out.to.clear();
+    out.length = date.isValid() ? epochDayLength(date) : 86400;
+    const QList<TLDayTime *> &periods = doc ? doc->m_dayTimes : QList<TLDayTime *>();
+    if (periods.size() < 2)
+        return;
+    const int sh = TLTaskInfo::startOrFinishSecs(doc, true);
+    const int fh = TLTaskInfo::startOrFinishSecs(doc, false);
+    // As secsHourTransDay stretches the window: its last second at a window to midnight.
+    const qint64 window = (fh >= 86400 ? 86399 : fh) - sh;
+    if (window <= 0)
+        return;
+    // An exception's own periods add working time to the date's.
+    QVarLengthArray<QPair<int, int>, 4> extra;
+    if (date.isValid()) {
+        forEachCovering(doc, date, [&extra](const TLCalendar *calendar) {
+            for (const TLDayTime *period : calendar->m_dayTimes) {
+                if (period)
+                    extra.append({ minuteBound(period->start), minuteBound(period->finish) });
+            }
+            return false;
+        });
+    }
+    const auto taskOffset = [&](int clock) {
+        const double m = double(qBound(0, clock - sh, int(window)));
+        return qint64(std::trunc(m / double(window) * double(out.length)));
+    };
+    const auto add = [&](int a, int b) {
+        if (b <= a)
+            return;
+        const qint64 ta = taskOffset(a);
+        const qint64 tb = taskOffset(b);
+        if (tb > ta && ta > 0 && tb < out.length) {
+            out.from.append(ta);
+            out.to.append(tb);
+        }
+    };
+    for (int i = 1; i < periods.size(); ++i) {
+        if (!periods.at(i - 1) || !periods.at(i))
+            continue;
+        int a = qMax(minuteBound(periods.at(i - 1)->finish), sh);
+        const int b = qMin(minuteBound(periods.at(i)->start), fh);
+        // What the exceptions work of the gap is no break; the rest is, piece by piece.
+        while (a < b) {
+            bool worked = false;
+            for (const auto &p : qAsConst(extra)) {
+                if (p.first <= a && p.second > a) {
+                    worked = true;
+                    a = qMin(p.second, b);
+                    break;
+                }
+            }
+            if (worked)
+                continue;
+            int pieceEnd = b;
+            for (const auto &p : qAsConst(extra)) {
+                if (p.first > a && p.first < pieceEnd)
+                    pieceEnd = p.first;
+            }
+            add(a, pieceEnd);
+            a = pieceEnd;
+        }
+    }
+}
+
 int TLTaskInfo::startOrFinishHour(TLDocumentBase *doc, bool start)
 {
     if (!doc)

@@ -1,0 +1,324 @@
+// What a push keeps of the plan: a moved task's working time across the midday break,
+// a successor exactly at its predecessor's finish (to the second, at every scale), the
+// lag the link settings keep, and a split bar's gaps inside it.
+#include "costfixture.h"
+#include "document/taskedits.h"
+#include "document/tlbaredits.h"
+#include "document/tldocument.h"
+#include "model/tltaskcollection.h"
+#include "model/tltaskinfo.h"
+#include "schedulefixture.h"
+#include "testsupport/tlprojectgenerator.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+using ScheduleFixture::link;
+using ScheduleFixture::LinkSettings;
+using ScheduleFixture::text;
+
+namespace {
+unsigned int clockAt(const QDate &date, int hour, int minute = 0, int second = 0)
+{
+    return unsigned(QDateTime(date, QTime(hour, minute, second)).toSecsSinceEpoch());
+}
+
+// Task time of a clock time on the default working day (08:00-12:00, 13:00-17:00).
+unsigned int taskAt(TLDocument &doc, const QDate &date, int hour, int minute = 0, int second = 0)
+{
+    return TLTaskInfo::secsHourTransDay(&doc, clockAt(date, hour, minute, second));
+}
+
+QString clockText(TLDocument &doc, unsigned int t)
+{
+    return QDateTime::fromSecsSinceEpoch(TLTaskInfo::secsDayTransHour(&doc, t)).toString(QStringLiteral("MM-dd HH:mm"));
+}
+
+void setScale(TLDocument &doc, int unit)
+{
+    doc.m_autoZoom = false;
+    doc.m_majorUnit = 0;
+    doc.m_minorUnit = unit;
+    doc.m_taskCollection->updateRageAndTaskPoint();
+}
+
+bool isWorkingDate(TLDocument &doc, const QDate &date)
+{
+    return TLTaskInfo::isWorkday(&doc, QDateTime(date, QTime(0, 0))) != 0;
+}
+
+// A task time one working day later, at the same place in its day; a finish (the end of
+// its last second's date) the same, on the next working date.
+unsigned int oneWorkingDayLater(TLDocument &doc, unsigned int t, bool finish)
+{
+    const QDateTime c = QDateTime::fromSecsSinceEpoch(qint64(finish ? t - 1 : t));
+    const qint64 offset = qint64(t) - QDateTime(c.date(), QTime(0, 0)).toSecsSinceEpoch();
+    QDate next = c.date().addDays(1);
+    for (int guard = 0; guard < 400 && !isWorkingDate(doc, next); ++guard)
+        next = next.addDays(1);
+    return unsigned(QDateTime(next, QTime(0, 0)).toSecsSinceEpoch() + offset);
+}
+
+// Every link of the plan: the successor starts at its predecessor's finish, to the second,
+// or where work starts again when that finish ends the last working day before days off.
+QString brokenLink(TLDocument &doc)
+{
+    for (const TLTaskInfo *task : doc.taskList()) {
+        for (unsigned int id : task->Predecessors) {
+            const TLTaskInfo *p = doc.getTaskInfoByID(id);
+            if (!p)
+                continue;
+            QDateTime at = QDateTime::fromSecsSinceEpoch(p->Finish);
+            while (!isWorkingDate(doc, at.date()))
+                at = QDateTime(at.date().addDays(1), QTime(0, 0));
+            if (task->Start != unsigned(at.toSecsSinceEpoch()))
+                return QStringLiteral("%1 ends %2, %3 starts %4")
+                    .arg(p->Name, text(p->Finish), task->Name, text(task->Start));
+        }
+    }
+    return QString();
+}
+
+const QStringList scaleNames = { "years", "quarters", "months", "weeks", "days", "hours", "minutes" };
+} // namespace
+
+class TestPushKeeps : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        ScheduleFixture::fillVocabulary();
+        CostFixture::fillVocabulary();
+    }
+    void workingTimeAcrossTheBreak_data();
+    void workingTimeAcrossTheBreak();
+    void projectXmlChainToTheSecond();
+    void longChainAtEveryScale_data();
+    void longChainAtEveryScale();
+    void linkSettings_data();
+    void linkSettings();
+    void shiftAllKeepsGapAtStart();
+};
+
+void TestPushKeeps::workingTimeAcrossTheBreak_data()
+{
+    QTest::addColumn<int>("unit");
+    QTest::addColumn<bool>("typedStart"); // else A's duration typed
+    for (int unit = TLTaskInfo::Year; unit <= TLTaskInfo::Minute; ++unit) {
+        const QByteArray scale = scaleNames.at(unit).toLatin1();
+        QTest::addRow("start typed at %s", scale.constData()) << unit << true;
+        QTest::addRow("duration typed at %s", scale.constData()) << unit << false;
+    }
+}
+
+// A 08:00-10:00, B 10:00-12:00, C 13:00-14:00, linked in a row: A one hour later (or an
+// hour longer) pushes B over the break, which keeps its two working hours, and C after it.
+void TestPushKeeps::workingTimeAcrossTheBreak()
+{
+    QFETCH(int, unit);
+    QFETCH(bool, typedStart);
+    TLDocument doc;
+    const QDate mon(2024, 1, 8);
+    TLTaskInfo *a = ScheduleFixture::addTask(doc, 1, taskAt(doc, mon, 8), taskAt(doc, mon, 10));
+    TLTaskInfo *b = ScheduleFixture::addTask(doc, 2, taskAt(doc, mon, 10), taskAt(doc, mon, 12));
+    TLTaskInfo *c = ScheduleFixture::addTask(doc, 3, taskAt(doc, mon, 13), taskAt(doc, mon, 14));
+    for (TLTaskInfo *task : { a, b, c }) {
+        task->DurationUnits = TLTaskInfo::Hour;
+        task->DurationSecs = TLTaskInfo::durationSecs(&doc, task->Start, task->Finish, TLTaskInfo::Hour);
+        CostFixture::assign(task, QStringLiteral("R%1").arg(task->ID), 0, 10.0);
+        task->updateCostAndWork(&doc);
+    }
+    link(a, b);
+    link(b, c);
+    setScale(doc, unit);
+    QCOMPARE(b->DurationSecs, 7200u);
+    const double bWork = b->Work;
+    const double bCost = b->Cost;
+    if (typedStart)
+        QVERIFY(TLTaskEdits::setStart(&doc, a, QDateTime(mon, QTime(9, 0))));
+    else
+        QVERIFY(TLTaskEdits::setDuration(&doc, a, 3.0));
+    QCOMPARE(clockText(doc, a->Finish), QStringLiteral("01-08 11:00"));
+    QCOMPARE(clockText(doc, b->Start), QStringLiteral("01-08 11:00"));
+    QCOMPARE(clockText(doc, b->Finish), QStringLiteral("01-08 14:00"));
+    QCOMPARE(b->DurationSecs, 7200u);
+    QCOMPARE(b->Work, bWork);
+    QCOMPARE(b->Cost, bCost);
+    QCOMPARE(clockText(doc, c->Start), QStringLiteral("01-08 14:00"));
+    QCOMPARE(clockText(doc, c->Finish), QStringLiteral("01-08 15:00"));
+    QCOMPARE(c->DurationSecs, 3600u);
+    // The full recompute lays the plan where the edit did.
+    const unsigned int bStart = b->Start;
+    const unsigned int bFinish = b->Finish;
+    doc.rescheduleAll();
+    QCOMPARE(text(b->Start), text(bStart));
+    QCOMPARE(text(b->Finish), text(bFinish));
+    QCOMPARE(b->DurationSecs, 7200u);
+}
+
+// Times to the second, as Project XML carries them: a chain of eight tasks of 1 h 7 min
+// 30 s, its head moved one working day, is moved whole, every link kept to the second.
+void TestPushKeeps::projectXmlChainToTheSecond()
+{
+    QString tasks;
+    QDateTime at(QDate(2026, 3, 2), QTime(8, 0));
+    for (int uid = 1; uid <= 8; ++uid) {
+        QDateTime end = at.addSecs(3600 + 450);
+        if (at.time() < QTime(12, 0) && end.time() > QTime(12, 0))
+            end = end.addSecs(3600);
+        const QString link = uid == 1 ? QString()
+                                      : QStringLiteral("<PredecessorLink><PredecessorUID>%1</PredecessorUID>"
+                                                       "<Type>1</Type></PredecessorLink>")
+                                            .arg(uid - 1);
+        tasks += QStringLiteral("<Task><UID>%1</UID><ID>%1</ID><Name>T%1</Name><OutlineLevel>1</OutlineLevel>"
+                                "<Start>%2</Start><Finish>%3</Finish><Duration>PT1H7M30S</Duration>%4</Task>")
+                     .arg(uid)
+                     .arg(at.toString(Qt::ISODate), end.toString(Qt::ISODate), link);
+        at = end;
+    }
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("chain.xml"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(QStringLiteral("<?xml version=\"1.0\"?><Project xmlns=\"http://schemas.microsoft.com/project\">"
+                              "<DefaultStartTime>08:00:00</DefaultStartTime>"
+                              "<DefaultFinishTime>17:00:00</DefaultFinishTime><Tasks><Task><UID>0</UID><ID>0</ID>"
+                              "<Name>Project</Name><OutlineLevel>0</OutlineLevel></Task>%1</Tasks></Project>")
+                   .arg(tasks)
+                   .toUtf8());
+    file.close();
+    TLDocument doc;
+    QVERIFY(doc.loadFromXml(path));
+    QCOMPARE(doc.taskCount(), 8);
+    QCOMPARE(brokenLink(doc), QString());
+    QList<QPair<unsigned int, unsigned int>> dates;
+    for (const TLTaskInfo *task : doc.taskList())
+        dates.append({ task->Start, task->Finish });
+    TLTaskInfo *head = doc.taskList().constFirst();
+    QVERIFY(TLTaskEdits::setStart(&doc, head, QDateTime(QDate(2026, 3, 3), QTime(8, 0))));
+    QCOMPARE(brokenLink(doc), QString());
+    for (int i = 0; i < doc.taskCount(); ++i) {
+        const TLTaskInfo *task = doc.taskList().at(i);
+        QCOMPARE(text(task->Start), text(oneWorkingDayLater(doc, dates.at(i).first, false)));
+        QCOMPARE(text(task->Finish), text(oneWorkingDayLater(doc, dates.at(i).second, true)));
+    }
+}
+
+void TestPushKeeps::longChainAtEveryScale_data()
+{
+    QTest::addColumn<int>("unit");
+    for (int unit = TLTaskInfo::Year; unit <= TLTaskInfo::Minute; ++unit)
+        QTest::newRow(qPrintable(scaleNames.at(unit))) << unit;
+}
+
+// A chain of 2,000 eighth-day tasks, its head typed one working day later: its last task
+// finishes exactly one working day later, at every scale.
+void TestPushKeeps::longChainAtEveryScale()
+{
+    QFETCH(int, unit);
+    TLDocument doc;
+    TLProjectGenerator::Options options;
+    options.chain = true;
+    options.resourceCount = 0;
+    options.leafDurationSecs = 86400 / 8;
+    TLProjectGenerator(7, 2000, options).generate(doc);
+    while (doc.m_rowColumn->m_rowHeights.size() < doc.taskCount())
+        doc.m_rowColumn->m_rowHeights.append(24.0);
+    setScale(doc, unit);
+    TLTaskInfo *head = doc.taskList().constFirst();
+    TLTaskInfo *last = doc.taskList().constLast();
+    const unsigned int finish = last->Finish;
+    const unsigned int start = oneWorkingDayLater(doc, head->Start, false);
+    QVERIFY(
+        TLTaskEdits::setStart(&doc, head, QDateTime::fromSecsSinceEpoch(TLTaskInfo::secsDayTransHour(&doc, start))));
+    QCOMPARE(text(head->Start), text(start));
+    QCOMPARE(text(last->Finish), text(oneWorkingDayLater(doc, finish, true)));
+    QCOMPARE(brokenLink(doc), QString());
+}
+
+void TestPushKeeps::linkSettings_data()
+{
+    QTest::addColumn<bool>("keep");
+    QTest::addColumn<bool>("delay");
+    QTest::addColumn<double>("lag"); // working days typed in the link panel
+    QTest::addColumn<double>("duration"); // A's new duration, working days (3 before)
+    QTest::addColumn<QDate>("expected"); // B's start
+    // A starts Wednesday 12/16/2026 and takes three days: it ends with Friday, and B starts
+    // on Monday 12/21, or with a lag of two days on Wednesday 12/23.
+    const QDate pushed(2026, 12, 24); // behind A's new finish, a lag typed once being a gap
+    struct Row
+    {
+        const char *name;
+        double lag;
+        double duration;
+        QDate neither, keep, delay, both;
+    };
+    const Row rows[] = {
+        { "later past it", 2, 6, pushed, QDate(2026, 12, 28), pushed, QDate(2026, 12, 28) },
+        { "later short of it", 2, 4, QDate(2026, 12, 23), QDate(2026, 12, 24), QDate(2026, 12, 23),
+            QDate(2026, 12, 24) },
+        { "earlier, lag", 2, 2, QDate(2026, 12, 23), QDate(2026, 12, 22), QDate(2026, 12, 23), QDate(2026, 12, 22) },
+        { "earlier, no lag", 0, 2, QDate(2026, 12, 21), QDate(2026, 12, 18), QDate(2026, 12, 18), QDate(2026, 12, 18) },
+        { "later, no lag", 0, 6, pushed, pushed, pushed, pushed },
+    };
+    for (const Row &row : rows) {
+        QTest::addRow("%s, neither", row.name) << false << false << row.lag << row.duration << row.neither;
+        QTest::addRow("%s, keep", row.name) << true << false << row.lag << row.duration << row.keep;
+        QTest::addRow("%s, delay", row.name) << false << true << row.lag << row.duration << row.delay;
+        QTest::addRow("%s, both", row.name) << true << true << row.lag << row.duration << row.both;
+    }
+}
+
+// A's duration typed, B linked after it with a lag typed in the link panel, for each
+// combination of the two link settings.
+void TestPushKeeps::linkSettings()
+{
+    QFETCH(bool, keep);
+    QFETCH(bool, delay);
+    QFETCH(double, lag);
+    QFETCH(double, duration);
+    QFETCH(QDate, expected);
+    TLDocument doc;
+    const unsigned int wed = clockAt(QDate(2026, 12, 16), 0);
+    TLTaskInfo *a = ScheduleFixture::addTask(doc, 1, wed, TLTaskInfo::backwardsDateTime(&doc, wed, 3, TLTaskInfo::Day));
+    const unsigned int mon = clockAt(QDate(2026, 12, 21), 0);
+    TLTaskInfo *b = ScheduleFixture::addTask(doc, 2, mon, TLTaskInfo::backwardsDateTime(&doc, mon, 1, TLTaskInfo::Day));
+    link(a, b);
+    setScale(doc, TLTaskInfo::Day);
+    {
+        // As the link panel takes a lag: the successor moved to that working time after the
+        // finish (with the settings off, which would move the predecessor along).
+        const LinkSettings off(false, false);
+        if (lag != 0)
+            TLTaskEdits::applyStart(&doc, b, TLTaskInfo::backwardsDateTime(&doc, a->Finish, lag, TLTaskInfo::Day));
+    }
+    QCOMPARE(text(b->Start), text(clockAt(lag != 0 ? QDate(2026, 12, 23) : QDate(2026, 12, 21), 0)));
+    const LinkSettings settings(keep, delay);
+    QVERIFY(TLTaskEdits::setDuration(&doc, a, duration));
+    QCOMPARE(text(b->Start), text(clockAt(expected, 0)));
+    QCOMPARE(b->DurationSecs, 86400u);
+    QVERIFY(b->Start >= a->Finish);
+}
+
+// Shift All moves a gap that opens where its task starts with the task, by working time:
+// it stays inside the bar, at its start, and keeps its working length.
+void TestPushKeeps::shiftAllKeepsGapAtStart()
+{
+    TLDocument doc;
+    // From Friday 12 January, the gap on Friday and Monday: work Tuesday and Wednesday.
+    TLTaskInfo *task = ScheduleFixture::addTask(doc, 1, ScheduleFixture::day(12), ScheduleFixture::day(18));
+    task->SplitPointList = { ScheduleFixture::day(12), ScheduleFixture::day(16) };
+    task->DurationSecs = 2 * 86400;
+    setScale(doc, TLTaskInfo::Day);
+    QVERIFY(TLTaskEdits::shiftAll(&doc, 1.0));
+    QCOMPARE(text(task->Start), text(ScheduleFixture::day(15)));
+    QCOMPARE(task->SplitPointList.size(), 2);
+    QCOMPARE(text(task->SplitPointList.at(0)), text(ScheduleFixture::day(15)));
+    QCOMPARE(text(task->SplitPointList.at(1)), text(ScheduleFixture::day(17)));
+    QCOMPARE(text(task->Finish), text(ScheduleFixture::day(19)));
+}
+
+QTEST_MAIN(TestPushKeeps)
+#include "tst_pushkeeps.moc"
