@@ -6,6 +6,7 @@
 // Undo and redo give back each side exactly.
 #include "schedulefixture.h"
 #include "testsupport/tleditcheck.h"
+#include "testsupport/tleditjudges.h"
 #include "testsupport/tleditroutes.h"
 
 #include "document/actionmanager.h"
@@ -106,6 +107,10 @@ private slots:
     void randomEditsKeepProgressInOneUnit_data();
     void randomEditsKeepProgressInOneUnit();
     void judgesSeeHideMarksAndProgress();
+    void judgesSeeWhatAnEditConserves_data();
+    void judgesSeeWhatAnEditConserves();
+    void randomEditsKeepWhatTheyConserve_data();
+    void randomEditsKeepWhatTheyConserve();
     void aLinkPlacesAsTheFullRecompute_data();
     void aLinkPlacesAsTheFullRecompute();
     void showCountsEditsAsFailuresName();
@@ -118,6 +123,8 @@ void TestEditSchedule::initTestCase()
 {
     fillVocabulary();
     TLEditCheck::fillStepNames();
+    // The faults no branch mends yet stay with the long run (tools/editcheck).
+    TLEditJudges::leaveOpenFaults() = true;
 }
 
 void TestEditSchedule::cleanup()
@@ -1129,6 +1136,242 @@ void TestEditSchedule::judgesSeeHideMarksAndProgress()
     QVERIFY(!TLEditCheck::progressOffRule(doc).isEmpty());
     s->updateSummaryPercent(&doc);
     QCOMPARE(TLEditCheck::progressOffRule(doc), QString());
+}
+
+// Task time of a clock time on a day of January 2024 in the default working window
+// (08:00-17:00 over the whole day).
+unsigned int clockAt(int d, int hour, int minute = 0)
+{
+    return day(d) + unsigned((hour * 3600 + minute * 60 - 8 * 3600) * 8 / 3);
+}
+
+void TestEditSchedule::judgesSeeWhatAnEditConserves_data()
+{
+    QTest::addColumn<Plan>("plan");
+    QTest::addColumn<Plan>("edited"); // what the edit left, by hand
+    QTest::addColumn<QString>("edit");
+    QTest::addColumn<unsigned int>("direct");
+    QTest::addColumn<bool>("keepLag");
+    QTest::addColumn<QString>("fault"); // the judge that speaks, empty for none
+
+    // A 08:00-10:00 -> B 10:00-12:00 -> C 13:00-14:00, A's duration made 3 hours.
+    const Plan lunch = [](TLDocument &doc) {
+        link(addTask(doc, 1, clockAt(8, 8), clockAt(8, 10)), addTask(doc, 2, clockAt(8, 10), clockAt(8, 12)));
+        link(doc.getTaskInfoByID(2), addTask(doc, 3, clockAt(8, 13), clockAt(8, 14)));
+    };
+    const auto lunchPushed = [](int bStart, int bFinish, int cStart, int cFinish, int minute) {
+        return Plan([=](TLDocument &doc) {
+            doc.getTaskInfoByID(1)->Finish = clockAt(8, 11);
+            doc.getTaskInfoByID(2)->Start = clockAt(8, bStart, minute);
+            doc.getTaskInfoByID(2)->Finish = clockAt(8, bFinish, minute);
+            doc.getTaskInfoByID(3)->Start = clockAt(8, cStart, minute);
+            doc.getTaskInfoByID(3)->Finish = clockAt(8, cFinish, minute);
+        });
+    };
+    QTest::newRow("a push across the midday break")
+        << lunch << lunchPushed(11, 14, 14, 15, 0) << "duration" << 1u << false << QString();
+    QTest::newRow("a push across the midday break that loses an hour")
+        << lunch << lunchPushed(11, 13, 13, 14, 0) << "duration" << 1u << false << "duration not kept";
+    QTest::newRow("a push a minute late")
+        << lunch << lunchPushed(11, 14, 14, 15, 1) << "duration" << 1u << false << "push not exact";
+    QTest::newRow("a push to the end of the midday break") << lunch << Plan([](TLDocument &doc) {
+        doc.getTaskInfoByID(1)->Finish = clockAt(8, 12);
+        doc.getTaskInfoByID(2)->Start = clockAt(8, 13);
+        doc.getTaskInfoByID(2)->Finish = clockAt(8, 15);
+        doc.getTaskInfoByID(3)->Start = clockAt(8, 15);
+        doc.getTaskInfoByID(3)->Finish = clockAt(8, 16);
+    }) << "duration" << 1u << false << QString();
+
+    // A (Monday) -> B (Thursday), two working days between; A made three days long, to
+    // Wednesday: with the kept interval B starts two working days later, on Monday.
+    const Plan lag = [](TLDocument &doc) { link(addTask(doc, 1, day(8), day(9)), addTask(doc, 2, day(11), day(12))); };
+    const auto lagPushed = [](int bStart) {
+        return Plan([=](TLDocument &doc) {
+            doc.getTaskInfoByID(1)->Finish = day(11);
+            doc.getTaskInfoByID(2)->Start = day(bStart);
+            doc.getTaskInfoByID(2)->Finish = day(bStart + 1);
+        });
+    };
+    QTest::newRow("a kept lag") << lag << lagPushed(15) << "duration" << 1u << true << QString();
+    QTest::newRow("a kept lag lost") << lag << lagPushed(11) << "duration" << 1u << true << "push not exact";
+    QTest::newRow("no lag kept without the setting") << lag << lagPushed(11) << "duration" << 1u << false << QString();
+    QTest::newRow("a lag kept without the setting")
+        << lag << lagPushed(15) << "duration" << 1u << false << "push not exact";
+
+    // A -> C, B -> C; B indented under A.
+    const Plan twoIntoOne = [](TLDocument &doc) {
+        TLTaskInfo *c = addTask(doc, 3, day(10), day(11));
+        link(addTask(doc, 1, day(8), day(9)), c);
+        link(addTask(doc, 2, day(8), day(9)), c);
+    };
+    const auto indented = [](bool dropAC) {
+        return Plan([=](TLDocument &doc) {
+            TLTaskInfo *a = doc.getTaskInfoByID(1);
+            TLTaskInfo *b = doc.getTaskInfoByID(2);
+            b->ParentID = 1;
+            a->Childs.append(2);
+            if (dropAC) {
+                a->removeDependIDByID(3);
+                doc.getTaskInfoByID(3)->removeDependOnIDByID(1);
+            }
+        });
+    };
+    QTest::newRow("an indent that keeps every link")
+        << twoIntoOne << indented(false) << "indent" << 0u << false << QString();
+    QTest::newRow("an indent that drops a link closing no loop")
+        << twoIntoOne << indented(true) << "indent" << 0u << false << "links not kept";
+    // S, B -> X -> S; B indented under S: X -> S closes a loop.
+    const Plan loop = [](TLDocument &doc) {
+        TLTaskInfo *s = addTask(doc, 1, day(12), day(13));
+        TLTaskInfo *b = addTask(doc, 2, day(8), day(9));
+        TLTaskInfo *x = addTask(doc, 3, day(9), day(10));
+        link(b, x);
+        link(x, s);
+    };
+    const auto loopIndented = [](bool dropXS) {
+        return Plan([=](TLDocument &doc) {
+            doc.getTaskInfoByID(2)->ParentID = 1;
+            doc.getTaskInfoByID(1)->Childs.append(2);
+            if (dropXS) {
+                doc.getTaskInfoByID(3)->removeDependIDByID(1);
+                doc.getTaskInfoByID(1)->removeDependOnIDByID(3);
+            }
+        });
+    };
+    QTest::newRow("an indent that drops the link closing a loop")
+        << loop << loopIndented(true) << "indent" << 0u << false << QString();
+    QTest::newRow("an indent that keeps the link closing a loop")
+        << loop << loopIndented(false) << "indent" << 0u << false << "links not kept";
+
+    // S, B -> Y {Z}, Z -> X -> S; B indented under S: X -> S closes a loop through Y's sub-task,
+    // which no walk along links alone finds.
+    QTest::newRow("an indent that drops a link closing a loop through another summary") << Plan([](TLDocument &doc) {
+        TLTaskInfo *s = addTask(doc, 1, day(15), day(16));
+        TLTaskInfo *b = addTask(doc, 2, day(8), day(9));
+        TLTaskInfo *y = addTask(doc, 3, day(9), day(10));
+        TLTaskInfo *z = addTask(doc, 4, day(9), day(10), 3);
+        TLTaskInfo *x = addTask(doc, 5, day(10), day(11));
+        link(b, y);
+        link(z, x);
+        link(x, s);
+    }) << Plan([](TLDocument &doc) {
+        doc.getTaskInfoByID(2)->ParentID = 1;
+        doc.getTaskInfoByID(1)->Childs.append(2);
+        doc.getTaskInfoByID(5)->removeDependIDByID(1);
+        doc.getTaskInfoByID(1)->removeDependOnIDByID(5);
+    }) << "indent" << 0u << false << QString();
+
+    // A (Monday) -> B (Tuesday to Thursday, Wednesday a gap); A made two days long.
+    const Plan gap = [](TLDocument &doc) {
+        TLTaskInfo *b = addTask(doc, 2, day(9), day(12));
+        b->SplitPointList = { day(10), day(11) };
+        link(addTask(doc, 1, day(8), day(9)), b);
+    };
+    const auto gapPushed = [](int finish, int gapEnd) {
+        return Plan([=](TLDocument &doc) {
+            doc.getTaskInfoByID(1)->Finish = day(10);
+            TLTaskInfo *b = doc.getTaskInfoByID(2);
+            b->Start = day(10);
+            b->Finish = day(finish);
+            b->SplitPointList = { day(11), day(gapEnd) };
+        });
+    };
+    QTest::newRow("a gap pushed with its bar") << gap << gapPushed(13, 12) << "duration" << 1u << false << QString();
+    QTest::newRow("a gap pushed by calendar days")
+        << gap << gapPushed(16, 13) << "duration" << 1u << false << "split gap not kept";
+
+    // X Monday 15 to Wednesday 17, split on its second day.
+    const Plan toSplit = [](TLDocument &doc) { addTask(doc, 1, day(15), day(18)); };
+    QTest::newRow("a split inside the bar") << toSplit << Plan([](TLDocument &doc) {
+        TLTaskInfo *x = doc.getTaskInfoByID(1);
+        x->SplitPointList = { day(16), day(17) };
+        x->Finish = day(19);
+    }) << "split" << 1u << false << QString();
+    QTest::newRow("a split past the bar") << toSplit << Plan([](TLDocument &doc) {
+        TLTaskInfo *x = doc.getTaskInfoByID(1);
+        x->SplitPointList = { day(23, 4), day(23, 18) };
+        x->Finish = day(24);
+    }) << "split" << 1u << false << "split gap outside its bar";
+
+    // S {A Monday to Wednesday, Tuesday a gap, half done; B Monday to Thursday}: A's gap taken away.
+    const Plan split = [](TLDocument &doc) {
+        TLTaskInfo *s = addTask(doc, 1, day(8), day(12));
+        TLTaskInfo *a = addTask(doc, 2, day(8), day(11), 1);
+        addTask(doc, 3, day(8), day(12), 1);
+        a->SplitPointList = { day(9), day(10) };
+        a->Percent = 0.5;
+        s->Percent = 1.0 / 6.0;
+    };
+    const auto cancelled = [](double percent) {
+        return Plan([=](TLDocument &doc) {
+            doc.getTaskInfoByID(2)->SplitPointList.clear();
+            doc.getTaskInfoByID(1)->Percent = percent;
+        });
+    };
+    QTest::newRow("cancel split rolled up")
+        << split << cancelled(1.5 / 7.0) << "cancel split" << 2u << false << QString();
+    QTest::newRow("cancel split left stale")
+        << split << cancelled(1.0 / 6.0) << "cancel split" << 2u << false << "cancel split not rolled up";
+}
+
+// The judges of what an edit conserves (TLEditJudges), each on a plan laid by hand and what
+// an edit left of it, sound and as the faults they are there for leave it.
+void TestEditSchedule::judgesSeeWhatAnEditConserves()
+{
+    QFETCH(Plan, plan);
+    QFETCH(Plan, edited);
+    QFETCH(QString, edit);
+    QFETCH(unsigned int, direct);
+    QFETCH(bool, keepLag);
+    QFETCH(QString, fault);
+    TLDocument doc;
+    plan(doc);
+    const TLEditJudges::Plan before = TLEditJudges::take(doc);
+    edited(doc);
+    TLEditJudges::Edit facts;
+    facts.name = edit;
+    if (direct)
+        facts.direct.insert(direct);
+    facts.keepLag = keepLag;
+    facts.split = edit == QLatin1String("split") ? direct : 0u;
+    facts.cancelled = edit == QLatin1String("cancel split") ? direct : 0u;
+    const QString judged = TLEditJudges::judge(before, doc, facts);
+    if (fault.isEmpty())
+        QVERIFY2(judged.isEmpty(), qPrintable(judged));
+    else
+        QVERIFY2(judged.contains(fault + QLatin1Char(':')), qPrintable(judged));
+}
+
+void TestEditSchedule::randomEditsKeepWhatTheyConserve_data()
+{
+    QTest::addColumn<quint32>("firstSeed");
+    QTest::addColumn<quint32>("lastSeed");
+    QTest::addColumn<int>("scale");
+    QTest::addColumn<bool>("longPlan");
+    for (quint32 seed = 1; seed <= 8; seed += 4)
+        QTest::addRow("seeds %u to %u", seed, seed + 3) << seed << seed + 3 << -1 << false;
+    const QStringList scales = TLEditCheck::scaleNames();
+    for (int scale : { int(TLTaskInfo::Month), int(TLTaskInfo::Week), int(TLTaskInfo::Day), int(TLTaskInfo::Hour) })
+        QTest::addRow("long plans at %s", qPrintable(scales.at(scale))) << 1u << 2u << scale << true;
+}
+
+// Random edits of every kind as the window makes them: the seed picks the link settings,
+// presses on bars as the last edit left them and cancels splits; each edit is held to what
+// it conserves besides every promise of the long run, on plans of two months and of two
+// years. The long run: tools/editcheck.
+void TestEditSchedule::randomEditsKeepWhatTheyConserve()
+{
+    QFETCH(quint32, firstSeed);
+    QFETCH(quint32, lastSeed);
+    QFETCH(int, scale);
+    QFETCH(bool, longPlan);
+    for (quint32 seed = firstSeed; seed <= lastSeed; ++seed) {
+        const TLEditCheck::Result r = TLEditCheck::run(
+            seed, 24, 300, TLEditCheck::kinds(), TLEditCheck::Recompute::Full, true, -1, scale, false, true, longPlan);
+        QVERIFY2(r.passed(),
+            qPrintable(QStringLiteral("seed %1 edit %2 (%3): %4").arg(seed).arg(r.at).arg(r.edit, r.fault)));
+        QVERIFY(r.steps > 100);
+    }
 }
 
 // A failure names the edit by the number it stopped at, and --show takes that number: the

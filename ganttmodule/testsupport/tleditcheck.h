@@ -17,6 +17,7 @@
 #include "model/rowcolumndata.h"
 #include "model/tltaskcollection.h"
 #include "model/tltaskinfo.h"
+#include "testsupport/tleditjudges.h"
 #include "testsupport/tleditroutes.h"
 #include "testsupport/tlprojectgenerator.h"
 
@@ -24,6 +25,7 @@
 #include <QDateTime>
 #include <QHash>
 #include <QRandomGenerator>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -43,9 +45,12 @@ public:
         int at = -1; // its number in the run
         QString fault; // which promise, and where the documents part
         QString shown; // the plan before and after the edit asked to be shown
+        int settings = 0; // the link settings: none, the kept time interval, the moved delay
         bool passed() const { return fault.isEmpty(); }
         // The promise alone, to count faults of one kind over many seeds.
-        QString kind() const { return edit + QStringLiteral(": ") + fault.section(QLatin1Char(':'), 0, 0); }
+        QString kind() const { return edit + QStringLiteral(": ") + judge(); }
+        // Which promise or judge alone.
+        QString judge() const { return fault.section(QLatin1Char(':'), 0, 0); }
     };
 
     // The step names the edit layer needs to open its steps, as the program fills them at
@@ -60,8 +65,10 @@ public:
 
     // A small plan: a few summaries two or three deep, links, resources, a holiday.
     // `rated`: the assigned resources are on the sheet, with their rates, so that the
-    // assignments cost something; otherwise every cost is 0.
-    static void generate(TLDocument &doc, quint32 seed, int tasks, bool rated)
+    // assignments cost something; otherwise every cost is 0. `longPlan`: the tasks longer and
+    // further apart, the plan about two years long, so that a month of the chart is a few
+    // pixels and a bar's pixel a good part of a day.
+    static void generate(TLDocument &doc, quint32 seed, int tasks, bool rated, bool longPlan = false)
     {
         TLProjectGenerator::Options o;
         o.maxDepth = 3;
@@ -74,6 +81,11 @@ public:
         o.maxDurationDays = 6;
         o.exceptionCount = 2;
         o.listResources = rated;
+        if (longPlan) {
+            o.maxDurationDays = 40;
+            o.maxStepDays = 110;
+            o.exceptionCount = 20;
+        }
         TLProjectGenerator(seed, tasks, o).generate(doc);
         while (doc.m_rowColumn->m_rowHeights.size() < doc.taskCount())
             doc.m_rowColumn->m_rowHeights.append(24.0);
@@ -461,20 +473,31 @@ public:
     // empty. `show`: the number of an edit whose plan before and after it goes into
     // Result::shown. `scale`: the unit the chart draws while the edits are made (setScale());
     // the generated plan's own (days) when it is -1. `progressRule`: each edit is held to
-    // progressOffRule too.
+    // progressOffRule too. `varied`: the seed also picks the Options page's link settings
+    // (neither, the kept time interval or the moved delay), leaves an edit now and then as
+    // the window leaves it, without the check's recompute, undo and redo, for the next to
+    // press on, and cancels a split bar's gaps where it met one; without it each seed makes
+    // the edits it always made. `longPlan`: a generated plan about two years long.
     static Result run(quint32 seed, int tasks, int edits, const QStringList &only = {},
         Recompute recompute = Recompute::Full, bool rated = true, int show = -1, int scale = -1,
-        bool progressRule = false)
+        bool progressRule = false, bool varied = false, bool longPlan = false)
     {
         fillStepNames();
         const int undoLevel = TLDocument::s_config.m_undoLevel;
+        const bool keepLag = TLDocument::s_config.m_isKeepTimeFromtask;
+        const bool pullBack = TLDocument::s_config.m_isChangDelaytime;
         TLDocument::s_config.m_undoLevel = edits + 10;
         Result result;
         {
             TLDocument doc;
-            generate(doc, seed, tasks, rated);
+            generate(doc, seed, tasks, rated, longPlan);
             setScale(doc, scale);
             TLEditCheck check(doc, seed);
+            check.m_varied = varied;
+            const int settings = varied ? int(check.m_vary.bounded(3)) : 0;
+            TLDocument::s_config.m_isKeepTimeFromtask = settings == 1;
+            TLDocument::s_config.m_isChangDelaytime = settings == 2;
+            result.settings = settings;
             check.m_only = only;
             check.m_recompute = recompute;
             check.m_show = show;
@@ -485,6 +508,8 @@ public:
         ActionManager::clearUndoAction();
         TLTaskInfo::s_isSetTime = false;
         TLDocument::s_config.m_undoLevel = undoLevel;
+        TLDocument::s_config.m_isKeepTimeFromtask = keepLag;
+        TLDocument::s_config.m_isChangDelaytime = pullBack;
         return result;
     }
 
@@ -492,10 +517,18 @@ private:
     TLEditCheck(TLDocument &doc, quint32 seed)
         : m_doc(doc)
         , m_random(seed)
+        , m_vary(seed ^ 0x9e3779b9u)
     {
     }
 
     int below(int n) { return n > 0 ? int(m_random.bounded(n)) : 0; }
+    // A task the edit changes directly: its own duration, work and cost are the edit's.
+    TLTaskInfo *direct(TLTaskInfo *t)
+    {
+        if (t)
+            m_direct.insert(t->ID);
+        return t;
+    }
     bool oneIn(int n) { return below(n) == 0; }
 
     TLTaskInfo *anyTask() { return m_doc.taskCount() > 0 ? m_doc.getTaskInfoAt(below(m_doc.taskCount())) : nullptr; }
@@ -597,33 +630,33 @@ private:
         case 0:
         case 1: {
             name = QStringLiteral("start");
-            TLTaskInfo *t = anyTask();
+            TLTaskInfo *t = direct(anyTask());
             return t ? TLTaskEdits::setStart(doc, t, clockNear(t->Start)) : 0u;
         }
         case 2: {
             name = QStringLiteral("finish");
-            TLTaskInfo *t = leaf();
+            TLTaskInfo *t = direct(leaf());
             return t ? TLTaskEdits::setFinish(doc, t, clockNear(t->Finish)) : 0u;
         }
         case 3:
         case 4: {
             name = QStringLiteral("duration");
-            TLTaskInfo *t = leaf();
+            TLTaskInfo *t = direct(leaf());
             return t ? TLTaskEdits::setDuration(doc, t, below(7) + (oneIn(4) ? 0.5 : 0.0)) : 0u;
         }
         case 5: {
             name = QStringLiteral("duration unit");
             static const unsigned int units[] = { TLTaskInfo::Hour, TLTaskInfo::Day, TLTaskInfo::Week };
-            TLTaskInfo *t = leaf();
+            TLTaskInfo *t = direct(leaf());
             return t ? TLTaskEdits::setDurationUnit(doc, t, units[below(3)], 1 + below(3)) : 0u;
         }
         case 6:
         case 7:
         case 8: {
             name = QStringLiteral("progress");
-            QList<TLTaskInfo *> tasks { anyTask() };
+            QList<TLTaskInfo *> tasks { direct(anyTask()) };
             if (oneIn(3))
-                tasks.append(anyTask());
+                tasks.append(direct(anyTask()));
             return TLTaskEdits::setProgress(doc, tasks, fractions[below(4)]);
         }
         case 9:
@@ -670,10 +703,10 @@ private:
         case 17:
         case 18:
             name = QStringLiteral("milestone");
-            return TLTaskEdits::toggleMilestone(doc, { anyTask() });
+            return TLTaskEdits::toggleMilestone(doc, { direct(anyTask()) });
         case 19:
             name = QStringLiteral("milestone bar");
-            return TLTaskEdits::toggleMilestoneBar(doc, { anyTask() });
+            return TLTaskEdits::toggleMilestoneBar(doc, { direct(anyTask()) });
         case 20:
             switch (below(3)) {
             case 0:
@@ -729,7 +762,7 @@ private:
             return TLTaskEdits::shiftAll(doc, oneIn(2) ? 1.0 : -1.0);
         case 25: {
             name = QStringLiteral("assign");
-            TLTaskInfo *t = leaf();
+            TLTaskInfo *t = direct(leaf());
             const auto &sheet = m_doc.m_resourceInfo->m_resources;
             if (!t || sheet.isEmpty())
                 return 0u;
@@ -759,6 +792,7 @@ private:
             TLTaskInfo *t = m_doc.getTaskInfoByID(m_textTask);
             if (!t || t->isParent())
                 t = leaf();
+            direct(t);
             m_textTask = 0;
             return t ? TLTaskEdits::setDurationText(doc, t, durationText(t->DurationUnits), nullptr,
                        TLDocument::getNameByMinorUnit(t->DurationUnits, false))
@@ -815,26 +849,31 @@ private:
     unsigned int chartEdit(int kind, QString &name)
     {
         TLDocument *doc = &m_doc;
-        TLEditRoutes::layBars(doc);
+        // The window presses on the bars as the last edit left them: laying them again over
+        // an axis measured afresh would hide a press read from an axis gone stale.
+        if (m_barsAsLeft)
+            doc->settleFirstWidths();
+        else
+            TLEditRoutes::layBars(doc);
         unsigned int changes = TLChange::None;
         switch (kind) {
         case 27: {
             name = QStringLiteral("bar move");
-            TLTaskInfo *t = shownTask();
+            TLTaskInfo *t = direct(shownTask());
             if (t)
                 changes = TLEditRoutes::moveBar(doc, t, unsigned(clockNear(t->Start).toSecsSinceEpoch()), oneIn(2));
             break;
         }
         case 28: {
             name = QStringLiteral("bar stretch");
-            TLTaskInfo *t = shownLeaf();
+            TLTaskInfo *t = direct(shownLeaf());
             if (t)
                 changes = TLEditRoutes::stretchBar(doc, t, unsigned(clockNear(t->Finish).toSecsSinceEpoch()));
             break;
         }
         case 29: {
             name = QStringLiteral("bar progress");
-            TLTaskInfo *t = shownLeaf();
+            TLTaskInfo *t = direct(shownLeaf());
             if (t && t->Finish > t->Start)
                 changes = TLEditRoutes::dragProgress(doc, t, t->Start + (t->Finish - t->Start) / 8 * below(9));
             break;
@@ -849,11 +888,20 @@ private:
         }
         default: {
             name = QStringLiteral("split");
-            TLTaskInfo *t = shownLeaf();
+            TLTaskInfo *t = direct(shownLeaf());
             if (t && t->Finish > t->Start) {
                 static const unsigned int gaps[] = { 0, 3600, 4 * 3600, 86400, 2 * 86400 };
                 const unsigned int at = t->Start + (t->Finish - t->Start) / 4 * (1 + below(3));
-                changes = TLEditRoutes::split(doc, t, at, at + gaps[below(5)]);
+                const unsigned int to = at + gaps[below(5)];
+                // A split bar, which Split Task leaves, has its gaps taken away by Cancel Split.
+                if (m_varied && t->SplitPointList.size() > 1) {
+                    name = QStringLiteral("cancel split");
+                    m_cancelled = t->ID;
+                    changes = TLTaskEdits::removeSplits(doc, t);
+                } else {
+                    m_split = t->ID;
+                    changes = TLEditRoutes::split(doc, t, at, to);
+                }
             }
             break;
         }
@@ -931,8 +979,13 @@ private:
         if (sheet.isEmpty())
             return TLChange::None;
         ResourceInfo *resource = sheet.at(below(sheet.size()));
+        // The tasks the resource is assigned to: its rate, type or removal is theirs.
+        for (TLTaskInfo *t : m_doc.taskList()) {
+            if (sheetEdit && t->getResourceByName(resource->Name))
+                direct(t);
+        }
         if (!sheetEdit) {
-            TLTaskInfo *t = leaf();
+            TLTaskInfo *t = direct(leaf());
             if (!t)
                 return TLChange::None;
             static const double units[] = { 0, 50, 100, 150 };
@@ -986,6 +1039,10 @@ private:
         QList<TLTaskInfo *> tasks;
         for (int r : picked)
             tasks.append(m_doc.getTaskInfoByRow(r));
+        const auto directly = [this, &tasks]() {
+            for (TLTaskInfo *t : qAsConst(tasks))
+                direct(t);
+        };
         switch (below(5)) {
         case 0:
             name = QStringLiteral("rows (indent)");
@@ -999,10 +1056,12 @@ private:
         case 3: {
             static const double fractions[] = { 0.0, 0.25, 0.5, 1.0 };
             name = QStringLiteral("rows (progress)");
+            directly();
             return TLTaskEdits::setProgress(doc, tasks, fractions[below(4)]);
         }
         default:
             name = QStringLiteral("rows (milestone)");
+            directly();
             return TLTaskEdits::toggleMilestone(doc, tasks);
         }
     }
@@ -1028,6 +1087,11 @@ private:
         const bool shown = m_show == result.edits;
         if (shown)
             result.shown = QStringLiteral("before edit %1:\n%2").arg(result.edits).arg(outline(m_doc));
+        const TLEditJudges::Plan plan = TLEditJudges::take(m_doc);
+        m_direct.clear();
+        m_split = m_cancelled = 0;
+        // Now and then an edit is left as the window leaves it, for the next to press on.
+        const bool leave = m_varied && m_vary.bounded(3) == 0;
         const unsigned int changes = make(name) & ~unsigned(TLChange::HeldBack);
         if (shown)
             result.shown += QStringLiteral("after it (%1):\n%2").arg(name, outline(m_doc));
@@ -1050,10 +1114,37 @@ private:
                     .arg(actions.m_redoStack.size()));
         if (after == before)
             return fail(result, name, QStringLiteral("recorded a step that changed nothing"));
+        // What the edit conserves, judged on the plan it left before anything lays it again.
+        TLEditJudges::Edit facts;
+        facts.name = name;
+        facts.direct = m_direct;
+        facts.keepLag = TLDocument::s_config.m_isKeepTimeFromtask;
+        facts.pullBack = TLDocument::s_config.m_isChangDelaytime;
+        facts.split = m_split;
+        facts.cancelled = m_cancelled;
+        const QString judged = TLEditJudges::judge(plan, m_doc, facts);
+        if (!judged.isEmpty())
+            return fail(result, name, judged);
         // A loop first: no recompute settles one, and each pushes it further.
         const QString loop = loopThroughOutline(m_doc);
         if (!loop.isEmpty())
             return fail(result, name, QStringLiteral("links or spans broken: %1").arg(loop));
+        if (leave) {
+            // No recompute, undo or redo, each of which measures the axis again: the window's
+            // idle work, and the full recompute made on a copy read from the document's bytes.
+            TLEditRoutes::idleWork(&m_doc);
+            const QString copied = recomputedCopyDiffers();
+            if (!copied.isEmpty())
+                return fail(result, name, QStringLiteral("not what a full recompute gives: %1").arg(copied));
+            const QString broken = brokenRules(m_doc);
+            if (!broken.isEmpty())
+                return fail(result, name, QStringLiteral("links or spans broken: %1").arg(broken));
+            m_barsAsLeft = true;
+            m_done.append(state(m_doc));
+            m_undone.clear();
+            return true;
+        }
+        m_barsAsLeft = false;
         if (m_recompute == Recompute::Full) {
             m_doc.rescheduleAll();
         } else {
@@ -1114,6 +1205,7 @@ private:
             m_doc.updateRemainingCostsAndNames();
             m_doc.deferLateDates();
             TLEditRoutes::idleWork(&m_doc);
+            m_barsAsLeft = false;
         }
         if (shown)
             result.shown += QStringLiteral("after it (%1):\n%2").arg(name, outline(m_doc));
@@ -1127,6 +1219,20 @@ private:
         if (m_doc.m_modified != modified)
             return fail(result, name, QStringLiteral("changed the modified mark"));
         return true;
+    }
+
+    // The document read from its bytes into a fresh one and fully recomputed there, without
+    // touching it: what the copy shows must be what the document shows. Empty when it is.
+    QString recomputedCopyDiffers()
+    {
+        TLDocument copy;
+        if (!copy.readDocumentBytes(m_doc.documentXml(), 0))
+            return QStringLiteral("its bytes not read again");
+        copy.settleLinksOnOpen();
+        copy.rescheduleAll();
+        const QString shown = facts(m_doc);
+        const QString recomputed = facts(copy);
+        return shown == recomputed ? QString() : firstDifference(shown, recomputed);
     }
 
     // The plan saved to a package and opened into a fresh document, there fully recomputed:
@@ -1160,6 +1266,7 @@ private:
             // Now and then a step undone and left so, or one redone.
             if (oneIn(8) && m_done.size() > 1) {
                 actions.undo();
+                m_barsAsLeft = false;
                 m_undone.append(m_done.takeLast());
                 if (state(m_doc) != m_done.last()) {
                     fail(result, QStringLiteral("undo"),
@@ -1170,6 +1277,7 @@ private:
             }
             if (oneIn(8) && !m_undone.isEmpty()) {
                 actions.redo();
+                m_barsAsLeft = false;
                 m_done.append(m_undone.takeLast());
                 if (state(m_doc) != m_done.last()) {
                     fail(result, QStringLiteral("redo"),
@@ -1191,7 +1299,7 @@ private:
             if (kind == durationTextKind && oneIn(2)) {
                 if (!checkedEdit(result, [this](QString &name) {
                         name = QStringLiteral("duration text (unit)");
-                        TLTaskInfo *t = leaf();
+                        TLTaskInfo *t = direct(leaf());
                         m_textTask = t ? t->ID : 0;
                         return t ? TLTaskEdits::setDurationUnit(&m_doc, t, unsigned(below(7)), 1 + below(3)) : 0u;
                     }))
@@ -1227,6 +1335,14 @@ private:
 
     TLDocument &m_doc;
     QRandomGenerator m_random;
+    // The varied run's own draws, apart from the edits', so that a seed draws the same edits
+    // until the plan they meet differs.
+    QRandomGenerator m_vary;
+    bool m_varied = false;
+    bool m_barsAsLeft = false; // the last edit left as the window leaves it
+    QSet<unsigned int> m_direct; // the tasks the edit being made changes directly
+    unsigned int m_split = 0; // the task Split Task pressed on
+    unsigned int m_cancelled = 0; // the task whose split was cancelled
     QStringList m_done; // the state after each step still done, the first before any
     QStringList m_undone; // the states the steps left to redo bring back, the next last
     QStringList m_only;

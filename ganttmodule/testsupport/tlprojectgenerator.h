@@ -43,6 +43,7 @@ public:
         double assignChance = 0.6; // a leaf gets resource assignments
         double milestoneChance = 0.03;
         int maxDurationDays = 10;
+        int maxStepDays = 3; // the most days the next leaves' start moves on by, now and then
         int exceptionCount = 12; // holidays spread over the project
         QDate projectStart = QDate(2027, 1, 4); // a Monday
         bool chain = false; // every leaf linked to the leaf before it, no outline
@@ -340,7 +341,7 @@ private:
         // Past 10,000 tasks it moves on less often, more work running side by side, so that
         // the project ends long before task time does (32-bit seconds since 1970, in 2106).
         if (!o.chain && chance(0.4 * qMin(1.0, 10000.0 / qMax(1, m_taskCount))))
-            cursor = nextWorkday(cursor.addDays(between(1, 3)));
+            cursor = nextWorkday(cursor.addDays(between(1, o.maxStepDays)));
     }
 
     // A leaf of part of a day: from its predecessor's finish (or the day's start), a

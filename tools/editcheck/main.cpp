@@ -1,11 +1,15 @@
 // The edit layer's random undo and redo check at length, run by hand:
 //   tleditcheck [first seed] [last seed] [edits a seed] [tasks] [--only=kind,kind...] [--rollups] [--progress]
-//               [--show=N] [--scale=name,name...|all]
+//               [--show=N] [--scale=name,name...|all] [--long] [--as-drawn] [--judges=name,...|none]
 // (defaults 1 2000 300 24; the kinds are TLEditCheck::family's names, all by default; --show prints
 // each seed's plan before and after its edit number N, the one a failure names; --scale makes the
 // edits with the chart at each scale named, years to minutes, or at every one, days by default;
 // --progress holds each edit to a summary's progress weighted by its sub-tasks' working time in
-// one measure, split gaps left out, counted as its own fault).
+// one measure, split gaps left out, counted as its own fault; --long makes each seed's plan about two years
+// long; --as-drawn makes the edits each seed first drew, without the link settings, the presses on bars left as
+// the window leaves them and the cancelled splits that each seed otherwise picks).
+// Each edit is first held to what it conserves (TLEditJudges), counted by judge at the end; --judges names the
+// judges to run (work, push, links, gaps, cancel; none for none), all by default.
 // Each edit's document is compared with a full recompute, or with --rollups with the
 // roll-ups and late dates alone, over the dates the edit laid (as the tests do). Each seed makes its own plan and
 // edits (TLEditCheck); every seed that breaks a promise is named with the edit and where the documents part, and the
@@ -33,6 +37,8 @@ int main(int argc, char **argv)
     QStringList args = app.arguments().mid(1);
     const bool rollUps = args.removeAll(QStringLiteral("--rollups")) > 0;
     const bool progressRule = args.removeAll(QStringLiteral("--progress")) > 0;
+    const bool longPlan = args.removeAll(QStringLiteral("--long")) > 0;
+    const bool varied = args.removeAll(QStringLiteral("--as-drawn")) == 0;
     QStringList only;
     int show = -1;
     QStringList scaleArgs;
@@ -42,6 +48,8 @@ int main(int argc, char **argv)
             only += args.takeAt(i).mid(7).split(QLatin1Char(','), Qt::SkipEmptyParts);
         else if (args.at(i).startsWith(QLatin1String("--show=")))
             show = args.takeAt(i).mid(7).toInt(&ok);
+        else if (args.at(i).startsWith(QLatin1String("--judges=")))
+            TLEditJudges::judged() = args.takeAt(i).mid(9).split(QLatin1Char(','), Qt::SkipEmptyParts);
         else if (args.at(i).startsWith(QLatin1String("--scale=")))
             scaleArgs += args.takeAt(i).mid(8).split(QLatin1Char(','), Qt::SkipEmptyParts);
     }
@@ -84,13 +92,14 @@ int main(int argc, char **argv)
     if (!ok || last < first || last > 0xffffffffLL || edits < 1 || tasks < 1) {
         err << "usage: tleditcheck [first seed] [last seed] [edits a seed] [tasks] [--only=kind,kind...] [--rollups] "
                "[--progress] "
-               "[--show=N] [--scale=name,name...|all]\n";
+               "[--show=N] [--scale=name,name...|all] [--long] [--as-drawn] [--judges=name,...|none]\n";
         return 2;
     }
     // Every kind, the windows' routes and the program's own events with the edit layer's calls.
     if (only.isEmpty())
         only = TLEditCheck::kinds();
     QMap<QString, int> kinds;
+    QMap<QString, int> judges;
     int failed = 0;
     long long steps = 0;
     QMap<int, int> failedAt;
@@ -98,7 +107,7 @@ int main(int argc, char **argv)
         for (int scale : qAsConst(scales)) {
             const TLEditCheck::Result r = TLEditCheck::run(quint32(seed), tasks, edits, only,
                 rollUps ? TLEditCheck::Recompute::RollUps : TLEditCheck::Recompute::Full, true, show, scale,
-                progressRule);
+                progressRule, varied, longPlan);
             steps += r.steps;
             const QString at = scale < 0 ? QString() : QStringLiteral(" at ") + names.at(scale);
             if (!r.shown.isEmpty())
@@ -108,7 +117,10 @@ int main(int argc, char **argv)
             ++failed;
             ++failedAt[scale];
             ++kinds[r.kind()];
-            out << "seed " << seed << at << " edit " << r.at << " (" << r.edit << "): " << r.fault << '\n';
+            ++judges[r.judge()];
+            static const char *const settings[] = { "", " with the kept interval", " with the moved delay" };
+            out << "seed " << seed << at << settings[r.settings] << " edit " << r.at << " (" << r.edit
+                << "): " << r.fault << '\n';
             out.flush();
         }
     }
@@ -120,6 +132,10 @@ int main(int argc, char **argv)
         for (int scale : qAsConst(scales))
             out << "  " << failedAt.value(scale) << " failed at " << names.at(scale) << '\n';
     }
+    out << "by promise or judge:\n";
+    for (auto it = judges.cbegin(); it != judges.cend(); ++it)
+        out << "  " << it.value() << "  " << it.key() << '\n';
+    out << "by edit:\n";
     for (auto it = kinds.cbegin(); it != kinds.cend(); ++it)
         out << "  " << it.value() << "  " << it.key() << '\n';
     return failed > 0 ? 1 : 0;

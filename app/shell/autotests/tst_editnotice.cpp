@@ -6,6 +6,7 @@
 #include "shell/mainwindow.h"
 #include "testsupport/projectfixture.h"
 #include "testsupport/tleditcheck.h"
+#include "testsupport/tleditjudges.h"
 #include "widgets/dialogseam.h"
 #include "windowtest.h"
 
@@ -565,6 +566,9 @@ void TestEditNotice::randomEditsWithIdleWorkKeepLinksAndSpans()
     const auto state = [&stateOf, doc] { return stateOf(*doc); };
     using Command = std::function<void(QRandomGenerator &)>;
     const auto row = [doc](QRandomGenerator &random) { return int(random.bounded(doc->visibleRowCount())); };
+    // The task a command changes directly (its milestone mark, its duration), for the judges of
+    // what the others keep.
+    unsigned int touched = 0;
     const QList<QPair<QString, Command>> commands = {
         { QStringLiteral("insert"),
             [&](QRandomGenerator &r) {
@@ -589,7 +593,10 @@ void TestEditNotice::randomEditsWithIdleWorkKeepLinksAndSpans()
             } },
         { QStringLiteral("milestone"),
             [&](QRandomGenerator &r) {
-                WindowTest::select(window, { row(r) });
+                const int at = row(r);
+                WindowTest::select(window, { at });
+                if (TLTaskInfo *t = doc->getTaskInfoByRow(at))
+                    touched = t->ID;
                 grid->milestone();
             } },
         { QStringLiteral("link"),
@@ -628,8 +635,10 @@ void TestEditNotice::randomEditsWithIdleWorkKeepLinksAndSpans()
             } },
         { QStringLiteral("duration"),
             [&](QRandomGenerator &r) {
-                if (TLTaskInfo *t = doc->getTaskInfoByRow(row(r)); t && !t->isParent())
+                if (TLTaskInfo *t = doc->getTaskInfoByRow(row(r)); t && !t->isParent()) {
+                    touched = t->ID;
                     TLTaskEdits::setDuration(doc, t, 1 + r.bounded(4));
+                }
             } },
     };
     QRandomGenerator random(90);
@@ -638,6 +647,8 @@ void TestEditNotice::randomEditsWithIdleWorkKeepLinksAndSpans()
     for (int i = 0; i < 40; ++i) {
         const auto &command = commands.at(int(random.bounded(commands.size())));
         const int steps = doc->m_actionManager.m_undoStack.size();
+        const TLEditJudges::Plan plan = TLEditJudges::take(*doc);
+        touched = 0;
         command.second(random);
         const QString what = QStringLiteral("edit %1 (%2)").arg(i).arg(command.first);
         QTest::qWait(20);
@@ -650,6 +661,16 @@ void TestEditNotice::randomEditsWithIdleWorkKeepLinksAndSpans()
                     + TLEditCheck::firstDifference(after, states.last())));
             continue;
         }
+        // What the command conserves, judged apart from the scheduler; a removal and a cut take
+        // their links with them.
+        TLEditJudges::Edit facts;
+        facts.name = command.first == QLatin1String("remove") ? QStringLiteral("delete")
+            : command.first == QLatin1String("cut")           ? QStringLiteral("cut and paste")
+                                                              : command.first;
+        if (touched)
+            facts.direct.insert(touched);
+        const QString judged = TLEditJudges::judge(plan, *doc, facts);
+        QVERIFY2(judged.isEmpty(), qPrintable(what + QStringLiteral(": ") + judged));
         // The next edit begins from the comparison the idle window makes.
         QVERIFY2(idle(), qPrintable(what + QStringLiteral(": the idle work never ended")));
         const QString broken = TLEditCheck::brokenRules(*doc);

@@ -1,0 +1,752 @@
+#ifndef TLEDITJUDGES_H
+#define TLEDITJUDGES_H
+
+// What an edit conserves, judged apart from the code that makes it: from the plan before the
+// edit, the kind of edit and the tasks it changed directly, with a working-time measure of
+// its own (TLWorkClock) that reads nothing but the calendar. A judge that asked the scheduler
+// where a task belongs would agree with every fault the scheduler has. Header only, used by
+// the random edit check (TLEditCheck).
+
+#include "model/resource.h"
+#include "model/tlcalendar.h"
+#include "model/tldocumentbase.h"
+#include "model/tltaskinfo.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QHash>
+#include <QList>
+#include <QPair>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+#include <cmath>
+#include <memory>
+#include <vector>
+
+// The working time of a plan's calendar in task time: each date's working window stretched
+// over the whole date, the periods of the day inside it, the working week and the exceptions
+// that declare a date working or not. Amounts are task-time seconds of working periods, so a
+// default day (08:00-12:00, 13:00-17:00) holds 76,800 of its 86,400.
+class TLWorkClock
+{
+public:
+    explicit TLWorkClock(const TLDocumentBase &doc)
+    {
+        const QList<TLDayTime *> &periods = doc.m_dayTimes;
+        int first = -1;
+        int last = -1;
+        for (const TLDayTime *p : periods) {
+            if (!p)
+                continue;
+            if (first < 0)
+                first = minute(p->start);
+            last = minute(p->finish);
+        }
+        const double window = double(last - first);
+        if (first >= 0 && window > 0) {
+            m_clockPerTask = window / 86400.0;
+            for (const TLDayTime *p : periods) {
+                if (!p || minute(p->finish) <= minute(p->start))
+                    continue;
+                const double from = (minute(p->start) - first) * 86400.0 / window;
+                const double to = (minute(p->finish) - first) * 86400.0 / window;
+                m_periods.append({ from, to });
+                m_dayWork += to - from;
+            }
+        }
+        for (int day = 1; day <= 7; ++day)
+            m_week[day - 1] = doc.isWorkDayOfWeek(day);
+        for (const TLCalendar *c : doc.m_calendars) {
+            if (c && c->CdIsException)
+                m_exceptions.append({ { c->CdStartDate.toJulianDay(), c->CdFinishDate.toJulianDay() }, c->CdIsWork });
+        }
+    }
+
+    bool hasWork() const
+    {
+        if (m_dayWork <= 0.0)
+            return false;
+        for (bool day : m_week) {
+            if (day)
+                return true;
+        }
+        return false;
+    }
+    // Task-time seconds of work in a whole working day.
+    double dayWork() const { return m_dayWork; }
+    // Clock seconds a task-time second stands for.
+    double clockPerTask() const { return m_clockPerTask; }
+
+    // The working task-time seconds in [from, to).
+    double work(unsigned int from, unsigned int to) const
+    {
+        if (to <= from || !hasWork())
+            return 0.0;
+        const qint64 a = from / 86400;
+        const qint64 b = to / 86400;
+        const double oa = from % 86400;
+        const double ob = to % 86400;
+        if (a == b)
+            return working(a) ? part(oa, ob) : 0.0;
+        double sum = working(a) ? part(oa, 86400.0) : 0.0;
+        if (working(b))
+            sum += part(0.0, ob);
+        // Whole dates between: at most task time's span of them.
+        for (qint64 d = a + 1; d < b; ++d) {
+            if (working(d))
+                sum += m_dayWork;
+        }
+        return sum;
+    }
+
+    // The first working instant at or after `t`: where a task that may start at `t` starts.
+    unsigned int nextWork(unsigned int t) const
+    {
+        if (!hasWork())
+            return t;
+        qint64 d = t / 86400;
+        double o = t % 86400;
+        for (int guard = 0; guard < 4000; ++guard, ++d, o = 0.0) {
+            if (!working(d))
+                continue;
+            for (const auto &p : m_periods) {
+                if (o < p.second)
+                    return bounded(double(d) * 86400.0 + std::ceil(qMax(o, p.first)));
+            }
+        }
+        return t;
+    }
+
+    // Where `amount` working task-time seconds after `from` are done (`from` itself for none).
+    unsigned int after(unsigned int from, double amount) const
+    {
+        if (amount <= 0.0 || !hasWork())
+            return from;
+        qint64 d = from / 86400;
+        double o = from % 86400;
+        double left = amount;
+        for (int guard = 0; guard < 40000; ++guard, ++d, o = 0.0) {
+            if (!working(d))
+                continue;
+            for (const auto &p : m_periods) {
+                const double begin = qMax(o, p.first);
+                if (begin >= p.second)
+                    continue;
+                if (left <= p.second - begin)
+                    return bounded(double(d) * 86400.0 + begin + left);
+                left -= p.second - begin;
+            }
+        }
+        return from;
+    }
+
+    // The working days of a lag as the link rules keep it: to one decimal, none below 0.05.
+    double lagDays(unsigned int finish, unsigned int start) const
+    {
+        if (start <= finish || m_dayWork <= 0.0)
+            return 0.0;
+        const double days = work(finish, start) / m_dayWork;
+        return days < 0.05 ? 0.0 : std::floor(days * 10.0 + 0.5) / 10.0;
+    }
+
+    // Whether the date (days since 1970) is a working one: the first exception covering it
+    // decides, else the working week.
+    bool working(qint64 day) const
+    {
+        const qint64 julian = day + 2440588;
+        if (m_cacheFrom == 0 || julian < m_cacheFrom || julian >= m_cacheFrom + qint64(m_cache.size())) {
+            if (m_cacheFrom == 0 || julian < m_cacheFrom || julian >= m_cacheFrom + 40000) {
+                m_cacheFrom = julian - 2000;
+                m_cache.assign(size_t(6000), -1);
+            } else {
+                m_cache.resize(size_t(julian - m_cacheFrom + 1000), -1);
+            }
+        }
+        signed char &known = m_cache[size_t(julian - m_cacheFrom)];
+        if (known < 0) {
+            int answer = -1;
+            for (const auto &e : m_exceptions) {
+                if (julian >= e.first.first && julian <= e.first.second) {
+                    answer = e.second ? 1 : 0;
+                    break;
+                }
+            }
+            if (answer < 0)
+                answer = m_week[QDate::fromJulianDay(julian).dayOfWeek() - 1] ? 1 : 0;
+            known = char(answer);
+        }
+        return known != 0;
+    }
+
+private:
+    static int minute(unsigned int secs) { return int(qMin(secs, 86400u) / 60 * 60); }
+    static unsigned int bounded(double t) { return unsigned(qBound(0.0, std::floor(t + 0.5), 4294967295.0)); }
+    double part(double from, double to) const
+    {
+        double sum = 0.0;
+        for (const auto &p : m_periods)
+            sum += qMax(0.0, qMin(to, p.second) - qMax(from, p.first));
+        return sum;
+    }
+
+    QVector<QPair<double, double>> m_periods; // task-time offsets inside a date
+    double m_dayWork = 0.0;
+    double m_clockPerTask = 0.0;
+    bool m_week[7] = {};
+    QVector<QPair<QPair<qint64, qint64>, bool>> m_exceptions;
+    mutable qint64 m_cacheFrom = 0;
+    mutable std::vector<signed char> m_cache;
+};
+
+class TLEditJudges
+{
+public:
+    // A task as the judges need it before an edit, its measures taken on the calendar then.
+    struct Task
+    {
+        unsigned int start = 0;
+        unsigned int finish = 0;
+        unsigned int duration = 0;
+        unsigned int unit = TLTaskInfo::Day;
+        unsigned int parent = 0;
+        bool summary = false;
+        bool milestone = false;
+        double work = 0.0;
+        double cost = 0.0;
+        double worked = 0.0; // working time of its bar less its gaps, as measured()
+        QVector<QPair<unsigned int, unsigned int>> gaps;
+        QVector<double> gapWork;
+        QList<unsigned int> predecessors;
+        QStringList resources;
+    };
+
+    // The plan before an edit.
+    struct Plan
+    {
+        QHash<unsigned int, Task> tasks;
+        QSet<QPair<unsigned int, unsigned int>> links; // predecessor, successor
+        std::shared_ptr<TLWorkClock> clock;
+    };
+
+    // What the edit was: its name, the tasks it changed directly (a typed value, a dragged
+    // bar, a toggled mark), and the link settings it ran under.
+    struct Edit
+    {
+        QString name;
+        QSet<unsigned int> direct;
+        bool keepLag = false; // Options: "Keep the time interval between linked tasks unchanged"
+        bool pullBack = false; // Options: "Move the task and don't change the delay time"
+        unsigned int split = 0; // the task Split Task pressed on
+        unsigned int cancelled = 0; // the task whose split was cancelled
+    };
+
+    static QVector<QPair<unsigned int, unsigned int>> gapsOf(const TLTaskInfo *t)
+    {
+        QVector<QPair<unsigned int, unsigned int>> gaps;
+        const QList<unsigned int> &points = t->SplitPointList;
+        for (int i = 1; i < points.size(); i += 2) {
+            if (points.at(i - 1) != 0 && points.at(i) != 0)
+                gaps.append({ points.at(i - 1), points.at(i) });
+        }
+        return gaps;
+    }
+
+    // The task's working time less its gaps; an elapsed unit (years to months) counts the
+    // calendar span instead, as its duration does.
+    static double measured(const TLWorkClock &clock, const TLTaskInfo *t)
+    {
+        const auto gaps = gapsOf(t);
+        if (t->DurationUnits <= TLTaskInfo::Month) {
+            double span = double(t->Finish) - double(t->Start);
+            for (const auto &g : gaps)
+                span -= double(g.second) - double(g.first);
+            return span;
+        }
+        double sum = 0.0;
+        unsigned int from = t->Start;
+        for (const auto &g : gaps) {
+            sum += clock.work(from, g.first);
+            from = g.second;
+        }
+        return sum + clock.work(from, t->Finish);
+    }
+
+    static Plan take(const TLDocumentBase &doc)
+    {
+        Plan plan;
+        plan.clock = std::make_shared<TLWorkClock>(doc);
+        for (const TLTaskInfo *t : doc.taskList()) {
+            Task s;
+            s.start = t->Start;
+            s.finish = t->Finish;
+            s.duration = t->DurationSecs;
+            s.unit = t->DurationUnits;
+            s.parent = t->ParentID;
+            s.summary = t->isParent();
+            s.milestone = t->Milestone;
+            s.work = t->Work;
+            s.cost = t->Cost;
+            s.worked = measured(*plan.clock, t);
+            s.gaps = gapsOf(t);
+            for (const auto &g : qAsConst(s.gaps))
+                s.gapWork.append(plan.clock->work(g.first, g.second));
+            s.predecessors = t->Predecessors;
+            for (const Resource *r : t->ResourceList) {
+                if (r)
+                    s.resources.append(resourceName(r));
+            }
+            plan.tasks.insert(t->ID, s);
+            for (unsigned int id : t->Depends)
+                plan.links.insert({ t->ID, id });
+        }
+        return plan;
+    }
+
+    // Every law the edit broke, the first few; empty when it kept them all. Each fault starts
+    // with the name of its judge, so that failures count by judge.
+    static QString judge(const Plan &before, const TLDocumentBase &after, const Edit &edit)
+    {
+        QStringList faults;
+        const TLWorkClock clock(after);
+        const QStringList &only = judged();
+        const auto asked = [&only](const char *name) { return only.isEmpty() || only.contains(QLatin1String(name)); };
+        if (asked("work"))
+            faults << keptWork(before, after, clock, edit);
+        if (asked("push"))
+            faults << exactPushes(before, after, clock, edit);
+        if (asked("links"))
+            faults << keptLinks(before, after, edit);
+        if (asked("gaps"))
+            faults << keptGaps(before, after, clock, edit);
+        if (asked("cancel"))
+            faults << cancelledSplitRolledUp(after, clock, edit);
+        faults.removeAll(QString());
+        return faults.join(QStringLiteral("; "));
+    }
+
+    // Set where a share of the check runs beside mends still to come (the tests): the faults
+    // no one has mended yet are left to the long run, which keeps counting them: the span of a
+    // task in an elapsed unit (years to months) moved by Shift All or a push, and Split Task's
+    // rest after its gap measured to the clock minute.
+    static bool &leaveOpenFaults()
+    {
+        static bool leave = false;
+        return leave;
+    }
+
+    // The judges judge() runs, all when empty: "work", "push", "links", "gaps", "cancel";
+    // "none" for none. A long run given one counts that judge's failures alone.
+    static QStringList &judged()
+    {
+        static QStringList names;
+        return names;
+    }
+
+    // The Working Hours dialog's edits.
+    static bool calendarEdit(const Edit &edit) { return edit.name.startsWith(QLatin1String("working time")); }
+    // Edits that may add or take away links of their own.
+    static bool linkEdit(const Edit &edit)
+    {
+        static const char *const names[] = { "link", "unlink", "bar link", "delete", "cut and paste", "rows (delete)" };
+        for (const char *n : names) {
+            if (edit.name == QLatin1String(n))
+                return true;
+        }
+        return false;
+    }
+
+    // Every task the edit did not change directly keeps its working duration, and so its
+    // work and cost: a push, a typed start of another task, a drag of another bar, Shift All.
+    static QString keptWork(const Plan &before, const TLDocumentBase &after, const TLWorkClock &clock, const Edit &edit)
+    {
+        // A new working week or day's hours is no push: what the tasks keep of it is its own rule.
+        if (calendarEdit(edit) || !clock.hasWork() || !before.clock->hasWork())
+            return QString();
+        const bool resources = edit.name.startsWith(QLatin1String("resource sheet"));
+        QStringList broken;
+        for (const TLTaskInfo *t : after.taskList()) {
+            if (broken.size() >= 3)
+                break;
+            auto was = before.tasks.constFind(t->ID);
+            if (was == before.tasks.cend() || edit.direct.contains(t->ID) || t->isParent() || was->summary
+                || t->Milestone || was->milestone || t->DurationUnits != was->unit
+                || (leaveOpenFaults() && t->DurationUnits <= TLTaskInfo::Month))
+                continue;
+            const double now = measured(clock, t);
+            if (qAbs(now - was->worked) > slack(clock)) {
+                broken << QStringLiteral("duration not kept: task %1 %2-%3 works %4 s of task time, before %5-%6 %7 s")
+                              .arg(t->ID)
+                              .arg(when(t->Start), when(t->Finish))
+                              .arg(now, 0, 'f', 0)
+                              .arg(when(was->start), when(was->finish))
+                              .arg(was->worked, 0, 'f', 0);
+                continue;
+            }
+            if (qAbs(double(t->DurationSecs) - double(was->duration)) > 2.0) {
+                broken << QStringLiteral("duration not kept: task %1 duration %2 s, before %3 s")
+                              .arg(t->ID)
+                              .arg(t->DurationSecs)
+                              .arg(was->duration);
+                continue;
+            }
+            // An elapsed unit counts the working days under it; a resource's own edit changes
+            // its tasks' cost.
+            if (t->DurationUnits <= TLTaskInfo::Month)
+                continue;
+            if (resources && !was->resources.isEmpty())
+                continue;
+            if (!same(t->Work, was->work) || !same(t->Cost, was->cost))
+                broken << QStringLiteral("work or cost not kept: task %1 work %2 cost %3, before %4 and %5")
+                              .arg(t->ID)
+                              .arg(t->Work)
+                              .arg(t->Cost)
+                              .arg(was->work)
+                              .arg(was->cost);
+        }
+        return broken.join(QStringLiteral("; "));
+    }
+
+    // A pushed successor starts exactly where its predecessors let it: at the latest finish
+    // of its predecessors, or with the kept-lag setting that many working days after a
+    // predecessor whose finish moved later as it had before, moved to the first working
+    // instant, to the second and never later. A task nothing pushed does not move, unless a
+    // link setting asks for it.
+    static QString exactPushes(
+        const Plan &before, const TLDocumentBase &after, const TLWorkClock &clock, const Edit &edit)
+    {
+        if (calendarEdit(edit) || edit.name == QLatin1String("shift all") || !clock.hasWork())
+            return QString();
+        const bool settings = edit.keepLag || edit.pullBack;
+        // With a link setting, the tasks before a directly changed one may follow it.
+        QSet<unsigned int> upstream;
+        if (settings) {
+            QList<unsigned int> walk;
+            for (unsigned int id : edit.direct) {
+                walk.append(id);
+                walk += descendants(after, id);
+            }
+            while (!walk.isEmpty()) {
+                const unsigned int id = walk.takeLast();
+                if (upstream.contains(id))
+                    continue;
+                upstream.insert(id);
+                if (const TLTaskInfo *t = after.getTaskInfoByID(id))
+                    walk += t->Predecessors;
+                auto was = before.tasks.constFind(id);
+                if (was != before.tasks.cend())
+                    walk += was->predecessors;
+            }
+        }
+        QStringList broken;
+        for (const TLTaskInfo *t : after.taskList()) {
+            if (broken.size() >= 3)
+                break;
+            auto was = before.tasks.constFind(t->ID);
+            if (was == before.tasks.cend() || t->isParent() || was->summary || edit.direct.contains(t->ID)
+                || upstream.contains(t->ID))
+                continue;
+            // Left where it was, a task is judged only by a lag it had to keep.
+            if (t->Start == was->start && !edit.keepLag)
+                continue;
+            // A summary above it that moves as a block, that the edit moved or that follows it.
+            bool carried = false;
+            for (const TLTaskInfo *p = after.getTaskInfoByID(t->ParentID); p && !carried;
+                 p = after.getTaskInfoByID(p->ParentID)) {
+                carried = edit.direct.contains(p->ID) || upstream.contains(p->ID) || !p->Predecessors.isEmpty();
+                auto pw = before.tasks.constFind(p->ID);
+                carried = carried || (pw != before.tasks.cend() && pw->parent != p->ParentID);
+            }
+            if (carried)
+                continue;
+            if (t->Start < was->start) {
+                if (!settings)
+                    broken << QStringLiteral("moved without a push: task %1 from %2 back to %3")
+                                  .arg(t->ID)
+                                  .arg(when(was->start), when(t->Start));
+                continue;
+            }
+            // Where its predecessors let it start: the latest of them, a task a second long
+            // let it start with it.
+            bool any = false;
+            qint64 low = 0;
+            qint64 high = 0;
+            bool earlier = false;
+            QStringList from;
+            for (unsigned int id : t->Predecessors) {
+                const TLTaskInfo *p = after.getTaskInfoByID(id);
+                if (!p)
+                    continue;
+                qint64 release = p->Finish;
+                qint64 least = p->Finish - (p->Finish == p->Start + 1 ? 1 : 0);
+                auto pw = before.tasks.constFind(id);
+                const bool linked = before.links.contains({ id, t->ID });
+                if (pw != before.tasks.cend() && linked && edit.keepLag && p->Finish != pw->finish) {
+                    if (p->Finish < pw->finish) {
+                        earlier = true;
+                    } else {
+                        const double lag = before.clock->lagDays(pw->finish, was->start);
+                        release = clock.after(p->Finish, lag * clock.dayWork());
+                        least = lag > 0.0 ? release : least;
+                    }
+                }
+                if (pw != before.tasks.cend() && edit.pullBack && p->Finish < pw->finish)
+                    earlier = true;
+                low = any ? qMax(low, least) : least;
+                high = any ? qMax(high, release) : release;
+                any = true;
+                from << QStringLiteral("%1 ends %2").arg(id).arg(when(p->Finish));
+            }
+            if (earlier || (t->Start == was->start && qint64(t->Start) + 1 >= low))
+                continue;
+            if (!any) {
+                broken << QStringLiteral("moved without a push: task %1 from %2 to %3, no predecessor")
+                              .arg(t->ID)
+                              .arg(when(was->start), when(t->Start));
+                continue;
+            }
+            const qint64 latest = clock.nextWork(unsigned(qBound<qint64>(0, high, 4294967295LL)));
+            if (qint64(t->Start) + 1 < low || qint64(t->Start) > latest + 1)
+                broken << QStringLiteral("push not exact: task %1 moved from %2 to %3, its predecessors let it start "
+                                         "at %4 (%5)")
+                              .arg(t->ID)
+                              .arg(when(was->start), when(t->Start), when(unsigned(latest)),
+                                  from.join(QLatin1String(", ")));
+        }
+        return broken.join(QStringLiteral("; "));
+    }
+
+    // The links after an edit are the links before, less exactly those that would close a
+    // loop through a summary that took new sub-tasks: put back into the plan the edit left,
+    // such a link would lead from the summary's start, through links and the outline, to its
+    // own predecessor's finish (a link into the summary from a task its sub-tasks lead to) or
+    // from its successor's start to the summary's finish (a link from it to a task that leads
+    // to its sub-tasks). Edits that make or take links are left out; a paste is judged on the
+    // tasks that were there before it.
+    static QString keptLinks(const Plan &before, const TLDocumentBase &after, const Edit &edit)
+    {
+        if (linkEdit(edit))
+            return QString();
+        QSet<QPair<unsigned int, unsigned int>> now;
+        for (const TLTaskInfo *t : after.taskList()) {
+            for (unsigned int id : t->Depends)
+                now.insert({ t->ID, id });
+        }
+        // The summaries that took sub-tasks they did not have.
+        QSet<unsigned int> grew;
+        for (const TLTaskInfo *s : after.taskList()) {
+            if (!s->isParent())
+                continue;
+            auto was = before.tasks.constFind(s->ID);
+            bool took = was == before.tasks.cend() || !was->summary;
+            const QList<unsigned int> below = descendants(after, s->ID);
+            for (int i = 0; !took && i < below.size(); ++i)
+                took = !isBelow(before, below.at(i), s->ID);
+            if (took)
+                grew.insert(s->ID);
+        }
+        QStringList broken;
+        for (const auto &l : before.links) {
+            if (broken.size() >= 3)
+                break;
+            if (now.contains(l) || !after.getTaskInfoByID(l.first) || !after.getTaskInfoByID(l.second))
+                continue;
+            if (!grew.contains(l.first) && !grew.contains(l.second))
+                broken << QStringLiteral("links not kept: %1 -> %2 dropped, neither a summary that took sub-tasks")
+                              .arg(l.first)
+                              .arg(l.second);
+            else if (!leads(after, l.second, false, l.first, true))
+                broken
+                    << QStringLiteral("links not kept: %1 -> %2 dropped, closing no loop").arg(l.first).arg(l.second);
+        }
+        for (const auto &l : now) {
+            if (broken.size() >= 3)
+                break;
+            if (before.tasks.contains(l.first) && before.tasks.contains(l.second) && !before.links.contains(l))
+                broken << QStringLiteral("links not kept: %1 -> %2 made").arg(l.first).arg(l.second);
+            else if ((grew.contains(l.first) || grew.contains(l.second))
+                && leads(after, l.second, false, l.first, true))
+                broken << QStringLiteral("links not kept: %1 -> %2 closes a loop through the summary, kept")
+                              .arg(l.first)
+                              .arg(l.second);
+        }
+        return broken.join(QStringLiteral("; "));
+    }
+
+    // Whether the start (or finish) of task `from` leads to the start (or finish) of task `to`
+    // in the plan: a start to its finish, a finish to its successors' starts and to its
+    // summary's finish, a summary's start to its sub-tasks' starts.
+    static bool leads(const TLDocumentBase &doc, unsigned int from, bool fromFinish, unsigned int to, bool toFinish)
+    {
+        QSet<QPair<unsigned int, bool>> seen;
+        QList<QPair<unsigned int, bool>> walk { { from, fromFinish } };
+        while (!walk.isEmpty()) {
+            const auto node = walk.takeLast();
+            if (node.first == to && node.second == toFinish)
+                return true;
+            if (seen.contains(node))
+                continue;
+            seen.insert(node);
+            const TLTaskInfo *t = doc.getTaskInfoByID(node.first);
+            if (!t)
+                continue;
+            if (!node.second) {
+                walk.append({ t->ID, true });
+                for (unsigned int c : t->Childs)
+                    walk.append({ c, false });
+                continue;
+            }
+            for (unsigned int s : t->Depends)
+                walk.append({ s, false });
+            if (t->ParentID != 0)
+                walk.append({ t->ParentID, true });
+        }
+        return false;
+    }
+
+    // Every split gap lies inside its bar, and a gap that goes along with its task keeps its
+    // working length. Split Task opens its gap inside the bar it pressed, which keeps its
+    // start and its working time.
+    static QString keptGaps(const Plan &before, const TLDocumentBase &after, const TLWorkClock &clock, const Edit &edit)
+    {
+        QStringList broken;
+        for (const TLTaskInfo *t : after.taskList()) {
+            if (broken.size() >= 3)
+                break;
+            const auto gaps = gapsOf(t);
+            unsigned int from = t->Start;
+            for (const auto &g : gaps) {
+                if (g.first < from || g.second < g.first || g.second > t->Finish) {
+                    broken << QStringLiteral("split gap outside its bar: task %1 %2-%3, gap %4-%5")
+                                  .arg(t->ID)
+                                  .arg(when(t->Start), when(t->Finish), when(g.first), when(g.second));
+                    break;
+                }
+                from = g.second;
+            }
+            auto was = before.tasks.constFind(t->ID);
+            if (was == before.tasks.cend())
+                continue;
+            if (t->ID == edit.split && !gaps.isEmpty() && was->gaps.isEmpty()) {
+                const auto &g = gaps.first();
+                if (t->Start != was->start || g.first <= was->start || g.first >= was->finish)
+                    broken << QStringLiteral("split gap outside its bar: task %1 was %2-%3, split at %4-%5 now %6-%7")
+                                  .arg(t->ID)
+                                  .arg(when(was->start), when(was->finish), when(g.first), when(g.second),
+                                      when(t->Start), when(t->Finish));
+                else if (clock.hasWork()
+                    && qAbs(measured(clock, t) - was->worked) > (leaveOpenFaults() ? 60.0 : 1.0) * slack(clock))
+                    broken << QStringLiteral("split gap changed the working time: task %1 works %2 s, before %3 s")
+                                  .arg(t->ID)
+                                  .arg(measured(clock, t), 0, 'f', 0)
+                                  .arg(was->worked, 0, 'f', 0);
+                continue;
+            }
+            if (edit.direct.contains(t->ID) || calendarEdit(edit) || gaps.size() != was->gaps.size() || t->isParent())
+                continue;
+            for (int i = 0; i < gaps.size(); ++i) {
+                const double now = clock.work(gaps.at(i).first, gaps.at(i).second);
+                if (qAbs(now - was->gapWork.at(i)) > slack(clock)) {
+                    broken << QStringLiteral("split gap not kept: task %1 gap %2-%3 holds %4 s of working time, before "
+                                             "%5-%6 %7 s")
+                                  .arg(t->ID)
+                                  .arg(when(gaps.at(i).first), when(gaps.at(i).second))
+                                  .arg(now, 0, 'f', 0)
+                                  .arg(when(was->gaps.at(i).first), when(was->gaps.at(i).second))
+                                  .arg(was->gapWork.at(i), 0, 'f', 0);
+                    break;
+                }
+            }
+        }
+        return broken.join(QStringLiteral("; "));
+    }
+
+    // Cancel Split rolls the summaries above the task up: each one's progress is its
+    // sub-tasks' weighted by their working time.
+    static QString cancelledSplitRolledUp(const TLDocumentBase &after, const TLWorkClock &clock, const Edit &edit)
+    {
+        const TLTaskInfo *t = edit.cancelled ? after.getTaskInfoByID(edit.cancelled) : nullptr;
+        if (!t || !clock.hasWork())
+            return QString();
+        for (const TLTaskInfo *s = after.getTaskInfoByID(t->ParentID); s; s = after.getTaskInfoByID(s->ParentID)) {
+            double weight = 0.0;
+            double done = 0.0;
+            for (unsigned int id : s->Childs) {
+                if (const TLTaskInfo *c = after.getTaskInfoByID(id)) {
+                    const double w = measuredWork(clock, c);
+                    weight += w;
+                    done += w * c->Percent;
+                }
+            }
+            if (weight > 0.0 && qAbs(done / weight - s->Percent) > 0.0005)
+                return QStringLiteral("cancel split not rolled up: summary %1 at %2 %, its sub-tasks %3 %")
+                    .arg(s->ID)
+                    .arg(s->Percent * 100.0, 0, 'f', 2)
+                    .arg(done / weight * 100.0, 0, 'f', 2);
+        }
+        return QString();
+    }
+
+    static QString when(unsigned int secs)
+    {
+        return QDateTime::fromSecsSinceEpoch(secs, Qt::UTC).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+    }
+
+    static QList<unsigned int> descendants(const TLDocumentBase &doc, unsigned int id)
+    {
+        QList<unsigned int> out;
+        QList<unsigned int> walk { id };
+        while (!walk.isEmpty() && out.size() < 100000) {
+            const TLTaskInfo *t = doc.getTaskInfoByID(walk.takeLast());
+            if (!t)
+                continue;
+            for (unsigned int c : t->Childs) {
+                out.append(c);
+                walk.append(c);
+            }
+        }
+        return out;
+    }
+
+private:
+    static QString resourceName(const Resource *r) { return r->Name; }
+
+    // What a working time may differ by: a clock second, which the day's times are kept to,
+    // and a second of task time.
+    static double slack(const TLWorkClock &clock)
+    {
+        return clock.clockPerTask() > 0.0 ? 1.0 / clock.clockPerTask() + 1.0 : 2.0;
+    }
+
+    static bool same(double a, double b) { return qAbs(a - b) <= 1e-6 * qMax(1.0, qMax(qAbs(a), qAbs(b))); }
+
+    static double gapWork(const TLWorkClock &clock, const TLTaskInfo *t)
+    {
+        double sum = 0.0;
+        for (const auto &g : gapsOf(t))
+            sum += clock.work(g.first, g.second);
+        return sum;
+    }
+    // The working time of a bar less its gaps, whatever its unit.
+    static double measuredWork(const TLWorkClock &clock, const TLTaskInfo *t)
+    {
+        return clock.work(t->Start, t->Finish) - gapWork(clock, t);
+    }
+
+    static bool isBelow(const Plan &plan, unsigned int id, unsigned int summary)
+    {
+        int guard = 0;
+        for (auto t = plan.tasks.constFind(id); t != plan.tasks.cend() && guard < 1000;
+             t = plan.tasks.constFind(t->parent), ++guard) {
+            if (t->parent == summary)
+                return true;
+            if (t->parent == 0)
+                break;
+        }
+        return false;
+    }
+};
+
+#endif
