@@ -2658,6 +2658,10 @@
         <comment>the Home group of working hours</comment>
         <translation>工作</translation>
     </message>
+    <message>
+        <source>in an encoding not read here (UTF-8, UTF-16, UTF-32 and the single-byte Latin ones are)</source>
+        <translation>使用了此處無法讀取的編碼（可讀取 UTF-8、UTF-16、UTF-32 及單位元組拉丁編碼）</translation>
+    </message>
 </context>
 <context>
     <name>MdiButton</name>
@@ -3510,6 +3514,14 @@ Please go to your mailbox to activate immediately.</source>
         <source>There is not enough memory to paste these tasks. Nothing was pasted.</source>
         <translation>記憶體不足，無法貼上這些任務。未貼上任何內容。</translation>
     </message>
+    <message>
+        <source>The clipboard holds more elements than one paste takes (at most %1 elements and %2 attribute values). Copy and paste them in parts.</source>
+        <translation>剪貼簿中的元素超過一次貼上所能接受的數量（最多 %1 個元素和 %2 個屬性值）。請分批複製並貼上。</translation>
+    </message>
+    <message>
+        <source>The tasks on the clipboard are written in an encoding that is not read (UTF-8, UTF-16, UTF-32 and the single-byte Latin ones are).</source>
+        <translation>剪貼簿中的任務使用了無法讀取的編碼（可讀取 UTF-8、UTF-16、UTF-32 及單位元組拉丁編碼）。</translation>
+    </message>
 </context>
 <context>
     <name>TaskCycleDialog</name>
@@ -4147,6 +4159,10 @@ Please go to your mailbox to activate immediately.</source>
     <message>
         <source>more than %1 namespace declarations in scope, where workbooks declare a handful</source>
         <translation>範圍中有超過 %1 個命名空間宣告，而活頁簿通常只宣告幾個</translation>
+    </message>
+    <message>
+        <source>The part %1 of &quot;%2&quot; cannot be read: %3</source>
+        <translation>無法讀取「%2」的組件 %1：%3</translation>
     </message>
 </context>
 </TS>

@@ -2658,6 +2658,10 @@
         <comment>the Home group of working hours</comment>
         <translation>工作</translation>
     </message>
+    <message>
+        <source>in an encoding not read here (UTF-8, UTF-16, UTF-32 and the single-byte Latin ones are)</source>
+        <translation>使用了此处无法读取的编码（可读取 UTF-8、UTF-16、UTF-32 及单字节拉丁编码）</translation>
+    </message>
 </context>
 <context>
     <name>MdiButton</name>
@@ -3510,6 +3514,14 @@ Please go to your mailbox to activate immediately.</source>
         <source>There is not enough memory to paste these tasks. Nothing was pasted.</source>
         <translation>内存不足，无法粘贴这些任务。未粘贴任何内容。</translation>
     </message>
+    <message>
+        <source>The clipboard holds more elements than one paste takes (at most %1 elements and %2 attribute values). Copy and paste them in parts.</source>
+        <translation>剪贴板中的元素超过一次粘贴所能接受的数量（最多 %1 个元素和 %2 个属性值）。请分批复制并粘贴。</translation>
+    </message>
+    <message>
+        <source>The tasks on the clipboard are written in an encoding that is not read (UTF-8, UTF-16, UTF-32 and the single-byte Latin ones are).</source>
+        <translation>剪贴板中的任务使用了无法读取的编码（可读取 UTF-8、UTF-16、UTF-32 及单字节拉丁编码）。</translation>
+    </message>
 </context>
 <context>
     <name>TaskCycleDialog</name>
@@ -4147,6 +4159,10 @@ Please go to your mailbox to activate immediately.</source>
     <message>
         <source>more than %1 namespace declarations in scope, where workbooks declare a handful</source>
         <translation>作用域中有超过 %1 个命名空间声明，而工作簿通常只声明几个</translation>
+    </message>
+    <message>
+        <source>The part %1 of &quot;%2&quot; cannot be read: %3</source>
+        <translation>无法读取“%2”的部件 %1：%3</translation>
     </message>
 </context>
 </TS>

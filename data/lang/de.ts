@@ -2658,6 +2658,10 @@
         <comment>the Home group of working hours</comment>
         <translation>Arbeit</translation>
     </message>
+    <message>
+        <source>in an encoding not read here (UTF-8, UTF-16, UTF-32 and the single-byte Latin ones are)</source>
+        <translation>in einer hier nicht gelesenen Kodierung (gelesen werden UTF-8, UTF-16, UTF-32 und die lateinischen Ein-Byte-Kodierungen)</translation>
+    </message>
 </context>
 <context>
     <name>MdiButton</name>
@@ -3510,6 +3514,14 @@ Bitte öffnen Sie Ihr Postfach und aktivieren Sie das Konto gleich.</translation
         <source>There is not enough memory to paste these tasks. Nothing was pasted.</source>
         <translation>Es ist nicht genug Speicher vorhanden, um diese Vorgänge einzufügen. Es wurde nichts eingefügt.</translation>
     </message>
+    <message>
+        <source>The clipboard holds more elements than one paste takes (at most %1 elements and %2 attribute values). Copy and paste them in parts.</source>
+        <translation>Die Zwischenablage enthält mehr Elemente, als ein Einfügen aufnimmt (höchstens %1 Elemente und %2 Attributwerte). Kopieren Sie sie in Teilen und fügen Sie sie einzeln ein.</translation>
+    </message>
+    <message>
+        <source>The tasks on the clipboard are written in an encoding that is not read (UTF-8, UTF-16, UTF-32 and the single-byte Latin ones are).</source>
+        <translation>Die Vorgänge in der Zwischenablage sind in einer Kodierung geschrieben, die nicht gelesen wird (gelesen werden UTF-8, UTF-16, UTF-32 und die lateinischen Ein-Byte-Kodierungen).</translation>
+    </message>
 </context>
 <context>
     <name>TaskCycleDialog</name>
@@ -4147,6 +4159,10 @@ Bitte öffnen Sie Ihr Postfach und aktivieren Sie das Konto gleich.</translation
     <message>
         <source>more than %1 namespace declarations in scope, where workbooks declare a handful</source>
         <translation>mehr als %1 Namensraumdeklarationen im Gültigkeitsbereich, wo Arbeitsmappen nur eine Handvoll deklarieren</translation>
+    </message>
+    <message>
+        <source>The part %1 of &quot;%2&quot; cannot be read: %3</source>
+        <translation>Der Teil %1 von „%2“ kann nicht gelesen werden: %3</translation>
     </message>
 </context>
 </TS>

@@ -2658,6 +2658,10 @@
         <comment>the Home group of working hours</comment>
         <translation>Trabajo</translation>
     </message>
+    <message>
+        <source>in an encoding not read here (UTF-8, UTF-16, UTF-32 and the single-byte Latin ones are)</source>
+        <translation>en una codificación que no se lee aquí (se leen UTF-8, UTF-16, UTF-32 y las latinas de un byte)</translation>
+    </message>
 </context>
 <context>
     <name>MdiButton</name>
@@ -3510,6 +3514,14 @@ Vaya a su buzón para activar la cuenta enseguida.</translation>
         <source>There is not enough memory to paste these tasks. Nothing was pasted.</source>
         <translation>No hay memoria suficiente para pegar estas tareas. No se pegó nada.</translation>
     </message>
+    <message>
+        <source>The clipboard holds more elements than one paste takes (at most %1 elements and %2 attribute values). Copy and paste them in parts.</source>
+        <translation>El portapapeles contiene más elementos de los que admite un solo pegado (como máximo %1 elementos y %2 valores de atributo). Cópielos y péguelos por partes.</translation>
+    </message>
+    <message>
+        <source>The tasks on the clipboard are written in an encoding that is not read (UTF-8, UTF-16, UTF-32 and the single-byte Latin ones are).</source>
+        <translation>Las tareas del portapapeles están escritas en una codificación que no se lee (se leen UTF-8, UTF-16, UTF-32 y las latinas de un byte).</translation>
+    </message>
 </context>
 <context>
     <name>TaskCycleDialog</name>
@@ -4147,6 +4159,10 @@ Vaya a su buzón para activar la cuenta enseguida.</translation>
     <message>
         <source>more than %1 namespace declarations in scope, where workbooks declare a handful</source>
         <translation>más de %1 declaraciones de espacios de nombres activas, donde los libros declaran unas pocas</translation>
+    </message>
+    <message>
+        <source>The part %1 of &quot;%2&quot; cannot be read: %3</source>
+        <translation>No se puede leer la parte %1 de «%2»: %3</translation>
     </message>
 </context>
 </TS>

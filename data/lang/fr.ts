@@ -2658,6 +2658,10 @@
         <comment>the Home group of working hours</comment>
         <translation>Travail</translation>
     </message>
+    <message>
+        <source>in an encoding not read here (UTF-8, UTF-16, UTF-32 and the single-byte Latin ones are)</source>
+        <translation>dans un encodage non lu ici (sont lus UTF-8, UTF-16, UTF-32 et les encodages latins sur un octet)</translation>
+    </message>
 </context>
 <context>
     <name>MdiButton</name>
@@ -3510,6 +3514,14 @@ Ouvrez votre messagerie pour activer votre compte dès maintenant.</translation>
         <source>There is not enough memory to paste these tasks. Nothing was pasted.</source>
         <translation>La mémoire est insuffisante pour coller ces tâches. Rien n&apos;a été collé.</translation>
     </message>
+    <message>
+        <source>The clipboard holds more elements than one paste takes (at most %1 elements and %2 attribute values). Copy and paste them in parts.</source>
+        <translation>Le presse-papiers contient plus d’éléments qu’un seul collage n’en accepte (au plus %1 éléments et %2 valeurs d’attribut). Copiez-les et collez-les en plusieurs fois.</translation>
+    </message>
+    <message>
+        <source>The tasks on the clipboard are written in an encoding that is not read (UTF-8, UTF-16, UTF-32 and the single-byte Latin ones are).</source>
+        <translation>Les tâches du presse-papiers sont écrites dans un encodage qui n’est pas lu (sont lus UTF-8, UTF-16, UTF-32 et les encodages latins sur un octet).</translation>
+    </message>
 </context>
 <context>
     <name>TaskCycleDialog</name>
@@ -4147,6 +4159,10 @@ Ouvrez votre messagerie pour activer votre compte dès maintenant.</translation>
     <message>
         <source>more than %1 namespace declarations in scope, where workbooks declare a handful</source>
         <translation>plus de %1 déclarations d&apos;espaces de noms actives, là où les classeurs n&apos;en déclarent que quelques-unes</translation>
+    </message>
+    <message>
+        <source>The part %1 of &quot;%2&quot; cannot be read: %3</source>
+        <translation>La partie %1 de « %2 » est illisible : %3</translation>
     </message>
 </context>
 </TS>

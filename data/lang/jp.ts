@@ -2658,6 +2658,10 @@
         <comment>the Home group of working hours</comment>
         <translation>作業</translation>
     </message>
+    <message>
+        <source>in an encoding not read here (UTF-8, UTF-16, UTF-32 and the single-byte Latin ones are)</source>
+        <translation>ここでは読み込めないエンコード (読み込めるのは UTF-8、UTF-16、UTF-32 と 1 バイトのラテン系エンコード)</translation>
+    </message>
 </context>
 <context>
     <name>MdiButton</name>
@@ -3510,6 +3514,14 @@ Please go to your mailbox to activate immediately.</source>
         <source>There is not enough memory to paste these tasks. Nothing was pasted.</source>
         <translation>メモリが足りないため、これらのタスクを貼り付けられません。何も貼り付けられませんでした。</translation>
     </message>
+    <message>
+        <source>The clipboard holds more elements than one paste takes (at most %1 elements and %2 attribute values). Copy and paste them in parts.</source>
+        <translation>クリップボードの要素が 1 回の貼り付けで扱える数を超えています (最大 %1 要素、%2 属性値)。分けてコピーし、貼り付けてください。</translation>
+    </message>
+    <message>
+        <source>The tasks on the clipboard are written in an encoding that is not read (UTF-8, UTF-16, UTF-32 and the single-byte Latin ones are).</source>
+        <translation>クリップボードのタスクは読み込めないエンコードで書かれています (読み込めるのは UTF-8、UTF-16、UTF-32 と 1 バイトのラテン系エンコード)。</translation>
+    </message>
 </context>
 <context>
     <name>TaskCycleDialog</name>
@@ -4147,6 +4159,10 @@ Please go to your mailbox to activate immediately.</source>
     <message>
         <source>more than %1 namespace declarations in scope, where workbooks declare a handful</source>
         <translation>スコープ内の名前空間宣言が %1 個を超えています (ブックが宣言するのは通常数個です)</translation>
+    </message>
+    <message>
+        <source>The part %1 of &quot;%2&quot; cannot be read: %3</source>
+        <translation>&quot;%2&quot; のパーツ %1 を読み込めません: %3</translation>
     </message>
 </context>
 </TS>

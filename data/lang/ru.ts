@@ -2658,6 +2658,10 @@
         <comment>the Home group of working hours</comment>
         <translation>Работа</translation>
     </message>
+    <message>
+        <source>in an encoding not read here (UTF-8, UTF-16, UTF-32 and the single-byte Latin ones are)</source>
+        <translation>в кодировке, которая здесь не читается (читаются UTF-8, UTF-16, UTF-32 и однобайтовые латинские)</translation>
+    </message>
 </context>
 <context>
     <name>MdiButton</name>
@@ -3510,6 +3514,14 @@ Please go to your mailbox to activate immediately.</source>
         <source>There is not enough memory to paste these tasks. Nothing was pasted.</source>
         <translation>Недостаточно памяти, чтобы вставить эти задачи. Ничего не вставлено.</translation>
     </message>
+    <message>
+        <source>The clipboard holds more elements than one paste takes (at most %1 elements and %2 attribute values). Copy and paste them in parts.</source>
+        <translation>В буфере обмена больше элементов, чем принимает одна вставка (не более %1 элементов и %2 значений атрибутов). Копируйте и вставляйте их по частям.</translation>
+    </message>
+    <message>
+        <source>The tasks on the clipboard are written in an encoding that is not read (UTF-8, UTF-16, UTF-32 and the single-byte Latin ones are).</source>
+        <translation>Задачи в буфере обмена записаны в кодировке, которая не читается (читаются UTF-8, UTF-16, UTF-32 и однобайтовые латинские).</translation>
+    </message>
 </context>
 <context>
     <name>TaskCycleDialog</name>
@@ -4147,6 +4159,10 @@ Please go to your mailbox to activate immediately.</source>
     <message>
         <source>more than %1 namespace declarations in scope, where workbooks declare a handful</source>
         <translation>более %1 объявлений пространств имен в области действия, тогда как книги объявляют лишь несколько</translation>
+    </message>
+    <message>
+        <source>The part %1 of &quot;%2&quot; cannot be read: %3</source>
+        <translation>Не удается прочитать часть %1 файла «%2»: %3</translation>
     </message>
 </context>
 </TS>
