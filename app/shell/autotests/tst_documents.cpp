@@ -18,6 +18,7 @@
 
 #include "document/taskedits.h"
 #include "document/tldocument.h"
+#include "document/tlpackagesave.h"
 #include "filesizelimit.h"
 #include "model/tltaskinfo.h"
 #include "spreadsheet/importmpp.h"
@@ -675,6 +676,7 @@ void TestDocuments::saveAsWritesAndAdoptsThePath()
     // Now it has one: Save writes there without asking.
     edit(doc);
     window.save();
+    TLPackageSave::waitForAll();
     QVERIFY(!doc->m_modified);
     QVERIFY(back.loadFromFile(doc->m_filePath));
     QCOMPARE(back.taskCount(), 3);
@@ -741,6 +743,7 @@ void TestDocuments::failedSaveLosesNothing()
         } else {
             DialogSeam::queueAnswer(QMessageBox::Ok);
             window.save();
+            TLPackageSave::waitForAll();
         }
     }
     // The reason (each one's words are checked in tst_savereasons), and on a second line what
