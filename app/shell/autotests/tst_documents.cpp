@@ -1872,12 +1872,14 @@ void TestDocuments::changedOnDiskIsNotOverwrittenWithoutAsking()
     // Asked again, the user replaces it; after that save the file is ours and no question comes.
     DialogSeam::queueAnswer(QMessageBox::Yes);
     window.save();
+    TLPackageSave::waitForAll();
     QVERIFY(!doc->m_modified);
     TLDocument back;
     QVERIFY(back.loadFromFile(path));
     QCOMPARE(back.taskCount(), 3);
     edit(doc);
     window.save();
+    TLPackageSave::waitForAll();
     QCOMPARE(DialogSeam::asked().size(), 2);
     QVERIFY(!doc->m_modified);
 }
