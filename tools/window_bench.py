@@ -4,7 +4,7 @@ window showing a loaded, scheduled project; peak memory per task; scrolling the 
 from top to bottom; one bar drag. Projects of 1,000, 10,000 and 100,000 tasks come from the
 project generator, as .tlpx and as Microsoft Project XML.
 
-usage: tools/window_bench.py [--poll] [--start] [--edits] [--push] [--switch] [--runs N]
+usage: tools/window_bench.py [--poll] [--start] [--edits] [--push] [--switch] [--save] [--runs N]
                               [--against <old build>] [--log] <build folder> [task counts...]
 Needs Xvfb, xdotool and xwd (tools/dev.sh installs them). Prints one table.
 
@@ -23,7 +23,10 @@ ten longer and longer durations into it (2 to 11 days), each pushing every task 
 time from Return to the settled screen and the resident memory after each, then Ctrl+Z ten
 times (the time of each undo). --switch opens the generated package (tasks with resources) and
 enters Resource Status (Ctrl+U) and goes back to the Gantt chart (Ctrl+G) five times: the time
-of each switch and the resident memory after each round trip.
+of each switch and the resident memory after each round trip. --save opens the generated
+package, types a duration into a row a third down and then presses Ctrl+S and Down at once, five
+times: the time from Down to the first paint that shows the current row moved (how long a key
+pressed right after Ctrl+S waits for its answer), and from Ctrl+S until the file is in place.
 
 The start is timed by the X server's own reports (tools/xwatch.py): the bench maps the window at
 the screen's corner at the screen's size when it first asks to be shown, as a window manager
@@ -517,6 +520,73 @@ def measure_switches(program, path, rounds):
         desk.close()
 
 
+def file_stamp(path):
+    """What tells a file put in another's place from it: its inode and modification time."""
+    st = os.stat(path)
+    return st.st_ino, st.st_mtime_ns
+
+
+def measure_saves(program, path, saves):
+    """A duration typed into a row and committed, then Ctrl+S and Down sent at once, `saves`
+    times: seconds from Down until a paint shows the current row moved, and from Ctrl+S until
+    the file is in place; the saved package must hold every task."""
+    desk = Desk()
+    watcher = Watcher(desk.display)
+    try:
+        app = open_settled(desk, watcher, program, path)
+        copy = os.path.join(desk.root, os.path.basename(path))
+        opened = resident_kib(app.pid)
+        rows = sorted(bar_rows(desk.still_shot(timeout=60)))
+        y = rows[len(rows) // 3] if rows else 400
+        desk.click(15, y)
+        while watcher.wait_painted(timeout=1.5) is not None:
+            pass
+        desk.xdo("key", "Right", "Right", "Right", "Right")
+        while watcher.wait_painted(timeout=1.0) is not None:
+            pass
+        # The band of rows around the current one, across the window: Down moves the current
+        # cell out of it and the next row's into it, and nothing else draws there meanwhile.
+        band = (0, max(0, y - 45), desk.width, min(desk.height, y + 75))
+        waits, whole = [], []
+        days = 0
+        for i in range(saves):
+            days = 3 + i % 2
+            desk.xdo("key", str(days))
+            desk.settle(1.0)
+            while watcher.wait_painted(timeout=0.01) is not None:
+                pass
+            key_to_settled(desk, watcher, "Return", timeout=120)
+            before = watcher.grab(band)
+            stamp = file_stamp(copy)
+            sent = time.monotonic()
+            desk.xdo("key", "--delay", "0", "ctrl+s", "Down")
+            pressed = time.monotonic()
+            answered = None
+            while time.monotonic() - sent < 120:
+                painted = watcher.wait_painted(timeout=120)
+                if painted is None:
+                    break
+                if watcher.grab(band) != before:
+                    answered = painted
+                    break
+            while file_stamp(copy) == stamp and time.monotonic() - sent < 120:
+                time.sleep(0.02)
+            saved = time.monotonic()
+            waits.append((answered - pressed) if answered is not None else float("nan"))
+            whole.append(saved - sent if file_stamp(copy) != stamp else float("nan"))
+            # Back to the row edited, for the next duration.
+            key_to_settled(desk, watcher, "Up", timeout=60)
+        problem = ""
+        if any(w != w for w in whole):
+            problem = "a save did not replace the file within 120 s"
+        elif len(package_tasks(copy)) != len(package_tasks(path)):
+            problem = "the saved package holds another number of tasks than the opened one"
+        return opened, waits, whole, problem
+    finally:
+        watcher.close()
+        desk.close()
+
+
 def ms(values):
     return " ".join("%.0f" % (v * 1000) for v in values)
 
@@ -532,7 +602,7 @@ def seconds(value):
 def main():
     args = sys.argv[1:]
     flags = {"--poll": False, "--start": False, "--log": False, "--edits": False, "--push": False,
-             "--switch": False}
+             "--switch": False, "--save": False}
     runs, against = 1, None
     rest = []
     while args:
@@ -570,6 +640,21 @@ def main():
     programs = [("", program)]
     if against:
         programs = [("old ", os.path.join(against, "bin", "Tavloplan")), ("new ", program)]
+    if flags["--save"]:
+        failed = False
+        for tasks in counts:
+            path = os.path.join(work, "generated-%d.tlpx" % tasks)
+            if not os.path.exists(path):
+                subprocess.run([generator, str(tasks), path], check=True)
+            for _ in range(runs):
+                for label, binary in programs:
+                    opened, waits, whole, problem = measure_saves(binary, path, 5)
+                    print("%s%d tasks: opened %.0f MiB; key after Ctrl+S answered (ms) %s; whole save (ms) %s"
+                          % (label, tasks, opened / 1024.0, ms(waits), ms(whole)), flush=True)
+                    if problem:
+                        print("%s%d tasks: %s" % (label, tasks, problem), file=sys.stderr, flush=True)
+                        failed = True
+        return 1 if failed else 0
     if flags["--push"] or flags["--switch"]:
         for tasks in counts:
             for _ in range(runs):

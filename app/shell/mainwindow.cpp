@@ -609,7 +609,9 @@ void MainWindow::resizeEvent(QResizeEvent *event)
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
-    // A save still packing its archive keeps the window and its documents.
+    // A close that comes while a save is waited for (the window drawing, input held) keeps the
+    // window and its documents; a save written aside while the window takes input is waited
+    // for by the close question of its document.
     if (SavePacking::active()) {
         event->ignore();
         return;

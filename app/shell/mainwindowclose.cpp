@@ -9,6 +9,7 @@
 
 #include "common/filetypes.h"
 #include "document/tldocument.h"
+#include "document/tlpackagesave.h"
 
 #include <QStandardPaths>
 
@@ -16,6 +17,12 @@ bool MainWindow::canClose(TLDocument *doc)
 {
     if (doc && doc == m_currentDoc && !finishGridEdit())
         return false;
+    // A save being written ends first, and says if it failed: the question then asks about
+    // what the file lacks. No save follows it.
+    if (TLPackageSave *write = TLPackageSave::running(doc)) {
+        write->followWith(false);
+        write->wait();
+    }
     if (!doc || !doc->m_modified)
         return true;
     const int answer = MsgBox::question(this, tr("Tavloplan"), tr("Do you want to save %1?").arg(doc->m_fileName),

@@ -22,6 +22,7 @@
 #include "common/filetypes.h"
 #include "document/actionmanager.h"
 #include "document/tldocument.h"
+#include "document/tlpackagesave.h"
 #include "model/rowcolumndata.h"
 #include "spreadsheet/importmpp.h"
 
@@ -466,6 +467,11 @@ void MainWindow::removeDocument(TLDocument *doc)
 {
     if (!doc)
         return;
+    // Its file is written to the end, and a failure told, before it goes.
+    if (TLPackageSave *write = TLPackageSave::running(doc)) {
+        write->followWith(false);
+        write->wait();
+    }
     m_documents.removeOne(doc);
     m_docScroll.remove(doc);
     m_diskStamps.forget(doc);

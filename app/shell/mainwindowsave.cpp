@@ -1,4 +1,5 @@
-// Saving, Save As, the exports and the save question before a document closes. A
+// Saving, Save As, the exports and the save question before a document closes. Save takes
+// the plan at once and writes the package aside while the window goes on taking input. A
 // failed write is reported and changes nothing: the old file, the document's path,
 // its modified mark and its autosave copy all stay.
 #include "shell/mainwindow.h"
@@ -15,6 +16,7 @@
 
 #include "common/filetypes.h"
 #include "document/tldocument.h"
+#include "document/tlpackagesave.h"
 #include "tlfilepathmanager.h"
 #include "wordpdf/ganttpdfexport.h"
 
@@ -22,6 +24,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+
+#include <functional>
+#include <memory>
 
 namespace {
 
@@ -43,6 +48,52 @@ void removeStaleCopy(const TLDocument *doc, const QString &oldName)
     const QString folder = TLFilePathManager::configDir(QStringLiteral("autosave"));
     if (!folder.isEmpty())
         QFile::remove(folder + QLatin1Char('/') + oldName + QLatin1String(".tlpx"));
+}
+
+// What the window does around a save written aside; the window's own parts, given by the
+// command that began it.
+struct AsideSteps
+{
+    std::function<bool(TLDocument *, const QString &)> confirm;
+    std::function<void(TLDocument *)> begun;
+    std::function<void(TLDocument *, const QString &, const TLPackageSave::Outcome &)> failed;
+    std::function<void(TLDocument *, const QString &, const QString &)> saved;
+};
+
+// Takes the plan and begins writing it to the document's own package; its end is told to
+// `steps`, and a save asked for meanwhile follows it.
+void beginAside(QObject *context, TLDocument *doc, const std::shared_ptr<const AsideSteps> &steps)
+{
+    const QString path = doc->m_filePath;
+    if (!steps->confirm(doc, path))
+        return;
+    const QString oldCopy = doc->m_autosaveName;
+    TLPackageSave::Outcome failure;
+    TLPackageSave *write = TLPackageSave::begin(doc, path, &failure);
+    if (!write) {
+        steps->failed(doc, path, failure);
+        return;
+    }
+    steps->begun(doc);
+    QObject::connect(write, &TLPackageSave::finished, context, [context, doc, write, path, oldCopy, steps](bool saved) {
+        if (!saved) {
+            // The edits stay marked unsaved; the user decides when to try again.
+            steps->failed(doc, path, write->outcome());
+            return;
+        }
+        steps->saved(doc, path, oldCopy);
+        if (write->followUp() && doc->m_modified)
+            beginAside(context, doc, steps);
+    });
+}
+
+// Ends the write of `doc` under way, if any, and tells its end; no save follows it.
+void endAside(TLDocument *doc)
+{
+    if (TLPackageSave *write = TLPackageSave::running(doc)) {
+        write->followWith(false);
+        write->wait();
+    }
 }
 
 } // namespace
@@ -69,6 +120,7 @@ bool MainWindow::saveDocument(TLDocument *doc)
 {
     if (!doc)
         return false;
+    endAside(doc);
     if (!confirmOverwriteChanged(doc, doc->m_filePath))
         return false;
     const QString oldCopy = doc->m_autosaveName;
@@ -87,6 +139,7 @@ bool MainWindow::saveDocument(TLDocument *doc)
 
 bool MainWindow::saveAsDocument(TLDocument *doc, const QString &path, bool xml)
 {
+    endAside(doc);
     if (!confirmOverwriteChanged(doc, path))
         return false;
     const QString oldCopy = doc->m_autosaveName;
@@ -117,9 +170,32 @@ void MainWindow::save()
     // The value typed in the open cell is saved with the rest; a refused one stops the save.
     if (!finishGridEdit())
         return;
-    if (!doc->m_filePath.isEmpty() && doc->m_fileName == doc->m_projectName && !doc->m_importedFromMpp)
-        saveDocument(doc);
-    else if (doc->m_importedFromMpp)
+    if (!doc->m_filePath.isEmpty() && doc->m_fileName == doc->m_projectName && !doc->m_importedFromMpp) {
+        if (TLPackageSave *write = TLPackageSave::running(doc)) {
+            // One writer at a time on a file: the next save takes the plan as it stands once
+            // this write has ended.
+            write->followWith(true);
+        } else if (doc->m_filePath.endsWith(QLatin1String(".tlpx"))) {
+            auto steps = std::make_shared<AsideSteps>();
+            steps->confirm = [this](TLDocument *d, const QString &path) { return confirmOverwriteChanged(d, path); };
+            steps->begun = [this](TLDocument *d) { refreshDocumentTab(d); };
+            steps->failed = [this](TLDocument *d, const QString &path, const TLPackageSave::Outcome &outcome) {
+                refreshDocumentTab(d);
+                updateUIBtnStatus(GridHost::AllGroups);
+                reportFailure(
+                    tr("Save"), SaveFailure::saveMessage(d, path, outcome.error, outcome.folder, outcome.partSize));
+            };
+            steps->saved = [this](TLDocument *d, const QString &path, const QString &oldCopy) {
+                removeStaleCopy(d, oldCopy);
+                m_diskStamps.remember(d, path);
+                refreshDocumentTab(d);
+                updateUIBtnStatus(GridHost::AllGroups);
+            };
+            beginAside(this, doc, steps);
+        } else {
+            saveDocument(doc);
+        }
+    } else if (doc->m_importedFromMpp)
         saveAs();
     else
         // A new or renamed project: the user picks the place on the Save As page.

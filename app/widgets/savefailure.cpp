@@ -177,11 +177,17 @@ QString SaveFailure::saveReason(int error, const QString &folder)
 
 QString SaveFailure::saveMessage(const TLDocument *doc, const QString &path)
 {
-    const int written = doc ? doc->lastSaveError() : 0;
+    return doc ? saveMessage(doc, path, doc->lastSaveError(), doc->lastSaveErrorFolder(), doc->lastSavedPartSize())
+               : saveMessage(doc, path, 0, QString(), 0);
+}
+
+QString SaveFailure::saveMessage(
+    const TLDocument *doc, const QString &path, int written, const QString &writtenFolder, qint64 partSize)
+{
     if (written == TLDocument::SavePartTooLarge) {
         return tr("Save failed. The project is too large to be saved as one package: its tasks take %1, and a "
                   "package holds at most %2.")
-            .arg(sizeText(doc->lastSavedPartSize(), true), sizeText(TLDocument::maxDocumentPartSize(), false));
+            .arg(sizeText(partSize, true), sizeText(TLDocument::maxDocumentPartSize(), false));
     }
     if (written == TLDocument::SaveTextTooLong) {
         return tr("Save failed. A text in the project (a task's notes, say) is longer than a file may hold: at most "
@@ -192,7 +198,7 @@ QString SaveFailure::saveMessage(const TLDocument *doc, const QString &path)
         return tr("Save failed. There was not enough memory to write the file. Nothing was written, and the "
                   "file that was there is as it was.");
     }
-    if (written == TLDocument::SaveOutlineTooDeep) {
+    if (written == TLDocument::SaveOutlineTooDeep && doc) {
         return tr("Save failed. The outline is %1 levels deep, and Microsoft Project XML is written for at most %2 "
                   "levels. Outdent the deepest tasks, or save the project as a Tavloplan package (.tlpx).")
             .arg(doc->deepestOutlineLevel())
@@ -200,7 +206,7 @@ QString SaveFailure::saveMessage(const TLDocument *doc, const QString &path)
     }
     // What the writer saw is the reason. When it saw nothing, or an error number that names
     // no reason a user can act on, the target is looked at, and what that finds is told.
-    Cause cause = written > 0 ? Cause { written, doc->lastSaveErrorFolder() } : Cause {};
+    Cause cause = written > 0 ? Cause { written, writtenFolder } : Cause {};
     if (!knownReason(cause.error)) {
         const Cause seen = lookAt(path);
         if (seen.error != 0)

@@ -25,6 +25,11 @@ public:
     // on the first line (no permission, disk full, folder missing, too large ...), and the
     // system's own on the second when it gave one.
     static QString saveMessage(const TLDocument *doc, const QString &path);
+    // The same for a write that failed as `written` says (the error number, or one of
+    // TLDocument's Save... reasons), in `writtenFolder` when not at the target, with a
+    // document part of `partSize` bytes.
+    static QString saveMessage(
+        const TLDocument *doc, const QString &path, int written, const QString &writtenFolder, qint64 partSize);
     // The first line for a write that failed with the system's error number `error`.
     static QString saveReason(int error, const QString &folder);
 };

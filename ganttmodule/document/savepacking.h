@@ -16,6 +16,9 @@ TLGANTTMODULE_EXPORT bool active();
 // without an application, it runs here. The job must not touch the document: it works on what
 // was taken from it before.
 TLGANTTMODULE_EXPORT void runAside(const std::function<void()> &job);
+// Runs this thread's event loop, input held and active() true, until `done` says so (it may
+// wait a little itself: it is asked again and again).
+TLGANTTMODULE_EXPORT void waitAside(const std::function<bool()> &done);
 } // namespace SavePacking
 
 #endif

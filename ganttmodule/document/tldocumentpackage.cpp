@@ -2,6 +2,7 @@
 // private folder and put in place only when complete; and its document part.
 #include "document/savepacking.h"
 #include "document/tldocument.h"
+#include "document/tlpackagesave.h"
 
 #include "model/resourceinfodata.h"
 #include "model/rowcolumndata.h"
@@ -36,82 +37,7 @@ namespace {
 // autosave's timer may come meanwhile).
 int s_packing = 0;
 
-// Packing the parts of a large plan takes most of a second (deflate): it runs aside, so that
-// the window does not freeze. The packer reads only the work folder and writes only beside
-// the target, never the document.
-bool packAside(const QString &path, const QString &folder, int *error)
-{
-    bool packed = false;
-    int code = 0;
-    SavePacking::runAside([&] { packed = TLZip::zip(path, QDir(folder), &code); });
-    if (error)
-        *error = code;
-    return packed;
-}
-
 const QLatin1String nativeSuffix(".tlpx");
-
-// A private folder for one save or load, removed with its content afterwards.
-class WorkFolder
-{
-public:
-    // Made inside the private temporary area, which the next start clears, so a save or
-    // load that was killed leaves nothing behind for long.
-    WorkFolder()
-        : m_system(workTemplate())
-    {
-        if (m_system.isValid()) {
-            m_path = m_system.path();
-            RuningLog::log(QStringLiteral("Save QTemporaryDir information.") + m_path);
-        } else {
-            m_path = m_fallback.path();
-            if (m_path.endsWith(QLatin1Char('/')))
-                m_path.chop(1);
-            RuningLog::log(QStringLiteral("Save templateFolder information.") + m_path);
-        }
-        if (!m_path.isEmpty() && !m_path.endsWith(QLatin1Char('/')))
-            m_path += QLatin1Char('/');
-    }
-    QString path() const { return m_path; }
-
-private:
-    static QString workTemplate()
-    {
-        const QString area = TLFilePathManager::temporaryArea();
-        return area.isEmpty() ? QDir::tempPath() + QStringLiteral("/tavlo-work-XXXXXX")
-                              : area + QStringLiteral("/work-XXXXXX");
-    }
-
-    QTemporaryDir m_system;
-    TLTemporaryDir m_fallback;
-    QString m_path;
-};
-
-QByteArray emptyPart(const QString &root)
-{
-    QDomDocument doc;
-    doc.appendChild(
-        doc.createProcessingInstruction(QStringLiteral("xml"), QStringLiteral("version=\"1.0\" encoding=\"utf-8\"")));
-    doc.appendChild(doc.createElement(root));
-    return doc.toByteArray(4);
-}
-
-// The system's error number of a failed write, 0 when it was written.
-int writePart(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    errno = 0;
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return errno != 0 ? errno : EIO;
-    const bool written = file.write(bytes) == bytes.size() && file.flush();
-    const int code = errno;
-    file.close();
-    if (written && file.error() == QFile::NoError)
-        return 0;
-    if (code == 0 && file.error() == QFile::ResourceError)
-        return ENOSPC;
-    return code != 0 ? code : EIO;
-}
 
 QString autosaveName(const QString &name)
 {
@@ -131,6 +57,14 @@ QString autosaveName(const QString &name)
 } // namespace
 
 bool SavePacking::active() { return s_packing > 0; }
+
+void SavePacking::waitAside(const std::function<bool()> &done)
+{
+    ++s_packing;
+    while (!done())
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 10);
+    --s_packing;
+}
 
 // The user's input waits until the save is over: an edit made meanwhile would be marked saved
 // without being in the file.
@@ -233,34 +167,17 @@ bool TLDocument::writePackage(const QString &path, bool asCopy, bool adoptPath)
 {
     if (path.isEmpty())
         return saveFailed(ENOENT);
-    errno = 0;
-    WorkFolder work;
-    const QString folder = work.path();
-    // The parts are laid out in the private work area first: a failure there is that
-    // area's, not the target's (a full /tmp, say).
-    const QString area = QFileInfo(QDir::cleanPath(folder)).path();
-    if (folder.isEmpty())
-        return saveFailed(errno != 0 ? errno : EIO, TLFilePathManager::temporaryArea());
-    // No "media" folder: nothing is stored in it, and the zip would keep it as an entry.
-    QDir dir(folder);
-    dir.mkpath(QStringLiteral("page"));
-    dir.mkpath(QStringLiteral("rels"));
-    if (const int error = writePart(folder + QLatin1String("page/page.xml"), emptyPart(QStringLiteral("Page"))))
-        return saveFailed(error, area);
-    if (const int error
-        = writePart(folder + QLatin1String("rels/page_rels.xml"), emptyPart(QStringLiteral("Relationships"))))
-        return saveFailed(error, area);
-    if (!saveDocument(folder)) {
-        if (m_saveError > 0)
-            m_saveErrorFolder = area;
-        return false;
+    // One writer at a time on a document's file: a save being written aside ends first.
+    if (TLPackageSave *running = TLPackageSave::running(this)) {
+        running->followWith(false);
+        running->wait();
     }
-    TLAllocationProbe::pass("save.package");
-    // The archive replaces the target only once it is complete; a failed save leaves the
-    // old file, the path and the modified mark as they were.
-    int error = 0;
-    if (!packAside(path, folder, &error))
-        return saveFailed(error);
+    const TLPackageSave::Outcome outcome = TLPackageSave::writeHere(*this, path);
+    m_savedPartSize = outcome.partSize;
+    // The archive replaced the target only if it was complete; a failed save leaves the old
+    // file, the path and the modified mark as they were.
+    if (outcome.error != 0)
+        return saveFailed(outcome.error, outcome.folder);
     if (!asCopy) {
         if (adoptPath)
             setFilePath(path, QString());
@@ -274,7 +191,7 @@ bool TLDocument::saveBackup()
     if (m_autosaveName.isEmpty())
         return false;
     // The next autosave takes the document as the save being packed leaves it.
-    if (SavePacking::active())
+    if (SavePacking::active() || TLPackageSave::running(this))
         return true;
     if (!m_modified)
         return true;

@@ -4,6 +4,8 @@
 #include "document/tldocument.h"
 
 #include "document/savepacking.h"
+#include "document/taskshadow.h"
+#include "document/tldocumentpart_p.h"
 #include "document/tltaskcopy.h"
 
 #include "model/resourceinfodata.h"
@@ -339,41 +341,43 @@ void takeStaged(TLDocument &doc, StagedPart &staged, unsigned int flags)
 
 // The parts after the task list that other classes build as DOM trees: resources, grid,
 // print setup, calendars and watermark; both writers take them from here.
-void TLDocument::appendSheetParts(QDomDocument &doc, QDomElement &root) const
+void appendSheetPartsOf(const TLDocument &owner, QDomDocument &doc, QDomElement &root)
 {
-    if (m_resourceInfo)
-        m_resourceInfo->save(root);
+    if (owner.m_resourceInfo)
+        owner.m_resourceInfo->save(root);
     else
         root.appendChild(doc.createElement(QStringLiteral("ResourceInfo")));
 
     QDomElement rowColumn = doc.createElement(QStringLiteral("RowColumn"));
-    if (m_rowColumn) {
+    if (owner.m_rowColumn) {
         // A blank row writes no task: it writes no height either, so the heights stay
         // with their tasks when read back.
-        QList<double> heights = m_rowColumn->m_rowHeights;
-        for (int pos = qMin(heights.size(), m_taskList.size()) - 1; pos >= 0; --pos) {
-            if (!m_taskList.at(pos) || m_taskList.at(pos)->isEmpty())
+        QList<double> heights = owner.m_rowColumn->m_rowHeights;
+        for (int pos = qMin(heights.size(), owner.taskList().size()) - 1; pos >= 0; --pos) {
+            if (!owner.taskList().at(pos) || owner.taskList().at(pos)->isEmpty())
                 heights.removeAt(pos);
         }
-        qSwap(m_rowColumn->m_rowHeights, heights);
-        m_rowColumn->save(rowColumn);
-        qSwap(m_rowColumn->m_rowHeights, heights);
+        qSwap(owner.m_rowColumn->m_rowHeights, heights);
+        owner.m_rowColumn->save(rowColumn);
+        qSwap(owner.m_rowColumn->m_rowHeights, heights);
     }
     root.appendChild(rowColumn);
     QDomElement print = doc.createElement(QStringLiteral("PrintCfg"));
-    m_printConfig.saveTo(print);
+    owner.m_printConfig.saveTo(print);
     root.appendChild(print);
 
-    if (!m_calendars.isEmpty()) {
+    if (!owner.m_calendars.isEmpty()) {
         QDomElement list = doc.createElement(QStringLiteral("CdCalendarList"));
-        for (const TLCalendar *calendar : m_calendars) {
+        for (const TLCalendar *calendar : owner.m_calendars) {
             if (calendar)
                 calendar->saveTo(list, 0);
         }
         root.appendChild(list);
     }
-    m_watermark.saveTo(root, 0);
+    owner.m_watermark.saveTo(root, 0);
 }
+
+void TLDocument::appendSheetParts(QDomDocument &doc, QDomElement &root) const { appendSheetPartsOf(*this, doc, root); }
 
 QByteArray TLDocument::documentXmlDom() const
 {
@@ -436,64 +440,81 @@ QByteArray TLDocument::documentXmlDom() const
     return doc.toByteArray(4);
 }
 
-// Everything the document part writes, apart from the document: the options as the texts
-// they are written as, the tasks (the document's own, or copies of them), the sheet parts
-// built as a tree and the line style.
-struct TLDocumentPart
-{
-    QString guid;
-    std::vector<std::pair<const char *, QString>> options;
-    std::vector<const TLTaskInfo *> tasks;
-    std::vector<std::unique_ptr<TLTaskInfo>> copies;
-    QDomDocument sheet;
-    QString lineIndex;
-    QString lineColor;
-    QString lineWidth;
-    QString lineRoundSize;
-};
-
-void TLDocument::takeDocumentPart(TLDocumentPart &part, bool copyTasks) const
+void takeDocumentPartOf(const TLDocument &doc, TLDocumentPart &part)
 {
     // Each task's late dates and slack are written with it, and its bar's completed part.
-    settleLateDates();
-    settleFirstWidths();
-    part.guid = m_docGuid;
+    doc.settleLateDates();
+    doc.settleFirstWidths();
+    part.guid = doc.m_docGuid;
     part.options = {
-        { "WorkDay", workDaysText(m_workDays) },
-        { "MajorUnit", QString::number(quint32(m_majorUnit)) },
-        { "MinorUnit", QString::number(quint32(m_minorUnit)) },
-        { "ProjectUnit", QString::number(quint32(m_projectUnit)) },
+        { "WorkDay", workDaysText(doc.m_workDays) },
+        { "MajorUnit", QString::number(quint32(doc.m_majorUnit)) },
+        { "MinorUnit", QString::number(quint32(doc.m_minorUnit)) },
+        { "ProjectUnit", QString::number(quint32(doc.m_projectUnit)) },
         // The shortest text that reads back as the same number.
-        { "BaselineCost", QString::number(m_baselineCost, 'g', QLocale::FloatingPointShortest) },
-        { "StartDate", QString::number(m_startDate) },
-        { "FinishDate", QString::number(m_finishDate) },
-        { "StartTime", periodsText(m_dayTimes, false) },
-        { "FinishTime", periodsText(m_dayTimes, true) },
-        { "UnitWidth", QString::number(m_unitWidth) },
-        { "AutoZoom", QString::number(m_autoZoom ? 1 : 0) },
-        { "Auto", QString::number(m_autoPercent ? 1 : 0) },
-        { "ThemeIndex", QString::number(m_themeIndex) },
-        { "CustomizeTitlt", m_customizeTitle },
+        { "BaselineCost", QString::number(doc.m_baselineCost, 'g', QLocale::FloatingPointShortest) },
+        { "StartDate", QString::number(doc.m_startDate) },
+        { "FinishDate", QString::number(doc.m_finishDate) },
+        { "StartTime", periodsText(doc.m_dayTimes, false) },
+        { "FinishTime", periodsText(doc.m_dayTimes, true) },
+        { "UnitWidth", QString::number(doc.m_unitWidth) },
+        { "AutoZoom", QString::number(doc.m_autoZoom ? 1 : 0) },
+        { "Auto", QString::number(doc.m_autoPercent ? 1 : 0) },
+        { "ThemeIndex", QString::number(doc.m_themeIndex) },
+        { "CustomizeTitlt", doc.m_customizeTitle },
     };
-    part.tasks.reserve(size_t(m_taskList.size()));
-    if (copyTasks)
-        part.copies.reserve(size_t(m_taskList.size()));
-    for (const TLTaskInfo *task : m_taskList) {
-        if (!task)
-            continue;
-        if (copyTasks) {
-            part.copies.emplace_back(TLTaskCopy::clone(*task));
-            task = part.copies.back().get();
-        }
-        part.tasks.push_back(task);
+    part.tasks.reserve(size_t(doc.taskList().size()));
+    for (const TLTaskInfo *task : doc.taskList()) {
+        if (task)
+            part.tasks.push_back(task);
     }
     QDomElement root = part.sheet.createElement(QStringLiteral("Document"));
     part.sheet.appendChild(root);
-    appendSheetParts(part.sheet, root);
-    part.lineIndex = QString::number(m_lineIndex);
-    part.lineColor = m_lineColor.name(QColor::HexRgb);
-    part.lineWidth = QString::number(m_lineWidth, 'g', 16);
-    part.lineRoundSize = QString::number(m_lineRoundSize, 'g', 16);
+    appendSheetPartsOf(doc, part.sheet, root);
+    part.lineIndex = QString::number(doc.m_lineIndex);
+    part.lineColor = doc.m_lineColor.name(QColor::HexRgb);
+    part.lineWidth = QString::number(doc.m_lineWidth, 'g', 16);
+    part.lineRoundSize = QString::number(doc.m_lineRoundSize, 'g', 16);
+}
+
+void takeTaskCopiesOf(const TLDocument &doc, TLDocumentPart &part, ActionManager *history)
+{
+    part.tasks.clear();
+    part.copies.clear();
+    part.tasks.reserve(size_t(doc.taskList().size()));
+    part.copies.reserve(size_t(doc.taskList().size()));
+    // The undo history keeps a copy of every task. Compared with every task here (what
+    // changed without an edit's notice, a bar moved with the axis say, is copied again), a
+    // copy like its task is shared rather than made again: a hundred thousand tasks are
+    // compared in a fraction of the time their copies take, and input waits for no more.
+    // Shared, a copy is never changed in place (the history changes only those it alone
+    // holds). A step left open, or tasks sharing an id, leave the copies unsure: every task
+    // is copied then.
+    if (history)
+        history->settleWhenIdle();
+    const bool current = history && !ActionManager::s_undoAction && history->shadowCurrent();
+    const TaskShadow::Entries &entries = doc.m_actionManager.m_taskShadow.entries();
+    for (const TLTaskInfo *task : doc.taskList()) {
+        if (!task)
+            continue;
+        std::shared_ptr<const TLTaskInfo> copy;
+        if (current) {
+            const auto it = entries.constFind(task->ID);
+            if (it != entries.cend() && it->task && TLTaskCopy::sameBars(*it->task, *task))
+                copy = it->task;
+        }
+        if (!copy)
+            copy = TLTaskCopy::snapshot(*task);
+        part.tasks.push_back(copy.get());
+        part.copies.push_back(std::move(copy));
+    }
+}
+
+void TLDocument::takeDocumentPart(TLDocumentPart &part, bool copyTasks) const
+{
+    takeDocumentPartOf(*this, part);
+    if (copyTasks)
+        takeTaskCopiesOf(*this, part, nullptr);
 }
 
 namespace {
@@ -550,6 +571,54 @@ QByteArray TLDocument::documentXml() const
     return buffer.data();
 }
 
+TLDocumentPartWritten writeDocumentPartFile(const TLDocumentPart &part, const QString &path)
+{
+    TLDocumentPartWritten result;
+    QFile file(path);
+    errno = 0;
+    result.opened = file.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    if (result.opened)
+        result.written = writePart(part, &file, &result.readable) && file.flush();
+    result.code = errno;
+    result.size = file.size();
+    file.close();
+    result.fileError = file.error();
+    return result;
+}
+
+int documentPartError(const TLDocumentPartWritten &written)
+{
+    const int code = written.code;
+    if (!written.opened)
+        return code != 0 ? code : EIO;
+    if (!written.written || written.fileError != QFile::NoError) {
+        if (code == 0 && written.fileError == QFile::ResourceError)
+            return ENOSPC;
+        return code != 0 ? code : EIO;
+    }
+    // A part the reader would refuse must never replace a file that opens: such a
+    // save fails and the old package stays.
+    if (written.size > TLDocument::maxDocumentPartSize()) {
+        qWarning().noquote() << QStringLiteral("The document is too large to be saved in one package.");
+        return TLDocument::SavePartTooLarge;
+    }
+    if (!written.readable) {
+        qWarning().noquote() << QStringLiteral("The document holds a text too long to be read back.");
+        return TLDocument::SaveTextTooLong;
+    }
+    return 0;
+}
+
+void releaseUnsharedCopies(TLDocumentPart &part)
+{
+    // Freeing a hundred thousand copies is no short wait: those that no one else holds go
+    // here, on the writer's thread; those the undo history shares only lose a holder.
+    for (std::shared_ptr<const TLTaskInfo> &copy : part.copies) {
+        if (copy.use_count() == 1)
+            copy.reset();
+    }
+}
+
 bool TLDocument::saveDocument(const QString &folder)
 {
     m_saveError = 0;
@@ -559,43 +628,16 @@ bool TLDocument::saveDocument(const QString &folder)
     auto part = std::make_unique<TLDocumentPart>();
     takeDocumentPart(*part, true);
     const QString path = folder + QLatin1String("document.xml");
-    bool opened = false;
-    bool written = false;
-    bool readable = true;
-    int code = 0;
-    qint64 size = 0;
-    QFile::FileError fileError = QFile::NoError;
+    TLDocumentPartWritten written;
     SavePacking::runAside([&] {
-        QFile file(path);
-        errno = 0;
-        opened = file.open(QIODevice::WriteOnly | QIODevice::Truncate);
-        if (opened)
-            written = writePart(*part, &file, &readable) && file.flush();
-        code = errno;
-        size = file.size();
-        file.close();
-        fileError = file.error();
-        // The copies go on this thread too: freeing a hundred thousand tasks is no short wait.
-        part.reset();
+        written = writeDocumentPartFile(*part, path);
+        releaseUnsharedCopies(*part);
     });
-    if (!opened)
-        return saveFailed(code != 0 ? code : EIO);
-    m_savedPartSize = size;
-    if (!written || fileError != QFile::NoError) {
-        if (code == 0 && fileError == QFile::ResourceError)
-            return saveFailed(ENOSPC);
-        return saveFailed(code != 0 ? code : EIO);
-    }
-    // A part the reader would refuse must never replace a file that opens: such a
-    // save fails and the old package stays.
-    if (size > maxDocumentPartSize()) {
-        qWarning().noquote() << QStringLiteral("The document is too large to be saved in one package.");
-        return saveFailed(SavePartTooLarge);
-    }
-    if (!readable) {
-        qWarning().noquote() << QStringLiteral("The document holds a text too long to be read back.");
-        return saveFailed(SaveTextTooLong);
-    }
+    part.reset();
+    if (written.opened)
+        m_savedPartSize = written.size;
+    if (const int error = documentPartError(written))
+        return saveFailed(error);
     return true;
 }
 

@@ -25,6 +25,7 @@
 #include "ribbonkit/ribbonsystembutton.h"
 
 #include "document/tldocument.h"
+#include "document/tlpackagesave.h"
 #include "format/dataformat.h"
 #include "spreadsheet/importmpp.h"
 #include "tlfilepathmanager.h"
@@ -266,6 +267,7 @@ void TestBackstage::saveEntrySavesOrShowsSaveAs()
     window.jumpToFirstPage();
     window.backstageView()->open();
     choose(window, QStringLiteral("Save"));
+    TLPackageSave::waitForAll();
     QVERIFY(!doc->m_modified);
     QVERIFY(!window.backstageView()->isOpen());
     TLDocument back;

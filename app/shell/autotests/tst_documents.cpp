@@ -18,6 +18,7 @@
 
 #include "document/taskedits.h"
 #include "document/tldocument.h"
+#include "document/tlpackagesave.h"
 #include "filesizelimit.h"
 #include "model/tltaskinfo.h"
 #include "spreadsheet/importmpp.h"
@@ -675,6 +676,7 @@ void TestDocuments::saveAsWritesAndAdoptsThePath()
     // Now it has one: Save writes there without asking.
     edit(doc);
     window.save();
+    TLPackageSave::waitForAll();
     QVERIFY(!doc->m_modified);
     QVERIFY(back.loadFromFile(doc->m_filePath));
     QCOMPARE(back.taskCount(), 3);
@@ -741,6 +743,7 @@ void TestDocuments::failedSaveLosesNothing()
         } else {
             DialogSeam::queueAnswer(QMessageBox::Ok);
             window.save();
+            TLPackageSave::waitForAll();
         }
     }
     // The reason (each one's words are checked in tst_savereasons), and on a second line what
@@ -1869,12 +1872,14 @@ void TestDocuments::changedOnDiskIsNotOverwrittenWithoutAsking()
     // Asked again, the user replaces it; after that save the file is ours and no question comes.
     DialogSeam::queueAnswer(QMessageBox::Yes);
     window.save();
+    TLPackageSave::waitForAll();
     QVERIFY(!doc->m_modified);
     TLDocument back;
     QVERIFY(back.loadFromFile(path));
     QCOMPARE(back.taskCount(), 3);
     edit(doc);
     window.save();
+    TLPackageSave::waitForAll();
     QCOMPARE(DialogSeam::asked().size(), 2);
     QVERIFY(!doc->m_modified);
 }

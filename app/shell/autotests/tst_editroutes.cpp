@@ -22,6 +22,7 @@
 
 #include "document/actionmanager.h"
 #include "document/tldocument.h"
+#include "document/tlpackagesave.h"
 #include "model/rowcolumndata.h"
 #include "model/tltaskcollection.h"
 #include "model/tltaskinfo.h"
@@ -1031,6 +1032,7 @@ void TestEditRoutes::saveAndCloseTakeTheTypedValue()
     // Ctrl+S while the duration is typed and not left.
     typeIntoDurationCell(window, 2, QStringLiteral("7"));
     window.action(QStringLiteral("Save"))->trigger();
+    TLPackageSave::waitForAll();
     QVERIFY(!window.treeView()->isHaveBtnShow());
     QVERIFY(!doc->m_modified);
     TLDocument back;
@@ -1099,6 +1101,7 @@ void TestEditRoutes::saveKeyMidEditOfAnUnmodifiedPlan()
     line->selectAll();
     QTest::keyClicks(line, typed);
     QTest::keyClick(line, Qt::Key_S, Qt::ControlModifier);
+    TLPackageSave::waitForAll();
     QVERIFY(!grid->isEditingCell());
     QVERIFY(!doc->m_modified);
     QVERIFY(!save->isEnabled());

@@ -7,6 +7,7 @@
 #include "widgets/dialogseam.h"
 
 #include "document/tldocument.h"
+#include "document/tlpackagesave.h"
 #include "filesizelimit.h"
 #include "fulldisk.h"
 #include "model/tltaskinfo.h"
@@ -158,6 +159,7 @@ void TestSaveReasons::failedSaveNamesItsReason()
         } else {
             DialogSeam::queueAnswer(QMessageBox::Ok);
             QTest::keySequence(&window, QKeySequence(QKeySequence::Save));
+            TLPackageSave::waitForAll();
         }
     }
     QFile::setPermissions(m_dir->path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
@@ -170,7 +172,9 @@ void TestSaveReasons::failedSaveNamesItsReason()
         QCOMPARE(lines, QStringList { reason });
     } else if (failure == QLatin1String("tooLarge")) {
         QCOMPARE(lines.size(), 1);
-        const qint64 part = doc->lastSavedPartSize();
+        // Save writes aside: the size its write found.
+        const TLPackageSave *write = doc->findChild<TLPackageSave *>();
+        const qint64 part = write ? write->outcome().partSize : doc->lastSavedPartSize();
         QVERIFY(part > 1024 && part < 1024 * 1024);
         QCOMPARE(lines.first(), reason.arg(QStringLiteral("%1 KB").arg((part + 1023) / 1024)));
     } else {

@@ -10,6 +10,7 @@
 #include "widgets/dialogseam.h"
 
 #include "document/tldocument.h"
+#include "document/tlpackagesave.h"
 #include "tlzip.h"
 
 #include <QMessageBox>
@@ -79,6 +80,7 @@ int saveUnderFileSizeLimit(const QString &folder)
         return s_skip;
     DialogSeam::queueAnswer(QMessageBox::Ok);
     window.save();
+    TLPackageSave::waitForAll();
     sayOutcome(doc);
     return 0;
 }
@@ -122,6 +124,7 @@ int saveOnReadOnlyMount(const QString &folder, const QString &source)
         return 1;
     DialogSeam::queueAnswer(QMessageBox::Ok);
     window.save();
+    TLPackageSave::waitForAll();
     sayOutcome(doc);
     return 0;
 }

@@ -17,6 +17,7 @@
 
 #include "document/customtable.h"
 #include "document/tldocument.h"
+#include "document/tlpackagesave.h"
 #include "model/rowcolumndata.h"
 
 #include <QAbstractButton>
@@ -214,6 +215,7 @@ void TestWindowRoutes::saveOfANewProjectShowsSaveAs()
     doc->m_modified = true;
     window.updateUIBtnStatus(GridHost::AllGroups);
     QTest::keySequence(&window, QKeySequence(QKeySequence::Save));
+    TLPackageSave::waitForAll();
     QVERIFY(!view->isOpen());
     QVERIFY(!doc->m_modified);
     QCOMPARE(DialogSeam::asked().size(), 1);

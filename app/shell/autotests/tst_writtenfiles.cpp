@@ -10,6 +10,7 @@
 #include "ribbonkit/ribbonbackstagepage.h"
 
 #include "document/tldocument.h"
+#include "document/tlpackagesave.h"
 #include "tlfilepathmanager.h"
 
 #include <QCheckBox>
@@ -85,6 +86,7 @@ bool TestWrittenFiles::write(MainWindow &window, const QString &route, const QSt
         if (doc->m_filePath == path) {
             doc->m_modified = true;
             window.save();
+            TLPackageSave::waitForAll();
             return !doc->m_modified;
         }
         DialogSeam::queueFile(path, packageFilter);
@@ -187,6 +189,7 @@ void TestWrittenFiles::longNameSavesAndAutosaves()
     doc->addTaskInfo();
     doc->m_modified = true;
     window.save();
+    TLPackageSave::waitForAll();
     QVERIFY(!doc->m_modified);
     QCOMPARE(entries(m_dir->path()), QStringList { name });
     auto reopened = std::make_unique<TLDocument>();

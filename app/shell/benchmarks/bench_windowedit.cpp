@@ -16,8 +16,9 @@
 // the steps keep the dates and bars each push changed, not a copy of each task; with it the
 // longest the event loop waits once a push's keys are handled (slowestWaitAfterPushMs: the
 // late dates and the undo history's comparison run in slices, < 100 ms).
-// saveInWindow: three saves of the package, each after a duration edit, with the longest time
-// the event loop waits in each (firstSaveWaitMs, slowestSaveWaitMs: < 100 ms).
+// saveInWindow: three saves of the package with Ctrl+S, each after a duration edit, with the
+// longest time a key pressed meanwhile waits for its answer (firstInputWaitMs,
+// slowestInputWaitMs: < 250 ms) and the Save command's own time (slowestCommandMs).
 // resourceStatusSwitches: Resource Status entered and left ten times, each switch timed from
 // the command to the settled screen (firstEnterMs, slowestEnterMs, slowestLeaveMs: < 100 ms
 // at 10,000 tasks; the view computes what it shows, so 100,000 tasks cost the same order),
@@ -35,10 +36,12 @@
 #include "document/actionmanager.h"
 #include "document/taskaction.h"
 #include "document/tldocument.h"
+#include "document/tlpackagesave.h"
 #include "model/tltaskinfo.h"
 #include "scratchhome.h"
 #include "tllocalzone.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -50,6 +53,7 @@
 #include <benchmark/benchmark.h>
 
 #include <malloc.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <functional>
@@ -396,10 +400,24 @@ void undoRedoIndent(benchmark::State &state)
     }
 }
 
-// Save as the Save command makes it, after a duration edit, three times: a timer fires all
-// along, and the longest time between two of its ticks is how long the window stood frozen
-// (firstSaveWaitMs, the first save's, whose copy of the tasks takes fresh memory;
-// slowestSaveWaitMs), beside the whole save (firstSaveMs).
+// Identifies a file by where it lies on disk: a save puts a new file in the old one's place.
+QByteArray fileIdentity(const QString &path)
+{
+    struct stat st;
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return QByteArray();
+    return QByteArray::number(qulonglong(st.st_ino)) + ' ' + QByteArray::number(qlonglong(st.st_mtim.tv_sec)) + '.'
+        + QByteArray::number(qlonglong(st.st_mtim.tv_nsec));
+}
+
+// Save with its key (Ctrl+S, the command's shortcut), after a duration edit, three times, with
+// a key pressed right after it and then every 10 ms until the file is in place: a key pressed
+// while the window holds input back is answered once it takes input again, and the longest
+// wait of a key, pressed to answered, is what the user meets (firstInputWaitMs,
+// slowestInputWaitMs). Beside it the Save command's own time, from the key until the window
+// takes input again (firstCommandMs, slowestCommandMs: the copy of the plan that the file is
+// written from), the longest time between two ticks of a timer firing all along (firstSaveWaitMs,
+// slowestSaveWaitMs) and the whole save, from the key until the file is in place (firstSaveMs).
 void saveInWindow(benchmark::State &state)
 {
     const int tasks = int(state.range(0));
@@ -410,9 +428,23 @@ void saveInWindow(benchmark::State &state)
             return;
         }
         TLDocument *doc = w.window.currentDocument();
+        QAction *saveAction = nullptr;
+        for (QAction *action : w.window.findChildren<QAction *>()) {
+            if (action->shortcut() == QKeySequence(QKeySequence::Save))
+                saveAction = action;
+        }
+        if (!saveAction) {
+            state.SkipWithError("no command has the Save key");
+            return;
+        }
         BenchApplication *app = benchApp();
         qint64 last = 0;
         qint64 longest = 0;
+        // Keys pressed while the Save command runs: the window takes them once it returns.
+        bool inCommand = false;
+        std::vector<qint64> pressed;
+        qint64 longestInput = 0;
+        bool down = true;
         QTimer tick;
         tick.setInterval(0);
         QObject::connect(&tick, &QTimer::timeout, [&] {
@@ -420,24 +452,67 @@ void saveInWindow(benchmark::State &state)
             longest = std::max(longest, now - last);
             last = now;
         });
+        QTimer keys;
+        keys.setInterval(10);
+        QObject::connect(&keys, &QTimer::timeout, [&] {
+            pressed.push_back(app->now());
+            if (inCommand)
+                return;
+            // Up and down a row in turns: a key the grid answers, which changes no task.
+            Window::key(down ? Qt::Key_Down : Qt::Key_Up);
+            down = !down;
+            const qint64 answered = app->now();
+            for (const qint64 at : pressed)
+                longestInput = std::max(longestInput, answered - at);
+            pressed.clear();
+        });
         std::vector<double> waits;
+        std::vector<double> inputWaits;
+        std::vector<double> commands;
         std::vector<double> saves;
+        const QString path = doc->m_filePath;
         for (int i = 0; i < 3; ++i) {
             w.editDuration(i % 2 ? QStringLiteral("3") : QStringLiteral("5"));
             if (!doc->m_modified) {
                 state.SkipWithError("the edit left the document unmodified");
                 return;
             }
+            w.grid->setFocus();
+            const QByteArray before = fileIdentity(path);
             tick.start();
+            keys.start();
             longest = 0;
+            longestInput = 0;
             last = app->now();
             const qint64 since = last;
-            w.window.save();
-            const qint64 now = app->now();
-            longest = std::max(longest, now - last);
+            // The key right after Ctrl+S.
+            pressed.assign(1, since);
+            inCommand = true;
+            saveAction->trigger();
+            inCommand = false;
+            const qint64 returned = app->now();
+            longest = std::max(longest, returned - last);
+            while ((TLPackageSave::running(doc) || fileIdentity(path) == before) && app->now() - since < 120000000000LL)
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+            const qint64 done = app->now();
+            // The keys still waiting are answered now.
+            keys.stop();
             tick.stop();
+            if (!pressed.empty()) {
+                Window::key(down ? Qt::Key_Down : Qt::Key_Up);
+                down = !down;
+                for (const qint64 at : pressed)
+                    longestInput = std::max(longestInput, app->now() - at);
+                pressed.clear();
+            }
+            if (fileIdentity(path) == before) {
+                state.SkipWithError("the save did not replace the file");
+                return;
+            }
             waits.push_back(longest / 1e6);
-            saves.push_back((now - since) / 1e6);
+            inputWaits.push_back(longestInput / 1e6);
+            commands.push_back((returned - since) / 1e6);
+            saves.push_back((done - since) / 1e6);
             if (doc->m_modified) {
                 state.SkipWithError("the save left the document modified");
                 return;
@@ -445,6 +520,10 @@ void saveInWindow(benchmark::State &state)
             settle(app->now());
         }
         state.SetIterationTime(saves.front() / 1e3);
+        state.counters["firstInputWaitMs"] = inputWaits.front();
+        state.counters["slowestInputWaitMs"] = *std::max_element(inputWaits.begin(), inputWaits.end());
+        state.counters["firstCommandMs"] = commands.front();
+        state.counters["slowestCommandMs"] = *std::max_element(commands.begin(), commands.end());
         state.counters["firstSaveWaitMs"] = waits.front();
         state.counters["slowestSaveWaitMs"] = *std::max_element(waits.begin(), waits.end());
         state.counters["firstSaveMs"] = saves.front();

@@ -1,0 +1,280 @@
+// Save as the window makes it: the plan is taken at the key and the file written on a thread
+// of its own while the window goes on taking input. The file holds the plan as it stood at the
+// key, byte for byte what a plain save writes; an edit made meanwhile keeps the document
+// marked and goes into the next save; a failed write keeps the old file and says why; closing
+// waits for the write.
+#include "shell/mainwindow.h"
+#include "testsupport/projectfixture.h"
+#include "testsupport/tlprojectgenerator.h"
+#include "widgets/dialogseam.h"
+
+#include "document/taskedits.h"
+#include "document/tldocument.h"
+#include "document/tlpackagesave.h"
+#include "model/tltaskinfo.h"
+#include "tlzip.h"
+
+#include <QMessageBox>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+// The document part of a package, as the program reads it.
+QByteArray documentPart(const QString &path)
+{
+    QByteArray bytes;
+    if (!TLZip::readXmlEntry(path, QStringLiteral("document.xml"), TLDocument::maxDocumentPartSize(), bytes))
+        return QByteArray();
+    return bytes;
+}
+
+// Every entry of a package, its name and a digest of its bytes, as Python's zipfile reads them.
+QString zipEntries(const QString &path)
+{
+    QProcess python;
+    python.start(QStringLiteral("python3"),
+        { QStringLiteral("-c"),
+            QStringLiteral("import hashlib, sys, zipfile\n"
+                           "z = zipfile.ZipFile(sys.argv[1])\n"
+                           "for n in z.namelist(): print(n, hashlib.sha256(z.read(n)).hexdigest())\n"),
+            path });
+    if (!python.waitForFinished(60000) || python.exitCode() != 0)
+        return QString();
+    return QString::fromUtf8(python.readAllStandardOutput());
+}
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+} // namespace
+
+class TestSavingAside : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void fileHoldsThePlanAtTheKey_data();
+    void fileHoldsThePlanAtTheKey();
+    void editDuringTheWriteGoesIntoTheNextSave_data();
+    void editDuringTheWriteGoesIntoTheNextSave();
+    void failedWriteKeepsTheOldFileAndTheEdits();
+    void closingWaitsForTheWrite_data();
+    void closingWaitsForTheWrite();
+
+private:
+    // The window with the package at `path` opened.
+    bool open(MainWindow &window, const QString &path);
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+};
+
+void TestSavingAside::initTestCase()
+{
+    DialogSeam::setTestMode(true);
+    MainWindow::initialize();
+    ProjectFixture::fillVocabulary();
+    ProjectFixture::useFormats();
+}
+
+void TestSavingAside::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+    DialogSeam::clear();
+    TLDocument::s_config.m_windowRect = QRect(QPoint(0, 0), QPoint(-1, -1));
+    TLDocument::s_config.m_recentFiles.m_recentFileFolder = m_dir->path();
+}
+
+void TestSavingAside::cleanup()
+{
+    TLDocument::setMaxDocumentPartSize(0);
+    QVERIFY2(DialogSeam::unanswered().isEmpty(), qPrintable(DialogSeam::unanswered().join(QLatin1Char('|'))));
+    QVERIFY2(DialogSeam::messageTexts().isEmpty(), qPrintable(DialogSeam::messageTexts().join(QLatin1Char('|'))));
+}
+
+bool TestSavingAside::open(MainWindow &window, const QString &path)
+{
+    window.resize(1200, 700);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    return QTest::qWaitForWindowActive(&window) && window.openFile(path) && window.currentDocument();
+}
+
+void TestSavingAside::fileHoldsThePlanAtTheKey_data()
+{
+    // How the undo history's copies of the tasks stand when the key comes: not made yet,
+    // compared with the tasks after an edit, and compared before a zoom moved every bar.
+    QTest::addColumn<QString>("before");
+    QTest::newRow("just opened") << QStringLiteral("opened");
+    QTest::newRow("edited, the window idle since") << QStringLiteral("edited");
+    QTest::newRow("bars moved by a zoom") << QStringLiteral("zoomed");
+}
+
+void TestSavingAside::fileHoldsThePlanAtTheKey()
+{
+    QFETCH(QString, before);
+    const QString path = m_dir->filePath(QStringLiteral("plan.tlpx"));
+    {
+        TLDocument generated;
+        TLProjectGenerator(11, 1500).generate(generated);
+        QVERIFY(generated.saveTo(path, false, true));
+    }
+    MainWindow window;
+    QVERIFY(open(window, path));
+    TLDocument *doc = window.currentDocument();
+    if (before != QLatin1String("opened")) {
+        TLTaskInfo *task = nullptr;
+        for (int i = doc->taskCount() / 2; i < doc->taskCount() && !task; ++i) {
+            if (!doc->getTaskInfoAt(i)->isParent())
+                task = doc->getTaskInfoAt(i);
+        }
+        QVERIFY(task);
+        QVERIFY(TLTaskEdits::setDuration(doc, task, 7));
+        QTRY_VERIFY(doc->m_actionManager.shadowCurrent());
+    }
+    if (before == QLatin1String("zoomed")) {
+        const QPointF bar = doc->getTaskInfoAt(1)->BarBegin;
+        window.zoomInGantt();
+        QVERIFY(doc->getTaskInfoAt(1)->BarBegin != bar);
+    }
+    // The plan at the key, written from the document's own tasks.
+    const QByteArray atKey = doc->documentXml();
+    window.save();
+    QVERIFY(TLPackageSave::running(doc));
+    TLPackageSave::waitForAll();
+    QVERIFY(!TLPackageSave::running(doc));
+    QVERIFY(!doc->m_modified);
+    QCOMPARE(documentPart(path), atKey);
+
+    // A plain save of the same plan writes the same parts.
+    const QString plain = m_dir->filePath(QStringLiteral("plain.tlpx"));
+    QVERIFY(doc->saveTo(plain, true, false));
+    const QString entries = zipEntries(path);
+    if (entries.isEmpty())
+        QSKIP("python3 with zipfile is needed to read the packages");
+    QCOMPARE(entries, zipEntries(plain));
+}
+
+void TestSavingAside::editDuringTheWriteGoesIntoTheNextSave_data()
+{
+    QTest::addColumn<bool>("saveDuringTheWrite");
+    QTest::newRow("saved again after the write") << false;
+    QTest::newRow("Save pressed again during the write") << true;
+}
+
+void TestSavingAside::editDuringTheWriteGoesIntoTheNextSave()
+{
+    QFETCH(bool, saveDuringTheWrite);
+    const QString path = m_dir->filePath(QStringLiteral("plan.tlpx"));
+    QVERIFY(ProjectFixture::build(QStringLiteral("A\nB\nC\n"))->saveTo(path, false, true));
+    MainWindow window;
+    QVERIFY(open(window, path));
+    TLDocument *doc = window.currentDocument();
+    QVERIFY(TLTaskEdits::setNotes(doc, doc->getTaskInfoAt(0), QStringLiteral("before the key")));
+    const QByteArray atKey = doc->documentXml();
+
+    window.save();
+    QVERIFY(TLPackageSave::running(doc));
+    // The write runs on; the window takes the next edit.
+    QVERIFY(TLTaskEdits::setNotes(doc, doc->getTaskInfoAt(1), QStringLiteral("during the write")));
+    QVERIFY(doc->m_modified);
+    const QByteArray edited = doc->documentXml();
+    QVERIFY(edited != atKey);
+
+    if (saveDuringTheWrite) {
+        // The second save follows the first, with the plan as it stands when the first ends.
+        window.save();
+        QTRY_VERIFY_WITH_TIMEOUT(!TLPackageSave::running(doc), 30000);
+    } else {
+        TLPackageSave::waitForAll();
+        QCOMPARE(documentPart(path), atKey);
+        QVERIFY(doc->m_modified);
+        window.save();
+        TLPackageSave::waitForAll();
+    }
+    QVERIFY(!doc->m_modified);
+    QCOMPARE(documentPart(path), edited);
+    auto reopened = std::make_unique<TLDocument>();
+    QVERIFY(reopened->loadFromFile(path));
+    QCOMPARE(reopened->getTaskInfoAt(1)->Notes, QStringLiteral("during the write"));
+}
+
+void TestSavingAside::failedWriteKeepsTheOldFileAndTheEdits()
+{
+    const QString path = m_dir->filePath(QStringLiteral("plan.tlpx"));
+    QVERIFY(ProjectFixture::build(QStringLiteral("A\nB\n"))->saveTo(path, false, true));
+    const QByteArray old = fileBytes(path);
+    MainWindow window;
+    QVERIFY(open(window, path));
+    TLDocument *doc = window.currentDocument();
+    QVERIFY(TLTaskEdits::setNotes(doc, doc->getTaskInfoAt(0), QString(4000, QLatin1Char('n'))));
+    // The writer finds the part larger than a package may hold, on its own thread.
+    TLDocument::setMaxDocumentPartSize(1024);
+    DialogSeam::queueAnswer(QMessageBox::Ok);
+    window.save();
+    QVERIFY(TLPackageSave::running(doc));
+    QVERIFY(TLTaskEdits::setNotes(doc, doc->getTaskInfoAt(1), QStringLiteral("during the write")));
+    TLPackageSave::waitForAll();
+
+    QCOMPARE(DialogSeam::messageTexts().size(), 1);
+    QVERIFY2(DialogSeam::messageTexts().first().contains(QLatin1String("too large")),
+        qPrintable(DialogSeam::messageTexts().first()));
+    DialogSeam::clear();
+    QVERIFY(doc->m_modified);
+    QCOMPARE(doc->m_filePath, path);
+    QCOMPARE(doc->getTaskInfoAt(1)->Notes, QStringLiteral("during the write"));
+    QCOMPARE(fileBytes(path), old);
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot),
+        QStringList { QStringLiteral("plan.tlpx") });
+}
+
+void TestSavingAside::closingWaitsForTheWrite_data()
+{
+    QTest::addColumn<bool>("writeFails");
+    QTest::newRow("the write ends well: no question") << false;
+    QTest::newRow("the write fails: said, then the question") << true;
+}
+
+void TestSavingAside::closingWaitsForTheWrite()
+{
+    QFETCH(bool, writeFails);
+    const QString path = m_dir->filePath(QStringLiteral("plan.tlpx"));
+    QVERIFY(ProjectFixture::build(QStringLiteral("A\nB\n"))->saveTo(path, false, true));
+    const QByteArray old = fileBytes(path);
+    MainWindow window;
+    QVERIFY(open(window, path));
+    TLDocument *doc = window.currentDocument();
+    QVERIFY(TLTaskEdits::setNotes(doc, doc->getTaskInfoAt(0), QString(4000, QLatin1Char('n'))));
+    const QByteArray atKey = doc->documentXml();
+    if (writeFails) {
+        TLDocument::setMaxDocumentPartSize(1024);
+        DialogSeam::queueAnswer(QMessageBox::Ok);
+        DialogSeam::queueButton(QStringLiteral("Don't Save"));
+    }
+    window.save();
+    QVERIFY(TLPackageSave::running(doc));
+    QVERIFY(window.close());
+    QVERIFY(!window.isVisible());
+    if (writeFails) {
+        // Why the write failed, then the question about what the file lacks.
+        const QStringList texts = DialogSeam::messageTexts();
+        QCOMPARE(texts.size(), 2);
+        QVERIFY2(texts.at(0).contains(QLatin1String("too large")), qPrintable(texts.at(0)));
+        QVERIFY2(texts.at(1).contains(QLatin1String("Do you want to save")), qPrintable(texts.at(1)));
+        DialogSeam::clear();
+        QCOMPARE(fileBytes(path), old);
+    } else {
+        QVERIFY(DialogSeam::asked().isEmpty());
+        QCOMPARE(documentPart(path), atKey);
+    }
+}
+
+QTEST_MAIN(TestSavingAside)
+#include "tst_savingaside.moc"

@@ -1,0 +1,320 @@
+// A package written aside: the plan taken from the document at once, its parts laid out in a
+// private folder and packed into an archive that replaces the target only when complete, on a
+// thread that reads nothing of the document.
+#include "document/tlpackagesave.h"
+
+#include "document/actionmanager.h"
+#include "document/savepacking.h"
+#include "document/tldocument.h"
+#include "document/tldocumentpart_p.h"
+
+#include "runinglog.h"
+#include "tlallocationprobe.h"
+#include "tlfilepathmanager.h"
+#include "tltemporarydir.h"
+#include "tlzip.h"
+
+#include <QDir>
+#include <QDomDocument>
+#include <QFile>
+#include <QFileInfo>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <cerrno>
+#include <new>
+
+namespace {
+
+// A private folder for one save or load, removed with its content afterwards.
+class WorkFolder
+{
+public:
+    // Made inside the private temporary area, which the next start clears, so a save or
+    // load that was killed leaves nothing behind for long.
+    WorkFolder()
+        : m_system(workTemplate())
+    {
+        if (m_system.isValid()) {
+            m_path = m_system.path();
+            RuningLog::log(QStringLiteral("Save QTemporaryDir information.") + m_path);
+        } else {
+            m_path = m_fallback.path();
+            if (m_path.endsWith(QLatin1Char('/')))
+                m_path.chop(1);
+            RuningLog::log(QStringLiteral("Save templateFolder information.") + m_path);
+        }
+        if (!m_path.isEmpty() && !m_path.endsWith(QLatin1Char('/')))
+            m_path += QLatin1Char('/');
+    }
+    QString path() const { return m_path; }
+
+private:
+    static QString workTemplate()
+    {
+        const QString area = TLFilePathManager::temporaryArea();
+        return area.isEmpty() ? QDir::tempPath() + QStringLiteral("/tavlo-work-XXXXXX")
+                              : area + QStringLiteral("/work-XXXXXX");
+    }
+
+    QTemporaryDir m_system;
+    TLTemporaryDir m_fallback;
+    QString m_path;
+};
+
+QByteArray emptyPart(const QString &root)
+{
+    QDomDocument doc;
+    doc.appendChild(
+        doc.createProcessingInstruction(QStringLiteral("xml"), QStringLiteral("version=\"1.0\" encoding=\"utf-8\"")));
+    doc.appendChild(doc.createElement(root));
+    return doc.toByteArray(4);
+}
+
+// The system's error number of a failed write, 0 when it was written.
+int writePart(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    errno = 0;
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return errno != 0 ? errno : EIO;
+    const bool written = file.write(bytes) == bytes.size() && file.flush();
+    const int code = errno;
+    file.close();
+    if (written && file.error() == QFile::NoError)
+        return 0;
+    if (code == 0 && file.error() == QFile::ResourceError)
+        return ENOSPC;
+    return code != 0 ? code : EIO;
+}
+
+// What writing and packing the parts gave: the error number of the step that failed, or one of
+// TLDocument's Save... reasons, and whether it failed in the private work area.
+struct PackageWritten
+{
+    int error = 0;
+    bool inWorkArea = false;
+    qint64 partSize = 0;
+};
+
+// The parts laid out in the work folder, then packed into an archive beside the target that
+// replaces it only once complete. Reads only the part taken from the document, never the
+// document: it runs aside. Packing a large plan takes most of a second (deflate).
+PackageWritten writePackageParts(const QString &folder, const TLDocumentPart &part, const QString &path)
+{
+    PackageWritten out;
+    // The parts are laid out in the private work area first: a failure there is that
+    // area's, not the target's (a full /tmp, say). No "media" folder: nothing is stored in
+    // it, and the zip would keep it as an entry.
+    QDir dir(folder);
+    dir.mkpath(QStringLiteral("page"));
+    dir.mkpath(QStringLiteral("rels"));
+    out.inWorkArea = true;
+    if ((out.error = writePart(folder + QLatin1String("page/page.xml"), emptyPart(QStringLiteral("Page")))))
+        return out;
+    if ((out.error
+            = writePart(folder + QLatin1String("rels/page_rels.xml"), emptyPart(QStringLiteral("Relationships")))))
+        return out;
+    const TLDocumentPartWritten written = writeDocumentPartFile(part, folder + QLatin1String("document.xml"));
+    if (written.opened)
+        out.partSize = written.size;
+    if ((out.error = documentPartError(written))) {
+        out.inWorkArea = out.error > 0;
+        return out;
+    }
+    out.inWorkArea = false;
+    int code = 0;
+    if (!TLZip::zip(path, QDir(folder), &code))
+        out.error = code != 0 ? code : EIO;
+    return out;
+}
+
+// The writes under way, of every document.
+QSet<TLPackageSave *> &runningWrites()
+{
+    static QSet<TLPackageSave *> writes;
+    return writes;
+}
+
+} // namespace
+
+struct TLPackageSave::Write
+{
+    QString path;
+    std::unique_ptr<WorkFolder> work;
+    QString folder;
+    QString area;
+    TLDocumentPart part;
+    PackageWritten written;
+    std::unique_ptr<QThread> thread;
+
+    // Takes the plan from `doc`, the tasks shared with `history` when given. False, with the
+    // reason in *failure, when no private folder could be made.
+    bool take(const TLDocument &doc, const QString &target, ActionManager *history, Outcome *failure)
+    {
+        path = target;
+        errno = 0;
+        work = std::make_unique<WorkFolder>();
+        folder = work->path();
+        // A failure in the work area is that area's, not the target's (a full /tmp, say).
+        area = QFileInfo(QDir::cleanPath(folder)).path();
+        if (folder.isEmpty()) {
+            failure->error = errno != 0 ? errno : EIO;
+            failure->folder = TLFilePathManager::temporaryArea();
+            return false;
+        }
+        // The plan as it stands now is what the file gets, whatever the window does while it
+        // is written (a relayout of the bars, the idle work, the next edit).
+        takeDocumentPartOf(doc, part);
+        takeTaskCopiesOf(doc, part, history);
+        TLAllocationProbe::pass("save.package");
+        return true;
+    }
+
+    // The writer's work: touches nothing of the document.
+    void run()
+    {
+        try {
+            written = writePackageParts(folder, part, path);
+        } catch (const std::bad_alloc &) {
+            written = PackageWritten();
+            written.error = TLDocument::SaveOutOfMemory;
+        }
+        releaseUnsharedCopies(part);
+        part.sheet.clear();
+        work.reset();
+    }
+
+    Outcome outcome() const
+    {
+        Outcome out;
+        out.error = written.error;
+        out.partSize = written.partSize;
+        if (written.error > 0 && written.inWorkArea)
+            out.folder = area;
+        return out;
+    }
+};
+
+TLPackageSave::TLPackageSave(TLDocument *doc)
+    : QObject(doc)
+    , m_doc(doc)
+{
+}
+
+TLPackageSave::~TLPackageSave()
+{
+    // A document going away waits for its file: the writer reads only what it was given.
+    if (m_write && m_write->thread)
+        m_write->thread->wait();
+    runningWrites().remove(this);
+}
+
+TLPackageSave *TLPackageSave::running(const TLDocument *doc)
+{
+    for (TLPackageSave *save : qAsConst(runningWrites())) {
+        if (save->m_doc == doc)
+            return save;
+    }
+    return nullptr;
+}
+
+TLPackageSave *TLPackageSave::begin(TLDocument *doc, const QString &path, Outcome *failure)
+{
+    Outcome ignored;
+    if (!failure)
+        failure = &ignored;
+    *failure = Outcome();
+    if (!doc)
+        return nullptr;
+    if (path.isEmpty()) {
+        failure->error = ENOENT;
+        return nullptr;
+    }
+    // Never two writers on one file.
+    if (TLPackageSave *under = running(doc)) {
+        under->followWith(false);
+        under->wait();
+    }
+    // The writes this document made before, unless one is still telling its end.
+    for (TLPackageSave *old : doc->findChildren<TLPackageSave *>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (old->m_ended && old->m_busy == 0)
+            delete old;
+    }
+    auto write = std::make_unique<Write>();
+    try {
+        if (!write->take(*doc, path, &doc->m_actionManager, failure))
+            return nullptr;
+    } catch (const std::bad_alloc &) {
+        failure->error = TLDocument::SaveOutOfMemory;
+        return nullptr;
+    }
+    auto *save = new TLPackageSave(doc);
+    save->m_path = path;
+    save->m_write = std::move(write);
+    // Cleared for the plan taken: an edit from now on marks the document again.
+    save->m_wasModified = doc->m_modified;
+    doc->m_modified = false;
+    runningWrites().insert(save);
+    Write *job = save->m_write.get();
+    job->thread.reset(QThread::create([save, job] {
+        job->run();
+        // Ended on the document's thread, unless wait() ended it first; the call goes with
+        // the write if the document goes first.
+        QMetaObject::invokeMethod(
+            save, [save] { save->end(); }, Qt::QueuedConnection);
+    }));
+    job->thread->start();
+    return save;
+}
+
+void TLPackageSave::waitForAll()
+{
+    // A write's end may begin the save that follows it.
+    while (!runningWrites().isEmpty())
+        (*runningWrites().begin())->wait();
+}
+
+TLPackageSave::Outcome TLPackageSave::writeHere(const TLDocument &doc, const QString &path)
+{
+    Write write;
+    Outcome failure;
+    if (!write.take(doc, path, nullptr, &failure))
+        return failure;
+    SavePacking::runAside([&write] { write.run(); });
+    return write.outcome();
+}
+
+bool TLPackageSave::wait()
+{
+    ++m_busy;
+    if (!m_ended && m_write)
+        SavePacking::waitAside([this] { return m_ended || m_write->thread->wait(10); });
+    end();
+    --m_busy;
+    return m_outcome.error == 0;
+}
+
+void TLPackageSave::end()
+{
+    if (m_ended || !m_write)
+        return;
+    ++m_busy;
+    m_write->thread->wait();
+    m_outcome = m_write->outcome();
+    // The copies the undo history shares lose this holder here, on the thread that changes them.
+    m_write.reset();
+    m_ended = true;
+    runningWrites().remove(this);
+    const bool saved = m_outcome.error == 0;
+    if (saved) {
+        if (m_doc->m_filePath == m_path)
+            m_doc->setFilePath(m_path, QString());
+    } else if (m_wasModified) {
+        // The file lacks what the document held: it stays marked.
+        m_doc->m_modified = true;
+    }
+    emit finished(saved);
+    --m_busy;
+}
