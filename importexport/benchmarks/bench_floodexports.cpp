@@ -114,6 +114,7 @@ void deepOutlineGrowth(benchmark::State &state, Writer writer)
 
 BENCHMARK_CAPTURE(deepOutlineGrowth, package, Package)
     ->Args({ 10000, 100000 })
+    ->Args({ 25000, 100000 })
     ->UseManualTime()
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
@@ -123,11 +124,13 @@ BENCHMARK_CAPTURE(deepOutlineGrowth, projectXml, ProjectXml)
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(deepOutlineGrowth, xlsx, Xlsx)
+    ->Args({ 2000, 20000 })
     ->Args({ 10000, 100000 })
     ->UseManualTime()
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(deepOutlineGrowth, xls, Xls)
+    ->Args({ 2000, 20000 })
     ->Args({ 10000, 60000 })
     ->UseManualTime()
     ->Iterations(1)
