@@ -1,5 +1,6 @@
 // The shown view cut into sheets: measuring the drawing, the scale and the sheet grid of
 // the print setup, painting each sheet through its clip, the preview and the print job.
+#include "model/tlshowntime.h"
 #include "model/tlsubtaskresources.h"
 #include "shell/mainwindow.h"
 #include "widgets/savefailure.h"
@@ -234,6 +235,7 @@ void MainWindow::printPreview(QPrinter *printer)
         return;
     // Every summary's sub-tasks looked at once for the whole print, not once a row and column.
     const TLSubTaskResources::Scope subTasks(m_currentDoc);
+    const TLShownTime::Scope shownFinishes(m_currentDoc);
     printer->setPageOrientation(m_currentDoc->m_printConfig.Portrait ? QPageLayout::Portrait : QPageLayout::Landscape);
     printer->setFullPage(true);
     QPainter painter;
@@ -296,6 +298,7 @@ bool MainWindow::printDocument(QPrinter *printer)
         return false;
     // Every summary's sub-tasks looked at once for the whole print, not once a row and column.
     const TLSubTaskResources::Scope subTasks(m_currentDoc);
+    const TLShownTime::Scope shownFinishes(m_currentDoc);
     printer->setPageOrientation(m_currentDoc->m_printConfig.Portrait ? QPageLayout::Portrait : QPageLayout::Landscape);
     printer->setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
     printer->setFullPage(true);

@@ -1,6 +1,7 @@
 #include "document/tldocument.h"
 #include "model/resource.h"
 #include "model/rowcolumndata.h"
+#include "model/tlshowntime.h"
 #include "model/tlsubtaskresources.h"
 #include "model/tltaskcollection.h"
 #include "model/tltaskinfo.h"
@@ -29,6 +30,9 @@ private slots:
     void expandCollapse();
     void subTaskResourcesAsTheSummariesList_data();
     void subTaskResourcesAsTheSummariesList();
+    void shownFinishOfSummaries_data();
+    void shownFinishOfSummaries();
+    void shownFinishRememberedAsWalked();
 };
 
 static QString outline(const TLDocument &doc)
@@ -319,6 +323,85 @@ void TestOutline::subTaskResourcesAsTheSummariesList()
         task->allSubTaskResourceList(&doc, list);
         QCOMPARE(names(list), leaves.value(task));
     }
+}
+
+// A plan written as "level:start:finish" a task, in outline order, times as raw task time.
+static void plan(TLDocument &doc, const QString &text)
+{
+    const QStringList rows = text.split(QLatin1Char(' '));
+    tasks(doc, rows.size());
+    for (int row = 0; row < rows.size(); ++row) {
+        const QStringList parts = rows.at(row).split(QLatin1Char(':'));
+        for (int level = 1; level < parts.at(0).toInt(); ++level)
+            doc.indentTaskByRow(row);
+    }
+    for (int row = 0; row < rows.size(); ++row) {
+        const QStringList parts = rows.at(row).split(QLatin1Char(':'));
+        TLTaskInfo *task = doc.taskList().at(row);
+        QCOMPARE(task->Level, parts.at(0).toInt());
+        task->Start = parts.at(1).toUInt();
+        task->Finish = parts.at(2).toUInt();
+    }
+}
+
+static QString shownFinishes(const TLDocument &doc, bool bottomUp)
+{
+    QStringList shown;
+    const QList<TLTaskInfo *> list = doc.taskList();
+    for (int i = 0; i < list.size(); ++i)
+        shown << QString::number(TLShownTime::finish(&doc, list.at(bottomUp ? list.size() - 1 - i : i)));
+    if (bottomUp)
+        std::reverse(shown.begin(), shown.end());
+    return shown.join(QLatin1Char(' '));
+}
+
+// A summary shows the latest finish its sub-tasks show: a milestone at its end shows its own
+// day, so the summary does too. A writer remembers the sub-tasks' finishes while it writes;
+// the finishes it shows are the same, whichever summary it asks about first.
+void TestOutline::shownFinishOfSummaries_data()
+{
+    QTest::addColumn<QString>("tasks");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("sub-tasks ending together") << "1:0:100 2:0:100 2:50:100"
+                                               << "100 100 100";
+    QTest::newRow("a milestone at the end") << "1:0:100 2:0:100 2:100:100"
+                                            << "101 100 101";
+    QTest::newRow("a milestone two levels down") << "1:0:100 2:0:100 3:100:100 2:0:40"
+                                                 << "101 101 101 40";
+    QTest::newRow("an inner summary ending earlier") << "1:0:100 2:0:60 3:60:60 2:0:100"
+                                                     << "100 61 61 100";
+    QTest::newRow("a summary of no length") << "1:50:50 2:50:50"
+                                            << "51 51";
+    QTest::newRow("a chain ending in a milestone") << "1:0:100 2:0:100 3:10:100 4:20:100 5:100:100"
+                                                   << "101 101 101 101 101";
+    QTest::newRow("a chain whose end is passed over") << "1:0:100 2:0:100 3:0:90 4:90:90 2:100:100"
+                                                      << "101 100 91 91 101";
+}
+
+void TestOutline::shownFinishOfSummaries()
+{
+    QFETCH(QString, tasks);
+    QFETCH(QString, shown);
+    TLDocument doc;
+    plan(doc, tasks);
+    QCOMPARE(shownFinishes(doc, false), shown);
+    {
+        const TLShownTime::Scope scope(&doc);
+        QCOMPARE(shownFinishes(doc, false), shown);
+    }
+    const TLShownTime::Scope scope(&doc);
+    QCOMPARE(shownFinishes(doc, true), shown);
+}
+
+// On a generated plan, the finishes a writer's Scope remembers are those asked one by one.
+void TestOutline::shownFinishRememberedAsWalked()
+{
+    TLDocument doc;
+    TLProjectGenerator(quint32(7), 400, TLProjectGenerator::Options()).generate(doc);
+    const QString walked = shownFinishes(doc, false);
+    const TLShownTime::Scope scope(&doc);
+    QCOMPARE(shownFinishes(doc, true), walked);
+    QCOMPARE(shownFinishes(doc, false), walked);
 }
 
 QTEST_MAIN(TestOutline)

@@ -28,6 +28,26 @@ public:
     // The same as text in the date format of the program, with the time of day when asked.
     static QString startText(TLDocumentBase *doc, const TLTaskInfo *task, bool withTime);
     static QString finishText(TLDocumentBase *doc, const TLTaskInfo *task, bool withTime);
+
+    // What a Scope remembers.
+    struct Memo;
+
+    // A writer holds a Scope while it writes: what the sub-tasks of a summary show as their
+    // finish is then remembered, so each branch is walked once for the whole outline, not
+    // once for every summary above it (in an outline a task a level deep, the whole chain
+    // for every summary). The outline and its times must not change while a Scope lives.
+    class TLGANTTMODULE_EXPORT Scope
+    {
+    public:
+        explicit Scope(const TLDocumentBase *doc);
+        ~Scope();
+        Scope(const Scope &) = delete;
+        Scope &operator=(const Scope &) = delete;
+
+    private:
+        Memo *m_outer;
+        Memo *m_table;
+    };
 };
 
 #endif

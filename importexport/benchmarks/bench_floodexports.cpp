@@ -19,6 +19,7 @@
 #include <QHash>
 #include <QTemporaryDir>
 
+#include <ctime>
 #include <functional>
 #include <memory>
 
@@ -86,6 +87,17 @@ bool writeOnce(Writer writer, TLDocument &doc, const QTemporaryDir &dir)
     return false;
 }
 
+// The package is written on a thread of its own after the tasks are copied: its time is the
+// whole process's, or the writing itself would go unmeasured.
+double writerSecs(Writer writer)
+{
+    if (writer != Package)
+        return BenchSupport::cpuSecs();
+    timespec t {};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
+}
+
 void deepOutlineGrowth(benchmark::State &state, Writer writer)
 {
     SpreadsheetFixture::fillVocabulary();
@@ -102,10 +114,10 @@ void deepOutlineGrowth(benchmark::State &state, Writer writer)
                 SpreadsheetFixture::chooseAllColumns(*doc);
                 docs.insert(depth, doc);
             }
-            const double began = BenchSupport::cpuSecs();
+            const double began = writerSecs(writer);
             if (!writeOnce(writer, *docs.value(depth), dir))
                 state.SkipWithError("the write failed");
-            return BenchSupport::cpuSecs() - began;
+            return writerSecs(writer) - began;
         },
         1);
 }
@@ -114,6 +126,7 @@ void deepOutlineGrowth(benchmark::State &state, Writer writer)
 
 BENCHMARK_CAPTURE(deepOutlineGrowth, package, Package)
     ->Args({ 10000, 100000 })
+    ->Args({ 25000, 100000 })
     ->UseManualTime()
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
@@ -123,11 +136,13 @@ BENCHMARK_CAPTURE(deepOutlineGrowth, projectXml, ProjectXml)
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(deepOutlineGrowth, xlsx, Xlsx)
+    ->Args({ 2000, 20000 })
     ->Args({ 10000, 100000 })
     ->UseManualTime()
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(deepOutlineGrowth, xls, Xls)
+    ->Args({ 2000, 20000 })
     ->Args({ 10000, 60000 })
     ->UseManualTime()
     ->Iterations(1)

@@ -177,6 +177,7 @@ bool XLSDataEngine::exportData(const QString &path)
     }
     // Every summary's sub-tasks looked at once, not once a summary and column.
     const TLSubTaskResources::Scope subTasks(m_doc);
+    const TLShownTime::Scope shownFinishes(m_doc);
     // A worksheet past its last row would silently lose the tasks below it.
     int assignmentRows = 0;
     for (const TLTaskInfo *task : m_doc->taskList()) {

@@ -1,5 +1,6 @@
 // Writing a project as the parts of an .xlsx package.
 #include "spreadsheet/xlsxdataengine.h"
+#include "model/tlshowntime.h"
 #include "model/tlsubtaskresources.h"
 
 #include "common/partxml_p.h"
@@ -86,6 +87,7 @@ bool XLSXDataEngine::exportData(const QString &folder)
     }
     // Every summary's sub-tasks looked at once, not once a summary and column.
     const TLSubTaskResources::Scope subTasks(m_doc);
+    const TLShownTime::Scope shownFinishes(m_doc);
     bool ok = initExport(folder);
     ok = createMindmapSheet() && ok;
     const bool styles = createStyles();

@@ -3,6 +3,7 @@
 #include "document/tldocument.h"
 #include "format/dataformat.h"
 #include "model/rowcolumndata.h"
+#include "model/tlshowntime.h"
 #include "model/tlsubtaskresources.h"
 #include "model/tltaskinfo.h"
 #include "model/translatetext.h"
@@ -197,6 +198,7 @@ bool GanttPdfExport::exportGannt(const QString &path)
     m_outOfMemory = false;
     // Every summary's sub-tasks looked at once, not once a summary and column.
     const TLSubTaskResources::Scope subTasks(m_doc);
+    const TLShownTime::Scope shownFinishes(m_doc);
     // The page goes to a temporary file beside the target, which replaces the target
     // only once cairo has finished the file without error.
     QSaveFile file(path);

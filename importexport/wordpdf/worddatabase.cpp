@@ -3,6 +3,7 @@
 #include "common/partxml_p.h"
 #include "document/tldocument.h"
 #include "format/dataformat.h"
+#include "model/tlshowntime.h"
 #include "model/tlsubtaskresources.h"
 #include "tlallocationprobe.h"
 #include "tltemporarydir.h"
@@ -402,6 +403,7 @@ bool WordDataBase::exportPackage(
         return false;
     // Every summary's sub-tasks looked at once, not once a summary and column.
     const TLSubTaskResources::Scope subTasks(doc);
+    const TLShownTime::Scope shownFinishes(doc);
     TLTemporaryDir work;
     QString folder = work.path();
     if (folder.isEmpty())
