@@ -333,7 +333,11 @@ class Session:
         self.desk.click(x + 575, y + 88)
         self.desk.settle(1.5)
         self.check(len(self.bars()) >= 4, "the project from the recent list shows")
-        bars = self.zoom_out()
+        # The package keeps the chart's zoom: the project comes back at the scale it was saved
+        # at, with no zoom of the user's. Zoomed out once more, a plan that crosses the turn of
+        # the year lands on weeks, where bars are laid by the hour and no longer measure in days
+        # against Design's bar.
+        bars = self.bars()
         self.check(same_layout(bars, saved_bars), "reopened as saved: %s, was %s" % (bars, saved_bars))
 
     def open_from_file_manager(self, path):
