@@ -28,6 +28,7 @@ ScheduleRun::ScheduleRun(TLTaskCollection *collection)
     // Every step of an acyclic plan belongs to a move of some task along some link; a
     // few dozen steps per task is far more than the deepest plan needs.
     m_budget = 64 * (tasks + 16);
+    m_keepLags = TLDocumentBase::s_config.m_isKeepTimeFromtask;
     if (m_collection)
         m_collection->beginDeferredLayout();
 }
@@ -50,6 +51,24 @@ void ScheduleRun::seed(TLTaskInfo *task)
     // A task seeded twice is reached once.
     if (task)
         m_seeds.append(task);
+}
+
+void ScheduleRun::noteBefore(const TLTaskInfo *task, unsigned int start, unsigned int finish)
+{
+    if (m_keepLags && task && !m_before.contains(task))
+        m_before.insert(task, { start, finish });
+}
+
+unsigned int ScheduleRun::startBefore(const TLTaskInfo *task) const
+{
+    const auto it = m_before.constFind(task);
+    return it != m_before.cend() ? it->first : task->Start;
+}
+
+unsigned int ScheduleRun::finishBefore(const TLTaskInfo *task) const
+{
+    const auto it = m_before.constFind(task);
+    return it != m_before.cend() ? it->second : task->Finish;
 }
 
 void ScheduleRun::drain()
@@ -95,6 +114,7 @@ void pullToPredecessor(ScheduleRun &run, TLTaskInfo *pred, TLTaskInfo *succ)
     TLDocumentBase *doc = run.document();
     const unsigned int s0 = succ->Start;
     const unsigned int f0 = succ->Finish;
+    run.noteBefore(succ, s0, f0);
     Schedule::placeAfter(run, pred, succ);
     if (succ->isParent()) {
         run.call([&run, succ, s0] { Schedule::moveAllSubTask(run, succ, s0); });
@@ -151,6 +171,14 @@ void Schedule::placeAt(ScheduleRun &run, TLTaskInfo *succ, unsigned int start)
     succ->moveToTime(run.document(), start, nullptr);
 }
 
+unsigned int Schedule::keptLagStart(
+    TLDocumentBase *doc, unsigned int wasFinish, unsigned int wasStart, unsigned int newFinish)
+{
+    const double lag = TLTaskCollection::linkLag(doc, wasFinish, wasStart);
+    const unsigned int after = TLTaskInfo::backwardsDateTime(doc, newFinish, lag, TLTaskInfo::Day);
+    return TLTaskCollection::moveForwarstartOnDayOff(doc, after, false);
+}
+
 void Schedule::compare(ScheduleRun &run, TLTaskInfo *pred, TLTaskInfo *succ, unsigned int oldFinish, bool *pushed)
 {
     TLDocumentBase *doc = run.document();
@@ -160,12 +188,17 @@ void Schedule::compare(ScheduleRun &run, TLTaskInfo *pred, TLTaskInfo *succ, uns
     // The lag is that of the successor's start before anything moves, in working days
     // (linkLag), so the successor keeps the same lag at every zoom.
     double lag = std::numeric_limits<double>::quiet_NaN();
+    // The predecessor's finish before the edit, whichever step moved it since.
+    if (run.keepsLags() && run.hasBefore(pred))
+        oldFinish = run.finishBefore(pred);
     if (oldFinish != 0 && TLDocumentBase::s_config.m_isKeepTimeFromtask && pred->Finish != oldFinish) {
-        lag = TLTaskCollection::linkLag(doc, oldFinish, succ->Start);
+        // Measured from where the successor was before the edit: an earlier step of it may
+        // have moved it already.
+        const unsigned int wasStart = run.startBefore(succ);
+        lag = TLTaskCollection::linkLag(doc, oldFinish, wasStart);
         unsigned int start = 0;
         if (pred->Finish > oldFinish) {
-            const unsigned int after = TLTaskInfo::backwardsDateTime(doc, pred->Finish, lag, TLTaskInfo::Day);
-            start = TLTaskCollection::moveForwarstartOnDayOff(doc, after, false);
+            start = keptLagStart(doc, oldFinish, wasStart, pred->Finish);
         } else {
             const qint64 shifted = qint64(succ->Start) - (qint64(oldFinish) - pred->Finish);
             start = TLTaskCollection::moveBackOneDayStartOnDayOff(doc, bounded(shifted), false);
@@ -206,6 +239,7 @@ void Schedule::moveAfterTo(ScheduleRun &run, TLTaskInfo *task, unsigned int t)
 void Schedule::afterMove(ScheduleRun &run, TLTaskInfo *task, unsigned int oldStart, unsigned int oldFinish, bool moved)
 {
     TLDocumentBase *doc = run.document();
+    run.noteBefore(task, oldStart, oldFinish);
     for (unsigned int id : qAsConst(task->Depends)) {
         if (TLTaskInfo *next = byId(doc, id))
             run.call([&run, task, next, oldFinish] { compare(run, task, next, oldFinish, nullptr); });
@@ -298,6 +332,7 @@ QList<unsigned int> Schedule::carrySubTasks(ScheduleRun &run, TLTaskInfo *summar
         TLTaskInfo *d = byId(doc, id);
         if (!d)
             continue;
+        run.noteBefore(d, d->Start, d->Finish);
         d->moveToTime(doc, TLTaskInfo::carriedBy(doc, d->Start, oldStart, summary->Start), summary);
     }
     // The summaries inside moved as blocks, each by its own working time, and may end
@@ -336,6 +371,7 @@ void Schedule::spanChildren(ScheduleRun &run, TLTaskInfo *summary, bool checkLin
     if (!found || s == 0 || f == 0)
         return;
     const unsigned int oldStart = summary->Start;
+    run.noteBefore(summary, oldStart, summary->Finish);
     summary->Start = s;
     summary->Finish = f;
     summary->setDurationSecs(TLTaskInfo::durationSecs(doc, s, f, summary->DurationUnits));

@@ -4,7 +4,9 @@
 #include "model/tllocaldays.h"
 #include "model/workmemo_p.h"
 
+#include <QHash>
 #include <QList>
+#include <QPair>
 #include <QVector>
 #include <QtGlobal>
 
@@ -43,6 +45,15 @@ public:
     // on data that does: it stops after a number of steps no acyclic plan comes near.
     bool exhausted() const { return m_budget <= 0; }
 
+    // With "Keep the time interval between linked tasks unchanged", a lag is measured
+    // between the dates the tasks had before the edit, whichever step moves them: each
+    // task's first dates in the run are noted before its first move.
+    void noteBefore(const TLTaskInfo *task, unsigned int start, unsigned int finish);
+    bool hasBefore(const TLTaskInfo *task) const { return m_before.contains(task); }
+    unsigned int startBefore(const TLTaskInfo *task) const;
+    unsigned int finishBefore(const TLTaskInfo *task) const;
+    bool keepsLags() const { return m_keepLags; }
+
 private:
     void flushPending();
 
@@ -59,6 +70,8 @@ private:
     std::vector<std::function<void()>> m_pending;
     QVector<TLTaskInfo *> m_seeds;
     qint64 m_budget;
+    bool m_keepLags = false;
+    QHash<const TLTaskInfo *, QPair<unsigned int, unsigned int>> m_before;
 };
 
 // The steps of the propagation; each schedules the work that follows its own moves.
@@ -69,6 +82,9 @@ void placeAfter(ScheduleRun &run, TLTaskInfo *pred, TLTaskInfo *succ);
 // The task moved to start at the first working time from a task time (a predecessor's
 // finish and a lag past it), its splits along; nothing else follows.
 void placeAt(ScheduleRun &run, TLTaskInfo *succ, unsigned int start);
+// Where a successor keeps the lag it had behind its predecessor's finish (working days,
+// from wasFinish to wasStart) once that finish moved later, to newFinish.
+unsigned int keptLagStart(TLDocumentBase *doc, unsigned int wasFinish, unsigned int wasStart, unsigned int newFinish);
 void compare(ScheduleRun &run, TLTaskInfo *pred, TLTaskInfo *succ, unsigned int oldFinish, bool *pushed);
 void updateMoveAfter(ScheduleRun &run, TLTaskInfo *task, double x);
 // The same for a task moved to start at a task time, to the second (moveToTime).

@@ -81,7 +81,15 @@ int TLTaskCollection::settleOver(const QList<TLTaskInfo *> &tasks, PosOf posOf, 
                 TLTaskInfo *p = m_document->getTaskInfoByID(id);
                 if (!p || p == task)
                     continue;
-                const qint64 at = rules.releaseOf ? rules.releaseOf(p, task) : qint64(p->Finish);
+                qint64 at = rules.releaseOf ? rules.releaseOf(p, task) : qint64(p->Finish);
+                // An edit that moved the predecessor's finish later keeps the successor the
+                // lag it had, where the setting asks for it.
+                if (at >= 0 && given && given->keepsLags()) {
+                    const unsigned int was = given->finishBefore(p);
+                    if (p->Finish > was)
+                        at = qMax<qint64>(
+                            at, Schedule::keptLagStart(m_document, was, given->startBefore(task), p->Finish));
+                }
                 if (at >= 0 && (!after || at > release)) {
                     after = p;
                     release = unsigned(at);
@@ -98,6 +106,7 @@ int TLTaskCollection::settleOver(const QList<TLTaskInfo *> &tasks, PosOf posOf, 
             if (placed && after && task->Start < release && !keeps(task)) {
                 ScheduleRun &r = run();
                 const unsigned int oldStart = task->Start;
+                r.noteBefore(task, task->Start, task->Finish);
                 if (release > after->Finish)
                     Schedule::placeAt(r, task, release);
                 else

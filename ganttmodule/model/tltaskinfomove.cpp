@@ -363,7 +363,10 @@ void TLTaskInfo::landAt(TLDocumentBase *doc, unsigned int start)
     // a gap keeps its working length and its place in the bar, so that it ends before the
     // finish does. Moved by calendar time, a gap crossing a weekend would end past the bar.
     QList<unsigned int> gaps = SplitPointList;
-    if (isHaveWorkDay(doc)) {
+    // A duration in months, quarters or years counts calendar time (as the duration itself
+    // is measured): the span and its gaps move whole, wherever the start lands.
+    const bool elapsed = DurationUnits <= Month;
+    if (isHaveWorkDay(doc) && !elapsed) {
         const WorkingClock clock(doc, TLLocalDays::dateOf(qMin(Start, start)));
         const qint64 from = clock.position(Start);
         const qint64 to = clock.position(start);

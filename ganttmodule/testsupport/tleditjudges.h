@@ -274,6 +274,14 @@ public:
         return sum + clock.work(from, t->Finish);
     }
 
+    // A gap's length as its task counts time: working time, or in an elapsed unit the span.
+    static double gapLength(const TLWorkClock &clock, unsigned int unit, const QPair<unsigned int, unsigned int> &g)
+    {
+        if (unit <= TLTaskInfo::Month)
+            return double(g.second) - double(g.first);
+        return clock.work(g.first, g.second);
+    }
+
     static Plan take(const TLDocumentBase &doc)
     {
         Plan plan;
@@ -292,7 +300,7 @@ public:
             s.worked = measured(*plan.clock, t);
             s.gaps = gapsOf(t);
             for (const auto &g : qAsConst(s.gaps))
-                s.gapWork.append(plan.clock->work(g.first, g.second));
+                s.gapWork.append(gapLength(*plan.clock, t->DurationUnits, g));
             s.predecessors = t->Predecessors;
             for (const Resource *r : t->ResourceList) {
                 if (r)
@@ -372,8 +380,7 @@ public:
                 break;
             auto was = before.tasks.constFind(t->ID);
             if (was == before.tasks.cend() || edit.direct.contains(t->ID) || t->isParent() || was->summary
-                || t->Milestone || was->milestone || t->DurationUnits != was->unit
-                || (leaveOpenFaults() && t->DurationUnits <= TLTaskInfo::Month))
+                || t->Milestone || was->milestone || t->DurationUnits != was->unit)
                 continue;
             const double now = measured(clock, t);
             if (qAbs(now - was->worked) > slack(clock)) {
@@ -644,10 +651,11 @@ public:
                                   .arg(was->worked, 0, 'f', 0);
                 continue;
             }
-            if (edit.direct.contains(t->ID) || calendarEdit(edit) || gaps.size() != was->gaps.size() || t->isParent())
+            if (edit.direct.contains(t->ID) || calendarEdit(edit) || gaps.size() != was->gaps.size() || t->isParent()
+                || t->DurationUnits != was->unit)
                 continue;
             for (int i = 0; i < gaps.size(); ++i) {
-                const double now = clock.work(gaps.at(i).first, gaps.at(i).second);
+                const double now = gapLength(clock, t->DurationUnits, gaps.at(i));
                 if (qAbs(now - was->gapWork.at(i)) > slack(clock)) {
                     broken << QStringLiteral("split gap not kept: task %1 gap %2-%3 holds %4 s of working time, before "
                                              "%5-%6 %7 s")
