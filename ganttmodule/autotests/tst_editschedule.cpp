@@ -908,11 +908,9 @@ static void expectOpenFault(quint32 seed)
         { QStringLiteral("randomEditsKeepProgressInOneUnit/seed 2"), 2 },
         { QStringLiteral("randomEditsKeepProgressInOneUnit/once failed, seed 210"), 210 },
         { QStringLiteral("randomEditsKeepWhatTheyConserve/seeds 1 to 4"), 1 },
-        { QStringLiteral("randomEditsKeepWhatTheyConserve/seeds 5 to 8"), 5 },
-        { QStringLiteral("randomEditsKeepWhatTheyConserve/long plans at months"), 1 },
-        { QStringLiteral("randomEditsKeepWhatTheyConserve/long plans at weeks"), 1 },
-        { QStringLiteral("randomEditsKeepWhatTheyConserve/long plans at days"), 1 },
-        { QStringLiteral("randomEditsKeepWhatTheyConserve/long plans at hours"), 1 },
+        { QStringLiteral("randomEditsKeepWhatTheyConserve/seeds 5 to 8"), 8 },
+        { QStringLiteral("randomEditsKeepWhatTheyConserve/long plans at days"), 2 },
+        { QStringLiteral("randomEditsKeepWhatTheyConserve/long plans at hours"), 2 },
     };
     const QString row = QStringLiteral("%1/%2").arg(
         QLatin1String(QTest::currentTestFunction()), QLatin1String(QTest::currentDataTag()));

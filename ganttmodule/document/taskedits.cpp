@@ -201,10 +201,13 @@ TLUndoStep::TLUndoStep(TLDocument *doc, int name, unsigned int kind)
 {
     ActionManager::preUndoAction(doc, name, kind);
     m_action = ActionManager::s_undoAction;
+    m_tookDates = doc && doc->takeDatesBeforeEdit();
 }
 
 TLUndoStep::~TLUndoStep()
 {
+    if (m_tookDates && m_document)
+        m_document->dropDatesBeforeEdit();
     if (!m_committed && m_action && ActionManager::s_undoAction == m_action)
         ActionManager::clearUndoAction();
 }

@@ -79,6 +79,7 @@ private:
     // never committed or abandoned through this one.
     const void *m_action = nullptr;
     bool m_committed = false;
+    bool m_tookDates = false;
 };
 
 // The places an outline edit changes, noted by the edit as it goes: the tasks it is about to

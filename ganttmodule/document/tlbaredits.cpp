@@ -246,7 +246,8 @@ bool TLBarEdits::takeSplit(TLDocument *doc, TLTaskInfo *task, unsigned int press
     // the summaries above it span it and push theirs, as a stretch to that finish does.
     for (unsigned int id : QList<unsigned int>(task->Depends)) {
         TLTaskInfo *successor = doc->getTaskInfoByID(id);
-        if (successor && successor->Start < task->Finish)
+        // With the kept interval, one further on follows by its lag too.
+        if (successor && (successor->Start < task->Finish || TLDocument::s_config.m_isKeepTimeFromtask))
             c->compareTaskAndDepenTask(task, successor, 0, 0);
     }
     c->recalculateTask(task, 0);

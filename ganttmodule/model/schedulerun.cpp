@@ -59,14 +59,29 @@ void ScheduleRun::noteBefore(const TLTaskInfo *task, unsigned int start, unsigne
         m_before.insert(task, { start, finish });
 }
 
+bool ScheduleRun::hasBefore(const TLTaskInfo *task) const
+{
+    unsigned int s = 0;
+    unsigned int f = 0;
+    return m_before.contains(task) || (m_document && m_document->datesBeforeEdit(task, s, f));
+}
+
 unsigned int ScheduleRun::startBefore(const TLTaskInfo *task) const
 {
+    unsigned int s = 0;
+    unsigned int f = 0;
+    if (m_document && m_document->datesBeforeEdit(task, s, f))
+        return s;
     const auto it = m_before.constFind(task);
     return it != m_before.cend() ? it->first : task->Start;
 }
 
 unsigned int ScheduleRun::finishBefore(const TLTaskInfo *task) const
 {
+    unsigned int s = 0;
+    unsigned int f = 0;
+    if (m_document && m_document->datesBeforeEdit(task, s, f))
+        return f;
     const auto it = m_before.constFind(task);
     return it != m_before.cend() ? it->second : task->Finish;
 }
@@ -175,8 +190,9 @@ unsigned int Schedule::keptLagStart(
     TLDocumentBase *doc, unsigned int wasFinish, unsigned int wasStart, unsigned int newFinish)
 {
     const double lag = TLTaskCollection::linkLag(doc, wasFinish, wasStart);
-    const unsigned int after = TLTaskInfo::backwardsDateTime(doc, newFinish, lag, TLTaskInfo::Day);
-    return TLTaskCollection::moveForwarstartOnDayOff(doc, after, false);
+    if (lag <= 0.0)
+        return TLTaskCollection::moveForwarstartOnDayOff(doc, newFinish, false);
+    return TLTaskInfo::workingDaysAfter(doc, newFinish, lag);
 }
 
 void Schedule::compare(ScheduleRun &run, TLTaskInfo *pred, TLTaskInfo *succ, unsigned int oldFinish, bool *pushed)
@@ -191,7 +207,8 @@ void Schedule::compare(ScheduleRun &run, TLTaskInfo *pred, TLTaskInfo *succ, uns
     // The predecessor's finish before the edit, whichever step moved it since.
     if (run.keepsLags() && run.hasBefore(pred))
         oldFinish = run.finishBefore(pred);
-    if (oldFinish != 0 && TLDocumentBase::s_config.m_isKeepTimeFromtask && pred->Finish != oldFinish) {
+    if (oldFinish != 0 && TLDocumentBase::s_config.m_isKeepTimeFromtask && pred->Finish != oldFinish
+        && doc->linkedBeforeEdit(pred, succ)) {
         // Measured from where the successor was before the edit: an earlier step of it may
         // have moved it already.
         const unsigned int wasStart = run.startBefore(succ);
@@ -199,6 +216,16 @@ void Schedule::compare(ScheduleRun &run, TLTaskInfo *pred, TLTaskInfo *succ, uns
         unsigned int start = 0;
         if (pred->Finish > oldFinish) {
             start = keptLagStart(doc, oldFinish, wasStart, pred->Finish);
+            // Every other predecessor whose finish moved later keeps its own lag too: the
+            // successor follows the one that lets it start last.
+            for (unsigned int id : qAsConst(succ->Predecessors)) {
+                const TLTaskInfo *q = byId(doc, id);
+                if (!q || q == pred || !run.hasBefore(q) || !doc->linkedBeforeEdit(q, succ))
+                    continue;
+                const unsigned int was = run.finishBefore(q);
+                if (q->Finish > was)
+                    start = qMax(start, keptLagStart(doc, was, wasStart, q->Finish));
+            }
         } else {
             const qint64 shifted = qint64(succ->Start) - (qint64(oldFinish) - pred->Finish);
             start = TLTaskCollection::moveBackOneDayStartOnDayOff(doc, bounded(shifted), false);
@@ -429,9 +456,9 @@ void Schedule::moveBackDependOnTask(ScheduleRun &run, TLTaskInfo *task, unsigned
             TLDocumentBase *doc = run.document();
             if (TLTaskCollection::linkLag(doc, p->Finish, oldStart) != 0.0)
                 return;
-            const unsigned int unit = unsigned(doc->getMinorUnit());
-            const unsigned int at = TLTaskInfo::backwardsDateTime(doc, p->Finish, 0.0, unit);
-            updateMoveAfter(run, p, std::trunc(run.collection()->positionFromSecs(at)));
+            // To the time itself, not to a position of the chart: the pixel's time would
+            // differ from scale to scale.
+            moveAfterTo(run, p, TLTaskInfo::backwardsDateTime(doc, p->Finish, 0.0, TLTaskInfo::Day));
         });
     }
 }
@@ -441,35 +468,36 @@ void Schedule::updateDependonTask(ScheduleRun &run, TLTaskInfo *task, unsigned i
     TLDocumentBase *doc = run.document();
     if (!task || !doc || !run.collection() || !TLDocumentBase::s_config.m_isKeepTimeFromtask)
         return;
+    // The task's own lags are measured from where the drag took it from.
+    run.noteBefore(task, oldStart, TLTaskInfo::carriedBy(doc, task->Finish, task->Start, oldStart));
     for (unsigned int id : qAsConst(task->Predecessors)) {
         TLTaskInfo *p = byId(doc, id);
         if (!p)
             continue;
         run.call([&run, task, p, oldStart] {
             TLDocumentBase *doc = run.document();
-            TLTaskCollection *c = run.collection();
             // Only an unstarted predecessor that ended right where the task started.
             if (TLTaskCollection::linkLag(doc, p->Finish, oldStart) != 0.0 || p->Percent != 0.0)
                 return;
             const unsigned int ps = p->Start;
-            const unsigned int before = bounded(qint64(task->Start) - qint64(p->DurationSecs));
-            p->moveToStop(doc, std::trunc(c->positionFromSecs(before)), nullptr, false);
+            const unsigned int pf = p->Finish;
+            run.noteBefore(p, ps, pf);
+            // It keeps its working time and ends where the task now starts, in task time:
+            // moved by the working time from its finish to the task's new start.
+            p->moveToTime(doc, TLTaskInfo::carriedBy(doc, ps, pf, task->Start), nullptr);
+            // Held back by its own predecessors, it takes the task along behind it.
             if (p->Finish > task->Start)
-                task->moveToStop(doc, c->barEndX(p), nullptr, false);
+                run.call([&run, task, p] { moveAfterTo(run, task, p->Finish); });
             if (!p->Predecessors.isEmpty())
                 run.call([&run, p, ps] { updateDependonTask(run, p, ps); });
-            if (p->isParent()) {
-                run.call([&run, p] {
-                    QList<unsigned int> ids;
-                    run.collection()->subIDListByTask(p, ids);
-                    for (unsigned int sub : qAsConst(ids)) {
-                        // Each move may grow the axis under the summary's bar.
-                        const double x = run.collection()->barBeginX(p);
-                        if (TLTaskInfo *d = run.document()->getTaskInfoByID(sub))
-                            d->moveToStop(run.document(), x, nullptr, false);
-                    }
+            if (p->isParent() && p->Start != ps) {
+                run.call([&run, p, ps] {
+                    carrySubTasks(run, p, ps);
+                    spanChildren(run, p, false);
                 });
             }
+            if (p->ParentID != 0)
+                run.call([&run, p] { spanAncestors(run, p); });
             for (unsigned int sid : qAsConst(p->Depends)) {
                 if (TLTaskInfo *next = byId(doc, sid))
                     run.call([&run, p, next] { compare(run, p, next, 0, nullptr); });

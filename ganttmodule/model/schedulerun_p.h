@@ -49,7 +49,7 @@ public:
     // between the dates the tasks had before the edit, whichever step moves them: each
     // task's first dates in the run are noted before its first move.
     void noteBefore(const TLTaskInfo *task, unsigned int start, unsigned int finish);
-    bool hasBefore(const TLTaskInfo *task) const { return m_before.contains(task); }
+    bool hasBefore(const TLTaskInfo *task) const;
     unsigned int startBefore(const TLTaskInfo *task) const;
     unsigned int finishBefore(const TLTaskInfo *task) const;
     bool keepsLags() const { return m_keepLags; }

@@ -56,6 +56,34 @@ void TLDocumentBase::noteHeldTask(const TLTaskInfo *task)
     }
 }
 
+bool TLDocumentBase::takeDatesBeforeEdit()
+{
+    if (!s_config.m_isKeepTimeFromtask || !m_datesBeforeEdit.isEmpty())
+        return false;
+    m_datesBeforeEdit.reserve(m_taskList.size());
+    for (const TLTaskInfo *t : qAsConst(m_taskList))
+        m_datesBeforeEdit.insert(t, { t->Start, t->Finish, t->Predecessors });
+    return !m_datesBeforeEdit.isEmpty();
+}
+
+bool TLDocumentBase::datesBeforeEdit(const TLTaskInfo *task, unsigned int &start, unsigned int &finish) const
+{
+    const auto it = m_datesBeforeEdit.constFind(task);
+    if (it == m_datesBeforeEdit.cend())
+        return false;
+    start = it->start;
+    finish = it->finish;
+    return true;
+}
+
+bool TLDocumentBase::linkedBeforeEdit(const TLTaskInfo *pred, const TLTaskInfo *succ) const
+{
+    const auto it = m_datesBeforeEdit.constFind(succ);
+    if (m_datesBeforeEdit.isEmpty())
+        return true;
+    return it != m_datesBeforeEdit.cend() && pred && it->predecessors.contains(pred->ID);
+}
+
 TLDocumentBase::Notice TLDocumentBase::takeNotice()
 {
     m_heldNoted.clear();

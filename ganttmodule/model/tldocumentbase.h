@@ -167,6 +167,18 @@ public:
     // How a task is named to the user in a notice: its name, or its ID when it has none.
     static QString noticeLabel(const TLTaskInfo *task);
 
+    // With "Keep the time interval between linked tasks unchanged", an edit measures each
+    // lag between the dates the tasks had when it began, whichever step moves them: the
+    // edit's step takes them (when the setting is on) and drops them when it ends.
+    bool takeDatesBeforeEdit();
+    void dropDatesBeforeEdit() { m_datesBeforeEdit.clear(); }
+    // The start and finish a task had when the edit began; false outside an edit or for a
+    // task the edit made.
+    bool datesBeforeEdit(const TLTaskInfo *task, unsigned int &start, unsigned int &finish) const;
+    // Whether the link was there when the edit began (a new link has no interval to keep);
+    // true outside an edit.
+    bool linkedBeforeEdit(const TLTaskInfo *pred, const TLTaskInfo *succ) const;
+
     static TLConfig s_config;
 
     TLTaskCollection *m_taskCollection = nullptr;
@@ -213,6 +225,13 @@ private:
     static quint64 nextCalendarRevision();
     Notice m_notice;
     QSet<unsigned int> m_heldNoted; // ids of the tasks in the notice
+    struct DatesBefore
+    {
+        unsigned int start = 0;
+        unsigned int finish = 0;
+        QList<unsigned int> predecessors; // shared with the task's until it changes
+    };
+    QHash<const TLTaskInfo *, DatesBefore> m_datesBeforeEdit;
     quint64 m_calendarRevision = nextCalendarRevision();
     quint64 m_taskStamp = 0;
     quint64 m_planStamp = 0;

@@ -77,9 +77,9 @@ double TLTaskCollection::linkLag(TLDocumentBase *doc, unsigned int predFinish, u
         return 0.0;
     // Working days, whatever the chart shows: a lag measured in the chart's unit would
     // round to another amount at another zoom, and the same edit would keep another lag.
-    const int unit = TLTaskInfo::Day;
-    const double value
-        = TLTaskInfo::getDurationValue(doc, TLTaskInfo::durationSecs(doc, predFinish, succStart, unsigned(unit)), unit);
+    // Measured by the working time itself, to the second, as the successor is then placed
+    // after the lag (workingDaysAfter).
+    const double value = TLTaskInfo::workingDaysBetween(doc, predFinish, succStart);
     return DataFormat::formatNumber(value, 0, 1, 1).toDouble();
 }
 
@@ -87,18 +87,11 @@ unsigned int TLTaskCollection::startAfterLag(TLDocumentBase *doc, unsigned int f
 {
     if (!doc || !(workDays > 0.0) || !std::isfinite(workDays))
         return finish;
-    // Walked in working days, as a link push measures and keeps a lag (linkLag), so the
-    // file's lag lands on the same time at every zoom.
-    // The walk counts to the clock's minute, and may end some seconds short of it: the lag
-    // ends on the minute, where the successor starts.
-    unsigned int end = TLTaskInfo::backwardsDateTime(doc, finish, workDays, TLTaskInfo::Day);
-    if (end > finish)
-        end = TLTaskInfo::secsHourTransDay(doc, TLTaskInfo::secsDayTransHour(doc, end));
-    // A walk with nowhere to go (no working time, or past the end of task time) ends at
-    // the finish, as a link without lag does.
-    // The end of the walk is task time, where a finish stands: a start there begins with
-    // the next working time, which moving the task finds.
-    return end > finish ? end : finish;
+    // In working days, as a link push measures and keeps a lag (linkLag), to the second: the
+    // file's lag lands on the same time at every zoom, and a lag of some minutes and
+    // seconds keeps them. Where it ends on a break or a day's end, the successor starts
+    // with the working time after it.
+    return TLTaskInfo::workingDaysAfter(doc, finish, workDays);
 }
 
 bool TLTaskCollection::taskEqualDependTask(TLTaskInfo *a, TLTaskInfo *b) const

@@ -86,7 +86,7 @@ int TLTaskCollection::settleOver(const QList<TLTaskInfo *> &tasks, PosOf posOf, 
                 // lag it had, where the setting asks for it.
                 if (at >= 0 && given && given->keepsLags()) {
                     const unsigned int was = given->finishBefore(p);
-                    if (p->Finish > was)
+                    if (p->Finish > was && m_document->linkedBeforeEdit(p, task))
                         at = qMax<qint64>(
                             at, Schedule::keptLagStart(m_document, was, given->startBefore(task), p->Finish));
                 }

@@ -162,6 +162,12 @@ public:
     // A start t carried along by the working time from `from` to `to` (a summary's or the
     // plan's start moving), to the second.
     static unsigned int carriedBy(TLDocumentBase *doc, unsigned int t, unsigned int from, unsigned int to);
+    // Where a start after a lag of working days past t lies, to the second: the first working
+    // instant once that much working time has passed (t itself for no lag).
+    static unsigned int workingDaysAfter(TLDocumentBase *doc, unsigned int t, double days);
+    // The working days from `from` to `to` (none when `to` is not later), breaks and days off
+    // left out, to the second.
+    static double workingDaysBetween(TLDocumentBase *doc, unsigned int from, unsigned int to);
     // The time whose position moveToStop takes to start the task at `start`: a milestone
     // without a bar is placed by its end, which its span puts after that start.
     unsigned int placeTimeFor(TLDocumentBase *doc, unsigned int start) const;

@@ -110,6 +110,9 @@ public:
             m_perDay = taskDay;
     }
 
+    // The working task seconds of a whole working day.
+    qint64 perDay() const { return m_perDay; }
+
     qint64 position(unsigned int t) const
     {
         const QDate date = TLLocalDays::dateOf(t);
@@ -351,6 +354,29 @@ unsigned int TLTaskInfo::carriedBy(TLDocumentBase *doc, unsigned int t, unsigned
         return bounded(qint64(t) + (qint64(to) - qint64(from)));
     const WorkingClock clock(doc, TLLocalDays::dateOf(qMin(t, qMin(from, to))));
     return clock.timeOf(clock.position(t) - clock.position(from) + clock.position(to), false);
+}
+
+unsigned int TLTaskInfo::workingDaysAfter(TLDocumentBase *doc, unsigned int t, double days)
+{
+    if (!doc || !(days > 0.0) || !std::isfinite(days))
+        return t;
+    // More working days than task time holds ends past its end, from anywhere.
+    if (days >= double(maxTime) / 3600.0)
+        return unsigned(maxTime);
+    if (!isHaveWorkDay(doc))
+        return bounded(qint64(t) + qint64(std::llround(days * double(taskDay))));
+    const WorkingClock clock(doc, TLLocalDays::dateOf(t));
+    return clock.timeOf(clock.position(t) + std::llround(days * double(clock.perDay())), false);
+}
+
+double TLTaskInfo::workingDaysBetween(TLDocumentBase *doc, unsigned int from, unsigned int to)
+{
+    if (!doc || to <= from)
+        return 0.0;
+    if (!isHaveWorkDay(doc))
+        return double(qint64(to) - qint64(from)) / double(taskDay);
+    const WorkingClock clock(doc, TLLocalDays::dateOf(from));
+    return double(clock.position(to) - clock.position(from)) / double(clock.perDay());
 }
 
 void TLTaskInfo::landAt(TLDocumentBase *doc, unsigned int start)
