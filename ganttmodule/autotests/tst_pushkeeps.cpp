@@ -99,6 +99,11 @@ private slots:
     void linkSettings_data();
     void linkSettings();
     void shiftAllKeepsGapAtStart();
+    void keptIntervalOnEveryRoute_data();
+    void keptIntervalOnEveryRoute();
+    void elapsedUnitKeepsItsSpan_data();
+    void elapsedUnitKeepsItsSpan();
+    void fileLagToTheSecond();
 };
 
 void TestPushKeeps::workingTimeAcrossTheBreak_data()
@@ -318,6 +323,120 @@ void TestPushKeeps::shiftAllKeepsGapAtStart()
     QCOMPARE(text(task->SplitPointList.at(0)), text(ScheduleFixture::day(15)));
     QCOMPARE(text(task->SplitPointList.at(1)), text(ScheduleFixture::day(17)));
     QCOMPARE(text(task->Finish), text(ScheduleFixture::day(19)));
+}
+
+void TestPushKeeps::keptIntervalOnEveryRoute_data()
+{
+    QTest::addColumn<QString>("route");
+    QTest::addColumn<QDate>("expected"); // C's start
+    // X Monday 12/14/2026 one day, A after it three days (Tuesday to Thursday), C after A
+    // with three days between (Friday, Monday and Tuesday free): C starts Wednesday 12/23.
+    // X two days longer pushes A to Thursday-Monday; C keeps its three days: Friday 12/25.
+    QTest::newRow("a predecessor pushed along") << "x duration" << QDate(2026, 12, 25);
+    // Linking X to C as well makes a new link, which has no interval to keep: C stays.
+    QTest::newRow("a new link") << "link x to c" << QDate(2026, 12, 23);
+    // A made a summary by indenting Y (Friday and Monday) under it: A now ends with Monday
+    // 12/21, and C follows three days after that, on Friday.
+    QTest::newRow("a predecessor made a summary") << "indent" << QDate(2026, 12, 25);
+}
+
+// With "Keep the time interval between linked tasks unchanged", the lag a successor had
+// behind its predecessor's finish is kept however the finish moved later.
+void TestPushKeeps::keptIntervalOnEveryRoute()
+{
+    QFETCH(QString, route);
+    QFETCH(QDate, expected);
+    const LinkSettings settings(true, false);
+    TLDocument doc;
+    const auto day = [](int d) { return clockAt(QDate(2026, 12, d), 0); };
+    TLTaskInfo *x = ScheduleFixture::addTask(doc, 1, day(14), day(15));
+    TLTaskInfo *a = ScheduleFixture::addTask(doc, 2, day(15), day(18));
+    TLTaskInfo *y = ScheduleFixture::addTask(doc, 3, day(18), day(22));
+    TLTaskInfo *c = ScheduleFixture::addTask(doc, 4, day(23), day(24));
+    link(x, a);
+    link(a, c);
+    setScale(doc, TLTaskInfo::Day);
+    doc.rescheduleAll();
+    QCOMPARE(text(c->Start), text(day(23)));
+    if (route == QLatin1String("x duration")) {
+        QVERIFY(TLTaskEdits::setDuration(&doc, x, 3.0));
+        QCOMPARE(text(a->Start), text(day(17)));
+    } else if (route == QLatin1String("link x to c")) {
+        QVERIFY(TLTaskEdits::link(&doc, { x, y }));
+        QCOMPARE(text(y->Start), text(day(18)));
+        QVERIFY(TLTaskEdits::link(&doc, { x, c }));
+    } else {
+        QVERIFY(TLTaskEdits::indent(&doc, { doc.getPosByID(y->ID) }));
+        QVERIFY(a->isParent());
+        QCOMPARE(text(a->Finish), text(day(22)));
+    }
+    QCOMPARE(text(c->Start), text(clockAt(expected, 0)));
+    QCOMPARE(c->DurationSecs, 86400u);
+}
+
+void TestPushKeeps::elapsedUnitKeepsItsSpan_data()
+{
+    QTest::addColumn<bool>("shiftAll"); // else its predecessor typed longer
+    QTest::newRow("pushed") << false;
+    QTest::newRow("shift all") << true;
+}
+
+// A duration in months counts calendar days: moved four working days over a weekend, the
+// task still spans its 30 days (by working time its finish would move six).
+void TestPushKeeps::elapsedUnitKeepsItsSpan()
+{
+    QFETCH(bool, shiftAll);
+    TLDocument doc;
+    TLTaskInfo *p = ScheduleFixture::addTask(doc, 1, ScheduleFixture::day(5), ScheduleFixture::day(6));
+    TLTaskInfo *m = ScheduleFixture::addTask(doc, 2, ScheduleFixture::day(8), ScheduleFixture::day(38));
+    m->DurationUnits = TLTaskInfo::Month;
+    m->DurationSecs = TLTaskInfo::durationSecs(&doc, m->Start, m->Finish, TLTaskInfo::Month);
+    link(p, m);
+    setScale(doc, TLTaskInfo::Day);
+    const unsigned int span = m->DurationSecs;
+    QCOMPARE(span, 30u * 86400u);
+    if (shiftAll)
+        QVERIFY(TLTaskEdits::shiftAll(&doc, 4.0));
+    else
+        QVERIFY(TLTaskEdits::setDuration(&doc, p, 5.0));
+    QCOMPARE(text(m->Start), text(ScheduleFixture::day(12)));
+    QCOMPARE(text(m->Finish), text(ScheduleFixture::day(42)));
+    QCOMPARE(m->DurationSecs, span);
+    doc.rescheduleAll();
+    QCOMPARE(text(m->Finish), text(ScheduleFixture::day(42)));
+}
+
+// A lag read from Project XML is working time to the second: 1 h 7 min 30 s (an eighth of
+// the file's nine-hour day) after a finish at 09:00, the successor (which the file starts
+// too early) starts at 10:07:30 exactly.
+void TestPushKeeps::fileLagToTheSecond()
+{
+    const QString tasks = QStringLiteral(
+        "<Task><UID>1</UID><ID>1</ID><Name>T1</Name><OutlineLevel>1</OutlineLevel>"
+        "<Start>2026-03-02T08:00:00</Start><Finish>2026-03-02T09:00:00</Finish><Duration>PT1H0M0S</Duration></Task>"
+        "<Task><UID>2</UID><ID>2</ID><Name>T2</Name><OutlineLevel>1</OutlineLevel>"
+        "<Start>2026-03-02T08:00:00</Start><Finish>2026-03-02T09:00:00</Finish><Duration>PT1H0M0S</Duration>"
+        "<PredecessorLink><PredecessorUID>1</PredecessorUID><Type>1</Type><LinkLag>675</LinkLag>"
+        "<LagFormat>5</LagFormat></PredecessorLink></Task>");
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("lag.xml"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(QStringLiteral("<?xml version=\"1.0\"?><Project xmlns=\"http://schemas.microsoft.com/project\">"
+                              "<DefaultStartTime>08:00:00</DefaultStartTime><MinutesPerDay>540</MinutesPerDay>"
+                              "<DefaultFinishTime>17:00:00</DefaultFinishTime><Tasks><Task><UID>0</UID><ID>0</ID>"
+                              "<Name>Project</Name><OutlineLevel>0</OutlineLevel></Task>%1</Tasks></Project>")
+                   .arg(tasks)
+                   .toUtf8());
+    file.close();
+    TLDocument doc;
+    QVERIFY(doc.loadFromXml(path));
+    const TLTaskInfo *t1 = doc.taskList().constFirst();
+    const TLTaskInfo *t2 = doc.taskList().constLast();
+    // The file's day has no break: an eighth of it is an eighth of the task day, where the
+    // clock's minute would have put 10:08.
+    QCOMPARE(t2->Start - t1->Finish, 86400u / 8);
 }
 
 QTEST_MAIN(TestPushKeeps)
