@@ -333,6 +333,9 @@ void TestPushKeeps::keptIntervalOnEveryRoute_data()
     // with three days between (Friday, Monday and Tuesday free): C starts Wednesday 12/23.
     // X two days longer pushes A to Thursday-Monday; C keeps its three days: Friday 12/25.
     QTest::newRow("a predecessor pushed along") << "x duration" << QDate(2026, 12, 25);
+    // Z (Monday to Wednesday) linked before A pushes A to Thursday-Monday as well, by the
+    // forward pass: C still keeps its three days.
+    QTest::newRow("a predecessor pushed by a new link") << "link z to a" << QDate(2026, 12, 25);
     // Linking X to C as well makes a new link, which has no interval to keep: C stays.
     QTest::newRow("a new link") << "link x to c" << QDate(2026, 12, 23);
     // A made a summary by indenting Y (Friday and Monday) under it: A now ends with Monday
@@ -353,6 +356,7 @@ void TestPushKeeps::keptIntervalOnEveryRoute()
     TLTaskInfo *a = ScheduleFixture::addTask(doc, 2, day(15), day(18));
     TLTaskInfo *y = ScheduleFixture::addTask(doc, 3, day(18), day(22));
     TLTaskInfo *c = ScheduleFixture::addTask(doc, 4, day(23), day(24));
+    TLTaskInfo *z = ScheduleFixture::addTask(doc, 5, day(14), day(17));
     link(x, a);
     link(a, c);
     setScale(doc, TLTaskInfo::Day);
@@ -360,6 +364,9 @@ void TestPushKeeps::keptIntervalOnEveryRoute()
     QCOMPARE(text(c->Start), text(day(23)));
     if (route == QLatin1String("x duration")) {
         QVERIFY(TLTaskEdits::setDuration(&doc, x, 3.0));
+        QCOMPARE(text(a->Start), text(day(17)));
+    } else if (route == QLatin1String("link z to a")) {
+        QVERIFY(TLTaskEdits::link(&doc, { z, a }));
         QCOMPARE(text(a->Start), text(day(17)));
     } else if (route == QLatin1String("link x to c")) {
         QVERIFY(TLTaskEdits::link(&doc, { x, y }));

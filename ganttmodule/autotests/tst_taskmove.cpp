@@ -37,6 +37,7 @@ private slots:
     void linkSettings_data();
     void linkSettings();
     void predecessorFollowsDrag();
+    void followingPredecessorIsSpannedByItsSummary();
     void summaryCarriesSubTasks();
     void summaryStretchLeavesSubTasks();
     void loopsNeverHang_data();
@@ -360,6 +361,28 @@ void TestTaskMove::predecessorFollowsDrag()
     t->moveToStop(&doc, x(doc, day(12)), nullptr, true);
     doc.m_taskCollection->updateDependonTask(t, &doc, day(10));
     QCOMPARE(text(p->Start), text(day(8)));
+}
+
+// The predecessor that follows a dragged task moves in working time and its summary spans
+// it where it lands, as a full recompute lays it.
+void TestTaskMove::followingPredecessorIsSpannedByItsSummary()
+{
+    LinkSettings settings(true, false);
+    TLDocument doc;
+    TLTaskInfo *s = addTask(doc, 1, day(8), day(10));
+    TLTaskInfo *p = addTask(doc, 2, day(8), day(10), 1);
+    TLTaskInfo *t = addTask(doc, 3, day(10), day(12));
+    link(p, t);
+    prepare(doc);
+    const unsigned int oldStart = t->Start;
+    // From Wednesday to Friday: p follows to Wednesday and Thursday.
+    t->moveToStop(&doc, x(doc, day(12)), nullptr, true);
+    doc.m_taskCollection->updateDependonTask(t, &doc, oldStart);
+    QCOMPARE(text(p->Start), text(day(10)));
+    QCOMPARE(text(p->Finish), text(day(12)));
+    QCOMPARE(text(s->Start), text(day(10)));
+    QCOMPARE(text(s->Finish), text(day(12)));
+    QCOMPARE(text(t->Start), text(day(12)));
 }
 
 void TestTaskMove::summaryCarriesSubTasks()
