@@ -483,18 +483,18 @@ void Schedule::updateDependonTask(ScheduleRun &run, TLTaskInfo *task, unsigned i
             const unsigned int pf = p->Finish;
             run.noteBefore(p, ps, pf);
             // It keeps its working time and ends where the task now starts, in task time:
-            // moved by the working time from its finish to the task's new start.
-            p->moveToTime(doc, TLTaskInfo::carriedBy(doc, ps, pf, task->Start), nullptr);
+            // moved by the working time the task moved by (a finish a clock second short of
+            // the task's start keeps that second).
+            p->moveToTime(doc, TLTaskInfo::carriedBy(doc, ps, oldStart, task->Start), nullptr);
             // Held back by its own predecessors, it takes the task along behind it.
             if (p->Finish > task->Start)
                 run.call([&run, task, p] { moveAfterTo(run, task, p->Finish); });
             if (!p->Predecessors.isEmpty())
                 run.call([&run, p, ps] { updateDependonTask(run, p, ps); });
             if (p->isParent() && p->Start != ps) {
-                run.call([&run, p, ps] {
-                    carrySubTasks(run, p, ps);
-                    spanChildren(run, p, false);
-                });
+                // Its sub-tasks go with it and push their own successors.
+                run.call([&run, p, ps] { moveAllSubTask(run, p, ps); });
+                run.call([&run, p] { spanChildren(run, p, false); });
             }
             if (p->ParentID != 0)
                 run.call([&run, p] { spanAncestors(run, p); });
