@@ -31,6 +31,8 @@ private slots:
     void completedPartLeavesGapsOut();
     void splitKeepsWorkingTime_data();
     void splitKeepsWorkingTime();
+    void splitMovesSuccessorByLinkSettings_data();
+    void splitMovesSuccessorByLinkSettings();
 
 private:
     // One working period of nine hours, so that task time and working time run alike.
@@ -395,6 +397,42 @@ void TestSplitBars::splitKeepsWorkingTime()
     const double was = clock.work(open, wasFinish);
     QVERIFY2(qAbs(after - was) <= 1.0,
         qPrintable(QStringLiteral("%1 s of work after the gap, %2 s before").arg(after).arg(was)));
+}
+
+void TestSplitBars::splitMovesSuccessorByLinkSettings_data()
+{
+    QTest::addColumn<bool>("keep"); // "Keep the time interval between linked tasks unchanged"
+    QTest::addColumn<bool>("delay"); // "Move the task and don't change the delay time"
+    QTest::addColumn<unsigned int>("expected"); // B's start
+    QTest::newRow("neither") << false << false << day(12);
+    QTest::newRow("keep") << true << false << day(15);
+    QTest::newRow("delay") << false << true << day(12);
+    QTest::newRow("both") << true << true << day(15);
+}
+
+// A (Monday 8 and Tuesday 9) -> B (Friday 12, two working days after A), the chart at days:
+// Split Task on A opens a day's gap, and A ends a day later. B keeps its two days after A's
+// new finish when the interval is kept, else stays where it is, clear of A.
+void TestSplitBars::splitMovesSuccessorByLinkSettings()
+{
+    QFETCH(bool, keep);
+    QFETCH(bool, delay);
+    QFETCH(unsigned int, expected);
+    const LinkSettings settings(keep, delay);
+    TLDocument doc;
+    doc.m_autoZoom = false;
+    TLTaskInfo *a = addTask(doc, 1, day(8), day(10));
+    TLTaskInfo *b = addTask(doc, 2, day(12), day(13));
+    link(a, b);
+    addTask(doc, 3, day(1), day(2));
+    addTask(doc, 4, day(25), day(26));
+    TLEditCheck::setScale(doc, TLTaskInfo::Day);
+    TLEditRoutes::layBars(&doc);
+    QCOMPARE(text(b->Start), text(day(12)));
+    QVERIFY(TLEditRoutes::split(&doc, a, day(8, 12), day(9, 12)) & TLChange::Dates);
+    QCOMPARE(a->SplitPointList.size(), 2);
+    QCOMPARE(text(a->Finish), text(day(11)));
+    QCOMPARE(text(b->Start), text(expected));
 }
 
 QTEST_GUILESS_MAIN(TestSplitBars)

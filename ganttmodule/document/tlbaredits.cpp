@@ -248,12 +248,13 @@ bool TLBarEdits::takeSplit(TLDocument *doc, TLTaskInfo *task, unsigned int press
         c->updateRageAndTaskPoint();
         return task->Start != pressStart;
     }
-    // The finish set last is where the task ends: its successors are pushed behind it, and
-    // the summaries above it span it and push theirs, as a stretch to that finish does.
+    // The finish set last is where the task ends: its successors are pushed behind it (or
+    // keep the time after it the link settings ask for, measured from the finish at the
+    // press), and the summaries above it span it and push theirs, as a stretch to that
+    // finish does.
     for (unsigned int id : QList<unsigned int>(task->Depends)) {
-        TLTaskInfo *successor = doc->getTaskInfoByID(id);
-        if (successor && successor->Start < task->Finish)
-            c->compareTaskAndDepenTask(task, successor, 0, 0);
+        if (TLTaskInfo *successor = doc->getTaskInfoByID(id))
+            c->compareTaskAndDepenTask(task, successor, pressFinish, 0);
     }
     c->recalculateTask(task, 0);
     c->updateRageAndTaskPoint();
